@@ -1,0 +1,110 @@
+# Helper functions that later modules use to add a library, plug-in, program or test in a few lines.
+# Every deliverable is also copied into the staged installation trees under ${VELT_STAGE_DIR}:
+#   client/  (VELTEntegre, its libraries, Eklentiler/, DATA/, SQLRep/)
+#   server/  (VELTServerSV, its libraries, PLG/, LOG/)
+#   manager/ (VELTServerServisYoneticisi, its libraries, PLG/)
+include_guard(GLOBAL)
+
+set(VELT_STAGE_DIR "${CMAKE_BINARY_DIR}/stage" CACHE PATH "Folder of the staged installation trees")
+set(VELT_BIN_DIR "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${VELT_BIN_DIR}")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${VELT_BIN_DIR}")
+foreach(tree client server manager)
+  file(MAKE_DIRECTORY "${VELT_STAGE_DIR}/${tree}")
+endforeach()
+foreach(sub client/Eklentiler client/DATA client/SQLRep/Raporlarim client/SQLRep/Hazir
+            server/PLG server/LOG manager/PLG)
+  file(MAKE_DIRECTORY "${VELT_STAGE_DIR}/${sub}")
+endforeach()
+
+# Staged binaries find their libraries beside them or up to two folders above (plug-in folders).
+set(CMAKE_BUILD_RPATH "\$ORIGIN;\$ORIGIN/..;\$ORIGIN/../..")
+set(CMAKE_INSTALL_RPATH "\$ORIGIN;\$ORIGIN/..;\$ORIGIN/../..")
+
+# velt_stage(<target> <tree/subfolder>...): copy the built file into each staged folder.
+function(velt_stage target)
+  foreach(dest IN LISTS ARGN)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${VELT_STAGE_DIR}/${dest}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:${target}>" "${VELT_STAGE_DIR}/${dest}/"
+      VERBATIM)
+  endforeach()
+endfunction()
+
+function(_velt_common target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# velt_library(<name> SOURCES ... [LINKS ...] [STAGE tree...])
+# A shared library; its C exports use VELT_EXPORT from platform/abi. Staged beside the programs.
+function(velt_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;STAGE" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC platform_abi ${A_LINKS})
+  _velt_common(${name})
+  if(NOT A_STAGE)
+    set(A_STAGE client server manager)
+  endif()
+  velt_stage(${name} ${A_STAGE})
+endfunction()
+
+# velt_plugin(<name> KIND app|srv|tcp|svc SOURCES ... [LINKS ...] [STAGE extra-folder...])
+# A run-time plug-in: MODULE library without the lib prefix, staged into the folder its host scans.
+function(velt_plugin name)
+  cmake_parse_arguments(A "" "KIND" "SOURCES;LINKS;STAGE" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE platform_abi ${A_LINKS})
+  _velt_common(${name})
+  if(A_KIND STREQUAL "app")
+    set(dests client/Eklentiler manager/PLG)
+  elseif(A_KIND STREQUAL "srv")
+    set(dests manager/PLG)
+  elseif(A_KIND STREQUAL "tcp" OR A_KIND STREQUAL "svc")
+    set(dests server/PLG)
+  else()
+    message(FATAL_ERROR "velt_plugin(${name}): KIND must be app, srv, tcp or svc")
+  endif()
+  velt_stage(${name} ${dests} ${A_STAGE})
+endfunction()
+
+# velt_program(<name> TREE client|server|manager SOURCES ... [LINKS ...] [GUI])
+function(velt_program name)
+  cmake_parse_arguments(A "GUI" "TREE" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE platform_abi ${A_LINKS})
+  _velt_common(${name})
+  if(A_TREE)
+    velt_stage(${name} ${A_TREE})
+  endif()
+endfunction()
+
+# velt_test(<name> SOURCES ... [LINKS ...] [DB] [GUI] [TIMEOUT seconds])
+# A Qt Test program registered with CTest. DB: registered once per engine (<name>.sqlite and
+# <name>.postgres), the engine reaching the test through VELT_TEST_ENGINE. GUI: offscreen windows.
+function(velt_test name)
+  cmake_parse_arguments(A "DB;GUI" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE Qt6::Test platform_abi ${A_LINKS})
+  _velt_common(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+  if(A_DB)
+    target_link_libraries(${name} PRIVATE platform_testsupport)
+    foreach(engine sqlite postgres)
+      add_test(NAME ${name}.${engine} COMMAND ${name})
+      set_tests_properties(${name}.${engine} PROPERTIES TIMEOUT ${A_TIMEOUT}
+        ENVIRONMENT "${env};VELT_TEST_ENGINE=${engine}" LABELS "db;${engine}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
+  endif()
+endfunction()

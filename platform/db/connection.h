@@ -1,0 +1,123 @@
+// The live database connection: opened from a connection text, it runs SQL with bound
+// parameters, reads results into datasets, inserts rows returning the new ID and brackets
+// transactions. Failures are reported by the return value and lastError(), never thrown.
+// A connection belongs to the thread that opened it; other threads use a ConnectionProvider.
+#pragma once
+
+#include "db/connection_text.h"
+#include "db/dataset.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace db {
+
+class Dialect;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the database the text names. A SQLite database must already exist (create it with
+    // createDatabase); its folder is relative to the program's folder unless absolute.
+    bool open(const QString& connectionText);
+    void close();
+    bool isOpen() const;
+
+    // Creates the empty database the text names (SQLite: the file; PostgreSQL: CREATE DATABASE
+    // through the server's maintenance database). False when it exists already or on failure.
+    static bool createDatabase(const QString& connectionText, QString* error = nullptr);
+    static bool dropDatabase(const QString& connectionText, QString* error = nullptr);
+    static bool databaseExists(const QString& connectionText, QString* error = nullptr);
+    // The file a SQLite connection text names (empty for PostgreSQL or a bad name).
+    static QString sqliteFilePath(const ConnectionText& text, QString* error = nullptr);
+
+    Engine engine() const { return engine_; }
+    const Dialect& dialect() const;
+    QString connectionText() const { return text_; }
+    QString databaseName() const { return databaseName_; }
+    QString lastError() const { return lastError_; }
+    QSqlDatabase database() const { return db_; }
+
+    // Runs one statement; parameters bind to '?' in order. Statements with parameters stay
+    // prepared for reuse. False on error (see lastError()).
+    bool exec(const QString& sql, const QVariantList& params = {});
+    // Runs a script of statements separated by ';' (quotes and comments respected), stopping
+    // at the first failure.
+    bool execScript(const QString& script);
+    int rowsAffected() const { return rowsAffected_; }
+
+    // Reads the result into a dataset; an error gives false and leaves `out` empty.
+    bool query(const QString& sql, Dataset& out, const QVariantList& params = {});
+    Dataset query(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row, or `fallback` when there is none or on error.
+    QVariant scalar(const QString& sql, const QVariantList& params = {}, const QVariant& fallback = {});
+
+    // INSERT INTO table (columns) VALUES (...): answers the new key (the given one when the
+    // columns hold the key), 0 when keyColumn is empty, -1 on error. After an explicit key the
+    // identity moves past it, so later inserts do not collide.
+    qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values,
+                  const QString& keyColumn = QStringLiteral("ID"));
+    // A complete INSERT statement text; the new key as above (-1 on error).
+    qint64 insertSql(const QString& sql, const QVariantList& params,
+                     const QString& keyColumn = QStringLiteral("ID"));
+
+    // Transactions nest: only the outermost commit commits; a rollback at any depth makes the
+    // whole transaction roll back (a later outer commit then answers false).
+    bool begin();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const { return depth_ > 0; }
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+
+private:
+    struct StatementCache;
+    bool fail(const QString& message);
+    bool run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey);
+    bool openSqlite(const ConnectionText& text);
+    bool openPostgres(const ConnectionText& text);
+    void registerSqliteFunctions();
+    void ensurePostgresFunctions();
+    void forgetStatements();
+
+    QSqlDatabase db_;
+    QString name_;
+    QString text_;
+    QString databaseName_;
+    QString lastError_;
+    Engine engine_ = Engine::None;
+    int rowsAffected_ = 0;
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
+    std::unique_ptr<StatementCache> cache_;
+};
+
+// Begins a transaction on construction and rolls it back on destruction unless committed,
+// so an early return or an exception leaves nothing of the unit behind.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool started() const { return started_; }
+    bool commit();
+    void rollback();
+
+private:
+    Connection& connection_;
+    bool started_ = false;
+    bool done_ = false;
+};
+
+} // namespace db

@@ -1,0 +1,100 @@
+// A dataset: named fields and rows of values with a current-row cursor, standing in for ADO
+// and memory datasets. Field names are looked up without regard to case. Typed getters turn
+// NULL (and a missing field) into the type's empty value; hasField tells a missing field apart.
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+namespace db {
+
+class Dataset {
+public:
+    using Row = QVariantList;
+    using RowFilter = std::function<bool(const Dataset&, int row)>;
+
+    Dataset() = default;
+    explicit Dataset(const QStringList& fields); // an empty in-memory dataset
+
+    // Structure.
+    int fieldCount() const { return int(fields_.size()); }
+    const QStringList& fieldNames() const { return fields_; }
+    int fieldIndex(const QString& name) const; // -1 when absent
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    void addField(const QString& name);         // new column, NULL in every row
+
+    // Navigation over the visible rows (all rows unless a filter is set).
+    int recordCount() const { return int(visible_.size()); }
+    bool isEmpty() const { return visible_.isEmpty(); }
+    int recNo() const { return pos_; }           // 0-based; recordCount() past the end
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool moveTo(int row);
+    bool eof() const { return visible_.isEmpty() || pos_ >= visible_.size(); }
+    bool bof() const { return visible_.isEmpty() || pos_ < 0 || atBof_; }
+    // Moves to the first visible row whose field equals value; stays put and answers false
+    // when none does. Text compares by Turkish case rules when caseInsensitive, and as a prefix
+    // when partialKey.
+    bool locate(const QString& field, const QVariant& value, bool caseInsensitive = false,
+                bool partialKey = false);
+
+    // Values of the current row.
+    QVariant value(const QString& field) const;
+    QVariant value(int column) const;
+    bool isNull(const QString& field) const;
+    QString text(const QString& field) const;
+    qint64 integer(const QString& field) const;
+    double number(const QString& field) const;
+    QDateTime dateTime(const QString& field) const;
+    bool boolean(const QString& field) const;
+
+    // Any row by its visible index.
+    QVariant valueAt(int row, int column) const;
+    // The index of a visible row among all rows (stable under filters).
+    int sourceRow(int row) const { return visible_.value(row, -1); }
+
+    // In-memory editing: append makes the new row current; setValue edits the current row.
+    void append(const Row& values = {});
+    bool setValue(const QString& field, const QVariant& value);
+    bool setValue(int column, const QVariant& value);
+    void deleteRow();                            // the current row; the next becomes current
+    void clear();                                // all rows, fields stay
+
+    // A filter hides rows from navigation; clearFilter shows them again.
+    void setFilter(RowFilter filter);
+    void clearFilter();
+    bool filtered() const { return bool(filter_); }
+
+    // Every row, filtered or not, in source order.
+    const QVector<Row>& allRows() const { return rows_; }
+    void setRows(QVector<Row> rows);
+
+    // Typed conversions the getters use, for values read elsewhere.
+    static QString toText(const QVariant& v);
+    static qint64 toInteger(const QVariant& v);
+    static double toNumber(const QVariant& v);
+    static QDateTime toDateTime(const QVariant& v);
+    static bool toBoolean(const QVariant& v);
+
+private:
+    void rebuildVisible();
+    const Row* currentRow() const;
+
+    QStringList fields_;
+    QHash<QString, int> index_; // upper-case name -> column
+    QVector<Row> rows_;
+    QVector<int> visible_;      // visible row -> source row
+    RowFilter filter_;
+    int pos_ = 0;
+    bool atBof_ = true;
+};
+
+} // namespace db

@@ -1,0 +1,62 @@
+// The few SQL differences between SQLite and PostgreSQL, in one place. Callers write SQL in the
+// subset both engines run and ask the dialect for identity columns, server time, date
+// arithmetic, Turkish case-insensitive comparison, keyword identifiers and type mapping.
+#pragma once
+
+#include "db/connection_text.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+class Dialect {
+public:
+    static const Dialect& forEngine(Engine engine);
+    Engine engine() const { return engine_; }
+
+    // Column definition of an identity key that also accepts explicit values.
+    QString identityColumn(const QString& name) const;
+    // Maps a schema type written in the original form (nvarchar(50), numeric(18,2), float, bit,
+    // datetime, smalldatetime, int, bigint, text, image, ...) to this engine's type.
+    QString columnType(const QString& originalType) const;
+
+    // Appends what makes an INSERT give back the new key (PostgreSQL: RETURNING).
+    QString insertReturning(const QString& insertSql, const QString& keyColumn) const;
+    // After rows with explicit keys: moves the identity past the highest key (empty on SQLite).
+    QString syncIdentitySql(const QString& table, const QString& keyColumn) const;
+
+    QString now() const;                                    // the database's local time
+    QString dateLiteral(const QDateTime& value) const;      // 'yyyy-MM-dd hh:mm:ss'
+    QString dateLiteral(const QDate& value) const;          // midnight of that day
+    QString dateOnly(const QString& expr) const;            // the timestamp cut to midnight
+    QString addDays(const QString& dateExpr, const QString& daysExpr) const;
+    QString dayDiff(const QString& fromExpr, const QString& toExpr) const; // day boundaries crossed
+    QString limit(int rows) const;                          // " LIMIT n"
+    QString concat(const QStringList& parts) const;
+
+    // Turkish case rules: "istanbul" equals "İSTANBUL", "i" does not equal "I".
+    QString upperTr(const QString& expr) const;
+    QString lowerTr(const QString& expr) const;
+    QString equalsIgnoreCaseTr(const QString& a, const QString& b) const;
+    QString likeIgnoreCaseTr(const QString& expr, const QString& pattern) const;
+
+    // A column named by an SQL keyword (faturatanim.INDEX) as this engine needs it.
+    QString identifier(const QString& name) const;
+
+    // Catalog queries with one bound parameter each (table name, then column name).
+    QString tableExistsSql() const;
+    QString columnExistsSql() const;
+
+private:
+    explicit Dialect(Engine engine) : engine_(engine) {}
+    Engine engine_;
+};
+
+// The one routine that writes a text value into SQL text, for the rare places where a bound
+// parameter cannot be used: the value in single quotes, inner quotes doubled.
+QString quote(const QString& value);
+
+} // namespace db
