@@ -1,0 +1,94 @@
+// Dialog seam state, kept process-wide behind a mutex (dialogs run on the main thread, but
+// the SQL error window may be reached from any thread that logs an error).
+#include "ui/dialog_seam.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace ui {
+namespace {
+
+struct SeamState {
+    QMutex mutex;
+    bool scripted = false;
+    QList<DialogAnswer> answers;
+    QList<ShownDialog> shown;
+};
+
+SeamState& state()
+{
+    static SeamState s;
+    return s;
+}
+
+} // namespace
+
+DialogSeam& DialogSeam::instance()
+{
+    static DialogSeam seam;
+    return seam;
+}
+
+void DialogSeam::setScripted(bool scripted)
+{
+    QMutexLocker lock(&state().mutex);
+    state().scripted = scripted;
+}
+
+bool DialogSeam::scripted() const
+{
+    QMutexLocker lock(&state().mutex);
+    return state().scripted;
+}
+
+void DialogSeam::queue(const DialogAnswer& answer)
+{
+    QMutexLocker lock(&state().mutex);
+    DialogAnswer a = answer;
+    a.useDefault = false;
+    state().answers.append(a);
+}
+
+void DialogSeam::queueResult(int result, const QVariant& value, const QList<int>& rows)
+{
+    DialogAnswer a;
+    a.result = result;
+    a.value = value;
+    a.rows = rows;
+    queue(a);
+}
+
+QList<ShownDialog> DialogSeam::shown() const
+{
+    QMutexLocker lock(&state().mutex);
+    return state().shown;
+}
+
+ShownDialog DialogSeam::last() const
+{
+    QMutexLocker lock(&state().mutex);
+    return state().shown.isEmpty() ? ShownDialog{} : state().shown.last();
+}
+
+void DialogSeam::clear()
+{
+    QMutexLocker lock(&state().mutex);
+    state().answers.clear();
+    state().shown.clear();
+}
+
+bool DialogSeam::intercept(const ShownDialog& dialog, DialogAnswer* answer)
+{
+    QMutexLocker lock(&state().mutex);
+    state().shown.append(dialog);
+    if (!state().scripted)
+        return false;
+    DialogAnswer a;
+    if (!state().answers.isEmpty())
+        a = state().answers.takeFirst();
+    if (answer)
+        *answer = a;
+    return true;
+}
+
+} // namespace ui
