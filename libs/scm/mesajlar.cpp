@@ -35,8 +35,12 @@ void mesaj2(const QString& metin, int saniye, QWidget* arayan, bool kritik)
     f->repaint();
     f->show();
     if (arayan) {
-        arayan->activateWindow();
-        arayan->setFocus();
+        // Back to the caller's window and to the control that had the focus there.
+        arayan->window()->activateWindow();
+        if (QWidget* odak = arayan->window()->focusWidget())
+            odak->setFocus();
+        else
+            arayan->setFocus();
     }
 }
 
