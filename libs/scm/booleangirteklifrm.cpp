@@ -45,7 +45,7 @@ int Tbooleangirteklifrm::seciliIndeks() const
 void Tbooleangirteklifrm::showEvent(QShowEvent* olay)
 {
     DegerDialog::showEvent(olay);
-    combobox1->setFocus();
+    odakla(combobox1, false);
 }
 
 bool Tbooleangirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)

@@ -33,7 +33,7 @@ void Tsaatsecteklifrm::hazirla(const QString& baslik, const QTime& saat)
 void Tsaatsecteklifrm::showEvent(QShowEvent* olay)
 {
     DegerDialog::showEvent(olay);
-    DateTimePicker1->setFocus();
+    odakla(DateTimePicker1, false);
 }
 
 bool Tsaatsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)

@@ -35,8 +35,7 @@ void Tsayigirteklifrm::hazirla(const QString& baslik, int ondalik, double deger)
 void Tsayigirteklifrm::showEvent(QShowEvent* olay)
 {
     DegerDialog::showEvent(olay);
-    d8->setFocus();
-    d8->selectAll();
+    odakla(d8, true);
 }
 
 bool Tsayigirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)

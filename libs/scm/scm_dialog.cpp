@@ -10,7 +10,10 @@
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace scm {
 
@@ -62,6 +65,23 @@ void ScmDialog::showEvent(QShowEvent* olay)
     for (QObject* c : findChildren<QObject*>())
         izle(c);
     QDialog::showEvent(olay);
+    activateWindow();
+}
+
+void ScmDialog::odakla(QWidget* kontrol, bool tumunuSec)
+{
+    auto uygula = [kontrol, tumunuSec] {
+        kontrol->setFocus(Qt::OtherFocusReason);
+        if (!tumunuSec)
+            return;
+        if (auto* e = qobject_cast<QLineEdit*>(kontrol))
+            e->selectAll();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(kontrol))
+            s->selectAll();
+    };
+    uygula();
+    // Once more after the window system has activated the dialog, which may move the focus.
+    QTimer::singleShot(0, kontrol, uygula);
 }
 
 void ScmDialog::izle(QObject* nesne)

@@ -26,6 +26,9 @@ protected:
     // Keys seen before the control under focus gets them; true consumes the key.
     virtual bool onizlemeTus(QObject* hedef, QKeyEvent* olay);
 
+    // Gives a control the focus once the dialog is up, optionally with its whole text selected.
+    void odakla(QWidget* kontrol, bool tumunuSec);
+
     void reject() override;                 // close box and platform escapes: modal result 2
     void keyPressEvent(QKeyEvent* olay) override;
     void showEvent(QShowEvent* olay) override;

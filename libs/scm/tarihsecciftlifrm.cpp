@@ -48,8 +48,7 @@ void Ttarihsecciftlifrm::hazirla(const QString& baslik, const QDate& ilk, const 
 void Ttarihsecciftlifrm::showEvent(QShowEvent* olay)
 {
     DegerDialog::showEvent(olay);
-    datetimepicker1->setFocus();
-    datetimepicker1->selectAll();
+    odakla(datetimepicker1, true);
 }
 
 bool Ttarihsecciftlifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)

@@ -42,8 +42,7 @@ void Ttarihsecteklifrm::hazirla(const QString& baslik, const QDate& tarih)
 void Ttarihsecteklifrm::showEvent(QShowEvent* olay)
 {
     DegerDialog::showEvent(olay);
-    datetimepicker1->setFocus();
-    datetimepicker1->selectAll();
+    odakla(datetimepicker1, true);
 }
 
 bool Ttarihsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)

@@ -32,8 +32,7 @@ void Ttextgirteklifrm::hazirla(const QString& baslik, const QString& metin, bool
 void Ttextgirteklifrm::showEvent(QShowEvent* olay)
 {
     DegerDialog::showEvent(olay);
-    maskedit1->setFocus();
-    maskedit1->selectAll();
+    odakla(maskedit1, true);
 }
 
 bool Ttextgirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
