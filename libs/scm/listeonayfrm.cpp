@@ -70,12 +70,7 @@ void Tlisteonayfrm::hazirla(const QString& mesaj, const QStringList& satirlar)
 
 bool Tlisteonayfrm::onizlemeTus(QObject*, QKeyEvent* olay)
 {
-    switch (olay->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Kaydet->click(); return true;
-    case Qt::Key_Escape: Kapat->click(); return true;
-    default: return false;
-    }
+    return enterEsc(olay, Kaydet, Kapat);
 }
 
 } // namespace scm

@@ -17,6 +17,7 @@ Tsaatsecteklifrm::Tsaatsecteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Tsaatsecteklifrm"));
     DateTimePicker1 = new QTimeEdit(this);
+    girisKontrolu(DateTimePicker1, false);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* form = new QFormLayout;
@@ -30,26 +31,7 @@ void Tsaatsecteklifrm::hazirla(const QString& baslik, const QTime& saat)
     DateTimePicker1->setTime(saat);
 }
 
-void Tsaatsecteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(DateTimePicker1, false);
-}
 
-bool Tsaatsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != DateTimePicker1 && hedef->parent() != DateTimePicker1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Tsaatsecteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

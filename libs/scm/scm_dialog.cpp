@@ -49,6 +49,16 @@ bool ScmDialog::onizlemeTus(QObject*, QKeyEvent*)
     return false;
 }
 
+bool ScmDialog::enterEsc(QKeyEvent* olay, QAbstractButton* enter, QAbstractButton* esc)
+{
+    const bool enterTusu = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
+    QAbstractButton* dugme = enterTusu ? enter : olay->key() == Qt::Key_Escape ? esc : nullptr;
+    if (!dugme)
+        return false;
+    dugme->click();
+    return true;
+}
+
 void ScmDialog::reject()
 {
     done(kSistemKapat);

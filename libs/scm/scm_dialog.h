@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QAbstractButton;
+
 namespace ui { struct DialogAnswer; }
 
 namespace scm {
@@ -28,6 +30,9 @@ protected:
 
     // Gives a control the focus once the dialog is up, optionally with its whole text selected.
     void odakla(QWidget* kontrol, bool tumunuSec);
+
+    // Enter presses `enter` and Esc presses `esc` (either may be none); true when it did.
+    static bool enterEsc(QKeyEvent* olay, QAbstractButton* enter, QAbstractButton* esc);
 
     void reject() override;                 // close box and platform escapes: modal result 2
     void keyPressEvent(QKeyEvent* olay) override;

@@ -90,10 +90,9 @@ void Tsiralicoklusecimfrm::solaTasi()
 
 bool Tsiralicoklusecimfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {
+    if (enterEsc(olay, tamam, kapat))
+        return true;
     switch (olay->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: tamam->click(); return true;
-    case Qt::Key_Escape: kapat->click(); return true;
     case Qt::Key_Space:
         if (hedef == ListBox1)
             sagaTasi();

@@ -26,6 +26,7 @@ Ttarihsecteklifrm::Ttarihsecteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Ttarihsecteklifrm"));
     datetimepicker1 = new TarihEdit(this);
+    girisKontrolu(datetimepicker1, true);
     datetimepicker1->setObjectName(QStringLiteral("datetimepicker1"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Tarih"), datetimepicker1);
@@ -39,26 +40,7 @@ void Ttarihsecteklifrm::hazirla(const QString& baslik, const QDate& tarih)
     datetimepicker1->setTarih(tarih);
 }
 
-void Ttarihsecteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(datetimepicker1, true);
-}
 
-bool Ttarihsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != datetimepicker1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Ttarihsecteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -16,9 +16,7 @@ public:
     TarihEdit* datetimepicker1;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 // A scripted date: a QDate, or a text as typed into the edit.

@@ -17,7 +17,6 @@ public:
     QTableWidget* DBGrid1;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
 };
 

@@ -16,6 +16,7 @@ Ttextgirteklifrm::Ttextgirteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Ttextgirteklifrm"));
     maskedit1 = new QLineEdit(this);
+    girisKontrolu(maskedit1, true);
     maskedit1->setObjectName(QStringLiteral("maskedit1"));
     maskedit1->setMinimumWidth(240);
     govde->addWidget(maskedit1);
@@ -29,26 +30,7 @@ void Ttextgirteklifrm::hazirla(const QString& baslik, const QString& metin, bool
     maskedit1->setText(metin);
 }
 
-void Ttextgirteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(maskedit1, true);
-}
 
-bool Ttextgirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != maskedit1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Ttextgirteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -31,6 +31,17 @@ QList<scm::Tmesaj2frm*> acikKendiKapananlar()
     return l;
 }
 
+// Calls the confirmation export of the kind ("onay", "onay3", "listeonay") with the message.
+int onayCagir(const QString& tur, const char* mesaj)
+{
+    const QStringList satirlar{QStringLiteral("Fatura 1"), QStringLiteral("Fatura 2")};
+    if (tur == QLatin1String("onay"))
+        return VELT_SCM_onay(mesaj);
+    if (tur == QLatin1String("onay3"))
+        return VELT_SCM_onay_evethayiriptal(mesaj);
+    return VELT_SCM_listeonay(mesaj, &satirlar);
+}
+
 } // namespace
 
 class TestScmMesajlar : public QObject {
@@ -84,16 +95,9 @@ private slots:
         scmtest::betikli(true);
         if (modal != 99)
             DialogSeam::instance().queueResult(modal);
-        const QStringList satirlar{QStringLiteral("Fatura 1"), QStringLiteral("Fatura 2")};
-        int sonuc = 0;
-        if (tur == QLatin1String("onay"))
-            sonuc = VELT_SCM_onay("Kayıt silinsin mi?");
-        else if (tur == QLatin1String("onay3"))
-            sonuc = VELT_SCM_onay_evethayiriptal("Değişiklikler kaydedilsin mi?");
-        else
-            sonuc = VELT_SCM_listeonay("Seçilen faturalar silinsin mi?", &satirlar);
-        QCOMPARE(sonuc, beklenen);
+        QCOMPARE(onayCagir(tur, "Kayıt silinsin mi?"), beklenen);
         QCOMPARE(DialogSeam::instance().last().kind, tur);
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("Kayıt silinsin mi?"));
     }
 
     void onayGercekTuslar_data()
@@ -119,15 +123,7 @@ private slots:
             QWidget* hedef = d->focusWidget() ? d->focusWidget() : d;
             QTest::keyClick(hedef, Qt::Key(tus));
         });
-        const QStringList satirlar{QStringLiteral("Satır")};
-        int sonuc = 0;
-        if (tur == QLatin1String("onay"))
-            sonuc = VELT_SCM_onay("Emin misiniz?");
-        else if (tur == QLatin1String("onay3"))
-            sonuc = VELT_SCM_onay_evethayiriptal("Emin misiniz?");
-        else
-            sonuc = VELT_SCM_listeonay("Emin misiniz?", &satirlar);
-        QCOMPARE(sonuc, beklenen);
+        QCOMPARE(onayCagir(tur, "Emin misiniz?"), beklenen);
     }
 
     void onayDugmeleri()
