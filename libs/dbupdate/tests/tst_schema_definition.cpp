@@ -6,6 +6,7 @@
 
 #include "db/dialect.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -104,6 +105,20 @@ private slots:
         QCOMPARE(codes.join(','), QStringLiteral("88,100,107,203,124,206,135,91,208,92,134,111,12,123,205,"
                                                   "99,59,1,32,62,64,15,10,109,125,67,108"));
         QCOMPARE(def.seeds[20].values.last(), QVariant("ŞEKER BANK"));
+    }
+
+    // Every seeded text fits its column (the engines refuse a longer one).
+    void seedTextsFitTheirColumns()
+    {
+        static const QRegularExpression sized(QStringLiteral("^nvarchar\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+        for (const SeedRow& row : def.seeds) {
+            for (int i = 0; i < row.columns.size(); ++i) {
+                const ColumnDef* column = def.baseTable(row.table)->column(row.columns[i]);
+                const auto m = sized.match(column->type);
+                if (m.hasMatch())
+                    QVERIFY2(row.values[i].toString().size() <= m.captured(1).toInt(), qPrintable(row.values[i].toString()));
+            }
+        }
     }
 
     // Steps 1-613 in order; the only gaps are the steps on tables the update creates itself.
