@@ -64,14 +64,17 @@ private:
         return false;
     }
 
-    // Keeps a refused step; a connection that is gone ends the run instead.
+    // Keeps a refused step. When the connection no longer answers at all (closed, or the server
+    // gone) the run ends with the database's message instead of failing every later step.
     bool keepFailure(int number, const QString& table, const QString& column)
     {
-        if (!connection_.isOpen())
-            return endRun(connectionClosedMessage());
         QString message = connection_.lastError();
         if (message.isEmpty())
             message = QStringLiteral("Veritabanı hatası");
+        if (!connection_.isOpen())
+            return endRun(connectionClosedMessage());
+        if (!connection_.exec(QStringLiteral("SELECT 1")))
+            return endRun(message);
         owner_.failures_.append(FailedStep{number, table, column, message});
         return true;
     }

@@ -204,22 +204,65 @@ private slots:
         QVERIFY(!update.run(nullptr));
     }
 
-    // A connection lost during the run ends it at the next catalogue read; the counts stay.
+    // A connection closed, or cut by the server, during the run ends it at the next statement;
+    // the counts keep what they reached and no step after it is reported as failed.
+    void connectionLostDuringTheRun_data()
+    {
+        QTest::addColumn<bool>("cutByServer");
+        QTest::newRow("closed") << false;
+        QTest::newRow("cut by the server") << true;
+    }
     void connectionLostDuringTheRun()
+    {
+        QFETCH(bool, cutByServer);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        if (cutByServer && c.engine() != db::Engine::Postgres)
+            QSKIP("only a database server cuts connections");
+        makeBase(c);
+        const QVariant backend = cutByServer ? c.scalar("SELECT pg_backend_pid()") : QVariant();
+        db::Connection other;
+        if (cutByServer)
+            QVERIFY(other.open(tdb->connectionText()));
+        SchemaUpdate update;
+        UpdateOptions options;
+        options.afterStep = [&](int step) {
+            if (step != 100)
+                return;
+            if (cutByServer)
+                other.exec("SELECT pg_terminate_backend(?)", {backend});
+            else
+                c.close();
+        };
+        QVERIFY(!update.run(c, options));
+        QVERIFY(!update.error().isEmpty());
+        // 98 steps up to step 101 (11, 31 and 32 come with the created tables); steps whose column the
+        // catalogue already showed need no statement, so the run may get a little further.
+        QVERIFY2(update.checked() >= 98 && update.checked() < 200, qPrintable(QString::number(update.checked())));
+        QVERIFY(update.changed() > 0);
+        QVERIFY(update.failures().isEmpty());
+    }
+
+    // Texts, amounts and dates in added columns read back as written.
+    void addedColumnsRoundTrip()
     {
         VELT_OPEN_TEST_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         makeBase(c);
         SchemaUpdate update;
-        UpdateOptions options;
-        options.afterStep = [&](int step) {
-            if (step == 100)
-                c.close();
-        };
-        QVERIFY(!update.run(c, options));
-        QVERIFY(!update.error().isEmpty());
-        QVERIFY2(update.checked() > 90 && update.checked() < int(def.steps.size()), qPrintable(QString::number(update.checked())));
-        QVERIFY(update.changed() > 0);
+        verifyRun(update, c);
+        const QString title = QStringLiteral("İĞDE ŞİRKETİ çöğüşı");
+        const QDateTime start(QDate(2026, 12, 31), QTime(8, 30, 0));
+        const qint64 id = c.insert("chtanim", {"CHKOD", "CHUNVAN_ENG", "DEGER1", "EFATURA_BASLAMATARIH"},
+                                   {"C3", title, 98765432.1, start});
+        db::Dataset d = c.query("SELECT CHUNVAN_ENG, DEGER1, EFATURA_BASLAMATARIH FROM chtanim WHERE ID = ?", {id});
+        QCOMPARE(d.text("CHUNVAN_ENG"), title);
+        QCOMPARE(d.number("DEGER1"), 98765432.1);
+        QCOMPARE(d.dateTime("EFATURA_BASLAMATARIH"), start);
+        const qint64 stock = c.insert("stoktanim", {"STOKKOD", "KDVYUZDE2", "BIRIMEKNITELIKBOLEN"}, {"S2", 8.25, 0.125});
+        d = c.query("SELECT KDVYUZDE2, BIRIMEKNITELIKBOLEN FROM stoktanim WHERE ID = ?", {stock});
+        QCOMPARE(d.number("KDVYUZDE2"), 8.25);
+        QCOMPARE(d.number("BIRIMEKNITELIKBOLEN"), 0.125);
     }
 };
 
