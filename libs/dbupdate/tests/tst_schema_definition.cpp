@@ -169,6 +169,8 @@ private slots:
         QTest::newRow("waybill's invoice ID") << "fatura" << "IRSFATURAID" << "bigint";
         QTest::newRow("terminal return warehouse") << "terminal" << "ALISIADEDEPOID" << "bigint";
         QTest::newRow("licence number") << "chtanim" << "TAPDKNO" << "nvarchar(30)";
+        QTest::newRow("extra attribute unit text") << "stoktanim" << "BIRIMEKNITELIKBIRIM" << "nvarchar(10)";
+        QTest::newRow("bank name") << "bankatanim" << "BANKAISIM" << "nvarchar(50)";
     }
     void choicesThatKeepTheData()
     {
