@@ -1,6 +1,6 @@
 // VELT_DB_Update as its extension uses it: loaded by path from the manager's PLG folder, exports
 // resolved by name, run on a connection; also the one-call firm schema for other modules' tests.
-#include "firm_schema.h"
+#include "firm_test_database.h"
 #include "schema_definition.h"
 #include "velt_db_update.h"
 
@@ -102,12 +102,11 @@ private slots:
         QCOMPARE(setHost("localhost"), 0);
     }
 
-    // The one call that later modules' tests use for a firm database.
-    void createFirmSchemaTwice()
+    // The one line that later modules' tests use for a firm database; a second call adds nothing.
+    void firmDatabaseInOneLine()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
+        VELT_OPEN_FIRM_DATABASE(tdb);
         QString message;
-        QVERIFY2(dbupdate::createFirmSchema(tdb->connection(), &message), qPrintable(message));
         QVERIFY2(dbupdate::createFirmSchema(tdb->connection(), &message), qPrintable(message));
         QCOMPARE(tdb->connection().scalar("SELECT COUNT(*) FROM bankatanim").toInt(), 27);
         QVERIFY(tdb->connection().columnExists("terminal", "WSURL"));
