@@ -8,30 +8,33 @@ namespace dbupdate {
 
 namespace {
 
-// Splits on `separator` outside single quotes and parentheses; pieces come back trimmed.
+// Splits at `separator` (any white space when it is a blank) outside quotes and parentheses;
+// pieces come back trimmed, empty ones dropped.
 QStringList splitOutside(const QString& text, QChar separator)
 {
     QStringList out;
     QString current;
-    bool inQuote = false;
+    bool inQuote = false; // a doubled quote toggles twice and stays inside
     int depth = 0;
+    auto flush = [&] {
+        if (!current.trimmed().isEmpty())
+            out << current.trimmed();
+        current.clear();
+    };
     for (QChar ch : text) {
         if (ch == u'\'')
-            inQuote = !inQuote; // a doubled quote toggles twice and stays inside
+            inQuote = !inQuote;
         else if (!inQuote && ch == u'(')
             ++depth;
         else if (!inQuote && ch == u')')
             --depth;
-        if (!inQuote && depth == 0 && (separator.isSpace() ? ch.isSpace() : ch == separator)) {
-            if (!current.trimmed().isEmpty() || !separator.isSpace())
-                out << current.trimmed();
-            current.clear();
-            continue;
-        }
-        current += ch;
+        const bool split = !inQuote && depth == 0 && (separator == u' ' ? ch.isSpace() : ch == separator);
+        if (split)
+            flush();
+        else
+            current += ch;
     }
-    if (!current.trimmed().isEmpty() || (!separator.isSpace() && !out.isEmpty()))
-        out << current.trimmed();
+    flush();
     return out;
 }
 
@@ -196,8 +199,6 @@ private:
         if (!open_)
             return fail(QStringLiteral("column text outside a table"));
         for (const QString& piece : splitOutside(line, u',')) {
-            if (piece.isEmpty())
-                continue;
             ColumnDef column;
             if (!parseColumn(piece, &column, &message_))
                 return false;
