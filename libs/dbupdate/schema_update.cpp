@@ -126,9 +126,46 @@ private:
             existing->insert(column.name);
             ++owner_.changed_;
         }
-        if (column.hasDefault && !connection_.exec(fillNullsSql(dialect_, step.table, column)))
+        if (column.hasDefault && mayHoldNulls(step.table, column.name)
+            && !connection_.exec(fillNullsSql(dialect_, step.table, column)))
             return keepFailure(step.number, step.table, column.name);
         return true;
+    }
+
+    // Whether a defaulted column may hold NULLs. The first question about a table counts the NULLs
+    // of all its defaulted columns in one scan, so an up-to-date table is read once, not once per
+    // column; a column the count does not know (added later, or the count failed) is filled.
+    bool mayHoldNulls(const QString& table, const QString& column)
+    {
+        const QString key = table.toLower();
+        auto it = nullCounts_.find(key);
+        if (it == nullCounts_.end())
+            it = nullCounts_.insert(key, countNulls(table));
+        const auto count = it->constFind(column);
+        return count == it->constEnd() || count.value() > 0;
+    }
+
+    QHash<QString, qint64> countNulls(const QString& table)
+    {
+        const QSet<QString>* existing = knownColumns(table);
+        QStringList names;
+        QStringList counts;
+        for (const AddColumnStep& s : owner_.def_.steps) {
+            const QString& name = s.column.name;
+            if (s.table == table && s.column.hasDefault && existing && existing->contains(name) && !names.contains(name)) {
+                names << name;
+                counts << QStringLiteral("COUNT(*) - COUNT(%1)").arg(columnName(dialect_, name));
+            }
+        }
+        db::Dataset result;
+        QHash<QString, qint64> nulls;
+        if (names.isEmpty() || !connection_.query(QStringLiteral("SELECT %1 FROM %2").arg(counts.join(u','), table), result)
+            || result.isEmpty())
+            return nulls;
+        result.first();
+        for (int i = 0; i < names.size(); ++i)
+            nulls.insert(names[i], db::Dataset::toInteger(result.value(i)));
+        return nulls;
     }
 
     // The closing steps (drops, type changes, data repairs, the terminal's cash-desk column, the
@@ -142,6 +179,7 @@ private:
     const UpdateOptions& options_;
     QString syncUrl_;
     QHash<QString, QSet<QString>> columns_;
+    QHash<QString, QHash<QString, qint64>> nullCounts_;
 };
 
 bool SchemaUpdate::run(db::Connection& connection, const UpdateOptions& options)

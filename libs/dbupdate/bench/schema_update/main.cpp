@@ -1,5 +1,6 @@
 // Prints the time of a full schema update run on a base-only and on an up-to-date firm database,
 // per engine (PostgreSQL when VELT_TEST_PG names a server), with the catalogue queries issued.
+// An optional argument puts that many stock cards (and a tenth as many terminals) in first.
 #include "base_script.h"
 #include "schema_update.h"
 
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -21,7 +23,20 @@ void measure(dbupdate::SchemaUpdate& update, db::Connection& c, const char* engi
                 update.catalogueQueries(), ok ? "" : "  (ended early)");
 }
 
-void runEngine(db::Engine engine, const char* name)
+// Rows whose defaulted columns the run fills; one transaction, so the fill dominates the time.
+bool addRows(db::Connection& c, int stockCards)
+{
+    db::Transaction transaction(c);
+    for (int i = 0; i < stockCards; ++i) {
+        if (c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("S%1").arg(i), QStringLiteral("Ürün %1").arg(i)}) < 0)
+            return false;
+        if (i % 10 == 0 && c.insert("terminal", {"KOD", "ISIM"}, {QString::number(i / 10), "El terminali"}) < 0)
+            return false;
+    }
+    return transaction.commit();
+}
+
+void runEngine(db::Engine engine, const char* name, int stockCards)
 {
     QString reason;
     bool skip = false;
@@ -35,6 +50,10 @@ void runEngine(db::Engine engine, const char* name)
         std::printf("%-9s base script failed: %s\n", name, qPrintable(error));
         return;
     }
+    if (!addRows(tdb->connection(), stockCards)) {
+        std::printf("%-9s rows not added: %s\n", name, qPrintable(tdb->connection().lastError()));
+        return;
+    }
     dbupdate::SchemaUpdate update;
     measure(update, tdb->connection(), name, "base-only");
     measure(update, tdb->connection(), name, "up-to-date");
@@ -45,7 +64,9 @@ void runEngine(db::Engine engine, const char* name)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    runEngine(db::Engine::Sqlite, "sqlite");
-    runEngine(db::Engine::Postgres, "postgres");
+    const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 0;
+    std::printf("%d stock cards, %d terminals\n", stockCards, (stockCards + 9) / 10);
+    runEngine(db::Engine::Sqlite, "sqlite", stockCards);
+    runEngine(db::Engine::Postgres, "postgres", stockCards);
     return 0;
 }
