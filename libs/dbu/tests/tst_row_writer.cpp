@@ -1,5 +1,6 @@
 // The row writer, SQL execution, transactions, the shared query and typed field reads through
 // the library's exports, on a real database of the run's engine. Dialogs are scripted.
+#include "field_lists.h"
 #include "velt_dbu.h"
 
 #include "db/connection.h"
@@ -154,8 +155,9 @@ void TestRowWriter::literalForms()
     VELT_DBU_EkleAlanD("TARIH", kMarch7);
     VELT_DBU_DuzeltAlanN("MIKTAR", -7);
     VELT_DBU_DuzeltAlanA("ISIM", "x'y");
-    QStringList* libraryValues = nullptr;
-    Q_UNUSED(libraryValues);
+    const dbu::FieldLists own = dbu::libraryLists();
+    QCOMPARE(*own.values, (QStringList{"250.75", ",0", ",'03.07.2009'"}));
+    QCOMPARE(*own.assignments, (QStringList{"MIKTAR=-7", ",ISIM='x''y'"}));
     // A list filled by hand falls back to its literals: a quoted text, a number, an expression.
     QStringList handCols{"KOD", ",MIKTAR", ",FIYAT", ",TARIH"};
     QStringList handVals{"'EL''DE'", ",12", ",-3.5", ",NULL"};
