@@ -35,6 +35,13 @@ bool createStok(Connection& c)
                            d.columnType(QStringLiteral("datetime")), d.columnType(QStringLiteral("bit"))));
 }
 
+// The stok table, and the connection stored in the library.
+bool prepareStok(Connection& c)
+{
+    VELT_DBU_ayar_adoconn(&c);
+    return createStok(c);
+}
+
 int rowCount(Connection& c, const QString& table = QStringLiteral("stok"))
 {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table, {}, -1).toInt();
@@ -82,8 +89,7 @@ void TestRowWriter::insertStoresValuesAsGiven()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
     QLocale::setDefault(QLocale(QStringLiteral("tr_TR"))); // decimal comma
 
     VELT_DBU_hazirla();
@@ -119,8 +125,7 @@ void TestRowWriter::literalForms()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
     QLocale::setDefault(QLocale(QStringLiteral("tr_TR")));
 
     QStringList *cols = nullptr, *vals = nullptr, *sets = nullptr;
@@ -175,8 +180,7 @@ void TestRowWriter::updateAndDelete()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
 
     VELT_DBU_hazirla();
     VELT_DBU_EkleAlanA("KOD", "K1");
@@ -212,8 +216,7 @@ void TestRowWriter::updateOfMissingColumnShowsError()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
 
     VELT_DBU_hazirla();
     VELT_DBU_DuzeltAlanA("YOKSUTUN", "x");
@@ -257,8 +260,7 @@ void TestRowWriter::transactionRollsBackOnFailure()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
 
     QVERIFY(VELT_DBU_sqltransection_baslat());
     for (const char* kod : {"a", "b"}) {
@@ -302,8 +304,7 @@ void TestRowWriter::sharedQueryNavigation()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
 
     // Before any opening.
     QCOMPARE(VELT_DBU_RecordCount(), -1);
@@ -364,8 +365,7 @@ void TestRowWriter::fieldReadersRefuseBadInput()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
     VELT_DBU_hazirla();
     VELT_DBU_EkleAlanA("KOD", "abc");
     VELT_DBU_EkleAlanA("ISIM", "12");
@@ -409,8 +409,7 @@ void TestRowWriter::callerQueryComboAndScriptFile()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     Connection& c = tdb->connection();
-    QVERIFY2(createStok(c), qPrintable(c.lastError()));
-    VELT_DBU_ayar_adoconn(&c);
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
     for (const char* kod : {"x", "y", "z"}) {
         VELT_DBU_hazirla();
         VELT_DBU_EkleAlanA("KOD", kod);
