@@ -6,6 +6,7 @@
 
 #include "db/dialect.h"
 #include "db/sql_script.h"
+#include "db/sqlite_statement.h"
 #include "text/turkish_case.h"
 
 #include <QAtomicInteger>
@@ -25,8 +26,8 @@
 namespace db {
 
 struct Connection::StatementCache {
-    static constexpr int kMaxStatements = 256;
-    QHash<QString, QSqlQuery> statements;
+    QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
+    std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
 };
 
 namespace {
@@ -199,6 +200,8 @@ bool Connection::openSqlite(const ConnectionText& text)
     if (!db_.open())
         return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
     registerSqliteFunctions();
+    if (!cache_->sqlite)
+        return fail(QStringLiteral("SQLite bağlantısına erişilemedi"));
     // WAL lets readers and one writer work at once across threads and processes; LIKE is
     // case-sensitive as on PostgreSQL, so both engines answer alike (TRUPPER for the rest).
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA case_sensitive_like=ON"}) {
@@ -239,6 +242,7 @@ void Connection::registerSqliteFunctions()
     sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
     if (!h)
         return;
+    cache_->sqlite = std::make_unique<SqliteStatements>(h);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(h, "TRUPPER", 1, flags, nullptr, sqliteUpper, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "TRLOWER", 1, flags, nullptr, sqliteLower, nullptr, nullptr, nullptr);
@@ -267,6 +271,8 @@ void Connection::ensurePostgresFunctions()
 void Connection::close()
 {
     forgetStatements();
+    if (cache_)
+        cache_->sqlite.reset();
     if (!name_.isEmpty()) {
         if (db_.isOpen() && depth_ > 0) {
             QSqlQuery q(db_);
@@ -285,56 +291,61 @@ bool Connection::isOpen() const { return !name_.isEmpty() && db_.isOpen(); }
 
 void Connection::forgetStatements()
 {
-    if (cache_)
-        cache_->statements.clear();
+    if (!cache_)
+        return;
+    cache_->statements.clear();
+    if (cache_->sqlite)
+        cache_->sqlite->clear();
 }
 
-bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey)
+namespace {
+
+// One statement through Qt SQL (PostgreSQL). Statements with parameters stay prepared in
+// `cache`; a plan made stale by a schema change is prepared again once when `mayRetry`.
+bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, const QString& sql,
+           const QVariantList& params, Dataset* out, qint64* newKey, int* rowsAffected, QString* error)
 {
-    rowsAffected_ = 0;
-    if (!isOpen())
-        return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlQuery local(db_);
+        QSqlQuery local(db);
         QSqlQuery* q = &local;
         bool ok;
         if (params.isEmpty()) {
             local.setForwardOnly(true);
             ok = local.exec(sql);
         } else {
-            auto it = cache_->statements.find(sql);
-            if (it == cache_->statements.end()) {
-                if (cache_->statements.size() >= StatementCache::kMaxStatements)
-                    cache_->statements.clear();
-                QSqlQuery prepared(db_);
+            auto it = cache.find(sql);
+            if (it == cache.end()) {
+                if (cache.size() >= Connection::kMaxCachedStatements)
+                    cache.clear();
+                QSqlQuery prepared(db);
                 prepared.setForwardOnly(true);
-                if (!prepared.prepare(sql))
-                    return fail(errorText(prepared.lastError()));
-                it = cache_->statements.insert(sql, prepared);
+                if (!prepared.prepare(sql)) {
+                    *error = errorText(prepared.lastError());
+                    return false;
+                }
+                it = cache.insert(sql, prepared);
             }
             q = &it.value();
             for (int i = 0; i < params.size(); ++i)
-                q->bindValue(i, normalizeParam(params.at(i)));
+                q->bindValue(i, params.at(i));
             ok = q->exec();
         }
         if (!ok) {
-            const QString error = errorText(q->lastError());
+            *error = errorText(q->lastError());
             q->finish();
-            // A prepared statement planned before a schema change: prepare again once.
-            if (attempt == 0 && depth_ == 0 && error.contains(QStringLiteral("cached plan must not change"))) {
-                forgetStatements();
+            if (attempt == 0 && mayRetry && error->contains(QStringLiteral("cached plan must not change"))) {
+                cache.clear();
                 continue;
             }
             if (!params.isEmpty())
-                cache_->statements.remove(sql);
-            return fail(error);
+                cache.remove(sql);
+            return false;
         }
         if (out) {
             const QSqlRecord rec = q->record();
             QStringList fields;
             for (int i = 0; i < rec.count(); ++i)
                 fields << rec.fieldName(i);
-            Dataset result(fields);
             QVector<Dataset::Row> rows;
             while (q->next()) {
                 Dataset::Row row;
@@ -343,19 +354,40 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
                     row.append(q->value(i));
                 rows.append(std::move(row));
             }
+            Dataset result(fields);
             result.setRows(std::move(rows));
             *out = std::move(result);
         }
-        rowsAffected_ = q->numRowsAffected();
+        *rowsAffected = q->numRowsAffected();
         if (newKey)
             *newKey = q->lastInsertId().toLongLong();
         q->finish();
-        if (isSchemaChange(sql))
-            forgetStatements();
-        lastError_.clear();
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey)
+{
+    rowsAffected_ = 0;
+    if (!isOpen())
+        return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
+    QString error;
+    QVariantList values;
+    values.reserve(params.size());
+    for (const QVariant& v : params)
+        values.append(normalizeParam(v));
+    const bool ok = engine_ == Engine::Sqlite
+        ? cache_->sqlite->run(sql, values, out, newKey, &rowsAffected_, &error)
+        : runQt(db_, cache_->statements, depth_ == 0, sql, values, out, newKey, &rowsAffected_, &error);
+    if (!ok)
+        return fail(error);
+    if (params.isEmpty() && isSchemaChange(sql))
+        forgetStatements();
+    lastError_.clear();
+    return true;
 }
 
 bool Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr, nullptr); }

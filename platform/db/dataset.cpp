@@ -11,8 +11,12 @@ namespace db {
 
 Dataset::Dataset(const QStringList& fields)
 {
-    for (const QString& f : fields)
-        addField(f);
+    // A result may name a column twice (a.ID, b.ID): both are kept, a lookup finds the first.
+    for (const QString& f : fields) {
+        if (!index_.contains(f.toUpper()))
+            index_.insert(f.toUpper(), int(fields_.size()));
+        fields_ << f;
+    }
 }
 
 int Dataset::fieldIndex(const QString& name) const
