@@ -271,6 +271,11 @@ void TestRowWriter::transactionRollsBackOnFailure()
     VELT_DBU_hazirla();
     VELT_DBU_EkleAlanA("KOD", "c");
     QCOMPARE(VELT_DBU_ekle("yoktablo"), 0);
+    // Later failures in the failed transaction are recorded without another window (on
+    // PostgreSQL every statement after the first failure is refused).
+    QCOMPARE(VELT_DBU_ekle("yoktablo"), 0);
+    QCOMPARE(ui::DialogSeam::instance().shown().size(), 1);
+    QCOMPARE(VELT_DBU_ver_hatamesajlistesi()->size(), 2);
     QCOMPARE(VELT_DBU_sqltransection_kontrollubitir(), 0);
     QCOMPARE(rowCount(c), 0);
     QVERIFY(!str(VELT_DBU_sqltransection_hatamsg()).isEmpty());
