@@ -64,6 +64,7 @@ private slots:
     void updateAndDelete();
     void updateOfMissingColumnShowsError();
     void insertWithoutKeyColumn();
+    void keywordColumn();
     void transactionRollsBackOnFailure();
     void sharedQueryNavigation();
     void fieldReadersRefuseBadInput();
@@ -254,6 +255,28 @@ void TestRowWriter::insertWithoutKeyColumn()
     QCOMPARE(VELT_DBU_ekle("notlar"), 0);
     QCOMPARE(rowCount(c, QStringLiteral("notlar")), 1);
     QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+}
+
+void TestRowWriter::keywordColumn()
+{
+    // faturatanim.INDEX: a column named by an SQL keyword is written as each engine needs it.
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    const db::Dialect& d = c.dialect();
+    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE faturatanim (%1, ISIM varchar(20), %2 int)")
+                        .arg(d.identityColumn(QStringLiteral("ID")), d.identifier(QStringLiteral("INDEX")))),
+             qPrintable(c.lastError()));
+    VELT_DBU_ayar_adoconn(&c);
+    VELT_DBU_hazirla();
+    VELT_DBU_EkleAlanA("ISIM", "Fatura");
+    VELT_DBU_EkleAlanN("INDEX", 3);
+    const int id = VELT_DBU_ekle("faturatanim");
+    QVERIFY2(id > 0, qPrintable(str(VELT_DBU_ver_sonhata())));
+    VELT_DBU_hazirla();
+    VELT_DBU_DuzeltAlanN("INDEX", 4);
+    QVERIFY(VELT_DBU_duzelt("faturatanim", id));
+    const QString sql = QStringLiteral("SELECT %1 FROM faturatanim").arg(d.identifier(QStringLiteral("INDEX")));
+    QCOMPARE(c.scalar(sql).toInt(), 4);
 }
 
 void TestRowWriter::transactionRollsBackOnFailure()
