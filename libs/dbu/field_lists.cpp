@@ -33,7 +33,8 @@ QHash<const QStringList*, QVector<Remembered>>& remembered()
 }
 
 // The remembered values of a list; the last list asked for is kept at hand, since an adder
-// and a bulk write ask for the same list again and again.
+// and a bulk write ask for the same list again and again. Every insertion into the map goes
+// through here and replaces the kept pointer, so it never points into a rehashed table.
 QVector<Remembered>& rememberedOf(const QStringList* list)
 {
     static const QStringList* lastList = nullptr;

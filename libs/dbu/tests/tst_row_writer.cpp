@@ -61,6 +61,7 @@ private slots:
     void cleanup();
     void insertStoresValuesAsGiven();
     void literalForms();
+    void interleavedCallerLists();
     void updateAndDelete();
     void updateOfMissingColumnShowsError();
     void insertWithoutKeyColumn();
@@ -175,6 +176,31 @@ void TestRowWriter::literalForms()
     QCOMPARE(row.integer(QStringLiteral("MIKTAR")), 12);
     QCOMPARE(row.number(QStringLiteral("FIYAT")), -3.5);
     QVERIFY(row.isNull(QStringLiteral("TARIH")));
+}
+
+void TestRowWriter::interleavedCallerLists()
+{
+    // Two rows built at once on caller lists, many list sets alive: each keeps its own dates.
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
+    std::vector<std::unique_ptr<QStringList>> keep;
+    QStringList* lists[40][3];
+    for (auto& set : lists) {
+        VELT_DBU_hazirla2(&set[0], &set[1], &set[2]);
+        for (QStringList* l : set)
+            keep.emplace_back(l);
+    }
+    for (int i = 0; i < 40; ++i)
+        VELT_DBU_EkleAlanA2("KOD", QByteArray::number(i).constData(), lists[i][0], lists[i][1], lists[i][2]);
+    for (int i = 0; i < 40; ++i)
+        VELT_DBU_EkleAlanD2("TARIH", kMarch7 + i, lists[i][0], lists[i][1], lists[i][2]);
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(VELT_DBU_ekle2("stok", lists[i][0], lists[i][1], lists[i][2]) > 0);
+    const db::Dataset rows = c.query(QStringLiteral("SELECT KOD, TARIH FROM stok"));
+    QCOMPARE(rows.recordCount(), 40);
+    for (const db::Dataset::Row& row : rows.allRows())
+        QCOMPARE(db::Dataset::toDateTime(row.at(1)).date(), QDate(2009, 3, 7).addDays(row.at(0).toInt()));
 }
 
 void TestRowWriter::updateAndDelete()
