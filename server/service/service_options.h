@@ -1,0 +1,34 @@
+// The installation's settings of the service: VELTServerSV.ini beside the program (every value
+// has a default), overridden by command-line options for development and tests.
+#pragma once
+
+#include "line_listener.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+namespace server {
+
+struct ServiceOptions {
+    QString folder;                // the program's folder: settings files, LOG, PLG
+    quint16 adminPort = 5613;
+    quint16 clientPort = 5614;     // the client port every start begins with
+    QHostAddress adminAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+    QHostAddress clientAddress = QHostAddress(QStringLiteral("0.0.0.0"));
+    int adminBacklog = 500;
+    int clientBacklog = 0;
+    LineLimits adminLimits{16384, 120000};
+    LineLimits clientLimits{16384, 36000000}; // a workstation keeps its login connection all day
+    quint16 networkKey = 0;
+    quint16 settingsKey = 0;
+    QString initialAdminPassword = QStringLiteral("8593");
+
+    static QString iniPath(const QString& folder);
+    // Reads the ini file of the folder; then applies "--folder", "--admin-port", "--client-port".
+    // Returns false with *error set on an option it cannot read.
+    static bool load(const QStringList& arguments, const QString& programFolder,
+                     ServiceOptions* out, QString* error);
+};
+
+} // namespace server
