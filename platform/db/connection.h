@@ -20,6 +20,8 @@ class Dialect;
 
 class Connection {
 public:
+    static constexpr int kMaxCachedStatements = 256; // prepared statements kept per connection
+
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;

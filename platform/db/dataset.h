@@ -39,7 +39,7 @@ public:
     void last();
     bool moveTo(int row);
     bool eof() const { return visible_.isEmpty() || pos_ >= visible_.size(); }
-    bool bof() const { return visible_.isEmpty() || pos_ < 0 || atBof_; }
+    bool bof() const { return visible_.isEmpty() || atBof_; } // true after Prior from the first row
     // Moves to the first visible row whose field equals value; stays put and answers false
     // when none does. Text compares by Turkish case rules when caseInsensitive, and as a prefix
     // when partialKey.

@@ -1,0 +1,636 @@
+// Connection over Qt SQL. Statements with parameters are prepared once per connection and
+// reused; results are read whole into datasets and the statement reset at once, so no open
+// cursor holds a lock. SQLite runs in WAL mode with a busy time-out and takes its write lock
+// at BEGIN, so concurrent writers wait instead of failing on a lock upgrade.
+#include "db/connection.h"
+
+#include "db/dialect.h"
+#include "db/sql_script.h"
+#include "db/sqlite_statement.h"
+#include "text/turkish_case.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace db {
+
+struct Connection::StatementCache {
+    QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
+    std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
+};
+
+namespace {
+
+QString uniqueConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("velt_db_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+QString errorText(const QSqlError& e)
+{
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty())
+        t = e.text().trimmed();
+    return t;
+}
+
+// Values are stored in one form on both engines: dates as ISO text, booleans as 0/1.
+QVariant normalizeParam(const QVariant& v)
+{
+    if (v.isNull())
+        return v;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid())
+            return QVariant();
+        const QString f = dt.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        return dt.toString(f);
+    }
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))) : QVariant();
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    default: return v;
+    }
+}
+
+bool isSchemaChange(const QString& sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QStringLiteral("CREATE")) || head.startsWith(QStringLiteral("ALTER"))
+        || head.startsWith(QStringLiteral("DROP"));
+}
+
+void sqliteCaseFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upper)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QString in = QString::fromUtf8(raw, sqlite3_value_bytes(argv[0]));
+    const QByteArray out = (upper ? text::turkishUpper(in) : text::turkishLower(in)).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+void sqliteUpper(sqlite3_context* c, int n, sqlite3_value** v) { sqliteCaseFunction(c, n, v, true); }
+void sqliteLower(sqlite3_context* c, int n, sqlite3_value** v) { sqliteCaseFunction(c, n, v, false); }
+
+QString programFolder()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+// A PostgreSQL server value "host" or "host:port" (an IPv6 address in brackets may have a port).
+void splitHostPort(const QString& server, QString* host, int* port)
+{
+    *host = server.trimmed();
+    *port = -1;
+    const qsizetype colon = host->lastIndexOf(u':');
+    const bool bracketed = host->startsWith(u'[');
+    if (colon > 0 && (bracketed ? host->at(colon - 1) == u']' : host->count(u':') == 1)) {
+        bool ok = false;
+        const int p = host->mid(colon + 1).toInt(&ok);
+        if (ok) {
+            *port = p;
+            *host = host->left(colon);
+        }
+    }
+    if (host->startsWith(u'[') && host->endsWith(u']'))
+        *host = host->mid(1, host->size() - 2);
+}
+
+QString quotedIdentifier(const QString& name)
+{
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+} // namespace
+
+Connection::Connection() : cache_(std::make_unique<StatementCache>()) {}
+
+Connection::~Connection() { close(); }
+
+const Dialect& Connection::dialect() const { return Dialect::forEngine(engine_); }
+
+bool Connection::fail(const QString& message)
+{
+    lastError_ = message;
+    return false;
+}
+
+QString Connection::sqliteFilePath(const ConnectionText& text, QString* error)
+{
+    const QString server = text.server().trimmed();
+    if (!server.startsWith(QStringLiteral("sqlite:"), Qt::CaseInsensitive)) {
+        if (error)
+            *error = QStringLiteral("SQLite sunucu değeri 'sqlite:<klasör>' biçiminde olmalı: %1").arg(server);
+        return {};
+    }
+    QString folder = server.mid(7).trimmed();
+    folder.replace(u'\\', u'/');
+    if (folder.isEmpty())
+        folder = QStringLiteral(".");
+    if (QDir::isRelativePath(folder))
+        folder = programFolder() + u'/' + folder;
+    const QString name = text.database().trimmed();
+    // The database name comes from outside (login replies, settings): it must name a file in
+    // the folder, never a path elsewhere.
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
+        if (error)
+            *error = QStringLiteral("Geçersiz veritabanı adı: '%1'").arg(name);
+        return {};
+    }
+    if (!QFileInfo(folder).isDir()) {
+        if (error)
+            *error = QStringLiteral("Veritabanı klasörü bulunamadı: %1").arg(QDir::cleanPath(folder));
+        return {};
+    }
+    return QDir::cleanPath(folder + u'/' + name + QStringLiteral(".sqlite"));
+}
+
+bool Connection::open(const QString& connectionText)
+{
+    close();
+    text_ = connectionText;
+    const ConnectionText text = ConnectionText::parse(connectionText);
+    engine_ = text.engine();
+    databaseName_ = text.database();
+    if (engine_ == Engine::None)
+        return fail(QStringLiteral("Bilinmeyen veritabanı sağlayıcısı: '%1'").arg(text.provider()));
+    const QString driver = engine_ == Engine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        return fail(QStringLiteral("Veritabanı sürücüsü yüklü değil: %1").arg(driver));
+    name_ = uniqueConnectionName();
+    db_ = QSqlDatabase::addDatabase(driver, name_);
+    const bool ok = engine_ == Engine::Sqlite ? openSqlite(text) : openPostgres(text);
+    if (!ok) {
+        const QString keep = lastError_;
+        close();
+        lastError_ = keep;
+    }
+    return ok;
+}
+
+bool Connection::openSqlite(const ConnectionText& text)
+{
+    QString error;
+    const QString path = sqliteFilePath(text, &error);
+    if (path.isEmpty())
+        return fail(error);
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("Veritabanı bulunamadı: %1").arg(path));
+    db_.setDatabaseName(path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    if (!db_.open())
+        return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
+    registerSqliteFunctions();
+    if (!cache_->sqlite)
+        return fail(QStringLiteral("SQLite bağlantısına erişilemedi"));
+    // WAL lets readers and one writer work at once across threads and processes; LIKE is
+    // case-sensitive as on PostgreSQL, so both engines answer alike (TRUPPER for the rest).
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA case_sensitive_like=ON"}) {
+        QSqlQuery q(db_);
+        if (!q.exec(QString::fromLatin1(pragma)))
+            return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(q.lastError())));
+    }
+    return true;
+}
+
+bool Connection::openPostgres(const ConnectionText& text)
+{
+    QString host;
+    int port = -1;
+    splitHostPort(text.server(), &host, &port);
+    if (host.isEmpty())
+        return fail(QStringLiteral("Veritabanı sunucusu belirtilmemiş"));
+    db_.setHostName(host);
+    if (port > 0)
+        db_.setPort(port);
+    db_.setDatabaseName(text.database());
+    db_.setUserName(text.user());
+    db_.setPassword(text.password());
+    db_.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db_.open())
+        return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("SET datestyle = ISO, YMD"));
+    ensurePostgresFunctions();
+    return true;
+}
+
+void Connection::registerSqliteFunctions()
+{
+    const QVariant handle = db_.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+    if (!h)
+        return;
+    cache_->sqlite = std::make_unique<SqliteStatements>(h);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(h, "TRUPPER", 1, flags, nullptr, sqliteUpper, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "TRLOWER", 1, flags, nullptr, sqliteLower, nullptr, nullptr, nullptr);
+}
+
+void Connection::ensurePostgresFunctions()
+{
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN ('trupper', 'trlower')"))
+        && q.next() && q.value(0).toInt() >= 2)
+        return;
+    // Turkish rules through ICU's Turkish collation when the server has it; translate() maps
+    // the dotted and dotless i in any case.
+    QString collate;
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_collation WHERE collname = 'tr-TR-x-icu'"))
+        && q.next() && q.value(0).toInt() > 0)
+        collate = QStringLiteral(" COLLATE \"tr-TR-x-icu\"");
+    q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION trupper(text) RETURNS text LANGUAGE sql "
+                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT upper(translate($1, 'iı', 'İI')%1) $$")
+               .arg(collate));
+    q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION trlower(text) RETURNS text LANGUAGE sql "
+                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT lower(translate($1, 'Iİ', 'ıi')%1) $$")
+               .arg(collate));
+}
+
+void Connection::close()
+{
+    forgetStatements();
+    if (cache_)
+        cache_->sqlite.reset();
+    if (!name_.isEmpty()) {
+        if (db_.isOpen() && depth_ > 0) {
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        name_.clear();
+    }
+    depth_ = 0;
+    rollbackOnly_ = false;
+}
+
+bool Connection::isOpen() const { return !name_.isEmpty() && db_.isOpen(); }
+
+void Connection::forgetStatements()
+{
+    if (!cache_)
+        return;
+    cache_->statements.clear();
+    if (cache_->sqlite)
+        cache_->sqlite->clear();
+}
+
+namespace {
+
+// One statement through Qt SQL (PostgreSQL). Statements with parameters stay prepared in
+// `cache`; a plan made stale by a schema change is prepared again once when `mayRetry`.
+bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, const QString& sql,
+           const QVariantList& params, Dataset* out, qint64* newKey, int* rowsAffected, QString* error)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery local(db);
+        QSqlQuery* q = &local;
+        bool ok;
+        if (params.isEmpty()) {
+            local.setForwardOnly(true);
+            ok = local.exec(sql);
+        } else {
+            auto it = cache.find(sql);
+            if (it == cache.end()) {
+                if (cache.size() >= Connection::kMaxCachedStatements)
+                    cache.clear();
+                QSqlQuery prepared(db);
+                prepared.setForwardOnly(true);
+                if (!prepared.prepare(sql)) {
+                    *error = errorText(prepared.lastError());
+                    return false;
+                }
+                it = cache.insert(sql, prepared);
+            }
+            q = &it.value();
+            for (int i = 0; i < params.size(); ++i)
+                q->bindValue(i, params.at(i));
+            ok = q->exec();
+        }
+        if (!ok) {
+            *error = errorText(q->lastError());
+            q->finish();
+            if (attempt == 0 && mayRetry && error->contains(QStringLiteral("cached plan must not change"))) {
+                cache.clear();
+                continue;
+            }
+            if (!params.isEmpty())
+                cache.remove(sql);
+            return false;
+        }
+        if (out) {
+            const QSqlRecord rec = q->record();
+            QStringList fields;
+            for (int i = 0; i < rec.count(); ++i)
+                fields << rec.fieldName(i);
+            QVector<Dataset::Row> rows;
+            while (q->next()) {
+                Dataset::Row row;
+                row.reserve(rec.count());
+                for (int i = 0; i < rec.count(); ++i)
+                    row.append(q->value(i));
+                rows.append(std::move(row));
+            }
+            Dataset result(fields);
+            result.setRows(std::move(rows));
+            *out = std::move(result);
+        }
+        *rowsAffected = q->numRowsAffected();
+        if (newKey)
+            *newKey = q->lastInsertId().toLongLong();
+        q->finish();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey)
+{
+    rowsAffected_ = 0;
+    if (!isOpen())
+        return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
+    QString error;
+    QVariantList values;
+    values.reserve(params.size());
+    for (const QVariant& v : params)
+        values.append(normalizeParam(v));
+    const bool ok = engine_ == Engine::Sqlite
+        ? cache_->sqlite->run(sql, values, out, newKey, &rowsAffected_, &error)
+        : runQt(db_, cache_->statements, depth_ == 0, sql, values, out, newKey, &rowsAffected_, &error);
+    if (!ok)
+        return fail(error);
+    if (params.isEmpty() && isSchemaChange(sql))
+        forgetStatements();
+    lastError_.clear();
+    return true;
+}
+
+bool Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr, nullptr); }
+
+bool Connection::execScript(const QString& script)
+{
+    for (const QString& statement : splitSqlScript(script))
+        if (!exec(statement))
+            return false;
+    return true;
+}
+
+bool Connection::query(const QString& sql, Dataset& out, const QVariantList& params)
+{
+    if (run(sql, params, &out, nullptr))
+        return true;
+    out = Dataset();
+    return false;
+}
+
+Dataset Connection::query(const QString& sql, const QVariantList& params)
+{
+    Dataset out;
+    query(sql, out, params);
+    return out;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params, const QVariant& fallback)
+{
+    Dataset d;
+    if (!query(sql, d, params) || d.isEmpty() || d.fieldCount() == 0)
+        return fallback;
+    d.first();
+    return d.value(0);
+}
+
+qint64 Connection::insert(const QString& table, const QStringList& columns, const QVariantList& values,
+                          const QString& keyColumn)
+{
+    if (columns.size() != values.size() || columns.isEmpty()) {
+        fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
+        return -1;
+    }
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
+    const qsizetype keyAt = keyColumn.isEmpty() ? -1 : columns.indexOf(QRegularExpression(
+        QStringLiteral("^%1$").arg(QRegularExpression::escape(keyColumn)), QRegularExpression::CaseInsensitiveOption));
+    if (keyAt < 0)
+        return insertSql(sql, values, keyColumn);
+    if (!exec(sql, values))
+        return -1;
+    const QString sync = dialect().syncIdentitySql(table, keyColumn);
+    if (!sync.isEmpty() && !exec(sync))
+        return -1;
+    return values.at(keyAt).toLongLong();
+}
+
+qint64 Connection::insertSql(const QString& sql, const QVariantList& params, const QString& keyColumn)
+{
+    if (keyColumn.isEmpty())
+        return exec(sql, params) ? 0 : -1;
+    if (engine_ == Engine::Postgres) {
+        Dataset d;
+        if (!query(dialect().insertReturning(sql, keyColumn), d, params))
+            return -1;
+        d.first();
+        return d.integer(keyColumn);
+    }
+    qint64 key = 0;
+    return run(sql, params, nullptr, &key) ? key : -1;
+}
+
+bool Connection::begin()
+{
+    if (depth_ == 0) {
+        if (!exec(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+            return false;
+        rollbackOnly_ = false;
+    }
+    ++depth_;
+    return true;
+}
+
+bool Connection::commit()
+{
+    if (depth_ == 0)
+        return fail(QStringLiteral("Açık bir işlem (transaction) yok"));
+    if (--depth_ > 0)
+        return !rollbackOnly_;
+    if (rollbackOnly_) {
+        exec(QStringLiteral("ROLLBACK"));
+        rollbackOnly_ = false;
+        return fail(QStringLiteral("İşlem geri alındı"));
+    }
+    if (exec(QStringLiteral("COMMIT")))
+        return true;
+    const QString error = lastError_;
+    exec(QStringLiteral("ROLLBACK"));
+    return fail(error);
+}
+
+bool Connection::rollback()
+{
+    if (depth_ == 0)
+        return fail(QStringLiteral("Açık bir işlem (transaction) yok"));
+    if (--depth_ > 0) {
+        rollbackOnly_ = true;
+        return true;
+    }
+    rollbackOnly_ = false;
+    const QString keep = lastError_;
+    const bool ok = exec(QStringLiteral("ROLLBACK"));
+    if (ok)
+        lastError_ = keep; // the error that led to the rollback stays readable
+    return ok;
+}
+
+bool Connection::tableExists(const QString& table)
+{
+    return scalar(dialect().tableExistsSql(), {table}, 0).toInt() > 0;
+}
+
+bool Connection::columnExists(const QString& table, const QString& column)
+{
+    return scalar(dialect().columnExistsSql(), {table, column}, 0).toInt() > 0;
+}
+
+// ---- creating and dropping databases ----
+
+namespace {
+
+// A connection to the PostgreSQL server's maintenance database, for CREATE/DROP DATABASE.
+bool openMaintenance(const ConnectionText& text, Connection& admin, QString* error)
+{
+    ConnectionText t = text;
+    t.setValue(QStringLiteral("Initial Catalog"), QStringLiteral("postgres"));
+    if (admin.open(t.toString()))
+        return true;
+    if (error)
+        *error = admin.lastError();
+    return false;
+}
+
+} // namespace
+
+bool Connection::databaseExists(const QString& connectionText, QString* error)
+{
+    const ConnectionText text = ConnectionText::parse(connectionText);
+    if (text.engine() == Engine::Sqlite) {
+        const QString path = sqliteFilePath(text, error);
+        return !path.isEmpty() && QFileInfo::exists(path);
+    }
+    Connection admin;
+    if (!openMaintenance(text, admin, error))
+        return false;
+    return admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {text.database()}, 0).toInt() > 0;
+}
+
+bool Connection::createDatabase(const QString& connectionText, QString* error)
+{
+    const ConnectionText text = ConnectionText::parse(connectionText);
+    auto failWith = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (text.engine() == Engine::None)
+        return failWith(QStringLiteral("Bilinmeyen veritabanı sağlayıcısı: '%1'").arg(text.provider()));
+    if (text.database().trimmed().isEmpty())
+        return failWith(QStringLiteral("Veritabanı adı boş"));
+    if (text.engine() == Engine::Sqlite) {
+        const QString path = sqliteFilePath(text, error);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo::exists(path))
+            return failWith(QStringLiteral("Veritabanı zaten var: %1").arg(path));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return failWith(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(path));
+        file.close();
+    } else {
+        Connection admin;
+        if (!openMaintenance(text, admin, error))
+            return false;
+        if (!admin.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(quotedIdentifier(text.database()))))
+            return failWith(admin.lastError());
+    }
+    Connection created; // opening once sets the database up (journal mode, case functions)
+    if (!created.open(connectionText))
+        return failWith(created.lastError());
+    return true;
+}
+
+bool Connection::dropDatabase(const QString& connectionText, QString* error)
+{
+    const ConnectionText text = ConnectionText::parse(connectionText);
+    if (text.engine() == Engine::Sqlite) {
+        const QString path = sqliteFilePath(text, error);
+        if (path.isEmpty())
+            return false;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QString::fromLatin1(suffix));
+        return !QFileInfo::exists(path);
+    }
+    Connection admin;
+    if (!openMaintenance(text, admin, error))
+        return false;
+    if (admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quotedIdentifier(text.database()))))
+        return true;
+    if (error)
+        *error = admin.lastError();
+    return false;
+}
+
+// ---- Transaction ----
+
+Transaction::Transaction(Connection& connection) : connection_(connection)
+{
+    started_ = connection_.begin();
+}
+
+Transaction::~Transaction()
+{
+    if (started_ && !done_)
+        connection_.rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!started_ || done_)
+        return false;
+    done_ = true;
+    return connection_.commit();
+}
+
+void Transaction::rollback()
+{
+    if (started_ && !done_) {
+        done_ = true;
+        connection_.rollback();
+    }
+}
+
+} // namespace db

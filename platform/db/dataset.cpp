@@ -1,0 +1,272 @@
+// Dataset rows live in memory; the cursor runs over the visible rows (all, or those a filter
+// keeps). NULL and missing fields read as the type's empty value.
+#include "db/dataset.h"
+
+#include "text/turkish_case.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace db {
+
+Dataset::Dataset(const QStringList& fields)
+{
+    // A result may name a column twice (a.ID, b.ID): both are kept, a lookup finds the first.
+    for (const QString& f : fields) {
+        if (!index_.contains(f.toUpper()))
+            index_.insert(f.toUpper(), int(fields_.size()));
+        fields_ << f;
+    }
+}
+
+int Dataset::fieldIndex(const QString& name) const
+{
+    return index_.value(name.toUpper(), -1);
+}
+
+void Dataset::addField(const QString& name)
+{
+    if (hasField(name))
+        return;
+    index_.insert(name.toUpper(), int(fields_.size()));
+    fields_ << name;
+    for (Row& r : rows_)
+        r.append(QVariant());
+}
+
+void Dataset::first() { pos_ = 0; atBof_ = visible_.isEmpty(); }
+void Dataset::last() { pos_ = visible_.isEmpty() ? 0 : int(visible_.size()) - 1; atBof_ = visible_.isEmpty(); }
+
+void Dataset::next()
+{
+    if (pos_ < visible_.size())
+        ++pos_;
+    atBof_ = false;
+}
+
+void Dataset::prior()
+{
+    if (pos_ > 0) {
+        --pos_;
+        atBof_ = false;
+    } else {
+        atBof_ = true;
+    }
+}
+
+bool Dataset::moveTo(int row)
+{
+    if (row < 0 || row >= visible_.size())
+        return false;
+    pos_ = row;
+    atBof_ = false;
+    return true;
+}
+
+bool Dataset::locate(const QString& field, const QVariant& value, bool caseInsensitive, bool partialKey)
+{
+    const int col = fieldIndex(field);
+    if (col < 0)
+        return false;
+    const bool textual = value.metaType().id() == QMetaType::QString;
+    const QString wanted = caseInsensitive ? text::turkishUpper(value.toString()) : value.toString();
+    for (int i = 0; i < visible_.size(); ++i) {
+        const QVariant& v = rows_[visible_[i]][col];
+        bool match;
+        if (textual || partialKey || caseInsensitive) {
+            const QString have = caseInsensitive ? text::turkishUpper(toText(v)) : toText(v);
+            match = partialKey ? have.startsWith(wanted) : have == wanted;
+        } else {
+            match = !v.isNull() && v == value;
+            if (!match && !v.isNull()) // stored types differ by engine: compare as text
+                match = toText(v) == toText(value);
+        }
+        if (match) {
+            pos_ = i;
+            atBof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+const Dataset::Row* Dataset::currentRow() const
+{
+    if (pos_ < 0 || pos_ >= visible_.size())
+        return nullptr;
+    return &rows_[visible_[pos_]];
+}
+
+QVariant Dataset::value(int column) const
+{
+    const Row* r = currentRow();
+    return r && column >= 0 && column < r->size() ? r->at(column) : QVariant();
+}
+
+QVariant Dataset::value(const QString& field) const { return value(fieldIndex(field)); }
+bool Dataset::isNull(const QString& field) const { return value(field).isNull(); }
+QString Dataset::text(const QString& field) const { return toText(value(field)); }
+qint64 Dataset::integer(const QString& field) const { return toInteger(value(field)); }
+double Dataset::number(const QString& field) const { return toNumber(value(field)); }
+QDateTime Dataset::dateTime(const QString& field) const { return toDateTime(value(field)); }
+bool Dataset::boolean(const QString& field) const { return toBoolean(value(field)); }
+
+QVariant Dataset::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= visible_.size() || column < 0 || column >= fields_.size())
+        return {};
+    return rows_[visible_[row]][column];
+}
+
+void Dataset::append(const Row& values)
+{
+    Row r = values;
+    r.resize(fields_.size());
+    rows_.append(r);
+    rebuildVisible();
+    const int src = int(rows_.size()) - 1;
+    const int at = int(visible_.indexOf(src));
+    pos_ = at >= 0 ? at : int(visible_.size());
+    atBof_ = false;
+}
+
+bool Dataset::setValue(int column, const QVariant& value)
+{
+    if (pos_ < 0 || pos_ >= visible_.size() || column < 0 || column >= fields_.size())
+        return false;
+    rows_[visible_[pos_]][column] = value;
+    return true;
+}
+
+bool Dataset::setValue(const QString& field, const QVariant& value) { return setValue(fieldIndex(field), value); }
+
+void Dataset::deleteRow()
+{
+    if (pos_ < 0 || pos_ >= visible_.size())
+        return;
+    rows_.removeAt(visible_[pos_]);
+    const int keep = pos_;
+    rebuildVisible();
+    pos_ = qMin(keep, int(visible_.size()));
+    if (pos_ == visible_.size() && pos_ > 0)
+        pos_ = int(visible_.size()) - 1;
+}
+
+void Dataset::clear()
+{
+    rows_.clear();
+    rebuildVisible();
+    first();
+}
+
+void Dataset::setFilter(RowFilter filter)
+{
+    filter_ = std::move(filter);
+    rebuildVisible();
+    first();
+}
+
+void Dataset::clearFilter() { setFilter({}); }
+
+void Dataset::setRows(QVector<Row> rows)
+{
+    rows_ = std::move(rows);
+    for (Row& r : rows_)
+        r.resize(fields_.size());
+    rebuildVisible();
+    first();
+}
+
+void Dataset::rebuildVisible()
+{
+    visible_.clear();
+    visible_.reserve(rows_.size());
+    if (!filter_) {
+        for (int i = 0; i < rows_.size(); ++i)
+            visible_.append(i);
+        return;
+    }
+    // The filter sees each row through valueAt(row, ...) on an all-rows view of this dataset.
+    Dataset view;
+    view.fields_ = fields_;
+    view.index_ = index_;
+    for (int i = 0; i < rows_.size(); ++i) {
+        view.rows_ = {rows_[i]};
+        view.visible_ = {0};
+        view.pos_ = 0;
+        if (filter_(view, 0))
+            visible_.append(i);
+    }
+}
+
+QString Dataset::toText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
+    default: return v.toString();
+    }
+}
+
+qint64 Dataset::toInteger(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    if (v.metaType().id() == QMetaType::Double)
+        return qint64(v.toDouble());
+    const qint64 i = v.toLongLong(&ok);
+    if (ok)
+        return i;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? qint64(d) : 0;
+}
+
+double Dataset::toNumber(const QVariant& v)
+{
+    if (v.isNull())
+        return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok)
+        return d;
+    const double t = v.toString().trimmed().toDouble(&ok);
+    return ok ? t : 0.0;
+}
+
+QDateTime Dataset::toDateTime(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    const QString s = v.toString().trimmed();
+    for (const char* format : {"yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss.zzz",
+                               "yyyy-MM-ddThh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-dd"}) {
+        const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(format));
+        if (dt.isValid())
+            return dt;
+    }
+    return QDateTime::fromString(s, Qt::ISODateWithMs);
+}
+
+bool Dataset::toBoolean(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return v.toBool();
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        return s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
+    }
+    default: return toNumber(v) != 0.0;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,38 @@
+// SQLite statements run straight on the connection's sqlite3 handle: binding QVariants and
+// reading rows without Qt SQL's per-call overhead. Internal to the connection.
+#pragma once
+
+#include "db/connection.h"
+#include "db/dataset.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class SqliteStatements {
+public:
+    explicit SqliteStatements(sqlite3* handle) : handle_(handle) {}
+    ~SqliteStatements() { clear(); }
+    SqliteStatements(const SqliteStatements&) = delete;
+    SqliteStatements& operator=(const SqliteStatements&) = delete;
+
+    // Runs one statement (cached for reuse when it has parameters). Fills `out` with the rows
+    // when given; on failure answers false with the engine's message in *error.
+    bool run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey,
+             int* rowsAffected, QString* error);
+    void clear(); // finalizes every cached statement
+
+private:
+    sqlite3_stmt* prepare(const QString& sql, QString* error);
+    QString lastMessage() const;
+
+    sqlite3* handle_;
+    QHash<QString, sqlite3_stmt*> cache_;
+};
+
+} // namespace db

@@ -1,0 +1,257 @@
+// The connection on a real database of the run's engine: keys, transactions, values, dates,
+// Turkish comparison and many threads.
+#include "db/connection.h"
+#include "db/connection_provider.h"
+#include "db/dialect.h"
+#include "testsupport/test_database.h"
+
+#include <QMutex>
+#include <QTest>
+#include <QThread>
+
+#include <stdexcept>
+
+using db::Connection;
+
+namespace {
+
+bool createItems(Connection& c)
+{
+    return c.exec(QStringLiteral("CREATE TABLE items (%1, NAME varchar(4000), AMOUNT numeric(18,2), "
+                                 "TARIH timestamp, AKTIF smallint)")
+                      .arg(c.dialect().identityColumn(QStringLiteral("ID"))));
+}
+
+int countRows(Connection& c, const QString& table = QStringLiteral("items"))
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table, {}, -1).toInt();
+}
+
+QMutex warningsMutex;
+QStringList warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&warningsMutex);
+        warnings << msg;
+    }
+}
+
+} // namespace
+
+class TstDbConnection : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void insertReturnsConsecutiveAndExplicitIds()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY2(createItems(c), qPrintable(c.lastError()));
+        const qint64 a = c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("a")});
+        const qint64 b = c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("b")});
+        QVERIFY2(a > 0, qPrintable(c.lastError()));
+        QCOMPARE(b, a + 1);
+        QCOMPARE(c.insert(QStringLiteral("items"), {QStringLiteral("ID"), QStringLiteral("NAME")}, {100, QStringLiteral("x")}), 100);
+        const qint64 after = c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("c")});
+        QVERIFY2(after > 100, qPrintable(c.lastError()));
+        // A full INSERT text gives its new key the same way.
+        const qint64 viaSql = c.insertSql(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("d")});
+        QCOMPARE(viaSql, after + 1);
+        QCOMPARE(countRows(c), 5);
+    }
+
+    void failedStatementLeavesNothingOfTheTransaction()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        QVERIFY(c.begin());
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("one")}) > 0);
+        QVERIFY(!c.exec(QStringLiteral("INSERT INTO missing_table (X) VALUES (?)"), {1}));
+        QVERIFY(!c.lastError().isEmpty());
+        QVERIFY(c.rollback());
+        QCOMPARE(countRows(c), 0);
+
+        // Nested: an inner rollback turns the outer commit into a rollback.
+        QVERIFY(c.begin());
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("outer")}) > 0);
+        QVERIFY(c.begin());
+        QVERIFY(c.rollback());
+        QVERIFY(!c.commit());
+        QVERIFY(!c.inTransaction());
+        QCOMPARE(countRows(c), 0);
+
+        // Without a failure every row stays.
+        QVERIFY(c.begin());
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("kept")}) > 0);
+        QVERIFY(c.commit());
+        QCOMPARE(countRows(c), 1);
+    }
+
+    void scopedGuardRollsBackOnException()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        try {
+            db::Transaction t(c);
+            QVERIFY(t.started());
+            c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("lost")});
+            throw std::runtime_error("save failed");
+        } catch (const std::runtime_error&) {
+        }
+        QVERIFY(!c.inTransaction());
+        QCOMPARE(countRows(c), 0);
+        {
+            db::Transaction t(c);
+            c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("kept")});
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(countRows(c), 1);
+    }
+
+    void awkwardTextsRoundTrip()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        const QString nasty = QStringLiteral("O'Brien; DROP TABLE items; -- ĞÜŞİÖÇ ğüşıöç \\ \"q\" ");
+        const QString longText = nasty + QString(4000 - nasty.size(), u'ş');
+        QCOMPARE(longText.size(), 4000);
+        for (const QString& value : {nasty, longText}) {
+            const qint64 bound = c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {value});
+            QVERIFY2(bound > 0, qPrintable(c.lastError()));
+            QVERIFY2(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (%1)").arg(db::quote(value))), qPrintable(c.lastError()));
+            const db::Dataset d = c.query(QStringLiteral("SELECT NAME FROM items WHERE NAME = ?"), {value});
+            QCOMPARE(d.recordCount(), 2);
+            QCOMPARE(d.text(QStringLiteral("name")), value);
+            QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE NAME = %1").arg(db::quote(value))).toInt(), 2);
+        }
+        QVERIFY(c.tableExists(QStringLiteral("items")));
+    }
+
+    void passwordCannotInjectKeys()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::ConnectionText t = db::ConnectionText::parse(tdb->connectionText());
+        const QString real = t.password();
+        t.setValue(QStringLiteral("Password"), QStringLiteral("x;Initial Catalog=other;Data Source=elsewhere"));
+        const db::ConnectionText back = db::ConnectionText::parse(t.toString());
+        QCOMPARE(back.database(), tdb->connection().databaseName());
+        QCOMPARE(back.password(), QStringLiteral("x;Initial Catalog=other;Data Source=elsewhere"));
+        if (tdb->engine() == db::Engine::Postgres) {
+            // The run's own password holds ';' and '=': it opens; a wrong one is refused.
+            Connection ok;
+            QVERIFY2(ok.open(tdb->connectionText()), qPrintable(ok.lastError()));
+            QVERIFY(real.contains(u';') && real.contains(u'='));
+            Connection wrong;
+            QVERIFY(!wrong.open(t.toString()));
+            QVERIFY(!wrong.lastError().isEmpty());
+        }
+    }
+
+    void datesRoundTripAndArithmeticAgrees()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        const QDateTime when(QDate(2026, 2, 27), QTime(23, 59, 58));
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME"), QStringLiteral("TARIH")}, {QStringLiteral("d"), when}) > 0);
+        QCOMPARE(c.query(QStringLiteral("SELECT TARIH FROM items")).dateTime(QStringLiteral("TARIH")), when);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE TARIH = ?"), {when}).toInt(), 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE TARIH = %1").arg(c.dialect().dateLiteral(when))).toInt(), 1);
+
+        const db::Dialect& d = c.dialect();
+        const db::Dataset r = c.query(QStringLiteral("SELECT %1 AS PLUS, %2 AS DIFF, %3 AS DAYONLY FROM items")
+                                          .arg(d.addDays(QStringLiteral("TARIH"), QStringLiteral("3")),
+                                               d.dayDiff(QStringLiteral("TARIH"), d.dateLiteral(QDate(2026, 3, 2))),
+                                               d.dateOnly(QStringLiteral("TARIH"))));
+        QVERIFY2(!r.isEmpty(), qPrintable(c.lastError()));
+        QCOMPARE(r.dateTime(QStringLiteral("PLUS")), QDateTime(QDate(2026, 3, 2), QTime(23, 59, 58)));
+        QCOMPARE(r.integer(QStringLiteral("DIFF")), 3); // day boundaries crossed, not whole 24 hours
+        QCOMPARE(r.dateTime(QStringLiteral("DAYONLY")), QDateTime(QDate(2026, 2, 27), QTime(0, 0)));
+
+        const QDateTime server = c.query(QStringLiteral("SELECT %1 AS NOW").arg(d.now())).dateTime(QStringLiteral("NOW"));
+        QVERIFY(server.isValid());
+        QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 120);
+    }
+
+    void turkishCaseInsensitiveComparison()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        for (const QString& v : {QStringLiteral("İSTANBUL"), QStringLiteral("IŞIK"), QStringLiteral("I")})
+            QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {v}) > 0);
+        const db::Dialect& d = c.dialect();
+        auto matches = [&](const QString& probe) {
+            return c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE ") + d.equalsIgnoreCaseTr(QStringLiteral("NAME"), QStringLiteral("?")), {probe}, -1).toInt();
+        };
+        QCOMPARE(matches(QStringLiteral("istanbul")), 1);
+        QCOMPARE(matches(QStringLiteral("ışık")), 1);
+        QCOMPARE(matches(QStringLiteral("i")), 0);
+        QCOMPARE(matches(QStringLiteral("ı")), 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE ") + d.likeIgnoreCaseTr(QStringLiteral("NAME"), QStringLiteral("?")), {QStringLiteral("ist%")}).toInt(), 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT %1").arg(d.lowerTr(QStringLiteral("?"))), {QStringLiteral("IŞIK İZMİR")}).toString(), QStringLiteral("ışık izmir"));
+        // Plain LIKE is case-sensitive on both engines.
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE NAME LIKE ?"), {QStringLiteral("işik")}).toInt(), 0);
+    }
+
+    void twoThreadsInsertThroughTheProvider()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QVERIFY(createItems(tdb->connection()));
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        db::ConnectionProvider provider(tdb->connectionText());
+        QStringList errors;
+        QMutex errorsMutex;
+        auto work = [&] {
+            Connection& c = provider.connection();
+            for (int i = 0; i < 1000; ++i)
+                if (c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("t%1").arg(i)}) <= 0) {
+                    QMutexLocker lock(&errorsMutex);
+                    errors << c.lastError();
+                    return;
+                }
+        };
+        std::unique_ptr<QThread> a(QThread::create(work)), b(QThread::create(work));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(240000) && b->wait(240000));
+        qInstallMessageHandler(previous);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        QCOMPARE(countRows(tdb->connection()), 2000);
+    }
+
+    void schemaChangeAfterPreparedStatement()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("a")}) > 0);
+        QCOMPARE(c.query(QStringLiteral("SELECT * FROM items WHERE NAME = ?"), {QStringLiteral("a")}).fieldCount(), 5);
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE items ADD EXTRA integer")));
+        QVERIFY(c.columnExists(QStringLiteral("items"), QStringLiteral("EXTRA")));
+        QVERIFY(!c.columnExists(QStringLiteral("items"), QStringLiteral("NOPE")));
+        const db::Dataset d = c.query(QStringLiteral("SELECT * FROM items WHERE NAME = ?"), {QStringLiteral("a")});
+        QVERIFY2(d.fieldCount() == 6, qPrintable(c.lastError()));
+        QVERIFY(d.isNull(QStringLiteral("extra")));
+    }
+
+    void scriptsRunStatementByStatement()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY2(c.execScript(QStringLiteral("CREATE TABLE s (A varchar(10)); -- first\n"
+                                             "INSERT INTO s (A) VALUES ('x;y');\n/* two */ INSERT INTO s (A) VALUES ('z');")),
+                 qPrintable(c.lastError()));
+        QCOMPARE(countRows(c, QStringLiteral("s")), 2);
+        QVERIFY(!c.execScript(QStringLiteral("INSERT INTO s (A) VALUES ('w'); INSERT INTO nowhere VALUES (1); INSERT INTO s (A) VALUES ('v')")));
+        QCOMPARE(countRows(c, QStringLiteral("s")), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDbConnection)
+#include "tst_db_connection.moc"

@@ -1,0 +1,216 @@
+// Platform pieces that need no database server: connection text, open errors, dataset
+// navigation and editing, the table model, dialect type mapping and script splitting.
+#include "db/connection.h"
+#include "db/dataset.h"
+#include "db/dataset_model.h"
+#include "db/dialect.h"
+#include "db/sql_script.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using db::ConnectionText;
+using db::Dataset;
+
+class TstDbOffline : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void connectionTextKeepsOrderAndQuotes()
+    {
+        const ConnectionText t = ConnectionText::parse(QStringLiteral(
+            "Provider=QPSQL;Password=\"a;b=c\"\"d\";Persist Security Info=True;User ID=sa;Initial Catalog=FIRMA2026;Data Source=srv:5433"));
+        QCOMPARE(t.password(), QStringLiteral("a;b=c\"d"));
+        QCOMPARE(t.user(), QStringLiteral("sa"));
+        QCOMPARE(t.database(), QStringLiteral("FIRMA2026"));
+        QCOMPARE(t.server(), QStringLiteral("srv:5433"));
+        QCOMPARE(t.value(QStringLiteral("persist security info")), QStringLiteral("True"));
+        QCOMPARE(t.engine(), db::Engine::Postgres);
+        QCOMPARE(t.items().at(2).first, QStringLiteral("Persist Security Info"));
+        QCOMPARE(ConnectionText::parse(t.toString()).items(), t.items());
+        QCOMPARE(ConnectionText::parse(QStringLiteral("Password='x;y'")).password(), QStringLiteral("x;y"));
+        QCOMPARE(ConnectionText::parse(QStringLiteral("Provider=QSQLITE;Password=;Data Source=sqlite:DATA")).toString(),
+                 QStringLiteral("Provider=QSQLITE;Password=;Data Source=sqlite:DATA"));
+    }
+
+    void openFailuresGiveClearErrors()
+    {
+        db::Connection c;
+        QVERIFY(!c.open(QStringLiteral("Provider=SQLOLEDB.1;Initial Catalog=X;Data Source=srv")));
+        QVERIFY(c.lastError().contains(QStringLiteral("SQLOLEDB.1")));
+        QVERIFY(!c.isOpen());
+
+        QVERIFY(!c.open(QStringLiteral("Provider=QSQLITE;Initial Catalog=X;Data Source=sqlite:/no/such/folder")));
+        QVERIFY(c.lastError().contains(QStringLiteral("/no/such/folder")));
+
+        QTemporaryDir dir;
+        QVERIFY(!c.open(QStringLiteral("Provider=QSQLITE;Initial Catalog=absent;Data Source=sqlite:") + dir.path()));
+        QVERIFY(c.lastError().contains(QStringLiteral("absent.sqlite")));
+        QVERIFY(!c.open(QStringLiteral("Provider=QSQLITE;Initial Catalog=../escape;Data Source=sqlite:") + dir.path()));
+        QVERIFY(c.lastError().contains(QStringLiteral("../escape")));
+
+        // A port on which nothing listens: the server refuses.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QVERIFY(!c.open(QStringLiteral("Provider=QPSQL;User ID=u;Password=p;Initial Catalog=x;Data Source=127.0.0.1:%1").arg(port)));
+        QVERIFY(!c.lastError().isEmpty());
+        QVERIFY(!c.exec(QStringLiteral("SELECT 1")));
+        QVERIFY(c.lastError().contains(QStringLiteral("açık değil")));
+    }
+
+    void createAndDropSqliteDatabase()
+    {
+        QTemporaryDir dir;
+        const QString text = QStringLiteral("Provider=QSQLITE;Initial Catalog=F1;Data Source=sqlite:") + dir.path();
+        QVERIFY(!db::Connection::databaseExists(text));
+        QString error;
+        QVERIFY2(db::Connection::createDatabase(text, &error), qPrintable(error));
+        QVERIFY(db::Connection::databaseExists(text));
+        QVERIFY(!db::Connection::createDatabase(text, &error)); // never overwrites a firm
+        db::Connection c;
+        QVERIFY2(c.open(text), qPrintable(c.lastError()));
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        c.close();
+        QVERIFY(db::Connection::dropDatabase(text));
+        QVERIFY(!db::Connection::databaseExists(text));
+    }
+
+    void datasetNavigation()
+    {
+        Dataset d({QStringLiteral("ID"), QStringLiteral("AD")});
+        QVERIFY(d.eof() && d.bof());
+        d.append({1, QStringLiteral("İzmir")});
+        d.append({2, QStringLiteral("Ankara")});
+        d.append({3, QVariant()});
+        QCOMPARE(d.recordCount(), 3);
+        d.first();
+        QVERIFY(!d.bof() && !d.eof());
+        QCOMPARE(d.integer(QStringLiteral("id")), 1);
+        d.prior();
+        QVERIFY(d.bof());
+        QCOMPARE(d.integer(QStringLiteral("ID")), 1);
+        int seen = 0;
+        for (d.first(); !d.eof(); d.next())
+            ++seen;
+        QCOMPARE(seen, 3);
+        d.last();
+        QVERIFY(d.isNull(QStringLiteral("AD")));
+        QCOMPARE(d.text(QStringLiteral("AD")), QString());
+        QCOMPARE(d.number(QStringLiteral("AD")), 0.0);
+        QCOMPARE(d.text(QStringLiteral("NOFIELD")), QString());
+        QVERIFY(!d.hasField(QStringLiteral("NOFIELD")));
+
+        QVERIFY(d.locate(QStringLiteral("AD"), QStringLiteral("izmir"), true));
+        QCOMPARE(d.integer(QStringLiteral("ID")), 1);
+        QVERIFY(d.locate(QStringLiteral("AD"), QStringLiteral("ANK"), true, true));
+        QCOMPARE(d.integer(QStringLiteral("ID")), 2);
+        QVERIFY(!d.locate(QStringLiteral("AD"), QStringLiteral("izmir"))); // exact case
+        QCOMPARE(d.integer(QStringLiteral("ID")), 2);                        // stays put
+        QVERIFY(d.locate(QStringLiteral("ID"), qint64(3)));
+        QVERIFY(d.locate(QStringLiteral("ID"), QStringLiteral("1")));
+    }
+
+    void datasetEditingAndFilter()
+    {
+        Dataset d({QStringLiteral("ID"), QStringLiteral("TUTAR")});
+        for (int i = 1; i <= 5; ++i)
+            d.append({i, i * 10.5});
+        d.setFilter([](const Dataset& row, int r) { return row.valueAt(r, 0).toInt() % 2 == 1; });
+        QCOMPARE(d.recordCount(), 3);
+        d.last();
+        QCOMPARE(d.integer(QStringLiteral("ID")), 5);
+        QCOMPARE(d.sourceRow(2), 4);
+        QVERIFY(d.setValue(QStringLiteral("TUTAR"), 1.25));
+        d.clearFilter();
+        QCOMPARE(d.recordCount(), 5);
+        d.last();
+        QCOMPARE(d.number(QStringLiteral("TUTAR")), 1.25);
+        d.first();
+        d.deleteRow();
+        QCOMPARE(d.recordCount(), 4);
+        QCOMPARE(d.integer(QStringLiteral("ID")), 2);
+        d.addField(QStringLiteral("YENI"));
+        QVERIFY(d.isNull(QStringLiteral("YENI")));
+        QVERIFY(d.setValue(QStringLiteral("YENI"), true));
+        QVERIFY(d.boolean(QStringLiteral("YENI")));
+    }
+
+    void typedConversions()
+    {
+        QCOMPARE(Dataset::toInteger(QStringLiteral(" 42 ")), 42);
+        QCOMPARE(Dataset::toInteger(QStringLiteral("x")), 0);
+        QCOMPARE(Dataset::toInteger(qint64(9000000000LL)), 9000000000LL);
+        QCOMPARE(Dataset::toNumber(QStringLiteral("12.50")), 12.5);
+        QVERIFY(Dataset::toBoolean(QStringLiteral("True")));
+        QVERIFY(Dataset::toBoolean(1));
+        QVERIFY(!Dataset::toBoolean(QStringLiteral("0")));
+        QCOMPARE(Dataset::toDateTime(QStringLiteral("2026-05-01 10:11:12")), QDateTime(QDate(2026, 5, 1), QTime(10, 11, 12)));
+        QCOMPARE(Dataset::toDateTime(QStringLiteral("2026-05-01T10:11:12.500")), QDateTime(QDate(2026, 5, 1), QTime(10, 11, 12, 500)));
+        QVERIFY(!Dataset::toDateTime(QStringLiteral("garbage")).isValid());
+    }
+
+    void modelShowsVisibleRows()
+    {
+        Dataset d({QStringLiteral("ID"), QStringLiteral("AD")});
+        d.append({1, QStringLiteral("a")});
+        d.append({2, QStringLiteral("b")});
+        db::DatasetModel m(&d);
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(m.columnCount(), 2);
+        QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("AD"));
+        QCOMPARE(m.data(m.index(1, 1)).toString(), QStringLiteral("b"));
+        QVERIFY(!m.setData(m.index(0, 1), QStringLiteral("z")));
+        m.setEditable(true);
+        QVERIFY(m.setData(m.index(0, 1), QStringLiteral("z")));
+        d.first();
+        QCOMPARE(d.text(QStringLiteral("AD")), QStringLiteral("z"));
+    }
+
+    void dialectTypeMapping_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("sqlite");
+        QTest::addColumn<QString>("postgres");
+        QTest::newRow("nvarchar") << "nvarchar(50)" << "varchar(50)" << "varchar(50)";
+        QTest::newRow("nvarchar max") << "nvarchar(max)" << "text" << "text";
+        QTest::newRow("numeric") << "numeric(18, 2)" << "numeric(18,2)" << "numeric(18,2)";
+        QTest::newRow("float") << "float" << "double precision" << "double precision";
+        QTest::newRow("bit") << "bit" << "smallint" << "smallint";
+        QTest::newRow("datetime") << "datetime" << "timestamp" << "timestamp";
+        QTest::newRow("smalldatetime") << "SMALLDATETIME" << "timestamp" << "timestamp";
+        QTest::newRow("int") << "int" << "integer" << "integer";
+        QTest::newRow("image") << "image" << "blob" << "bytea";
+    }
+    void dialectTypeMapping()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, sqlite);
+        QFETCH(QString, postgres);
+        QCOMPARE(db::Dialect::forEngine(db::Engine::Sqlite).columnType(original), sqlite);
+        QCOMPARE(db::Dialect::forEngine(db::Engine::Postgres).columnType(original), postgres);
+    }
+
+    void dialectIdentifiers()
+    {
+        QCOMPARE(db::Dialect::forEngine(db::Engine::Sqlite).identifier(QStringLiteral("INDEX")), QStringLiteral("\"INDEX\""));
+        QCOMPARE(db::Dialect::forEngine(db::Engine::Postgres).identifier(QStringLiteral("INDEX")), QStringLiteral("INDEX"));
+        QCOMPARE(db::Dialect::forEngine(db::Engine::Postgres).identifier(QStringLiteral("ORDER")), QStringLiteral("\"order\""));
+        QCOMPARE(db::Dialect::forEngine(db::Engine::Sqlite).identifier(QStringLiteral("ADI")), QStringLiteral("ADI"));
+        QCOMPARE(db::quote(QStringLiteral("O'Neil")), QStringLiteral("'O''Neil'"));
+    }
+
+    void scriptSplitting()
+    {
+        const QStringList s = db::splitSqlScript(QStringLiteral(
+            "INSERT INTO t VALUES ('a;b', \"c;d\");\n-- comment; with semicolon\n;;"
+            "UPDATE t SET A = 'it''s;';/* block ; */\n  -- only a comment"));
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s.at(0), QStringLiteral("INSERT INTO t VALUES ('a;b', \"c;d\")"));
+        QVERIFY(s.at(1).endsWith(QStringLiteral("UPDATE t SET A = 'it''s;'")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDbOffline)
+#include "tst_db_offline.moc"

@@ -1,0 +1,86 @@
+// Windows-1254 codec and Turkish case rules.
+#include "text/cp1254.h"
+#include "text/turkish_case.h"
+
+#include <QSet>
+#include <QTest>
+
+class TstText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyByteRoundTrips()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString decoded = text::fromCp1254(all);
+        QCOMPARE(decoded.size(), 256);
+        QCOMPARE(text::toCp1254(decoded), all);
+        QSet<QChar> distinct(decoded.begin(), decoded.end());
+        QCOMPARE(distinct.size(), 256);
+    }
+
+    void codePageLetters_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("ae") << 0xE6 << QStringLiteral("æ");
+        QTest::newRow("G breve") << 0xD0 << QStringLiteral("Ğ");
+        QTest::newRow("g breve") << 0xF0 << QStringLiteral("ğ");
+        QTest::newRow("dotless i") << 0xFD << QStringLiteral("ı");
+        QTest::newRow("dotted I") << 0xDD << QStringLiteral("İ");
+        QTest::newRow("S cedilla") << 0xDE << QStringLiteral("Ş");
+        QTest::newRow("s cedilla") << 0xFE << QStringLiteral("ş");
+        QTest::newRow("micro") << 0xB5 << QStringLiteral("µ");
+        QTest::newRow("registered") << 0xAE << QStringLiteral("®");
+        QTest::newRow("euro") << 0x80 << QStringLiteral("€");
+        QTest::newRow("u umlaut") << 0xFC << QStringLiteral("ü");
+        QTest::newRow("c cedilla") << 0xE7 << QStringLiteral("ç");
+        QTest::newRow("unassigned 0x81") << 0x81 << QString(QChar(0x81));
+    }
+    void codePageLetters()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, character);
+        QCOMPARE(text::fromCp1254(QByteArray(1, char(byte))), character);
+        QCOMPARE(text::toCp1254(character), QByteArray(1, char(byte)));
+    }
+
+    void outsideCharactersBecomeQuestionMarks()
+    {
+        QCOMPARE(text::toCp1254(QStringLiteral("aΩ中b")), QByteArray("a??b"));
+        QCOMPARE(text::toCp1254(QStringLiteral("x😀y")), QByteArray("x?y")); // one '?' for a surrogate pair
+        QCOMPARE(text::toCp1254(QString()), QByteArray());
+    }
+
+    void turkishCase_data()
+    {
+        QTest::addColumn<QString>("mixed");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("istanbul") << QStringLiteral("istanbul") << QStringLiteral("İSTANBUL") << QStringLiteral("istanbul");
+        QTest::newRow("ışık") << QStringLiteral("ışık") << QStringLiteral("IŞIK") << QStringLiteral("ışık");
+        QTest::newRow("IĞDIR") << QStringLiteral("IĞDIR") << QStringLiteral("IĞDIR") << QStringLiteral("ığdır");
+        QTest::newRow("İzmir") << QStringLiteral("İzmir") << QStringLiteral("İZMİR") << QStringLiteral("izmir");
+        QTest::newRow("çöğüş") << QStringLiteral("çöğüş") << QStringLiteral("ÇÖĞÜŞ") << QStringLiteral("çöğüş");
+    }
+    void turkishCase()
+    {
+        QFETCH(QString, mixed);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QCOMPARE(text::turkishUpper(mixed), upper);
+        QCOMPARE(text::turkishLower(mixed), lower);
+    }
+
+    void caseInsensitiveEquality()
+    {
+        QVERIFY(text::turkishEqualsIgnoreCase(QStringLiteral("istanbul"), QStringLiteral("İSTANBUL")));
+        QVERIFY(text::turkishEqualsIgnoreCase(QStringLiteral("ışık"), QStringLiteral("IŞIK")));
+        QVERIFY(!text::turkishEqualsIgnoreCase(QStringLiteral("i"), QStringLiteral("I")));
+        QVERIFY(!text::turkishEqualsIgnoreCase(QStringLiteral("ı"), QStringLiteral("İ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstText)
+#include "tst_text.moc"
