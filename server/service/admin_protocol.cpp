@@ -3,7 +3,6 @@
 #include "admin_protocol.h"
 
 #include "fields.h"
-#include "scramble.h"
 #include "server_log.h"
 #include "text/cp1254.h"
 
@@ -28,8 +27,8 @@ private:
 
 } // namespace
 
-AdminProtocol::AdminProtocol(ServerLog& log, QString versionTag, quint16 networkKey)
-    : log_(log), versionTag_(std::move(versionTag)), networkKey_(networkKey)
+AdminProtocol::AdminProtocol(ServerLog& log, QString versionTag, LineScramble network)
+    : log_(log), versionTag_(std::move(versionTag)), network_(network)
 {
     // Until the console is set, every console line is a command the console cannot read.
     console_ = [](const QString&, const PeerInfo&) {
@@ -88,13 +87,13 @@ QByteArray AdminProtocol::commandLine(const QByteArray& line) const
 {
     bool ok = false;
     const QByteArray scrambledPart = line.split('#').value(1);
-    const QString plain = text::fromCp1254(scramble::restore(scrambledPart, networkKey_, &ok));
+    const QString plain = text::fromCp1254(network_.decode(scrambledPart, &ok));
     if (!ok)
         throw std::runtime_error("not a scrambled text");
     logRequest(plain);
     const QString reply = field(plain, 1, kHash) != kPrefix ? QStringLiteral("X")
                                                             : runCommand(plain.mid(kPrefix.size() + 1));
-    return scramble::scramble(text::toCp1254(kPrefix + kHash + reply), networkKey_);
+    return network_.encode(text::toCp1254(kPrefix + kHash + reply));
 }
 
 LineReply AdminProtocol::handleLine(const QByteArray& line, const PeerInfo& peer) const

@@ -2,6 +2,7 @@
 // one scrambled line each, and plain lines for the text console. Commands register by word.
 #pragma once
 
+#include "line_scramble.h"
 #include "line_session.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ public:
     using Command = std::function<QString(const QString& commandText)>;
     using Console = std::function<LineReply(const QString& line, const PeerInfo& peer)>;
 
-    AdminProtocol(ServerLog& log, QString versionTag, quint16 networkKey);
+    AdminProtocol(ServerLog& log, QString versionTag, LineScramble network);
 
     void addCommand(const QString& word, CommandMatch match, Command command);
     // Words whose requests carry passwords: only the word is logged.
@@ -40,7 +41,7 @@ private:
 
     ServerLog& log_;
     QString versionTag_;
-    quint16 networkKey_;
+    LineScramble network_;
     QHash<QString, Command> whole_, byBar_, byDollar_;
     QStringList secretWords_;
     Console console_;

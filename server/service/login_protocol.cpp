@@ -4,7 +4,6 @@
 
 #include "access_decision.h"
 #include "fields.h"
-#include "scramble.h"
 #include "server_log.h"
 #include "server_tables.h"
 #include "text/cp1254.h"
@@ -59,8 +58,8 @@ private:
 } // namespace
 
 LoginProtocol::LoginProtocol(ServerTables& tables, ServerLog& log, QString versionTag,
-                             quint16 networkKey)
-    : tables_(tables), log_(log), versionTag_(std::move(versionTag)), networkKey_(networkKey)
+                             LineScramble network)
+    : tables_(tables), log_(log), versionTag_(std::move(versionTag)), network_(network)
 {
 }
 
@@ -76,7 +75,7 @@ QByteArray LoginProtocol::greeting(const QString& peerIp) const
 
 QByteArray LoginProtocol::scrambled(const QString& plain) const
 {
-    return scramble::scramble(text::toCp1254(plain), networkKey_);
+    return network_.encode(text::toCp1254(plain));
 }
 
 LineReply LoginProtocol::handleLine(const QByteArray& line, const QString& peerIp) const
@@ -85,7 +84,7 @@ LineReply LoginProtocol::handleLine(const QByteArray& line, const QString& peerI
     if (line.isEmpty())
         return reply;
     bool ok = false;
-    const QByteArray plain = scramble::restore(line, networkKey_, &ok);
+    const QByteArray plain = network_.decode(line, &ok);
     if (!ok) {
         reply.lines << scrambled(QStringLiteral("P1"));
         reply.close = true;

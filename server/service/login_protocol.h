@@ -2,6 +2,7 @@
 // scrambled lines for the product check, the firm list, LOGIN and the supervisor approval.
 #pragma once
 
+#include "line_scramble.h"
 #include "line_session.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ struct Tables;
 
 class LoginProtocol {
 public:
-    LoginProtocol(ServerTables& tables, ServerLog& log, QString versionTag, quint16 networkKey);
+    LoginProtocol(ServerTables& tables, ServerLog& log, QString versionTag, LineScramble network);
 
     QByteArray greeting(const QString& peerIp) const;
     // One received line (scrambled) to the reply lines; close is set when the line could not
@@ -36,7 +37,7 @@ private:
     ServerTables& tables_;
     ServerLog& log_;
     QString versionTag_;
-    quint16 networkKey_;
+    LineScramble network_;
 };
 
 } // namespace server

@@ -56,10 +56,10 @@ NumberedEntry numberedFromLine(const QString& line)
 
 } // namespace
 
-ServerTables::ServerTables(QString programFolder, quint16 settingsKey, QString initialAdminPassword,
+ServerTables::ServerTables(QString programFolder, LineScramble settingsScramble, QString initialAdminPassword,
                            ServerLog& log)
     : folder_(std::move(programFolder))
-    , format_(settingsKey)
+    , format_(settingsScramble)
     , initialAdminPassword_(std::move(initialAdminPassword))
     , log_(log)
 {

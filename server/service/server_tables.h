@@ -44,7 +44,7 @@ UserRecord checkUser(const QList<UserRecord>& users, const QString& name, const 
 
 class ServerTables {
 public:
-    ServerTables(QString programFolder, quint16 settingsKey, QString initialAdminPassword,
+    ServerTables(QString programFolder, LineScramble settingsScramble, QString initialAdminPassword,
                  ServerLog& log);
 
     void setExtensionReloads(ExtensionReloads* reloads);

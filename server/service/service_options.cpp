@@ -1,8 +1,7 @@
 // The ini file's sections: [Network] addresses, ports, backlogs, line limit and idle seconds,
-// [Security] the scramble keys and the initial administrator password.
+// [Security] the initial administrator password; the scramble keys come from VELTScramble.ini.
 #include "service_options.h"
 
-#include "scramble.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,8 +38,6 @@ void readIni(const QString& path, ServiceOptions& o)
     o.clientLimits.maxLineLength = o.adminLimits.maxLineLength;
     o.adminLimits.idleTimeoutMs = num("Network/AdminIdleSeconds", o.adminLimits.idleTimeoutMs / 1000) * 1000;
     o.clientLimits.idleTimeoutMs = num("Network/ClientIdleSeconds", o.clientLimits.idleTimeoutMs / 1000) * 1000;
-    o.networkKey = quint16(num("Security/NetworkKey", scramble::kDefaultProtocolKey));
-    o.settingsKey = quint16(num("Security/SettingsKey", scramble::kDefaultSettingsKey));
     o.initialAdminPassword = ini.value(QStringLiteral("Security/InitialAdminPassword"),
                                        o.initialAdminPassword).toString();
 }
@@ -61,6 +58,7 @@ bool ServiceOptions::load(const QStringList& arguments, const QString& programFo
     if (folderAt >= 0 && folderAt + 1 < arguments.size())
         o.folder = QFileInfo(arguments.at(folderAt + 1)).absoluteFilePath();
     readIni(iniPath(o.folder), o);
+    o.keys = scramble::readKeys(QDir(o.folder).filePath(QLatin1String(scramble::kSettingsFileName)));
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
         const QString value = arguments.value(i + 1);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "line_listener.h"
+#include "line_scramble.h"
+#include "scramble_keys.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -20,9 +22,11 @@ struct ServiceOptions {
     int clientBacklog = 0;
     LineLimits adminLimits{16384, 120000};
     LineLimits clientLimits{16384, 36000000}; // a workstation keeps its login connection all day
-    quint16 networkKey = 0;
-    quint16 settingsKey = 0;
+    scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
     QString initialAdminPassword = QStringLiteral("8593");
+
+    LineScramble network() const { return {keys.protocolKey, keys.multiplier}; }
+    LineScramble settingsFiles() const { return {keys.settingsKey, keys.multiplier}; }
 
     static QString iniPath(const QString& folder);
     // Reads the ini file of the folder; then applies "--folder", "--admin-port", "--client-port".

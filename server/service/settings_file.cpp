@@ -3,7 +3,6 @@
 #include "settings_file.h"
 
 #include "fields.h"
-#include "scramble.h"
 #include "text/cp1254.h"
 
 #include <QFile>
@@ -44,7 +43,7 @@ SettingsFileContent SettingsFileFormat::read(const QString& path) const
         if (line.isEmpty())
             continue;
         bool ok = false;
-        const QString plain = text::fromCp1254(scramble::restore(line, key_, &ok));
+        const QString plain = text::fromCp1254(scramble_.decode(line, &ok));
         if (!ok) {
             out.status = SettingsFileContent::Refused;
             return out;
@@ -72,12 +71,11 @@ bool SettingsFileFormat::write(const QString& path, const QStringList& records) 
     QByteArray body;
     qint64 sum = 0;
     for (const QString& record : records) {
-        const QByteArray line = scramble::scramble(text::toCp1254(record), key_);
+        const QByteArray line = scramble_.encode(text::toCp1254(record));
         sum += digitSum(line);
         body += line + "\r\n";
     }
-    body += scramble::scramble(text::toCp1254(kChecksumKey + u'=' + QString::number(sum)), key_)
-            + "\r\n";
+    body += scramble_.encode(text::toCp1254(kChecksumKey + u'=' + QString::number(sum))) + "\r\n";
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

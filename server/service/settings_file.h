@@ -2,6 +2,8 @@
 // scrambled checksum line, so that a damaged or hand-edited file is refused as a whole.
 #pragma once
 
+#include "line_scramble.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -16,7 +18,7 @@ struct SettingsFileContent {
 
 class SettingsFileFormat {
 public:
-    explicit SettingsFileFormat(quint16 key) : key_(key) {}
+    explicit SettingsFileFormat(LineScramble scramble) : scramble_(scramble) {}
 
     SettingsFileContent read(const QString& path) const;
 
@@ -25,7 +27,7 @@ public:
     bool write(const QString& path, const QStringList& records) const;
 
 private:
-    quint16 key_;
+    LineScramble scramble_;
 };
 
 } // namespace server

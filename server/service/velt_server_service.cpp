@@ -20,10 +20,10 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     : QObject(parent)
     , options_(std::move(options))
     , log_(options_.folder)
-    , tables_(options_.folder, options_.settingsKey, options_.initialAdminPassword, log_)
+    , tables_(options_.folder, options_.settingsFiles(), options_.initialAdminPassword, log_)
     , extensions_(std::make_unique<ExtensionFilesCheck>(tables_, log_))
-    , login_(tables_, log_, kVersionTag, options_.networkKey)
-    , admin_(log_, kVersionTag, options_.networkKey)
+    , login_(tables_, log_, kVersionTag, options_.network())
+    , admin_(log_, kVersionTag, options_.network())
     , clientPort_(options_.clientPort)
 {
     tables_.setExtensionReloads(extensions_.get());

@@ -14,6 +14,8 @@
 
 namespace testing {
 
+inline const server::LineScramble kSettingsScramble{scramble::kDefaultSettingsKey};
+
 inline quint16 freePort()
 {
     QTcpServer probe;
@@ -23,7 +25,7 @@ inline quint16 freePort()
 
 struct ServerFolder {
     QTemporaryDir dir;
-    server::SettingsFileFormat format{scramble::kDefaultSettingsKey};
+    server::SettingsFileFormat format{kSettingsScramble};
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     void write(const QString& name, const QStringList& records) const

@@ -13,8 +13,8 @@ class TestLoginProtocol : public QObject {
     struct Fixture {
         testing::ServerFolder folder;
         ServerLog log{folder.dir.path()};
-        ServerTables tables{folder.dir.path(), scramble::kDefaultSettingsKey, QStringLiteral("8593"), log};
-        LoginProtocol protocol{tables, log, QStringLiteral("111128"), scramble::kDefaultProtocolKey};
+        ServerTables tables{folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log};
+        LoginProtocol protocol{tables, log, QStringLiteral("111128"), LineScramble{}};
 
         Fixture()
         {

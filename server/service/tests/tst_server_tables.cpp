@@ -29,7 +29,7 @@ class TestServerTables : public QObject {
     struct Fixture {
         testing::ServerFolder folder;
         ServerLog log{folder.dir.path()};
-        ServerTables tables{folder.dir.path(), scramble::kDefaultSettingsKey, QStringLiteral("8593"), log};
+        ServerTables tables{folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log};
         ExtensionFilesCheck extensions{tables, log};
         Fixture() { tables.setExtensionReloads(&extensions); }
     };
@@ -75,7 +75,7 @@ private slots:
     {
         testing::ServerFolder folder;
         ServerLog log(folder.dir.path());
-        ServerTables tables(folder.dir.path(), scramble::kDefaultSettingsKey, QStringLiteral("s3cret"), log);
+        ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("s3cret"), log);
         tables.fullReload();
         QCOMPARE(tables.checkUser(QStringLiteral("admin"), QStringLiteral("s3cret")).id, 1);
         QCOMPARE(tables.checkUser(QStringLiteral("admin"), QStringLiteral("8593")).id, -1);

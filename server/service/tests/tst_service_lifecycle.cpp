@@ -5,6 +5,7 @@
 #include "test_folder.h"
 #include "velt_server_service.h"
 
+#include <QSettings>
 #include <QTcpServer>
 
 using namespace server;
@@ -20,8 +21,6 @@ class TestServiceLifecycle : public QObject {
         o.adminPort = testing::freePort();
         o.clientPort = testing::freePort();
         o.clientAddress = QHostAddress::LocalHost;
-        o.networkKey = scramble::kDefaultProtocolKey;
-        o.settingsKey = scramble::kDefaultSettingsKey;
         return o;
     }
     static QString adminRequest(const QString& plain)
@@ -154,6 +153,35 @@ private slots:
         service.shutdown();
         QVERIFY(!service.clientPortListening());
         QVERIFY(folder.logEvents().contains(QStringLiteral("SC2|VELTServer|Servis Kesildi")));
+    }
+
+    void keysAndSettingsComeFromTheFolder()
+    {
+        testing::ServerFolder folder;
+        {
+            QSettings keys(folder.path(QStringLiteral("VELTScramble.ini")), QSettings::IniFormat);
+            keys.setValue(QStringLiteral("Scramble/ProtocolKey"), 1111);
+            QSettings ini(ServiceOptions::iniPath(folder.dir.path()), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Security/InitialAdminPassword"), QStringLiteral("baska"));
+            ini.setValue(QStringLiteral("Network/ClientIdleSeconds"), 7);
+        }
+        ServiceOptions o;
+        QString error;
+        QVERIFY(ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--folder"), folder.dir.path(),
+                                      QStringLiteral("--client-port"), QStringLiteral("7001")},
+                                     QStringLiteral("/nowhere"), &o, &error));
+        QCOMPARE(o.folder, folder.dir.path());
+        QCOMPARE(o.keys.protocolKey, quint16(1111));
+        QCOMPARE(o.keys.settingsKey, scramble::kDefaultSettingsKey);
+        QCOMPARE(o.initialAdminPassword, QStringLiteral("baska"));
+        QCOMPARE(o.clientLimits.idleTimeoutMs, 7000);
+        QCOMPARE(o.clientPort, quint16(7001));
+        QCOMPARE(o.adminPort, quint16(5613));
+        QCOMPARE(o.adminAddress, QHostAddress(QHostAddress::LocalHost)); // loopback unless opened wider
+        QVERIFY(!ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--client-port"),
+                                       QStringLiteral("0")}, folder.dir.path(), &o, &error));
+        QVERIFY(!ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--what")}, folder.dir.path(),
+                                      &o, &error));
     }
 
     void administrationPortFraming()

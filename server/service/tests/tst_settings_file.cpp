@@ -15,7 +15,7 @@ using server::SettingsFileFormat;
 class TestSettingsFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    SettingsFileFormat format{scramble::kDefaultSettingsKey};
+    SettingsFileFormat format{server::LineScramble{scramble::kDefaultSettingsKey}};
     QString path(const char* name) { return dir.filePath(QLatin1String(name)); }
 
     QList<QByteArray> rawLines(const QString& p)
@@ -110,7 +110,7 @@ private slots:
     void anotherKeyCannotReadTheFile()
     {
         QVERIFY(format.write(path("k.VELTSYS"), {QStringLiteral("record")}));
-        QCOMPARE(SettingsFileFormat(1234).read(path("k.VELTSYS")).status, SettingsFileContent::Refused);
+        QCOMPARE(SettingsFileFormat(server::LineScramble{1234}).read(path("k.VELTSYS")).status, SettingsFileContent::Refused);
     }
 
     void writeReplacesTheWholeFile()
