@@ -19,7 +19,8 @@ struct ServiceOptions {
     QHostAddress adminAddress = QHostAddress(QStringLiteral("127.0.0.1"));
     QHostAddress clientAddress = QHostAddress(QStringLiteral("0.0.0.0"));
     int adminBacklog = 500;
-    int clientBacklog = 0;
+    // A backlog of 0 drops the connections of workstations that log in at the same moment.
+    int clientBacklog = 500;
     LineLimits adminLimits{16384, 120000};
     LineLimits clientLimits{16384, 36000000}; // a workstation keeps its login connection all day
     scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
