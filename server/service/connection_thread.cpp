@@ -22,7 +22,8 @@ void ConnectionThread::run()
         return;
     // Reads come in slices no larger than one allowed line, so an endless line is seen early.
     socket.setReadBufferSize(limits_.maxLineLength + 2);
-    const PeerInfo peer{peerIpText(socket.peerAddress()), socket.peerAddress().isLoopback()};
+    const QString ip = peerIpText(socket.peerAddress());
+    const PeerInfo peer{ip, QHostAddress(ip).isLoopback()};
     std::unique_ptr<LineSession> session;
     try {
         session = factory_(peer);

@@ -36,8 +36,10 @@ void LineListener::shut()
         running = threads_.values();
         threads_.clear();
     }
-    for (ConnectionThread* t : running)
+    for (ConnectionThread* t : running) {
+        t->requestInterruption(); // ends a wait for the service's thread, see VeltServerService
         t->quit();
+    }
     for (ConnectionThread* t : running) {
         t->wait();
         delete t;

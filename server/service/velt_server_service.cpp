@@ -6,7 +6,9 @@
 #include "line_listener.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QThread>
+#include <memory>
 
 namespace server {
 namespace {
@@ -52,14 +54,27 @@ void VeltServerService::logEvent(const QString& message, const QString& source, 
     log_.log(message, source, code);
 }
 
+// A connection thread waits for the service's thread, but gives up when its listener ends it
+// meanwhile: the service's thread may be waiting for that very connection to finish.
 template <typename F>
 auto VeltServerService::onServiceThread(F&& f)
 {
+    using Result = decltype(f());
     if (QThread::currentThread() == thread())
         return f();
-    decltype(f()) result{};
-    QMetaObject::invokeMethod(this, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-    return result;
+    struct Shared {
+        QSemaphore done;
+        Result result{};
+    };
+    auto shared = std::make_shared<Shared>();
+    QMetaObject::invokeMethod(this, [shared, f] {
+        shared->result = f();
+        shared->done.release();
+    }, Qt::QueuedConnection);
+    while (!shared->done.tryAcquire(1, 50))
+        if (QThread::currentThread()->isInterruptionRequested())
+            return Result{};
+    return shared->result;
 }
 
 void VeltServerService::start()

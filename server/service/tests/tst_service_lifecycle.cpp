@@ -145,6 +145,33 @@ private slots:
         QVERIFY(client.connectTo(o.clientPort));
     }
 
+    void clientPortOpenedAndClosedFromAConnectionThread()
+    {
+        testing::ServerFolder folder;
+        const ServiceOptions o = optionsFor(folder);
+        VeltServerService service(o);
+        service.admin().addCommand(QStringLiteral("KAPAT"), CommandMatch::WholeText, [&](const QString&) {
+            return service.closeClientPort() ? QStringLiteral("OK") : QStringLiteral("X");
+        });
+        service.admin().addCommand(QStringLiteral("AC"), CommandMatch::WholeText, [&](const QString&) {
+            return service.openClientPort() ? QStringLiteral("OK") : QStringLiteral("X1");
+        });
+        service.start();
+        ProtocolClient client;
+        QVERIFY(client.connectTo(o.clientPort));
+        client.readPlain();
+        ProtocolClient admin;
+        QVERIFY(admin.connectTo(o.adminPort));
+        admin.readPlain();
+        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#KAPAT")).toLatin1() + "\r\n");
+        QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#OK"));
+        QVERIFY(!service.clientPortListening());
+        QVERIFY(client.closedWithin(3000));
+        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#AC")).toLatin1() + "\r\n");
+        QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#OK"));
+        QVERIFY(service.clientPortListening());
+    }
+
     void shutdownLogsItsLine()
     {
         testing::ServerFolder folder;
