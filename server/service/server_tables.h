@@ -74,10 +74,22 @@ public:
 private:
     bool reloadLocked();
     void writeDefaults();
+    // How one table's file is loaded and what its failures log.
+    struct TableFile {
+        QString file = {};
+        QString missing = {}; // logged, and the reload stops, when the file is missing; empty: empty table
+        QString refused = {}; // logged, and the reload stops, when the file is refused
+        bool errorRefuses = false; // a line that cannot be read refuses the file
+        QString errorPrefix = {};  // otherwise logged before the error text, and the reload goes on
+        QString errorCode = QStringLiteral("EXC");
+        QString errorSource = QStringLiteral("SVC");
+    };
+    template <typename Record, typename Parse>
+    bool loadTable(const TableFile& spec, QList<Record>& into, Parse parse);
     bool loadFirms();
     bool loadUsers();
-    bool loadNumbered(const QString& file, const QString& structureError, QList<NumberedEntry>& into,
-                      const QString& errorPrefix);
+    bool loadCentres();
+    bool loadGroups();
     bool loadRules();
     void loadModuleRightsLocked();
     void writeFile(const QString& fileName, const QStringList& records);
