@@ -37,6 +37,8 @@ public:
     virtual ~ExtensionReloads() = default;
     virtual void reloadTcpServers(const Tables& tables) = 0;
     virtual void reloadServiceExtensions(const Tables& tables) = 0;
+    // At the end of the service: every TCP server stops.
+    virtual void stopAllTcpServers() = 0;
 };
 
 // The first user whose name equals exactly (case counts) and whose password matches, or id -1.
