@@ -129,28 +129,28 @@ void ServerTables::writeDefaults()
 }
 
 template <typename Record, typename Parse>
-bool ServerTables::loadTable(const TableFile& spec, QList<Record>& into, Parse parse)
+bool ServerTables::loadTable(const TableFile& table, QList<Record>& into, Parse parse)
 {
     into.clear();
-    const SettingsFileContent c = format_.read(filePath(spec.file));
-    if (c.status == SettingsFileContent::Missing && !spec.missing.isEmpty()) {
-        logSvc(spec.missing);
+    const SettingsFileContent c = format_.read(filePath(table.file));
+    if (c.status == SettingsFileContent::Missing && !table.missing.isEmpty()) {
+        logSvc(table.missing);
         return false;
     }
     if (c.status == SettingsFileContent::Refused) {
-        logSvc(spec.refused);
+        logSvc(table.refused);
         return false;
     }
     try {
         for (const QString& line : c.records)
             into << parse(line);
     } catch (const std::exception& e) {
-        if (spec.errorRefuses) {
+        if (table.errorRefuses) {
             into.clear();
-            logSvc(spec.refused);
+            logSvc(table.refused);
             return false;
         }
-        logSvc(spec.errorPrefix + QString::fromStdString(e.what()), spec.errorCode, spec.errorSource);
+        logSvc(table.errorPrefix + QString::fromStdString(e.what()), table.errorCode, table.errorSource);
     }
     return true;
 }

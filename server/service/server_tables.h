@@ -87,7 +87,7 @@ private:
         QString errorSource = QStringLiteral("SVC");
     };
     template <typename Record, typename Parse>
-    bool loadTable(const TableFile& spec, QList<Record>& into, Parse parse);
+    bool loadTable(const TableFile& table, QList<Record>& into, Parse parse);
     bool loadFirms();
     bool loadUsers();
     bool loadCentres();
