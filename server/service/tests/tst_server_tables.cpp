@@ -1,11 +1,8 @@
 // The service's tables over real settings files: first start in an empty folder, refused
 // files, firm and user saves and deletes, groups, centres, access rules and module rights.
-#include "extension_files_check.h"
 #include "db/connection_text.h"
 #include "fields.h"
 #include "password_hash.h"
-#include "server_log.h"
-#include "server_tables.h"
 #include "test_folder.h"
 
 #include <QFileInfo>
@@ -27,13 +24,7 @@ QString firmLine(int id, int number, const QString& year, const QString& name = 
 class TestServerTables : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        testing::ServerFolder folder;
-        ServerLog log{folder.dir.path()};
-        ServerTables tables{folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log};
-        ExtensionFilesCheck extensions{tables, log};
-        Fixture() { tables.setExtensionReloads(&extensions); }
-    };
+    using Fixture = testing::TablesFixture;
 
 private slots:
     void firstStartInAnEmptyFolder()
