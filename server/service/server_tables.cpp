@@ -318,26 +318,28 @@ int ServerTables::saveUser(const QString& userText)
     return user.id;
 }
 
-int ServerTables::deleteFirm(int id)
+// The first record with the id gets id -1, so the file is written without it; the file is
+// written and reloaded even when no record had the id.
+template <typename Record>
+int ServerTables::deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)())
 {
     QWriteLocker lock(&lock_);
-    FirmRecord* firm = byId(t_.firms, id);
-    if (firm)
-        firm->id = -1;
-    writeFirmFile();
+    Record* record = byId(records, id);
+    if (record)
+        record->id = -1;
+    (this->*writeTable)();
     reloadLocked();
-    return firm ? id : -1;
+    return record ? id : -1;
+}
+
+int ServerTables::deleteFirm(int id)
+{
+    return deleteRecord(t_.firms, id, &ServerTables::writeFirmFile);
 }
 
 int ServerTables::deleteUser(int id)
 {
-    QWriteLocker lock(&lock_);
-    UserRecord* user = byId(t_.users, id);
-    if (user)
-        user->id = -1;
-    writeUserFile();
-    reloadLocked();
-    return user ? id : -1;
+    return deleteRecord(t_.users, id, &ServerTables::writeUserFile);
 }
 
 void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,

@@ -95,6 +95,8 @@ private:
     bool loadRules();
     void loadModuleRightsLocked();
     void writeFile(const QString& fileName, const QStringList& records);
+    template <typename Record>
+    int deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)());
     void writeFirmFile();
     void writeUserFile();
     void writeNumbered(const QString& fileName, const QString& prefix, const QString& commandText);
