@@ -192,7 +192,6 @@ private slots:
         QCOMPARE(line(peer, "DB"), QStringLiteral("DB:2"));
         QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTOP|1|")), QStringLiteral("OK"));
         db::Connection::dropDatabase(later);
-        db::Connection::dropDatabase(later);
         QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTART|1|")), QStringLiteral("DBERR"));
         QVERIFY(peer.connectTo(quint16(port))); // the port opens all the same
     }
