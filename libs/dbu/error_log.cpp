@@ -1,0 +1,44 @@
+// Error list and transaction failure flag, process-wide like every other item of the
+// library's state.
+#include "error_log.h"
+
+namespace dbu {
+
+ErrorLog& ErrorLog::instance()
+{
+    static ErrorLog log;
+    return log;
+}
+
+ErrorLog::ErrorLog() : current_(std::make_unique<QStringList>()) {}
+
+void ErrorLog::reset()
+{
+    retired_.push_back(std::move(current_));
+    current_ = std::make_unique<QStringList>();
+}
+
+QString ErrorLog::newest() const
+{
+    return current_->isEmpty() ? QString() : current_->last();
+}
+
+void ErrorLog::record(const QString& message)
+{
+    current_->append(message);
+}
+
+void ErrorLog::recordSqlFailure(const QString& message)
+{
+    transactionFailed_ = true;
+    lastSqlError_ = message;
+    record(message);
+}
+
+void ErrorLog::clearTransactionState()
+{
+    transactionFailed_ = false;
+    lastSqlError_.clear();
+}
+
+} // namespace dbu
