@@ -1,0 +1,30 @@
+// Tbeklemefrm: the library's wait window, shown without waiting while a network call blocks.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+
+namespace lgn {
+
+class Tbeklemefrm : public QWidget {
+    Q_OBJECT
+public:
+    static Tbeklemefrm& instance(); // created once, on first use
+
+    void goster(const QString& text); // show with the text and repaint at once
+    void kapat();
+    QString text() const;
+
+    // The texts shown so far (the latest last), so tests can check the waits of a flow.
+    static QStringList shownTexts();
+    static void clearShownTexts();
+
+private:
+    Tbeklemefrm();
+    QLabel* icon_;
+    QLabel* label_;
+};
+
+} // namespace lgn

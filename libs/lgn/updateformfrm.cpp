@@ -1,0 +1,37 @@
+// Mail-settings update on the server through the login's connection.
+#include "updateformfrm.h"
+
+#include "beklemefrm.h"
+#include "library.h"
+#include "login_protocol.h"
+
+namespace lgn {
+
+Tupdateformfrm& Tupdateformfrm::instance()
+{
+    static Tupdateformfrm* form = new Tupdateformfrm; // kept for the life of the process
+    return *form;
+}
+
+bool storeUserMailSettings(const QString& request, const QString& settings)
+{
+    Library& lib = library();
+    if (!lib.client.isConnected())
+        return false;
+    Tbeklemefrm::instance().goster(QStringLiteral("Sunucu Doğrulanıyor"));
+    const bool ok = protocol::storeMailSettings(lib.client, request, lib.values.userId, settings);
+    Tbeklemefrm::instance().kapat();
+    return ok;
+}
+
+bool Tupdateformfrm::smtpGuncelle(const QString& settings)
+{
+    return storeUserMailSettings(QStringLiteral("KullaniciSmtpYaz"), settings);
+}
+
+bool Tupdateformfrm::popGuncelle(const QString& settings)
+{
+    return storeUserMailSettings(QStringLiteral("KullaniciPopYaz"), settings);
+}
+
+} // namespace lgn
