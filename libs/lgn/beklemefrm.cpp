@@ -41,7 +41,6 @@ void Tbeklemefrm::goster(const QString& text)
     if (history().size() > 100)
         history().removeFirst();
     show();
-    raise();
     repaint();
 }
 

@@ -25,7 +25,7 @@ QString field(const QString& line, int n, const char* separator)
     return delimited::field(line, n, QString::fromLatin1(separator));
 }
 
-QSemaphore& started()
+QSemaphore& startSignal()
 {
     static QSemaphore s;
     return s;
@@ -44,17 +44,18 @@ FakeLoginServer::~FakeLoginServer()
 quint16 FakeLoginServer::start()
 {
     QThread::start();
-    started().acquire();
+    startSignal().acquire();
     return port_;
 }
 
 void FakeLoginServer::setGreeting(const QString& line) { QMutexLocker l(&mutex_); greeting_ = line; }
 void FakeLoginServer::setFirmLines(const QStringList& lines) { QMutexLocker l(&mutex_); firmLines_ = lines; }
+void FakeLoginServer::setDropAfterFirmList(bool drop) { QMutexLocker l(&mutex_); dropAfterFirmList_ = drop; }
 void FakeLoginServer::addUser(const QString& name, const User& user) { QMutexLocker l(&mutex_); users_.insert(name, user); }
 QStringList FakeLoginServer::requests() const { QMutexLocker l(&mutex_); return requests_; }
 void FakeLoginServer::clearRequests() { QMutexLocker l(&mutex_); requests_.clear(); }
 
-QString FakeLoginServer::answer(const QString& request, QStringList* extra)
+QString FakeLoginServer::answer(const QString& request, QStringList* extra, bool* drop)
 {
     QMutexLocker lock(&mutex_);
     requests_.append(request);
@@ -63,6 +64,7 @@ QString FakeLoginServer::answer(const QString& request, QStringList* extra)
     if (field(request, 1, "|") == QLatin1String("Firma Listesi?")) {
         *extra = firmLines_;
         extra->append(QStringLiteral("/Bitir LISTE"));
+        *drop = dropAfterFirmList_;
         return {};
     }
     if (field(request, 1, "|") == QLatin1String("BKMODULYETKI")) {
@@ -105,15 +107,20 @@ void FakeLoginServer::run()
                     bool ok = false;
                     const QString plain = text::fromCp1254(scramble::restore(line, keys.protocolKey, &ok, keys.multiplier));
                     QStringList extra;
-                    const QString reply = ok ? answer(plain, &extra) : QStringLiteral("P1");
+                    bool drop = false;
+                    const QString reply = ok ? answer(plain, &extra, &drop) : QStringLiteral("P1");
                     if (!reply.isEmpty())
                         peer->write(scrambled(reply));
                     for (const QString& e : extra)
                         peer->write(scrambled(e));
+                    if (drop) {
+                        peer->disconnectFromHost();
+                        return;
+                    }
                 }
             });
         }
     });
-    started().release();
+    startSignal().release();
     exec();
 }

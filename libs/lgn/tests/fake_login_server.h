@@ -27,6 +27,7 @@ public:
     quint16 start();          // listens on a free loopback port, answers its number
     void setGreeting(const QString& line);
     void setFirmLines(const QStringList& lines);
+    void setDropAfterFirmList(bool drop);
     void addUser(const QString& name, const User& user);
     QStringList requests() const;
     void clearRequests();
@@ -35,13 +36,14 @@ protected:
     void run() override;
 
 private:
-    QString answer(const QString& request, QStringList* extra);
+    QString answer(const QString& request, QStringList* extra, bool* drop);
 
     mutable QMutex mutex_;
     QString greeting_ = QStringLiteral("W0|5|111128|127.0.0.1|");
     QStringList firmLines_;
     QHash<QString, User> users_;
     QStringList requests_;
+    bool dropAfterFirmList_ = false;
     quint16 port_ = 0;
     QTcpServer* server_ = nullptr;
 };
