@@ -2,6 +2,7 @@
 // conversion adds its message; failed statements also mark the running transaction.
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     ErrorLog();
+    mutable QMutex mutex_; // refused conversions may be recorded from connection threads
     std::unique_ptr<QStringList> current_;
     std::vector<std::unique_ptr<QStringList>> retired_;
     bool transactionFailed_ = false;

@@ -1,5 +1,5 @@
 // Strict conversions of stored values: numbers stored as text must read as numbers, dates as
-// ISO texts or date values, flags as 0/1 or their usual letters.
+// ISO texts or date values, flags as numbers or as T/Y/1 and F/N/0.
 #include "field_access.h"
 
 #include "numbers.h"
@@ -102,9 +102,9 @@ bool readBoolean(const db::Dataset* data, const QString& field, bool* out, QStri
         if (s.isEmpty())
             return true;
         const QChar c = s.at(0).toUpper();
-        if (c == u'T' || c == u'Y' || c == u'1' || c == u'E')
+        if (c == u'T' || c == u'Y' || c == u'1')
             return *out = true, true;
-        if (c == u'F' || c == u'N' || c == u'0' || c == u'H')
+        if (c == u'F' || c == u'N' || c == u'0')
             return true;
         return conversionFailed(v, QStringLiteral("geçerli bir mantıksal değer"), error);
     }

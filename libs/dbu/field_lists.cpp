@@ -34,9 +34,11 @@ QHash<const QStringList*, QVector<Remembered>>& remembered()
 
 void append(QStringList* list, const QString& bare, const FieldValue& value)
 {
-    if (list->isEmpty())
-        remembered().remove(list);
     QVector<Remembered>& values = remembered()[list];
+    if (list->isEmpty()) {
+        values.clear();
+        values.reserve(16);
+    }
     values.resize(list->size());
     values.append({bare, value});
     list->append(list->isEmpty() ? bare : u',' + bare);
@@ -45,8 +47,12 @@ void append(QStringList* list, const QString& bare, const FieldValue& value)
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
 {
     for (const QString& entry : *list) {
-        const QString bare = bareEntry(entry);
-        if (assignment ? bare.section(u'=', 0, 0) == column : bare == column)
+        QStringView bare(entry);
+        if (bare.startsWith(u','))
+            bare = bare.mid(1);
+        if (assignment)
+            bare = bare.left(bare.indexOf(u'='));
+        if (bare == column)
             return true;
     }
     return false;

@@ -16,6 +16,22 @@ QString quoted(const QString& text)
     return u'\'' + t + u'\'';
 }
 
+// Two digits with a leading zero, four for the year: faster than a format string per value.
+QString digits(int value, int width)
+{
+    return QString::number(value).rightJustified(width, u'0');
+}
+
+QString dayText(const QDate& d)
+{
+    return digits(d.month(), 2) + u'.' + digits(d.day(), 2) + u'.' + digits(d.year(), 4);
+}
+
+QString timeText(const QTime& t)
+{
+    return digits(t.hour(), 2) + u':' + digits(t.minute(), 2) + u':' + digits(t.second(), 2);
+}
+
 QDateTime toSeconds(const QDateTime& dt)
 {
     return QDateTime(dt.date(), QTime(dt.time().hour(), dt.time().minute(), dt.time().second()), Qt::UTC);
@@ -69,20 +85,19 @@ FieldValue dateValue(double oleDate)
 {
     const QDateTime dt = fromOleDate(oleDate);
     const QDateTime day(dt.date(), QTime(0, 0), Qt::UTC);
-    return {quoted(dt.toString(QStringLiteral("MM.dd.yyyy"))), day, false};
+    return {quoted(dayText(dt.date())), day, false};
 }
 
 FieldValue timeValue(double oleDate)
 {
     const QDateTime dt = toSeconds(fromOleDate(oleDate));
-    return {quoted(dt.toString(QStringLiteral("hh:mm:ss"))), QDateTime(QDate(1900, 1, 1), dt.time(), Qt::UTC),
-            false};
+    return {quoted(timeText(dt.time())), QDateTime(QDate(1900, 1, 1), dt.time(), Qt::UTC), false};
 }
 
 FieldValue dateTimeValue(double oleDate)
 {
     const QDateTime dt = toSeconds(fromOleDate(oleDate));
-    return {quoted(dt.toString(QStringLiteral("MM.dd.yyyy hh:mm:ss"))), dt, false};
+    return {quoted(dayText(dt.date()) + u' ' + timeText(dt.time())), dt, false};
 }
 
 FieldValue fromLiteral(const QString& literal)

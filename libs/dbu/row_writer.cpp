@@ -8,7 +8,6 @@
 #include "db/dialect.h"
 
 #include <QHash>
-#include <QSet>
 #include <QVariantList>
 
 namespace dbu {
@@ -30,14 +29,37 @@ QStringList listOrEmpty(const QStringList* list)
 // bulk write asks the catalog once.
 bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
 {
-    static QSet<QString> known;
-    const QString id = c.connectionText() + u'|' + table.toUpper() + u'|' + key.toUpper();
-    if (known.contains(id))
-        return true;
+    struct Known {
+        QString connection, table, key;
+    };
+    static QList<Known> known;
+    const QString connection = c.connectionText();
+    for (const Known& k : known)
+        if (k.connection == connection && k.table.compare(table, Qt::CaseInsensitive) == 0
+            && k.key.compare(key, Qt::CaseInsensitive) == 0)
+            return true;
     if (!c.columnExists(table, key))
         return false;
-    known.insert(id);
+    known.append({connection, table, key});
     return true;
+}
+
+// The column names as the engine needs them, joined; kept per column list, since a bulk write
+// repeats the same list for every row.
+QString columnNames(const db::Dialect& dialect, const QStringList& columns)
+{
+    static QHash<QString, QString> cache[3];
+    QHash<QString, QString>& names = cache[int(dialect.engine())];
+    const QString key = columns.join(u'\n');
+    auto it = names.constFind(key);
+    if (it != names.cend())
+        return *it;
+    QStringList out;
+    for (const QString& column : columns)
+        out << dialect.identifier(bareEntry(column).trimmed());
+    if (names.size() > 512)
+        names.clear();
+    return names.insert(key, out.join(u',')).value();
 }
 
 // Appends "?" (with its parameter) or the expression for one value.
@@ -49,11 +71,13 @@ QString placeholder(const FieldValue& v, const db::Dialect& dialect, QVariantLis
     return QStringLiteral("?");
 }
 
+const QString kNoConnection = QStringLiteral("Veritabanı bağlantısı açık değil");
+
 bool usable(db::Connection* c, const QStringList& shownSql)
 {
     if (c && c->isOpen())
         return true;
-    sqlhata_goster(shownSql, QStringLiteral("Veritabanı bağlantısı açık değil"));
+    sqlhata_goster(shownSql, kNoConnection);
     return false;
 }
 
@@ -68,30 +92,28 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
 {
     const QString key = keyOr(keyColumn);
     const QStringList columns = listOrEmpty(lists.columns), values = listOrEmpty(lists.values);
-    QStringList shown{QStringLiteral("INSERT INTO ") + table, QStringLiteral("(")};
-    shown << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << values << QStringLiteral(")");
-    shown << QStringLiteral("SELECT %1 from %2 where %1=SCOPE_IDENTITY()").arg(key, table);
-    if (!usable(c, shown))
+    // The statement as the lists spell it, for the error window only.
+    const auto fail = [&](const QString& message) {
+        QStringList shown{QStringLiteral("INSERT INTO ") + table, QStringLiteral("(")};
+        shown << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << values << QStringLiteral(")");
+        shown << QStringLiteral("SELECT %1 from %2 where %1=SCOPE_IDENTITY()").arg(key, table);
+        sqlhata_goster(shown, message);
         return 0;
-    if (columns.size() != values.size()) {
-        sqlhata_goster(shown, QStringLiteral("Sütun ve değer sayıları tutmuyor"));
-        return 0;
-    }
+    };
+    if (!c || !c->isOpen())
+        return fail(kNoConnection);
+    if (columns.size() != values.size())
+        return fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
     const db::Dialect& dialect = c->dialect();
-    QStringList names, marks;
+    QStringList marks;
     QVariantList params;
-    for (int i = 0; i < columns.size(); ++i) {
-        names << dialect.identifier(bareEntry(columns.at(i)).trimmed());
+    for (int i = 0; i < columns.size(); ++i)
         marks << placeholder(entryValue(lists.values, i, bareEntry(values.at(i))), dialect, &params);
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, columnNames(dialect, columns), marks.join(u','));
     const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
     const qint64 id = c->insertSql(sql, params, returned);
-    if (id < 0) {
-        sqlhata_goster(shown, c->lastError());
-        return 0;
-    }
-    return int(id);
+    return id < 0 ? fail(c->lastError()) : int(id);
 }
 
 bool updateRow(db::Connection* c, const QString& table, int key, const QString& keyColumn, const FieldLists& lists)
@@ -99,7 +121,7 @@ bool updateRow(db::Connection* c, const QString& table, int key, const QString& 
     const QString keyName = keyOr(keyColumn);
     const QStringList assignments = listOrEmpty(lists.assignments);
     QStringList shown{QStringLiteral("UPDATE ") + table, QStringLiteral("SET")};
-    shown << assignments << whereLine(keyColumn.trimmed().isEmpty() ? kId : keyName, key);
+    shown << assignments << whereLine(keyName, key);
     if (!usable(c, shown))
         return false;
     const db::Dialect& dialect = c->dialect();
