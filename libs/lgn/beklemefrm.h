@@ -27,4 +27,14 @@ private:
     QLabel* label_;
 };
 
+// Runs a blocking network call with the wait window showing `text`.
+template <typename Call>
+auto whileWaiting(const QString& text, Call&& call)
+{
+    Tbeklemefrm::instance().goster(text);
+    auto result = call();
+    Tbeklemefrm::instance().kapat();
+    return result;
+}
+
 } // namespace lgn

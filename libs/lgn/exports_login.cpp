@@ -1,11 +1,11 @@
 // Exports of the login and its values: thin readers of the library state.
 #include "velt_lgn.h"
 
+#include "beklemefrm.h"
 #include "library.h"
 #include "login_flow.h"
 #include "login_protocol.h"
 #include "mesajkutusufrm.h"
-#include "network_address.h"
 #include "yetkiligirisfrm.h"
 
 #include <QObject>
@@ -39,8 +39,9 @@ QString approve(const QString& text, const QString& module, const QString& key)
     Tyetkiligirisfrm form(text);
     if (form.runModal() != QDialog::Accepted || !form.approving())
         return QStringLiteral("E0");
-    const protocol::ApprovalResult result =
-        protocol::approve(lib.client, form.user(), form.password(), lib.networkAddress, module, key);
+    const protocol::ApprovalResult result = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"), [&] {
+        return protocol::approve(lib.client, form.user(), form.password(), lib.networkAddress, module, key);
+    });
     if (!result.message.isEmpty()) {
         showMessage(result.message);
         return result.code;

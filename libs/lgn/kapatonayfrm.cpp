@@ -15,17 +15,11 @@ Tkapatonayfrm::Tkapatonayfrm() : LgnForm(QStringLiteral("VELT"))
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(kText, this));
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("Tamam [ENTER]"), this);
-    auto* cancel = new QPushButton(QStringLiteral("İptal [ESC]"), this);
-    ok->setObjectName(QStringLiteral("btn_tamam"));
-    cancel->setObjectName(QStringLiteral("btn_iptal"));
+    auto* ok = addButton(buttons, QStringLiteral("Tamam [ENTER]"), "btn_tamam", QDialog::Accepted);
+    auto* cancel = addButton(buttons, QStringLiteral("İptal [ESC]"), "btn_iptal", QDialog::Rejected);
     ok->setDefault(true);
-    setButtonResult(ok, QDialog::Accepted);
-    setButtonResult(cancel, QDialog::Rejected);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     layout->addLayout(buttons);
 }
 

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QBoxLayout>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -63,6 +65,16 @@ void LgnForm::done(int result)
 void LgnForm::setButtonResult(QAbstractButton* button, int result)
 {
     button->setProperty("seamResult", result);
+}
+
+QPushButton* LgnForm::addButton(QBoxLayout* row, const QString& caption, const char* name, int result)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    setButtonResult(button, result);
+    row->addWidget(button);
+    return button;
 }
 
 void LgnForm::press(int result)

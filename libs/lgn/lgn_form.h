@@ -8,6 +8,8 @@
 #include <QVariantMap>
 
 class QAbstractButton;
+class QBoxLayout;
+class QPushButton;
 
 namespace lgn {
 
@@ -31,6 +33,8 @@ protected:
     virtual QString seamText() const = 0;
 
     void setButtonResult(QAbstractButton* button, int result);
+    // A push button added to `row`, named for tests and pressed by the seam answer `result`.
+    QPushButton* addButton(QBoxLayout* row, const QString& caption, const char* name, int result);
     // Enter moves along `chain` and presses `enterButton` after the last field; Esc moves back
     // and, on the first field, presses `escButton` (when given).
     void setFieldChain(const QList<QWidget*>& chain, QAbstractButton* enterButton,

@@ -6,7 +6,7 @@
 #include "login_protocol.h"
 #include "mainfrm.h"
 #include "mesajkutusufrm.h"
-#include "network_address.h"
+#include "netaddress.h"
 #include "sunucugirisfrm.h"
 #include "sunucusorfrm.h"
 #include "text_file.h"
@@ -89,7 +89,7 @@ void readLoginInput(Library& lib, const QStringList& input)
 bool runLogin(Library& lib, const QStringList& input)
 {
     readLoginInput(lib, input);
-    lib.networkAddress = networkAddress();
+    lib.networkAddress = netaddress::macid_bul();
     if (!readParameterFile(lib)) {
         showMessage(QStringLiteral("Parametre Dosyasına Ulaşılamıyor"));
         return false;
@@ -100,9 +100,8 @@ bool runLogin(Library& lib, const QStringList& input)
 
     Tmainfrm form(lib);
     QStringList firmLines;
-    Tbeklemefrm::instance().goster(QStringLiteral("Sunucu Doğrulanıyor"));
-    const bool listed = protocol::firmList(lib.client, lib.file.numbers, &firmLines);
-    Tbeklemefrm::instance().kapat();
+    const bool listed = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"),
+                                     [&] { return protocol::firmList(lib.client, lib.file.numbers, &firmLines); });
     lib.firms = FirmList(listed ? firmLines : QStringList{});
     form.prepare();
     form.runModal();

@@ -66,19 +66,11 @@ Tmainfrm::Tmainfrm(Library& library) : LgnForm(QStringLiteral("VELT Ticari")), l
     menu->addAction(QStringLiteral("Varsayılan Firma Ayarları"));
     menu->addAction(QStringLiteral("VELTServer Bağlantı Parametreleri"));
     menuButton->setMenu(menu);
-    auto* ok = new QPushButton(QStringLiteral("Tamam [ENTER]"), this);
-    auto* close = new QPushButton(QStringLiteral("Kapat [ESC]"), this);
-    ok->setObjectName(QStringLiteral("btn_tamam"));
-    close->setObjectName(QStringLiteral("btn_kapat"));
-    ok->setAutoDefault(false);
-    close->setAutoDefault(false);
-    setButtonResult(ok, QDialog::Accepted);
-    setButtonResult(close, QDialog::Rejected);
+    buttons->addWidget(menuButton);
+    auto* ok = addButton(buttons, QStringLiteral("Tamam [ENTER]"), "btn_tamam", QDialog::Accepted);
+    auto* close = addButton(buttons, QStringLiteral("Kapat [ESC]"), "btn_kapat", QDialog::Rejected);
     connect(ok, &QPushButton::clicked, this, &Tmainfrm::btn_tamamClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(menuButton);
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
     layout->addLayout(buttons);
     layout->addWidget(version_);
     layout->addWidget(mac_);
@@ -178,10 +170,9 @@ void Tmainfrm::btn_tamamClick()
     }
     const QString firmId = lib_.firms.firmId(firm_->currentIndex(), year_->currentIndex());
     LoginValues values;
-    Tbeklemefrm::instance().goster(QStringLiteral("Sunucu Doğrulanıyor"));
-    const protocol::LoginResult result =
-        protocol::login(lib_.client, firmId, user_->text(), password_->text(), lib_.networkAddress, &values);
-    Tbeklemefrm::instance().kapat();
+    const protocol::LoginResult result = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"), [&] {
+        return protocol::login(lib_.client, firmId, user_->text(), password_->text(), lib_.networkAddress, &values);
+    });
     switch (result.kind) {
     case protocol::LoginResult::Refused:
         refuse(result.message);

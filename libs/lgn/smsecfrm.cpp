@@ -74,22 +74,13 @@ Tsmsecfrm::Tsmsecfrm(const CentreRights& rights, int proposed)
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &Tsmsecfrm::btn_secClick);
 
     auto* buttons = new QHBoxLayout;
-    auto* choose = new QPushButton(QStringLiteral("Seç"), this);
-    auto* own = new QPushButton(QStringLiteral("Kendi Sorumluluk Merkezim"), this);
-    auto* close = new QPushButton(QStringLiteral("Kapat"), this);
-    choose->setObjectName(QStringLiteral("btn_sec"));
-    own->setObjectName(QStringLiteral("btn_kendi"));
-    close->setObjectName(QStringLiteral("btn_kapat"));
+    auto* choose = addButton(buttons, QStringLiteral("Seç"), "btn_sec", QDialog::Accepted);
+    auto* own = addButton(buttons, QStringLiteral("Kendi Sorumluluk Merkezim"), "btn_kendi", 2);
+    auto* close = addButton(buttons, QStringLiteral("Kapat"), "btn_kapat", QDialog::Rejected);
     choose->setDefault(true);
-    setButtonResult(choose, QDialog::Accepted);
-    setButtonResult(own, 2);
-    setButtonResult(close, QDialog::Rejected);
     connect(choose, &QPushButton::clicked, this, &Tsmsecfrm::btn_secClick);
     connect(own, &QPushButton::clicked, this, &Tsmsecfrm::btn_kendiClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(choose);
-    buttons->addWidget(own);
-    buttons->addWidget(close);
     layout->addLayout(buttons);
 }
 

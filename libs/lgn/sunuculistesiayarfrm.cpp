@@ -83,12 +83,8 @@ Tsunuculistesiayarfrm::Tsunuculistesiayarfrm(ConnectionFile& file, const QString
     auto* entryButtons = new QHBoxLayout;
     auto* buttons = new QHBoxLayout;
     auto add = [&](QHBoxLayout* row, const QString& caption, const char* name, int result, auto slot) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        setButtonResult(b, result);
+        QPushButton* b = addButton(row, caption, name, result);
         connect(b, &QPushButton::clicked, this, slot);
-        row->addWidget(b);
         return b;
     };
     add(entryButtons, QStringLiteral("Kaydet"), "btn_kaydet", 10, &Tsunuculistesiayarfrm::btn_kaydetClick);

@@ -54,21 +54,13 @@ Tsunucusorfrm::Tsunucusorfrm(ConnectionFile& file, const QString& filePath)
     connect(server_, &QComboBox::editTextChanged, this, &Tsunucusorfrm::updateNumbers);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("Tamam"), this);
-    auto* cancel = new QPushButton(QStringLiteral("İptal"), this);
-    auto* list = new QPushButton(QStringLiteral("Sunucu Listesi"), this);
-    ok->setObjectName(QStringLiteral("btn_tamam"));
-    cancel->setObjectName(QStringLiteral("btn_iptal"));
-    list->setObjectName(QStringLiteral("btn_liste"));
-    setButtonResult(ok, QDialog::Accepted);
-    setButtonResult(cancel, QDialog::Rejected);
-    setButtonResult(list, 2);
+    auto* ok = addButton(buttons, QStringLiteral("Tamam"), "btn_tamam", QDialog::Accepted);
+    auto* cancel = addButton(buttons, QStringLiteral("İptal"), "btn_iptal", QDialog::Rejected);
+    auto* list = addButton(buttons, QStringLiteral("Sunucu Listesi"), "btn_liste", 2);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &Tsunucusorfrm::btn_tamamClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list, &QPushButton::clicked, this, &Tsunucusorfrm::btn_listeClick);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(list);
     layout->addLayout(buttons);
     fillServers();
     updateFields();

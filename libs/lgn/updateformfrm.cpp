@@ -18,10 +18,9 @@ bool storeUserMailSettings(const QString& request, const QString& settings)
     Library& lib = library();
     if (!lib.client.isConnected())
         return false;
-    Tbeklemefrm::instance().goster(QStringLiteral("Sunucu Doğrulanıyor"));
-    const bool ok = protocol::storeMailSettings(lib.client, request, lib.values.userId, settings);
-    Tbeklemefrm::instance().kapat();
-    return ok;
+    return whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"), [&] {
+        return protocol::storeMailSettings(lib.client, request, lib.values.userId, settings);
+    });
 }
 
 bool Tupdateformfrm::smtpGuncelle(const QString& settings)

@@ -56,16 +56,10 @@ Tvarsayilanfirmafrm::Tvarsayilanfirmafrm(const FirmList& firms, int current, con
     }
 
     auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("Kaydet"), this);
-    auto* cancel = new QPushButton(QStringLiteral("İptal"), this);
-    save->setObjectName(QStringLiteral("btn_kaydet"));
-    cancel->setObjectName(QStringLiteral("btn_iptal"));
-    setButtonResult(save, QDialog::Accepted);
-    setButtonResult(cancel, QDialog::Rejected);
+    auto* save = addButton(buttons, QStringLiteral("Kaydet"), "btn_kaydet", QDialog::Accepted);
+    auto* cancel = addButton(buttons, QStringLiteral("İptal"), "btn_iptal", QDialog::Rejected);
     connect(save, &QPushButton::clicked, this, &Tvarsayilanfirmafrm::btn_kaydetClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
     layout->addLayout(buttons);
 }
 

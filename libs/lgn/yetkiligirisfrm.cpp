@@ -42,18 +42,10 @@ Tyetkiligirisfrm::Tyetkiligirisfrm(const QString& text) : LgnForm(QStringLiteral
     connect(authorised_, &QRadioButton::toggled, group_, &QWidget::setVisible);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("Tamam"), this);
-    auto* cancel = new QPushButton(QStringLiteral("İptal"), this);
-    ok->setObjectName(QStringLiteral("btn_tamam"));
-    cancel->setObjectName(QStringLiteral("btn_iptal"));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    setButtonResult(ok, QDialog::Accepted);
-    setButtonResult(cancel, QDialog::Rejected);
+    auto* ok = addButton(buttons, QStringLiteral("Tamam"), "btn_tamam", QDialog::Accepted);
+    auto* cancel = addButton(buttons, QStringLiteral("İptal"), "btn_iptal", QDialog::Rejected);
     connect(ok, &QPushButton::clicked, this, &Tyetkiligirisfrm::btn_tamamClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     layout->addLayout(buttons);
     // Enter on "Yetkiliyim" goes to the user, then the password, then Tamam; Esc steps back and
     // on "Ayrıl" closes.

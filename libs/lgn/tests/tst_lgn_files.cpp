@@ -2,6 +2,8 @@
 // lkullanici.velt, the login reply values, module rights, the connection text and firm lists.
 #include "connection_file.h"
 #include "firm_list.h"
+#include "library.h"
+#include "login_flow.h"
 #include "login_values.h"
 #include "remembered_login.h"
 #include "sunuculistesiayarfrm.h"
@@ -224,6 +226,20 @@ private slots:
         QCOMPARE(parsed.password(), QStringLiteral("x;Data Source=evil"));
         QCOMPARE(parsed.server(), QStringLiteral("sqlite:DATA"));
         QCOMPARE(parsed.database(), QStringLiteral("F1"));
+    }
+
+    void loginInputKeepsWholeValues()
+    {
+        Library lib;
+        readLoginInput(lib, {QStringLiteral("URUN=VELTEntegre"), QStringLiteral("SURUM=5.0.0"),
+                             QStringLiteral("DOSYA=C:\\VELT=1\\lbaglanti.velt"), QStringLiteral("UZAKBAGLANTIYAPABILIR=Evet"),
+                             QStringLiteral("BASKA=1"), QStringLiteral("bozuk")});
+        QCOMPARE(lib.product, QStringLiteral("VELTEntegre"));
+        QCOMPARE(lib.version, QStringLiteral("5.0.0"));
+        QCOMPARE(lib.filePath, QStringLiteral("C:/VELT=1/lbaglanti.velt"));
+        QVERIFY(lib.remoteAllowed);
+        readLoginInput(lib, {QStringLiteral("UZAKBAGLANTIYAPABILIR=Hayir")});
+        QVERIFY(!lib.remoteAllowed);
     }
 
     void firmAndYearLists()

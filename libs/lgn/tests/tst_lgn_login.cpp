@@ -311,6 +311,14 @@ private slots:
         QVERIFY(QString::fromUtf16(VELT_LGN_ver_connstr()).contains(s(";Data Source=127.0.0.1;")));
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_clocalserver()), s("tanimli.example"));
 
+        // Kind 2: no choice, always another server, starting from an empty host.
+        reset();
+        writeParameterFile(path(), QStringLiteral("tanimli.example"), 1, {QStringLiteral("BAGLANTISEKLI=2")});
+        answer(1, {{"cb_sunucu", "127.0.0.1"}, {"edt_port", QString::number(port_)}});
+        QVERIFY(loginAsAli());
+        QCOMPARE(ui::DialogSeam::instance().shown().first().text, s("Bağlantı için VELT Sunucusu Belirleyin"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), s("127.0.0.1"));
+
         reset();
         QVERIFY(!login()); // choice cancelled: false without a message
         QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
@@ -345,6 +353,7 @@ private slots:
         answer(1, chief);
         QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("x", module, "KISITLAMA_B")), QByteArray("1"));
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_modulyetki_baskakullanici_aciklama()), s("Şef Kullanıcı"));
+        QCOMPARE(lgn::Tbeklemefrm::shownTexts().last(), s("Sunucu Doğrulanıyor"));
         QCOMPARE(server_.requests().value(0),
                  QStringLiteral("BKMODULYETKI|0|sef|s|%1|%2|KISITLAMA_B|").arg(lgn::library().networkAddress, kModule));
 

@@ -3,7 +3,7 @@
 #include "login_fixture.h"
 
 #include "library.h"
-#include "network_address.h"
+#include "netaddress.h"
 #include "velt_lgn.h"
 
 #include "server_log.h"
@@ -65,7 +65,7 @@ class TstLgnServer : public QObject {
         tables.writeModuleRights(ali, kModule, s("KISITLAMA_A=2|KISITLAMA_B=X|"));
         tables.writeModuleRights(chief, kModule, s("KISITLAMA_C=1|"));
         tables.writeAccessRules({QStringLiteral("VELTSERVERYETKI|0|%1|%2|127.0.0.1||1|1|").arg(firmB_).arg(ali),
-                                 QStringLiteral("VELTSERVERYETKI|0|%1|0||%2|1|1|").arg(firmA2012_).arg(lgn::networkAddress())});
+                                 QStringLiteral("VELTSERVERYETKI|0|%1|0||%2|1|1|").arg(firmA2012_).arg(netaddress::macid_bul())});
     }
 
     // Chooses firm and year on the login form and types user and password.
@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("T3") << 2 << 0 << "Parola=1" << s("Seçili Firmaya Giriş Yetkiniz Yok");
         QTest::newRow("T4") << 1 << 0 << "Parola=1" << s("Ağ Adresiniz (127.0.0.1) Sisteme Giriş İçin Yetkili Değil");
         QTest::newRow("T5") << 0 << 1 << "Parola=1"
-                            << s("Bilgisayarınız (%1) Sisteme Giriş İçin Yetkili Değil").arg(lgn::networkAddress());
+                            << s("Bilgisayarınız (%1) Sisteme Giriş İçin Yetkili Değil").arg(netaddress::macid_bul());
     }
     void refusalsShowTheirTextAndClearUserAndPassword()
     {
