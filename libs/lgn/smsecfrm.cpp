@@ -81,6 +81,7 @@ Tsmsecfrm::Tsmsecfrm(const CentreRights& rights, int proposed)
     connect(choose, &QPushButton::clicked, this, &Tsmsecfrm::btn_secClick);
     connect(own, &QPushButton::clicked, this, &Tsmsecfrm::btn_kendiClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    setFieldChain({grid_}, choose, close); // Enter on the grid chooses, Esc closes
     layout->addLayout(buttons);
 }
 

@@ -2,11 +2,11 @@
 // created on first use and kept for the life of the library.
 #pragma once
 
-#include <QWidget>
+#include <QObject>
 
 namespace lgn {
 
-class Tupdateformfrm : public QWidget {
+class Tupdateformfrm : public QObject { // never shown: a plain object serves
     Q_OBJECT
 public:
     static Tupdateformfrm& instance();

@@ -66,6 +66,11 @@ bool Tyetkiligirisfrm::handleEnter(QWidget* widget)
         btn_tamamClick();
         return true;
     }
+    if (widget == authorised_) {
+        authorised_->setChecked(true);
+        user_->setFocus();
+        return true;
+    }
     return false;
 }
 

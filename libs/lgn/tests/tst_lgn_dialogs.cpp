@@ -3,7 +3,9 @@
 // real offscreen windows, and the message box layout.
 #include "login_fixture.h"
 
+#include "centre_rights.h"
 #include "connection_file.h"
+#include "smsecfrm.h"
 #include "library.h"
 #include "mainfrm.h"
 #include "mesajkutusufrm.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -185,6 +188,44 @@ private slots:
         QTest::keyClick(leave, Qt::Key_Return);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(!form.approving());
+
+        Tyetkiligirisfrm second(QStringLiteral("Onay"));
+        activate(&second);
+        auto* authorised = second.findChild<QWidget*>(QStringLiteral("rb_yetkiliyim"));
+        auto* user = second.findChild<QLineEdit*>(QStringLiteral("edt_kullanici"));
+        auto* password = second.findChild<QLineEdit*>(QStringLiteral("edt_parola"));
+        authorised->setFocus();
+        QTest::keyClick(authorised, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), user);
+        QTest::keyClick(user, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), password);
+        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(second.result(), int(QDialog::Accepted));
+        QVERIFY(second.approving());
+    }
+
+    void centrePickerKeys()
+    {
+        CentreRights rights;
+        rights.build(1, 2, {QStringLiteral("12|a"), QStringLiteral("1|b"), QStringLiteral("13|c")});
+        Tsmsecfrm form(rights, 13);
+        activate(&form);
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("grid_sm"));
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(grid->currentRow(), 2); // the proposed centre is selected
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(form.choice(), 13);
+        Tsmsecfrm closed(rights, -1);
+        activate(&closed);
+        auto* grid2 = closed.findChild<QTableWidget*>(QStringLiteral("grid_sm"));
+        QCOMPARE(grid2->currentRow(), 0); // the user's own centre
+        grid2->setFocus();
+        QTest::keyClick(grid2, Qt::Key_Escape);
+        QCOMPARE(closed.result(), int(QDialog::Rejected));
+        QCOMPARE(pickCentre(rights, -1), -1); // no answer: closed
+        ui::DialogSeam::instance().queueResult(2);
+        QCOMPARE(pickCentre(rights, 13), 1); // "Kendi Sorumluluk Merkezim"
     }
 
     void messageBoxLayout()
