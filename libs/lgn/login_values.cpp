@@ -56,7 +56,7 @@ QString moduleRight(const QStringList& rights, const QString& module, const QStr
 QString firmConnectionText(const QString& server, const QString& database, const QString& user,
                            const QString& password)
 {
-    const bool sqlite = server.startsWith(QLatin1String("sqlite:"));
+    const bool sqlite = server.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
     db::ConnectionText text;
     text.setValue(QStringLiteral("Provider"), sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"));
     text.setValue(QStringLiteral("Password"), password);
