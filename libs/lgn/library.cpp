@@ -14,12 +14,15 @@ Library& library()
 
 QString Library::connectionText() const
 {
+    if (!loggedIn)
+        return {};
     return firmConnectionText(databaseServer(), values.dbDatabase, values.dbUser, values.dbPass);
 }
 
-void Library::takeLogin(const LoginValues& login)
+void Library::takeLogin(const LoginValues& login, bool accepted)
 {
     values = login;
+    loggedIn = accepted;
     centreList = login.centreLines;
     centreDescriptions = login.centreLines;
     centres.build(login.sm, login.smCalismaSekli, login.centreLines);

@@ -32,6 +32,7 @@ struct Library {
     QString networkAddress;
     FirmList firms;
     LoginValues values;
+    bool loggedIn = false; // the last login was accepted
     CentreRights centres;
     QString approverDescription;
     bool messageService = false;
@@ -42,10 +43,11 @@ struct Library {
     QHash<QByteArray, QByteArray> texts;
 
     // The database server: the chosen host under the remote flag, else DBSERVER.
+    // The connection text is empty until a login is accepted, as every other getter.
     QString databaseServer() const { return remoteFlag ? chosenHost : values.dbServer; }
     QString connectionText() const;
     // Takes over a new login's values: lists, centre rights and getter texts.
-    void takeLogin(const LoginValues& login);
+    void takeLogin(const LoginValues& login, bool accepted);
     void refreshTexts();
     const char* text(const char* name) const;
 };

@@ -29,7 +29,7 @@ Tmainfrm::Tmainfrm(Library& library) : LgnForm(QStringLiteral("VELT Ticari")), l
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(lib_.product + u' ' + lib_.version, this);
     family_ = new QLabel(QStringLiteral("* \"%1\" VELTTicari Ürün Ailesi Modülüdür.").arg(lib_.product), this);
-    version_ = new QLabel(QStringLiteral("VELT_LGN.dll Sürüm ") + Library::kVersion + QStringLiteral("[EK]"), this);
+    version_ = new QLabel(Library::kFileName + QStringLiteral(" Sürüm ") + Library::kVersion + QStringLiteral("[EK]"), this);
     mac_ = new QLabel(QStringLiteral("Mac :") + lib_.networkAddress, this);
     title_->setObjectName(QStringLiteral("lbl_baslik"));
     family_->setObjectName(QStringLiteral("lbl_urun"));
@@ -159,7 +159,7 @@ void Tmainfrm::btn_tamamClick()
 {
     if (!remember_->isChecked())
         remembered_login::forget(rememberedPath());
-    lib_.takeLogin(LoginValues{});
+    lib_.takeLogin(LoginValues{}, false);
     if (!lib_.client.isConnected()) {
         showMessage(QStringLiteral("Bağlantı Kurulamadı"));
         return;
@@ -187,7 +187,7 @@ void Tmainfrm::btn_tamamClick()
     }
     if (remember_->isChecked())
         remembered_login::write(rememberedPath(), lib_.networkAddress, user_->text());
-    lib_.takeLogin(values);
+    lib_.takeLogin(values, true);
     accepted_ = true;
     accept();
 }

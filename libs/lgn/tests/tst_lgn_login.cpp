@@ -95,6 +95,12 @@ private slots:
     void versionOwnerAndCloseConfirmation()
     {
         QCOMPARE(QByteArray(VELT_LGN_ver_surum()), QByteArray("5.07"));
+        // Before any login the getters answer empty texts, 0 and empty lists.
+        QCOMPARE(QByteArray(VELT_LGN_ver_kullanici()), QByteArray());
+        QCOMPARE(QString::fromUtf16(VELT_LGN_ver_connstr()), QString());
+        QCOMPARE(VELT_LGN_ver_kullaniciid(), 0);
+        QVERIFY(VELT_LGN_ver_sorumlulukmerkezilistesi()->isEmpty());
+        QCOMPARE(QByteArray(VELT_LGN_ver_modulyetki("M", "K")), QByteArray("X"));
         {
             lgn::Tkapatonayfrm form;
             QVERIFY(!form.parentWidget()); // no owner before VELT_LGN_handle
