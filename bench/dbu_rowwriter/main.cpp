@@ -33,13 +33,10 @@ bool createTable(db::Connection& c)
                            number, date));
 }
 
-double viaLibrary(db::Connection& c, int rows)
+// One row's field list through the adders.
+void collectRow(int i)
 {
-    VELT_DBU_ayar_adoconn(&c);
-    QElapsedTimer t;
-    t.start();
-    VELT_DBU_sqltransection_baslat();
-    for (int i = 0; i < rows; ++i) {
+    {
         const QByteArray kod = "K" + QByteArray::number(i);
         VELT_DBU_hazirla();
         VELT_DBU_EkleAlanA("KOD", kod.constData());
@@ -57,6 +54,27 @@ double viaLibrary(db::Connection& c, int rows)
         VELT_DBU_EkleAlanF("KDV", 18);
         VELT_DBU_EkleAlanD("TARIH", 46000 + i % 365);
         VELT_DBU_EkleAlanDT("KTARIHSAAT", 46000.5 + i % 365);
+    }
+}
+
+// Building the field lists alone, without writing: the library's own share of a row.
+double listsOnly(int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < rows; ++i)
+        collectRow(i);
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+double viaLibrary(db::Connection& c, int rows)
+{
+    VELT_DBU_ayar_adoconn(&c);
+    QElapsedTimer t;
+    t.start();
+    VELT_DBU_sqltransection_baslat();
+    for (int i = 0; i < rows; ++i) {
+        collectRow(i);
         if (VELT_DBU_ekle("bench") <= 0) {
             std::fprintf(stderr, "library insert failed: %s\n", VELT_DBU_ver_sonhata());
             return -1;
@@ -126,6 +144,7 @@ void run(db::Engine engine, const char* name, int rows)
     std::printf("          VELT_DBU field lists      %9.0f rows/s\n", rows / library);
     std::printf("          Connection::insert        %9.0f rows/s\n", rows / insert);
     std::printf("          Connection::insertSql     %9.0f rows/s\n", rows / text);
+    std::printf("          field lists alone         %9.0f rows/s\n", rows / listsOnly(rows));
     std::printf("          library time / fastest platform time %.2f (added cost %+.0f%%)\n", library / best,
                 (library / best - 1) * 100);
 }

@@ -32,16 +32,33 @@ QHash<const QStringList*, QVector<Remembered>>& remembered()
     return map;
 }
 
+// The remembered values of a list; the last list asked for is kept at hand, since an adder
+// and a bulk write ask for the same list again and again. Every insertion into the map goes
+// through here and replaces the kept pointer, so it never points into a rehashed table.
+QVector<Remembered>& rememberedOf(const QStringList* list)
+{
+    static const QStringList* lastList = nullptr;
+    static QVector<Remembered>* lastValues = nullptr;
+    if (list != lastList || !lastValues) {
+        lastValues = &remembered()[list];
+        lastList = list;
+    }
+    return *lastValues;
+}
+
+void appendEntry(QStringList* list, const QString& bare)
+{
+    list->append(list->isEmpty() ? bare : u',' + bare);
+}
+
 void append(QStringList* list, const QString& bare, const FieldValue& value)
 {
-    QVector<Remembered>& values = remembered()[list];
-    if (list->isEmpty()) {
+    QVector<Remembered>& values = rememberedOf(list);
+    if (list->isEmpty())
         values.clear();
-        values.reserve(16);
-    }
     values.resize(list->size());
     values.append({bare, value});
-    list->append(list->isEmpty() ? bare : u',' + bare);
+    appendEntry(list, bare);
 }
 
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
@@ -70,11 +87,14 @@ FieldLists libraryLists()
 
 void startLibraryLists()
 {
+    // The lists are emptied in place: no caller holds them, and a bulk write then reuses
+    // their memory row after row.
     OwnLists& l = own();
     for (auto* list : {&l.columns, &l.values, &l.assignments}) {
-        if (*list)
-            forgetList(list->get());
-        *list = std::make_unique<QStringList>();
+        if (!*list)
+            *list = std::make_unique<QStringList>();
+        (*list)->clear();
+        rememberedOf(list->get()).clear();
     }
 }
 
@@ -87,7 +107,7 @@ void addInsertField(const FieldLists& lists, const QString& column, const FieldV
 {
     if (!lists.columns || !lists.values || holdsColumn(lists.columns, column, false))
         return;
-    append(lists.columns, column, rawValue(column));
+    appendEntry(lists.columns, column);
     append(lists.values, value.literal, value);
 }
 
@@ -111,7 +131,7 @@ FieldValue entryValue(const QStringList* list, int index, const QString& literal
 
 void forgetList(const QStringList* list)
 {
-    remembered().remove(list);
+    rememberedOf(list).clear();
 }
 
 } // namespace dbu

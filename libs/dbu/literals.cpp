@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
+
 namespace dbu {
 namespace {
 
@@ -16,20 +18,34 @@ QString quoted(const QString& text)
     return u'\'' + t + u'\'';
 }
 
-// Two digits with a leading zero, four for the year: faster than a format string per value.
-QString digits(int value, int width)
+// Fixed-width decimal fields written into a small buffer: faster than a format string per value.
+void put(char*& out, int value, int width)
 {
-    return QString::number(value).rightJustified(width, u'0');
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = char('0' + value % 10);
+    out += width;
 }
 
 QString dayText(const QDate& d)
 {
-    return digits(d.month(), 2) + u'.' + digits(d.day(), 2) + u'.' + digits(d.year(), 4);
+    char buffer[10], *p = buffer;
+    put(p, d.month(), 2);
+    *p++ = '.';
+    put(p, d.day(), 2);
+    *p++ = '.';
+    put(p, qBound(0, d.year(), 9999), 4);
+    return QString::fromLatin1(buffer, p - buffer);
 }
 
 QString timeText(const QTime& t)
 {
-    return digits(t.hour(), 2) + u':' + digits(t.minute(), 2) + u':' + digits(t.second(), 2);
+    char buffer[8], *p = buffer;
+    put(p, t.hour(), 2);
+    *p++ = ':';
+    put(p, t.minute(), 2);
+    *p++ = ':';
+    put(p, t.second(), 2);
+    return QString::fromLatin1(buffer, p - buffer);
 }
 
 QDateTime toSeconds(const QDateTime& dt)
@@ -62,10 +78,13 @@ FieldValue integerValue(int number)
 
 QString numberLiteral(double number)
 {
-    QString t = QString::number(number, 'g', 15);
+    // The C general form with 15 significant digits ("1e-06", "250.75"), then Delphi's
+    // exponent spelling ("1E-6"); the separator is "." whatever the locale.
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
+    QString t = QString::fromLatin1(buffer, r.ptr - buffer);
     const qsizetype e = t.indexOf(u'e');
     if (e >= 0) {
-        // 1e-06 -> 1E-6, 1.5e+20 -> 1.5E20
         QString exponent = t.mid(e + 1);
         const bool negative = exponent.startsWith(u'-');
         exponent.remove(0, (negative || exponent.startsWith(u'+')) ? 1 : 0);
@@ -73,7 +92,7 @@ QString numberLiteral(double number)
             exponent.remove(0, 1);
         t = t.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
     }
-    return t.replace(u',', u'.');
+    return t;
 }
 
 FieldValue numberValue(double number)

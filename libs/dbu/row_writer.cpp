@@ -71,16 +71,6 @@ QString placeholder(const FieldValue& v, const db::Dialect& dialect, QVariantLis
     return QStringLiteral("?");
 }
 
-const QString kNoConnection = QStringLiteral("Veritabanı bağlantısı açık değil");
-
-bool usable(db::Connection* c, const QStringList& shownSql)
-{
-    if (c && c->isOpen())
-        return true;
-    sqlhata_goster(shownSql, kNoConnection);
-    return false;
-}
-
 QString whereLine(const QString& keyColumn, int key)
 {
     return QStringLiteral("where ") + keyColumn + u'=' + QString::number(key);
@@ -97,11 +87,11 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
         QStringList shown{QStringLiteral("INSERT INTO ") + table, QStringLiteral("(")};
         shown << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << values << QStringLiteral(")");
         shown << QStringLiteral("SELECT %1 from %2 where %1=SCOPE_IDENTITY()").arg(key, table);
-        sqlhata_goster(shown, message);
+        sqlhata_goster(shown, message, c);
         return 0;
     };
     if (!c || !c->isOpen())
-        return fail(kNoConnection);
+        return fail(noConnectionMessage());
     if (columns.size() != values.size())
         return fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
     const db::Dialect& dialect = c->dialect();
@@ -122,7 +112,7 @@ bool updateRow(db::Connection* c, const QString& table, int key, const QString& 
     const QStringList assignments = listOrEmpty(lists.assignments);
     QStringList shown{QStringLiteral("UPDATE ") + table, QStringLiteral("SET")};
     shown << assignments << whereLine(keyName, key);
-    if (!usable(c, shown))
+    if (!openOrReport(c, shown))
         return false;
     const db::Dialect& dialect = c->dialect();
     QStringList sets;
@@ -140,7 +130,7 @@ bool updateRow(db::Connection* c, const QString& table, int key, const QString& 
                                                                          dialect.identifier(keyName));
     if (c->exec(sql, params))
         return true;
-    sqlhata_goster(shown, c->lastError());
+    sqlhata_goster(shown, c->lastError(), c);
     return false;
 }
 
@@ -148,12 +138,12 @@ bool deleteRow(db::Connection* c, const QString& table, int key, const QString& 
 {
     const QString keyName = keyOr(keyColumn);
     const QStringList shown{QStringLiteral("DELETE from ") + table, whereLine(keyName, key)};
-    if (!usable(c, shown))
+    if (!openOrReport(c, shown))
         return false;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, c->dialect().identifier(keyName));
     if (c->exec(sql, {key}))
         return true;
-    sqlhata_goster(shown, c->lastError());
+    sqlhata_goster(shown, c->lastError(), c);
     return false;
 }
 

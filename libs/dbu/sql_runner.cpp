@@ -36,14 +36,6 @@ QString joined(const QStringList& lines)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool usable(db::Connection* c, const QStringList& lines)
-{
-    if (c && c->isOpen())
-        return true;
-    sqlhata_goster(lines, QStringLiteral("Veritabanı bağlantısı açık değil"));
-    return false;
-}
-
 // Reads the rows of the lines; a script whose last statement returns the rows runs the
 // statements before it first.
 bool readRows(db::Connection& c, const QStringList& lines, db::Dataset& out)
@@ -66,11 +58,11 @@ db::Connection* stored()
 
 bool executeLines(db::Connection* c, const QStringList& lines)
 {
-    if (!usable(c, lines))
+    if (!openOrReport(c, lines))
         return false;
     if (c->execScript(joined(lines)))
         return true;
-    sqlhata_goster(lines, c->lastError());
+    sqlhata_goster(lines, c->lastError(), c);
     return false;
 }
 
@@ -80,10 +72,10 @@ bool openSharedQuery(db::Connection* c, const QStringList& lines)
     closeSharedQuery();
     s.shared = std::make_unique<db::Dataset>();
     s.texts.insert(s.shared.get(), lines);
-    if (!usable(c, lines))
+    if (!openOrReport(c, lines))
         return false;
     if (!readRows(*c, lines, *s.shared)) {
-        sqlhata_goster(lines, c->lastError());
+        sqlhata_goster(lines, c->lastError(), c);
         return false;
     }
     s.shared->first();
@@ -99,10 +91,10 @@ bool openCallerQuery(db::Connection* c, const QStringList& lines, db::Dataset* q
     }
     *query = db::Dataset();
     state().texts.insert(query, lines);
-    if (!usable(c, lines))
+    if (!openOrReport(c, lines))
         return false;
     if (!readRows(*c, lines, *query)) {
-        sqlhata_goster(lines, c->lastError());
+        sqlhata_goster(lines, c->lastError(), c);
         return false;
     }
     query->first();
@@ -111,11 +103,11 @@ bool openCallerQuery(db::Connection* c, const QStringList& lines, db::Dataset* q
 
 bool fillCombo(db::Connection* c, const QStringList& lines, const QString& field, QComboBox* combo)
 {
-    if (!usable(c, lines))
+    if (!openOrReport(c, lines))
         return false;
     db::Dataset rows;
     if (!readRows(*c, lines, rows)) {
-        sqlhata_goster(lines, c->lastError());
+        sqlhata_goster(lines, c->lastError(), c);
         return false;
     }
     if (!rows.hasField(field)) {

@@ -5,6 +5,7 @@
 #include "error_log.h"
 #include "library_state.h"
 
+#include "db/connection.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -86,15 +87,33 @@ void Tsqlhatafrm::kapatClick()
     done(QDialog::Accepted);
 }
 
+QString noConnectionMessage()
+{
+    return QStringLiteral("Veritabanı bağlantısı açık değil");
+}
+
+bool openOrReport(const db::Connection* connection, const QStringList& sqlLines)
+{
+    if (connection && connection->isOpen())
+        return true;
+    sqlhata_goster(sqlLines, noConnectionMessage());
+    return false;
+}
+
 bool canShowWindows()
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     return app && QThread::currentThread() == app->thread();
 }
 
-void sqlhata_goster(const QStringList& sqlLines, const QString& message)
+void sqlhata_goster(const QStringList& sqlLines, const QString& message, const db::Connection* failing)
 {
+    const db::Connection* stored = LibraryState::instance().connection;
+    const bool followUp = failing && failing == stored && failing->inTransaction()
+        && ErrorLog::instance().transactionFailed();
     ErrorLog::instance().recordSqlFailure(message);
+    if (followUp)
+        return;
     QStringList shown{kTitle, QStringLiteral("HATA:") + message};
     shown += sqlLines;
     ui::DialogAnswer answer;

@@ -7,6 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+namespace db { class Connection; }
 
 namespace dbu {
 
@@ -27,8 +28,15 @@ private slots:
 // The SQL error path of every failed statement: marks the transaction failed, records the
 // message in the error list and shows the window (through the dialog seam; kind "sqlhata",
 // text "Sorgu Hatası", "HATA:" + message and the SQL lines, one per line). Without a GUI
-// application on this thread the window is left out; the rest still happens.
-void sqlhata_goster(const QStringList& sqlLines, const QString& message);
+// application on this thread the window is left out; the rest still happens. A failure on the
+// stored connection inside a transaction already marked failed is recorded without a second
+// window: PostgreSQL refuses every statement after the first failure, and the user has seen it.
+void sqlhata_goster(const QStringList& sqlLines, const QString& message, const db::Connection* failing = nullptr);
+
+// True when the connection is open; otherwise the error path runs with the statement's lines.
+bool openOrReport(const db::Connection* connection, const QStringList& sqlLines);
+// The message of a statement that found no open connection.
+QString noConnectionMessage();
 
 // True when this thread may show windows (a QApplication exists and this is its thread).
 bool canShowWindows();

@@ -1,4 +1,5 @@
 // Yes/no choice: the two items wrap under Up and Down; Enter or a double click accepts.
+// Esc refuses; the list takes the focus when the dialog opens.
 #include "booleangirteklifrm.h"
 
 #include "dialog_sonuclari.h"

@@ -1,4 +1,5 @@
 // Tbooleangirteklifrm: the yes/no choice "Evet/Hayır" as a two-item list.
+// Gives the chosen index (0 "Evet", 1 "Hayır") or -1 when nothing is chosen or refused.
 #pragma once
 
 #include "deger_dialog.h"

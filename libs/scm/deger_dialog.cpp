@@ -1,4 +1,5 @@
 // Frame of the value-entry and picker dialogs, laid out with Qt layouts.
+// The input control named by a dialog gets the focus and the Enter/Esc keys.
 #include "deger_dialog.h"
 
 #include "dialog_sonuclari.h"

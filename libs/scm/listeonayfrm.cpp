@@ -1,4 +1,5 @@
 // List confirmation: read-only whole-row grid of the lines; Enter presses "Evet", Esc "Hayır".
+// Lines longer than 255 characters are cut in the grid, as the list column holds no more.
 #include "listeonayfrm.h"
 
 #include "dialog_sonuclari.h"

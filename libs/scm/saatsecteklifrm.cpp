@@ -1,4 +1,5 @@
 // Time dialog: Enter accepts and Esc refuses in the time picker.
+// A scripted answer is a QTime or a text "hh:mm" / "hh:mm:ss".
 #include "saatsecteklifrm.h"
 
 #include "ui/dialog_seam.h"

@@ -1,4 +1,5 @@
 // Tsaatsecteklifrm: the time-of-day dialog (its window caption reads "Tarih Seç").
+// The result is the time as a fraction of a day, without a date part.
 #pragma once
 
 #include "deger_dialog.h"

@@ -1,4 +1,5 @@
 // Tsayigirteklifrm: "Değer Gir", one number between 0 and 99 999 999 999.
+// The display format follows the decimals argument (0 to 4, anything else 4).
 #pragma once
 
 #include "deger_dialog.h"

@@ -17,7 +17,7 @@ Tsiralicoklusecimfrm::Tsiralicoklusecimfrm(const QStringList& ogeler, QWidget* p
     : DegerDialog(QStringLiteral("VELT"), parent), ogeler_(ogeler), durum_(ogeler)
 {
     setObjectName(QStringLiteral("Tsiralicoklusecimfrm"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     Label1->hide();
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));

@@ -1,4 +1,5 @@
 // Ttarihsecciftlifrm: "Tarih Aralığı Seç", two dates each with its quick buttons.
+// The accepted dates go to the library's range holders, not compared with each other.
 #pragma once
 
 #include "deger_dialog.h"

@@ -1,4 +1,5 @@
 // One-date dialog: Enter accepts and Esc refuses in the edit; leaving the edit completes it.
+// A scripted answer is a QDate or the text as typed, blanks as spaces.
 #include "tarihsecteklifrm.h"
 
 #include "tarih_butonlari.h"

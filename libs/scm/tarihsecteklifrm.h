@@ -1,4 +1,5 @@
 // Ttarihsecteklifrm: "Tarih Seç", one date with quick buttons and partial-date completion.
+// The result is the completed date of the edit, or none when refused.
 #pragma once
 
 #include "deger_dialog.h"

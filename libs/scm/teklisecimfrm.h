@@ -1,4 +1,5 @@
 // Tteklisecimfrm: single choice "Seçim" over a one-column grid of the caller's items.
+// Sized from the widest item and the item count; the result is the item's index.
 #pragma once
 
 #include "deger_dialog.h"

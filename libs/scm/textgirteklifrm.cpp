@@ -1,4 +1,5 @@
 // Text dialog: Enter accepts and Esc refuses in the edit.
+// The masked variant shows "*" for every character.
 #include "textgirteklifrm.h"
 
 #include "ui/dialog_seam.h"

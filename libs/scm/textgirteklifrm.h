@@ -1,4 +1,5 @@
 // Ttextgirteklifrm: "Metin Gir", one line of text, plain or masked with "*".
+// The accepted text goes to the library's text holder; a refusal empties it.
 #pragma once
 
 #include "deger_dialog.h"

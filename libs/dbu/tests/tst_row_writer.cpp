@@ -61,9 +61,11 @@ private slots:
     void cleanup();
     void insertStoresValuesAsGiven();
     void literalForms();
+    void interleavedCallerLists();
     void updateAndDelete();
     void updateOfMissingColumnShowsError();
     void insertWithoutKeyColumn();
+    void keywordColumn();
     void transactionRollsBackOnFailure();
     void sharedQueryNavigation();
     void fieldReadersRefuseBadInput();
@@ -176,6 +178,31 @@ void TestRowWriter::literalForms()
     QVERIFY(row.isNull(QStringLiteral("TARIH")));
 }
 
+void TestRowWriter::interleavedCallerLists()
+{
+    // Two rows built at once on caller lists, many list sets alive: each keeps its own dates.
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
+    std::vector<std::unique_ptr<QStringList>> keep;
+    QStringList* lists[40][3];
+    for (auto& set : lists) {
+        VELT_DBU_hazirla2(&set[0], &set[1], &set[2]);
+        for (QStringList* l : set)
+            keep.emplace_back(l);
+    }
+    for (int i = 0; i < 40; ++i)
+        VELT_DBU_EkleAlanA2("KOD", QByteArray::number(i).constData(), lists[i][0], lists[i][1], lists[i][2]);
+    for (int i = 0; i < 40; ++i)
+        VELT_DBU_EkleAlanD2("TARIH", kMarch7 + i, lists[i][0], lists[i][1], lists[i][2]);
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(VELT_DBU_ekle2("stok", lists[i][0], lists[i][1], lists[i][2]) > 0);
+    const db::Dataset rows = c.query(QStringLiteral("SELECT KOD, TARIH FROM stok"));
+    QCOMPARE(rows.recordCount(), 40);
+    for (const db::Dataset::Row& row : rows.allRows())
+        QCOMPARE(db::Dataset::toDateTime(row.at(1)).date(), QDate(2009, 3, 7).addDays(row.at(0).toInt()));
+}
+
 void TestRowWriter::updateAndDelete()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
@@ -256,6 +283,28 @@ void TestRowWriter::insertWithoutKeyColumn()
     QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
 }
 
+void TestRowWriter::keywordColumn()
+{
+    // faturatanim.INDEX: a column named by an SQL keyword is written as each engine needs it.
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    const db::Dialect& d = c.dialect();
+    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE faturatanim (%1, ISIM varchar(20), %2 int)")
+                        .arg(d.identityColumn(QStringLiteral("ID")), d.identifier(QStringLiteral("INDEX")))),
+             qPrintable(c.lastError()));
+    VELT_DBU_ayar_adoconn(&c);
+    VELT_DBU_hazirla();
+    VELT_DBU_EkleAlanA("ISIM", "Fatura");
+    VELT_DBU_EkleAlanN("INDEX", 3);
+    const int id = VELT_DBU_ekle("faturatanim");
+    QVERIFY2(id > 0, qPrintable(str(VELT_DBU_ver_sonhata())));
+    VELT_DBU_hazirla();
+    VELT_DBU_DuzeltAlanN("INDEX", 4);
+    QVERIFY(VELT_DBU_duzelt("faturatanim", id));
+    const QString sql = QStringLiteral("SELECT %1 FROM faturatanim").arg(d.identifier(QStringLiteral("INDEX")));
+    QCOMPARE(c.scalar(sql).toInt(), 4);
+}
+
 void TestRowWriter::transactionRollsBackOnFailure()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
@@ -271,6 +320,11 @@ void TestRowWriter::transactionRollsBackOnFailure()
     VELT_DBU_hazirla();
     VELT_DBU_EkleAlanA("KOD", "c");
     QCOMPARE(VELT_DBU_ekle("yoktablo"), 0);
+    // Later failures in the failed transaction are recorded without another window (on
+    // PostgreSQL every statement after the first failure is refused).
+    QCOMPARE(VELT_DBU_ekle("yoktablo"), 0);
+    QCOMPARE(ui::DialogSeam::instance().shown().size(), 1);
+    QCOMPARE(VELT_DBU_ver_hatamesajlistesi()->size(), 2);
     QCOMPARE(VELT_DBU_sqltransection_kontrollubitir(), 0);
     QCOMPARE(rowCount(c), 0);
     QVERIFY(!str(VELT_DBU_sqltransection_hatamsg()).isEmpty());

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
+#include <memory>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -272,6 +274,38 @@ private slots:
         VELT_SCM_ayar_taskbardagoster(7);  // any non-zero byte
         Tonayfrm g;
         QVERIFY(!(g.windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void baskaIsParcacigindanPencereYok()
+    {
+        // A call from a thread other than the GUI thread gets the refusal values, no window.
+        scmtest::betikli(false);
+        int onaySonucu = -5;
+        double sayiSonucu = 0;
+        std::unique_ptr<QThread> is(QThread::create([&] {
+            onaySonucu = VELT_SCM_onay("Sunucu iş parçacığından soru");
+            sayiSonucu = VELT_SCM_sayisecim("Değer", 2, 5);
+            VELT_SCM_mesaj_kritikdur("Hata");
+            VELT_SCM_bekleme_goster();
+            VELT_SCM_bekleme_kapat();
+        }));
+        is->start();
+        QVERIFY(is->wait(5000));
+        QCOMPARE(onaySonucu, 0);
+        QCOMPARE(sayiSonucu, -1.0);
+        QVERIFY(DialogSeam::instance().shown().isEmpty());
+    }
+
+    void onayBasliklari()
+    {
+        scmtest::betikli(true);
+        VELT_SCM_onay("Soru");
+        QCOMPARE(DialogSeam::instance().last().caption, QString());
+        VELT_SCM_onay_evethayiriptal("Soru");
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("VELT_SCM"));
+        const QStringList satirlar;
+        VELT_SCM_listeonay("Soru", &satirlar);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Liste Onay"));
     }
 
     void sahipPencere()
