@@ -1,4 +1,5 @@
-// Same messages, code and source as the hosts' own reloads write for these two files.
+// Reads the two extension files at the end of every full reload and logs them with the same
+// messages, code and source that the extension hosts' own reloads write.
 #include "extension_files_check.h"
 
 #include "server_log.h"

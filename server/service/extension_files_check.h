@@ -11,6 +11,7 @@ public:
     ExtensionFilesCheck(const ServerTables& tables, ServerLog& log) : tables_(tables), log_(log) {}
     void reloadTcpServers(const Tables& tables) override;
     void reloadServiceExtensions(const Tables& tables) override;
+    void stopAllTcpServers() override {} // no TCP server runs without the host
 
 private:
     void check(const QString& file, const QString& missing, const QString& refused);

@@ -1,4 +1,5 @@
-// Numbers in the service's fields: decimal, surrounding blanks ignored.
+// Numbers in the service's fields: decimal, surrounding blanks ignored; a text that is not a
+// number gives the caller's fallback, since each field has its own rule for that case.
 #include "fields.h"
 
 namespace server {

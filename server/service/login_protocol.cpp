@@ -25,11 +25,6 @@ int rightsKeyOf(const UserRecord& user)
     return user.group > 0 ? -user.group : user.id;
 }
 
-QString joined(const QStringList& fields, const QString& sep)
-{
-    return fields.join(sep);
-}
-
 class LoginSession : public LineSession {
 public:
     LoginSession(const LoginProtocol& protocol, ServerLog& log, PeerInfo peer)
@@ -130,12 +125,11 @@ QStringList LoginProtocol::firmList(const Tables& t, const QString& request) con
         if (f.number != previousNumber) {
             ++group;
             year = 0;
-            lines << joined({QStringLiteral("0"), QString::number(group), QStringLiteral("0"), f.name}, kDollar);
+            lines << QStringList{QStringLiteral("0"), QString::number(group), QStringLiteral("0"), f.name}.join(kDollar);
         }
         previousNumber = f.number;
         ++year;
-        lines << joined({QString::number(year), QString::number(group), QString::number(f.id), f.year},
-                        kDollar);
+        lines << QStringList{QString::number(year), QString::number(group), QString::number(f.id), f.year}.join(kDollar);
     }
     lines << QStringLiteral("/Bitir LISTE");
     return lines;

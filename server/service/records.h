@@ -26,7 +26,8 @@ struct FirmRecord {
     // The firm text: id|number|server|database|user|password|active|code|name|year|auth|defaults|mode|
     QString text() const;
     static FirmRecord fromText(const QString& text); // throws RecordError
-    // The ADO-shaped connection text the extension hosts hand to their firm's database.
+    // The connection text (ADO's keys, Qt's driver as provider) of the firm's database, which
+    // the extension hosts open.
     QString connectionText() const;
 };
 

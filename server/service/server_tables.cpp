@@ -96,15 +96,7 @@ void ServerTables::reloadModuleRights()
 bool ServerTables::reloadLocked()
 {
     writeDefaults();
-    if (!loadFirms() || !loadUsers())
-        return false;
-    if (!loadNumbered(kCentreFile, QStringLiteral("Sorumluluk Merkezi Bilgileri Dosyasında Yapı Hatası"),
-                      t_.centres, QString()))
-        return false;
-    if (!loadNumbered(kGroupFile, QStringLiteral("Kullanıcı Grup Bilgileri Dosyasında Yapı Hatası"),
-                      t_.groups, QStringLiteral("Kullanıcı Grupları Yüklemesinde Hata:")))
-        return false;
-    if (!loadRules())
+    if (!loadFirms() || !loadUsers() || !loadCentres() || !loadGroups() || !loadRules())
         return false;
     loadModuleRightsLocked();
     if (extensions_) {
@@ -136,78 +128,71 @@ void ServerTables::writeDefaults()
     }
 }
 
-bool ServerTables::loadFirms()
+template <typename Record, typename Parse>
+bool ServerTables::loadTable(const TableFile& table, QList<Record>& into, Parse parse)
 {
-    t_.firms.clear();
-    const SettingsFileContent c = format_.read(filePath(kFirmFile));
-    if (c.status == SettingsFileContent::Missing) {
-        logSvc(QStringLiteral("Firma Bilgileri Dosyasına (Firma.VELTSYS) Ulaşılamıyor"));
+    into.clear();
+    const SettingsFileContent c = format_.read(filePath(table.file));
+    if (c.status == SettingsFileContent::Missing && !table.missing.isEmpty()) {
+        logSvc(table.missing);
+        return false;
+    }
+    if (c.status == SettingsFileContent::Refused) {
+        logSvc(table.refused);
         return false;
     }
     try {
-        if (c.status == SettingsFileContent::Refused)
-            throw RecordError("checksum");
         for (const QString& line : c.records)
-            t_.firms << FirmRecord::fromText(afterFirstField(line));
-    } catch (const RecordError&) {
-        // A firm line that cannot be read refuses the whole file, like a damaged one.
-        t_.firms.clear();
-        logSvc(QStringLiteral("Firma Dosyasında Yapı Hatası"));
-        return false;
+            into << parse(line);
+    } catch (const std::exception& e) {
+        if (table.errorRefuses) {
+            into.clear();
+            logSvc(table.refused);
+            return false;
+        }
+        logSvc(table.errorPrefix + QString::fromStdString(e.what()), table.errorCode, table.errorSource);
     }
     return true;
+}
+
+bool ServerTables::loadFirms()
+{
+    // A firm line that cannot be read refuses the whole file, like a damaged one.
+    return loadTable({.file = kFirmFile,
+                      .missing = QStringLiteral("Firma Bilgileri Dosyasına (Firma.VELTSYS) Ulaşılamıyor"),
+                      .refused = QStringLiteral("Firma Dosyasında Yapı Hatası"),
+                      .errorRefuses = true},
+                     t_.firms, [](const QString& line) { return FirmRecord::fromText(afterFirstField(line)); });
 }
 
 bool ServerTables::loadUsers()
 {
-    t_.users.clear();
-    const SettingsFileContent c = format_.read(filePath(kUserFile));
-    if (c.status == SettingsFileContent::Missing) {
-        logSvc(QStringLiteral("Kullanıcı Bilgileri Dosyasına (Kullanici.VELTSYS) Ulaşılamıyor"));
-        return false;
-    }
-    if (c.status == SettingsFileContent::Refused) {
-        logSvc(QStringLiteral("Kullanıcı Bilgileri Dosyasında Yapı Hatası"));
-        return false;
-    }
-    try {
-        for (const QString& line : c.records)
-            t_.users << UserRecord::fromText(afterFirstField(line), true);
-    } catch (const std::exception& e) {
-        logSvc(QString::fromStdString(e.what()), QStringLiteral("TEST"), QStringLiteral("TEST"));
-    }
-    return true;
+    return loadTable({.file = kUserFile,
+                      .missing = QStringLiteral("Kullanıcı Bilgileri Dosyasına (Kullanici.VELTSYS) Ulaşılamıyor"),
+                      .refused = QStringLiteral("Kullanıcı Bilgileri Dosyasında Yapı Hatası"),
+                      .errorCode = QStringLiteral("TEST"),
+                      .errorSource = QStringLiteral("TEST")},
+                     t_.users, [](const QString& line) { return UserRecord::fromText(afterFirstField(line), true); });
 }
 
-bool ServerTables::loadNumbered(const QString& file, const QString& structureError,
-                                QList<NumberedEntry>& into, const QString& errorPrefix)
+bool ServerTables::loadCentres()
 {
-    into.clear();
-    const SettingsFileContent c = format_.read(filePath(file));
-    if (c.status == SettingsFileContent::Refused) {
-        logSvc(structureError);
-        return false;
-    }
-    try {
-        for (const QString& line : c.records)
-            into << numberedFromLine(line);
-    } catch (const std::exception& e) {
-        logSvc(errorPrefix + QString::fromStdString(e.what()), QStringLiteral("EXC"));
-    }
-    return true;
+    return loadTable({.file = kCentreFile, .refused = QStringLiteral("Sorumluluk Merkezi Bilgileri Dosyasında Yapı Hatası")},
+                     t_.centres, numberedFromLine);
+}
+
+bool ServerTables::loadGroups()
+{
+    return loadTable({.file = kGroupFile,
+                      .refused = QStringLiteral("Kullanıcı Grup Bilgileri Dosyasında Yapı Hatası"),
+                      .errorPrefix = QStringLiteral("Kullanıcı Grupları Yüklemesinde Hata:")},
+                     t_.groups, numberedFromLine);
 }
 
 bool ServerTables::loadRules()
 {
-    t_.rules.clear();
-    const SettingsFileContent c = format_.read(filePath(kRuleFile));
-    if (c.status == SettingsFileContent::Refused) {
-        logSvc(QStringLiteral("Yetki Bilgileri Dosyasında Yapı Hatası"));
-        return false;
-    }
-    for (const QString& line : c.records)
-        t_.rules << AccessRule::fromText(line);
-    return true;
+    return loadTable({.file = kRuleFile, .refused = QStringLiteral("Yetki Bilgileri Dosyasında Yapı Hatası")},
+                     t_.rules, AccessRule::fromText);
 }
 
 void ServerTables::loadModuleRightsLocked()
@@ -333,26 +318,28 @@ int ServerTables::saveUser(const QString& userText)
     return user.id;
 }
 
-int ServerTables::deleteFirm(int id)
+// The first record with the id gets id -1, so the file is written without it; the file is
+// written and reloaded even when no record had the id.
+template <typename Record>
+int ServerTables::deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)())
 {
     QWriteLocker lock(&lock_);
-    FirmRecord* firm = byId(t_.firms, id);
-    if (firm)
-        firm->id = -1;
-    writeFirmFile();
+    Record* record = byId(records, id);
+    if (record)
+        record->id = -1;
+    (this->*writeTable)();
     reloadLocked();
-    return firm ? id : -1;
+    return record ? id : -1;
+}
+
+int ServerTables::deleteFirm(int id)
+{
+    return deleteRecord(t_.firms, id, &ServerTables::writeFirmFile);
 }
 
 int ServerTables::deleteUser(int id)
 {
-    QWriteLocker lock(&lock_);
-    UserRecord* user = byId(t_.users, id);
-    if (user)
-        user->id = -1;
-    writeUserFile();
-    reloadLocked();
-    return user ? id : -1;
+    return deleteRecord(t_.users, id, &ServerTables::writeUserFile);
 }
 
 void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,

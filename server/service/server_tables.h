@@ -37,6 +37,8 @@ public:
     virtual ~ExtensionReloads() = default;
     virtual void reloadTcpServers(const Tables& tables) = 0;
     virtual void reloadServiceExtensions(const Tables& tables) = 0;
+    // At the end of the service: every TCP server stops.
+    virtual void stopAllTcpServers() = 0;
 };
 
 // The first user whose name equals exactly (case counts) and whose password matches, or id -1.
@@ -74,13 +76,27 @@ public:
 private:
     bool reloadLocked();
     void writeDefaults();
+    // How one table's file is loaded and what its failures log.
+    struct TableFile {
+        QString file = {};
+        QString missing = {}; // logged, and the reload stops, when the file is missing; empty: empty table
+        QString refused = {}; // logged, and the reload stops, when the file is refused
+        bool errorRefuses = false; // a line that cannot be read refuses the file
+        QString errorPrefix = {};  // otherwise logged before the error text, and the reload goes on
+        QString errorCode = QStringLiteral("EXC");
+        QString errorSource = QStringLiteral("SVC");
+    };
+    template <typename Record, typename Parse>
+    bool loadTable(const TableFile& table, QList<Record>& into, Parse parse);
     bool loadFirms();
     bool loadUsers();
-    bool loadNumbered(const QString& file, const QString& structureError, QList<NumberedEntry>& into,
-                      const QString& errorPrefix);
+    bool loadCentres();
+    bool loadGroups();
     bool loadRules();
     void loadModuleRightsLocked();
     void writeFile(const QString& fileName, const QStringList& records);
+    template <typename Record>
+    int deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)());
     void writeFirmFile();
     void writeUserFile();
     void writeNumbered(const QString& fileName, const QString& prefix, const QString& commandText);

@@ -46,6 +46,7 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
 VeltServerService::~VeltServerService()
 {
     stopListeners();
+    extensions_->stopAllTcpServers();
     logEvent(QStringLiteral("Servis Yokedildi"), kVeltServer, QStringLiteral("SC2"));
 }
 

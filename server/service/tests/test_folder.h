@@ -2,7 +2,10 @@
 // service's own format, the log read back, and a free loopback port.
 #pragma once
 
+#include "extension_files_check.h"
 #include "scramble.h"
+#include "server_log.h"
+#include "server_tables.h"
 #include "settings_file.h"
 #include "text/cp1254.h"
 
@@ -54,6 +57,15 @@ struct ServerFolder {
             events << l.mid(15);
         return events;
     }
+};
+
+// Tables over a fresh server folder, with the extension step of the reload in place.
+struct TablesFixture {
+    ServerFolder folder;
+    server::ServerLog log{folder.dir.path()};
+    server::ServerTables tables{folder.dir.path(), kSettingsScramble, QStringLiteral("8593"), log};
+    server::ExtensionFilesCheck extensions{tables, log};
+    TablesFixture() { tables.setExtensionReloads(&extensions); }
 };
 
 } // namespace testing

@@ -1,8 +1,6 @@
 // The login protocol's replies built from real tables: product check, firm list groups, LOGIN
 // with its reply block and refusals, module rights of users and groups, supervisor approval.
 #include "login_protocol.h"
-#include "server_log.h"
-#include "server_tables.h"
 #include "test_folder.h"
 
 using namespace server;
@@ -10,10 +8,7 @@ using namespace server;
 class TestLoginProtocol : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        testing::ServerFolder folder;
-        ServerLog log{folder.dir.path()};
-        ServerTables tables{folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log};
+    struct Fixture : testing::TablesFixture {
         LoginProtocol protocol{tables, log, QStringLiteral("111128"), LineScramble{}};
 
         Fixture()

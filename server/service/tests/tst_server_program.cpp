@@ -4,6 +4,7 @@
 #include "test_folder.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <csignal>
 #include <memory>
@@ -159,6 +160,9 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(c->closedWithin(2000));
+        const QRegularExpression shape(QStringLiteral("^\\d{14}\\|[^|]+\\|[^|]+\\|"));
+        for (const QString& line : folder.logLines())
+            QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
         const QStringList events = folder.logEvents();
         QCOMPARE(events.mid(events.size() - 4),
                  (QStringList{QStringLiteral("LD2|VELTServer|TCP Bağlantısı Kesildi[127.0.0.1]"),

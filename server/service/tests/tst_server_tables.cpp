@@ -1,10 +1,8 @@
 // The service's tables over real settings files: first start in an empty folder, refused
 // files, firm and user saves and deletes, groups, centres, access rules and module rights.
-#include "extension_files_check.h"
+#include "db/connection_text.h"
 #include "fields.h"
 #include "password_hash.h"
-#include "server_log.h"
-#include "server_tables.h"
 #include "test_folder.h"
 
 #include <QFileInfo>
@@ -26,13 +24,7 @@ QString firmLine(int id, int number, const QString& year, const QString& name = 
 class TestServerTables : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        testing::ServerFolder folder;
-        ServerLog log{folder.dir.path()};
-        ServerTables tables{folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log};
-        ExtensionFilesCheck extensions{tables, log};
-        Fixture() { tables.setExtensionReloads(&extensions); }
-    };
+    using Fixture = testing::TablesFixture;
 
 private slots:
     void firstStartInAnEmptyFolder()
@@ -332,14 +324,22 @@ private slots:
 
     void firmConnectionText()
     {
-        FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|sqlhost|VELT2011|sa|p;w|1|A|B|2011|0|000|0|"));
+        FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|sqlhost|VELT2011|sa|pw|1|A|B|2011|0|000|0|"));
         QCOMPARE(firm.connectionText(),
-                 QStringLiteral("Provider=SQLOLEDB.1;Password=p;w;Persist Security Info=True;User ID=sa;Initial "
+                 QStringLiteral("Provider=QPSQL;Password=pw;Persist Security Info=True;User ID=sa;Initial "
                                 "Catalog=VELT2011;Data Source=sqlhost;Use Procedure for Prepare=1;Auto Translate=True;"
                                 "Packet Size=4096;Workstation ID=sqlhost;Use Encryption for Data=False;Tag with column "
                                 "collation when possible=False"));
         firm.dbName.clear();
         QVERIFY(!firm.connectionText().contains(QStringLiteral("Initial Catalog")));
+
+        // A password holding ";" and "=" stays one value and adds no key.
+        firm = FirmRecord::fromText(QStringLiteral("1|1|sqlite:DATA|DEMO|u|x;Data Source=evil|1|A|B|2011|0|000|0|"));
+        const db::ConnectionText parsed = db::ConnectionText::parse(firm.connectionText());
+        QCOMPARE(parsed.password(), QStringLiteral("x;Data Source=evil"));
+        QCOMPARE(parsed.server(), QStringLiteral("sqlite:DATA"));
+        QCOMPARE(parsed.provider(), QStringLiteral("QSQLITE"));
+        QCOMPARE(parsed.database(), QStringLiteral("DEMO"));
     }
 
     void readersSeeWholeTablesWhileWritersReplaceThem()

@@ -93,6 +93,21 @@ private slots:
         QCOMPARE(admin.readPlain(), QStringLiteral("W0|4|111128|VELTServer|"));
     }
 
+    void dualStackListenerGreetsWithThePlainIPv4()
+    {
+        testing::ServerFolder folder;
+        ServiceOptions o = optionsFor(folder);
+        o.clientAddress = QHostAddress::Any; // IPv4 peers arrive as IPv4-mapped IPv6 addresses
+        VeltServerService service(o);
+        service.start();
+        if (!service.clientPortListening())
+            QSKIP("no dual-stack socket on this machine");
+        ProtocolClient client;
+        QVERIFY(client.connectTo(o.clientPort));
+        QCOMPARE(client.readPlain(), QStringLiteral("W0|5|111128|127.0.0.1|"));
+        QTRY_VERIFY(folder.logEvents().contains(QStringLiteral("LD1|VELTServer|Yeni TCP Bağlantısı [127.0.0.1]")));
+    }
+
     void pauseAndContinueLeaveTheClientPortClosed()
     {
         testing::ServerFolder folder;
