@@ -1,6 +1,8 @@
 // Tbeklemefrm: the library's wait window, shown without waiting while a network call blocks.
 #pragma once
 
+#include "lgn_form.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -31,9 +33,12 @@ private:
 template <typename Call>
 auto whileWaiting(const QString& text, Call&& call)
 {
-    Tbeklemefrm::instance().goster(text);
+    const bool shown = windowsAvailable();
+    if (shown)
+        Tbeklemefrm::instance().goster(text);
     auto result = call();
-    Tbeklemefrm::instance().kapat();
+    if (shown)
+        Tbeklemefrm::instance().kapat();
     return result;
 }
 

@@ -36,6 +36,8 @@ const char* loginText(const char* name)
 QString approve(const QString& text, const QString& module, const QString& key)
 {
     Library& lib = library();
+    if (!windowsAvailable())
+        return QStringLiteral("E0");
     Tyetkiligirisfrm form(text);
     if (form.runModal() != QDialog::Accepted || !form.approving())
         return QStringLiteral("E0");
@@ -55,7 +57,9 @@ QString approve(const QString& text, const QString& module, const QString& key)
 
 VELT_EXPORT bool VELT_LGN_logindll(QStringList* input)
 {
-    return abi::guarded(false, [&] { return runLogin(library(), input ? *input : QStringList{}); });
+    return abi::guarded(false, [&] {
+        return windowsAvailable() && runLogin(library(), input ? *input : QStringList{});
+    });
 }
 
 VELT_EXPORT const char* VELT_LGN_ver_kullanici() { return loginText("kullanici"); }

@@ -1,6 +1,7 @@
 // Exports of the mail-settings update and the responsibility-centre rights.
 #include "velt_lgn.h"
 
+#include "lgn_form.h"
 #include "library.h"
 #include "smsecfrm.h"
 #include "updateformfrm.h"
@@ -59,7 +60,7 @@ VELT_EXPORT int VELT_LGN_smyazma_sor_getir(int proposed)
 {
     return abi::guarded(-1, [&] {
         const CentreRights& rights = library().centres;
-        return rights.centreForNewRecord(proposed, [&](int p) { return pickCentre(rights, p); });
+        return rights.centreForNewRecord(proposed, [&](int p) { return windowsAvailable() ? pickCentre(rights, p) : -1; });
     });
 }
 

@@ -29,7 +29,7 @@ VELT_EXPORT const char* VELT_LGN_ver_surum()
 
 VELT_EXPORT bool VELT_LGN_kapatonay()
 {
-    return abi::guarded(false, [] { return confirmClose(); });
+    return abi::guarded(false, [] { return windowsAvailable() && confirmClose(); });
 }
 
 VELT_EXPORT bool VELT_LGN_iletiservisibaslat()

@@ -4,6 +4,8 @@
 #include "ui/dialog_seam.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QThread>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -28,6 +30,12 @@ constexpr int kMaxScriptedRounds = 1000;
 } // namespace
 
 void setOwnerWindow(QWidget* window) { owner() = window; }
+
+bool windowsAvailable()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
+}
 QWidget* ownerWindow() { return owner().data(); }
 
 LgnForm::LgnForm(const QString& caption) : QDialog(ownerWindow())

@@ -16,6 +16,9 @@ namespace lgn {
 // The client's window handed over by VELT_LGN_handle; nullptr before (dialogs without owner).
 void setOwnerWindow(QWidget* window);
 QWidget* ownerWindow();
+// Windows can be made here: a widget application exists and this is its thread. Exports that
+// would open a window answer their failure value otherwise, instead of bringing the process down.
+bool windowsAvailable();
 
 class LgnForm : public QDialog {
     Q_OBJECT
