@@ -1,4 +1,5 @@
-// Tbeklemefrm: the library's wait window, shown without waiting while a network call blocks.
+// Tbeklemefrm: the library's wait window, shown without waiting while a network call blocks,
+// and the helper that runs a blocking call with it showing.
 #pragma once
 
 #include "lgn_form.h"

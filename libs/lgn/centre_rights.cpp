@@ -1,7 +1,5 @@
-// Centre lists, the write right and the read filter. A mode other than 0, 1 and 2, or a negative
-// user centre in modes 1 and 2, grants nothing: no record is written or read under such a login.
-// The read filter writes centre numbers as integers only, so a centre line from the server can
-// never change the SQL beyond the comparison it stands in.
+// Centre lists, write right and read filter; unknown modes grant nothing, and centre numbers
+// reach the SQL only as integers, so a centre line cannot change the query.
 #include "centre_rights.h"
 
 #include "delimited.h"

@@ -1,6 +1,5 @@
-// Responsibility-centre rights of the logged-in user: the write and read lists built from the
-// user's centre U, the firm's working mode and the centre lines, and the three answers drawn
-// from them (centre of a new record, write right, SQL read filter).
+// Responsibility-centre rights of the logged-in user: the write and read lists and the three
+// answers drawn from them (centre of a new record, write right, SQL read filter).
 #pragma once
 
 #include <QString>

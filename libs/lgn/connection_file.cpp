@@ -1,6 +1,5 @@
-// Reading and writing lbaglanti.velt. Rewrites never drop lines they do not own (unknown keys,
-// lines without "=", a PORT that is not a number, lines after the end line), so a malformed
-// file comes back as it was apart from the lines the dialog changed.
+// Reading and writing lbaglanti.velt; rewrites keep every line they do not own (unknown keys,
+// lines without "=", non-numbers, lines after the end), so nothing else is lost.
 #include "connection_file.h"
 
 #include "delimited.h"

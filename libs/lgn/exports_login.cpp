@@ -1,4 +1,5 @@
-// Exports of the login and its values: thin readers of the library state.
+// Exports of the login and its values: thin readers of the library state, and the supervisor
+// approval that asks the server through the login's connection.
 #include "velt_lgn.h"
 
 #include "beklemefrm.h"

@@ -1,4 +1,5 @@
-// Exports of the mail-settings update and the responsibility-centre rights.
+// Exports of the mail-settings update methods and of the responsibility-centre rights,
+// each a thin call into the library's rules.
 #include "velt_lgn.h"
 
 #include "lgn_form.h"

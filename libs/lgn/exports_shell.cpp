@@ -1,4 +1,5 @@
-// Exports of the library shell: owner window, version, close confirmation, message-service stubs.
+// Exports of the library shell: owner window, version, close confirmation and the
+// message-service stubs that only keep their flag.
 #include "velt_lgn.h"
 
 #include "kapatonayfrm.h"

@@ -1,6 +1,5 @@
-// The firm list lines of the server ("$" fields): header lines (field 1 "0": group number and
-// firm name) and year lines (year counter, group, firm id, working year); the login form's firm
-// and year lists and the firm id sent with the login, drawn from them.
+// The server's firm list lines: firm headers and working-year lines, and the login form's firm
+// and year lists and the firm id of a login drawn from them.
 #pragma once
 
 #include <QString>

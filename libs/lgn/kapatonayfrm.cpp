@@ -1,4 +1,5 @@
-// The close confirmation window.
+// The close confirmation window: its text, the two buttons with the keys named in their
+// captions, and the window brought to the front when shown.
 #include "kapatonayfrm.h"
 
 #include <QHBoxLayout>

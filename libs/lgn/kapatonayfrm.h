@@ -1,4 +1,5 @@
-// Tkapatonayfrm: the close confirmation "Uygulama Kapatılacak. Emin misiniz?".
+// Tkapatonayfrm: the close confirmation "Uygulama Kapatılacak. Emin misiniz?" of the client,
+// true when confirmed with "Tamam [ENTER]".
 #pragma once
 
 #include "lgn_form.h"

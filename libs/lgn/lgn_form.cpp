@@ -1,4 +1,5 @@
-// The seam loop of the library's windows and their shared key handling.
+// The seam loop of the library's windows (scripted answers fill fields and press buttons) and
+// the Enter/Esc field stepping the forms share.
 #include "lgn_form.h"
 
 #include "ui/dialog_seam.h"

@@ -1,4 +1,5 @@
-// The library's one state object and the hand-over of a login's values to the exports.
+// The library's one state object and the hand-over of a login's values to the exports'
+// lists and texts.
 #include "library.h"
 
 namespace lgn {

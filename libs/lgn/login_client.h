@@ -1,6 +1,5 @@
-// The client side of the server's login port: one TCP connection that reads the plain greeting
-// and then speaks scrambled Windows-1254 lines under the network key. Every read waits at most
-// the read time-out; a peer that sends endless or overlong lines is cut off.
+// The client side of the server's login port: plain greeting, then scrambled Windows-1254 lines
+// under the network key, each read bounded by the time-out and the line limits.
 #pragma once
 
 #include <QByteArray>

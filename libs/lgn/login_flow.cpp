@@ -1,4 +1,5 @@
-// The login call step by step; every failure shows its text and answers false.
+// The login call step by step: parameter file, connection choice, connection with the wait
+// window, firm list and the login form; every failure shows its text and answers false.
 #include "login_flow.h"
 
 #include "beklemefrm.h"

@@ -1,4 +1,5 @@
-// Request lines and reply handling of the login protocol, client side.
+// Request lines and reply handling of the login protocol, client side: refusal texts, the
+// login reply block and the approval replies.
 #include "login_protocol.h"
 
 #include "delimited.h"

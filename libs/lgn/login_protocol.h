@@ -1,6 +1,5 @@
-// The requests of the login protocol on an open LoginClient and how their replies are read:
-// greeting check, product check, firm list, LOGIN, supervisor approval, mail settings.
-// The callers show the messages; these routines only talk and decide.
+// The requests of the login protocol and how their replies are read (greeting, product check,
+// firm list, LOGIN, approval, mail settings); callers show the messages.
 #pragma once
 
 #include "login_values.h"

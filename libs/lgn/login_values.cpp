@@ -1,4 +1,5 @@
-// Taking over the login reply block, looking up module rights and building the connection text.
+// Taking over the login reply block (values kept whole), the module-right lookup and the
+// firm database's connection text.
 #include "login_values.h"
 
 #include "delimited.h"

@@ -1,4 +1,5 @@
-// The login form: lists, keys and the Tamam handler of a login attempt.
+// The login form: firm and year lists, remembered user, keys, and the Tamam handler that sends
+// LOGIN and keeps the form open after a refusal.
 #include "mainfrm.h"
 
 #include "beklemefrm.h"

@@ -1,4 +1,5 @@
-// The library's message box and the text-window layout it shares with the wait window.
+// The library's message box and the text-window layout it shares with the wait window
+// (label at 75, icon at 35, 120 points wider than the text).
 #include "mesajkutusufrm.h"
 
 #include <QApplication>

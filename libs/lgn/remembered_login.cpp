@@ -1,4 +1,5 @@
-// Reading, writing and deleting lkullanici.velt.
+// Reading, writing and deleting lkullanici.velt; the file holds the network address and the
+// user name, never the password.
 #include "remembered_login.h"
 
 #include "text_file.h"

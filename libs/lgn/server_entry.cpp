@@ -1,4 +1,5 @@
-// Server entry checks of the first-run dialog and the connection choice.
+// Server entry checks of the first-run dialog and the connection choice, and the port field
+// read as a number.
 #include "server_entry.h"
 
 namespace lgn {

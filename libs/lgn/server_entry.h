@@ -1,4 +1,5 @@
-// The checks of a server entry typed in the server dialogs, outside any window.
+// The checks of a server entry typed in the first-run dialog and the connection choice,
+// outside any window, with each dialog's own messages.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// The centre picker.
+// The centre picker: the write list sorted by number as text, the user's or the proposed
+// centre selected, Seç / own centre / close.
 #include "smsecfrm.h"
 
 #include "centre_rights.h"

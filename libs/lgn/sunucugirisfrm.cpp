@@ -1,4 +1,5 @@
-// The first-run server dialog: checks the entry, writes the file, stays open when it cannot.
+// The first-run server dialog: checks the entry, writes the file, and stays open when the
+// entry is wrong or the file cannot be written.
 #include "sunucugirisfrm.h"
 
 #include "connection_file.h"

@@ -1,4 +1,5 @@
-// Tsunucugirisfrm ("Sunucu Girişi"): the first-run dialog that writes lbaglanti.velt.
+// Tsunucugirisfrm ("Sunucu Girişi"): the first-run dialog that writes lbaglanti.velt when the
+// client starts without one.
 #pragma once
 
 #include "lgn_form.h"

@@ -1,4 +1,5 @@
-// Tsunuculistesiayarfrm ("Sunucu Listesi"): the editor of the known servers of lbaglanti.velt.
+// Tsunuculistesiayarfrm ("Sunucu Listesi"): the editor of the known servers of lbaglanti.velt,
+// with its list rules in a plain class.
 #pragma once
 
 #include "connection_file.h"

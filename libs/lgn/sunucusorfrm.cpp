@@ -1,4 +1,5 @@
-// The connection choice dialog and its known-server list.
+// The connection choice dialog: the defined server or another (a known server or a typed
+// host), and the server list editor behind its button.
 #include "sunucusorfrm.h"
 
 #include "connection_file.h"

@@ -1,4 +1,5 @@
-// Mail-settings update on the server through the login's connection.
+// Mail-settings update on the server through the login's connection, behind the hidden
+// object whose methods the client hands to the messenger.
 #include "updateformfrm.h"
 
 #include "beklemefrm.h"

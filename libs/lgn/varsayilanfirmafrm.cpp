@@ -1,4 +1,5 @@
-// The default firm dialog.
+// The default firm dialog: the server's default or the selected firm, written into
+// lbaglanti.velt keeping every other line.
 #include "varsayilanfirmafrm.h"
 
 #include "connection_file.h"

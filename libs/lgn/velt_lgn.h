@@ -1,6 +1,5 @@
-// The exported C interface of VELT_LGN, the login library. Texts are UTF-8; a login value's text
-// stays valid until the next login, the module-right texts until the next call of either of
-// their two exports, the wide connection text until its next call. Lists belong to the library.
+// The exported C interface of VELT_LGN, the login library. Texts are UTF-8 and stay valid as each
+// export says (login values until the next login); lists belong to the library.
 #pragma once
 
 #include "abi/exports.h"
@@ -45,12 +44,13 @@ VELT_EXPORT const char* VELT_LGN_ver_clocalserver();
 VELT_EXPORT const char* VELT_LGN_ver_cdatabase();
 VELT_EXPORT const char* VELT_LGN_ver_cuser();
 VELT_EXPORT const char* VELT_LGN_ver_cpass();
-VELT_EXPORT const char16_t* VELT_LGN_ver_connstr();
+VELT_EXPORT const char16_t* VELT_LGN_ver_connstr(); // UTF-16, valid until its next call
 VELT_EXPORT QStringList* VELT_LGN_ver_sorumlulukmerkezilistesi();
 VELT_EXPORT QStringList* VELT_LGN_ver_sorumlulukmerkeziaciklamalari();
 VELT_EXPORT const char* VELT_LGN_ver_modulyetki_baskakullanici_aciklama();
 
-// Module rights and supervisor approval.
+// Module rights and supervisor approval: both texts share one buffer, valid until the next call
+// of either. The approval answers the granted value, or E0 (given up), E1 (unreachable), E2 (refused).
 VELT_EXPORT const char* VELT_LGN_ver_modulyetki(const char* module, const char* key);
 VELT_EXPORT const char* VELT_LGN_modulyetki_baskakullanici(const char* text, const char* module, const char* key);
 

@@ -1,4 +1,5 @@
-// The supervisor approval dialog.
+// The supervisor approval dialog: leave or approve with another user's name and password,
+// with the dialog's Enter and Esc steps.
 #include "yetkiligirisfrm.h"
 
 #include <QFormLayout>

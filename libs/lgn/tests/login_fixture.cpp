@@ -1,4 +1,5 @@
-// Helpers of the login tests.
+// Helpers of the login tests: input list, parameter files, seam answers, shown texts and the
+// reset of the library's connection.
 #include "login_fixture.h"
 
 #include "beklemefrm.h"

@@ -1,6 +1,5 @@
-// Tests of the library's dialogs on their own: the server list editor and the default firm
-// dialog through the dialog seam, the Enter/Esc field stepping and focus rules of the forms on
-// real offscreen windows, and the message box layout.
+// Tests of the library's dialogs on their own: server list editor and default firm dialog
+// through the seam, field stepping and focus on offscreen windows, message box layout.
 #include "login_fixture.h"
 
 #include "centre_rights.h"

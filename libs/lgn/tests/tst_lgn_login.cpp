@@ -1,7 +1,5 @@
-// End-to-end tests of the login exports against a login port on loopback: first-run dialog,
-// login and getters, refusals, unreachable server, remembered login, connection choice,
-// supervisor approval, mail settings and the centre exports. Every dialog is answered through
-// the dialog seam.
+// End-to-end tests of the login exports against a fake login port on loopback: first run,
+// login and getters, refusals, choice, remembered login, approval, mail, centres.
 #include "fake_login_server.h"
 #include "login_fixture.h"
 
