@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,18 @@ QPushButton* LgnForm::addButton(QBoxLayout* row, const QString& caption, const c
     setButtonResult(button, result);
     row->addWidget(button);
     return button;
+}
+
+QTableWidget* LgnForm::addGrid(const char* name, int rows, const QStringList& headers)
+{
+    auto* grid = new QTableWidget(rows, int(headers.size()), this);
+    grid->setObjectName(QLatin1String(name));
+    grid->setHorizontalHeaderLabels(headers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
 }
 
 void LgnForm::press(int result)

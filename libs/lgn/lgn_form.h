@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QBoxLayout;
 class QPushButton;
+class QTableWidget;
 
 namespace lgn {
 
@@ -38,6 +39,8 @@ protected:
     void setButtonResult(QAbstractButton* button, int result);
     // A push button added to `row`, named for tests and pressed by the seam answer `result`.
     QPushButton* addButton(QBoxLayout* row, const QString& caption, const char* name, int result);
+    // A read-only grid choosing whole rows, one at a time.
+    QTableWidget* addGrid(const char* name, int rows, const QStringList& headers);
     // Enter moves along `chain` and presses `enterButton` after the last field; Esc moves back
     // and, on the first field, presses `escButton` (when given).
     void setFieldChain(const QList<QWidget*>& chain, QAbstractButton* enterButton,

@@ -49,13 +49,7 @@ Tsmsecfrm::Tsmsecfrm(const CentreRights& rights, int proposed)
     auto* note = new QLabel(kNote, this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    grid_ = new QTableWidget(int(lines_.size()), 2, this);
-    grid_->setObjectName(QStringLiteral("grid_sm"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Açıklama")});
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = addGrid("grid_sm", int(lines_.size()), {QStringLiteral("No"), QStringLiteral("Açıklama")});
     int userRow = -1;
     int proposedRow = -1;
     for (int row = 0; row < lines_.size(); ++row) {

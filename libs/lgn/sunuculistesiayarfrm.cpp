@@ -51,14 +51,8 @@ Tsunuculistesiayarfrm::Tsunuculistesiayarfrm(ConnectionFile& file, const QString
     : LgnForm(QStringLiteral("Sunucu Listesi")), file_(file), filePath_(filePath), list_(file.servers)
 {
     auto* layout = new QVBoxLayout(this);
-    grid_ = new QTableWidget(0, 4, this);
-    grid_->setObjectName(QStringLiteral("grid_sunucular"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Sunucu IP / Host İsmi"), QStringLiteral("Sunucu Açıklaması"),
-                                      QStringLiteral("Yetki No"), QStringLiteral("Varsayılan")});
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = addGrid("grid_sunucular", 0, {QStringLiteral("Sunucu IP / Host İsmi"), QStringLiteral("Sunucu Açıklaması"),
+                                          QStringLiteral("Yetki No"), QStringLiteral("Varsayılan")});
     layout->addWidget(grid_);
 
     auto* form = new QFormLayout;

@@ -27,13 +27,7 @@ Tvarsayilanfirmafrm::Tvarsayilanfirmafrm(const FirmList& firms, int current, con
     selected_ = new QRadioButton(QStringLiteral("Seçili Firmayı Varsayılan Olarak Kullan"), this);
     server_->setObjectName(QStringLiteral("rb_sunucu"));
     selected_->setObjectName(QStringLiteral("rb_secili"));
-    grid_ = new QTableWidget(int(firms_.size()), 2, this);
-    grid_->setObjectName(QStringLiteral("grid_firmalar"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Firma")});
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = addGrid("grid_firmalar", int(firms_.size()), {QStringLiteral("No"), QStringLiteral("Firma")});
     int currentRow = -1;
     for (int row = 0; row < firms_.size(); ++row) {
         grid_->setItem(row, 0, new QTableWidgetItem(QString::number(firms_.at(row).group)));
