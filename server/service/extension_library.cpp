@@ -4,6 +4,8 @@
 
 #include "fields.h"
 #include "records.h"
+#include "server_log.h"
+#include "settings_file.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -55,6 +57,18 @@ ExtensionTexts readExtensionTexts(QLibrary& library, const QString& file, const 
             textExport(library, prefix + QStringLiteral("Ver_EklentiBilgi")),
             textExport(library, prefix + QStringLiteral("Ver_EklentiHazirlayan")),
             textExport(library, prefix + QStringLiteral("Ver_EklentiSurum"))};
+}
+
+bool readExtensionTable(const SettingsFileFormat& format, const QString& path, ServerLog& log,
+                        const QString& missing, const QString& refused, QStringList* records)
+{
+    const SettingsFileContent c = format.read(path);
+    if (c.status != SettingsFileContent::Accepted) {
+        log.log(c.status == SettingsFileContent::Missing ? missing : refused, QStringLiteral("SVC"), QStringLiteral("SVC"));
+        return false;
+    }
+    *records = c.records;
+    return true;
 }
 
 QHash<QString, QString> entryFields(const QString& line)

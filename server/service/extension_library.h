@@ -11,6 +11,8 @@ class QLibrary;
 namespace server {
 
 struct FirmRecord;
+class ServerLog;
+class SettingsFileFormat;
 
 // Name, description, author and version of an extension library (each at most 255 characters).
 struct ExtensionTexts {
@@ -24,6 +26,11 @@ QStringList extensionFiles(const QString& programFolder, const QString& prefix);
 QString extensionPath(const QString& programFolder, const QString& logicalName);
 // The four texts of a loaded library whose exports are named prefix + "Ver_Eklenti...".
 ExtensionTexts readExtensionTexts(QLibrary& library, const QString& file, const QString& prefix);
+
+// The records of an extension table's file; a missing or refused file logs its line (code and
+// source "SVC") and answers false.
+bool readExtensionTable(const SettingsFileFormat& format, const QString& path, ServerLog& log,
+                        const QString& missing, const QString& refused, QStringList* records);
 
 // The KEY=VALUE fields of an entry line, read up to the first empty field.
 QHash<QString, QString> entryFields(const QString& line);

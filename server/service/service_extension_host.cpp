@@ -71,15 +71,10 @@ void ServiceExtensionHost::logSvc(const QString& message)
 void ServiceExtensionHost::reload(const Tables& tables)
 {
     QMutexLocker lock(&mutex_);
-    const SettingsFileContent c = format_.read(QDir(folder_).filePath(kFile));
-    if (c.status == SettingsFileContent::Missing) {
-        logSvc(QStringLiteral("Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"));
+    QStringList records;
+    if (!readExtensionTable(format_, QDir(folder_).filePath(kFile), log_, QStringLiteral("Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"),
+                            QStringLiteral("Servis Sunucu Eklenti Dosyasında (SvcServer.VELTSYS) Yapı Hatası"), &records))
         return;
-    }
-    if (c.status == SettingsFileContent::Refused) {
-        logSvc(QStringLiteral("Servis Sunucu Eklenti Dosyasında (SvcServer.VELTSYS) Yapı Hatası"));
-        return;
-    }
     for (size_t i = 0; i < extensions_.size(); ++i)
         if (extensions_[i]->library)
             stopLocked(int(i));
@@ -89,7 +84,7 @@ void ServiceExtensionHost::reload(const Tables& tables)
     for (int i = 0; i < modules_.size(); ++i)
         logSvc(QStringLiteral("SVC Modül %1.:").arg(i) + modules_.at(i).file);
     logSvc(QStringLiteral("Servis Sunucu Eklentileri Yükleniyor"));
-    for (const QString& line : c.records) {
+    for (const QString& line : records) {
         const QHash<QString, QString> v = entryFields(line);
         auto e = std::make_unique<Extension>();
         if (v.contains(QStringLiteral("FIRMA"))) {

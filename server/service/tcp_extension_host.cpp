@@ -71,15 +71,10 @@ void TcpExtensionHost::logSvc(const QString& message)
 void TcpExtensionHost::reload(const Tables& tables)
 {
     QMutexLocker lock(&mutex_);
-    const SettingsFileContent c = format_.read(QDir(folder_).filePath(kFile));
-    if (c.status == SettingsFileContent::Missing) {
-        logSvc(QStringLiteral("Tcp Sunucu Dosyasına (TcpServer.VELTSYS) Ulaşılamıyor"));
+    QStringList records;
+    if (!readExtensionTable(format_, QDir(folder_).filePath(kFile), log_, QStringLiteral("Tcp Sunucu Dosyasına (TcpServer.VELTSYS) Ulaşılamıyor"),
+                            QStringLiteral("Tcp Sunucu Dosyasında (TcpServer.VELTSYS) Yapı Hatası"), &records))
         return;
-    }
-    if (c.status == SettingsFileContent::Refused) {
-        logSvc(QStringLiteral("Tcp Sunucu Dosyasında (TcpServer.VELTSYS) Yapı Hatası"));
-        return;
-    }
     for (size_t i = 0; i < servers_.size(); ++i) {
         logSvc(QStringLiteral("Açık TCP Modülü Kapatılıyor (%1)").arg(i + 1));
         stopLocked(int(i));
@@ -90,7 +85,7 @@ void TcpExtensionHost::reload(const Tables& tables)
     for (int i = 0; i < modules_.size(); ++i)
         logSvc(QStringLiteral("TCP Modül %1.:").arg(i) + modules_.at(i).texts.file);
     logSvc(QStringLiteral("TCP Sunucuları Yükleniyor"));
-    createServers(c.records, tables);
+    createServers(records, tables);
     for (size_t i = 0; i < servers_.size(); ++i) {
         if (servers_[i]->autoStart)
             startLocked(int(i));
