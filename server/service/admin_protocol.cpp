@@ -118,7 +118,7 @@ QByteArray AdminProtocol::commandLine(const QByteArray& line) const
         throw std::runtime_error("not a scrambled text");
     QString reply;
     if (field(plain, 1, kHash) != kPrefix) {
-        log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), plain);
+        logRequest(plain.section(kHash, 1)); // only the word when a password may follow
         reply = QStringLiteral("X");
     } else {
         reply = runRequest(plain.mid(kPrefix.size() + 1));
