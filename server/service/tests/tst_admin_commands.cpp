@@ -176,6 +176,22 @@ private slots:
         QCOMPARE(a.command(QStringLiteral("KULLANICILISTESIVER")), QStringLiteral("1$admin$VELTServerAdmin|"));
     }
 
+    void syncAnswersXWhenATableIsRefused()
+    {
+        testing::ServerFolder folder;
+        const ServiceOptions o = optionsFor(folder);
+        VeltServerService service(o);
+        service.start();
+        AdminClient a = loggedIn(o);
+        QCOMPARE(a.command(QStringLiteral("SYNC")), QStringLiteral("OK"));
+        QFile damaged(folder.path(QStringLiteral("Firma.VELTSYS")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("12345\r\nbozuk\r\n");
+        damaged.close();
+        QCOMPARE(a.command(QStringLiteral("SYNC")), QStringLiteral("X"));
+        QCOMPARE(a.command(QStringLiteral("KONTROL")), QStringLiteral("OK")); // the service goes on
+    }
+
     void clientPortCommandsOfBothNames()
     {
         testing::ServerFolder folder;
