@@ -21,6 +21,12 @@ private:
         return reinterpret_cast<F>(library.resolve(name));
     }
 
+    // Every table creator and every numbered step of a run on a current database.
+    static int fullRunChecks()
+    {
+        return int(dbupdate::firmSchema().createdTables.size() + dbupdate::firmSchema().steps.size());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -37,7 +43,8 @@ private slots:
         auto failedCount = resolve<VELTDBUpdate_ver_sayi_t>("VELTDBUpdate_ver_hatalisayisi");
         auto connstr = resolve<int (*)(const char*)>("VELTDBUpdate_updatedatabase_connstr");
         auto handle = resolve<void (*)(QWidget*)>("VELTDBUpdate_handle");
-        QVERIFY(update && checked && changed && version && error && failedCount && connstr && handle);
+        auto removed = resolve<VELTDBUpdate_ver_sayi_t>("VELTDBUpdate_ver_silinen");
+        QVERIFY(update && checked && changed && version && error && failedCount && connstr && handle && removed);
         QVERIFY(resolve<VELTDBUpdate_ver_metin_t>("VELTDBUpdate_ver_hatalar"));
         QVERIFY(resolve<VELTDBUpdate_ayar_wssunucu_t>("VELTDBUpdate_ayar_wssunucu"));
 
@@ -49,7 +56,7 @@ private slots:
         QString message;
         QVERIFY2(dbupdate::createFirmSchema(tdb->connection(), &message), qPrintable(message));
         QCOMPARE(update(&tdb->connection()), 0);
-        QCOMPARE(checked(), int(dbupdate::firmSchema().steps.size()));
+        QCOMPARE(checked(), fullRunChecks());
         QCOMPARE(changed(), 0);
         QCOMPARE(QString::fromUtf8(error()), QString());
         QCOMPARE(failedCount(), 0);
@@ -57,7 +64,7 @@ private slots:
         // These two do nothing, not even to the counts.
         QCOMPARE(connstr("Provider=QSQLITE;Data Source=sqlite:/tmp"), 0);
         handle(nullptr);
-        QCOMPARE(checked(), int(dbupdate::firmSchema().steps.size()));
+        QCOMPARE(checked(), fullRunChecks());
 
         tdb->connection().close();
         QCOMPARE(update(&tdb->connection()), -1);
