@@ -113,6 +113,13 @@ const QList<TypeChange>& typeChangeBatch()
     return batch;
 }
 
+QList<TypeChange> copyTableWidenings()
+{
+    return changes("iptal_carihareket", {"ACIKLAMA", "KALEMOZELKOD"}, "nvarchar(255)")
+        + changes("iptal_carihareket", {"KKULLANICI", "DKULLANICI"}, "nvarchar(40)")
+        + changes("iptal_fatura", {"KKULLANICI", "DKULLANICI"}, "nvarchar(40)");
+}
+
 RepairBatch stockBarcodeDefaults()
 {
     QList<std::pair<QString, int>> values;

@@ -26,6 +26,8 @@ struct RepairBatch {
 QList<TypeChange> singleTypeChanges();
 // The type-change batch that follows the repairs.
 const QList<TypeChange>& typeChangeBatch();
+// Copy tables of an older layout widened to the columns they copy, after the batch.
+QList<TypeChange> copyTableWidenings();
 
 // Scale-barcode positions of stock cards (NULL or 0 takes the working value).
 RepairBatch stockBarcodeDefaults();

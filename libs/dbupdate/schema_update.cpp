@@ -201,7 +201,7 @@ private:
             && repair(terminalSettingDefaults())
             && dropColumn(QStringLiteral("terminal"), kDroppedTerminalColumns[1])
             && repair(layoutDefaults()) && repair(accountVatIncludedDefault())
-            && changeTypes(typeChangeBatch())
+            && changeTypes(typeChangeBatch()) && changeTypes(copyTableWidenings())
             && cashDeskColumn() && accountOneIsCashDesk() && promissoryNoteTable()
             && movementsOfVanishedInvoices();
     }
@@ -374,6 +374,13 @@ private:
         const ColumnTypes* copies = knownColumns(QStringLiteral("iptal_carihareket"));
         if (!movements || !copies)
             return endRun(catalogue_.lastError());
+        // Without a copy table that can take the stamped copies nothing is removed.
+        for (const char* needed : {"ID", "SKULLANICI", "STARIHSAAT"})
+            if (!copies->contains(QLatin1String(needed))) {
+                owner_.failures_.append(FailedStep{0, QStringLiteral("iptal_carihareket"), QString::fromLatin1(needed),
+                                                   QStringLiteral("Kopya tablosu eksik; faturası silinmiş cari hareketler silinmedi")});
+                return true;
+            }
         QStringList both;
         for (auto it = movements->cbegin(); it != movements->cend(); ++it)
             if (copies->contains(it.key()) && it.key() != u"SKULLANICI" && it.key() != u"STARIHSAAT")

@@ -186,9 +186,34 @@ private slots:
         QCOMPARE(terminalSettingDefaults().statements[10],
                  QStringLiteral("UPDATE terminal SET EVRAKKAPATUYARI = 1 WHERE EVRAKKAPATUYARI IS NULL"));
         // Every change names a column that the definition knows.
-        for (const QList<TypeChange>& list : {single, typeChangeBatch()})
+        for (const QList<TypeChange>& list : {single, typeChangeBatch(), copyTableWidenings()})
             for (const TypeChange& c : list)
                 QVERIFY2(def.anyTable(c.table) && def.anyTable(c.table)->column(c.column), qPrintable(c.table + u'.' + c.column));
+    }
+
+    // A new database holds the types that the closing changes end with, so they change nothing
+    // there; the copy tables hold their copied columns in the same types.
+    void endTypesAndCopies()
+    {
+        const db::Dialect& pg = db::Dialect::forEngine(db::Engine::Postgres);
+        for (const QList<TypeChange>& list : {singleTypeChanges(), typeChangeBatch(), copyTableWidenings()})
+            for (const TypeChange& c : list)
+                QVERIFY2(pg.columnType(def.anyTable(c.table)->column(c.column)->type) == pg.columnType(c.type),
+                         qPrintable(c.table + u'.' + c.column));
+        for (const TableDef& copy : def.createdTables) {
+            if (!copy.name.startsWith(u"iptal_"))
+                continue;
+            const TableDef* live = def.baseTable(copy.name.mid(6));
+            QVERIFY(live);
+            for (const ColumnDef& c : copy.columns) {
+                const ColumnDef* original = live->column(c.name);
+                for (const AddColumnStep& step : def.steps)
+                    if (!original && step.table == live->name && step.column.name == c.name)
+                        original = &step.column;
+                QVERIFY2(original, qPrintable(copy.name + u'.' + c.name));
+                QVERIFY2(pg.columnType(original->type) == pg.columnType(c.type), qPrintable(copy.name + u'.' + c.name));
+            }
+        }
     }
 
     // A column defined by a base or created table and by a step has one type on both engines, and
