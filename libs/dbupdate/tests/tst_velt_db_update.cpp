@@ -1,5 +1,6 @@
 // VELT_DB_Update as its extension uses it: loaded by path from the manager's PLG folder, exports
 // resolved by name, run on a connection; also the one-call firm schema for other modules' tests.
+#include "base_script.h"
 #include "firm_test_database.h"
 #include "schema_definition.h"
 #include "velt_db_update.h"
@@ -89,6 +90,23 @@ private slots:
         const QString line = QString::fromUtf8(failures());
         QVERIFY2(line.startsWith(QStringLiteral("541|perakendetahsilat|KASANO|")), qPrintable(line));
         QVERIFY(line.size() > QStringLiteral("541|perakendetahsilat|KASANO|").size());
+    }
+
+    // The removed movements of vanished invoices are counted in the run's report.
+    void removedMovementsAreReadable()
+    {
+        auto update = resolve<VELTDBUpdate_updatedatabase_t>("VELTDBUpdate_updatedatabase");
+        auto removed = resolve<VELTDBUpdate_ver_sayi_t>("VELTDBUpdate_ver_silinen");
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QString message;
+        QVERIFY2(dbupdate::runBaseScript(c, nullptr, &message), qPrintable(message));
+        QVERIFY(c.exec("INSERT INTO carihareket (TIP, BORC) VALUES ('F2', 5)"));
+        QCOMPARE(update(&c), 0);
+        QCOMPARE(removed(), 1);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM iptal_carihareket").toInt(), 1);
+        QCOMPARE(update(&c), 0);
+        QCOMPARE(removed(), 0);
     }
 
     void mobileSyncHostSetting()
