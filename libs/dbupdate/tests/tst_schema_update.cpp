@@ -14,6 +14,9 @@
 #include <QTest>
 
 using namespace dbupdate;
+using schemachecks::fullRunChecks;
+using schemachecks::makeBase;
+using schemachecks::verifyRun;
 
 class TestSchemaUpdate : public QObject {
     Q_OBJECT
@@ -21,22 +24,12 @@ class TestSchemaUpdate : public QObject {
 private:
     const SchemaDefinition& def = firmSchema();
 
-    static void makeBase(db::Connection& c)
-    {
-        QString error;
-        QVERIFY2(runBaseScript(c, nullptr, &error), qPrintable(error));
-    }
-
     // The table as a base-only database holds it after the creators: the base table, else the
     // created one.
     const TableDef* tableAfterCreation(const QString& name) const
     {
-        if (const TableDef* base = def.baseTable(name))
-            return base;
-        for (const TableDef& t : def.createdTables)
-            if (t.name == name)
-                return &t;
-        return nullptr;
+        const TableDef* base = def.baseTable(name);
+        return base ? base : schemachecks::createdTable(def, name);
     }
 
     // Created tables that a base-only database lacks.
@@ -60,16 +53,6 @@ private:
         return int(added.size());
     }
 
-    // Checks of a run on a current database: every creator and every step.
-    int fullRunChecks() const { return int(def.createdTables.size() + def.steps.size()); }
-
-    static void verifyRun(SchemaUpdate& update, db::Connection& c, const UpdateOptions& options = {})
-    {
-        QVERIFY2(update.run(c, options), qPrintable(update.error()));
-        for (const FailedStep& f : update.failures())
-            qWarning("step %d %s.%s: %s", f.number, qPrintable(f.table), qPrintable(f.column), qPrintable(f.message));
-        QVERIFY(update.failures().isEmpty());
-    }
 
 private slots:
     void baseOnlyDatabaseGetsEveryColumn()
@@ -79,7 +62,7 @@ private slots:
         makeBase(c);
         SchemaUpdate update;
         verifyRun(update, c);
-        QCOMPARE(update.checked(), fullRunChecks());
+        QCOMPARE(update.checked(), fullRunChecks(def));
         QVERIFY(columnsMissingFromBase() > 100);
         QCOMPARE(tablesMissingFromBase(), 7);
         QCOMPARE(update.changed(), tablesMissingFromBase() + columnsMissingFromBase());
@@ -109,7 +92,7 @@ private slots:
         verifyRun(update, c);
         verifyRun(update, c);
         QCOMPARE(update.changed(), 0);
-        QCOMPARE(update.checked(), fullRunChecks());
+        QCOMPARE(update.checked(), fullRunChecks(def));
         QCOMPARE(update.removedMovements(), 0);
         // One catalogue read per table, not per column (the closing steps add stoktanim's
         // neighbours cektanim and the promissory-note table).

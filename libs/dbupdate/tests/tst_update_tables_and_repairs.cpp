@@ -14,6 +14,10 @@
 #include <QTest>
 
 using namespace dbupdate;
+using schemachecks::createdTable;
+using schemachecks::fullRunChecks;
+using schemachecks::makeBase;
+using schemachecks::verifyRun;
 
 class TestUpdateTablesAndRepairs : public QObject {
     Q_OBJECT
@@ -21,34 +25,10 @@ class TestUpdateTablesAndRepairs : public QObject {
 private:
     const SchemaDefinition& def = firmSchema();
 
-    static void makeBase(db::Connection& c)
-    {
-        QString error;
-        QVERIFY2(runBaseScript(c, nullptr, &error), qPrintable(error));
-    }
-
-    static void verifyRun(SchemaUpdate& update, db::Connection& c)
-    {
-        QVERIFY2(update.run(c), qPrintable(update.error()));
-        for (const FailedStep& f : update.failures())
-            qWarning("step %d %s.%s: %s", f.number, qPrintable(f.table), qPrintable(f.column), qPrintable(f.message));
-        QVERIFY(update.failures().isEmpty());
-    }
-
-    int fullRunChecks() const { return int(def.createdTables.size() + def.steps.size()); }
-
-    const TableDef* created(const QString& name) const
-    {
-        for (const TableDef& t : def.createdTables)
-            if (t.name == name)
-                return &t;
-        return nullptr;
-    }
-
     // A created table as the run leaves it: its columns, then those its steps add.
     TableDef createdWithSteps(const QString& name) const
     {
-        TableDef t = *created(name);
+        TableDef t = *createdTable(def, name);
         for (const AddColumnStep& s : def.steps)
             if (s.table == name && !t.column(s.column.name))
                 t.columns.append(s.column);
@@ -238,12 +218,12 @@ private slots:
         c.insert("terminal", {"KOD"}, {"T2"});
         SchemaUpdate update;
         verifyRun(update, c);
-        QCOMPARE(update.checked(), fullRunChecks() + 1);
+        QCOMPARE(update.checked(), fullRunChecks(def) + 1);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM terminal WHERE NAKITKASAID = 1").toInt(), 2);
         QVERIFY(c.exec("UPDATE terminal SET NAKITKASAID = 7 WHERE ID = ?", {first}));
         const qint64 later = c.insert("terminal", {"KOD"}, {"T3"});
         verifyRun(update, c);
-        QCOMPARE(update.checked(), fullRunChecks());
+        QCOMPARE(update.checked(), fullRunChecks(def));
         QCOMPARE(update.changed(), 0);
         QCOMPARE(c.scalar("SELECT NAKITKASAID FROM terminal WHERE ID = ?", {first}).toInt(), 7);
         QVERIFY(c.scalar("SELECT NAKITKASAID FROM terminal WHERE ID = ?", {later}).isNull());
@@ -320,7 +300,7 @@ private slots:
         const qint64 invoice = c.insert("fatura", {"FATURANO", "CHISLEMID"}, {"A-2", 0});
         QVERIFY(c.exec("UPDATE carihareket SET FATURAID = ? WHERE ID = ?", {invoice, linked}));
         // An earlier copy under the same ID (the copy table made ahead of the run).
-        QVERIFY(c.exec(createTableSql(c.dialect(), *created("iptal_carihareket"))));
+        QVERIFY(c.exec(createTableSql(c.dialect(), *createdTable(def, "iptal_carihareket"))));
         QVERIFY(c.exec("INSERT INTO iptal_carihareket (ID, ACIKLAMA) VALUES (?, 'önceki kopya')", {copied}));
 
         SchemaUpdate update;
@@ -455,12 +435,12 @@ private slots:
         verifyRun(update, c);
         Catalogue catalogue(c);
         if (!withRows) {
-            QCOMPARE(update.checked(), fullRunChecks());
+            QCOMPARE(update.checked(), fullRunChecks(def));
             const QString difference = schemachecks::compareTable(catalogue, c.dialect(), *def.baseTable("senettanim"));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             return;
         }
-        QCOMPARE(update.checked(), fullRunChecks() + 4);
+        QCOMPARE(update.checked(), fullRunChecks(def) + 4);
         QList<LiveColumn> live;
         QVERIFY(catalogue.columns("senettanim", &live));
         QStringList names;
@@ -469,7 +449,7 @@ private slots:
         QCOMPARE(names, (QStringList{"ID", "SENETNO", "TUTAR", "TARIH", "KAYITNO", "DURUM", "CIROLU"}));
         QCOMPARE(c.scalar("SELECT TUTAR FROM senettanim WHERE SENETNO = 'S-1'").toDouble(), 250.5);
         verifyRun(update, c);
-        QCOMPARE(update.checked(), fullRunChecks() + 4);
+        QCOMPARE(update.checked(), fullRunChecks(def) + 4);
         QCOMPARE(update.changed(), 0);
     }
 };
