@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "closing_steps.h"
+#include "column_type_change.h"
 #include "ddl.h"
 #include "one_time_repairs.h"
 
@@ -228,10 +229,8 @@ private:
         return true;
     }
 
-    // Brings a column to its current type. A column that already has it, or is missing, needs
-    // nothing. Values that the new type would cut (longer texts, larger numbers) leave the
-    // column as it is, reported as a failed step. SQLite keeps declared types as they are (it
-    // stores any value in any column), so there a fitting change has nothing to do.
+    // Brings a column to its current type; a missing column, or one that has the type, needs
+    // nothing. A change that stored values do not fit is reported as a failed step.
     bool changeType(const TypeChange& change)
     {
         ColumnTypes* existing = knownColumns(change.table);
@@ -242,46 +241,21 @@ private:
         if (column == existing->end() || column.value() == type)
             return true;
         qint64 unfit = 0;
-        if (!countUnfit(change, &unfit))
-            return keepFailure(0, change.table, change.column);
-        if (unfit > 0) {
+        switch (changeColumnType(connection_, change, &unfit)) {
+        case TypeChangeOutcome::Made:
+            column.value() = type;
+            return true;
+        case TypeChangeOutcome::NotNeeded:
+            return true;
+        case TypeChangeOutcome::DoesNotFit:
             owner_.failures_.append(FailedStep{0, change.table, change.column,
                                                QStringLiteral("%1 değer %2 tipine sığmıyor; sütun %3 olarak kaldı")
                                                    .arg(unfit).arg(change.type, column.value())});
             return true;
+        case TypeChangeOutcome::Failed:
+            break;
         }
-        if (dialect_.engine() != db::Engine::Postgres)
-            return true;
-        const QString name = columnName(dialect_, change.column);
-        const QString target = dialect_.columnType(change.type);
-        if (!connection_.exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3")
-                                  .arg(change.table, name, target)))
-            return keepFailure(0, change.table, change.column);
-        column.value() = type;
-        return true;
-    }
-
-    // Rows whose value the change's type cannot hold: texts longer than its length, numbers
-    // with more integer digits than it has. Other types are left to the database.
-    bool countUnfit(const TypeChange& change, qint64* unfit)
-    {
-        static const QRegularExpression text(QStringLiteral("^n?varchar\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression number(QStringLiteral("^numeric\\((\\d+),(\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
-        const QString name = columnName(dialect_, change.column);
-        QString test;
-        if (const auto m = text.match(change.type); m.hasMatch())
-            test = QStringLiteral("LENGTH(%1) > %2").arg(name, m.captured(1));
-        else if (const auto m = number.match(change.type); m.hasMatch())
-            test = QStringLiteral("ABS(%1) >= 1%2").arg(name, QString(m.captured(1).toInt() - m.captured(2).toInt(), u'0'));
-        *unfit = 0;
-        if (test.isEmpty())
-            return true;
-        db::Dataset result;
-        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(change.table, test), result))
-            return false;
-        result.first();
-        *unfit = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
-        return true;
+        return keepFailure(0, change.table, change.column);
     }
 
     // One guarded block: the statements run in order until the first that fails.
