@@ -85,9 +85,10 @@ private:
 
     // Keeps a refused step. When the connection no longer answers at all (closed, or the server
     // gone) the run ends with the database's message instead of failing every later step.
-    bool keepFailure(int number, const QString& table, const QString& column)
+    bool keepFailure(int number, const QString& table, const QString& column, QString message = {})
     {
-        QString message = connection_.lastError();
+        if (message.isEmpty())
+            message = connection_.lastError();
         if (message.isEmpty())
             message = QStringLiteral("Veritabanı hatası");
         if (!connection_.isOpen())
@@ -335,8 +336,11 @@ private:
     {
         db::Transaction transaction(connection_);
         if (!transaction.started() || !connection_.exec(QStringLiteral("DROP TABLE %1").arg(layout.name))
-            || !connection_.exec(createTableSql(dialect_, layout)) || !transaction.commit())
-            return keepFailure(0, layout.name, QString());
+            || !connection_.exec(createTableSql(dialect_, layout)) || !transaction.commit()) {
+            const QString message = connection_.lastError();
+            transaction.rollback(); // before the failure is kept: it asks the connection again
+            return keepFailure(0, layout.name, QString(), message);
+        }
         columns_.remove(layout.name.toLower());
         return true;
     }
