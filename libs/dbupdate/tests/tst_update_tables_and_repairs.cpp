@@ -132,6 +132,35 @@ private slots:
         QCOMPARE(h.integer("GOSTER"), 1);
     }
 
+    // Rows stored before the run with NULL in the steps' defaulted columns get the defaults.
+    void rowsBeforeTheRunGetTheStepDefaults()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const qint64 line = c.insert("kampanyatanimkalem", {"STOKID", "MINTUTAR", "CHISKONTO2", "ISKONTO3EK", "STOKID2"},
+                                     {1, QVariant(), QVariant(), QVariant(), QVariant()});
+        const qint64 position = c.insert("gpshareket", {"GPSID", "KONTAK", "PORT2", "YUKSEKLIK"}, {1, QVariant(), QVariant(), QVariant()});
+        const qint64 profile = c.insert("perakendeprofil", {"KOD", "VERESIYEOZELKOD1", "YAZARKASATIP"}, {"P1", QVariant(), QVariant()});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        db::Dataset k = c.query("SELECT * FROM kampanyatanimkalem WHERE ID = ?", {line});
+        QCOMPARE(k.number("MINTUTAR"), -1.0);
+        QCOMPARE(k.number("CHISKONTO2"), -1.0);
+        QCOMPARE(k.integer("ISKONTO3EK"), 0);
+        QCOMPARE(k.integer("STOKID2"), 0);
+        QCOMPARE(k.integer("STOKOZELKODNO"), 0);
+        QVERIFY(k.isNull("OZELKOD"));
+        db::Dataset g = c.query("SELECT * FROM gpshareket WHERE ID = ?", {position});
+        for (const char* column : {"KONTAK", "KAYNAKNO", "PORT1", "PORT2", "YUKSEKLIK"})
+            QVERIFY2(!g.isNull(column) && g.number(column) == 0.0, column);
+        db::Dataset p = c.query("SELECT * FROM perakendeprofil WHERE ID = ?", {profile});
+        QCOMPARE(p.text("VERESIYEOZELKOD1"), QStringLiteral("0"));
+        QCOMPARE(p.integer("YAZARKASATIP"), 0);
+        QCOMPARE(p.integer("FIYATLISTEID2"), 0);
+        QVERIFY(p.isNull("KISAYOLBARKODKAYIT"));
+    }
+
     // A copy row holds 0 in the eight defaulted columns and NULL elsewhere; its ID is the
     // copied row's, and a second copy with the same ID is refused.
     void cancelledDocumentCopies()
