@@ -1,6 +1,5 @@
-// The two closing repairs that touch users' rows, made safe: each runs once per database (a
-// mark in the settings table `ayar` says it is done), leaves correct rows alone and keeps a copy
-// of every row it removes.
+// The two closing repairs that touch users' rows: each runs once per database (marked in `ayar`),
+// leaves correct rows alone and keeps a copy of every row it removes.
 #pragma once
 
 #include <QDateTime>

@@ -1,6 +1,5 @@
-// The update run's created tables and closing steps on both engines: tables a database lacks,
-// their defaults, type changes and drops, the terminal, stock and account repairs, the
-// promissory-note table and the once-only removal of movements whose invoice is gone.
+// The update run's created tables and closing steps on both engines: missing tables, defaults,
+// type changes, drops, repairs, the promissory-note table and the once-only movement removal.
 #include "base_script.h"
 #include "catalogue.h"
 #include "ddl.h"
