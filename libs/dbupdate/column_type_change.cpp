@@ -44,11 +44,10 @@ TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange&
         if (*unfit > 0)
             return TypeChangeOutcome::DoesNotFit;
     }
-    if (dialect.engine() != db::Engine::Postgres)
+    const QString sql = dialect.alterColumnTypeSql(change.table, change.column, dialect.columnType(change.type));
+    if (sql.isEmpty())
         return TypeChangeOutcome::NotNeeded;
-    const QString name = columnName(dialect, change.column);
-    const QString target = dialect.columnType(change.type);
-    if (!connection.exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3").arg(change.table, name, target)))
+    if (!connection.exec(sql))
         return TypeChangeOutcome::Failed;
     return TypeChangeOutcome::Made;
 }
