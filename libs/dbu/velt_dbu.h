@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QTableView;
 class QWidget;
 namespace db { class Connection; class Dataset; }
 
@@ -198,3 +199,12 @@ VELT_EXPORT int VELT_DBU_sqlaktarim_aktar(const char* table, const char* conditi
 VELT_EXPORT int VELT_DBU_sqlaktarim_ver_eklenen();
 VELT_EXPORT int VELT_DBU_sqlaktarim_ver_degistirilen();
 VELT_EXPORT int VELT_DBU_sqlaktarim_ver_silinen();
+
+// Spreadsheet export (a new .xlsx file, opened with the desktop's handler) and import of one
+// field from a two-column sheet (.xlsx, .xls or .csv): the rows updated, -1 when the file
+// cannot be read or a field is missing (message in the error list, dataset untouched).
+VELT_EXPORT bool VELT_DBU_transfer_excelegonder(QTableView* grid, const char* title);
+VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList* fields, QStringList* captions,
+                                                 QStringList* headerLines, const char* title);
+VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
+                                                        const char* valueField, unsigned char numeric, int decimals);
