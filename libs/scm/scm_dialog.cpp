@@ -25,10 +25,10 @@ ScmDialog::ScmDialog(bool hazirla, QWidget* parent)
         pencere_hazirla(this);
 }
 
-int ScmDialog::calistir(const QString& tur, const QString& metin)
+int ScmDialog::calistir(const QString& tur, const QString& metin, const QStringList& ayrintilar)
 {
     ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept(ui::ShownDialog{tur, windowTitle(), metin}, &cevap)) {
+    if (ui::DialogSeam::instance().intercept(ui::ShownDialog{tur, windowTitle(), metin, ayrintilar}, &cevap)) {
         if (cevap.useDefault)
             return varsayilanSonuc();
         cevapUygula(cevap);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QAbstractButton;
 
@@ -18,7 +19,7 @@ public:
 
     // Reports the dialog to the seam; shows it modally unless the seam answers for it.
     // Gives the modal result either way.
-    int calistir(const QString& tur, const QString& metin);
+    int calistir(const QString& tur, const QString& metin, const QStringList& ayrintilar = {});
 
 protected:
     // A scripted answer: put its value into the controls as the user would.

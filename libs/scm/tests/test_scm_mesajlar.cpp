@@ -243,6 +243,13 @@ private slots:
         QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hata2"));
         QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("Yazıcı hazır değil"));
         QVERIFY(acikKendiKapananlar().isEmpty());
+
+        // It asks nothing, so the answer queued for the next question is still there for it.
+        DialogSeam::instance().queueResult(kRed);
+        VELT_SCM_mesaj2_tamam("Kaydedildi", 1, nullptr);
+        QStringList satirlar{QStringLiteral("Fatura 12"), QStringLiteral("Fatura 13")};
+        QCOMPARE(VELT_SCM_listeonay("Silinsin mi?", &satirlar), 0);
+        QCOMPARE(DialogSeam::instance().last().details, satirlar);
     }
 
     void sqlHataRaporu()
