@@ -140,9 +140,9 @@ bool postgresRestore(const db::ConnectionText& server, const QString& backupFile
     if (createFirst && !db::Connection::createDatabase(text, error))
         return false;
     QStringList args{QStringLiteral("--no-password"), QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
-                     QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error")};
-    if (!createFirst)
-        args << QStringLiteral("--clean") << QStringLiteral("--if-exists");
+                     QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
+                     // A new database already holds the functions every firm database gets.
+                     QStringLiteral("--clean"), QStringLiteral("--if-exists")};
     args << QStringLiteral("--dbname=") + conninfo(server, database) << backupFile;
     if (runTool(server, QStringLiteral("pg_restore"), args, error))
         return true;
