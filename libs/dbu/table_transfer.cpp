@@ -14,6 +14,7 @@
 #include "db/dialect.h"
 #include "ui/dialog_seam.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>
@@ -136,9 +137,25 @@ bool TableTransfer::connect(TransferEndpoint& endpoint)
         ErrorLog::instance().record(c->lastError());
         return false;
     }
+    if (endpoint.connection == endpoint.own.get())
+        endpoint.connection = nullptr;
     endpoint.own = std::move(c);
     endpoint.connection = endpoint.own.get();
+    static bool releaseAtExit = [] {
+        qAddPostRoutine([] { instance().releaseConnections(); });
+        return true;
+    }();
+    Q_UNUSED(releaseAtExit);
     return true;
+}
+
+void TableTransfer::releaseConnections()
+{
+    for (TransferEndpoint* e : {&source, &target}) {
+        if (e->connection == e->own.get())
+            e->connection = nullptr;
+        e->own.reset();
+    }
 }
 
 int TableTransfer::senkronet(const QString& table, const QString& key, const QString& condition)

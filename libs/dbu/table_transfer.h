@@ -33,6 +33,8 @@ public:
     // Opens a library-owned connection from the endpoint's four texts; false with the message
     // in the error list.
     bool connect(TransferEndpoint& endpoint);
+    // Closes the connections the library opened (at exit, before Qt SQL goes away).
+    void releaseConnections();
 
     // Brings the target table in line with the source rows under the condition: inserts the
     // missing keys, updates rows that differ, deletes target rows under the condition that the
