@@ -43,15 +43,21 @@ heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height}
 print(json.dumps({'cells': cells, 'widths': widths, 'heights': heights}))
 )";
 
+// Debian's interpreter, which Debian's python3-openpyxl belongs to.
+QString python()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
 bool readerMissing()
 {
-    return QProcess::execute(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
+    return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
 }
 
 QJsonObject readBack(const QString& file)
 {
     QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
+    p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
     p.waitForFinished(30000);
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
