@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -99,6 +100,20 @@ QString loadText(const uchar* block)
     return text::fromCp1254(reinterpret_cast<const char*>(block + kText + 1), block[kText]);
 }
 
+// Runs the access on the block with its busy byte claimed: 0, 1 busy, -1 no such block.
+int withClaimedBlock(const QString& name, const std::function<void(uchar*)>& access)
+{
+    Attachment a(name);
+    uchar* block = a.block();
+    if (!block)
+        return kMemMissing;
+    if (!claim(block))
+        return kMemBusy;
+    access(block);
+    release(block);
+    return kMemDone;
+}
+
 } // namespace
 
 int paylasilanbellekyarat(const QString& name)
@@ -120,35 +135,23 @@ int paylasilanbellekyarat(const QString& name)
 
 int paylasilanbellekyaz(const QString& name, const QString& text)
 {
-    Attachment a(name);
-    uchar* block = a.block();
-    if (!block)
-        return kMemMissing;
-    if (!claim(block))
-        return kMemBusy;
-    storeText(block, text);
-    put<quint32>(block, kWriter, callerWindow());
-    put<double>(block, kLastWrite, now());
-    put<qint32>(block, kWritesSinceRead, get<qint32>(block, kWritesSinceRead) + 1);
-    release(block);
-    return kMemDone;
+    return withClaimedBlock(name, [&](uchar* block) {
+        storeText(block, text);
+        put<quint32>(block, kWriter, callerWindow());
+        put<double>(block, kLastWrite, now());
+        put<qint32>(block, kWritesSinceRead, get<qint32>(block, kWritesSinceRead) + 1);
+    });
 }
 
 int paylasilanbellekoku(const QString& name)
 {
-    Attachment a(name);
-    uchar* block = a.block();
-    if (!block)
-        return kMemMissing;
-    if (!claim(block))
-        return kMemBusy;
-    put<quint32>(block, kReader, callerWindow());
-    put<double>(block, kLastRead, now());
-    put<qint32>(block, kWritesSinceRead, 0);
-    put<qint32>(block, kReads, get<qint32>(block, kReads) + 1);
-    readResult() = loadText(block);
-    release(block);
-    return kMemDone;
+    return withClaimedBlock(name, [](uchar* block) {
+        put<quint32>(block, kReader, callerWindow());
+        put<double>(block, kLastRead, now());
+        put<qint32>(block, kWritesSinceRead, 0);
+        put<qint32>(block, kReads, get<qint32>(block, kReads) + 1);
+        readResult() = loadText(block);
+    });
 }
 
 QString sharedMemoryReadResult()

@@ -98,6 +98,16 @@ QList<int> visibleColumns(const QTableView* grid)
     return columns;
 }
 
+// The title in A1 when there is one; the row that follows it.
+int writeTitle(XlsxWriter& w, const QString& title)
+{
+    if (title.isEmpty())
+        return 0;
+    w.setTitleRow(0);
+    w.write(0, 0, title, Style::Title);
+    return 1;
+}
+
 } // namespace
 
 void setExportFolder(const QString& folder)
@@ -133,12 +143,7 @@ bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const 
             *error = QStringLiteral("Veri kümesi yok");
             return false;
         }
-        int r = 0;
-        if (!title.isEmpty()) {
-            r = 1;
-            w.setTitleRow(0);
-            w.write(0, 0, title, Style::Title);
-        }
+        int r = writeTitle(w, title);
         for (const QString& line : headerLines)
             w.write(r++, 0, line, Style::HeaderLine);
         for (int c = 0; c < captions.size(); ++c)
@@ -162,12 +167,7 @@ bool transfer_excelegonder(QTableView* grid, const QString& title)
             *error = QStringLiteral("Tabloda veri yok");
             return false;
         }
-        int r = 0;
-        if (!title.isEmpty()) {
-            r = 1;
-            w.setTitleRow(0);
-            w.write(0, 0, title, Style::Title);
-        }
+        int r = writeTitle(w, title);
         const QList<int> columns = visibleColumns(grid);
         for (int c = 0; c < columns.size(); ++c) {
             w.setColumnWidth(c, sheetColumnWidth(grid->columnWidth(columns.at(c))));

@@ -243,39 +243,60 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
     return 0;
 }
 
+int TableTransfer::openForCopy(const QString& sourceSql, const QString& table, db::Dataset& src, db::Dataset& tgt)
+{
+    QString error;
+    if (!openRows(source.connection, sourceSql, src, &error)) {
+        ErrorLog::instance().record(error);
+        return kSourceFailed;
+    }
+    Taktarimfrm* w = Taktarimfrm::instance(false);
+    if (w)
+        w->setStep(kTargetStep);
+    // Only the target's columns are needed.
+    if (!openRows(target.connection, selectSql(table, QStringLiteral("1=0"), {}), tgt, &error)) {
+        ErrorLog::instance().record(error);
+        return kTargetFailed;
+    }
+    return 0;
+}
+
+int TableTransfer::copyRows(const QString& clearSql, const std::function<bool(db::Connection&, const db::Dataset&)>& write,
+                            const std::function<void(db::Connection&)>& beforeCommit, db::Dataset& src)
+{
+    db::Connection& c = *target.connection;
+    inserted = changed = deleted = 0;
+    db::Transaction tx(c);
+    bool ok = tx.started() && (clearSql.isEmpty() || rowDone(c, c.exec(clearSql)));
+    int copied = 0;
+    Taktarimfrm* w = Taktarimfrm::instance(false);
+    for (src.first(); ok && !src.eof(); src.next()) {
+        if (w)
+            w->setRows(copied + 1, src.recordCount());
+        ok = rowDone(c, write(c, src));
+        copied += ok;
+    }
+    if (ok && copied > 0)
+        beforeCommit(c);
+    if (!ok || !rowDone(c, tx.commit()))
+        return kCopyFailed;
+    inserted = copied;
+    return copied;
+}
+
 int TableTransfer::aktar_idli(const QString& table, const QString& key, const QString& condition)
 {
     Progress progress(*this);
     progress.step(kSourceStep);
     db::Dataset src, tgt;
-    QString error;
-    if (!openRows(source.connection, selectSql(table, condition, key), src, &error)) {
-        ErrorLog::instance().record(error);
-        return kSourceFailed;
-    }
-    progress.step(kTargetStep);
-    if (!openRows(target.connection, selectSql(table, QStringLiteral("1=0"), {}), tgt, &error)) {
-        ErrorLog::instance().record(error);
-        return kTargetFailed;
-    }
+    if (const int failed = openForCopy(selectSql(table, condition, key), table, src, tgt))
+        return failed;
     progress.step(QStringLiteral("Transfer Uygulanıyor"));
-    db::Connection& c = *target.connection;
     const RowStatements statements(table, key, tgt.fieldNames(), src);
-    inserted = changed = deleted = 0;
-    db::Transaction tx(c);
-    bool ok = tx.started() && rowDone(c, c.exec(QStringLiteral("DELETE from ") + table));
-    int copied = 0;
-    for (src.first(); ok && !src.eof(); src.next()) {
-        progress.rows(copied + 1, src.recordCount());
-        ok = rowDone(c, statements.insert(c, src, src.integer(key)));
-        copied += ok;
-    }
-    if (ok && copied > 0)
-        moveIdentity(c, table, key);
-    if (!ok || !rowDone(c, tx.commit()))
-        return kCopyFailed;
-    inserted = copied;
-    return copied;
+    return copyRows(
+        QStringLiteral("DELETE from ") + table,
+        [&](db::Connection& c, const db::Dataset& row) { return statements.insert(c, row, row.integer(key)); },
+        [&](db::Connection& c) { moveIdentity(c, table, key); }, src);
 }
 
 int TableTransfer::aktar(const QString& table, const QString& condition)
@@ -283,33 +304,15 @@ int TableTransfer::aktar(const QString& table, const QString& condition)
     Progress progress(*this);
     progress.step(kSourceStep);
     db::Dataset src, tgt;
-    QString error;
-    if (!openRows(source.connection, selectSql(table, condition, {}), src, &error)) {
-        ErrorLog::instance().record(error);
-        return kSourceFailed;
-    }
-    progress.step(kTargetStep);
-    if (!openRows(target.connection, selectSql(table, QStringLiteral("1=0"), {}), tgt, &error)) {
-        ErrorLog::instance().record(error);
-        return kTargetFailed;
-    }
+    if (const int failed = openForCopy(selectSql(table, condition, {}), table, src, tgt))
+        return failed;
     progress.step(kCompareStep);
-    db::Connection& c = *target.connection;
     // The target gives the rows new keys: its identity column is not written.
     const RowStatements statements(table, QStringLiteral("ID"), tgt.fieldNames(), src);
-    inserted = changed = deleted = 0;
-    db::Transaction tx(c);
-    bool ok = tx.started();
-    int copied = 0;
-    for (src.first(); ok && !src.eof(); src.next()) {
-        progress.rows(copied + 1, src.recordCount());
-        ok = rowDone(c, statements.append(c, src));
-        copied += ok;
-    }
-    if (!ok || !rowDone(c, tx.commit()))
-        return kCopyFailed;
-    inserted = copied;
-    return 0;
+    const int copied = copyRows(
+        {}, [&](db::Connection& c, const db::Dataset& row) { return statements.append(c, row); },
+        [](db::Connection&) {}, src);
+    return copied < 0 ? copied : 0;
 }
 
 } // namespace dbu

@@ -4,9 +4,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
-namespace db { class Connection; }
+namespace db { class Connection; class Dataset; }
 
 namespace dbu {
 
@@ -50,6 +51,11 @@ public:
 
 private:
     TableTransfer() = default;
+    int openForCopy(const QString& sourceSql, const QString& table, db::Dataset& src, db::Dataset& tgt);
+    // Writes every source row in one target transaction (after clearSql, when given): the
+    // copied count, or -1 with the target as it was.
+    int copyRows(const QString& clearSql, const std::function<bool(db::Connection&, const db::Dataset&)>& write,
+                 const std::function<void(db::Connection&)>& beforeCommit, db::Dataset& src);
     int synchronise(const QString& sourceSql, const QString& table, const QString& key, const QString& condition);
 };
 

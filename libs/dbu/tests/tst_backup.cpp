@@ -65,6 +65,18 @@ QByteArray serverText(const testsupport::TestDatabase& tdb)
     return utf8(t.toString());
 }
 
+bool backupTo(const testsupport::TestDatabase& tdb, const QString& file)
+{
+    return VELT_DBU_sql_yedekal(serverText(tdb).constData(), utf8(databaseOf(tdb)).constData(), utf8(file).constData());
+}
+
+// Restores the file over the test database itself.
+bool restoreOver(const testsupport::TestDatabase& tdb, const QString& file)
+{
+    return VELT_DBU_sql_yedektenyukle(serverText(tdb).constData(), utf8(file).constData(),
+                                      utf8(databaseOf(tdb)).constData(), "");
+}
+
 } // namespace
 
 class TestBackup : public QObject {
@@ -84,7 +96,7 @@ void TestBackup::backupThenRestoreIntoNewDatabase()
     QVERIFY(createTables(tdb->connection()));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("yedek 'firma' 1.bak"));
-    QVERIFY2(VELT_DBU_sql_yedekal(serverText(*tdb).constData(), utf8(databaseOf(*tdb)).constData(), utf8(file).constData()),
+    QVERIFY2(backupTo(*tdb, file),
              VELT_DBU_ver_sonhata());
     QVERIFY(QFile::exists(file));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no part file left
@@ -113,15 +125,14 @@ void TestBackup::restoreOverChangedDatabase()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tam.bak"));
     QVERIFY(QFile(file).open(QIODevice::WriteOnly)); // an older backup there is replaced
-    QVERIFY(VELT_DBU_sql_yedekal(serverText(*tdb).constData(), utf8(databaseOf(*tdb)).constData(), utf8(file).constData()));
+    QVERIFY(backupTo(*tdb, file));
 
     QVERIFY(c.exec(QStringLiteral("DELETE FROM stok WHERE ID = 1")));
     QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET UNVAN = 'değişti'")));
     QVERIFY(summaries(c) != before);
     if (c.engine() == db::Engine::Postgres)
         c.close(); // the restore replaces tables that an open session could hold locks on
-    QVERIFY2(VELT_DBU_sql_yedektenyukle(serverText(*tdb).constData(), utf8(file).constData(),
-                                        utf8(databaseOf(*tdb)).constData(), ""),
+    QVERIFY2(restoreOver(*tdb, file),
              VELT_DBU_ver_sonhata());
     Connection again;
     QVERIFY(again.open(tdb->connectionText()));
@@ -134,7 +145,7 @@ void TestBackup::restoreMissingDatabaseWithoutDataPath()
     QVERIFY(createTables(tdb->connection()));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("y.bak"));
-    QVERIFY(VELT_DBU_sql_yedekal(serverText(*tdb).constData(), utf8(databaseOf(*tdb)).constData(), utf8(file).constData()));
+    QVERIFY(backupTo(*tdb, file));
     const QString missing = databaseOf(*tdb) + QStringLiteral("_yok");
     QVERIFY(!VELT_DBU_sql_yedektenyukle(serverText(*tdb).constData(), utf8(file).constData(), utf8(missing).constData(), ""));
     QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).contains(missing));
@@ -147,7 +158,7 @@ void TestBackup::unwritableBackupPath()
     QVERIFY(createTables(tdb->connection()));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("yok klasör/y.bak"));
-    QVERIFY(!VELT_DBU_sql_yedekal(serverText(*tdb).constData(), utf8(databaseOf(*tdb)).constData(), utf8(file).constData()));
+    QVERIFY(!backupTo(*tdb, file));
     QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Yedek dosyası yazılamıyor")));
     QVERIFY(!QFile::exists(file));
     // A database that does not exist: no file, not even a partial one.
@@ -165,7 +176,7 @@ void TestBackup::corruptBackupFile()
     const QStringList before = summaries(c);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bozuk.bak"));
-    QVERIFY(VELT_DBU_sql_yedekal(serverText(*tdb).constData(), utf8(databaseOf(*tdb)).constData(), utf8(file).constData()));
+    QVERIFY(backupTo(*tdb, file));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadWrite));
     const QByteArray whole = f.readAll();
@@ -173,8 +184,7 @@ void TestBackup::corruptBackupFile()
     f.write(whole.left(whole.size() / 3));
     f.write(QByteArray(512, '\x5a'));
     f.close();
-    QVERIFY(!VELT_DBU_sql_yedektenyukle(serverText(*tdb).constData(), utf8(file).constData(),
-                                        utf8(databaseOf(*tdb)).constData(), ""));
+    QVERIFY(!restoreOver(*tdb, file));
     QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
     Connection again;
     QVERIFY(again.open(tdb->connectionText()));
