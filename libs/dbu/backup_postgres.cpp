@@ -56,6 +56,8 @@ bool runTool(const db::ConnectionText& server, const QString& tool, const QStrin
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), server.password());
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("30"));
+    // A table that another session holds locked fails the run instead of stalling it.
+    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=30s"));
     env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
     p.setProcessEnvironment(env);
     p.setProgram(program);
