@@ -15,6 +15,8 @@
 #include "ui/dialog_seam.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>
@@ -50,6 +52,8 @@ public:
         const ui::ShownDialog shown{QStringLiteral("aktarim"), w.windowTitle(), w.lab1->text(),
                                     {t.source.server, t.source.database, t.target.server, t.target.database}};
         if (!ui::DialogSeam::instance().note(shown)) {
+            if (const QScreen* screen = QGuiApplication::primaryScreen())
+                w.move(screen->availableGeometry().center() - w.rect().center());
             w.show();
             w.raise();
             w.repaint();
