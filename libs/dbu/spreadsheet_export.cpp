@@ -3,6 +3,7 @@
 #include "spreadsheet_export.h"
 
 #include "error_log.h"
+#include "numbers.h"
 #include "sqlhatafrm.h"
 #include "xlsx_writer.h"
 
@@ -98,6 +99,17 @@ QList<int> visibleColumns(const QTableView* grid)
     return columns;
 }
 
+// A right-aligned column's value as a number when it reads as one (either decimal separator).
+QVariant asNumber(const QVariant& value)
+{
+    bool ok = false;
+    const double direct = value.toDouble(&ok);
+    if (ok || value.isNull())
+        return value.isNull() ? value : QVariant(direct);
+    double parsed = 0;
+    return parseNumber(value.toString(), &parsed) ? QVariant(parsed) : value;
+}
+
 // The title in A1 when there is one; the row that follows it.
 int writeTitle(XlsxWriter& w, const QString& title)
 {
@@ -181,8 +193,8 @@ bool transfer_excelegonder(QTableView* grid, const QString& title)
                 const QModelIndex index = model->index(row, columns.at(c));
                 QVariant value = model->data(index, Qt::EditRole);
                 const int align = model->data(index, Qt::TextAlignmentRole).toInt();
-                if ((align & Qt::AlignRight) && !value.isNull())
-                    value = value.toDouble();
+                if (align & Qt::AlignRight)
+                    value = asNumber(value);
                 w.write(r, c, value, Style::Data);
             }
         }

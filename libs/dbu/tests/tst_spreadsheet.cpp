@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +224,17 @@ void TestSpreadsheet::gridExport()
     QCOMPARE(int(widths.value("A").toDouble()), 12);
     QCOMPARE(int(widths.value("B").toDouble()), 6);
     QCOMPARE(int(widths.value("C").toDouble()), 40);
+    // A right-aligned column is written as numbers, whatever text the model holds.
+    QStandardItemModel amounts(1, 1);
+    amounts.setHorizontalHeaderLabels({QStringLiteral("TUTAR")});
+    amounts.setItem(0, 0, new QStandardItem(QStringLiteral("12,50")));
+    amounts.item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid.setModel(&amounts);
+    QVERIFY(VELT_DBU_transfer_excelegonder(&grid, ""));
+    const QJsonObject second = readBack(dbu::lastExportFile());
+    QCOMPARE(cell(second, "A1").value("v").toString(), QStringLiteral("TUTAR"));
+    QVERIFY(isNumberCell(cell(second, "A2")));
+    QCOMPARE(cell(second, "A2").value("v").toDouble(), 12.5);
     QCOMPARE(dbu::sheetColumnWidth(100), 12);
     QCOMPARE(dbu::sheetColumnWidth(20), 6);
     QCOMPARE(dbu::sheetColumnWidth(500), 40);
