@@ -22,14 +22,28 @@ std::unique_ptr<QStringList>& messageList()
 
 } // namespace
 
-void showInformation(const QString& text)
+namespace {
+
+void showBox(const QString& kind, QMessageBox::Icon icon, const QString& text)
 {
     const QString caption = QGuiApplication::applicationDisplayName();
     ui::DialogAnswer answer;
-    if (ui::DialogSeam::instance().intercept({QStringLiteral("bilgi"), caption, text}, &answer))
+    if (ui::DialogSeam::instance().intercept({kind, caption, text, {}}, &answer))
         return;
     if (canShowWindows())
-        QMessageBox::information(LibraryState::instance().applicationWindow, caption, text);
+        QMessageBox(icon, caption, text, QMessageBox::Ok, LibraryState::instance().applicationWindow).exec();
+}
+
+} // namespace
+
+void showInformation(const QString& text)
+{
+    showBox(QStringLiteral("bilgi"), QMessageBox::Information, text);
+}
+
+void showError(const QString& text)
+{
+    showBox(QStringLiteral("hata"), QMessageBox::Critical, text);
 }
 
 void resetMessages()

@@ -8,6 +8,8 @@
 namespace dbu {
 
 void showInformation(const QString& text);
+// The platform's error box (kind "hata"), owned by the application window.
+void showError(const QString& text);
 
 // The message list: created by reset() or by the first add().
 void resetMessages();

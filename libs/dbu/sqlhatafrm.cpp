@@ -117,7 +117,7 @@ void sqlhata_goster(const QStringList& sqlLines, const QString& message, const d
     QStringList shown{kTitle, QStringLiteral("HATA:") + message};
     shown += sqlLines;
     ui::DialogAnswer answer;
-    if (ui::DialogSeam::instance().intercept({QStringLiteral("sqlhata"), kCaption, shown.join(u'\n')}, &answer))
+    if (ui::DialogSeam::instance().intercept({QStringLiteral("sqlhata"), kCaption, shown.join(u'\n'), {}}, &answer))
         return;
     if (!canShowWindows())
         return;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QTableView;
 class QWidget;
 namespace db { class Connection; class Dataset; }
 
@@ -163,3 +164,47 @@ VELT_EXPORT const char* VELT_DBU_baglantimetniolustur(const char* server, const 
                                                       const char* database);
 VELT_EXPORT const char* VELT_DBU_ver_bilgisayaragismi();
 VELT_EXPORT const char* VELT_DBU_ver_macid();
+
+// Backup and restore (SQLite files or a PostgreSQL server, as the connection text says).
+VELT_EXPORT bool VELT_DBU_sql_yedekal(const char* connectionText, const char* database, const char* file);
+VELT_EXPORT bool VELT_DBU_sql_yedektenyukle(const char* connectionText, const char* file, const char* database,
+                                            const char* dataFile);
+
+// Named shared-memory blocks: 0 done, 1 busy (or exists, when creating), -1 no such block.
+VELT_EXPORT int VELT_DBU_mem_paylasilanbellekyarat(const char* name);
+VELT_EXPORT int VELT_DBU_mem_paylasilanbellekyaz(const char* name, const char* text);
+VELT_EXPORT int VELT_DBU_mem_paylasilanbellekoku(const char* name);
+VELT_EXPORT const char* VELT_DBU_mem_ver_sonuc();
+
+// Table copy and synchronisation between a source and a target connection. Results: 0 (the
+// copied count for aktar_idli), -1 copy failed, -2 source table not opened, -3 target not opened.
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_kaynakbaglanti(db::Connection* connection);
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_hedefbaglanti(db::Connection* connection);
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_kaynakbaglanti2(const char* server, const char* database, const char* user,
+                                                         const char* password);
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_hedefbaglanti2(const char* server, const char* database, const char* user,
+                                                        const char* password);
+VELT_EXPORT bool VELT_DBU_sqlaktarim_kaynagabaglan();
+VELT_EXPORT bool VELT_DBU_sqlaktarim_hedefebaglan();
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_durumgosterilsin(bool show);
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_sifirla();
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_aktarilacaksayisi(int total);
+VELT_EXPORT void VELT_DBU_sqlaktarim_ayar_aktarilacakindisi(int index);
+VELT_EXPORT int VELT_DBU_sqlaktarim_senkronet(const char* table, const char* key, const char* condition);
+VELT_EXPORT int VELT_DBU_sqlaktarim_senkronet2(const char* sourceSql, const char* table, const char* key,
+                                              const char* unused);
+VELT_EXPORT int VELT_DBU_sqlaktarim_senkronet_noidentity();
+VELT_EXPORT int VELT_DBU_sqlaktarim_aktar_idli(const char* table, const char* key, const char* condition);
+VELT_EXPORT int VELT_DBU_sqlaktarim_aktar(const char* table, const char* condition);
+VELT_EXPORT int VELT_DBU_sqlaktarim_ver_eklenen();
+VELT_EXPORT int VELT_DBU_sqlaktarim_ver_degistirilen();
+VELT_EXPORT int VELT_DBU_sqlaktarim_ver_silinen();
+
+// Spreadsheet export (a new .xlsx file, opened with the desktop's handler) and import of one
+// field from a two-column sheet (.xlsx, .xls or .csv): the rows updated, -1 when the file
+// cannot be read or a field is missing (message in the error list, dataset untouched).
+VELT_EXPORT bool VELT_DBU_transfer_excelegonder(QTableView* grid, const char* title);
+VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList* fields, QStringList* captions,
+                                                 QStringList* headerLines, const char* title);
+VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
+                                                        const char* valueField, unsigned char numeric, int decimals);

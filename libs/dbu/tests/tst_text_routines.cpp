@@ -128,7 +128,7 @@ void TestTextRoutines::numbers_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
 
-    for (const QString locale : {QStringLiteral("tr_TR"), QStringLiteral("C")}) {
+    for (const QString& locale : {QStringLiteral("tr_TR"), QStringLiteral("C")}) {
         const QByteArray l = locale.toLatin1();
         QTest::addRow("%s 12.5", l.constData()) << locale << "12.5" << true << 12.5;
         QTest::addRow("%s 12,5", l.constData()) << locale << "12,5" << true << 12.5;

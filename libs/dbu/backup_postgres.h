@@ -1,0 +1,21 @@
+// The PostgreSQL side of backup and restore: pg_dump and pg_restore run with an argument
+// list (never through a shell); the password reaches them in their environment only.
+#pragma once
+
+#include "db/connection_text.h"
+
+#include <QString>
+
+namespace dbu {
+
+bool postgresBackup(const db::ConnectionText& server, const QString& database, const QString& backupFile,
+                    QString* error);
+// Restores into an existing database, in one transaction; createFirst makes the database
+// first and drops it again when the restore fails.
+bool postgresRestore(const db::ConnectionText& server, const QString& backupFile, const QString& database,
+                     bool createFirst, QString* error);
+
+// The client program of that name: on the PATH, else the newest /usr/lib/postgresql/*/bin.
+QString postgresTool(const QString& name);
+
+} // namespace dbu

@@ -1,0 +1,135 @@
+// SQLite backup into a temporary file beside the target, renamed over it once complete, and
+// restore by copying the backup's pages into the live database file.
+#include "backup_sqlite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace dbu {
+namespace {
+
+constexpr int kBusyMilliseconds = 30000;
+
+class Handle {
+public:
+    Handle(const QString& path, int flags)
+    {
+        rc_ = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+        if (db_)
+            sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    }
+    ~Handle() { sqlite3_close_v2(db_); }
+    bool ok() const { return rc_ == SQLITE_OK; }
+    sqlite3* get() const { return db_; }
+    QString message() const { return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("bellek yetersiz"); }
+
+private:
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+// Copies every page of `from` into `to`; on failure the message of the failing side.
+bool copyPages(const Handle& from, const Handle& to, QString* error)
+{
+    sqlite3_backup* b = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    if (!b) {
+        *error = to.message();
+        return false;
+    }
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(b, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(50);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+        *error = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
+}
+
+bool checkIntegrity(const Handle& db, QString* error)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+        *error = db.message();
+        return false;
+    }
+    const bool ok = sqlite3_step(st) == SQLITE_ROW
+                    && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    if (!ok)
+        *error = QStringLiteral("Yedek dosyası bozuk: %1").arg(db.message());
+    sqlite3_finalize(st);
+    return ok;
+}
+
+} // namespace
+
+bool sqliteBackup(const QString& databaseFile, const QString& backupFile, QString* error)
+{
+    if (!QFileInfo::exists(databaseFile)) {
+        *error = QStringLiteral("Veritabanı bulunamadı: %1").arg(databaseFile);
+        return false;
+    }
+    const QFileInfo target(backupFile);
+    QTemporaryFile part(target.absolutePath() + u'/' + u'.' + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!part.open()) {
+        *error = QStringLiteral("Yedek dosyası yazılamıyor: %1 (%2)").arg(backupFile, part.errorString());
+        return false;
+    }
+    part.close();
+    {
+        Handle from(databaseFile, SQLITE_OPEN_READONLY);
+        Handle to(part.fileName(), SQLITE_OPEN_READWRITE);
+        if (!from.ok() || !to.ok()) {
+            *error = from.ok() ? to.message() : from.message();
+            return false;
+        }
+        if (!copyPages(from, to, error))
+            return false;
+        // A backup is one self-contained file: no write-ahead log beside it.
+        sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(backupFile).constData()) != 0) {
+        *error = QStringLiteral("Yedek dosyası yazılamıyor: %1").arg(backupFile);
+        return false;
+    }
+    part.setAutoRemove(false);
+    return true;
+}
+
+bool sqliteRestore(const QString& backupFile, const QString& databaseFile, QString* error)
+{
+    if (!QFileInfo(backupFile).isFile()) {
+        *error = QStringLiteral("Yedek dosyası bulunamadı: %1").arg(backupFile);
+        return false;
+    }
+    Handle from(backupFile, SQLITE_OPEN_READONLY);
+    if (!from.ok()) {
+        *error = from.message();
+        return false;
+    }
+    if (!checkIntegrity(from, error))
+        return false;
+    const bool existed = QFileInfo::exists(databaseFile);
+    bool ok = false;
+    {
+        Handle to(databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        ok = to.ok() ? copyPages(from, to, error) : (*error = to.message(), false);
+        if (ok && !existed)
+            sqlite3_exec(to.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    }
+    if (!ok && !existed)
+        QFile::remove(databaseFile);
+    return ok;
+}
+
+} // namespace dbu

@@ -1,0 +1,35 @@
+// C exports of the spreadsheet export and import.
+#include "error_log.h"
+#include "spreadsheet_export.h"
+#include "spreadsheet_import.h"
+
+#include "abi/exports.h"
+
+using abi::fromC;
+
+VELT_EXPORT bool VELT_DBU_transfer_excelegonder(QTableView* grid, const char* title)
+{
+    return abi::guarded(false, [&] { return dbu::transfer_excelegonder(grid, fromC(title)); });
+}
+
+VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList* fields, QStringList* captions,
+                                                 QStringList* headerLines, const char* title)
+{
+    return abi::guarded(false, [&] {
+        return dbu::transfer_excelegonder2(data, fields ? *fields : QStringList(), captions ? *captions : QStringList(),
+                                           headerLines ? *headerLines : QStringList(), fromC(title));
+    });
+}
+
+VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
+                                                        const char* valueField, unsigned char numeric, int decimals)
+{
+    return abi::guarded(-1, [&] {
+        QString error;
+        const int count = dbu::transfer_exceldenal_referansli(fromC(file), data, fromC(keyField), fromC(valueField),
+                                                              numeric != 0, decimals, &error);
+        if (count < 0)
+            dbu::ErrorLog::instance().record(QStringLiteral("Excel Veri Aktarım Hatası (") + error + u')');
+        return count;
+    });
+}

@@ -1,0 +1,27 @@
+// Spreadsheet export: a dataset with given fields, captions and header lines, or a grid's
+// visible columns, written as a new .xlsx file and opened with the desktop's handler.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTableView;
+namespace db { class Dataset; }
+
+namespace dbu {
+
+// Where new export files go (default: the user's documents folder, else the temporary one).
+void setExportFolder(const QString& folder);
+QString exportFolder();
+// The file the latest successful export wrote.
+QString lastExportFile();
+
+// Both answer false with "Excel Veri Aktarım Hatası (...)" in the error list on failure.
+bool transfer_excelegonder(QTableView* grid, const QString& title);
+bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const QStringList& captions,
+                            const QStringList& headerLines, const QString& title);
+
+// The grid column width in sheet units: pixels / 8, raised to 6 and lowered to 40.
+int sheetColumnWidth(int pixels);
+
+} // namespace dbu

@@ -1,0 +1,119 @@
+// The import reads the whole sheet first, so a damaged file changes nothing, then walks its
+// rows and edits the first dataset row whose key equals the cell's key.
+#include "spreadsheet_import.h"
+
+#include "numbers.h"
+#include "spreadsheet_reader.h"
+
+#include "db/dataset.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace dbu {
+namespace {
+
+bool isNumberCell(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double;
+}
+
+// The cell as the sheet shows it: whole numbers without decimals, others with the system's
+// decimal separator.
+QString cellText(const QVariant& v)
+{
+    if (!isNumberCell(v))
+        return v.typeId() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                                             : v.toString();
+    const double d = v.toDouble();
+    if (std::floor(d) == d && std::fabs(d) < 1e15)
+        return QString::number(qint64(d));
+    QString text = QString::number(d, 'g', 15);
+    text.replace(u'.', QLocale::system().decimalPoint());
+    return text;
+}
+
+// The number of a value cell: a number cell as it is; a text with everything but digits,
+// separators and the minus sign dropped. False when it does not convert.
+bool cellNumber(const QVariant& v, double* number)
+{
+    if (isNumberCell(v)) {
+        *number = v.toDouble();
+        return true;
+    }
+    QString kept;
+    for (const QChar ch : v.toString()) {
+        if (ch.isDigit() || ch == u',' || ch == u'.' || ch == u'-')
+            kept += ch;
+    }
+    return parseNumber(kept, number);
+}
+
+bool filled(const QVariant& v)
+{
+    return v.isValid() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+bool sameKey(const QVariant& stored, const QVariant& cell)
+{
+    if (isNumberCell(cell) && !stored.isNull() && stored.typeId() != QMetaType::QString) {
+        bool ok = false;
+        const double d = stored.toDouble(&ok);
+        if (ok)
+            return d == cell.toDouble();
+    }
+    return db::Dataset::toText(stored) == cellText(cell);
+}
+
+int findRow(const db::Dataset& data, int keyColumn, const QVariant& key)
+{
+    for (int i = 0; i < data.recordCount(); ++i) {
+        if (sameKey(data.valueAt(i, keyColumn), key))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const QString& keyField,
+                                   const QString& valueField, bool numeric, int decimals, QString* error)
+{
+    if (!data) {
+        *error = QStringLiteral("Veri kümesi yok");
+        return -1;
+    }
+    for (const QString& field : {keyField, valueField}) {
+        if (!data->hasField(field)) {
+            *error = QStringLiteral("Alan bulunamadı: %1").arg(field);
+            return -1;
+        }
+    }
+    SheetCells sheet;
+    if (!readSpreadsheet(file, &sheet, error))
+        return -1;
+    const int keyColumn = data->fieldIndex(keyField);
+    int count = 0;
+    for (int row = 0; row == 0 || filled(sheet.cell(row, 0)); ++row) {
+        const QVariant value = sheet.cell(row, 1);
+        const int found = findRow(*data, keyColumn, sheet.cell(row, 0));
+        if (found < 0)
+            continue;
+        data->moveTo(found);
+        if (!numeric) {
+            data->setValue(valueField, value.isValid() ? cellText(value) : QString());
+            ++count;
+            continue;
+        }
+        double number = 0;
+        if (!cellNumber(value, &number) || number == 0)
+            continue;
+        if (decimals >= 0 && decimals <= 4)
+            data->setValue(valueField, roundAt(number, -decimals));
+        ++count;
+    }
+    return count;
+}
+
+} // namespace dbu

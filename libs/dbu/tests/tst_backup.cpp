@@ -1,0 +1,195 @@
+// Backup and restore through the exports on the run's engine: a restore into a new database
+// gives equal rows, a restore over a changed database brings it back, names and paths with
+// quotes and spaces work, and failures leave no file and no database behind.
+#include "velt_dbu.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "testsupport/test_database.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using db::Connection;
+
+namespace {
+
+const QStringList kTables{QStringLiteral("stok"), QStringLiteral("chtanim")};
+
+bool createTables(Connection& c)
+{
+    const db::Dialect& d = c.dialect();
+    const QString id = d.identityColumn(QStringLiteral("ID"));
+    return c.exec(QStringLiteral("CREATE TABLE stok (%1, KOD %2, FIYAT numeric(18,2), TARIH %3)")
+                      .arg(id, d.columnType(QStringLiteral("nvarchar(20)")), d.columnType(QStringLiteral("datetime"))))
+           && c.exec(QStringLiteral("CREATE TABLE chtanim (%1, UNVAN %2)").arg(id, d.columnType(QStringLiteral("nvarchar(50)"))))
+           && c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, TARIH) VALUES ('A''1', 12.5, '2024-03-07 09:05:03')"))
+           && c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, TARIH) VALUES ('Şİ ğü', -3.25, NULL)"))
+           && c.exec(QStringLiteral("INSERT INTO chtanim (UNVAN) VALUES ('O''Neil; Ltd')"));
+}
+
+// Row count and a checksum of every row's texts, in key order.
+QString tableSummary(Connection& c, const QString& table)
+{
+    const db::Dataset rows = c.query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ID"));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const db::Dataset::Row& r : rows.allRows())
+        for (const QVariant& v : r)
+            hash.addData((db::Dataset::toText(v) + u'|').toUtf8());
+    return QString::number(rows.recordCount()) + u':' + QString::fromLatin1(hash.result().toHex());
+}
+
+QStringList summaries(Connection& c)
+{
+    QStringList s;
+    for (const QString& t : kTables)
+        s << tableSummary(c, t);
+    return s;
+}
+
+QByteArray utf8(const QString& s) { return s.toUtf8(); }
+
+QString databaseOf(const testsupport::TestDatabase& tdb)
+{
+    return db::ConnectionText::parse(tdb.connectionText()).database();
+}
+
+// A server text without a database, as callers pass it with the database apart.
+QByteArray serverText(const testsupport::TestDatabase& tdb)
+{
+    db::ConnectionText t = db::ConnectionText::parse(tdb.connectionText());
+    t.remove(QStringLiteral("Initial Catalog"));
+    return utf8(t.toString());
+}
+
+bool backupTo(const testsupport::TestDatabase& tdb, const QString& file)
+{
+    return VELT_DBU_sql_yedekal(serverText(tdb).constData(), utf8(databaseOf(tdb)).constData(), utf8(file).constData());
+}
+
+// Restores the file over the test database itself.
+bool restoreOver(const testsupport::TestDatabase& tdb, const QString& file)
+{
+    return VELT_DBU_sql_yedektenyukle(serverText(tdb).constData(), utf8(file).constData(),
+                                      utf8(databaseOf(tdb)).constData(), "");
+}
+
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { VELT_DBU_hatamesajlistesi_sifirla(); }
+    void backupThenRestoreIntoNewDatabase();
+    void restoreOverChangedDatabase();
+    void restoreMissingDatabaseWithoutDataPath();
+    void unwritableBackupPath();
+    void corruptBackupFile();
+};
+
+void TestBackup::backupThenRestoreIntoNewDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    QVERIFY(createTables(tdb->connection()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("yedek 'firma' 1.bak"));
+    QVERIFY2(backupTo(*tdb, file),
+             VELT_DBU_ver_sonhata());
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no part file left
+
+    const QString restored = databaseOf(*tdb) + QStringLiteral(" geri 'yüklenen'");
+    const QString restoredText = tdb->connectionTextFor(restored);
+    Connection::dropDatabase(restoredText);
+    QVERIFY2(VELT_DBU_sql_yedektenyukle(serverText(*tdb).constData(), utf8(file).constData(), utf8(restored).constData(),
+                                        "/veri/yeni.mdf"),
+             VELT_DBU_ver_sonhata());
+    Connection copy;
+    QVERIFY2(copy.open(restoredText), qPrintable(copy.lastError()));
+    QCOMPARE(summaries(copy), summaries(tdb->connection()));
+    // The copy is a working database: its identity goes on past the restored keys.
+    QVERIFY(copy.insert(QStringLiteral("stok"), {QStringLiteral("KOD")}, {QStringLiteral("yeni")}) > 2);
+    copy.close();
+    QVERIFY(Connection::dropDatabase(restoredText));
+}
+
+void TestBackup::restoreOverChangedDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tam.bak"));
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly)); // an older backup there is replaced
+    QVERIFY(backupTo(*tdb, file));
+
+    QVERIFY(c.exec(QStringLiteral("DELETE FROM stok WHERE ID = 1")));
+    QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET UNVAN = 'değişti'")));
+    QVERIFY(summaries(c) != before);
+    if (c.engine() == db::Engine::Postgres)
+        c.close(); // the restore replaces tables that an open session could hold locks on
+    QVERIFY2(restoreOver(*tdb, file),
+             VELT_DBU_ver_sonhata());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
+}
+
+void TestBackup::restoreMissingDatabaseWithoutDataPath()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    QVERIFY(createTables(tdb->connection()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("y.bak"));
+    QVERIFY(backupTo(*tdb, file));
+    const QString missing = databaseOf(*tdb) + QStringLiteral("_yok");
+    QVERIFY(!VELT_DBU_sql_yedektenyukle(serverText(*tdb).constData(), utf8(file).constData(), utf8(missing).constData(), ""));
+    QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).contains(missing));
+    QVERIFY(!Connection::databaseExists(tdb->connectionTextFor(missing)));
+}
+
+void TestBackup::unwritableBackupPath()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    QVERIFY(createTables(tdb->connection()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("yok klasör/y.bak"));
+    QVERIFY(!backupTo(*tdb, file));
+    QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Yedek dosyası yazılamıyor")));
+    QVERIFY(!QFile::exists(file));
+    // A database that does not exist: no file, not even a partial one.
+    const QString other = dir.filePath(QStringLiteral("b.bak"));
+    QVERIFY(!VELT_DBU_sql_yedekal(serverText(*tdb).constData(), "olmayan_veritabani", utf8(other).constData()));
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void TestBackup::corruptBackupFile()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bozuk.bak"));
+    QVERIFY(backupTo(*tdb, file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const QByteArray whole = f.readAll();
+    f.resize(0);
+    f.write(whole.left(whole.size() / 3));
+    f.write(QByteArray(512, '\x5a'));
+    f.close();
+    QVERIFY(!restoreOver(*tdb, file));
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,347 @@
+// Spreadsheet export and import through the exports: exported files read by an independent
+// reader (openpyxl) for cell positions, fonts and numeric cells; an export imported back into a
+// dataset of the run's engine; the import's number rules; damaged and missing files.
+#include "spreadsheet_export.h"
+#include "velt_dbu.h"
+
+#include "db/connection.h"
+#include "db/dataset_model.h"
+#include "db/dialect.h"
+#include "testsupport/test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using db::Connection;
+
+namespace {
+
+// Prints the active sheet's cells (value, type, font), column widths and row heights as JSON.
+const char* kReader = R"(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+cells = {}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None:
+            continue
+        v = c.value
+        kind = type(v).__name__
+        if hasattr(v, 'isoformat'):
+            v = v.isoformat()
+        cells[c.coordinate] = {'v': v, 't': kind, 'bold': bool(c.font.b), 'u': c.font.u or '',
+                               'font': c.font.name, 'size': c.font.sz}
+widths = {k: d.width for k, d in ws.column_dimensions.items()}
+heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height}
+print(json.dumps({'cells': cells, 'widths': widths, 'heights': heights}))
+)";
+
+// Debian's interpreter, which Debian's python3-openpyxl belongs to.
+QString python()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
+bool readerMissing()
+{
+    return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
+}
+
+QJsonObject readBack(const QString& file)
+{
+    QProcess p;
+    p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
+    p.waitForFinished(30000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject cell(const QJsonObject& sheet, const char* address)
+{
+    return sheet.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(address)).toObject();
+}
+
+bool isNumberCell(const QJsonObject& c)
+{
+    return c.value(QStringLiteral("t")) == QStringLiteral("int") || c.value(QStringLiteral("t")) == QStringLiteral("float");
+}
+
+bool createStok(Connection& c, const QString& table = QStringLiteral("stok"))
+{
+    const db::Dialect& d = c.dialect();
+    return c.exec(QStringLiteral("CREATE TABLE %1 (%2, KOD %3, FIYAT numeric(18,2), MIKTAR int, TARIH %4)")
+                      .arg(table, d.identityColumn(QStringLiteral("ID")), d.columnType(QStringLiteral("nvarchar(20)")),
+                           d.columnType(QStringLiteral("datetime"))));
+}
+
+bool fillStok(Connection& c)
+{
+    return c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, MIKTAR, TARIH) VALUES ('A-1', 12.5, 3, '2024-03-07 09:05:03')"))
+           && c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, MIKTAR, TARIH) VALUES ('Şeker ''İ''', -3.25, 0, NULL)"))
+           && c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, MIKTAR, TARIH) VALUES ('1001', 1000000.75, 7, NULL)"));
+}
+
+QStringList list(std::initializer_list<const char*> items)
+{
+    QStringList l;
+    for (const char* i : items)
+        l << QString::fromUtf8(i);
+    return l;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestSpreadsheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void datasetExportLayout_data();
+    void datasetExportLayout();
+    void gridExport();
+    void exportThenImportBack();
+    void importNumberRules_data();
+    void importNumberRules();
+    void importTextMode();
+    void damagedOrMissingFiles_data();
+    void damagedOrMissingFiles();
+    void unwritableExportFolder();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestSpreadsheet::init()
+{
+    ui::DialogSeam::instance().setScripted(true);
+    ui::DialogSeam::instance().clear();
+    VELT_DBU_hatamesajlistesi_sifirla();
+    dbu::setExportFolder(dir_.path());
+}
+
+void TestSpreadsheet::datasetExportLayout_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("headerRow"); // row of the first header line
+    QTest::newRow("no title") << QString() << 1;
+    QTest::newRow("title") << QStringLiteral("Stok Listesi") << 2;
+}
+
+void TestSpreadsheet::datasetExportLayout()
+{
+    QFETCH(QString, title);
+    QFETCH(int, headerRow);
+    if (readerMissing())
+        QSKIP("python3-openpyxl is not installed");
+    VELT_OPEN_TEST_DATABASE(tdb);
+    QVERIFY(createStok(tdb->connection()) && fillStok(tdb->connection()));
+    db::Dataset data = tdb->connection().query(QStringLiteral("SELECT * FROM stok ORDER BY ID"));
+    QStringList fields = list({"KOD", "FIYAT", "TARIH"}), captions = list({"Kod", "Fiyat", "Tarih", "Fazla"}),
+                lines = list({"Dönem: 2024", "Depo: Merkez"});
+    QVERIFY2(VELT_DBU_transfer_excelegonder2(&data, &fields, &captions, &lines, title.toUtf8().constData()),
+             VELT_DBU_ver_sonhata());
+    const QString file = dbu::lastExportFile();
+    QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("excel"));
+    QCOMPARE(ui::DialogSeam::instance().last().text, file);
+    const QJsonObject sheet = readBack(file);
+    QVERIFY2(!sheet.isEmpty(), qPrintable(file));
+    auto at = [&](char column, int row) { return cell(sheet, QByteArray(1, column).append(QByteArray::number(row))); };
+
+    if (!title.isEmpty()) {
+        QCOMPARE(at('A', 1).value("v").toString(), title);
+        QCOMPARE(at('A', 1).value("font").toString(), QStringLiteral("Arial Narrow"));
+        QCOMPARE(at('A', 1).value("size").toDouble(), 16.0);
+        QVERIFY(at('A', 1).value("bold").toBool());
+        QCOMPARE(sheet.value("heights").toObject().value("1").toDouble(), 20.0);
+    }
+    const QJsonObject first = at('A', headerRow);
+    QCOMPARE(first.value("v").toString(), QStringLiteral("Dönem: 2024"));
+    QCOMPARE(first.value("font").toString(), QStringLiteral("Arial"));
+    QCOMPARE(first.value("size").toDouble(), 8.0);
+    QVERIFY(!first.value("bold").toBool());
+    QCOMPARE(first.value("u").toString(), QStringLiteral("single"));
+    QCOMPARE(at('A', headerRow + 1).value("v").toString(), QStringLiteral("Depo: Merkez"));
+    const int captionRow = headerRow + 2;
+    for (char column : {'A', 'B', 'C', 'D'}) {
+        QVERIFY(at(column, captionRow).value("bold").toBool());
+        QCOMPARE(at(column, captionRow).value("u").toString(), QStringLiteral("single"));
+    }
+    QCOMPARE(at('D', captionRow).value("v").toString(), QStringLiteral("Fazla"));
+    const int dataRow = captionRow + 1;
+    QCOMPARE(at('A', dataRow).value("v").toString(), QStringLiteral("A-1"));
+    QVERIFY(isNumberCell(at('B', dataRow)));
+    QCOMPARE(at('B', dataRow).value("v").toDouble(), 12.5);
+    QVERIFY(!at('B', dataRow).value("bold").toBool());
+    QCOMPARE(at('B', dataRow).value("size").toDouble(), 8.0);
+    QCOMPARE(at('C', dataRow).value("t").toString(), QStringLiteral("datetime"));
+    QCOMPARE(at('C', dataRow).value("v").toString(), QStringLiteral("2024-03-07T09:05:03"));
+    QVERIFY(at('D', dataRow).isEmpty()); // more captions than fields: an empty cell
+    QCOMPARE(at('A', dataRow + 1).value("v").toString(), QStringLiteral("Şeker 'İ'"));
+    QCOMPARE(at('B', dataRow + 1).value("v").toDouble(), -3.25);
+    QCOMPARE(at('A', dataRow + 2).value("v").toString(), QStringLiteral("1001")); // a code stays text
+    QVERIFY(at('A', dataRow + 3).isEmpty());
+}
+
+void TestSpreadsheet::gridExport()
+{
+    if (readerMissing())
+        QSKIP("python3-openpyxl is not installed");
+    db::Dataset data(list({"KOD", "GIZLI", "AD", "FIYAT"}));
+    data.append({QStringLiteral("K1"), QStringLiteral("görünmez"), QStringLiteral("Çay"), 42.5});
+    data.append({QStringLiteral("K2"), QStringLiteral("görünmez"), QStringLiteral("Şeker"), 7});
+    db::DatasetModel model(&data);
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setColumnWidth(0, 100);
+    grid.setColumnWidth(2, 20);
+    grid.setColumnWidth(3, 500);
+    grid.setColumnHidden(1, true);
+    QVERIFY2(VELT_DBU_transfer_excelegonder(&grid, "Fiyatlar"), VELT_DBU_ver_sonhata());
+    const QJsonObject sheet = readBack(dbu::lastExportFile());
+    QCOMPARE(cell(sheet, "A1").value("v").toString(), QStringLiteral("Fiyatlar"));
+    QCOMPARE(cell(sheet, "A2").value("v").toString(), QStringLiteral("KOD"));
+    QCOMPARE(cell(sheet, "B2").value("v").toString(), QStringLiteral("AD"));
+    QCOMPARE(cell(sheet, "C2").value("v").toString(), QStringLiteral("FIYAT"));
+    QVERIFY(cell(sheet, "C2").value("bold").toBool());
+    QVERIFY(cell(sheet, "D2").isEmpty());
+    QCOMPARE(cell(sheet, "B3").value("v").toString(), QStringLiteral("Çay"));
+    QVERIFY(isNumberCell(cell(sheet, "C3")));
+    QCOMPARE(cell(sheet, "C4").value("v").toDouble(), 7.0);
+    const QJsonObject widths = sheet.value("widths").toObject();
+    QCOMPARE(int(widths.value("A").toDouble()), 12);
+    QCOMPARE(int(widths.value("B").toDouble()), 6);
+    QCOMPARE(int(widths.value("C").toDouble()), 40);
+    // A right-aligned column is written as numbers, whatever text the model holds.
+    QStandardItemModel amounts(1, 1);
+    amounts.setHorizontalHeaderLabels({QStringLiteral("TUTAR")});
+    amounts.setItem(0, 0, new QStandardItem(QStringLiteral("12,50")));
+    amounts.item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid.setModel(&amounts);
+    QVERIFY(VELT_DBU_transfer_excelegonder(&grid, ""));
+    const QJsonObject second = readBack(dbu::lastExportFile());
+    QCOMPARE(cell(second, "A1").value("v").toString(), QStringLiteral("TUTAR"));
+    QVERIFY(isNumberCell(cell(second, "A2")));
+    QCOMPARE(cell(second, "A2").value("v").toDouble(), 12.5);
+    QCOMPARE(dbu::sheetColumnWidth(100), 12);
+    QCOMPARE(dbu::sheetColumnWidth(20), 6);
+    QCOMPARE(dbu::sheetColumnWidth(500), 40);
+}
+
+void TestSpreadsheet::exportThenImportBack()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createStok(c) && fillStok(c));
+    db::Dataset data = c.query(QStringLiteral("SELECT KOD, FIYAT FROM stok ORDER BY ID"));
+    QStringList fields = list({"KOD", "FIYAT"});
+    QVERIFY(VELT_DBU_transfer_excelegonder2(&data, &fields, &fields, nullptr, ""));
+    QVERIFY(createStok(c, QStringLiteral("stok2")));
+    QVERIFY(c.exec(QStringLiteral("INSERT INTO stok2 (KOD, FIYAT) SELECT KOD, 0 FROM stok")));
+    db::Dataset target = c.query(QStringLiteral("SELECT KOD, FIYAT FROM stok2 ORDER BY ID"));
+    const QByteArray file = dbu::lastExportFile().toUtf8();
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.constData(), &target, "KOD", "FIYAT", 1, 2), 3);
+    QCOMPARE(target.allRows().size(), data.allRows().size());
+    for (int i = 0; i < data.recordCount(); ++i) {
+        QCOMPARE(db::Dataset::toText(target.valueAt(i, 0)), db::Dataset::toText(data.valueAt(i, 0)));
+        QCOMPARE(db::Dataset::toNumber(target.valueAt(i, 1)), db::Dataset::toNumber(data.valueAt(i, 1)));
+    }
+}
+
+void TestSpreadsheet::importNumberRules_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVariantList>("values"); // K1..K5 afterwards
+    // K1 twice (12,5 then 8,5), K2 13,5, K3 -5, K4 abc, K5 0, K9 not in the dataset.
+    QTest::newRow("0 decimals") << 0 << 4 << QVariantList{8.0, 14.0, -5.0, 99.0, 99.0};
+    QTest::newRow("1 decimal") << 1 << 4 << QVariantList{8.5, 13.5, -5.0, 99.0, 99.0};
+    QTest::newRow("7 decimals") << 7 << 4 << QVariantList{99.0, 99.0, 99.0, 99.0, 99.0};
+}
+
+void TestSpreadsheet::importNumberRules()
+{
+    QFETCH(int, decimals);
+    QFETCH(int, count);
+    QFETCH(QVariantList, values);
+    const QString file = dir_.filePath(QStringLiteral("fiyat.csv"));
+    writeFile(file, "K1;12,5\r\nK2;\"13,5\"\r\nK3;-5 TL\r\nK4;abc\r\nK5;0\r\nK9;4\r\nK1;8,5\r\n\r\nK2;1\r\n");
+    db::Dataset data(list({"KOD", "FIYAT"}));
+    for (const char* k : {"K1", "K2", "K3", "K4", "K5"})
+        data.append({QString::fromLatin1(k), 99.0});
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, decimals), count);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(db::Dataset::toNumber(data.valueAt(i, 1)), values.at(i).toDouble());
+}
+
+void TestSpreadsheet::importTextMode()
+{
+    db::Dataset data(list({"KOD", "AD"}));
+    data.append({QStringLiteral("A-1"), QStringLiteral("eski")});
+    data.append({QStringLiteral("Şeker 'İ'"), QStringLiteral("eski")});
+    db::Dataset source(list({"K", "V"}));
+    source.append({QStringLiteral("Şeker 'İ'"), QStringLiteral("Toz şeker; 1 kg")});
+    source.append({QStringLiteral("A-1"), 12.5});
+    QStringList fields = list({"K", "V"});
+    QVERIFY(VELT_DBU_transfer_excelegonder2(&source, &fields, &fields, nullptr, ""));
+    const QByteArray file = dbu::lastExportFile().toUtf8();
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.constData(), &data, "KOD", "AD", 0, 0), 2);
+    QCOMPARE(db::Dataset::toText(data.valueAt(1, 1)), QStringLiteral("Toz şeker; 1 kg"));
+    QVERIFY(db::Dataset::toText(data.valueAt(0, 1)).startsWith(QStringLiteral("12")));
+}
+
+void TestSpreadsheet::damagedOrMissingFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<QString>("keyField");
+    QTest::newRow("garbage .xlsx") << "bozuk.xlsx" << QByteArray("bu bir Excel dosyası değil") << "KOD";
+    QTest::newRow("zip without a workbook") << "bos.xlsx" << QByteArray("PK\x03\x04\x00\x00garbage", 14) << "KOD";
+    QTest::newRow("garbage .xls") << "bozuk.xls" << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 kırık", 16) << "KOD";
+    QTest::newRow("missing file") << "yok.xlsx" << QByteArray() << "KOD";
+    QTest::newRow("missing field") << "iyi.csv" << QByteArray("A;1\r\n") << "OLMAYAN";
+}
+
+void TestSpreadsheet::damagedOrMissingFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, keyField);
+    const QString file = dir_.filePath(name);
+    if (!bytes.isEmpty())
+        writeFile(file, bytes);
+    db::Dataset data(list({"KOD", "FIYAT"}));
+    data.append({QStringLiteral("A"), 5.0});
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, keyField.toUtf8().constData(),
+                                                     "FIYAT", 1, 2),
+             -1);
+    QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Excel Veri Aktarım Hatası (")));
+    QCOMPARE(data.valueAt(0, 1).toDouble(), 5.0);
+}
+
+void TestSpreadsheet::unwritableExportFolder()
+{
+    const QString notAFolder = dir_.filePath(QStringLiteral("dosya"));
+    writeFile(notAFolder, "x");
+    dbu::setExportFolder(notAFolder);
+    db::Dataset data(list({"KOD"}));
+    QStringList fields = list({"KOD"});
+    QVERIFY(!VELT_DBU_transfer_excelegonder2(&data, &fields, &fields, nullptr, "Başlık"));
+    QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Excel Veri Aktarım Hatası (")));
+    QVERIFY(!VELT_DBU_transfer_excelegonder(nullptr, ""));
+}
+
+QTEST_MAIN(TestSpreadsheet)
+#include "tst_spreadsheet.moc"

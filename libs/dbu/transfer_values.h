@@ -1,0 +1,36 @@
+// Row comparison and row statements of table copy: values compared across engines (numbers
+// as numbers, dates as dates, the rest as text) and written with bound values.
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+namespace db { class Connection; class Dataset; }
+
+namespace dbu {
+
+// Equal values whatever engine read them: NULL only equals NULL.
+bool sameValue(const QVariant& a, const QVariant& b);
+// The target row equals the source's current row in every target column the source has.
+bool sameRow(const db::Dataset& target, int targetRow, const db::Dataset& source);
+
+// INSERT, UPDATE and DELETE of one row by key, over the target columns the source also has.
+class RowStatements {
+public:
+    RowStatements(const QString& table, const QString& key, const QStringList& targetColumns,
+                  const db::Dataset& source);
+
+    bool insert(db::Connection& c, const db::Dataset& source, qint64 key) const; // with the key
+    bool append(db::Connection& c, const db::Dataset& source) const;             // without it
+    bool update(db::Connection& c, const db::Dataset& source, qint64 key) const;
+    bool remove(db::Connection& c, qint64 key) const;
+
+private:
+    QVariantList values(const db::Dataset& source) const;
+
+    QString table_, key_;
+    QStringList columns_; // common columns except the key
+    QString insertSql_, appendSql_, updateSql_, deleteSql_;
+};
+
+} // namespace dbu

@@ -1,0 +1,137 @@
+// The export workbook through libxlsxwriter: fonts, bold and underline per cell kind as the
+// exports lay them out; every other cell property stays the spreadsheet program's default.
+#include "xlsx_writer.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <xlsxwriter.h>
+
+namespace dbu {
+namespace {
+
+lxw_format* makeFormat(lxw_workbook* book, const char* font, double size, bool bold, bool underline)
+{
+    lxw_format* f = workbook_add_format(book);
+    format_set_font_name(f, font);
+    format_set_font_size(f, size);
+    if (bold)
+        format_set_bold(f);
+    if (underline)
+        format_set_underline(f, LXW_UNDERLINE_SINGLE);
+    return f;
+}
+
+// SQLite keeps timestamps as ISO texts; they are dates in the sheet as on PostgreSQL.
+QDateTime isoDate(const QString& text)
+{
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}:\\d{2}(\\.\\d+)?)?$"));
+    if (!iso.match(text).hasMatch())
+        return {};
+    QDateTime d = QDateTime::fromString(text.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid())
+        d = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return d;
+}
+
+QDateTime asDate(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    if (value.typeId() == QMetaType::QString)
+        return isoDate(value.toString());
+    return {};
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+XlsxWriter::XlsxWriter(const QString& file) : file_(file)
+{
+    book_ = workbook_new(QFile::encodeName(file).constData());
+    if (!book_)
+        return;
+    sheet_ = workbook_add_worksheet(book_, nullptr);
+    formats_[int(Style::Title)] = makeFormat(book_, "Arial Narrow", 16, true, false);
+    formats_[int(Style::HeaderLine)] = makeFormat(book_, "Arial", 8, false, true);
+    formats_[int(Style::Caption)] = makeFormat(book_, "Arial", 8, true, true);
+    formats_[int(Style::Data)] = makeFormat(book_, "Arial", 8, false, false);
+}
+
+XlsxWriter::~XlsxWriter()
+{
+    if (book_)
+        lxw_workbook_free(book_);
+}
+
+lxw_format* XlsxWriter::format(Style style) const
+{
+    return formats_[int(style)];
+}
+
+lxw_format* XlsxWriter::dateFormat(bool withTime)
+{
+    lxw_format*& f = dates_[withTime ? 1 : 0];
+    if (!f) {
+        f = makeFormat(book_, "Arial", 8, false, false);
+        format_set_num_format(f, withTime ? "dd.mm.yyyy hh:mm:ss" : "dd.mm.yyyy");
+    }
+    return f;
+}
+
+void XlsxWriter::write(int row, int column, const QVariant& value, Style style)
+{
+    lxw_format* f = format(style);
+    if (value.isNull()) {
+        worksheet_write_blank(sheet_, lxw_row_t(row), lxw_col_t(column), f);
+    } else if (value.typeId() == QMetaType::Bool) {
+        worksheet_write_boolean(sheet_, lxw_row_t(row), lxw_col_t(column), value.toBool(), f);
+    } else if (isNumber(value)) {
+        worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value.toDouble(), f);
+    } else if (const QDateTime d = style == Style::Data ? asDate(value) : QDateTime(); d.isValid()) {
+        const QTime t = d.time();
+        lxw_datetime when{d.date().year(), d.date().month(), d.date().day(), t.hour(), t.minute(),
+                          t.second() + t.msec() / 1000.0};
+        worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &when, dateFormat(t != QTime(0, 0)));
+    } else {
+        const QByteArray text = value.toString().toUtf8();
+        worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), text.constData(), f);
+    }
+}
+
+void XlsxWriter::setTitleRow(int row)
+{
+    worksheet_set_row(sheet_, lxw_row_t(row), 20, nullptr);
+}
+
+void XlsxWriter::setColumnWidth(int column, double width)
+{
+    worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), width, nullptr);
+}
+
+bool XlsxWriter::close(QString* error)
+{
+    const lxw_error rc = workbook_close(book_);
+    book_ = nullptr; // workbook_close frees it
+    sheet_ = nullptr;
+    if (rc == LXW_NO_ERROR)
+        return true;
+    *error = QString::fromUtf8(lxw_strerror(rc));
+    QFile::remove(file_);
+    return false;
+}
+
+} // namespace dbu

@@ -1,0 +1,42 @@
+// A new .xlsx workbook with one sheet and the export's four cell formats (title, header line,
+// column caption, data), over libxlsxwriter. Rows and columns count from 0.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace dbu {
+
+class XlsxWriter {
+public:
+    enum class Style { Title, HeaderLine, Caption, Data };
+
+    explicit XlsxWriter(const QString& file);
+    ~XlsxWriter(); // a workbook never closed (failed export) leaves no file behind
+    XlsxWriter(const XlsxWriter&) = delete;
+    XlsxWriter& operator=(const XlsxWriter&) = delete;
+
+    bool ok() const { return sheet_ != nullptr; }
+    // Numbers as numbers, dates as dates, flags as flags, NULL as an empty cell, else text.
+    void write(int row, int column, const QVariant& value, Style style);
+    void setTitleRow(int row); // the title row is 20 points high
+    void setColumnWidth(int column, double width);
+    // Writes the file; false with the library's message.
+    bool close(QString* error);
+
+private:
+    lxw_format* format(Style style) const;
+    lxw_format* dateFormat(bool withTime);
+
+    QString file_;
+    lxw_workbook* book_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    lxw_format* formats_[4] = {};
+    lxw_format* dates_[2] = {};
+};
+
+} // namespace dbu
