@@ -311,7 +311,7 @@ namespace {
 // One statement through Qt SQL (PostgreSQL). Statements with parameters stay prepared in
 // `cache`; a plan made stale by a schema change is prepared again once when `mayRetry`.
 bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, const QString& sql,
-           const QVariantList& params, Dataset* out, qint64* newKey, int* rowsAffected, QString* error)
+           const QVariantList& params, Dataset* out, int* rowsAffected, QString* error)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery local(db);
@@ -345,7 +345,9 @@ bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, co
                 cache.clear();
                 continue;
             }
-            if (!params.isEmpty())
+            // Outside a transaction a failed statement is prepared afresh next time; inside one
+            // the server refuses to free it until the rollback, so it stays cached.
+            if (!params.isEmpty() && mayRetry)
                 cache.remove(sql);
             return false;
         }
@@ -367,8 +369,6 @@ bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, co
             *out = std::move(result);
         }
         *rowsAffected = q->numRowsAffected();
-        if (newKey)
-            *newKey = q->lastInsertId().toLongLong();
         q->finish();
         return true;
     }
@@ -377,7 +377,7 @@ bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, co
 
 } // namespace
 
-bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey)
+bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out)
 {
     rowsAffected_ = 0;
     if (!isOpen())
@@ -388,17 +388,22 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
     for (const QVariant& v : params)
         values.append(normalizeParam(v));
     const bool ok = engine_ == Engine::Sqlite
-        ? cache_->sqlite->run(sql, values, out, newKey, &rowsAffected_, &error)
-        : runQt(db_, cache_->statements, depth_ == 0, sql, values, out, newKey, &rowsAffected_, &error);
-    if (!ok)
+        ? cache_->sqlite->run(sql, values, out, &rowsAffected_, &error)
+        : runQt(db_, cache_->statements, depth_ == 0, sql, values, out, &rowsAffected_, &error);
+    if (!ok) {
+        if (depth_ > 0 && !rollbackOnly_) {
+            rollbackOnly_ = true;
+            rollbackReason_ = error;
+        }
         return fail(error);
+    }
     if (params.isEmpty() && isSchemaChange(sql))
         forgetStatements();
     lastError_.clear();
     return true;
 }
 
-bool Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr, nullptr); }
+bool Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr); }
 
 bool Connection::execScript(const QString& script)
 {
@@ -410,7 +415,7 @@ bool Connection::execScript(const QString& script)
 
 bool Connection::query(const QString& sql, Dataset& out, const QVariantList& params)
 {
-    if (run(sql, params, &out, nullptr))
+    if (run(sql, params, &out))
         return true;
     out = Dataset();
     return false;
@@ -459,15 +464,13 @@ qint64 Connection::insertSql(const QString& sql, const QVariantList& params, con
 {
     if (keyColumn.isEmpty())
         return exec(sql, params) ? 0 : -1;
-    if (engine_ == Engine::Postgres) {
-        Dataset d;
-        if (!query(dialect().insertReturning(sql, keyColumn), d, params))
-            return -1;
-        d.first();
-        return d.integer(keyColumn);
-    }
-    qint64 key = 0;
-    return run(sql, params, nullptr, &key) ? key : -1;
+    // RETURNING names the key itself on both engines: SQLite's last row id is the key only
+    // when the key is the table's rowid alias. A row without a key value answers 0.
+    Dataset d;
+    if (!query(dialect().insertReturning(sql, keyColumn), d, params))
+        return -1;
+    d.first();
+    return d.integer(keyColumn);
 }
 
 bool Connection::begin()
@@ -490,7 +493,10 @@ bool Connection::commit()
     if (rollbackOnly_) {
         exec(QStringLiteral("ROLLBACK"));
         rollbackOnly_ = false;
-        return fail(QStringLiteral("İşlem geri alındı"));
+        const QString reason = rollbackReason_;
+        rollbackReason_.clear();
+        return fail(reason.isEmpty() ? QStringLiteral("İşlem geri alındı")
+                                     : QStringLiteral("İşlem geri alındı: ") + reason);
     }
     if (exec(QStringLiteral("COMMIT")))
         return true;
@@ -508,6 +514,7 @@ bool Connection::rollback()
         return true;
     }
     rollbackOnly_ = false;
+    rollbackReason_.clear();
     const QString keep = lastError_;
     const bool ok = exec(QStringLiteral("ROLLBACK"));
     if (ok)

@@ -72,7 +72,9 @@ public:
                      const QString& keyColumn = QStringLiteral("ID"));
 
     // Transactions nest: only the outermost commit commits; a rollback at any depth makes the
-    // whole transaction roll back (a later outer commit then answers false).
+    // whole transaction roll back (a later outer commit then answers false). A statement that
+    // fails inside a transaction dooms it on both engines, as PostgreSQL does by itself: the
+    // commit then rolls back and answers false with that statement's error.
     bool begin();
     bool commit();
     bool rollback();
@@ -84,7 +86,7 @@ public:
 private:
     struct StatementCache;
     bool fail(const QString& message);
-    bool run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey);
+    bool run(const QString& sql, const QVariantList& params, Dataset* out);
     bool openSqlite(const ConnectionText& text);
     bool openPostgres(const ConnectionText& text);
     void registerSqliteFunctions();
@@ -100,6 +102,7 @@ private:
     int rowsAffected_ = 0;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    QString rollbackReason_; // the first failure that doomed the open transaction
     std::unique_ptr<StatementCache> cache_;
 };
 

@@ -246,13 +246,28 @@ QDateTime Dataset::toDateTime(const QVariant& v)
     if (v.metaType().id() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
-    for (const char* format : {"yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss.zzz",
-                               "yyyy-MM-ddThh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-dd"}) {
-        const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(format));
-        if (dt.isValid())
-            return dt;
+    const QString datePart = s.left(10);
+    const QDate date = QDate::fromString(datePart, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return QDateTime::fromString(s, Qt::ISODateWithMs);
+    QTime time(0, 0);
+    if (s.size() > 10) {
+        const QString rest = s.mid(11);
+        for (const char* format : {"hh:mm:ss.zzz", "hh:mm:ss", "hh:mm"}) {
+            time = QTime::fromString(rest, QString::fromLatin1(format));
+            if (time.isValid())
+                break;
+        }
+        if (!time.isValid() || (s.at(10) != u' ' && s.at(10) != u'T'))
+            return {};
     }
-    return QDateTime::fromString(s, Qt::ISODateWithMs);
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    // A wall-clock time that the local zone skips (a daylight-saving gap) is still the stored
+    // value: keep its date and time fields with the offset the zone had just before.
+    const QDateTime before = QDateTime(date, QTime(0, 0)).addSecs(-3600);
+    return QDateTime(date, time, Qt::OffsetFromUTC, before.offsetFromUtc());
 }
 
 bool Dataset::toBoolean(const QVariant& v)

@@ -63,7 +63,7 @@ QString Dialect::columnType(const QString& originalType) const
 
 QString Dialect::insertReturning(const QString& insertSql, const QString& keyColumn) const
 {
-    if (engine_ == Engine::Postgres && !keyColumn.isEmpty())
+    if (!keyColumn.isEmpty())
         return insertSql + QStringLiteral(" RETURNING ") + keyColumn;
     return insertSql;
 }

@@ -23,7 +23,7 @@ public:
     // datetime, smalldatetime, int, bigint, text, image, ...) to this engine's type.
     QString columnType(const QString& originalType) const;
 
-    // Appends what makes an INSERT give back the new key (PostgreSQL: RETURNING).
+    // Appends what makes an INSERT give back the new key (RETURNING on both engines).
     QString insertReturning(const QString& insertSql, const QString& keyColumn) const;
     // After rows with explicit keys: moves the identity past the highest key (empty on SQLite).
     QString syncIdentitySql(const QString& table, const QString& keyColumn) const;

@@ -51,51 +51,29 @@ QVariant column(sqlite3_stmt* st, int i)
 
 QString SqliteStatements::lastMessage() const { return QString::fromUtf8(sqlite3_errmsg(handle_)); }
 
-sqlite3_stmt* SqliteStatements::prepare(const QString& sql, QString* error)
+sqlite3_stmt* SqliteStatements::prepare(const QByteArray& sql, const char** tail, QString* error)
 {
-    const QByteArray text = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st) {
-        *error = st ? lastMessage() : (sqlite3_errcode(handle_) == SQLITE_OK ? QStringLiteral("Boş SQL ifadesi") : lastMessage());
+    if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &st, tail) != SQLITE_OK) {
+        *error = lastMessage();
         sqlite3_finalize(st);
         return nullptr;
     }
-    return st;
+    return st; // null without an error: only white space or comments were left
 }
 
-bool SqliteStatements::run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey,
-                           int* rowsAffected, QString* error)
+// Binds, steps through the rows and reads them into `out` when given; leaves `st` to the caller.
+bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error)
 {
-    const bool cached = !params.isEmpty();
-    sqlite3_stmt* st = cached ? cache_.value(sql, nullptr) : nullptr;
-    if (!st) {
-        st = prepare(sql, error);
-        if (!st)
-            return false;
-        if (cached) {
-            if (cache_.size() >= Connection::kMaxCachedStatements)
-                clear();
-            cache_.insert(sql, st);
-        }
-    }
-    auto finish = [&](bool ok) {
-        if (cached) {
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-        } else {
-            sqlite3_finalize(st);
-        }
-        return ok;
-    };
     if (sqlite3_bind_parameter_count(st) != params.size()) {
         *error = QStringLiteral("Parametre sayısı tutmuyor: %1 beklenen, %2 verilen")
                      .arg(sqlite3_bind_parameter_count(st)).arg(params.size());
-        return finish(false);
+        return false;
     }
     for (int i = 0; i < params.size(); ++i)
         if (!bind(st, i + 1, params.at(i))) {
             *error = lastMessage();
-            return finish(false);
+            return false;
         }
     const int columns = sqlite3_column_count(st);
     QVector<Dataset::Row> rows;
@@ -111,7 +89,7 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
     }
     if (rc != SQLITE_DONE) {
         *error = lastMessage();
-        return finish(false);
+        return false;
     }
     if (out) {
         QStringList fields;
@@ -121,11 +99,57 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
         result.setRows(std::move(rows));
         *out = std::move(result);
     }
-    if (rowsAffected)
-        *rowsAffected = sqlite3_changes(handle_);
-    if (newKey)
-        *newKey = sqlite3_last_insert_rowid(handle_);
-    return finish(true);
+    return true;
+}
+
+bool SqliteStatements::run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected,
+                           QString* error)
+{
+    if (!params.isEmpty()) {
+        sqlite3_stmt* st = cache_.value(sql, nullptr);
+        if (!st) {
+            st = prepare(sql.toUtf8(), nullptr, error);
+            if (!st) {
+                if (error->isEmpty())
+                    *error = QStringLiteral("Boş SQL ifadesi");
+                return false;
+            }
+            if (cache_.size() >= Connection::kMaxCachedStatements)
+                clear();
+            cache_.insert(sql, st);
+        }
+        const bool ok = step(st, params, out, error);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (ok)
+            *rowsAffected = sqlite3_changes(handle_);
+        return ok;
+    }
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    const char* end = next + text.size();
+    bool ran = false;
+    while (next < end) {
+        const char* tail = nullptr;
+        sqlite3_stmt* st = prepare(QByteArray::fromRawData(next, end - next), &tail, error);
+        if (!st) {
+            if (!error->isEmpty())
+                return false;
+            break; // nothing but white space or comments left
+        }
+        const bool ok = step(st, {}, out, error);
+        sqlite3_finalize(st);
+        if (!ok)
+            return false;
+        ran = true;
+        next = tail ? tail : end;
+    }
+    if (!ran) {
+        *error = QStringLiteral("Boş SQL ifadesi");
+        return false;
+    }
+    *rowsAffected = sqlite3_changes(handle_);
+    return true;
 }
 
 void SqliteStatements::clear()

@@ -21,14 +21,15 @@ public:
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;
 
-    // Runs one statement (cached for reuse when it has parameters). Fills `out` with the rows
-    // when given; on failure answers false with the engine's message in *error.
-    bool run(const QString& sql, const QVariantList& params, Dataset* out, qint64* newKey,
-             int* rowsAffected, QString* error);
+    // Runs one statement with parameters (prepared once, cached for reuse), or every statement
+    // of a text without parameters, as PostgreSQL does. Fills `out` with the rows of the last
+    // statement when given; on failure answers false with the engine's message in *error.
+    bool run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected, QString* error);
     void clear(); // finalizes every cached statement
 
 private:
-    sqlite3_stmt* prepare(const QString& sql, QString* error);
+    sqlite3_stmt* prepare(const QByteArray& sql, const char** tail, QString* error);
+    bool step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error);
     QString lastMessage() const;
 
     sqlite3* handle_;

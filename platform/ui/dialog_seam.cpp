@@ -21,6 +21,15 @@ SeamState& state()
     return s;
 }
 
+// Keeps the latest dialogs only, so a program running all day does not grow with its messages.
+constexpr int kKeptDialogs = 500;
+void remember(const ShownDialog& dialog)
+{
+    if (state().shown.size() >= kKeptDialogs)
+        state().shown.removeFirst();
+    state().shown.append(dialog);
+}
+
 } // namespace
 
 DialogSeam& DialogSeam::instance()
@@ -80,7 +89,7 @@ void DialogSeam::clear()
 bool DialogSeam::intercept(const ShownDialog& dialog, DialogAnswer* answer)
 {
     QMutexLocker lock(&state().mutex);
-    state().shown.append(dialog);
+    remember(dialog);
     if (!state().scripted)
         return false;
     DialogAnswer a;
@@ -94,7 +103,7 @@ bool DialogSeam::intercept(const ShownDialog& dialog, DialogAnswer* answer)
 bool DialogSeam::note(const ShownDialog& dialog)
 {
     QMutexLocker lock(&state().mutex);
-    state().shown.append(dialog);
+    remember(dialog);
     return state().scripted;
 }
 

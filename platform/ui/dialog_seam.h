@@ -1,6 +1,7 @@
 // The one seam through which every modal dialog of the system passes, so a test can answer it.
 // Each dialog reports what it shows (kind, caption, exact text); while the seam is scripted,
-// the dialog is not shown and takes the next queued answer instead (button, value, chosen rows).
+// the dialog is not shown and takes the next queued answer instead (button, value, chosen
+// rows). The latest 500 dialogs stay readable either way.
 // Used by the common dialogs library, the database library's SQL error window and every form.
 #pragma once
 

@@ -58,6 +58,12 @@ private Q_SLOTS:
         const qint64 viaSql = c.insertSql(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("d")});
         QCOMPARE(viaSql, after + 1);
         QCOMPARE(countRows(c), 5);
+
+        // A key column that is not the row's identity comes back as written.
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE plain (ID integer, NAME varchar(10))")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO plain (ID, NAME) VALUES (1, 'a')")));
+        QCOMPARE(c.insertSql(QStringLiteral("INSERT INTO plain (ID, NAME) VALUES (?, ?)"), {5, QStringLiteral("b")}), 5);
+        QCOMPARE(c.insertSql(QStringLiteral("INSERT INTO plain (NAME) VALUES (?)"), {QStringLiteral("c")}), 0);
     }
 
     void failedStatementLeavesNothingOfTheTransaction()
@@ -70,6 +76,15 @@ private Q_SLOTS:
         QVERIFY(!c.exec(QStringLiteral("INSERT INTO missing_table (X) VALUES (?)"), {1}));
         QVERIFY(!c.lastError().isEmpty());
         QVERIFY(c.rollback());
+        QCOMPARE(countRows(c), 0);
+
+        // A commit after a failed statement rolls back and says so, on both engines.
+        QVERIFY(c.begin());
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("one")}) > 0);
+        QVERIFY(!c.exec(QStringLiteral("INSERT INTO missing_table (X) VALUES (?)"), {1}));
+        QVERIFY(!c.commit());
+        QVERIFY(c.lastError().startsWith(QStringLiteral("İşlem geri alındı: ")));
+        QVERIFY(!c.inTransaction());
         QCOMPARE(countRows(c), 0);
 
         // Nested: an inner rollback turns the outer commit into a rollback.
@@ -250,6 +265,10 @@ private Q_SLOTS:
         QCOMPARE(countRows(c, QStringLiteral("s")), 2);
         QVERIFY(!c.execScript(QStringLiteral("INSERT INTO s (A) VALUES ('w'); INSERT INTO nowhere VALUES (1); INSERT INTO s (A) VALUES ('v')")));
         QCOMPARE(countRows(c, QStringLiteral("s")), 3);
+
+        // A text of several statements without parameters runs whole on both engines.
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO s (A) VALUES ('m'); INSERT INTO s (A) VALUES ('n') -- end")), qPrintable(c.lastError()));
+        QCOMPARE(countRows(c, QStringLiteral("s")), 5);
     }
 };
 

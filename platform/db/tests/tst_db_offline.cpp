@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 using db::ConnectionText;
 using db::Dataset;
 
@@ -149,6 +151,25 @@ private Q_SLOTS:
         QCOMPARE(Dataset::toDateTime(QStringLiteral("2026-05-01 10:11:12")), QDateTime(QDate(2026, 5, 1), QTime(10, 11, 12)));
         QCOMPARE(Dataset::toDateTime(QStringLiteral("2026-05-01T10:11:12.500")), QDateTime(QDate(2026, 5, 1), QTime(10, 11, 12, 500)));
         QVERIFY(!Dataset::toDateTime(QStringLiteral("garbage")).isValid());
+        QVERIFY(!Dataset::toDateTime(QStringLiteral("2026-05-01 25:00:00")).isValid());
+        QCOMPARE(Dataset::toDateTime(QStringLiteral("2026-05-01")), QDateTime(QDate(2026, 5, 1), QTime(0, 0)));
+    }
+
+    void wallClockTimeInADaylightSavingGap()
+    {
+        // Istanbul skipped 03:00-04:00 on 2015-03-29; the stored wall-clock value still reads back.
+        const QByteArray keep = qgetenv("TZ");
+        qputenv("TZ", "Europe/Istanbul");
+        tzset();
+        const QDateTime dt = Dataset::toDateTime(QStringLiteral("2015-03-29 03:30:00"));
+        QVERIFY(dt.isValid());
+        QCOMPARE(dt.date(), QDate(2015, 3, 29));
+        QCOMPARE(dt.time(), QTime(3, 30));
+        if (keep.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", keep);
+        tzset();
     }
 
     void modelShowsVisibleRows()
