@@ -108,3 +108,15 @@ function(velt_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
   endif()
 endfunction()
+
+# velt_add_subfolders(): adds every subfolder that has a CMakeLists.txt (one plug-in or
+# benchmark per folder), so a new one joins the build without editing its parent.
+function(velt_add_subfolders)
+  file(GLOB entries LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT entries)
+  foreach(dir IN LISTS entries)
+    if(IS_DIRECTORY "${dir}" AND EXISTS "${dir}/CMakeLists.txt")
+      add_subdirectory("${dir}")
+    endif()
+  endforeach()
+endfunction()

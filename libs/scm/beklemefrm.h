@@ -1,0 +1,24 @@
+// Tbeklemefrm: the wait window put up around long work; the library keeps at most one.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace scm {
+
+class Tbeklemefrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tbeklemefrm(QWidget* parent = nullptr);
+    QLabel* Label1;
+};
+
+// Shows the one wait window with the text, creating it when there is none; returns at once.
+void bekleme_goster(const QString& metin = QStringLiteral("Lütfen Bekleyin"));
+// Closes and frees the wait window; harmless when there is none.
+void bekleme_kapat();
+// The wait window now held, or none.
+Tbeklemefrm* bekleme_penceresi();
+
+} // namespace scm

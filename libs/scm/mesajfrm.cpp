@@ -1,0 +1,72 @@
+// Information and critical-stop box: laid out around the message as the original computed it;
+// only the button or Enter closes it.
+#include "mesajfrm.h"
+
+#include "dialog_sonuclari.h"
+#include "mesaj_gorunum.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace scm {
+
+namespace {
+constexpr int kYukseklik = 112;
+}
+
+Tmesajfrm::Tmesajfrm(QWidget* parent)
+    : ScmDialog(true, parent)
+{
+    setObjectName(QStringLiteral("Tmesajfrm"));
+    setWindowTitle(QStringLiteral("Kritik Dur"));
+    QWidget* ic = mesajCercevesi(this);
+    Label1 = mesajEtiketi(ic);
+    Image1 = mesajResmi(ic, QStyle::SP_MessageBoxCritical, "Image1");
+    Image2 = mesajResmi(ic, QStyle::SP_MessageBoxInformation, "Image2");
+    Kaydet = new QPushButton(QStringLiteral("Tamam (ENTER)"), ic);
+    Kaydet->setObjectName(QStringLiteral("Kaydet"));
+    Panel3 = new QFrame(ic);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    connect(Kaydet, &QPushButton::clicked, this, [this] { done(kKabul); });
+}
+
+void Tmesajfrm::hazirla(const QString& mesaj, bool kritik)
+{
+    Label1->setText(mesaj);
+    Label1->adjustSize();
+    const int lw = mesaj.isEmpty() ? 0 : Label1->width();
+    const int w = lw + 120;
+    Label1->move(75, 26);
+    Image1->move(35, 18);
+    Image2->move(35, 18);
+    Kaydet->setGeometry((w - 128) / 2 - 2, 72, 128, 26);
+    Panel3->setGeometry(0, 62, w - 8, 2);
+    QWidget* ic = Label1->parentWidget();
+    ic->parentWidget()->setGeometry(0, 0, w, kYukseklik);
+    ic->setGeometry(2, 2, w - 4, kYukseklik - 4);
+    setFixedSize(w, kYukseklik);
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    const int ust = ekran ? (ekran->geometry().height() - kYukseklik) / 2 : 0;
+    move(ekranSolu(w), ust);
+    setWindowTitle(QStringLiteral("VELT"));
+    Image1->setVisible(kritik);
+    Image2->setVisible(!kritik);
+}
+
+bool Tmesajfrm::onizlemeTus(QObject*, QKeyEvent* olay)
+{
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
+        Kaydet->click();
+        return true;
+    }
+    return false;
+}
+
+void Tmesajfrm::reject() {}
+
+} // namespace scm

@@ -1,0 +1,22 @@
+// Tonayevethayiriptalfrm: the yes/no/cancel confirmation ("Evet" -1, "Hayır" 1, "İptal" -3).
+#pragma once
+
+#include "onayfrm.h"
+
+namespace scm {
+
+class Tonayevethayiriptalfrm : public Tonayfrm {
+    Q_OBJECT
+public:
+    explicit Tonayevethayiriptalfrm(QWidget* parent = nullptr);
+    void hazirla(const QString& mesaj);
+
+    QWidget* panel;
+    QPushButton* iptal;
+
+protected:
+    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
+    int varsayilanSonuc() override;
+};
+
+} // namespace scm

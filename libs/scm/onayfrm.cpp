@@ -1,0 +1,84 @@
+// Yes/no confirmation: wide layout for short messages, compact for longer ones; Enter presses
+// "Evet", Esc presses "Hayır".
+#include "onayfrm.h"
+
+#include "dialog_sonuclari.h"
+#include "mesaj_gorunum.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace scm {
+
+Tonayfrm::Tonayfrm(QWidget* parent)
+    : ScmDialog(true, parent)
+{
+    setObjectName(QStringLiteral("Tonayfrm"));
+    QWidget* ic = mesajCercevesi(this);
+    Label1 = mesajEtiketi(ic);
+    rxgifanimator = mesajResmi(ic, QStyle::SP_MessageBoxQuestion, "rxgifanimator");
+    Kaydet = new QPushButton(QStringLiteral("Evet [ENTER]"), ic);
+    Kaydet->setObjectName(QStringLiteral("Kaydet"));
+    Kapat = new QPushButton(QStringLiteral("Hayır [ESC]"), ic);
+    Kapat->setObjectName(QStringLiteral("Kapat"));
+    Panel3 = new QFrame(ic);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    connect(Kaydet, &QPushButton::clicked, this, [this] { done(kOnayEvet); });
+    connect(Kapat, &QPushButton::clicked, this, [this] { done(kOnayHayir); });
+}
+
+int Tonayfrm::yerlesim(const QString& mesaj)
+{
+    Label1->setText(mesaj);
+    Label1->adjustSize();
+    const int lw = mesaj.isEmpty() ? 0 : Label1->width();
+    int w = lw + 320;
+    int etiketSol = 175, resimSol = 125;
+    if (w > 400) {
+        etiketSol = 75;
+        resimSol = 25;
+        w -= 200;
+    }
+    Label1->move(etiketSol, 30);
+    rxgifanimator->move(resimSol, 22);
+    Panel3->setGeometry(0, 70, w - 8, 2);
+    QWidget* ic = Label1->parentWidget();
+    auto* cerceve = ic->parentWidget();
+    cerceve->setStyleSheet(QStringLiteral("#Panel1{border:2px solid black;}"));
+    cerceve->setGeometry(0, 0, w, kYukseklik);
+    ic->setGeometry(2, 2, w - 4, kYukseklik - 4);
+    setFixedSize(w, kYukseklik);
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    move(ekranSolu(w), ekran ? (ekran->geometry().height() - kYukseklik) / 2 : 0);
+    return w;
+}
+
+void Tonayfrm::hazirla(const QString& mesaj)
+{
+    const int w = yerlesim(mesaj);
+    const int sol = (w - 116) / 2 - 65;
+    Kaydet->setGeometry(sol, 80, 116, 26);
+    Kapat->setGeometry(sol + 124, 80, 116, 26);
+}
+
+bool Tonayfrm::onizlemeTus(QObject*, QKeyEvent* olay)
+{
+    switch (olay->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Kaydet->click(); return true;
+    case Qt::Key_Escape: Kapat->click(); return true;
+    default: return false;
+    }
+}
+
+int Tonayfrm::varsayilanSonuc()
+{
+    return kOnayEvet;
+}
+
+} // namespace scm

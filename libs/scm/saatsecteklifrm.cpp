@@ -1,0 +1,65 @@
+// Time dialog: Enter accepts and Esc refuses in the time picker.
+#include "saatsecteklifrm.h"
+
+#include "ui/dialog_seam.h"
+
+#include <QVBoxLayout>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace scm {
+
+Tsaatsecteklifrm::Tsaatsecteklifrm(QWidget* parent)
+    : DegerDialog(QStringLiteral("Tarih Seç"), parent)
+{
+    setObjectName(QStringLiteral("Tsaatsecteklifrm"));
+    DateTimePicker1 = new QTimeEdit(this);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Saat"), DateTimePicker1);
+    govde->addLayout(form);
+}
+
+void Tsaatsecteklifrm::hazirla(const QString& baslik, const QTime& saat)
+{
+    Label1->setText(baslik);
+    DateTimePicker1->setTime(saat);
+}
+
+void Tsaatsecteklifrm::showEvent(QShowEvent* olay)
+{
+    DegerDialog::showEvent(olay);
+    odakla(DateTimePicker1, false);
+}
+
+bool Tsaatsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
+{
+    if (hedef != DateTimePicker1 && hedef->parent() != DateTimePicker1)
+        return false;
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
+        tamam->click();
+        return true;
+    }
+    if (olay->key() == Qt::Key_Escape) {
+        kapat->click();
+        return true;
+    }
+    return false;
+}
+
+void Tsaatsecteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
+{
+    QTime t = cevap.value.toTime();
+    if (!t.isValid())
+        t = QTime::fromString(cevap.value.toString(), QStringLiteral("H:mm:ss"));
+    if (!t.isValid())
+        t = QTime::fromString(cevap.value.toString(), QStringLiteral("H:mm"));
+    if (t.isValid())
+        DateTimePicker1->setTime(t);
+}
+
+} // namespace scm

@@ -1,0 +1,32 @@
+// A numeric edit in the Turkish format: shows ",0.##"-style text, takes digits and separators
+// only, and keeps its last good value when the text does not read as a number.
+#pragma once
+
+#include <QLineEdit>
+
+namespace scm {
+
+class SayiEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SayiEdit(QWidget* parent = nullptr);
+    void setOndalik(int ondalik);   // 0..4; any other value counts as 4
+    void setAralik(double enAz, double enCok);
+    void setDeger(double deger);    // clamped into the range, rounded to the decimals
+    double deger();                 // reads the text first (see `oku`)
+    // Takes the typed text: a number becomes the value (clamped), anything else is refused
+    // and the previous value shown again. Returns whether the text was a number.
+    bool oku();
+    int ondalik() const { return ondalik_; }
+
+protected:
+    void focusOutEvent(QFocusEvent* olay) override;
+
+private:
+    int ondalik_ = 0;
+    double enAz_ = 0;
+    double enCok_ = 99999999999.0;
+    double deger_ = 0;
+};
+
+} // namespace scm

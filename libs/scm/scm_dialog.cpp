@@ -1,0 +1,120 @@
+// Dialog base: every child control is watched so the dialog sees its keys first, as the
+// original forms did; QDialog's own Enter/Esc handling is replaced by each dialog's keys.
+#include "scm_dialog.h"
+
+#include "dialog_sonuclari.h"
+#include "pencere.h"
+#include "scm_durum.h"
+#include "ui/dialog_seam.h"
+
+#include <QAbstractButton>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace scm {
+
+ScmDialog::ScmDialog(bool hazirla, QWidget* parent)
+    : QDialog(parent ? parent : sahip())
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (hazirla)
+        pencere_hazirla(this);
+}
+
+int ScmDialog::calistir(const QString& tur, const QString& metin)
+{
+    ui::DialogAnswer cevap;
+    if (ui::DialogSeam::instance().intercept(ui::ShownDialog{tur, windowTitle(), metin}, &cevap)) {
+        if (cevap.useDefault)
+            return varsayilanSonuc();
+        cevapUygula(cevap);
+        return cevap.result;
+    }
+    return exec();
+}
+
+void ScmDialog::cevapUygula(const ui::DialogAnswer&) {}
+
+int ScmDialog::varsayilanSonuc()
+{
+    return kKabul;
+}
+
+bool ScmDialog::onizlemeTus(QObject*, QKeyEvent*)
+{
+    return false;
+}
+
+void ScmDialog::reject()
+{
+    done(kSistemKapat);
+}
+
+void ScmDialog::keyPressEvent(QKeyEvent* olay)
+{
+    if (!onizlemeTus(this, olay))
+        olay->ignore();
+}
+
+void ScmDialog::showEvent(QShowEvent* olay)
+{
+    for (QObject* c : findChildren<QObject*>())
+        izle(c);
+    QDialog::showEvent(olay);
+    activateWindow();
+}
+
+void ScmDialog::odakla(QWidget* kontrol, bool tumunuSec)
+{
+    auto uygula = [kontrol, tumunuSec] {
+        kontrol->setFocus(Qt::OtherFocusReason);
+        if (!tumunuSec)
+            return;
+        if (auto* e = qobject_cast<QLineEdit*>(kontrol))
+            e->selectAll();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(kontrol))
+            s->selectAll();
+    };
+    uygula();
+    // Once more after the window system has activated the dialog, which may move the focus.
+    QTimer::singleShot(0, kontrol, uygula);
+}
+
+void ScmDialog::izle(QObject* nesne)
+{
+    if (!nesne->isWidgetType())
+        return;
+    nesne->removeEventFilter(this);
+    nesne->installEventFilter(this);
+    if (auto* b = qobject_cast<QPushButton*>(nesne)) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void ScmDialog::childEvent(QChildEvent* olay)
+{
+    if (olay->added() && isVisible())
+        izle(olay->child());
+    QDialog::childEvent(olay);
+}
+
+bool ScmDialog::eventFilter(QObject* hedef, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress && hedef->isWidgetType()
+        && static_cast<QWidget*>(hedef)->window() == this)
+        return onizlemeTus(hedef, static_cast<QKeyEvent*>(olay));
+    if (olay->type() == QEvent::ShortcutOverride && hedef->isWidgetType()) {
+        // Let Enter, Esc and the like reach the dialog's keys instead of a control's shortcut.
+        auto* k = static_cast<QKeyEvent*>(olay);
+        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            k->accept();
+    }
+    return QDialog::eventFilter(hedef, olay);
+}
+
+} // namespace scm

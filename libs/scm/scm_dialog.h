@@ -1,0 +1,42 @@
+// Base of the library's modal dialogs: the modal-result convention, keys seen at window level
+// before the focused control, and the one place where a dialog meets the dialog seam.
+#pragma once
+
+#include <QDialog>
+
+namespace ui { struct DialogAnswer; }
+
+namespace scm {
+
+class ScmDialog : public QDialog {
+    Q_OBJECT
+public:
+    // hazirla: apply the library's window settings (pencere_hazirla).
+    explicit ScmDialog(bool hazirla, QWidget* parent = nullptr);
+
+    // Reports the dialog to the seam; shows it modally unless the seam answers for it.
+    // Gives the modal result either way.
+    int calistir(const QString& tur, const QString& metin);
+
+protected:
+    // A scripted answer: put its value into the controls as the user would.
+    virtual void cevapUygula(const ui::DialogAnswer& cevap);
+    // No queued answer: what pressing Enter at once gives.
+    virtual int varsayilanSonuc();
+    // Keys seen before the control under focus gets them; true consumes the key.
+    virtual bool onizlemeTus(QObject* hedef, QKeyEvent* olay);
+
+    // Gives a control the focus once the dialog is up, optionally with its whole text selected.
+    void odakla(QWidget* kontrol, bool tumunuSec);
+
+    void reject() override;                 // close box and platform escapes: modal result 2
+    void keyPressEvent(QKeyEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* hedef, QEvent* olay) override;
+    void childEvent(QChildEvent* olay) override;
+
+private:
+    void izle(QObject* nesne);
+};
+
+} // namespace scm

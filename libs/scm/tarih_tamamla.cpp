@@ -1,0 +1,57 @@
+// The date completion rules of the date dialogs, kept free of widgets so they can be checked
+// against a fixed "today".
+#include "tarih_tamamla.h"
+
+namespace scm {
+namespace {
+
+int sayiVeya0(const QString& s)
+{
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// The date (year, month, day) or, when the month is shorter, up to three days earlier.
+QDate geriDeneyerek(int yil, int ay, int gun, const QDate& bugun)
+{
+    for (int geri = 0; geri <= 3; ++geri) {
+        const QDate d(yil, ay, gun - geri);
+        if (d.isValid())
+            return d;
+    }
+    return bugun;
+}
+
+} // namespace
+
+QDate tarih_tamamla(const QString& metin, const QDate& bugun)
+{
+    QDate aday = QDate::fromString(metin, QStringLiteral("dd.MM.yyyy"));
+    if (metin == QLatin1String(kBosTarih))
+        return bugun;
+
+    QString gunMetni = metin.mid(0, 2);
+    const QString ayMetni = metin.mid(3, 2);
+    const QString yilMetni = metin.mid(6, 4);
+    if (gunMetni.size() == 2 && gunMetni.at(1) == QLatin1Char(' '))
+        gunMetni = gunMetni.left(1);
+
+    int gun = sayiVeya0(gunMetni);
+    if (gun > 31)
+        gun = 31;
+    if (gun <= 1)
+        gun = 1;
+    const int ay = sayiVeya0(ayMetni);
+    const int yil = sayiVeya0(yilMetni);
+    const bool ayBos = ay > 12 || ay < 1;
+    const bool yilBos = yil < 1900 || yil > 2100;
+
+    if (ayBos && yilBos)
+        return geriDeneyerek(bugun.year(), bugun.month(), gun, bugun);
+    if (yilBos)
+        return geriDeneyerek(bugun.year(), ay, gun, bugun);
+    return aday.isValid() ? aday : bugun;
+}
+
+} // namespace scm

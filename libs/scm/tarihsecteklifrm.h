@@ -1,0 +1,27 @@
+// Ttarihsecteklifrm: "Tarih Seç", one date with quick buttons and partial-date completion.
+#pragma once
+
+#include "deger_dialog.h"
+
+namespace scm {
+
+class TarihEdit;
+
+class Ttarihsecteklifrm : public DegerDialog {
+    Q_OBJECT
+public:
+    explicit Ttarihsecteklifrm(QWidget* parent = nullptr);
+    void hazirla(const QString& baslik, const QDate& tarih);
+
+    TarihEdit* datetimepicker1;
+
+protected:
+    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
+    void cevapUygula(const ui::DialogAnswer& cevap) override;
+    void showEvent(QShowEvent* olay) override;
+};
+
+// A scripted date: a QDate, or a text as typed into the edit.
+void tarihCevabi(TarihEdit* edit, const QVariant& deger);
+
+} // namespace scm

@@ -1,0 +1,288 @@
+// Value-entry dialogs: what each shows, accepted and refused results through the exports,
+// partial dates typed with real keys, Turkish numbers and the keys of each dialog.
+#include "dialog_sonuclari.h"
+#include "hakkindafrm.h"
+#include "logo.h"
+#include "sayiedit.h"
+#include "scm_test_yardim.h"
+#include "tarih_ole.h"
+#include "tarih_tamamla.h"
+#include "tarihedit.h"
+#include "velt_scm.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace scm;
+using ui::DialogSeam;
+
+namespace {
+
+double bugunGun(int gun)
+{
+    const QDate b = QDate::currentDate();
+    return oleTarih(QDate(b.year(), b.month(), gun));
+}
+
+} // namespace
+
+class TestScmDegerGiris : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { scmtest::ayarKlasoru(); }
+    void cleanup() { scmtest::betikli(false); }
+
+    void tarihSeam()
+    {
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, QStringLiteral("15.  .    "));
+        QCOMPARE(VELT_SCM_tarihsecim("Fatura tarihini seçin", 45000), bugunGun(15));
+        const auto g = DialogSeam::instance().last();
+        QCOMPARE(g.kind, QStringLiteral("tarih"));
+        QCOMPARE(g.caption, QStringLiteral("Tarih Seç"));
+        QCOMPARE(g.text, QStringLiteral("Fatura tarihini seçin"));
+
+        DialogSeam::instance().queueResult(kRed, QStringLiteral("01.01.2020"));
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000), 0.0);
+        DialogSeam::instance().queueResult(kSistemKapat);
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000), 0.0);
+        // No answer: Enter at once takes the default date.
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000.6), 45000.0);
+        DialogSeam::instance().queueResult(kKabul, QDate(2024, 2, 29));
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000), oleTarih(QDate(2024, 2, 29)));
+    }
+
+    void tarihGercekTuslar()
+    {
+        scmtest::modaldaYap([](QDialog* d) {
+            auto* e = scmtest::bul<TarihEdit>(d, "datetimepicker1");
+            QCOMPARE(e->selectedText(), e->text());   // whole text selected on showing
+            e->setText(QString());
+            e->setCursorPosition(0);
+            QTest::keyClicks(e, QStringLiteral("15"));
+            QCOMPARE(e->metin(), QStringLiteral("15.  .    "));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000), bugunGun(15));
+        scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(scmtest::bul<TarihEdit>(d, "datetimepicker1"), Qt::Key_Escape); });
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000), 0.0);
+        // Quick buttons: "AySonu" gives the last day of this month.
+        scmtest::modaldaYap([](QDialog* d) {
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("AySonu"))
+                    b->click();
+            scmtest::bul<QToolButton>(d, "tamam")->click();
+        });
+        QCOMPARE(VELT_SCM_tarihsecim("Tarih", 45000), bugunGun(QDate::currentDate().daysInMonth()));
+    }
+
+    void tarihAraligi()
+    {
+        scmtest::betikli(true);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), 0.0);
+        QCOMPARE(VELT_SCM_ver_tariharalik_sontarih(), 0.0);
+        // Accepted as entered, even with the first date after the last.
+        DialogSeam::instance().queueResult(kKabul, QStringList{QStringLiteral("20.03.2024"), QStringLiteral("10.03.2024")});
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45000, 45001), 1);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Tarih Aralığı Seç"));
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), oleTarih(QDate(2024, 3, 20)));
+        QCOMPARE(VELT_SCM_ver_tariharalik_sontarih(), oleTarih(QDate(2024, 3, 10)));
+        // Refused: the previous range stays readable.
+        DialogSeam::instance().queueResult(kRed, QStringList{QStringLiteral("01.01.2020"), QStringLiteral("02.01.2020")});
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45000, 45001), 0);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), oleTarih(QDate(2024, 3, 20)));
+        // Partial dates are completed before they are stored.
+        DialogSeam::instance().queueResult(kKabul, QStringList{QStringLiteral("01.  .    "), QString(kBosTarih)});
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45000, 45001), 1);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), bugunGun(1));
+        QCOMPARE(VELT_SCM_ver_tariharalik_sontarih(), oleTarih(QDate::currentDate()));
+    }
+
+    void tarihAraligiTuslari()
+    {
+        bool ikinciyeGecti = false, geriDondu = false;
+        scmtest::modaldaYap([&](QDialog* d) {
+            auto* e1 = scmtest::bul<TarihEdit>(d, "datetimepicker1");
+            auto* e2 = scmtest::bul<TarihEdit>(d, "datetimepicker2");
+            QTest::keyClick(e1, Qt::Key_Return);
+            ikinciyeGecti = d->focusWidget() == e2;
+            QTest::keyClick(e2, Qt::Key_Escape);
+            geriDondu = d->focusWidget() == e1;
+            QTest::keyClick(e1, Qt::Key_Return);
+            QTest::keyClick(e2, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45100, 45200), 1);
+        QVERIFY(ikinciyeGecti);
+        QVERIFY(geriDondu);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), 45100.0);
+        QCOMPARE(VELT_SCM_ver_tariharalik_sontarih(), 45200.0);
+        scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(scmtest::bul<TarihEdit>(d, "datetimepicker1"), Qt::Key_Escape); });
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 1, 2), 0);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), 45100.0);
+    }
+
+    void saat()
+    {
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, QStringLiteral("14:30"));
+        QCOMPARE(VELT_SCM_saatsecim("Saat seçin", 45000.25), 14.5 / 24);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Tarih Seç"));
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("saat"));
+        DialogSeam::instance().queueResult(kRed);
+        QCOMPARE(VELT_SCM_saatsecim("Saat", 45000.25), 0.0);
+        // The default keeps only its time of day.
+        QCOMPARE(VELT_SCM_saatsecim("Saat", 45000.25), 0.25);
+        scmtest::betikli(false);
+        scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(scmtest::bul<QTimeEdit>(d, "DateTimePicker1"), Qt::Key_Return); });
+        QCOMPARE(VELT_SCM_saatsecim("Saat", 45000.5), 0.5);
+    }
+
+    void sayi_data()
+    {
+        QTest::addColumn<int>("ondalik");
+        QTest::addColumn<QVariant>("deger");
+        QTest::addColumn<int>("modal");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("turkce ayiricilar") << 2 << QVariant(QStringLiteral("1.500,5")) << kKabul << 1500.5;
+        QTest::newRow("grupsuz") << 2 << QVariant(QStringLiteral("1500,25")) << kKabul << 1500.25;
+        QTest::newRow("sayi degil varsayilan kalir") << 2 << QVariant(QStringLiteral("abc")) << kKabul << 7.5;
+        QTest::newRow("ondaliga yuvarlanir") << 1 << QVariant(QStringLiteral("2,46")) << kKabul << 2.5;
+        QTest::newRow("diger ondalik 4") << 9 << QVariant(QStringLiteral("1,123456")) << kKabul << 1.1235;
+        QTest::newRow("ust sinir") << 0 << QVariant(1e13) << kKabul << 99999999999.0;
+        QTest::newRow("reddedilen -1") << 2 << QVariant(QStringLiteral("12")) << kRed << -1.0;
+        QTest::newRow("kapatma -1") << 2 << QVariant() << kSistemKapat << -1.0;
+    }
+    void sayi()
+    {
+        QFETCH(int, ondalik);
+        QFETCH(QVariant, deger);
+        QFETCH(int, modal);
+        QFETCH(double, beklenen);
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(modal, deger);
+        QCOMPARE(VELT_SCM_sayisecim("Miktar girin", ondalik, 7.5), beklenen);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Değer Gir"));
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("Miktar girin"));
+    }
+
+    void sayiGercekTuslar()
+    {
+        QString gosterilen, harflerSonrasi;
+        scmtest::modaldaYap([&](QDialog* d) {
+            auto* e = scmtest::bul<SayiEdit>(d, "d8");
+            gosterilen = e->text();
+            QTest::keyClicks(e, QStringLiteral("abc"));
+            harflerSonrasi = e->text();
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("2.750,75"));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 1500.5), 2750.75);
+        QCOMPARE(gosterilen, QStringLiteral("1.500,5"));
+        QCOMPARE(harflerSonrasi, QStringLiteral("1.500,5"));  // letters are refused, the text stays
+        scmtest::modaldaYap([](QDialog* d) {
+            auto* e = scmtest::bul<SayiEdit>(d, "d8");
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("99"));
+            QTest::keyClick(e, Qt::Key_Escape);
+        });
+        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 1500.5), -1.0);
+        // A typed text that is not a number (two decimal separators) is refused: the value stays.
+        scmtest::modaldaYap([](QDialog* d) {
+            auto* e = scmtest::bul<SayiEdit>(d, "d8");
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("1,2,3"));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 42), 42.0);
+    }
+
+    void evetHayir_data()
+    {
+        QTest::addColumn<int>("secili");
+        QTest::addColumn<QList<int>>("tuslar");
+        QTest::addColumn<int>("beklenen");
+        const int enter = Qt::Key_Return, esc = Qt::Key_Escape, asagi = Qt::Key_Down, yukari = Qt::Key_Up;
+        QTest::newRow("Evet Enter") << 0 << QList<int>{enter} << 0;
+        QTest::newRow("Hayir Enter") << 1 << QList<int>{enter} << 1;
+        QTest::newRow("secimsiz Enter -1") << 5 << QList<int>{enter} << -1;
+        QTest::newRow("Hayirdan asagi Evet") << 1 << QList<int>{asagi, enter} << 0;
+        QTest::newRow("Evetten yukari Hayir") << 0 << QList<int>{yukari, enter} << 1;
+        QTest::newRow("Evetten asagi Hayir") << 0 << QList<int>{asagi, enter} << 1;
+        QTest::newRow("Esc") << 0 << QList<int>{esc} << -1;
+    }
+    void evetHayir()
+    {
+        QFETCH(int, secili);
+        QFETCH(QList<int>, tuslar);
+        QFETCH(int, beklenen);
+        scmtest::modaldaYap([tuslar](QDialog* d) {
+            auto* l = scmtest::bul<QListWidget>(d, "combobox1");
+            for (int t : tuslar)
+                QTest::keyClick(l, Qt::Key(t));
+        });
+        QCOMPARE(VELT_SCM_evethayirsecim("Aktif mi?", secili), beklenen);
+    }
+
+    void evetHayirSeam()
+    {
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, 1);
+        QCOMPARE(VELT_SCM_evethayirsecim("Aktif mi?", 0), 1);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Evet/Hayır"));
+        DialogSeam::instance().queueResult(kRed, 0);
+        QCOMPARE(VELT_SCM_evethayirsecim("Aktif mi?", 0), -1);
+    }
+
+    void metin()
+    {
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, QStringLiteral("Şube İstanbul"));
+        QCOMPARE(VELT_SCM_metinsecim("Açıklama girin", "eski"), 1);
+        QCOMPARE(QString::fromUtf8(VELT_SCM_ver_metinsecim_sonuc()), QStringLiteral("Şube İstanbul"));
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Metin Gir"));
+        DialogSeam::instance().queueResult(kRed, QStringLiteral("yok sayılır"));
+        QCOMPARE(VELT_SCM_metinsecim("Açıklama girin", "eski"), 0);
+        QCOMPARE(QString::fromUtf8(VELT_SCM_ver_metinsecim_sonuc()), QString());
+        DialogSeam::instance().queueResult(kKabul);
+        QCOMPARE(VELT_SCM_metinsecim_sifreli("Şifre", "gizli"), 1);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("metin_sifreli"));
+        QCOMPARE(QString::fromUtf8(VELT_SCM_ver_metinsecim_sonuc()), QStringLiteral("gizli"));
+    }
+
+    void metinGercekTuslar()
+    {
+        QLineEdit::EchoMode kip = QLineEdit::Normal;
+        scmtest::modaldaYap([&](QDialog* d) {
+            auto* e = scmtest::bul<QLineEdit>(d, "maskedit1");
+            kip = e->echoMode();
+            QTest::keyClicks(e, QStringLiteral("1234"));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_metinsecim_sifreli("Şifre", "eski"), 1);
+        QCOMPARE(kip, QLineEdit::Password);
+        QCOMPARE(QString::fromUtf8(VELT_SCM_ver_metinsecim_sonuc()), QStringLiteral("1234"));
+        scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(scmtest::bul<QLineEdit>(d, "maskedit1"), Qt::Key_Escape); });
+        QCOMPARE(VELT_SCM_metinsecim("Ad", "x"), 0);
+    }
+
+    void logoHakkindaAcar()
+    {
+        scmtest::betikli(true);
+        Logo logo;
+        QTest::mouseClick(&logo, Qt::LeftButton);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hakkinda"));
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Hakkında"));
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("[DLL Versiyon 5.11]"));
+        Thakkindafrm f;
+        QCOMPARE(f.RxLabel2->text(), QStringLiteral("VELT_SCM.dll"));
+        QCOMPARE(f.RxLabel4->text(), QStringLiteral("VELT_SCM.dll bir VELTTicari ürün ailesi bileşenidir"));
+    }
+};
+
+QTEST_MAIN(TestScmDegerGiris)
+#include "test_scm_degergiris.moc"

@@ -1,0 +1,301 @@
+// Message and confirmation boxes: what each shows, the result of every way of closing it
+// (scripted and with real keys), the layouts, the self-closing box and the window settings.
+#include "dialog_sonuclari.h"
+#include "listeonayfrm.h"
+#include "mesaj2frm.h"
+#include "mesajfrm.h"
+#include "mesajlar.h"
+#include "onayfrm.h"
+#include "scm_test_yardim.h"
+#include "sqlhatafrm.h"
+#include "velt_scm.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace scm;
+using ui::DialogSeam;
+
+namespace {
+
+QList<scm::Tmesaj2frm*> acikKendiKapananlar()
+{
+    QList<scm::Tmesaj2frm*> l;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<scm::Tmesaj2frm*>(w); m && m->isVisible())
+            l << m;
+    return l;
+}
+
+} // namespace
+
+class TestScmMesajlar : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { scmtest::ayarKlasoru(); }
+    void cleanup()
+    {
+        scmtest::betikli(false);
+        VELT_SCM_ayar_transparan(0);
+        VELT_SCM_ayar_taskbardagoster(0);
+    }
+
+    void mesajKutulariGosterdigi()
+    {
+        scmtest::betikli(true);
+        VELT_SCM_mesaj_tamam("Kayıt tamamlandı");
+        VELT_SCM_mesaj_kritikdur("Stok miktarı yetersiz");
+        const auto g = DialogSeam::instance().shown();
+        QCOMPARE(g.size(), 2);
+        QCOMPARE(g[0].kind, QStringLiteral("bilgi"));
+        QCOMPARE(g[0].caption, QStringLiteral("VELT"));
+        QCOMPARE(g[0].text, QStringLiteral("Kayıt tamamlandı"));
+        QCOMPARE(g[1].kind, QStringLiteral("hata"));
+        QCOMPARE(g[1].text, QStringLiteral("Stok miktarı yetersiz"));
+    }
+
+    void onaySonuclari_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("modal");    // queued modal result; 99 = no answer queued
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("onay Evet 1") << "onay" << kOnayEvet << 1;
+        QTest::newRow("onay Hayir -1") << "onay" << kOnayHayir << 0;
+        QTest::newRow("onay kapatma kutusu") << "onay" << kSistemKapat << 0;
+        QTest::newRow("onay cevapsiz Enter") << "onay" << 99 << 1;
+        QTest::newRow("onay3 Evet") << "onay3" << kKabul << -1;
+        QTest::newRow("onay3 Hayir") << "onay3" << kRed << 1;
+        QTest::newRow("onay3 Iptal") << "onay3" << kOnayIptal << 0;
+        QTest::newRow("onay3 kapatma") << "onay3" << kSistemKapat << 0;
+        QTest::newRow("onay3 cevapsiz") << "onay3" << 99 << -1;
+        QTest::newRow("liste Evet") << "listeonay" << kKabul << 1;
+        QTest::newRow("liste Hayir") << "listeonay" << kRed << 0;
+        QTest::newRow("liste kapatma") << "listeonay" << kSistemKapat << 0;
+    }
+    void onaySonuclari()
+    {
+        QFETCH(QString, tur);
+        QFETCH(int, modal);
+        QFETCH(int, beklenen);
+        scmtest::betikli(true);
+        if (modal != 99)
+            DialogSeam::instance().queueResult(modal);
+        const QStringList satirlar{QStringLiteral("Fatura 1"), QStringLiteral("Fatura 2")};
+        int sonuc = 0;
+        if (tur == QLatin1String("onay"))
+            sonuc = VELT_SCM_onay("Kayıt silinsin mi?");
+        else if (tur == QLatin1String("onay3"))
+            sonuc = VELT_SCM_onay_evethayiriptal("Değişiklikler kaydedilsin mi?");
+        else
+            sonuc = VELT_SCM_listeonay("Seçilen faturalar silinsin mi?", &satirlar);
+        QCOMPARE(sonuc, beklenen);
+        QCOMPARE(DialogSeam::instance().last().kind, tur);
+    }
+
+    void onayGercekTuslar_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("onay Enter") << "onay" << int(Qt::Key_Return) << 1;
+        QTest::newRow("onay Esc") << "onay" << int(Qt::Key_Escape) << 0;
+        QTest::newRow("onay3 Enter") << "onay3" << int(Qt::Key_Return) << -1;
+        QTest::newRow("onay3 Esc") << "onay3" << int(Qt::Key_Escape) << 1;
+        QTest::newRow("onay3 Backspace") << "onay3" << int(Qt::Key_Backspace) << 0;
+        QTest::newRow("liste Enter") << "listeonay" << int(Qt::Key_Return) << 1;
+        QTest::newRow("liste Esc") << "listeonay" << int(Qt::Key_Escape) << 0;
+    }
+    void onayGercekTuslar()
+    {
+        QFETCH(QString, tur);
+        QFETCH(int, tus);
+        QFETCH(int, beklenen);
+        scmtest::betikli(false);
+        scmtest::modaldaYap([tus](QDialog* d) {
+            QWidget* hedef = d->focusWidget() ? d->focusWidget() : d;
+            QTest::keyClick(hedef, Qt::Key(tus));
+        });
+        const QStringList satirlar{QStringLiteral("Satır")};
+        int sonuc = 0;
+        if (tur == QLatin1String("onay"))
+            sonuc = VELT_SCM_onay("Emin misiniz?");
+        else if (tur == QLatin1String("onay3"))
+            sonuc = VELT_SCM_onay_evethayiriptal("Emin misiniz?");
+        else
+            sonuc = VELT_SCM_listeonay("Emin misiniz?", &satirlar);
+        QCOMPARE(sonuc, beklenen);
+    }
+
+    void onayDugmeleri()
+    {
+        scmtest::betikli(false);
+        scmtest::modaldaYap([](QDialog* d) { scmtest::bul<QPushButton>(d, "Kapat")->click(); });
+        QCOMPARE(VELT_SCM_onay("Silinsin mi?"), 0);
+        scmtest::modaldaYap([](QDialog* d) { scmtest::bul<QPushButton>(d, "Kaydet")->click(); });
+        QCOMPARE(VELT_SCM_onay("Silinsin mi?"), 1);
+        scmtest::modaldaYap([](QDialog* d) { d->close(); });
+        QCOMPARE(VELT_SCM_onay_evethayiriptal("Kaydedilsin mi?"), 0);
+    }
+
+    void mesajKutusuEscIleKapanmaz()
+    {
+        scmtest::betikli(false);
+        bool escSonrasiAcik = false;
+        scmtest::modaldaYap([&](QDialog* d) {
+            QTest::keyClick(d, Qt::Key_Escape);
+            d->close();
+            escSonrasiAcik = d->isVisible();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        VELT_SCM_mesaj_kritikdur("Hata oluştu");
+        QVERIFY(escSonrasiAcik);
+    }
+
+    void mesajKutusuYerlesimi()
+    {
+        Tmesajfrm f;
+        f.hazirla(QStringLiteral("Kayıt bulunamadı"), true);
+        const int lw = f.Label1->width();
+        QCOMPARE(f.width(), lw + 120);
+        QCOMPARE(f.Label1->x(), 75);
+        QCOMPARE(f.Kaydet->x(), (f.width() - 128) / 2 - 2);
+        QCOMPARE(f.Kaydet->text(), QStringLiteral("Tamam (ENTER)"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("VELT"));
+        QVERIFY(!f.Image1->isHidden());
+        QVERIFY(f.Image2->isHidden());
+        Tmesajfrm bos;
+        bos.hazirla(QString(), false);
+        QCOMPARE(bos.width(), 120);
+        QVERIFY(bos.Image1->isHidden());
+    }
+
+    void onayYerlesimi()
+    {
+        Tonayfrm kisa;
+        kisa.hazirla(QStringLiteral("Sil?"));
+        QVERIFY(kisa.Label1->width() <= 80);
+        QCOMPARE(kisa.width(), kisa.Label1->width() + 320);
+        QCOMPARE(kisa.Label1->x(), 175);
+        QCOMPARE(kisa.Kaydet->x(), (kisa.width() - 116) / 2 - 65);
+        QCOMPARE(kisa.Kapat->x(), kisa.Kaydet->x() + 124);
+        Tonayfrm uzun;
+        uzun.hazirla(QStringLiteral("Seçilen cari kartın bütün hareketleri silinecek, emin misiniz?"));
+        QCOMPARE(uzun.width(), uzun.Label1->width() + 120);
+        QCOMPARE(uzun.Label1->x(), 75);
+        QCOMPARE(uzun.Kaydet->text(), QStringLiteral("Evet [ENTER]"));
+        QCOMPARE(uzun.Kapat->text(), QStringLiteral("Hayır [ESC]"));
+    }
+
+    void listeOnaySatirlari()
+    {
+        QStringList satirlar;
+        for (int i = 1; i <= 36; ++i)
+            satirlar << QStringLiteral("Satır %1").arg(i);
+        satirlar[35] = QString(300, QLatin1Char('x'));
+        Tlisteonayfrm f;
+        f.hazirla(QStringLiteral("Silinsin mi?"), satirlar);
+        QCOMPARE(f.Label2->text(), QStringLiteral("(36 Seçim)"));
+        QCOMPARE(f.RxDBGrid1->rowCount(), 36);
+        QCOMPARE(f.RxDBGrid1->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(f.RxDBGrid1->item(35, 0)->text(), QStringLiteral("36"));
+        QCOMPARE(f.RxDBGrid1->item(35, 1)->text().size(), 255);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Liste Onay"));
+        QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void kendiKapananKutu()
+    {
+        scmtest::betikli(false);
+        QWidget arayan;
+        arayan.setObjectName(QStringLiteral("arayan"));
+        auto* alan = new QLineEdit(&arayan);
+        arayan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&arayan));
+        alan->setFocus();
+        QElapsedTimer sure;
+        sure.start();
+        VELT_SCM_mesaj2_tamam("Kayıt gönderildi", 1, &arayan);
+        QVERIFY(sure.elapsed() < 500);  // returned at once
+        auto acik = acikKendiKapananlar();
+        QCOMPARE(acik.size(), 1);
+        QCOMPARE(acik.first()->Label1->text(), QStringLiteral("Kayıt gönderildi"));
+        QVERIFY(acik.first()->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(acik.first()->Image1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), alan);
+        QTRY_VERIFY_WITH_TIMEOUT(acikKendiKapananlar().isEmpty(), 3000);
+
+        // A count of 0 never reaches its closing tick.
+        VELT_SCM_mesaj2_kritikdur("Bağlantı koptu", 0, nullptr);
+        QTest::qWait(1300);
+        acik = acikKendiKapananlar();
+        QCOMPARE(acik.size(), 1);
+        QVERIFY(!acik.first()->Image1->isHidden());
+        acik.first()->close();
+        QTRY_VERIFY(acikKendiKapananlar().isEmpty());
+    }
+
+    void kendiKapananKutuSeamde()
+    {
+        scmtest::betikli(true);
+        VELT_SCM_mesaj2_kritikdur("Yazıcı hazır değil", 2, nullptr);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hata2"));
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("Yazıcı hazır değil"));
+        QVERIFY(acikKendiKapananlar().isEmpty());
+    }
+
+    void sqlHataRaporu()
+    {
+        scmtest::betikli(true);
+        sqlhata_goster({QStringLiteral("SELECT *"), QStringLiteral("FROM yok")}, QStringLiteral("no such table: yok"));
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("sqlhata"));
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("VELT-SQL Hata Raporu"));
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("HATA:no such table: yok"));
+    }
+
+    void pencereAyarlari_data()
+    {
+        QTest::addColumn<int>("seviye");
+        QTest::addColumn<double>("opaklik");
+        QTest::newRow("0 opak") << 0 << 1.0;
+        QTest::newRow("255 opak") << 255 << 1.0;
+        QTest::newRow("254") << 254 << 254 / 255.0;
+        QTest::newRow("1") << 1 << 1 / 255.0;
+    }
+    void pencereAyarlari()
+    {
+        QFETCH(int, seviye);
+        QFETCH(double, opaklik);
+        VELT_SCM_ayar_transparan(static_cast<unsigned char>(seviye));
+        Tmesajfrm f;
+        QVERIFY(qAbs(f.windowOpacity() - opaklik) < 0.01);
+        QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+        VELT_SCM_ayar_taskbardagoster(7);  // any non-zero byte
+        Tonayfrm g;
+        QVERIFY(!(g.windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void sahipPencere()
+    {
+        QWidget ana;
+        VELT_SCM_handle(&ana);
+        {
+            Tmesajfrm f;
+            QCOMPARE(f.parentWidget(), &ana);
+            QVERIFY(f.isWindow());
+        }
+        VELT_SCM_handle(nullptr);
+        Tmesajfrm g;
+        QCOMPARE(g.parentWidget(), nullptr);
+        // The overlay exports accept the call and do nothing.
+        VELT_SCM_ayar_transparanformgoster(false);
+        VELT_SCM_transparangoster();
+        VELT_SCM_transparankapat();
+    }
+};
+
+QTEST_MAIN(TestScmMesajlar)
+#include "test_scm_mesajlar.moc"
