@@ -174,7 +174,7 @@ void Tparametre2frm::boyutla()
     const ParametreSeti& set = parametreSeti();
     QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
     const int ekranYuksekligi = ekran ? ekran->geometry().height() : 768;
-    const int yukseklik = std::min((int(set.gruplar.size()) + tablo_->aktifSayisi()) * 19 + 140, ekranYuksekligi - 250);
+    const int yukseklik = parametre2Yuksekligi(int(set.gruplar.size()), tablo_->aktifSayisi(), ekranYuksekligi);
     const int genislik = set.sablonlar.isEmpty() ? 595 : 795;
     resize(genislik, yukseklik);
     ekranOrtala(this);
@@ -315,6 +315,11 @@ void Tparametre2frm::cevapUygula(const ui::DialogAnswer& cevap)
             if (tablo_->kayitlar()[i].no == no && tablo_->kayitlar()[i].aktif)
                 listeyiDoldur(i), degerDegistir();
     }
+}
+
+int parametre2Yuksekligi(int grupSayisi, int aktifSatir, int ekranYuksekligi)
+{
+    return std::min((grupSayisi + aktifSatir) * 19 + 140, ekranYuksekligi - 250);
 }
 
 int parametre2_sec()

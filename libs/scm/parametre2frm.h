@@ -57,6 +57,9 @@ private:
     bool gruplama_ = false;
 };
 
+// Height of the dialog: (group names + active rows) x 19 + 140, at most the screen height - 250.
+int parametre2Yuksekligi(int grupSayisi, int aktifSatir, int ekranYuksekligi);
+
 // VELT_SCM_parametre2_sec: adds the group "Standart Parametreler" when none was added, runs the
 // dialog; 1 when accepted (values written back), 0 when cancelled.
 int parametre2_sec();

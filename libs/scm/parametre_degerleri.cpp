@@ -24,12 +24,13 @@ std::optional<QDate> tarihOku(const QString& metin)
 {
     const QString t = metin.trimmed();
     for (const char* bicim : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t.left(10), QLatin1String(bicim));
+        const QDate d = QDate::fromString(t, QLatin1String(bicim));
         if (d.isValid())
             return d;
     }
-    const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    // A timestamp as the engines return it ("yyyy-MM-dd hh:mm:ss", or with a "T").
+    const QDateTime z = QDateTime::fromString(QString(t).replace(QLatin1Char(' '), QLatin1Char('T')).left(19), Qt::ISODate);
+    return z.isValid() ? std::optional<QDate>(z.date()) : std::nullopt;
 }
 
 std::optional<QTime> saatOku(const QString& metin)
