@@ -121,18 +121,9 @@ void KriterListesi::sifirla(int i)
 
 bool KriterListesi::sqlSecimle(Kriter& k, const QString& ilkMetin, const QString& ilkAnahtar, bool coklu, QString* deger)
 {
-    SecimAyarlari& a = secimAyarlari();
-    a.otomatikSecim = false;
-    a.ilkMetin = ilkMetin;
-    a.ilkAnahtar = ilkAnahtar;
-    try {
-        sec(QStringList(k.secenekler) << QStringLiteral("Bitir SECIM"));
-    } catch (const SecimHatasi& h) {
-        mesaj_tamam(QStringLiteral("TEST:") + h.metin());
+    if (!parametreSecimi(k.secenekler, ilkMetin, &ilkAnahtar))
         return false;
-    }
-    if (!a.islemSonu)
-        return false;
+    const SecimAyarlari& a = secimAyarlari();
     *deger = a.sonucDeger;
     k.b = coklu ? QString(a.sonucMetin).replace(QLatin1Char('|'), QLatin1Char('/')) : a.sonucMetin;
     return true;

@@ -86,26 +86,12 @@ int Parametre2Tablosu::aktifSayisi() const
 
 bool Parametre2Tablosu::sqlSecimle(Parametre2Kaydi& k, const QString& ilkMetin, const QString* ilkAnahtar, bool coklu)
 {
-    SecimAyarlari& a = secimAyarlari();
-    a.otomatikSecim = false;
-    a.ilkMetin = ilkMetin;
-    if (ilkAnahtar)
-        a.ilkAnahtar = *ilkAnahtar;
-    try {
-        sec(QStringList(k.secenekler) << QStringLiteral("Bitir SECIM"));
-    } catch (const SecimHatasi& h) {
-        mesaj_tamam(QStringLiteral("TEST:") + h.metin());
+    if (!parametreSecimi(k.secenekler, ilkMetin, ilkAnahtar))
         return false;
-    }
-    if (!a.islemSonu)
-        return false;
+    const SecimAyarlari& a = secimAyarlari();
     k.deger = a.sonucDeger;
-    if (!coklu) {
-        k.degerStr = a.sonucMetin;
-        return true;
-    }
-    k.degerStr = QString(a.sonucMetin).replace(QLatin1Char('|'), QLatin1Char('/'));
-    if (k.degerStr.isEmpty())
+    k.degerStr = coklu ? QString(a.sonucMetin).replace(QLatin1Char('|'), QLatin1Char('/')) : a.sonucMetin;
+    if (coklu && k.degerStr.isEmpty())
         k.degerStr = QStringLiteral("[Hiçbiri]");
     return true;
 }

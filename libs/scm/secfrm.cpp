@@ -383,4 +383,20 @@ void sec(const QStringList& tanim)
     a.islemSonu = f.secimYap(tanim, a.sonucDeger, a.sonucMetin, a.ilkMetin, a.ilkAnahtar, a.otomatikSecim);
 }
 
+bool parametreSecimi(const QStringList& secenekler, const QString& ilkMetin, const QString* ilkAnahtar)
+{
+    SecimAyarlari& a = secimAyarlari();
+    a.otomatikSecim = false;
+    a.ilkMetin = ilkMetin;
+    if (ilkAnahtar)
+        a.ilkAnahtar = *ilkAnahtar;
+    try {
+        sec(QStringList(secenekler) << QStringLiteral("Bitir SECIM"));
+    } catch (const SecimHatasi& h) {
+        mesaj_tamam(QStringLiteral("TEST:") + h.metin());
+        return false;
+    }
+    return a.islemSonu;
+}
+
 } // namespace scm

@@ -65,5 +65,9 @@ private:
 // The internal entry behind VELT_SCM_sec and the parameter dialogs: runs one picker with the
 // library's call settings and stores the outcome. Spec errors pass to the caller as SecimHatasi.
 void sec(const QStringList& tanim);
+// The picker run of a parameter's choices (a spec without its end line, which is appended):
+// auto-pick off, the given initial text and, when given, initial key; a spec error is shown as
+// "TEST:" and the text. True with a choice, whose value and text are in secimAyarlari().
+bool parametreSecimi(const QStringList& secenekler, const QString& ilkMetin, const QString* ilkAnahtar);
 
 } // namespace scm

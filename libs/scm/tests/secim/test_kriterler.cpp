@@ -8,6 +8,7 @@
 #include "dialog_sonuclari.h"
 #include "dll_parametre.h"
 #include "kriter_listesi.h"
+#include "parametre2_tablosu.h"
 #include "parametrefrm.h"
 #include "scm_durum.h"
 #include "scm_registry.h"
@@ -204,6 +205,25 @@ private Q_SLOTS:
         s().queueResult(kRed);
         QVERIFY(!k.duzenle(0));
         QCOMPARE(r[0].c, QString("7"));
+
+        // The typed-parameter dialog's SQL types run the same picker.
+        const QStringList coklu = kriterBlogu(bloklar, "COK"), tekli = kriterBlogu(bloklar, "TAM");
+        VELT_SCM_parametre2_hazirla("", "", 0);
+        VELT_SCM_parametre2_paramlist_ekle("D", "Depolar", "SqlCokluSecim", "3|7|", "Ana Depo/Şube/", 1, &coklu, 0, "");
+        VELT_SCM_parametre2_paramlist_ekle("T", "Depo", "SqlSecimTamsayi", "7", "Şube", 1, &tekli, 0, "");
+        Parametre2Tablosu t(parametreSeti(), QDateTime::currentDateTime());
+        s().queueResult(kKabul, {}, {0, 1}); // untick both
+        QVERIFY(t.degerDegistir(0));
+        QCOMPARE(t.kayitlar()[0].deger + "," + t.kayitlar()[0].degerStr, QString(",[Hiçbiri]"));
+        s().queueResult(kKabul); // opens on its value's row
+        QVERIFY(t.degerDegistir(1));
+        QCOMPARE(t.kayitlar()[1].deger + "," + t.kayitlar()[1].degerStr, QString("7,Şube"));
+        QStringList bozuk = tekli;
+        bozuk.replaceInStrings("@DEPOKOD,60,Kod,Normal,Normal", "@DEPOKOD,altmış,Kod,Normal,Normal");
+        VELT_SCM_parametre2_paramlist_ekle("B", "Bozuk", "SqlSecim", "", "", 1, &bozuk, 0, "");
+        Parametre2Tablosu u(parametreSeti(), QDateTime::currentDateTime());
+        QVERIFY(!u.degerDegistir(2));
+        QCOMPARE(s().last().text, QString("TEST:'altmış' geçerli bir tamsayı değeri değil"));
         durum().baglanti = nullptr;
     }
 };
