@@ -1,4 +1,5 @@
 // Tbeklemefrm: the wait window put up around long work; the library keeps at most one.
+// Shown without waiting; callers close it with bekleme_kapat when their work is done.
 #pragma once
 
 #include <QWidget>

@@ -1,4 +1,5 @@
 // Yes/no choice: the two items wrap under Up and Down; Enter or a double click accepts.
+// Esc refuses; the list takes the focus when the dialog opens.
 #include "booleangirteklifrm.h"
 
 #include "dialog_sonuclari.h"
@@ -21,6 +22,7 @@ Tbooleangirteklifrm::Tbooleangirteklifrm(QWidget* parent)
     combobox1->setObjectName(QStringLiteral("combobox1"));
     combobox1->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
     combobox1->setFixedHeight(44);
+    girisKontrolu(combobox1, false);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Seçim"), combobox1);
     govde->addLayout(form);
@@ -42,11 +44,6 @@ int Tbooleangirteklifrm::seciliIndeks() const
     return secilen.isEmpty() ? -1 : combobox1->row(secilen.first());
 }
 
-void Tbooleangirteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(combobox1, false);
-}
 
 bool Tbooleangirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {
@@ -54,9 +51,6 @@ bool Tbooleangirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
         return false;
     const int secili = seciliIndeks();
     switch (olay->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: tamam->click(); return true;
-    case Qt::Key_Escape: kapat->click(); return true;
     case Qt::Key_Down:
         if (secili != 1)
             return false;
@@ -67,7 +61,7 @@ bool Tbooleangirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
             return false;
         combobox1->setCurrentRow(1);
         return true;
-    default: return false;
+    default: return DegerDialog::onizlemeTus(hedef, olay);
     }
 }
 

@@ -1,4 +1,5 @@
 // Tbooleangirteklifrm: the yes/no choice "Evet/Hayır" as a two-item list.
+// Gives the chosen index (0 "Evet", 1 "Hayır") or -1 when nothing is chosen or refused.
 #pragma once
 
 #include "deger_dialog.h"
@@ -19,7 +20,6 @@ public:
 protected:
     bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 } // namespace scm

@@ -82,15 +82,7 @@ void Tcoklusecimfrm::hepsini(int kip)
 
 bool Tcoklusecimfrm::onizlemeTus(QObject*, QKeyEvent* olay)
 {
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        SpeedButton1->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
+    return enterEsc(olay, SpeedButton1, kapat);
 }
 
 void Tcoklusecimfrm::cevapUygula(const ui::DialogAnswer& cevap)

@@ -1,4 +1,5 @@
 // Tcoklusecimfrm: multiple choice "Seçim" with a tick box per item and Tümü/Hiçbiri/Tersi.
+// The result is one "1"/"0" per item; an empty text when refused.
 #pragma once
 
 #include "deger_dialog.h"

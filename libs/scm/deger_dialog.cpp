@@ -1,4 +1,5 @@
 // Frame of the value-entry and picker dialogs, laid out with Qt layouts.
+// The input control named by a dialog gets the focus and the Enter/Esc keys.
 #include "deger_dialog.h"
 
 #include "dialog_sonuclari.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -45,6 +47,26 @@ DegerDialog::DegerDialog(const QString& pencereBasligi, QWidget* parent)
     lay->addLayout(serit);
     connect(tamam, &QToolButton::clicked, this, [this] { done(kKabul); });
     connect(kapat, &QToolButton::clicked, this, [this] { done(kRed); });
+}
+
+void DegerDialog::girisKontrolu(QWidget* kontrol, bool metniSec)
+{
+    giris_ = kontrol;
+    metniSec_ = metniSec;
+}
+
+bool DegerDialog::onizlemeTus(QObject* hedef, QKeyEvent* olay)
+{
+    if (!giris_ || (hedef != giris_ && hedef->parent() != giris_))
+        return false;
+    return enterEsc(olay, tamam, kapat);
+}
+
+void DegerDialog::showEvent(QShowEvent* olay)
+{
+    ScmDialog::showEvent(olay);
+    if (giris_)
+        odakla(giris_, metniSec_);
 }
 
 } // namespace scm

@@ -20,6 +20,17 @@ public:
     QVBoxLayout* govde;    // the dialog's own controls go here
     QToolButton* tamam;
     QToolButton* kapat;
+
+protected:
+    // The dialog's input control: it takes the focus on showing (with its text selected when
+    // metniSec), and Enter in it presses `tamam`, Esc presses `kapat`.
+    void girisKontrolu(QWidget* kontrol, bool metniSec);
+    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    QWidget* giris_ = nullptr;
+    bool metniSec_ = false;
 };
 
 } // namespace scm

@@ -40,7 +40,7 @@ bool tariharaliksecim(const QString& baslik, const QDate& ilk, const QDate& son)
 {
     Ttarihsecciftlifrm f;
     f.hazirla(baslik, ilk, son);
-    const int r = f.calistir(QLatin1String(tur::tarihaaralik), baslik);
+    const int r = f.calistir(QLatin1String(tur::tariharalik), baslik);
     f.datetimepicker1->tamamla();
     f.datetimepicker2->tamamla();
     if (r > 0)

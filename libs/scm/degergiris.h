@@ -1,4 +1,5 @@
 // The value-entry operations behind the exports; also used by the criteria and parameter dialogs.
+// Each creates its dialog, shows it or lets the dialog seam answer, and frees it before returning.
 #pragma once
 
 #include <QDate>

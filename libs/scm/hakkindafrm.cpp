@@ -1,4 +1,5 @@
 // About box: a stay-on-top tool window with the library's name and version; its button closes it.
+// The maker's lines are this build's own texts.
 #include "hakkindafrm.h"
 
 #include "dialog_sonuclari.h"

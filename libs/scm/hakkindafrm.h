@@ -1,4 +1,5 @@
 // The library's about box Thakkindafrm: file name, version and the maker's lines.
+// Opened by a click on the logo of the library's dialogs.
 #pragma once
 
 #include "scm_dialog.h"

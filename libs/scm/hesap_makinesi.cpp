@@ -1,4 +1,5 @@
 // Calculator rules, free of widgets so the tape and the display can be checked directly.
+// Display texts use "," as decimal separator; reading them is tolerant of "." as well.
 #include "hesap_makinesi.h"
 
 #include "sayi_metin.h"

@@ -1,4 +1,5 @@
 // Thesapmakinesifrm: "VELT Hesap Makinesi", the desk calculator window with its tape.
+// Binds buttons and keys to the calculator rules of hesap_makinesi.h.
 #pragma once
 
 #include "deger_dialog.h"

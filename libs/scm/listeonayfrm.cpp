@@ -1,4 +1,5 @@
 // List confirmation: read-only whole-row grid of the lines; Enter presses "Evet", Esc "Hayır".
+// Lines longer than 255 characters are cut in the grid, as the list column holds no more.
 #include "listeonayfrm.h"
 
 #include "dialog_sonuclari.h"
@@ -70,12 +71,7 @@ void Tlisteonayfrm::hazirla(const QString& mesaj, const QStringList& satirlar)
 
 bool Tlisteonayfrm::onizlemeTus(QObject*, QKeyEvent* olay)
 {
-    switch (olay->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Kaydet->click(); return true;
-    case Qt::Key_Escape: Kapat->click(); return true;
-    default: return false;
-    }
+    return enterEsc(olay, Kaydet, Kapat);
 }
 
 } // namespace scm

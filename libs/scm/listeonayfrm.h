@@ -1,4 +1,5 @@
 // Tlisteonayfrm: a confirmation that lists the lines it is about to act on, numbered from 1.
+// "Evet" gives the modal result -1, "Hayır" 1; the result is true for 0 or less.
 #pragma once
 
 #include "scm_dialog.h"

@@ -1,4 +1,5 @@
 // Logo strip: the library's name in bold on a dark band, drawn in code (no picture files).
+// The click opens the about box modally, through the dialog seam.
 #include "logo.h"
 
 #include "hakkindafrm.h"

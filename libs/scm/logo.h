@@ -1,4 +1,5 @@
 // The library logo of the dialogs' bottom strip; a click on it opens the about box.
+// Drawn in code; no picture files are needed.
 #pragma once
 
 #include <QLabel>

@@ -60,11 +60,7 @@ void Tmesajfrm::hazirla(const QString& mesaj, bool kritik)
 
 bool Tmesajfrm::onizlemeTus(QObject*, QKeyEvent* olay)
 {
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        Kaydet->click();
-        return true;
-    }
-    return false;
+    return enterEsc(olay, Kaydet, nullptr);
 }
 
 void Tmesajfrm::reject() {}

@@ -1,4 +1,5 @@
 // Tmesajfrm: the information and critical-stop box with its one button "Tamam (ENTER)".
+// Laid out around its one-line message; neither Esc nor a close box closes it.
 #pragma once
 
 #include "scm_dialog.h"

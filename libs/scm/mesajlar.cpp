@@ -27,9 +27,8 @@ void mesaj(const QString& metin, bool kritik)
 void mesaj2(const QString& metin, int saniye, QWidget* arayan, bool kritik)
 {
     const ui::ShownDialog gosterilen{QLatin1String(kritik ? tur::hata2 : tur::bilgi2), QString(), metin};
-    ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept(gosterilen, &cevap))
-        return;
+    if (ui::DialogSeam::instance().note(gosterilen))
+        return; // a self-closing box asks nothing: it takes no scripted answer
     auto* f = new Tmesaj2frm(sahip());
     f->hazirla(metin, saniye, kritik);
     f->repaint();
@@ -70,7 +69,7 @@ bool listeonay(const QString& mesaj, const QStringList& satirlar)
 {
     Tlisteonayfrm f;
     f.hazirla(mesaj, satirlar);
-    return f.calistir(QLatin1String(tur::listeonay), mesaj) <= 0;
+    return f.calistir(QLatin1String(tur::listeonay), mesaj, satirlar) <= 0;
 }
 
 } // namespace scm

@@ -1,4 +1,5 @@
 // The message and confirmation operations behind the exports (and used by other dialogs).
+// Results follow each box's own button values (see dialog_sonuclari.h).
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // Tonayevethayiriptalfrm: the yes/no/cancel confirmation ("Evet" -1, "Hayır" 1, "İptal" -3).
+// Enter, Esc and Backspace press the buttons whose captions name them.
 #pragma once
 
 #include "onayfrm.h"

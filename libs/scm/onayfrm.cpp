@@ -68,12 +68,7 @@ void Tonayfrm::hazirla(const QString& mesaj)
 
 bool Tonayfrm::onizlemeTus(QObject*, QKeyEvent* olay)
 {
-    switch (olay->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Kaydet->click(); return true;
-    case Qt::Key_Escape: Kapat->click(); return true;
-    default: return false;
-    }
+    return enterEsc(olay, Kaydet, Kapat);
 }
 
 int Tonayfrm::varsayilanSonuc()

@@ -1,4 +1,5 @@
 // Time dialog: Enter accepts and Esc refuses in the time picker.
+// A scripted answer is a QTime or a text "hh:mm" / "hh:mm:ss".
 #include "saatsecteklifrm.h"
 
 #include "ui/dialog_seam.h"
@@ -17,6 +18,7 @@ Tsaatsecteklifrm::Tsaatsecteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Tsaatsecteklifrm"));
     DateTimePicker1 = new QTimeEdit(this);
+    girisKontrolu(DateTimePicker1, false);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* form = new QFormLayout;
@@ -30,26 +32,7 @@ void Tsaatsecteklifrm::hazirla(const QString& baslik, const QTime& saat)
     DateTimePicker1->setTime(saat);
 }
 
-void Tsaatsecteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(DateTimePicker1, false);
-}
 
-bool Tsaatsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != DateTimePicker1 && hedef->parent() != DateTimePicker1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Tsaatsecteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -1,4 +1,5 @@
 // Tsaatsecteklifrm: the time-of-day dialog (its window caption reads "Tarih Seç").
+// The result is the time as a fraction of a day, without a date part.
 #pragma once
 
 #include "deger_dialog.h"
@@ -16,9 +17,7 @@ public:
     QTimeEdit* DateTimePicker1;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 } // namespace scm

@@ -1,4 +1,5 @@
 // Numbers as the Turkish user sees them: "," before the decimals, "." between thousands.
+// One place for showing and reading numbers, so every dialog agrees on the format.
 #pragma once
 
 #include <QString>

@@ -18,6 +18,7 @@ Tsayigirteklifrm::Tsayigirteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Tsayigirteklifrm"));
     d8 = new SayiEdit(this);
+    girisKontrolu(d8, true);
     d8->setObjectName(QStringLiteral("d8"));
     d8->setAralik(0, 99999999999.0);
     auto* form = new QFormLayout;
@@ -32,26 +33,7 @@ void Tsayigirteklifrm::hazirla(const QString& baslik, int ondalik, double deger)
     d8->setDeger(deger);
 }
 
-void Tsayigirteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(d8, true);
-}
 
-bool Tsayigirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != d8)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Tsayigirteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -1,4 +1,5 @@
 // Tsayigirteklifrm: "Değer Gir", one number between 0 and 99 999 999 999.
+// The display format follows the decimals argument (0 to 4, anything else 4).
 #pragma once
 
 #include "deger_dialog.h"
@@ -16,9 +17,7 @@ public:
     SayiEdit* d8;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 } // namespace scm

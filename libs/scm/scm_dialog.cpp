@@ -25,10 +25,10 @@ ScmDialog::ScmDialog(bool hazirla, QWidget* parent)
         pencere_hazirla(this);
 }
 
-int ScmDialog::calistir(const QString& tur, const QString& metin)
+int ScmDialog::calistir(const QString& tur, const QString& metin, const QStringList& ayrintilar)
 {
     ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept(ui::ShownDialog{tur, windowTitle(), metin}, &cevap)) {
+    if (ui::DialogSeam::instance().intercept(ui::ShownDialog{tur, windowTitle(), metin, ayrintilar}, &cevap)) {
         if (cevap.useDefault)
             return varsayilanSonuc();
         cevapUygula(cevap);
@@ -47,6 +47,16 @@ int ScmDialog::varsayilanSonuc()
 bool ScmDialog::onizlemeTus(QObject*, QKeyEvent*)
 {
     return false;
+}
+
+bool ScmDialog::enterEsc(QKeyEvent* olay, QAbstractButton* enter, QAbstractButton* esc)
+{
+    const bool enterTusu = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
+    QAbstractButton* dugme = enterTusu ? enter : olay->key() == Qt::Key_Escape ? esc : nullptr;
+    if (!dugme)
+        return false;
+    dugme->click();
+    return true;
 }
 
 void ScmDialog::reject()

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+
+class QAbstractButton;
 
 namespace ui { struct DialogAnswer; }
 
@@ -16,7 +19,7 @@ public:
 
     // Reports the dialog to the seam; shows it modally unless the seam answers for it.
     // Gives the modal result either way.
-    int calistir(const QString& tur, const QString& metin);
+    int calistir(const QString& tur, const QString& metin, const QStringList& ayrintilar = {});
 
 protected:
     // A scripted answer: put its value into the controls as the user would.
@@ -28,6 +31,9 @@ protected:
 
     // Gives a control the focus once the dialog is up, optionally with its whole text selected.
     void odakla(QWidget* kontrol, bool tumunuSec);
+
+    // Enter presses `enter` and Esc presses `esc` (either may be none); true when it did.
+    static bool enterEsc(QKeyEvent* olay, QAbstractButton* enter, QAbstractButton* esc);
 
     void reject() override;                 // close box and platform escapes: modal result 2
     void keyPressEvent(QKeyEvent* olay) override;

@@ -14,11 +14,33 @@
 #include "secimler.h"
 #include "tarih_ole.h"
 
+#include <QApplication>
+#include <QThread>
+
 using abi::fromC;
-using abi::guarded;
-using abi::guardedVoid;
 
 namespace {
+
+// Windows can only be made on the GUI thread of a widget application. A call from elsewhere
+// (a server thread, a console program) gets the refusal value instead of a process abort.
+bool pencereAcilabilir()
+{
+    auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance());
+    return uygulama && QThread::currentThread() == uygulama->thread();
+}
+
+template <typename T, typename Body>
+T guarded(T failure, Body&& body) noexcept
+{
+    return pencereAcilabilir() ? abi::guarded(failure, std::forward<Body>(body)) : failure;
+}
+
+template <typename Body>
+void guardedVoid(Body&& body) noexcept
+{
+    if (pencereAcilabilir())
+        abi::guardedVoid(std::forward<Body>(body));
+}
 
 QStringList liste(const QStringList* l)
 {
@@ -184,7 +206,7 @@ VELT_EXPORT double VELT_SCM_nakitgiris_ac2(const QStringList* onAyar)
 
 VELT_EXPORT QStringList* VELT_SCM_ver_nakitgirissonuc()
 {
-    return guarded<QStringList*>(nullptr, [] {
+    return abi::guarded<QStringList*>(nullptr, [] {
         return new QStringList(scm::NakitSayim::sonucSatirlari(scm::durum().nakitSayilar));
     });
 }

@@ -1,4 +1,5 @@
 // List-picker operations: the seam sees the items one per line as the dialog's text.
+// Each window lives for one call; only the export's result holder remains.
 #include "secimler.h"
 
 #include "coklusecimfrm.h"

@@ -1,4 +1,5 @@
 // The list-picker operations behind the exports; also used by the criteria and parameter dialogs.
+// Results are an index or the compact result texts that callers store as parameter values.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // Ordered choice state, kept apart from the window so its rules can be checked directly.
+// Chosen items keep the order of choosing; an item may be chosen more than once by a preset.
 #include "sirali_secim.h"
 
 #include "pencere.h"

@@ -17,7 +17,7 @@ Tsiralicoklusecimfrm::Tsiralicoklusecimfrm(const QStringList& ogeler, QWidget* p
     : DegerDialog(QStringLiteral("VELT"), parent), ogeler_(ogeler), durum_(ogeler)
 {
     setObjectName(QStringLiteral("Tsiralicoklusecimfrm"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     Label1->hide();
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -90,10 +90,9 @@ void Tsiralicoklusecimfrm::solaTasi()
 
 bool Tsiralicoklusecimfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {
+    if (enterEsc(olay, tamam, kapat))
+        return true;
     switch (olay->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: tamam->click(); return true;
-    case Qt::Key_Escape: kapat->click(); return true;
     case Qt::Key_Space:
         if (hedef == ListBox1)
             sagaTasi();

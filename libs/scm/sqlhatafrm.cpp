@@ -1,4 +1,5 @@
 // SQL error report: an ordinary window with a title bar, the error and the query's text.
+// Called by the grid picker when its query fails; returns when the window is closed.
 #include "sqlhatafrm.h"
 
 #include "dialog_sonuclari.h"

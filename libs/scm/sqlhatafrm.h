@@ -1,4 +1,5 @@
 // Tsqlhatafrm: the SQL error report that the grid picker shows when its query fails.
+// Shows "HATA:" and the error message above the failed query's text.
 #pragma once
 
 #include "scm_dialog.h"

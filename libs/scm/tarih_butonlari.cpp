@@ -1,4 +1,5 @@
 // Quick date buttons "Yılbaşı", "AyBaşı", "AySonu", "YılSonu" on the computer's date.
+// The buttons take no focus, so the edit keeps it while they are used.
 #include "tarih_butonlari.h"
 
 #include "tarihedit.h"

@@ -21,6 +21,7 @@ Ttarihsecciftlifrm::Ttarihsecciftlifrm(QWidget* parent)
     setObjectName(QStringLiteral("Ttarihsecciftlifrm"));
     datetimepicker1 = new TarihEdit(this);
     datetimepicker1->setObjectName(QStringLiteral("datetimepicker1"));
+    girisKontrolu(datetimepicker1, true);
     datetimepicker2 = new TarihEdit(this);
     datetimepicker2->setObjectName(QStringLiteral("datetimepicker2"));
     auto* form = new QFormLayout;
@@ -45,11 +46,6 @@ void Ttarihsecciftlifrm::hazirla(const QString& baslik, const QDate& ilk, const 
     datetimepicker2->setTarih(son);
 }
 
-void Ttarihsecciftlifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(datetimepicker1, true);
-}
 
 bool Ttarihsecciftlifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {

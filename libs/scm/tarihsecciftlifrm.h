@@ -1,4 +1,5 @@
 // Ttarihsecciftlifrm: "Tarih Aralığı Seç", two dates each with its quick buttons.
+// The accepted dates go to the library's range holders, not compared with each other.
 #pragma once
 
 #include "deger_dialog.h"
@@ -19,7 +20,6 @@ public:
 protected:
     bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 } // namespace scm

@@ -1,4 +1,5 @@
 // One-date dialog: Enter accepts and Esc refuses in the edit; leaving the edit completes it.
+// A scripted answer is a QDate or the text as typed, blanks as spaces.
 #include "tarihsecteklifrm.h"
 
 #include "tarih_butonlari.h"
@@ -26,6 +27,7 @@ Ttarihsecteklifrm::Ttarihsecteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Ttarihsecteklifrm"));
     datetimepicker1 = new TarihEdit(this);
+    girisKontrolu(datetimepicker1, true);
     datetimepicker1->setObjectName(QStringLiteral("datetimepicker1"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Tarih"), datetimepicker1);
@@ -39,26 +41,7 @@ void Ttarihsecteklifrm::hazirla(const QString& baslik, const QDate& tarih)
     datetimepicker1->setTarih(tarih);
 }
 
-void Ttarihsecteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(datetimepicker1, true);
-}
 
-bool Ttarihsecteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != datetimepicker1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Ttarihsecteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -1,4 +1,5 @@
 // Ttarihsecteklifrm: "Tarih Seç", one date with quick buttons and partial-date completion.
+// The result is the completed date of the edit, or none when refused.
 #pragma once
 
 #include "deger_dialog.h"
@@ -16,9 +17,7 @@ public:
     TarihEdit* datetimepicker1;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 // A scripted date: a QDate, or a text as typed into the edit.

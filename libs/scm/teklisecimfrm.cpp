@@ -20,6 +20,7 @@ Tteklisecimfrm::Tteklisecimfrm(QWidget* parent)
     setObjectName(QStringLiteral("Tteklisecimfrm"));
     Label1->hide();
     DBGrid1 = new QTableWidget(0, 1, this);
+    girisKontrolu(DBGrid1, false);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->horizontalHeader()->hide();
     DBGrid1->verticalHeader()->hide();
@@ -53,20 +54,6 @@ int Tteklisecimfrm::seciliIndeks() const
     return DBGrid1->rowCount() > 0 ? DBGrid1->currentRow() : -1;
 }
 
-bool Tteklisecimfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != DBGrid1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Tteklisecimfrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -1,4 +1,5 @@
 // Tteklisecimfrm: single choice "Seçim" over a one-column grid of the caller's items.
+// Sized from the widest item and the item count; the result is the item's index.
 #pragma once
 
 #include "deger_dialog.h"
@@ -17,7 +18,6 @@ public:
     QTableWidget* DBGrid1;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
 };
 

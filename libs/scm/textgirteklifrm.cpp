@@ -1,4 +1,5 @@
 // Text dialog: Enter accepts and Esc refuses in the edit.
+// The masked variant shows "*" for every character.
 #include "textgirteklifrm.h"
 
 #include "ui/dialog_seam.h"
@@ -16,6 +17,7 @@ Ttextgirteklifrm::Ttextgirteklifrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("Ttextgirteklifrm"));
     maskedit1 = new QLineEdit(this);
+    girisKontrolu(maskedit1, true);
     maskedit1->setObjectName(QStringLiteral("maskedit1"));
     maskedit1->setMinimumWidth(240);
     govde->addWidget(maskedit1);
@@ -29,26 +31,7 @@ void Ttextgirteklifrm::hazirla(const QString& baslik, const QString& metin, bool
     maskedit1->setText(metin);
 }
 
-void Ttextgirteklifrm::showEvent(QShowEvent* olay)
-{
-    DegerDialog::showEvent(olay);
-    odakla(maskedit1, true);
-}
 
-bool Ttextgirteklifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
-{
-    if (hedef != maskedit1)
-        return false;
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        tamam->click();
-        return true;
-    }
-    if (olay->key() == Qt::Key_Escape) {
-        kapat->click();
-        return true;
-    }
-    return false;
-}
 
 void Ttextgirteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

@@ -1,4 +1,5 @@
 // Ttextgirteklifrm: "Metin Gir", one line of text, plain or masked with "*".
+// The accepted text goes to the library's text holder; a refusal empties it.
 #pragma once
 
 #include "deger_dialog.h"
@@ -16,9 +17,7 @@ public:
     QLineEdit* maskedit1;
 
 protected:
-    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
-    void showEvent(QShowEvent* olay) override;
 };
 
 } // namespace scm

@@ -54,14 +54,22 @@ QVariant normalizeParam(const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
     case QMetaType::QDateTime: {
+        // Formatted from its parts: asking a local time for validity or its offset reads the
+        // time-zone rules on every call, which would dominate a bulk write.
         const QDateTime dt = v.toDateTime();
-        if (!dt.isValid())
+        const QDate d = dt.date();
+        if (!d.isValid())
             return QVariant();
-        const QString f = dt.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd hh:mm:ss");
-        return dt.toString(f);
+        const QTime t = dt.time();
+        return t.msec() ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+                                            t.hour(), t.minute(), t.second(), t.msec())
+                        : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                                            t.hour(), t.minute(), t.second());
     }
-    case QMetaType::QDate:
-        return v.toDate().isValid() ? QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))) : QVariant();
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isValid() ? QVariant(QString::asprintf("%04d-%02d-%02d 00:00:00", d.year(), d.month(), d.day())) : QVariant();
+    }
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     default: return v;
     }

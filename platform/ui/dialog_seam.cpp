@@ -91,4 +91,11 @@ bool DialogSeam::intercept(const ShownDialog& dialog, DialogAnswer* answer)
     return true;
 }
 
+bool DialogSeam::note(const ShownDialog& dialog)
+{
+    QMutexLocker lock(&state().mutex);
+    state().shown.append(dialog);
+    return state().scripted;
+}
+
 } // namespace ui

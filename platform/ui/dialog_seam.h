@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace ui {
@@ -14,6 +15,7 @@ struct ShownDialog {
     QString kind;    // the dialog's kind, e.g. "hata", "bilgi", "onay", "sqlhata", "deger"
     QString caption; // window title
     QString text;    // the message or prompt exactly as shown
+    QStringList details; // lines shown beside the text: list items, a list confirmation's rows
 };
 
 struct DialogAnswer {
@@ -39,6 +41,9 @@ public:
     // Dialog side: records the dialog; answers true with the scripted answer when the dialog
     // must not be shown, false when it runs for a person.
     bool intercept(const ShownDialog& dialog, DialogAnswer* answer);
+    // Records a window that asks nothing (a self-closing message, the wait window) without
+    // taking a queued answer; answers true when it must not be shown.
+    bool note(const ShownDialog& dialog);
 
 private:
     DialogSeam() = default;

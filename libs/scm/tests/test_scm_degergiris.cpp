@@ -278,7 +278,17 @@ private slots:
         QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hakkinda"));
         QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Hakkında"));
         QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("[DLL Versiyon 5.11]"));
+        // Unscripted: the box is modal and its button closes it.
+        scmtest::betikli(false);
+        bool acildi = false;
+        scmtest::modaldaYap([&](QDialog* d) {
+            acildi = d->windowTitle() == QStringLiteral("Hakkında");
+            scmtest::bul<QToolButton>(d, "SpeedButton1")->click();
+        });
+        hakkinda_goster();
+        QVERIFY(acildi);
         Thakkindafrm f;
+        QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(f.RxLabel2->text(), QStringLiteral("VELT_SCM.dll"));
         QCOMPARE(f.RxLabel4->text(), QStringLiteral("VELT_SCM.dll bir VELTTicari ürün ailesi bileşenidir"));
     }

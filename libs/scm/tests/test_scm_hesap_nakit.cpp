@@ -1,5 +1,220 @@
-// placeholder
+// Calculator and cash count windows: keys as the Windows key codes map them, the tape, the
+// result rules of both flags, preset cash lines, the walk through the count fields and the
+// result list.
+#include "dialog_sonuclari.h"
+#include "hesapmakinesifrm.h"
+#include "nakitgirisfrm.h"
+#include "sayiedit.h"
+#include "scm_test_yardim.h"
+#include "velt_scm.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <memory>
+
+using namespace scm;
+using ui::DialogSeam;
+
+namespace {
+
+// Keys that QTest cannot spell (Execute, Print, Help …) go in as plain key events.
+void tusGonder(QWidget* w, int tus, Qt::KeyboardModifiers kip = {})
+{
+    QKeyEvent basis(QEvent::KeyPress, tus, kip);
+    QApplication::sendEvent(w, &basis);
+    QKeyEvent birak(QEvent::KeyRelease, tus, kip);
+    QApplication::sendEvent(w, &birak);
+}
+
+QStringList sonucListesi()
+{
+    std::unique_ptr<QStringList> l(VELT_SCM_ver_nakitgirissonuc());
+    return l ? *l : QStringList();
+}
+
+} // namespace
+
+class TestScmHesapNakit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { scmtest::ayarKlasoru(); }
+    void cleanup() { scmtest::betikli(false); }
+
+    void hesapSeam()
+    {
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, QStringLiteral("12+3="));
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, 0), 15.0);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hesapmakinesi"));
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("VELT Hesap Makinesi"));
+        // Refused: the starting value comes back whatever was typed.
+        DialogSeam::instance().queueResult(kRed, QStringLiteral("12+3="));
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, 7.5), 7.5);
+        // Division by zero shows its message and the calculator goes on with the division.
+        DialogSeam::instance().queueResult(kKabul, QStringLiteral("8/0=2="));
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, 0), 4.0);
+        const auto g = DialogSeam::instance().shown();
+        QCOMPARE(g.last().kind, QStringLiteral("hata"));
+        QCOMPARE(g.last().text, QStringLiteral("Sifira bolme hatasi"));
+        // The flag is read from the low byte only: 0x100 counts as false, so no answer gives
+        // Enter without "Sonucu Kullan" and then the starting value.
+        QCOMPARE(VELT_SCM_hesapmakinesi(0x100, 3), 3.0);
+        QCOMPARE(VELT_SCM_hesapmakinesi(0x101, 3), 3.0);
+    }
+
+    void hesapGercekTuslar()
+    {
+        QList<QPair<QString, double>> serit;
+        QString baslangicEkrani;
+        scmtest::modaldaYap([&](QDialog* d) {
+            baslangicEkrani = scmtest::bul<QLabel>(d, "f1")->text();
+            QTest::keyClick(d, Qt::Key_1);
+            QTest::keyClick(d, Qt::Key_2, Qt::KeypadModifier);
+            QTest::keyClick(d, Qt::Key_Plus, Qt::KeypadModifier);
+            QTest::keyClick(d, Qt::Key_3);
+            QTest::keyClick(d, Qt::Key_Return);
+            auto* g = scmtest::bul<QTableWidget>(d, "DBGrid1");
+            for (int i = 0; i < g->rowCount(); ++i)
+                serit << qMakePair(g->item(i, 0)->text(), g->item(i, 1)->text().toDouble());
+        });
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, 1234.5), 15.0);
+        QCOMPARE(baslangicEkrani, QStringLiteral("1234,5"));
+        QCOMPARE(serit.size(), 2);
+        QCOMPARE(serit.at(0).first, QString());
+        QCOMPARE(serit.at(1).first, QStringLiteral("12 + 3 = 15"));
+    }
+
+    void hesapSonucsuzKapanmaz()
+    {
+        bool enterSonrasiAcik = false;
+        QString ekran;
+        scmtest::modaldaYap([&](QDialog* d) {
+            QTest::keyClick(d, Qt::Key_2);
+            tusGonder(d, Qt::Key_Execute);   // "+" by its key code
+            QTest::keyClick(d, Qt::Key_5);
+            QTest::keyClick(d, Qt::Key_Return);
+            enterSonrasiAcik = d->isVisible();
+            ekran = scmtest::bul<QLabel>(d, "f1")->text();
+            QVERIFY(scmtest::bul<QPushButton>(d, "tamam")->isHidden());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QCOMPARE(VELT_SCM_hesapmakinesi(0, 9), 9.0);
+        QVERIFY(enterSonrasiAcik);
+        QCOMPARE(ekran, QStringLiteral("7"));
+    }
+
+    void hesapTusTablosu_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<int>("kip");
+        QTest::addColumn<QString>("ekran");  // after 9, the key, 4 and "="
+        const int tt = Qt::KeypadModifier;
+        QTest::newRow("tus takimi arti") << int(Qt::Key_Plus) << tt << "13";
+        QTest::newRow("Execute arti") << int(Qt::Key_Execute) << 0 << "13";
+        QTest::newRow("tus takimi eksi") << int(Qt::Key_Minus) << tt << "5";
+        QTest::newRow("Insert eksi") << int(Qt::Key_Insert) << 0 << "5";
+        QTest::newRow("tus takimi carpi") << int(Qt::Key_Asterisk) << tt << "36";
+        QTest::newRow("Print carpi") << int(Qt::Key_Print) << 0 << "36";
+        QTest::newRow("tus takimi bolu") << int(Qt::Key_Slash) << tt << "2,25";
+        QTest::newRow("Help bolu") << int(Qt::Key_Help) << 0 << "2,25";
+        QTest::newRow("Delete nokta") << int(Qt::Key_Delete) << 0 << "9,4";
+        QTest::newRow("tus takimi nokta") << int(Qt::Key_Period) << tt << "9,4";
+        QTest::newRow("ana klavye arti yok") << int(Qt::Key_Plus) << 0 << "94";
+        QTest::newRow("C temizler") << int(Qt::Key_C) << 0 << "4";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "4";
+    }
+    void hesapTusTablosu()
+    {
+        QFETCH(int, tus);
+        QFETCH(int, kip);
+        QFETCH(QString, ekran);
+        Thesapmakinesifrm f(false, 0);
+        f.makine().basla();
+        QTest::keyClick(&f, Qt::Key_9);
+        tusGonder(&f, tus, Qt::KeyboardModifiers(kip));
+        QTest::keyClick(&f, Qt::Key_4);
+        f.dugme(QStringLiteral("="))->click();
+        QCOMPARE(f.f1->text(), ekran);
+    }
+
+    void hesapHafizaVeSerit()
+    {
+        Thesapmakinesifrm f(true, 0);
+        f.makine().basla();
+        for (const char* d : {"5", "M+", "+", "7", "M+", "=", "C", "MR"})
+            f.dugme(QLatin1String(d))->click();
+        QCOMPARE(f.makine().hafiza(), 7.0);
+        QCOMPARE(f.f1->text(), QStringLiteral("7"));
+        QCOMPARE(f.DBGrid1->rowCount(), 2);
+        QCOMPARE(f.DBGrid1->item(1, 0)->text(), QStringLiteral("5 + 7 = 12"));
+        QCOMPARE(f.DBGrid1->item(1, 1)->font().bold(), true);
+        emit f.DBGrid1->cellDoubleClicked(1, 1);
+        QCOMPARE(f.f1->text(), QStringLiteral("12"));
+        QCOMPARE(f.DBGrid1->rowCount(), 3);
+    }
+
+    void nakitOnAyar()
+    {
+        QString toplamMetni, bozukMetni;
+        scmtest::modaldaYap([&](QDialog* d) {
+            toplamMetni = scmtest::bul<SayiEdit>(d, "t")->text();
+            bozukMetni = scmtest::bul<SayiEdit>(d, "bozuk")->text();
+            QCOMPARE(scmtest::bul<SayiEdit>(d, "rs5k")->text(), QStringLiteral("0,15"));
+            scmtest::bul<QPushButton>(d, "tamam")->click();
+        });
+        const QStringList onAyar{QStringLiteral("200TL=2"), QStringLiteral("5KR=3"), QStringLiteral("FOO=7")};
+        QCOMPARE(VELT_SCM_nakitgiris_ac(&onAyar), 400.15);
+        QCOMPARE(toplamMetni, QStringLiteral("400,15"));
+        QCOMPARE(bozukMetni, QStringLiteral("0,15"));
+        QCOMPARE(sonucListesi(), (QStringList{"200TL=2", "100TL=0", "50TL=0", "20TL=0", "10TL=0", "5TL=0", "100KR=0",
+                                              "50KR=0", "25KR=0", "10KR=0", "5KR=3"}));
+    }
+
+    void nakitBozukOnAyarVeRed()
+    {
+        scmtest::betikli(true);
+        const QStringList onAyar{QStringLiteral("100TL=1"), QStringLiteral("50TL=abc"), QStringLiteral("20TL=4")};
+        QCOMPARE(VELT_SCM_nakitgiris_ac2(&onAyar), 100.0);  // no answer: accepted as preset
+        QCOMPARE(sonucListesi().at(1), QStringLiteral("100TL=1"));
+        QCOMPARE(sonucListesi().at(3), QStringLiteral("20TL=0"));
+        DialogSeam::instance().queueResult(kRed, QStringLiteral("10TL=9"));
+        QCOMPARE(VELT_SCM_nakitgiris_ac(&onAyar), -1.0);
+        QCOMPARE(sonucListesi().at(1), QStringLiteral("100TL=1"));  // the previous counts stay
+        QCOMPARE(sonucListesi().at(4), QStringLiteral("10TL=0"));
+        DialogSeam::instance().queueResult(kKabul, QStringList{QStringLiteral("10TL=9"), QStringLiteral("25KR=2")});
+        QCOMPARE(VELT_SCM_nakitgiris_ac(nullptr), 90.5);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Nakit Hareketi"));
+    }
+
+    void nakitEnterIleYuruyus()
+    {
+        scmtest::modaldaYap([](QDialog* d) {
+            auto* ilk = scmtest::bul<SayiEdit>(d, "r200");
+            ilk->setFocus();
+            QTest::keyClicks(ilk, QStringLiteral("3"));
+            // Esc in the third field walks back; Enter walks forward through all eleven.
+            QTest::keyClick(scmtest::bul<SayiEdit>(d, "r50"), Qt::Key_Escape);
+            QCOMPARE(d->focusWidget(), scmtest::bul<SayiEdit>(d, "r100"));
+            const char* alanlar[] = {"r200", "r100", "r50", "r20", "r10", "r5", "r1", "r50k", "r25k", "r10k", "r5k"};
+            for (const char* a : alanlar) {
+                auto* e = scmtest::bul<SayiEdit>(d, a);
+                if (QLatin1String(a) == QLatin1String("r1"))
+                    QTest::keyClicks(e, QStringLiteral("2"));
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(VELT_SCM_nakitgiris_ac(nullptr), 602.0);
+        QCOMPARE(sonucListesi().at(0), QStringLiteral("200TL=3"));
+        QCOMPARE(sonucListesi().at(6), QStringLiteral("100KR=2"));
+        scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(scmtest::bul<SayiEdit>(d, "r200"), Qt::Key_Escape); });
+        QCOMPARE(VELT_SCM_nakitgiris_ac(nullptr), -1.0);
+        Tnakitgirisfrm f;
+        QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+};
+
+QTEST_MAIN(TestScmHesapNakit)
 #include "test_scm_hesap_nakit.moc"

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
+#include <memory>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -29,6 +31,17 @@ QList<scm::Tmesaj2frm*> acikKendiKapananlar()
         if (auto* m = qobject_cast<scm::Tmesaj2frm*>(w); m && m->isVisible())
             l << m;
     return l;
+}
+
+// Calls the confirmation export of the kind ("onay", "onay3", "listeonay") with the message.
+int onayCagir(const QString& tur, const char* mesaj)
+{
+    const QStringList satirlar{QStringLiteral("Fatura 1"), QStringLiteral("Fatura 2")};
+    if (tur == QLatin1String("onay"))
+        return VELT_SCM_onay(mesaj);
+    if (tur == QLatin1String("onay3"))
+        return VELT_SCM_onay_evethayiriptal(mesaj);
+    return VELT_SCM_listeonay(mesaj, &satirlar);
 }
 
 } // namespace
@@ -84,16 +97,9 @@ private slots:
         scmtest::betikli(true);
         if (modal != 99)
             DialogSeam::instance().queueResult(modal);
-        const QStringList satirlar{QStringLiteral("Fatura 1"), QStringLiteral("Fatura 2")};
-        int sonuc = 0;
-        if (tur == QLatin1String("onay"))
-            sonuc = VELT_SCM_onay("Kayıt silinsin mi?");
-        else if (tur == QLatin1String("onay3"))
-            sonuc = VELT_SCM_onay_evethayiriptal("Değişiklikler kaydedilsin mi?");
-        else
-            sonuc = VELT_SCM_listeonay("Seçilen faturalar silinsin mi?", &satirlar);
-        QCOMPARE(sonuc, beklenen);
+        QCOMPARE(onayCagir(tur, "Kayıt silinsin mi?"), beklenen);
         QCOMPARE(DialogSeam::instance().last().kind, tur);
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("Kayıt silinsin mi?"));
     }
 
     void onayGercekTuslar_data()
@@ -119,15 +125,7 @@ private slots:
             QWidget* hedef = d->focusWidget() ? d->focusWidget() : d;
             QTest::keyClick(hedef, Qt::Key(tus));
         });
-        const QStringList satirlar{QStringLiteral("Satır")};
-        int sonuc = 0;
-        if (tur == QLatin1String("onay"))
-            sonuc = VELT_SCM_onay("Emin misiniz?");
-        else if (tur == QLatin1String("onay3"))
-            sonuc = VELT_SCM_onay_evethayiriptal("Emin misiniz?");
-        else
-            sonuc = VELT_SCM_listeonay("Emin misiniz?", &satirlar);
-        QCOMPARE(sonuc, beklenen);
+        QCOMPARE(onayCagir(tur, "Emin misiniz?"), beklenen);
     }
 
     void onayDugmeleri()
@@ -245,6 +243,13 @@ private slots:
         QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hata2"));
         QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("Yazıcı hazır değil"));
         QVERIFY(acikKendiKapananlar().isEmpty());
+
+        // It asks nothing, so the answer queued for the next question is still there for it.
+        DialogSeam::instance().queueResult(kRed);
+        VELT_SCM_mesaj2_tamam("Kaydedildi", 1, nullptr);
+        QStringList satirlar{QStringLiteral("Fatura 12"), QStringLiteral("Fatura 13")};
+        QCOMPARE(VELT_SCM_listeonay("Silinsin mi?", &satirlar), 0);
+        QCOMPARE(DialogSeam::instance().last().details, satirlar);
     }
 
     void sqlHataRaporu()
@@ -276,6 +281,38 @@ private slots:
         VELT_SCM_ayar_taskbardagoster(7);  // any non-zero byte
         Tonayfrm g;
         QVERIFY(!(g.windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void baskaIsParcacigindanPencereYok()
+    {
+        // A call from a thread other than the GUI thread gets the refusal values, no window.
+        scmtest::betikli(false);
+        int onaySonucu = -5;
+        double sayiSonucu = 0;
+        std::unique_ptr<QThread> is(QThread::create([&] {
+            onaySonucu = VELT_SCM_onay("Sunucu iş parçacığından soru");
+            sayiSonucu = VELT_SCM_sayisecim("Değer", 2, 5);
+            VELT_SCM_mesaj_kritikdur("Hata");
+            VELT_SCM_bekleme_goster();
+            VELT_SCM_bekleme_kapat();
+        }));
+        is->start();
+        QVERIFY(is->wait(5000));
+        QCOMPARE(onaySonucu, 0);
+        QCOMPARE(sayiSonucu, -1.0);
+        QVERIFY(DialogSeam::instance().shown().isEmpty());
+    }
+
+    void onayBasliklari()
+    {
+        scmtest::betikli(true);
+        VELT_SCM_onay("Soru");
+        QCOMPARE(DialogSeam::instance().last().caption, QString());
+        VELT_SCM_onay_evethayiriptal("Soru");
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("VELT_SCM"));
+        const QStringList satirlar;
+        VELT_SCM_listeonay("Soru", &satirlar);
+        QCOMPARE(DialogSeam::instance().last().caption, QStringLiteral("Liste Onay"));
     }
 
     void sahipPencere()

@@ -1,0 +1,72 @@
+// Prints the time of a full schema update run on a base-only and on an up-to-date firm database,
+// per engine (PostgreSQL when VELT_TEST_PG names a server), with the catalogue queries issued.
+// An optional argument puts that many stock cards (and a tenth as many terminals) in first.
+#include "base_script.h"
+#include "schema_update.h"
+
+#include "testsupport/test_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void measure(dbupdate::SchemaUpdate& update, db::Connection& c, const char* engine, const char* state)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = update.run(c);
+    std::printf("%-9s %-11s %8.3f s  checked %4d  changed %4d  failed %d  catalogue queries %d%s\n", engine, state,
+                timer.nsecsElapsed() / 1e9, update.checked(), update.changed(), int(update.failures().size()),
+                update.catalogueQueries(), ok ? "" : "  (ended early)");
+}
+
+// Rows whose defaulted columns the run fills; one transaction, so the fill dominates the time.
+bool addRows(db::Connection& c, int stockCards)
+{
+    db::Transaction transaction(c);
+    for (int i = 0; i < stockCards; ++i) {
+        if (c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("S%1").arg(i), QStringLiteral("Ürün %1").arg(i)}) < 0)
+            return false;
+        if (i % 10 == 0 && c.insert("terminal", {"KOD", "ISIM"}, {QString::number(i / 10), "El terminali"}) < 0)
+            return false;
+    }
+    return transaction.commit();
+}
+
+void runEngine(db::Engine engine, const char* name, int stockCards)
+{
+    QString reason;
+    bool skip = false;
+    auto tdb = testsupport::TestDatabase::create(engine, &reason, &skip);
+    if (!tdb) {
+        std::printf("%-9s skipped: %s\n", name, qPrintable(reason));
+        return;
+    }
+    QString error;
+    if (!dbupdate::runBaseScript(tdb->connection(), nullptr, &error)) {
+        std::printf("%-9s base script failed: %s\n", name, qPrintable(error));
+        return;
+    }
+    if (!addRows(tdb->connection(), stockCards)) {
+        std::printf("%-9s rows not added: %s\n", name, qPrintable(tdb->connection().lastError()));
+        return;
+    }
+    dbupdate::SchemaUpdate update;
+    measure(update, tdb->connection(), name, "base-only");
+    measure(update, tdb->connection(), name, "up-to-date");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 0;
+    std::printf("%d stock cards, %d terminals\n", stockCards, (stockCards + 9) / 10);
+    runEngine(db::Engine::Sqlite, "sqlite", stockCards);
+    runEngine(db::Engine::Postgres, "postgres", stockCards);
+    return 0;
+}

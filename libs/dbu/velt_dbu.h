@@ -1,0 +1,165 @@
+// The exported C interface of VELT_DBU, for the programs and plug-ins that link it. Texts are
+// UTF-8; a returned text stays valid until the next call into the library on that thread.
+// No call throws: a refused call returns its failure value and leaves its message in the error
+// list (VELT_DBU_ver_sonhata); a failed statement also shows the SQL error window.
+#pragma once
+
+#include "abi/exports.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QWidget;
+namespace db { class Connection; class Dataset; }
+
+// Library frame: the owner of the library's windows and the stored connection.
+VELT_EXPORT void VELT_DBU_handle(QWidget* window);
+VELT_EXPORT void VELT_DBU_ayar_adoconn(db::Connection* connection);
+VELT_EXPORT const char* VELT_DBU_ver_surum();
+
+// Field lists. The adders without a kind letter take an SQL expression of the program
+// (GETDATE(), NULL); A text, B flag byte, N integer, F double, D/T/DT day-count dates.
+VELT_EXPORT void VELT_DBU_hazirla();
+VELT_EXPORT void VELT_DBU_hazirla2(QStringList** columns, QStringList** values, QStringList** assignments);
+#define VELT_DBU_DECLARE_ADDERS(Kind, ValueType)                                                              \
+    VELT_EXPORT void VELT_DBU_EkleAlan##Kind(const char* column, ValueType value);                            \
+    VELT_EXPORT void VELT_DBU_EkleAlan##Kind##2(const char* column, ValueType value, QStringList* columns,     \
+                                                QStringList* values, QStringList* assignments);               \
+    VELT_EXPORT void VELT_DBU_DuzeltAlan##Kind(const char* column, ValueType value);                          \
+    VELT_EXPORT void VELT_DBU_DuzeltAlan##Kind##2(const char* column, ValueType value, QStringList* columns,   \
+                                                  QStringList* values, QStringList* assignments);
+VELT_DBU_DECLARE_ADDERS(, const char*)
+VELT_DBU_DECLARE_ADDERS(A, const char*)
+VELT_DBU_DECLARE_ADDERS(B, unsigned char)
+VELT_DBU_DECLARE_ADDERS(N, int)
+VELT_DBU_DECLARE_ADDERS(F, double)
+VELT_DBU_DECLARE_ADDERS(D, double)
+VELT_DBU_DECLARE_ADDERS(T, double)
+VELT_DBU_DECLARE_ADDERS(DT, double)
+#undef VELT_DBU_DECLARE_ADDERS
+
+// Row statements: the new key (0 on failure), or true when executed.
+VELT_EXPORT int VELT_DBU_ekle(const char* table);
+VELT_EXPORT int VELT_DBU_ekle2(const char* table, QStringList* c, QStringList* v, QStringList* a);
+VELT_EXPORT int VELT_DBU_ekle3(const char* table, db::Connection* connection);
+VELT_EXPORT int VELT_DBU_ekle4(const char* table, db::Connection* connection, QStringList* c, QStringList* v, QStringList* a);
+VELT_EXPORT int VELT_DBU_ekle5(const char* table, const char* keyColumn);
+VELT_EXPORT int VELT_DBU_ekle6(const char* table, const char* keyColumn, QStringList* c, QStringList* v, QStringList* a);
+VELT_EXPORT int VELT_DBU_ekle7(const char* table, db::Connection* connection, const char* keyColumn);
+VELT_EXPORT int VELT_DBU_ekle8(const char* table, db::Connection* connection, const char* keyColumn, QStringList* c,
+                               QStringList* v, QStringList* a);
+VELT_EXPORT bool VELT_DBU_duzelt(const char* table, int key);
+VELT_EXPORT bool VELT_DBU_duzelt2(const char* table, int key, QStringList* c, QStringList* v, QStringList* a);
+VELT_EXPORT bool VELT_DBU_duzelt3(const char* table, int key, db::Connection* connection);
+VELT_EXPORT bool VELT_DBU_duzelt4(const char* table, int key, db::Connection* connection, QStringList* c, QStringList* v,
+                                  QStringList* a);
+VELT_EXPORT bool VELT_DBU_duzelt5(const char* table, int key, const char* keyColumn);
+VELT_EXPORT bool VELT_DBU_duzelt6(const char* table, int key, const char* keyColumn, QStringList* c, QStringList* v,
+                                  QStringList* a);
+VELT_EXPORT bool VELT_DBU_duzelt7(const char* table, int key, db::Connection* connection, const char* keyColumn);
+VELT_EXPORT bool VELT_DBU_duzelt8(const char* table, int key, db::Connection* connection, const char* keyColumn,
+                                  QStringList* c, QStringList* v, QStringList* a);
+VELT_EXPORT bool VELT_DBU_sil(const char* table, int key);
+VELT_EXPORT bool VELT_DBU_sil2(const char* table, int key, db::Connection* connection);
+VELT_EXPORT bool VELT_DBU_sil3(const char* table, int key, const char* keyColumn);
+VELT_EXPORT bool VELT_DBU_sil4(const char* table, int key, db::Connection* connection, const char* keyColumn);
+
+// Transactions on the stored connection.
+VELT_EXPORT bool VELT_DBU_sqltransection_baslat();
+VELT_EXPORT bool VELT_DBU_sqltransection_bitir();
+VELT_EXPORT bool VELT_DBU_sqltransection_iptal();
+VELT_EXPORT int VELT_DBU_sqltransection_kontrollubitir(); // 1 committed, 0 rolled back
+VELT_EXPORT const char* VELT_DBU_sqltransection_hatamsg();
+
+// SQL from lines (a caller's list) or from the script buffer.
+VELT_EXPORT bool VELT_DBU_sqlkisakodcalistir(QStringList* lines);
+VELT_EXPORT bool VELT_DBU_sqlkisakodcalistir2(QStringList* lines, db::Connection* connection);
+VELT_EXPORT bool VELT_DBU_sqlkisakodcalistir3(db::Connection* connection);
+VELT_EXPORT bool VELT_DBU_sqlkisakodcalistir4();
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorguyap(QStringList* lines);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorguyap2(QStringList* lines, db::Connection* connection);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorguyap3(db::Connection* connection);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorguyap4();
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir(QStringList* lines, db::Dataset* query);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir2(QStringList* lines, db::Connection* connection, db::Dataset* query);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir3(db::Connection* connection, db::Dataset* query);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir4(db::Dataset* query);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir_combodoldur(QStringList* lines, const char* field, QComboBox* box);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir_combodoldur2(QStringList* lines, db::Connection* connection,
+                                                            const char* field, QComboBox* box);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir_combodoldur3(db::Connection* connection, const char* field, QComboBox* box);
+VELT_EXPORT bool VELT_DBU_sqlkisakodsorgugetir_combodoldur4(const char* field, QComboBox* box);
+VELT_EXPORT void VELT_DBU_sqlkodsifirla();
+VELT_EXPORT int VELT_DBU_sqlkodekle(const char* line);
+VELT_EXPORT void VELT_DBU_sqlkoddosyayayaz(const char* file);
+
+// Error list and message boxes.
+VELT_EXPORT QStringList* VELT_DBU_ver_hatamesajlistesi();
+VELT_EXPORT void VELT_DBU_hatamesajlistesi_sifirla();
+VELT_EXPORT const char* VELT_DBU_ver_sonhata();
+VELT_EXPORT void VELT_DBU_hatamesajlistesi_tumunugoster(const char* caption);
+VELT_EXPORT void VELT_DBU_msgsifirla();
+VELT_EXPORT void VELT_DBU_msgekle(const char* line);
+VELT_EXPORT void VELT_DBU_msggoster();
+VELT_EXPORT int VELT_DBU_msgN(int value);
+VELT_EXPORT int VELT_DBU_msgN2(const char* caption, int value);
+VELT_EXPORT double VELT_DBU_msgF(double value);
+VELT_EXPORT double VELT_DBU_msgF2(const char* caption, double value);
+VELT_EXPORT unsigned char VELT_DBU_msgB(unsigned char value);
+VELT_EXPORT unsigned char VELT_DBU_msgB2(const char* caption, unsigned char value);
+
+// Typed fields of a dataset's current row, or of the shared query; navigation and closing.
+VELT_EXPORT int VELT_DBU_FieldN(db::Dataset* data, const char* field);
+VELT_EXPORT const char* VELT_DBU_FieldA(db::Dataset* data, const char* field);
+VELT_EXPORT bool VELT_DBU_FieldB(db::Dataset* data, const char* field);
+VELT_EXPORT double VELT_DBU_FieldF(db::Dataset* data, const char* field);
+VELT_EXPORT double VELT_DBU_FieldD(db::Dataset* data, const char* field);
+VELT_EXPORT double VELT_DBU_FieldT(db::Dataset* data, const char* field);
+VELT_EXPORT double VELT_DBU_FieldDT(db::Dataset* data, const char* field);
+VELT_EXPORT int VELT_DBU_FieldN2(const char* field);
+VELT_EXPORT const char* VELT_DBU_FieldA2(const char* field);
+VELT_EXPORT bool VELT_DBU_FieldB2(const char* field);
+VELT_EXPORT double VELT_DBU_FieldF2(const char* field);
+VELT_EXPORT double VELT_DBU_FieldD2(const char* field);
+VELT_EXPORT double VELT_DBU_FieldT2(const char* field);
+VELT_EXPORT double VELT_DBU_FieldDT2(const char* field);
+VELT_EXPORT void VELT_DBU_First();
+VELT_EXPORT void VELT_DBU_Next();
+VELT_EXPORT void VELT_DBU_Prior();
+VELT_EXPORT void VELT_DBU_Last();
+VELT_EXPORT int VELT_DBU_RecordCount();
+VELT_EXPORT bool VELT_DBU_EOF();
+VELT_EXPORT bool VELT_DBU_BOF();
+VELT_EXPORT void VELT_DBU_tablokapat();
+VELT_EXPORT void VELT_DBU_tablokapat2(db::Dataset* data);
+
+// Delimited fields, string lists, numbers.
+VELT_EXPORT const char* VELT_DBU_strparam(const char* text, int n, const char* separator);
+VELT_EXPORT int VELT_DBU_strparam_count(const char* text, const char* separator);
+VELT_EXPORT const char* VELT_DBU_strparam2(const char16_t* text, int n, const char* separator);
+VELT_EXPORT int VELT_DBU_strparam2_count(const char16_t* text, const char* separator);
+VELT_EXPORT QStringList* VELT_DBU_StringToStringlist(const char* text);
+VELT_EXPORT QStringList* VELT_DBU_StringToStringlist2(const char* text, const char* separator);
+VELT_EXPORT double VELT_DBU_StrToFloat(const char* text);
+VELT_EXPORT double VELT_DBU_StrToFloatDef(const char* text, double fallback);
+VELT_EXPORT double VELT_DBU_StrToFloatRound(const char* text, signed char position);
+VELT_EXPORT double VELT_DBU_StrToFloatDefRound(const char* text, signed char position, double fallback);
+
+// Text files (Windows-1254, CR LF) and the SQL text of a query the library opened.
+VELT_EXPORT bool VELT_DBU_StringListesiniDosyayaYaz(QStringList* list, const char* file);
+VELT_EXPORT bool VELT_DBU_StringListesiniDosyayaEkle(QStringList* list, const char* file);
+VELT_EXPORT bool VELT_DBU_StringiDosyayaEkle(const char* text, const char* file);
+VELT_EXPORT QStringList* VELT_DBU_DosyadanStringListesiAl(const char* file);
+VELT_EXPORT bool VELT_DBU_SorguyuDosyayaYaz(db::Dataset* query, const char* file);
+
+// Text scramble (keys: scramble_keys.h).
+VELT_EXPORT const char* VELT_DBU_sifrele(const char* text, int key);
+VELT_EXPORT const char* VELT_DBU_sifreyiac(const char* digits, int key);
+VELT_EXPORT const char* VELT_DBU_sifrele2(const char16_t* text, int key);
+VELT_EXPORT const char* VELT_DBU_sifreyiac2(const char16_t* digits, int key);
+
+// Connection text and computer identity.
+VELT_EXPORT const char* VELT_DBU_baglantimetniolustur(const char* server, const char* user, const char* password,
+                                                      const char* database);
+VELT_EXPORT const char* VELT_DBU_ver_bilgisayaragismi();
+VELT_EXPORT const char* VELT_DBU_ver_macid();

@@ -1,0 +1,64 @@
+// The schema update run: creates the tables the update owns when missing, adds the columns of the
+// numbered steps with their defaults, fills NULLs of defaulted columns and runs the closing steps,
+// counting checked and changed items. Failed steps are kept with the database's message.
+#pragma once
+
+#include "schema_definition.h"
+
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace dbupdate {
+
+// The schema version this update brings a database to.
+inline constexpr const char* kDatabaseVersion = "171231";
+
+struct FailedStep {
+    int number = 0;   // the step number; 0 for a table creation or a closing step
+    QString table;
+    QString column;
+    QString message;  // the database's message
+};
+
+struct UpdateOptions {
+    // Host of the mobile synchronisation web service, the default address of terminals.
+    QString mobileSyncHost = QStringLiteral("localhost");
+    // Called after every add-column step with its number (progress; tests use it as a seam).
+    std::function<void(int step)> afterStep;
+};
+
+// The default address of terminals' web service on the given host; empty for a host that is
+// no plain host name or address.
+QString mobileSyncUrl(const QString& host);
+
+class SchemaUpdate {
+public:
+    explicit SchemaUpdate(const SchemaDefinition& definition = firmSchema()) : def_(definition) {}
+
+    // Runs the update. False when the run ended early on a database error (see error()); the
+    // counts keep what they reached. A run that completes answers true even when single steps
+    // failed: they are in failures().
+    bool run(db::Connection& connection, const UpdateOptions& options = {});
+    bool run(db::Connection* connection, const UpdateOptions& options = {}); // null: not open
+
+    int checked() const { return checked_; }
+    int changed() const { return changed_; }
+    const QList<FailedStep>& failures() const { return failures_; }
+    QString error() const { return error_; }
+    int catalogueQueries() const { return catalogueQueries_; }
+
+private:
+    class Run;
+
+    const SchemaDefinition& def_;
+    int checked_ = 0;
+    int changed_ = 0;
+    int catalogueQueries_ = 0;
+    QList<FailedStep> failures_;
+    QString error_;
+};
+
+} // namespace dbupdate

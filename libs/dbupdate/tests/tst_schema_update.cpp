@@ -1,0 +1,270 @@
+// The update run on a base-only database of the run's engine: every added column with its type and
+// default, defaults in existing and new rows, exact counts, a second run, failed steps and a
+// connection that closes before or during the run.
+#include "base_script.h"
+#include "catalogue.h"
+#include "schema_checks.h"
+#include "schema_update.h"
+
+#include "db/dialect.h"
+#include "testsupport/test_database.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace dbupdate;
+
+class TestSchemaUpdate : public QObject {
+    Q_OBJECT
+
+private:
+    const SchemaDefinition& def = firmSchema();
+
+    static void makeBase(db::Connection& c)
+    {
+        QString error;
+        QVERIFY2(runBaseScript(c, nullptr, &error), qPrintable(error));
+    }
+
+    // Columns that the steps add to a base-only database (a column checked twice counts once).
+    int columnsMissingFromBase() const
+    {
+        QSet<QString> added;
+        for (const AddColumnStep& s : def.steps) {
+            const TableDef* t = def.baseTable(s.table);
+            if (t && !t->column(s.column.name))
+                added.insert(s.table + u'.' + s.column.name);
+        }
+        return int(added.size());
+    }
+
+    static void verifyRun(SchemaUpdate& update, db::Connection& c, const UpdateOptions& options = {})
+    {
+        QVERIFY2(update.run(c, options), qPrintable(update.error()));
+        for (const FailedStep& f : update.failures())
+            qWarning("step %d %s.%s: %s", f.number, qPrintable(f.table), qPrintable(f.column), qPrintable(f.message));
+        QVERIFY(update.failures().isEmpty());
+    }
+
+private slots:
+    void baseOnlyDatabaseGetsEveryColumn()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), int(def.steps.size()));
+        QVERIFY(columnsMissingFromBase() > 100);
+        QCOMPARE(update.changed(), columnsMissingFromBase());
+
+        Catalogue catalogue(c);
+        for (const AddColumnStep& s : def.steps) {
+            QList<LiveColumn> live;
+            QVERIFY(catalogue.columns(s.table, &live));
+            auto found = std::find_if(live.begin(), live.end(), [&](const LiveColumn& l) { return l.name == s.column.name; });
+            QVERIFY2(found != live.end(), qPrintable(s.column.name));
+            // A column of the base script keeps its own definition (the same type, maybe a default more).
+            const ColumnDef* base = def.baseTable(s.table) ? def.baseTable(s.table)->column(s.column.name) : nullptr;
+            ColumnDef want = base ? *base : s.column;
+            if (want.defaultValue == QLatin1String(kMobileSyncUrlToken))
+                want.defaultValue = mobileSyncUrl("localhost");
+            const QString difference = schemachecks::compareColumn(c.dialect(), *found, want);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1 %2.%3").arg(s.number).arg(s.table, difference)));
+        }
+    }
+
+    void secondRunChangesNothing()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        verifyRun(update, c);
+        QCOMPARE(update.changed(), 0);
+        QCOMPARE(update.checked(), int(def.steps.size()));
+        // One catalogue read per table, not per column.
+        QSet<QString> tables;
+        for (const AddColumnStep& s : def.steps)
+            tables.insert(s.table);
+        QCOMPARE(update.catalogueQueries(), int(tables.size()));
+    }
+
+    // Rows stored before the run get the defaults of the columns that the run adds or fills.
+    void existingRowsGetTheDefaults()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const qint64 terminal = c.insert("terminal", {"KOD", "ISIM", "AKTARIMPORT", "SERVERPORT", "PR1"},
+                                         {"T01", "Saha", QVariant(), QVariant(), QVariant()});
+        const qint64 stock = c.insert("stoktanim", {"STOKKOD", "PERKDVYUZDE", "BIRIM2CARPAN"}, {"S1", QVariant(), QVariant()});
+        const qint64 invoice = c.insert("fatura", {"FATURANO"}, {"A-1"});
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO faturatanim (%1) VALUES (1)").arg(c.dialect().identifier("INDEX"))));
+        QVERIFY(terminal > 0 && stock > 0 && invoice > 0);
+        SchemaUpdate update;
+        UpdateOptions options;
+        options.mobileSyncHost = "mobil.firma.local";
+        verifyRun(update, c, options);
+
+        db::Dataset t = c.query("SELECT * FROM terminal WHERE ID = ?", {terminal});
+        QCOMPARE(t.integer("AKTARIMPORT"), 5618);
+        QCOMPARE(t.integer("SERVERPORT"), 5616);
+        QCOMPARE(t.integer("PR1"), 1);
+        QCOMPARE(t.integer("HAROZELKODCALISMASEKLI"), 1);
+        for (const char* column : {"KALEMISKONTO1DEGISTIR", "KALEMISKONTO2DEGISTIR", "KALEMISKONTO3DEGISTIR"})
+            QCOMPARE(t.integer(column), 1);
+        QCOMPARE(t.integer("GPSVAR"), 0);
+        QCOMPARE(t.integer("ARACYUKLEMEDEPOGRUPID"), 0);
+        QCOMPARE(t.text("STOKOZELKODSECIM"), QStringLiteral("00000"));
+        QCOMPARE(t.text("ISKONTOFIYATYANSITMA"), QStringLiteral("00000"));
+        QCOMPARE(t.text("CARISECIMALANLAR"), QStringLiteral("11"));
+        QCOMPARE(t.text("MAXMINFIYATISKONTOAYAR"), QStringLiteral("0"));
+        QCOMPARE(t.text("WSURL"), QStringLiteral("http://mobil.firma.local:5663/veltmobilsync/service.asmx"));
+        QCOMPARE(t.number("FIYATLIMITYUZDEKONTROL"), 0.0);
+        QCOMPARE(t.dateTime("CALISMASAATISONU"), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        QVERIFY(t.isNull("WSKULLANICI"));
+        QVERIFY(t.isNull("DIL"));
+
+        db::Dataset s = c.query("SELECT * FROM stoktanim WHERE ID = ?", {stock});
+        QCOMPARE(s.integer("PERKDVYUZDE"), -1);
+        QCOMPARE(s.number("BIRIM2CARPAN"), 0.0);
+        QCOMPARE(s.integer("BARKOD1AMBALAJBIRIM"), 0);
+        QCOMPARE(s.integer("BARKOD2AMBALAJBIRIM"), 1);
+        QCOMPARE(s.number("KDVYUZDE2"), 0.0);
+        QVERIFY(s.isNull("BIRIM2"));
+        QVERIFY(s.isNull("STOKISIM_ENG"));
+
+        db::Dataset f = c.query("SELECT TERMINALID, KILITLI, ZIYARETID, TIP, EFATURAID FROM fatura WHERE ID = ?", {invoice});
+        QCOMPARE(f.integer("TERMINALID"), 0);
+        QCOMPARE(f.integer("KILITLI"), 0);
+        QCOMPARE(f.integer("ZIYARETID"), 0);
+        QVERIFY(f.isNull("TIP"));
+        QVERIFY(f.isNull("EFATURAID"));
+        db::Dataset l = c.query("SELECT IRSALIYEICERIK_GOSTER, IRSALIYEICERIK_TARIHLERIYAZ, A72, CI1FIYATAYANSIT FROM faturatanim");
+        QCOMPARE(l.integer("IRSALIYEICERIK_GOSTER"), 0);
+        QCOMPARE(l.integer("IRSALIYEICERIK_TARIHLERIYAZ"), 0);
+        QVERIFY(l.isNull("A72"));
+        QVERIFY(l.isNull("CI1FIYATAYANSIT"));
+    }
+
+    void rowsInsertedAfterTheRunGetTheDefaults()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const qint64 terminal = c.insert("terminal", {"KOD", "ISIM"}, {"T02", "Yeni"});
+        db::Dataset t = c.query("SELECT * FROM terminal WHERE ID = ?", {terminal});
+        QCOMPARE(t.text("STOKOZELKODSECIM"), QStringLiteral("00000"));
+        QCOMPARE(t.integer("KALEMISKONTO3DEGISTIR"), 1);
+        QCOMPARE(t.integer("AKTARIMPORT"), 5618);
+        QCOMPARE(t.text("WSURL"), mobileSyncUrl("localhost"));
+        const qint64 account = c.insert("chtanim", {"CHKOD"}, {"C2"});
+        db::Dataset a = c.query("SELECT EFATURA_KULLANIYOR, CARIHESAPBAKIYETIP, FIYATDEGISTIR, SATISYAPMA FROM chtanim WHERE ID = ?", {account});
+        QCOMPARE(a.integer("EFATURA_KULLANIYOR"), 0);
+        QCOMPARE(a.integer("FIYATDEGISTIR"), 0);
+        QVERIFY(a.isNull("SATISYAPMA"));
+    }
+
+    // A step that the database refuses is kept with its message; the run goes on.
+    void failedStepIsKept()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaDefinition fixture;
+        QString error;
+        QVERIFY(parseStepFile("1 yoktablo YENI Int default 0\n2 depotanim YENIALAN nvarchar(10) default 'x'\n",
+                              &fixture.steps, &error));
+        SchemaUpdate update(fixture);
+        QVERIFY(update.run(c));
+        QCOMPARE(update.checked(), 2);
+        QCOMPARE(update.changed(), 1);
+        QCOMPARE(update.failures().size(), 1);
+        QCOMPARE(update.failures().first().number, 1);
+        QCOMPARE(update.failures().first().table, QStringLiteral("yoktablo"));
+        QVERIFY(!update.failures().first().message.isEmpty());
+        QCOMPARE(c.scalar("SELECT YENIALAN FROM depotanim").toString(), QStringLiteral("x"));
+    }
+
+    void closedConnectionEndsTheRun()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        c.close();
+        SchemaUpdate update;
+        QVERIFY(!update.run(c));
+        QCOMPARE(update.error(), QStringLiteral("Veritabanı bağlantısı açık değil"));
+        QCOMPARE(update.checked(), 0);
+        QCOMPARE(update.changed(), 0);
+        QVERIFY(!update.run(nullptr));
+    }
+
+    // A connection closed, or cut by the server, during the run ends it at the next statement;
+    // the counts keep what they reached and no step after it is reported as failed.
+    void connectionLostDuringTheRun_data()
+    {
+        QTest::addColumn<bool>("cutByServer");
+        QTest::newRow("closed") << false;
+        QTest::newRow("cut by the server") << true;
+    }
+    void connectionLostDuringTheRun()
+    {
+        QFETCH(bool, cutByServer);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        if (cutByServer && c.engine() != db::Engine::Postgres)
+            QSKIP("only a database server cuts connections");
+        makeBase(c);
+        const QVariant backend = cutByServer ? c.scalar("SELECT pg_backend_pid()") : QVariant();
+        db::Connection other;
+        if (cutByServer)
+            QVERIFY(other.open(tdb->connectionText()));
+        SchemaUpdate update;
+        UpdateOptions options;
+        options.afterStep = [&](int step) {
+            if (step != 100)
+                return;
+            if (cutByServer)
+                other.exec("SELECT pg_terminate_backend(?)", {backend});
+            else
+                c.close();
+        };
+        QVERIFY(!update.run(c, options));
+        QVERIFY(!update.error().isEmpty());
+        // 98 steps up to step 101 (11, 31 and 32 come with the created tables); steps whose column the
+        // catalogue already showed need no statement, so the run may get a little further.
+        QVERIFY2(update.checked() >= 98 && update.checked() < 200, qPrintable(QString::number(update.checked())));
+        QVERIFY(update.changed() > 0);
+        QVERIFY(update.failures().isEmpty());
+    }
+
+    // Texts, amounts and dates in added columns read back as written.
+    void addedColumnsRoundTrip()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const QString title = QStringLiteral("İĞDE ŞİRKETİ çöğüşı");
+        const QDateTime start(QDate(2026, 12, 31), QTime(8, 30, 0));
+        const qint64 id = c.insert("chtanim", {"CHKOD", "CHUNVAN_ENG", "DEGER1", "EFATURA_BASLAMATARIH"},
+                                   {"C3", title, 98765432.1, start});
+        db::Dataset d = c.query("SELECT CHUNVAN_ENG, DEGER1, EFATURA_BASLAMATARIH FROM chtanim WHERE ID = ?", {id});
+        QCOMPARE(d.text("CHUNVAN_ENG"), title);
+        QCOMPARE(d.number("DEGER1"), 98765432.1);
+        QCOMPARE(d.dateTime("EFATURA_BASLAMATARIH"), start);
+        const qint64 stock = c.insert("stoktanim", {"STOKKOD", "KDVYUZDE2", "BIRIMEKNITELIKBOLEN"}, {"S2", 8.25, 0.125});
+        d = c.query("SELECT KDVYUZDE2, BIRIMEKNITELIKBOLEN FROM stoktanim WHERE ID = ?", {stock});
+        QCOMPARE(d.number("KDVYUZDE2"), 8.25);
+        QCOMPARE(d.number("BIRIMEKNITELIKBOLEN"), 0.125);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchemaUpdate)
+#include "tst_schema_update.moc"

@@ -1,0 +1,65 @@
+// Base of the library's modal windows: owned by the client's window, run through the dialog
+// seam, with the Enter/Esc field stepping the library's forms share.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QVariantMap>
+
+class QAbstractButton;
+class QBoxLayout;
+class QPushButton;
+class QTableWidget;
+
+namespace lgn {
+
+// The client's window handed over by VELT_LGN_handle; nullptr before (dialogs without owner).
+void setOwnerWindow(QWidget* window);
+QWidget* ownerWindow();
+// Windows can be made here: a widget application exists and this is its thread. Exports that
+// would open a window answer their failure value otherwise, instead of bringing the process down.
+bool windowsAvailable();
+
+class LgnForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit LgnForm(const QString& caption);
+
+    // Runs the window modally and answers its result. While tests script the dialog seam the
+    // window is not shown: each queued answer sets the named fields (value: object name → text,
+    // index, row or flag) and presses the button registered for its result, until the window
+    // closes; a missing answer closes it as Esc would.
+    int runModal();
+
+protected:
+    virtual QString seamKind() const { return QStringLiteral("form"); }
+    virtual QString seamText() const = 0;
+
+    void setButtonResult(QAbstractButton* button, int result);
+    // A push button added to `row`, named for tests and pressed by the seam answer `result`.
+    QPushButton* addButton(QBoxLayout* row, const QString& caption, const char* name, int result);
+    // A read-only grid choosing whole rows, one at a time.
+    QTableWidget* addGrid(const char* name, int rows, const QStringList& headers);
+    // Enter moves along `chain` and presses `enterButton` after the last field; Esc moves back
+    // and, on the first field, presses `escButton` (when given).
+    void setFieldChain(const QList<QWidget*>& chain, QAbstractButton* enterButton,
+                       QAbstractButton* escButton);
+    // Lets a form reroute Enter on one widget (answer true when handled).
+    virtual bool handleEnter(QWidget* widget) { return false; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void fillFields(const QVariantMap& values);
+    void press(int result);
+    QWidget* nextInChain(int from, int step) const;
+
+    bool closed_ = false;
+    QList<QPointer<QWidget>> chain_;
+    QPointer<QAbstractButton> enterButton_;
+    QPointer<QAbstractButton> escButton_;
+};
+
+} // namespace lgn

@@ -1,0 +1,112 @@
+// The login call step by step: parameter file, connection choice, connection with the wait
+// window, firm list and the login form; every failure shows its text and answers false.
+#include "login_flow.h"
+
+#include "beklemefrm.h"
+#include "library.h"
+#include "login_protocol.h"
+#include "mainfrm.h"
+#include "mesajkutusufrm.h"
+#include "netaddress.h"
+#include "sunucugirisfrm.h"
+#include "sunucusorfrm.h"
+#include "text_file.h"
+
+#include <QFileInfo>
+
+namespace lgn {
+
+namespace {
+
+bool readParameterFile(Library& lib)
+{
+    ConnectionFile::ReadResult read = lib.file.read(lib.filePath);
+    if (read == ConnectionFile::ReadResult::Missing) {
+        Tsunucugirisfrm first(lib.product, lib.version, lib.filePath, lib.remoteAllowed);
+        if (first.runModal() != QDialog::Accepted)
+            return false;
+        read = lib.file.read(lib.filePath);
+    }
+    return read == ConnectionFile::ReadResult::Ok;
+}
+
+// Connection choice, connect, greeting and product check. False ends the login.
+bool connectToServer(Library& lib)
+{
+    QString host = lib.file.host;
+    int port = lib.file.port;
+    QString numbers = lib.file.numbers;
+    lib.remoteFlag = false;
+    if (lib.file.kind == 1 || lib.file.kind == 2) {
+        const ServerChoice choice = chooseServer(lib.file, lib.filePath);
+        if (choice.answer == ServerChoice::Cancelled)
+            return false;
+        host = choice.host;
+        port = choice.port;
+        numbers = choice.numbers;
+        lib.remoteFlag = choice.answer == ServerChoice::OtherServer;
+    }
+    lib.chosenHost = host;
+    lib.file.numbers = numbers; // the firm list asks with the numbers of the chosen server
+
+    Tbeklemefrm& wait = Tbeklemefrm::instance();
+    wait.goster(QStringLiteral("Sunucuya Bağlanılıyor"));
+    lib.client.setReadTimeout(LoginClient::kReadTimeoutMs);
+    bool ok = lib.client.connectTo(host, port);
+    if (ok) {
+        wait.goster(QStringLiteral("Sunucu Doğrulanıyor"));
+        ok = protocol::readGreeting(lib.client);
+    }
+    if (ok)
+        ok = protocol::productCheck(lib.client, lib.product, lib.networkAddress);
+    wait.kapat();
+    if (!ok) {
+        lib.client.disconnect();
+        showMessage(QStringLiteral("Sunucuya Erişilemiyor"));
+    }
+    return ok;
+}
+
+} // namespace
+
+void readLoginInput(Library& lib, const QStringList& input)
+{
+    lib.remoteAllowed = false;
+    for (const QString& line : input) {
+        QString key, value;
+        if (!splitKeyValue(line, &key, &value))
+            continue;
+        if (key == QLatin1String("URUN"))
+            lib.product = value;
+        else if (key == QLatin1String("SURUM"))
+            lib.version = value;
+        else if (key == QLatin1String("DOSYA"))
+            lib.filePath = QString(value).replace(u'\\', u'/');
+        else if (key == QLatin1String("UZAKBAGLANTIYAPABILIR"))
+            lib.remoteAllowed = value == QLatin1String("Evet");
+    }
+}
+
+bool runLogin(Library& lib, const QStringList& input)
+{
+    readLoginInput(lib, input);
+    lib.networkAddress = netaddress::macid_bul();
+    if (!readParameterFile(lib)) {
+        showMessage(QStringLiteral("Parametre Dosyasına Ulaşılamıyor"));
+        return false;
+    }
+    lib.refreshTexts();
+    if (!lib.client.isConnected() && !connectToServer(lib))
+        return false;
+
+    Tmainfrm form(lib);
+    QStringList firmLines;
+    const bool listed = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"),
+                                     [&] { return protocol::firmList(lib.client, lib.file.numbers, &firmLines); });
+    lib.firms = FirmList(listed ? firmLines : QStringList{});
+    form.prepare();
+    form.runModal();
+    return form.accepted();
+}
+
+} // namespace lgn

@@ -1,0 +1,206 @@
+// End-to-end tests of the login exports against the real server program VELTServerSV, started
+// on free loopback ports over a settings folder written with the server's own table writer.
+#include "login_fixture.h"
+
+#include "library.h"
+#include "netaddress.h"
+#include "velt_lgn.h"
+
+#include "server_log.h"
+#include "server_tables.h"
+#include "service_options.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixture;
+
+namespace {
+
+const QString kModule = QStringLiteral("VELT_APPEXT_VELTTicari.dll");
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TstLgnServer : public QObject {
+    Q_OBJECT
+    QTemporaryDir serverDir_;
+    QTemporaryDir clientDir_;
+    QProcess server_;
+    quint16 port_ = 0;
+    int firmA2011_ = 0, firmA2012_ = 0, firmB_ = 0, firmC_ = 0;
+
+    QString path() const { return clientDir_.filePath(QStringLiteral("lbaglanti.velt")); }
+    bool login() { QStringList in = loginInput(path()); return VELT_LGN_logindll(&in); }
+
+    // The firm list orders firms by number and year: ABC Ltd (2011, 2012), XYZ AŞ, C Ltd.
+    void writeSettings()
+    {
+        server::ServiceOptions options;
+        QString error;
+        const QString folder = serverDir_.path();
+        QVERIFY2(server::ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--folder"), folder},
+                                              folder, &options, &error), qPrintable(error));
+        server::ServerLog log(folder);
+        server::ServerTables tables(folder, options.settingsFiles(), options.initialAdminPassword, log);
+        tables.fullReload();
+        firmA2011_ = tables.saveFirm(s("-1|1|sqlite:DATA|VELTA2011|dbu|d=b;p|1|A|ABC Ltd|2011|0|000|2|"));
+        firmA2012_ = tables.saveFirm(s("-1|1|sqlite:DATA|VELTA2012|dbu|x|1|A|ABC Ltd|2012|0|000|2|"));
+        firmB_ = tables.saveFirm(s("-1|2|pg.local|VELTB|u|p|1|B|XYZ AŞ|2012|0|000|1|"));
+        firmC_ = tables.saveFirm(s("-1|3|pg.local|VELTC|u|p|1|C|C Ltd|2013|0|100|0|"));
+        const int ali = tables.saveUser(s("-1|ali|Parola=1|Ali Veli|1|12|0|"));
+        const int chief = tables.saveUser(s("-1|sef|s|Şef Kullanıcı|1|0|0|"));
+        tables.writeCentres(s("SMLISTESIYAZ|0$Genel|1$Bölge|12$Şube|120$Depo|13$Diğer|"));
+        tables.writeModuleRights(ali, kModule, s("KISITLAMA_A=2|KISITLAMA_B=X|"));
+        tables.writeModuleRights(chief, kModule, s("KISITLAMA_C=1|"));
+        tables.writeAccessRules({QStringLiteral("VELTSERVERYETKI|0|%1|%2|127.0.0.1||1|1|").arg(firmB_).arg(ali),
+                                 QStringLiteral("VELTSERVERYETKI|0|%1|0||%2|1|1|").arg(firmA2012_).arg(netaddress::macid_bul())});
+    }
+
+    // Chooses firm and year on the login form and types user and password.
+    static QVariantMap entry(int firm, int year, const QString& user, const QString& password)
+    {
+        return {{"cb_firma", firm}, {"cb_yil", year}, {"edt_kullanici", user}, {"edt_parola", password}};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        writeSettings();
+        port_ = freePort();
+        server_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
+        server_.setArguments({QStringLiteral("--foreground"), QStringLiteral("--folder"), serverDir_.path(),
+                              QStringLiteral("--admin-port"), QString::number(freePort()),
+                              QStringLiteral("--client-port"), QString::number(port_)});
+        server_.setProcessChannelMode(QProcess::ForwardedChannels);
+        server_.start();
+        QVERIFY(server_.waitForStarted());
+        bool up = false;
+        for (int i = 0; i < 100 && !up; ++i) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port_);
+            up = probe.waitForConnected(100);
+            if (!up)
+                QTest::qWait(50);
+        }
+        QVERIFY2(up, "VELTServerSV did not open its client port");
+    }
+
+    void cleanupTestCase()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+    }
+
+    void init()
+    {
+        reset();
+        writeParameterFile(path(), QStringLiteral("127.0.0.1"), port_);
+    }
+
+    void loginWithTheRightPasswordServesTheServersValues()
+    {
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), s("Ali Veli"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullaniciparola()), s("Parola=1"));
+        QVERIFY(VELT_LGN_ver_kullaniciid() > 0);
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_firmaisim()), s("ABC Ltd"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_calismayili()), s("2011"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_yetki()), s("W"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_firmaadres()), QString());
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_firmatelefon()), QString());
+        QCOMPARE(VELT_LGN_ver_sorumlulukmerkezi(), 12);
+        QCOMPARE(VELT_LGN_ver_sorumlulukmerkezicalismasekli(), 2);
+        QCOMPARE(VELT_LGN_ver_maxsorumlulukmerkezi(), 0);
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), s("sqlite:DATA"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cdatabase()), s("VELTA2011"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cuser()), s("dbu"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cpass()), s("d=b;p"));
+        QVERIFY(QString::fromUtf16(VELT_LGN_ver_connstr())
+                    .startsWith(s("Provider=QSQLITE;Password=\"d=b;p\";Persist Security Info=True;User ID=dbu;"
+                                  "Initial Catalog=VELTA2011;Data Source=sqlite:DATA;")));
+        QCOMPARE(QByteArray(VELT_LGN_ver_modulyetki(kModule.toUtf8(), "KISITLAMA_A")), QByteArray("2"));
+        QCOMPARE(QByteArray(VELT_LGN_ver_modulyetki(kModule.toUtf8(), "KISITLAMA_YOK")), QByteArray("X"));
+        QCOMPARE(VELT_LGN_ver_sorumlulukmerkezilistesi()->size(), 5);
+        QVERIFY(VELT_LGN_smyazmayetkivarmi(120));
+        QVERIFY(!VELT_LGN_smyazmayetkivarmi(13));
+        QStringList sql;
+        VELT_LGN_smokumayetki_sql_ekle(&sql, "", "");
+        QCOMPARE(sql, (QStringList{"and ((COALESCE(SM,0)=-1)", "or (COALESCE(SM,0)=0)", "or (COALESCE(SM,0)=1)",
+                                   "or (COALESCE(SM,0)=12)", "or (COALESCE(SM,0)=120)", ")"}));
+        QVERIFY(!VELT_LGN_kullanici_smtp_guncelle("smtp|25")); // the server answers "P1"
+    }
+
+    void refusalsShowTheirTextAndClearUserAndPassword_data()
+    {
+        QTest::addColumn<int>("firm");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("T1") << 0 << 0 << "yanlis" << s("Kullanıcı Adı veya Parola yanlış");
+        QTest::newRow("T3") << 2 << 0 << "Parola=1" << s("Seçili Firmaya Giriş Yetkiniz Yok");
+        QTest::newRow("T4") << 1 << 0 << "Parola=1" << s("Ağ Adresiniz (127.0.0.1) Sisteme Giriş İçin Yetkili Değil");
+        QTest::newRow("T5") << 0 << 1 << "Parola=1"
+                            << s("Bilgisayarınız (%1) Sisteme Giriş İçin Yetkili Değil").arg(netaddress::macid_bul());
+    }
+    void refusalsShowTheirTextAndClearUserAndPassword()
+    {
+        QFETCH(int, firm);
+        QFETCH(int, year);
+        QFETCH(QString, password);
+        answer(1, entry(firm, year, QStringLiteral("ali"), password));
+        acknowledge();
+        answer(1); // Tamam again: user and password were cleared, so the server refuses with T1
+        acknowledge();
+        answer(0);
+        QVERIFY(!login());
+        const QStringList texts = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(texts.size(), 2);
+        QTEST(texts.at(0), "text");
+        QCOMPARE(texts.at(1), s("Kullanıcı Adı veya Parola yanlış"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), QString());
+    }
+
+    void supervisorApproval()
+    {
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        const QByteArray module = kModule.toUtf8();
+        const QVariantMap chief{{"rb_yetkiliyim", true}, {"edt_kullanici", "sef"}, {"edt_parola", "s"}};
+        answer(1, chief);
+        QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_C")), QByteArray("1"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_modulyetki_baskakullanici_aciklama()), s("Şef Kullanıcı"));
+        answer(1, {{"rb_yetkiliyim", true}, {"edt_kullanici", "kimse"}, {"edt_parola", "s"}});
+        acknowledge();
+        QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_C")), QByteArray("E2"));
+        QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanıcı Girişi Reddedildi"));
+        answer(1, chief);
+        acknowledge();
+        QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_A")), QByteArray("E2"));
+        QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanicı Girişi Reddedildi"));
+    }
+
+    void serverThatIsDown()
+    {
+        server_.terminate();
+        QVERIFY(server_.waitForFinished(5000));
+        QVERIFY(!login());
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Sunucuya Erişilemiyor")});
+    }
+};
+
+QTEST_MAIN(TstLgnServer)
+#include "tst_lgn_server.moc"

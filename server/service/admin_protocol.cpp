@@ -1,0 +1,121 @@
+// Every failure while a command line is handled (an unreadable scramble, a bad number, a
+// failed write) is logged as "HATA:" and answered with an empty line; the connection stays.
+#include "admin_protocol.h"
+
+#include "fields.h"
+#include "server_log.h"
+#include "text/cp1254.h"
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+const QString kPrefix = QStringLiteral("VELTSERVER");
+const QString kHash = QStringLiteral("#");
+
+class AdminSession : public LineSession {
+public:
+    AdminSession(const AdminProtocol& protocol, PeerInfo peer) : protocol_(protocol), peer_(std::move(peer)) {}
+    QByteArray greeting() override { return protocol_.greeting(); }
+    LineReply handleLine(const QByteArray& line) override { return protocol_.handleLine(line, peer_); }
+
+private:
+    const AdminProtocol& protocol_;
+    PeerInfo peer_;
+};
+
+} // namespace
+
+AdminProtocol::AdminProtocol(ServerLog& log, QString versionTag, LineScramble network)
+    : log_(log), versionTag_(std::move(versionTag)), network_(network)
+{
+    // Until the console is set, every console line is a command the console cannot read.
+    console_ = [](const QString&, const PeerInfo&) {
+        return LineReply{{text::toCp1254(QStringLiteral("\n\rKomut Yorumlanamadi\n\r\n\rKomut?"))}, false};
+    };
+}
+
+void AdminProtocol::addCommand(const QString& word, CommandMatch match, Command command)
+{
+    switch (match) {
+    case CommandMatch::WholeText: whole_.insert(word, std::move(command)); break;
+    case CommandMatch::FirstFieldByBar: byBar_.insert(word, std::move(command)); break;
+    case CommandMatch::FirstFieldByDollar: byDollar_.insert(word, std::move(command)); break;
+    }
+}
+
+void AdminProtocol::setSecretWords(QStringList words)
+{
+    secretWords_ = std::move(words);
+}
+
+void AdminProtocol::setConsole(Console console)
+{
+    console_ = std::move(console);
+}
+
+std::unique_ptr<LineSession> AdminProtocol::session(const PeerInfo& peer) const
+{
+    return std::make_unique<AdminSession>(*this, peer);
+}
+
+QByteArray AdminProtocol::greeting() const
+{
+    return text::toCp1254(QStringLiteral("W0|4|") + versionTag_ + QStringLiteral("|VELTServer|"));
+}
+
+QString AdminProtocol::runCommand(const QString& commandText) const
+{
+    if (auto it = whole_.find(commandText); it != whole_.end())
+        return (*it)(commandText);
+    if (auto it = byBar_.find(field(commandText, 1, QStringLiteral("|"))); it != byBar_.end())
+        return (*it)(commandText);
+    if (auto it = byDollar_.find(field(commandText, 1, QStringLiteral("$"))); it != byDollar_.end())
+        return (*it)(commandText);
+    return {};
+}
+
+void AdminProtocol::logRequest(const QString& plain) const
+{
+    const QString word = field(field(plain, 2, kHash), 1, QStringLiteral("|"));
+    const QString shown = secretWords_.contains(word) ? word : plain;
+    log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), shown);
+}
+
+QByteArray AdminProtocol::commandLine(const QByteArray& line) const
+{
+    bool ok = false;
+    const QByteArray scrambledPart = line.split('#').value(1);
+    const QString plain = text::fromCp1254(network_.decode(scrambledPart, &ok));
+    if (!ok)
+        throw std::runtime_error("not a scrambled text");
+    logRequest(plain);
+    const QString reply = field(plain, 1, kHash) != kPrefix ? QStringLiteral("X")
+                                                            : runCommand(plain.mid(kPrefix.size() + 1));
+    return network_.encode(text::toCp1254(kPrefix + kHash + reply));
+}
+
+LineReply AdminProtocol::handleLine(const QByteArray& line, const PeerInfo& peer) const
+{
+    if (line.isEmpty())
+        return {};
+    if (!line.startsWith('#')) {
+        if (!peer.loopback)
+            return {}; // the text console answers only a person on this computer
+        log_.log(text::fromCp1254(line), QStringLiteral("SVCPrompt"), QStringLiteral("CMD"));
+        return console_(text::fromCp1254(line), peer);
+    }
+    try {
+        return LineReply{{commandLine(line)}, false};
+    } catch (const std::exception& e) {
+        const QString error = QStringLiteral("HATA:") + QString::fromStdString(e.what());
+        log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), error);
+        return LineReply{{QByteArray()}, false};
+    } catch (...) {
+        log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), QStringLiteral("HATA:"));
+        return LineReply{{QByteArray()}, false};
+    }
+}
+
+} // namespace server

@@ -1,0 +1,50 @@
+// The administration port: plain greeting, "#"-prefixed scrambled command lines answered by
+// one scrambled line each, and plain lines for the text console. Commands register by word.
+#pragma once
+
+#include "line_scramble.h"
+#include "line_session.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+namespace server {
+
+class ServerLog;
+
+// How a command word is cut from the command text before it is looked up.
+enum class CommandMatch { WholeText, FirstFieldByBar, FirstFieldByDollar };
+
+class AdminProtocol {
+public:
+    using Command = std::function<QString(const QString& commandText)>;
+    using Console = std::function<LineReply(const QString& line, const PeerInfo& peer)>;
+
+    AdminProtocol(ServerLog& log, QString versionTag, LineScramble network);
+
+    void addCommand(const QString& word, CommandMatch match, Command command);
+    // Words whose requests carry passwords: only the word is logged.
+    void setSecretWords(QStringList words);
+    void setConsole(Console console);
+
+    QByteArray greeting() const;
+    LineReply handleLine(const QByteArray& line, const PeerInfo& peer) const;
+    // The reply text to one command text; a word nobody registered answers empty.
+    QString runCommand(const QString& commandText) const;
+
+    std::unique_ptr<LineSession> session(const PeerInfo& peer) const;
+
+private:
+    QByteArray commandLine(const QByteArray& line) const;
+    void logRequest(const QString& plain) const;
+
+    ServerLog& log_;
+    QString versionTag_;
+    LineScramble network_;
+    QHash<QString, Command> whole_, byBar_, byDollar_;
+    QStringList secretWords_;
+    Console console_;
+};
+
+} // namespace server

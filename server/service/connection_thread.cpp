@@ -1,0 +1,103 @@
+// Reads arrive on this thread's event loop; complete lines go to the session one at a time, and
+// a peer that sends a line longer than the limit or stays silent too long is disconnected.
+#include "connection_thread.h"
+
+#include "access_decision.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace server {
+
+ConnectionThread::ConnectionThread(qintptr handle, SessionFactory factory, LineLimits limits,
+                                   QObject* parent)
+    : QThread(parent), handle_(handle), factory_(std::move(factory)), limits_(limits)
+{
+}
+
+void ConnectionThread::run()
+{
+    QTcpSocket socket;
+    if (!socket.setSocketDescriptor(handle_))
+        return;
+    // Reads come in slices no larger than one allowed line, so an endless line is seen early.
+    socket.setReadBufferSize(limits_.maxLineLength + 2);
+    const QString ip = peerIpText(socket.peerAddress());
+    const PeerInfo peer{ip, QHostAddress(ip).isLoopback()};
+    std::unique_ptr<LineSession> session;
+    try {
+        session = factory_(peer);
+    } catch (...) {
+        return;
+    }
+
+    bool closing = false;
+    const auto closeConnection = [&] {
+        closing = true;
+        quit(); // before exec() this makes exec() return at once
+    };
+    const auto writeLines = [&](const QList<QByteArray>& lines) {
+        for (const QByteArray& line : lines)
+            socket.write(line + "\r\n");
+    };
+
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(limits_.idleTimeoutMs);
+    QObject::connect(&idle, &QTimer::timeout, closeConnection);
+    QObject::connect(&socket, &QTcpSocket::disconnected, closeConnection);
+
+    QByteArray buffer;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
+        idle.start();
+        buffer += socket.readAll();
+        while (!closing) {
+            const qsizetype lf = buffer.indexOf('\n');
+            const qsizetype length = lf < 0 ? buffer.size() : lf;
+            if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
+                buffer.clear();
+                closeConnection();
+                return;
+            }
+            if (lf < 0)
+                return;
+            QByteArray line = buffer.left(lf);
+            buffer.remove(0, lf + 1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            LineReply reply;
+            try {
+                reply = session->handleLine(line);
+            } catch (...) {
+                reply.close = true; // a line that cannot be handled ends the connection
+            }
+            writeLines(reply.lines);
+            if (reply.close)
+                closeConnection();
+        }
+    });
+
+    try {
+        const QByteArray hello = session->greeting();
+        if (!hello.isEmpty())
+            writeLines({hello});
+    } catch (...) {
+        closeConnection();
+    }
+    idle.start();
+    exec();
+
+    idle.stop();
+    QObject::disconnect(&socket, nullptr, nullptr, nullptr);
+    if (socket.state() == QAbstractSocket::ConnectedState) {
+        socket.disconnectFromHost(); // writes what is pending, then closes
+        if (socket.state() != QAbstractSocket::UnconnectedState)
+            socket.waitForDisconnected(2000);
+    }
+    try {
+        session->disconnected();
+    } catch (...) {
+    }
+}
+
+} // namespace server

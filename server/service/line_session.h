@@ -1,0 +1,34 @@
+// What a listener's connection thread asks of the protocol it carries: the greeting, the answer
+// to one received line, and the end of the connection. Protocols know nothing of sockets.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace server {
+
+struct LineReply {
+    QList<QByteArray> lines; // each written followed by CR LF
+    bool close = false;      // close the connection after writing the lines
+};
+
+class LineSession {
+public:
+    virtual ~LineSession() = default;
+    virtual QByteArray greeting() { return {}; } // empty: nothing is written on connect
+    virtual LineReply handleLine(const QByteArray& line) = 0; // without CR and LF
+    virtual void disconnected() {}
+};
+
+struct PeerInfo {
+    QString ip;           // dotted IPv4 also for IPv4-mapped IPv6 peers
+    bool loopback = false;
+};
+
+// Creates the session of one connection on that connection's own thread.
+using SessionFactory = std::function<std::unique_ptr<LineSession>(const PeerInfo& peer)>;
+
+} // namespace server

@@ -1,0 +1,215 @@
+// Requests are recognised in a fixed order (product check, firm list, approval, LOGIN); each
+// reply is built from one snapshot of the tables, so a reload never shows half a table.
+#include "login_protocol.h"
+
+#include "access_decision.h"
+#include "fields.h"
+#include "server_log.h"
+#include "server_tables.h"
+#include "text/cp1254.h"
+
+namespace server {
+namespace {
+
+const QString kBar = QStringLiteral("|");
+const QString kDollar = QStringLiteral("$");
+const QString kNoNetworkAddress = QStringLiteral("00:00:00:00:00:00");
+
+struct LoginError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The module rights of a user: those of the group when the user has one, else the user's own.
+int rightsKeyOf(const UserRecord& user)
+{
+    return user.group > 0 ? -user.group : user.id;
+}
+
+class LoginSession : public LineSession {
+public:
+    LoginSession(const LoginProtocol& protocol, ServerLog& log, PeerInfo peer)
+        : protocol_(protocol), log_(log), peer_(std::move(peer))
+    {
+    }
+    QByteArray greeting() override
+    {
+        log_.log(QStringLiteral("Yeni TCP Bağlantısı [") + peer_.ip + u']', QStringLiteral("VELTServer"),
+                 QStringLiteral("LD1"));
+        return protocol_.greeting(peer_.ip);
+    }
+    LineReply handleLine(const QByteArray& line) override { return protocol_.handleLine(line, peer_.ip); }
+    void disconnected() override
+    {
+        log_.log(QStringLiteral("TCP Bağlantısı Kesildi[") + peer_.ip + u']', QStringLiteral("VELTServer"),
+                 QStringLiteral("LD2"));
+    }
+
+private:
+    const LoginProtocol& protocol_;
+    ServerLog& log_;
+    PeerInfo peer_;
+};
+
+} // namespace
+
+LoginProtocol::LoginProtocol(ServerTables& tables, ServerLog& log, QString versionTag,
+                             LineScramble network)
+    : tables_(tables), log_(log), versionTag_(std::move(versionTag)), network_(network)
+{
+}
+
+std::unique_ptr<LineSession> LoginProtocol::session(const PeerInfo& peer) const
+{
+    return std::make_unique<LoginSession>(*this, log_, peer);
+}
+
+QByteArray LoginProtocol::greeting(const QString& peerIp) const
+{
+    return text::toCp1254(QStringLiteral("W0|5|") + versionTag_ + kBar + peerIp + kBar);
+}
+
+QByteArray LoginProtocol::scrambled(const QString& plain) const
+{
+    return network_.encode(text::toCp1254(plain));
+}
+
+LineReply LoginProtocol::handleLine(const QByteArray& line, const QString& peerIp) const
+{
+    LineReply reply;
+    if (line.isEmpty())
+        return reply;
+    bool ok = false;
+    const QByteArray plain = network_.decode(line, &ok);
+    if (!ok) {
+        reply.lines << scrambled(QStringLiteral("P1"));
+        reply.close = true;
+        return reply;
+    }
+    for (const QString& answerLine : answer(text::fromCp1254(plain), peerIp))
+        reply.lines << scrambled(answerLine);
+    return reply;
+}
+
+QStringList LoginProtocol::answer(const QString& request, const QString& peerIp) const
+{
+    if (field(request, 1, kDollar) == QStringLiteral("VELT?"))
+        return {QStringLiteral("EVET")};
+    const QString word = field(request, 1, kBar);
+    if (word == QStringLiteral("Firma Listesi?"))
+        return firmList(tables_.snapshot(), request);
+    if (word == QStringLiteral("BKMODULYETKI"))
+        return approval(request);
+    if (request.contains(QStringLiteral("LOGIN")))
+        return login(request, peerIp);
+    return {QStringLiteral("P1")};
+}
+
+QStringList LoginProtocol::firmList(const Tables& t, const QString& request) const
+{
+    QList<int> numbers;
+    const QString items = field(request, 2, kBar);
+    for (int n = 1;; ++n) {
+        const QString item = field(items, n, QStringLiteral(","));
+        if (item.isEmpty())
+            break;
+        numbers << toInt(item, 0);
+    }
+    if (numbers.isEmpty())
+        numbers << 0;
+
+    QStringList lines;
+    int group = 0, year = 0, previousNumber = 0;
+    for (const FirmRecord& f : t.firms) {
+        if (!numbers.contains(f.authorisation))
+            continue;
+        if (f.number != previousNumber) {
+            ++group;
+            year = 0;
+            lines << QStringList{QStringLiteral("0"), QString::number(group), QStringLiteral("0"), f.name}.join(kDollar);
+        }
+        previousNumber = f.number;
+        ++year;
+        lines << QStringList{QString::number(year), QString::number(group), QString::number(f.id), f.year}.join(kDollar);
+    }
+    lines << QStringLiteral("/Bitir LISTE");
+    return lines;
+}
+
+QStringList LoginProtocol::login(const QString& request, const QString& peerIp) const
+{
+    const Tables t = tables_.snapshot();
+    const UserRecord user = checkUser(t.users, field(request, 3, kDollar), field(request, 4, kDollar));
+    if (user.id == -1)
+        return {QStringLiteral("T1")};
+    QString mac = field(request, 5, kDollar);
+    if (mac.isEmpty())
+        mac = kNoNetworkAddress;
+    bool ok = false;
+    const int firmId = toInt(field(request, 2, kDollar), 0, &ok);
+    if (!ok)
+        throw LoginError("firm id is not a number");
+    FirmRecord firm;
+    firm.id = 0;
+    for (const FirmRecord& f : t.firms)
+        if (f.id == firmId) {
+            firm = f;
+            break;
+        }
+
+    switch (decideAccess(firm.accessDefaults, t.rules, firm.id, user.id, peerIp, mac)) {
+    case AccessResult::RefusedNetworkAddress:
+        log_.log(QStringLiteral("MACDEN DOLAYI YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {QStringLiteral("T5$") + mac + kDollar};
+    case AccessResult::RefusedIp:
+        log_.log(QStringLiteral("IPDEN DOLAYI YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {QStringLiteral("T4$") + peerIp + kDollar};
+    case AccessResult::RefusedUser:
+        log_.log(QStringLiteral("KULLANICIDAN DOLAYI YETKI VERILMEDI"), QStringLiteral("TEST"),
+                 QStringLiteral("TEST"));
+        return {QStringLiteral("T3")};
+    case AccessResult::Allowed:
+        break;
+    }
+
+    QStringList lines{
+        QStringLiteral("T0"),
+        QStringLiteral("DBSERVER=") + firm.dbServer,
+        QStringLiteral("DBDATABASE=") + firm.dbName,
+        QStringLiteral("DBUSER=") + firm.dbUser,
+        QStringLiteral("DBPASS=") + firm.dbPassword,
+        QStringLiteral("KULLANICI=") + user.description,
+        QStringLiteral("FIRMAISIM=") + firm.name,
+        QStringLiteral("CALISMAYILI=") + firm.year,
+        QStringLiteral("YETKI=W"),
+        QStringLiteral("SM=") + QString::number(user.centre),
+        QStringLiteral("SMCALISMASEKLI=") + QString::number(firm.centreMode),
+        QStringLiteral("FIRMAADRES="),
+        QStringLiteral("FIRMATELEFON="),
+        QStringLiteral("USERID=") + QString::number(user.id),
+    };
+    const int key = rightsKeyOf(user);
+    for (const ModuleRight& r : t.moduleRights)
+        if (r.key == key)
+            lines << QStringLiteral("MODULYETKI=") + r.module + kBar + r.rightKey + kBar + r.value + kBar;
+    for (const NumberedEntry& c : t.centres)
+        lines << QStringLiteral("SMACIKLAMA=") + QString::number(c.number) + kBar + c.description;
+    lines << QStringLiteral("/Bitir LOGIN");
+    return lines;
+}
+
+QStringList LoginProtocol::approval(const QString& request) const
+{
+    const Tables t = tables_.snapshot();
+    const UserRecord user = checkUser(t.users, field(request, 3, kBar), field(request, 4, kBar));
+    if (user.id == -1)
+        return {QStringLiteral("T1")};
+    const int key = rightsKeyOf(user);
+    const QString module = field(request, 6, kBar);
+    const QString rightKey = field(request, 7, kBar);
+    for (const ModuleRight& r : t.moduleRights)
+        if (r.key == key && r.module == module && r.rightKey == rightKey)
+            return {QStringLiteral("OK|") + r.value + kBar + user.description + kBar};
+    return {QStringLiteral("X")};
+}
+
+} // namespace server

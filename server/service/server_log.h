@@ -1,0 +1,31 @@
+// The service's daily log: LOG/VELTServerSVC_yyyymmdd.LOG beside the program, one line per
+// event "time|code|source|message", appended under one lock from every thread.
+#pragma once
+
+#include <QDateTime>
+#include <QMutex>
+#include <QString>
+#include <functional>
+
+namespace server {
+
+class ServerLog {
+public:
+    explicit ServerLog(QString programFolder);
+
+    // Appends one line to the file of the day the line is written; errors are swallowed.
+    void log(const QString& message, const QString& source, const QString& code);
+
+    // The path of the day's file for a moment (the folder's LOG subfolder).
+    QString fileFor(const QDateTime& when) const;
+
+    // Tests replace the clock to write lines on both sides of a midnight.
+    void setClock(std::function<QDateTime()> clock);
+
+private:
+    QString logFolder_;
+    std::function<QDateTime()> clock_;
+    QMutex mutex_;
+};
+
+} // namespace server

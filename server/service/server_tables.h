@@ -1,0 +1,115 @@
+// The service's in-memory tables, loaded from the settings files beside the program and
+// shared by every connection thread behind one reader/writer lock.
+#pragma once
+
+#include "records.h"
+#include "settings_file.h"
+
+#include <QList>
+#include <QReadWriteLock>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace server {
+
+class ServerLog;
+
+// Everything the readers see; QList copies are shared until written, so a snapshot is cheap.
+struct Tables {
+    QList<FirmRecord> firms;
+    QList<UserRecord> users;
+    QList<NumberedEntry> centres;
+    QList<NumberedEntry> groups;
+    QList<AccessRule> rules;
+    QList<ModuleRight> moduleRights;
+};
+
+// A settings file could not be written (disk full, no access); the command that wrote fails.
+struct SettingsWriteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The TCP-server and service-extension tables, reloaded at the end of every full reload while
+// the lock is held; they receive the freshly loaded tables to copy firm records from.
+class ExtensionReloads {
+public:
+    virtual ~ExtensionReloads() = default;
+    virtual void reloadTcpServers(const Tables& tables) = 0;
+    virtual void reloadServiceExtensions(const Tables& tables) = 0;
+    // At the end of the service: every TCP server stops.
+    virtual void stopAllTcpServers() = 0;
+};
+
+// The first user whose name equals exactly (case counts) and whose password matches, or id -1.
+UserRecord checkUser(const QList<UserRecord>& users, const QString& name, const QString& password);
+
+class ServerTables {
+public:
+    ServerTables(QString programFolder, LineScramble settingsScramble, QString initialAdminPassword,
+                 ServerLog& log);
+
+    void setExtensionReloads(ExtensionReloads* reloads);
+
+    // Rebuilds every table from its file; false when a table could not be read.
+    bool fullReload();
+    void reloadModuleRights();
+
+    Tables snapshot() const;
+    FirmRecord findFirm(int id) const;   // id -1 when none
+    UserRecord findUser(int id) const;   // id -1 when none
+    UserRecord checkUser(const QString& name, const QString& password) const;
+
+    // Writers: each rewrites its file and reloads; SettingsWriteError when the file fails.
+    int saveFirm(const QString& firmText); // throws RecordError on a bad id or number
+    int saveUser(const QString& userText);
+    int deleteFirm(int id);
+    int deleteUser(int id);
+    void writeGroups(const QString& commandText);  // "KULLANICIGRUPLISTESIYAZ|n$text|..."
+    void writeCentres(const QString& commandText); // "SMLISTESIYAZ|n$text|..."
+    int writeAccessRules(const QStringList& ruleTexts);
+    void writeModuleRights(int key, const QString& module, const QString& rightsText);
+
+    QString filePath(const QString& fileName) const;
+    const SettingsFileFormat& format() const { return format_; }
+
+private:
+    bool reloadLocked();
+    void writeDefaults();
+    // How one table's file is loaded and what its failures log.
+    struct TableFile {
+        QString file = {};
+        QString missing = {}; // logged, and the reload stops, when the file is missing; empty: empty table
+        QString refused = {}; // logged, and the reload stops, when the file is refused
+        bool errorRefuses = false; // a line that cannot be read refuses the file
+        QString errorPrefix = {};  // otherwise logged before the error text, and the reload goes on
+        QString errorCode = QStringLiteral("EXC");
+        QString errorSource = QStringLiteral("SVC");
+    };
+    template <typename Record, typename Parse>
+    bool loadTable(const TableFile& table, QList<Record>& into, Parse parse);
+    bool loadFirms();
+    bool loadUsers();
+    bool loadCentres();
+    bool loadGroups();
+    bool loadRules();
+    void loadModuleRightsLocked();
+    void writeFile(const QString& fileName, const QStringList& records);
+    template <typename Record>
+    int deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)());
+    void writeFirmFile();
+    void writeUserFile();
+    void writeNumbered(const QString& fileName, const QString& prefix, const QString& commandText);
+    void logSvc(const QString& message, const QString& code = QStringLiteral("SVC"),
+                const QString& source = QStringLiteral("SVC"));
+
+    QString folder_;
+    SettingsFileFormat format_;
+    QString initialAdminPassword_;
+    ServerLog& log_;
+    ExtensionReloads* extensions_ = nullptr;
+    mutable QReadWriteLock lock_;
+    Tables t_;
+};
+
+} // namespace server

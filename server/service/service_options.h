@@ -1,0 +1,39 @@
+// The installation's settings of the service: VELTServerSV.ini beside the program (every value
+// has a default), overridden by command-line options for development and tests.
+#pragma once
+
+#include "line_listener.h"
+#include "line_scramble.h"
+#include "scramble_keys.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+namespace server {
+
+struct ServiceOptions {
+    QString folder;                // the program's folder: settings files, LOG, PLG
+    quint16 adminPort = 5613;
+    quint16 clientPort = 5614;     // the client port every start begins with
+    QHostAddress adminAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+    QHostAddress clientAddress = QHostAddress(QStringLiteral("0.0.0.0"));
+    int adminBacklog = 500;
+    // A backlog of 0 drops the connections of workstations that log in at the same moment.
+    int clientBacklog = 500;
+    LineLimits adminLimits{16384, 120000};
+    LineLimits clientLimits{16384, 36000000}; // a workstation keeps its login connection all day
+    scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
+    QString initialAdminPassword = QStringLiteral("8593");
+
+    LineScramble network() const { return {keys.protocolKey, keys.multiplier}; }
+    LineScramble settingsFiles() const { return {keys.settingsKey, keys.multiplier}; }
+
+    static QString iniPath(const QString& folder);
+    // Reads the ini file of the folder; then applies "--folder", "--admin-port", "--client-port".
+    // Returns false with *error set on an option it cannot read.
+    static bool load(const QStringList& arguments, const QString& programFolder,
+                     ServiceOptions* out, QString* error);
+};
+
+} // namespace server

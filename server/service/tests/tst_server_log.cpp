@@ -1,0 +1,103 @@
+// The daily log: line format, one file per date across midnight, Windows-1254 bytes, and no
+// lost or interleaved lines when many threads log at once.
+#include "server_log.h"
+#include "text/cp1254.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using server::ServerLog;
+
+class TestServerLog : public QObject {
+    Q_OBJECT
+
+    static QStringList linesOf(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return text::fromCp1254(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void linesAcrossMidnightGoToTwoFiles()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        QDateTime now(QDate(2011, 12, 31), QTime(23, 59, 59));
+        log.setClock([&] { return now; });
+        log.log(QStringLiteral("Servis Başlatıldı"), QStringLiteral("Service"), QStringLiteral("SC1"));
+        now = QDateTime(QDate(2012, 1, 1), QTime(0, 0, 1));
+        log.log(QStringLiteral("Yeni TCP Bağlantısı [10.0.0.1]"), QStringLiteral("VELTServer"), QStringLiteral("LD1"));
+
+        const QString first = dir.filePath(QStringLiteral("LOG/VELTServerSVC_20111231.LOG"));
+        const QString second = dir.filePath(QStringLiteral("LOG/VELTServerSVC_20120101.LOG"));
+        QCOMPARE(linesOf(first), QStringList{QStringLiteral("20111231235959|SC1|Service|Servis Başlatıldı")});
+        QCOMPARE(linesOf(second),
+                 QStringList{QStringLiteral("20120101000001|LD1|VELTServer|Yeni TCP Bağlantısı [10.0.0.1]")});
+        QFile raw(first);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().contains("Ba\xFElat\xFDld\xFD")); // Windows-1254 bytes
+        QCOMPARE(log.fileFor(now), second);
+    }
+
+    void afternoonHoursUseTheTwentyFourHourClock()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        log.setClock([] { return QDateTime(QDate(2011, 3, 4), QTime(15, 7, 9)); });
+        log.log(QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("c"));
+        QCOMPARE(linesOf(dir.filePath(QStringLiteral("LOG/VELTServerSVC_20110304.LOG"))),
+                 QStringList{QStringLiteral("20110304150709|c|s|m")});
+    }
+
+    void aMessageCannotStartALineOfItsOwn()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        log.log(QStringLiteral("a\r\n20110101000000|SC1|Service|sahte"), QStringLiteral("SVCPrompt"), QStringLiteral("CMD"));
+        QCOMPARE(linesOf(log.fileFor(QDateTime::currentDateTime())).size(), 1);
+    }
+
+    void missingFolderLosesTheLineWithoutError()
+    {
+        QTemporaryDir dir;
+        ServerLog log(dir.filePath(QStringLiteral("nowhere")));
+        log.log(QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("c")); // must not throw or crash
+        QVERIFY(!QFile::exists(log.fileFor(QDateTime::currentDateTime())));
+    }
+
+    void manyThreadsLoseNoLine()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        constexpr int kThreads = 8, kLines = 300;
+        QList<QThread*> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads << QThread::create([&log, t] {
+                for (int i = 0; i < kLines; ++i)
+                    log.log(QStringLiteral("thread %1 line %2 ").arg(t).arg(i) + QString(200, u'x'),
+                            QStringLiteral("TEST"), QStringLiteral("TEST"));
+            });
+            threads.last()->start();
+        }
+        for (QThread* t : threads) {
+            t->wait();
+            delete t;
+        }
+        const QStringList lines = linesOf(log.fileFor(QDateTime::currentDateTime()));
+        QCOMPARE(lines.size(), kThreads * kLines);
+        for (const QString& l : lines)
+            QVERIFY2(l.endsWith(QString(200, u'x')) && l.count(u'|') == 3, qPrintable(l));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerLog)
+#include "tst_server_log.moc"

@@ -1,0 +1,370 @@
+// The service's tables over real settings files: first start in an empty folder, refused
+// files, firm and user saves and deletes, groups, centres, access rules and module rights.
+#include "db/connection_text.h"
+#include "fields.h"
+#include "password_hash.h"
+#include "test_folder.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <atomic>
+
+using namespace server;
+
+namespace {
+
+QString firmLine(int id, int number, const QString& year, const QString& name = QStringLiteral("F"))
+{
+    return QStringLiteral("VELTSERVERFIRMA|%1|%2|srv|db%1|sa|pw|1|C%1|%3|%4|0|000|0|")
+        .arg(id).arg(number).arg(name, year);
+}
+
+} // namespace
+
+class TestServerTables : public QObject {
+    Q_OBJECT
+
+    using Fixture = testing::TablesFixture;
+
+private slots:
+    void firstStartInAnEmptyFolder()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        for (const char* name : {"Firma.VELTSYS", "KullaniciGrup.VELTSYS", "Yetki.VELTSYS", "ModulYetki.VELTSYS",
+                                 "SmListe.VELTSYS", "TcpServer.VELTSYS"}) {
+            const SettingsFileContent c = f.folder.format.read(f.folder.path(QLatin1String(name)));
+            QCOMPARE(c.status, SettingsFileContent::Accepted);
+            QVERIFY2(c.records.isEmpty(), name);
+        }
+        QVERIFY(!QFileInfo::exists(f.folder.path(QStringLiteral("SvcServer.VELTSYS"))));
+        QVERIFY(QFileInfo(f.folder.path(QStringLiteral("LOG"))).isDir());
+        QVERIFY(QFileInfo(f.folder.path(QStringLiteral("PLG"))).isDir());
+
+        const Tables t = f.tables.snapshot();
+        QVERIFY(t.firms.isEmpty() && t.centres.isEmpty() && t.groups.isEmpty() && t.rules.isEmpty());
+        QCOMPARE(t.users.size(), 1);
+        const UserRecord admin = t.users.first();
+        QCOMPARE(admin.id, 1);
+        QCOMPARE(admin.name, QStringLiteral("admin"));
+        QCOMPARE(admin.description, QStringLiteral("VELTServerAdmin"));
+        QVERIFY(admin.active);
+        QCOMPARE(admin.centre, 0);
+        QCOMPARE(admin.group, 0);
+        // The initial password is stored as a salted hash, never in the clear.
+        QVERIFY(isPasswordHash(admin.password));
+        QVERIFY(!f.folder.records(QStringLiteral("Kullanici.VELTSYS")).join(u'\n').contains(QStringLiteral("8593")));
+        QCOMPARE(f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8593")).id, 1);
+        QCOMPARE(f.tables.checkUser(QStringLiteral("Admin"), QStringLiteral("8593")).id, -1);
+        QCOMPARE(f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8594")).id, -1);
+        // The only file reported missing is the service extensions' one, which is never created.
+        QCOMPARE(f.folder.logEvents(),
+                 (QStringList{QStringLiteral("SVC|SVC|Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"),
+                              QStringLiteral("SC0|Service|Servis Yenileniyor")}));
+    }
+
+    void initialAdminPasswordIsASetting()
+    {
+        testing::ServerFolder folder;
+        ServerLog log(folder.dir.path());
+        ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("s3cret"), log);
+        tables.fullReload();
+        QCOMPARE(tables.checkUser(QStringLiteral("admin"), QStringLiteral("s3cret")).id, 1);
+        QCOMPARE(tables.checkUser(QStringLiteral("admin"), QStringLiteral("8593")).id, -1);
+    }
+
+    void existingFilesAreNotTouchedByTheDefaults()
+    {
+        Fixture f;
+        f.folder.write(QStringLiteral("Firma.VELTSYS"), {firmLine(4, 1, QStringLiteral("2012"))});
+        f.folder.write(QStringLiteral("Kullanici.VELTSYS"),
+                       {QStringLiteral("VELTSERVERKULLANICI|7|ali|pw|Ali Bey|1|3|2|")});
+        QVERIFY(f.tables.fullReload());
+        const Tables t = f.tables.snapshot();
+        QCOMPARE(t.firms.size(), 1);
+        QCOMPARE(t.firms[0].id, 4);
+        QCOMPARE(t.users.size(), 1);
+        QCOMPARE(t.users[0].name, QStringLiteral("ali"));
+        QCOMPARE(t.users[0].centre, 3);
+        QCOMPARE(t.users[0].group, 2);
+        // A password stored in the clear by an older file still logs in.
+        QCOMPARE(f.tables.checkUser(QStringLiteral("ali"), QStringLiteral("pw")).id, 7);
+    }
+
+    void changedDigitInTheUserFileRefusesOnlyThatTable()
+    {
+        Fixture f;
+        f.folder.write(QStringLiteral("Firma.VELTSYS"), {firmLine(1, 1, QStringLiteral("2011"))});
+        f.folder.write(QStringLiteral("SmListe.VELTSYS"), {QStringLiteral("VELTSERVERSM|5|Merkez|")});
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.snapshot().centres.size(), 1);
+        // One digit of the admin's line changes: the file's sum no longer matches.
+        QFile file(f.folder.path(QStringLiteral("Kullanici.VELTSYS")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[10] = bytes[10] == '0' ? '1' : '0';
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        f.folder.write(QStringLiteral("SmListe.VELTSYS"), {});
+
+        QVERIFY(!f.tables.fullReload());
+        const Tables t = f.tables.snapshot();
+        QCOMPARE(t.firms.size(), 1);
+        QVERIFY(t.users.isEmpty());
+        QCOMPARE(t.centres.size(), 1); // later tables keep their previous contents
+        QVERIFY(f.folder.logEvents().contains(QStringLiteral("SVC|SVC|Kullanıcı Bilgileri Dosyasında Yapı Hatası")));
+    }
+
+    void refusedOrMissingFilesLogTheirLines_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("firms missing") << "Firma.VELTSYS" << true
+                                       << "SVC|SVC|Firma Bilgileri Dosyasına (Firma.VELTSYS) Ulaşılamıyor" << false;
+        QTest::newRow("firms refused") << "Firma.VELTSYS" << false << "SVC|SVC|Firma Dosyasında Yapı Hatası" << false;
+        QTest::newRow("centres refused") << "SmListe.VELTSYS" << false
+                                         << "SVC|SVC|Sorumluluk Merkezi Bilgileri Dosyasında Yapı Hatası" << false;
+        QTest::newRow("groups refused") << "KullaniciGrup.VELTSYS" << false
+                                        << "SVC|SVC|Kullanıcı Grup Bilgileri Dosyasında Yapı Hatası" << false;
+        QTest::newRow("rules refused") << "Yetki.VELTSYS" << false << "SVC|SVC|Yetki Bilgileri Dosyasında Yapı Hatası"
+                                       << false;
+        QTest::newRow("tcp servers refused") << "TcpServer.VELTSYS" << false
+                                             << "SVC|SVC|Tcp Sunucu Dosyasında (TcpServer.VELTSYS) Yapı Hatası" << true;
+    }
+    void refusedOrMissingFilesLogTheirLines()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, remove);
+        QFETCH(QString, event);
+        QFETCH(bool, result);
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QFile raw(f.folder.path(file));
+        if (remove) {
+            // The defaults recreate a missing file, so it is replaced by a folder of that name.
+            QVERIFY(raw.remove());
+            QVERIFY(QDir(f.folder.dir.path()).mkdir(file));
+        } else {
+            QVERIFY(raw.open(QIODevice::Append));
+            raw.write("123456\r\n");
+            raw.close();
+        }
+        QCOMPARE(f.tables.fullReload(), result);
+        QVERIFY2(f.folder.logEvents().contains(event), qPrintable(f.folder.logEvents().join(u'\n')));
+    }
+
+    void firmFileIsWrittenInNumberAndYearOrder()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|3|s|d|u|p|1|A|Üç|2011|0|000|0|")), 1);
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|3|s|d|u|p|1|A|Üç|2010|0|000|0|")), 2);
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|2|s|d|u|p|1|B|İki|2015|0|000|0|")), 3);
+        QList<int> ids;
+        for (const FirmRecord& r : f.tables.snapshot().firms)
+            ids << r.id;
+        QCOMPARE(ids, (QList<int>{3, 2, 1}));
+        QCOMPARE(f.folder.records(QStringLiteral("Firma.VELTSYS")).first(),
+                 QStringLiteral("VELTSERVERFIRMA|3|2|s|d|u|p|1|B|İki|2015|0|000|0|"));
+        // Replace, and an unknown id changes nothing.
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("2|3|s2|d|u|p|0|A|Yeni|2010|1|100|2|")), 2);
+        const FirmRecord two = f.tables.findFirm(2);
+        QCOMPARE(two.dbServer, QStringLiteral("s2"));
+        QCOMPARE(two.name, QStringLiteral("Yeni"));
+        QCOMPARE(two.authorisation, 1);
+        QCOMPARE(two.accessDefaults, QStringLiteral("100"));
+        QCOMPARE(two.centreMode, 2);
+        QVERIFY(!two.active);
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("9|3|s|d|u|p|1|A|X|2010|0|000|0|")), -1);
+        QCOMPARE(f.tables.findFirm(9).id, -1);
+        QVERIFY_THROWS_EXCEPTION(RecordError, f.tables.saveFirm(QStringLiteral("x|3|s|d|u|p|1|A|X|2010|0|000|0|")));
+    }
+
+    void textsAreCutToTheirWidths()
+    {
+        const FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|%1|d|u|p|1|%2|%3|20101|0|00001|0|")
+                                                         .arg(QString(60, u's'), QString(60, u'c'), QString(300, u'n')));
+        QCOMPARE(firm.dbServer.size(), 50);
+        QCOMPARE(firm.code.size(), 50);
+        QCOMPARE(firm.name.size(), 255);
+        QCOMPARE(firm.year, QStringLiteral("2010"));
+        QCOMPARE(firm.accessDefaults, QStringLiteral("0000"));
+        const UserRecord user = UserRecord::fromText(QStringLiteral("0|%1|pw|d|7|x|y|").arg(QString(40, u'a')), false);
+        QCOMPARE(user.id, -1);
+        QCOMPARE(user.name.size(), 30);
+        QVERIFY(user.active); // a command's text: every value but "0" is active
+        QCOMPARE(user.centre, 0);
+        QCOMPARE(user.group, 0);
+        QVERIFY(!UserRecord::fromText(QStringLiteral("5|a|b|c|7|0|0|"), true).active);
+    }
+
+    void deletingTheOnlyFirmLeavesTheChecksumLineOnly()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        const int id = f.tables.saveFirm(QStringLiteral("-1|1|s|d|u|p|1|A|Tek|2011|0|000|0|"));
+        QCOMPARE(f.tables.deleteFirm(id), id);
+        QCOMPARE(f.tables.deleteFirm(id), -1);
+        const SettingsFileContent c = f.folder.format.read(f.folder.path(QStringLiteral("Firma.VELTSYS")));
+        QCOMPARE(c.status, SettingsFileContent::Accepted);
+        QVERIFY(c.records.isEmpty());
+        // The next new firm still gets the highest id plus one of the table as it is now.
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|1|s|d|u|p|1|A|Tek|2011|0|000|0|")), 1);
+    }
+
+    void savingUsers()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveUser(QStringLiteral("0|veli|gizli|Veli|1|0|3|")), 2);
+        QCOMPARE(f.tables.saveUser(QStringLiteral("x|ay|se|pw|Ayşe|1|0|0|")), 3);
+        QCOMPARE(f.tables.saveUser(QStringLiteral("44|yok|pw|Yok|1|0|0|")), -1);
+        const UserRecord veli = f.tables.findUser(2);
+        QCOMPARE(veli.name, QStringLiteral("veli"));
+        QCOMPARE(veli.group, 3);
+        QCOMPARE(f.tables.checkUser(QStringLiteral("ay"), QStringLiteral("se")).id, 3);
+
+        // A name holding "|" cannot reach the file: the user text strips it.
+        UserRecord piped;
+        piped.id = 9;
+        piped.name = QStringLiteral("a|b");
+        piped.password = QStringLiteral("p|w");
+        QCOMPARE(piped.text(), QStringLiteral("9|ab|pw||0|0|0|"));
+
+        // Changing a card without a new password keeps the stored one.
+        QCOMPARE(f.tables.saveUser(QStringLiteral("3|ay||Ayşe Hanım|1|4|0|")), 3);
+        QCOMPARE(f.tables.checkUser(QStringLiteral("ay"), QStringLiteral("se")).description, QStringLiteral("Ayşe Hanım"));
+        QCOMPARE(f.tables.saveUser(QStringLiteral("3|ay|yeni|Ayşe Hanım|1|4|0|")), 3);
+        QCOMPARE(f.tables.checkUser(QStringLiteral("ay"), QStringLiteral("se")).id, -1);
+        QCOMPARE(f.tables.checkUser(QStringLiteral("ay"), QStringLiteral("yeni")).id, 3);
+
+        QCOMPARE(f.tables.deleteUser(2), 2);
+        QCOMPARE(f.tables.deleteUser(2), -1);
+        QCOMPARE(f.tables.saveUser(QStringLiteral("0|son|pw|Son|1|0|0|")), 4);
+        for (const QString& line : f.folder.records(QStringLiteral("Kullanici.VELTSYS")))
+            QVERIFY2(isPasswordHash(field(line, 4, QStringLiteral("|"))), qPrintable(line));
+    }
+
+    void clearPasswordsOfAnOlderFileAreHashedAtTheNextWrite()
+    {
+        Fixture f;
+        f.folder.write(QStringLiteral("Kullanici.VELTSYS"),
+                       {QStringLiteral("VELTSERVERKULLANICI|1|admin|8593|VELTServerAdmin|1|0|0|"),
+                        QStringLiteral("VELTSERVERKULLANICI|2|ali|acik|Ali|1|0|0|")});
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveUser(QStringLiteral("0|yeni|pw|Yeni|1|0|0|")), 3);
+        const QString file = f.folder.records(QStringLiteral("Kullanici.VELTSYS")).join(u'\n');
+        QVERIFY(!file.contains(QStringLiteral("|acik|")));
+        QCOMPARE(f.tables.checkUser(QStringLiteral("ali"), QStringLiteral("acik")).id, 2);
+    }
+
+    void groupsAndCentresReplaceTheirTables()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        f.tables.writeGroups(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|2$Muhasebe||3$Yok|"));
+        f.tables.writeCentres(QStringLiteral("SMLISTESIYAZ|1$Merkez|12$Şube|"));
+        QCOMPARE(f.folder.records(QStringLiteral("KullaniciGrup.VELTSYS")),
+                 (QStringList{QStringLiteral("KULLANICIGRUP|1|Satış|"), QStringLiteral("KULLANICIGRUP|2|Muhasebe|")}));
+        Tables t = f.tables.snapshot();
+        QCOMPARE(t.groups.size(), 2);
+        QCOMPARE(t.centres.size(), 2);
+        QCOMPARE(t.centres[1].number, 12);
+        QCOMPARE(t.centres[1].description, QStringLiteral("Şube"));
+        f.tables.writeGroups(QStringLiteral("KULLANICIGRUPLISTESIYAZ|"));
+        QVERIFY(f.tables.snapshot().groups.isEmpty());
+    }
+
+    void badCentreLineIsLoggedAndTheReloadGoesOn()
+    {
+        Fixture f;
+        f.folder.write(QStringLiteral("KullaniciGrup.VELTSYS"), {QStringLiteral("KULLANICIGRUP|abc|Bozuk|")});
+        f.folder.write(QStringLiteral("Yetki.VELTSYS"), {QStringLiteral("VELTSERVERYETKI|1|1|0|||1|1|")});
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.snapshot().rules.size(), 1);
+        bool logged = false;
+        for (const QString& e : f.folder.logEvents())
+            logged |= e.startsWith(QStringLiteral("EXC|SVC|Kullanıcı Grupları Yüklemesinde Hata:"));
+        QVERIFY(logged);
+    }
+
+    void accessRulesAreWrittenInOrder()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        const int n = f.tables.writeAccessRules({QStringLiteral("VELTSERVERYETKI|1|3|5|||1|1|"),
+                                                 QStringLiteral("VELTSERVERYETKI|0|3|0|192.168.0.0||0|1|")});
+        QCOMPARE(n, 2);
+        const Tables t = f.tables.snapshot();
+        QCOMPARE(t.rules[0].userId, 5);
+        QVERIFY(t.rules[0].refuses);
+        QCOMPARE(t.rules[1].id, -1); // a rule number of 0 makes the id -1
+        QCOMPARE(t.rules[1].ipMask, QStringLiteral("192.168.0.0"));
+        QCOMPARE(f.folder.records(QStringLiteral("Yetki.VELTSYS")).at(1),
+                 QStringLiteral("VELTSERVERYETKI|-1|3|0|192.168.0.0||0|1|"));
+    }
+
+    void moduleRightsReplaceExactlyOneKeyAndModule()
+    {
+        Fixture f;
+        f.folder.write(QStringLiteral("ModulYetki.VELTSYS"),
+                       {QStringLiteral("5|M|A|1"), QStringLiteral("5|N|A|1"), QStringLiteral("6|M|A|1"),
+                        QStringLiteral("0|M|Z|1"), QStringLiteral("x|M|Y|1")});
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.snapshot().moduleRights.size(), 4); // key 0 dropped, "x" reads -1
+        f.tables.writeModuleRights(5, QStringLiteral("M"), QStringLiteral("B=2|C=X||D=1|"));
+        QCOMPARE(f.folder.records(QStringLiteral("ModulYetki.VELTSYS")),
+                 (QStringList{QStringLiteral("5|N|A|1"), QStringLiteral("6|M|A|1"), QStringLiteral("0|M|Z|1"),
+                              QStringLiteral("x|M|Y|1"), QStringLiteral("5|M|B|2"), QStringLiteral("5|M|C|X")}));
+        QCOMPARE(f.tables.snapshot().moduleRights.size(), 5);
+    }
+
+    void firmConnectionText()
+    {
+        FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|sqlhost|VELT2011|sa|pw|1|A|B|2011|0|000|0|"));
+        QCOMPARE(firm.connectionText(),
+                 QStringLiteral("Provider=QPSQL;Password=pw;Persist Security Info=True;User ID=sa;Initial "
+                                "Catalog=VELT2011;Data Source=sqlhost;Use Procedure for Prepare=1;Auto Translate=True;"
+                                "Packet Size=4096;Workstation ID=sqlhost;Use Encryption for Data=False;Tag with column "
+                                "collation when possible=False"));
+        firm.dbName.clear();
+        QVERIFY(!firm.connectionText().contains(QStringLiteral("Initial Catalog")));
+
+        // A password holding ";" and "=" stays one value and adds no key.
+        firm = FirmRecord::fromText(QStringLiteral("1|1|sqlite:DATA|DEMO|u|x;Data Source=evil|1|A|B|2011|0|000|0|"));
+        const db::ConnectionText parsed = db::ConnectionText::parse(firm.connectionText());
+        QCOMPARE(parsed.password(), QStringLiteral("x;Data Source=evil"));
+        QCOMPARE(parsed.server(), QStringLiteral("sqlite:DATA"));
+        QCOMPARE(parsed.provider(), QStringLiteral("QSQLITE"));
+        QCOMPARE(parsed.database(), QStringLiteral("DEMO"));
+    }
+
+    void readersSeeWholeTablesWhileWritersReplaceThem()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        std::atomic<bool> done{false};
+        std::atomic<int> torn{0};
+        QThread* reader = QThread::create([&] {
+            while (!done) {
+                const Tables t = f.tables.snapshot();
+                if (t.groups.size() != 0 && t.groups.size() != 3)
+                    ++torn;
+            }
+        });
+        reader->start();
+        for (int i = 0; i < 30; ++i)
+            f.tables.writeGroups(i % 2 ? QStringLiteral("KULLANICIGRUPLISTESIYAZ|") :
+                                         QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$a|2$b|3$c|"));
+        done = true;
+        reader->wait();
+        delete reader;
+        QCOMPARE(torn.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerTables)
+#include "tst_server_tables.moc"

@@ -1,0 +1,166 @@
+// Listeners belong to the service's thread; requests from connection threads to open or close
+// the client port are carried over to it and waited for.
+#include "velt_server_service.h"
+
+#include "extension_files_check.h"
+#include "line_listener.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
+#include <memory>
+
+namespace server {
+namespace {
+
+const QString kService = QStringLiteral("Service");
+const QString kVeltServer = QStringLiteral("VELTServer");
+
+} // namespace
+
+VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , log_(options_.folder)
+    , tables_(options_.folder, options_.settingsFiles(), options_.initialAdminPassword, log_)
+    , extensions_(std::make_unique<ExtensionFilesCheck>(tables_, log_))
+    , login_(tables_, log_, kVersionTag, options_.network())
+    , admin_(log_, kVersionTag, options_.network())
+    , clientPort_(options_.clientPort)
+{
+    tables_.setExtensionReloads(extensions_.get());
+    adminListener_ = std::make_unique<LineListener>(
+        [this](const PeerInfo& peer) { return admin_.session(peer); }, options_.adminLimits);
+    clientListener_ = std::make_unique<LineListener>(
+        [this](const PeerInfo& peer) { return login_.session(peer); }, options_.clientLimits);
+    admin_.addCommand(QStringLiteral("KONTROL"), CommandMatch::WholeText,
+                      [](const QString&) { return QStringLiteral("OK"); });
+    admin_.addCommand(QStringLiteral("SRM"), CommandMatch::WholeText, [this](const QString&) {
+        logEvent(QStringLiteral("Servis Sürümü İsteniyor"), kService, QStringLiteral("SC0"));
+        return QStringLiteral("OK|") + kVersionTag;
+    });
+    admin_.setSecretWords({QStringLiteral("ADMINLOGIN"), QStringLiteral("FIRMAYAZ"),
+                           QStringLiteral("KULLANICIYAZ")});
+}
+
+VeltServerService::~VeltServerService()
+{
+    stopListeners();
+    extensions_->stopAllTcpServers();
+    logEvent(QStringLiteral("Servis Yokedildi"), kVeltServer, QStringLiteral("SC2"));
+}
+
+void VeltServerService::logEvent(const QString& message, const QString& source, const QString& code)
+{
+    log_.log(message, source, code);
+}
+
+// A connection thread waits for the service's thread, but gives up when its listener ends it
+// meanwhile: the service's thread may be waiting for that very connection to finish.
+template <typename F>
+auto VeltServerService::onServiceThread(F&& f)
+{
+    using Result = decltype(f());
+    if (QThread::currentThread() == thread())
+        return f();
+    struct Shared {
+        QSemaphore done;
+        Result result{};
+    };
+    auto shared = std::make_shared<Shared>();
+    QMetaObject::invokeMethod(this, [shared, f] {
+        shared->result = f();
+        shared->done.release();
+    }, Qt::QueuedConnection);
+    while (!shared->done.tryAcquire(1, 50))
+        if (QThread::currentThread()->isInterruptionRequested())
+            return Result{};
+    return shared->result;
+}
+
+void VeltServerService::start()
+{
+    clientPort_ = options_.clientPort;
+    tables_.fullReload();
+    logEvent(QStringLiteral("Servis Başlatıldı"), kService, QStringLiteral("SC1"));
+    openAdminPort(kService);
+    if (openClientPort())
+        logEvent(QStringLiteral("VELTServer Başlatıldı"), kVeltServer, QStringLiteral("SV0"));
+    else
+        logEvent(QStringLiteral("VELTServer İçin Port Tahsis Edilemiyor"), kVeltServer, QStringLiteral("SV1"));
+}
+
+bool VeltServerService::openAdminPort(const QString& source)
+{
+    if (adminListener_->open(options_.adminAddress, options_.adminPort, options_.adminBacklog)) {
+        logEvent(QStringLiteral("Hizmet Portu Açıldı, Port %1 üzerinden dinleniyor").arg(options_.adminPort),
+                 source, QStringLiteral("ST1"));
+        return true;
+    }
+    logEvent(QStringLiteral("Port Tahsis Edilemiyor"), source, QStringLiteral("SH1"));
+    return false;
+}
+
+void VeltServerService::stopListeners()
+{
+    adminListener_->shut();
+    clientListener_->shut();
+}
+
+void VeltServerService::pause()
+{
+    stopListeners();
+    logEvent(QStringLiteral("Hizmet Portu Kapatıldı"), kVeltServer, QStringLiteral("ST2"));
+    logEvent(QStringLiteral("Servis Duraklatıldı"), kVeltServer, QStringLiteral("SC3"));
+}
+
+void VeltServerService::resume()
+{
+    logEvent(QStringLiteral("Servis Devam Ettirildi"), kVeltServer, QStringLiteral("SC4"));
+    openAdminPort(kVeltServer);
+}
+
+void VeltServerService::stop()
+{
+    stopListeners();
+    logEvent(QStringLiteral("Hizmet Portu Kapatıldı"), kVeltServer, QStringLiteral("ST2"));
+    logEvent(QStringLiteral("Servis Durduruldu"), kVeltServer, QStringLiteral("SC2"));
+}
+
+void VeltServerService::shutdown()
+{
+    stopListeners();
+    logEvent(QStringLiteral("Servis Kesildi"), kVeltServer, QStringLiteral("SC2"));
+}
+
+bool VeltServerService::openClientPort()
+{
+    return onServiceThread([this] {
+        const quint16 port = clientPort_;
+        if (clientListener_->open(options_.clientAddress, port, options_.clientBacklog)) {
+            logEvent(QStringLiteral("VELTServer %1 portu üzerinden dinliyor").arg(port), kVeltServer,
+                     QStringLiteral("LD1"));
+            return true;
+        }
+        logEvent(QStringLiteral("VELTTicari için port tahsis edilemiyor (MSG:")
+                     + clientListener_->errorString() + u')',
+                 kVeltServer, QStringLiteral("LH1"));
+        return false;
+    });
+}
+
+bool VeltServerService::closeClientPort()
+{
+    return onServiceThread([this] {
+        clientListener_->shut();
+        logEvent(QStringLiteral("Port Kapatıldı!"), kVeltServer, QStringLiteral("LD1"));
+        return true;
+    });
+}
+
+bool VeltServerService::clientPortListening() const
+{
+    return clientListener_->isListening();
+}
+
+} // namespace server

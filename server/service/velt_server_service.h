@@ -1,0 +1,64 @@
+// The service object of VELTServerSV: its log, tables and the two listeners (administration
+// and client port), with the service control requests start, pause, continue, stop, shutdown.
+#pragma once
+
+#include "admin_protocol.h"
+#include "login_protocol.h"
+#include "server_log.h"
+#include "server_tables.h"
+#include "service_options.h"
+
+#include <QObject>
+#include <atomic>
+#include <memory>
+
+namespace server {
+
+class ExtensionFilesCheck;
+class LineListener;
+
+class VeltServerService : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kVersionTag = QStringLiteral("111128");
+
+    explicit VeltServerService(ServiceOptions options, QObject* parent = nullptr);
+    ~VeltServerService() override; // the end of the service: "Servis Yokedildi"
+
+    void start();
+    void pause();
+    void resume(); // the continue request
+    void stop();
+    void shutdown();
+
+    // Callable from any thread (the administration commands run on connection threads).
+    bool openClientPort();
+    bool closeClientPort();
+    bool clientPortListening() const;
+    quint16 clientPort() const { return clientPort_; }
+    void setClientPort(quint16 port) { clientPort_ = port; }
+
+    ServerLog& log() { return log_; }
+    ServerTables& tables() { return tables_; }
+    AdminProtocol& admin() { return admin_; }
+    const ServiceOptions& options() const { return options_; }
+
+private:
+    bool openAdminPort(const QString& source);
+    void stopListeners();
+    void logEvent(const QString& message, const QString& source, const QString& code);
+    template <typename F>
+    auto onServiceThread(F&& f);
+
+    ServiceOptions options_;
+    ServerLog log_;
+    ServerTables tables_;
+    std::unique_ptr<ExtensionFilesCheck> extensions_;
+    LoginProtocol login_;
+    AdminProtocol admin_;
+    std::unique_ptr<LineListener> adminListener_;
+    std::unique_ptr<LineListener> clientListener_;
+    std::atomic<quint16> clientPort_;
+};
+
+} // namespace server

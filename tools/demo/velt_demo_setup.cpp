@@ -1,0 +1,89 @@
+// The demo installation: a demo firm database on SQLite with the current schema and a few
+// cards, and the server's settings for it (the firm and a demo user). Existing data stays.
+#include "db/connection.h"
+#include "firm_schema.h"
+#include "server_log.h"
+#include "server_tables.h"
+#include "service_options.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+// Creates the database with its schema and cards when it does not exist yet.
+bool createDemoDatabase(const QString& folder, const QString& name, QString* error)
+{
+    const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=%2")
+                             .arg(QDir(folder).absolutePath(), name);
+    if (db::Connection::databaseExists(text))
+        return true;
+    if (!QDir().mkpath(folder) || !db::Connection::createDatabase(text, error))
+        return false;
+    db::Connection connection;
+    if (!connection.open(text) || !dbupdate::createFirmSchema(connection, error))
+        return false;
+    db::Transaction transaction(connection);
+    const QStringList account{QStringLiteral("CHKOD"), QStringLiteral("CHUNVAN"), QStringLiteral("CHMUSTERITIP"),
+                              QStringLiteral("ILI"), QStringLiteral("FIYATKRITERI")};
+    const QList<QVariantList> accounts{
+        {QStringLiteral("M001"), QStringLiteral("Anadolu Gıda Ltd. Şti."), QStringLiteral("Alıcı"), QStringLiteral("Ankara"), 0},
+        {QStringLiteral("M002"), QStringLiteral("Ege Market A.Ş."), QStringLiteral("Alıcı"), QStringLiteral("İzmir"), 1},
+        {QStringLiteral("S001"), QStringLiteral("Karadeniz Toptan"), QStringLiteral("Satıcı"), QStringLiteral("Trabzon"), 6},
+    };
+    const QStringList stock{QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"),
+                            QStringLiteral("FIYAT1"), QStringLiteral("FIYATALIS"), QStringLiteral("KDVYUZDE")};
+    const QList<QVariantList> stocks{
+        {QStringLiteral("ST001"), QStringLiteral("Çay 1 kg"), QStringLiteral("ADET"), 185.0, 140.0, 10},
+        {QStringLiteral("ST002"), QStringLiteral("Şeker 5 kg"), QStringLiteral("ADET"), 210.0, 165.0, 10},
+        {QStringLiteral("ST003"), QStringLiteral("Zeytinyağı 1 lt"), QStringLiteral("ŞİŞE"), 320.0, 250.0, 10},
+    };
+    for (const QVariantList& values : accounts)
+        if (connection.insert(QStringLiteral("chtanim"), account, values) < 0)
+            return false;
+    for (const QVariantList& values : stocks)
+        if (connection.insert(QStringLiteral("stoktanim"), stock, values) < 0)
+            return false;
+    return transaction.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: velt_demo_setup <server folder> <client DATA folder>\n";
+        return 2;
+    }
+    server::ServiceOptions options;
+    QString error;
+    if (!server::ServiceOptions::load({args[0], QStringLiteral("--folder"), args[1]}, args[1], &options, &error)) {
+        QTextStream(stderr) << error << '\n';
+        return 2;
+    }
+    const QString year = QString::number(QDate::currentDate().year());
+    const QString database = QStringLiteral("VELTDEMO") + year;
+    if (!createDemoDatabase(args[2], database, &error)) {
+        QTextStream(stderr) << "demo database: " << error << '\n';
+        return 1;
+    }
+
+    // The client opens "sqlite:DATA" relative to its own folder, where the database was made.
+    server::ServerLog log(options.folder);
+    server::ServerTables tables(options.folder, options.settingsFiles(), options.initialAdminPassword, log);
+    tables.fullReload();
+    const server::Tables t = tables.snapshot();
+    if (t.firms.isEmpty())
+        tables.saveFirm(QStringLiteral("-1|1|sqlite:DATA|%1|||1|DEMO|Demo Ticaret A.Ş.|%2|0|000|0|").arg(database, year));
+    if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1)
+        tables.saveUser(QStringLiteral("0|demo|demo|Demo Kullanıcı|1|0|0|"));
+    for (const server::FirmRecord& f : tables.snapshot().firms)
+        QTextStream(stdout) << "firma " << f.id << ": " << f.name << " [" << f.year << "] " << f.dbServer << '/'
+                            << f.dbName << '\n';
+    QTextStream(stdout) << "kullanicilar: admin (ilk parola ayari), demo/demo\n";
+    return 0;
+}
