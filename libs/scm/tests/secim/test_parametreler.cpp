@@ -277,8 +277,7 @@ private Q_SLOTS:
         VELT_SCM_parametre2_sablon_ekle("Tam", &isimler, &degerler, &metinler, &aktifler);
 
         Tparametre2frm f;
-        s().queueResult(kKabul, "Hareketler|Yetkisiz");
-        s().queueResult(0);             // the self-closing information box
+        s().queueResult(kKabul, "Hareketler|Yetkisiz"); // the self-closing box takes no answer
         QVERIFY(f.parametreSor());
         // The tree: root, defaults, the group node with its template, then the plain template.
         QTreeWidgetItem* kok = f.sablonlar->topLevelItem(0);
@@ -297,7 +296,6 @@ private Q_SLOTS:
 
         Tparametre2frm g; // "Varsayılan Değerler" brings the defaults back
         s().queueResult(kKabul, "Varsayılan Değerler");
-        s().queueResult(0);
         QVERIFY(g.parametreSor());
         QCOMPARE(s().last().text, QString("\"Varsayılan Değerler\" şablonu yüklendi"));
         QCOMPARE(c(VELT_SCM_parametre2_ver_deger("HAR_A")), QString("111111"));
