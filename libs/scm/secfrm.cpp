@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace scm {
 namespace {
 
@@ -325,7 +327,9 @@ bool Tsecfrm::e1KeyDown(QKeyEvent* olay)
         return false;
     const int adim = tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1;
     const int satir = dbgrid1->currentIndex().isValid() ? dbgrid1->currentIndex().row() : -1;
-    dbgrid1->setCurrentViewRow(qBound(0, satir + adim, liste_->model().rowCount() - 1));
+    const int son = liste_->model().rowCount() - 1;
+    if (son >= 0)
+        dbgrid1->setCurrentViewRow(std::clamp(satir + adim, 0, son));
     dbgrid1->setFocus();
     return true;
 }

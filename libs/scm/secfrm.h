@@ -19,8 +19,8 @@ class Tsecfrm : public ScmDialog {
 public:
     explicit Tsecfrm(QWidget* parent = nullptr);
 
-    // The run: reads the spec, opens the statement, and shows the window unless auto-pick or a
-    // failure ends it first. True when it ended with a choice. Spec errors throw SecimHatasi.
+    // The run: reads the definition, opens the statement, and shows the window unless auto-pick or a
+    // failure ends it first. True when it ended with a choice. Definition errors throw SecimHatasi.
     bool secimYap(const QStringList& tanim, QString& deger, QString& metin, const QString& ilkMetin,
                   const QString& ilkAnahtar, bool otomatik);
 
@@ -63,10 +63,10 @@ private:
 };
 
 // The internal entry behind VELT_SCM_sec and the parameter dialogs: runs one picker with the
-// library's call settings and stores the outcome. Spec errors pass to the caller as SecimHatasi.
+// library's call settings and stores the outcome. Definition errors pass to the caller as SecimHatasi.
 void sec(const QStringList& tanim);
-// The picker run of a parameter's choices (a spec without its end line, which is appended):
-// auto-pick off, the given initial text and, when given, initial key; a spec error is shown as
+// The picker run of a parameter's choices (a definition without its end line, which is appended):
+// auto-pick off, the given initial text and, when given, initial key; a definition error is shown as
 // "TEST:" and the text. True with a choice, whose value and text are in secimAyarlari().
 bool parametreSecimi(const QStringList& secenekler, const QString& ilkMetin, const QString* ilkAnahtar);
 

@@ -1,4 +1,4 @@
-// Picker spec reader: a cursor walks the working copy; settings apply as they are met, blocks
+// Picker definition reader: a cursor walks the working copy; settings apply as they are met, blocks
 // read up to their end lines, and a missing end line or a bad number is an error, not a guess.
 #include "secim_tanimi.h"
 

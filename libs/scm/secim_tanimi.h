@@ -1,4 +1,4 @@
-// The picker spec: the lines that drive the grid picker (caption, SQL, columns, search mask,
+// The picker definition: the lines that drive the grid picker (caption, SQL, columns, search mask,
 // result fields, modes, colouring rules), read once into a SecimTanimi before the window opens.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace scm {
 
-// A spec that cannot be read; the picker shows it as "TEST:" followed by the text.
+// A definition that cannot be read; the picker shows it as "TEST:" followed by the text.
 class SecimHatasi : public std::runtime_error {
 public:
     explicit SecimHatasi(const QString& metin) : std::runtime_error(metin.toStdString()), metin_(metin) {}
@@ -58,7 +58,7 @@ inline constexpr int kEnFazlaKolon = 20; // the list's columns; one goes to the 
 
 // The working copy: comments and blank lines dropped, nested-line prefixes (up to ">>>") removed.
 QStringList calismaKopyasi(const QStringList& satirlar);
-// Reads a spec up to "Bitir SECIM"; throws SecimHatasi when it cannot be read.
+// Reads a definition up to "Bitir SECIM"; throws SecimHatasi when it cannot be read.
 SecimTanimi secimTanimiOku(const QStringList& satirlar);
 
 // Column colours by name (white for any unknown name) and rule colours (invalid when unknown).

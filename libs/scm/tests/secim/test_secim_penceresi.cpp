@@ -1,5 +1,5 @@
 // Tests of the grid picker on a real database of the run's engine: the window built from the
-// spec, search, auto-pick, the initial row, multiple choice, free entry, information lists,
+// definition, search, auto-pick, the initial row, multiple choice, free entry, information lists,
 // cancelling, every message of the run, and the list's keys on a real offscreen window.
 #include "../scm_test_yardim.h"
 

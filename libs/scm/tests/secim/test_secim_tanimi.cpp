@@ -1,4 +1,4 @@
-// Tests of the picker spec reader: settings and blocks, comments and nested lines, the field
+// Tests of the picker definition reader: settings and blocks, comments and nested lines, the field
 // rule of column lines, colours, colouring rules, search masks, and the errors it reports.
 #include "secim_tanimi.h"
 
@@ -17,7 +17,7 @@ QStringList stokOrnegi()
             "Bitir ALANLAR", "Basla RENKLENDIRME", "Bitir RENKLENDIRME", "Bitir SECIM"};
 }
 
-// A minimal valid spec with the given lines before the column block.
+// A minimal valid definition with the given lines before the column block.
 QStringList ile(const QStringList& ayarlar, const QStringList& kolonlar = {"\t@KOD,60,Kod,Normal,Normal",
                                                                           "\t@ISIM,200,İsim,Normal,Normal"})
 {
