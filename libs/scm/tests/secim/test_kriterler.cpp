@@ -76,6 +76,29 @@ private Q_SLOTS:
         QCOMPARE(registry_oku("KARARMAEFEKTI", "1"), QString("0"));
     }
 
+    // Keys of the real window: Enter edits the current row, Delete resets it, F5 accepts.
+    void gercekPencereTuslari()
+    {
+        scmtest::betikli(false);
+        QStringList yazilar;
+        scmtest::modaldaYap([&](QDialog* d) {
+            auto* f = static_cast<Tparametrefrm*>(d);
+            scmtest::betikli(true);
+            s().queueResult(kKabul, 1);
+            QTest::keyClick(f->liste, Qt::Key_Return); // row 0 to "Hayır"
+            yazilar << f->liste->item(0, 1)->text() << QString::number(f->liste->item(0, 1)->font().bold());
+            QTest::keyClick(f->liste, Qt::Key_Down);
+            s().queueResult(kKabul, 1);
+            QTest::keyClick(f->liste, Qt::Key_Return); // row 1 to "Hayır"
+            QTest::keyClick(f->liste, Qt::Key_Delete); // and back to "Evet"
+            yazilar << f->liste->item(1, 1)->text() << QString::number(f->liste->item(1, 1)->font().italic());
+            QTest::keyClick(f->liste, Qt::Key_F5);
+        });
+        const QStringList sonuc = parametre("a", "b", {kKarartma, kKarartma}, {}, {}, 1);
+        QCOMPARE(yazilar, QStringList({"Hayır", "1", "Evet", "1"}));
+        QCOMPARE(sonuc, QStringList({"0,Hayır", "1,Evet"}));
+    }
+
     void gizliKriterlerVeIptal()
     {
         const QStringList tanimlar{"A,Tarih,Tarih,x,y,,Gosterme", "B,Saat,Saat,x,y,,Gosterme", "C,Metin,Metin,'v',v,,Gosterme"};

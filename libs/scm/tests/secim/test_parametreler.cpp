@@ -325,6 +325,31 @@ private Q_SLOTS:
         QCOMPARE(c(VELT_SCM_parametre2_ver_deger("E")), QString("0"));
     }
 
+    void gruplama()
+    {
+        VELT_SCM_parametre2_hazirla("", "", 1);
+        VELT_SCM_parametre2_grupisimlist_ekle("1.Tarih Aralığı");
+        VELT_SCM_parametre2_grupisimlist_ekle("2.Stok");
+        ekle("S", "Metin", "s", "s", 1, nullptr, 1);
+        ekle("T", "CiftTarih", "Bugün", "", 1, nullptr, 0);
+        ekle("U", "Metin", "u", "u", 1, nullptr, 1);
+        Tparametre2frm f;
+        s().queueResult(kRed);
+        QVERIFY(!f.parametreSor());
+        // Sorted by group number, grouped by name, groups closed when the dialog opens.
+        QCOMPARE(f.liste->topLevelItemCount(), 2);
+        QCOMPARE(f.liste->topLevelItem(0)->text(0), QString("1.Tarih Aralığı"));
+        QCOMPARE(f.liste->topLevelItem(1)->childCount(), 2);
+        QCOMPARE(f.liste->topLevelItem(1)->child(0)->text(0), QString("S"));
+        QVERIFY(!f.liste->topLevelItem(1)->isExpanded());
+        QCOMPARE(f.height(), (2 + 3) * 19 + 140);
+        f.gruplamaKomutu->trigger(); // grouping off: the rows alone, in group order
+        QCOMPARE(f.liste->topLevelItemCount(), 3);
+        QCOMPARE(f.liste->topLevelItem(0)->text(0), QString("T"));
+        f.gruplamaKomutu->trigger();
+        QCOMPARE(f.liste->topLevelItemCount(), 2);
+    }
+
 private:
     static DialogSeam& s() { return DialogSeam::instance(); }
 };
