@@ -18,8 +18,9 @@ void measure(dbupdate::SchemaUpdate& update, db::Connection& c, const char* engi
     QElapsedTimer timer;
     timer.start();
     const bool ok = update.run(c);
-    std::printf("%-9s %-11s %8.3f s  checked %4d  changed %4d  failed %d  catalogue queries %d%s\n", engine, state,
-                timer.nsecsElapsed() / 1e9, update.checked(), update.changed(), int(update.failures().size()),
+    std::printf("%-9s %-11s %8.3f s  checked %4d  changed %4d  removed %d  failed %d  catalogue queries %d%s\n", engine, state,
+                timer.nsecsElapsed() / 1e9, update.checked(), update.changed(), update.removedMovements(),
+                int(update.failures().size()),
                 update.catalogueQueries(), ok ? "" : "  (ended early)");
 }
 

@@ -35,6 +35,8 @@ QString createTableSql(const db::Dialect& dialect, const TableDef& table)
     bool keyed = false;
     for (const ColumnDef& column : table.columns) {
         parts << columnDefinition(dialect, column);
+        if (!column.identity && column.name == table.key)
+            parts.last() += QStringLiteral(" NOT NULL"); // a copied ID is always given
         if (column.identity && parts.last().contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive))
             keyed = true;
     }

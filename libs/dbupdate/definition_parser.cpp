@@ -183,8 +183,10 @@ private:
         const int count = w.value(2).toInt(&counted);
         if (w.size() != 5 || !isName(w[1]) || w[3] != u"key" || !counted)
             return fail(QStringLiteral("bad table line \"%1\"").arg(line));
-        if (def_->anyTable(w[1]))
-            return fail(QStringLiteral("table %1 defined twice").arg(w[1]));
+        // A created table may share its name with a base table: each list holds it once.
+        for (const TableDef& existing : tables())
+            if (existing.name.compare(w[1], Qt::CaseInsensitive) == 0)
+                return fail(QStringLiteral("table %1 defined twice").arg(w[1]));
         TableDef t;
         t.name = w[1];
         t.statedColumnCount = count;

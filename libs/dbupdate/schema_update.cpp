@@ -3,13 +3,16 @@
 #include "schema_update.h"
 
 #include "catalogue.h"
+#include "closing_steps.h"
+#include "column_type_change.h"
 #include "ddl.h"
+#include "one_time_repairs.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace dbupdate {
 
@@ -19,6 +22,17 @@ QString mobileSyncUrl(const QString& host)
     if (!plainHost.match(host).hasMatch())
         return {};
     return QStringLiteral("http://%1:5663/veltmobilsync/service.asmx").arg(host);
+}
+
+using ColumnTypes = QHash<QString, QString>;
+
+// A column without identity or default, as the closing steps add them.
+static ColumnDef plainColumn(const QString& name, const QString& type)
+{
+    ColumnDef column;
+    column.name = name;
+    column.type = type;
+    return column;
 }
 
 class SchemaUpdate::Run {
@@ -40,9 +54,9 @@ public:
     }
 
 private:
-    // The column names of a table as the database has them; read once per run. A table that
-    // does not exist answers an empty set.
-    QSet<QString>* knownColumns(const QString& table)
+    // The columns of a table as the database has them, name to type (the catalogue's form);
+    // read once per run and kept up to date. A table that does not exist answers an empty hash.
+    ColumnTypes* knownColumns(const QString& table)
     {
         const QString key = table.toLower();
         auto it = columns_.find(key);
@@ -51,10 +65,15 @@ private:
         QList<LiveColumn> live;
         if (!catalogue_.columns(table, &live))
             return nullptr;
-        QSet<QString> names;
+        ColumnTypes types;
         for (const LiveColumn& c : live)
-            names.insert(c.name);
-        return &columns_.insert(key, names).value();
+            types.insert(c.name, c.type);
+        return &columns_.insert(key, types).value();
+    }
+
+    QString liveType(const QString& originalType) const
+    {
+        return dialect_.columnType(originalType).toLower().remove(u' ');
     }
 
     // A failure that ends the run: the catalogue cannot be read or a table cannot be created.
@@ -66,9 +85,10 @@ private:
 
     // Keeps a refused step. When the connection no longer answers at all (closed, or the server
     // gone) the run ends with the database's message instead of failing every later step.
-    bool keepFailure(int number, const QString& table, const QString& column)
+    bool keepFailure(int number, const QString& table, const QString& column, QString message = {})
     {
-        QString message = connection_.lastError();
+        if (message.isEmpty())
+            message = connection_.lastError();
         if (message.isEmpty())
             message = QStringLiteral("Veritabanı hatası");
         if (!connection_.isOpen())
@@ -83,7 +103,7 @@ private:
     bool createTables()
     {
         for (const TableDef& table : owner_.def_.createdTables) {
-            QSet<QString>* existing = knownColumns(table.name);
+            ColumnTypes* existing = knownColumns(table.name);
             if (!existing)
                 return endRun(catalogue_.lastError());
             ++owner_.checked_;
@@ -92,7 +112,7 @@ private:
             if (!connection_.exec(createTableSql(dialect_, table)))
                 return endRun(connection_.lastError());
             for (const ColumnDef& c : table.columns)
-                existing->insert(c.name);
+                existing->insert(c.name, liveType(c.type));
             ++owner_.changed_;
         }
         return true;
@@ -111,10 +131,10 @@ private:
 
     // One step: add the column when missing, then give NULLs the default. A database error of
     // the step is kept and the run goes on; only an unreadable catalogue ends it.
-    bool addColumn(const AddColumnStep& step)
+    bool addColumn(const AddColumnStep& step, bool* added = nullptr)
     {
         ++owner_.checked_;
-        QSet<QString>* existing = knownColumns(step.table);
+        ColumnTypes* existing = knownColumns(step.table);
         if (!existing)
             return endRun(catalogue_.lastError());
         ColumnDef column = step.column;
@@ -123,8 +143,10 @@ private:
         if (!existing->contains(column.name)) {
             if (!connection_.exec(addColumnSql(dialect_, step.table, column)))
                 return keepFailure(step.number, step.table, column.name);
-            existing->insert(column.name);
+            existing->insert(column.name, liveType(column.type));
             ++owner_.changed_;
+            if (added)
+                *added = true;
         }
         if (column.hasDefault && mayHoldNulls(step.table, column.name)
             && !connection_.exec(fillNullsSql(dialect_, step.table, column)))
@@ -147,7 +169,7 @@ private:
 
     QHash<QString, qint64> countNulls(const QString& table)
     {
-        const QSet<QString>* existing = knownColumns(table);
+        const ColumnTypes* existing = knownColumns(table);
         QStringList names;
         QStringList counts;
         for (const AddColumnStep& s : owner_.def_.steps) {
@@ -168,9 +190,186 @@ private:
         return nulls;
     }
 
-    // The closing steps (drops, type changes, data repairs, the terminal's cash-desk column, the
-    // promissory-note table, movements of vanished invoices) join here, after the add-column steps.
-    bool closingSteps() { return true; }
+    // The closing steps: old terminal columns dropped, column types brought to the current
+    // ones, settings left empty repaired, the terminal's cash-desk column, account 1 as the cash
+    // desk, the promissory-note table and the movements of vanished invoices. Steps that only
+    // repair are guarded (a failure is kept and the run goes on); the cash-desk lookup and the
+    // two once-only repairs end the run on a database error.
+    bool closingSteps()
+    {
+        return dropColumn(QStringLiteral("terminal"), kDroppedTerminalColumns[0])
+            && changeTypes(singleTypeChanges())
+            && repair(stockBarcodeDefaults()) && repair(terminalReturnWarehouses())
+            && repair(terminalSettingDefaults())
+            && dropColumn(QStringLiteral("terminal"), kDroppedTerminalColumns[1])
+            && repair(layoutDefaults()) && repair(accountVatIncludedDefault())
+            && changeTypes(typeChangeBatch()) && changeTypes(copyTableWidenings())
+            && cashDeskColumn() && accountOneIsCashDesk() && promissoryNoteTable()
+            && movementsOfVanishedInvoices();
+    }
+
+    // Drops an old column when the table still has it.
+    bool dropColumn(const QString& table, const QString& column)
+    {
+        ColumnTypes* existing = knownColumns(table);
+        if (!existing)
+            return keepFailure(0, table, column);
+        if (!existing->contains(column))
+            return true;
+        if (!connection_.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, columnName(dialect_, column))))
+            return keepFailure(0, table, column);
+        existing->remove(column);
+        return true;
+    }
+
+    bool changeTypes(const QList<TypeChange>& changes)
+    {
+        for (const TypeChange& change : changes)
+            if (!changeType(change))
+                return false;
+        return true;
+    }
+
+    // Brings a column to its current type; a missing column, or one that has the type, needs
+    // nothing. A change that stored values do not fit is reported as a failed step.
+    bool changeType(const TypeChange& change)
+    {
+        ColumnTypes* existing = knownColumns(change.table);
+        if (!existing)
+            return keepFailure(0, change.table, change.column);
+        const auto column = existing->find(change.column);
+        const QString type = liveType(change.type);
+        if (column == existing->end() || column.value() == type)
+            return true;
+        qint64 unfit = 0;
+        switch (changeColumnType(connection_, change, &unfit)) {
+        case TypeChangeOutcome::Made:
+            column.value() = type;
+            return true;
+        case TypeChangeOutcome::NotNeeded:
+            return true;
+        case TypeChangeOutcome::DoesNotFit:
+            owner_.failures_.append(FailedStep{0, change.table, change.column,
+                                               QStringLiteral("%1 değer %2 tipine sığmıyor; sütun %3 olarak kaldı")
+                                                   .arg(unfit).arg(change.type, column.value())});
+            return true;
+        case TypeChangeOutcome::Failed:
+            break;
+        }
+        return keepFailure(0, change.table, change.column);
+    }
+
+    // One guarded block: the statements run in order until the first that fails.
+    bool repair(const RepairBatch& batch)
+    {
+        for (const QString& statement : batch.statements)
+            if (!connection_.exec(statement))
+                return keepFailure(0, batch.table, QString());
+        return true;
+    }
+
+    // The terminal's cash-desk column: added when missing, and then every terminal uses cash
+    // desk 1. A terminal table that has the column keeps its values.
+    bool cashDeskColumn()
+    {
+        const QString table = QStringLiteral("terminal");
+        const ColumnTypes* existing = knownColumns(table);
+        if (!existing)
+            return endRun(catalogue_.lastError());
+        if (existing->contains(QStringLiteral("NAKITKASAID")))
+            return true;
+        AddColumnStep step{0, table, plainColumn(QStringLiteral("NAKITKASAID"), QStringLiteral("BigInt"))};
+        bool added = false;
+        if (!addColumn(step, &added))
+            return false;
+        if (added && !connection_.exec(QStringLiteral("UPDATE terminal SET NAKITKASAID = 1")))
+            return keepFailure(0, table, step.column.name);
+        return true;
+    }
+
+    bool accountOneIsCashDesk()
+    {
+        OneTimeRepairs repairs(connection_);
+        return repairs.accountOneIsCashDesk() || endRun(repairs.lastError());
+    }
+
+    // An empty promissory-note table of an older layout is made anew in the current one; a table
+    // with rows keeps them and gets the current columns that it lacks. A missing table stays
+    // missing (the count fails, which ends the step).
+    bool promissoryNoteTable()
+    {
+        const QString table = QStringLiteral("senettanim");
+        db::Dataset result;
+        if (!connection_.query(QStringLiteral("SELECT COUNT(ID) AS IDC FROM senettanim"), result))
+            return keepFailure(0, table, QString());
+        result.first();
+        const qint64 rows = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
+        const TableDef* current = owner_.def_.baseTable(table);
+        if (!current)
+            return true; // a definition without the table (a test's) has no layout to bring
+        if (rows > 0) {
+            for (const char* name : {"TARIH", "KAYITNO", "DURUM", "CIROLU"}) {
+                const ColumnDef* column = current->column(QString::fromLatin1(name));
+                if (!addColumn(AddColumnStep{0, table, plainColumn(column->name, column->type)}))
+                    return false;
+            }
+            return true;
+        }
+        return hasLayout(table, *current) || recreate(*current);
+    }
+
+    // Whether a table has exactly the given columns in order with their types.
+    bool hasLayout(const QString& table, const TableDef& layout)
+    {
+        QList<LiveColumn> live;
+        if (!catalogue_.columns(table, &live) || live.size() != layout.columns.size())
+            return false;
+        for (int i = 0; i < live.size(); ++i)
+            if (live[i].name != layout.columns[i].name
+                || (!layout.columns[i].identity && live[i].type != liveType(layout.columns[i].type)))
+                return false;
+        return true;
+    }
+
+    // Drops an empty table and creates it in its current layout, in one transaction.
+    bool recreate(const TableDef& layout)
+    {
+        db::Transaction transaction(connection_);
+        if (!transaction.started() || !connection_.exec(QStringLiteral("DROP TABLE %1").arg(layout.name))
+            || !connection_.exec(createTableSql(dialect_, layout)) || !transaction.commit()) {
+            const QString message = connection_.lastError();
+            transaction.rollback(); // before the failure is kept: it asks the connection again
+            return keepFailure(0, layout.name, QString(), message);
+        }
+        columns_.remove(layout.name.toLower());
+        return true;
+    }
+
+    // Removes invoice movements whose invoice is gone, keeping a copy of each; see OneTimeRepairs.
+    bool movementsOfVanishedInvoices()
+    {
+        const ColumnTypes* movements = knownColumns(QStringLiteral("carihareket"));
+        const ColumnTypes* copies = knownColumns(QStringLiteral("iptal_carihareket"));
+        if (!movements || !copies)
+            return endRun(catalogue_.lastError());
+        // Without a copy table that can take the stamped copies nothing is removed.
+        for (const char* needed : {"ID", "SKULLANICI", "STARIHSAAT"})
+            if (!copies->contains(QLatin1String(needed))) {
+                owner_.failures_.append(FailedStep{0, QStringLiteral("iptal_carihareket"), QString::fromLatin1(needed),
+                                                   QStringLiteral("Kopya tablosu eksik; faturası silinmiş cari hareketler silinmedi")});
+                return true;
+            }
+        QStringList both;
+        for (auto it = movements->cbegin(); it != movements->cend(); ++it)
+            if (copies->contains(it.key()) && it.key() != u"SKULLANICI" && it.key() != u"STARIHSAAT")
+                both << it.key();
+        both.sort();
+        OneTimeRepairs repairs(connection_);
+        if (!repairs.removeMovementsOfVanishedInvoices(both, movements->contains(QStringLiteral("FATURAID")),
+                                                       &owner_.removed_))
+            return endRun(repairs.lastError());
+        return true;
+    }
 
     SchemaUpdate& owner_;
     db::Connection& connection_;
@@ -178,7 +377,7 @@ private:
     Catalogue catalogue_;
     const UpdateOptions& options_;
     QString syncUrl_;
-    QHash<QString, QSet<QString>> columns_;
+    QHash<QString, ColumnTypes> columns_;
     QHash<QString, QHash<QString, qint64>> nullCounts_;
 };
 
@@ -191,6 +390,7 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
 {
     checked_ = 0;
     changed_ = 0;
+    removed_ = 0;
     catalogueQueries_ = 0;
     failures_.clear();
     error_.clear();

@@ -46,6 +46,9 @@ public:
 
     int checked() const { return checked_; }
     int changed() const { return changed_; }
+    // Invoice movements that the run removed because their invoice was gone; each is copied to
+    // iptal_carihareket first (not part of the changed count).
+    int removedMovements() const { return removed_; }
     const QList<FailedStep>& failures() const { return failures_; }
     QString error() const { return error_; }
     int catalogueQueries() const { return catalogueQueries_; }
@@ -56,6 +59,7 @@ private:
     const SchemaDefinition& def_;
     int checked_ = 0;
     int changed_ = 0;
+    int removed_ = 0;
     int catalogueQueries_ = 0;
     QList<FailedStep> failures_;
     QString error_;

@@ -83,6 +83,11 @@ VELT_EXPORT const char* VELTDBUpdate_ver_hatalar()
     return abi::guarded<const char*>("", [] { return buffer().keep(failureLines()); });
 }
 
+VELT_EXPORT int VELTDBUpdate_ver_silinen()
+{
+    return lastRun().removedMovements();
+}
+
 VELT_EXPORT int VELTDBUpdate_ayar_wssunucu(const char* host)
 {
     return abi::guarded(-1, [&] {

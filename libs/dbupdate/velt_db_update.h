@@ -26,6 +26,9 @@ VELT_EXPORT const char* VELTDBUpdate_ver_hata();
 // "<step>|<table>|<column>|<message>" (step 0 for a table creation or a closing step).
 VELT_EXPORT int VELTDBUpdate_ver_hatalisayisi();
 VELT_EXPORT const char* VELTDBUpdate_ver_hatalar();
+// Invoice account movements that the last run removed because their invoice was gone; each
+// removed row was first copied to iptal_carihareket.
+VELT_EXPORT int VELTDBUpdate_ver_silinen();
 // Host of the mobile synchronisation service that new terminal defaults point to (default
 // "localhost"). Answers 0 when taken, -1 for a text that is no plain host name or address.
 VELT_EXPORT int VELTDBUpdate_ayar_wssunucu(const char* host);

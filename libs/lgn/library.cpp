@@ -2,6 +2,8 @@
 // lists and texts.
 #include "library.h"
 
+#include "db/connection_text.h"
+
 namespace lgn {
 
 const QString Library::kFileName = QStringLiteral("VELT_LGN.dll");
@@ -17,7 +19,7 @@ QString Library::connectionText() const
 {
     if (!loggedIn)
         return {};
-    return firmConnectionText(databaseServer(), values.dbDatabase, values.dbUser, values.dbPass);
+    return db::firmConnectionText(databaseServer(), values.dbDatabase, values.dbUser, values.dbPass);
 }
 
 void Library::takeLogin(const LoginValues& login, bool accepted)

@@ -54,25 +54,4 @@ QString moduleRight(const QStringList& rights, const QString& module, const QStr
     return QStringLiteral("X");
 }
 
-QString firmConnectionText(const QString& server, const QString& database, const QString& user,
-                           const QString& password)
-{
-    const bool sqlite = server.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
-    db::ConnectionText text;
-    text.setValue(QStringLiteral("Provider"), sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"));
-    text.setValue(QStringLiteral("Password"), password);
-    text.setValue(QStringLiteral("Persist Security Info"), QStringLiteral("True"));
-    text.setValue(QStringLiteral("User ID"), user);
-    if (!database.isEmpty())
-        text.setValue(QStringLiteral("Initial Catalog"), database);
-    text.setValue(QStringLiteral("Data Source"), server);
-    text.setValue(QStringLiteral("Use Procedure for Prepare"), QStringLiteral("1"));
-    text.setValue(QStringLiteral("Auto Translate"), QStringLiteral("True"));
-    text.setValue(QStringLiteral("Packet Size"), QStringLiteral("4096"));
-    text.setValue(QStringLiteral("Workstation ID"), server);
-    text.setValue(QStringLiteral("Use Encryption for Data"), QStringLiteral("False"));
-    text.setValue(QStringLiteral("Tag with column collation when possible"), QStringLiteral("False"));
-    return text.toString();
-}
-
 } // namespace lgn

@@ -24,10 +24,4 @@ struct LoginValues {
 // The value of the first right line whose module and key match exactly; "X" when none does.
 QString moduleRight(const QStringList& rights, const QString& module, const QString& key);
 
-// The firm database's connection text in the system's key order. The provider follows the
-// server value ("sqlite:<folder>" is SQLite, anything else a PostgreSQL host); values holding
-// ";" or "=" are quoted, so a password cannot add keys.
-QString firmConnectionText(const QString& server, const QString& database, const QString& user,
-                           const QString& password);
-
 } // namespace lgn

@@ -43,4 +43,10 @@ private:
 // One value as the connection text must hold it (quoted when needed).
 QString quoteConnectionValue(const QString& value);
 
+// The connection text of a firm database in ADO's key order: the provider follows from the
+// server value ("sqlite:<folder>" is SQLite, anything else a PostgreSQL host); an empty
+// database leaves out Initial Catalog. Every program builds firm connection texts with this.
+QString firmConnectionText(const QString& server, const QString& database, const QString& user,
+                           const QString& password);
+
 } // namespace db

@@ -153,6 +153,13 @@ QString Dialect::identifier(const QString& name) const
     return name;
 }
 
+QString Dialect::alterColumnTypeSql(const QString& table, const QString& column, const QString& type) const
+{
+    if (engine_ != Engine::Postgres)
+        return {};
+    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING %2::%3").arg(table, identifier(column), type);
+}
+
 QString Dialect::tableExistsSql() const
 {
     if (engine_ == Engine::Postgres)

@@ -46,6 +46,10 @@ public:
     // A column named by an SQL keyword (faturatanim.INDEX) as this engine needs it.
     QString identifier(const QString& name) const;
 
+    // Changes a column's type keeping its values (PostgreSQL); empty on SQLite, whose columns
+    // take any value their affinity converts.
+    QString alterColumnTypeSql(const QString& table, const QString& column, const QString& type) const;
+
     // Catalog queries with one bound parameter each (table name, then column name).
     QString tableExistsSql() const;
     QString columnExistsSql() const;

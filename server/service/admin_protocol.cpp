@@ -27,8 +27,8 @@ private:
 
 } // namespace
 
-AdminProtocol::AdminProtocol(ServerLog& log, QString versionTag, LineScramble network)
-    : log_(log), versionTag_(std::move(versionTag)), network_(network)
+AdminProtocol::AdminProtocol(ServerLog& log, QString versionTag, LineScramble network, int sessionMinutes)
+    : log_(log), versionTag_(std::move(versionTag)), network_(network), tokens_(sessionMinutes)
 {
     // Until the console is set, every console line is a command the console cannot read.
     console_ = [](const QString&, const PeerInfo&) {
@@ -76,10 +76,36 @@ QString AdminProtocol::runCommand(const QString& commandText) const
     return {};
 }
 
-void AdminProtocol::logRequest(const QString& plain) const
+bool AdminProtocol::isOpenCommand(const QString& commandText)
 {
-    const QString word = field(field(plain, 2, kHash), 1, QStringLiteral("|"));
-    const QString shown = secretWords_.contains(word) ? word : plain;
+    return commandText == QStringLiteral("KONTROL") || commandText == QStringLiteral("SRM")
+           || field(commandText, 1, QStringLiteral("|")) == QStringLiteral("ADMINLOGIN");
+}
+
+QString AdminProtocol::runRequest(const QString& requestText) const
+{
+    if (isOpenCommand(requestText)) {
+        logRequest(requestText);
+        return runCommand(requestText);
+    }
+    const qsizetype hash = requestText.lastIndexOf(u'#');
+    const QString command = hash < 0 ? requestText : requestText.left(hash);
+    logRequest(command); // never the token
+    if (isOpenCommand(command))
+        return runCommand(command);
+    if (hash < 0 || !tokens_.valid(requestText.mid(hash + 1))) {
+        log_.log(QStringLiteral("Oturum Anahtarı Geçersiz, Komut Reddedildi"), QStringLiteral("TEST"),
+                 QStringLiteral("TEST"));
+        return QStringLiteral("X1");
+    }
+    return runCommand(command);
+}
+
+// Only the word of a request that carries a password is logged.
+void AdminProtocol::logRequest(const QString& commandText) const
+{
+    const QString word = field(commandText, 1, QStringLiteral("|"));
+    const QString shown = secretWords_.contains(word) ? word : kPrefix + kHash + commandText;
     log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), shown);
 }
 
@@ -90,9 +116,13 @@ QByteArray AdminProtocol::commandLine(const QByteArray& line) const
     const QString plain = text::fromCp1254(network_.decode(scrambledPart, &ok));
     if (!ok)
         throw std::runtime_error("not a scrambled text");
-    logRequest(plain);
-    const QString reply = field(plain, 1, kHash) != kPrefix ? QStringLiteral("X")
-                                                            : runCommand(plain.mid(kPrefix.size() + 1));
+    QString reply;
+    if (field(plain, 1, kHash) != kPrefix) {
+        logRequest(plain.section(kHash, 1)); // only the word when a password may follow
+        reply = QStringLiteral("X");
+    } else {
+        reply = runRequest(plain.mid(kPrefix.size() + 1));
+    }
     return network_.encode(text::toCp1254(kPrefix + kHash + reply));
 }
 

@@ -2,6 +2,7 @@
 // one scrambled line each, and plain lines for the text console. Commands register by word.
 #pragma once
 
+#include "admin_tokens.h"
 #include "line_scramble.h"
 #include "line_session.h"
 
@@ -21,7 +22,7 @@ public:
     using Command = std::function<QString(const QString& commandText)>;
     using Console = std::function<LineReply(const QString& line, const PeerInfo& peer)>;
 
-    AdminProtocol(ServerLog& log, QString versionTag, LineScramble network);
+    AdminProtocol(ServerLog& log, QString versionTag, LineScramble network, int sessionMinutes = 60);
 
     void addCommand(const QString& word, CommandMatch match, Command command);
     // Words whose requests carry passwords: only the word is logged.
@@ -32,12 +33,18 @@ public:
     LineReply handleLine(const QByteArray& line, const PeerInfo& peer) const;
     // The reply text to one command text; a word nobody registered answers empty.
     QString runCommand(const QString& commandText) const;
+    // The reply to a request's text after "VELTSERVER#": the check, the version request and
+    // the login run as they are; every other command must end in "#" and a live token.
+    QString runRequest(const QString& requestText) const;
+    static bool isOpenCommand(const QString& commandText);
+
+    AdminTokens& tokens() const { return tokens_; }
 
     std::unique_ptr<LineSession> session(const PeerInfo& peer) const;
 
 private:
     QByteArray commandLine(const QByteArray& line) const;
-    void logRequest(const QString& plain) const;
+    void logRequest(const QString& commandText) const;
 
     ServerLog& log_;
     QString versionTag_;
@@ -45,6 +52,7 @@ private:
     QHash<QString, Command> whole_, byBar_, byDollar_;
     QStringList secretWords_;
     Console console_;
+    mutable AdminTokens tokens_;
 };
 
 } // namespace server

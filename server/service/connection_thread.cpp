@@ -41,6 +41,22 @@ void ConnectionThread::run()
             socket.write(line + "\r\n");
     };
 
+    class Channel : public LineChannel {
+    public:
+        Channel(QTcpSocket& socket, std::function<void()> close) : socket_(socket), close_(std::move(close)) {}
+        bool writeLine(const QByteArray& line) override
+        {
+            return isConnected() && socket_.write(line + "\r\n") >= 0;
+        }
+        void disconnect() override { close_(); }
+        bool isConnected() const override { return socket_.state() == QAbstractSocket::ConnectedState; }
+
+    private:
+        QTcpSocket& socket_;
+        std::function<void()> close_;
+    } channel(socket, closeConnection);
+    session->attach(&channel);
+
     QTimer idle;
     idle.setSingleShot(true);
     idle.setInterval(limits_.idleTimeoutMs);

@@ -15,9 +15,19 @@ struct LineReply {
     bool close = false;      // close the connection after writing the lines
 };
 
+// The connection as a session may use it while it handles a line, on the connection's thread.
+class LineChannel {
+public:
+    virtual ~LineChannel() = default;
+    virtual bool writeLine(const QByteArray& line) = 0; // followed by CR LF
+    virtual void disconnect() = 0;                       // after the lines written so far
+    virtual bool isConnected() const = 0;
+};
+
 class LineSession {
 public:
     virtual ~LineSession() = default;
+    virtual void attach(LineChannel*) {} // before the greeting; valid until disconnected()
     virtual QByteArray greeting() { return {}; } // empty: nothing is written on connect
     virtual LineReply handleLine(const QByteArray& line) = 0; // without CR and LF
     virtual void disconnected() {}

@@ -68,20 +68,7 @@ FirmRecord FirmRecord::fromText(const QString& t)
 
 QString FirmRecord::connectionText() const
 {
-    // Values are quoted where they hold ";" or "=", so a password cannot add keys of its own.
-    const auto q = db::quoteConnectionValue;
-    const QString provider = dbServer.startsWith(QStringLiteral("sqlite:")) ? QStringLiteral("QSQLITE")
-                                                                           : QStringLiteral("QPSQL");
-    QString s = QStringLiteral("Provider=") + provider + QStringLiteral(";Password=") + q(dbPassword)
-                + QStringLiteral(";Persist Security Info=True;User ID=") + q(dbUser);
-    if (!dbName.isEmpty())
-        s += QStringLiteral(";Initial Catalog=") + q(dbName);
-    s += QStringLiteral(";Data Source=") + q(dbServer)
-         + QStringLiteral(";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
-                          "Workstation ID=")
-         + q(dbServer)
-         + QStringLiteral(";Use Encryption for Data=False;Tag with column collation when possible=False");
-    return s;
+    return db::firmConnectionText(dbServer, dbName, dbUser, dbPassword);
 }
 
 QString UserRecord::text() const

@@ -71,6 +71,7 @@ public:
     void writeModuleRights(int key, const QString& module, const QString& rightsText);
 
     QString filePath(const QString& fileName) const;
+    QString folder() const { return folder_; }
     const SettingsFileFormat& format() const { return format_; }
 
 private:

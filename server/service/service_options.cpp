@@ -1,5 +1,5 @@
 // The ini file's sections: [Network] addresses, ports, backlogs, line limit and idle seconds,
-// [Security] the initial administrator password; the scramble keys come from VELTScramble.ini.
+// [Security] the initial administrator password and the session time; the scramble keys come from VELTScramble.ini.
 #include "service_options.h"
 
 
@@ -38,6 +38,11 @@ void readIni(const QString& path, ServiceOptions& o)
     o.clientLimits.maxLineLength = o.adminLimits.maxLineLength;
     o.adminLimits.idleTimeoutMs = num("Network/AdminIdleSeconds", o.adminLimits.idleTimeoutMs / 1000) * 1000;
     o.clientLimits.idleTimeoutMs = num("Network/ClientIdleSeconds", o.clientLimits.idleTimeoutMs / 1000) * 1000;
+    o.tcpAddress = addr("Network/TcpAddress", o.tcpAddress);
+    o.tcpBacklog = num("Network/TcpBacklog", o.tcpBacklog);
+    o.tcpLimits.maxLineLength = num("Network/TcpMaxLineLength", int(o.tcpLimits.maxLineLength));
+    o.tcpLimits.idleTimeoutMs = num("Network/TcpIdleSeconds", o.tcpLimits.idleTimeoutMs / 1000) * 1000;
+    o.adminSessionMinutes = num("Security/AdminSessionMinutes", o.adminSessionMinutes);
     o.initialAdminPassword = ini.value(QStringLiteral("Security/InitialAdminPassword"),
                                        o.initialAdminPassword).toString();
 }

@@ -25,6 +25,11 @@ struct ServiceOptions {
     LineLimits clientLimits{16384, 36000000}; // a workstation keeps its login connection all day
     scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
     QString initialAdminPassword = QStringLiteral("8593");
+    int adminSessionMinutes = 60; // an ADMINLOGIN token lapses after this long unused
+    // The TCP servers of the extensions: mobile terminals send whole documents in one line.
+    QHostAddress tcpAddress = QHostAddress(QStringLiteral("0.0.0.0"));
+    int tcpBacklog = 500;
+    LineLimits tcpLimits{1048576, 3600000};
 
     LineScramble network() const { return {keys.protocolKey, keys.multiplier}; }
     LineScramble settingsFiles() const { return {keys.settingsKey, keys.multiplier}; }

@@ -2,7 +2,8 @@
 // the client port are carried over to it and waited for.
 #include "velt_server_service.h"
 
-#include "extension_files_check.h"
+#include "admin_commands.h"
+#include "extension_hosts.h"
 #include "line_listener.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,10 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     , options_(std::move(options))
     , log_(options_.folder)
     , tables_(options_.folder, options_.settingsFiles(), options_.initialAdminPassword, log_)
-    , extensions_(std::make_unique<ExtensionFilesCheck>(tables_, log_))
+    , extensions_(std::make_unique<ExtensionHosts>(
+          tables_, log_, TcpHostOptions{options_.tcpAddress, options_.tcpBacklog, options_.tcpLimits}))
     , login_(tables_, log_, kVersionTag, options_.network())
-    , admin_(log_, kVersionTag, options_.network())
+    , admin_(log_, kVersionTag, options_.network(), options_.adminSessionMinutes)
     , clientPort_(options_.clientPort)
 {
     tables_.setExtensionReloads(extensions_.get());
@@ -33,12 +35,9 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
         [this](const PeerInfo& peer) { return admin_.session(peer); }, options_.adminLimits);
     clientListener_ = std::make_unique<LineListener>(
         [this](const PeerInfo& peer) { return login_.session(peer); }, options_.clientLimits);
-    admin_.addCommand(QStringLiteral("KONTROL"), CommandMatch::WholeText,
-                      [](const QString&) { return QStringLiteral("OK"); });
-    admin_.addCommand(QStringLiteral("SRM"), CommandMatch::WholeText, [this](const QString&) {
-        logEvent(QStringLiteral("Servis Sürümü İsteniyor"), kService, QStringLiteral("SC0"));
-        return QStringLiteral("OK|") + kVersionTag;
-    });
+    addServiceCommands(admin_, *this, *extensions_);
+    addTableCommands(admin_, tables_);
+    admin_.setConsole(adminConsole(*this));
     admin_.setSecretWords({QStringLiteral("ADMINLOGIN"), QStringLiteral("FIRMAYAZ"),
                            QStringLiteral("KULLANICIYAZ")});
 }

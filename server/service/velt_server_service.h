@@ -1,5 +1,5 @@
 // The service object of VELTServerSV: its log, tables and the two listeners (administration
-// and client port), with the service control requests start, pause, continue, stop, shutdown.
+// and client port) and the extension hosts, with the service control requests start, pause, continue, stop, shutdown.
 #pragma once
 
 #include "admin_protocol.h"
@@ -14,7 +14,7 @@
 
 namespace server {
 
-class ExtensionFilesCheck;
+class ExtensionHosts;
 class LineListener;
 
 class VeltServerService : public QObject {
@@ -41,6 +41,7 @@ public:
     ServerLog& log() { return log_; }
     ServerTables& tables() { return tables_; }
     AdminProtocol& admin() { return admin_; }
+    ExtensionHosts& extensions() { return *extensions_; }
     const ServiceOptions& options() const { return options_; }
 
 private:
@@ -53,7 +54,7 @@ private:
     ServiceOptions options_;
     ServerLog log_;
     ServerTables tables_;
-    std::unique_ptr<ExtensionFilesCheck> extensions_;
+    std::unique_ptr<ExtensionHosts> extensions_;
     LoginProtocol login_;
     AdminProtocol admin_;
     std::unique_ptr<LineListener> adminListener_;

@@ -1,7 +1,11 @@
 // Comparison of live tables with their definitions, shared by the base-script and update tests.
 #include "schema_checks.h"
 
+#include "base_script.h"
+
 #include "db/dialect.h"
+
+#include <QTest>
 
 namespace schemachecks {
 
@@ -42,6 +46,33 @@ QString compareTable(dbupdate::Catalogue& catalogue, const db::Dialect& dialect,
             return want.name + u'.' + difference;
     }
     return {};
+}
+
+void makeBase(db::Connection& connection)
+{
+    QString error;
+    QVERIFY2(dbupdate::runBaseScript(connection, nullptr, &error), qPrintable(error));
+}
+
+void verifyRun(dbupdate::SchemaUpdate& update, db::Connection& connection, const dbupdate::UpdateOptions& options)
+{
+    QVERIFY2(update.run(connection, options), qPrintable(update.error()));
+    for (const dbupdate::FailedStep& f : update.failures())
+        qWarning("step %d %s.%s: %s", f.number, qPrintable(f.table), qPrintable(f.column), qPrintable(f.message));
+    QVERIFY(update.failures().isEmpty());
+}
+
+int fullRunChecks(const dbupdate::SchemaDefinition& def)
+{
+    return int(def.createdTables.size() + def.steps.size());
+}
+
+const dbupdate::TableDef* createdTable(const dbupdate::SchemaDefinition& def, const QString& name)
+{
+    for (const dbupdate::TableDef& t : def.createdTables)
+        if (t.name == name)
+            return &t;
+    return nullptr;
 }
 
 } // namespace schemachecks

@@ -1,10 +1,13 @@
-// Test helpers that compare the live tables of a database with the schema definition.
+// Test helpers that compare the live tables of a database with the schema definition, and the
+// steps that the update tests share: a base-only database, a run that must go through.
 #pragma once
 
 #include "catalogue.h"
 #include "schema_definition.h"
+#include "schema_update.h"
 
 namespace db {
+class Connection;
 class Dialect;
 }
 
@@ -17,5 +20,14 @@ QString expectedType(const db::Dialect& dialect, const QString& originalType);
 QString compareColumn(const db::Dialect& dialect, const dbupdate::LiveColumn& live, const dbupdate::ColumnDef& want);
 // Empty when the live table has exactly the definition's columns in order.
 QString compareTable(dbupdate::Catalogue& catalogue, const db::Dialect& dialect, const dbupdate::TableDef& want);
+
+// Runs the base script; a failure fails the test.
+void makeBase(db::Connection& connection);
+// Runs the update; a run that ends early or has failed steps fails the test (the steps are logged).
+void verifyRun(dbupdate::SchemaUpdate& update, db::Connection& connection, const dbupdate::UpdateOptions& options = {});
+// The checks of a run on a current database: every table creator and every numbered step.
+int fullRunChecks(const dbupdate::SchemaDefinition& def);
+// A table the update creates, by name; nullptr when it creates none of that name.
+const dbupdate::TableDef* createdTable(const dbupdate::SchemaDefinition& def, const QString& name);
 
 } // namespace schemachecks

@@ -1,5 +1,6 @@
 // Checks of the schema definition compiled into the library: the table list, column counts,
 // keys, seed rows and step numbering, agreement between base and update, parser faults, DDL text.
+#include "closing_steps.h"
 #include "ddl.h"
 #include "schema_definition.h"
 #include "schema_update.h"
@@ -17,15 +18,6 @@ class TestSchemaDefinition : public QObject {
 
 private:
     const SchemaDefinition& def = firmSchema();
-
-    static QSet<int> createdTableSteps()
-    {
-        QSet<int> steps{11, 31, 32, 197, 198, 199, 200, 498, 499};
-        for (auto [from, to] : {std::pair{507, 540}, std::pair{573, 613}})
-            for (int n = from; n <= to; ++n)
-                steps.insert(n);
-        return steps;
-    }
 
 private slots:
     void parsesTheFiftyNineBaseTablesInOrder()
@@ -121,16 +113,12 @@ private slots:
         }
     }
 
-    // Steps 1-613 in order; the only gaps are the steps on tables the update creates itself.
+    // Steps 1-613, each once and in order.
     void stepNumbering()
     {
-        QSet<int> seen;
-        for (const AddColumnStep& s : def.steps)
-            seen.insert(s.number);
-        QCOMPARE(seen.size(), def.steps.size());
+        QCOMPARE(def.steps.size(), 613);
         for (int n = 1; n <= 613; ++n)
-            QVERIFY2(seen.contains(n) != createdTableSteps().contains(n), qPrintable(QString::number(n)));
-        QCOMPARE(def.steps.size(), 613 - createdTableSteps().size());
+            QCOMPARE(def.steps[n - 1].number, n);
         QHash<QString, int> perTable;
         for (const AddColumnStep& s : def.steps) {
             QVERIFY2(def.anyTable(s.table), qPrintable(s.table));
@@ -141,21 +129,112 @@ private slots:
         QCOMPARE(perTable["terminal"], 189);
         QCOMPARE(perTable["faturatanim"], 118);
         QCOMPARE(perTable["fatura"], 17);
+        QCOMPARE(perTable["perakendeprofil"], 27);
+        QCOMPARE(perTable["kampanyatanimkalem"], 12);
     }
 
-    // A column defined by both keeps one type and the update's default, so a new database and an
-    // updated old one end alike.
+    // The 28 created tables in creation order; the cancelled-document copies keep the copied
+    // row's ID (no identity, but the key), seven tables have no key.
+    void createdTables()
+    {
+        const QStringList order{"stokpaket", "stokpaketdetay", "logterminalyetki", "log", "perakendeprofil",
+                                "perakendeprofilpos", "hatirlatma", "terminalroot", "terminalziyaret", "grup",
+                                "grupkalem", "fiyatliste", "fiyatlistekalem", "gpstanim", "gpshareket",
+                                "gpssurucutanim", "recete", "recetekalem", "notlar", "kampanyatanim",
+                                "kampanyatanimkalem", "fiyataltliste", "barkodtanim", "barkodhareketdetay",
+                                "iptal_carihareket", "iptal_stokhareket", "iptal_fatura", "iptal_gelirgiderkalem"};
+        QStringList names;
+        for (const TableDef& t : def.createdTables)
+            names << t.name;
+        QCOMPARE(names, order);
+        const QSet<QString> keyless{"grup", "grupkalem", "terminalroot", "terminalziyaret", "gpstanim", "gpshareket",
+                                    "gpssurucutanim"};
+        for (const TableDef& t : def.createdTables) {
+            const bool copy = t.name.startsWith(u"iptal_");
+            QCOMPARE(t.columns.first().name, QStringLiteral("ID"));
+            QVERIFY2(t.columns.first().identity != copy, qPrintable(t.name));
+            QVERIFY2(t.key.isEmpty() == keyless.contains(t.name), qPrintable(t.name));
+        }
+        auto created = [&](const char* name) {
+            for (const TableDef& t : def.createdTables)
+                if (t.name == QLatin1String(name))
+                    return &t;
+            return static_cast<const TableDef*>(nullptr);
+        };
+        QCOMPARE(created("iptal_stokhareket")->columns.size(), 85);
+        QCOMPARE(created("iptal_fatura")->column("TOPLUFATURA")->defaultValue, QStringLiteral("0"));
+        QCOMPARE(created("barkodtanim")->columns.size(), 31);
+        // The reminder flag has the base tables' name.
+        QVERIFY(created("hatirlatma")->column("GOSTER"));
+        QVERIFY(!created("hatirlatma")->column("STER"));
+        QCOMPARE(created("hatirlatma")->column("GOSTER")->defaultValue, QStringLiteral("1"));
+    }
+
+    // Type changes that the batch makes again are left out of the single changes, so the
+    // stock-movement prices are changed once, to the type they end with.
+    void closingTypeChanges()
+    {
+        QCOMPARE(typeChangeBatch().size(), 56);
+        const QList<TypeChange> single = singleTypeChanges();
+        QCOMPARE(single.size(), 37);
+        for (const TypeChange& c : single)
+            QVERIFY2(c.table != u"stokhareket" || !c.column.contains(u"FIYAT"), qPrintable(c.column));
+        QCOMPARE(terminalSettingDefaults().statements.size(), 19);
+        QCOMPARE(stockBarcodeDefaults().statements.size(), 8);
+        QCOMPARE(stockBarcodeDefaults().statements.first(),
+                 QStringLiteral("UPDATE stoktanim SET BARKOD1KODBASLANGIC = 1 WHERE COALESCE(BARKOD1KODBASLANGIC, 0) = 0"));
+        QCOMPARE(terminalSettingDefaults().statements[10],
+                 QStringLiteral("UPDATE terminal SET EVRAKKAPATUYARI = 1 WHERE EVRAKKAPATUYARI IS NULL"));
+        // Every change names a column that the definition knows.
+        for (const QList<TypeChange>& list : {single, typeChangeBatch(), copyTableWidenings()})
+            for (const TypeChange& c : list)
+                QVERIFY2(def.anyTable(c.table) && def.anyTable(c.table)->column(c.column), qPrintable(c.table + u'.' + c.column));
+    }
+
+    // A new database holds the types that the closing changes end with, so they change nothing
+    // there; the copy tables hold their copied columns in the same types.
+    void endTypesAndCopies()
+    {
+        const db::Dialect& pg = db::Dialect::forEngine(db::Engine::Postgres);
+        for (const QList<TypeChange>& list : {singleTypeChanges(), typeChangeBatch(), copyTableWidenings()})
+            for (const TypeChange& c : list)
+                QVERIFY2(pg.columnType(def.anyTable(c.table)->column(c.column)->type) == pg.columnType(c.type),
+                         qPrintable(c.table + u'.' + c.column));
+        for (const TableDef& copy : def.createdTables) {
+            if (!copy.name.startsWith(u"iptal_"))
+                continue;
+            const TableDef* live = def.baseTable(copy.name.mid(6));
+            QVERIFY(live);
+            for (const ColumnDef& c : copy.columns) {
+                const ColumnDef* original = live->column(c.name);
+                for (const AddColumnStep& step : def.steps)
+                    if (!original && step.table == live->name && step.column.name == c.name)
+                        original = &step.column;
+                QVERIFY2(original, qPrintable(copy.name + u'.' + c.name));
+                QVERIFY2(pg.columnType(original->type) == pg.columnType(c.type), qPrintable(copy.name + u'.' + c.name));
+            }
+        }
+    }
+
+    // A column defined by a base or created table and by a step has one type on both engines, and
+    // a base column the update's default, so a new database and an updated old one end alike.
     void baseAndUpdateAgree()
     {
-        for (const AddColumnStep& s : def.steps) {
-            const TableDef* t = def.baseTable(s.table);
-            const ColumnDef* base = t ? t->column(s.column.name) : nullptr;
-            if (!base)
-                continue;
+        const db::Dialect& pg = db::Dialect::forEngine(db::Engine::Postgres);
+        auto check = [&](const AddColumnStep& s, const TableDef* t, bool withDefault) {
+            const ColumnDef* held = t ? t->column(s.column.name) : nullptr;
+            if (!held)
+                return;
             const QString where = QStringLiteral("step %1 %2.%3").arg(s.number).arg(s.table, s.column.name);
-            QVERIFY2(base->type.compare(s.column.type, Qt::CaseInsensitive) == 0, qPrintable(where));
-            if (s.column.hasDefault)
-                QVERIFY2(base->hasDefault && base->defaultValue == s.column.defaultValue, qPrintable(where));
+            QVERIFY2(pg.columnType(held->type) == pg.columnType(s.column.type), qPrintable(where));
+            if (withDefault && s.column.hasDefault)
+                QVERIFY2(held->hasDefault && held->defaultValue == s.column.defaultValue, qPrintable(where));
+        };
+        for (const AddColumnStep& s : def.steps) {
+            check(s, def.baseTable(s.table), true);
+            for (const TableDef& created : def.createdTables)
+                if (created.name == s.table)
+                    check(s, &created, false);
         }
     }
 
@@ -250,7 +329,7 @@ private slots:
         QVERIFY2(parseTableFile("table kopya 2 key ID\n    ID bigint, ACIKLAMA nvarchar(255) default 'O''Neil'\n", &d, true, &error),
                  qPrintable(error));
         QCOMPARE(createTableSql(pg, d.createdTables.first()),
-                 QStringLiteral("CREATE TABLE kopya (ID bigint, ACIKLAMA varchar(255) DEFAULT 'O''Neil', PRIMARY KEY (ID))"));
+                 QStringLiteral("CREATE TABLE kopya (ID bigint NOT NULL, ACIKLAMA varchar(255) DEFAULT 'O''Neil', PRIMARY KEY (ID))"));
     }
 
     void mobileSyncAddress()

@@ -3,6 +3,7 @@
 // connection that closes before or during the run.
 #include "base_script.h"
 #include "catalogue.h"
+#include "firm_schema.h"
 #include "schema_checks.h"
 #include "schema_update.h"
 
@@ -13,6 +14,9 @@
 #include <QTest>
 
 using namespace dbupdate;
+using schemachecks::fullRunChecks;
+using schemachecks::makeBase;
+using schemachecks::verifyRun;
 
 class TestSchemaUpdate : public QObject {
     Q_OBJECT
@@ -20,10 +24,21 @@ class TestSchemaUpdate : public QObject {
 private:
     const SchemaDefinition& def = firmSchema();
 
-    static void makeBase(db::Connection& c)
+    // The table as a base-only database holds it after the creators: the base table, else the
+    // created one.
+    const TableDef* tableAfterCreation(const QString& name) const
     {
-        QString error;
-        QVERIFY2(runBaseScript(c, nullptr, &error), qPrintable(error));
+        const TableDef* base = def.baseTable(name);
+        return base ? base : schemachecks::createdTable(def, name);
+    }
+
+    // Created tables that a base-only database lacks.
+    int tablesMissingFromBase() const
+    {
+        int missing = 0;
+        for (const TableDef& t : def.createdTables)
+            missing += def.baseTable(t.name) ? 0 : 1;
+        return missing;
     }
 
     // Columns that the steps add to a base-only database (a column checked twice counts once).
@@ -31,20 +46,13 @@ private:
     {
         QSet<QString> added;
         for (const AddColumnStep& s : def.steps) {
-            const TableDef* t = def.baseTable(s.table);
+            const TableDef* t = tableAfterCreation(s.table);
             if (t && !t->column(s.column.name))
                 added.insert(s.table + u'.' + s.column.name);
         }
         return int(added.size());
     }
 
-    static void verifyRun(SchemaUpdate& update, db::Connection& c, const UpdateOptions& options = {})
-    {
-        QVERIFY2(update.run(c, options), qPrintable(update.error()));
-        for (const FailedStep& f : update.failures())
-            qWarning("step %d %s.%s: %s", f.number, qPrintable(f.table), qPrintable(f.column), qPrintable(f.message));
-        QVERIFY(update.failures().isEmpty());
-    }
 
 private slots:
     void baseOnlyDatabaseGetsEveryColumn()
@@ -54,9 +62,10 @@ private slots:
         makeBase(c);
         SchemaUpdate update;
         verifyRun(update, c);
-        QCOMPARE(update.checked(), int(def.steps.size()));
+        QCOMPARE(update.checked(), fullRunChecks(def));
         QVERIFY(columnsMissingFromBase() > 100);
-        QCOMPARE(update.changed(), columnsMissingFromBase());
+        QCOMPARE(tablesMissingFromBase(), 7);
+        QCOMPARE(update.changed(), tablesMissingFromBase() + columnsMissingFromBase());
 
         Catalogue catalogue(c);
         for (const AddColumnStep& s : def.steps) {
@@ -64,8 +73,8 @@ private slots:
             QVERIFY(catalogue.columns(s.table, &live));
             auto found = std::find_if(live.begin(), live.end(), [&](const LiveColumn& l) { return l.name == s.column.name; });
             QVERIFY2(found != live.end(), qPrintable(s.column.name));
-            // A column of the base script keeps its own definition (the same type, maybe a default more).
-            const ColumnDef* base = def.baseTable(s.table) ? def.baseTable(s.table)->column(s.column.name) : nullptr;
+            // A column of the base script or of the created table keeps its own definition.
+            const ColumnDef* base = tableAfterCreation(s.table)->column(s.column.name);
             ColumnDef want = base ? *base : s.column;
             if (want.defaultValue == QLatin1String(kMobileSyncUrlToken))
                 want.defaultValue = mobileSyncUrl("localhost");
@@ -83,11 +92,16 @@ private slots:
         verifyRun(update, c);
         verifyRun(update, c);
         QCOMPARE(update.changed(), 0);
-        QCOMPARE(update.checked(), int(def.steps.size()));
-        // One catalogue read per table, not per column.
+        QCOMPARE(update.checked(), fullRunChecks(def));
+        QCOMPARE(update.removedMovements(), 0);
+        // One catalogue read per table, not per column (the closing steps add stoktanim's
+        // neighbours cektanim and the promissory-note table).
         QSet<QString> tables;
+        for (const TableDef& t : def.createdTables)
+            tables.insert(t.name);
         for (const AddColumnStep& s : def.steps)
             tables.insert(s.table);
+        tables << "cektanim" << "senettanim";
         QCOMPARE(update.catalogueQueries(), int(tables.size()));
     }
 
@@ -174,13 +188,14 @@ private slots:
     {
         VELT_OPEN_TEST_DATABASE(tdb);
         db::Connection& c = tdb->connection();
-        makeBase(c);
+        QString message;
+        QVERIFY2(createFirmSchema(c, &message), qPrintable(message)); // the closing steps find their tables
         SchemaDefinition fixture;
         QString error;
         QVERIFY(parseStepFile("1 yoktablo YENI Int default 0\n2 depotanim YENIALAN nvarchar(10) default 'x'\n",
                               &fixture.steps, &error));
         SchemaUpdate update(fixture);
-        QVERIFY(update.run(c));
+        QVERIFY2(update.run(c), qPrintable(update.error()));
         QCOMPARE(update.checked(), 2);
         QCOMPARE(update.changed(), 1);
         QCOMPARE(update.failures().size(), 1);
@@ -236,9 +251,9 @@ private slots:
         };
         QVERIFY(!update.run(c, options));
         QVERIFY(!update.error().isEmpty());
-        // 98 steps up to step 101 (11, 31 and 32 come with the created tables); steps whose column the
-        // catalogue already showed need no statement, so the run may get a little further.
-        QVERIFY2(update.checked() >= 98 && update.checked() < 200, qPrintable(QString::number(update.checked())));
+        // The 28 creators and the steps up to step 101; steps whose column the catalogue already
+        // showed need no statement, so the run may get a little further.
+        QVERIFY2(update.checked() >= 28 + 101 && update.checked() < 28 + 200, qPrintable(QString::number(update.checked())));
         QVERIFY(update.changed() > 0);
         QVERIFY(update.failures().isEmpty());
     }

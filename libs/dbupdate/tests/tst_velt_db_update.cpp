@@ -1,5 +1,6 @@
 // VELT_DB_Update as its extension uses it: loaded by path from the manager's PLG folder, exports
 // resolved by name, run on a connection; also the one-call firm schema for other modules' tests.
+#include "base_script.h"
 #include "firm_test_database.h"
 #include "schema_definition.h"
 #include "velt_db_update.h"
@@ -21,6 +22,12 @@ private:
         return reinterpret_cast<F>(library.resolve(name));
     }
 
+    // Every table creator and every numbered step of a run on a current database.
+    static int fullRunChecks()
+    {
+        return int(dbupdate::firmSchema().createdTables.size() + dbupdate::firmSchema().steps.size());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -37,7 +44,8 @@ private slots:
         auto failedCount = resolve<VELTDBUpdate_ver_sayi_t>("VELTDBUpdate_ver_hatalisayisi");
         auto connstr = resolve<int (*)(const char*)>("VELTDBUpdate_updatedatabase_connstr");
         auto handle = resolve<void (*)(QWidget*)>("VELTDBUpdate_handle");
-        QVERIFY(update && checked && changed && version && error && failedCount && connstr && handle);
+        auto removed = resolve<VELTDBUpdate_ver_sayi_t>("VELTDBUpdate_ver_silinen");
+        QVERIFY(update && checked && changed && version && error && failedCount && connstr && handle && removed);
         QVERIFY(resolve<VELTDBUpdate_ver_metin_t>("VELTDBUpdate_ver_hatalar"));
         QVERIFY(resolve<VELTDBUpdate_ayar_wssunucu_t>("VELTDBUpdate_ayar_wssunucu"));
 
@@ -49,7 +57,7 @@ private slots:
         QString message;
         QVERIFY2(dbupdate::createFirmSchema(tdb->connection(), &message), qPrintable(message));
         QCOMPARE(update(&tdb->connection()), 0);
-        QCOMPARE(checked(), int(dbupdate::firmSchema().steps.size()));
+        QCOMPARE(checked(), fullRunChecks());
         QCOMPARE(changed(), 0);
         QCOMPARE(QString::fromUtf8(error()), QString());
         QCOMPARE(failedCount(), 0);
@@ -57,7 +65,7 @@ private slots:
         // These two do nothing, not even to the counts.
         QCOMPARE(connstr("Provider=QSQLITE;Data Source=sqlite:/tmp"), 0);
         handle(nullptr);
-        QCOMPARE(checked(), int(dbupdate::firmSchema().steps.size()));
+        QCOMPARE(checked(), fullRunChecks());
 
         tdb->connection().close();
         QCOMPARE(update(&tdb->connection()), -1);
@@ -82,6 +90,23 @@ private slots:
         const QString line = QString::fromUtf8(failures());
         QVERIFY2(line.startsWith(QStringLiteral("541|perakendetahsilat|KASANO|")), qPrintable(line));
         QVERIFY(line.size() > QStringLiteral("541|perakendetahsilat|KASANO|").size());
+    }
+
+    // The removed movements of vanished invoices are counted in the run's report.
+    void removedMovementsAreReadable()
+    {
+        auto update = resolve<VELTDBUpdate_updatedatabase_t>("VELTDBUpdate_updatedatabase");
+        auto removed = resolve<VELTDBUpdate_ver_sayi_t>("VELTDBUpdate_ver_silinen");
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QString message;
+        QVERIFY2(dbupdate::runBaseScript(c, nullptr, &message), qPrintable(message));
+        QVERIFY(c.exec("INSERT INTO carihareket (TIP, BORC) VALUES ('F2', 5)"));
+        QCOMPARE(update(&c), 0);
+        QCOMPARE(removed(), 1);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM iptal_carihareket").toInt(), 1);
+        QCOMPARE(update(&c), 0);
+        QCOMPARE(removed(), 0);
     }
 
     void mobileSyncHostSetting()

@@ -214,12 +214,12 @@ private slots:
 
     void connectionTextKeepsOrderAndCannotBeInjected()
     {
-        const QString text = firmConnectionText(QStringLiteral("db1"), QString(), QStringLiteral("u"), QString());
+        const QString text = db::firmConnectionText(QStringLiteral("db1"), QString(), QStringLiteral("u"), QString());
         QCOMPARE(text, QStringLiteral("Provider=QPSQL;Password=;Persist Security Info=True;User ID=u;Data Source=db1;"
                                       "Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
                                       "Workstation ID=db1;Use Encryption for Data=False;"
                                       "Tag with column collation when possible=False"));
-        const QString hostile = firmConnectionText(QStringLiteral("sqlite:DATA"), QStringLiteral("F1"), QStringLiteral("u"),
+        const QString hostile = db::firmConnectionText(QStringLiteral("sqlite:DATA"), QStringLiteral("F1"), QStringLiteral("u"),
                                                    QStringLiteral("x;Data Source=evil"));
         const db::ConnectionText parsed = db::ConnectionText::parse(hostile);
         QCOMPARE(parsed.engine(), db::Engine::Sqlite);

@@ -2,7 +2,7 @@
 // service's own format, the log read back, and a free loopback port.
 #pragma once
 
-#include "extension_files_check.h"
+#include "extension_hosts.h"
 #include "scramble.h"
 #include "server_log.h"
 #include "server_tables.h"
@@ -64,7 +64,7 @@ struct TablesFixture {
     ServerFolder folder;
     server::ServerLog log{folder.dir.path()};
     server::ServerTables tables{folder.dir.path(), kSettingsScramble, QStringLiteral("8593"), log};
-    server::ExtensionFilesCheck extensions{tables, log};
+    server::ExtensionHosts extensions{tables, log, server::TcpHostOptions{}};
     TablesFixture() { tables.setExtensionReloads(&extensions); }
 };
 

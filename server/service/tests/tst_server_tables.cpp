@@ -57,9 +57,12 @@ private slots:
         QCOMPARE(f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8593")).id, 1);
         QCOMPARE(f.tables.checkUser(QStringLiteral("Admin"), QStringLiteral("8593")).id, -1);
         QCOMPARE(f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8594")).id, -1);
-        // The only file reported missing is the service extensions' one, which is never created.
+        // The only file reported missing is the service extensions' one, which is never created;
+        // the TCP server file is created empty, so no TCP server is loaded.
         QCOMPARE(f.folder.logEvents(),
-                 (QStringList{QStringLiteral("SVC|SVC|Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"),
+                 (QStringList{QStringLiteral("SVC|SVC|TCP Modülleri Yükleniyor"),
+                              QStringLiteral("SVC|SVC|TCP Sunucuları Yükleniyor"),
+                              QStringLiteral("SVC|SVC|Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"),
                               QStringLiteral("SC0|Service|Servis Yenileniyor")}));
     }
 

@@ -28,6 +28,13 @@ class TestServiceLifecycle : public QObject {
         return QStringLiteral("#") + QString::fromLatin1(scramble::scramble(text::toCp1254(plain),
                                                                           scramble::kDefaultProtocolKey));
     }
+    // Logs in on the connection and answers "#" and the session token that protected commands carry.
+    static QString login(ProtocolClient& admin)
+    {
+        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#ADMINLOGIN|admin|8593|")).toLatin1() + "\r\n");
+        const QString reply = admin.read();
+        return reply.startsWith(QStringLiteral("VELTSERVER#OK#")) ? reply.mid(13) : QString();
+    }
 
 private slots:
     void startStopAndEndLogTheirLines()
@@ -42,6 +49,8 @@ private slots:
             QVERIFY(!service.clientPortListening());
         }
         const QStringList expected{
+            QStringLiteral("SVC|SVC|TCP Modülleri Yükleniyor"),
+            QStringLiteral("SVC|SVC|TCP Sunucuları Yükleniyor"),
             QStringLiteral("SVC|SVC|Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"),
             QStringLiteral("SC0|Service|Servis Yenileniyor"),
             QStringLiteral("SC1|Service|Servis Başlatıldı"),
@@ -178,11 +187,13 @@ private slots:
         ProtocolClient admin;
         QVERIFY(admin.connectTo(o.adminPort));
         admin.readPlain();
-        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#KAPAT")).toLatin1() + "\r\n");
+        const QString token = login(admin);
+        QVERIFY(!token.isEmpty());
+        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#KAPAT") + token).toLatin1() + "\r\n");
         QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#OK"));
         QVERIFY(!service.clientPortListening());
         QVERIFY(client.closedWithin(3000));
-        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#AC")).toLatin1() + "\r\n");
+        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#AC") + token).toLatin1() + "\r\n");
         QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#OK"));
         QVERIFY(service.clientPortListening());
     }
@@ -242,7 +253,7 @@ private slots:
         QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#X"));
         admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#SRM")).toLatin1() + "\r\n");
         QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#OK|111128"));
-        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#BILINMEYEN|1")).toLatin1() + "\r\n");
+        admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#BILINMEYEN|1") + login(admin)).toLatin1() + "\r\n");
         QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#"));
         admin.sendRaw("#12x456\r\n");
         bool ok = false;
@@ -257,7 +268,7 @@ private slots:
         QCOMPARE(admin.readPlain(), QStringLiteral("\rKomut?"));
 
         admin.sendRaw(adminRequest(QStringLiteral("VELTSERVER#ADMINLOGIN|admin|8593|")).toLatin1() + "\r\n");
-        QCOMPARE(admin.read(), QStringLiteral("VELTSERVER#"));
+        QVERIFY(admin.read().startsWith(QStringLiteral("VELTSERVER#OK#")));
         const QStringList events = folder.logEvents();
         QVERIFY(events.contains(QStringLiteral("VELTSERVER#KONTROL|TEST|TEST")));
         QVERIFY(events.contains(QStringLiteral("SC0|Service|Servis Sürümü İsteniyor")));

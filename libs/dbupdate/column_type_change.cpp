@@ -1,0 +1,55 @@
+// One column's type change: a count of the values the new type would cut, then on PostgreSQL
+// ALTER COLUMN ... TYPE; SQLite stores any value in any column, so it has nothing to alter.
+#include "column_type_change.h"
+
+#include "ddl.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QRegularExpression>
+
+namespace dbupdate {
+
+namespace {
+
+// The condition that a value does not fit the type; empty when the type has no such bound here.
+QString unfitTest(const db::Dialect& dialect, const TypeChange& change)
+{
+    static const QRegularExpression text(QStringLiteral("^n?varchar\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression number(QStringLiteral("^numeric\\((\\d+),(\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
+    const QString name = columnName(dialect, change.column);
+    if (const auto m = text.match(change.type); m.hasMatch())
+        return QStringLiteral("LENGTH(%1) > %2").arg(name, m.captured(1));
+    if (const auto m = number.match(change.type); m.hasMatch()) {
+        const int integerDigits = m.captured(1).toInt() - m.captured(2).toInt();
+        return QStringLiteral("ABS(%1) >= 1%2").arg(name, QString(integerDigits, u'0'));
+    }
+    return {};
+}
+
+} // namespace
+
+TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit)
+{
+    const db::Dialect& dialect = connection.dialect();
+    *unfit = 0;
+    const QString test = unfitTest(dialect, change);
+    if (!test.isEmpty()) {
+        db::Dataset result;
+        if (!connection.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(change.table, test), result))
+            return TypeChangeOutcome::Failed;
+        result.first();
+        *unfit = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
+        if (*unfit > 0)
+            return TypeChangeOutcome::DoesNotFit;
+    }
+    const QString sql = dialect.alterColumnTypeSql(change.table, change.column, dialect.columnType(change.type));
+    if (sql.isEmpty())
+        return TypeChangeOutcome::NotNeeded;
+    if (!connection.exec(sql))
+        return TypeChangeOutcome::Failed;
+    return TypeChangeOutcome::Made;
+}
+
+} // namespace dbupdate

@@ -1,0 +1,486 @@
+// The update run's created tables and closing steps on both engines: missing tables, defaults,
+// type changes, drops, repairs, the promissory-note table and the once-only movement removal.
+#include "base_script.h"
+#include "catalogue.h"
+#include "ddl.h"
+#include "one_time_repairs.h"
+#include "schema_checks.h"
+#include "schema_update.h"
+
+#include "db/dialect.h"
+#include "testsupport/test_database.h"
+
+#include <QTest>
+
+using namespace dbupdate;
+using schemachecks::createdTable;
+using schemachecks::fullRunChecks;
+using schemachecks::makeBase;
+using schemachecks::verifyRun;
+
+class TestUpdateTablesAndRepairs : public QObject {
+    Q_OBJECT
+
+private:
+    const SchemaDefinition& def = firmSchema();
+
+    // A created table as the run leaves it: its columns, then those its steps add.
+    TableDef createdWithSteps(const QString& name) const
+    {
+        TableDef t = *createdTable(def, name);
+        for (const AddColumnStep& s : def.steps)
+            if (s.table == name && !t.column(s.column.name))
+                t.columns.append(s.column);
+        return t;
+    }
+
+    static QString liveType(db::Connection& c, const QString& table, const QString& column)
+    {
+        Catalogue catalogue(c);
+        QList<LiveColumn> live;
+        catalogue.columns(table, &live);
+        for (const LiveColumn& l : live)
+            if (l.name == column)
+                return l.type.toLower().remove(u' ');
+        return {};
+    }
+
+    static const FailedStep* failureOf(const SchemaUpdate& update, const QString& table, const QString& column)
+    {
+        for (const FailedStep& f : update.failures())
+            if (f.table == table && f.column == column)
+                return &f;
+        return nullptr;
+    }
+
+private slots:
+    // A base-only database lacks seven of the created tables; one run makes them with their
+    // columns, and barkodhareketdetay gains FATURAID in the same run.
+    void baseOnlyRunCreatesTheMissingTables()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        Catalogue catalogue(c);
+        for (const char* name : {"stokpaket", "stokpaketdetay", "barkodhareketdetay", "iptal_carihareket",
+                                 "iptal_stokhareket", "iptal_fatura", "iptal_gelirgiderkalem"}) {
+            const QString difference = schemachecks::compareTable(catalogue, c.dialect(), createdWithSteps(name));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QVERIFY(c.columnExists("barkodhareketdetay", "FATURAID"));
+        QVERIFY(c.columnExists("iptal_fatura", "SKULLANICI") && c.columnExists("iptal_fatura", "STARIHSAAT"));
+        QVERIFY(!c.columnExists("iptal_stokhareket", "SKULLANICI"));
+        QVERIFY(!c.columnExists("iptal_gelirgiderkalem", "STARIHSAAT"));
+    }
+
+    // Tables that an older database lacks are created as the update defines them and get their
+    // added columns in the same run; a second run changes nothing.
+    void tablesMissingFromAnOlderDatabase()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const QStringList dropped{"perakendeprofil", "grup", "log", "hatirlatma", "gpshareket", "fiyatliste"};
+        for (const QString& table : dropped)
+            QVERIFY(c.exec("DROP TABLE " + table));
+        SchemaUpdate update;
+        verifyRun(update, c);
+        Catalogue catalogue(c);
+        for (const QString& table : dropped) {
+            const QString difference = schemachecks::compareTable(catalogue, c.dialect(), createdWithSteps(table));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+        QList<LiveColumn> profile;
+        QVERIFY(catalogue.columns("perakendeprofil", &profile));
+        QCOMPARE(profile.size(), 46);
+        QCOMPARE(int(std::count_if(profile.begin(), profile.end(), [](const LiveColumn& l) { return !l.defaultValue.isEmpty(); })), 19);
+        // The created grup already holds the audit columns: steps 575 and 576 add nothing.
+        QCOMPARE(liveType(c, "grup", "KKULLANICI"), schemachecks::expectedType(c.dialect(), "nvarchar(30)"));
+        verifyRun(update, c);
+        QCOMPARE(update.changed(), 0);
+    }
+
+    // Rows inserted without the defaulted columns get the defaults, in a created table and in
+    // the same table made by the base script.
+    void defaultsOfCreatedTables_data()
+    {
+        QTest::addColumn<bool>("dropBaseTable");
+        QTest::newRow("base table") << false;
+        QTest::newRow("created by the update") << true;
+    }
+    void defaultsOfCreatedTables()
+    {
+        QFETCH(bool, dropBaseTable);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        if (dropBaseTable)
+            QVERIFY(c.exec("DROP TABLE fiyatliste") && c.exec("DROP TABLE hatirlatma"));
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const qint64 list = c.insert("fiyatliste", {"KOD"}, {"L1"});
+        db::Dataset l = c.query("SELECT KILITLI, AKTIF, SM FROM fiyatliste WHERE ID = ?", {list});
+        QCOMPARE(l.integer("KILITLI"), 0);
+        QCOMPARE(l.integer("AKTIF"), 1);
+        QCOMPARE(l.integer("SM"), 0);
+        const qint64 note = c.insert("hatirlatma", {"ACIKLAMA"}, {"Ödeme"});
+        db::Dataset h = c.query("SELECT TAMAMLANDI, GOSTER FROM hatirlatma WHERE ID = ?", {note});
+        QCOMPARE(h.integer("TAMAMLANDI"), 0);
+        QCOMPARE(h.integer("GOSTER"), 1);
+    }
+
+    // Rows stored before the run with NULL in the steps' defaulted columns get the defaults.
+    void rowsBeforeTheRunGetTheStepDefaults()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const qint64 line = c.insert("kampanyatanimkalem", {"STOKID", "MINTUTAR", "CHISKONTO2", "ISKONTO3EK", "STOKID2"},
+                                     {1, QVariant(), QVariant(), QVariant(), QVariant()});
+        const qint64 position = c.insert("gpshareket", {"GPSID", "KONTAK", "PORT2", "YUKSEKLIK"}, {1, QVariant(), QVariant(), QVariant()});
+        const qint64 profile = c.insert("perakendeprofil", {"KOD", "VERESIYEOZELKOD1", "YAZARKASATIP"}, {"P1", QVariant(), QVariant()});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        db::Dataset k = c.query("SELECT * FROM kampanyatanimkalem WHERE ID = ?", {line});
+        QCOMPARE(k.number("MINTUTAR"), -1.0);
+        QCOMPARE(k.number("CHISKONTO2"), -1.0);
+        QCOMPARE(k.integer("ISKONTO3EK"), 0);
+        QCOMPARE(k.integer("STOKID2"), 0);
+        QCOMPARE(k.integer("STOKOZELKODNO"), 0);
+        QVERIFY(k.isNull("OZELKOD"));
+        db::Dataset g = c.query("SELECT * FROM gpshareket WHERE ID = ?", {position});
+        for (const char* column : {"KONTAK", "KAYNAKNO", "PORT1", "PORT2", "YUKSEKLIK"})
+            QVERIFY2(!g.isNull(column) && g.number(column) == 0.0, column);
+        db::Dataset p = c.query("SELECT * FROM perakendeprofil WHERE ID = ?", {profile});
+        QCOMPARE(p.text("VERESIYEOZELKOD1"), QStringLiteral("0"));
+        QCOMPARE(p.integer("YAZARKASATIP"), 0);
+        QCOMPARE(p.integer("FIYATLISTEID2"), 0);
+        QVERIFY(p.isNull("KISAYOLBARKODKAYIT"));
+    }
+
+    // A copy row holds 0 in the eight defaulted columns and NULL elsewhere; its ID is the
+    // copied row's, and a second copy with the same ID is refused.
+    void cancelledDocumentCopies()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        QCOMPARE(c.insert("iptal_carihareket", {"ID"}, {4711}), 4711);
+        db::Dataset r = c.query("SELECT * FROM iptal_carihareket WHERE ID = 4711");
+        for (const char* column : {"CHID", "BORC", "ALACAK", "PORTFOYID", "GELIRGIDERID", "CEKID", "KILITLI", "FATURAID"})
+            QVERIFY2(r.number(column) == 0.0 && !r.isNull(column), column);
+        for (const char* column : {"ACIKLAMA", "TIP", "SENETID", "TERMINALID", "ZIYARETID", "SKULLANICI", "STARIHSAAT"})
+            QVERIFY2(r.isNull(column), column);
+        QVERIFY(!c.exec("INSERT INTO iptal_carihareket (ID) VALUES (4711)"));
+        QVERIFY(!c.exec("INSERT INTO iptal_fatura (CHID) VALUES (1)")); // no identity: the ID is given
+        QCOMPARE(c.insert("iptal_fatura", {"ID", "FATURANO"}, {12, "A-12"}), 12);
+        QCOMPARE(c.scalar("SELECT TOPLUFATURA FROM iptal_fatura WHERE ID = 12").toInt(), 0);
+    }
+
+    // An object of another kind under a created table's name counts as the table.
+    void viewWithATablesNameCountsAsTheTable()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        QVERIFY(c.exec("CREATE VIEW stokpaket AS SELECT ID, DEPOKOD AS KOD FROM depotanim"));
+        SchemaUpdate update;
+        verifyRun(update, c);
+        SchemaUpdate fresh;
+        VELT_OPEN_TEST_DATABASE(other);
+        makeBase(other->connection());
+        verifyRun(fresh, other->connection());
+        QCOMPARE(update.changed(), fresh.changed() - 1);
+        QStringList tables;
+        QVERIFY(Catalogue(c).tables(&tables));
+        QVERIFY(!tables.contains("stokpaket"));
+        QVERIFY(tables.contains("stokpaketdetay"));
+    }
+
+    // Return warehouses: a terminal without a sales-return warehouse uses its own warehouse, one
+    // without a purchase-return warehouse its sales-return warehouse; settings left NULL take
+    // their working values, stored values stay.
+    void terminalRepairs()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const QStringList columns{"KOD", "DEPOID", "IADEDEPOID", "ALISIADEDEPOID", "EVRAKKAPATUYARI", "KDVCALISMASEKLI",
+                                  "ARACYUKLEMEMERKEZDEPOID"};
+        const qint64 none = c.insert("terminal", columns, {"T1", 3, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+        const qint64 sales = c.insert("terminal", columns, {"T2", 3, 4, 0, 0, 2, 9});
+        const qint64 both = c.insert("terminal", columns, {"T3", 3, 4, 6, 1, 1, 1});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        auto row = [&](qint64 id) { return c.query("SELECT * FROM terminal WHERE ID = ?", {id}); };
+        db::Dataset t = row(none);
+        QCOMPARE(t.integer("IADEDEPOID"), 3);
+        QCOMPARE(t.integer("ALISIADEDEPOID"), 3);
+        QCOMPARE(t.integer("EVRAKKAPATUYARI"), 1);
+        QCOMPARE(t.integer("KDVCALISMASEKLI"), 0);
+        QCOMPARE(t.integer("ARACYUKLEMEMERKEZDEPOID"), 1);
+        QCOMPARE(t.integer("YAZDIRMASOR"), 1);
+        t = row(sales);
+        QCOMPARE(t.integer("IADEDEPOID"), 4);
+        QCOMPARE(t.integer("ALISIADEDEPOID"), 4);
+        QCOMPARE(t.integer("EVRAKKAPATUYARI"), 0);
+        QCOMPARE(t.integer("KDVCALISMASEKLI"), 2);
+        QCOMPARE(t.integer("ARACYUKLEMEMERKEZDEPOID"), 9);
+        t = row(both);
+        QCOMPARE(t.integer("IADEDEPOID"), 4);
+        QCOMPARE(t.integer("ALISIADEDEPOID"), 6);
+    }
+
+    // Only the run that adds the cash-desk column sets it to 1; later runs leave its values.
+    void cashDeskColumnOnlyInTheRunThatAddsIt()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        QVERIFY(c.exec("ALTER TABLE terminal DROP COLUMN NAKITKASAID"));
+        const qint64 first = c.insert("terminal", {"KOD"}, {"T1"});
+        c.insert("terminal", {"KOD"}, {"T2"});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), fullRunChecks(def) + 1);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM terminal WHERE NAKITKASAID = 1").toInt(), 2);
+        QVERIFY(c.exec("UPDATE terminal SET NAKITKASAID = 7 WHERE ID = ?", {first}));
+        const qint64 later = c.insert("terminal", {"KOD"}, {"T3"});
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), fullRunChecks(def));
+        QCOMPARE(update.changed(), 0);
+        QCOMPARE(c.scalar("SELECT NAKITKASAID FROM terminal WHERE ID = ?", {first}).toInt(), 7);
+        QVERIFY(c.scalar("SELECT NAKITKASAID FROM terminal WHERE ID = ?", {later}).isNull());
+    }
+
+    // Scale-barcode positions: NULL or 0 takes the working value, others stay.
+    void stockBarcodeDefaults()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const qint64 stock = c.insert("stoktanim", {"STOKKOD", "BARKOD1KODBASLANGIC", "BARKOD1KODBOY", "BARKOD2MIKTARBOY"},
+                                      {"S1", 3, 0, QVariant()});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        db::Dataset s = c.query("SELECT * FROM stoktanim WHERE ID = ?", {stock});
+        QCOMPARE(s.integer("BARKOD1KODBASLANGIC"), 3);
+        QCOMPARE(s.integer("BARKOD1KODBOY"), 7);
+        QCOMPARE(s.integer("BARKOD1MIKTARBASLANGIC"), 8);
+        QCOMPARE(s.integer("BARKOD2MIKTARBOY"), 5);
+        QCOMPARE(s.integer("BARKOD2KODBASLANGIC"), 1);
+    }
+
+    // Account 1 becomes the cash desk only when its kind is empty, and only in the first run.
+    void accountOneBecomesTheCashDesk_data()
+    {
+        QTest::addColumn<QVariant>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no kind") << QVariant() << "Kasa";
+        QTest::newRow("blank kind") << QVariant("  ") << "Kasa";
+        QTest::newRow("cash desk") << QVariant("Kasa") << "Kasa";
+        QTest::newRow("customer") << QVariant("Müşteri") << "Müşteri";
+    }
+    void accountOneBecomesTheCashDesk()
+    {
+        QFETCH(QVariant, kind);
+        QFETCH(QString, expected);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        QVERIFY(c.exec("UPDATE chtanim SET CHMUSTERITIP = ? WHERE ID = 1", {kind}));
+        const qint64 other = c.insert("chtanim", {"CHKOD"}, {"C2"});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        QCOMPARE(c.scalar("SELECT CHMUSTERITIP FROM chtanim WHERE ID = 1").toString(), expected);
+        QVERIFY(c.scalar("SELECT CHMUSTERITIP FROM chtanim WHERE ID = ?", {other}).isNull());
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ayar WHERE SAHIP = ? AND KATAGORI = ? AND AYAR = ?",
+                          {kRepairOwner, kRepairCategory, kCashDeskRepair}).toInt(), 1);
+        // Done once: a kind the user clears later stays cleared.
+        QVERIFY(c.exec("UPDATE chtanim SET CHMUSTERITIP = NULL WHERE ID = 1"));
+        verifyRun(update, c);
+        QVERIFY(c.scalar("SELECT CHMUSTERITIP FROM chtanim WHERE ID = 1").isNull());
+    }
+
+    // Invoice movements F1 to FB without a header are copied to iptal_carihareket and removed,
+    // in the first run only; FC, other kinds, movements with a header (by the header's
+    // CHISLEMID or the movement's FATURAID) and movements whose ID has a copy already stay.
+    void movementsOfVanishedInvoices()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        auto movement = [&](const char* kind, double debit) {
+            return c.insert("carihareket", {"CHID", "TIP", "BORC", "ACIKLAMA"}, {1, kind, debit, QStringLiteral("Fatura %1").arg(kind)});
+        };
+        const qint64 headed = movement("F1", 10);
+        const qint64 orphanF1 = movement("F1", 11.5);
+        const qint64 orphanFB = movement("FB", 12.25);
+        const qint64 orphanFC = movement("FC", 13);
+        const qint64 cash = movement("N2", 14);
+        const qint64 linked = movement("F3", 15);
+        const qint64 copied = movement("F2", 16);
+        c.insert("fatura", {"FATURANO", "CHISLEMID"}, {"A-1", headed});
+        const qint64 invoice = c.insert("fatura", {"FATURANO", "CHISLEMID"}, {"A-2", 0});
+        QVERIFY(c.exec("UPDATE carihareket SET FATURAID = ? WHERE ID = ?", {invoice, linked}));
+        // An earlier copy under the same ID (the copy table made ahead of the run).
+        QVERIFY(c.exec(createTableSql(c.dialect(), *createdTable(def, "iptal_carihareket"))));
+        QVERIFY(c.exec("INSERT INTO iptal_carihareket (ID, ACIKLAMA) VALUES (?, 'önceki kopya')", {copied}));
+
+        SchemaUpdate update;
+        verifyRun(update, c);
+        QCOMPARE(update.removedMovements(), 2);
+        QStringList left;
+        for (db::Dataset d = c.query("SELECT ID FROM carihareket ORDER BY ID"); !d.eof(); d.next())
+            left << QString::number(d.integer("ID"));
+        QCOMPARE(left, (QStringList{QString::number(headed), QString::number(orphanFC), QString::number(cash),
+                                    QString::number(linked), QString::number(copied)}));
+        db::Dataset copy = c.query("SELECT * FROM iptal_carihareket WHERE ID = ?", {orphanFB});
+        QCOMPARE(copy.number("BORC"), 12.25);
+        QCOMPARE(copy.text("TIP"), QStringLiteral("FB"));
+        QCOMPARE(copy.text("ACIKLAMA"), QStringLiteral("Fatura FB"));
+        QCOMPARE(copy.integer("CHID"), 1);
+        QCOMPARE(copy.text("SKULLANICI"), QString::fromLatin1(kRepairUser));
+        QVERIFY(!copy.isNull("STARIHSAAT"));
+        QCOMPARE(c.scalar("SELECT BORC FROM iptal_carihareket WHERE ID = ?", {orphanF1}).toDouble(), 11.5);
+        QCOMPARE(c.scalar("SELECT ACIKLAMA FROM iptal_carihareket WHERE ID = ?", {copied}).toString(), QStringLiteral("önceki kopya"));
+
+        // Done once: a later orphan stays.
+        const qint64 later = movement("F5", 17);
+        verifyRun(update, c);
+        QCOMPARE(update.removedMovements(), 0);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM carihareket WHERE ID = ?", {later}).toInt(), 1);
+    }
+
+    // Without a copy table that takes the stamped copies nothing is removed, and it is reported.
+    void noCopyTableRemovesNothing()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const qint64 orphan = c.insert("carihareket", {"TIP"}, {"F1"});
+        QVERIFY(c.exec("CREATE TABLE iptal_carihareket (ID bigint NOT NULL PRIMARY KEY, ACIKLAMA varchar(100))"));
+        SchemaDefinition withoutCopySteps = def;
+        withoutCopySteps.steps.erase(std::remove_if(withoutCopySteps.steps.begin(), withoutCopySteps.steps.end(),
+                                                    [](const AddColumnStep& s) { return s.table == u"iptal_carihareket"; }),
+                                     withoutCopySteps.steps.end());
+        SchemaUpdate update(withoutCopySteps);
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        QVERIFY(failureOf(update, "iptal_carihareket", "SKULLANICI"));
+        QCOMPARE(update.removedMovements(), 0);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM carihareket WHERE ID = ?", {orphan}).toInt(), 1);
+    }
+
+    // Stock-movement prices end as numeric(18,4); on PostgreSQL a column of another type is
+    // changed (values rounded to the scale), on SQLite declared types stay as they are.
+    void pricesEndWithFourDecimals()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        if (postgres)
+            QVERIFY(c.exec("ALTER TABLE stokhareket ALTER COLUMN FIYAT TYPE numeric(18,6)"));
+        const qint64 line = c.insert("stokhareket", {"STOKID", "FIYAT"}, {1, 1.234567});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const QString want = schemachecks::expectedType(c.dialect(), "numeric(18,4)");
+        QCOMPARE(liveType(c, "stokhareket", "FIYAT"), postgres ? want : QStringLiteral("numeric(18,4)"));
+        if (postgres)
+            QCOMPARE(c.scalar("SELECT FIYAT FROM stokhareket WHERE ID = ?", {line}).toDouble(), 1.2346);
+        verifyRun(update, c);
+        QCOMPARE(update.changed(), 0);
+    }
+
+    // A narrowing change that stored values do not fit leaves the column and its values as they
+    // are and is reported; once the values fit, PostgreSQL takes the change.
+    void narrowingChangeThatDoesNotFit()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        // CHKOD widened to 200 characters, as an older database may have it.
+        QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
+                && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
+        const QString longCode(160, u'Ş');
+        const qint64 account = c.insert("chtanim", {"CHKOD"}, {longCode});
+        SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        const FailedStep* failure = failureOf(update, "chtanim", "CHKOD");
+        QVERIFY(failure);
+        QCOMPARE(update.failures().size(), 1);
+        QVERIFY2(failure->message.contains(QStringLiteral("nvarchar(150) tipine sığmıyor")), qPrintable(failure->message));
+        QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), longCode);
+        const QString wide = schemachecks::expectedType(c.dialect(), "nvarchar(200)");
+        QCOMPARE(liveType(c, "chtanim", "CHKOD"), wide);
+
+        QVERIFY(c.exec("UPDATE chtanim SET CHKOD = 'C-UZUN' WHERE ID = ?", {account}));
+        verifyRun(update, c);
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        QCOMPARE(liveType(c, "chtanim", "CHKOD"), postgres ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
+        QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
+    }
+
+    void oldTerminalColumnsAreDropped()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        QVERIFY(c.exec("ALTER TABLE terminal ADD SIFREKLASOR varchar(255)") && c.exec("ALTER TABLE terminal ADD CONNSTR varchar(255)"));
+        SchemaUpdate update;
+        verifyRun(update, c);
+        QVERIFY(!c.columnExists("terminal", "SIFREKLASOR"));
+        QVERIFY(!c.columnExists("terminal", "CONNSTR"));
+        verifyRun(update, c); // nothing left to drop, nothing fails
+    }
+
+    // An empty promissory-note table of an older layout is made anew in the current one; one
+    // with rows keeps them and gets the four current columns it lacks, counted as steps.
+    void promissoryNoteTable_data()
+    {
+        QTest::addColumn<bool>("withRows");
+        QTest::newRow("empty") << false;
+        QTest::newRow("with rows") << true;
+    }
+    void promissoryNoteTable()
+    {
+        QFETCH(bool, withRows);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaDefinition old;
+        QString error;
+        QVERIFY(parseTableFile("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n",
+                               &old, false, &error));
+        QVERIFY(c.exec("DROP TABLE senettanim") && c.exec(createTableSql(c.dialect(), old.baseTables.first())));
+        if (withRows)
+            c.insert("senettanim", {"SENETNO", "TUTAR"}, {"S-1", 250.5});
+        SchemaUpdate update;
+        verifyRun(update, c);
+        Catalogue catalogue(c);
+        if (!withRows) {
+            QCOMPARE(update.checked(), fullRunChecks(def));
+            const QString difference = schemachecks::compareTable(catalogue, c.dialect(), *def.baseTable("senettanim"));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            return;
+        }
+        QCOMPARE(update.checked(), fullRunChecks(def) + 4);
+        QList<LiveColumn> live;
+        QVERIFY(catalogue.columns("senettanim", &live));
+        QStringList names;
+        for (const LiveColumn& l : live)
+            names << l.name;
+        QCOMPARE(names, (QStringList{"ID", "SENETNO", "TUTAR", "TARIH", "KAYITNO", "DURUM", "CIROLU"}));
+        QCOMPARE(c.scalar("SELECT TUTAR FROM senettanim WHERE SENETNO = 'S-1'").toDouble(), 250.5);
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), fullRunChecks(def) + 4);
+        QCOMPARE(update.changed(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateTablesAndRepairs)
+#include "tst_update_tables_and_repairs.moc"

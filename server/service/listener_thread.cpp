@@ -1,0 +1,54 @@
+// The listener is created here and moved to its thread before it listens; every call into it
+// runs on that thread and is waited for (the thread does nothing else, so it cannot block).
+#include "listener_thread.h"
+
+namespace server {
+
+ListenerThread::ListenerThread(SessionFactory factory, LineLimits limits)
+{
+    thread_.setObjectName(QStringLiteral("TcpServerListener"));
+    listener_ = new LineListener(std::move(factory), limits);
+    listener_->moveToThread(&thread_);
+    context_ = new QObject;
+    context_->moveToThread(&thread_);
+    thread_.start();
+}
+
+ListenerThread::~ListenerThread()
+{
+    onListenerThread([this] { delete listener_; });
+    thread_.quit();
+    thread_.wait();
+    delete context_;
+}
+
+template <typename F>
+void ListenerThread::onListenerThread(F&& f) const
+{
+    QMetaObject::invokeMethod(context_, std::forward<F>(f), Qt::BlockingQueuedConnection);
+}
+
+bool ListenerThread::open(const QHostAddress& address, quint16 port, int backlog, QString* error)
+{
+    bool ok = false;
+    onListenerThread([&] {
+        ok = listener_->open(address, port, backlog);
+        if (!ok && error)
+            *error = listener_->errorString();
+    });
+    return ok;
+}
+
+void ListenerThread::shut()
+{
+    onListenerThread([this] { listener_->shut(); });
+}
+
+bool ListenerThread::isListening() const
+{
+    bool listening = false;
+    onListenerThread([&] { listening = listener_->isListening(); });
+    return listening;
+}
+
+} // namespace server

@@ -1,0 +1,80 @@
+// The TCP servers of the extensions: the module scan of PLG/, the table from TcpServer.VELTSYS,
+// start and stop of each server's port, and the lists the administration commands return.
+#pragma once
+
+#include "extension_library.h"
+#include "line_listener.h"
+#include "records.h"
+#include "tcp/tcp_extension.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QMutex>
+#include <memory>
+#include <vector>
+
+namespace server {
+
+class ListenerThread;
+class ServerLog;
+class SettingsFileFormat;
+struct Tables;
+struct TcpServerRuntime;
+
+struct TcpModule {
+    ExtensionTexts texts;
+    int defaultPort = 0;
+    VELT_TCPEXT_CommandFunction command = nullptr;
+};
+
+// Where the TCP servers listen and how their peers are limited.
+struct TcpHostOptions {
+    QHostAddress address = QHostAddress(QStringLiteral("0.0.0.0"));
+    int backlog = 500;
+    LineLimits limits{1048576, 3600000};
+};
+
+class TcpExtensionHost {
+public:
+    // Start results, as the status line and the commands read them.
+    enum Result { Started = 0, PortError = 2, DatabaseError = 3, OtherError = -2, NoSuchServer = -100 };
+
+    TcpExtensionHost(QString programFolder, const SettingsFileFormat& format, ServerLog& log,
+                     TcpHostOptions options);
+    ~TcpExtensionHost();
+
+    // Rebuilds the table from TcpServer.VELTSYS (the firms copied from `tables`); a missing or
+    // refused file leaves the running servers as they are.
+    void reload(const Tables& tables);
+    // Writes TcpServer.VELTSYS from "firm%port%auto%file$..." entries and reloads; false when
+    // the file could not be written.
+    bool writeTable(const QString& entries, const Tables& tables);
+
+    int count() const;
+    // Index from 0; NoSuchServer outside the table. Both log the status line.
+    int start(int index);
+    int stop(int index); // 0 or -2
+    void stopAll();
+
+    QString serverList() const;
+    QString moduleList() const;
+
+private:
+    struct TcpServer;
+    void scanModules();
+    void createServers(const QStringList& entries, const Tables& tables);
+    int startLocked(int index);
+    int stopLocked(int index);
+    QString statusLine(int index) const;
+    void logSvc(const QString& message);
+
+    QString folder_;
+    const SettingsFileFormat& format_;
+    ServerLog& log_;
+    TcpHostOptions options_;
+    mutable QMutex mutex_;
+    QList<TcpModule> modules_;
+    std::vector<std::unique_ptr<TcpServer>> servers_;
+};
+
+} // namespace server

@@ -1,0 +1,63 @@
+// The peer handle handed to the extension writes straight to the socket of this thread; an
+// exception out of the extension is logged and the peer gets no reply for that line.
+#include "tcp_extension_session.h"
+
+#include "db/connection.h"
+#include "db/connection_provider.h"
+#include "server_log.h"
+#include "text/cp1254.h"
+
+namespace server {
+namespace {
+
+class PeerHandle final : public tcpext::Peer {
+public:
+    PeerHandle(LineChannel* channel, const QByteArray& address) : channel_(channel), address_(address) {}
+    bool writeLine(const char* bytes) override
+    {
+        return channel_ && channel_->writeLine(QByteArray(bytes ? bytes : ""));
+    }
+    void disconnect() override
+    {
+        if (channel_)
+            channel_->disconnect();
+    }
+    const char* address() const override { return address_.constData(); }
+    bool isClosed() const override { return !channel_ || !channel_->isConnected(); }
+
+private:
+    LineChannel* channel_;
+    const QByteArray& address_;
+};
+
+} // namespace
+
+TcpServerRuntime::~TcpServerRuntime() = default;
+
+TcpExtensionSession::TcpExtensionSession(std::shared_ptr<TcpServerRuntime> runtime, const PeerInfo& peer)
+    : runtime_(std::move(runtime)), address_(peer.ip.toLatin1())
+{
+}
+
+LineReply TcpExtensionSession::handleLine(const QByteArray& line)
+{
+    if (line.isEmpty() || !runtime_->command)
+        return {};
+    // The provider opens this thread's connection on first use and again after it failed.
+    db::Connection* connection = runtime_->database ? &runtime_->database->connection() : nullptr;
+    PeerHandle peer(channel_, address_);
+    QByteArray reply;
+    try {
+        const char* result = runtime_->command(line.constData(), connection, &peer);
+        reply = result ? QByteArray(result) : QByteArray();
+    } catch (...) {
+        runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {};
+    }
+    runtime_->log->log(text::fromCp1254(line), QStringLiteral("OK"), QStringLiteral("OK"));
+    if (reply.isEmpty())
+        return {};
+    return LineReply{{reply}, false};
+}
+
+} // namespace server

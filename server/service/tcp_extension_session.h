@@ -1,0 +1,38 @@
+// One peer of a TCP server: every non-empty line goes to the extension's line handler with
+// this thread's connection to the firm database, and a non-empty result goes back as a line.
+#pragma once
+
+#include "line_session.h"
+#include "tcp/tcp_extension.h"
+
+#include <memory>
+
+namespace db {
+class ConnectionProvider;
+}
+
+namespace server {
+
+class ServerLog;
+
+// What the peers of one started TCP server share; it outlives the server's listener.
+struct TcpServerRuntime {
+    VELT_TCPEXT_CommandFunction command = nullptr; // null: no module, lines stay unanswered
+    std::unique_ptr<db::ConnectionProvider> database; // null: the server names no firm
+    ServerLog* log = nullptr;
+    ~TcpServerRuntime();
+};
+
+class TcpExtensionSession : public LineSession {
+public:
+    TcpExtensionSession(std::shared_ptr<TcpServerRuntime> runtime, const PeerInfo& peer);
+    void attach(LineChannel* channel) override { channel_ = channel; }
+    LineReply handleLine(const QByteArray& line) override;
+
+private:
+    std::shared_ptr<TcpServerRuntime> runtime_;
+    QByteArray address_;
+    LineChannel* channel_ = nullptr;
+};
+
+} // namespace server

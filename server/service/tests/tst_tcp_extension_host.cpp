@@ -1,0 +1,243 @@
+// The TCP servers of the extensions with a real firm database: the reload's log lines and
+// status texts, a peer's lines through the test extension and back, a database that is
+// unreachable at start and comes back, and a hundred peers at once on one server.
+#include "admin_client.h"
+#include "db/connection.h"
+#include "db/connection_text.h"
+#include "extension_hosts.h"
+#include "test_folder.h"
+#include "testsupport/test_database.h"
+#include "velt_server_service.h"
+
+#include <QLibrary>
+#include <QSet>
+#include <QTcpServer>
+#include <memory>
+
+using namespace server;
+using testing::ProtocolClient;
+
+namespace {
+
+const QString kEcho = QStringLiteral("VELT_TCPEXT_TestEcho.dll");
+
+// The firm text of a database given by its connection text.
+QString firmText(int id, const QString& connectionText, const QString& name)
+{
+    const db::ConnectionText t = db::ConnectionText::parse(connectionText);
+    return QStringLiteral("%1|3|").arg(id) + t.server() + u'|' + t.value(QStringLiteral("Initial Catalog")) + u'|'
+           + t.value(QStringLiteral("User ID")) + u'|' + t.value(QStringLiteral("Password")) + QStringLiteral("|1|F3|")
+           + name + QStringLiteral("|2025|0|0000|0|");
+}
+
+QString entry(int firm, int port, bool autoStart, const QString& dll)
+{
+    return QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=%1|PORT=%2|OTOMATIKBASLAT=%3|DLL=%4|")
+        .arg(firm)
+        .arg(port)
+        .arg(autoStart ? 1 : 0)
+        .arg(dll);
+}
+
+} // namespace
+
+class TestTcpExtensionHost : public QObject {
+    Q_OBJECT
+
+    struct Server {
+        testing::ServerFolder folder;
+        ServiceOptions options;
+        std::unique_ptr<VeltServerService> service;
+
+        // Firms given as firm texts and TCP server entries; the service started over them.
+        void start(const QStringList& firms, const QStringList& entries)
+        {
+            testing::installPlugins(folder.dir.path(),
+                                    {QStringLiteral("VELT_TCPEXT_TestEcho"), QStringLiteral("VELT_TCPEXT_TestNoCommand")});
+            QStringList firmLines;
+            for (const QString& f : firms)
+                firmLines << QStringLiteral("VELTSERVERFIRMA|") + f;
+            folder.write(QStringLiteral("Firma.VELTSYS"), firmLines);
+            folder.write(QStringLiteral("TcpServer.VELTSYS"), entries);
+            options.folder = folder.dir.path();
+            options.adminPort = testing::freePort();
+            options.clientPort = testing::freePort();
+            options.clientAddress = QHostAddress::LocalHost;
+            options.tcpAddress = QHostAddress::LocalHost;
+            service = std::make_unique<VeltServerService>(options);
+            service->start();
+        }
+        int seen(const QByteArray& line) const
+        {
+            QLibrary lib(folder.path(QStringLiteral("PLG/VELT_TCPEXT_TestEcho.so")));
+            using Seen = int (*)(const char*);
+            const auto f = reinterpret_cast<Seen>(lib.resolve("TestExtension_Seen"));
+            return f ? f(line.constData()) : -1;
+        }
+    };
+
+    static void prepare(db::Connection& c)
+    {
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE KAYIT (ID integer, ACIKLAMA varchar(20))")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO KAYIT (ID, ACIKLAMA) VALUES (1, 'a')")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO KAYIT (ID, ACIKLAMA) VALUES (2, 'b')")));
+    }
+    static QString line(ProtocolClient& peer, const QByteArray& sent)
+    {
+        peer.sendRaw(sent + "\r\n");
+        return peer.readPlain();
+    }
+
+private slots:
+    void reloadLogsModulesAndStatusLines()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const int a = testing::freePort(), b = testing::freePort(), c = testing::freePort(), d = testing::freePort();
+        Server s;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))},
+                {entry(1, a, true, kEcho), entry(0, b, true, kEcho), entry(1, c, true, QStringLiteral("VELT_TCPEXT_Yok.dll")),
+                 entry(1, a, true, kEcho), entry(1, d, false, kEcho), QStringLiteral("VELTSERVERTCPSERVIS|PORT=x|DLL=|")});
+        const QString db = QStringLiteral("DB:Deneme [2025]");
+        const QString module = QStringLiteral("MODUL:VELT_TCPEXT_TestEcho.dll,");
+        const QStringList expected{
+            QStringLiteral("SVC|SVC|TCP Modülleri Yükleniyor"),
+            QStringLiteral("SVC|SVC|TCP Modül 0.:VELT_TCPEXT_TestEcho.dll"),
+            QStringLiteral("SVC|SVC|TCP Sunucuları Yükleniyor"),
+            QStringLiteral("SVC|SVC|TCP Sunucusu 0:") + module + QStringLiteral("PORT:%1,").arg(a) + db + QStringLiteral(",Başlatıldı"),
+            QStringLiteral("SVC|SVC|TCP Sunucusu 1:") + module + QStringLiteral("PORT:%1,").arg(b)
+                + QStringLiteral("DB:<Tanımlı Olmayan Firma>,,Başlatıldı"),
+            QStringLiteral("SVC|SVC|TCP Sunucusu 2:MODUL:<Tanımlı Olmayan Modul>,PORT:%1,").arg(c) + db
+                + QStringLiteral(",Başlatıldı"),
+            QStringLiteral("SVC|SVC|TCP Sunucusu 3:") + module + QStringLiteral("PORT:%1,").arg(a) + db
+                + QStringLiteral(",Başlatılamıyor (Port Uygun Değil)"),
+            QStringLiteral("SVC|SVC|TCP Sunucusu 4:") + module + QStringLiteral("PORT:%1,").arg(d) + db
+                + QStringLiteral(",Otomatik Başlatılmıyor"),
+            QStringLiteral("SVC|SVC|TCP Sunucusu 5:MODUL:<Tanımlı Olmayan Modul>,PORT:0,DB:<Tanımlı Olmayan Firma>,"
+                           ",Otomatik Başlatılmıyor"),
+        };
+        const QStringList events = s.folder.logEvents();
+        const qsizetype from = events.indexOf(expected.first());
+        QVERIFY(from >= 0);
+        QCOMPARE(events.mid(from, expected.size()), expected);
+
+        // A second reload closes every server first, then builds the table again.
+        QVERIFY(s.service->tables().fullReload());
+        const QStringList again = s.folder.logEvents().mid(events.size());
+        QCOMPARE(again.mid(0, 2), (QStringList{QStringLiteral("SVC|SVC|Açık TCP Modülü Kapatılıyor (1)"),
+                                              QStringLiteral("SVC|SVC|TCP Sunucusu 0:") + module
+                                                  + QStringLiteral("PORT:%1,").arg(a) + db + QStringLiteral(",Durduruldu")}));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(quint16(a)));
+        QCOMPARE(line(peer, "ECHO yine"), QStringLiteral("ECHO yine"));
+    }
+
+    void peerLinesReachTheExtension()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        prepare(tdb->connection());
+        const int port = testing::freePort(), unmatched = testing::freePort();
+        Server s;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))},
+                {entry(1, port, true, kEcho), entry(1, unmatched, true, QStringLiteral("VELT_TCPEXT_TestNoCommand.dll"))});
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(quint16(port)));
+        QCOMPARE(line(peer, "ECHO \xe6\xb5\xae"), QStringLiteral("ECHO æµ®")); // the peer's own bytes
+        QCOMPARE(line(peer, "DB"), QStringLiteral("DB:2"));
+        QCOMPARE(line(peer, "KAYIT"), QStringLiteral("DB:2"));
+        QCOMPARE(line(peer, "WRITE"), QStringLiteral("W1"));
+        QCOMPARE(peer.readPlain(), QStringLiteral("W2"));
+        // An empty result and a failing extension write nothing; the connection goes on.
+        peer.sendRaw("EMPTY\r\nTHROW\r\n\r\nADDR\r\n");
+        QCOMPARE(peer.readPlain(), QStringLiteral("127.0.0.1:open"));
+        QCOMPARE(s.seen("EMPTY"), 1);
+        QCOMPARE(s.seen(""), 0);
+        QCOMPARE(line(peer, "BYE"), QStringLiteral("GULE GULE"));
+        QVERIFY(peer.closedWithin(3000));
+        const QStringList events = s.folder.logEvents();
+        QVERIFY(events.contains(QStringLiteral("TEST|TEST|TCP Sunucu Komut Hatası")));
+        QVERIFY(events.contains(QStringLiteral("OK|OK|KAYIT")));
+        QVERIFY(!events.contains(QStringLiteral("OK|OK|THROW")));
+
+        ProtocolClient other; // a server without a module reads the lines and answers none
+        QVERIFY(other.connectTo(quint16(unmatched)));
+        other.sendRaw("ECHO x\r\n");
+        bool got = true;
+        other.readRaw(300, &got);
+        QVERIFY(!got);
+    }
+
+    void databaseUnreachableAtStartComesBack()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const QString later = tdb->connectionTextFor(QStringLiteral("velt_later_%1").arg(QCoreApplication::applicationPid()));
+        db::Connection::dropDatabase(later);
+        const int port = testing::freePort();
+        Server s;
+        s.start({firmText(1, later, QStringLiteral("Sonra"))}, {entry(1, port, true, kEcho)});
+        const QStringList events = s.folder.logEvents();
+        QVERIFY(std::any_of(events.begin(), events.end(), [](const QString& e) {
+            return e.startsWith(QStringLiteral("TEST|TEST|TCP Sunucu Veritabanı Bağlantı Hatası : "));
+        }));
+        QVERIFY(events.contains(QStringLiteral("SVC|SVC|TCP Sunucusu 0:MODUL:VELT_TCPEXT_TestEcho.dll,PORT:%1,"
+                                               "DB:Sonra [2025],Başlatılamıyor (Veritabanı Bağlantısı Yapılamıyor)")
+                                    .arg(port)));
+        testing::AdminClient admin{s.options.adminPort, {}};
+        QVERIFY(admin.login());
+        QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTART|1|")), QStringLiteral("OK")); // already listening
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(quint16(port)));
+        QCOMPARE(line(peer, "DB"), QStringLiteral("DB:CLOSED"));
+        QString error;
+        QVERIFY2(db::Connection::createDatabase(later, &error), qPrintable(error));
+        QCOMPARE(line(peer, "DB"), QStringLiteral("DB:2"));
+        QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTOP|1|")), QStringLiteral("OK"));
+        db::Connection::dropDatabase(later);
+        QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTART|1|")), QStringLiteral("DBERR"));
+        QVERIFY(peer.connectTo(quint16(port))); // the port opens all the same
+    }
+
+    void hundredPeersAtOnce()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const int port = testing::freePort();
+        Server s;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kEcho)});
+        constexpr int kPeers = 100, kLines = 5;
+        std::vector<std::unique_ptr<QTcpSocket>> peers;
+        for (int i = 0; i < kPeers; ++i) {
+            peers.push_back(std::make_unique<QTcpSocket>());
+            peers.back()->connectToHost(QHostAddress::LocalHost, quint16(port));
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            return std::all_of(peers.begin(), peers.end(),
+                               [](const auto& p) { return p->state() == QAbstractSocket::ConnectedState; });
+        }, 20000));
+        for (int k = 0; k < kLines; ++k)
+            for (int i = 0; i < kPeers; ++i)
+                peers[size_t(i)]->write(QStringLiteral("P%1L%2\r\n").arg(i).arg(k).toLatin1());
+        std::vector<QList<QByteArray>> replies(kPeers);
+        QVERIFY(QTest::qWaitFor([&] {
+            for (int i = 0; i < kPeers; ++i)
+                while (peers[size_t(i)]->canReadLine())
+                    replies[size_t(i)] << peers[size_t(i)]->readLine().trimmed();
+            return std::all_of(replies.begin(), replies.end(), [](const auto& r) { return r.size() >= kLines; });
+        }, 60000));
+        QSet<QByteArray> connections;
+        for (int i = 0; i < kPeers; ++i) {
+            const QList<QByteArray>& r = replies[size_t(i)];
+            QCOMPARE(r.size(), kLines);
+            const QByteArray connection = r.first().split(':').value(2);
+            QVERIFY(connection != "0");
+            for (int k = 0; k < kLines; ++k) {
+                const QByteArray sent = QStringLiteral("P%1L%2").arg(i).arg(k).toLatin1();
+                QCOMPARE(r[k], "R:" + sent + ':' + connection); // its own lines, in order, one connection
+                QCOMPARE(s.seen(sent), 1);
+            }
+            connections.insert(connection);
+        }
+        QCOMPARE(connections.size(), kPeers); // every peer thread on a connection of its own
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTcpExtensionHost)
+#include "tst_tcp_extension_host.moc"
