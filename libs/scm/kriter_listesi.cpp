@@ -1,0 +1,234 @@
+// Criteria records and their edits. Values that reach SQL are written only through the
+// platform quoting and dialect: a typed text is quoted with its quotes doubled, numbers are
+// formatted from the number itself, picker values are kept only when they are numbers.
+#include "kriter_listesi.h"
+
+#include "db/dialect.h"
+#include "degergiris.h"
+#include "mesajlar.h"
+#include "parametre_degerleri.h"
+#include "pencere.h"
+#include "scm_durum.h"
+#include "sayi_metin.h"
+#include "secfrm.h"
+#include "secim_ayarlari.h"
+#include "secimler.h"
+#include "tarih_ole.h"
+
+namespace scm {
+namespace {
+
+QString alan(const QString& satir, int n)
+{
+    return alan_al(satir, n, QLatin1Char(','));
+}
+
+// A quoted SQL text back to its plain text ('O''Neil' -> O'Neil); other texts unchanged.
+QString tirnaksiz(const QString& c)
+{
+    if (c.size() < 2 || !c.startsWith(QLatin1Char('\'')) || !c.endsWith(QLatin1Char('\'')))
+        return c;
+    return c.mid(1, c.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+QString cokluMetin(const QStringList& secenekler, const QString& bayraklar)
+{
+    QStringList secili;
+    for (int i = 0; i < secenekler.size(); ++i)
+        if (i < bayraklar.size() && bayraklar[i] == QLatin1Char('1'))
+            secili << secenekler[i];
+    if (secili.size() == secenekler.size() && !secenekler.isEmpty())
+        return QStringLiteral("<Tümü>");
+    if (secili.isEmpty())
+        return QStringLiteral("<Hiçbiri>");
+    return secili.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+QStringList kriterBlogu(const QStringList& bloklar, const QString& isim)
+{
+    const int bas = int(bloklar.indexOf(QStringLiteral("Basla ") + isim));
+    if (bas < 0)
+        return {};
+    const int son = int(bloklar.indexOf(QStringLiteral("Bitir ") + isim, bas + 1));
+    return bloklar.mid(bas + 1, son < 0 ? -1 : son - bas - 1);
+}
+
+void kriterDegeriAyir(const QString& satir, QString* c, QString* b)
+{
+    qsizetype virgul = satir.indexOf(QLatin1Char(','));
+    if (satir.startsWith(QLatin1Char('\''))) {
+        qsizetype i = 1;
+        while (i < satir.size()) {
+            if (satir[i] == QLatin1Char('\'')) {
+                if (i + 1 < satir.size() && satir[i + 1] == QLatin1Char('\'')) {
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            ++i;
+        }
+        virgul = satir.indexOf(QLatin1Char(','), i);
+    }
+    *c = virgul < 0 ? satir : satir.left(virgul);
+    *b = virgul < 0 ? satir : satir.mid(virgul + 1);
+}
+
+KriterListesi::KriterListesi(const QStringList& tanimlar, const QStringList& oncekiler, const QStringList& bloklar,
+                             bool yeniVarsayilan, const QDateTime& simdi)
+    : tanimlar_(tanimlar), simdi_(simdi)
+{
+    for (int i = 0; i < tanimlar.size(); ++i) {
+        const QString& t = tanimlar[i];
+        if (alan(t, 7) == QLatin1String("Gosterme"))
+            continue;
+        Kriter k;
+        k.id = i;
+        k.a = alan(t, 2);
+        k.tur = alan(t, 3);
+        k.secenekler = kriterBlogu(bloklar, alan(t, 1));
+        if (yeniVarsayilan)
+            varsayilanAl(k, t);
+        else
+            kriterDegeriAyir(oncekiler.value(i), &k.c, &k.b);
+        kriterler_ << k;
+    }
+}
+
+void KriterListesi::varsayilanAl(Kriter& k, const QString& tanim) const
+{
+    if (k.tur == QLatin1String("Tarih")) {
+        k.c = sqlTarih(simdi_.date());
+        k.b = tarihMetni(simdi_.date());
+    } else if (k.tur == QLatin1String("Saat")) {
+        k.c = sqlSaat(simdi_.time());
+        k.b = saatMetni(simdi_.time());
+    } else {
+        k.c = alan(tanim, 4);
+        k.b = alan(tanim, 5);
+    }
+}
+
+void KriterListesi::sifirla(int i)
+{
+    if (i < 0 || i >= kriterler_.size())
+        return;
+    varsayilanAl(kriterler_[i], tanimlar_.value(kriterler_[i].id));
+    kriterler_[i].degisti = false;
+}
+
+bool KriterListesi::sqlSecimle(Kriter& k, const QString& ilkMetin, const QString& ilkAnahtar, bool coklu, QString* deger)
+{
+    if (!parametreSecimi(k.secenekler, ilkMetin, &ilkAnahtar))
+        return false;
+    const SecimAyarlari& a = secimAyarlari();
+    *deger = a.sonucDeger;
+    k.b = coklu ? QString(a.sonucMetin).replace(QLatin1Char('|'), QLatin1Char('/')) : a.sonucMetin;
+    return true;
+}
+
+bool KriterListesi::duzenle(int i)
+{
+    if (i < 0 || i >= kriterler_.size())
+        return false;
+    Kriter& k = kriterler_[i];
+    const QString& tur = k.tur;
+    if (tur == QLatin1String("EvetHayir")) {
+        const int s = evethayirsecim(k.a, k.c == QLatin1String("1") ? 0 : 1);
+        if (s < 0)
+            return false;
+        k.c = s == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        k.b = s == 0 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    } else if (tur == QLatin1String("Tarih")) {
+        const QDate d = tarihsecim(k.a, tarihOku(k.b).value_or(simdi_.date()));
+        if (!d.isValid())
+            return false;
+        k.c = sqlTarih(d);
+        k.b = tarihMetni(d);
+    } else if (tur == QLatin1String("Saat")) {
+        const double s = saatsecim(k.a, oleSaat(saatOku(k.b).value_or(simdi_.time())));
+        if (s == 0.0)
+            return false;
+        const QTime t = tarihSaatOle(s).time();
+        k.c = sqlSaat(t);
+        k.b = saatMetni(t);
+    } else if (tur == QLatin1String("Metin")) {
+        if (!metinsecim(k.a, k.b))
+            return false;
+        const QString t = durum().metinSonuc;
+        const bool bosOlanlar = t == QLatin1String("\"");
+        k.b = bosOlanlar ? QStringLiteral("<Boş Olanlar>") : t;
+        k.c = db::quote(bosOlanlar ? QStringLiteral("[BOS]") : t);
+    } else if (tur == QLatin1String("Sayi")) {
+        const double s = sayisecim(k.a, 4, sayiOku(k.b).value_or(0.0));
+        if (s < 0)
+            return false;
+        k.c = sqlSayi(s);
+        k.b = genelMetin(s);
+    } else if (tur == QLatin1String("TekliSecim")) {
+        const int s = teklisecim(k.secenekler, k.c.toInt() - 1);
+        if (s < 0)
+            return false;
+        k.c = QString::number(s + 1);
+        k.b = k.secenekler.value(s);
+    } else if (tur == QLatin1String("CokluSecim")) {
+        const QString s = coklusecim(k.secenekler, k.c);
+        if (s.isEmpty())
+            return false;
+        k.c = s;
+        k.b = cokluMetin(k.secenekler, s);
+    } else if (tur == QLatin1String("SiraliSecim")) {
+        const QString s = siralicoklusecim(k.secenekler, k.c);
+        if (s.isEmpty())
+            return false;
+        k.c = s == QLatin1String("/") ? QString() : s;
+        k.b = siraliMetin(k.secenekler, k.c);
+    } else if (tur == QLatin1String("SqlSecimTamsayi")) {
+        QString d;
+        if (!sqlSecimle(k, QString(), k.c, false, &d))
+            return false;
+        k.c = sqlGuvenli(d);
+    } else if (tur == QLatin1String("SqlSecimMetin")) {
+        QString d;
+        const QString onceki = tirnaksiz(k.c); // the picker searches the plain text, not its SQL form
+        if (!sqlSecimle(k, onceki, onceki, false, &d))
+            return false;
+        k.c = db::quote(d);
+    } else if (tur == QLatin1String("SqlSecimTarih")) {
+        QString d;
+        if (!sqlSecimle(k, QString(), k.c, false, &d))
+            return false;
+        k.c = sqlTarih(tarihOku(d).value_or(simdi_.date()));
+    } else if (tur == QLatin1String("SqlCokluSecimTamsayi")) {
+        QString d;
+        if (!sqlSecimle(k, k.c, QString(), true, &d))
+            return false;
+        k.c = sqlGuvenli(d);
+    } else {
+        return false;
+    }
+    k.degisti = true;
+    return true;
+}
+
+QStringList KriterListesi::sonuc() const
+{
+    QStringList out;
+    int sonraki = 0;
+    for (int i = 0; i < tanimlar_.size(); ++i) {
+        if (sonraki < kriterler_.size() && kriterler_[sonraki].id == i) {
+            out << kriterler_[sonraki].c + QLatin1Char(',') + kriterler_[sonraki].b;
+            ++sonraki;
+            continue;
+        }
+        Kriter gizli;
+        gizli.tur = alan(tanimlar_[i], 3);
+        varsayilanAl(gizli, tanimlar_[i]);
+        out << gizli.c + QLatin1Char(',') + gizli.b;
+    }
+    return out;
+}
+
+} // namespace scm

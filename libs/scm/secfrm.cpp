@@ -1,0 +1,406 @@
+// Grid picker window: layout, keys, menus and the run. The rules (filter, ticks, results) sit
+// in SecimListesi; this file only moves focus and text between the widgets and those rules.
+#include "secfrm.h"
+
+#include "db/connection.h"
+#include "dialog_sonuclari.h"
+#include "grid/grid_view.h"
+#include "mesajlar.h"
+#include "pencere.h"
+#include "scm_durum.h"
+#include "secim_ayarlari.h"
+#include "sqlhatafrm.h"
+#include "text/turkish_case.h"
+#include "ui/dialog_seam.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace scm {
+namespace {
+
+const QColor kZemin(217, 214, 197);
+
+bool yonTusu(int tus)
+{
+    return tus == Qt::Key_Up || tus == Qt::Key_Down || tus == Qt::Key_PageUp || tus == Qt::Key_PageDown;
+}
+
+// Typed letters become capitals under Turkish rules (i to İ, ı to I) as they are entered.
+class BuyukHarf : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int&) const override
+    {
+        metin = text::turkishUpper(metin);
+        return Acceptable;
+    }
+};
+
+bool enterTusu(int tus)
+{
+    return tus == Qt::Key_Return || tus == Qt::Key_Enter;
+}
+
+} // namespace
+
+Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
+{
+    setWindowTitle(QStringLiteral("Seçim"));
+    QFont yazi(QStringLiteral("Arial"), 8);
+    yazi.setBold(true);
+    setFont(yazi);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kZemin);
+    p.setColor(QPalette::Button, kZemin);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    dbgrid1 = new grid::GridView(this);
+    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
+    dbgrid1->setSpaceTogglesTick(false); // Space is one of the list's own keys below
+    dbgrid1->installEventFilter(this);
+    dbgrid1->viewport()->installEventFilter(this);
+    Label6 = new QLabel(this);
+    e1 = new QLineEdit(this);
+    e1->setObjectName(QStringLiteral("e1"));
+    ac = new QPushButton(QStringLiteral("Seç"), this);
+    kapat = new QPushButton(QStringLiteral("Kapat"), this);
+
+    auto* alt = new QHBoxLayout;
+    alt->setContentsMargins(10, 4, 10, 4);
+    alt->setSpacing(10);
+    alt->addWidget(Label6);
+    alt->addWidget(e1, 1);
+    alt->addWidget(ac);
+    alt->addWidget(kapat);
+    auto* dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+    dikey->addWidget(dbgrid1, 1);
+    dikey->addLayout(alt);
+
+    titlepopup = new QMenu(this);
+    titlepopup->addAction(QStringLiteral("Bu Alanda Süzme Yap / Süzmeyi İptal Et"))->setVisible(false);
+    const auto sirala = [this](int kolon, Qt::SortOrder yon) {
+        const int secili = dbgrid1->currentSourceRow();
+        liste_->model().sortByDefColumn(kolon, yon);
+        dbgrid1->setCurrentSourceRow(secili);
+    };
+    connect(titlepopup->addAction(QStringLiteral("Bu Alanda Sıralama Yap")), &QAction::triggered, this,
+            [this, sirala] { sirala(liste_->model().defColumnOf(baslikKolonu_), Qt::AscendingOrder); });
+    connect(titlepopup->addAction(QStringLiteral("Bu Alanda Ters Sıralama Yap")), &QAction::triggered, this,
+            [this, sirala] { sirala(liste_->model().defColumnOf(baslikKolonu_), Qt::DescendingOrder); });
+    connect(titlepopup->addAction(QStringLiteral("Varsayılan Sıralamaya Dön")), &QAction::triggered, this,
+            [sirala] { sirala(-1, Qt::AscendingOrder); });
+    title0popup = new QMenu(this);
+    connect(title0popup->addAction(QStringLiteral("Tümünü Seç")), &QAction::triggered, this,
+            [this] { liste_->model().setAllTicks(true); });
+    connect(title0popup->addAction(QStringLiteral("Tüm Seçimi Kaldır")), &QAction::triggered, this,
+            [this] { liste_->model().setAllTicks(false); });
+    connect(title0popup->addAction(QStringLiteral("Seçimi Tersine Çevir")), &QAction::triggered, this,
+            [this] { liste_->model().invertTicks(); });
+
+    connect(ac, &QPushButton::clicked, this, &Tsecfrm::acClick);
+    connect(kapat, &QPushButton::clicked, this, &Tsecfrm::kapatClick);
+    e1->setValidator(new BuyukHarf(e1));
+    connect(e1, &QLineEdit::textChanged, this, &Tsecfrm::aramaDegisti);
+    connect(dbgrid1, &QAbstractItemView::doubleClicked, this, &Tsecfrm::DBGrid1DblClick);
+    connect(dbgrid1, &grid::GridView::headerClicked, this, &Tsecfrm::baslikTiklandi);
+}
+
+void Tsecfrm::duzenle()
+{
+    const SecimTanimi& t = liste_->tanim();
+    setWindowTitle(t.baslik);
+    Label6->setText(t.metinAciklama);
+    QFont hucre(QStringLiteral("Arial"), t.gridFont > 0 ? t.gridFont : 8);
+    dbgrid1->setFont(hucre);
+    dbgrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(hucre).height() + 4);
+    liste_->model().setBaseFont(hucre);
+    QPalette hp = dbgrid1->horizontalHeader()->palette();
+    hp.setColor(QPalette::Button, kZemin);
+    hp.setColor(QPalette::Window, kZemin);
+    dbgrid1->horizontalHeader()->setPalette(hp);
+    dbgrid1->setGridModel(&liste_->model());
+    Label6->setVisible(t.secimKutusu);
+    e1->setVisible(t.secimKutusu);
+    ac->setVisible(t.secimKutusu);
+}
+
+void Tsecfrm::boyutla()
+{
+    const int yukseklik = liste_->tanim().formEni > 0 ? liste_->tanim().formEni : 400;
+    resize(liste_->pencereGenisligi(), yukseklik);
+    ekranOrtala(this);
+}
+
+bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin, const QString& ilkMetin,
+                       const QString& ilkAnahtar, bool otomatik)
+{
+    db::Connection* baglanti = durum().baglanti;
+    if (!baglanti) {
+        mesaj_tamam(QStringLiteral("Bağlantı Nesnesi Ayarlanmamış. Veritabanı Yöneticinizle Görüşün"));
+        return false;
+    }
+    if (!baglanti->isOpen()) {
+        mesaj_tamam(QStringLiteral("Veritabanı Bağlantı Problemi. Veritabanı Yöneticinizle Görüşün"));
+        return false;
+    }
+    liste_ = std::make_unique<SecimListesi>(secimTanimiOku(tanim));
+    const SecimTanimi& t = liste_->tanim();
+    const QString tikler = t.cokluSecimDef.isEmpty() ? ilkMetin : t.cokluSecimDef;
+    boyutla();
+    QString hata;
+    if (!liste_->ac(*baglanti, &hata)) {
+        sqlhata_goster(t.sql, hata);
+        return false;
+    }
+    duzenle();
+    if (t.cokluSecim)
+        liste_->tikle(tikler);
+    else
+        e1->setText(ilkMetin); // applies the search filter
+    liste_->aramaUygula(e1->text());
+
+    if (otomatik) {
+        const int tek = liste_->tekSatir();
+        if (tek >= 0) {
+            deger = liste_->sonucDegeri(tek);
+            if (!t.sonucStr.isEmpty())
+                metin = liste_->sonucMetni(tek);
+            return true;
+        }
+    }
+    dbgrid1->setCurrentSourceRow(liste_->ilkSatir(ilkAnahtar, ilkMetin));
+    if (t.cokluSecim || !t.secimKutusu)
+        dbgrid1->setFocus();
+    else
+        e1->setFocus();
+
+    deger_ = deger;
+    metin_ = metin;
+    const bool betikli = ui::DialogSeam::instance().scripted();
+    for (;;) {
+        varsayilanCevap_ = false;
+        setResult(0);
+        const int r = calistir(QStringLiteral("sec"), t.baslik);
+        if (!betikli || result() != 0)
+            break; // a person closed the window, or a scripted answer already closed it
+        if (r < 1) {
+            acClick();
+            if (result() == kKabul || varsayilanCevap_)
+                break; // a default answer that cannot accept ends as closed
+            continue;
+        }
+        if (r == kRed)
+            kapatClick();
+        break;
+    }
+    deger = deger_;
+    metin = metin_;
+    return result() == kKabul;
+}
+
+void Tsecfrm::cevapUygula(const ui::DialogAnswer& cevap)
+{
+    if (cevap.value.isValid())
+        e1->setText(text::turkishUpper(cevap.value.toString()));
+    for (int satir : cevap.rows) {
+        const int kaynak = liste_->model().sourceRow(satir);
+        if (kaynak < 0)
+            continue;
+        if (liste_->tanim().cokluSecim) {
+            liste_->model().toggleTick(kaynak);
+        } else {
+            dbgrid1->setCurrentSourceRow(kaynak);
+            serbestSatirdanAl();
+        }
+    }
+}
+
+int Tsecfrm::varsayilanSonuc()
+{
+    varsayilanCevap_ = true;
+    return kKabul;
+}
+
+void Tsecfrm::acClick()
+{
+    const SecimListesi::Sonuc s = liste_->kabulEt(dbgrid1->currentSourceRow(), e1->text());
+    if (s.bosListe) {
+        mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+        return;
+    }
+    bitir(s);
+}
+
+void Tsecfrm::kapatClick()
+{
+    bitir(liste_->iptalEt());
+}
+
+void Tsecfrm::bitir(const SecimListesi::Sonuc& s)
+{
+    deger_ = s.deger;
+    metin_ = s.metin;
+    done(s.kabul ? kKabul : kRed);
+}
+
+void Tsecfrm::aramaDegisti(const QString& metin)
+{
+    if (!liste_ || liste_->tanim().serbestSecim)
+        return;
+    const int secili = dbgrid1->currentSourceRow();
+    liste_->aramaUygula(metin);
+    if (!dbgrid1->setCurrentSourceRow(secili))
+        dbgrid1->setCurrentViewRow(0);
+}
+
+void Tsecfrm::serbestSatirdanAl()
+{
+    if (!liste_ || !liste_->tanim().serbestSecim)
+        return;
+    const int r = dbgrid1->currentSourceRow();
+    if (r >= 0)
+        e1->setText(liste_->sonucDegeri(r));
+}
+
+void Tsecfrm::aramayaGit()
+{
+    e1->setFocus();
+    e1->deselect();
+    e1->setCursorPosition(int(e1->text().size()));
+}
+
+bool Tsecfrm::DBGrid1KeyDown(QKeyEvent* olay)
+{
+    const int tus = olay->key();
+    const SecimTanimi& t = liste_->tanim();
+    if (tus == Qt::Key_Space && t.cokluSecim && liste_->model().rowCount() > 0) {
+        liste_->model().toggleTick(dbgrid1->currentSourceRow());
+        return true;
+    }
+    if (enterTusu(tus)) {
+        serbestSatirdanAl();
+        acClick();
+        return true;
+    }
+    if (tus == Qt::Key_Escape) {
+        kapatClick();
+        return true;
+    }
+    if (yonTusu(tus) || !e1->isVisibleTo(this))
+        return false;
+    if (tus == Qt::Key_Backspace || tus == Qt::Key_Left || tus == Qt::Key_Right) {
+        aramayaGit();
+        return true;
+    }
+    const QString harf = olay->text();
+    if (!harf.isEmpty() && harf[0].isPrint() && !(olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        e1->setText(e1->text() + text::turkishUpper(harf));
+    aramayaGit();
+    return true;
+}
+
+bool Tsecfrm::e1KeyDown(QKeyEvent* olay)
+{
+    const int tus = olay->key();
+    if (enterTusu(tus)) {
+        acClick();
+        return true;
+    }
+    if (tus == Qt::Key_Escape) {
+        kapatClick();
+        return true;
+    }
+    if (!yonTusu(tus))
+        return false;
+    const int adim = tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1;
+    const int satir = dbgrid1->currentIndex().isValid() ? dbgrid1->currentIndex().row() : -1;
+    const int son = liste_->model().rowCount() - 1;
+    if (son >= 0)
+        dbgrid1->setCurrentViewRow(std::clamp(satir + adim, 0, son));
+    dbgrid1->setFocus();
+    return true;
+}
+
+bool Tsecfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
+{
+    if (!liste_)
+        return false;
+    if (hedef == dbgrid1 || hedef == dbgrid1->viewport())
+        return DBGrid1KeyDown(olay);
+    if (hedef == e1)
+        return e1KeyDown(olay);
+    if (olay->key() == Qt::Key_Escape) {
+        kapatClick();
+        return true;
+    }
+    return false;
+}
+
+bool Tsecfrm::eventFilter(QObject* hedef, QEvent* olay)
+{
+    // Free entry follows the list: focus, a released key or a double-click copy the row's value.
+    if (hedef == dbgrid1 && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::KeyRelease))
+        serbestSatirdanAl();
+    return ScmDialog::eventFilter(hedef, olay);
+}
+
+void Tsecfrm::DBGrid1DblClick()
+{
+    if (liste_->tanim().cokluSecim) {
+        liste_->model().toggleTick(dbgrid1->currentSourceRow());
+        return;
+    }
+    serbestSatirdanAl();
+    acClick();
+}
+
+void Tsecfrm::baslikTiklandi(int kolon, const QPoint& yer)
+{
+    if (liste_->tanim().cokluSecim) {
+        if (kolon == 0)
+            title0popup->popup(yer);
+        return;
+    }
+    baslikKolonu_ = kolon;
+    titlepopup->popup(yer);
+}
+
+void sec(const QStringList& tanim)
+{
+    SecimAyarlari& a = secimAyarlari();
+    a.sonucDeger.clear();
+    a.sonucMetin.clear();
+    Tsecfrm f;
+    a.islemSonu = f.secimYap(tanim, a.sonucDeger, a.sonucMetin, a.ilkMetin, a.ilkAnahtar, a.otomatikSecim);
+}
+
+bool parametreSecimi(const QStringList& secenekler, const QString& ilkMetin, const QString* ilkAnahtar)
+{
+    SecimAyarlari& a = secimAyarlari();
+    a.otomatikSecim = false;
+    a.ilkMetin = ilkMetin;
+    if (ilkAnahtar)
+        a.ilkAnahtar = *ilkAnahtar;
+    try {
+        sec(QStringList(secenekler) << QStringLiteral("Bitir SECIM"));
+    } catch (const SecimHatasi& h) {
+        mesaj_tamam(QStringLiteral("TEST:") + h.metin());
+        return false;
+    }
+    return a.islemSonu;
+}
+
+} // namespace scm

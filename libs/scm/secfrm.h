@@ -1,0 +1,73 @@
+// Tsecfrm: the grid picker window. It binds the list, the search box and the two buttons to a
+// SecimListesi, handles the keys and menus of the list, and keeps the value and text it returns.
+#pragma once
+
+#include "scm_dialog.h"
+#include "secim_listesi.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace grid { class GridView; }
+
+namespace scm {
+
+class Tsecfrm : public ScmDialog {
+    Q_OBJECT
+public:
+    explicit Tsecfrm(QWidget* parent = nullptr);
+
+    // The run: reads the definition, opens the statement, and shows the window unless auto-pick or a
+    // failure ends it first. True when it ended with a choice. Definition errors throw SecimHatasi.
+    bool secimYap(const QStringList& tanim, QString& deger, QString& metin, const QString& ilkMetin,
+                  const QString& ilkAnahtar, bool otomatik);
+
+    SecimListesi* liste() { return liste_.get(); }
+
+    grid::GridView* dbgrid1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* e1 = nullptr;
+    QPushButton* ac = nullptr;
+    QPushButton* kapat = nullptr;
+    QMenu* titlepopup = nullptr;
+    QMenu* title0popup = nullptr;
+
+public Q_SLOTS:
+    void acClick();
+    void kapatClick();
+
+protected:
+    bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
+    void cevapUygula(const ui::DialogAnswer& cevap) override;
+    int varsayilanSonuc() override;
+    bool eventFilter(QObject* hedef, QEvent* olay) override;
+
+private:
+    void duzenle();
+    void boyutla();
+    void aramaDegisti(const QString& metin);
+    void serbestSatirdanAl();
+    bool DBGrid1KeyDown(QKeyEvent* olay);
+    bool e1KeyDown(QKeyEvent* olay);
+    void DBGrid1DblClick();
+    void baslikTiklandi(int kolon, const QPoint& yer);
+    void bitir(const SecimListesi::Sonuc& s);
+    void aramayaGit();
+
+    std::unique_ptr<SecimListesi> liste_;
+    QString deger_, metin_;
+    int baslikKolonu_ = -1;
+    bool varsayilanCevap_ = false;
+};
+
+// The internal entry behind VELT_SCM_sec and the parameter dialogs: runs one picker with the
+// library's call settings and stores the outcome. Definition errors pass to the caller as SecimHatasi.
+void sec(const QStringList& tanim);
+// The picker run of a parameter's choices (a definition without its end line, which is appended):
+// auto-pick off, the given initial text and, when given, initial key; a definition error is shown as
+// "TEST:" and the text. True with a choice, whose value and text are in secimAyarlari().
+bool parametreSecimi(const QStringList& secenekler, const QString& ilkMetin, const QString* ilkAnahtar);
+
+} // namespace scm

@@ -1,0 +1,39 @@
+// Column definitions of the platform grid: which dataset field a column shows and how (caption,
+// width, alignment, display format, weight, colours, footer summary), and the cell colouring rules.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+namespace grid {
+
+// What the footer shows under a column.
+enum class Summary { None, Sum, Count, Min, Max, Average };
+
+struct ColumnDef {
+    QString field;                  // dataset field, looked up without regard to case
+    QString caption;                // column title
+    int width = 64;                 // pixels
+    Qt::Alignment alignment = {};   // empty: numbers right, everything else left
+    int decimals = -1;              // -1: the value's own text; 0..n: a number with n decimals
+    bool thousands = false;         // thousands separators (Turkish ".") with `decimals`
+    bool bold = false;
+    QColor background;              // invalid: the view's own
+    QColor foreground;
+    bool visible = true;
+    Summary summary = Summary::None;
+    QString band;                   // title of the banded header above the column (later use)
+};
+
+// A cell is painted `background` when its row's `field`, as text, equals `value` exactly and its
+// column (counted over the defined columns from 0) lies within first..last. Later rules win.
+struct CellColourRule {
+    QString field;
+    QString value;
+    int firstColumn = -1;
+    int lastColumn = -1;
+    QColor background;
+};
+
+} // namespace grid

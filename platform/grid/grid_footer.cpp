@@ -1,0 +1,46 @@
+// Footer painting: texts come from the model's summaries, positions from the header sections.
+#include "grid/grid_footer.h"
+
+#include "grid/grid_model.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace grid {
+
+GridFooter::GridFooter(QHeaderView* header, QWidget* parent) : QWidget(parent), header_(header)
+{
+    connect(header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+}
+
+int GridFooter::preferredHeight() const
+{
+    return fontMetrics().height() + 6;
+}
+
+void GridFooter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawLine(0, 0, width(), 0);
+    if (!model_)
+        return;
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    p.setPen(palette().color(QPalette::WindowText));
+    for (int col = 0; col < model_->columnCount(); ++col) {
+        if (header_->isSectionHidden(col))
+            continue;
+        const QString t = model_->footerText(col);
+        if (t.isEmpty())
+            continue;
+        const QRect r(header_->sectionViewportPosition(col), 0, header_->sectionSize(col), height());
+        p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, t);
+    }
+}
+
+} // namespace grid

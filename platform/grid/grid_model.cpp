@@ -1,0 +1,457 @@
+// Grid model: the sort order and the shown rows are vectors of source rows rebuilt on demand;
+// the searched columns' texts are computed once per dataset, so each keystroke only scans them.
+#include "grid/grid_model.h"
+
+#include "db/dataset.h"
+#include "grid/number_format.h"
+#include "text/turkish_case.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace grid {
+namespace {
+
+bool isNumeric(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value as a cell shows it without a format code: dates day first, decimals with ",".
+QString plainDisplay(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                        : dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    }
+    case QMetaType::Double: case QMetaType::Float:
+        return db::Dataset::toText(v).replace(QLatin1Char('.'), QLatin1Char(','));
+    default:
+        return db::Dataset::toText(v);
+    }
+}
+
+int compareValues(const QVariant& a, const QVariant& b, const QCollator& collator)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (isNumeric(a) && isNumeric(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int ta = a.metaType().id(), tb = b.metaType().id();
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && ta == tb) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return collator.compare(db::Dataset::toText(a), db::Dataset::toText(b));
+}
+
+const QVariant kNull;
+
+} // namespace
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+GridModel::~GridModel() = default;
+
+void GridModel::setDataset(const db::Dataset* dataset)
+{
+    beginResetModel();
+    dataset_ = dataset;
+    ticks_.fill(false, sourceRowCount());
+    sortColumn_ = -1;
+    search_.clear();
+    rowFilter_ = nullptr;
+    searchCache_.clear();
+    setColumns(columns_);
+    setColourRules(rules_);
+    rebuildOrder();
+    rebuildView();
+    endResetModel();
+}
+
+void GridModel::setColumns(const QList<ColumnDef>& columns)
+{
+    const bool outer = columns.size() != columns_.size();
+    if (outer)
+        beginResetModel();
+    columns_ = columns;
+    fieldIndex_.clear();
+    for (const ColumnDef& c : columns_)
+        fieldIndex_ << (dataset_ ? dataset_->fieldIndex(c.field) : -1);
+    searchCache_.clear();
+    if (outer)
+        endResetModel();
+    else if (!columns_.isEmpty())
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void GridModel::setColumnWidth(int defColumn, int width)
+{
+    if (defColumn >= 0 && defColumn < columns_.size())
+        columns_[defColumn].width = width;
+}
+
+void GridModel::setColumnVisible(int defColumn, bool visible)
+{
+    if (defColumn >= 0 && defColumn < columns_.size())
+        columns_[defColumn].visible = visible;
+}
+
+void GridModel::setTickColumn(bool on)
+{
+    if (on == tickColumn_)
+        return;
+    beginResetModel();
+    tickColumn_ = on;
+    endResetModel();
+}
+
+int GridModel::defColumnOfField(const QString& field) const
+{
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].field.compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void GridModel::setColourRules(const QList<CellColourRule>& rules)
+{
+    rules_ = rules;
+    ruleField_.clear();
+    for (const CellColourRule& r : rules_)
+        ruleField_ << (dataset_ ? dataset_->fieldIndex(r.field) : -1);
+}
+
+int GridModel::sourceRowCount() const
+{
+    return dataset_ ? int(dataset_->allRows().size()) : 0;
+}
+
+int GridModel::viewRow(int sourceRow) const
+{
+    return int(view_.indexOf(sourceRow));
+}
+
+const QVariant& GridModel::cell(int sourceRow, int defColumn) const
+{
+    const int col = fieldIndex_.value(defColumn, -1);
+    if (col < 0 || sourceRow < 0 || sourceRow >= sourceRowCount())
+        return kNull;
+    const auto& row = dataset_->allRows()[sourceRow];
+    return col < row.size() ? row[col] : kNull;
+}
+
+QVariant GridModel::value(int sourceRow, const QString& field) const
+{
+    if (!dataset_ || sourceRow < 0 || sourceRow >= sourceRowCount())
+        return {};
+    const int col = dataset_->fieldIndex(field);
+    const auto& row = dataset_->allRows()[sourceRow];
+    return col >= 0 && col < row.size() ? row[col] : QVariant();
+}
+
+QString GridModel::text(int sourceRow, const QString& field) const
+{
+    return db::Dataset::toText(value(sourceRow, field));
+}
+
+QString GridModel::displayText(int sourceRow, int defColumn) const
+{
+    const QVariant& v = cell(sourceRow, defColumn);
+    const ColumnDef* c = defColumn >= 0 && defColumn < columns_.size() ? &columns_[defColumn] : nullptr;
+    if (c && c->decimals >= 0 && !v.isNull()) {
+        bool ok = isNumeric(v);
+        const double d = ok ? v.toDouble() : v.toString().toDouble(&ok);
+        if (ok)
+            return formatNumber(d, c->decimals, c->thousands);
+    }
+    return plainDisplay(v);
+}
+
+void GridModel::sort(int modelColumn, Qt::SortOrder order)
+{
+    sortByDefColumn(modelColumn < 0 ? -1 : defColumnOf(modelColumn), order);
+}
+
+void GridModel::sortByDefColumn(int defColumn, Qt::SortOrder order)
+{
+    beginResetModel();
+    sortColumn_ = defColumn >= 0 && defColumn < columns_.size() ? defColumn : -1;
+    sortOrder_ = order;
+    rebuildOrder();
+    rebuildView();
+    endResetModel();
+}
+
+void GridModel::rebuildOrder()
+{
+    order_.resize(sourceRowCount());
+    std::iota(order_.begin(), order_.end(), 0);
+    if (sortColumn_ < 0)
+        return;
+    QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const int col = sortColumn_;
+    const bool descending = sortOrder_ == Qt::DescendingOrder;
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        const int c = compareValues(cell(a, col), cell(b, col), collator);
+        return descending ? c > 0 : c < 0;
+    });
+}
+
+const QVector<QString>& GridModel::searchTexts(int defColumn) const
+{
+    const int key = defColumn * 2 + (match_ == Match::TurkishIgnoreCase ? 1 : 0);
+    auto it = searchCache_.find(key);
+    if (it == searchCache_.end()) {
+        QVector<QString> texts(sourceRowCount());
+        for (int r = 0; r < texts.size(); ++r) {
+            texts[r] = displayText(r, defColumn);
+            if (match_ == Match::TurkishIgnoreCase)
+                texts[r] = text::turkishUpper(texts[r]);
+        }
+        it = searchCache_.insert(key, texts);
+    }
+    return *it;
+}
+
+bool GridModel::passes(int sourceRow) const
+{
+    if (rowFilter_ && !rowFilter_(sourceRow))
+        return false;
+    if (search_.isEmpty())
+        return true;
+    const QString wanted = match_ == Match::TurkishIgnoreCase ? text::turkishUpper(search_) : search_;
+    for (int c : searchColumns_)
+        if (c >= 0 && c < columns_.size() && searchTexts(c)[sourceRow].contains(wanted))
+            return true;
+    return false;
+}
+
+void GridModel::rebuildView()
+{
+    view_.clear();
+    if (search_.isEmpty() && !rowFilter_) {
+        view_ = order_;
+        return;
+    }
+    for (int c : searchColumns_) // fill the caches before the scan
+        if (c >= 0 && c < columns_.size() && !search_.isEmpty())
+            searchTexts(c);
+    view_.reserve(order_.size());
+    for (int r : order_)
+        if (passes(r))
+            view_.append(r);
+}
+
+void GridModel::resetRows()
+{
+    beginResetModel();
+    rebuildView();
+    endResetModel();
+}
+
+void GridModel::setSearch(const QString& text, const QList<int>& defColumns, Match match)
+{
+    search_ = text;
+    searchColumns_ = defColumns;
+    match_ = match;
+    resetRows();
+}
+
+void GridModel::setRowFilter(std::function<bool(int)> filter)
+{
+    rowFilter_ = std::move(filter);
+    resetRows();
+}
+
+void GridModel::setTicked(int sourceRow, bool ticked)
+{
+    if (sourceRow < 0 || sourceRow >= ticks_.size() || ticks_[sourceRow] == ticked)
+        return;
+    ticks_[sourceRow] = ticked;
+    const int v = viewRow(sourceRow);
+    if (tickColumn_ && v >= 0)
+        Q_EMIT dataChanged(index(v, 0), index(v, 0), {Qt::CheckStateRole});
+    Q_EMIT ticksChanged();
+}
+
+void GridModel::setAllTicks(bool ticked)
+{
+    ticks_.fill(ticked);
+    if (tickColumn_ && !view_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, 0), {Qt::CheckStateRole});
+    Q_EMIT ticksChanged();
+}
+
+void GridModel::invertTicks()
+{
+    for (bool& t : ticks_)
+        t = !t;
+    if (tickColumn_ && !view_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, 0), {Qt::CheckStateRole});
+    Q_EMIT ticksChanged();
+}
+
+QList<int> GridModel::tickedSourceRows() const
+{
+    QList<int> out;
+    for (int r = 0; r < ticks_.size(); ++r)
+        if (ticks_[r])
+            out << r;
+    return out;
+}
+
+int GridModel::tickCount() const
+{
+    return int(std::count(ticks_.begin(), ticks_.end(), true));
+}
+
+double GridModel::summaryValue(int defColumn) const
+{
+    if (defColumn < 0 || defColumn >= columns_.size())
+        return 0;
+    const Summary kind = columns_[defColumn].summary;
+    if (kind == Summary::Count)
+        return double(view_.size());
+    double sum = 0, low = 0, high = 0;
+    bool any = false;
+    for (int r : view_) {
+        const QVariant& v = cell(r, defColumn);
+        if (v.isNull())
+            continue;
+        const double d = db::Dataset::toNumber(v);
+        sum += d;
+        low = any ? std::min(low, d) : d;
+        high = any ? std::max(high, d) : d;
+        any = true;
+    }
+    switch (kind) {
+    case Summary::Sum: return sum;
+    case Summary::Min: return low;
+    case Summary::Max: return high;
+    case Summary::Average: return view_.isEmpty() ? 0 : sum / double(view_.size());
+    default: return 0;
+    }
+}
+
+QString GridModel::footerText(int modelColumn) const
+{
+    const int def = defColumnOf(modelColumn);
+    if (def < 0 || def >= columns_.size() || columns_[def].summary == Summary::None)
+        return {};
+    const ColumnDef& c = columns_[def];
+    if (c.summary == Summary::Count)
+        return formatNumber(summaryValue(def), 0, true);
+    return formatNumber(summaryValue(def), c.decimals >= 0 ? c.decimals : 2, true);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(view_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size()) + (tickColumn_ ? 1 : 0);
+}
+
+QVariant GridModel::background(int sourceRow, int defColumn) const
+{
+    QColor colour = columns_[defColumn].background;
+    for (int i = 0; i < rules_.size(); ++i) {
+        const CellColourRule& r = rules_[i];
+        if (defColumn < r.firstColumn || defColumn > r.lastColumn || ruleField_[i] < 0)
+            continue;
+        const auto& row = dataset_->allRows()[sourceRow];
+        if (ruleField_[i] < row.size() && db::Dataset::toText(row[ruleField_[i]]) == r.value)
+            colour = r.background;
+    }
+    return colour.isValid() ? QVariant(colour) : QVariant();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= view_.size())
+        return {};
+    const int src = view_[index.row()];
+    const int def = defColumnOf(index.column());
+    if (role == SourceRowRole)
+        return src;
+    if (def < 0) {
+        if (role == Qt::CheckStateRole)
+            return isTicked(src) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    const ColumnDef& c = columns_[def];
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(src, def);
+    case Qt::EditRole:
+        return cell(src, def);
+    case Qt::TextAlignmentRole:
+        if (c.alignment)
+            return int(c.alignment);
+        return int((isNumeric(cell(src, def)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (c.bold) {
+            QFont f = font_;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        return background(src, def);
+    case Qt::ForegroundRole:
+        return c.foreground.isValid() ? QVariant(c.foreground) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::CheckStateRole || defColumnOf(index.column()) >= 0)
+        return false;
+    setTicked(sourceRow(index.row()), value.toInt() == Qt::Checked);
+    return true;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    const int def = defColumnOf(section);
+    if (def < 0 || def >= columns_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return columns_[def].caption;
+    if (role == Qt::TextAlignmentRole && columns_[def].alignment)
+        return int(columns_[def].alignment);
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.isValid() && defColumnOf(index.column()) < 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+} // namespace grid

@@ -1,0 +1,151 @@
+// Grid view: definitions drive the header; a model reset (sort, search) re-applies them, since
+// Qt's header forgets section sizes on reset. The footer lives in a bottom viewport margin.
+#include "grid/grid_view.h"
+
+#include "grid/grid_footer.h"
+#include "grid/grid_model.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace grid {
+
+GridView::GridView(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    footer_ = new GridFooter(horizontalHeader(), this);
+    footer_->hide();
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const QHeaderView* h = horizontalHeader();
+        const QPoint local(h->sectionViewportPosition(section), h->height());
+        Q_EMIT headerClicked(section, h->mapToGlobal(local));
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (model_ && size > 0)
+            model_->setColumnWidth(model_->defColumnOf(section), size);
+    });
+}
+
+void GridView::setGridModel(GridModel* model)
+{
+    model_ = model;
+    setModel(model);
+    footer_->setModel(model);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridView::modelWasReset);
+    connect(model, &QAbstractItemModel::modelReset, footer_, qOverload<>(&QWidget::update));
+    connect(model, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
+    applyColumns();
+}
+
+void GridView::modelWasReset()
+{
+    // Same columns (a sort or a search): keep what the user hid; new columns: apply all.
+    if (model_ && model_->columnCount() == appliedColumns_) {
+        for (int d = 0; d < model_->columns().size(); ++d) {
+            const int m = model_->modelColumnOf(d);
+            if (!isColumnHidden(m))
+                horizontalHeader()->resizeSection(m, model_->columns()[d].width);
+        }
+        return;
+    }
+    applyColumns();
+}
+
+void GridView::applyColumns()
+{
+    if (!model_)
+        return;
+    appliedColumns_ = model_->columnCount();
+    QHeaderView* h = horizontalHeader();
+    const auto& cols = model_->columns();
+    if (model_->hasTickColumn()) {
+        h->setSectionHidden(0, false);
+        h->resizeSection(0, 18);
+    }
+    for (int d = 0; d < cols.size(); ++d) {
+        const int m = model_->modelColumnOf(d);
+        h->setSectionHidden(m, !cols[d].visible);
+        const int width = cols[d].width; // resizeSection reports back through sectionResized
+        h->resizeSection(m, width);
+    }
+}
+
+void GridView::setFooterVisible(bool visible)
+{
+    footer_->setVisible(visible);
+    setViewportMargins(0, 0, 0, visible ? footer_->preferredHeight() : 0);
+    placeFooter();
+}
+
+bool GridView::footerVisible() const
+{
+    return footer_->isVisible();
+}
+
+int GridView::currentSourceRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && model_ ? model_->sourceRow(i.row()) : -1;
+}
+
+bool GridView::setCurrentSourceRow(int sourceRow)
+{
+    const int v = model_ ? model_->viewRow(sourceRow) : -1;
+    if (v < 0)
+        return false;
+    setCurrentViewRow(v);
+    return true;
+}
+
+void GridView::setCurrentViewRow(int viewRow)
+{
+    if (!model_ || viewRow < 0 || viewRow >= model_->rowCount())
+        return;
+    int col = 0;
+    while (col < model_->columnCount() - 1 && isColumnHidden(col))
+        ++col;
+    setCurrentIndex(model_->index(viewRow, col));
+    scrollTo(currentIndex());
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && spaceToggles_ && model_ && model_->hasTickColumn()) {
+        const int src = currentSourceRow();
+        if (src >= 0)
+            model_->toggleTick(src);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placeFooter();
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeFooter();
+}
+
+void GridView::placeFooter()
+{
+    if (!footer_ || !footer_->isVisible())
+        return;
+    const QRect vp = viewport()->geometry();
+    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), footer_->preferredHeight());
+}
+
+} // namespace grid

@@ -1,0 +1,50 @@
+// The platform grid's view: a table view over a GridModel that takes its column widths and
+// hidden columns from the definitions (and keeps them across model resets), toggles ticks with
+// Space, addresses rows by source row, and draws a footer row of column summaries.
+#pragma once
+
+#include <QTableView>
+
+namespace grid {
+
+class GridModel;
+class GridFooter;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    void setGridModel(GridModel* model);
+    GridModel* gridModel() const { return model_; }
+
+    // Applies widths and visibility of the definitions to the header.
+    void applyColumns();
+    void setFooterVisible(bool visible);
+    bool footerVisible() const;
+
+    int currentSourceRow() const;              // -1 when no row is current
+    bool setCurrentSourceRow(int sourceRow);   // false when the row is not shown
+    void setCurrentViewRow(int viewRow);
+    // Space on the current row toggles its tick when the model has a tick column.
+    void setSpaceTogglesTick(bool on) { spaceToggles_ = on; }
+
+Q_SIGNALS:
+    void headerClicked(int modelColumn, const QPoint& globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    void placeFooter();
+    void modelWasReset();
+
+    GridModel* model_ = nullptr;
+    GridFooter* footer_ = nullptr;
+    bool spaceToggles_ = true;
+    int appliedColumns_ = -1;
+};
+
+} // namespace grid

@@ -1,0 +1,317 @@
+// Tests of the platform grid: Turkish number display, columns from definitions, sort, search and
+// filters that keep ticks by source row, colour rules, footer summaries and saved layouts.
+#include "db/dataset.h"
+#include "grid/grid_layout.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "grid/number_format.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using grid::ColumnDef;
+using grid::GridModel;
+
+namespace {
+
+db::Dataset cities()
+{
+    db::Dataset ds({"ID", "KOD", "ISIM", "TUTAR"});
+    const QList<QVariantList> rows = {
+        {1, "K3", "İSTANBUL", 1500.5}, {2, "K1", "Ankara", 20.0}, {3, "K2", "izmir", 300.25},
+        {4, "K5", "Iğdır", QVariant()}, {5, "K4", "ANKARA", 7.0}};
+    for (const auto& r : rows)
+        ds.append(r);
+    return ds;
+}
+
+ColumnDef col(const QString& field, const QString& caption, int width)
+{
+    ColumnDef c;
+    c.field = field;
+    c.caption = caption;
+    c.width = width;
+    return c;
+}
+
+QList<ColumnDef> cityColumns()
+{
+    ColumnDef kod = col("KOD", "Kod", 60);
+    kod.bold = true;
+    kod.background = QColor(252, 31, 48);
+    ColumnDef isim = col("ISIM", "İsim", 200);
+    ColumnDef tutar = col("TUTAR", "Tutar", 80);
+    tutar.decimals = 2;
+    tutar.thousands = true;
+    tutar.summary = grid::Summary::Sum;
+    return {kod, isim, tutar};
+}
+
+QStringList shownIds(const GridModel& m)
+{
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.text(m.sourceRow(r), "ID");
+    return out;
+}
+
+} // namespace
+
+class TestGrid : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numberFormat_data();
+    void numberFormat();
+    void cellsFollowDefinitions();
+    void sortKeepsTicksAndReturnsToOwnOrder();
+    void searchAndFilterKeepTicks();
+    void turkishCaseSearch();
+    void colourRulesLastWins();
+    void footerSummariesFollowFilter();
+    void viewKeepsWidthsAndTogglesTicks();
+    void layoutRoundTrip();
+    void layoutMissingOrForeign();
+};
+
+void TestGrid::numberFormat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("thousands");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("groups and decimals") << 1234567.891 << 2 << true << "1.234.567,89";
+    QTest::newRow("no groups") << 1234567.891 << 2 << false << "1234567,89";
+    QTest::newRow("whole") << 1234.5 << 0 << true << "1.235";
+    QTest::newRow("three digits") << 999.0 << 1 << true << "999,0";
+    QTest::newRow("thousand") << 1000.0 << 3 << true << "1.000,000";
+    QTest::newRow("negative") << -98765.4321 << 2 << true << "-98.765,43";
+    QTest::newRow("negative rounds to zero") << -0.004 << 2 << true << "0,00";
+    QTest::newRow("half away from zero") << 2.675 << 2 << true << "2,68";
+    QTest::newRow("big") << 123456789012.0 << 0 << true << "123.456.789.012";
+}
+
+void TestGrid::numberFormat()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(bool, thousands);
+    QFETCH(QString, expected);
+    QCOMPARE(grid::formatNumber(value, decimals, thousands), expected);
+}
+
+void TestGrid::cellsFollowDefinitions()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns() << col("YOK", "Eksik", 40));
+    m.setDataset(&ds);
+    QCOMPARE(m.columnCount(), 4);
+    QCOMPARE(m.rowCount(), 5);
+    QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QString("İsim"));
+    QCOMPARE(m.data(m.index(0, 2)).toString(), QString("1.500,50"));
+    QCOMPARE(m.data(m.index(3, 2)).toString(), QString()); // NULL stays empty
+    QCOMPARE(m.data(m.index(0, 3)).toString(), QString()); // a field the result lacks
+    QVERIFY(m.data(m.index(0, 0), Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!m.data(m.index(0, 1), Qt::FontRole).isValid());
+    QCOMPARE(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(252, 31, 48));
+    QVERIFY(m.data(m.index(0, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    QVERIFY(m.data(m.index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
+
+    m.setTickColumn(true);
+    QCOMPARE(m.columnCount(), 5);
+    QCOMPARE(m.data(m.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(m.data(m.index(0, 1)).toString(), QString("K3"));
+    QVERIFY(m.flags(m.index(0, 0)) & Qt::ItemIsUserCheckable);
+    QVERIFY(m.setData(m.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(m.isTicked(1));
+}
+
+void TestGrid::sortKeepsTicksAndReturnsToOwnOrder()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setTickColumn(true);
+    m.setDataset(&ds);
+    m.setTicked(0, true); // ID 1
+    m.setTicked(3, true); // ID 4
+    m.sortByDefColumn(0, Qt::AscendingOrder);
+    QCOMPARE(shownIds(m), QStringList({"2", "3", "1", "5", "4"}));
+    QCOMPARE(m.data(m.index(2, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(m.data(m.index(4, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    m.sortByDefColumn(2, Qt::DescendingOrder); // numbers by value, NULL last when descending
+    QCOMPARE(shownIds(m), QStringList({"1", "3", "2", "5", "4"}));
+    m.sortByDefColumn(-1, Qt::AscendingOrder);
+    QCOMPARE(shownIds(m), QStringList({"1", "2", "3", "4", "5"}));
+    QCOMPARE(m.tickedSourceRows(), QList<int>({0, 3}));
+    m.invertTicks();
+    QCOMPARE(m.tickedSourceRows(), QList<int>({1, 2, 4}));
+    m.setAllTicks(false);
+    QCOMPARE(m.tickCount(), 0);
+}
+
+void TestGrid::searchAndFilterKeepTicks()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setTickColumn(true);
+    m.setDataset(&ds);
+    m.setSearch("ANK", {1});
+    QCOMPARE(shownIds(m), QStringList({"5"})); // case-sensitive: "Ankara" stays hidden
+    m.setTicked(m.sourceRow(0), true);
+    m.setSearch("K", {0});
+    QCOMPARE(m.rowCount(), 5);
+    m.setSearch("K", {});
+    QCOMPARE(m.rowCount(), 0); // text but no searched column: nothing shows
+    m.clearSearch();
+    QCOMPARE(m.rowCount(), 5);
+    QCOMPARE(m.tickedSourceRows(), QList<int>({4}));
+    m.setRowFilter([&](int src) { return m.text(src, "ID").toInt() % 2 == 1; });
+    QCOMPARE(shownIds(m), QStringList({"1", "3", "5"}));
+    m.setSearch("1", {0, 2}); // searches the formatted text too
+    QCOMPARE(shownIds(m), QStringList({"1"}));
+    m.setRowFilter(nullptr);
+    QCOMPARE(shownIds(m), QStringList({"1", "2"}));
+    QCOMPARE(m.viewRow(4), -1);
+}
+
+void TestGrid::turkishCaseSearch()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setDataset(&ds);
+    m.setSearch("istanbul", {1}, GridModel::Match::TurkishIgnoreCase);
+    QCOMPARE(shownIds(m), QStringList({"1"}));
+    m.setSearch("ığ", {1}, GridModel::Match::TurkishIgnoreCase);
+    QCOMPARE(shownIds(m), QStringList({"4"}));
+    m.setSearch("IZ", {1}, GridModel::Match::TurkishIgnoreCase); // "izmir" upper-cases to İZMİR
+    QCOMPARE(shownIds(m), QStringList());
+}
+
+void TestGrid::colourRulesLastWins()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setColourRules({{"KOD", "K1", 0, 2, QColor(0, 0, 255)}, {"KOD", "K1", 1, 1, QColor(0, 128, 0)},
+                      {"ID", "3", -1, -1, QColor(255, 255, 0)}});
+    m.setDataset(&ds);
+    const int k1 = m.viewRow(1);
+    QCOMPARE(m.data(m.index(k1, 0), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+    QCOMPARE(m.data(m.index(k1, 1), Qt::BackgroundRole).value<QColor>(), QColor(0, 128, 0));
+    QCOMPARE(m.data(m.index(k1, 2), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+    // Row 0 keeps its column colour; a rule whose range is -1..-1 paints nothing.
+    QCOMPARE(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(252, 31, 48));
+    QVERIFY(!m.data(m.index(m.viewRow(2), 1), Qt::BackgroundRole).isValid());
+}
+
+void TestGrid::footerSummariesFollowFilter()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    QList<ColumnDef> cols = cityColumns();
+    cols[0].summary = grid::Summary::Count;
+    m.setColumns(cols);
+    m.setDataset(&ds);
+    QCOMPARE(m.footerText(2), QString("1.827,75"));
+    QCOMPARE(m.footerText(0), QString("5"));
+    QCOMPARE(m.footerText(1), QString());
+    m.setSearch("ANKARA", {1});
+    QCOMPARE(m.footerText(2), QString("7,00"));
+    QCOMPARE(m.footerText(0), QString("1"));
+    cols[2].summary = grid::Summary::Max;
+    m.setColumns(cols);
+    m.clearSearch();
+    QCOMPARE(m.summaryValue(2), 1500.5);
+}
+
+void TestGrid::viewKeepsWidthsAndTogglesTicks()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setTickColumn(true);
+    m.setDataset(&ds);
+    grid::GridView v;
+    v.setGridModel(&m);
+    v.setFooterVisible(true);
+    v.resize(500, 300);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(v.horizontalHeader()->sectionSize(2), 200);
+    v.horizontalHeader()->resizeSection(2, 150);
+    m.setSearch("K", {0});
+    QCOMPARE(v.horizontalHeader()->sectionSize(2), 150);
+    QVERIFY(v.setCurrentSourceRow(2));
+    QCOMPARE(v.currentSourceRow(), 2);
+    QTest::keyClick(&v, Qt::Key_Space);
+    QVERIFY(m.isTicked(2));
+    QTest::keyClick(&v, Qt::Key_Space);
+    QVERIFY(!m.isTicked(2));
+    QVERIFY(v.footerVisible());
+    m.setSearch("ZZZ", {0});
+    QVERIFY(!v.setCurrentSourceRow(2));
+    QCOMPARE(v.currentSourceRow(), -1);
+}
+
+void TestGrid::layoutRoundTrip()
+{
+    QTemporaryDir dir;
+    db::Dataset ds = cities();
+    const QString path = grid::layoutPath(dir.path(), "stoklistesi");
+    QVERIFY(path.endsWith("/DATA/stoklistesi.velttablo"));
+    {
+        GridModel m;
+        m.setColumns(cityColumns());
+        m.setDataset(&ds);
+        grid::GridView v;
+        v.setGridModel(&m);
+        v.horizontalHeader()->resizeSection(1, 123);
+        v.horizontalHeader()->moveSection(2, 0); // TUTAR first
+        v.setColumnHidden(0, true);
+        m.sortByDefColumn(1, Qt::DescendingOrder);
+        QVERIFY(grid::saveLayout(path, grid::captureLayout(v)));
+    }
+    const auto layout = grid::loadLayout(path);
+    QVERIFY(layout.has_value());
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setDataset(&ds);
+    grid::GridView v;
+    v.setGridModel(&m);
+    grid::applyLayout(v, *layout);
+    QCOMPARE(v.horizontalHeader()->sectionSize(1), 123);
+    QVERIFY(v.isColumnHidden(0));
+    QCOMPARE(v.horizontalHeader()->logicalIndex(0), 2);
+    QCOMPARE(m.sortDefColumn(), 1);
+    QCOMPARE(m.sortOrder(), Qt::DescendingOrder);
+    QCOMPARE(shownIds(m).mid(0, 3), QStringList({"3", "1", "4"})); // Turkish order: ı < i
+}
+
+void TestGrid::layoutMissingOrForeign()
+{
+    QTemporaryDir dir;
+    QVERIFY(!grid::loadLayout(dir.filePath("yok.velttablo")).has_value());
+    grid::GridLayout foreign;
+    foreign.columns = {{"BASKA", 90, false, 0}, {"ISIM", 77, true, 1}};
+    foreign.sortField = "BASKA";
+    const QString path = dir.filePath("DATA/x.velttablo");
+    QVERIFY(grid::saveLayout(path, foreign));
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setDataset(&ds);
+    grid::GridView v;
+    v.setGridModel(&m);
+    grid::applyLayout(v, *grid::loadLayout(path));
+    QCOMPARE(v.horizontalHeader()->sectionSize(1), 77);
+    QCOMPARE(m.sortDefColumn(), -1);
+    QVERIFY(!v.isColumnHidden(0));
+}
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"
