@@ -272,8 +272,6 @@ private slots:
         QCOMPARE(registry_oku(QStringLiteral("KARARMAEFEKTI"), QStringLiteral("1")), QStringLiteral("0"));
         QVERIFY(!durum().kararmaEfekti);
         QCOMPARE(dllParametreTanimi(false), QStringLiteral("PARAM_KARARMAEFEKTI,Ekran Kararma Efektleri (Tümü),EvetHayir,0,Hayır"));
-        // Without a criteria dialog the export is harmless.
-        VELT_SCM_ayar_dllparametre();
     }
 
     void surum()
