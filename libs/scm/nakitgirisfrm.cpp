@@ -79,7 +79,8 @@ Tnakitgirisfrm::Tnakitgirisfrm(QWidget* parent)
 void Tnakitgirisfrm::degisti(int i)
 {
     // Read without reformatting, so typing is not disturbed; the field keeps its text.
-    sayim_.setSayi(i, sayiOku(sayiAlanlari[i]->text()).value_or(0.0));
+    // The total is made of the same whole counts that are stored, so the two always agree.
+    sayim_.setSayi(i, tamSayi(i));
     tutarAlanlari[i]->setDeger(sayim_.tutar(i));
     banknot->setDeger(sayim_.banknotToplam());
     bozuk->setDeger(sayim_.bozukToplam());
@@ -94,11 +95,17 @@ void Tnakitgirisfrm::onAyarla(const QStringList& satirlar)
     });
 }
 
+int Tnakitgirisfrm::tamSayi(int i) const
+{
+    const double okunan = sayiOku(sayiAlanlari[i]->text()).value_or(0.0);
+    return int(std::clamp(std::trunc(okunan), 0.0, 2147483647.0));
+}
+
 std::array<int, kKupurSayisi> Tnakitgirisfrm::tamSayilar()
 {
     std::array<int, kKupurSayisi> s{};
     for (int i = 0; i < kKupurSayisi; ++i)
-        s[i] = int(std::clamp(std::trunc(sayiAlanlari[i]->deger()), 0.0, 2147483647.0));
+        s[i] = tamSayi(i);
     return s;
 }
 

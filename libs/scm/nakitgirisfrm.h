@@ -34,6 +34,7 @@ protected:
 
 private:
     void degisti(int i);
+    int tamSayi(int i) const; // the count of field i as stored: truncated, within 0..int range
     NakitSayim sayim_;
 };
 

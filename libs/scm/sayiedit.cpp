@@ -13,13 +13,24 @@ SayiEdit::SayiEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.,]*")), this));
+    dogrulayici_ = new QRegularExpressionValidator(this);
+    setValidator(dogrulayici_);
+    dogrulayiciGuncelle();
     setDeger(0);
+}
+
+// A minus sign only where the range allows negatives; a decimal comma only with decimals.
+void SayiEdit::dogrulayiciGuncelle()
+{
+    const QString eksi = enAz_ < 0 ? QStringLiteral("-?") : QString();
+    const QString karakterler = ondalik_ > 0 ? QStringLiteral("[0-9.,]*") : QStringLiteral("[0-9.]*");
+    dogrulayici_->setRegularExpression(QRegularExpression(eksi + karakterler));
 }
 
 void SayiEdit::setOndalik(int ondalik)
 {
     ondalik_ = (ondalik >= 0 && ondalik <= 4) ? ondalik : 4;
+    dogrulayiciGuncelle();
     setDeger(deger_);
 }
 
@@ -27,6 +38,7 @@ void SayiEdit::setAralik(double enAz, double enCok)
 {
     enAz_ = enAz;
     enCok_ = enCok;
+    dogrulayiciGuncelle();
     setDeger(deger_);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class QRegularExpressionValidator;
+
 namespace scm {
 
 class SayiEdit : public QLineEdit {
@@ -23,6 +25,8 @@ protected:
     void focusOutEvent(QFocusEvent* olay) override;
 
 private:
+    void dogrulayiciGuncelle();
+    QRegularExpressionValidator* dogrulayici_ = nullptr;
     int ondalik_ = 0;
     double enAz_ = 0;
     double enCok_ = 99999999999.0;

@@ -214,6 +214,26 @@ private slots:
         Tnakitgirisfrm f;
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
     }
+
+    void nakitToplamSaklananSayilarla()
+    {
+        // Count fields take whole, non-negative numbers; the total is made of the stored counts.
+        scmtest::modaldaYap([](QDialog* d) {
+            auto* r200 = scmtest::bul<SayiEdit>(d, "r200");
+            r200->setFocus();
+            r200->clear();
+            QTest::keyClicks(r200, QStringLiteral("-2,5"));
+            QCOMPARE(r200->text(), QStringLiteral("25"));
+            auto* r100 = scmtest::bul<SayiEdit>(d, "r100");
+            r100->setText(QStringLiteral("99999999999999"));
+            Q_EMIT r100->textEdited(r100->text());
+            scmtest::bul<QPushButton>(d, "tamam")->click();
+        });
+        const double toplam = VELT_SCM_nakitgiris_ac(nullptr);
+        QCOMPARE(sonucListesi().at(0), QStringLiteral("200TL=25"));
+        QCOMPARE(sonucListesi().at(1), QStringLiteral("100TL=2147483647"));
+        QCOMPARE(toplam, 25 * 200.0 + 2147483647 * 100.0);
+    }
 };
 
 QTEST_MAIN(TestScmHesapNakit)
