@@ -92,8 +92,11 @@ ConnectionFile::ReadResult ConnectionFile::read(const QString& path)
     clearValues();
     lines_.clear();
     QStringList lines;
-    if (!QFileInfo(path).isFile() || !readTextLines(path, &lines))
+    if (!QFileInfo::exists(path))
         return ReadResult::Missing;
+    // A file that is there but cannot be read is not a first run: it must not be overwritten.
+    if (!QFileInfo(path).isFile() || !readTextLines(path, &lines))
+        return ReadResult::Unreadable;
     if (lines.isEmpty() || lines.first() != kHeader)
         return ReadResult::WrongHeader;
     lines_ = lines;

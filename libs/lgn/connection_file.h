@@ -23,7 +23,7 @@ public:
     static const QString kEnd;    // "Bitir DOSYA"
     static constexpr int kDefaultPort = 5614;
 
-    enum class ReadResult { Ok, Missing, WrongHeader };
+    enum class ReadResult { Ok, Missing, WrongHeader, Unreadable };
     // Reads the file; the values of a failed read are those of an empty file.
     ReadResult read(const QString& path);
 

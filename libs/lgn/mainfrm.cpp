@@ -132,7 +132,8 @@ void Tmainfrm::showEvent(QShowEvent* event)
 
 bool Tmainfrm::handleEnter(QWidget* widget)
 {
-    if (widget != remember_)
+    // Enter in the password goes to Tamam, not to the "Beni Hatırla" tick that follows it.
+    if (widget != remember_ && widget != password_)
         return false;
     btn_tamamClick();
     return true;

@@ -178,6 +178,26 @@ private slots:
         QVERIFY(!form.accepted());
     }
 
+    void enterInThePasswordIsTamam()
+    {
+        Library lib;
+        lib.filePath = path();
+        lib.firms = FirmList({s("1$1$7$2010")});
+        Tmainfrm form(lib);
+        form.prepare();
+        activate(&form);
+        ui::DialogSeam::instance().setScripted(true);
+        ui::DialogSeam::instance().clear();
+        form.findChild<QLineEdit*>(QStringLiteral("edt_kullanici"))->setText(QStringLiteral("ali"));
+        auto* password = form.findChild<QLineEdit*>(QStringLiteral("edt_parola"));
+        password->setFocus();
+        QTest::keyClick(password, Qt::Key_Return);
+        // Tamam ran: with no server connection it says so, and the focus stays on the password.
+        QCOMPARE(ui::DialogSeam::instance().last().text, s("Bağlantı Kurulamadı"));
+        QCOMPARE(QApplication::focusWidget(), password);
+        ui::DialogSeam::instance().setScripted(false);
+    }
+
     void approvalDialogEnterOnLeave()
     {
         Tyetkiligirisfrm form(QStringLiteral("Onay"));

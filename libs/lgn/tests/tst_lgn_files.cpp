@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 using namespace lgn;
@@ -101,6 +102,9 @@ private slots:
     {
         ConnectionFile f;
         QCOMPARE(f.read(dir_.filePath(QStringLiteral("yok.velt"))), ConnectionFile::ReadResult::Missing);
+        // Something there that cannot be read is not a first run (the file must not be replaced).
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("klasor.velt")));
+        QCOMPARE(f.read(dir_.filePath(QStringLiteral("klasor.velt"))), ConnectionFile::ReadResult::Unreadable);
     }
 
     void firstRunFileHasTheByteFormat()
