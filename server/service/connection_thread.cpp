@@ -59,7 +59,9 @@ void ConnectionThread::run()
 
     QTimer idle;
     idle.setSingleShot(true);
-    idle.setInterval(limits_.idleTimeoutMs);
+    // A peer that has not yet sent a whole line gets the shorter first-line time-out.
+    idle.setInterval(limits_.firstLineTimeoutMs > 0 ? qMin(limits_.firstLineTimeoutMs, limits_.idleTimeoutMs)
+                                                    : limits_.idleTimeoutMs);
     QObject::connect(&idle, &QTimer::timeout, closeConnection);
     QObject::connect(&socket, &QTcpSocket::disconnected, closeConnection);
 
@@ -79,6 +81,10 @@ void ConnectionThread::run()
                 return;
             QByteArray line = buffer.left(lf);
             buffer.remove(0, lf + 1);
+            if (idle.interval() != limits_.idleTimeoutMs) {
+                idle.setInterval(limits_.idleTimeoutMs);
+                idle.start();
+            }
             if (line.endsWith('\r'))
                 line.chop(1);
             LineReply reply;

@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 #include <QPointer>
+#include <QTcpSocket>
 
 namespace server {
 
@@ -54,6 +55,12 @@ int LineListener::connectionCount() const
 
 void LineListener::incomingConnection(qintptr handle)
 {
+    if (limits_.maxConnections > 0 && connectionCount() >= limits_.maxConnections) {
+        QTcpSocket refused; // each peer costs a thread: beyond the limit it is closed at once
+        refused.setSocketDescriptor(handle);
+        refused.abort();
+        return;
+    }
     auto* thread = new ConnectionThread(handle, factory_, limits_);
     connect(thread, &QThread::finished, this, [this, p = QPointer<ConnectionThread>(thread)] {
         if (p)

@@ -16,6 +16,8 @@ class ConnectionThread;
 struct LineLimits {
     qsizetype maxLineLength = 16384; // bytes of one received line, CR LF excluded
     int idleTimeoutMs = 120000;      // a peer that sends nothing for this long is dropped
+    int firstLineTimeoutMs = 0;      // until its first whole line (0: the idle time-out)
+    int maxConnections = 0;          // peers served at once; more are turned away (0: no limit)
 };
 
 class LineListener : public QTcpServer {

@@ -244,8 +244,12 @@ UserRecord ServerTables::checkUser(const QString& name, const QString& password)
 
 void ServerTables::writeFile(const QString& fileName, const QStringList& records)
 {
-    if (!format_.write(filePath(fileName), records))
+    if (!format_.write(filePath(fileName), records)) {
+        // The change was made in memory first: read the untouched files back, so the tables
+        // never serve what is not stored.
+        reloadLocked();
         throw SettingsWriteError("cannot write " + fileName.toStdString());
+    }
 }
 
 void ServerTables::writeFirmFile()

@@ -38,6 +38,9 @@ void readIni(const QString& path, ServiceOptions& o)
     o.clientLimits.maxLineLength = o.adminLimits.maxLineLength;
     o.adminLimits.idleTimeoutMs = num("Network/AdminIdleSeconds", o.adminLimits.idleTimeoutMs / 1000) * 1000;
     o.clientLimits.idleTimeoutMs = num("Network/ClientIdleSeconds", o.clientLimits.idleTimeoutMs / 1000) * 1000;
+    o.clientLimits.firstLineTimeoutMs =
+        num("Network/ClientFirstLineSeconds", o.clientLimits.firstLineTimeoutMs / 1000) * 1000;
+    o.clientLimits.maxConnections = num("Network/ClientMaxConnections", o.clientLimits.maxConnections);
     o.tcpAddress = addr("Network/TcpAddress", o.tcpAddress);
     o.tcpBacklog = num("Network/TcpBacklog", o.tcpBacklog);
     o.tcpLimits.maxLineLength = num("Network/TcpMaxLineLength", int(o.tcpLimits.maxLineLength));

@@ -22,7 +22,9 @@ struct ServiceOptions {
     // A backlog of 0 drops the connections of workstations that log in at the same moment.
     int clientBacklog = 500;
     LineLimits adminLimits{16384, 120000};
-    LineLimits clientLimits{16384, 36000000}; // a workstation keeps its login connection all day
+    // A workstation keeps its login connection all day once it has spoken; a peer that says
+    // nothing is dropped after two minutes, and at most 1000 are served at once.
+    LineLimits clientLimits{16384, 36000000, 120000, 1000};
     scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
     QString initialAdminPassword = QStringLiteral("8593");
     int adminSessionMinutes = 60; // an ADMINLOGIN token lapses after this long unused
