@@ -159,6 +159,19 @@ private slots:
         QVERIFY2(f.folder.logEvents().contains(event), qPrintable(f.folder.logEvents().join(u'\n')));
     }
 
+    void failedWriteDoesNotServeTheUnsavedRecord()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|3|s|d|u|p|1|A|Üç|2011|0|000|0|")), 1);
+        // The firm file's place is taken by a folder: the next write cannot replace it.
+        QVERIFY(QFile::remove(f.folder.path(QStringLiteral("Firma.VELTSYS"))));
+        QVERIFY(QDir().mkdir(f.folder.path(QStringLiteral("Firma.VELTSYS"))));
+        QVERIFY_THROWS_EXCEPTION(SettingsWriteError,
+                                 f.tables.saveFirm(QStringLiteral("-1|4|s|d|u|p|1|B|Dört|2012|0|000|0|")));
+        QCOMPARE(f.tables.findFirm(2).id, -1);
+    }
+
     void firmFileIsWrittenInNumberAndYearOrder()
     {
         Fixture f;
