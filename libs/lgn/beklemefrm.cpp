@@ -3,21 +3,12 @@
 #include "beklemefrm.h"
 
 #include "mesajkutusufrm.h"
+#include "ui/dialog_seam.h"
 
 #include <QLabel>
 #include <QStyle>
 
 namespace lgn {
-
-namespace {
-
-QStringList& history()
-{
-    static QStringList texts;
-    return texts;
-}
-
-} // namespace
 
 Tbeklemefrm& Tbeklemefrm::instance()
 {
@@ -37,9 +28,8 @@ void Tbeklemefrm::goster(const QString& text)
 {
     label_->setText(text);
     layOutTextWindow(this, icon_, label_, 0);
-    history().append(text);
-    if (history().size() > 100)
-        history().removeFirst();
+    // Recorded like every window of the system; it asks nothing, so it takes no scripted answer.
+    ui::DialogSeam::instance().note(ui::ShownDialog{QStringLiteral("bekleme"), windowTitle(), text, {}});
     show();
     repaint();
 }
@@ -53,8 +43,5 @@ QString Tbeklemefrm::text() const
 {
     return label_->text();
 }
-
-QStringList Tbeklemefrm::shownTexts() { return history(); }
-void Tbeklemefrm::clearShownTexts() { history().clear(); }
 
 } // namespace lgn

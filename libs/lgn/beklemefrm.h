@@ -20,10 +20,6 @@ public:
     void kapat();
     QString text() const;
 
-    // The texts shown so far (the latest last), so tests can check the waits of a flow.
-    static QStringList shownTexts();
-    static void clearShownTexts();
-
 private:
     Tbeklemefrm();
     QLabel* icon_;

@@ -2,6 +2,9 @@
 // while the caller keeps the main thread busy.
 #include "beklemefrm.h"
 
+#include "ui/dialog_seam.h"
+
+#include "dialog_sonuclari.h"
 #include "pencere.h"
 #include "scm_durum.h"
 
@@ -46,6 +49,8 @@ void bekleme_goster(const QString& metin)
     }
     Tbeklemefrm* f = tutulan();
     f->Label1->setText(metin);
+    // Recorded like every window; it asks nothing, so it takes no scripted answer.
+    ui::DialogSeam::instance().note(ui::ShownDialog{QLatin1String(tur::bekleme), f->windowTitle(), metin, {}});
     f->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     f->show();
     f->raise();

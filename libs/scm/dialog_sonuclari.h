@@ -38,6 +38,7 @@ inline constexpr const char* siralisecim = "siralisecim"; // rows: chosen order 
 inline constexpr const char* hesapmakinesi = "hesapmakinesi"; // value: keys pressed, e.g. "12+3="
 inline constexpr const char* nakit = "nakit";             // value: lines "200TL=2"
 inline constexpr const char* hakkinda = "hakkinda";       // about box
+inline constexpr const char* bekleme = "bekleme";         // wait window (recorded, asks nothing)
 } // namespace tur
 
 } // namespace scm

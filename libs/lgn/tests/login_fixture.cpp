@@ -57,7 +57,6 @@ void reset()
 {
     ui::DialogSeam::instance().clear();
     ui::DialogSeam::instance().setScripted(true);
-    lgn::Tbeklemefrm::clearShownTexts();
     lgn::library().client.disconnect();
 }
 

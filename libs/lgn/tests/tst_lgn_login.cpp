@@ -142,8 +142,10 @@ private slots:
         reset();
         answer(0);
         QVERIFY(!login());
-        QCOMPARE(ui::DialogSeam::instance().shown().size(), 1);
-        QCOMPARE(ui::DialogSeam::instance().shown().first().caption, s("VELT Ticari"));
+        QList<ui::ShownDialog> asked = ui::DialogSeam::instance().shown();
+        asked.removeIf([](const ui::ShownDialog& d) { return d.kind == QStringLiteral("bekleme"); });
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().caption, s("VELT Ticari"));
     }
 
     void firstRunCancelledOrWrongHeaderEndsTheLogin()
@@ -164,7 +166,7 @@ private slots:
     {
         writeParameterFile(path(), QStringLiteral("127.0.0.1"), port_, {QStringLiteral("YETKINO=1,2")});
         QVERIFY(loginAsAli());
-        QCOMPARE(lgn::Tbeklemefrm::shownTexts().mid(0, 2),
+        QCOMPARE(shownTexts(QStringLiteral("bekleme")).mid(0, 2),
                  (QStringList{s("Sunucuya Bağlanılıyor"), s("Sunucu Doğrulanıyor")}));
         QVERIFY(!lgn::Tbeklemefrm::instance().isVisible());
         const QString mac = lgn::library().networkAddress;
@@ -357,7 +359,7 @@ private slots:
         answer(1, chief);
         QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("x", module, "KISITLAMA_B")), QByteArray("1"));
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_modulyetki_baskakullanici_aciklama()), s("Şef Kullanıcı"));
-        QCOMPARE(lgn::Tbeklemefrm::shownTexts().last(), s("Sunucu Doğrulanıyor"));
+        QCOMPARE(shownTexts(QStringLiteral("bekleme")).last(), s("Sunucu Doğrulanıyor"));
         QCOMPARE(server_.requests().value(0),
                  QStringLiteral("BKMODULYETKI|0|sef|s|%1|%2|KISITLAMA_B|").arg(lgn::library().networkAddress, kModule));
 

@@ -41,6 +41,8 @@ private slots:
         QCOMPARE(f->Label1->text(), QStringLiteral("Açılıyor"));
         QCOMPARE(f->size(), QSize(240, 61));
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("bekleme"));
+        QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Açılıyor"));
         QCOMPARE(VELT_SCM_bekleme_goster(), 0);
         QCOMPARE(bekleme_penceresi(), f);
         QCOMPARE(f->Label1->text(), QStringLiteral("Lütfen Bekleyin"));
