@@ -3,6 +3,7 @@
 #include "velt_scm.h"
 
 #include "beklemefrm.h"
+#include "disa_aktarim.h"
 #include "degergiris.h"
 #include "dialog_sonuclari.h"
 #include "dll_parametre.h"
@@ -14,38 +15,24 @@
 #include "secimler.h"
 #include "tarih_ole.h"
 
-#include <QApplication>
-#include <QThread>
 
 using abi::fromC;
 
 namespace {
 
-// Windows can only be made on the GUI thread of a widget application. A call from elsewhere
-// (a server thread, a console program) gets the refusal value instead of a process abort.
-bool pencereAcilabilir()
-{
-    auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return uygulama && QThread::currentThread() == uygulama->thread();
-}
-
 template <typename T, typename Body>
 T guarded(T failure, Body&& body) noexcept
 {
-    return pencereAcilabilir() ? abi::guarded(failure, std::forward<Body>(body)) : failure;
+    return scm::pencereli(failure, std::forward<Body>(body));
 }
 
 template <typename Body>
 void guardedVoid(Body&& body) noexcept
 {
-    if (pencereAcilabilir())
-        abi::guardedVoid(std::forward<Body>(body));
+    scm::pencereliVoid(std::forward<Body>(body));
 }
 
-QStringList liste(const QStringList* l)
-{
-    return l ? *l : QStringList();
-}
+using scm::liste;
 
 const char* tut(QByteArray& holder, const QString& metin)
 {

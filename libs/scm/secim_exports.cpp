@@ -2,6 +2,7 @@
 // arguments, calls the operation behind it and keeps a returned text in its own holder.
 #include "velt_scm_secim.h"
 
+#include "disa_aktarim.h"
 #include "mesajlar.h"
 #include "parametre2frm.h"
 #include "parametre_seti.h"
@@ -10,15 +11,11 @@
 #include "secim_ayarlari.h"
 
 using abi::fromC;
+using scm::liste;
 using abi::guarded;
 using abi::guardedVoid;
 
 namespace {
-
-QStringList liste(const QStringList* l)
-{
-    return l ? *l : QStringList();
-}
 
 // One holder per text-returning export, so each text stays valid until that export's next call.
 const char* tut(int holder, const QString& metin)
@@ -64,7 +61,7 @@ VELT_EXPORT void VELT_SCM_ayar_sec2(const char* onDeger, const char* onMetin, co
 
 VELT_EXPORT void VELT_SCM_sec(const QStringList* tanim)
 {
-    guardedVoid([&] {
+    scm::pencereliVoid([&] {
         const bool onceki = scm::secimAyarlari().islemSonu;
         try {
             scm::sec(liste(tanim));
@@ -105,7 +102,7 @@ VELT_EXPORT QStringList* VELT_SCM_parametre(const char* baslik, const char* ust,
                                             const QStringList* oncekiler, const QStringList* bloklar,
                                             unsigned char yeniVarsayilan)
 {
-    return guarded<QStringList*>(nullptr, [&] {
+    return scm::pencereli<QStringList*>(nullptr, [&] {
         return new QStringList(scm::parametre(fromC(baslik), fromC(ust), liste(tanimlar), liste(oncekiler),
                                               liste(bloklar), yeniVarsayilan));
     });
@@ -155,7 +152,7 @@ VELT_EXPORT void VELT_SCM_parametre2_sablon_ekle(const char* ad, const QStringLi
 
 VELT_EXPORT int VELT_SCM_parametre2_sec()
 {
-    return guarded(0, [] { return scm::parametre2_sec(); });
+    return scm::pencereli(0, [] { return scm::parametre2_sec(); });
 }
 
 VELT_EXPORT const char* VELT_SCM_parametre2_ver_deger(const char* isim)

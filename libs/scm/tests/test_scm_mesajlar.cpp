@@ -9,6 +9,7 @@
 #include "scm_test_yardim.h"
 #include "sqlhatafrm.h"
 #include "velt_scm.h"
+#include "velt_scm_secim.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -289,17 +290,22 @@ private slots:
         scmtest::betikli(false);
         int onaySonucu = -5;
         double sayiSonucu = 0;
+        int secimSonucu = -5;
         std::unique_ptr<QThread> is(QThread::create([&] {
             onaySonucu = VELT_SCM_onay("Sunucu iş parçacığından soru");
             sayiSonucu = VELT_SCM_sayisecim("Değer", 2, 5);
             VELT_SCM_mesaj_kritikdur("Hata");
             VELT_SCM_bekleme_goster();
             VELT_SCM_bekleme_kapat();
+            const QStringList tanim{QStringLiteral("@SELECT 1 AS A")};
+            VELT_SCM_sec(&tanim);
+            secimSonucu = VELT_SCM_parametre2_sec();
         }));
         is->start();
         QVERIFY(is->wait(5000));
         QCOMPARE(onaySonucu, 0);
         QCOMPARE(sayiSonucu, -1.0);
+        QCOMPARE(secimSonucu, 0);
         QVERIFY(DialogSeam::instance().shown().isEmpty());
     }
 
