@@ -34,8 +34,8 @@ void readIni(const QString& path, ServiceOptions& o)
     o.clientAddress = addr("Network/ClientAddress", o.clientAddress);
     o.adminBacklog = num("Network/AdminBacklog", o.adminBacklog);
     o.clientBacklog = num("Network/ClientBacklog", o.clientBacklog);
-    o.adminLimits.maxLineLength = num("Network/MaxLineLength", int(o.adminLimits.maxLineLength));
-    o.clientLimits.maxLineLength = o.adminLimits.maxLineLength;
+    o.adminLimits.maxLineLength = num("Network/AdminMaxLineLength", int(o.adminLimits.maxLineLength));
+    o.clientLimits.maxLineLength = num("Network/MaxLineLength", int(o.clientLimits.maxLineLength));
     o.adminLimits.idleTimeoutMs = num("Network/AdminIdleSeconds", o.adminLimits.idleTimeoutMs / 1000) * 1000;
     o.clientLimits.idleTimeoutMs = num("Network/ClientIdleSeconds", o.clientLimits.idleTimeoutMs / 1000) * 1000;
     o.clientLimits.firstLineTimeoutMs =

@@ -21,7 +21,8 @@ struct ServiceOptions {
     int adminBacklog = 500;
     // A backlog of 0 drops the connections of workstations that log in at the same moment.
     int clientBacklog = 500;
-    LineLimits adminLimits{16384, 120000};
+    // The manager saves whole tables in one line (module rights, access rules of many users).
+    LineLimits adminLimits{1048576, 120000};
     // A workstation keeps its login connection all day once it has spoken; a peer that says
     // nothing is dropped after two minutes, and at most 1000 are served at once.
     LineLimits clientLimits{16384, 36000000, 120000, 1000};
