@@ -1,0 +1,19 @@
+// VELTServerServisYoneticisi: the tray program over the server service. The settings come from
+// VELTServerServisYoneticisi.ini beside the program.
+#include "mainfrm.h"
+#include "manager_settings.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VELTServer, Servis Yöneticisi"));
+    QApplication::setApplicationDisplayName(QStringLiteral("VELTServer, Servis Yöneticisi"));
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
+    manager::Tmainfrm mainfrm(manager::ManagerSettings::load(QApplication::applicationDirPath()));
+    mainfrm.show();
+    return app.exec();
+}

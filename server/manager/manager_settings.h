@@ -1,0 +1,20 @@
+// The manager's installation settings: VELTServerServisYoneticisi.ini beside the program, every
+// value with a default: the administration port and the service program it runs itself.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace manager {
+
+struct ManagerSettings {
+    quint16 adminPort = 5613;      // [Network] AdminPort
+    QString serviceProgram;        // [Servis] Program, absolute; default ../server/VELTServerSV
+    QStringList serviceArguments;  // [Servis] Arguments, added after --foreground
+    QString pidFile;               // [Servis] PidFile; default VELTServerSV.pid beside the program
+
+    // Reads `folder`/VELTServerServisYoneticisi.ini; relative paths are relative to `folder`.
+    static ManagerSettings load(const QString& folder);
+};
+
+} // namespace manager

@@ -1,0 +1,221 @@
+// The server is started as a child process and probed on its administration port; the fake
+// listener uses plain blocking sockets so it needs no event loop of its own.
+#include "manager_fixture.h"
+
+#include "manager_settings.h"
+#include "scramble.h"
+#include "settings_file.h"
+#include "text/cp1254.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWidget>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace fixture {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+ServerProcess::ServerProcess() : adminPort_(freePort()), clientPort_(freePort())
+{
+    process_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+ServerProcess::~ServerProcess() { stop(); }
+
+QStringList ServerProcess::arguments() const
+{
+    return {QStringLiteral("--folder"), folder(), QStringLiteral("--admin-port"), QString::number(adminPort_),
+            QStringLiteral("--client-port"), QString::number(clientPort_)};
+}
+
+bool ServerProcess::start()
+{
+    process_.setArguments(QStringList{QStringLiteral("--foreground")} + arguments());
+    process_.start();
+    if (!process_.waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 200; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, adminPort_);
+        if (probe.waitForConnected(100))
+            return true;
+        QTest::qWait(25);
+    }
+    return false;
+}
+
+void ServerProcess::stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+}
+
+void ServerProcess::writeSettings(const QString& name, const QStringList& records) const
+{
+    const server::SettingsFileFormat format{server::LineScramble{scramble::kDefaultSettingsKey}};
+    QVERIFY(format.write(QDir(folder()).filePath(name), records));
+}
+
+void ServerProcess::installPlugin(const QString& name) const
+{
+    QDir().mkpath(QDir(folder()).filePath(QStringLiteral("PLG")));
+    const QString target = QDir(folder()).filePath(QStringLiteral("PLG/") + name + QStringLiteral(".so"));
+    QFile::remove(target);
+    QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_DIR "/") + name + QStringLiteral(".so"), target));
+}
+
+QStringList ServerProcess::logEvents() const
+{
+    QStringList events;
+    QDir logDir(QDir(folder()).filePath(QStringLiteral("LOG")));
+    for (const QString& f : logDir.entryList({QStringLiteral("*.LOG")}, QDir::Files, QDir::Name)) {
+        QFile file(logDir.filePath(f));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString& l : text::fromCp1254(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                events << l.mid(15);
+    }
+    return events;
+}
+
+manager::ManagerSettings settingsFor(const ServerProcess& server)
+{
+    manager::ManagerSettings s;
+    s.adminPort = server.adminPort();
+    s.serviceProgram = QStringLiteral(VELT_SERVER_PROGRAM);
+    s.serviceArguments = server.arguments();
+    s.pidFile = QDir(server.folder()).filePath(QStringLiteral("VELTServerSV.pid"));
+    return s;
+}
+
+FakeListener::FakeListener(QByteArray greeting, QStringList replies)
+    : greeting_(std::move(greeting)), replies_(std::move(replies))
+{
+    if (replies_.isEmpty())
+        replies_ << QString();
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 4);
+    socklen_t len = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    start();
+}
+
+FakeListener::~FakeListener()
+{
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    wait();
+}
+
+QString FakeListener::request()
+{
+    return requests().value(0);
+}
+
+QStringList FakeListener::requests()
+{
+    wait(5000);
+    return requests_;
+}
+
+void FakeListener::run()
+{
+    for (const QString& reply : replies_) {
+        const int peer = ::accept(fd_, nullptr, nullptr);
+        if (peer < 0)
+            return;
+        serve(peer, reply);
+        ::close(peer);
+    }
+}
+
+void FakeListener::serve(int peer, const QString& reply)
+{
+    if (!greeting_.isEmpty())
+        [[maybe_unused]] auto n = ::send(peer, greeting_.constData(), size_t(greeting_.size()), MSG_NOSIGNAL);
+    QByteArray line;
+    char buffer[4096];
+    while (!line.contains('\n')) {
+        const ssize_t got = ::read(peer, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        line.append(buffer, got);
+    }
+    line = line.left(line.indexOf('\n')).trimmed();
+    requests_ << text::fromCp1254(scramble::restore(line.mid(1), scramble::kDefaultProtocolKey));
+    if (reply.isNull())
+        return;
+    const QByteArray out = scramble::scramble(text::toCp1254(reply), scramble::kDefaultProtocolKey) + "\r\n";
+    for (qsizetype sent = 0; sent < out.size();) {
+        const ssize_t n = ::send(peer, out.constData() + sent, size_t(out.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += n;
+    }
+}
+
+void reset()
+{
+    ui::DialogSeam::instance().clear();
+    ui::DialogSeam::instance().setScripted(true);
+}
+
+void answer(int result, const QVariant& value)
+{
+    ui::DialogSeam::instance().queueResult(result, value);
+}
+
+QStringList shownTexts(const QString& kind)
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+        if (d.kind == kind)
+            out << d.text;
+    return out;
+}
+
+QStringList shownKinds()
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+        out << d.kind;
+    return out;
+}
+
+void screenshot(QWidget* window, const QString& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/manager_screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    QVERIFY(window->grab().toImage().save(path));
+}
+
+} // namespace fixture

@@ -1,0 +1,83 @@
+// Shared pieces of the manager tests: the real VELTServerSV in a temporary folder on free
+// loopback ports, a tray window over it, a listener thread that plays another program, seam
+// answers and screenshots.
+#pragma once
+
+#include "ui/dialog_seam.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+namespace manager {
+class Tmainfrm;
+struct ManagerSettings;
+}
+class QWidget;
+
+namespace fixture {
+
+quint16 freePort();
+
+// The server program over a temporary folder; the ports stay the same across restarts.
+class ServerProcess {
+public:
+    ServerProcess();
+    ~ServerProcess();
+    QString folder() const { return dir_.path(); }
+    quint16 adminPort() const { return adminPort_; }
+    quint16 clientPort() const { return clientPort_; }
+    QStringList arguments() const; // after --foreground
+    bool start();
+    void stop();
+    // Writes a settings file of the service in its own format.
+    void writeSettings(const QString& name, const QStringList& records) const;
+    void installPlugin(const QString& name) const;
+    // The log events "code|source|message" of the day.
+    QStringList logEvents() const;
+
+private:
+    QTemporaryDir dir_;
+    quint16 adminPort_;
+    quint16 clientPort_;
+    QProcess process_;
+};
+
+// Manager settings that run and reach the given server.
+manager::ManagerSettings settingsFor(const ServerProcess& server);
+
+// A listener in its own thread (the manager blocks the main thread while it waits): for each
+// connection sends `greeting` (nothing when empty) and answers the request line with the next
+// of `replies`, scrambled (a null text: it closes without a reply). At least one connection.
+class FakeListener : public QThread {
+public:
+    FakeListener(QByteArray greeting, QStringList replies = {});
+    ~FakeListener() override;
+    quint16 port() const { return port_; }
+    QString request();        // the plain text of the first request
+    QStringList requests();   // every request, waiting until all connections are over
+
+protected:
+    void run() override;
+
+private:
+    void serve(int peer, const QString& reply);
+
+    QByteArray greeting_;
+    QStringList replies_;
+    quint16 port_ = 0;
+    int fd_ = -1;
+    QStringList requests_;
+};
+
+// Seam: scripted, emptied.
+void reset();
+void answer(int result, const QVariant& value = {});
+QStringList shownTexts(const QString& kind);
+QStringList shownKinds();
+// Writes the window's picture as <name>.png under the test program's folder.
+void screenshot(QWidget* window, const QString& name);
+
+} // namespace fixture
