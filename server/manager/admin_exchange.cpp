@@ -2,7 +2,7 @@
 // of this installation (VELTScramble.ini beside the program, shared with the service).
 #include "admin_exchange.h"
 
-#include "scramble_keys.h"
+#include "scramble/scramble_keys.h"
 #include "text/cp1254.h"
 
 #include <QElapsedTimer>

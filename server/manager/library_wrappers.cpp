@@ -2,8 +2,8 @@
 // library's buffer lasts only until its next call.
 #include "library_wrappers.h"
 
-#include "velt_dbu.h"
-#include "velt_scm.h"
+#include "dbu/velt_dbu.h"
+#include "scm/velt_scm.h"
 
 namespace manager {
 namespace {

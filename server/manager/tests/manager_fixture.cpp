@@ -3,7 +3,7 @@
 #include "manager_fixture.h"
 
 #include "manager_settings.h"
-#include "scramble.h"
+#include "scramble/scramble.h"
 #include "settings_file.h"
 #include "text/cp1254.h"
 
