@@ -8,6 +8,15 @@
 #include <QSettings>
 
 namespace manager {
+namespace {
+
+// A path of the ini as an absolute path; backslashes of a Windows-style entry become "/".
+QString pathOf(const QDir& dir, QString path)
+{
+    return QDir::cleanPath(dir.absoluteFilePath(path.replace(u'\\', u'/')));
+}
+
+} // namespace
 
 ManagerSettings ManagerSettings::load(const QString& folder)
 {
@@ -20,11 +29,11 @@ ManagerSettings ManagerSettings::load(const QString& folder)
         s.adminPort = quint16(port);
     const QString program = ini.value(QStringLiteral("Servis/Program"),
                                       QStringLiteral("../server/VELTServerSV")).toString();
-    s.serviceProgram = QDir::cleanPath(dir.absoluteFilePath(QDir::fromNativeSeparators(program)));
+    s.serviceProgram = pathOf(dir, program);
     s.serviceArguments = QProcess::splitCommand(ini.value(QStringLiteral("Servis/Arguments")).toString());
     const QString pid = ini.value(QStringLiteral("Servis/PidFile")).toString();
     s.pidFile = pid.isEmpty() ? QFileInfo(s.serviceProgram).dir().filePath(QStringLiteral("VELTServerSV.pid"))
-                              : QDir::cleanPath(dir.absoluteFilePath(QDir::fromNativeSeparators(pid)));
+                              : pathOf(dir, pid);
     return s;
 }
 

@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("pidFile");
         QTest::newRow("defaults") << QString() << 5613 << "../server/VELTServerSV" << QStringList{} << "../server/VELTServerSV.pid";
-        QTest::newRow("given") << "[Network]\nAdminPort=5713\n[Servis]\nProgram=bin\\\\VELTServerSV\nArguments=--folder \"/a b\"\nPidFile=run/s.pid\n"
+        QTest::newRow("given") << "[Network]\nAdminPort=5713\n[Servis]\nProgram=bin\\\\VELTServerSV\nArguments=\"--folder \\\"/a b\\\"\"\nPidFile=run/s.pid\n"
                                << 5713 << "bin/VELTServerSV" << QStringList{"--folder", "/a b"} << "run/s.pid";
         QTest::newRow("bad port") << "[Network]\nAdminPort=70000\n" << 5613 << "../server/VELTServerSV" << QStringList{}
                                   << "../server/VELTServerSV.pid";
