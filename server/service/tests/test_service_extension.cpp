@@ -33,5 +33,10 @@ VELT_EXPORT void VELT_SVCEXT_Baslat(db::ConnectionProvider* database)
 }
 
 #ifndef TEST_WITHOUT_STOP
-VELT_EXPORT void VELT_SVCEXT_Durdur() { note("stop"); }
+VELT_EXPORT void VELT_SVCEXT_Durdur()
+{
+    if (qEnvironmentVariableIsSet("VELT_TEST_SVC_STOP_FAIL"))
+        throw std::runtime_error("stop failure");
+    note("stop");
+}
 #endif
