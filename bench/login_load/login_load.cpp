@@ -1,7 +1,7 @@
 // Login load: N parallel clients (default 200) each run the whole login handshake M times
 // (default 5) over loopback; prints logins per second, latency median and 99th percentile and
 // errors, first alone and then with 2 administration writers writing tables without pause.
-#include "scramble.h"
+#include "scramble/scramble.h"
 #include "settings_file.h"
 #include "text/cp1254.h"
 #include "velt_server_service.h"
