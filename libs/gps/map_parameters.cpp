@@ -13,39 +13,49 @@ const QString kBitir = QStringLiteral("Bitir PARAMETRELER");
 const QString kEvet = QStringLiteral("Evet");
 const QString kHayir = QStringLiteral("Hayir");
 
+template <typename T>
+using Alan = T HaritaParametreleri::*;
+
+const std::pair<const char*, Alan<int>> kTamsayilar[] = {
+    {"ZOOM", &HaritaParametreleri::zoom}, {"HARITATIPI", &HaritaParametreleri::haritaTipi},
+    {"FORMGENISLIK", &HaritaParametreleri::genislik}, {"FORMYUKSEKLIK", &HaritaParametreleri::yukseklik},
+    {"FORMSAG", &HaritaParametreleri::sol}, {"FORMUST", &HaritaParametreleri::ust},
+    {"SADECETAKIPNO", &HaritaParametreleri::sadeceTakipNo}};
+const std::pair<const char*, Alan<double>> kOndaliklar[] = {
+    {"ORTANOKTA_X", &HaritaParametreleri::merkezX}, {"ORTANOKTA_Y", &HaritaParametreleri::merkezY}};
+// "Evet" sets these, "Hayir" clears them, any other value keeps the default.
+const std::pair<const char*, Alan<bool>> kEvetHayir[] = {
+    {"SADECETAKIP", &HaritaParametreleri::sadeceTakip}, {"GECMISHARITASI", &HaritaParametreleri::gecmisHaritasi},
+    {"TAMEKRAN", &HaritaParametreleri::tamEkran}, {"ALTFRAME", &HaritaParametreleri::altFrame},
+    {"USTFRAME", &HaritaParametreleri::ustFrame}, {"KLAVUZGOSTER", &HaritaParametreleri::klavuzGoster},
+    {"TAKIPARACPENCERE", &HaritaParametreleri::takipAracPencere},
+    {"NOKTALARVERILDI", &HaritaParametreleri::noktalarVerildi}};
+const std::pair<const char*, Alan<QString>> kMetinler[] = {
+    {"FORMBASLIK", &HaritaParametreleri::baslik}, {"GECMISNOKTAETIKETI", &HaritaParametreleri::gecmisEtiketi}};
+
+template <typename T, std::size_t N>
+Alan<T> bul(const std::pair<const char*, Alan<T>> (&tablo)[N], const QString& anahtar)
+{
+    for (const auto& [ad, alan] : tablo)
+        if (anahtar == QLatin1String(ad))
+            return alan;
+    return nullptr;
+}
+
 struct Okuyucu {
     HaritaParametreleri p;
     int noktaModu = GenelHarita;  // TEKNOKTAHARITASI / COKNOKTAHARITASI, the last read wins
-    bool gecmis = false;
     QString hata;
 
-    bool tamsayi(const QString& anahtar, const QString& deger, int* hedef)
+    template <typename T, typename Oku>
+    bool sayi(Alan<T> alan, const QString& anahtar, const QString& deger, Oku oku)
     {
-        const auto v = tamsayiOku(deger);
+        const auto v = oku(deger);
         if (!v)
             hata = QStringLiteral("%1 sayı değil: \"%2\"").arg(anahtar, deger);
         else
-            *hedef = *v;
+            p.*alan = *v;
         return v.has_value();
-    }
-
-    bool ondalik(const QString& anahtar, const QString& deger, double* hedef)
-    {
-        const auto v = ondalikOku(deger);
-        if (!v)
-            hata = QStringLiteral("%1 sayı değil: \"%2\"").arg(anahtar, deger);
-        else
-            *hedef = *v;
-        return v.has_value();
-    }
-
-    // "Evet" gives `evet`, "Hayir" its opposite; any other value keeps the default.
-    static void evetHayir(const QString& deger, bool* hedef, bool evet = true)
-    {
-        if (deger == kEvet)
-            *hedef = evet;
-        else if (deger == kHayir)
-            *hedef = !evet;
     }
 
     bool ayar(const QString& anahtar, const QString& deger);
@@ -53,50 +63,20 @@ struct Okuyucu {
 
 bool Okuyucu::ayar(const QString& a, const QString& d)
 {
-    if (a == QLatin1String("TEKNOKTAHARITASI") || a == QLatin1String("COKNOKTAHARITASI")) {
-        if (d == kEvet)
-            noktaModu = a.startsWith(QLatin1String("TEK")) ? TekNoktaHaritasi : CokNoktaHaritasi;
-    } else if (a == QLatin1String("SADECETAKIP")) {
-        evetHayir(d, &p.sadeceTakip);
-    } else if (a == QLatin1String("GECMISHARITASI")) {
-        evetHayir(d, &gecmis);
-    } else if (a == QLatin1String("ORTANOKTA_X")) {
-        return ondalik(a, d, &p.merkezX);
-    } else if (a == QLatin1String("ORTANOKTA_Y")) {
-        return ondalik(a, d, &p.merkezY);
-    } else if (a == QLatin1String("ZOOM")) {
-        return tamsayi(a, d, &p.zoom);
-    } else if (a == QLatin1String("HARITATIPI")) {
-        return tamsayi(a, d, &p.haritaTipi);
-    } else if (a == QLatin1String("FORMGENISLIK")) {
-        return tamsayi(a, d, &p.genislik);
-    } else if (a == QLatin1String("FORMYUKSEKLIK")) {
-        return tamsayi(a, d, &p.yukseklik);
-    } else if (a == QLatin1String("FORMSAG")) {
-        return tamsayi(a, d, &p.sol);
-    } else if (a == QLatin1String("FORMUST")) {
-        return tamsayi(a, d, &p.ust);
-    } else if (a == QLatin1String("SADECETAKIPNO")) {
-        return tamsayi(a, d, &p.sadeceTakipNo);
+    if (const auto alan = bul(kTamsayilar, a))
+        return sayi(alan, a, d, tamsayiOku);
+    if (const auto alan = bul(kOndaliklar, a))
+        return sayi(alan, a, d, ondalikOku);
+    if (const auto alan = bul(kEvetHayir, a)) {
+        if (d == kEvet || d == kHayir)
+            p.*alan = d == kEvet;
+    } else if (const auto alan = bul(kMetinler, a)) {
+        p.*alan = d;
+    } else if ((a == QLatin1String("TEKNOKTAHARITASI") || a == QLatin1String("COKNOKTAHARITASI")) && d == kEvet) {
+        noktaModu = a.startsWith(QLatin1String("TEK")) ? TekNoktaHaritasi : CokNoktaHaritasi;
     } else if (a == QLatin1String("GECMISDURAKSAMADAKIKA")) {
         const auto v = tamsayiOku(d);
-        p.duraksamaDakika = v && *v > 0 ? *v : 0;
-    } else if (a == QLatin1String("TAMEKRAN")) {
-        evetHayir(d, &p.tamEkran);
-    } else if (a == QLatin1String("ALTFRAME")) {
-        evetHayir(d, &p.altFrame);
-    } else if (a == QLatin1String("USTFRAME")) {
-        evetHayir(d, &p.ustFrame);
-    } else if (a == QLatin1String("FORMBASLIK")) {
-        p.baslik = d;
-    } else if (a == QLatin1String("KLAVUZGOSTER")) {
-        evetHayir(d, &p.klavuzGoster);
-    } else if (a == QLatin1String("TAKIPARACPENCERE")) {
-        evetHayir(d, &p.takipAracPencere);
-    } else if (a == QLatin1String("NOKTALARVERILDI")) {
-        evetHayir(d, &p.noktalarVerildi);
-    } else if (a == QLatin1String("GECMISNOKTAETIKETI")) {
-        p.gecmisEtiketi = d;
+        p.duraksamaDakika = v && *v > 0 ? *v : 0;  // 0, negative or not a number: no stop analysis
     }
     // NAVIGASYONTUSLARI, TAKIPSECIMI, HARITATIPISECIMI and unknown keys change nothing.
     return true;
@@ -188,7 +168,7 @@ std::optional<HaritaParametreleri> haritaParametreleriOku(const QStringList& sat
     o.p.mod = o.noktaModu;
     if (o.p.sadeceTakip)
         o.p.mod = TakipHaritasi;
-    if (o.gecmis)
+    if (o.p.gecmisHaritasi)
         o.p.mod = GecmisHaritasi;
     if (!noktalariDenetle(o.p, tablo, hata))
         return std::nullopt;

@@ -20,6 +20,7 @@ inline constexpr const char* kGecmisEtiketi = "TakipAraci";
 struct HaritaParametreleri {
     int mod = GenelHarita;
     bool sadeceTakip = false;        // SADECETAKIP "Evet": a follow map, which records no panels
+    bool gecmisHaritasi = false;     // GECMISHARITASI "Evet"
     double merkezX = kMerkezX;       // ORTANOKTA_X, longitude
     double merkezY = kMerkezY;       // ORTANOKTA_Y, latitude
     int zoom = 6;
