@@ -89,6 +89,8 @@ void Tsqlraporfrm::arayuzKur()
     DBGrid2 = new grid::GridView(Panel6);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->horizontalHeader()->hide();
+    DBGrid2->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
+    DBGrid2->setFrameShape(QFrame::NoFrame);
     aciklamaModel_ = new grid::GridModel(this);
     aciklamaModel_->setBaseFont(raporYazisi());
     aciklamaModel_->setDataset(&rx_);
@@ -357,6 +359,15 @@ void Tsqlraporfrm::aciklamalariDoldur()
         for (const auto& s : parametreler_.aciklamalar(tanim_.aciklamaSatirlari))
             rx_.append({s.first, s.second, s.second, true, QString()});
     }
+    aciklamaModel_->setDataset(&rx_);
+    aciklamaKolonlari();
+    Panel6->setFixedHeight(rx_.recordCount() * kSatirYuksekligi + 4);
+    Panel6->setVisible(rx_.recordCount() > 0);
+}
+
+// The caption column as wide as the widest caption + 50, the value column the rest less 20.
+void Tsqlraporfrm::aciklamaKolonlari()
+{
     int genis = 0;
     const QFontMetrics olcu(raporYazisi());
     for (const auto& satir : rx_.allRows())
@@ -365,12 +376,23 @@ void Tsqlraporfrm::aciklamalariDoldur()
     kolonlar[0].field = QStringLiteral("A");
     kolonlar[0].width = genis + 50;
     kolonlar[1].field = QStringLiteral("B");
-    kolonlar[1].width = std::max(40, DBGrid2->width() - kolonlar[0].width - 20);
-    aciklamaModel_->setDataset(&rx_);
+    kolonlar[1].width = std::max(40, DBGrid2->viewport()->width() - kolonlar[0].width - 20);
     aciklamaModel_->setColumns(kolonlar);
     DBGrid2->applyColumns();
-    Panel6->setFixedHeight(rx_.recordCount() * kSatirYuksekligi + 4);
-    Panel6->setVisible(rx_.recordCount() > 0);
+}
+
+void Tsqlraporfrm::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (Panel6->isVisible())
+        aciklamaKolonlari();
+}
+
+void Tsqlraporfrm::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    if (Panel6->isVisible())
+        aciklamaKolonlari();
 }
 
 void Tsqlraporfrm::ekSecenekButonlariKur()

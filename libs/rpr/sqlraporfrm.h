@@ -88,6 +88,10 @@ public:
     QAction* grafik2 = nullptr;
     QAction* menupopup_gruplualttoplam = nullptr;
 
+protected:
+    void showEvent(QShowEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+
 private slots:
     void kapatClick();
 
@@ -102,6 +106,7 @@ private:
     void basliklariUygula();
     void aciklamalarOku();
     void aciklamalariDoldur();
+    void aciklamaKolonlari();
     void ekSecenekButonlariKur();
     bool kriterleriSor();
     void altListeYerlestir();

@@ -67,7 +67,7 @@ QStringList RaporTanimi::toplananAlanlar() const { return bosaKadar(toplananAlan
 
 bool TanimOkuyucu::duzRaporBasligi(const QString& satir)
 {
-    return satir == QLatin1String("<VELTTicari Rapor Tanımı>") || satir == QStringLiteral("<VELT SatışTakip Rapor Tanımı>");
+    return satir == QStringLiteral("<VELTTicari Rapor Tanımı>") || satir == QStringLiteral("<VELT SatışTakip Rapor Tanımı>");
 }
 
 bool TanimOkuyucu::superRaporBasligi(const QString& satir) { return satir == QStringLiteral("<VELTTicari Tablo Tanımı>"); }
