@@ -6,7 +6,7 @@
 
 #include "db/connection.h"
 #include "db/connection_text.h"
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 #include "tcp/tcp_extension.h"
 
 #include <QLibrary>
