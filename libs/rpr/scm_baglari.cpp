@@ -2,8 +2,8 @@
 // wrapper converts texts at the call and copies text results before the next call reuses them.
 #include "scm_baglari.h"
 
-#include "velt_scm.h"
-#include "velt_scm_secim.h"
+#include "scm/velt_scm.h"
+#include "scm/velt_scm_secim.h"
 
 namespace rpr {
 namespace {

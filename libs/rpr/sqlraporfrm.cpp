@@ -113,10 +113,12 @@ void Tsqlraporfrm::arayuzKur()
     auto gridKur = [&](grid::GridView*& g, grid::GridModel*& m, const char* ad) {
         g = new grid::GridView(Panel8);
         g->setObjectName(QLatin1String(ad));
-        g->setFont(raporYazisi());
+        // Cells are regular unless their column is bold ("Kalin", or no font named); titles bold.
+        g->setFont(raporYazisi(8, false));
+        g->horizontalHeader()->setFont(raporYazisi());
         if (!m) {
             m = new grid::GridModel(this);
-            m->setBaseFont(raporYazisi());
+            m->setBaseFont(raporYazisi(8, false));
         }
         g->setGridModel(m);
         p8->addWidget(g);

@@ -1,7 +1,7 @@
 // The report's SQL error window, built in code in the report windows' colour and font.
 #include "sqlraporhatafrm.h"
 
-#include "rapor_diyaloglari.h"
+#include "rpr/rapor_diyaloglari.h"
 #include "rapor_kutuphanesi.h"
 #include "rapor_gorunumu.h"
 

@@ -2,7 +2,7 @@
 // lists, close-all and the host callbacks, criteria, the opened window and the query-error path,
 // with a recording dialogs-library table and the dialog seam scripted. Screenshots as PNG files.
 #include "kayitli_scm.h"
-#include "rapor_diyaloglari.h"
+#include "rpr/rapor_diyaloglari.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/velt_rpr.h"
@@ -10,7 +10,7 @@
 #include "sqlraporfrm.h"
 #include "sqlraporhatafrm.h"
 
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "text/cp1254.h"
