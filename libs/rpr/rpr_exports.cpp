@@ -6,9 +6,9 @@
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
 
-#include <QApplication>
+#include "ui/can_show_windows.h"
+
 #include <QWidget>
-#include <QThread>
 
 using abi::fromC;
 using rpr::kutuphane;
@@ -21,8 +21,7 @@ QStringList liste(const QStringList* l) { return l ? *l : QStringList(); }
 template <typename Body>
 QWidget* pencereli(Body&& body) noexcept
 {
-    auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!uygulama || QThread::currentThread() != uygulama->thread())
+    if (!ui::canShowWindows())
         return nullptr;
     return abi::guarded<QWidget*>(nullptr, std::forward<Body>(body));
 }
