@@ -2,7 +2,7 @@
 // lines without "=", non-numbers, lines after the end), so nothing else is lost.
 #include "connection_file.h"
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 #include "text_file.h"
 
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "login_protocol.h"
 #include "mainfrm.h"
 #include "mesajkutusufrm.h"
-#include "netaddress.h"
+#include "netaddress/netaddress.h"
 #include "sunucugirisfrm.h"
 #include "sunucusorfrm.h"
 #include "text_file.h"

@@ -2,7 +2,7 @@
 // firm database's connection text.
 #include "login_values.h"
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 #include "text_file.h"
 
 #include "db/connection_text.h"

@@ -1,7 +1,7 @@
 // The demo installation: a demo firm database on SQLite with the current schema and a few
 // cards, and the server's settings for it (the firm and a demo user). Existing data stays.
 #include "db/connection.h"
-#include "firm_schema.h"
+#include "dbupdate/firm_schema.h"
 #include "server_log.h"
 #include "server_tables.h"
 #include "service_options.h"

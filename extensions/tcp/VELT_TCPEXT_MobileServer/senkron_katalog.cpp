@@ -7,7 +7,7 @@
 #include "frame/kayit_hatasi.h"
 
 #include "db/connection.h"
-#include "schema_definition.h"
+#include "dbupdate/firm_schema.h"
 
 #include <QHash>
 
@@ -82,16 +82,13 @@ QList<Sutun> sutunlar(db::Connection& c, const QString& tablo)
     db::Dataset rows;
     if (!c.query(sql, rows, {tablo}))
         fail(c);
-    const dbupdate::TableDef* def = dbupdate::firmSchema().anyTable(tablo);
     QList<Sutun> columns;
     for (rows.first(); !rows.eof(); rows.next()) {
         Sutun s;
         s.ad = rows.value(0).toString();
-        const dbupdate::ColumnDef* known = def ? def->column(s.ad) : nullptr;
-        if (known) {
-            s.ad = known->name;
-            s.tip = baseName(known->type);
-            s.kimlik = known->identity;
+        QString type;
+        if (dbupdate::firmSchemaColumn(tablo, s.ad, &type, &s.ad, &s.kimlik)) {
+            s.tip = baseName(type);
         } else {
             s.tip = engineTypeName(rows.value(1).toString());
             s.kimlik = s.ad.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0;

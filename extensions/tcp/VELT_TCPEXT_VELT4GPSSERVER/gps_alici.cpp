@@ -12,7 +12,7 @@
 #include "text/cp1254.h"
 
 #include "db/connection.h"
-#include "delimited.h"
+#include "delimited/delimited.h"
 
 #include <QDateTime>
 

@@ -3,7 +3,7 @@
 
 #include "frame/kayit_hatasi.h"
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 
 #include <cmath>
 

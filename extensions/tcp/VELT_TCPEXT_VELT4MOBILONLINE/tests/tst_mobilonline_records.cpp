@@ -13,7 +13,7 @@
 #include "frame/kayit_verisi.h"
 #include "text/cp1254.h"
 
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 
 #include <QDir>
 #include <QElapsedTimer>

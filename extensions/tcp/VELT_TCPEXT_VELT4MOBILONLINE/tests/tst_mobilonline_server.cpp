@@ -4,7 +4,7 @@
 #include "recording_peer.h"
 
 #include "db/connection.h"
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 #include "frame/kayit_hatasi.h"
 #include "frame/kayit_verisi.h"
 
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The field walk shared by the text and byte forms: a cursor into text + separator that steps
 // one character past each separator found, as the system's field routine does.
-#include "delimited.h"
+#include "delimited/delimited.h"
 
 namespace delimited {
 namespace {

@@ -1,6 +1,6 @@
 // Two passes over the bytes, forward then backward, each XOR-ing with the running key's high
 // byte and feeding the key with the byte the pass produced; the restore undoes them in reverse.
-#include "scramble.h"
+#include "scramble/scramble.h"
 
 namespace scramble {
 namespace {

@@ -1,6 +1,6 @@
 // Reading the scramble's keys from an INI file, each value falling back to the shared default
 // when it is absent or out of range, so that a bad file never changes what other peers expect.
-#include "scramble_keys.h"
+#include "scramble/scramble_keys.h"
 
 #include <QCoreApplication>
 #include <QDir>

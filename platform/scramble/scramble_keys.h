@@ -2,7 +2,7 @@
 // the program may override them; without one, every deliverable uses the shared defaults.
 #pragma once
 
-#include "scramble.h"
+#include "scramble/scramble.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The stable choice of the first physical adapter from Qt's interface list.
-#include "netaddress.h"
+#include "netaddress/netaddress.h"
 
 #include <QNetworkInterface>
 #include <QRegularExpression>

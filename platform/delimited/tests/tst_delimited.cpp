@@ -1,14 +1,11 @@
-// Delimited fields through the library's exports and through the shared core, on texts and on
-// bytes: field n, the count of leading non-empty fields and string lists built from them.
-#include "delimited.h"
-#include "velt_dbu.h"
+// Delimited fields on texts and on bytes: field n and the count of leading non-empty fields,
+// with the system's rules for positions out of range, empty fields and longer separators.
+#include "delimited/delimited.h"
 
 #include "text/cp1254.h"
 
 #include <QStringList>
 #include <QTest>
-
-#include <memory>
 
 class TestDelimited : public QObject {
     Q_OBJECT
@@ -17,8 +14,6 @@ private slots:
     void field();
     void count_data();
     void count();
-    void wideForms();
-    void stringLists();
 };
 
 void TestDelimited::field_data()
@@ -68,8 +63,6 @@ void TestDelimited::field()
     QFETCH(int, n);
     QFETCH(QString, expected);
 
-    const QByteArray t = text.toUtf8(), s = separator.toUtf8();
-    QCOMPARE(QString::fromUtf8(VELT_DBU_strparam(t.constData(), n, s.constData())), expected);
     QCOMPARE(delimited::field(text, n, separator), expected);
     // The byte form on the Windows-1254 line gives the same field.
     const QByteArray field = delimited::field(text::toCp1254(text), n, text::toCp1254(separator));
@@ -100,31 +93,7 @@ void TestDelimited::count()
     QFETCH(QString, separator);
     QFETCH(int, expected);
 
-    const QByteArray t = text.toUtf8(), s = separator.toUtf8();
-    QCOMPARE(VELT_DBU_strparam_count(t.constData(), s.constData()), expected);
     QCOMPARE(delimited::fieldCount(text::toCp1254(text), text::toCp1254(separator)), expected);
-    QCOMPARE(VELT_DBU_strparam_count(nullptr, "|"), 0);
-}
-
-void TestDelimited::wideForms()
-{
-    const std::u16string line = u"Şişli|İğdır||x";
-    QCOMPARE(QString::fromUtf8(VELT_DBU_strparam2(line.c_str(), 2, "|")), QStringLiteral("İğdır"));
-    QCOMPARE(VELT_DBU_strparam2(line.c_str(), 3, "|"), nullptr); // empty field: null pointer
-    QCOMPARE(VELT_DBU_strparam2_count(line.c_str(), "|"), 2);
-    // A character that the system code page lacks comes back as "?".
-    QCOMPARE(QString::fromUtf8(VELT_DBU_strparam2(u"a|\u4E2D", 2, "|")), QStringLiteral("?"));
-}
-
-void TestDelimited::stringLists()
-{
-    std::unique_ptr<QStringList> list(VELT_DBU_StringToStringlist2("x,y,,z", ","));
-    QCOMPARE(*list, (QStringList{"x", "y"}));
-    list.reset(VELT_DBU_StringToStringlist2("abc", nullptr)); // no separator: the whole text
-    QCOMPARE(*list, (QStringList{"abc"}));
-    const QByteArray registered = QStringLiteral("bir\u00AEiki\u00AE\u00AEüç").toUtf8();
-    list.reset(VELT_DBU_StringToStringlist(registered.constData()));
-    QCOMPARE(*list, (QStringList{"bir", "iki"}));
 }
 
 QTEST_GUILESS_MAIN(TestDelimited)

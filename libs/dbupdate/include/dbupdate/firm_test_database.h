@@ -2,7 +2,7 @@
 // fresh database of the run's engine with the current firm schema (target velt_firm_testdb).
 #pragma once
 
-#include "firm_schema.h"
+#include "dbupdate/firm_schema.h"
 
 #include "testsupport/test_database.h"
 
