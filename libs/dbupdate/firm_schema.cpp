@@ -2,6 +2,7 @@
 #include "dbupdate/firm_schema.h"
 
 #include "base_script.h"
+#include "schema_definition.h"
 #include "schema_update.h"
 
 namespace dbupdate {
@@ -27,6 +28,21 @@ bool createFirmSchema(db::Connection& connection, QString* error)
         }
     }
     return false;
+}
+
+bool firmSchemaColumn(const QString& table, const QString& column, QString* type, QString* name, bool* identity)
+{
+    const TableDef* t = firmSchema().anyTable(table);
+    const ColumnDef* c = t ? t->column(column) : nullptr;
+    if (!c)
+        return false;
+    if (type)
+        *type = c->type;
+    if (name)
+        *name = c->name;
+    if (identity)
+        *identity = c->identity;
+    return true;
 }
 
 } // namespace dbupdate

@@ -14,4 +14,10 @@ namespace dbupdate {
 // step failed, with the database's message (and the step) in *error.
 bool createFirmSchema(db::Connection& connection, QString* error = nullptr);
 
+// A column of the firm schema: its type in the original form (nvarchar(50), bit, numeric(18,2),
+// ...), its name as the schema writes it (upper case) and whether it is the identity column.
+// False when the schema defines no such table or column (both compared without regard to case).
+bool firmSchemaColumn(const QString& table, const QString& column, QString* type, QString* name = nullptr,
+                      bool* identity = nullptr);
+
 } // namespace dbupdate

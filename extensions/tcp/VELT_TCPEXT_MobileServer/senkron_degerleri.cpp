@@ -1,0 +1,110 @@
+// Folding, value forms and the literal reader of the synchronisation commands.
+#include "senkron_degerleri.h"
+
+#include "senkron_katalog.h"
+
+#include "db/dataset.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace senkron {
+
+namespace {
+
+QString shortestDecimal(double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); }
+
+bool isDate(int code) { return code == 61 || code == 58; }
+bool isBit(int code) { return code == 104; }
+bool isDecimal(int code) { return code == 108 || code == 62 || code == 106 || code == 59; }
+bool isWhole(int code) { return code == 56 || code == 127 || code == 52 || code == 48; }
+bool isText(int code) { return code == 231 || code == 167 || code == 175 || code == 239; }
+
+QString displayText(const QVariant& value, const Sutun& column)
+{
+    if (value.isNull())
+        return {};
+    const int code = column.tipKodu;
+    if (isDate(code)) {
+        const QDateTime dt = db::Dataset::toDateTime(value);
+        if (!dt.isValid())
+            return {};
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd.MM.yyyy"))
+                                        : dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    }
+    if (isBit(code))
+        return db::Dataset::toBoolean(value) ? QStringLiteral("True") : QStringLiteral("False");
+    if (isDecimal(code))
+        return shortestDecimal(db::Dataset::toNumber(value));
+    return db::Dataset::toText(value);
+}
+
+} // namespace
+
+QString turkce_sadelestir(const QString& text)
+{
+    static const QString from = QStringLiteral("ÇĞİÖŞÜçğıöşü");
+    static const QString to = QStringLiteral("CGIOSUcgiosu");
+    QString out = text;
+    for (QChar& c : out) {
+        const qsizetype at = from.indexOf(c);
+        if (at >= 0)
+            c = to[at];
+    }
+    return out;
+}
+
+QString akisMetni(const QVariant& value, const Sutun& column)
+{
+    return turkce_sadelestir(displayText(value, column).replace(u',', u'.'));
+}
+
+QString betikDegeri(const QVariant& value, int tipKodu)
+{
+    const bool empty = value.isNull() || value.toString().isEmpty();
+    if (isWhole(tipKodu)) {
+        bool ok = false;
+        const qint64 v = value.toString().trimmed().toLongLong(&ok);
+        return QString::number(ok ? v : qint64(db::Dataset::toNumber(value)));
+    }
+    if (isDate(tipKodu)) {
+        const QDateTime dt = empty ? QDateTime() : db::Dataset::toDateTime(value);
+        return dt.isValid() ? u'\'' + dt.toString(QStringLiteral("MM.dd.yyyy")) + u'\'' : QStringLiteral("''");
+    }
+    if (isBit(tipKodu))
+        return db::Dataset::toBoolean(value) ? QStringLiteral("1") : QStringLiteral("0");
+    if (isDecimal(tipKodu))
+        return shortestDecimal(empty ? 0.0 : db::Dataset::toNumber(value));
+    if (isText(tipKodu))
+        return u'\'' + db::Dataset::toText(value).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return {};
+}
+
+bool sqlLiteralleri(const QString& text, QVariantList* values)
+{
+    static const QRegularExpression literal(
+        QStringLiteral(R"(\G\s*(?:'((?:[^']|'')*)'|(NULL)|([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))\s*(,|$))"),
+        QRegularExpression::CaseInsensitiveOption);
+    values->clear();
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QRegularExpressionMatch m = literal.match(text, at);
+        if (!m.hasMatch() || m.capturedLength() == 0)
+            return false;
+        if (m.capturedStart(1) >= 0)
+            *values << m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+        else if (m.capturedStart(2) >= 0)
+            *values << QVariant();
+        else if (m.captured(3).contains(u'.') || m.captured(3).contains(u'e', Qt::CaseInsensitive))
+            *values << m.captured(3).toDouble();
+        else
+            *values << m.captured(3).toLongLong();
+        at = m.capturedEnd(0);
+        if (m.captured(4).isEmpty())
+            return at == text.size();
+    }
+    return false; // empty, or a "," with no literal after it
+}
+
+} // namespace senkron

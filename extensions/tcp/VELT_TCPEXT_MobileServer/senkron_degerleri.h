@@ -1,0 +1,28 @@
+// Values of the synchronisation: the Turkish-letter folding, the text form of a stored value in
+// a table stream, its form in a database script, and the SQL literal list of an insert line.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace senkron {
+
+struct Sutun;
+
+// Ç Ğ İ Ö Ş Ü and ç ğ ı ö ş ü become C G I O S U and c g i o s u; every other letter stays.
+QString turkce_sadelestir(const QString& text);
+
+// The display text of a stored value (dates dd.MM.yyyy[ hh:mm:ss], decimals in their shortest
+// form, bits True/False), every "," made "." and folded.
+QString akisMetni(const QVariant& value, const Sutun& column);
+
+// The value as a script literal by the column's type code; empty for a type code the script
+// does not write.
+QString betikDegeri(const QVariant& value, int tipKodu);
+
+// A list of SQL literals separated by ",": texts in single quotes (a doubled quote standing for
+// one), numbers and NULL. False when the text is not such a list.
+bool sqlLiteralleri(const QString& text, QVariantList* values);
+
+} // namespace senkron

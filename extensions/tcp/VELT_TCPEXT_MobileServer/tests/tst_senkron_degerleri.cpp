@@ -1,0 +1,105 @@
+// Folding, the value forms of table streams and database scripts, and the literal list of an
+// insert line.
+#include "senkron_degerleri.h"
+#include "senkron_katalog.h"
+
+#include <QDateTime>
+#include <QTest>
+
+class TestSenkronDegerleri : public QObject {
+    Q_OBJECT
+
+    static senkron::Sutun column(const char* type)
+    {
+        senkron::Sutun s;
+        s.tip = QString::fromLatin1(type);
+        s.tipKodu = senkron::tipKodu(s.tip);
+        return s;
+    }
+
+private slots:
+    void folding()
+    {
+        QCOMPARE(senkron::turkce_sadelestir(QStringLiteral("ÇĞİÖŞÜ çğıöşü Âx")), QStringLiteral("CGIOSU cgiosu Âx"));
+    }
+
+    void streamText_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("decimal") << QVariant(12.5) << "numeric" << "12.5";
+        QTest::newRow("decimal as text") << QVariant(QStringLiteral("12.50")) << "numeric" << "12.5";
+        QTest::newRow("float") << QVariant(0.1) << "float" << "0.1";
+        QTest::newRow("text folded, comma made point") << QVariant(QStringLiteral("Çiçek, bahçe")) << "nvarchar" << "Cicek. bahce";
+        QTest::newRow("whole") << QVariant(qint64(3000000000)) << "bigint" << "3000000000";
+        QTest::newRow("bit") << QVariant(1) << "bit" << "True";
+        QTest::newRow("bit off") << QVariant(0) << "bit" << "False";
+        QTest::newRow("day") << QVariant(QStringLiteral("2026-12-15 00:00:00")) << "datetime" << "15.12.2026";
+        QTest::newRow("day and time") << QVariant(QStringLiteral("2026-12-15 09:05:07")) << "datetime" << "15.12.2026 09:05:07";
+        QTest::newRow("null") << QVariant() << "nvarchar" << "";
+    }
+    void streamText()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        QCOMPARE(senkron::akisMetni(value, column(type.toLatin1().constData())), text);
+    }
+
+    void scriptValue_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("int") << QVariant(42) << "int" << "42";
+        QTest::newRow("int not a number") << QVariant(QStringLiteral("x")) << "int" << "0";
+        QTest::newRow("bigint") << QVariant(qint64(3000000000)) << "bigint" << "3000000000";
+        QTest::newRow("smallint") << QVariant(7) << "smallint" << "7";
+        QTest::newRow("datetime") << QVariant(QStringLiteral("2026-12-15 10:11:12")) << "datetime" << "'12.15.2026'";
+        QTest::newRow("smalldatetime") << QVariant(QStringLiteral("2026-12-15 00:00:00")) << "smalldatetime" << "'12.15.2026'";
+        QTest::newRow("empty date") << QVariant() << "datetime" << "''";
+        QTest::newRow("bit") << QVariant(1) << "bit" << "1";
+        QTest::newRow("bit null") << QVariant() << "bit" << "0";
+        QTest::newRow("numeric") << QVariant(12.5) << "numeric" << "12.5";
+        QTest::newRow("numeric null") << QVariant() << "numeric" << "0";
+        QTest::newRow("float") << QVariant(1.25) << "float" << "1.25";
+        QTest::newRow("text quoted") << QVariant(QStringLiteral("O'Neil")) << "nvarchar" << "'O''Neil'";
+        QTest::newRow("unknown type") << QVariant(QStringLiteral("x")) << "image" << "";
+    }
+    void scriptValue()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        QCOMPARE(senkron::betikDegeri(value, senkron::tipKodu(type)), text);
+    }
+
+    void literals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("mixed") << "'a', 12, -1.5, NULL,'O''Neil'" << true
+                               << QVariantList{QStringLiteral("a"), qint64(12), -1.5, QVariant(), QStringLiteral("O'Neil")};
+        QTest::newRow("comma in a text") << "'x,y'" << true << QVariantList{QStringLiteral("x,y")};
+        QTest::newRow("empty") << "" << false << QVariantList{};
+        QTest::newRow("trailing comma") << "1," << false << QVariantList{};
+        QTest::newRow("open quote") << "'abc" << false << QVariantList{};
+        QTest::newRow("expression") << "1); DROP TABLE grup; --" << false << QVariantList{};
+        QTest::newRow("bare word") << "abc" << false << QVariantList{};
+    }
+    void literals()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QVariantList, values);
+        QVariantList got;
+        QCOMPARE(senkron::sqlLiteralleri(text, &got), ok);
+        if (ok)
+            QCOMPARE(got, values);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSenkronDegerleri)
+#include "tst_senkron_degerleri.moc"

@@ -1,0 +1,170 @@
+// Decoders of the five device formats and the three coordinate forms.
+#include "gpskayit.h"
+
+#include "frame/kayit_hatasi.h"
+
+#include "delimited/delimited.h"
+
+#include <cmath>
+
+namespace gps {
+
+namespace {
+
+const QString kComma = QStringLiteral(",");
+const QString kBar = QStringLiteral("|");
+
+QString field(const QString& line, int n, const QString& sep) { return delimited::field(line, n, sep); }
+
+// A strict 32-bit integer.
+int integer(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir tamsayı değil").arg(text));
+    return v;
+}
+
+// The comma format's position list: absolute first group, then differences, every 4th field.
+QString positionList(const QString& line, int start)
+{
+    qint64 sum = 0;
+    QString answer;
+    for (int f = start;; f += 4) {
+        const QString v = field(line, f, kComma);
+        if (v.isEmpty() || v.contains(u'*'))
+            break;
+        sum += integer(v);
+        answer += koordinat_saniye(QString::number(sum)) + u'|';
+    }
+    return answer;
+}
+
+// The part after "=" of the first field whose part before it is "K"; empty when none.
+QString kField(const QString& line)
+{
+    const int count = alan_sayisi(line, kBar);
+    for (int n = 1; n <= count; ++n) {
+        const QString f = field(line, n, kBar);
+        if (delimited::field(f, 1, QStringLiteral("=")) == QStringLiteral("K"))
+            return delimited::field(f, 2, QStringLiteral("="));
+    }
+    return QString();
+}
+
+QString ignition(const QString& line, const QString& head)
+{
+    if (head != QStringLiteral("M2"))
+        return QStringLiteral("1");
+    const QString status = field(line, 7, kBar);
+    if (status.size() == 2 && (status[0] == u'0' || status[0] == u'1'))
+        return status.left(1);
+    const QString k = kField(line); // an empty part, or none, leaves the ignition on
+    return k.isEmpty() || k.startsWith(u'1') ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString source(const QString& line, const QString& head)
+{
+    if (head == QStringLiteral("M1"))
+        return QStringLiteral("0");
+    if (head == QStringLiteral("M3"))
+        return QStringLiteral("1");
+    const QString k = kField(line);
+    return k.size() >= 2 ? k.mid(1, 1) : QStringLiteral("0");
+}
+
+QString eightDigitFormat(const QString& line, const QString& key, const QString& sep)
+{
+    if (key == QStringLiteral("noktaid"))
+        return field(line, 2, sep);
+    if (key == QStringLiteral("enlem"))
+        return koordinat_sekiz(field(line, 3, sep));
+    if (key == QStringLiteral("boylam"))
+        return koordinat_sekiz(field(line, 4, sep));
+    return {};
+}
+
+} // namespace
+
+int alan_sayisi(const QString& text, const QString& separator)
+{
+    return separator.isEmpty() ? 1 : int(text.count(separator)) + 1;
+}
+
+QString koordinat_saniye(const QString& text)
+{
+    const double v = double(integer(text)) / 1000 / 3600 - 180;
+    return QString::number(qint64(std::trunc(v * 1000000)));
+}
+
+QString koordinat_sekiz(const QString& text)
+{
+    QString t = text;
+    t.remove(u'.').remove(u',');
+    t = t.size() < 8 ? t.leftJustified(8, u'0') : t.left(8);
+    return QString::number(integer(t));
+}
+
+QString koordinat_derecedakika(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    QString s = QString::number(integer(digits));
+    if (s.size() < 8)
+        s += QString(qMax(0, 8 - int(digits.size())), u'0');
+    if (s.size() < 8)
+        throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
+    bool ok = false;
+    int degrees = s.left(2).toInt(&ok);
+    if (!ok)
+        degrees = 0;
+    const double minutes = s.mid(2, 6).toDouble() / 10000;
+    return QString::number(qint64(std::nearbyint((degrees + minutes / 60) * 1000000)));
+}
+
+QString gps_coz0(const QString& line, const QString& key)
+{
+    const int type = integer(field(line, 1, kComma));
+    if (key == QStringLiteral("tarih"))
+        return field(line, 3, kComma);
+    if (key == QStringLiteral("saat"))
+        return field(line, 4, kComma);
+    if (key == QStringLiteral("noktaid"))
+        return field(line, 2, kComma).section(u'@', 0, 0);
+    const bool latitude = key == QStringLiteral("enlem");
+    if (!latitude && key != QStringLiteral("boylam"))
+        return {};
+    const int offset = latitude ? 1 : 0;
+    if (type == 1)
+        return koordinat_saniye(field(line, 5 + offset, kComma));
+    if (type == 3 || type == 6)
+        return koordinat_saniye(field(line, 9 + offset, kComma));
+    if (type == 2)
+        return positionList(line, 5 + offset);
+    return {};
+}
+
+QString gps_coz1(const QString& line, const QString& key) { return eightDigitFormat(line, key, kComma); }
+
+QString gps_coz2(const QString& line, const QString& key) { return eightDigitFormat(line, key, kBar); }
+
+QString gps_coz3(const QString& line, const QString& key)
+{
+    const QString head = field(line, 1, kBar);
+    if (key == QStringLiteral("noktaid"))
+        return field(line, 2, kBar);
+    if (key == QStringLiteral("enlem"))
+        return koordinat_derecedakika(field(line, 3, kBar));
+    if (key == QStringLiteral("boylam"))
+        return koordinat_derecedakika(field(line, 4, kBar));
+    if (key == QStringLiteral("kontak"))
+        return ignition(line, head);
+    if (key == QStringLiteral("kaynak"))
+        return source(line, head);
+    return {};
+}
+
+} // namespace gps

@@ -1,0 +1,152 @@
+// The GPS receiver as the server loads it, on both engines: device lines through the plug-in's
+// export with a recording peer (rows, replies, log), then one line through the real server.
+#include "plugin_test_support.h"
+#include "recording_peer.h"
+
+#include "db/connection.h"
+#include "dbupdate/firm_test_database.h"
+
+using testing::ProtocolClient;
+
+namespace {
+
+const QString kPlugin = QStringLiteral("VELT_TCPEXT_VELT4GPSSERVER");
+constexpr qint64 kUnit = 777;
+constexpr qint64 kWideUnit = 3000000000LL; // above the 32-bit range, as IMEI-like units are
+
+QStringList todaysLog(const testing::ServerFolder& folder)
+{
+    QStringList texts;
+    const QString all = plugintest::fileText(folder, QStringLiteral("PLG/VELT_TCPEXT_VELT4GPSServer/VELT4MobilOnline")
+                                                         + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                                                         + QStringLiteral(".LOG"));
+    for (const QString& l : all.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        texts << l.mid(31);
+    return texts;
+}
+
+qint64 addUnit(db::Connection& c, qint64 unitId)
+{
+    return c.insert(QStringLiteral("gpstanim"), {QStringLiteral("KOD"), QStringLiteral("UNITID")},
+                    {QStringLiteral("A%1").arg(unitId), unitId});
+}
+
+} // namespace
+
+class TestGpsReceiver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesThroughTheExport_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::addColumn<QList<qint64>>("rows"); // per stored row: ENLEM, BOYLAM, KONTAK, KAYNAKNO, unit
+        QTest::addColumn<QString>("outcome");     // the log text after "DATA:" + line, "" for none
+        const QString m2 = QStringLiteral("M2|%1|4012.5|02912.5678|x|x|01");
+        QTest::newRow("M2") << m2.arg(kUnit) << QByteArrayList{"OK"}
+                            << QList<qint64>{40208333, 29209463, 0, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("M1") << QStringLiteral("M1|%1|4012.5|02912.5678|x|x|01").arg(kUnit) << QByteArrayList{"OK"}
+                            << QList<qint64>{40208333, 29209463, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("M2 source") << QStringLiteral("M2|%1|4012.5|02912.5678|x|x|x1|K=13").arg(kUnit) << QByteArrayList{"OK"}
+                                   << QList<qint64>{40208333, 29209463, 1, 3, kUnit} << " (OK -> <id>)";
+        QTest::newRow("wide unit") << m2.arg(kWideUnit) << QByteArrayList{"OK"}
+                                   << QList<qint64>{40208333, 29209463, 0, 0, kWideUnit} << " (OK -> <id>)";
+        QTest::newRow("unknown unit") << m2.arg(999) << QByteArrayList{"X1"} << QList<qint64>{}
+                                      << " (Kabul edilmedi. Modül Bulunamadı)";
+        QTest::newRow("M3") << QStringLiteral("M3|%1").arg(kUnit) << QByteArrayList{"OK"} << QList<qint64>{} << "";
+        QTest::newRow("M3 unknown") << QStringLiteral("M3|999") << QByteArrayList{"G1"} << QList<qint64>{}
+                                    << " (Kabul edilmedi. Modül Bulunamadı)";
+        QTest::newRow("comma type 1") << QStringLiteral("1,%1@x,d,t,752400000,795600000").arg(kUnit) << QByteArrayList{}
+                                      << QList<qint64>{41000000, 29000000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("comma type 2")
+            << QStringLiteral("2,%1,d,t,752400000,795600000,x,x,500,500,x,x,500,500,x,x,*,*").arg(kUnit) << QByteArrayList{}
+            << QList<qint64>{41000000, 29000000, 1, 0, kUnit, 41000138, 29000138, 1, 0, kUnit, 41000277, 29000277, 1, 0, kUnit}
+            << " (OK -> <id>)";
+        QTest::newRow("comma type without positions") << QStringLiteral("7,%1,d,t,1,2").arg(kUnit) << QByteArrayList{}
+                                                      << QList<qint64>{} << " (Kabul edilmedi. Boylam Uygun Değil)";
+        QTest::newRow("VELT1") << QStringLiteral("VELT1,%1,41.05,29.5").arg(kUnit) << QByteArrayList{}
+                               << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("VELT1 short degrees") << QStringLiteral("VELT1,%1,4.5,29.5").arg(kUnit) << QByteArrayList{}
+                                             << QList<qint64>{45000000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
+                            << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("VELT2") << QStringLiteral("VELT2,%1,41.05,29.5").arg(kUnit) << QByteArrayList{} << QList<qint64>{}
+                               << "<only the line>";
+        QTest::newRow("type not a number") << QStringLiteral("x,%1,d,t,752400000,795600000").arg(kUnit) << QByteArrayList{}
+                                           << QList<qint64>{} << "<error>";
+        QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512.5|02912.5678").arg(kUnit) << QByteArrayList{}
+                                                    << QList<qint64>{} << "<error>";
+        QTest::newRow("second position does not convert")
+            << QStringLiteral("2,%1,d,t,752400000,795600000,x,x,5x0,500").arg(kUnit) << QByteArrayList{} << QList<qint64>{}
+            << "<error>";
+    }
+    void linesThroughTheExport()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArrayList, replies);
+        QFETCH(QList<qint64>, rows);
+        QFETCH(QString, outcome);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const QHash<qint64, qint64> units{{kUnit, addUnit(c, kUnit)}, {kWideUnit, addUnit(c, kWideUnit)}};
+        plugintest::LoadedPlugin plugin;
+        QVERIFY2(plugin.load(kPlugin), qPrintable(plugin.library.errorString()));
+        QCOMPARE(plugin.text(tcpext::kNameExport), QStringLiteral("VELT4 GPS Sunucusu"));
+        QCOMPARE(plugin.text(tcpext::kVersionExport), QStringLiteral("1.01"));
+        QCOMPARE(plugin.port(), 5640);
+
+        RecordingPeer peer;
+        const QByteArray bytes = line.toLatin1();
+        QCOMPARE(plugin.command()(bytes.constData(), &c, &peer), "");
+        QCOMPARE(peer.lines, replies);
+
+        const db::Dataset stored = c.query(QStringLiteral("SELECT * FROM gpshareket ORDER BY ID"));
+        QCOMPARE(stored.recordCount() * 5, rows.size());
+        qint64 lastId = 0;
+        for (int i = 0; i < stored.recordCount(); ++i) {
+            const auto v = [&](const char* column) { return db::Dataset::toInteger(stored.valueAt(i, stored.fieldIndex(QString::fromLatin1(column)))); };
+            QCOMPARE((QList<qint64>{v("ENLEM"), v("BOYLAM"), v("KONTAK"), v("KAYNAKNO"), v("GPSID")}),
+                     (QList<qint64>{rows[5 * i], rows[5 * i + 1], rows[5 * i + 2], rows[5 * i + 3], units.value(rows[5 * i + 4])}));
+            QCOMPARE(v("PORT1") + v("PORT2") + v("YUKSEKLIK"), 0);
+            const QVariant date = stored.valueAt(i, stored.fieldIndex(QStringLiteral("TARIH")));
+            const QVariant time = stored.valueAt(i, stored.fieldIndex(QStringLiteral("SAAT")));
+            QCOMPARE(db::Dataset::toDateTime(date), QDateTime(QDate::currentDate(), QTime(0, 0)));
+            QCOMPARE(db::Dataset::toDateTime(time).date(), QDate(1900, 1, 1));
+            lastId = v("ID");
+        }
+        const bool activation = line.startsWith(QStringLiteral("M3|%1").arg(kUnit));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM gpstanim WHERE AKTIVASYON IS NOT NULL")).toInt(), activation ? 1 : 0);
+
+        const QStringList log = todaysLog(plugin.folder);
+        QCOMPARE(log.value(0), QStringLiteral("DATA:") + line);
+        if (outcome == QStringLiteral("<only the line>") || outcome.isEmpty())
+            QCOMPARE(log.size(), 1);
+        else if (outcome == QStringLiteral("<error>"))
+            QVERIFY(log.size() == 2 && log[1].startsWith(QStringLiteral("HATA:")));
+        else
+            QCOMPARE(log.mid(1), QStringList{QStringLiteral("DATA:") + line + QString(outcome).replace(QStringLiteral("<id>"), QString::number(lastId))});
+    }
+
+    void realServerOnLoopback()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 unit = addUnit(c, kUnit);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(QStringLiteral("M2|%1|4012.5|02912.5678|x|x|01\r\n").arg(kUnit).toLatin1());
+        QCOMPARE(peer.readPlain(), QStringLiteral("OK"));
+        const db::Dataset row = c.query(QStringLiteral("SELECT ENLEM, BOYLAM, GPSID FROM gpshareket"));
+        QCOMPARE(row.recordCount(), 1);
+        QCOMPARE(row.integer(QStringLiteral("ENLEM")), 40208333);
+        QCOMPARE(row.integer(QStringLiteral("BOYLAM")), 29209463);
+        QCOMPARE(row.integer(QStringLiteral("GPSID")), unit);
+        QVERIFY(todaysLog(server.folder).contains(QStringLiteral("DATA:M2|%1|4012.5|02912.5678|x|x|01").arg(kUnit)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGpsReceiver)
+#include "tst_gps_receiver.moc"

@@ -1,0 +1,99 @@
+// The device formats and coordinate conversions: each decoder's answers by key, the ignition and
+// source rules of the "M" lines, and the fields that do not convert.
+#include "gps_alici.h"
+#include "gpskayit.h"
+
+#include "frame/kayit_hatasi.h"
+
+#include <QTest>
+
+using Decoder = QString (*)(const QString&, const QString&);
+Q_DECLARE_METATYPE(Decoder)
+
+class TestGpsKayit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data()
+    {
+        QTest::addColumn<Decoder>("decoder");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("answer");
+        const Decoder c0 = gps::gps_coz0, c1 = gps::gps_coz1, c2 = gps::gps_coz2, c3 = gps::gps_coz3;
+        const QString type1 = QStringLiteral("1,123@sim,151226,101500,752400000,795600000");
+        QTest::newRow("comma unit") << c0 << type1 << "noktaid" << "123";
+        QTest::newRow("comma date") << c0 << type1 << "tarih" << "151226";
+        QTest::newRow("comma time") << c0 << type1 << "saat" << "101500";
+        QTest::newRow("comma latitude") << c0 << type1 << "enlem" << "41000000";
+        QTest::newRow("comma longitude") << c0 << type1 << "boylam" << "29000000";
+        QTest::newRow("comma unknown key") << c0 << type1 << "hiz" << "";
+        const QString type3 = QStringLiteral("3,9,d,t,x,x,x,x,752400000,795600000");
+        QTest::newRow("type 3 latitude") << c0 << type3 << "enlem" << "41000000";
+        QTest::newRow("type 6 longitude") << c0 << QString(type3).replace(0, 1, u'6') << "boylam" << "29000000";
+        const QString type2 = QStringLiteral("2,9,d,t,752400000,795600000,x,x,500,500,x,x,500,500,x,x,*,*");
+        QTest::newRow("type 2 longitudes") << c0 << type2 << "boylam" << "29000000|29000138|29000277|";
+        QTest::newRow("type 2 latitudes") << c0 << type2 << "enlem" << "41000000|41000138|41000277|";
+        QTest::newRow("other type") << c0 << QStringLiteral("7,9,d,t,752400000,795600000") << "enlem" << "";
+        QTest::newRow("VELT1 latitude") << c1 << QStringLiteral("VELT1,77,41.05,29.5") << "enlem" << "41050000";
+        QTest::newRow("VELT1 short degrees") << c1 << QStringLiteral("VELT1,77,4.5,29.5") << "enlem" << "45000000";
+        QTest::newRow("VELT1 longitude") << c1 << QStringLiteral("VELT1,77,41.05,29.5") << "boylam" << "29500000";
+        QTest::newRow("L2 comma decimals") << c2 << QStringLiteral("L2|77|41,05|29.5") << "enlem" << "41050000";
+        QTest::newRow("L2 unit") << c2 << QStringLiteral("L2|77|41,05|29.5") << "noktaid" << "77";
+        const QString m2 = QStringLiteral("M2|5|4012.5|02912.5678|x|x|01");
+        QTest::newRow("M latitude") << c3 << m2 << "enlem" << "40208333";
+        QTest::newRow("M longitude") << c3 << m2 << "boylam" << "29209463";
+        QTest::newRow("M2 status off") << c3 << m2 << "kontak" << "0";
+        QTest::newRow("M2 status wins over K") << c3 << m2 + QStringLiteral("|K=11") << "kontak" << "0";
+        QTest::newRow("M2 K on") << c3 << QStringLiteral("M2|5|a|b|x|x|x1|K=11") << "kontak" << "1";
+        QTest::newRow("M2 K source") << c3 << QStringLiteral("M2|5|a|b|x|x|x1|K=11") << "kaynak" << "1";
+        QTest::newRow("M2 K off") << c3 << QStringLiteral("M2|5|a|b|x|x|x1|K=03") << "kontak" << "0";
+        QTest::newRow("M2 K short") << c3 << QStringLiteral("M2|5|a|b|K=1") << "kaynak" << "0";
+        QTest::newRow("M2 K empty") << c3 << QStringLiteral("M2|5|a|b|K=") << "kontak" << "1";
+        QTest::newRow("M2 plain ignition") << c3 << QStringLiteral("M2|5|a|b") << "kontak" << "1";
+        QTest::newRow("M2 plain source") << c3 << QStringLiteral("M2|5|a|b") << "kaynak" << "0";
+        QTest::newRow("M1 ignition") << c3 << QStringLiteral("M1|5|a|b|x|x|01") << "kontak" << "1";
+        QTest::newRow("M1 source") << c3 << QStringLiteral("M1|5|a|b|K=12") << "kaynak" << "0";
+        QTest::newRow("M3 source") << c3 << QStringLiteral("M3|5") << "kaynak" << "1";
+    }
+    void answers()
+    {
+        QFETCH(Decoder, decoder);
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        QFETCH(QString, answer);
+        QCOMPARE(decoder(line, key), answer);
+    }
+
+    void conversions()
+    {
+        QCOMPARE(gps::koordinat_saniye(QStringLiteral("795600000")), QStringLiteral("41000000"));
+        QCOMPARE(gps::koordinat_sekiz(QStringLiteral("123456789")), QStringLiteral("12345678"));
+        QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("4012.34")), QStringLiteral("40205667"));
+        QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("N4012.5")), QStringLiteral("40208333"));
+        QCOMPARE(gps::alan_sayisi(QStringLiteral("a|b|"), QStringLiteral("|")), 3);
+        QCOMPARE(gps::alan_sayisi(QString(), QStringLiteral("|")), 1);
+        // What does not convert raises, whatever the key.
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QStringLiteral("0512.5")));
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString()));
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_saniye(QStringLiteral("12a")));
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_sekiz(QStringLiteral("4x.5")));
+        for (const char* key : {"noktaid", "tarih", "enlem"})
+            QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::gps_coz0(QStringLiteral("x,1,d,t,1,2"), QString::fromLatin1(key)));
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi,
+                                 gps::gps_coz0(QStringLiteral("2,9,d,t,752400000,795600000,x,x,5x0"), QStringLiteral("boylam")));
+    }
+
+    void deviceKinds()
+    {
+        const QList<std::pair<QString, int>> cases{
+            {QStringLiteral("1,5,d,t,1,2"), 0},   {QStringLiteral("VELT1,5,41,29"), 1}, {QStringLiteral("L2|5|41|29"), 2},
+            {QStringLiteral("M2|5|4012|2912"), 3}, {QStringLiteral("M1|5"), 4},          {QStringLiteral("M3|5"), 5},
+            {QStringLiteral("VELT2,5"), 0},        {QStringLiteral("m2|5"), 0}};
+        for (const auto& [line, kind] : cases)
+            QCOMPARE(gps::cihaz_turu(line), kind);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGpsKayit)
+#include "tst_gpskayit.moc"
