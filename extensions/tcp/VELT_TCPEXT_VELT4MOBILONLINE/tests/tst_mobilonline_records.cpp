@@ -128,6 +128,7 @@ private slots:
         const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
         const qint64 customer = addRow(c, QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
         HandlerScope sf(QStringLiteral("SF"), writeMovement);
+        HandlerScope none(QStringLiteral("SS"), {});
         line.replace(QStringLiteral("<t>"), QString::number(t)).replace(QStringLiteral("<c>"), QString::number(customer));
         newLogTexts();
         bool wasClosed = false;
