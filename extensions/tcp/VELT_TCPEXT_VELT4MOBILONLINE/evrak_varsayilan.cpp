@@ -71,6 +71,12 @@ QString kayit_log_metni(const db::Dataset& terminal, const QString& islemMetni, 
     return text + QStringLiteral(", ") + evrakNo + u']';
 }
 
+void calistir(db::Connection& connection, const QString& sql, const QVariantList& params)
+{
+    if (!connection.exec(sql, params))
+        throw tcpext::KayitHatasi(connection.lastError());
+}
+
 void baslikSonrasiKancasi(std::function<void(const QString&)> kanca)
 {
     QMutexLocker lock(&kancaMutex);

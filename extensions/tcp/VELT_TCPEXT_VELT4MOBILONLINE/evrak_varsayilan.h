@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -32,6 +33,9 @@ QString ozelkod_secimi(qint64 calismaSekli, const QString& terminalDegeri, const
 // "(KOD) ISIM" + islemMetni + "(CHKOD) CHUNVAN, " + evrakNo + "]", a missing row's part empty.
 QString kayit_log_metni(const db::Dataset& terminal, const QString& islemMetni, const Musteri& musteri,
                         const QString& evrakNo);
+
+// Runs one bound statement; a database error raises KayitHatasi with its message.
+void calistir(db::Connection& connection, const QString& sql, const QVariantList& params);
 
 // Called after a document header is written (tests make a record fail there); empty normally.
 void baslikSonrasiKancasi(std::function<void(const QString& tablo)> kanca);

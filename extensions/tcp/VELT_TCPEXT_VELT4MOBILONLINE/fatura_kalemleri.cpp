@@ -2,6 +2,7 @@
 // rounded sums of the unrounded line amounts) and the account movement's side of the total.
 #include "fatura_kaydet.h"
 
+#include "evrak_varsayilan.h"
 #include "fatura_turu.h"
 #include "velt_evrakkayit.h"
 
@@ -117,12 +118,6 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     v.ekle(QStringLiteral("stokhareket"));
     top.brut += tutar.toplam;
     top.net += tutar.matrah;
-}
-
-void calistir(db::Connection& c, const QString& sql, const QVariantList& params)
-{
-    if (!c.exec(sql, params))
-        throw tcpext::KayitHatasi(c.lastError());
 }
 
 } // namespace

@@ -132,12 +132,6 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     return v.ekle(QStringLiteral("fatura"));
 }
 
-void calistir(db::Connection& c, const QString& sql, const QVariantList& params)
-{
-    if (!c.exec(sql, params))
-        throw tcpext::KayitHatasi(c.lastError());
-}
-
 // The stored document this terminal may change: its account movement ID; -1 when it may not
 // (logged by the check), nullopt when there is none.
 std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint64 id)

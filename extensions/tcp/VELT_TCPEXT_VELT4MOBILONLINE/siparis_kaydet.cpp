@@ -125,12 +125,6 @@ QList<std::pair<QString, QVariant>> basliklar(const SiparisKaydi& k, const Muste
             {QStringLiteral("ODEMESEKLICEKSENETGUN"), k.odemeGun}};
 }
 
-void calistir(db::Connection& c, const QString& sql, const QVariantList& params)
-{
-    if (!c.exec(sql, params))
-        throw tcpext::KayitHatasi(c.lastError());
-}
-
 // A new header with the creating user, or the changed one with the changing user, both at the
 // database's time.
 qint64 baslikYaz(db::Connection& c, const SiparisKaydi& k, const Musteri& m, qint64 id)

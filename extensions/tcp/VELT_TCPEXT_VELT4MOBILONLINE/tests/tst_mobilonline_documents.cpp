@@ -3,6 +3,7 @@
 // deletions with the ownership check, unreadable records and a failure after the header.
 #include "evrak_varsayilan.h"
 #include "kayit_dagitici.h"
+#include "plugin_log_reader.h"
 #include "recording_peer.h"
 
 #include "frame/eklenti_log.h"
@@ -52,6 +53,13 @@ struct Fixture {
     {
         c.exec(QStringLiteral("UPDATE terminal SET %1=? WHERE ID=?").arg(column), {value, terminal});
     }
+    // <t>, <c> and <s> of a line become the terminal, the customer and the plain stock card.
+    void fill(QString& l) const
+    {
+        l.replace(QStringLiteral("<t>"), QString::number(terminal))
+            .replace(QStringLiteral("<c>"), QString::number(customer))
+            .replace(QStringLiteral("<s>"), QString::number(stock));
+    }
     // "<code>;<op>;<id>|<terminal>|<customer>|<rest>"
     QString line(const QString& head, const QString& rest, qint64 t = 0) const
     {
@@ -93,22 +101,9 @@ class TestMobilOnlineDocuments : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    qint64 logSize = 0;
+    PluginLogReader log_{dir.filePath(QStringLiteral("PLG"))};
 
-    QStringList newLogTexts()
-    {
-        QFile f(tcpext::EklentiLog(dir.filePath(QStringLiteral("PLG")), mobil::eklentiTanimi())
-                    .dosyaYolu(QDateTime::currentDateTime()));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        f.seek(logSize);
-        const QByteArray bytes = f.readAll();
-        logSize += bytes.size();
-        QStringList texts;
-        for (const QString& l : text::fromCp1254(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            texts << l.mid(31);
-        return texts;
-    }
+    QStringList newLogTexts() { return log_.newTexts(); }
 
 private slots:
     void initTestCase()
@@ -393,9 +388,7 @@ private slots:
         QFETCH(QString, line);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
-        line.replace(QStringLiteral("<t>"), QString::number(f.terminal))
-            .replace(QStringLiteral("<c>"), QString::number(f.customer))
-            .replace(QStringLiteral("<s>"), QString::number(f.stock));
+        f.fill(line);
         newLogTexts();
         QCOMPARE(f.send(line), QByteArrayList{});
         QCOMPARE(f.rows(), 0);
@@ -414,9 +407,7 @@ private slots:
         QFETCH(QString, rest);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
-        rest.replace(QStringLiteral("<t>"), QString::number(f.terminal))
-            .replace(QStringLiteral("<c>"), QString::number(f.customer))
-            .replace(QStringLiteral("<s>"), QString::number(f.stock));
+        f.fill(rest);
         mobil::baslikSonrasiKancasi([](const QString& tablo) { throw tcpext::KayitHatasi(QStringLiteral("kesildi ") + tablo); });
         const QByteArrayList replies = f.send(rest);
         mobil::baslikSonrasiKancasi({});
