@@ -2,7 +2,9 @@
 // read by every connection thread under one lock.
 #include "kayit_kodlari.h"
 
+#include "fatura_kaydet.h"
 #include "gpskonum.h"
+#include "siparis_kaydet.h"
 
 #include <QHash>
 #include <QMutex>
@@ -16,7 +18,14 @@ QMutex registryMutex;
 QHash<QString, KayitIsleyici>& registry()
 {
     // The handlers built so far; every other code answers 0 until its handler joins here.
-    static QHash<QString, KayitIsleyici> handlers{{QStringLiteral("GPSETK"), gpskonum_kaydet}};
+    static QHash<QString, KayitIsleyici> handlers = [] {
+        QHash<QString, KayitIsleyici> h{{QStringLiteral("GPSETK"), gpskonum_kaydet}};
+        for (const char* kod : {"SF", "PS", "AF", "SIF", "AIF", "SI", "AI", "SII", "AII"})
+            h.insert(QString::fromLatin1(kod), fatura_kaydet);
+        for (const char* kod : {"SS", "AS", "SD"})
+            h.insert(QString::fromLatin1(kod), siparis_kaydet);
+        return h;
+    }();
     return handlers;
 }
 

@@ -3,6 +3,7 @@
 // guard (also from two connections at once) and the ownership check.
 #include "kayit_dagitici.h"
 #include "kayit_kodlari.h"
+#include "plugin_log_reader.h"
 #include "recording_peer.h"
 #include "sahiplik.h"
 
@@ -54,27 +55,9 @@ class TestMobilOnlineRecords : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    qint64 logSize = 0;
+    PluginLogReader log_{dir.filePath(QStringLiteral("PLG"))};
 
-    QString logPath() const
-    {
-        return tcpext::EklentiLog(dir.filePath(QStringLiteral("PLG")), mobil::eklentiTanimi())
-            .dosyaYolu(QDateTime::currentDateTime());
-    }
-    // The log texts (without their stamp) written since the last call.
-    QStringList newLogTexts()
-    {
-        QFile f(logPath());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        f.seek(logSize);
-        const QByteArray bytes = f.readAll();
-        logSize += bytes.size();
-        QStringList texts;
-        for (const QString& l : text::fromCp1254(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            texts << l.mid(31);
-        return texts;
-    }
+    QStringList newLogTexts() { return log_.newTexts(); }
     static qint64 addRow(db::Connection& c, const QString& table, const QStringList& columns, const QVariantList& values)
     {
         const qint64 id = c.insert(table, columns, values);
@@ -128,6 +111,7 @@ private slots:
         const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
         const qint64 customer = addRow(c, QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
         HandlerScope sf(QStringLiteral("SF"), writeMovement);
+        HandlerScope none(QStringLiteral("SS"), {});
         line.replace(QStringLiteral("<t>"), QString::number(t)).replace(QStringLiteral("<c>"), QString::number(customer));
         newLogTexts();
         bool wasClosed = false;

@@ -1,0 +1,319 @@
+// Mobile records: T terminals (default 200) each send M sales invoices of 5 lines (default 50)
+// to the online mobile-records extension over loopback, one in ten twice; prints records per
+// second, latency median and 99th percentile, checks replies and stored rows, and compares with
+// the engine's own C API writing the same rows, one transaction per record.
+#include "db/connection.h"
+#include "db/connection_text.h"
+#include "dbupdate/firm_schema.h"
+#include "settings_file.h"
+#include "text/cp1254.h"
+#include "velt_server_service.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kLines = 5;
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The firm's cards: terminals, customers (one each) and kLines stock cards.
+bool fillCards(db::Connection& c, int terminals)
+{
+    for (int i = 1; i <= terminals; ++i)
+        if (c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("DEPOID")},
+                     {QStringLiteral("T%1").arg(i), QStringLiteral("Terminal %1").arg(i), 1}) <= 0
+            || c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD"), QStringLiteral("CHUNVAN")},
+                        {QStringLiteral("C%1").arg(i), QStringLiteral("Müşteri %1").arg(i)}) <= 0)
+            return false;
+    for (int i = 1; i <= kLines; ++i)
+        if (c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0}) <= 0)
+            return false;
+    return true;
+}
+
+QByteArray record(int terminal, int n)
+{
+    QString line = QStringLiteral("SF;K;0|%1|%1|B%1-%2æ0æ0æææ|0|0").arg(terminal).arg(n);
+    for (int l = 1; l <= kLines; ++l)
+        line += QStringLiteral("|%1æ18æ%2æADETæ10,5æ0æxæ0æ0æ0æ").arg(l).arg(l + n % 3);
+    return text::toCp1254(line) + "\r\n";
+}
+
+struct Figures {
+    int records = 0, errors = 0, resendMismatch = 0;
+    double perSecond = 0, median = 0, p99 = 0;
+};
+
+Figures terminalsRun(quint16 port, int terminals, int perTerminal, QList<qint64>& ids)
+{
+    QMutex mutex;
+    QList<double> latencies;
+    std::atomic<int> errors{0}, mismatch{0};
+    QList<QThread*> threads;
+    QElapsedTimer total;
+    total.start();
+    for (int t = 1; t <= terminals; ++t) {
+        threads << QThread::create([&, t] {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port);
+            if (!s.waitForConnected(10000)) {
+                errors += perTerminal;
+                return;
+            }
+            auto ask = [&](const QByteArray& line) -> QByteArray {
+                s.write(line);
+                while (!s.canReadLine())
+                    if (!s.waitForReadyRead(60000))
+                        return {};
+                return s.readLine().trimmed();
+            };
+            for (int n = 0; n < perTerminal; ++n) {
+                const QByteArray line = record(t, n);
+                QElapsedTimer lt;
+                lt.start();
+                const QByteArray reply = ask(line);
+                const double ms = lt.nsecsElapsed() / 1e6;
+                if (!reply.startsWith("OK!")) {
+                    ++errors;
+                    continue;
+                }
+                if (n % 10 == 0 && ask(line) != reply)
+                    ++mismatch;
+                QMutexLocker lock(&mutex);
+                latencies << ms;
+                ids << reply.mid(3).chopped(1).toLongLong();
+            }
+            s.write("X\r\n");
+            s.waitForBytesWritten(1000);
+        });
+        threads.last()->start();
+    }
+    for (QThread* t : threads) {
+        while (!t->wait(10))
+            QCoreApplication::processEvents(); // the service's listeners run on this thread
+        delete t;
+    }
+    Figures f;
+    f.perSecond = latencies.size() / (total.nsecsElapsed() / 1e9);
+    std::sort(latencies.begin(), latencies.end());
+    const auto pick = [&](double q) {
+        return latencies.isEmpty() ? 0.0 : latencies.at(std::min<qsizetype>(latencies.size() - 1, qsizetype(q * latencies.size())));
+    };
+    f.records = int(latencies.size());
+    f.median = pick(0.5);
+    f.p99 = pick(0.99);
+    f.errors = errors;
+    f.resendMismatch = mismatch;
+    return f;
+}
+
+// The statements of one record as the handler writes them, for the raw C API runs.
+const char* kMovement = "INSERT INTO carihareket (CHID,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,ODENDIMI,TERMINALID,TIP) "
+                        "VALUES (%1,'Online Terminal Satış Faturası',1,'Fatura',%2,0,%1,'F2') RETURNING ID";
+const char* kHeader = "INSERT INTO fatura (CHID,DEPOID,FATURANO,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,CHISLEMID,TERMINALID,DURUM) "
+                      "VALUES (%1,1,%2,'Online Terminal Satış Faturası',2,'Satış',%3,%1,1) RETURNING ID";
+const char* kLine = "INSERT INTO stokhareket (STOKID,DEPOID,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,CHID,CHISLEMID,FATURAID,BIRIM,FIYAT,"
+                    "MIKTAR,TUTAR,KDVORAN,KDVMIKTAR,TOTAL,CIKANMIKTAR,GIRENMIKTAR,GC,TIP) VALUES "
+                    "(%1,1,2,'Fatura',%2,%3,%4,%5,'ADET',10.5,2,21,18,3.78,24.78,2,0,'Çıkış','F2')";
+const char* kHeaderTotal = "UPDATE fatura SET FATURATOPLAM=123.9,KDVTOPLAM=18.9,MATRAHTOPLAM=105 WHERE ID=%1";
+const char* kMovementTotal = "UPDATE carihareket SET BORC=123.9,ALACAK=0 WHERE ID=%1";
+
+// One engine's raw run: `exec` runs a statement and answers the ID it returned (or 0).
+double rawRate(int records, const std::function<qint64(const QByteArray&)>& exec)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int r = 0; r < records; ++r) {
+        const QString no = QStringLiteral("'R%1'").arg(r);
+        const QString c = QString::number(r % 200 + 1);
+        exec("BEGIN");
+        const qint64 m = exec(QString::fromUtf8(kMovement).arg(c, no).toUtf8());
+        const qint64 h = exec(QString::fromUtf8(kHeader).arg(c, no).arg(m).toUtf8());
+        for (int l = 1; l <= kLines; ++l)
+            exec(QString::fromUtf8(kLine).arg(l).arg(no, c).arg(m).arg(h).toUtf8());
+        exec(QString::fromUtf8(kHeaderTotal).arg(h).toUtf8());
+        exec(QString::fromUtf8(kMovementTotal).arg(m).toUtf8());
+        exec("COMMIT");
+    }
+    return records / (t.nsecsElapsed() / 1e9);
+}
+
+double sqliteRaw(const QString& file, int records)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &h) != SQLITE_OK)
+        return 0;
+    sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    const double rate = rawRate(records, [h](const QByteArray& sql) -> qint64 {
+        sqlite3_stmt* st = nullptr;
+        qint64 id = 0;
+        if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            id = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return id;
+    });
+    sqlite3_close(h);
+    return rate;
+}
+
+double postgresRaw(const db::ConnectionText& text, int records)
+{
+    QString host = text.server(), port = QStringLiteral("5432");
+    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
+        port = host.mid(colon + 1);
+        host = host.left(colon);
+    }
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(), text.password().toUtf8()};
+    const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
+    PGconn* pg = PQconnectdbParams(keys, vals, 0);
+    if (PQstatus(pg) != CONNECTION_OK) {
+        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+        PQfinish(pg);
+        return 0;
+    }
+    const double rate = rawRate(records, [pg](const QByteArray& sql) -> qint64 {
+        PGresult* r = PQexec(pg, sql.constData());
+        const qint64 id = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? atoll(PQgetvalue(r, 0, 0)) : 0;
+        PQclear(r);
+        return id;
+    });
+    PQfinish(pg);
+    return rate;
+}
+
+// The firm text of the settings file for a connection text.
+QString firmText(const QString& connectionText)
+{
+    const db::ConnectionText t = db::ConnectionText::parse(connectionText);
+    return QStringLiteral("VELTSERVERFIRMA|1|1|") + t.server() + u'|' + t.value(QStringLiteral("Initial Catalog")) + u'|'
+           + t.value(QStringLiteral("User ID")) + u'|' + t.value(QStringLiteral("Password"))
+           + QStringLiteral("|1|BENCH|Bench|2026|0|0000|0|");
+}
+
+bool firmDatabase(const QString& text, int terminals)
+{
+    QString error;
+    db::Connection c;
+    if (!db::Connection::createDatabase(text, &error) || !c.open(text) || !dbupdate::createFirmSchema(c, &error)
+        || !fillCards(c, terminals)) {
+        std::fprintf(stderr, "firm database: %s %s\n", qPrintable(error), qPrintable(c.lastError()));
+        return false;
+    }
+    return true;
+}
+
+// Runs the terminals against the service over the firm database and checks what was stored.
+bool serviceRun(QCoreApplication&, const QString& engine, const QString& text, int terminals, int perTerminal,
+                double baseline)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("PLG")));
+    QFile::copy(QStringLiteral(VELT_BENCH_PLUGIN), dir.filePath(QStringLiteral("PLG/VELT_TCPEXT_VELT4MOBILONLINE.so")));
+    server::ServiceOptions options;
+    options.folder = dir.path();
+    options.adminPort = freePort();
+    options.clientPort = freePort();
+    options.adminAddress = options.clientAddress = options.tcpAddress = QHostAddress::LocalHost;
+    options.tcpLimits.maxPerAddress = 0; // every terminal of the run comes from loopback
+    options.tcpLimits.maxConnections = 0;
+    const quint16 port = freePort();
+    const server::SettingsFileFormat format(options.settingsFiles());
+    format.write(dir.filePath(QStringLiteral("Firma.VELTSYS")), {firmText(text)});
+    format.write(dir.filePath(QStringLiteral("TcpServer.VELTSYS")),
+                 {QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=1|PORT=%1|OTOMATIKBASLAT=1|DLL=VELT_TCPEXT_VELT4MOBILONLINE.dll|").arg(port)});
+    server::VeltServerService service(options);
+    service.start();
+    QElapsedTimer wait;
+    wait.start();
+    for (QTcpSocket probe; wait.elapsed() < 10000; QThread::msleep(50)) {
+        QCoreApplication::processEvents();
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        if (probe.waitForConnected(200))
+            break;
+    }
+    QList<qint64> ids;
+    const Figures f = terminalsRun(port, terminals, perTerminal, ids);
+    service.stop();
+
+    db::Connection c;
+    c.open(text);
+    const qint64 headers = c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toLongLong();
+    const qint64 lines = c.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket")).toLongLong();
+    const qint64 expected = qint64(terminals) * perTerminal;
+    QList<qint64> distinct = ids;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const qint64 lost = std::max<qint64>(0, expected - headers);
+    const qint64 duplicated = std::max<qint64>(0, headers - expected) + (ids.size() - distinct.size());
+    std::printf("%s: %d terminals x %d invoices of %d lines (one in ten sent twice)\n", qPrintable(engine), terminals,
+                perTerminal, kLines);
+    std::printf("  records per second: %.1f   latency median %.2f ms, p99 %.2f ms\n", f.perSecond, f.median, f.p99);
+    std::printf("  replies not OK: %d, resends answered with another ID: %d\n", f.errors, f.resendMismatch);
+    std::printf("  stored: %lld headers, %lld lines; lost %lld, duplicated %lld\n", headers, lines, lost, duplicated);
+    std::printf("  raw C API baseline: %.1f records per second; ratio %.2f (target 0.50)\n", baseline,
+                baseline > 0 ? f.perSecond / baseline : 0.0);
+    return f.errors == 0 && f.resendMismatch == 0 && lost == 0 && duplicated == 0 && lines == expected * kLines;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int perTerminal = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    const int terminals = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
+    const int rawRecords = terminals * perTerminal;
+    bool ok = true;
+
+    QTemporaryDir dir;
+    const QString sqlite = QStringLiteral("Provider=QSQLITE;Initial Catalog=firma;Data Source=sqlite:") + dir.path();
+    const QString sqliteRawText = QStringLiteral("Provider=QSQLITE;Initial Catalog=ham;Data Source=sqlite:") + dir.path();
+    if (!firmDatabase(sqlite, terminals) || !firmDatabase(sqliteRawText, terminals))
+        return 1;
+    const double sqliteBase = sqliteRaw(db::Connection::sqliteFilePath(db::ConnectionText::parse(sqliteRawText)), rawRecords);
+    ok &= serviceRun(app, QStringLiteral("SQLite"), sqlite, terminals, perTerminal, sqliteBase);
+
+    const QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
+    if (pg.isEmpty()) {
+        std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
+        return ok ? 0 : 1;
+    }
+    db::ConnectionText text = db::ConnectionText::parse(pg);
+    const QString base = QStringLiteral("velt_mobile_%1_").arg(QCoreApplication::applicationPid());
+    text.setValue(QStringLiteral("Initial Catalog"), base + QStringLiteral("raw"));
+    const QString pgRawText = text.toString();
+    text.setValue(QStringLiteral("Initial Catalog"), base + QStringLiteral("firm"));
+    const QString pgText = text.toString();
+    if (firmDatabase(pgRawText, terminals) && firmDatabase(pgText, terminals)) {
+        const double pgBase = postgresRaw(db::ConnectionText::parse(pgRawText), rawRecords);
+        ok &= serviceRun(app, QStringLiteral("PostgreSQL"), pgText, terminals, perTerminal, pgBase);
+    } else {
+        ok = false;
+    }
+    db::Connection::dropDatabase(pgRawText);
+    db::Connection::dropDatabase(pgText);
+    return ok ? 0 : 1;
+}

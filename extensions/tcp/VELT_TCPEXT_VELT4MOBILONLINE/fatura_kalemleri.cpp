@@ -1,0 +1,149 @@
+// The stock movement of every document line with its roundings, then the header totals (the
+// rounded sums of the unrounded line amounts) and the account movement's side of the total.
+#include "fatura_kaydet.h"
+
+#include "evrak_varsayilan.h"
+#include "fatura_turu.h"
+#include "velt_evrakkayit.h"
+
+#include "frame/kayit_hatasi.h"
+#include "frame/kayit_verisi.h"
+#include "frame/sayilar.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace mobil {
+
+namespace {
+
+double r2(double x) { return tcpext::yuvarla_basamak(-2, x); }
+double r3(double x) { return tcpext::yuvarla_basamak(-3, x); }
+double r4(double x) { return tcpext::yuvarla_basamak(-4, x); }
+
+struct Ambalaj {
+    bool var = false;
+    QString birim;
+};
+
+// The packaging of a stock card, read once per card and record; no card: not packaged.
+Ambalaj ambalaj_oku(db::Connection& c, qint64 stokId, QHash<qint64, Ambalaj>& okunan)
+{
+    if (const auto it = okunan.constFind(stokId); it != okunan.constEnd())
+        return *it;
+    db::Dataset row;
+    if (!c.query(QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1 FROM stoktanim WHERE ID=?"), row, {stokId}))
+        throw tcpext::KayitHatasi(c.lastError());
+    Ambalaj a;
+    if (!row.isEmpty()) {
+        row.first();
+        a.var = row.boolean(QStringLiteral("AMBALAJLIBIRIM"));
+        a.birim = a.var ? row.text(QStringLiteral("AMBALAJBIRIM1")) : QString();
+    }
+    okunan.insert(stokId, a);
+    return a;
+}
+
+struct Toplamlar {
+    double brut = 0, net = 0;
+};
+
+void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, const Ambalaj& a, qint64 faturaId,
+                 qint64 cariId, Toplamlar& top)
+{
+    const FaturaTuru& t = *k.tur;
+    const double q = r3(l.miktar);
+    const double p = r4(l.fiyat);
+    const KalemTutarlari tutar = kalem_hesapla(k.kdvDahil, r2(p * q), double(l.kdvOrani), k.iskonto1, k.iskonto2,
+                                               l.iskonto1, l.iskonto2, l.iskonto3);
+    const double paket = a.var ? r3(l.ambalajMiktar) : 0;
+    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    tcpext::KayitVerisi v(c);
+    v.EkleAlanN(QStringLiteral("STOKID"), l.stokId);
+    v.EkleAlanN(QStringLiteral("DEPOID"), k.depoId);
+    v.EkleAlanN(QStringLiteral("ISLEMTIPI"), t.fatura() ? 2 : 4);
+    v.EkleAlanA(QStringLiteral("ISLEMTIPIA"), t.fatura() ? QStringLiteral("Fatura") : QStringLiteral("İrsaliye"));
+    v.EkleAlanA(QStringLiteral("ACIKLAMA1"), QString::fromUtf8(t.stokAciklama));
+    v.EkleAlanA(QStringLiteral("EVRAKNO"), k.evrakNo);
+    v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
+    v.EkleAlanN(QStringLiteral("CHISLEMID"), cariId);
+    v.EkleAlanN(QStringLiteral("FATURAID"), faturaId);
+    v.EkleAlanA(QStringLiteral("BIRIM"), l.birim);
+    v.EkleAlanA(QStringLiteral("BIRIM2"), l.birim2);
+    v.EkleAlanF(QStringLiteral("FIYAT"), p);
+    v.EkleAlanF(QStringLiteral("FIYAT2"), r4(l.fiyat2));
+    v.EkleAlanF(QStringLiteral("MIKTAR"), q);
+    v.EkleAlanF(QStringLiteral("MIKTAR2"), r3(l.miktar2));
+    v.EkleAlanF(QStringLiteral("TUTAR"), r2(tutar.matrah));
+    v.EkleAlanD(QStringLiteral("TARIH"), bugun);
+    v.EkleAlanD(QStringLiteral("FTARIH"), bugun);
+    v.EkleAlanF(QStringLiteral("KDVORAN"), r2(double(l.kdvOrani)));
+    v.EkleAlanF(QStringLiteral("KDVMIKTAR"), r2(tutar.kdv));
+    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), r2(k.iskonto1));
+    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), r2(k.iskonto2));
+    v.EkleAlanF(QStringLiteral("ISKONTO1MIKTAR"), r2(tutar.evrakIskonto1));
+    v.EkleAlanF(QStringLiteral("ISKONTO2MIKTAR"), r2(tutar.evrakIskonto2));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO1ORAN"), r2(l.iskonto1));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO2ORAN"), r2(l.iskonto2));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO3ORAN"), r2(l.iskonto3));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO1MIKTAR"), r2(tutar.iskonto1));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO2MIKTAR"), r2(tutar.iskonto2));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO3MIKTAR"), r3(tutar.iskonto3));
+    v.EkleAlanN(QStringLiteral("SONKULLANMAID"), 0);
+    v.EkleAlanF(QStringLiteral("TOPLAMISKONTO"), 0);
+    v.EkleAlanF(QStringLiteral("TOTAL"), r2(tutar.toplam));
+    for (const char* sutun : {"CFISNO", "DFISNO", "OFISNO"})
+        v.EkleAlanN(QString::fromLatin1(sutun), 0);
+    v.EkleAlanF(QStringLiteral("CIKANMIKTAR"), t.giris ? 0 : q);
+    v.EkleAlanF(QStringLiteral("GIRENMIKTAR"), t.giris ? q : 0);
+    v.EkleAlanA(QStringLiteral("GC"), t.giris ? QStringLiteral("Giriş") : QStringLiteral("Çıkış"));
+    v.EkleAlanF(QStringLiteral("FIYATxMIKTAR"), r2(l.miktar * l.fiyat));
+    v.EkleAlanF(QStringLiteral("FATURAFIYAT"), p);
+    v.EkleAlanF(QStringLiteral("FATURAFIYAT2"), r4(l.fiyat2));
+    v.EkleAlanF(QStringLiteral("GIRENTOTAL"), t.giris ? r2(tutar.toplam) : 0);
+    v.EkleAlanF(QStringLiteral("CIKANTOTAL"), t.giris ? 0 : r2(tutar.toplam));
+    v.EkleAlanF(QStringLiteral("GIRENTUTAR"), t.giris ? r2(tutar.matrah) : 0);
+    v.EkleAlanF(QStringLiteral("CIKANTUTAR"), t.giris ? 0 : r2(tutar.matrah));
+    v.EkleAlanA(QStringLiteral("BIRIMAMBALAJ"), a.birim);
+    v.EkleAlanA(QStringLiteral("BIRIM2AMBALAJ"), a.birim);
+    v.EkleAlanF(QStringLiteral("MIKTARAMBALAJ"), paket);
+    v.EkleAlanF(QStringLiteral("MIKTAR2AMBALAJ"), paket);
+    v.EkleAlanF(QStringLiteral("GIRENMIKTARAMBALAJ"), t.giris ? paket : 0);
+    v.EkleAlanF(QStringLiteral("CIKANMIKTARAMBALAJ"), t.giris ? 0 : paket);
+    v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
+    v.EkleAlanA(QStringLiteral("TIP"), QString::fromLatin1(t.tip));
+    v.ekle(QStringLiteral("stokhareket"));
+    top.brut += tutar.toplam;
+    top.net += tutar.matrah;
+}
+
+} // namespace
+
+void fatura_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, qint64 faturaId, qint64 cariId, bool yeni)
+{
+    Toplamlar top;
+    QHash<qint64, Ambalaj> ambalajlar;
+    for (const EvrakKalemi& l : k.kalemler)
+        hareketEkle(c, k, l, ambalaj_oku(c, l.stokId, ambalajlar), faturaId, cariId, top);
+    // The creating or the changing user, at the database's own time.
+    const QString damga = (yeni ? QStringLiteral("KKULLANICI=?,KTARIHSAAT=") : QStringLiteral("DKULLANICI=?,DTARIHSAAT="))
+                          + c.dialect().now();
+    const double brut = r2(top.brut);
+    calistir(c,
+             QStringLiteral("UPDATE fatura SET FATURATOPLAM=?,KDVTOPLAM=?,MATRAHTOPLAM=?,FATURANO=?,IRSALIYENO=?,"
+                            "OZELKOD=?,HAROZELKOD=?,")
+                 + damga + QStringLiteral(" WHERE ID=?"),
+             {brut, r2(top.brut - top.net), r2(top.net), k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kullanici,
+              faturaId});
+    if (cariId == 0 || !k.tur->fatura())
+        return;
+    const bool borc = k.tur->cari == CariYon::Borc;
+    calistir(c, QStringLiteral("UPDATE carihareket SET BORC=?,ALACAK=?,EVRAKNO=?,HAROZELKOD=?,") + damga
+                    + QStringLiteral(" WHERE ID=?"),
+             {borc ? brut : 0.0, borc ? 0.0 : brut, k.evrakNo, k.harOzelKod, k.kullanici, cariId});
+}
+
+} // namespace mobil

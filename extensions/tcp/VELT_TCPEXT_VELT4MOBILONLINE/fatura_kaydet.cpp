@@ -1,0 +1,208 @@
+// Terminal invoices: the record read whole, the terminal's warehouse and special codes, the
+// account movement and header of a new document, and the change and delete flows guarded by
+// the ownership check.
+#include "fatura_kaydet.h"
+
+#include "evrak_varsayilan.h"
+#include "fatura_turu.h"
+#include "sahiplik.h"
+
+#include "frame/eklenti_log.h"
+#include "frame/kayit_hatasi.h"
+#include "frame/kayit_satiri.h"
+#include "frame/kayit_verisi.h"
+
+#include "db/connection.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace mobil {
+
+namespace {
+
+const QString kBulunamadi = QStringLiteral("Fatura bulunamadı!!!!!!!!!!!!!!");
+
+QString istekAdi(const FaturaTuru& t)
+{
+    const QString belge = QString::fromUtf8(t.belgeAdi);
+    return t.kod == QLatin1String("PS") ? belge : belge + QStringLiteral(" İsteği");
+}
+
+QString islemKelimesi(const QString& islem)
+{
+    if (islem == u'K')
+        return QStringLiteral("Yeni Kayıt");
+    return islem == u'D' ? QStringLiteral("Kayıt Düzeltme") : QStringLiteral("Kayıt Silme");
+}
+
+// Returns first the warehouse of the record code's order whose value is not 0.
+qint64 depoSecimi(const FaturaTuru& t, const db::Dataset& terminal)
+{
+    const QString kod = QString::fromLatin1(t.kod);
+    QStringList sira{QStringLiteral("DEPOID")};
+    if (kod == QLatin1String("SIF") || kod == QLatin1String("SII"))
+        sira = {QStringLiteral("IADEDEPOID"), QStringLiteral("DEPOID")};
+    else if (kod == QLatin1String("AIF") || kod == QLatin1String("AII"))
+        sira = {QStringLiteral("ALISIADEDEPOID"), QStringLiteral("IADEDEPOID"), QStringLiteral("DEPOID")};
+    for (const QString& sutun : sira)
+        if (const qint64 id = terminal.integer(sutun))
+            return id;
+    return 0;
+}
+
+FaturaKaydi kaydi_oku(const tcpext::KayitSatiri& satir, const FaturaTuru& tur)
+{
+    FaturaKaydi k;
+    k.tur = &tur;
+    k.terminalId = tcpext::tamsayi_oku(satir.alan(2));
+    k.musteriId = tcpext::tamsayi_oku(satir.alan(3));
+    k.evrakNo = satir.altAlan(4, 1);
+    k.kdvDahil = satir.altAlan(4, 2) == u'1';
+    k.ziyaretId = tcpext::tamsayi_veya(satir.altAlan(4, 3));
+    k.iskonto1 = ondalik_oku(satir.alan(5));
+    k.iskonto2 = ondalik_oku(satir.alan(6));
+    return k;
+}
+
+void varsayilanlari_al(FaturaKaydi& k, const tcpext::KayitSatiri& satir, const db::Dataset& terminal)
+{
+    k.depoId = depoSecimi(*k.tur, terminal);
+    k.harOzelKod = ozelkod_secimi(terminal.integer(QStringLiteral("HAROZELKODCALISMASEKLI")),
+                                  terminal.text(QStringLiteral("HAROZELKOD")), satir.altAlan(4, 4));
+    k.ozelKod = ozelkod_secimi(terminal.integer(QStringLiteral("FATURAOZELKODCALISMASEKLI")),
+                               terminal.text(QStringLiteral("FATURAOZELKOD")), satir.altAlan(4, 5));
+    k.kullanici = terminal.text(QStringLiteral("KOD"));
+}
+
+QDateTime bugun() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
+
+qint64 cariHareketEkle(db::Connection& c, const FaturaKaydi& k)
+{
+    tcpext::KayitVerisi v(c);
+    v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
+    v.EkleAlanA(QStringLiteral("ACIKLAMA"), QString::fromUtf8(k.tur->aciklama));
+    v.EkleAlanN(QStringLiteral("ISLEMTIPI"), 1);
+    v.EkleAlanA(QStringLiteral("ISLEMTIPIA"), QStringLiteral("Fatura"));
+    v.EkleAlanA(QStringLiteral("EVRAKNO"), k.evrakNo);
+    v.EkleAlanB(QStringLiteral("ODENDIMI"), false);
+    v.EkleAlanA(QStringLiteral("ODENDIMIA"), QStringLiteral("Hayır"));
+    v.EkleAlanD(QStringLiteral("VADETARIH"), bugun());
+    v.EkleAlanD(QStringLiteral("TARIH"), bugun());
+    v.EkleAlanN(QStringLiteral("TERMINALID"), k.terminalId);
+    v.EkleAlanN(QStringLiteral("ZIYARETID"), k.ziyaretId);
+    v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
+    v.EkleAlanA(QStringLiteral("TIP"), QString::fromLatin1(k.tur->tip));
+    return v.ekle(QStringLiteral("carihareket"));
+}
+
+qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qint64 cariId)
+{
+    tcpext::KayitVerisi v(c);
+    v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
+    v.EkleAlanN(QStringLiteral("DEPOID"), k.depoId);
+    v.EkleAlanA(QStringLiteral("FATURANO"), k.evrakNo);
+    v.EkleAlanA(QStringLiteral("IRSALIYENO"), k.evrakNo);
+    v.EkleAlanA(QStringLiteral("ACIKLAMA"), QString::fromUtf8(k.tur->aciklama));
+    for (const char* sutun : {"TARIH", "VADETARIH", "IRSALIYETARIH"})
+        v.EkleAlanD(QString::fromLatin1(sutun), bugun());
+    // A text column in the firm schema, written as the client's invoices write it.
+    v.EkleAlanA(QStringLiteral("SAAT"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    v.EkleAlanA(QStringLiteral("CH_CHUNVAN"), m.unvan);
+    v.EkleAlanA(QStringLiteral("CH_ADRES"), m.adres);
+    v.EkleAlanA(QStringLiteral("CH_VERGIDAIRESI"), m.vergiDairesi);
+    v.EkleAlanA(QStringLiteral("CH_VERGINO"), m.vergiNo);
+    v.EkleAlanA(QStringLiteral("CH_ILI"), m.il);
+    v.EkleAlanA(QStringLiteral("CH_ILCESI"), m.ilce);
+    v.EkleAlanB(QStringLiteral("KDVDAHIL"), k.kdvDahil);
+    v.EkleAlanB(QStringLiteral("KAPALIFATURA"), false);
+    v.EkleAlanB(QStringLiteral("YAZDIRILDI"), false);
+    v.EkleAlanN(QStringLiteral("CHISLEMID"), cariId);
+    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), k.iskonto1);
+    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), k.iskonto2);
+    v.EkleAlanN(QStringLiteral("ISLEMTIPI"), k.tur->islemTipi);
+    v.EkleAlanA(QStringLiteral("ISLEMTIPIA"), QString::fromUtf8(k.tur->islemTipiA));
+    v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
+    v.EkleAlanA(QStringLiteral("OZELKOD"), k.ozelKod);
+    v.EkleAlanN(QStringLiteral("TERMINALID"), k.terminalId);
+    v.EkleAlanN(QStringLiteral("ZIYARETID"), k.ziyaretId);
+    v.EkleAlanN(QStringLiteral("DURUM"), 1);
+    v.EkleAlanA(QStringLiteral("DURUMA"), QStringLiteral("Faal"));
+    return v.ekle(QStringLiteral("fatura"));
+}
+
+// The stored document this terminal may change: its account movement ID; -1 when it may not
+// (logged by the check), nullopt when there is none.
+std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint64 id)
+{
+    const Sahiplik s = sahiplik_kontrol(c, QStringLiteral("fatura"), id, k.terminalId, QStringLiteral("ISLEMTIPI"),
+                                        k.tur->islemTipi);
+    if (s == Sahiplik::Yok)
+        return std::nullopt;
+    if (s == Sahiplik::Degil)
+        return -1;
+    return c.scalar(QStringLiteral("SELECT COALESCE(CHISLEMID,0) FROM fatura WHERE ID=?"), {id}, 0).toLongLong();
+}
+
+} // namespace
+
+qint64 fatura_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir)
+{
+    const FaturaTuru* tur = faturaTuru(satir.komutKodu());
+    if (!tur)
+        return 0;
+    const QString islem = satir.islem();
+    const qint64 kayitId = satir.kayitId();
+    tcpext::eklenti_log(QStringLiteral("İşlem Tipi : ") + istekAdi(*tur));
+    FaturaKaydi k = kaydi_oku(satir, *tur);
+    if (islem != u'K' && islem != u'D' && islem != u'S')
+        return 0;
+    const db::Dataset terminal = terminal_oku(
+        c, k.terminalId,
+        {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("COALESCE(DEPOID,0) AS DEPOID"),
+         QStringLiteral("COALESCE(IADEDEPOID,0) AS IADEDEPOID"),
+         QStringLiteral("COALESCE(ALISIADEDEPOID,0) AS ALISIADEDEPOID"), QStringLiteral("HAROZELKOD"),
+         QStringLiteral("FATURAOZELKOD"), QStringLiteral("COALESCE(HAROZELKODCALISMASEKLI,0) AS HAROZELKODCALISMASEKLI"),
+         QStringLiteral("COALESCE(FATURAOZELKODCALISMASEKLI,0) AS FATURAOZELKODCALISMASEKLI")});
+    varsayilanlari_al(k, satir, terminal);
+    const Musteri musteri = musteri_oku(c, k.musteriId);
+    const QString logMetni = kayit_log_metni(
+        terminal, QStringLiteral(" [") + QString::fromUtf8(tur->belgeAdi) + QStringLiteral(" (") + islemKelimesi(islem)
+                      + QStringLiteral(") :"),
+        musteri, k.evrakNo);
+    k.kalemler = kalemleri_oku(satir, 7);
+    const QString satirSayisi = QStringLiteral("Satır Sayısı :") + QString::number(k.kalemler.size());
+
+    if (islem == u'K') {
+        const qint64 cariId = tur->fatura() ? cariHareketEkle(c, k) : 0;
+        const qint64 faturaId = baslikEkle(c, k, musteri, cariId);
+        baslikYazildi(QStringLiteral("fatura"));
+        fatura_kalemleri_yaz(c, k, faturaId, cariId, true);
+        tcpext::eklenti_log(logMetni);
+        tcpext::eklenti_log(satirSayisi);
+        return faturaId;
+    }
+    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId);
+    if (!cariId) {
+        tcpext::eklenti_log(kBulunamadi);
+        return islem == u'D' ? -1 : -2;
+    }
+    if (*cariId < 0)
+        return -1;
+    calistir(c, QStringLiteral("DELETE FROM stokhareket WHERE FATURAID=?"), {kayitId});
+    if (islem == u'D') {
+        fatura_kalemleri_yaz(c, k, kayitId, *cariId, false);
+        tcpext::eklenti_log(logMetni);
+        tcpext::eklenti_log(satirSayisi);
+        return kayitId;
+    }
+    // The movement the document names, never one found by its number.
+    if (*cariId != 0)
+        calistir(c, QStringLiteral("DELETE FROM carihareket WHERE ID=?"), {*cariId});
+    calistir(c, QStringLiteral("DELETE FROM fatura WHERE ID=?"), {kayitId});
+    tcpext::eklenti_log(logMetni);
+    return kayitId;
+}
+
+} // namespace mobil

@@ -1,0 +1,46 @@
+// The record handler of terminal invoices, waybills and retail slips ("SF", "PS", "AF", "SIF",
+// "AIF", "SI", "AI", "SII", "AII"): a new document with its account movement and stock
+// movements, a change of its lines, or its deletion, by the record ID the terminal got back.
+#pragma once
+
+#include "evrak_kalemi.h"
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+namespace tcpext {
+class KayitSatiri;
+}
+
+namespace mobil {
+
+struct FaturaTuru;
+
+// One invoice record as read from its line, with the defaults taken from the terminal.
+struct FaturaKaydi {
+    const FaturaTuru* tur = nullptr;
+    qint64 terminalId = 0;
+    qint64 musteriId = 0;
+    QString evrakNo;
+    bool kdvDahil = false;
+    qint64 ziyaretId = 0;
+    double iskonto1 = 0, iskonto2 = 0; // document discount rates, as read
+    QList<EvrakKalemi> kalemler;
+    qint64 depoId = 0;
+    QString harOzelKod, ozelKod;
+    QString kullanici; // the terminal's KOD
+};
+
+// The document's ID (new, changed or deleted), -1 for a change of a missing document or of
+// one this terminal may not change, -2 for a deletion of a missing one, 0 for an unknown
+// operation. A field that does not read raises KayitHatasi before anything is written.
+qint64 fatura_kaydet(db::Connection& connection, const tcpext::KayitSatiri& satir);
+
+// The stock movements of the record's lines for document faturaId, then the totals and stamps
+// on the header and on account movement cariId (none when 0); yeni: creating, else changing.
+void fatura_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, qint64 faturaId, qint64 cariId,
+                          bool yeni);
+
+} // namespace mobil

@@ -1,0 +1,31 @@
+// Reads the plug-in log of a test's PLG/ folder from where the last read ended, as the texts
+// of its lines without their date and time stamp.
+#pragma once
+
+#include "kayit_dagitici.h"
+
+#include "frame/eklenti_log.h"
+#include "text/cp1254.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStringList>
+
+struct PluginLogReader {
+    QString plg;
+    qint64 size = 0;
+
+    QStringList newTexts()
+    {
+        QFile f(tcpext::EklentiLog(plg, mobil::eklentiTanimi()).dosyaYolu(QDateTime::currentDateTime()));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        f.seek(size);
+        const QByteArray bytes = f.readAll();
+        size += bytes.size();
+        QStringList texts;
+        for (const QString& l : text::fromCp1254(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            texts << l.mid(31); // "TARIH=dd.MM.yyyy,SAAT=hh:mm:ss,"
+        return texts;
+    }
+};
