@@ -6,7 +6,9 @@
 #include "browser_layout.h"
 #include "library_state.h"
 #include "map_page.h"
+#include "kontrolfrm.h"
 #include "map_settings.h"
+#include "panel_positions.h"
 #include "text_fields.h"
 
 #include <QApplication>
@@ -276,6 +278,7 @@ void Tharitafrm::haritaKur(const HaritaParametreleri& p)
         showMaximized();
     else
         show();
+    panelleriAc();  // after showing, so the panels find the map area on the screen
 }
 
 void Tharitafrm::pencereYerlestir(const HaritaParametreleri& p)
@@ -374,8 +377,17 @@ bool Tharitafrm::gosteriliyor(int indeks) const
     return indeks >= 0 && std::size_t(indeks) < gosterilen_.size() && gosterilen_[std::size_t(indeks)];
 }
 
-// The panels are opened from here once they exist; until then their buttons do nothing.
-void Tharitafrm::menu_kontrolClick() {}
+// The follow list, layers and details are opened from here once they exist; until then their
+// buttons do nothing.
+void Tharitafrm::menu_kontrolClick()
+{
+    if (!kontrolfrm) {
+        kontrolfrm = new Tkontrolfrm(this);
+        const PanelYerleri& p = panelYerleri();
+        kontrolfrm->alandaYerlestir(QRect(QPoint(2, 2), (mod_ == GecmisHaritasi ? p.naviGecmis : p.navi).yer.size()));
+    }
+    kontrolfrm->show();
+}
 void Tharitafrm::menu_kontrol2Click() {}
 void Tharitafrm::menu_katmanClick() {}
 void Tharitafrm::menu_noktadetayClick() {}
@@ -395,14 +407,56 @@ void Tharitafrm::tmr_veriyokTimer()
         gecmis_ekle(QStringLiteral("Gelen GPS verisi yok!"));
 }
 
+void Tharitafrm::panelKapandi(HaritaPaneli* panel)
+{
+    if (kontrolfrm == panel)
+        kontrolfrm = nullptr;
+}
+
+void Tharitafrm::panelleriAc()
+{
+    const PanelYerleri& p = panelYerleri();
+    if (mod_ == GenelHarita) {
+        fpos_oku();
+        if (p.navi.acik)
+            menu_kontrolClick();
+    } else if (mod_ == GecmisHaritasi) {
+        fpos_oku();
+        if (p.naviGecmis.acik)
+            menu_kontrolClick();
+        if (p.noktaDetayGecmis.acik)
+            menu_noktadetaygecmisClick();
+    } else if (mod_ == TekNoktaHaritasi && p_.takipAracPencere) {
+        menu_kontrol2Click();
+    }
+    activateWindow();
+}
+
+void Tharitafrm::panelleriKaydet()
+{
+    PanelYerleri& p = panelYerleri();
+    PanelYeri& navi = mod_ == GecmisHaritasi ? p.naviGecmis : p.navi;
+    navi.acik = !kontrolfrm.isNull();
+    if (kontrolfrm)
+        navi.yer.moveTopLeft(kontrolfrm->alandakiYer().topLeft());  // the navigation panel keeps only its place
+    if (mod_ != GecmisHaritasi)
+        p.takip.acik = p.katman.acik = p.noktaDetay.acik = false;
+    else
+        p.noktaDetayGecmis.acik = false;
+    fpos_yaz();
+}
+
 void Tharitafrm::closeEvent(QCloseEvent* olay)
 {
     if (!p_.sadeceTakip) {
+        panelleriKaydet();
         for (Tharitafrm* w : kutuphane().acikPencereler())
             if (w != this && w->acan() == this)
                 w->close();
     }
     kutuphane().kapandi(this);
+    if (kontrolfrm)
+        kontrolfrm->close();
     olay->accept();
 }
 

@@ -18,22 +18,40 @@ QString anahtar(const QString& bolum, const QString& ad, const QString& degerAdi
     return QStringLiteral("Software/VELT/%1/%2/%3").arg(bolum, ad, degerAdi);
 }
 
-QString oku(const QString& degerAdi, const QString& varsayilan)
+QString anahtarAdi(const QString& degerAdi)
 {
-    return registry_oku(QStringLiteral("DLL"), QStringLiteral("VELT_GPS_dll"), degerAdi, varsayilan);
+    return anahtar(QStringLiteral("DLL"), QStringLiteral("VELT_GPS_dll"), degerAdi);
 }
 
-void yaz(const QString& degerAdi, const QString& deger)
+// One value read as text; a missing or unusable one gets the default, which is also stored.
+QString degerOku(QSettings& s, const QString& k, const QString& varsayilan)
 {
-    registry_yaz(QStringLiteral("DLL"), QStringLiteral("VELT_GPS_dll"), degerAdi, deger);
+    const QVariant v = s.value(k);
+    switch (v.typeId()) {
+    case QMetaType::QString: return v.toString();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QString::number(v.toLongLong());
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default: break;
+    }
+    s.setValue(k, varsayilan);
+    return varsayilan;
 }
 
-int sayiOku(const QString& degerAdi, int varsayilan)
-{
-    bool ok = false;
-    const int v = oku(degerAdi, QString::number(varsayilan)).trimmed().toInt(&ok);
-    return ok ? v : varsayilan;
-}
+// The panel values of the library, all through one open settings file.
+struct PanelAyarlari {
+    QSettings s = ayarlar();
+    QString oku(const QString& ad, const QString& varsayilan) { return degerOku(s, anahtarAdi(ad), varsayilan); }
+    void yaz(const QString& ad, const QString& deger) { s.setValue(anahtarAdi(ad), deger); }
+    int sayiOku(const QString& ad, int varsayilan)
+    {
+        bool ok = false;
+        const int v = oku(ad, QString::number(varsayilan)).trimmed().toInt(&ok);
+        return ok ? v : varsayilan;
+    }
+};
 
 // The panels under their value names (FPOS_<name>, then _X, _Y, _W, _H).
 const std::pair<const char*, PanelYeri PanelYerleri::*> kPaneller[] = {
@@ -46,20 +64,7 @@ const std::pair<const char*, PanelYeri PanelYerleri::*> kPaneller[] = {
 QString registry_oku(const QString& bolum, const QString& ad, const QString& degerAdi, const QString& varsayilan)
 {
     QSettings s = ayarlar();
-    const QString k = anahtar(bolum, ad, degerAdi);
-    const QVariant v = s.value(k);
-    switch (v.typeId()) {
-    case QMetaType::QString: return v.toString();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return QString::number(v.toLongLong());
-    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
-    default: break;
-    }
-    s.setValue(k, varsayilan);
-    s.sync();
-    return varsayilan;
+    return degerOku(s, anahtar(bolum, ad, degerAdi), varsayilan);
 }
 
 void registry_yaz(const QString& bolum, const QString& ad, const QString& degerAdi, const QString& deger)
@@ -77,32 +82,34 @@ PanelYerleri& panelYerleri()
 
 void fpos_oku()
 {
+    PanelAyarlari a;
     PanelYerleri& p = panelYerleri();
     const PanelYerleri varsayilan;
     for (const auto& [adi, alan] : kPaneller) {
         const QString ad = QLatin1String(adi);
         const QRect& d = (varsayilan.*alan).yer;
         PanelYeri& y = p.*alan;
-        y.acik = oku(ad, QStringLiteral("1")) == QLatin1String("1");
-        y.yer = QRect(sayiOku(ad + QStringLiteral("_X"), d.x()), sayiOku(ad + QStringLiteral("_Y"), d.y()),
-                      sayiOku(ad + QStringLiteral("_W"), d.width()), sayiOku(ad + QStringLiteral("_H"), d.height()));
+        y.acik = a.oku(ad, QStringLiteral("1")) == QLatin1String("1");
+        y.yer = QRect(a.sayiOku(ad + QStringLiteral("_X"), d.x()), a.sayiOku(ad + QStringLiteral("_Y"), d.y()),
+                      a.sayiOku(ad + QStringLiteral("_W"), d.width()), a.sayiOku(ad + QStringLiteral("_H"), d.height()));
     }
-    p.takipMod = sayiOku(QStringLiteral("FPOS_TAKIP_MOD"), 0);
+    p.takipMod = a.sayiOku(QStringLiteral("FPOS_TAKIP_MOD"), 0);
 }
 
 void fpos_yaz()
 {
+    PanelAyarlari a;
     const PanelYerleri& p = panelYerleri();
     for (const auto& [adi, alan] : kPaneller) {
         const QString ad = QLatin1String(adi);
         const PanelYeri& y = p.*alan;
-        yaz(ad, y.acik ? QStringLiteral("1") : QStringLiteral("0"));
-        yaz(ad + QStringLiteral("_X"), QString::number(y.yer.x()));
-        yaz(ad + QStringLiteral("_Y"), QString::number(y.yer.y()));
-        yaz(ad + QStringLiteral("_W"), QString::number(y.yer.width()));
-        yaz(ad + QStringLiteral("_H"), QString::number(y.yer.height()));
+        a.yaz(ad, y.acik ? QStringLiteral("1") : QStringLiteral("0"));
+        a.yaz(ad + QStringLiteral("_X"), QString::number(y.yer.x()));
+        a.yaz(ad + QStringLiteral("_Y"), QString::number(y.yer.y()));
+        a.yaz(ad + QStringLiteral("_W"), QString::number(y.yer.width()));
+        a.yaz(ad + QStringLiteral("_H"), QString::number(y.yer.height()));
     }
-    yaz(QStringLiteral("FPOS_TAKIP_MOD"), QString::number(p.takipMod));
+    a.yaz(QStringLiteral("FPOS_TAKIP_MOD"), QString::number(p.takipMod));
 }
 
 } // namespace gps

@@ -5,6 +5,7 @@
 #include "gps/velt_gps.h"
 #include "gps_test_main.h"
 #include "haritafrm.h"
+#include "kontrolfrm.h"
 #include "library_state.h"
 #include "map_page.h"
 #include "map_settings.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSlider>
 #include <QTemporaryDir>
 
 using namespace gps;
@@ -87,6 +90,7 @@ private slots:
     {
         QCOMPARE(QByteArray(VELT_GPS_ver_surum()), QByteArray("5.00"));  // before any window
         ayarKlasorunuBelirle(ayarlar_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar_.path());
         haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<RecordingMapPage>(e); });
         ui::DialogSeam::instance().setScripted(true);
     }
@@ -354,6 +358,48 @@ private slots:
         int ctx = 0;
         VELT_GPS_ayar_sagtusislemproc([](void*, int, const char*, int, int) {}, &ctx);
         QCOMPARE(kutuphane().sagTusBaglam, static_cast<void*>(&ctx));
+    }
+
+    void panelYerleriVeNavigasyon()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        const auto deger = [&](const char* ad) {
+            return QSettings(dosyaAdi, QSettings::IniFormat)
+                .value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(ad)).toString();
+        };
+        QFile::remove(dosyaAdi);
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* takip = ac(takipHaritasi(0));
+        takip->close();
+        QVERIFY(!QFile::exists(dosyaAdi));  // a follow map writes nothing
+
+        Tharitafrm* w = yuklenmis(genelHarita({QStringLiteral("ZOOM=17")}));
+        QCOMPARE(QSettings(dosyaAdi, QSettings::IniFormat).allKeys().size(), 31);
+        QVERIFY(w->kontrolfrm && w->kontrolfrm->isVisible());
+        Tkontrolfrm* k = w->kontrolfrm;
+        QCOMPARE(k->tb_zoom->value(), 16);
+        k->btn_yaklasClick();  // at 16 nothing happens
+        QVERIFY(sayfa(w)->betikler().isEmpty());
+        k->tb_zoom->setValue(12);
+        emit k->tb_zoom->sliderReleased();
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("zoomayarla(12);")}));
+        QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Zoom Seviyesi : 12"));
+        k->close();
+        w->close();
+        QCOMPARE(deger("FPOS_NAVI"), QStringLiteral("0"));
+
+        Tharitafrm* sonraki = ac(genelHarita());
+        QVERIFY(!sonraki->kontrolfrm);  // closed last time: not reopened
+        sonraki->menu_kontrolClick();
+        sonraki->close();
+        QCOMPARE(deger("FPOS_NAVI"), QStringLiteral("1"));
+
+        Tharitafrm* gecmis = ac({QStringLiteral("GECMISHARITASI=Evet"), QStringLiteral("Bitir PARAMETRELER")});
+        QVERIFY(gecmis->kontrolfrm);
+        gecmis->kontrolfrm->alandaYerlestir(QRect(40, 30, 126, 224));
+        gecmis->close();
+        QCOMPARE(deger("FPOS_NAVIGECMIS_X") + QLatin1Char(',') + deger("FPOS_NAVIGECMIS_Y"), QStringLiteral("40,30"));
+        QCOMPARE(deger("FPOS_NAVI_X"), QStringLiteral("2"));  // the general map kept its own, at (2, 2)
     }
 
     void mesajResimleri()
