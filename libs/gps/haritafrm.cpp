@@ -6,6 +6,7 @@
 #include "browser_layout.h"
 #include "library_state.h"
 #include "map_page.h"
+#include "kontrol2frm.h"
 #include "kontrolfrm.h"
 #include "map_settings.h"
 #include "panel_positions.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -388,7 +390,6 @@ void Tharitafrm::menu_kontrolClick()
     }
     kontrolfrm->show();
 }
-void Tharitafrm::menu_kontrol2Click() {}
 void Tharitafrm::menu_katmanClick() {}
 void Tharitafrm::menu_noktadetayClick() {}
 void Tharitafrm::menu_noktadetaygecmisClick() {}
@@ -407,10 +408,21 @@ void Tharitafrm::tmr_veriyokTimer()
         gecmis_ekle(QStringLiteral("Gelen GPS verisi yok!"));
 }
 
+void Tharitafrm::menu_kontrol2Click()
+{
+    if (!kontrol2frm) {
+        kontrol2frm = new Tkontrol2frm(this);
+        kontrol2frm->alandaYerlestir(QRect(2, 226, 124, harita_panel->height() - 228));
+    }
+    kontrol2frm->show();
+}
+
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)
 {
     if (kontrolfrm == panel)
         kontrolfrm = nullptr;
+    if (kontrol2frm == panel)
+        kontrol2frm = nullptr;
 }
 
 void Tharitafrm::panelleriAc()
@@ -420,6 +432,8 @@ void Tharitafrm::panelleriAc()
         fpos_oku();
         if (p.navi.acik)
             menu_kontrolClick();
+        if (p.takip.acik)
+            menu_kontrol2Click();
     } else if (mod_ == GecmisHaritasi) {
         fpos_oku();
         if (p.naviGecmis.acik)
@@ -439,8 +453,14 @@ void Tharitafrm::panelleriKaydet()
     navi.acik = !kontrolfrm.isNull();
     if (kontrolfrm)
         navi.yer.moveTopLeft(kontrolfrm->alandakiYer().topLeft());  // the navigation panel keeps only its place
-    if (mod_ != GecmisHaritasi)
-        p.takip.acik = p.katman.acik = p.noktaDetay.acik = false;
+    if (mod_ != GecmisHaritasi) {
+        p.takip.acik = !kontrol2frm.isNull();
+        if (kontrol2frm) {
+            p.takip.yer = kontrol2frm->alandakiYer();
+            p.takipMod = kontrol2frm->rb_takipet->isChecked() ? 0 : 1;
+        }
+        p.katman.acik = p.noktaDetay.acik = false;
+    }
     else
         p.noktaDetayGecmis.acik = false;
     fpos_yaz();
@@ -457,6 +477,8 @@ void Tharitafrm::closeEvent(QCloseEvent* olay)
     kutuphane().kapandi(this);
     if (kontrolfrm)
         kontrolfrm->close();
+    if (kontrol2frm)
+        kontrol2frm->close();
     olay->accept();
 }
 

@@ -22,6 +22,7 @@ namespace gps {
 class MapPage;
 class HaritaPaneli;
 class Tkontrolfrm;
+class Tkontrol2frm;
 
 // A statement the map page refused (it has not loaded).
 struct BetikHatasi : std::runtime_error {
@@ -47,6 +48,7 @@ public:
     int takipNokta() const { return takipNokta_; }
     int klavuzNokta() const { return klavuzNokta_; }
     bool klavuzAcik() const { return klavuz_; }
+    void takipNoktaAyarla(int indeks) { takipNokta_ = indeks; }
     Tharitafrm* acan() const { return acan_; }
     const HaritaParametreleri& parametreler() const { return p_; }
     MapPage* sayfa() const { return sayfa_.get(); }
@@ -128,6 +130,7 @@ public:
     QPushButton* btn_kapat;
     QComboBox* cb_haritatipi;   // map-type selector of the built-in navigation block, never shown
     QPointer<Tkontrolfrm> kontrolfrm;  // navigation panel while open
+    QPointer<Tkontrol2frm> kontrol2frm; // follow list while open
 
 protected:
     void closeEvent(QCloseEvent* olay) override;

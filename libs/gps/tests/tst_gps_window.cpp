@@ -5,6 +5,7 @@
 #include "gps/velt_gps.h"
 #include "gps_test_main.h"
 #include "haritafrm.h"
+#include "kontrol2frm.h"
 #include "kontrolfrm.h"
 #include "library_state.h"
 #include "map_page.h"
@@ -16,7 +17,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -402,6 +408,60 @@ private slots:
         QCOMPARE(deger("FPOS_NAVI_X"), QStringLiteral("2"));  // the general map kept its own, at (2, 2)
     }
 
+    void takipListesi()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        QVERIFY(w->kontrol2frm);
+        Tkontrol2frm* t = w->kontrol2frm;
+        QCOMPARE(t->lb_liste->count(), 4);
+        QCOMPARE(t->lb_liste->item(0)->text(), QStringLiteral("<Serbest>"));
+
+        // The host's right-click operations: none for "<Serbest>", two captions for a point.
+        static QList<QPair<int, QByteArray>> cagrilar;
+        VELT_GPS_ayar_sagtusislemproc([](void*, int k, const char* id, int, int) { cagrilar.append({k, id}); }, nullptr);
+        const QStringList basliklar{QStringLiteral("Kartı Aç"), QStringLiteral("Mesaj Gönder")};
+        VELT_GPS_ayar_sagtusislemlistesi(&basliklar);
+        const auto gorunen = [t] {
+            int n = 0;
+            for (QAction* a : t->menu_islemler)
+                n += a->isVisible();
+            return n;
+        };
+        t->menuHazirla();
+        QCOMPARE(gorunen(), 0);
+        t->lb_liste->setCurrentRow(2);
+        t->menuHazirla();
+        QCOMPARE(gorunen(), 2);
+        QCOMPARE(t->menu_islemler[1]->text(), QStringLiteral("Mesaj Gönder"));
+        t->menu_islemler[1]->trigger();
+        QCOMPARE(cagrilar, (QList<QPair<int, QByteArray>>{{2, "78"}}));
+        VELT_GPS_ayar_sagtusislemproc(nullptr, nullptr);
+
+        // "Klavuzla Göster": a point gets the guide marking; "<Serbest>" removes it.
+        t->rb_klavuz->setChecked(true);
+        t->lb_listeClick();
+        t->lb_liste->setCurrentRow(0);
+        t->lb_listeClick();
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("noktaklavuzyerlestir(new GLatLng(39.9,32.5));"),
+                                                    QStringLiteral("noktaklavuzkaldir();")}));
+
+        // A double click opens a follow window that closes with its general map.
+        t->lb_liste->setCurrentRow(1);
+        t->lb_listeDblClick();
+        Tharitafrm* takip = kutuphane().acikPencereler().back();
+        QPointer<Tharitafrm> iz(takip);
+        QCOMPARE(takip->acan(), w);
+        QCOMPARE(takip->mod(), int(TakipHaritasi));
+        QCOMPARE(QRect(takip->pos(), takip->size()), QRect(300, 300, 400, 400));
+        QCOMPARE(takip->windowTitle(), QStringLiteral("Araç Bir [VELTGPS]"));
+        QVERIFY(takip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(w->takipNokta(), 0);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!iz);
+    }
+
     void mesajResimleri()
     {
         const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/gps_ekran_goruntuleri");
@@ -409,8 +469,14 @@ private slots:
         Tmesajfrm mesaj(QStringLiteral("Haritanın yüklenmesini bekleyin"));
         Tmesaj2frm bildirim(QStringLiteral("Zoom Seviyesi : 12"), 60);
         bildirim.setAttribute(Qt::WA_DeleteOnClose, false);
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        w->kontrol2frm->rb_klavuz->setChecked(true);
+        w->kontrol2frm->btn_ayar->click();
         const QList<QPair<QWidget*, QString>> pencereler{{&mesaj, QStringLiteral("mesaj.png")},
-                                                         {&bildirim, QStringLiteral("mesaj2.png")}};
+                                                         {&bildirim, QStringLiteral("mesaj2.png")},
+                                                         {w->kontrolfrm, QStringLiteral("kontrol.png")},
+                                                         {w->kontrol2frm, QStringLiteral("takip.png")}};
         for (const auto& [w, ad] : pencereler) {
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
