@@ -6,6 +6,7 @@
 #include "browser_layout.h"
 #include "library_state.h"
 #include "map_page.h"
+#include "katmanfrm.h"
 #include "kontrol2frm.h"
 #include "kontrolfrm.h"
 #include "map_settings.h"
@@ -390,7 +391,6 @@ void Tharitafrm::menu_kontrolClick()
     }
     kontrolfrm->show();
 }
-void Tharitafrm::menu_katmanClick() {}
 void Tharitafrm::menu_noktadetayClick() {}
 void Tharitafrm::menu_noktadetaygecmisClick() {}
 
@@ -417,8 +417,19 @@ void Tharitafrm::menu_kontrol2Click()
     kontrol2frm->show();
 }
 
+void Tharitafrm::menu_katmanClick()
+{
+    if (!katmanfrm) {
+        katmanfrm = new Tkatmanfrm(this);
+        katmanfrm->alandaYerlestir(panelYerleri().katman.yer);
+    }
+    katmanfrm->show();
+}
+
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)
 {
+    if (katmanfrm == panel)
+        katmanfrm = nullptr;
     if (kontrolfrm == panel)
         kontrolfrm = nullptr;
     if (kontrol2frm == panel)
@@ -434,6 +445,8 @@ void Tharitafrm::panelleriAc()
             menu_kontrolClick();
         if (p.takip.acik)
             menu_kontrol2Click();
+        if (p.katman.acik)
+            menu_katmanClick();
     } else if (mod_ == GecmisHaritasi) {
         fpos_oku();
         if (p.naviGecmis.acik)
@@ -459,7 +472,10 @@ void Tharitafrm::panelleriKaydet()
             p.takip.yer = kontrol2frm->alandakiYer();
             p.takipMod = kontrol2frm->rb_takipet->isChecked() ? 0 : 1;
         }
-        p.katman.acik = p.noktaDetay.acik = false;
+        p.katman.acik = !katmanfrm.isNull();
+        if (katmanfrm)
+            p.katman.yer = katmanfrm->alandakiYer();
+        p.noktaDetay.acik = false;
     }
     else
         p.noktaDetayGecmis.acik = false;
@@ -479,6 +495,8 @@ void Tharitafrm::closeEvent(QCloseEvent* olay)
         kontrolfrm->close();
     if (kontrol2frm)
         kontrol2frm->close();
+    if (katmanfrm)
+        katmanfrm->close();
     olay->accept();
 }
 

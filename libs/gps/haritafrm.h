@@ -23,6 +23,7 @@ class MapPage;
 class HaritaPaneli;
 class Tkontrolfrm;
 class Tkontrol2frm;
+class Tkatmanfrm;
 
 // A statement the map page refused (it has not loaded).
 struct BetikHatasi : std::runtime_error {
@@ -131,6 +132,7 @@ public:
     QComboBox* cb_haritatipi;   // map-type selector of the built-in navigation block, never shown
     QPointer<Tkontrolfrm> kontrolfrm;  // navigation panel while open
     QPointer<Tkontrol2frm> kontrol2frm; // follow list while open
+    QPointer<Tkatmanfrm> katmanfrm;     // layer panel while open
 
 protected:
     void closeEvent(QCloseEvent* olay) override;

@@ -5,6 +5,7 @@
 #include "gps/velt_gps.h"
 #include "gps_test_main.h"
 #include "haritafrm.h"
+#include "katmanfrm.h"
 #include "kontrol2frm.h"
 #include "kontrolfrm.h"
 #include "library_state.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -462,6 +464,39 @@ private slots:
         QVERIFY(!iz);
     }
 
+    void katmanPaneli()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* bekleyen = ac(genelHarita());
+        Tkatmanfrm* once = bekleyen->katmanfrm;
+        QVERIFY(once);
+        once->cl_b->item(1)->setCheckState(Qt::Unchecked);  // before the page has loaded
+        QVERIFY(once->cl_b->item(1)->checkState() == Qt::Checked);
+        QVERIFY(sayfa(bekleyen)->betikler().isEmpty());
+
+        Tharitafrm* w = yuklenmis(genelHarita());
+        Tkatmanfrm* k = w->katmanfrm;
+        QStringList metinler;
+        for (int i = 0; i < k->cl_b->count(); ++i)
+            metinler << k->cl_b->item(i)->text();
+        QCOMPARE(metinler, QStringList({QStringLiteral("Tüm Araçlar"), QStringLiteral("   Araç Bir"), QStringLiteral("   O'Neil Tır")}));
+        k->cl_b->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY(k->cl_b->item(0)->checkState() == Qt::Checked);  // the other vehicle is still shown
+        k->cl_b->item(2)->setCheckState(Qt::Unchecked);
+        QVERIFY(k->cl_b->item(0)->checkState() == Qt::Unchecked);  // the last shown vehicle went
+        k->cl_b->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(k->cl_b->item(0)->checkState() == Qt::Unchecked);
+        QCOMPARE(sayfa(w)->betikler().mid(0, 2), QStringList({QStringLiteral("objeyikaldir(0);"), QStringLiteral("objeyikaldir(1);")}));
+        QCOMPARE(w->kontrol2frm->lb_liste->count(), 3);  // "<Serbest>", the shown vehicle and the depot
+
+        k->cb_noktalarsecilebilsin->click();
+        QCOMPARE(k->cl_b->count(), 1);
+        sayfa(w)->temizle();
+        k->cl_b->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("objeyikaldir(0);")}));
+        QVERIFY(w->gosteriliyor(2));
+    }
+
     void mesajResimleri()
     {
         const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/gps_ekran_goruntuleri");
@@ -476,7 +511,8 @@ private slots:
         const QList<QPair<QWidget*, QString>> pencereler{{&mesaj, QStringLiteral("mesaj.png")},
                                                          {&bildirim, QStringLiteral("mesaj2.png")},
                                                          {w->kontrolfrm, QStringLiteral("kontrol.png")},
-                                                         {w->kontrol2frm, QStringLiteral("takip.png")}};
+                                                         {w->kontrol2frm, QStringLiteral("takip.png")},
+                                                         {w->katmanfrm, QStringLiteral("katman.png")}};
         for (const auto& [w, ad] : pencereler) {
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
