@@ -6,7 +6,11 @@
 #include "browser_layout.h"
 #include "library_state.h"
 #include "map_page.h"
+#include "katmanfrm.h"
+#include "kontrol2frm.h"
+#include "kontrolfrm.h"
 #include "map_settings.h"
+#include "panel_positions.h"
 #include "text_fields.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -276,6 +281,7 @@ void Tharitafrm::haritaKur(const HaritaParametreleri& p)
         showMaximized();
     else
         show();
+    panelleriAc();  // after showing, so the panels find the map area on the screen
 }
 
 void Tharitafrm::pencereYerlestir(const HaritaParametreleri& p)
@@ -374,10 +380,17 @@ bool Tharitafrm::gosteriliyor(int indeks) const
     return indeks >= 0 && std::size_t(indeks) < gosterilen_.size() && gosterilen_[std::size_t(indeks)];
 }
 
-// The panels are opened from here once they exist; until then their buttons do nothing.
-void Tharitafrm::menu_kontrolClick() {}
-void Tharitafrm::menu_kontrol2Click() {}
-void Tharitafrm::menu_katmanClick() {}
+// The follow list, layers and details are opened from here once they exist; until then their
+// buttons do nothing.
+void Tharitafrm::menu_kontrolClick()
+{
+    if (!kontrolfrm) {
+        kontrolfrm = new Tkontrolfrm(this);
+        const PanelYerleri& p = panelYerleri();
+        kontrolfrm->alandaYerlestir(QRect(QPoint(2, 2), (mod_ == GecmisHaritasi ? p.naviGecmis : p.navi).yer.size()));
+    }
+    kontrolfrm->show();
+}
 void Tharitafrm::menu_noktadetayClick() {}
 void Tharitafrm::menu_noktadetaygecmisClick() {}
 
@@ -395,14 +408,95 @@ void Tharitafrm::tmr_veriyokTimer()
         gecmis_ekle(QStringLiteral("Gelen GPS verisi yok!"));
 }
 
+void Tharitafrm::menu_kontrol2Click()
+{
+    if (!kontrol2frm) {
+        kontrol2frm = new Tkontrol2frm(this);
+        kontrol2frm->alandaYerlestir(QRect(2, 226, 124, harita_panel->height() - 228));
+    }
+    kontrol2frm->show();
+}
+
+void Tharitafrm::menu_katmanClick()
+{
+    if (!katmanfrm) {
+        katmanfrm = new Tkatmanfrm(this);
+        katmanfrm->alandaYerlestir(panelYerleri().katman.yer);
+    }
+    katmanfrm->show();
+}
+
+void Tharitafrm::panelKapandi(HaritaPaneli* panel)
+{
+    if (katmanfrm == panel)
+        katmanfrm = nullptr;
+    if (kontrolfrm == panel)
+        kontrolfrm = nullptr;
+    if (kontrol2frm == panel)
+        kontrol2frm = nullptr;
+}
+
+void Tharitafrm::panelleriAc()
+{
+    const PanelYerleri& p = panelYerleri();
+    if (mod_ == GenelHarita) {
+        fpos_oku();
+        if (p.navi.acik)
+            menu_kontrolClick();
+        if (p.takip.acik)
+            menu_kontrol2Click();
+        if (p.katman.acik)
+            menu_katmanClick();
+    } else if (mod_ == GecmisHaritasi) {
+        fpos_oku();
+        if (p.naviGecmis.acik)
+            menu_kontrolClick();
+        if (p.noktaDetayGecmis.acik)
+            menu_noktadetaygecmisClick();
+    } else if (mod_ == TekNoktaHaritasi && p_.takipAracPencere) {
+        menu_kontrol2Click();
+    }
+    activateWindow();
+}
+
+void Tharitafrm::panelleriKaydet()
+{
+    PanelYerleri& p = panelYerleri();
+    PanelYeri& navi = mod_ == GecmisHaritasi ? p.naviGecmis : p.navi;
+    navi.acik = !kontrolfrm.isNull();
+    if (kontrolfrm)
+        navi.yer.moveTopLeft(kontrolfrm->alandakiYer().topLeft());  // the navigation panel keeps only its place
+    if (mod_ != GecmisHaritasi) {
+        p.takip.acik = !kontrol2frm.isNull();
+        if (kontrol2frm) {
+            p.takip.yer = kontrol2frm->alandakiYer();
+            p.takipMod = kontrol2frm->rb_takipet->isChecked() ? 0 : 1;
+        }
+        p.katman.acik = !katmanfrm.isNull();
+        if (katmanfrm)
+            p.katman.yer = katmanfrm->alandakiYer();
+        p.noktaDetay.acik = false;
+    }
+    else
+        p.noktaDetayGecmis.acik = false;
+    fpos_yaz();
+}
+
 void Tharitafrm::closeEvent(QCloseEvent* olay)
 {
     if (!p_.sadeceTakip) {
+        panelleriKaydet();
         for (Tharitafrm* w : kutuphane().acikPencereler())
             if (w != this && w->acan() == this)
                 w->close();
     }
     kutuphane().kapandi(this);
+    if (kontrolfrm)
+        kontrolfrm->close();
+    if (kontrol2frm)
+        kontrol2frm->close();
+    if (katmanfrm)
+        katmanfrm->close();
     olay->accept();
 }
 

@@ -20,6 +20,10 @@ class QTimer;
 namespace gps {
 
 class MapPage;
+class HaritaPaneli;
+class Tkontrolfrm;
+class Tkontrol2frm;
+class Tkatmanfrm;
 
 // A statement the map page refused (it has not loaded).
 struct BetikHatasi : std::runtime_error {
@@ -45,6 +49,7 @@ public:
     int takipNokta() const { return takipNokta_; }
     int klavuzNokta() const { return klavuzNokta_; }
     bool klavuzAcik() const { return klavuz_; }
+    void takipNoktaAyarla(int indeks) { takipNokta_ = indeks; }
     Tharitafrm* acan() const { return acan_; }
     const HaritaParametreleri& parametreler() const { return p_; }
     MapPage* sayfa() const { return sayfa_.get(); }
@@ -82,6 +87,8 @@ public:
     void menu_katmanClick();
     void menu_noktadetayClick();
     void menu_noktadetaygecmisClick();
+    // A closing panel leaves the window's panel references at once.
+    void panelKapandi(HaritaPaneli* panel);
 
     // Timer ticks, public so tests can step them.
     void tmr_yuklemeTimer();   // page-load watch, every 3000 ms
@@ -123,6 +130,9 @@ public:
     QPushButton* btn_gecmisdetay;
     QPushButton* btn_kapat;
     QComboBox* cb_haritatipi;   // map-type selector of the built-in navigation block, never shown
+    QPointer<Tkontrolfrm> kontrolfrm;  // navigation panel while open
+    QPointer<Tkontrol2frm> kontrol2frm; // follow list while open
+    QPointer<Tkatmanfrm> katmanfrm;     // layer panel while open
 
 protected:
     void closeEvent(QCloseEvent* olay) override;
@@ -143,6 +153,8 @@ private:
     void sayfaBaglan();            // step 2 of the page-load watch; throws on a refusal
     void tarayiciYerlestir();
     void beklemeGoster();
+    void panelleriAc();            // reopens the panels that were open last time
+    void panelleriKaydet();        // records open panels and writes all positions
     bool yuklendiMi();             // false shows "Haritanın yüklenmesini bekleyin"
     void komut(const QString& betik, bool odakla);
     bool tusla(int tus, Qt::KeyboardModifiers degistirici);

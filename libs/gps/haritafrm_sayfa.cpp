@@ -4,6 +4,7 @@
 
 #include "activity_log.h"
 #include "browser_layout.h"
+#include "kontrol2frm.h"
 #include "library_state.h"
 #include "map_page.h"
 #include "mesajfrm.h"
@@ -131,6 +132,8 @@ bool Tharitafrm::noktaGoster(int indeks, bool goster)
     if (std::size_t(indeks) >= gosterilen_.size())
         gosterilen_.resize(std::size_t(indeks) + 1, false);
     gosterilen_[std::size_t(indeks)] = goster;
+    if (kontrol2frm)
+        kontrol2frm->listeyiDoldur();
     return true;
 }
 

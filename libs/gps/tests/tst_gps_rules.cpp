@@ -1,10 +1,14 @@
 // The map library's rules without windows: the parameter list and its mode, point lines and the
 // point table, the script statements with their literals, and the browser layout.
 #include "browser_layout.h"
+#include "history.h"
+#include "panel_positions.h"
 #include "map_parameters.h"
 #include "point_table.h"
 #include "script_statements.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace gps;
@@ -202,6 +206,60 @@ private slots:
         QFETCH(QString, betik);
         QFETCH(QString, beklenen);
         QCOMPARE(betik, beklenen);
+    }
+
+    void duraksamalar_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<QStringList>("duraklar");
+        const auto satir = [](const char* saat) { return QStringLiteral("29.1|41.2|17.12.2026|%1").arg(QLatin1String(saat)); };
+        QTest::addRow("baslama, durak, bitis") << QStringList{satir("08:00:00"), satir("08:05"), satir("08:30:10"), satir("08:31")}
+                                               << QStringList{"0|Baslama:08:00", "2|08:05/08:30", "3|Bitis:08:31"};
+        QTest::addRow("son bosluk esikte: bitis yok") << QStringList{satir("08:00"), satir("08:05"), satir("08:15")}
+                                                      << QStringList{"0|Baslama:08:00", "2|08:05/08:15"};
+        QTest::addRow("okunmayan satir atlanir") << QStringList{satir("08:00"), satir("8 buçuk"), satir("08:04")}
+                                                 << QStringList{"0|Baslama:08:00", "2|Bitis:08:04"};
+        QTest::addRow("bos") << QStringList{} << QStringList{};
+    }
+
+    void duraksamalar()
+    {
+        QFETCH(QStringList, satirlar);
+        QTEST(gecmis_duraksamaBul(satirlar, 10), "duraklar");
+    }
+
+    void hareket()
+    {
+        const GecmisSatiri a = gecmisSatiriOku(QStringLiteral("29.1|41.2|17.12.2026|08:00"));
+        const GecmisSatiri b = gecmisSatiriOku(QStringLiteral("29,4|41.6|17.12.2026|08:01:30"));
+        QCOMPARE(hareketMesafesi(a, a), 0.0);
+        QCOMPARE(hareketMesafesi(a, b), 0.5);
+        QCOMPARE(b.zaman, QDateTime(QDate(2026, 12, 17), QTime(8, 1, 30)));
+        QVERIFY(!gecmisSatiriOku(QStringLiteral("1|2|31.02.2026|08:00")).zaman.isValid());
+    }
+
+    void panelYerleri_()
+    {
+        QTemporaryDir klasor;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
+        fpos_oku();  // no file: every default, and the defaults are written
+        QSettings dosya(klasor.filePath(QStringLiteral("VELT/VELT_GPS_dll.ini")), QSettings::IniFormat);
+        QCOMPARE(dosya.allKeys().size(), 31);
+        QCOMPARE(dosya.value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/FPOS_TAKIP_X")).toString(), QStringLiteral("858"));
+        QCOMPARE(panelYerleri().noktaDetayGecmis.yer, QRect(5, 306, 168, 524));
+
+        dosya.setValue(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/FPOS_KATMAN_W"), QStringLiteral("geniş"));
+        dosya.setValue(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/FPOS_KATMAN"), QStringLiteral("0"));
+        dosya.sync();
+        fpos_oku();
+        QCOMPARE(panelYerleri().katman.yer.width(), 182);  // not an integer: its default
+        QVERIFY(!panelYerleri().katman.acik);
+
+        panelYerleri().navi = {false, QRect(7, 8, 9, 10)};
+        fpos_yaz();
+        dosya.sync();
+        QCOMPARE(dosya.value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/FPOS_NAVI")).toString(), QStringLiteral("0"));
+        QCOMPARE(dosya.value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/FPOS_NAVI_H")).toString(), QStringLiteral("10"));
     }
 
     void tarayiciYerlesimi_()

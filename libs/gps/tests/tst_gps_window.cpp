@@ -5,6 +5,9 @@
 #include "gps/velt_gps.h"
 #include "gps_test_main.h"
 #include "haritafrm.h"
+#include "katmanfrm.h"
+#include "kontrol2frm.h"
+#include "kontrolfrm.h"
 #include "library_state.h"
 #include "map_page.h"
 #include "map_settings.h"
@@ -15,9 +18,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSlider>
 #include <QTemporaryDir>
 
 using namespace gps;
@@ -87,6 +98,7 @@ private slots:
     {
         QCOMPARE(QByteArray(VELT_GPS_ver_surum()), QByteArray("5.00"));  // before any window
         ayarKlasorunuBelirle(ayarlar_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar_.path());
         haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<RecordingMapPage>(e); });
         ui::DialogSeam::instance().setScripted(true);
     }
@@ -356,6 +368,135 @@ private slots:
         QCOMPARE(kutuphane().sagTusBaglam, static_cast<void*>(&ctx));
     }
 
+    void panelYerleriVeNavigasyon()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        const auto deger = [&](const char* ad) {
+            return QSettings(dosyaAdi, QSettings::IniFormat)
+                .value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(ad)).toString();
+        };
+        QFile::remove(dosyaAdi);
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* takip = ac(takipHaritasi(0));
+        takip->close();
+        QVERIFY(!QFile::exists(dosyaAdi));  // a follow map writes nothing
+
+        Tharitafrm* w = yuklenmis(genelHarita({QStringLiteral("ZOOM=17")}));
+        QCOMPARE(QSettings(dosyaAdi, QSettings::IniFormat).allKeys().size(), 31);
+        QVERIFY(w->kontrolfrm && w->kontrolfrm->isVisible());
+        Tkontrolfrm* k = w->kontrolfrm;
+        QCOMPARE(k->tb_zoom->value(), 16);
+        k->btn_yaklasClick();  // at 16 nothing happens
+        QVERIFY(sayfa(w)->betikler().isEmpty());
+        k->tb_zoom->setValue(12);
+        emit k->tb_zoom->sliderReleased();
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("zoomayarla(12);")}));
+        QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Zoom Seviyesi : 12"));
+        k->close();
+        w->close();
+        QCOMPARE(deger("FPOS_NAVI"), QStringLiteral("0"));
+
+        Tharitafrm* sonraki = ac(genelHarita());
+        QVERIFY(!sonraki->kontrolfrm);  // closed last time: not reopened
+        sonraki->menu_kontrolClick();
+        sonraki->close();
+        QCOMPARE(deger("FPOS_NAVI"), QStringLiteral("1"));
+
+        Tharitafrm* gecmis = ac({QStringLiteral("GECMISHARITASI=Evet"), QStringLiteral("Bitir PARAMETRELER")});
+        QVERIFY(gecmis->kontrolfrm);
+        gecmis->kontrolfrm->alandaYerlestir(QRect(40, 30, 126, 224));
+        gecmis->close();
+        QCOMPARE(deger("FPOS_NAVIGECMIS_X") + QLatin1Char(',') + deger("FPOS_NAVIGECMIS_Y"), QStringLiteral("40,30"));
+        QCOMPARE(deger("FPOS_NAVI_X"), QStringLiteral("2"));  // the general map kept its own, at (2, 2)
+    }
+
+    void takipListesi()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        QVERIFY(w->kontrol2frm);
+        Tkontrol2frm* t = w->kontrol2frm;
+        QCOMPARE(t->lb_liste->count(), 4);
+        QCOMPARE(t->lb_liste->item(0)->text(), QStringLiteral("<Serbest>"));
+
+        // The host's right-click operations: none for "<Serbest>", two captions for a point.
+        static QList<QPair<int, QByteArray>> cagrilar;
+        VELT_GPS_ayar_sagtusislemproc([](void*, int k, const char* id, int, int) { cagrilar.append({k, id}); }, nullptr);
+        const QStringList basliklar{QStringLiteral("Kartı Aç"), QStringLiteral("Mesaj Gönder")};
+        VELT_GPS_ayar_sagtusislemlistesi(&basliklar);
+        const auto gorunen = [t] {
+            int n = 0;
+            for (QAction* a : t->menu_islemler)
+                n += a->isVisible();
+            return n;
+        };
+        t->menuHazirla();
+        QCOMPARE(gorunen(), 0);
+        t->lb_liste->setCurrentRow(2);
+        t->menuHazirla();
+        QCOMPARE(gorunen(), 2);
+        QCOMPARE(t->menu_islemler[1]->text(), QStringLiteral("Mesaj Gönder"));
+        t->menu_islemler[1]->trigger();
+        QCOMPARE(cagrilar, (QList<QPair<int, QByteArray>>{{2, "78"}}));
+        VELT_GPS_ayar_sagtusislemproc(nullptr, nullptr);
+
+        // "Klavuzla Göster": a point gets the guide marking; "<Serbest>" removes it.
+        t->rb_klavuz->setChecked(true);
+        t->lb_listeClick();
+        t->lb_liste->setCurrentRow(0);
+        t->lb_listeClick();
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("noktaklavuzyerlestir(new GLatLng(39.9,32.5));"),
+                                                    QStringLiteral("noktaklavuzkaldir();")}));
+
+        // A double click opens a follow window that closes with its general map.
+        t->lb_liste->setCurrentRow(1);
+        t->lb_listeDblClick();
+        Tharitafrm* takip = kutuphane().acikPencereler().back();
+        QPointer<Tharitafrm> iz(takip);
+        QCOMPARE(takip->acan(), w);
+        QCOMPARE(takip->mod(), int(TakipHaritasi));
+        QCOMPARE(QRect(takip->pos(), takip->size()), QRect(300, 300, 400, 400));
+        QCOMPARE(takip->windowTitle(), QStringLiteral("Araç Bir [VELTGPS]"));
+        QVERIFY(takip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(w->takipNokta(), 0);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!iz);
+    }
+
+    void katmanPaneli()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* bekleyen = ac(genelHarita());
+        Tkatmanfrm* once = bekleyen->katmanfrm;
+        QVERIFY(once);
+        once->cl_b->item(1)->setCheckState(Qt::Unchecked);  // before the page has loaded
+        QVERIFY(once->cl_b->item(1)->checkState() == Qt::Checked);
+        QVERIFY(sayfa(bekleyen)->betikler().isEmpty());
+
+        Tharitafrm* w = yuklenmis(genelHarita());
+        Tkatmanfrm* k = w->katmanfrm;
+        QStringList metinler;
+        for (int i = 0; i < k->cl_b->count(); ++i)
+            metinler << k->cl_b->item(i)->text();
+        QCOMPARE(metinler, QStringList({QStringLiteral("Tüm Araçlar"), QStringLiteral("   Araç Bir"), QStringLiteral("   O'Neil Tır")}));
+        k->cl_b->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY(k->cl_b->item(0)->checkState() == Qt::Checked);  // the other vehicle is still shown
+        k->cl_b->item(2)->setCheckState(Qt::Unchecked);
+        QVERIFY(k->cl_b->item(0)->checkState() == Qt::Unchecked);  // the last shown vehicle went
+        k->cl_b->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(k->cl_b->item(0)->checkState() == Qt::Unchecked);
+        QCOMPARE(sayfa(w)->betikler().mid(0, 2), QStringList({QStringLiteral("objeyikaldir(0);"), QStringLiteral("objeyikaldir(1);")}));
+        QCOMPARE(w->kontrol2frm->lb_liste->count(), 3);  // "<Serbest>", the shown vehicle and the depot
+
+        k->cb_noktalarsecilebilsin->click();
+        QCOMPARE(k->cl_b->count(), 1);
+        sayfa(w)->temizle();
+        k->cl_b->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("objeyikaldir(0);")}));
+        QVERIFY(w->gosteriliyor(2));
+    }
+
     void mesajResimleri()
     {
         const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/gps_ekran_goruntuleri");
@@ -363,8 +504,15 @@ private slots:
         Tmesajfrm mesaj(QStringLiteral("Haritanın yüklenmesini bekleyin"));
         Tmesaj2frm bildirim(QStringLiteral("Zoom Seviyesi : 12"), 60);
         bildirim.setAttribute(Qt::WA_DeleteOnClose, false);
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        w->kontrol2frm->rb_klavuz->setChecked(true);
+        w->kontrol2frm->btn_ayar->click();
         const QList<QPair<QWidget*, QString>> pencereler{{&mesaj, QStringLiteral("mesaj.png")},
-                                                         {&bildirim, QStringLiteral("mesaj2.png")}};
+                                                         {&bildirim, QStringLiteral("mesaj2.png")},
+                                                         {w->kontrolfrm, QStringLiteral("kontrol.png")},
+                                                         {w->kontrol2frm, QStringLiteral("takip.png")},
+                                                         {w->katmanfrm, QStringLiteral("katman.png")}};
         for (const auto& [w, ad] : pencereler) {
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -1,0 +1,32 @@
+// What the map window's floating panels share: a translucent tool window owned by its map window,
+// placed over the map area in screen coordinates, recording its place when it closes.
+#pragma once
+
+#include <QWidget>
+
+namespace gps {
+
+class Tharitafrm;
+
+class HaritaPaneli : public QWidget {
+    Q_OBJECT
+public:
+    // opaklik: 0..255 of full opacity.
+    HaritaPaneli(Tharitafrm* harita, const QString& baslik, int opaklik);
+
+    Tharitafrm* harita() const { return harita_; }
+    // Place and size given in the map area's coordinates.
+    void alandaYerlestir(const QRect& yer);
+    QRect alandakiYer() const;
+
+protected:
+    // Records the panel's place (and choices) in the panel positions before it closes.
+    virtual void yerKaydet() = 0;
+    void closeEvent(QCloseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;  // the background gives the focus back
+
+private:
+    Tharitafrm* harita_;
+};
+
+} // namespace gps
