@@ -2,6 +2,8 @@
 // the SQL error window may be reached from any thread that logs an error).
 #include "ui/dialog_seam.h"
 
+#include "ui/dialog_script.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -9,7 +11,16 @@ namespace ui {
 namespace {
 
 struct SeamState {
+    // A program started with a dialog script answers from it from the first dialog on.
+    SeamState() : script(DialogScript::fromEnvironment())
+    {
+        if (script.active()) {
+            scripted = true;
+            answers = script.answers();
+        }
+    }
     QMutex mutex;
+    DialogScript script;
     bool scripted = false;
     QList<DialogAnswer> answers;
     QList<ShownDialog> shown;
@@ -28,6 +39,7 @@ void remember(const ShownDialog& dialog)
     if (state().shown.size() >= kKeptDialogs)
         state().shown.removeFirst();
     state().shown.append(dialog);
+    state().script.log(dialog);
 }
 
 } // namespace
