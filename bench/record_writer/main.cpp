@@ -35,6 +35,31 @@ QString text(int column, int row) { return QStringLiteral("T%1-%2").arg(column).
 double number(int column, int row) { return row * 0.25 + column; }
 const QDate kDay(2026, 12, 16);
 
+void collectRow(core::Tdata2& w, int row)
+{
+    w.listeleriSifirla();
+    for (int i = 0; i < kIntegers.size(); ++i)
+        w.ekleAlanN(kIntegers[i], row + i);
+    for (int i = 0; i < kTexts.size(); ++i)
+        w.ekleAlanA(kTexts[i], text(i, row));
+    for (int i = 0; i < kNumbers.size(); ++i)
+        w.ekleAlanF(kNumbers[i], number(i, row));
+    for (const QString& d : kDates)
+        w.ekleAlanD(d, kDay);
+    w.ekleAlanB(kFlag, row % 2);
+}
+
+// The adders alone: the writer's own share of a row, without the database.
+double listsOnly(db::Connection& c)
+{
+    core::Tdata2 w(c);
+    QElapsedTimer t;
+    t.start();
+    for (int row = 0; row < kRows; ++row)
+        collectRow(w, row);
+    return kRows / (t.nsecsElapsed() / 1e9);
+}
+
 double throughWriter(db::Connection& c)
 {
     core::Tdata2 w(c);
@@ -43,16 +68,7 @@ double throughWriter(db::Connection& c)
     db::Transaction tr(c);
     try {
         for (int row = 0; row < kRows; ++row) {
-            w.listeleriSifirla();
-            for (int i = 0; i < kIntegers.size(); ++i)
-                w.ekleAlanN(kIntegers[i], row + i);
-            for (int i = 0; i < kTexts.size(); ++i)
-                w.ekleAlanA(kTexts[i], text(i, row));
-            for (int i = 0; i < kNumbers.size(); ++i)
-                w.ekleAlanF(kNumbers[i], number(i, row));
-            for (const QString& d : kDates)
-                w.ekleAlanD(d, kDay);
-            w.ekleAlanB(kFlag, row % 2);
+            collectRow(w, row);
             w.stokhareketEkle();
         }
     } catch (const std::exception& e) {
@@ -184,6 +200,7 @@ void run(db::Engine engine, const char* name)
     auto raw = firmDatabase(engine);
     if (!writer || !raw)
         return;
+    const double lists = listsOnly(writer->connection());
     const double viaWriter = throughWriter(writer->connection());
     double viaRaw = 0;
     if (engine == db::Engine::Sqlite) {
@@ -193,8 +210,8 @@ void run(db::Engine engine, const char* name)
     } else {
         viaRaw = postgresRaw(db::ConnectionText::parse(raw->connectionText()));
     }
-    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f\n", name, viaWriter, viaRaw,
-                viaRaw > 0 ? viaWriter / viaRaw : 0.0);
+    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f   (lists alone %.0f rows/s)\n",
+                name, viaWriter, viaRaw, viaRaw > 0 ? viaWriter / viaRaw : 0.0, lists);
 }
 
 } // namespace

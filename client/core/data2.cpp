@@ -92,11 +92,12 @@ int Tdata2::kosulAc(TableQuery& t, const QString& condition, const QVariantList&
 
 qint64 Tdata2::ekle(TableQuery& t)
 {
-    const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS, nullptr);
+    db::Dataset row;
+    const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS, &row);
     columns_.clear();
     values_.clear();
     dbu::forgetList(&values_);
-    ac(t, id);
+    t.take(std::move(row), {QStringLiteral("select * from %1 where %2=%3").arg(t.table, t.key).arg(id)});
     return id;
 }
 

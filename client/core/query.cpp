@@ -45,6 +45,15 @@ void Query::close()
     active_ = false;
 }
 
+void Query::take(db::Dataset rows, const QStringList& sql)
+{
+    static_cast<db::Dataset&>(*this) = std::move(rows);
+    SQL = sql;
+    params.clear();
+    first();
+    active_ = true;
+}
+
 void Query::refreshKeepingId(const QString& keyField)
 {
     const QVariant id = active_ && !eof() ? value(keyField) : QVariant();

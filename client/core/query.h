@@ -28,6 +28,8 @@ public:
     void open();          // runs SQL, moves to the first row
     void execSql();       // runs SQL that returns no rows
     void close();
+    // Takes rows read elsewhere (an insert that returned its row), on the first row.
+    void take(db::Dataset rows, const QStringList& sql);
     bool active() const { return active_; }
     // Re-runs the query and moves back to the row of the same ID, or the first row when gone.
     void refreshKeepingId(const QString& keyField = QStringLiteral("ID"));

@@ -22,6 +22,24 @@ QString placeholder(const dbu::FieldValue& v, const db::Dialect& dialect, QVaria
     return QStringLiteral("?");
 }
 
+// The column names as the engine needs them, joined; the last list is kept, since a document
+// writes row after row with the same columns.
+QString columnNames(const db::Dialect& dialect, const QStringList& columns)
+{
+    static QStringList lastColumns;
+    static QString lastNames;
+    static db::Engine lastEngine = db::Engine::None;
+    if (dialect.engine() == lastEngine && columns == lastColumns)
+        return lastNames;
+    QStringList names;
+    for (const QString& column : columns)
+        names << dialect.identifier(dbu::bareEntry(column).trimmed());
+    lastColumns = columns;
+    lastEngine = dialect.engine();
+    lastNames = names.join(u',');
+    return lastNames;
+}
+
 QString whereLine(const QString& key, qint64 id)
 {
     return QStringLiteral("where %1=%2").arg(key).arg(id);
@@ -44,20 +62,27 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
     if (columns.size() != values.size())
         throw DbError(QStringLiteral("Sütun ve değer sayıları tutmuyor"), shown);
     const db::Dialect& dialect = c.dialect();
-    QStringList names, marks;
+    QString marks;
     QVariantList params;
+    params.reserve(values.size());
     for (int i = 0; i < columns.size(); ++i) {
-        names << dialect.identifier(dbu::bareEntry(columns.at(i)).trimmed());
-        marks << placeholder(dbu::entryValue(lists.values, i, dbu::bareEntry(values.at(i))), dialect, &params);
+        if (i)
+            marks += u',';
+        marks += placeholder(dbu::entryValue(lists.values, i, dbu::bareEntry(values.at(i))), dialect, &params);
     }
     // An empty list gives "()" as the lists spell it, which the engine refuses.
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
-    const qint64 id = c.insertSql(sql, params, key);
-    if (id < 0)
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columnNames(dialect, columns), marks);
+    if (!row) {
+        const qint64 id = c.insertSql(sql, params, key);
+        if (id < 0)
+            throw DbError(c.lastError(), shown);
+        return id;
+    }
+    // The new row comes back with the insert, as the batch's re-selection gave it.
+    if (!c.query(dialect.insertReturning(sql, QStringLiteral("*")), *row, params))
         throw DbError(c.lastError(), shown);
-    if (row)
-        openRow(c, table, key, id, *row);
-    return id;
+    row->first();
+    return row->integer(key);
 }
 
 void updateRow(db::Connection& c, const QString& table, const QString& key, qint64 id, const dbu::FieldLists& lists,
