@@ -38,10 +38,13 @@ endfunction()
 
 # velt_library(<name> SOURCES ... [LINKS ...] [STAGE tree...])
 # A shared library; its C exports use VELT_EXPORT from platform/abi. Staged beside the programs.
+# Its users see only the folder's include/ (export headers, included as "<folder>/<header>.h");
+# the source folder is private to the library.
 function(velt_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;STAGE" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
-  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
+                                     PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC platform_abi ${A_LINKS})
   velt_compile_options(${name})
   if(NOT A_STAGE)
@@ -83,13 +86,24 @@ function(velt_program name)
   endif()
 endfunction()
 
-# velt_test(<name> SOURCES ... [LINKS ...] [DB] [GUI] [TIMEOUT seconds])
+# velt_internals(<target> <library>...): lets a test or benchmark include the libraries' private
+# headers (their source folders). Deliverables use the public include folders only.
+function(velt_internals target)
+  foreach(lib IN LISTS ARGN)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    target_include_directories(${target} PRIVATE "${dir}")
+  endforeach()
+endfunction()
+
+# velt_test(<name> SOURCES ... [LINKS ...] [INTERNALS library...] [DB] [GUI] [TIMEOUT seconds])
 # A Qt Test program registered with CTest. DB: registered once per engine (<name>.sqlite and
 # <name>.postgres), the engine reaching the test through VELT_TEST_ENGINE. GUI: offscreen windows.
+# INTERNALS: libraries whose private headers the test includes (see velt_internals).
 function(velt_test name)
-  cmake_parse_arguments(A "DB;GUI" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "DB;GUI" "TIMEOUT" "SOURCES;LINKS;INTERNALS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  velt_internals(${name} ${A_INTERNALS})
   target_link_libraries(${name} PRIVATE Qt6::Test platform_abi ${A_LINKS})
   velt_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")

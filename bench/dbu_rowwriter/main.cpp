@@ -1,7 +1,7 @@
 // Writes N rows (default 100,000) of a 15-column table inside one transaction through the VELT_DBU
 // field-list writer and through the platform layer directly, on SQLite and (when VELT_TEST_PG is
 // set) on PostgreSQL, and prints the rates and the library's added cost.
-#include "velt_dbu.h"
+#include "dbu/velt_dbu.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"

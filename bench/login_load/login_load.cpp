@@ -1,6 +1,6 @@
 // Login load: N parallel clients (default 200) each run the whole login handshake M times
 // (default 5) over loopback; prints logins per second, latency median and 99th percentile, errors.
-#include "scramble.h"
+#include "scramble/scramble.h"
 #include "settings_file.h"
 #include "text/cp1254.h"
 #include "velt_server_service.h"

@@ -3,7 +3,7 @@
 // VELT_TEST_PG names a server) on PostgreSQL, and prints both rates and their ratio.
 #include "data2.h"
 
-#include "firm_schema.h"
+#include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 
 #include <QCoreApplication>

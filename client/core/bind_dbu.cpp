@@ -9,14 +9,6 @@
 
 using namespace core::bind;
 
-namespace core::bind {
-DbuExports& dbuExports()
-{
-    static DbuExports table;
-    return table;
-}
-} // namespace core::bind
-
 namespace {
 DbuExports& dbu() { return dbuExports(); }
 

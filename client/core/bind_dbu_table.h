@@ -24,6 +24,11 @@ struct DbuExports {
 #undef VELT_DBU_ENTRY
 };
 
-DbuExports& dbuExports();
+// The table the wrappers call through, one per program.
+inline DbuExports& dbuExports()
+{
+    static DbuExports table;
+    return table;
+}
 
 } // namespace core::bind

@@ -12,14 +12,6 @@
 
 using namespace core::bind;
 
-namespace core::bind {
-LgnExports& lgnExports()
-{
-    static LgnExports table;
-    return table;
-}
-} // namespace core::bind
-
 namespace {
 LgnExports& lgn() { return lgnExports(); }
 VELT_LGN_Method smtpUpdate{nullptr, nullptr};

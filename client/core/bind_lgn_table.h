@@ -20,6 +20,11 @@ struct LgnExports {
 #undef VELT_LGN_ENTRY
 };
 
-LgnExports& lgnExports();
+// The table the wrappers call through, one per program.
+inline LgnExports& lgnExports()
+{
+    static LgnExports table;
+    return table;
+}
 
 } // namespace core::bind

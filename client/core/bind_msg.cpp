@@ -8,14 +8,6 @@
 
 using namespace core::bind;
 
-namespace core::bind {
-MsgExports& msgExports()
-{
-    static MsgExports table;
-    return table;
-}
-} // namespace core::bind
-
 namespace {
 MsgExports& msg() { return msgExports(); }
 } // namespace

@@ -19,6 +19,11 @@ struct MsgExports {
 #undef VELT_MSG_ENTRY
 };
 
-MsgExports& msgExports();
+// The table the wrappers call through, one per program.
+inline MsgExports& msgExports()
+{
+    static MsgExports table;
+    return table;
+}
 
 } // namespace core::bind

@@ -7,14 +7,6 @@
 
 using namespace core::bind;
 
-namespace core::bind {
-ScmExports& scmExports()
-{
-    static ScmExports table;
-    return table;
-}
-} // namespace core::bind
-
 namespace {
 ScmExports& scm() { return scmExports(); }
 } // namespace

@@ -24,6 +24,11 @@ struct ScmExports {
 #undef VELT_SCM_ENTRY
 };
 
-ScmExports& scmExports();
+// The table the wrappers call through, one per program.
+inline ScmExports& scmExports()
+{
+    static ScmExports table;
+    return table;
+}
 
 } // namespace core::bind

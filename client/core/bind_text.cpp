@@ -1,7 +1,7 @@
 // Day counts of the exports (days since 30 December 1899, the time as the fraction).
 #include "bind_text.h"
 
-#include "ole_date.h"
+#include "fieldlists/ole_date.h"
 
 namespace core::bind {
 

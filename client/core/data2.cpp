@@ -5,7 +5,7 @@
 #include "bind_text.h"
 #include "row_statements.h"
 
-#include "literals.h"
+#include "fieldlists/literals.h"
 
 namespace core {
 namespace {

@@ -3,7 +3,7 @@
 // core::DbError with the statement as the lists spell it.
 #pragma once
 
-#include "field_lists.h"
+#include "fieldlists/field_lists.h"
 
 #include <QString>
 #include <QStringList>

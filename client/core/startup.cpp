@@ -9,8 +9,47 @@
 #include "client_context.h"
 #include "mdiform.h"
 #include "u_data.h"
+#if VELT_CLIENT_RPR
+#include "bind_rpr.h"
+#endif
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace core {
+namespace {
+
+#if VELT_CLIENT_RPR
+// The report engine's folders, firm connection, firm name and the user's centres.
+void bindReportEngine(Tmdiform& window, db::Connection& firm)
+{
+    static QStringList centres; // the library keeps the list by reference
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
+    rpr_handle(&window);
+    rpr_ayar_varsayilankayitdizin(folder + QStringLiteral("SQLRep/Raporlarim/"));
+    rpr_ayar_altdosyalardizin(folder + QStringLiteral("SQLRep/Hazir/"));
+    rpr_ayar_adoconn(&firm);
+    rpr_ayar_firmaisim(lgn_ver_firmaisim());
+    const QStringList* list = lgn_ver_sorumlulukmerkezilistesi();
+    centres = list ? *list : QStringList();
+    rpr_ayar_srm_liste(&centres);
+    rpr_ayar_srm_no(lgn_ver_sorumlulukmerkezi());
+    rpr_ayar_srm_calismasekli(lgn_ver_sorumlulukmerkezicalismasekli());
+    rpr_ayar_srm_aciklama(merkezAciklamasi(lgn_ver_sorumlulukmerkezicalismasekli(), lgn_ver_sorumlulukmerkezi(), centres));
+}
+#endif
+
+} // namespace
+
+QString merkezAciklamasi(int mode, int centre, const QStringList& centres)
+{
+    if (mode <= 0 || centre <= 0)
+        return {};
+    for (const QString& line : centres)
+        if (dbu_strparam(line, 1, QStringLiteral("|")) == QString::number(centre))
+            return dbu_strparam(line, 2, QStringLiteral("|"));
+    return {};
+}
 
 StartupResult baslat(ClientContext& context, Tmdiform& window)
 {
@@ -19,6 +58,9 @@ StartupResult baslat(ClientContext& context, Tmdiform& window)
         return StartupResult::LoginFailed;
     db::Connection& firm = context.data.FirmaConnection;
     scm_handle(&window);
+#if VELT_CLIENT_RPR
+    bindReportEngine(window, firm);
+#endif
     scm_ayar_adoconn(&firm);
     dbu_handle(&window);
     dbu_ayar_adoconn(&firm);

@@ -3,6 +3,9 @@
 // labels written. Answers the program's exit code on failure.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace core {
 
 class ClientContext;
@@ -11,6 +14,10 @@ class Tmdiform;
 enum class StartupResult { Ready = 0, LoginFailed = 1, ConnectionFailed = 2 };
 
 StartupResult baslat(ClientContext& context, Tmdiform& window);
+
+// The description of the user's centre for the report engine: the second "|" field of the first
+// list line whose first field is the centre; empty in working mode 0 or without a centre.
+QString merkezAciklamasi(int mode, int centre, const QStringList& centres);
 
 inline constexpr const char* kProgramVersion = "5.0.0";
 

@@ -1,6 +1,6 @@
 // C exports of the connection text, the computer name and the network address.
 #include "identity.h"
-#include "netaddress.h"
+#include "netaddress/netaddress.h"
 #include "results.h"
 
 #include "abi/exports.h"

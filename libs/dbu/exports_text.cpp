@@ -1,10 +1,10 @@
 // C exports of the text routines: version, delimited fields, string lists from fields, number
 // conversion and the scramble. Each converts its arguments and calls one routine.
-#include "delimited.h"
+#include "delimited/delimited.h"
 #include "error_log.h"
 #include "numbers.h"
 #include "results.h"
-#include "scramble_keys.h"
+#include "scramble/scramble_keys.h"
 
 #include "abi/exports.h"
 #include "text/cp1254.h"

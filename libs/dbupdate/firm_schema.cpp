@@ -1,5 +1,5 @@
 // A current firm database in one call: the base script followed by a full update run.
-#include "firm_schema.h"
+#include "dbupdate/firm_schema.h"
 
 #include "base_script.h"
 #include "schema_update.h"

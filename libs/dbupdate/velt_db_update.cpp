@@ -1,6 +1,6 @@
 // The flat exports of VELT_DB_Update over one module-wide update run; they catch everything,
 // so no failure crosses the library boundary as an exception.
-#include "velt_db_update.h"
+#include "dbupdate/velt_db_update.h"
 
 #include "schema_update.h"
 

@@ -2,7 +2,7 @@
 // reach the SQL only as integers, so a centre line cannot change the query.
 #include "centre_rights.h"
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 
 namespace lgn {
 

@@ -1,6 +1,6 @@
 // Exports of the login and its values: thin readers of the library state, and the supervisor
 // approval that asks the server through the login's connection.
-#include "velt_lgn.h"
+#include "lgn/velt_lgn.h"
 
 #include "beklemefrm.h"
 #include "library.h"

@@ -1,6 +1,6 @@
 // Exports of the mail-settings update methods and of the responsibility-centre rights,
 // each a thin call into the library's rules.
-#include "velt_lgn.h"
+#include "lgn/velt_lgn.h"
 
 #include "lgn_form.h"
 #include "library.h"

@@ -1,6 +1,6 @@
 // Exports of the library shell: owner window, version, close confirmation and the
 // message-service stubs that only keep their flag.
-#include "velt_lgn.h"
+#include "lgn/velt_lgn.h"
 
 #include "kapatonayfrm.h"
 #include "lgn_form.h"

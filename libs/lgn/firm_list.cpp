@@ -2,7 +2,7 @@
 // list counted from 1, as the server numbers them.
 #include "firm_list.h"
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 
 namespace lgn {
 

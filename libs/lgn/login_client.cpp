@@ -2,7 +2,7 @@
 // caller's thread and has no event loop of its own).
 #include "login_client.h"
 
-#include "scramble_keys.h"
+#include "scramble/scramble_keys.h"
 #include "text/cp1254.h"
 
 #include <QDeadlineTimer>

@@ -7,10 +7,10 @@
 #include "login_protocol.h"
 #include "mainfrm.h"
 #include "mesajkutusufrm.h"
-#include "netaddress.h"
+#include "netaddress/netaddress.h"
 #include "sunucugirisfrm.h"
 #include "sunucusorfrm.h"
-#include "text_file.h"
+#include "loginfile/text_file.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // login reply block and the approval replies.
 #include "login_protocol.h"
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 #include "login_client.h"
 
 namespace lgn::protocol {

@@ -2,8 +2,8 @@
 // firm database's connection text.
 #include "login_values.h"
 
-#include "delimited.h"
-#include "text_file.h"
+#include "delimited/delimited.h"
+#include "loginfile/text_file.h"
 
 #include "db/connection_text.h"
 

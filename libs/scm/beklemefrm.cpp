@@ -4,7 +4,7 @@
 
 #include "ui/dialog_seam.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "pencere.h"
 #include "scm_durum.h"
 

@@ -2,7 +2,7 @@
 // Esc refuses; the list takes the focus when the dialog opens.
 #include "booleangirteklifrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 // The input control named by a dialog gets the focus and the Enter/Esc keys.
 #include "deger_dialog.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "logo.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "degergiris.h"
 
 #include "booleangirteklifrm.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "saatsecteklifrm.h"
 #include "sayiedit.h"
 #include "sayigirteklifrm.h"

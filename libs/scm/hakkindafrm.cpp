@@ -2,7 +2,7 @@
 // The maker's lines are this build's own texts.
 #include "hakkindafrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "scm_durum.h"
 
 #include <QLabel>

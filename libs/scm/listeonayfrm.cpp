@@ -2,7 +2,7 @@
 // Lines longer than 255 characters are cut in the grid, as the list column holds no more.
 #include "listeonayfrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 // only the button or Enter closes it.
 #include "mesajfrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "mesaj_gorunum.h"
 
 #include <QFrame>

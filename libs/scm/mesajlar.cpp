@@ -2,7 +2,7 @@
 // answer), turns the modal result into the operation's result and frees the box.
 #include "mesajlar.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "listeonayfrm.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"

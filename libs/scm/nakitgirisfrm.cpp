@@ -2,7 +2,7 @@
 // counts and accepts from the last, Esc walks back and refuses from the first.
 #include "nakitgirisfrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "sayi_metin.h"
 #include "sayiedit.h"
 #include "ui/dialog_seam.h"

@@ -2,7 +2,7 @@
 // Esc and Backspace press the buttons their captions name.
 #include "onayevethayiriptalfrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 
 #include <QKeyEvent>
 #include <QLabel>

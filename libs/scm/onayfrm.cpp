@@ -2,7 +2,7 @@
 // "Evet", Esc presses "Hayır".
 #include "onayfrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "mesaj_gorunum.h"
 
 #include <QFrame>

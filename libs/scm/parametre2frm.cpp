@@ -3,7 +3,7 @@
 #include "parametre2frm.h"
 
 #include "beklemefrm.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "mesajlar.h"
 #include "pencere.h"
 #include "ui/dialog_seam.h"

@@ -2,7 +2,7 @@
 // KriterListesi and the row is redrawn from it (bold when changed, italic at its default).
 #include "parametrefrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "dll_parametre.h"
 #include "logo.h"
 #include "pencere.h"

@@ -2,7 +2,7 @@
 // original forms did; QDialog's own Enter/Esc handling is replaced by each dialog's keys.
 #include "scm_dialog.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "pencere.h"
 #include "scm_durum.h"
 #include "ui/dialog_seam.h"

@@ -1,11 +1,11 @@
 // The library's C exports: each copies its arguments, calls the operation of the same name
 // and keeps any returned text in its own holder. No exception leaves the library.
-#include "velt_scm.h"
+#include "scm/velt_scm.h"
 
 #include "beklemefrm.h"
 #include "disa_aktarim.h"
 #include "degergiris.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "dll_parametre.h"
 #include "hesapmakinesifrm.h"
 #include "mesajlar.h"

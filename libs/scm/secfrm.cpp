@@ -3,7 +3,7 @@
 #include "secfrm.h"
 
 #include "db/connection.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "grid/grid_view.h"
 #include "mesajlar.h"
 #include "pencere.h"

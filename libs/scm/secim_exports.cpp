@@ -1,6 +1,6 @@
 // C exports of the grid picker, the report criteria and the typed parameters: each copies its
 // arguments, calls the operation behind it and keeps a returned text in its own holder.
-#include "velt_scm_secim.h"
+#include "scm/velt_scm_secim.h"
 
 #include "disa_aktarim.h"
 #include "mesajlar.h"

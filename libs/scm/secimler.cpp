@@ -3,7 +3,7 @@
 #include "secimler.h"
 
 #include "coklusecimfrm.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "siralicoklusecimfrm.h"
 #include "teklisecimfrm.h"
 

@@ -2,7 +2,7 @@
 // Called by the grid picker when its query fails; returns when the window is closed.
 #include "sqlhatafrm.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // utilities), and the reading of decimal numbers in them.
 #pragma once
 
-#include "delimited.h"
+#include "delimited/delimited.h"
 
 #include <QString>
 

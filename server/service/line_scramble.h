@@ -2,7 +2,7 @@
 // both ports scramble and restore their lines.
 #pragma once
 
-#include "scramble.h"
+#include "scramble/scramble.h"
 
 namespace server {
 

@@ -6,7 +6,7 @@
 #include "fields.h"
 #include "server_log.h"
 #include "server_tables.h"
-#include "service_extension.h"
+#include "svc/service_extension.h"
 #include "settings_file.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "line_listener.h"
 #include "line_scramble.h"
-#include "scramble_keys.h"
+#include "scramble/scramble_keys.h"
 
 #include <QHostAddress>
 #include <QString>

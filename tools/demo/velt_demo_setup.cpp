@@ -1,9 +1,9 @@
 // The demo installation: a demo firm database on SQLite with the current schema and a few
 // cards, the server's settings for it (the firm and a demo user) and the client's connection
 // parameter file (this computer's server, the demo firm first). Existing data stays.
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "db/connection.h"
-#include "firm_schema.h"
+#include "dbupdate/firm_schema.h"
 #include "server_log.h"
 #include "server_tables.h"
 #include "service_options.h"

@@ -10,6 +10,15 @@
 #include "bind_scm.h"
 #include "bind_scm_table.h"
 #include "recording_exports.h"
+#include "startup.h"
+#if VELT_CLIENT_RPR
+#include "bind_rpr.h"
+#include "bind_rpr_table.h"
+#endif
+#if VELT_CLIENT_GPS
+#include "bind_gps.h"
+#include "bind_gps_table.h"
+#endif
 
 #include "db/dataset.h"
 
@@ -128,6 +137,23 @@ QList<Case> cases()
          {"VELT_MSG_ac_gezgin('https://a.example', 'Yardım', 'Yardım', b0, 1190, 847, b1)"}},
         {"msg_ayar_smtp_guncellemefonksiyon", [] { msg_ayar_smtp_guncellemefonksiyon(lgn_smtp_updatefunction()); },
          {"VELT_MSG_ayar_smtp_guncellemefonksiyon(method)"}},
+#if VELT_CLIENT_RPR
+        {"rpr_ayar_firmaisim", [] { rpr_ayar_firmaisim(s("Demo Ticaret A.Ş.")); }, {s("VELT_RPR_ayar_firmaisim('Demo Ticaret A.Ş.')")}},
+        {"rpr_ayar_srm_aciklama", [] { rpr_ayar_srm_aciklama(s("Şube")); }, {s("VELT_RPR_ayar_srm_aciklama('Şube')")}},
+        {"rpr_ayar_srm_liste", [] { static QStringList l{"12|Şube"}; rpr_ayar_srm_liste(&l); }, {s("VELT_RPR_ayar_srm_liste([12|Şube])")}},
+        {"rpr_raporlama_ac", [] { rpr_raporlama_ac(s("/x/SQLRep/Raporlarim/")); }, {"VELT_RPR_raporlama_ac('/x/SQLRep/Raporlarim/')"}},
+        {"rpr_raporac2_parametrelerden", [] { rpr_raporac2_parametrelerden(s("Sorgu"), QString(), kList, nullptr, 0, 0); },
+         {"VELT_RPR_raporac2_parametrelerden('Sorgu', '', [a|b], null, 0, 0)"}},
+        {"rpr_raporac_dosyadan_parametreli", [] { rpr_raporac_dosyadan_parametreli(s("r.vrp"), kList, nullptr); },
+         {"VELT_RPR_ayar_arkaform(null)", "VELT_RPR_raporac_dosyadan_parametreli('r.vrp', [a|b])"}},
+        {"rpr_raporac_bellekten_parametreli", [] { rpr_raporac_bellekten_parametreli(kList, kList, nullptr); },
+         {"VELT_RPR_ayar_arkaform(null)", "VELT_RPR_raporac_bellekten_parametreli([a|b], [a|b])"}},
+        {"rpr_ayar_islemacfonksiyon", [] { rpr_ayar_islemacfonksiyon(nullptr, nullptr); }, {"VELT_RPR_ayar_islemacfonksiyon(null, null)"}},
+        {"rpr_rapor_tumunukapat", [] { rpr_rapor_tumunukapat(); }, {"VELT_RPR_rapor_tumunukapat()"}},
+#endif
+#if VELT_CLIENT_GPS
+        {"gps_yeniharita", [] { gps_yeniharita(kList); }, {"VELT_GPS_yeniharita([a|b])"}},
+#endif
     };
 }
 
@@ -139,6 +165,12 @@ class TestBindings : public QObject {
     core::bind::DbuExports dbu_;
     core::bind::LgnExports lgn_;
     core::bind::MsgExports msg_;
+#if VELT_CLIENT_RPR
+    core::bind::RprExports rpr_;
+#endif
+#if VELT_CLIENT_GPS
+    core::bind::GpsExports gps_;
+#endif
 
     void installRecorders()
     {
@@ -150,6 +182,14 @@ class TestBindings : public QObject {
         VELT_DBU_BOUND(R_DBU)
         VELT_LGN_BOUND(R_LGN)
         VELT_MSG_BOUND(R_MSG)
+#if VELT_CLIENT_RPR
+#define R_RPR(name) VELT_RECORD(core::bind::rprExports(), RPR, name)
+        VELT_RPR_BOUND(R_RPR)
+#endif
+#if VELT_CLIENT_GPS
+#define R_GPS(name) VELT_RECORD(core::bind::gpsExports(), GPS, name)
+        VELT_GPS_BOUND(R_GPS)
+#endif
     }
     void restoreLibraries()
     {
@@ -157,6 +197,12 @@ class TestBindings : public QObject {
         dbuExports() = dbu_;
         lgnExports() = lgn_;
         msgExports() = msg_;
+#if VELT_CLIENT_RPR
+        core::bind::rprExports() = rpr_;
+#endif
+#if VELT_CLIENT_GPS
+        core::bind::gpsExports() = gps_;
+#endif
     }
 
 private slots:
@@ -166,6 +212,12 @@ private slots:
         dbu_ = dbuExports();
         lgn_ = lgnExports();
         msg_ = msgExports();
+#if VELT_CLIENT_RPR
+        rpr_ = core::bind::rprExports();
+#endif
+#if VELT_CLIENT_GPS
+        gps_ = core::bind::gpsExports();
+#endif
     }
     void init()
     {
@@ -214,6 +266,31 @@ private slots:
         QCOMPARE(dbu_ver_surum(), QStringLiteral("5.08"));
         QCOMPARE(lgn_ver_surum(), QStringLiteral("5.07"));
         QCOMPARE(msg_ver_surum(), QStringLiteral("5.00"));
+#if VELT_CLIENT_RPR
+        QCOMPARE(rpr_ver_surum(), QStringLiteral("5.21"));
+#endif
+#if VELT_CLIENT_GPS
+        QCOMPARE(gps_ver_surum(), QStringLiteral("5.00"));
+#endif
+    }
+
+    void centreDescriptionForReports_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("centre");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("first matching line") << 2 << 12 << s("Şube");
+        QTest::newRow("mode 0") << 0 << 12 << "";
+        QTest::newRow("no centre") << 1 << 0 << "";
+        QTest::newRow("not listed") << 2 << 99 << "";
+    }
+    void centreDescriptionForReports()
+    {
+        restoreLibraries();
+        QFETCH(int, mode);
+        QFETCH(int, centre);
+        const QStringList centres{"1|Bölge", "120|Depo", s("12|Şube"), "12|İkinci"};
+        QTEST(core::merkezAciklamasi(mode, centre, centres), "description");
     }
 
     void loginList_data()

@@ -1,7 +1,7 @@
 // End to end: the real VELTServerSV and the real VELTEntegre, copied into a temporary client
 // folder, on loopback. The client answers its dialogs from a script file and logs them.
-#include "connection_file.h"
-#include "firm_schema.h"
+#include "loginfile/connection_file.h"
+#include "dbupdate/firm_schema.h"
 #include "server_log.h"
 #include "server_tables.h"
 #include "service_options.h"

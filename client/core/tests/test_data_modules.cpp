@@ -6,7 +6,7 @@
 #include "u_data.h"
 #include "u_data2.h"
 
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
 
 #include <QLocale>

@@ -2,7 +2,12 @@
 // list entries and literal forms, the opener table and the test login values.
 #include "client_context.h"
 
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QBrush>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -67,6 +72,56 @@ private slots:
         QCOMPARE(core::Tdata2::sayiMetniVer(1234.5), QStringLiteral("1234.5"));
         QCOMPARE(core::Tdata2::noktaVirgulCevir(QStringLiteral("1.234.5")), QStringLiteral("1,234,5"));
         QLocale::setDefault(QLocale::c());
+    }
+
+    void gridTitleColours_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("red");
+        QTest::newRow("second red") << 2 << 1;
+        QTest::newRow("list windows: all grey") << 0 << -1;
+        QTest::newRow("past the last column") << 9 << -1;
+    }
+    void gridTitleColours()
+    {
+        QFETCH(int, column);
+        QFETCH(int, red);
+        db::Dataset rows(QStringList{"KOD", "ISIM", "BAKIYE"});
+        grid::GridModel model;
+        model.setDataset(&rows);
+        grid::ColumnDef kod, isim, bakiye;
+        kod.field = "KOD";
+        isim.field = "ISIM";
+        bakiye.field = "BAKIYE";
+        model.setColumns({kod, isim, bakiye});
+        QCOMPARE(model.columnCount(), 3);
+        grid::GridView view;
+        view.setGridModel(&model);
+        core::Tdata::gridBaslikRenkle(&view, column);
+        for (int i = 0; i < model.columnCount(); ++i) {
+            const QColor c = model.headerData(i, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color();
+            QCOMPARE(c, i == red ? QColor(0xFF, 0, 0) : QColor(0xD9, 0xD6, 0xC5));
+        }
+    }
+
+    void localTableInTheCommonFolder()
+    {
+        QTemporaryDir dir;
+        core::LocalTable table(QStringLiteral("faturatanim"));
+        QVERIFY(!table.exists(dir.path()));
+        QString error;
+        QVERIFY(!table.open(dir.path(), &error));
+        QVERIFY(error.contains(QStringLiteral("faturatanim.sqlite")));
+        const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=faturatanim").arg(dir.path());
+        QVERIFY(db::Connection::createDatabase(text));
+        {
+            db::Connection c;
+            QVERIFY(c.open(text));
+            QVERIFY(c.exec("CREATE TABLE faturatanim (ISIM varchar(40))"));
+            QVERIFY(c.exec("INSERT INTO faturatanim (ISIM) VALUES ('A4 Fatura')"));
+        }
+        QVERIFY2(table.open(dir.path(), &error), qPrintable(error));
+        QCOMPARE(table.rows()->text("ISIM"), QStringLiteral("A4 Fatura"));
     }
 
     void openerTable()

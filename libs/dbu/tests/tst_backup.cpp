@@ -1,7 +1,7 @@
 // Backup and restore through the exports on the run's engine: a restore into a new database
 // gives equal rows, a restore over a changed database brings it back, names and paths with
 // quotes and spaces work, and failures leave no file and no database behind.
-#include "velt_dbu.h"
+#include "dbu/velt_dbu.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"

@@ -1,7 +1,7 @@
 // Named shared-memory blocks through the exports: creation codes, the written and read text,
 // the counters of the block record, and a block that another process holds busy.
 #include "shared_memory.h"
-#include "velt_dbu.h"
+#include "dbu/velt_dbu.h"
 
 #include <QCoreApplication>
 #include <QProcess>

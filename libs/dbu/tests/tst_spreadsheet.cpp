@@ -2,7 +2,7 @@
 // reader (openpyxl) for cell positions, fonts and numeric cells; an export imported back into a
 // dataset of the run's engine; the import's number rules; damaged and missing files.
 #include "spreadsheet_export.h"
-#include "velt_dbu.h"
+#include "dbu/velt_dbu.h"
 
 #include "db/connection.h"
 #include "db/dataset_model.h"

@@ -2,7 +2,7 @@
 // boxes belong to the window given to VELT_DBU_handle and show the exact texts; the message
 // and error lists show as their boxes read.
 #include "sqlhatafrm.h"
-#include "velt_dbu.h"
+#include "dbu/velt_dbu.h"
 
 #include "ui/dialog_seam.h"
 

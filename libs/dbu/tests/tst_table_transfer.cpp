@@ -3,7 +3,7 @@
 // progress window's texts, the counters and the failures of unreachable sides.
 #include "aktarimfrm.h"
 #include "table_transfer.h"
-#include "velt_dbu.h"
+#include "dbu/velt_dbu.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"

@@ -1,8 +1,6 @@
-// The library's text routines through its exports: version, scramble and its keys, number
-// conversion and rounding, text files, the connection text and the network-address rule.
-#include "netaddress.h"
-#include "scramble_keys.h"
-#include "velt_dbu.h"
+// The library's text routines through its exports: version, scramble, number conversion and
+// rounding, text files, the connection text and the network address.
+#include "dbu/velt_dbu.h"
 
 #include "db/connection_text.h"
 #include "text/cp1254.h"
@@ -10,7 +8,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,13 +20,12 @@ private slots:
     void scrambleRoundTrip();
     void scrambleShapes();
     void restoreRefusesBadDigits();
-    void keysFromSettings();
     void numbers_data();
     void numbers();
     void rounding();
     void textFiles();
     void connectionText();
-    void networkAddressRule();
+    void networkAddress();
 
 private:
     static QString s(const char* t) { return QString::fromUtf8(t); }
@@ -53,10 +49,6 @@ void TestTextRoutines::scrambleRoundTrip()
         const QByteArray digits = VELT_DBU_sifrele(text.constData(), key);
         QCOMPARE(digits.size(), 3 * plain.size());
         QCOMPARE(QByteArray(VELT_DBU_sifreyiac(digits.constData(), key)), text);
-        // Zero bytes too, through the shared routine.
-        if (!plain.isEmpty())
-            plain[0] = '\0';
-        QCOMPARE(scramble::restore(scramble::scramble(plain, key), key), plain);
     }
 }
 
@@ -96,29 +88,6 @@ void TestTextRoutines::restoreRefusesBadDigits()
     QVERIFY(!s(VELT_DBU_ver_sonhata()).isEmpty());
     // The library goes on working.
     QCOMPARE(QByteArray(VELT_DBU_sifreyiac(VELT_DBU_sifrele("ok", 5), 5)), QByteArray("ok"));
-}
-
-void TestTextRoutines::keysFromSettings()
-{
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("keys.ini"));
-    // No file: the shared defaults.
-    scramble::Keys k = scramble::readKeys(ini);
-    QCOMPARE(k.multiplier, scramble::kDefaultMultiplier);
-    QCOMPARE(k.protocolKey, scramble::kDefaultProtocolKey);
-    QCOMPARE(k.settingsKey, scramble::kDefaultSettingsKey);
-    {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Scramble/ProtocolKey"), 1234);
-        settings.setValue(QStringLiteral("Scramble/SettingsKey"), QStringLiteral("70000")); // out of range
-        settings.setValue(QStringLiteral("Scramble/Multiplier"), 0);                       // would lose text
-    }
-    k = scramble::readKeys(ini);
-    QCOMPARE(k.protocolKey, quint16(1234));
-    QCOMPARE(k.settingsKey, scramble::kDefaultSettingsKey);
-    QCOMPARE(k.multiplier, scramble::kDefaultMultiplier);
-    // Without a settings file beside the test program, the installation uses the defaults.
-    QCOMPARE(scramble::installedKeys().multiplier, scramble::kDefaultMultiplier);
 }
 
 void TestTextRoutines::numbers_data()
@@ -221,19 +190,9 @@ void TestTextRoutines::connectionText()
     QCOMPARE(parsed.items().size(), 12);
 }
 
-void TestTextRoutines::networkAddressRule()
+void TestTextRoutines::networkAddress()
 {
-    using netaddress::Adapter;
-    const Adapter lo{1, QStringLiteral("lo"), QStringLiteral("00:00:00:00:00:00"), true, false};
-    const Adapter docker{3, QStringLiteral("docker0"), QStringLiteral("02:42:AC:11:00:01"), false, false};
-    const Adapter eth1{5, QStringLiteral("eth1"), QStringLiteral("00:1a:2b:3c:4d:5f"), false, false};
-    const Adapter eth0{4, QStringLiteral("eth0"), QStringLiteral("00:1a:2b:3c:4d:5e"), false, false};
-    const Adapter broken{2, QStringLiteral("wlan0"), QString(), false, false};
-    QCOMPARE(netaddress::firstAdapterAddress({lo, docker, eth1, eth0}), QStringLiteral("00:1A:2B:3C:4D:5E"));
-    QCOMPARE(netaddress::firstAdapterAddress({eth1, broken, eth0}), QStringLiteral("00:00:00:00:00:00"));
-    QCOMPARE(netaddress::firstAdapterAddress({lo, docker}), QStringLiteral("-1"));
-    QCOMPARE(netaddress::firstAdapterAddress({}), QStringLiteral("-1"));
-    // This computer: one of the three forms, the same on every call.
+    // One of the three forms, the same on every call (the rule itself: platform/netaddress).
     const QString mine = s(VELT_DBU_ver_macid());
     QVERIFY(mine == QStringLiteral("-1") || QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(mine).hasMatch());
     QCOMPARE(s(VELT_DBU_ver_macid()), mine);

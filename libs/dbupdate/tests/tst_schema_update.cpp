@@ -3,7 +3,7 @@
 // connection that closes before or during the run.
 #include "base_script.h"
 #include "catalogue.h"
-#include "firm_schema.h"
+#include "dbupdate/firm_schema.h"
 #include "schema_checks.h"
 #include "schema_update.h"
 

@@ -1,9 +1,9 @@
 // VELT_DB_Update as its extension uses it: loaded by path from the manager's PLG folder, exports
 // resolved by name, run on a connection; also the one-call firm schema for other modules' tests.
 #include "base_script.h"
-#include "firm_test_database.h"
+#include "dbupdate/firm_test_database.h"
 #include "schema_definition.h"
-#include "velt_db_update.h"
+#include "dbupdate/velt_db_update.h"
 
 #include "testsupport/test_database.h"
 

@@ -2,8 +2,8 @@
 // test's thread get their answers.
 #include "fake_login_server.h"
 
-#include "delimited.h"
-#include "scramble_keys.h"
+#include "delimited/delimited.h"
+#include "scramble/scramble_keys.h"
 #include "text/cp1254.h"
 
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 // lines that are not scrambled digits, lines split across packets, and CR LF handling.
 #include "login_client.h"
 
-#include "scramble_keys.h"
+#include "scramble/scramble_keys.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

@@ -1,7 +1,7 @@
 // Tests of the exports in a process without a widget application: every export that would open
 // a window answers its failure value instead of ending the process.
 #include "library.h"
-#include "velt_lgn.h"
+#include "lgn/velt_lgn.h"
 
 #include <QStringList>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "kapatonayfrm.h"
 #include "library.h"
 #include "remembered_login.h"
-#include "velt_lgn.h"
+#include "lgn/velt_lgn.h"
 
 #include <QDir>
 #include <QDirIterator>

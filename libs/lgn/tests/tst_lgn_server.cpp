@@ -3,8 +3,8 @@
 #include "login_fixture.h"
 
 #include "library.h"
-#include "netaddress.h"
-#include "velt_lgn.h"
+#include "netaddress/netaddress.h"
+#include "lgn/velt_lgn.h"
 
 #include "server_log.h"
 #include "server_tables.h"

@@ -1,6 +1,6 @@
 // Value-entry dialogs: what each shows, accepted and refused results through the exports,
 // partial dates typed with real keys, Turkish numbers and the keys of each dialog.
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "hakkindafrm.h"
 #include "logo.h"
 #include "sayiedit.h"
@@ -8,7 +8,7 @@
 #include "tarih_ole.h"
 #include "tarih_tamamla.h"
 #include "tarihedit.h"
-#include "velt_scm.h"
+#include "scm/velt_scm.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,12 +1,12 @@
 // Calculator and cash count windows: keys as the Windows key codes map them, the tape, the
 // result rules of both flags, preset cash lines, the walk through the count fields and the
 // result list.
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "hesapmakinesifrm.h"
 #include "nakitgirisfrm.h"
 #include "sayiedit.h"
 #include "scm_test_yardim.h"
-#include "velt_scm.h"
+#include "scm/velt_scm.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "sirali_secim.h"
 #include "tarih_ole.h"
 #include "tarih_tamamla.h"
-#include "velt_scm.h"
+#include "scm/velt_scm.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Message and confirmation boxes: what each shows, the result of every way of closing it
 // (scripted and with real keys), the layouts, the self-closing box and the window settings.
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "listeonayfrm.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
@@ -8,8 +8,8 @@
 #include "onayfrm.h"
 #include "scm_test_yardim.h"
 #include "sqlhatafrm.h"
-#include "velt_scm.h"
-#include "velt_scm_secim.h"
+#include "scm/velt_scm.h"
+#include "scm/velt_scm_secim.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

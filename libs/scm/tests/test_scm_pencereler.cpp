@@ -3,7 +3,7 @@
 #include "beklemefrm.h"
 #include "notdefterifrm.h"
 #include "scm_test_yardim.h"
-#include "velt_scm.h"
+#include "scm/velt_scm.h"
 
 #include <QLabel>
 #include <QPointer>

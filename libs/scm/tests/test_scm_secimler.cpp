@@ -1,11 +1,11 @@
 // List pickers: single, multiple and ordered multiple choice with their presets, keys, sizes
 // and result texts, through the exports both scripted and with real keys.
 #include "coklusecimfrm.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "pencere.h"
 #include "scm_test_yardim.h"
 #include "teklisecimfrm.h"
-#include "velt_scm.h"
+#include "scm/velt_scm.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // the network key and reads scrambled replies back, as the login library and manager do.
 #pragma once
 
-#include "scramble.h"
+#include "scramble/scramble.h"
 #include "text/cp1254.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "extension_hosts.h"
-#include "scramble.h"
+#include "scramble/scramble.h"
 #include "server_log.h"
 #include "server_tables.h"
 #include "settings_file.h"

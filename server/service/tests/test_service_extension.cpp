@@ -3,10 +3,12 @@
 #include "abi/exports.h"
 #include "db/connection.h"
 #include "db/connection_provider.h"
+#include "svc/service_extension.h"
 
 #include <QFile>
 #include <QString>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -32,6 +34,9 @@ VELT_EXPORT void VELT_SVCEXT_Baslat(db::ConnectionProvider* database)
     note(database ? (database->connection().isOpen() ? "start-db" : "start-nodb") : "start-null");
 }
 
+static_assert(std::is_same_v<decltype(&VELT_SVCEXT_Baslat), VELT_SVCEXT_StartFunction>);
+
 #ifndef TEST_WITHOUT_STOP
 VELT_EXPORT void VELT_SVCEXT_Durdur() { note("stop"); }
+static_assert(std::is_same_v<decltype(&VELT_SVCEXT_Durdur), VELT_SVCEXT_StopFunction>);
 #endif

@@ -1,6 +1,6 @@
 // Settings file format: records come back in order, the checksum line rule accepts an empty
 // file and refuses any changed digit or a removed checksum line.
-#include "scramble.h"
+#include "scramble/scramble.h"
 #include "settings_file.h"
 #include "text/cp1254.h"
 

@@ -5,7 +5,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "dll_parametre.h"
 #include "kriter_listesi.h"
 #include "parametre2_tablosu.h"
@@ -13,8 +13,8 @@
 #include "scm_durum.h"
 #include "scm_registry.h"
 #include "testsupport/test_database.h"
-#include "velt_scm.h"
-#include "velt_scm_secim.h"
+#include "scm/velt_scm.h"
+#include "scm/velt_scm_secim.h"
 
 #include <QTableWidget>
 

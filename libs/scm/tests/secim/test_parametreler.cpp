@@ -3,10 +3,10 @@
 // the dialog's size, and that cancelling leaves the caller's values as they were.
 #include "../scm_test_yardim.h"
 
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "parametre2frm.h"
 #include "parametre_seti.h"
-#include "velt_scm_secim.h"
+#include "scm/velt_scm_secim.h"
 
 #include <QTreeWidget>
 

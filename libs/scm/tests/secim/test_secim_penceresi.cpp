@@ -4,13 +4,13 @@
 #include "../scm_test_yardim.h"
 
 #include "db/connection.h"
-#include "dialog_sonuclari.h"
+#include "scm/dialog_sonuclari.h"
 #include "grid/grid_view.h"
 #include "scm_durum.h"
 #include "secfrm.h"
 #include "secim_ayarlari.h"
 #include "testsupport/test_database.h"
-#include "velt_scm_secim.h"
+#include "scm/velt_scm_secim.h"
 
 #include <QHeaderView>
 #include <QLabel>

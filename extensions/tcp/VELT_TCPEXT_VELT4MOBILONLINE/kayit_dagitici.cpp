@@ -1,0 +1,124 @@
+// The dispatcher: one transaction per record, the resend guard around writing records, and no
+// reply after an error, so that the terminal sends the record again.
+#include "kayit_dagitici.h"
+
+#include "kayit_kodlari.h"
+#include "tekrar_korumasi.h"
+
+#include "frame/eklenti_log.h"
+#include "frame/eklenti_tanimi.h"
+#include "frame/kayit_hatasi.h"
+#include "frame/kayit_satiri.h"
+#include "tcp/tcp_extension.h"
+
+#include "db/connection.h"
+
+#include <exception>
+
+namespace mobil {
+
+namespace {
+
+bool terminalVar(db::Connection& connection, const QString& alan)
+{
+    qint64 id = 0;
+    if (!tcpext::tamsayiMi(alan, &id))
+        return false;
+    db::Dataset row;
+    if (!connection.query(QStringLiteral("SELECT ID FROM terminal WHERE ID=?"), row, {id}))
+        throw tcpext::KayitHatasi(connection.lastError());
+    return !row.isEmpty();
+}
+
+qint64 tekrarGonderim(qint64 id)
+{
+    tcpext::eklenti_log(QStringLiteral("Tekrar Gönderim: ") + QString::fromLatin1(yanit(id)));
+    return id;
+}
+
+// After a failed guard insert or commit: the line stored by another connection meanwhile is
+// answered with its ID; anything else is the error it was.
+qint64 saklananVeyaHata(db::Connection& c, qint64 terminal, const QByteArray& ozet, bool korunan, const QString& hata)
+{
+    if (korunan)
+        if (const auto id = kayitliKayit(c, terminal, ozet))
+            return tekrarGonderim(*id);
+    throw tcpext::KayitHatasi(hata);
+}
+
+} // namespace
+
+const tcpext::EklentiTanimi& eklentiTanimi()
+{
+    static const tcpext::EklentiTanimi tanim{"VELT4 Online Veri İletişim Sunucusu", "1.00",
+                                             "VELT_TCPEXT_VELT4MOBILONLINE", "VELT4MobilOnline", true, 5616};
+    return tanim;
+}
+
+QByteArray yanit(qint64 sonuc)
+{
+    if (sonuc > 0)
+        return "OK!" + QByteArray::number(sonuc) + '/';
+    return sonuc == -2 ? QByteArray("Z!0/") : QByteArray("X!0/");
+}
+
+qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
+{
+    if (!connection || !connection->isOpen())
+        throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
+    db::Connection& c = *connection;
+    const QString kod = satir.komutKodu();
+    if (!terminalVar(c, satir.alan(2)))
+        return 0;
+    const KayitIsleyici isleyici = isleyiciBul(kod);
+    if (!isleyici)
+        return 0;
+    const qint64 terminal = tcpext::tamsayi_veya(satir.alan(2));
+    const bool korunan = korunur(kod, satir.islem());
+    const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
+    if (korunan)
+        tekrarTablosuHazirla(c);
+
+    db::Transaction tx(c);
+    if (!tx.started())
+        throw tcpext::KayitHatasi(c.lastError());
+    if (korunan)
+        if (const auto id = kayitliKayit(c, terminal, ozet))
+            return tekrarGonderim(*id);
+    const qint64 sonuc = isleyici(c, satir);
+    if (sonuc <= 0)
+        return sonuc; // nothing of it stays
+    if (korunan && !kayitEkle(c, terminal, kod, ozet, sonuc)) {
+        const QString hata = c.lastError();
+        tx.rollback();
+        return saklananVeyaHata(c, terminal, ozet, korunan, hata);
+    }
+    if (!tx.commit())
+        return saklananVeyaHata(c, terminal, ozet, korunan, c.lastError());
+    return sonuc;
+}
+
+void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
+{
+    const tcpext::KayitSatiri satir(line);
+    try {
+        tcpext::eklenti_log(QStringLiteral("KOMUT:") + satir.metin());
+        peer->writeLine(yanit(kayit_isle(connection, satir)).constData());
+    } catch (const tcpext::KayitHatasi& e) {
+        tcpext::eklenti_log(QStringLiteral("HATA:") + e.mesaj());
+    } catch (const std::exception& e) {
+        tcpext::eklenti_log(QStringLiteral("HATA:") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        tcpext::eklenti_log(QStringLiteral("HATA:Bilinmeyen hata"));
+    }
+    // Control lines are exact; only the first 255 characters of a line count.
+    const QByteArray control = line.left(255);
+    if (control == "X") {
+        peer->writeLine("Baglanti Sonlandirildi");
+        peer->disconnect();
+    } else if (control == "testconn") {
+        peer->writeLine("Baglanti Acik");
+    }
+}
+
+} // namespace mobil

@@ -1,0 +1,74 @@
+// The code table and the handler registry, filled with the built handlers on first use and
+// read by every connection thread under one lock.
+#include "kayit_kodlari.h"
+
+#include "gpskonum.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace mobil {
+
+namespace {
+
+QMutex registryMutex;
+
+QHash<QString, KayitIsleyici>& registry()
+{
+    // The handlers built so far; every other code answers 0 until its handler joins here.
+    static QHash<QString, KayitIsleyici> handlers{{QStringLiteral("GPSETK"), gpskonum_kaydet}};
+    return handlers;
+}
+
+} // namespace
+
+const QList<KayitKodu>& kayitKodlari()
+{
+    static const QList<KayitKodu> table = [] {
+        QList<KayitKodu> t{{QStringLiteral("GPSETK"), Koruma::Yok}};
+        for (const char* kod : {"SF", "PS", "AF", "SIF", "AIF", "SI", "AI", "SII", "AII", "SS", "AS", "SD", "N2", "P1",
+                                "M1", "Z1"})
+            t.append({QString::fromLatin1(kod), Koruma::YeniKayit});
+        t.append({QStringLiteral("ZY"), Koruma::Her});
+        return t;
+    }();
+    return table;
+}
+
+const KayitKodu* kayitKoduBul(const QString& kod)
+{
+    for (const KayitKodu& k : kayitKodlari())
+        if (k.kod == kod)
+            return &k;
+    return nullptr;
+}
+
+bool korunur(const QString& kod, const QString& islem)
+{
+    const KayitKodu* k = kayitKoduBul(kod);
+    if (!k)
+        return false;
+    return k->koruma == Koruma::Her || (k->koruma == Koruma::YeniKayit && islem == QStringLiteral("K"));
+}
+
+KayitIsleyici isleyiciBul(const QString& kod)
+{
+    if (!kayitKoduBul(kod))
+        return {};
+    QMutexLocker lock(&registryMutex);
+    return registry().value(kod);
+}
+
+bool isleyiciKaydet(const QString& kod, KayitIsleyici isleyici)
+{
+    if (!kayitKoduBul(kod))
+        return false;
+    QMutexLocker lock(&registryMutex);
+    if (isleyici)
+        registry().insert(kod, std::move(isleyici));
+    else
+        registry().remove(kod);
+    return true;
+}
+
+} // namespace mobil

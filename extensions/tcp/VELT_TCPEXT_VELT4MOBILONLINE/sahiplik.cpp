@@ -1,0 +1,35 @@
+// Reads the stored row's owner, kind and lock in one bound query; a database error raises.
+#include "sahiplik.h"
+
+#include "frame/eklenti_log.h"
+#include "frame/kayit_hatasi.h"
+
+#include "db/connection.h"
+
+namespace mobil {
+
+Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint64 id, qint64 terminalId,
+                          const QString& turSutunu, const QVariant& tur)
+{
+    const bool kilitli = connection.columnExists(tablo, QStringLiteral("KILITLI"));
+    QStringList columns{QStringLiteral("COALESCE(TERMINALID,0) AS TERMINALID")};
+    if (!turSutunu.isEmpty())
+        columns << turSutunu;
+    if (kilitli)
+        columns << QStringLiteral("COALESCE(KILITLI,0) AS KILITLI");
+    db::Dataset row;
+    if (!connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID=?").arg(columns.join(u','), tablo), row, {id}))
+        throw tcpext::KayitHatasi(connection.lastError());
+    if (row.isEmpty())
+        return Sahiplik::Yok;
+    row.first();
+    const bool owned = row.integer(QStringLiteral("TERMINALID")) == terminalId
+                       && (turSutunu.isEmpty() || row.text(turSutunu) == tur.toString())
+                       && !(kilitli && row.integer(QStringLiteral("KILITLI")) != 0);
+    if (owned)
+        return Sahiplik::Sahibi;
+    tcpext::eklenti_log(QStringLiteral("Kayıt bu terminale ait değil veya kilitli!"));
+    return Sahiplik::Degil;
+}
+
+} // namespace mobil

@@ -1,0 +1,29 @@
+// The resend guard: a writing record that was stored for a terminal is remembered by the
+// SHA-256 of its line in the firm database's table mobilkayit, so that a line resent after a
+// lost reply is answered with the stored ID instead of being stored twice.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace mobil {
+
+// Creates mobilkayit and its unique index when missing, once per database and process;
+// raises KayitHatasi when it cannot.
+void tekrarTablosuHazirla(db::Connection& connection);
+// The line's digest as stored: SHA-256 of its bytes, 64 lower-case hex digits.
+QByteArray satirOzeti(const QByteArray& line);
+// The record ID stored for the terminal and digest; raises on a database error.
+std::optional<qint64> kayitliKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet);
+// Adds the guard row in the caller's transaction; false when the insert failed (another
+// connection stored the same line first, or a database error).
+bool kayitEkle(db::Connection& connection, qint64 terminalId, const QString& kod, const QByteArray& ozet,
+               qint64 kayitId);
+
+} // namespace mobil

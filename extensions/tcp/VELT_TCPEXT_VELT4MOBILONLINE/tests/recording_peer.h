@@ -1,0 +1,22 @@
+// A peer for the tests that call the line handler directly: keeps every line written to it
+// and whether it was disconnected.
+#pragma once
+
+#include "tcp/tcp_extension.h"
+
+#include <QByteArrayList>
+
+struct RecordingPeer final : tcpext::Peer {
+    QByteArrayList lines;
+    bool closed = false;
+
+    bool writeLine(const char* bytes) override
+    {
+        lines << QByteArray(bytes);
+        return !closed;
+    }
+    void disconnect() override { closed = true; }
+    const char* address() const override { return "127.0.0.1"; }
+    bool isClosed() const override { return closed; }
+    QByteArrayList take() { return std::exchange(lines, {}); }
+};

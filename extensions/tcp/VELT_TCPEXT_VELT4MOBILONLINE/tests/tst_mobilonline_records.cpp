@@ -1,0 +1,374 @@
+// The dispatcher on both engines with a firm database and a recording peer: control lines,
+// unknown terminals and codes, customer positions, one transaction per record, the resend
+// guard (also from two connections at once) and the ownership check.
+#include "kayit_dagitici.h"
+#include "kayit_kodlari.h"
+#include "recording_peer.h"
+#include "sahiplik.h"
+
+#include "frame/eklenti_log.h"
+#include "frame/eklenti_tanimi.h"
+#include "frame/kayit_hatasi.h"
+#include "frame/kayit_satiri.h"
+#include "frame/kayit_verisi.h"
+#include "text/cp1254.h"
+
+#include "dbupdate/firm_test_database.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+using mobil::komut_isle;
+
+namespace {
+
+// Writes one carihareket row for the record (its customer as CHID) and answers its ID.
+qint64 writeMovement(db::Connection& c, const tcpext::KayitSatiri& s)
+{
+    tcpext::KayitVerisi v(c);
+    v.EkleAlanN(QStringLiteral("CHID"), tcpext::tamsayi_oku(s.alan(3)));
+    v.EkleAlanA(QStringLiteral("EVRAKNO"), s.alan(4));
+    return v.ekle(QStringLiteral("carihareket"));
+}
+
+// Registers a test handler for a code for the life of the object, restoring the built one after.
+struct HandlerScope {
+    QString code;
+    mobil::KayitIsleyici before;
+    HandlerScope(const QString& c, mobil::KayitIsleyici h) : code(c), before(mobil::isleyiciBul(c))
+    {
+        mobil::isleyiciKaydet(code, std::move(h));
+    }
+    ~HandlerScope() { mobil::isleyiciKaydet(code, before); }
+};
+
+} // namespace
+
+class TestMobilOnlineRecords : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    qint64 logSize = 0;
+
+    QString logPath() const
+    {
+        return tcpext::EklentiLog(dir.filePath(QStringLiteral("PLG")), mobil::eklentiTanimi())
+            .dosyaYolu(QDateTime::currentDateTime());
+    }
+    // The log texts (without their stamp) written since the last call.
+    QStringList newLogTexts()
+    {
+        QFile f(logPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        f.seek(logSize);
+        const QByteArray bytes = f.readAll();
+        logSize += bytes.size();
+        QStringList texts;
+        for (const QString& l : text::fromCp1254(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            texts << l.mid(31);
+        return texts;
+    }
+    static qint64 addRow(db::Connection& c, const QString& table, const QStringList& columns, const QVariantList& values)
+    {
+        const qint64 id = c.insert(table, columns, values);
+        if (id <= 0)
+            qWarning() << c.lastError();
+        return id;
+    }
+    static qint64 count(db::Connection& c, const QString& table)
+    {
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
+    }
+    static QByteArray bytes(const QString& line) { return text::toCp1254(line); }
+    static QByteArrayList send(db::Connection* c, const QString& line, bool* closed = nullptr)
+    {
+        RecordingPeer peer;
+        komut_isle(bytes(line), c, &peer);
+        if (closed)
+            *closed = peer.closed;
+        return peer.lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("PLG"))));
+        tcpext::tanimKaydet(mobil::eklentiTanimi());
+        tcpext::eklentiKlasoruAyarla(dir.filePath(QStringLiteral("PLG")));
+    }
+
+    void controlLinesAndUnknownRecords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("testconn") << "testconn" << QByteArrayList{"X!0/", "Baglanti Acik"} << false;
+        QTest::newRow("X") << "X" << QByteArrayList{"X!0/", "Baglanti Sonlandirildi"} << true;
+        QTest::newRow("x") << "x" << QByteArrayList{"X!0/"} << false;
+        QTest::newRow("blank X") << " X" << QByteArrayList{"X!0/"} << false;
+        QTest::newRow("no such terminal") << "SF;K;0|999999|<c>|A1" << QByteArrayList{"X!0/"} << false;
+        QTest::newRow("terminal not a number") << "SF;K;0|abc|<c>|A1" << QByteArrayList{"X!0/"} << false;
+        QTest::newRow("lower-case code") << "sf;K;0|<t>|<c>|A1" << QByteArrayList{"X!0/"} << false;
+        QTest::newRow("code without handler") << "SS;K;0|<t>|<c>|A1" << QByteArrayList{"X!0/"} << false;
+    }
+    void controlLinesAndUnknownRecords()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArrayList, replies);
+        QFETCH(bool, closed);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        const qint64 customer = addRow(c, QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
+        HandlerScope sf(QStringLiteral("SF"), writeMovement);
+        line.replace(QStringLiteral("<t>"), QString::number(t)).replace(QStringLiteral("<c>"), QString::number(customer));
+        newLogTexts();
+        bool wasClosed = false;
+        QCOMPARE(send(&c, line, &wasClosed), replies);
+        QCOMPARE(wasClosed, closed);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 0);
+        QCOMPARE(newLogTexts(), QStringList{QStringLiteral("KOMUT:") + line});
+    }
+
+    void customerPosition()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        const qint64 a = addRow(c, QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("A")});
+        const qint64 b = addRow(c, QStringLiteral("chtanim"), {QStringLiteral("CHKOD"), QStringLiteral("GPSENLEM")},
+                                {QStringLiteral("B"), 5});
+        const QString head = QStringLiteral("GPSETK;K;0|%1|").arg(t);
+        QCOMPARE(send(&c, head + QStringLiteral("%1|41000000|29000000").arg(a)), QByteArrayList{"OK!" + QByteArray::number(a) + "/"});
+        const db::Dataset row = c.query(QStringLiteral("SELECT GPSENLEM, GPSBOYLAM FROM chtanim WHERE ID=?"), {a});
+        QCOMPARE(row.integer(QStringLiteral("GPSENLEM")), 41000000);
+        QCOMPARE(row.integer(QStringLiteral("GPSBOYLAM")), 29000000);
+        // Customer 0 or not a number: nothing changes.
+        for (const QString& customer : {QStringLiteral("0"), QStringLiteral("abc")})
+            QCOMPARE(send(&c, head + customer + QStringLiteral("|1|2")), QByteArrayList{"X!0/"});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT GPSENLEM FROM chtanim WHERE ID=?"), {b}).toLongLong(), 5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT GPSENLEM FROM chtanim WHERE ID=?"), {a}).toLongLong(), 41000000);
+    }
+
+    void missingConnectionFailsTheRecord()
+    {
+        db::Connection closed;
+        for (db::Connection* c : {static_cast<db::Connection*>(nullptr), &closed}) {
+            newLogTexts();
+            QCOMPARE(send(c, QStringLiteral("GPSETK;K;0|1|1|2|3")), QByteArrayList{});
+            QCOMPARE(newLogTexts(), (QStringList{QStringLiteral("KOMUT:GPSETK;K;0|1|1|2|3"),
+                                                 QStringLiteral("HATA:Veritabanı bağlantısı yok")}));
+            QCOMPARE(send(c, QStringLiteral("testconn")), QByteArrayList{"Baglanti Acik"});
+        }
+    }
+
+    void failedRecordLeavesNothing_data()
+    {
+        QTest::addColumn<int>("outcome"); // 0 raises, else the handler's result after its insert
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::newRow("raises") << 0 << QByteArrayList{};
+        QTest::newRow("nothing done") << -99 << QByteArrayList{"X!0/"};
+        QTest::newRow("failed") << -1 << QByteArrayList{"X!0/"};
+        QTest::newRow("not found") << -2 << QByteArrayList{"Z!0/"};
+        QTest::newRow("failed below -2") << -3 << QByteArrayList{"X!0/"};
+    }
+    void failedRecordLeavesNothing()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QByteArrayList, replies);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        HandlerScope sf(QStringLiteral("SF"), [outcome](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+            writeMovement(conn, s);
+            if (outcome == 0)
+                throw tcpext::KayitHatasi(QStringLiteral("deneme hatası"));
+            return outcome == -99 ? 0 : outcome;
+        });
+        const QString line = QStringLiteral("SF;K;0|%1|4|A1").arg(t);
+        newLogTexts();
+        QCOMPARE(send(&c, line), replies);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 0);
+        const QStringList log = newLogTexts();
+        QCOMPARE(log.contains(QStringLiteral("HATA:deneme hatası")), outcome == 0);
+        // The connection goes on: the next record is handled, and a field that is no number
+        // fails its record the same way.
+        QCOMPARE(send(&c, QStringLiteral("testconn")), (QByteArrayList{"X!0/", "Baglanti Acik"}));
+        HandlerScope ok(QStringLiteral("SF"), writeMovement);
+        QCOMPARE(send(&c, QStringLiteral("SF;K;0|%1|abc|A1").arg(t)), QByteArrayList{});
+        QVERIFY(newLogTexts().contains(QStringLiteral("HATA:'abc' geçerli bir tamsayı değil")));
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 0);
+    }
+
+    void resentLineIsStoredOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t1 = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        const qint64 t2 = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T2")});
+        bool failNext = false;
+        HandlerScope sf(QStringLiteral("SF"), [&failNext](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+            const qint64 id = writeMovement(conn, s);
+            if (std::exchange(failNext, false))
+                throw tcpext::KayitHatasi(QStringLiteral("bağlantı koptu"));
+            return id;
+        });
+        const QString line = QStringLiteral("SF;K;0|%1|4|Çİ1");
+        const QByteArrayList first = send(&c, line.arg(t1));
+        QCOMPARE(first.size(), 1);
+        QVERIFY(first[0].startsWith("OK!"));
+        newLogTexts();
+        QCOMPARE(send(&c, line.arg(t1)), first);
+        QCOMPARE(newLogTexts().last(), QStringLiteral("Tekrar Gönderim: ") + QString::fromLatin1(first[0]));
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
+        // The same record from another terminal is its own.
+        const QByteArrayList other = send(&c, line.arg(t2));
+        QVERIFY(other != first && other[0].startsWith("OK!"));
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 2);
+        // A line that failed once leaves no trace, so its resend is stored.
+        failNext = true;
+        const QString third = QStringLiteral("SF;K;0|%1|5|B2").arg(t1);
+        QCOMPARE(send(&c, third), QByteArrayList{});
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 2);
+        const QByteArrayList stored = send(&c, third);
+        QVERIFY(stored[0].startsWith("OK!"));
+        QCOMPARE(send(&c, third), stored);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 3);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), 3);
+        const db::Dataset g = c.query(QStringLiteral("SELECT KOD, OZET, KAYITID FROM mobilkayit WHERE KAYITID=?"),
+                                      {stored[0].mid(3).chopped(1).toLongLong()});
+        QCOMPARE(g.text(QStringLiteral("KOD")), QStringLiteral("SF"));
+        QCOMPARE(g.text(QStringLiteral("OZET")).size(), 64);
+    }
+
+    void guardCoversWritingLines_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<int>("calls"); // handler calls for the same line sent twice
+        QTest::newRow("new document") << "SF;K;0" << 1;
+        QTest::newRow("document change") << "SF;D;5" << 2;
+        QTest::newRow("document deletion") << "SF;S;5" << 2;
+        QTest::newRow("new cash collection") << "N2;K;0" << 1;
+        QTest::newRow("visit change") << "ZY;D;5" << 1;
+        QTest::newRow("customer position") << "GPSETK;K;0" << 2;
+    }
+    void guardCoversWritingLines()
+    {
+        QFETCH(QString, head);
+        QFETCH(int, calls);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        int seen = 0;
+        const QString code = head.section(u';', 0, 0);
+        HandlerScope scope(code, [&seen](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+            ++seen;
+            return writeMovement(conn, s);
+        });
+        const QString line = head + QStringLiteral("|%1|4|A1").arg(t);
+        send(&c, line);
+        send(&c, line);
+        QCOMPARE(seen, calls);
+    }
+
+    void sameLineOnTwoConnectionsAtOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        std::atomic<int> entered{0};
+        // Each handler waits a little for the other, so that both look the line up before
+        // either stores it where the engine lets two writers in at once.
+        HandlerScope sf(QStringLiteral("SF"), [&entered](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+            ++entered;
+            QElapsedTimer wait;
+            wait.start();
+            while (entered.load() < 2 && wait.elapsed() < 1500)
+                QThread::msleep(5);
+            return writeMovement(conn, s);
+        });
+        const QByteArray line = bytes(QStringLiteral("SF;K;0|%1|4|A1").arg(t));
+        QByteArrayList replies[2];
+        QString errors[2];
+        auto run = [&](int i) {
+            db::Connection own;
+            if (!own.open(tdb->connectionText())) {
+                errors[i] = own.lastError();
+                return;
+            }
+            RecordingPeer peer;
+            komut_isle(line, &own, &peer);
+            replies[i] = peer.lines;
+        };
+        std::unique_ptr<QThread> a(QThread::create(run, 0)), b(QThread::create(run, 1));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000) && b->wait(60000));
+        QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(), qPrintable(errors[0] + errors[1]));
+        QCOMPARE(replies[0].size(), 1);
+        QVERIFY(replies[0][0].startsWith("OK!"));
+        QCOMPARE(replies[1], replies[0]);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), 1);
+    }
+
+    void ownershipCheck_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("row"); // whose row it is: own, other, kind, locked, missing
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("own invoice") << "fatura" << "own" << QByteArray("OK!");
+        QTest::newRow("another terminal's") << "fatura" << "other" << QByteArray("X!0/");
+        QTest::newRow("another kind") << "fatura" << "kind" << QByteArray("X!0/");
+        QTest::newRow("locked") << "fatura" << "locked" << QByteArray("X!0/");
+        QTest::newRow("no such row") << "fatura" << "missing" << QByteArray("X!0/");
+        QTest::newRow("own order, no lock column") << "siparis" << "own" << QByteArray("OK!");
+        QTest::newRow("another terminal's order") << "siparis" << "other" << QByteArray("X!0/");
+    }
+    void ownershipCheck()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, row);
+        QFETCH(QByteArray, reply);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        const qint64 t2 = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T2")});
+        const bool invoice = table == QStringLiteral("fatura");
+        QStringList columns{QStringLiteral("TERMINALID"), QStringLiteral("ACIKLAMA")};
+        QVariantList values{row == QStringLiteral("other") ? t2 : t, QStringLiteral("ilk")};
+        if (invoice) {
+            columns << QStringLiteral("ISLEMTIPI") << QStringLiteral("KILITLI");
+            values << (row == QStringLiteral("kind") ? 1 : 2) << (row == QStringLiteral("locked") ? 1 : 0);
+        }
+        const qint64 id = addRow(c, table, columns, values);
+        const qint64 target = row == QStringLiteral("missing") ? id + 100 : id;
+        const QString kindColumn = invoice ? QStringLiteral("ISLEMTIPI") : QString();
+        HandlerScope sf(QStringLiteral("SF"), [&](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+            if (mobil::sahiplik_kontrol(conn, table, s.kayitId(), tcpext::tamsayi_oku(s.alan(2)), kindColumn, 2)
+                != mobil::Sahiplik::Sahibi)
+                return -1;
+            return conn.exec(QStringLiteral("UPDATE %1 SET ACIKLAMA='yeni' WHERE ID=?").arg(table), {s.kayitId()})
+                ? s.kayitId() : -1;
+        });
+        newLogTexts();
+        const QByteArrayList got = send(&c, QStringLiteral("SF;D;%1|%2|4").arg(target).arg(t));
+        QCOMPARE(got.size(), 1);
+        QVERIFY2(got[0].startsWith(reply), got[0].constData());
+        const bool changed = reply == "OK!";
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM %1 WHERE ID=?").arg(table), {id}).toString(),
+                 changed ? QStringLiteral("yeni") : QStringLiteral("ilk"));
+        const bool refused = !changed && row != QStringLiteral("missing");
+        QCOMPARE(newLogTexts().contains(QStringLiteral("Kayıt bu terminale ait değil veya kilitli!")), refused);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMobilOnlineRecords)
+#include "tst_mobilonline_records.moc"

@@ -1,0 +1,88 @@
+// Collecting and writing one row: the first value of a column wins, values keep their types,
+// and a failed statement raises with the database's message.
+#include "frame/kayit_verisi.h"
+
+#include "frame/kayit_hatasi.h"
+
+#include "db/connection.h"
+
+namespace tcpext {
+
+namespace {
+QDateTime gunu(const QDateTime& v) { return QDateTime(v.date(), QTime(0, 0)); }
+QDateTime saniyesi(const QDateTime& v)
+{
+    const QTime t = v.time();
+    return QDateTime(v.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+} // namespace
+
+KayitVerisi::KayitVerisi(db::Connection& connection) : connection_(connection) {}
+
+void KayitVerisi::hazirla()
+{
+    sutunlar_.clear();
+    degerler_.clear();
+    atamaSutunlari_.clear();
+    atamaDegerleri_.clear();
+    kayit_ = db::Dataset();
+}
+
+// Without regard to case, since the engines fold column names.
+bool KayitVerisi::alanvarmi(const QString& sutun) const { return sutunlar_.contains(sutun, Qt::CaseInsensitive); }
+
+void KayitVerisi::ekleDeger(const QString& sutun, const QVariant& deger)
+{
+    if (alanvarmi(sutun))
+        return;
+    sutunlar_ << sutun;
+    degerler_ << deger;
+}
+
+void KayitVerisi::atamaEkle(const QString& sutun, const QVariant& deger)
+{
+    atamaSutunlari_ << sutun;
+    atamaDegerleri_ << deger;
+}
+
+void KayitVerisi::EkleAlanB(const QString& sutun, bool deger) { ekleDeger(sutun, deger ? 1 : 0); }
+void KayitVerisi::EkleAlanA(const QString& sutun, const QString& deger) { ekleDeger(sutun, deger); }
+void KayitVerisi::EkleAlanN(const QString& sutun, qint64 deger) { ekleDeger(sutun, deger); }
+void KayitVerisi::EkleAlanF(const QString& sutun, double deger) { ekleDeger(sutun, deger); }
+void KayitVerisi::EkleAlanD(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, gunu(deger)); }
+void KayitVerisi::EkleAlanDT(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, saniyesi(deger)); }
+
+void KayitVerisi::DuzeltAlanB(const QString& sutun, bool deger) { atamaEkle(sutun, deger ? 1 : 0); }
+void KayitVerisi::DuzeltAlanA(const QString& sutun, const QString& deger) { atamaEkle(sutun, deger); }
+void KayitVerisi::DuzeltAlanN(const QString& sutun, qint64 deger) { atamaEkle(sutun, deger); }
+void KayitVerisi::DuzeltAlanF(const QString& sutun, double deger) { atamaEkle(sutun, deger); }
+void KayitVerisi::DuzeltAlanD(const QString& sutun, const QDateTime& deger) { atamaEkle(sutun, gunu(deger)); }
+
+qint64 KayitVerisi::ekle(const QString& tablo)
+{
+    const qint64 id = connection_.insert(tablo, sutunlar_, degerler_);
+    if (id < 0)
+        throw KayitHatasi(connection_.lastError());
+    sutunlar_.clear();
+    degerler_.clear();
+    return id;
+}
+
+void KayitVerisi::duzelt(const QString& tablo, qint64 id)
+{
+    if (atamaSutunlari_.isEmpty())
+        throw KayitHatasi(QStringLiteral("Güncellenecek alan yok: ") + tablo);
+    QStringList sets;
+    for (const QString& c : atamaSutunlari_)
+        sets << c + QStringLiteral("=?");
+    QVariantList params = atamaDegerleri_;
+    params << id;
+    if (!connection_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE ID=?").arg(tablo, sets.join(u',')), params))
+        throw KayitHatasi(connection_.lastError());
+    if (!connection_.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo), kayit_, {id}))
+        throw KayitHatasi(connection_.lastError());
+    atamaSutunlari_.clear();
+    atamaDegerleri_.clear();
+}
+
+} // namespace tcpext

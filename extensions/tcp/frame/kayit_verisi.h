@@ -1,0 +1,64 @@
+// The row builder of one record write: collects typed column values for one INSERT (the new
+// ID by RETURNING) and assignments for one UPDATE by ID; every value is bound. Errors raise
+// KayitHatasi, for the dispatcher to log. One object per record write, never shared.
+#pragma once
+
+#include "db/dataset.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace db {
+class Connection;
+}
+
+namespace tcpext {
+
+class KayitVerisi {
+public:
+    explicit KayitVerisi(db::Connection& connection);
+
+    void hazirla(); // empties every list
+
+    // A column already collected keeps its first value.
+    bool alanvarmi(const QString& sutun) const;
+    bool duzeltalanvarmi(const QString&) const { return false; } // assignments take every column
+    void EkleAlanB(const QString& sutun, bool deger);
+    void EkleAlanA(const QString& sutun, const QString& deger);
+    void EkleAlanN(const QString& sutun, qint64 deger);
+    void EkleAlanF(const QString& sutun, double deger);
+    void EkleAlanD(const QString& sutun, const QDateTime& deger);  // the day only
+    void EkleAlanDT(const QString& sutun, const QDateTime& deger); // to the second
+
+    void DuzeltAlanB(const QString& sutun, bool deger);
+    void DuzeltAlanA(const QString& sutun, const QString& deger);
+    void DuzeltAlanN(const QString& sutun, qint64 deger);
+    void DuzeltAlanF(const QString& sutun, double deger);
+    void DuzeltAlanD(const QString& sutun, const QDateTime& deger); // the day only
+
+    // One new row of the collected columns; answers its ID (0 when none was made) and empties
+    // the column and value lists.
+    qint64 ekle(const QString& tablo);
+    // Applies the assignments to row `id`, reads that row back (kayit()) and empties the
+    // assignment list. No assignment is an error of the caller.
+    void duzelt(const QString& tablo, qint64 id);
+    const db::Dataset& kayit() const { return kayit_; }
+
+    const QStringList& sutunlar() const { return sutunlar_; }
+    const QVariantList& degerler() const { return degerler_; }
+
+private:
+    void ekleDeger(const QString& sutun, const QVariant& deger);
+    void atamaEkle(const QString& sutun, const QVariant& deger);
+
+    db::Connection& connection_;
+    QStringList sutunlar_;
+    QVariantList degerler_;
+    QStringList atamaSutunlari_;
+    QVariantList atamaDegerleri_;
+    db::Dataset kayit_;
+};
+
+} // namespace tcpext

@@ -1,0 +1,78 @@
+// The row builder on both engines: a column collected twice is written once with its first
+// value, texts are stored verbatim, the insert returns the new ID, an update reads its row back.
+#include "frame/kayit_hatasi.h"
+#include "frame/kayit_verisi.h"
+
+#include "dbupdate/firm_test_database.h"
+
+#include <QTest>
+
+class TestTcpextBuilder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void insertCollectsEachColumnOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        tcpext::KayitVerisi v(c);
+        v.hazirla();
+        v.EkleAlanN(QStringLiteral("CHID"), 7);
+        v.EkleAlanA(QStringLiteral("ACIKLAMA"), QStringLiteral("O'Neil; DROP TABLE carihareket --"));
+        v.EkleAlanN(QStringLiteral("CHID"), 8);
+        v.EkleAlanF(QStringLiteral("BORC"), 12.5);
+        v.EkleAlanB(QStringLiteral("ODENDIMI"), true);
+        v.EkleAlanD(QStringLiteral("TARIH"), QDateTime(QDate(2026, 12, 15), QTime(13, 14, 15)));
+        v.EkleAlanDT(QStringLiteral("KTARIHSAAT"), QDateTime(QDate(2026, 12, 15), QTime(13, 14, 15, 678)));
+        QCOMPARE(v.sutunlar().size(), 6);
+        const qint64 first = v.ekle(QStringLiteral("carihareket"));
+        QVERIFY(first > 0);
+        QVERIFY(v.sutunlar().isEmpty() && v.degerler().isEmpty());
+
+        const db::Dataset row = c.query(QStringLiteral("SELECT * FROM carihareket WHERE ID=?"), {first});
+        QCOMPARE(row.recordCount(), 1);
+        QCOMPARE(row.integer(QStringLiteral("CHID")), 7);
+        QCOMPARE(row.text(QStringLiteral("ACIKLAMA")), QStringLiteral("O'Neil; DROP TABLE carihareket --"));
+        QCOMPARE(row.number(QStringLiteral("BORC")), 12.5);
+        QCOMPARE(row.integer(QStringLiteral("ODENDIMI")), 1);
+        QCOMPARE(row.dateTime(QStringLiteral("TARIH")), QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+        QCOMPARE(row.dateTime(QStringLiteral("KTARIHSAAT")), QDateTime(QDate(2026, 12, 15), QTime(13, 14, 15)));
+
+        // The same builder writes a second row; the IDs follow each other.
+        v.EkleAlanN(QStringLiteral("CHID"), 9);
+        QVERIFY(v.ekle(QStringLiteral("carihareket")) > first);
+    }
+
+    void updateByIdReadsTheRowBack()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        tcpext::KayitVerisi v(c);
+        v.EkleAlanN(QStringLiteral("CHID"), 1);
+        const qint64 id = v.ekle(QStringLiteral("carihareket"));
+        v.EkleAlanN(QStringLiteral("CHID"), 2);
+        const qint64 other = v.ekle(QStringLiteral("carihareket"));
+        v.DuzeltAlanF(QStringLiteral("BORC"), 99.25);
+        v.DuzeltAlanA(QStringLiteral("EVRAKNO"), QStringLiteral("A'1"));
+        v.DuzeltAlanD(QStringLiteral("VADETARIH"), QDateTime(QDate(2027, 1, 2), QTime(5, 6)));
+        v.duzelt(QStringLiteral("carihareket"), id);
+        QCOMPARE(v.kayit().recordCount(), 1);
+        QCOMPARE(v.kayit().number(QStringLiteral("BORC")), 99.25);
+        QCOMPARE(v.kayit().text(QStringLiteral("EVRAKNO")), QStringLiteral("A'1"));
+        QCOMPARE(v.kayit().dateTime(QStringLiteral("VADETARIH")), QDateTime(QDate(2027, 1, 2), QTime(0, 0)));
+        QVERIFY(c.scalar(QStringLiteral("SELECT BORC FROM carihareket WHERE ID=?"), {other}).toDouble() != 99.25);
+        // The assignments are spent: another update without new ones is the caller's error.
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, v.duzelt(QStringLiteral("carihareket"), id));
+    }
+
+    void databaseErrorsRaise()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        tcpext::KayitVerisi v(tdb->connection());
+        v.EkleAlanN(QStringLiteral("YOKSUTUN"), 1);
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, v.ekle(QStringLiteral("carihareket")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTcpextBuilder)
+#include "tst_tcpext_builder.moc"

@@ -1,0 +1,16 @@
+// For database tests of every module: `VELT_OPEN_FIRM_DATABASE(tdb);` in a Qt Test slot gives a
+// fresh database of the run's engine with the current firm schema (target velt_firm_testdb).
+#pragma once
+
+#include "dbupdate/firm_schema.h"
+
+#include "testsupport/test_database.h"
+
+// Declares `tdb` like VELT_OPEN_TEST_DATABASE and gives it the firm schema; a failure fails the test.
+#define VELT_OPEN_FIRM_DATABASE(var)                                                              \
+    VELT_OPEN_TEST_DATABASE(var);                                                                 \
+    do {                                                                                          \
+        QString schemaError_;                                                                     \
+        if (!dbupdate::createFirmSchema(var->connection(), &schemaError_))                        \
+            QFAIL(qPrintable(QStringLiteral("firm schema: ") + schemaError_));                    \
+    } while (false)

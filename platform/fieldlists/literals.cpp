@@ -1,0 +1,147 @@
+// The literal forms of the row writer and their typed values. The literals stay the lists'
+// observable contents; the typed values are what reaches the database, as bound parameters.
+#include "fieldlists/literals.h"
+
+#include "fieldlists/ole_date.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+
+namespace dbu {
+namespace {
+
+QString quoted(const QString& text)
+{
+    QString t = text;
+    t.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + t + u'\'';
+}
+
+// Fixed-width decimal fields written into a small buffer: faster than a format string per value.
+void put(char*& out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = char('0' + value % 10);
+    out += width;
+}
+
+QString dayText(const QDate& d)
+{
+    char buffer[10], *p = buffer;
+    put(p, d.month(), 2);
+    *p++ = '.';
+    put(p, d.day(), 2);
+    *p++ = '.';
+    put(p, qBound(0, d.year(), 9999), 4);
+    return QString::fromLatin1(buffer, p - buffer);
+}
+
+QString timeText(const QTime& t)
+{
+    char buffer[8], *p = buffer;
+    put(p, t.hour(), 2);
+    *p++ = ':';
+    put(p, t.minute(), 2);
+    *p++ = ':';
+    put(p, t.second(), 2);
+    return QString::fromLatin1(buffer, p - buffer);
+}
+
+QDateTime toSeconds(const QDateTime& dt)
+{
+    return QDateTime(dt.date(), QTime(dt.time().hour(), dt.time().minute(), dt.time().second()), Qt::UTC);
+}
+
+} // namespace
+
+FieldValue rawValue(const QString& expression)
+{
+    return {expression, {}, true};
+}
+
+FieldValue textValue(const QString& text)
+{
+    return {quoted(text), text, false};
+}
+
+FieldValue booleanValue(unsigned char flag)
+{
+    const int v = flag == 1 ? 1 : 0;
+    return {QString::number(v), v, false};
+}
+
+FieldValue integerValue(int number)
+{
+    return {QString::number(number), number, false};
+}
+
+QString numberLiteral(double number)
+{
+    // The C general form with 15 significant digits ("1e-06", "250.75"), then Delphi's
+    // exponent spelling ("1E-6"); the separator is "." whatever the locale.
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
+    QString t = QString::fromLatin1(buffer, r.ptr - buffer);
+    const qsizetype e = t.indexOf(u'e');
+    if (e >= 0) {
+        QString exponent = t.mid(e + 1);
+        const bool negative = exponent.startsWith(u'-');
+        exponent.remove(0, (negative || exponent.startsWith(u'+')) ? 1 : 0);
+        while (exponent.size() > 1 && exponent.startsWith(u'0'))
+            exponent.remove(0, 1);
+        t = t.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
+    }
+    return t;
+}
+
+FieldValue numberValue(double number)
+{
+    return {numberLiteral(number), number, false};
+}
+
+FieldValue dateValue(double oleDate)
+{
+    const QDateTime dt = fromOleDate(oleDate);
+    const QDateTime day(dt.date(), QTime(0, 0), Qt::UTC);
+    return {quoted(dayText(dt.date())), day, false};
+}
+
+FieldValue timeValue(double oleDate)
+{
+    const QDateTime dt = toSeconds(fromOleDate(oleDate));
+    return {quoted(timeText(dt.time())), QDateTime(QDate(1900, 1, 1), dt.time(), Qt::UTC), false};
+}
+
+FieldValue dateTimeValue(double oleDate)
+{
+    const QDateTime dt = toSeconds(fromOleDate(oleDate));
+    return {quoted(dayText(dt.date()) + u' ' + timeText(dt.time())), dt, false};
+}
+
+FieldValue fromLiteral(const QString& literal)
+{
+    static const QRegularExpression text(QStringLiteral("^'((?:[^']|'')*)'$"));
+    static const QRegularExpression integer(QStringLiteral("^-?\\d{1,18}$"));
+    static const QRegularExpression decimal(QStringLiteral("^-?\\d+(\\.\\d+)?(E-?\\d+)?$"));
+    const QString t = literal.trimmed();
+    if (const auto m = text.match(t); m.hasMatch()) {
+        QString inner = m.captured(1);
+        return {literal, inner.replace(QStringLiteral("''"), QStringLiteral("'")), false};
+    }
+    if (integer.match(t).hasMatch())
+        return {literal, t.toLongLong(), false};
+    if (decimal.match(t).hasMatch())
+        return {literal, t.toDouble(), false};
+    return rawValue(literal);
+}
+
+QString expressionFor(const QString& expression, const QString& nowExpression)
+{
+    static const QRegularExpression getdate(QStringLiteral("\\bGETDATE\\s*\\(\\s*\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString e = expression;
+    return e.replace(getdate, nowExpression);
+}
+
+} // namespace dbu
