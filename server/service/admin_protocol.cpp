@@ -28,7 +28,11 @@ private:
 } // namespace
 
 AdminProtocol::AdminProtocol(ServerLog& log, QString versionTag, LineScramble network, int sessionMinutes)
-    : log_(log), versionTag_(std::move(versionTag)), network_(network), tokens_(sessionMinutes)
+    : log_(log)
+    , versionTag_(std::move(versionTag))
+    , network_(network)
+    , tokens_(sessionMinutes)
+    , guard_(log, {QStringLiteral("Yönetici Girişi Reddedildi"), QStringLiteral("Service"), QStringLiteral("LG2")})
 {
     // Until the console is set, every console line is a command the console cannot read.
     console_ = [](const QString&, const PeerInfo&) {
@@ -82,17 +86,31 @@ bool AdminProtocol::isOpenCommand(const QString& commandText)
            || field(commandText, 1, QStringLiteral("|")) == QStringLiteral("ADMINLOGIN");
 }
 
-QString AdminProtocol::runRequest(const QString& requestText) const
+QString AdminProtocol::runOpenCommand(const QString& commandText, const PeerInfo& peer) const
+{
+    if (field(commandText, 1, QStringLiteral("|")) != QStringLiteral("ADMINLOGIN"))
+        return runCommand(commandText);
+    const QString user = field(commandText, 2, QStringLiteral("|"));
+    guard_.waitBeforeCheck(user, peer.ip);
+    const QString reply = runCommand(commandText);
+    if (reply.startsWith(QStringLiteral("OK#")))
+        guard_.succeeded(user);
+    else
+        guard_.refused(user, peer.ip);
+    return reply;
+}
+
+QString AdminProtocol::runRequest(const QString& requestText, const PeerInfo& peer) const
 {
     if (isOpenCommand(requestText)) {
         logRequest(requestText);
-        return runCommand(requestText);
+        return runOpenCommand(requestText, peer);
     }
     const qsizetype hash = requestText.lastIndexOf(u'#');
     const QString command = hash < 0 ? requestText : requestText.left(hash);
     logRequest(command); // never the token
     if (isOpenCommand(command))
-        return runCommand(command);
+        return runOpenCommand(command, peer);
     if (hash < 0 || !tokens_.valid(requestText.mid(hash + 1))) {
         log_.log(QStringLiteral("Oturum Anahtarı Geçersiz, Komut Reddedildi"), QStringLiteral("TEST"),
                  QStringLiteral("TEST"));
@@ -109,7 +127,7 @@ void AdminProtocol::logRequest(const QString& commandText) const
     log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), shown);
 }
 
-QByteArray AdminProtocol::commandLine(const QByteArray& line) const
+QByteArray AdminProtocol::commandLine(const QByteArray& line, const PeerInfo& peer) const
 {
     bool ok = false;
     const QByteArray scrambledPart = line.split('#').value(1);
@@ -121,7 +139,7 @@ QByteArray AdminProtocol::commandLine(const QByteArray& line) const
         logRequest(plain.section(kHash, 1)); // only the word when a password may follow
         reply = QStringLiteral("X");
     } else {
-        reply = runRequest(plain.mid(kPrefix.size() + 1));
+        reply = runRequest(plain.mid(kPrefix.size() + 1), peer);
     }
     return network_.encode(text::toCp1254(kPrefix + kHash + reply));
 }
@@ -137,7 +155,7 @@ LineReply AdminProtocol::handleLine(const QByteArray& line, const PeerInfo& peer
         return console_(text::fromCp1254(line), peer);
     }
     try {
-        return LineReply{{commandLine(line)}, false};
+        return LineReply{{commandLine(line, peer)}, false};
     } catch (const std::exception& e) {
         const QString error = QStringLiteral("HATA:") + QString::fromStdString(e.what());
         log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), error);

@@ -5,6 +5,7 @@
 #include "admin_tokens.h"
 #include "line_scramble.h"
 #include "line_session.h"
+#include "login_guard.h"
 
 #include <QHash>
 #include <QString>
@@ -34,16 +35,19 @@ public:
     // The reply text to one command text; a word nobody registered answers empty.
     QString runCommand(const QString& commandText) const;
     // The reply to a request's text after "VELTSERVER#": the check, the version request and
-    // the login run as they are; every other command must end in "#" and a live token.
-    QString runRequest(const QString& requestText) const;
+    // the login run as they are; every other command must end in "#" and a live token. The
+    // login of a name or address with recent failures waits first (the peer's address counts).
+    QString runRequest(const QString& requestText, const PeerInfo& peer = {}) const;
     static bool isOpenCommand(const QString& commandText);
 
     AdminTokens& tokens() const { return tokens_; }
+    LoginGuard& guard() const { return guard_; }
 
     std::unique_ptr<LineSession> session(const PeerInfo& peer) const;
 
 private:
-    QByteArray commandLine(const QByteArray& line) const;
+    QByteArray commandLine(const QByteArray& line, const PeerInfo& peer) const;
+    QString runOpenCommand(const QString& commandText, const PeerInfo& peer) const;
     void logRequest(const QString& commandText) const;
 
     ServerLog& log_;
@@ -53,6 +57,7 @@ private:
     QStringList secretWords_;
     Console console_;
     mutable AdminTokens tokens_;
+    mutable LoginGuard guard_;
 };
 
 } // namespace server

@@ -56,7 +56,8 @@ QString moduleRightList(const Tables& t, int key, const QString& module)
     return out;
 }
 
-// "OK" when a numbered table was written, "E0" when its file could not be.
+// "OK" when a numbered table was written; "E0" when its file could not be, or when one of
+// its numbers is not a number (nothing is stored then).
 template <typename Write>
 QString writeNumbered(Write write)
 {
@@ -65,20 +66,25 @@ QString writeNumbered(Write write)
         return QStringLiteral("OK");
     } catch (const SettingsWriteError&) {
         return QStringLiteral("E0");
+    } catch (const RecordError&) {
+        return QStringLiteral("E0");
     }
 }
 
 // The first user named exactly "admin" decides; another user of that name does not.
-QString adminLogin(const Tables& t, const QString& commandText, AdminTokens& tokens)
+QString adminLogin(const ServerTables& tables, const QString& commandText, AdminTokens& tokens)
 {
+    const quint64 generation = tokens.generation();
     const QString name = field(commandText, 2, kBar);
     if (name != QStringLiteral("admin"))
         return QStringLiteral("X1");
-    for (const UserRecord& u : t.users) {
-        if (u.name == name)
-            return passwordMatches(u.password, field(commandText, 3, kBar))
-                       ? QStringLiteral("OK#") + tokens.issue()
-                       : QStringLiteral("X1");
+    for (const UserRecord& u : tables.snapshot().users) {
+        if (u.name != name)
+            continue;
+        if (!passwordMatches(u.password, field(commandText, 3, kBar)))
+            return QStringLiteral("X1");
+        const QString token = tokens.issue(generation);
+        return token.isEmpty() ? QStringLiteral("X1") : QStringLiteral("OK#") + token;
     }
     return QStringLiteral("X1");
 }
@@ -103,7 +109,7 @@ void addTableCommands(AdminProtocol& admin, ServerTables& tables)
     AdminTokens* tokens = &admin.tokens();
 
     admin.addCommand(QStringLiteral("ADMINLOGIN"), bar,
-                     [t, tokens](const QString& c) { return adminLogin(t->snapshot(), c, *tokens); });
+                     [t, tokens](const QString& c) { return adminLogin(*t, c, *tokens); });
     admin.addCommand(QStringLiteral("FIRMALISTESIVER"), whole, [t](const QString&) { return firmList(t->snapshot()); });
     admin.addCommand(QStringLiteral("FIRMAVER"), bar, [t](const QString& c) {
         const FirmRecord f = t->findFirm(requiredNumber(field(c, 2, kBar)));

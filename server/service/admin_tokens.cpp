@@ -18,13 +18,28 @@ void AdminTokens::dropLapsed(const QDateTime& now)
         it = it.value().secsTo(now) > idleSeconds_ ? lastUse_.erase(it) : std::next(it);
 }
 
-QString AdminTokens::issue()
+quint64 AdminTokens::generation() const
+{
+    QMutexLocker lock(&mutex_);
+    return generation_;
+}
+
+void AdminTokens::revokeAll()
+{
+    QMutexLocker lock(&mutex_);
+    ++generation_;
+    lastUse_.clear();
+}
+
+QString AdminTokens::issue(quint64 generation)
 {
     QString token;
     for (int i = 0; i < 4; ++i)
         token += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QMutexLocker lock(&mutex_);
+    if (generation != generation_)
+        return {};
     dropLapsed(now);
     if (lastUse_.size() >= kMaxTokens) {
         auto oldest = lastUse_.begin();

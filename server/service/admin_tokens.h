@@ -13,14 +13,19 @@ class AdminTokens {
 public:
     explicit AdminTokens(int idleMinutes = 60) : idleSeconds_(qint64(idleMinutes) * 60) {}
 
-    QString issue();                    // a new random token (32 hex digits)
-    bool valid(const QString& token);   // true for a live token, whose time starts again
+    // Taken before a login checks its password: a token is issued only when no revokeAll()
+    // came in between, so a login on a password just changed gets none.
+    quint64 generation() const;
+    QString issue(quint64 generation); // a new random token (32 hex digits); empty after a revokeAll()
+    bool valid(const QString& token);  // true for a live token, whose time starts again
+    void revokeAll();                  // every session ends (the administrator's password changed)
 
 private:
     void dropLapsed(const QDateTime& now);
 
     qint64 idleSeconds_;
-    QMutex mutex_;
+    quint64 generation_ = 0;
+    mutable QMutex mutex_;
     QHash<QString, QDateTime> lastUse_;
 };
 

@@ -1,5 +1,5 @@
 // Reads arrive on this thread's event loop; complete lines go to the session one at a time, and
-// a peer that sends a line longer than the limit or stays silent too long is disconnected.
+// a peer that sends a line longer than the limit or no whole line for too long is disconnected.
 #include "connection_thread.h"
 
 #include "access_decision.h"
@@ -67,7 +67,6 @@ void ConnectionThread::run()
 
     QByteArray buffer;
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
-        idle.start();
         buffer += socket.readAll();
         while (!closing) {
             const qsizetype lf = buffer.indexOf('\n');
@@ -81,10 +80,10 @@ void ConnectionThread::run()
                 return;
             QByteArray line = buffer.left(lf);
             buffer.remove(0, lf + 1);
-            if (idle.interval() != limits_.idleTimeoutMs) {
-                idle.setInterval(limits_.idleTimeoutMs);
-                idle.start();
-            }
+            // Only a whole line restarts the idle time: a peer trickling bytes that never end a
+            // line is dropped when the time it had for its line runs out.
+            idle.setInterval(limits_.idleTimeoutMs);
+            idle.start();
             if (line.endsWith('\r'))
                 line.chop(1);
             LineReply reply;

@@ -1,12 +1,13 @@
 // A TCP listener that serves every connection on a thread of its own, frames lines up to LF,
-// cuts off over-long lines and drops idle peers.
+// cuts off over-long lines, drops idle peers and limits the connections of each address.
 #pragma once
 
 #include "line_session.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QMutex>
-#include <QSet>
 #include <QTcpServer>
 
 namespace server {
@@ -15,15 +16,20 @@ class ConnectionThread;
 
 struct LineLimits {
     qsizetype maxLineLength = 16384; // bytes of one received line, CR LF excluded
-    int idleTimeoutMs = 120000;      // a peer that sends nothing for this long is dropped
-    int firstLineTimeoutMs = 0;      // until its first whole line (0: the idle time-out)
+    int idleTimeoutMs = 120000;      // a peer that sends no whole line for this long is dropped
+    int firstLineTimeoutMs = 0;      // from the connection to its first whole line (0: the idle time-out)
     int maxConnections = 0;          // peers served at once; more are turned away (0: no limit)
+    int maxPerAddress = 0;           // of those, from one address (loopback too; 0: no limit)
 };
+
+// Told of a peer turned away by a limit, at most once per address and minute.
+using RefusalLog = std::function<void(const QString& ip)>;
 
 class LineListener : public QTcpServer {
     Q_OBJECT
 public:
-    LineListener(SessionFactory factory, LineLimits limits, QObject* parent = nullptr);
+    LineListener(SessionFactory factory, LineLimits limits, RefusalLog refusalLog = {},
+                 QObject* parent = nullptr);
     ~LineListener() override;
 
     // Binds and listens; false with errorString() on failure.
@@ -38,11 +44,17 @@ protected:
 
 private:
     void forget(ConnectionThread* thread);
+    bool admitLocked(const QString& ip) const;
+    void logRefusal(const QString& ip);
 
     SessionFactory factory_;
     LineLimits limits_;
+    RefusalLog refusalLog_;
     mutable QMutex mutex_;
-    QSet<ConnectionThread*> threads_;
+    QHash<ConnectionThread*, QString> threads_; // with each peer's address
+    QHash<QString, int> perAddress_;
+    QElapsedTimer clock_;
+    QHash<QString, qint64> refusalLogged_; // address -> when its last refusal was logged
 };
 
 } // namespace server

@@ -4,10 +4,10 @@
 
 namespace server {
 
-ListenerThread::ListenerThread(SessionFactory factory, LineLimits limits)
+ListenerThread::ListenerThread(SessionFactory factory, LineLimits limits, RefusalLog refusalLog)
 {
     thread_.setObjectName(QStringLiteral("TcpServerListener"));
-    listener_ = new LineListener(std::move(factory), limits);
+    listener_ = new LineListener(std::move(factory), limits, std::move(refusalLog));
     listener_->moveToThread(&thread_);
     context_ = new QObject;
     context_->moveToThread(&thread_);

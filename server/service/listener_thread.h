@@ -10,7 +10,7 @@ namespace server {
 
 class ListenerThread {
 public:
-    ListenerThread(SessionFactory factory, LineLimits limits);
+    ListenerThread(SessionFactory factory, LineLimits limits, RefusalLog refusalLog = {});
     ~ListenerThread(); // shuts the listener and ends its thread
 
     bool open(const QHostAddress& address, quint16 port, int backlog, QString* error);

@@ -54,7 +54,11 @@ private:
 
 LoginProtocol::LoginProtocol(ServerTables& tables, ServerLog& log, QString versionTag,
                              LineScramble network)
-    : tables_(tables), log_(log), versionTag_(std::move(versionTag)), network_(network)
+    : tables_(tables)
+    , log_(log)
+    , versionTag_(std::move(versionTag))
+    , network_(network)
+    , guard_(log, {QStringLiteral("Kullanıcı Girişi Reddedildi"), QStringLiteral("VELTServer"), QStringLiteral("LG1")})
 {
 }
 
@@ -98,7 +102,7 @@ QStringList LoginProtocol::answer(const QString& request, const QString& peerIp)
     if (word == QStringLiteral("Firma Listesi?"))
         return firmList(tables_.snapshot(), request);
     if (word == QStringLiteral("BKMODULYETKI"))
-        return approval(request);
+        return approval(request, peerIp);
     if (request.contains(QStringLiteral("LOGIN")))
         return login(request, peerIp);
     return {QStringLiteral("P1")};
@@ -135,10 +139,26 @@ QStringList LoginProtocol::firmList(const Tables& t, const QString& request) con
     return lines;
 }
 
+// A name or address with recent failures waits before its password is checked, so that the
+// speed of the answer tells a guesser nothing either.
+// The tables are taken after the wait, and the whole reply is built from them.
+UserRecord LoginProtocol::guardedCheck(Tables& t, const QString& name, const QString& password,
+                                       const QString& peerIp) const
+{
+    guard_.waitBeforeCheck(name, peerIp);
+    t = tables_.snapshot();
+    const UserRecord user = checkUser(t.users, name, password);
+    if (user.id == -1)
+        guard_.refused(name, peerIp);
+    else
+        guard_.succeeded(name);
+    return user;
+}
+
 QStringList LoginProtocol::login(const QString& request, const QString& peerIp) const
 {
-    const Tables t = tables_.snapshot();
-    const UserRecord user = checkUser(t.users, field(request, 3, kDollar), field(request, 4, kDollar));
+    Tables t;
+    const UserRecord user = guardedCheck(t, field(request, 3, kDollar), field(request, 4, kDollar), peerIp);
     if (user.id == -1)
         return {QStringLiteral("T1")};
     QString mac = field(request, 5, kDollar);
@@ -197,10 +217,10 @@ QStringList LoginProtocol::login(const QString& request, const QString& peerIp) 
     return lines;
 }
 
-QStringList LoginProtocol::approval(const QString& request) const
+QStringList LoginProtocol::approval(const QString& request, const QString& peerIp) const
 {
-    const Tables t = tables_.snapshot();
-    const UserRecord user = checkUser(t.users, field(request, 3, kBar), field(request, 4, kBar));
+    Tables t;
+    const UserRecord user = guardedCheck(t, field(request, 3, kBar), field(request, 4, kBar), peerIp);
     if (user.id == -1)
         return {QStringLiteral("T1")};
     const int key = rightsKeyOf(user);

@@ -4,6 +4,7 @@
 
 #include "line_scramble.h"
 #include "line_session.h"
+#include "login_guard.h"
 
 #include <QStringList>
 
@@ -12,6 +13,7 @@ namespace server {
 class ServerLog;
 class ServerTables;
 struct Tables;
+struct UserRecord;
 
 class LoginProtocol {
 public:
@@ -28,16 +30,22 @@ public:
     // A session of one connection on the client port.
     std::unique_ptr<LineSession> session(const PeerInfo& peer) const;
 
+    // Guards the passwords of LOGIN and BKMODULYETKI against guessing.
+    LoginGuard& guard() const { return guard_; }
+
 private:
     QStringList firmList(const Tables& t, const QString& request) const;
     QStringList login(const QString& request, const QString& peerIp) const;
-    QStringList approval(const QString& request) const;
+    QStringList approval(const QString& request, const QString& peerIp) const;
+    UserRecord guardedCheck(Tables& t, const QString& name, const QString& password,
+                            const QString& peerIp) const;
     QByteArray scrambled(const QString& plain) const;
 
     ServerTables& tables_;
     ServerLog& log_;
     QString versionTag_;
     LineScramble network_;
+    mutable LoginGuard guard_;
 };
 
 } // namespace server

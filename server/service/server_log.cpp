@@ -2,6 +2,7 @@
 // picks the file and no handle stays open across midnight.
 #include "server_log.h"
 
+#include "log_masking.h"
 #include "text/cp1254.h"
 
 #include <QDir>
@@ -33,8 +34,9 @@ void ServerLog::log(const QString& message, const QString& source, const QString
     try {
         QMutexLocker lock(&mutex_);
         const QDateTime now = clock_();
-        QString line = now.toString(QStringLiteral("yyyyMMddHHmmss")) + u'|' + code + u'|' + source
-                       + u'|' + message;
+        // Peers' texts reach every field: passwords and tokens never reach the file.
+        QString line = now.toString(QStringLiteral("yyyyMMddHHmmss")) + u'|'
+                       + maskSecrets(code) + u'|' + maskSecrets(source) + u'|' + maskSecrets(message);
         // A peer's text inside a message must not start a line of its own.
         line.replace(u'\r', u' ').replace(u'\n', u' ');
         line += QStringLiteral("\r\n");

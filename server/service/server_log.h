@@ -13,7 +13,8 @@ class ServerLog {
 public:
     explicit ServerLog(QString programFolder);
 
-    // Appends one line to the file of the day the line is written; errors are swallowed.
+    // Appends one line to the file of the day the line is written, passwords and session
+    // tokens masked (log_masking.h); errors are swallowed.
     void log(const QString& message, const QString& source, const QString& code);
 
     // The path of the day's file for a moment (the folder's LOG subfolder).

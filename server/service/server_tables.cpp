@@ -1,5 +1,6 @@
 // Full reload order: defaults, firms, users, centres, groups, access rules, module rights, then
 // the extension tables. A refused firm or user file stops the reload and keeps later tables.
+// Readers take the published snapshot; a writer builds a new one and swaps it in whole.
 #include "server_tables.h"
 
 #include "fields.h"
@@ -8,8 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QReadLocker>
-#include <QWriteLocker>
+#include <QMutexLocker>
 #include <algorithm>
 
 namespace server {
@@ -54,6 +54,25 @@ NumberedEntry numberedFromLine(const QString& line)
     return e;
 }
 
+// The entries "number$description" of a group or centre write, up to the first empty one; a
+// number that is not one refuses the whole write before anything is stored.
+QStringList numberedLines(const QString& prefix, const QString& commandText)
+{
+    QStringList lines;
+    const QString dollar = QStringLiteral("$");
+    for (int n = 2;; ++n) {
+        const QString entry = field(commandText, n, kBar);
+        if (entry.isEmpty())
+            break;
+        bool ok = false;
+        toInt(field(entry, 1, dollar), 0, &ok);
+        if (!ok)
+            throw RecordError("number expected: " + field(entry, 1, dollar).toStdString());
+        lines << prefix + kBar + field(entry, 1, dollar) + kBar + field(entry, 2, dollar) + kBar;
+    }
+    return lines;
+}
+
 } // namespace
 
 ServerTables::ServerTables(QString programFolder, LineScramble settingsScramble, QString initialAdminPassword,
@@ -62,12 +81,13 @@ ServerTables::ServerTables(QString programFolder, LineScramble settingsScramble,
     , format_(settingsScramble)
     , initialAdminPassword_(std::move(initialAdminPassword))
     , log_(log)
+    , current_(std::make_shared<const Tables>())
 {
 }
 
 void ServerTables::setExtensionReloads(ExtensionReloads* reloads)
 {
-    QWriteLocker lock(&lock_);
+    QMutexLocker lock(&writeMutex_);
     extensions_ = reloads;
 }
 
@@ -76,34 +96,57 @@ QString ServerTables::filePath(const QString& fileName) const
     return QDir(folder_).filePath(fileName);
 }
 
-void ServerTables::logSvc(const QString& message, const QString& code, const QString& source)
+void ServerTables::logSvc(const QString& message, const QString& source, const QString& code)
 {
     log_.log(message, source, code);
 }
 
+void ServerTables::setAdminPasswordChanged(std::function<void()> changed)
+{
+    QMutexLocker lock(&writeMutex_);
+    adminPasswordChanged_ = std::move(changed);
+}
+
+// Sessions opened on the administrator's old password end once the new tables are visible.
+void ServerTables::publish(Tables tables)
+{
+    const bool adminChanged = adminPasswordHash(tables.users) != adminPasswordHash(current_.load()->users);
+    current_.store(std::make_shared<const Tables>(std::move(tables)));
+    if (adminChanged && adminPasswordChanged_)
+        adminPasswordChanged_();
+}
+
 bool ServerTables::fullReload()
 {
-    QWriteLocker lock(&lock_);
+    QMutexLocker lock(&writeMutex_);
     return reloadLocked();
 }
 
 void ServerTables::reloadModuleRights()
 {
-    QWriteLocker lock(&lock_);
-    loadModuleRightsLocked();
+    QMutexLocker lock(&writeMutex_);
+    Tables next = snapshot();
+    loadModuleRights(next);
+    publish(std::move(next));
 }
 
+// The tables read so far are published even when a later one fails, as the reload stops there.
 bool ServerTables::reloadLocked()
 {
     writeDefaults();
-    if (!loadFirms() || !loadUsers() || !loadCentres() || !loadGroups() || !loadRules())
+    Tables next = snapshot();
+    const bool read = loadFirms(next) && loadUsers(next) && loadCentres(next) && loadGroups(next) && loadRules(next);
+    if (read)
+        loadModuleRights(next);
+    publish(std::move(next));
+    if (!read)
         return false;
-    loadModuleRightsLocked();
     if (extensions_) {
-        extensions_->reloadTcpServers(t_);
-        extensions_->reloadServiceExtensions(t_);
+        const Tables published = snapshot();
+        extensions_->reloadTcpServers(published);
+        extensions_->reloadServiceExtensions(published);
     }
-    logSvc(QStringLiteral("Servis Yenileniyor"), QStringLiteral("SC0"), QStringLiteral("Service"));
+    logSvc(QStringLiteral("Servis Yenileniyor"), QStringLiteral("Service"), QStringLiteral("SC0"));
     return true;
 }
 
@@ -150,71 +193,70 @@ bool ServerTables::loadTable(const TableFile& table, QList<Record>& into, Parse 
             logSvc(table.refused);
             return false;
         }
-        logSvc(table.errorPrefix + QString::fromStdString(e.what()), table.errorCode, table.errorSource);
+        logSvc(table.errorPrefix + QString::fromStdString(e.what()), table.errorSource, table.errorCode);
     }
     return true;
 }
 
-bool ServerTables::loadFirms()
+bool ServerTables::loadFirms(Tables& t)
 {
     // A firm line that cannot be read refuses the whole file, like a damaged one.
     return loadTable({.file = kFirmFile,
                       .missing = QStringLiteral("Firma Bilgileri Dosyasına (Firma.VELTSYS) Ulaşılamıyor"),
                       .refused = QStringLiteral("Firma Dosyasında Yapı Hatası"),
                       .errorRefuses = true},
-                     t_.firms, [](const QString& line) { return FirmRecord::fromText(afterFirstField(line)); });
+                     t.firms, [](const QString& line) { return FirmRecord::fromText(afterFirstField(line)); });
 }
 
-bool ServerTables::loadUsers()
+bool ServerTables::loadUsers(Tables& t)
 {
     return loadTable({.file = kUserFile,
                       .missing = QStringLiteral("Kullanıcı Bilgileri Dosyasına (Kullanici.VELTSYS) Ulaşılamıyor"),
                       .refused = QStringLiteral("Kullanıcı Bilgileri Dosyasında Yapı Hatası"),
                       .errorCode = QStringLiteral("TEST"),
                       .errorSource = QStringLiteral("TEST")},
-                     t_.users, [](const QString& line) { return UserRecord::fromText(afterFirstField(line), true); });
+                     t.users, [](const QString& line) { return UserRecord::fromText(afterFirstField(line), true); });
 }
 
-bool ServerTables::loadCentres()
+bool ServerTables::loadCentres(Tables& t)
 {
     return loadTable({.file = kCentreFile, .refused = QStringLiteral("Sorumluluk Merkezi Bilgileri Dosyasında Yapı Hatası")},
-                     t_.centres, numberedFromLine);
+                     t.centres, numberedFromLine);
 }
 
-bool ServerTables::loadGroups()
+bool ServerTables::loadGroups(Tables& t)
 {
     return loadTable({.file = kGroupFile,
                       .refused = QStringLiteral("Kullanıcı Grup Bilgileri Dosyasında Yapı Hatası"),
                       .errorPrefix = QStringLiteral("Kullanıcı Grupları Yüklemesinde Hata:")},
-                     t_.groups, numberedFromLine);
+                     t.groups, numberedFromLine);
 }
 
-bool ServerTables::loadRules()
+bool ServerTables::loadRules(Tables& t)
 {
     return loadTable({.file = kRuleFile, .refused = QStringLiteral("Yetki Bilgileri Dosyasında Yapı Hatası")},
-                     t_.rules, AccessRule::fromText);
+                     t.rules, AccessRule::fromText);
 }
 
-void ServerTables::loadModuleRightsLocked()
+void ServerTables::loadModuleRights(Tables& t)
 {
-    t_.moduleRights.clear();
+    t.moduleRights.clear();
     for (const QString& line : format_.read(filePath(kModuleRightFile)).records) {
         const ModuleRight r = ModuleRight::fromLine(line);
         if (r.key != 0)
-            t_.moduleRights << r;
+            t.moduleRights << r;
     }
 }
 
 Tables ServerTables::snapshot() const
 {
-    QReadLocker lock(&lock_);
-    return t_;
+    return *current_.load();
 }
 
 FirmRecord ServerTables::findFirm(int id) const
 {
-    QReadLocker lock(&lock_);
-    for (const FirmRecord& f : t_.firms)
+    const auto t = current_.load();
+    for (const FirmRecord& f : t->firms)
         if (f.id == id)
             return f;
     return {};
@@ -222,8 +264,8 @@ FirmRecord ServerTables::findFirm(int id) const
 
 UserRecord ServerTables::findUser(int id) const
 {
-    QReadLocker lock(&lock_);
-    for (const UserRecord& u : t_.users)
+    const auto t = current_.load();
+    for (const UserRecord& u : t->users)
         if (u.id == id)
             return u;
     return {};
@@ -237,25 +279,33 @@ UserRecord checkUser(const QList<UserRecord>& users, const QString& name, const 
     return {};
 }
 
+QString adminPasswordHash(const QList<UserRecord>& users)
+{
+    for (const UserRecord& u : users)
+        if (u.name == QStringLiteral("admin"))
+            return u.password;
+    return {};
+}
+
 UserRecord ServerTables::checkUser(const QString& name, const QString& password) const
 {
-    return server::checkUser(snapshot().users, name, password);
+    return server::checkUser(current_.load()->users, name, password);
 }
 
 void ServerTables::writeFile(const QString& fileName, const QStringList& records)
 {
     if (!format_.write(filePath(fileName), records)) {
-        // The change was made in memory first: read the untouched files back, so the tables
-        // never serve what is not stored.
+        // The change was made on a copy: read the untouched files back, so the tables never
+        // serve what is not stored.
         reloadLocked();
         throw SettingsWriteError("cannot write " + fileName.toStdString());
     }
 }
 
-void ServerTables::writeFirmFile()
+void ServerTables::writeFirmFile(Tables& t)
 {
     QList<FirmRecord> kept;
-    for (const FirmRecord& f : t_.firms)
+    for (const FirmRecord& f : t.firms)
         if (f.id != -1)
             kept << f;
     const auto sortKey = [](const FirmRecord& f) {
@@ -269,10 +319,10 @@ void ServerTables::writeFirmFile()
     writeFile(kFirmFile, lines);
 }
 
-void ServerTables::writeUserFile()
+void ServerTables::writeUserFile(Tables& t)
 {
     QStringList lines;
-    for (UserRecord& u : t_.users) {
+    for (UserRecord& u : t.users) {
         // A password kept in the clear by an older file is stored hashed from now on.
         if (!isPasswordHash(u.password))
             u.password = hashPassword(u.password);
@@ -284,26 +334,28 @@ void ServerTables::writeUserFile()
 
 int ServerTables::saveFirm(const QString& firmText)
 {
-    QWriteLocker lock(&lock_);
     FirmRecord firm = FirmRecord::fromText(firmText);
+    QMutexLocker lock(&writeMutex_);
+    Tables next = snapshot();
     if (firm.id == -1) {
-        firm.id = nextId(t_.firms);
-        t_.firms << firm;
-    } else if (FirmRecord* existing = byId(t_.firms, firm.id)) {
+        firm.id = nextId(next.firms);
+        next.firms << firm;
+    } else if (FirmRecord* existing = byId(next.firms, firm.id)) {
         *existing = firm;
     } else {
         return -1;
     }
-    writeFirmFile();
+    writeFirmFile(next);
     reloadLocked();
     return firm.id;
 }
 
 int ServerTables::saveUser(const QString& userText)
 {
-    QWriteLocker lock(&lock_);
     UserRecord user = UserRecord::fromText(userText, false);
-    UserRecord* existing = user.id == -1 ? nullptr : byId(t_.users, user.id);
+    QMutexLocker lock(&writeMutex_);
+    Tables next = snapshot();
+    UserRecord* existing = user.id == -1 ? nullptr : byId(next.users, user.id);
     if (user.id != -1 && !existing)
         return -1;
     // The stored hash stays when the card sends no new password (it is never shown back).
@@ -314,10 +366,10 @@ int ServerTables::saveUser(const QString& userText)
     if (existing) {
         *existing = user;
     } else {
-        user.id = nextId(t_.users);
-        t_.users << user;
+        user.id = nextId(next.users);
+        next.users << user;
     }
-    writeUserFile();
+    writeUserFile(next);
     reloadLocked();
     return user.id;
 }
@@ -325,39 +377,33 @@ int ServerTables::saveUser(const QString& userText)
 // The first record with the id gets id -1, so the file is written without it; the file is
 // written and reloaded even when no record had the id.
 template <typename Record>
-int ServerTables::deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)())
+int ServerTables::deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&))
 {
-    QWriteLocker lock(&lock_);
-    Record* record = byId(records, id);
+    QMutexLocker lock(&writeMutex_);
+    Tables next = snapshot();
+    Record* record = byId(next.*list, id);
     if (record)
         record->id = -1;
-    (this->*writeTable)();
+    (this->*writeTable)(next);
     reloadLocked();
     return record ? id : -1;
 }
 
 int ServerTables::deleteFirm(int id)
 {
-    return deleteRecord(t_.firms, id, &ServerTables::writeFirmFile);
+    return deleteRecord(&Tables::firms, id, &ServerTables::writeFirmFile);
 }
 
 int ServerTables::deleteUser(int id)
 {
-    return deleteRecord(t_.users, id, &ServerTables::writeUserFile);
+    return deleteRecord(&Tables::users, id, &ServerTables::writeUserFile);
 }
 
 void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,
                                  const QString& commandText)
 {
-    QStringList lines;
-    for (int n = 2;; ++n) {
-        const QString entry = field(commandText, n, kBar);
-        if (entry.isEmpty())
-            break;
-        const QString dollar = QStringLiteral("$");
-        lines << prefix + kBar + field(entry, 1, dollar) + kBar + field(entry, 2, dollar) + kBar;
-    }
-    QWriteLocker lock(&lock_);
+    const QStringList lines = numberedLines(prefix, commandText);
+    QMutexLocker lock(&writeMutex_);
     writeFile(fileName, lines);
     reloadLocked();
 }
@@ -374,18 +420,18 @@ void ServerTables::writeCentres(const QString& commandText)
 
 int ServerTables::writeAccessRules(const QStringList& ruleTexts)
 {
-    QWriteLocker lock(&lock_);
     QStringList lines;
     for (const QString& text : ruleTexts)
         lines << AccessRule::fromText(text).text();
+    QMutexLocker lock(&writeMutex_);
     writeFile(kRuleFile, lines);
     reloadLocked();
-    return int(t_.rules.size());
+    return int(snapshot().rules.size());
 }
 
 void ServerTables::writeModuleRights(int key, const QString& module, const QString& rightsText)
 {
-    QWriteLocker lock(&lock_);
+    QMutexLocker lock(&writeMutex_);
     QStringList lines;
     for (const QString& line : format_.read(filePath(kModuleRightFile)).records) {
         const ModuleRight r = ModuleRight::fromLine(line);
@@ -401,7 +447,9 @@ void ServerTables::writeModuleRights(int key, const QString& module, const QStri
         lines << r.line();
     }
     writeFile(kModuleRightFile, lines);
-    loadModuleRightsLocked();
+    Tables next = snapshot();
+    loadModuleRights(next);
+    publish(std::move(next));
 }
 
 } // namespace server

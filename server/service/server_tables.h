@@ -1,14 +1,16 @@
 // The service's in-memory tables, loaded from the settings files beside the program and
-// shared by every connection thread behind one reader/writer lock.
+// published to every connection thread as an immutable snapshot that a write replaces whole.
 #pragma once
 
 #include "records.h"
 #include "settings_file.h"
 
 #include <QList>
-#include <QReadWriteLock>
+#include <QMutex>
 #include <QString>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace server {
@@ -31,7 +33,7 @@ struct SettingsWriteError : std::runtime_error {
 };
 
 // The TCP-server and service-extension tables, reloaded at the end of every full reload while
-// the lock is held; they receive the freshly loaded tables to copy firm records from.
+// the write lock is held; they receive the freshly published tables to copy firm records from.
 class ExtensionReloads {
 public:
     virtual ~ExtensionReloads() = default;
@@ -43,6 +45,9 @@ public:
 
 // The first user whose name equals exactly (case counts) and whose password matches, or id -1.
 UserRecord checkUser(const QList<UserRecord>& users, const QString& name, const QString& password);
+// The stored password of the first user named exactly "admin" (the one ADMINLOGIN checks);
+// empty when there is none.
+QString adminPasswordHash(const QList<UserRecord>& users);
 
 class ServerTables {
 public:
@@ -50,17 +55,22 @@ public:
                  ServerLog& log);
 
     void setExtensionReloads(ExtensionReloads* reloads);
+    // Called, under the write lock, when a write or reload changes the administrator's password.
+    void setAdminPasswordChanged(std::function<void()> changed);
 
     // Rebuilds every table from its file; false when a table could not be read.
     bool fullReload();
     void reloadModuleRights();
 
+    // The tables as last published; never waits for a writer.
     Tables snapshot() const;
     FirmRecord findFirm(int id) const;   // id -1 when none
     UserRecord findUser(int id) const;   // id -1 when none
     UserRecord checkUser(const QString& name, const QString& password) const;
 
-    // Writers: each rewrites its file and reloads; SettingsWriteError when the file fails.
+    // Writers, serialised among themselves: each stores its file, reloads and publishes the new
+    // tables before it returns; SettingsWriteError when the file fails, RecordError (nothing
+    // stored) when a number of the command is not a number.
     int saveFirm(const QString& firmText); // throws RecordError on a bad id or number
     int saveUser(const QString& userText);
     int deleteFirm(int id);
@@ -76,6 +86,7 @@ public:
 
 private:
     bool reloadLocked();
+    void publish(Tables tables);
     void writeDefaults();
     // How one table's file is loaded and what its failures log.
     struct TableFile {
@@ -89,28 +100,29 @@ private:
     };
     template <typename Record, typename Parse>
     bool loadTable(const TableFile& table, QList<Record>& into, Parse parse);
-    bool loadFirms();
-    bool loadUsers();
-    bool loadCentres();
-    bool loadGroups();
-    bool loadRules();
-    void loadModuleRightsLocked();
+    bool loadFirms(Tables& t);
+    bool loadUsers(Tables& t);
+    bool loadCentres(Tables& t);
+    bool loadGroups(Tables& t);
+    bool loadRules(Tables& t);
+    void loadModuleRights(Tables& t);
     void writeFile(const QString& fileName, const QStringList& records);
     template <typename Record>
-    int deleteRecord(QList<Record>& records, int id, void (ServerTables::*writeTable)());
-    void writeFirmFile();
-    void writeUserFile();
+    int deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&));
+    void writeFirmFile(Tables& t);
+    void writeUserFile(Tables& t);
     void writeNumbered(const QString& fileName, const QString& prefix, const QString& commandText);
-    void logSvc(const QString& message, const QString& code = QStringLiteral("SVC"),
-                const QString& source = QStringLiteral("SVC"));
+    void logSvc(const QString& message, const QString& source = QStringLiteral("SVC"),
+                const QString& code = QStringLiteral("SVC"));
 
     QString folder_;
     SettingsFileFormat format_;
     QString initialAdminPassword_;
     ServerLog& log_;
     ExtensionReloads* extensions_ = nullptr;
-    mutable QReadWriteLock lock_;
-    Tables t_;
+    std::function<void()> adminPasswordChanged_;
+    QMutex writeMutex_; // held by every reload and write, never by a reader
+    std::atomic<std::shared_ptr<const Tables>> current_;
 };
 
 } // namespace server

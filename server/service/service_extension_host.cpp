@@ -1,5 +1,6 @@
 // A service extension's library is loaded only while it runs: the scan reads and frees it,
-// a start loads it again and a stop frees it after the stop function, whatever that did.
+// a start loads it again and a stop frees it after its stop function returned; a library
+// whose stop is missing or threw stays loaded, as its threads may still run.
 #include "service_extension_host.h"
 
 #include "db/connection_provider.h"
@@ -55,12 +56,21 @@ ServiceExtensionHost::ServiceExtensionHost(QString programFolder, const Settings
 // to the end of the process, so a running extension never finds its handle freed.
 ServiceExtensionHost::~ServiceExtensionHost()
 {
-    for (auto& e : extensions_) {
-        if (e->library) {
-            (void)e->library.release();
-            (void)e->database.release();
-        }
-    }
+    for (auto& e : extensions_)
+        if (e->library)
+            retain(*e);
+}
+
+// An extension that may still run (it was not stopped, or its stop export is missing or
+// threw) keeps its library loaded and its database handle alive for the life of the process;
+// the entry itself counts as stopped and gets a fresh handle for a later start.
+void ServiceExtensionHost::retain(Extension& e)
+{
+    (void)e.library.release();
+    (void)e.database.release();
+    e.stopFunction = nullptr;
+    if (e.firm.id > 0)
+        e.database = std::make_unique<db::ConnectionProvider>(e.firm.connectionText());
 }
 
 void ServiceExtensionHost::logSvc(const QString& message)
@@ -189,11 +199,11 @@ int ServiceExtensionHost::stopLocked(int index)
         return Failed;
     if (!e.library)
         return Started;
-    int result = Failed;
+    bool stopped = false;
     if (e.stopFunction) {
         try {
             e.stopFunction();
-            result = Started;
+            stopped = true;
         } catch (const std::exception& ex) {
             log_.log(QStringLiteral("Servis Eklentisi Durdurma Hatası : ") + QString::fromUtf8(ex.what()),
                      QStringLiteral("TEST"), QStringLiteral("TEST"));
@@ -201,10 +211,14 @@ int ServiceExtensionHost::stopLocked(int index)
             log_.log(QStringLiteral("Servis Eklentisi Durdurma Hatası : "), QStringLiteral("TEST"), QStringLiteral("TEST"));
         }
     }
+    if (!stopped) {
+        retain(e);
+        return Failed;
+    }
     e.library->unload();
     e.library.reset();
     e.stopFunction = nullptr;
-    return result;
+    return Started;
 }
 
 QString ServiceExtensionHost::statusLine(const QString& label, int index) const

@@ -37,6 +37,7 @@ private:
     void scanModules();
     int startLocked(int index);
     int stopLocked(int index);
+    void retain(Extension& e);
     QString statusLine(const QString& label, int index) const;
     void logSvc(const QString& message);
 

@@ -1,11 +1,13 @@
-// The ini file's sections: [Network] addresses, ports, backlogs, line limit and idle seconds,
-// [Security] the initial administrator password and the session time; the scramble keys come from VELTScramble.ini.
+// The ini file's sections: [Network] addresses, ports, backlogs, line limits, idle seconds and
+// connection limits, [Security] the initial administrator password and the session time; the
+// scramble keys come from VELTScramble.ini. Values are checked as the command line's are.
 #include "service_options.h"
 
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <limits>
 
 namespace server {
 namespace {
@@ -20,34 +22,87 @@ bool readPort(const QString& text, quint16* port)
     return true;
 }
 
+// Reads the ini's values; one that is not valid keeps its default and leaves a warning.
+class IniReader {
+public:
+    IniReader(const QString& path, QStringList& warnings) : ini_(path, QSettings::IniFormat), warnings_(warnings) {}
+
+    int number(const char* key, int fallback, int min, int max)
+    {
+        const QString k = QLatin1String(key);
+        if (!ini_.contains(k))
+            return fallback;
+        const QString text = ini_.value(k).toString().trimmed();
+        bool ok = false;
+        const qint64 v = text.toLongLong(&ok);
+        if (ok && v >= min && v <= max)
+            return int(v);
+        refuse(k, text, QString::number(fallback));
+        return fallback;
+    }
+    quint16 port(const char* key, quint16 fallback) { return quint16(number(key, fallback, 1, 65535)); }
+    // Seconds (or minutes) above 0, kept in milliseconds by the caller.
+    int milliseconds(const char* key, int fallbackMs)
+    {
+        return number(key, fallbackMs / 1000, 1, std::numeric_limits<int>::max() / 1000) * 1000;
+    }
+    QHostAddress address(const char* key, const QHostAddress& fallback)
+    {
+        const QString k = QLatin1String(key);
+        if (!ini_.contains(k))
+            return fallback;
+        const QString text = ini_.value(k).toString().trimmed();
+        const QHostAddress a(text);
+        if (!a.isNull())
+            return a;
+        refuse(k, text, fallback.toString());
+        return fallback;
+    }
+    QString text(const char* key, const QString& fallback)
+    {
+        return ini_.value(QLatin1String(key), fallback).toString();
+    }
+
+private:
+    void refuse(const QString& key, const QString& value, const QString& kept)
+    {
+        warnings_ << QStringLiteral("VELTServerSV.ini %1=%2 geçersiz, %3 kullanılıyor").arg(key, value, kept);
+    }
+
+    QSettings ini_;
+    QStringList& warnings_;
+};
+
+void readLimits(IniReader& ini, const QString& prefix, LineLimits& limits)
+{
+    const auto key = [&](const char* name) { return (QStringLiteral("Network/") + prefix + QLatin1String(name)).toLatin1(); };
+    limits.idleTimeoutMs = ini.milliseconds(key("IdleSeconds").constData(), limits.idleTimeoutMs);
+    limits.maxConnections = ini.number(key("MaxConnections").constData(), limits.maxConnections, 1, 100000);
+    limits.maxPerAddress = ini.number(key("MaxPerAddress").constData(), limits.maxPerAddress, 1, 100000);
+}
+
 void readIni(const QString& path, ServiceOptions& o)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    const auto num = [&](const char* key, int fallback) { return ini.value(QLatin1String(key), fallback).toInt(); };
-    const auto addr = [&](const char* key, const QHostAddress& fallback) {
-        const QHostAddress a(ini.value(QLatin1String(key), fallback.toString()).toString());
-        return a.isNull() ? fallback : a;
-    };
-    o.adminPort = quint16(num("Network/AdminPort", o.adminPort));
-    o.clientPort = quint16(num("Network/ClientPort", o.clientPort));
-    o.adminAddress = addr("Network/AdminAddress", o.adminAddress);
-    o.clientAddress = addr("Network/ClientAddress", o.clientAddress);
-    o.adminBacklog = num("Network/AdminBacklog", o.adminBacklog);
-    o.clientBacklog = num("Network/ClientBacklog", o.clientBacklog);
-    o.adminLimits.maxLineLength = num("Network/MaxLineLength", int(o.adminLimits.maxLineLength));
+    IniReader ini(path, o.iniWarnings);
+    constexpr int kMaxBacklog = 65535;
+    constexpr int kMaxLine = 256 * 1024 * 1024;
+    o.adminPort = ini.port("Network/AdminPort", o.adminPort);
+    o.clientPort = ini.port("Network/ClientPort", o.clientPort);
+    o.adminAddress = ini.address("Network/AdminAddress", o.adminAddress);
+    o.clientAddress = ini.address("Network/ClientAddress", o.clientAddress);
+    o.adminBacklog = ini.number("Network/AdminBacklog", o.adminBacklog, 1, kMaxBacklog);
+    o.clientBacklog = ini.number("Network/ClientBacklog", o.clientBacklog, 1, kMaxBacklog);
+    o.adminLimits.maxLineLength = ini.number("Network/MaxLineLength", int(o.adminLimits.maxLineLength), 1, kMaxLine);
     o.clientLimits.maxLineLength = o.adminLimits.maxLineLength;
-    o.adminLimits.idleTimeoutMs = num("Network/AdminIdleSeconds", o.adminLimits.idleTimeoutMs / 1000) * 1000;
-    o.clientLimits.idleTimeoutMs = num("Network/ClientIdleSeconds", o.clientLimits.idleTimeoutMs / 1000) * 1000;
-    o.clientLimits.firstLineTimeoutMs =
-        num("Network/ClientFirstLineSeconds", o.clientLimits.firstLineTimeoutMs / 1000) * 1000;
-    o.clientLimits.maxConnections = num("Network/ClientMaxConnections", o.clientLimits.maxConnections);
-    o.tcpAddress = addr("Network/TcpAddress", o.tcpAddress);
-    o.tcpBacklog = num("Network/TcpBacklog", o.tcpBacklog);
-    o.tcpLimits.maxLineLength = num("Network/TcpMaxLineLength", int(o.tcpLimits.maxLineLength));
-    o.tcpLimits.idleTimeoutMs = num("Network/TcpIdleSeconds", o.tcpLimits.idleTimeoutMs / 1000) * 1000;
-    o.adminSessionMinutes = num("Security/AdminSessionMinutes", o.adminSessionMinutes);
-    o.initialAdminPassword = ini.value(QStringLiteral("Security/InitialAdminPassword"),
-                                       o.initialAdminPassword).toString();
+    readLimits(ini, QStringLiteral("Admin"), o.adminLimits);
+    readLimits(ini, QStringLiteral("Client"), o.clientLimits);
+    o.clientLimits.firstLineTimeoutMs = ini.milliseconds("Network/ClientFirstLineSeconds", o.clientLimits.firstLineTimeoutMs);
+    o.tcpAddress = ini.address("Network/TcpAddress", o.tcpAddress);
+    o.tcpBacklog = ini.number("Network/TcpBacklog", o.tcpBacklog, 1, kMaxBacklog);
+    o.tcpLimits.maxLineLength = ini.number("Network/TcpMaxLineLength", int(o.tcpLimits.maxLineLength), 1, kMaxLine);
+    readLimits(ini, QStringLiteral("Tcp"), o.tcpLimits);
+    o.adminSessionMinutes = ini.number("Security/AdminSessionMinutes", o.adminSessionMinutes, 1, 100000);
+    o.initialAdminPassword = ini.text("Security/InitialAdminPassword", o.initialAdminPassword);
 }
 
 } // namespace

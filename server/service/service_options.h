@@ -21,17 +21,20 @@ struct ServiceOptions {
     int adminBacklog = 500;
     // A backlog of 0 drops the connections of workstations that log in at the same moment.
     int clientBacklog = 500;
-    LineLimits adminLimits{16384, 120000};
+    LineLimits adminLimits{16384, 120000, 0, 64, 32};
     // A workstation keeps its login connection all day once it has spoken; a peer that says
-    // nothing is dropped after two minutes, and at most 1000 are served at once.
-    LineLimits clientLimits{16384, 36000000, 120000, 1000};
+    // nothing is dropped after two minutes, and at most 1000 are served at once, 64 of them
+    // from one address.
+    LineLimits clientLimits{16384, 36000000, 120000, 1000, 64};
     scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
     QString initialAdminPassword = QStringLiteral("8593");
     int adminSessionMinutes = 60; // an ADMINLOGIN token lapses after this long unused
     // The TCP servers of the extensions: mobile terminals send whole documents in one line.
     QHostAddress tcpAddress = QHostAddress(QStringLiteral("0.0.0.0"));
     int tcpBacklog = 500;
-    LineLimits tcpLimits{1048576, 3600000};
+    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128};
+    // Values of the ini file that were refused (the default was kept); logged at every start.
+    QStringList iniWarnings;
 
     LineScramble network() const { return {keys.protocolKey, keys.multiplier}; }
     LineScramble settingsFiles() const { return {keys.settingsKey, keys.multiplier}; }

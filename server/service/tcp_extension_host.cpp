@@ -189,9 +189,14 @@ int TcpExtensionHost::startLocked(int index)
                 result = DatabaseError;
             }
         }
+        const int port = s.port;
         auto listener = std::make_unique<ListenerThread>(
             [runtime](const PeerInfo& peer) { return std::make_unique<TcpExtensionSession>(runtime, peer); },
-            options_.limits);
+            options_.limits, [this, port](const QString& ip) {
+                log_.log(QStringLiteral("TCP Sunucu %1 Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [").arg(port) + ip
+                             + u']',
+                         QStringLiteral("TCP"), QStringLiteral("TCP"));
+            });
         QString error;
         if (s.port < 1 || s.port > 65535 || !listener->open(options_.address, quint16(s.port), options_.backlog, &error))
             result = PortError;

@@ -27,11 +27,11 @@ struct TcpModule {
     VELT_TCPEXT_CommandFunction command = nullptr;
 };
 
-// Where the TCP servers listen and how their peers are limited.
+// Where the TCP servers listen and how their peers are limited (each server counts its own).
 struct TcpHostOptions {
     QHostAddress address = QHostAddress(QStringLiteral("0.0.0.0"));
     int backlog = 500;
-    LineLimits limits{1048576, 3600000};
+    LineLimits limits{1048576, 3600000, 0, 1000, 128};
 };
 
 class TcpExtensionHost {

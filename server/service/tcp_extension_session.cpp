@@ -30,6 +30,16 @@ private:
     const QByteArray& address_;
 };
 
+// A peer's line as the log keeps it: its first 256 bytes and, when longer, its length, so
+// that an anonymous peer cannot fill the disk.
+QString loggedLine(const QByteArray& line)
+{
+    constexpr qsizetype kKept = 256;
+    if (line.size() <= kKept)
+        return text::fromCp1254(line);
+    return text::fromCp1254(line.left(kKept)) + QStringLiteral("... (%1 bayt)").arg(line.size());
+}
+
 } // namespace
 
 TcpServerRuntime::~TcpServerRuntime() = default;
@@ -54,7 +64,7 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
         runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {};
     }
-    runtime_->log->log(text::fromCp1254(line), QStringLiteral("OK"), QStringLiteral("OK"));
+    runtime_->log->log(loggedLine(line), QStringLiteral("OK"), QStringLiteral("OK"));
     if (reply.isEmpty())
         return {};
     return LineReply{{reply}, false};

@@ -5,6 +5,7 @@
 #include "admin_commands.h"
 #include "extension_hosts.h"
 #include "line_listener.h"
+#include "password_hash.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -31,10 +32,16 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     , clientPort_(options_.clientPort)
 {
     tables_.setExtensionReloads(extensions_.get());
-    adminListener_ = std::make_unique<LineListener>(
-        [this](const PeerInfo& peer) { return admin_.session(peer); }, options_.adminLimits);
-    clientListener_ = std::make_unique<LineListener>(
-        [this](const PeerInfo& peer) { return login_.session(peer); }, options_.clientLimits);
+    tables_.setAdminPasswordChanged([this] { admin_.tokens().revokeAll(); });
+    const auto refusalLog = [this](const QString& source, const QString& code) {
+        return [this, source, code](const QString& ip) {
+            logEvent(QStringLiteral("Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [") + ip + u']', source, code);
+        };
+    };
+    adminListener_ = std::make_unique<LineListener>([this](const PeerInfo& peer) { return admin_.session(peer); },
+                                                    options_.adminLimits, refusalLog(kService, QStringLiteral("SH2")));
+    clientListener_ = std::make_unique<LineListener>([this](const PeerInfo& peer) { return login_.session(peer); },
+                                                     options_.clientLimits, refusalLog(kVeltServer, QStringLiteral("LH2")));
     addServiceCommands(admin_, *this, *extensions_);
     addTableCommands(admin_, tables_);
     admin_.setConsole(adminConsole(*this));
@@ -80,13 +87,25 @@ auto VeltServerService::onServiceThread(F&& f)
 void VeltServerService::start()
 {
     clientPort_ = options_.clientPort;
-    tables_.fullReload();
+    tables_.fullReload(); // creates LOG/ on a first start
+    for (const QString& warning : options_.iniWarnings)
+        logEvent(warning, kService, QStringLiteral("INI"));
+    warnOfInitialAdminPassword();
     logEvent(QStringLiteral("Servis Başlatıldı"), kService, QStringLiteral("SC1"));
     openAdminPort(kService);
     if (openClientPort())
         logEvent(QStringLiteral("VELTServer Başlatıldı"), kVeltServer, QStringLiteral("SV0"));
     else
         logEvent(QStringLiteral("VELTServer İçin Port Tahsis Edilemiyor"), kVeltServer, QStringLiteral("SV1"));
+}
+
+// Anyone who has read the installation's settings knows the initial password.
+void VeltServerService::warnOfInitialAdminPassword()
+{
+    const QString stored = adminPasswordHash(tables_.snapshot().users);
+    if (!stored.isEmpty() && passwordMatches(stored, options_.initialAdminPassword))
+        logEvent(QStringLiteral("Uyarı: Yönetici şifresi hâlâ kurulumdaki ilk şifre; yönetim programından değiştirin"),
+                 kService, QStringLiteral("SW1"));
 }
 
 bool VeltServerService::openAdminPort(const QString& source)

@@ -41,11 +41,13 @@ public:
     ServerLog& log() { return log_; }
     ServerTables& tables() { return tables_; }
     AdminProtocol& admin() { return admin_; }
+    const LoginProtocol& login() const { return login_; }
     ExtensionHosts& extensions() { return *extensions_; }
     const ServiceOptions& options() const { return options_; }
 
 private:
     bool openAdminPort(const QString& source);
+    void warnOfInitialAdminPassword();
     void stopListeners();
     void logEvent(const QString& message, const QString& source, const QString& code);
     template <typename F>

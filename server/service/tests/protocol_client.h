@@ -11,11 +11,28 @@
 
 namespace testing {
 
+// Waits until `done`, running the event loop (a listener in this thread keeps accepting).
+template <typename Done>
+bool waitFor(int ms, Done done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
 class ProtocolClient {
 public:
-    // Waits by running the event loop, so a server in the same thread keeps working.
-    bool connectTo(quint16 port, int timeoutMs = 5000)
+    // Waits by running the event loop, so a server in the same thread keeps working. `from`
+    // picks the client's own loopback address (127.0.0.2 ... count as other computers).
+    bool connectTo(quint16 port, int timeoutMs = 5000, const QHostAddress& from = {})
     {
+        if (!from.isNull() && !socket.bind(from, 0))
+            return false;
         socket.connectToHost(QHostAddress::LocalHost, port);
         QElapsedTimer t;
         t.start();

@@ -37,6 +37,11 @@ VELT_EXPORT void VELT_SVCEXT_Baslat(db::ConnectionProvider* database)
 static_assert(std::is_same_v<decltype(&VELT_SVCEXT_Baslat), VELT_SVCEXT_StartFunction>);
 
 #ifndef TEST_WITHOUT_STOP
-VELT_EXPORT void VELT_SVCEXT_Durdur() { note("stop"); }
+VELT_EXPORT void VELT_SVCEXT_Durdur()
+{
+    if (qEnvironmentVariableIsSet("VELT_TEST_SVC_STOP_FAIL"))
+        throw std::runtime_error("stop failure");
+    note("stop");
+}
 static_assert(std::is_same_v<decltype(&VELT_SVCEXT_Durdur), VELT_SVCEXT_StopFunction>);
 #endif

@@ -8,6 +8,9 @@
 
 #include <QTcpServer>
 
+#include <dlfcn.h>
+#include <memory>
+
 using namespace server;
 using testing::AdminClient;
 using testing::ProtocolClient;
@@ -376,6 +379,84 @@ private slots:
         QVERIFY(folder.logEvents().contains(
             QStringLiteral("SVC|SVC|Servis Eklentisi 1:MODUL:VELT_SVCEXT_TestNoStop.dll,DB:<Tanımlı Olmayan Firma>,"
                            ",Durdurulamıyor (Sebep Tespit Edilemedi)")));
+    }
+
+    void badNumbersInAListWriteAnswerE0()
+    {
+        testing::ServerFolder folder;
+        VeltServerService service(o(folder));
+        service.start();
+        AdminClient a = loggedIn(o(folder));
+        QCOMPARE(a.command(QStringLiteral("SMLISTESIYAZ|1$Merkez|")), QStringLiteral("OK"));
+        QCOMPARE(a.command(QStringLiteral("SMLISTESIYAZ|5$good|abc$bad|7$also|")), QStringLiteral("E0"));
+        QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIYAZ|5$good|abc$bad|")), QStringLiteral("E0"));
+        QCOMPARE(a.command(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|"));
+        QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIVER")), QString());
+    }
+
+    void changedAdministratorPasswordEndsOlderSessions()
+    {
+        testing::ServerFolder folder;
+        auto service = std::make_unique<VeltServerService>(o(folder));
+        service->start();
+        AdminClient first = loggedIn(o(folder));
+        AdminClient second = loggedIn(o(folder));
+        // Another user's change leaves the sessions alone.
+        QVERIFY(first.command(QStringLiteral("KULLANICIYAZ|0|ali|parola|Ali|1|0|0|")).toInt() > 1);
+        QCOMPARE(second.command(QStringLiteral("KONTROL")), QStringLiteral("OK"));
+        QVERIFY(second.command(QStringLiteral("SMLISTESIVER")) != QStringLiteral("X1"));
+        QCOMPARE(first.command(QStringLiteral("KULLANICIYAZ|1|admin|yeni-sifre|VELTServerAdmin|1|0|0|")),
+                 QStringLiteral("1"));
+        QCOMPARE(first.command(QStringLiteral("SMLISTESIVER")), QStringLiteral("X1"));
+        QCOMPARE(second.command(QStringLiteral("SMLISTESIVER")), QStringLiteral("X1"));
+        QVERIFY(!first.login());
+        QVERIFY(first.login(QStringLiteral("yeni-sifre")));
+        QVERIFY(first.command(QStringLiteral("SMLISTESIVER")) != QStringLiteral("X1"));
+        // No warning of the initial password any more.
+        const QString warning = QStringLiteral("SW1|Service|Uyarı: Yönetici şifresi hâlâ kurulumdaki ilk şifre; yönetim "
+                                               "programından değiştirin");
+        QCOMPARE(folder.logEvents().count(warning), 1);
+        service.reset();
+        VeltServerService restarted(o(folder));
+        restarted.start();
+        QCOMPARE(folder.logEvents().count(warning), 1);
+    }
+
+    // An extension whose stop is missing or threw may still run: its library stays loaded.
+    void extensionThatDidNotStopStaysLoaded_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<bool>("stopThrows");
+        QTest::newRow("no stop export") << QStringLiteral("VELT_SVCEXT_TestNoStop") << false;
+        QTest::newRow("stop threw") << QStringLiteral("VELT_SVCEXT_TestWorker") << true;
+    }
+    void extensionThatDidNotStopStaysLoaded()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(bool, stopThrows);
+        testing::ServerFolder folder;
+        qputenv("VELT_TEST_SVC_NOTES", folder.path(QStringLiteral("notes.txt")).toLocal8Bit());
+        testing::installPlugins(folder.dir.path(), {plugin});
+        folder.write(QStringLiteral("SvcServer.VELTSYS"),
+                     {QStringLiteral("VELTSERVERSVCSERVIS|FIRMA=0|OTOMATIKBASLAT=1|DLL=%1.dll|").arg(plugin)});
+        VeltServerService service(o(folder));
+        service.start();
+        AdminClient a = loggedIn(o(folder));
+        const QByteArray path = folder.path(QStringLiteral("PLG/") + plugin + QStringLiteral(".so")).toLocal8Bit();
+        const auto loaded = [&] {
+            void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD);
+            if (handle)
+                dlclose(handle);
+            return handle != nullptr;
+        };
+        QVERIFY(loaded());
+        if (stopThrows)
+            qputenv("VELT_TEST_SVC_STOP_FAIL", "1");
+        QCOMPARE(a.command(QStringLiteral("SVCSERVERSTOP|1|")), QStringLiteral("ERR"));
+        qunsetenv("VELT_TEST_SVC_STOP_FAIL");
+        QVERIFY(loaded());
+        QCOMPARE(a.command(QStringLiteral("SYNC")), QStringLiteral("OK")); // a reload frees it neither
+        QVERIFY(loaded());
     }
 
 private:

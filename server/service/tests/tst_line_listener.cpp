@@ -1,12 +1,16 @@
-// The listener's limits: peers beyond the connection limit are turned away, and a peer that
-// never sends a whole line is dropped after the first-line time-out while one that spoke stays.
+// The listener's limits: peers beyond the total or the per-address limit are turned away (one
+// log line per address), and a peer that never ends a line is dropped after the first-line
+// time-out however many bytes it trickles, while one that spoke stays.
 #include "line_listener.h"
 #include "line_session.h"
+#include "protocol_client.h"
 
 #include <QTcpSocket>
 #include <QTest>
 
 using namespace server;
+
+using testing::waitFor;
 
 namespace {
 
@@ -16,23 +20,11 @@ public:
     LineReply handleLine(const QByteArray& line) override { return {{line}, false}; }
 };
 
-// The listener accepts on this thread's event loop, so every wait keeps the loop running.
-template <typename Done>
-bool waitFor(int ms, Done done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-std::unique_ptr<QTcpSocket> connectTo(quint16 port)
+std::unique_ptr<QTcpSocket> connectTo(quint16 port, const QHostAddress& from = {})
 {
     auto s = std::make_unique<QTcpSocket>();
+    if (!from.isNull() && !s->bind(from, 0))
+        return nullptr;
     s->connectToHost(QHostAddress::LocalHost, port);
     return waitFor(3000, [&] { return s->state() == QAbstractSocket::ConnectedState; }) ? std::move(s) : nullptr;
 }
@@ -83,6 +75,48 @@ private Q_SLOTS:
         talker->write("merhaba\r\n");
         QVERIFY(closedWithin(*silent, 5000));
         QVERIFY(!closedWithin(*talker, 1500));
+    }
+
+    void tricklingPeerIsDroppedAtTheFirstLineTimeOut()
+    {
+        LineListener listener([](const PeerInfo&) { return std::make_unique<Echo>(); }, LineLimits{1024, 60000, 600, 0});
+        QVERIFY(listener.open(QHostAddress::LocalHost, 0, 50));
+        auto trickler = connectTo(listener.serverPort());
+        QVERIFY(trickler && greeted(*trickler));
+        // A byte now and then, never a line end: only whole lines count as life.
+        QVERIFY(waitFor(10000, [&] {
+            trickler->write("x");
+            trickler->readAll();
+            return trickler->state() == QAbstractSocket::UnconnectedState;
+        }));
+    }
+
+    void perAddressLimitTurnsAwayOnlyThatAddress()
+    {
+        QStringList refused;
+        LineListener listener([](const PeerInfo&) { return std::make_unique<Echo>(); }, LineLimits{1024, 60000, 0, 10, 2},
+                              [&](const QString& ip) { refused << ip; });
+        QVERIFY(listener.open(QHostAddress::Any, 0, 50));
+        const QHostAddress first(QStringLiteral("127.0.0.1")), second(QStringLiteral("127.0.0.2"));
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        for (int i = 0; i < 2; ++i) {
+            held.push_back(connectTo(listener.serverPort(), first));
+            QVERIFY(held.back() && greeted(*held.back()));
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto extra = connectTo(listener.serverPort(), first);
+            QVERIFY(!extra || closedWithin(*extra, 3000));
+        }
+        auto other = connectTo(listener.serverPort(), second);
+        if (!other)
+            QSKIP("no second loopback address on this machine");
+        QVERIFY(greeted(*other));
+        QCOMPARE(refused, QStringList{QStringLiteral("127.0.0.1")}); // once per address and minute
+        held.front()->disconnectFromHost();
+        held.erase(held.begin());
+        QTRY_COMPARE_WITH_TIMEOUT(listener.connectionCount(), 2, 10000);
+        auto again = connectTo(listener.serverPort(), first);
+        QVERIFY(again && greeted(*again));
     }
 };
 

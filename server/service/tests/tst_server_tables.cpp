@@ -6,6 +6,7 @@
 #include "test_folder.h"
 
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QThread>
 #include <atomic>
 
@@ -379,6 +380,67 @@ private slots:
         reader->wait();
         delete reader;
         QCOMPARE(torn.load(), 0);
+    }
+
+    // A writer that is still reloading (here: its extension step held) keeps no reader waiting.
+    void readersNeverWaitForAWriter()
+    {
+        struct HeldReload : ExtensionReloads {
+            QSemaphore entered, release;
+            void reloadTcpServers(const Tables&) override
+            {
+                entered.release();
+                release.acquire();
+            }
+            void reloadServiceExtensions(const Tables&) override {}
+            void stopAllTcpServers() override {}
+        } held;
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        f.tables.setExtensionReloads(&held);
+        QThread* writer = QThread::create([&] { f.tables.writeCentres(QStringLiteral("SMLISTESIYAZ|1$Merkez|")); });
+        writer->start();
+        QVERIFY(held.entered.tryAcquire(1, 10000));
+        QSemaphore read;
+        QThread* reader = QThread::create([&] {
+            const Tables t = f.tables.snapshot();
+            if (t.centres.size() == 1 && f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8593")).id == 1
+                && f.tables.findUser(1).id == 1)
+                read.release();
+        });
+        reader->start();
+        const bool readerDone = read.tryAcquire(1, 10000); // the file is stored and published first
+        held.release.release();
+        writer->wait();
+        reader->wait();
+        delete writer;
+        delete reader;
+        QVERIFY(readerDone);
+    }
+
+    void numbersOfGroupAndCentreWritesAreChecked_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("centres") << QStringLiteral("SmListe.VELTSYS") << QStringLiteral("SMLISTESIYAZ|5$good|abc$bad|7$also|");
+        QTest::newRow("groups") << QStringLiteral("KullaniciGrup.VELTSYS")
+                                << QStringLiteral("KULLANICIGRUPLISTESIYAZ|5$good| 6x$bad|7$also|");
+    }
+    void numbersOfGroupAndCentreWritesAreChecked()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, command);
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        const QString word = command.section(u'|', 0, 0);
+        const auto write = [&](const QString& c) {
+            word == QStringLiteral("SMLISTESIYAZ") ? f.tables.writeCentres(c) : f.tables.writeGroups(c);
+        };
+        write(word + QStringLiteral("|1$Bir|"));
+        const QStringList before = f.folder.records(file);
+        QVERIFY_THROWS_EXCEPTION(RecordError, write(command));
+        QCOMPARE(f.folder.records(file), before);
+        QCOMPARE(f.tables.snapshot().centres.size() + f.tables.snapshot().groups.size(), 1);
     }
 };
 

@@ -53,6 +53,7 @@ private slots:
             QStringLiteral("SVC|SVC|TCP Sunucuları Yükleniyor"),
             QStringLiteral("SVC|SVC|Servis Sunucu Eklenti Dosyasına (SvcServer.VELTSYS) Ulaşılamıyor"),
             QStringLiteral("SC0|Service|Servis Yenileniyor"),
+            QStringLiteral("SW1|Service|Uyarı: Yönetici şifresi hâlâ kurulumdaki ilk şifre; yönetim programından değiştirin"),
             QStringLiteral("SC1|Service|Servis Başlatıldı"),
             QStringLiteral("ST1|Service|Hizmet Portu Açıldı, Port %1 üzerinden dinleniyor").arg(o.adminPort),
             QStringLiteral("LD1|VELTServer|VELTServer %1 portu üzerinden dinliyor").arg(o.clientPort),
@@ -235,6 +236,59 @@ private slots:
                                        QStringLiteral("0")}, folder.dir.path(), &o, &error));
         QVERIFY(!ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--what")}, folder.dir.path(),
                                       &o, &error));
+    }
+
+    // A value of the ini file that the command line would refuse keeps its default and is logged.
+    void badIniValuesKeepTheirDefaults_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("port not a number") << QStringLiteral("Network/AdminPort") << QVariant(QStringLiteral("abc"));
+        QTest::newRow("port above 65535") << QStringLiteral("Network/ClientPort") << QVariant(70000);
+        QTest::newRow("port 0") << QStringLiteral("Network/AdminPort") << QVariant(0);
+        QTest::newRow("idle time 0") << QStringLiteral("Network/ClientIdleSeconds") << QVariant(0);
+        QTest::newRow("negative time") << QStringLiteral("Network/AdminIdleSeconds") << QVariant(-5);
+        QTest::newRow("time that overflows") << QStringLiteral("Network/TcpIdleSeconds") << QVariant(5000000);
+        QTest::newRow("first line time") << QStringLiteral("Network/ClientFirstLineSeconds") << QVariant(QStringLiteral("2m"));
+        QTest::newRow("session minutes") << QStringLiteral("Security/AdminSessionMinutes") << QVariant(0);
+        QTest::newRow("per-address limit") << QStringLiteral("Network/ClientMaxPerAddress") << QVariant(-1);
+        QTest::newRow("address") << QStringLiteral("Network/ClientAddress") << QVariant(QStringLiteral("300.1.1.1"));
+    }
+    void badIniValuesKeepTheirDefaults()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        testing::ServerFolder folder;
+        {
+            QSettings ini(ServiceOptions::iniPath(folder.dir.path()), QSettings::IniFormat);
+            ini.setValue(key, value);
+        }
+        ServiceOptions o;
+        QString error;
+        QVERIFY(ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--folder"), folder.dir.path()},
+                                     QStringLiteral("/nowhere"), &o, &error));
+        ServiceOptions defaults;
+        QCOMPARE(o.adminPort, defaults.adminPort);
+        QCOMPARE(o.clientPort, defaults.clientPort);
+        QCOMPARE(o.clientAddress, defaults.clientAddress);
+        QCOMPARE(o.adminLimits.idleTimeoutMs, defaults.adminLimits.idleTimeoutMs);
+        QCOMPARE(o.clientLimits.idleTimeoutMs, defaults.clientLimits.idleTimeoutMs);
+        QCOMPARE(o.clientLimits.firstLineTimeoutMs, defaults.clientLimits.firstLineTimeoutMs);
+        QCOMPARE(o.clientLimits.maxPerAddress, defaults.clientLimits.maxPerAddress);
+        QCOMPARE(o.tcpLimits.idleTimeoutMs, defaults.tcpLimits.idleTimeoutMs);
+        QCOMPARE(o.adminSessionMinutes, defaults.adminSessionMinutes);
+        QCOMPARE(o.iniWarnings.size(), 1);
+
+        o.adminPort = testing::freePort();
+        o.clientPort = testing::freePort();
+        o.clientAddress = QHostAddress::LocalHost;
+        VeltServerService service(o);
+        service.start();
+        bool logged = false;
+        for (const QString& e : folder.logEvents())
+            logged |= e.startsWith(QStringLiteral("INI|Service|VELTServerSV.ini ") + key + u'=')
+                      && e.contains(QStringLiteral(" geçersiz, "));
+        QVERIFY2(logged, qPrintable(folder.logEvents().join(u'\n')));
     }
 
     void administrationPortFraming()

@@ -166,6 +166,23 @@ private slots:
         QVERIFY(!got);
     }
 
+    // A long line reaches the extension whole; the log keeps its first 256 bytes and its length.
+    void longPeerLinesAreCutInTheLog()
+    {
+        const int port = testing::freePort();
+        Server s;
+        s.start({}, {entry(0, port, true, kEcho)});
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(quint16(port)));
+        const QByteArray sent = "ECHO " + QByteArray(100000, 'x');
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(line(peer, sent).size(), sent.size());
+        const QString logged = QStringLiteral("OK|OK|ECHO ") + QString(251, u'x') + QStringLiteral("... (100005 bayt)");
+        QCOMPARE(s.folder.logEvents().count(logged), 3);
+        QFile log(s.service->log().fileFor(QDateTime::currentDateTime()));
+        QVERIFY(log.size() < 10000);
+    }
+
     void databaseUnreachableAtStartComesBack()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

@@ -118,7 +118,8 @@ private Q_SLOTS:
         // Cancelling: an empty list; the caller's earlier values stay as they were.
         s().queueResult(kRed);
         QStringList onceki{"0,Hayır"};
-        auto* donen = VELT_SCM_parametre("a", "b", new QStringList{kKarartma}, &onceki, nullptr, 0);
+        const QStringList tanim{kKarartma};
+        auto* donen = VELT_SCM_parametre("a", "b", &tanim, &onceki, nullptr, 0);
         QVERIFY(donen && donen->isEmpty());
         QCOMPARE(onceki, QStringList{"0,Hayır"});
         delete donen;
