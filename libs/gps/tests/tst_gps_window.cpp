@@ -1,0 +1,378 @@
+// The map window and the library's exports over the recording page: set-up by mode, the
+// statements of a page load, the page-load watch stepped tick by tick, point updates through the
+// window pool, commands before the load, openers and the message windows' pictures.
+#include "activity_log.h"
+#include "gps/velt_gps.h"
+#include "gps_test_main.h"
+#include "haritafrm.h"
+#include "library_state.h"
+#include "map_page.h"
+#include "map_settings.h"
+#include "mesaj2frm.h"
+#include "mesajfrm.h"
+#include "recording_map_page.h"
+#include "ui/dialog_seam.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+using namespace gps;
+
+namespace {
+
+const QStringList kNoktalar = {QStringLiteral("29.1|41.2|1|3|77|1|Araç Bir|ilk|b3|b4"),
+                               QStringLiteral("32,5|39,9|1|2|78|1|O'Neil Tır|ikinci|c3|c4"),
+                               QStringLiteral("27.1|38.4|2|1|90|0|Merkez Depo|depo||")};
+
+QStringList genelHarita(const QStringList& ek = {})
+{
+    QStringList l{QStringLiteral("Basla PARAMETRELER")};
+    l += ek;
+    l << QStringLiteral("Basla NOKTALAR") << kNoktalar << QStringLiteral("Bitir NOKTALAR") << QStringLiteral("Bitir PARAMETRELER");
+    return l;
+}
+
+QStringList takipHaritasi(int no)
+{
+    return {QStringLiteral("SADECETAKIP=Evet"), QStringLiteral("SADECETAKIPNO=%1").arg(no),
+            QStringLiteral("NOKTALARVERILDI=Evet"), QStringLiteral("Bitir PARAMETRELER")};
+}
+
+// Messages of the activity log from line `bas` on, without their time stamps.
+QStringList mesajlar(qsizetype bas)
+{
+    QStringList m;
+    const QStringList& satirlar = islemGecmisi().satirlar();
+    for (qsizetype i = bas; i < satirlar.size(); ++i)
+        m.append(satirlar[i].section(QStringLiteral("] "), 1));
+    return m;
+}
+
+RecordingMapPage* sayfa(Tharitafrm* w)
+{
+    return static_cast<RecordingMapPage*>(w->sayfa());
+}
+
+// A window opened through the export, its watch timer stopped so the test steps it.
+Tharitafrm* ac(const QStringList& l)
+{
+    auto* w = qobject_cast<Tharitafrm*>(VELT_GPS_yeniharita(&l));
+    if (w)
+        w->yuklemeZamanlayicisi()->stop();
+    return w;
+}
+
+Tharitafrm* yuklenmis(const QStringList& l)
+{
+    Tharitafrm* w = ac(l);
+    if (w) {
+        w->tmr_yuklemeTimer();
+        sayfa(w)->temizle();
+    }
+    return w;
+}
+
+} // namespace
+
+class TstGpsWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir ayarlar_;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QByteArray(VELT_GPS_ver_surum()), QByteArray("5.00"));  // before any window
+        ayarKlasorunuBelirle(ayarlar_.path());
+        haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<RecordingMapPage>(e); });
+        ui::DialogSeam::instance().setScripted(true);
+    }
+
+    void cleanup()
+    {
+        for (Tharitafrm* w : kutuphane().acikPencereler())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::DialogSeam::instance().clear();
+    }
+
+    void surum()
+    {
+        const char* ilk = VELT_GPS_ver_surum();
+        QStringList bos;
+        VELT_GPS_ayar_sagtusislemlistesi(&bos);
+        QCOMPARE(VELT_GPS_ver_surum(), ilk);
+        QCOMPARE(QByteArray(ilk), QByteArray("5.00"));
+    }
+
+    void tekNoktaHaritasi()
+    {
+        const QStringList l{QStringLiteral("ORTANOKTA_X=29"), QStringLiteral("ORTANOKTA_Y=41"), QStringLiteral("ZOOM=12"),
+                            QStringLiteral("TEKNOKTAHARITASI=Evet"), QStringLiteral("SADECETAKIPNO=0"),
+                            QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600"),
+                            QStringLiteral("FORMSAG=-1"), QStringLiteral("FORMUST=-1"), QStringLiteral("FORMBASLIK=Cari=Konum"),
+                            QStringLiteral("Basla NOKTALAR"), kNoktalar[0], QStringLiteral("Bitir NOKTALAR"),
+                            QStringLiteral("Bitir PARAMETRELER")};
+        Tharitafrm* w = ac(l);
+        QVERIFY(w);
+        QCOMPARE(w->mod(), int(TekNoktaHaritasi));
+        QCOMPARE(w->size(), QSize(800, 600));
+        const QSize ekran = w->screen()->geometry().size();
+        QCOMPARE(w->pos(), QPoint((ekran.width() - 800) / 2, (ekran.height() - 600) / 2));
+        QVERIFY(w->takip_ust_panel->isVisible());
+        QVERIFY(!w->takip_alt_panel->isVisible());
+        QCOMPARE(w->lbl_takip->text(), QStringLiteral("Araç Bir"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cari [VELTGPS]"));
+        QCOMPARE(sayfa(w)->adres(), QUrl::fromLocalFile(QDir(ayarlar_.path()).absoluteFilePath(QStringLiteral("GPS/harita.html"))));
+
+        w->tmr_yuklemeTimer();  // mode 3 pans to its followed point at load
+        QCOMPARE(sayfa(w)->betikler().last(), QStringLiteral("map.panTo(new GLatLng(41.2,29.1));"));
+    }
+
+    void boyutsuzVeTakipSecimi()
+    {
+        QList<QRect> yerler;
+        for (const char* deger : {"Hayir", "Hayır"}) {
+            Tharitafrm* w = ac({QStringLiteral("COKNOKTAHARITASI=Evet"), QStringLiteral("TAKIPSECIMI=") + QString::fromUtf8(deger),
+                                QStringLiteral("Bitir PARAMETRELER")});
+            QVERIFY(w);
+            QCOMPARE(w->windowTitle(), QStringLiteral("VELTGPS"));
+            yerler.append(QRect(w->pos(), w->size()));
+        }
+        QCOMPARE(yerler[0], QRect(0, 0, 200, 200));
+        QCOMPARE(yerler[1], yerler[0]);
+
+        Tharitafrm* kucuk = ac({QStringLiteral("COKNOKTAHARITASI=Evet"), QStringLiteral("FORMGENISLIK=300"),
+                                QStringLiteral("FORMYUKSEKLIK=240"), QStringLiteral("FORMSAG=-1"), QStringLiteral("FORMUST=-1"),
+                                QStringLiteral("Bitir PARAMETRELER")});
+        const QSize ekran = kucuk->screen()->geometry().size();
+        QCOMPARE(kucuk->pos(), QPoint((ekran.width() - 300) / 2, (ekran.height() - 240) / 2));
+    }
+
+    void dugmelerVeCubuklar_data()
+    {
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<QString>("dugmeler");  // layers, follow, navigation, details, history
+        QTest::addRow("genel") << genelHarita() << 0 << "11110";
+        QTest::addRow("takip") << takipHaritasi(1) << 1 << "00000";
+        QTest::addRow("gecmis") << QStringList{QStringLiteral("GECMISHARITASI=Evet"), QStringLiteral("Bitir PARAMETRELER")} << 2
+                                << "00101";
+        QTest::addRow("cok nokta") << QStringList{QStringLiteral("COKNOKTAHARITASI=Evet"), QStringLiteral("ALTFRAME=Hayir"),
+                                                  QStringLiteral("USTFRAME=Hayir"), QStringLiteral("Bitir PARAMETRELER")}
+                                   << 4 << "11110";
+    }
+
+    void dugmelerVeCubuklar()
+    {
+        QFETCH(QStringList, liste);
+        QFETCH(QString, dugmeler);
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = ac(liste);
+        QVERIFY(w);
+        QTEST(w->mod(), "mod");
+        QString gorunen;
+        for (QPushButton* d : {w->btn_katman, w->btn_takip, w->btn_navigasyon, w->btn_noktadetay, w->btn_gecmisdetay})
+            gorunen += !d->isHidden() ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(gorunen, dugmeler);
+        const bool cerceveli = QTest::currentDataTag() != QByteArray("cok nokta");
+        QCOMPARE(w->alt_panel->isVisible(), cerceveli);
+        QCOMPARE(w->ust_panel->isVisible(), cerceveli);
+        QCOMPARE(w->gecmis_panel->isVisible(), w->mod() == GecmisHaritasi);
+        QVERIFY(w->bekleme_panel->isVisible());
+        QCOMPARE(w->wb->y(), -5000);
+        if (w->mod() == TakipHaritasi) {
+            QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(w->lbl_takip->text(), QStringLiteral("O'Neil Tır (ikinci)"));
+            QCOMPARE(w->lbl_alt1->text() + w->lbl_alt2->text(), QStringLiteral("c3c4"));
+        }
+    }
+
+    void sayfaYuklenince()
+    {
+        const qsizetype bas = islemGecmisi().satirlar().size();
+        Tharitafrm* w = ac(genelHarita());
+        QVERIFY(w);
+        w->tmr_yuklemeTimer();
+        QVERIFY(w->sayfaYuklendi());
+        QCOMPARE(sayfa(w)->betikler(),
+                 QStringList({QStringLiteral("map.setCenter(new GLatLng(38.891725,35.244313), 6);"),
+                              QStringLiteral("klavuzgosterimayarla(false);"), QStringLiteral("map.setMapType(G_NORMAL_MAP);"),
+                              QStringLiteral("objeolustur(new GLatLng(41.2,29.1),'Araç Bir',0,'Araç Bir','ilk','b3','b4',3,'AraçBir');"),
+                              QStringLiteral("objeolustur(new GLatLng(39.9,32.5),'O\\'Neil Tır',1,'O\\'Neil Tır','ikinci','c3','c4',2,'O\\'NeilTır');"),
+                              QStringLiteral("objeolustur(new GLatLng(38.4,27.1),'Merkez Depo',2,'Merkez Depo','depo','','',1,'MerkezDepo');"),
+                              QStringLiteral("resizeMap();")}));
+        QCOMPARE(mesajlar(bas), QStringList({QStringLiteral("Açılış"), QStringLiteral("Bağlantı kuruldu")}));
+        QVERIFY(!w->bekleme_panel->isVisible());
+        QVERIFY(w->wb->y() != -5000);
+        QVERIFY(!w->klavuz_yatay->isVisible());
+    }
+
+    void sayfaHicYuklenmez()
+    {
+        const qsizetype bas = islemGecmisi().satirlar().size();
+        Tharitafrm* w = ac(genelHarita({QStringLiteral("KLAVUZGOSTER=Evet")}));
+        sayfa(w)->reddet(true);
+        for (int i = 0; i < 12; ++i)
+            w->tmr_yuklemeTimer();
+        QStringList beklenen{QStringLiteral("Açılış")};
+        for (int i = 0; i < 11; ++i)
+            beklenen << QStringLiteral("Bağlantı kurulamadı, tekrar deneniyor");
+        beklenen << QStringLiteral("Bağlantı İptal Edildi");
+        QCOMPARE(mesajlar(bas), beklenen);
+        QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Harita Yüklenemiyor"));
+        QVERIFY(!w->bekleme_panel->isVisible());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->sayfaYuklendi());
+        QVERIFY(sayfa(w)->betikler().isEmpty());
+    }
+
+    void noktaGuncellemeleri()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* genel1 = yuklenmis(genelHarita());
+        Tharitafrm* genel2 = yuklenmis(genelHarita());
+        Tharitafrm* takip = yuklenmis(takipHaritasi(0));
+        Tharitafrm* kapanan = yuklenmis(genelHarita());
+        Tharitafrm* tekNokta = yuklenmis({QStringLiteral("TEKNOKTAHARITASI=Evet"), QStringLiteral("SADECETAKIPNO=0"),
+                                          QStringLiteral("Basla NOKTALAR"), kNoktalar[0], QStringLiteral("Bitir NOKTALAR"),
+                                          QStringLiteral("Bitir PARAMETRELER")});
+        Tharitafrm* yuklenmemis = ac(genelHarita());
+        QVERIFY(genel1 && genel2 && takip && kapanan && tekNokta && yuklenmemis);
+        kapanan->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kutuphane().havuz.size() >= 6);
+
+        VELT_GPS_noktaguncelle("29.1|41.2|77|a|b|c");
+        const QString tasi = QStringLiteral("objeyiyenidenyerlestir(new GLatLng(41.2,29.1),0,'a','b','c');");
+        QCOMPARE(sayfa(genel1)->betikler(), QStringList({tasi}));
+        QCOMPARE(sayfa(genel2)->betikler(), QStringList({tasi}));
+        QCOMPARE(sayfa(takip)->betikler(), QStringList({tasi, QStringLiteral("map.panTo(new GLatLng(41.2,29.1));")}));
+        QVERIFY(sayfa(tekNokta)->betikler().isEmpty());
+        QVERIFY(sayfa(yuklenmemis)->betikler().isEmpty());
+
+        for (Tharitafrm* w : {genel1, genel2, takip})
+            sayfa(w)->temizle();
+        VELT_GPS_noktaguncelle("1|1|999|x|y|z");       // no such point
+        VELT_GPS_noktaguncelle("1|1x|78|x|y|z");       // a line that does not read
+        const QStringList liste{QStringLiteral("30|40|90|d|e|f"), QStringLiteral("31|41|78|g|h|i"),
+                                QStringLiteral("32|42|90|j|k|l")};
+        VELT_GPS_noktalistesiguncelle(&liste);
+        QCOMPARE(sayfa(genel1)->betikler(),
+                 QStringList({QStringLiteral("objeyiyenidenyerlestir(new GLatLng(42,32),2,'j','k','l');"),
+                              QStringLiteral("objeyiyenidenyerlestir(new GLatLng(41,31),1,'g','h','i');")}));
+        QCOMPARE(kutuphane().noktalar.nokta(1).isim, QStringLiteral("O'Neil Tır"));
+        QCOMPARE(mesajlar(islemGecmisi().satirlar().size() - 1).value(0).left(30), QStringLiteral("Nokta güncelleme satırı hatalı"));
+
+        // Removing the followed point stops the panning.
+        takip->noktaKaldir(0);
+        sayfa(takip)->temizle();
+        VELT_GPS_noktaguncelle("29.5|41.5|77|a|b|c");
+        QCOMPARE(sayfa(takip)->betikler().size(), 1);
+    }
+
+    void bozukListeAcilmaz()
+    {
+        const qsizetype bas = islemGecmisi().satirlar().size();
+        const std::size_t havuz = kutuphane().havuz.size();
+        const QStringList l{QStringLiteral("ZOOM=on iki"), QStringLiteral("Bitir PARAMETRELER")};
+        QVERIFY(!VELT_GPS_yeniharita(&l));
+        QVERIFY(!VELT_GPS_yeniharita(nullptr));
+        QCOMPARE(mesajlar(bas).value(0), QStringLiteral("Harita parametreleri hatalı: ZOOM sayı değil: \"on iki\""));
+        QCOMPARE(kutuphane().havuz.size(), havuz);
+
+        const QStringList bozukNoktalar{QStringLiteral("1|2|0|0|5"), QStringLiteral("a|b")};
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        VELT_GPS_noktalistesiyukle(&bozukNoktalar);
+        QCOMPARE(kutuphane().noktalar.sayi(), 3);  // the broken list loaded nothing
+    }
+
+    void yuklenmedenKomutlar()
+    {
+        Tharitafrm* w = ac(genelHarita());
+        QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+        w->btn_yaklas2->click();
+        QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Haritanın yüklenmesini bekleyin"));
+        QVERIFY(sayfa(w)->betikler().isEmpty());
+
+        w->tmr_yuklemeTimer();
+        sayfa(w)->temizle();
+        QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(w, Qt::Key_Left);
+        w->zoomAyarla(12);
+        w->cb_haritatipi2->activated(2);
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("yaklas();"), QStringLiteral("map.panDirection(1,0);"),
+                                                    QStringLiteral("zoomayarla(12);"), QStringLiteral("map.setMapType(G_HYBRID_MAP);")}));
+        QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Zoom Seviyesi : 12"));
+        QCOMPARE(w->cb_haritatipi->currentIndex(), 2);
+    }
+
+    void acaninPencereleri()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* genel = ac(genelHarita());
+        Tharitafrm* takip = Tharitafrm::ac(takipHaritasi(1), genel);
+        Tharitafrm* baska = ac(takipHaritasi(0));
+        QPointer<Tharitafrm> izTakip(takip), izBaska(baska), izGenel(genel);
+        Tharitafrm* takip2 = Tharitafrm::ac(takipHaritasi(2), genel);
+        takip2->close();  // a follow window closes only itself
+        QVERIFY(izGenel && izGenel->isVisible());
+        genel->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!izGenel);
+        QVERIFY(!izTakip);
+        QVERIFY(izBaska && izBaska->isVisible());
+    }
+
+    void sahipPencere()
+    {
+        QWidget sahip;
+        VELT_GPS_handle(&sahip);
+        Tharitafrm* w = ac(genelHarita());
+        VELT_GPS_handle(nullptr);
+        QCOMPARE(w->parentWidget(), &sahip);
+        QVERIFY(w->isWindow());
+        Tharitafrm* kendi = ac(genelHarita());
+        QVERIFY(!kendi->parentWidget());
+    }
+
+    void sagTusVeKatmanlar()
+    {
+        const QStringList ilk{QStringLiteral("Sil"), QStringLiteral("Düzelt")}, ikinci{QStringLiteral("Göster")};
+        VELT_GPS_ayar_sagtusislemlistesi(&ilk);
+        VELT_GPS_ayar_sagtusislemlistesi(&ikinci);
+        QCOMPARE(kutuphane().sagTusBasliklari, ikinci);
+        const QStringList katmanlar{QStringLiteral("3|Araçlar"), QStringLiteral("x|Depolar")};
+        VELT_GPS_katmanlistesiyukle(&katmanlar);
+        QCOMPARE(kutuphane().katmanlar.size(), std::size_t(2));
+        QCOMPARE(kutuphane().katmanlar[0].kod, 3);
+        QCOMPARE(kutuphane().katmanlar[1].isim, QStringLiteral("Depolar"));
+        int ctx = 0;
+        VELT_GPS_ayar_sagtusislemproc([](void*, int, const char*, int, int) {}, &ctx);
+        QCOMPARE(kutuphane().sagTusBaglam, static_cast<void*>(&ctx));
+    }
+
+    void mesajResimleri()
+    {
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/gps_ekran_goruntuleri");
+        QVERIFY(QDir().mkpath(klasor));
+        Tmesajfrm mesaj(QStringLiteral("Haritanın yüklenmesini bekleyin"));
+        Tmesaj2frm bildirim(QStringLiteral("Zoom Seviyesi : 12"), 60);
+        bildirim.setAttribute(Qt::WA_DeleteOnClose, false);
+        const QList<QPair<QWidget*, QString>> pencereler{{&mesaj, QStringLiteral("mesaj.png")},
+                                                         {&bildirim, QStringLiteral("mesaj2.png")}};
+        for (const auto& [w, ad] : pencereler) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(w->grab().save(klasor + QLatin1Char('/') + ad));
+            w->hide();
+        }
+    }
+};
+
+GPS_TEST_MAIN(TstGpsWindow)
+#include "tst_gps_window.moc"
