@@ -15,10 +15,8 @@
 #include "bind_rpr.h"
 #include "bind_rpr_table.h"
 #endif
-#if VELT_CLIENT_GPS
 #include "bind_gps.h"
 #include "bind_gps_table.h"
-#endif
 
 #include "db/dataset.h"
 
@@ -151,9 +149,7 @@ QList<Case> cases()
         {"rpr_ayar_islemacfonksiyon", [] { rpr_ayar_islemacfonksiyon(nullptr, nullptr); }, {"VELT_RPR_ayar_islemacfonksiyon(null, null)"}},
         {"rpr_rapor_tumunukapat", [] { rpr_rapor_tumunukapat(); }, {"VELT_RPR_rapor_tumunukapat()"}},
 #endif
-#if VELT_CLIENT_GPS
         {"gps_yeniharita", [] { gps_yeniharita(kList); }, {"VELT_GPS_yeniharita([a|b])"}},
-#endif
     };
 }
 
@@ -168,9 +164,7 @@ class TestBindings : public QObject {
 #if VELT_CLIENT_RPR
     core::bind::RprExports rpr_;
 #endif
-#if VELT_CLIENT_GPS
     core::bind::GpsExports gps_;
-#endif
 
     void installRecorders()
     {
@@ -186,10 +180,8 @@ class TestBindings : public QObject {
 #define R_RPR(name) VELT_RECORD(core::bind::rprExports(), RPR, name)
         VELT_RPR_BOUND(R_RPR)
 #endif
-#if VELT_CLIENT_GPS
 #define R_GPS(name) VELT_RECORD(core::bind::gpsExports(), GPS, name)
         VELT_GPS_BOUND(R_GPS)
-#endif
     }
     void restoreLibraries()
     {
@@ -200,9 +192,7 @@ class TestBindings : public QObject {
 #if VELT_CLIENT_RPR
         core::bind::rprExports() = rpr_;
 #endif
-#if VELT_CLIENT_GPS
         core::bind::gpsExports() = gps_;
-#endif
     }
 
 private slots:
@@ -215,9 +205,7 @@ private slots:
 #if VELT_CLIENT_RPR
         rpr_ = core::bind::rprExports();
 #endif
-#if VELT_CLIENT_GPS
         gps_ = core::bind::gpsExports();
-#endif
     }
     void init()
     {
@@ -269,9 +257,7 @@ private slots:
 #if VELT_CLIENT_RPR
         QCOMPARE(rpr_ver_surum(), QStringLiteral("5.21"));
 #endif
-#if VELT_CLIENT_GPS
         QCOMPARE(gps_ver_surum(), QStringLiteral("5.00"));
-#endif
     }
 
     void centreDescriptionForReports_data()
