@@ -3,6 +3,8 @@
 #include "dbu/velt_dbu.h"
 #include "dbupdate/velt_db_update.h"
 #include "lgn/velt_lgn.h"
+#include "rpr/rapor_diyaloglari.h"
+#include "rpr/velt_rpr.h"
 #include "scm/dialog_sonuclari.h"
 #include "scm/velt_scm.h"
 #include "scm/velt_scm_secim.h"
@@ -35,6 +37,9 @@
 #if __has_include("schema_update.h")
 #error "a private header is on the include path: schema_update.h"
 #endif
+#if __has_include("sqlraporfrm.h")
+#error "a private header is on the include path: sqlraporfrm.h"
+#endif
 #if __has_include("velt_dbu.h")
 #error "a private header is on the include path: velt_dbu.h"
 #endif
@@ -50,6 +55,8 @@ void TestPublicHeaders::oneCallIntoEachLibrary()
     QVERIFY(QByteArray(VELT_DBU_ver_surum()).size() > 0);
     QVERIFY(QByteArray(VELT_LGN_ver_surum()).size() > 0);
     QVERIFY(QByteArray(VELT_SCM_ver_surum()).size() > 0);
+    QCOMPARE(QByteArray(VELT_RPR_ver_surum()), QByteArray("5.21"));
+    QCOMPARE(QByteArray(rpr::tur::sqlhata), QByteArray("rapor_sqlhata"));
     QCOMPARE(QByteArray(VELTDBUpdate_ver_dbsurum()), QByteArray("171231"));
 
     auto& seam = ui::DialogSeam::instance();

@@ -1,0 +1,18 @@
+// The look every report window shares: window colour 12965593 and Arial 8 bold.
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace rpr {
+
+inline constexpr int kPencereRengi = 12965593;
+// Arial at the given point size (8 pt is 11 pixels), bold or regular.
+QFont raporYazisi(int punto = 8, bool kalin = true);
+// Window colour and font on a window.
+void raporGorunumu(QWidget* pencere);
+// "Sorgu Süresi (sn)": seconds to three decimals, Turkish comma, trailing zeros dropped.
+QString sureMetni(double saniye);
+
+} // namespace rpr

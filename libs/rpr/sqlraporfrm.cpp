@@ -1,0 +1,633 @@
+// The plain report window: layout in code, the loaders and the opening of the queries. The rules
+// of reading and assembling live in TanimOkuyucu and RaporParametreleri; this file binds them.
+#include "sqlraporfrm.h"
+
+#include "rapor_gorunumu.h"
+#include "rapor_kutuphanesi.h"
+#include "scm_baglari.h"
+#include "sqlraporhatafrm.h"
+#include "tanim_okuyucu.h"
+
+#include "db/connection.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rpr {
+namespace {
+
+constexpr int kSatirYuksekligi = 19;
+
+QWidget* panel(QWidget* ust, const char* ad)
+{
+    auto* p = new QWidget(ust);
+    p->setObjectName(QLatin1String(ad));
+    return p;
+}
+
+QLabel* etiket(QWidget* ust, const QString& metin, const char* ad = nullptr)
+{
+    auto* e = new QLabel(metin, ust);
+    if (ad)
+        e->setObjectName(QLatin1String(ad));
+    return e;
+}
+
+// ",0" ... ",0.0000" as decimals with thousands separators; other formats come later.
+void bicimUygula(const QString& bicim, grid::ColumnDef& c)
+{
+    static const QStringList bicimler{QStringLiteral(",0"), QStringLiteral(",0.0"), QStringLiteral(",0.00"),
+                                      QStringLiteral(",0.000"), QStringLiteral(",0.0000")};
+    const int ondalik = int(bicimler.indexOf(bicim));
+    if (ondalik >= 0) {
+        c.decimals = ondalik;
+        c.thousands = true;
+    }
+}
+
+} // namespace
+
+Tsqlraporfrm::Tsqlraporfrm(QWidget* sahip, bool cubugaEkle) : QWidget(sahip, Qt::Window)
+{
+    setObjectName(QStringLiteral("Tsqlraporfrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    raporGorunumu(this);
+    arayuzKur();
+    if (cubugaEkle) {
+        cubugaEklendi_ = true;
+        fonk_formlisteekle(this);
+    }
+}
+
+Tsqlraporfrm::~Tsqlraporfrm()
+{
+    if (cubugaEklendi_)
+        fonk_formlistekaldir(this);
+}
+
+void Tsqlraporfrm::arayuzKur()
+{
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->setSpacing(0);
+    ustPanelKur();
+    yerlesim->addWidget(Panel3);
+
+    Panel6 = panel(this, "Panel6");
+    DBGrid2 = new grid::GridView(Panel6);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->horizontalHeader()->hide();
+    DBGrid2->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
+    DBGrid2->setFrameShape(QFrame::NoFrame);
+    aciklamaModel_ = new grid::GridModel(this);
+    aciklamaModel_->setBaseFont(raporYazisi());
+    aciklamaModel_->setDataset(&rx_);
+    DBGrid2->setGridModel(aciklamaModel_);
+    auto* p6 = new QVBoxLayout(Panel6);
+    p6->setContentsMargins(0, 0, 0, 0);
+    p6->addWidget(DBGrid2);
+    Panel6->hide();
+    yerlesim->addWidget(Panel6);
+
+    arama_panel = panel(this, "arama_panel");
+    arama_panel->setFixedHeight(30);
+    arama_panel->hide();
+    yerlesim->addWidget(arama_panel);
+
+    Panel8 = panel(this, "Panel8");
+    auto* p8 = new QVBoxLayout(Panel8);
+    p8->setContentsMargins(0, 0, 0, 0);
+    p8->setSpacing(2);
+    auto gridKur = [&](grid::GridView*& g, grid::GridModel*& m, const char* ad) {
+        g = new grid::GridView(Panel8);
+        g->setObjectName(QLatin1String(ad));
+        // Cells are regular unless their column is bold ("Kalin", or no font named); titles bold.
+        g->setFont(raporYazisi(8, false));
+        g->horizontalHeader()->setFont(raporYazisi());
+        if (!m) {
+            m = new grid::GridModel(this);
+            m->setBaseFont(raporYazisi(8, false));
+        }
+        g->setGridModel(m);
+        p8->addWidget(g);
+    };
+    grid::GridModel* grupluModel = nullptr;
+    gridKur(DBGrid1, anaModel_, "DBGrid1");
+    gridKur(DBGrid4, grupluModel, "DBGrid4");
+    gridKur(DBGrid3, altModel_, "DBGrid3");
+    p8->setStretchFactor(DBGrid1, 1);
+    DBGrid4->hide();
+    DBGrid3->hide();
+    yerlesim->addWidget(Panel8, 1);
+
+    alttoplampanel = panel(this, "alttoplampanel");
+    alttoplampanel->setFixedHeight(2);
+    for (int i = 0; i < kKolonSayisi; ++i) {
+        l[i] = etiket(alttoplampanel, QString(), qPrintable(QStringLiteral("l%1").arg(i + 1)));
+        l[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l[i]->hide();
+    }
+    yerlesim->addWidget(alttoplampanel);
+
+    eksecenekpanel = panel(this, "eksecenekpanel");
+    auto* ek = new QHBoxLayout(eksecenekpanel);
+    ek->setContentsMargins(4, 2, 4, 2);
+    for (int i = 0; i < 5; ++i) {
+        ekbuton[i] = new QPushButton(eksecenekpanel);
+        ekbuton[i]->setObjectName(QStringLiteral("ekbuton%1").arg(i + 1));
+        ekbuton[i]->hide();
+        ek->addWidget(ekbuton[i]);
+    }
+    grafikbuton = new QPushButton(QStringLiteral("Grafik Döküm"), eksecenekpanel);
+    grafikbuton->setObjectName(QStringLiteral("grafikbuton"));
+    grafikbuton->hide();
+    ek->addWidget(grafikbuton);
+    ek->addStretch();
+    eksecenekpanel->hide();
+    yerlesim->addWidget(eksecenekpanel);
+
+    altPanelKur();
+    yerlesim->addWidget(Panel2);
+    menuleriKur();
+}
+
+void Tsqlraporfrm::ustPanelKur()
+{
+    Panel3 = panel(this, "Panel3");
+    Panel3->setFixedHeight(41);
+    Label1 = etiket(Panel3, QString(), "Label1");
+    Label1->setWordWrap(true);
+    Panel4 = panel(Panel3, "Panel4");
+    auto* sayac = new QGridLayout(Panel4);
+    sayac->setContentsMargins(2, 2, 2, 2);
+    sayac->setVerticalSpacing(1);
+    Label4 = etiket(Panel4, QStringLiteral("0"), "Label4");
+    Label5 = etiket(Panel4, QStringLiteral("0"), "Label5");
+    sayac->addWidget(etiket(Panel4, QStringLiteral("Listelenen Kayıt")), 0, 0);
+    sayac->addWidget(Label4, 0, 1);
+    sayac->addWidget(etiket(Panel4, QStringLiteral("Sorgu Süresi (sn)")), 1, 0);
+    sayac->addWidget(Label5, 1, 1);
+    RxSpeedButton1 = new QToolButton(Panel4);
+    RxSpeedButton1->setObjectName(QStringLiteral("RxSpeedButton1"));
+    RxSpeedButton1->setText(QStringLiteral("↻"));
+    RxSpeedButton1->setToolTip(QStringLiteral("Yenile [F6]"));
+    RxSpeedButton2 = new QToolButton(Panel4);
+    RxSpeedButton2->setObjectName(QStringLiteral("RxSpeedButton2"));
+    RxSpeedButton2->setText(QStringLiteral("✕"));
+    RxSpeedButton2->setToolTip(QStringLiteral("Kapat"));
+    connect(RxSpeedButton2, &QToolButton::clicked, this, &Tsqlraporfrm::kapatClick);
+    sayac->addWidget(RxSpeedButton1, 0, 2, 2, 1);
+    sayac->addWidget(RxSpeedButton2, 0, 3, 2, 1);
+    auto* ust = new QHBoxLayout(Panel3);
+    ust->setContentsMargins(6, 0, 0, 0);
+    ust->addWidget(Label1, 1);
+    ust->addWidget(Panel4);
+}
+
+void Tsqlraporfrm::altPanelKur()
+{
+    Panel2 = panel(this, "Panel2");
+    Panel2->setFixedHeight(33);
+    Image1 = etiket(Panel2, QStringLiteral("VELT"), "Image1");
+    Image1->setFont(raporYazisi(12, true));
+    ozelaciklamalabel = etiket(Panel2, QString(), "ozelaciklamalabel");
+    bicimiyazdir = new QPushButton(QStringLiteral("Rapor Seçenekleri"), Panel2);
+    bicimiyazdir->setObjectName(QStringLiteral("bicimiyazdir"));
+    kapat = new QPushButton(QStringLiteral("Tamam"), Panel2);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    connect(kapat, &QPushButton::clicked, this, &Tsqlraporfrm::kapatClick);
+    auto* alt = new QHBoxLayout(Panel2);
+    alt->setContentsMargins(6, 3, 6, 3);
+    alt->addWidget(Image1);
+    alt->addWidget(ozelaciklamalabel, 1);
+    alt->addWidget(bicimiyazdir);
+    alt->addWidget(kapat);
+}
+
+void Tsqlraporfrm::menuleriKur()
+{
+    PopupMenu1 = new QMenu(this);
+    kriterdegistir = PopupMenu1->addAction(QStringLiteral("Kriter Değiştir"));
+    yenile = PopupMenu1->addAction(QStringLiteral("Yenile"));
+    raporolusturbuton = PopupMenu1->addAction(QStringLiteral("Rapor Oluştur"));
+    menu_gruplualttoplam = PopupMenu1->addAction(QStringLiteral("Gruplu Alt Toplam Oluştur"));
+    grafik1 = PopupMenu1->addAction(QStringLiteral("Grafik"));
+    yazdir = PopupMenu1->addAction(QStringLiteral("Yazdır"));
+    epostagondermenu = PopupMenu1->addMenu(QStringLiteral("E-Posta Gönder"));
+    PopupMenu2 = new QMenu(this);
+    for (int i = 0; i < 5; ++i)
+        secenek[i] = PopupMenu2->addAction(QString());
+    grafik2 = PopupMenu2->addAction(QStringLiteral("Grafik"));
+    menupopup_gruplualttoplam = PopupMenu2->addAction(QStringLiteral("Gruplu Alt Toplam Oluştur"));
+    connect(bicimiyazdir, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+}
+
+void Tsqlraporfrm::kapatClick() { close(); }
+
+QStringList Tsqlraporfrm::anaSorguSatirlari() const { return anaSorguSatirlari_; }
+
+// Loaders
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::dosyadanAc(const QString& dosya) { return tanimDosyasiniAc(dosya, {}, {}); }
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::dosyadanAcParametreli(const QString& dosya, const QStringList& onAyarlar)
+{
+    return tanimDosyasiniAc(dosya, onAyarlar, {});
+}
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::dosyadanAcTekrarlamali(const QString& dosya, const QStringList& tekrarlar)
+{
+    return tanimDosyasiniAc(dosya, {}, tekrarlar);
+}
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::dosyadanAcTekrarlamaliParametreli(const QString& dosya, const QStringList& onAyarlar)
+{
+    return tanimDosyasiniAc(dosya, onAyarlar, {});
+}
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::tanimDosyasiniAc(const QString& dosya, const QStringList& onAyarlar,
+                                                  const QStringList& tekrarlar)
+{
+    parametreler_.onAyarlariAl(onAyarlar);
+    QStringList satirlar;
+    QString hata;
+    if (!dosyaSatirlari(dosya, &satirlar, &hata)) {
+        scm_mesaj_kritikdur(hata);
+        return Sonuc::Birakildi;
+    }
+    if (!TanimOkuyucu::duzRaporBasligi(satirlar.value(0))) {
+        scm_mesaj_kritikdur(QStringLiteral("Dosya içeriği tanınmıyor!!"));
+        return Sonuc::Gizli;
+    }
+    TanimOkuyucu okuyucu;
+    okuyucu.tekrarGruplariniOku(tekrarlar);
+    if (!okuyucu.dosyaSatirlariniAl(satirlar, &hata) || !okuyucu.oku(&tanim_, &hata)) {
+        scm_mesaj_kritikdur(hata);
+        return Sonuc::Birakildi;
+    }
+    return ortakAdimlar(false);
+}
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::bellektenAc(const QStringList& tanimSatirlari, const QStringList& onAyarlar)
+{
+    parametreler_.onAyarlariAl(onAyarlar);
+    TanimOkuyucu okuyucu;
+    QString hata;
+    if (!okuyucu.bellekSatirlariniAl(tanimSatirlari, &hata) || !okuyucu.oku(&tanim_, &hata)) {
+        scm_mesaj_kritikdur(hata);
+        return Sonuc::Birakildi;
+    }
+    return ortakAdimlar(true);
+}
+
+// Steps 7 to 13 of a load, shared by the file and memory loaders.
+Tsqlraporfrm::Sonuc Tsqlraporfrm::ortakAdimlar(bool bellekten)
+{
+    try {
+        basliklariUygula();
+        aciklamalarOku();
+        ekSecenekButonlariKur();
+        parametreler_.tanimlariOku(tanim_.parametreler);
+        parametreler_.onAyarlariSqleYaz(tanim_.anaSorgu);
+        if (tanim_.altSorguVar)
+            parametreler_.onAyarlariSqleYaz(tanim_.altSorgu);
+        if (!kriterleriSor())
+            return Sonuc::Birakildi;
+        if (tanim_.parametrelerVar)
+            parametreler_.sqlHazirla(tanim_);
+        parametreler_.ozelAlanIsimUygula(tanim_);
+        parametreler_.kolonGorunurlukUygula(tanim_);
+        altListeYerlestir();
+        if (tanim_.parametrelerVar)
+            aciklamalariDoldur();
+        sorgulariAc();
+    } catch (const TanimHatasi& h) {
+        scm_bekleme_kapat();
+        scm_mesaj_kritikdur(h.mesaj);
+        return Sonuc::Birakildi;
+    } catch (const SorguHatasi& h) {
+        return sorguHatasi(h, !bellekten);
+    }
+    menuleriAyarla();
+    pencereyiGoster();
+    return Sonuc::Gosterildi;
+}
+
+void Tsqlraporfrm::basliklariUygula()
+{
+    raporolusturbuton->setVisible(tanim_.kaydedilebilir);
+    epostagondermenu->menuAction()->setVisible(kutuphane().epostaGonder.fonksiyon != nullptr);
+    yazdir->setEnabled(!tanim_.cikti.isEmpty());
+    setWindowTitle(tanim_.formBaslik);
+    Label1->setText(tanim_.raporAciklama);
+    ozelaciklamalabel->setText(tanim_.ozelAciklama);
+    alttoplampanel->setFixedHeight(tanim_.altToplamVar() ? 24 : 2);
+    menu_gruplualttoplam->setVisible(tanim_.grupluAltToplamSecenegi);
+    menupopup_gruplualttoplam->setVisible(tanim_.grupluAltToplamSecenegi);
+}
+
+void Tsqlraporfrm::aciklamalarOku()
+{
+    if (tanim_.aciklamaSatirlari.isEmpty())
+        return;
+    QList<QPair<QString, QString>> satirlar;
+    for (const QString& ham : tanim_.aciklamaSatirlari) {
+        const QString metin = icerik(ham);
+        satirlar << qMakePair(parcaAl(metin, 1, QLatin1Char('$')), parcaAl(metin, 2, QLatin1Char('$')));
+    }
+    rx_.clear();
+    for (const auto& s : satirlar)
+        rx_.append({s.first, s.second, s.second, true, s.first + QLatin1Char('$') + s.second});
+    aciklamalariDoldur();
+}
+
+// The summary rows: raw tokens at reading, the parameters' display texts once they are known.
+void Tsqlraporfrm::aciklamalariDoldur()
+{
+    if (tanim_.parametrelerVar) {
+        rx_.clear();
+        for (const auto& s : parametreler_.aciklamalar(tanim_.aciklamaSatirlari))
+            rx_.append({s.first, s.second, s.second, true, QString()});
+    }
+    aciklamaModel_->setDataset(&rx_);
+    aciklamaKolonlari();
+    Panel6->setFixedHeight(rx_.recordCount() * kSatirYuksekligi + 4);
+    Panel6->setVisible(rx_.recordCount() > 0);
+}
+
+// The caption column as wide as the widest caption + 50, the value column the rest less 20.
+void Tsqlraporfrm::aciklamaKolonlari()
+{
+    int genis = 0;
+    const QFontMetrics olcu(raporYazisi());
+    for (const auto& satir : rx_.allRows())
+        genis = std::max(genis, olcu.horizontalAdvance(satir.value(0).toString()));
+    QList<grid::ColumnDef> kolonlar(2);
+    kolonlar[0].field = QStringLiteral("A");
+    kolonlar[0].width = genis + 50;
+    kolonlar[1].field = QStringLiteral("B");
+    kolonlar[1].width = std::max(40, DBGrid2->viewport()->width() - kolonlar[0].width - 20);
+    aciklamaModel_->setColumns(kolonlar);
+    DBGrid2->applyColumns();
+}
+
+void Tsqlraporfrm::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (Panel6->isVisible())
+        aciklamaKolonlari();
+}
+
+void Tsqlraporfrm::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    if (Panel6->isVisible())
+        aciklamaKolonlari();
+}
+
+void Tsqlraporfrm::ekSecenekButonlariKur()
+{
+    bool gorunen = false;
+    for (QPushButton* b : ekbuton)
+        b->hide();
+    for (const QStringList& secenek : std::as_const(tanim_.ekSecenekler)) {
+        for (const QString& satir : secenek) {
+            if (parcaAl(satir, 1, QLatin1Char('=')) != QLatin1String("EKSECENEKBUTON"))
+                continue;
+            const QString deger = satir.mid(satir.indexOf(QLatin1Char('=')) + 1);
+            bool tamam = false;
+            const int no = parcaAl(deger, 1, QLatin1Char(',')).toInt(&tamam);
+            if (tamam && no >= 1 && no <= 5) {
+                ekbuton[no - 1]->setText(parcaAl(deger, 2, QLatin1Char(',')));
+                ekbuton[no - 1]->show();
+                gorunen = true;
+            }
+        }
+    }
+    grafikbuton->setVisible(!tanim_.grafikler.isEmpty());
+    eksecenekpanel->setVisible(gorunen || !tanim_.grafikler.isEmpty());
+}
+
+bool Tsqlraporfrm::kriterleriSor()
+{
+    if (parametreler_.tanimlar().isEmpty())
+        return true;
+    const QStringList sonuc = scm_parametre(QStringLiteral("Rapor Kriterleri"), tanim_.raporIsim, parametreler_.tanimlar(),
+                                            parametreler_.degerler(), parametreler_.icMetinler(), 1);
+    arkaFormuGuncelle();
+    if (sonuc.isEmpty())
+        return false;
+    parametreler_.degerleriAl(sonuc);
+    return true;
+}
+
+void Tsqlraporfrm::altListeYerlestir()
+{
+    DBGrid3->setVisible(tanim_.altSorguVar);
+    if (tanim_.altSorguVar)
+        altKolonlariUygula();
+}
+
+grid::ColumnDef Tsqlraporfrm::kolonTanimi(int slot) const
+{
+    const KolonTanimi& k = tanim_.kolonlar[slot];
+    grid::ColumnDef c;
+    c.field = k.alan;
+    c.caption = basliklar_[slot];
+    c.width = k.genislik;
+    c.bold = k.kalin;
+    c.visible = k.gorunur;
+    if (k.renk != kBeyaz)
+        c.background = renkRengi(k.renk);
+    bicimUygula(k.bicim, c);
+    return c;
+}
+
+void Tsqlraporfrm::anaKolonlariUygula()
+{
+    QList<grid::ColumnDef> kolonlar;
+    for (int i = 0; i < kKolonSayisi; ++i)
+        kolonlar << kolonTanimi(i);
+    anaModel_->setColumns(kolonlar);
+    DBGrid1->applyColumns();
+}
+
+void Tsqlraporfrm::altKolonlariUygula()
+{
+    QList<grid::ColumnDef> kolonlar;
+    for (int i = 0; i < kKolonSayisi; ++i) {
+        grid::ColumnDef c = kolonTanimi(i);
+        if (!tanim_.kolonlariKopyala) {
+            const AltKolonTanimi& a = tanim_.altKolonlar[i];
+            c = grid::ColumnDef{};
+            c.field = a.alan;
+            c.caption = a.alan;
+            c.width = a.genislik;
+            c.visible = a.gorunur;
+            c.bold = true;
+            bicimUygula(a.bicim, c);
+        }
+        kolonlar << c;
+    }
+    altModel_->setColumns(kolonlar);
+    DBGrid3->applyColumns();
+}
+
+void Tsqlraporfrm::kolonBasliklariniHazirla()
+{
+    bool hata = false;
+    for (int i = 0; i < kKolonSayisi; ++i) {
+        const KolonTanimi& k = tanim_.kolonlar[i];
+        basliklar_[i] = k.baslik;
+        if (!k.hamSatir.isEmpty() && !k.baslik.isEmpty())
+            basliklar_[i] = parametreler_.kolonBasligi(k.baslik, [this](const QString& sql) { return ilkDeger(sql); }, &hata);
+    }
+    if (hata)
+        scm_mesaj_kritikdur(QStringLiteral("HATA"));
+}
+
+QString Tsqlraporfrm::ilkDeger(const QString& sql)
+{
+    db::Dataset sonuc;
+    if (!baglanti_ || !baglanti_->isOpen())
+        throw SorguHatasi{QStringLiteral("Veritabanı bağlantısı yok"), {sql}};
+    if (!baglanti_->query(sql, sonuc))
+        throw SorguHatasi{baglanti_->lastError(), {sql}};
+    return sonuc.fieldCount() > 0 && !sonuc.isEmpty() ? db::Dataset::toText(sonuc.valueAt(0, 0)) : QString();
+}
+
+namespace {
+
+QStringList doluSatirlar(const QStringList& satirlar)
+{
+    QStringList sonuc;
+    for (const QString& s : satirlar) {
+        if (!s.trimmed().isEmpty())
+            sonuc << s;
+    }
+    return sonuc;
+}
+
+void sorguCalistir(db::Connection* baglanti, const QStringList& satirlar, db::Dataset& hedef)
+{
+    if (!baglanti || !baglanti->isOpen())
+        throw SorguHatasi{QStringLiteral("Veritabanı bağlantısı yok"), satirlar};
+    if (!baglanti->query(satirlar.join(QLatin1Char('\n')), hedef))
+        throw SorguHatasi{baglanti->lastError(), satirlar};
+}
+
+} // namespace
+
+// Opens the main query and the sub-query with the grid detached; the time label measures the
+// main query's run alone.
+void Tsqlraporfrm::sorgulariAc()
+{
+    anaModel_->setDataset(nullptr);
+    altModel_->setDataset(nullptr);
+    scm_bekleme_goster();
+    anaSorguSatirlari_ = doluSatirlar(tanim_.anaSorgu.sql);
+    try {
+        kolonBasliklariniHazirla();
+    } catch (SorguHatasi& h) {
+        h.sql = anaSorguSatirlari_;
+        throw;
+    }
+    QElapsedTimer sure;
+    sure.start();
+    sorguCalistir(baglanti_, anaSorguSatirlari_, anaVeri_);
+    const double saniye = double(sure.nsecsElapsed()) / 1e9;
+    if (tanim_.altSorguVar) {
+        try {
+            sorguCalistir(baglanti_, doluSatirlar(tanim_.altSorgu.sql), altVeri_);
+        } catch (SorguHatasi& h) {
+            h.sql = anaSorguSatirlari_;
+            throw;
+        }
+    }
+    Label4->setText(QString::number(anaVeri_.recordCount()));
+    Label5->setText(sureMetni(saniye));
+    anaKolonlariUygula();
+    anaModel_->setDataset(&anaVeri_);
+    DBGrid1->applyColumns();
+    if (tanim_.altSorguVar) {
+        altKolonlariUygula();
+        altModel_->setDataset(&altVeri_);
+        DBGrid3->applyColumns();
+        altListeYuksekligi();
+    }
+    altToplamlariHesapla();
+    scm_bekleme_kapat();
+}
+
+void Tsqlraporfrm::altListeYuksekligi()
+{
+    int genislik = 0;
+    for (int i = 0; i < kKolonSayisi; ++i) {
+        if (tanim_.kolonlar[i].gorunur)
+            genislik += tanim_.kolonlar[i].genislik;
+    }
+    const int satir = altVeri_.recordCount();
+    const int ek = genislik + 10 < width() ? 4 : 23;
+    DBGrid3->setFixedHeight(satir <= 10 ? satir * kSatirYuksekligi + ek : 194);
+}
+
+// The subtotal panel keeps the height the keys gave it; the totals follow with the window's
+// column commands.
+void Tsqlraporfrm::altToplamlariHesapla() {}
+
+Tsqlraporfrm::Sonuc Tsqlraporfrm::sorguHatasi(const SorguHatasi& hata, bool kutuGoster)
+{
+    scm_bekleme_kapat();
+    if (kutuGoster)
+        scm_mesaj_kritikdur(QStringLiteral("Sorgu Hatası! (") + hata.mesaj + QLatin1Char(')'));
+    anaModel_->setDataset(&anaVeri_);
+    fonk_sqlhatagoster(hata.mesaj, hata.sql);
+    if (!tanim_.parametrelerVar)
+        kriterdegistir->setEnabled(false);
+    return Sonuc::Birakildi;
+}
+
+void Tsqlraporfrm::menuleriAyarla()
+{
+    for (int i = 0; i < 5; ++i) {
+        const Secenek& s = tanim_.secenekler[i];
+        secenek[i]->setVisible(s.aktif);
+        secenek[i]->setText(s.aciklama);
+    }
+    const bool grafikVar = !tanim_.grafikler.isEmpty();
+    grafik1->setVisible(grafikVar);
+    grafik2->setVisible(grafikVar);
+    grafikbuton->setVisible(grafikVar);
+    kriterdegistir->setEnabled(tanim_.parametrelerVar);
+}
+
+void Tsqlraporfrm::pencereyiGoster()
+{
+    setWindowState(Qt::WindowNoState);
+    int genislik = 37;
+    for (const KolonTanimi& k : tanim_.kolonlar) {
+        if (k.gorunur)
+            genislik += k.genislik + 1;
+    }
+    const QRect ekran = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+    resize(genislik, tanim_.formEni);
+    move((ekran.width() - genislik) / 2, (ekran.height() - tanim_.formEni) / 2);
+    if (tanim_.tamEkran())
+        showMaximized();
+    else
+        show();
+}
+
+} // namespace rpr

@@ -1,0 +1,108 @@
+// Token, colour and format rules of report definitions, exactly as stored files rely on them:
+// keywords and tokens are positional and case-sensitive, nothing is trimmed.
+#include "tanim_metni.h"
+
+#include <QHash>
+
+namespace rpr {
+
+QString parcaAl(const QString& metin, int n, QChar ayirici)
+{
+    if (n < 1)
+        return {};
+    qsizetype bas = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype k = metin.indexOf(ayirici, bas);
+        if (k < 0)
+            return {};
+        bas = k + 1;
+    }
+    const qsizetype son = metin.indexOf(ayirici, bas);
+    return metin.mid(bas, son < 0 ? -1 : son - bas);
+}
+
+QString icerik(const QString& satir)
+{
+    const qsizetype k = satir.indexOf(QLatin1Char('@'));
+    return k < 0 ? satir : satir.mid(k + 1);
+}
+
+bool dusenSatir(const QString& satir)
+{
+    for (QChar c : satir) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        return c == QLatin1Char(';');
+    }
+    return true;
+}
+
+int renkCoz(const QString& renk)
+{
+    static const QHash<QString, int> adlar{
+        {QStringLiteral("AcikYesil"), 72 + 253 * 256 + 145 * 65536},
+        {QStringLiteral("KoyuYesil"), 0 + 187 * 256 + 66 * 65536},
+        {QStringLiteral("AcikMavi"), 164 + 184 * 256 + 255 * 65536},
+        {QStringLiteral("KoyuMavi"), 9 + 121 * 256 + 204 * 65536},
+        {QStringLiteral("AcikKirmizi"), 253 + 108 * 256 + 112 * 65536},
+        {QStringLiteral("KoyuKirmizi"), 235 + 1 * 256 + 48 * 65536},
+        {QStringLiteral("AcikGri"), 205 + 205 * 256 + 205 * 65536},
+        {QStringLiteral("KoyuGri"), 105 + 105 * 256 + 105 * 65536},
+        {QStringLiteral("AcikTuruncu"), 255 + 167 * 256 + 79 * 65536},
+        {QStringLiteral("AcikSari"), 255 + 255 * 256 + 128 * 65536},
+        {QStringLiteral("AcikMor"), 255 + 102 * 256 + 255 * 65536},
+    };
+    if (renk.startsWith(QLatin1Char('$'))) {
+        bool tamam = false;
+        const int deger = renk.mid(1).toInt(&tamam);
+        return tamam ? deger : 0;
+    }
+    return adlar.value(renk, kBeyaz);
+}
+
+QColor renkRengi(int deger)
+{
+    return QColor(deger & 0xFF, (deger >> 8) & 0xFF, (deger >> 16) & 0xFF);
+}
+
+QString bicimKodu(const QString& kod)
+{
+    static const QHash<QString, QString> kodlar{
+        {QStringLiteral("$0"), QStringLiteral(",0")},     {QStringLiteral("$1"), QStringLiteral(",0.0")},
+        {QStringLiteral("$2"), QStringLiteral(",0.00")},  {QStringLiteral("$3"), QStringLiteral(",0.000")},
+        {QStringLiteral("$4"), QStringLiteral(",0.0000")},
+    };
+    return kodlar.value(kod, kod);
+}
+
+void degerAyir(const QString& satir, QString* deger, QString* kalan)
+{
+    qsizetype virgul = satir.indexOf(QLatin1Char(','));
+    if (satir.startsWith(QLatin1Char('\''))) {
+        qsizetype i = 1;
+        while (i < satir.size()) {
+            if (satir[i] == QLatin1Char('\'')) {
+                if (i + 1 < satir.size() && satir[i + 1] == QLatin1Char('\'')) {
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            ++i;
+        }
+        virgul = satir.indexOf(QLatin1Char(','), i);
+    }
+    *deger = virgul < 0 ? satir : satir.left(virgul);
+    *kalan = virgul < 0 ? QString() : satir.mid(virgul + 1);
+}
+
+int tamsayiOku(const QString& metin, const QString& satir)
+{
+    bool tamam = false;
+    const int deger = metin.trimmed().toInt(&tamam);
+    if (!tamam)
+        throw TanimHatasi{QStringLiteral("Rapor tanımında geçersiz sayı '%1': %2").arg(metin, satir)};
+    return deger;
+}
+
+} // namespace rpr

@@ -1,0 +1,42 @@
+// Small text rules of report definitions: tokens by position, the content of a section line,
+// dropped lines, colour names, the display-format codes and the quoted-value split.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+namespace rpr {
+
+// Token n (from 1) of the text for the separator: what lies between the (n-1)-th and the n-th
+// separator; a missing token is empty and nothing is trimmed.
+QString parcaAl(const QString& metin, int n, QChar ayirici);
+// The text after the first "@" of a section line; a line without "@" is taken whole.
+QString icerik(const QString& satir);
+// Empty, or a comment: its first character that is neither a blank nor a tab is ";".
+bool dusenSatir(const QString& satir);
+// Colour text to the system's colour value (blue * 65536 + green * 256 + red): empty and
+// unknown names are white, "$" and a number that value (0 when not a number).
+int renkCoz(const QString& renk);
+QColor renkRengi(int deger);
+inline constexpr int kBeyaz = 0xFFFFFF;
+// "$0" ... "$4" become ",0" ... ",0.0000"; any other text stays as written.
+QString bicimKodu(const QString& kod);
+// A value line "VALUE,REST": a VALUE that starts with a quote runs to its closing quote (doubled
+// quotes inside), so quoted commas stay in it. Writes the value and the rest after its comma.
+void degerAyir(const QString& satir, QString* deger, QString* kalan);
+// An integer of a definition, or a conversion error (TanimHatasi) naming the line.
+int tamsayiOku(const QString& metin, const QString& satir);
+
+// The error that ends reading a definition or assembling its SQL; the text names the line.
+struct TanimHatasi {
+    QString mesaj;
+};
+
+// A report query (or a caption query) that failed on the database, with its SQL lines.
+struct SorguHatasi {
+    QString mesaj;
+    QStringList sql;
+};
+
+} // namespace rpr

@@ -1,0 +1,21 @@
+// A recording dialogs-library table for the report engine's tests: every call is logged as one
+// line ("kritik:<text>", "transparan:1", "parametre:<caption>|<name>|<mode>" ...), and the
+// criteria dialog answers with the queued values (cancel when the queued list is empty).
+#pragma once
+
+#include <QStringList>
+
+namespace kayitli_scm {
+
+struct Kayit {
+    QStringList olaylar;
+    QStringList parametreTanimlar, parametreDegerler, parametreIcMetinler;
+    QStringList parametreCevabi;
+    int parametreSayisi = 0;
+};
+
+Kayit& kayit();
+void kur();   // installs the recording table and empties the log
+void kaldir(); // puts the real table back
+
+} // namespace kayitli_scm
