@@ -5,13 +5,11 @@
 #include "bind_dbu.h"
 #include "bind_lgn.h"
 #include "bind_msg.h"
+#include "bind_rpr.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "mdiform.h"
 #include "u_data.h"
-#if VELT_CLIENT_RPR
-#include "bind_rpr.h"
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +17,6 @@
 namespace core {
 namespace {
 
-#if VELT_CLIENT_RPR
 // The report engine's folders, firm connection, firm name and the user's centres.
 void bindReportEngine(Tmdiform& window, db::Connection& firm)
 {
@@ -37,7 +34,6 @@ void bindReportEngine(Tmdiform& window, db::Connection& firm)
     rpr_ayar_srm_calismasekli(lgn_ver_sorumlulukmerkezicalismasekli());
     rpr_ayar_srm_aciklama(merkezAciklamasi(lgn_ver_sorumlulukmerkezicalismasekli(), lgn_ver_sorumlulukmerkezi(), centres));
 }
-#endif
 
 } // namespace
 
@@ -58,9 +54,7 @@ StartupResult baslat(ClientContext& context, Tmdiform& window)
         return StartupResult::LoginFailed;
     db::Connection& firm = context.data.FirmaConnection;
     scm_handle(&window);
-#if VELT_CLIENT_RPR
     bindReportEngine(window, firm);
-#endif
     scm_ayar_adoconn(&firm);
     dbu_handle(&window);
     dbu_ayar_adoconn(&firm);

@@ -11,10 +11,8 @@
 #include "bind_scm_table.h"
 #include "recording_exports.h"
 #include "startup.h"
-#if VELT_CLIENT_RPR
 #include "bind_rpr.h"
 #include "bind_rpr_table.h"
-#endif
 #include "bind_gps.h"
 #include "bind_gps_table.h"
 
@@ -135,7 +133,6 @@ QList<Case> cases()
          {"VELT_MSG_ac_gezgin('https://a.example', 'Yardım', 'Yardım', b0, 1190, 847, b1)"}},
         {"msg_ayar_smtp_guncellemefonksiyon", [] { msg_ayar_smtp_guncellemefonksiyon(lgn_smtp_updatefunction()); },
          {"VELT_MSG_ayar_smtp_guncellemefonksiyon(method)"}},
-#if VELT_CLIENT_RPR
         {"rpr_ayar_firmaisim", [] { rpr_ayar_firmaisim(s("Demo Ticaret A.Ş.")); }, {s("VELT_RPR_ayar_firmaisim('Demo Ticaret A.Ş.')")}},
         {"rpr_ayar_srm_aciklama", [] { rpr_ayar_srm_aciklama(s("Şube")); }, {s("VELT_RPR_ayar_srm_aciklama('Şube')")}},
         {"rpr_ayar_srm_liste", [] { static QStringList l{"12|Şube"}; rpr_ayar_srm_liste(&l); }, {s("VELT_RPR_ayar_srm_liste([12|Şube])")}},
@@ -148,7 +145,6 @@ QList<Case> cases()
          {"VELT_RPR_ayar_arkaform(null)", "VELT_RPR_raporac_bellekten_parametreli([a|b], [a|b])"}},
         {"rpr_ayar_islemacfonksiyon", [] { rpr_ayar_islemacfonksiyon(nullptr, nullptr); }, {"VELT_RPR_ayar_islemacfonksiyon(null, null)"}},
         {"rpr_rapor_tumunukapat", [] { rpr_rapor_tumunukapat(); }, {"VELT_RPR_rapor_tumunukapat()"}},
-#endif
         {"gps_yeniharita", [] { gps_yeniharita(kList); }, {"VELT_GPS_yeniharita([a|b])"}},
     };
 }
@@ -161,9 +157,7 @@ class TestBindings : public QObject {
     core::bind::DbuExports dbu_;
     core::bind::LgnExports lgn_;
     core::bind::MsgExports msg_;
-#if VELT_CLIENT_RPR
     core::bind::RprExports rpr_;
-#endif
     core::bind::GpsExports gps_;
 
     void installRecorders()
@@ -176,10 +170,8 @@ class TestBindings : public QObject {
         VELT_DBU_BOUND(R_DBU)
         VELT_LGN_BOUND(R_LGN)
         VELT_MSG_BOUND(R_MSG)
-#if VELT_CLIENT_RPR
 #define R_RPR(name) VELT_RECORD(core::bind::rprExports(), RPR, name)
         VELT_RPR_BOUND(R_RPR)
-#endif
 #define R_GPS(name) VELT_RECORD(core::bind::gpsExports(), GPS, name)
         VELT_GPS_BOUND(R_GPS)
     }
@@ -189,9 +181,7 @@ class TestBindings : public QObject {
         dbuExports() = dbu_;
         lgnExports() = lgn_;
         msgExports() = msg_;
-#if VELT_CLIENT_RPR
         core::bind::rprExports() = rpr_;
-#endif
         core::bind::gpsExports() = gps_;
     }
 
@@ -202,9 +192,7 @@ private slots:
         dbu_ = dbuExports();
         lgn_ = lgnExports();
         msg_ = msgExports();
-#if VELT_CLIENT_RPR
         rpr_ = core::bind::rprExports();
-#endif
         gps_ = core::bind::gpsExports();
     }
     void init()
@@ -254,9 +242,7 @@ private slots:
         QCOMPARE(dbu_ver_surum(), QStringLiteral("5.08"));
         QCOMPARE(lgn_ver_surum(), QStringLiteral("5.07"));
         QCOMPARE(msg_ver_surum(), QStringLiteral("5.00"));
-#if VELT_CLIENT_RPR
         QCOMPARE(rpr_ver_surum(), QStringLiteral("5.21"));
-#endif
         QCOMPARE(gps_ver_surum(), QStringLiteral("5.00"));
     }
 
