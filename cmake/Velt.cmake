@@ -36,6 +36,18 @@ function(velt_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# velt_core(<name> SOURCES ... LINKS ...): a small static platform core that several deliverables
+# link into themselves (position-independent, so shared libraries and plug-ins can take it in);
+# its headers are included as "<folder>/<header>.h".
+function(velt_core name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  target_link_libraries(${name} PUBLIC ${A_LINKS})
+  velt_compile_options(${name})
+endfunction()
+
 # velt_library(<name> SOURCES ... [LINKS ...] [STAGE tree...])
 # A shared library; its C exports use VELT_EXPORT from platform/abi. Staged beside the programs.
 # Its users see only the folder's include/ (export headers, included as "<folder>/<header>.h");

@@ -5,6 +5,8 @@
 #include "library_state.h"
 #include "sqlhatafrm.h"
 
+#include "ui/can_show_windows.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,7 +100,7 @@ Taktarimfrm::Taktarimfrm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Frame
 Taktarimfrm* Taktarimfrm::instance(bool create)
 {
     static QPointer<Taktarimfrm> window;
-    if (!window && create && canShowWindows())
+    if (!window && create && ui::canShowWindows())
         window = new Taktarimfrm(LibraryState::instance().applicationWindow);
     return window;
 }

@@ -5,6 +5,7 @@
 #include "sqlhatafrm.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/can_show_windows.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -30,7 +31,7 @@ void showBox(const QString& kind, QMessageBox::Icon icon, const QString& text)
     ui::DialogAnswer answer;
     if (ui::DialogSeam::instance().intercept({kind, caption, text, {}}, &answer))
         return;
-    if (canShowWindows())
+    if (ui::canShowWindows())
         QMessageBox(icon, caption, text, QMessageBox::Ok, LibraryState::instance().applicationWindow).exec();
 }
 

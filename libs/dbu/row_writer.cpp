@@ -25,14 +25,14 @@ QStringList listOrEmpty(const QStringList* list)
     return list ? *list : QStringList();
 }
 
-// Whether the table has the key column; known answers are kept per database and table, so a
-// bulk write asks the catalog once.
+// Whether the table has the key column; known answers are kept per thread, database and table,
+// so a bulk write asks the catalog once.
 bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
 {
     struct Known {
         QString connection, table, key;
     };
-    static QList<Known> known;
+    thread_local QList<Known> known;
     const QString connection = c.connectionText();
     for (const Known& k : known)
         if (k.connection == connection && k.table.compare(table, Qt::CaseInsensitive) == 0
@@ -40,15 +40,17 @@ bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
             return true;
     if (!c.columnExists(table, key))
         return false;
+    if (known.size() > 512)
+        known.clear();
     known.append({connection, table, key});
     return true;
 }
 
-// The column names as the engine needs them, joined; kept per column list, since a bulk write
-// repeats the same list for every row.
+// The column names as the engine needs them, joined; kept per thread and column list, since a
+// bulk write repeats the same list for every row.
 QString columnNames(const db::Dialect& dialect, const QStringList& columns)
 {
-    static QHash<QString, QString> cache[3];
+    thread_local QHash<QString, QString> cache[3];
     QHash<QString, QString>& names = cache[int(dialect.engine())];
     const QString key = columns.join(u'\n');
     auto it = names.constFind(key);

@@ -9,6 +9,7 @@
 
 #include "db/dataset.h"
 #include "ui/dialog_seam.h"
+#include "ui/can_show_windows.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -59,7 +60,7 @@ QString newFileName(const QString& title)
 void openWithDesktop(const QString& file)
 {
     const ui::ShownDialog shown{QStringLiteral("excel"), QFileInfo(file).fileName(), file, {}};
-    if (!ui::DialogSeam::instance().note(shown) && canShowWindows())
+    if (!ui::DialogSeam::instance().note(shown) && ui::canShowWindows())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 

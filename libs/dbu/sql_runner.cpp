@@ -12,23 +12,63 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QMutex>
 
 #include <memory>
 
 namespace dbu {
 namespace {
 
+// The shared query and the script buffer: GUI thread only, like the stored connection.
 struct QueryState {
     std::unique_ptr<db::Dataset> shared;
     bool sharedOpen = false;
     std::unique_ptr<QStringList> script;
-    QHash<const db::Dataset*, QStringList> texts;
 };
 
 QueryState& state()
 {
     static QueryState s;
     return s;
+}
+
+// The SQL text of each dataset the library filled, for writing a query to a file. Callers free
+// their datasets without telling the library, so only the latest ones are kept; a connection
+// thread may fill its own datasets, hence the lock.
+class QueryTexts {
+public:
+    void remember(const db::Dataset* query, const QStringList& lines)
+    {
+        QMutexLocker lock(&mutex_);
+        order_.removeOne(query);
+        if (order_.size() >= kKept)
+            texts_.remove(order_.takeFirst());
+        order_.append(query);
+        texts_.insert(query, lines);
+    }
+    QStringList of(const db::Dataset* query) const
+    {
+        QMutexLocker lock(&mutex_);
+        return texts_.value(query);
+    }
+    void forget(const db::Dataset* query)
+    {
+        QMutexLocker lock(&mutex_);
+        order_.removeOne(query);
+        texts_.remove(query);
+    }
+
+private:
+    static constexpr int kKept = 256;
+    mutable QMutex mutex_;
+    QHash<const db::Dataset*, QStringList> texts_;
+    QList<const db::Dataset*> order_; // oldest first
+};
+
+QueryTexts& texts()
+{
+    static QueryTexts t;
+    return t;
 }
 
 QString joined(const QStringList& lines)
@@ -71,7 +111,7 @@ bool openSharedQuery(db::Connection* c, const QStringList& lines)
     QueryState& s = state();
     closeSharedQuery();
     s.shared = std::make_unique<db::Dataset>();
-    s.texts.insert(s.shared.get(), lines);
+    texts().remember(s.shared.get(), lines);
     if (!openOrReport(c, lines))
         return false;
     if (!readRows(*c, lines, *s.shared)) {
@@ -90,7 +130,7 @@ bool openCallerQuery(db::Connection* c, const QStringList& lines, db::Dataset* q
         return false;
     }
     *query = db::Dataset();
-    state().texts.insert(query, lines);
+    texts().remember(query, lines);
     if (!openOrReport(c, lines))
         return false;
     if (!readRows(*c, lines, *query)) {
@@ -126,12 +166,12 @@ bool fillCombo(db::Connection* c, const QStringList& lines, const QString& field
 
 QStringList sqlTextOf(const db::Dataset* query)
 {
-    return state().texts.value(query);
+    return texts().of(query);
 }
 
 void forgetQuery(const db::Dataset* query)
 {
-    state().texts.remove(query);
+    texts().forget(query);
 }
 
 db::Dataset* sharedQuery()
@@ -143,7 +183,7 @@ void closeSharedQuery()
 {
     QueryState& s = state();
     if (s.shared)
-        s.texts.remove(s.shared.get());
+        texts().forget(s.shared.get());
     s.shared.reset();
     s.sharedOpen = false;
 }

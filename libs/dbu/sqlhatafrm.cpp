@@ -6,15 +6,14 @@
 #include "library_state.h"
 
 #include "db/connection.h"
+#include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace dbu {
@@ -100,12 +99,6 @@ bool openOrReport(const db::Connection* connection, const QStringList& sqlLines)
     return false;
 }
 
-bool canShowWindows()
-{
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return app && QThread::currentThread() == app->thread();
-}
-
 void sqlhata_goster(const QStringList& sqlLines, const QString& message, const db::Connection* failing)
 {
     const db::Connection* stored = LibraryState::instance().connection;
@@ -119,7 +112,7 @@ void sqlhata_goster(const QStringList& sqlLines, const QString& message, const d
     ui::DialogAnswer answer;
     if (ui::DialogSeam::instance().intercept({QStringLiteral("sqlhata"), kCaption, shown.join(u'\n'), {}}, &answer))
         return;
-    if (!canShowWindows())
+    if (!ui::canShowWindows())
         return;
     auto* window = new Tsqlhatafrm(LibraryState::instance().applicationWindow, message, sqlLines);
     window->setWindowState(Qt::WindowNoState);

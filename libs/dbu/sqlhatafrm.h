@@ -38,7 +38,4 @@ bool openOrReport(const db::Connection* connection, const QStringList& sqlLines)
 // The message of a statement that found no open connection.
 QString noConnectionMessage();
 
-// True when this thread may show windows (a QApplication exists and this is its thread).
-bool canShowWindows();
-
 } // namespace dbu

@@ -7,23 +7,16 @@
 #include "library_state.h"
 #include "text_fields.h"
 
-#include <QApplication>
-#include <QThread>
+#include "ui/can_show_windows.h"
 
 using namespace gps;
 
 namespace {
 
-bool guiIpligi()
-{
-    auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return uygulama && QThread::currentThread() == uygulama->thread();
-}
-
 template <typename Body>
 void korumali(Body&& body) noexcept
 {
-    if (guiIpligi())
+    if (ui::canShowWindows())
         abi::guardedVoid(std::forward<Body>(body));
 }
 
@@ -54,7 +47,7 @@ VELT_EXPORT void VELT_GPS_handle(QWidget* uygulamaPenceresi)
 
 VELT_EXPORT QWidget* VELT_GPS_yeniharita(const QStringList* parametreler)
 {
-    if (!guiIpligi())
+    if (!ui::canShowWindows())
         return nullptr;
     return abi::guarded<QWidget*>(nullptr, [&]() -> QWidget* { return Tharitafrm::ac(liste(parametreler)); });
 }

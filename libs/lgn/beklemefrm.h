@@ -30,7 +30,7 @@ private:
 template <typename Call>
 auto whileWaiting(const QString& text, Call&& call)
 {
-    const bool shown = windowsAvailable();
+    const bool shown = ui::canShowWindows();
     if (shown)
         Tbeklemefrm::instance().goster(text);
     auto result = call();

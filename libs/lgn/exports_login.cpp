@@ -37,7 +37,7 @@ const char* loginText(const char* name)
 QString approve(const QString& text, const QString& module, const QString& key)
 {
     Library& lib = library();
-    if (!windowsAvailable())
+    if (!ui::canShowWindows())
         return QStringLiteral("E0");
     Tyetkiligirisfrm form(text);
     if (form.runModal() != QDialog::Accepted || !form.approving())
@@ -59,7 +59,7 @@ QString approve(const QString& text, const QString& module, const QString& key)
 VELT_EXPORT bool VELT_LGN_logindll(QStringList* input)
 {
     return abi::guarded(false, [&] {
-        return windowsAvailable() && runLogin(library(), input ? *input : QStringList{});
+        return ui::canShowWindows() && runLogin(library(), input ? *input : QStringList{});
     });
 }
 

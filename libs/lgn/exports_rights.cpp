@@ -61,7 +61,7 @@ VELT_EXPORT int VELT_LGN_smyazma_sor_getir(int proposed)
 {
     return abi::guarded(-1, [&] {
         const CentreRights& rights = library().centres;
-        return rights.centreForNewRecord(proposed, [&](int p) { return windowsAvailable() ? pickCentre(rights, p) : -1; });
+        return rights.centreForNewRecord(proposed, [&](int p) { return ui::canShowWindows() ? pickCentre(rights, p) : -1; });
     });
 }
 

@@ -30,7 +30,7 @@ VELT_EXPORT const char* VELT_LGN_ver_surum()
 
 VELT_EXPORT bool VELT_LGN_kapatonay()
 {
-    return abi::guarded(false, [] { return windowsAvailable() && confirmClose(); });
+    return abi::guarded(false, [] { return ui::canShowWindows() && confirmClose(); });
 }
 
 VELT_EXPORT bool VELT_LGN_iletiservisibaslat()

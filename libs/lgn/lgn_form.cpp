@@ -1,20 +1,15 @@
-// The seam loop of the library's windows (scripted answers fill fields and press buttons) and
-// the Enter/Esc field stepping the forms share.
+// The library's windows, run through the platform's scripted forms, and the Enter/Esc field
+// stepping they share.
 #include "lgn_form.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/scripted_form.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QThread>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QBoxLayout>
-#include <QRadioButton>
 #include <QTableWidget>
 
 namespace lgn {
@@ -27,17 +22,10 @@ QPointer<QWidget>& owner()
     return window;
 }
 
-constexpr int kMaxScriptedRounds = 1000;
-
 } // namespace
 
 void setOwnerWindow(QWidget* window) { owner() = window; }
 
-bool windowsAvailable()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
-}
 QWidget* ownerWindow() { return owner().data(); }
 
 LgnForm::LgnForm(const QString& caption) : QDialog(ownerWindow())
@@ -48,33 +36,12 @@ LgnForm::LgnForm(const QString& caption) : QDialog(ownerWindow())
 
 int LgnForm::runModal()
 {
-    closed_ = false;
-    for (int round = 0; round < kMaxScriptedRounds; ++round) {
-        ui::DialogAnswer answer;
-        if (!ui::DialogSeam::instance().intercept({seamKind(), windowTitle(), seamText()}, &answer))
-            return exec();
-        if (answer.useDefault) {
-            reject();
-        } else {
-            fillFields(answer.value.toMap());
-            press(answer.result);
-        }
-        if (closed_)
-            return result();
-    }
-    reject();
-    return result();
-}
-
-void LgnForm::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
+    return ui::runForm(this, {seamKind(), windowTitle(), seamText(), {}});
 }
 
 void LgnForm::setButtonResult(QAbstractButton* button, int result)
 {
-    button->setProperty("seamResult", result);
+    ui::setButtonResult(button, result);
 }
 
 QPushButton* LgnForm::addButton(QBoxLayout* row, const QString& caption, const char* name, int result)
@@ -97,51 +64,6 @@ QTableWidget* LgnForm::addGrid(const char* name, int rows, const QStringList& he
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
-}
-
-void LgnForm::press(int result)
-{
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if (button->property("seamResult").isValid() && button->property("seamResult").toInt() == result) {
-            if (button->isEnabled())
-                button->click();
-            return;
-        }
-    }
-    done(result);
-}
-
-void LgnForm::fillFields(const QVariantMap& values)
-{
-    // Lists first (a firm choice refills the year list), then texts, grids, and the ticks last,
-    // since editing a text may untick a box.
-    auto each = [&](auto apply) {
-        for (auto it = values.begin(); it != values.end(); ++it)
-            if (QWidget* w = findChild<QWidget*>(it.key()))
-                apply(w, it.value());
-    };
-    each([](QWidget* w, const QVariant& v) {
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (v.typeId() == QMetaType::Int)
-                combo->setCurrentIndex(v.toInt());
-            else if (combo->isEditable())
-                combo->setEditText(v.toString());
-            else
-                combo->setCurrentIndex(combo->findText(v.toString()));
-        }
-    });
-    each([](QWidget* w, const QVariant& v) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setText(v.toString());
-    });
-    each([](QWidget* w, const QVariant& v) {
-        if (auto* table = qobject_cast<QTableWidget*>(w))
-            table->selectRow(v.toInt());
-    });
-    each([](QWidget* w, const QVariant& v) {
-        if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())
-            box->setChecked(v.toBool());
-    });
 }
 
 void LgnForm::setFieldChain(const QList<QWidget*>& chain, QAbstractButton* enterButton,

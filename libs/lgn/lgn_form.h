@@ -2,10 +2,11 @@
 // seam, with the Enter/Esc field stepping the library's forms share.
 #pragma once
 
+#include "ui/can_show_windows.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
-#include <QVariantMap>
 
 class QAbstractButton;
 class QBoxLayout;
@@ -17,19 +18,14 @@ namespace lgn {
 // The client's window handed over by VELT_LGN_handle; nullptr before (dialogs without owner).
 void setOwnerWindow(QWidget* window);
 QWidget* ownerWindow();
-// Windows can be made here: a widget application exists and this is its thread. Exports that
-// would open a window answer their failure value otherwise, instead of bringing the process down.
-bool windowsAvailable();
 
 class LgnForm : public QDialog {
     Q_OBJECT
 public:
     explicit LgnForm(const QString& caption);
 
-    // Runs the window modally and answers its result. While tests script the dialog seam the
-    // window is not shown: each queued answer sets the named fields (value: object name → text,
-    // index, row or flag) and presses the button registered for its result, until the window
-    // closes; a missing answer closes it as Esc would.
+    // Runs the window modally and answers its result; while tests script the dialog seam, the
+    // queued answers fill its named fields and press its buttons (ui::runForm).
     int runModal();
 
 protected:
@@ -49,14 +45,10 @@ protected:
     virtual bool handleEnter(QWidget* widget) { return false; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int result) override;
 
 private:
-    void fillFields(const QVariantMap& values);
-    void press(int result);
     QWidget* nextInChain(int from, int step) const;
 
-    bool closed_ = false;
     QList<QPointer<QWidget>> chain_;
     QPointer<QAbstractButton> enterButton_;
     QPointer<QAbstractButton> escButton_;

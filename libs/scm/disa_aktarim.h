@@ -3,19 +3,18 @@
 #pragma once
 
 #include "abi/exports.h"
+#include "ui/can_show_windows.h"
 
-#include <QApplication>
 #include <QStringList>
-#include <QThread>
 
 namespace scm {
 
-// Windows can only be made on the GUI thread of a widget application. A call from elsewhere
-// (a server thread, a console program) gets the refusal value instead of a process abort.
+// Windows can only be made on the GUI thread of a widget application (ui::canShowWindows). A
+// call from elsewhere (a server thread, a console program) gets the refusal value instead of a
+// process abort.
 inline bool pencereAcilabilir()
 {
-    auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance());
-    return uygulama && QThread::currentThread() == uygulama->thread();
+    return ui::canShowWindows();
 }
 
 template <typename T, typename Body>

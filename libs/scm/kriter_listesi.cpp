@@ -14,6 +14,7 @@
 #include "secim_ayarlari.h"
 #include "secimler.h"
 #include "tarih_ole.h"
+#include "tipli_deger.h"
 
 namespace scm {
 namespace {
@@ -135,56 +136,28 @@ bool KriterListesi::duzenle(int i)
         return false;
     Kriter& k = kriterler_[i];
     const QString& tur = k.tur;
-    if (tur == QLatin1String("EvetHayir")) {
-        const int s = evethayirsecim(k.a, k.c == QLatin1String("1") ? 0 : 1);
-        if (s < 0)
+    if (!tur.startsWith(QLatin1String("Sql"))) {
+        // Dates, times, numbers and texts start from the shown text, the choices from their code.
+        const bool gorunenden = tur == QLatin1String("Tarih") || tur == QLatin1String("Saat")
+            || tur == QLatin1String("Sayi") || tur == QLatin1String("Metin");
+        const auto v = tipliDegerSor(tur, k.a, gorunenden ? k.b : k.c, k.secenekler, simdi_);
+        if (!v || (tur == QLatin1String("Sayi") && v->deger.toDouble() < 0)) // a negative number cancels
             return false;
-        k.c = s == 0 ? QStringLiteral("1") : QStringLiteral("0");
-        k.b = s == 0 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
-    } else if (tur == QLatin1String("Tarih")) {
-        const QDate d = tarihsecim(k.a, tarihOku(k.b).value_or(simdi_.date()));
-        if (!d.isValid())
-            return false;
-        k.c = sqlTarih(d);
-        k.b = tarihMetni(d);
-    } else if (tur == QLatin1String("Saat")) {
-        const double s = saatsecim(k.a, oleSaat(saatOku(k.b).value_or(simdi_.time())));
-        if (s == 0.0)
-            return false;
-        const QTime t = tarihSaatOle(s).time();
-        k.c = sqlSaat(t);
-        k.b = saatMetni(t);
-    } else if (tur == QLatin1String("Metin")) {
-        if (!metinsecim(k.a, k.b))
-            return false;
-        const QString t = durum().metinSonuc;
-        const bool bosOlanlar = t == QLatin1String("\"");
-        k.b = bosOlanlar ? QStringLiteral("<Boş Olanlar>") : t;
-        k.c = db::quote(bosOlanlar ? QStringLiteral("[BOS]") : t);
-    } else if (tur == QLatin1String("Sayi")) {
-        const double s = sayisecim(k.a, 4, sayiOku(k.b).value_or(0.0));
-        if (s < 0)
-            return false;
-        k.c = sqlSayi(s);
-        k.b = genelMetin(s);
-    } else if (tur == QLatin1String("TekliSecim")) {
-        const int s = teklisecim(k.secenekler, k.c.toInt() - 1);
-        if (s < 0)
-            return false;
-        k.c = QString::number(s + 1);
-        k.b = k.secenekler.value(s);
-    } else if (tur == QLatin1String("CokluSecim")) {
-        const QString s = coklusecim(k.secenekler, k.c);
-        if (s.isEmpty())
-            return false;
-        k.c = s;
-        k.b = cokluMetin(k.secenekler, s);
-    } else if (tur == QLatin1String("SiraliSecim")) {
-        const QString s = siralicoklusecim(k.secenekler, k.c);
-        if (s.isEmpty())
-            return false;
-        k.c = s == QLatin1String("/") ? QString() : s;
-        k.b = siraliMetin(k.secenekler, k.c);
+        k.c = v->kod;
+        k.b = v->metin;
+        switch (v->deger.typeId()) {
+        case QMetaType::QDate: k.c = sqlTarih(v->deger.toDate()); break;
+        case QMetaType::QTime: k.c = sqlSaat(v->deger.toTime()); break;
+        case QMetaType::Double: k.c = sqlSayi(v->deger.toDouble()); break;
+        default: break;
+        }
+        if (tur == QLatin1String("Metin")) {
+            const bool bosOlanlar = v->metin == QLatin1String("\"");
+            k.b = bosOlanlar ? QStringLiteral("<Boş Olanlar>") : v->metin;
+            k.c = db::quote(bosOlanlar ? QStringLiteral("[BOS]") : v->metin);
+        } else if (tur == QLatin1String("CokluSecim")) {
+            k.b = cokluMetin(k.secenekler, k.c);
+        }
     } else if (tur == QLatin1String("SqlSecimTamsayi")) {
         QString d;
         if (!sqlSecimle(k, QString(), k.c, false, &d))

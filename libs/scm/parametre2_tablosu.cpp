@@ -11,6 +11,7 @@
 #include "secim_ayarlari.h"
 #include "secimler.h"
 #include "tarih_ole.h"
+#include "tipli_deger.h"
 
 namespace scm {
 namespace {
@@ -103,12 +104,7 @@ bool Parametre2Tablosu::degerDegistir(int i)
     Parametre2Kaydi& k = kayitlar_[i];
     const QDate bugun = simdi_.date();
     const QString& tip = k.tip;
-    if (tip == QLatin1String("Tarih")) {
-        const QDate d = tarihsecim(k.aciklama, tarihCoz(k.deger, bugun));
-        if (!d.isValid())
-            return false;
-        k.deger = k.degerStr = tarihMetni(d);
-    } else if (tip == QLatin1String("CiftTarih")) {
+    if (tip == QLatin1String("CiftTarih")) {
         const QStringList p = k.deger.split(QLatin1Char('|'));
         if (!tariharaliksecim(k.aciklama, tarihCoz(p.value(0), bugun), tarihCoz(p.value(1, p.value(0)), bugun)))
             return false;
@@ -116,46 +112,6 @@ bool Parametre2Tablosu::degerDegistir(int i)
         const QString son = tarihMetni(tarihOle(durum().tarihAralikSon));
         k.deger = ilk + QLatin1Char('|') + son;
         k.degerStr = ilk + QStringLiteral(" - ") + son;
-    } else if (tip == QLatin1String("Saat")) {
-        const double s = saatsecim(k.aciklama, oleSaat(saatOku(k.deger).value_or(simdi_.time())));
-        if (s == 0.0)
-            return false;
-        k.deger = k.degerStr = saatMetni(tarihSaatOle(s).time());
-    } else if (tip == QLatin1String("EvetHayir")) {
-        const int s = evethayirsecim(k.aciklama, k.deger == QLatin1String("1") ? 0 : 1);
-        if (s < 0)
-            return false;
-        k.deger = s == 0 ? QStringLiteral("1") : QStringLiteral("0");
-        k.degerStr = s == 0 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
-    } else if (tipMi(tip, {"Sayi", "Tamsayi"})) {
-        const bool tam = tip == QLatin1String("Tamsayi");
-        const double s = sayisecim(k.aciklama, tam ? 0 : 4, sayiOku(k.deger).value_or(0.0));
-        if (s == -1.0)
-            return false;
-        k.deger = k.degerStr = tam ? QString::number(qint64(s)) : genelMetin(s);
-    } else if (tip == QLatin1String("Metin")) {
-        if (!metinsecim(k.aciklama, k.deger))
-            return false;
-        k.deger = durum().metinSonuc;
-        k.degerStr = k.deger.isEmpty() ? QStringLiteral("[Boş]") : k.deger;
-    } else if (tip == QLatin1String("TekliSecim")) {
-        const int s = teklisecim(k.secenekler, k.deger.toInt() - 1);
-        if (s < 0)
-            return false;
-        k.deger = QString::number(s + 1);
-        k.degerStr = k.secenekler.value(s);
-    } else if (tip == QLatin1String("CokluSecim")) {
-        const QString s = coklusecim(k.secenekler, k.deger);
-        if (s.isEmpty())
-            return false;
-        k.deger = s;
-        k.degerStr = secimlerMetni(k.secenekler, s);
-    } else if (tip == QLatin1String("SiraliSecim")) {
-        const QString s = siralicoklusecim(k.secenekler, k.deger);
-        if (s.isEmpty())
-            return false;
-        k.deger = s == QLatin1String("/") ? QString() : s;
-        k.degerStr = siraliMetin(k.secenekler, k.deger);
     } else if (tipMi(tip, {"SqlSecim", "SqlSecimTamsayi"})) {
         return sqlSecimle(k, QString(), &k.deger, false);
     } else if (tip == QLatin1String("SqlSecimMetin")) {
@@ -163,7 +119,15 @@ bool Parametre2Tablosu::degerDegistir(int i)
     } else if (tipMi(tip, {"SqlCokluSecim", "SqlCokluSecimTamsayi"})) {
         return sqlSecimle(k, k.deger, nullptr, true);
     } else {
-        return false;
+        const auto v = tipliDegerSor(tip, k.aciklama, k.deger, k.secenekler, simdi_);
+        if (!v)
+            return false;
+        k.deger = v->kod.isEmpty() ? v->metin : v->kod;
+        k.degerStr = v->metin;
+        if (tip == QLatin1String("Metin"))
+            k.degerStr = k.deger.isEmpty() ? QStringLiteral("[Boş]") : k.deger;
+        else if (tip == QLatin1String("CokluSecim"))
+            k.degerStr = secimlerMetni(k.secenekler, k.deger);
     }
     return true;
 }

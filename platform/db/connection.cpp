@@ -323,6 +323,10 @@ bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, co
         } else {
             auto it = cache.find(sql);
             if (it == cache.end()) {
+                if (splitSqlScript(sql).size() > 1) {
+                    *error = oneStatementMessage();
+                    return false;
+                }
                 if (cache.size() >= Connection::kMaxCachedStatements)
                     cache.clear();
                 QSqlQuery prepared(db);

@@ -50,4 +50,9 @@ QStringList splitSqlScript(const QString& script)
     return statements;
 }
 
+QString oneStatementMessage()
+{
+    return QStringLiteral("Parametreli SQL metni tek ifade olmalı: ilk ifadeden sonra başka ifade var");
+}
+
 } // namespace db

@@ -2,6 +2,8 @@
 // as UTF-8 text. Reading: each column by its stored type.
 #include "db/sqlite_statement.h"
 
+#include "db/sql_script.h"
+
 #include <sqlite3.h>
 
 namespace db {
@@ -48,6 +50,23 @@ QVariant column(sqlite3_stmt* st, int i)
 }
 
 } // namespace
+
+// Whether only white space, comments or empty statements follow `tail`.
+bool SqliteStatements::nothingAfter(const char* tail, const char* end)
+{
+    while (tail && tail < end) {
+        sqlite3_stmt* st = nullptr;
+        const char* next = nullptr;
+        const int rc = sqlite3_prepare_v2(handle_, tail, int(end - tail), &st, &next);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK || st)
+            return false;
+        if (!next || next <= tail)
+            break;
+        tail = next;
+    }
+    return true;
+}
 
 QString SqliteStatements::lastMessage() const { return QString::fromUtf8(sqlite3_errmsg(handle_)); }
 
@@ -108,10 +127,17 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
     if (!params.isEmpty()) {
         sqlite3_stmt* st = cache_.value(sql, nullptr);
         if (!st) {
-            st = prepare(sql.toUtf8(), nullptr, error);
+            const QByteArray text = sql.toUtf8();
+            const char* tail = nullptr;
+            st = prepare(text, &tail, error);
             if (!st) {
                 if (error->isEmpty())
                     *error = QStringLiteral("Boş SQL ifadesi");
+                return false;
+            }
+            if (!nothingAfter(tail, text.constData() + text.size())) {
+                sqlite3_finalize(st);
+                *error = oneStatementMessage();
                 return false;
             }
             if (cache_.size() >= Connection::kMaxCachedStatements)

@@ -21,8 +21,9 @@ public:
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;
 
-    // Runs one statement with parameters (prepared once, cached for reuse), or every statement
-    // of a text without parameters, as PostgreSQL does. Fills `out` with the rows of the last
+    // Runs one statement with parameters (prepared once, cached for reuse; a text holding a
+    // second statement is refused, as on PostgreSQL), or every statement of a text without
+    // parameters, as PostgreSQL does. Fills `out` with the rows of the last
     // statement when given; on failure answers false with the engine's message in *error.
     bool run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected, QString* error);
     void clear(); // finalizes every cached statement
@@ -30,6 +31,7 @@ public:
 private:
     sqlite3_stmt* prepare(const QByteArray& sql, const char** tail, QString* error);
     bool step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error);
+    bool nothingAfter(const char* tail, const char* end);
     QString lastMessage() const;
 
     sqlite3* handle_;

@@ -1,6 +1,7 @@
-// The library's own field lists and the typed values remembered per list. A remembered value
-// counts only while the list still holds the same entry at that place, so a list the caller
-// changed by hand falls back to its literal.
+// The library's own field lists and the typed values remembered per list, kept per thread so
+// that connection threads writing rows at once never share them. A remembered value counts
+// only while the list still holds the same entry at that place, so a list the caller changed
+// by hand falls back to its literal.
 #include "fieldlists/field_lists.h"
 
 #include <QHash>
@@ -11,25 +12,43 @@
 namespace dbu {
 namespace {
 
-struct OwnLists {
-    std::unique_ptr<QStringList> columns, values, assignments;
-};
-
-OwnLists& own()
-{
-    static OwnLists lists;
-    return lists;
-}
-
 struct Remembered {
     QString entry;
     FieldValue value;
 };
 
-QHash<const QStringList*, QVector<Remembered>>& remembered()
+// Caller-owned lists are freed without telling the library; beyond this many, the values of
+// the list used longest ago are forgotten (its entries then read back from their literals).
+constexpr int kMaxRememberedLists = 256;
+
+struct WriterState {
+    std::unique_ptr<QStringList> columns, values, assignments;
+    QHash<const QStringList*, QVector<Remembered>> remembered;
+    QVector<const QStringList*> used; // lists with remembered values, used longest ago first
+    const QStringList* lastList = nullptr;
+    QVector<Remembered>* lastValues = nullptr;
+
+    bool own(const QStringList* list) const
+    {
+        return list == columns.get() || list == values.get() || list == assignments.get();
+    }
+};
+
+WriterState& state()
 {
-    static QHash<const QStringList*, QVector<Remembered>> map;
-    return map;
+    thread_local WriterState s;
+    return s;
+}
+
+void forgetOldestCallerList(WriterState& s)
+{
+    for (int i = 0; i < s.used.size(); ++i) {
+        if (!s.own(s.used.at(i))) {
+            s.remembered.remove(s.used.at(i)); // the caller drops the kept pointer after this
+            s.used.removeAt(i);
+            return;
+        }
+    }
 }
 
 // The remembered values of a list; the last list asked for is kept at hand, since an adder
@@ -37,13 +56,16 @@ QHash<const QStringList*, QVector<Remembered>>& remembered()
 // through here and replaces the kept pointer, so it never points into a rehashed table.
 QVector<Remembered>& rememberedOf(const QStringList* list)
 {
-    static const QStringList* lastList = nullptr;
-    static QVector<Remembered>* lastValues = nullptr;
-    if (list != lastList || !lastValues) {
-        lastValues = &remembered()[list];
-        lastList = list;
+    WriterState& s = state();
+    if (list != s.lastList || !s.lastValues) {
+        if (!s.remembered.contains(list) && s.remembered.size() >= kMaxRememberedLists)
+            forgetOldestCallerList(s);
+        s.used.removeOne(list);
+        s.used.append(list);
+        s.lastValues = &s.remembered[list];
+        s.lastList = list;
     }
-    return *lastValues;
+    return *s.lastValues;
 }
 
 void appendEntry(QStringList* list, const QString& bare)
@@ -79,18 +101,18 @@ bool holdsColumn(const QStringList* list, const QString& column, bool assignment
 
 FieldLists libraryLists()
 {
-    OwnLists& l = own();
-    if (!l.columns)
+    WriterState& s = state();
+    if (!s.columns)
         startLibraryLists();
-    return {l.columns.get(), l.values.get(), l.assignments.get()};
+    return {s.columns.get(), s.values.get(), s.assignments.get()};
 }
 
 void startLibraryLists()
 {
     // The lists are emptied in place: no caller holds them, and a bulk write then reuses
     // their memory row after row.
-    OwnLists& l = own();
-    for (auto* list : {&l.columns, &l.values, &l.assignments}) {
+    WriterState& s = state();
+    for (auto* list : {&s.columns, &s.values, &s.assignments}) {
         if (!*list)
             *list = std::make_unique<QStringList>();
         (*list)->clear();
@@ -120,8 +142,9 @@ void addUpdateField(const FieldLists& lists, const QString& column, const FieldV
 
 FieldValue entryValue(const QStringList* list, int index, const QString& literal)
 {
-    const auto it = remembered().constFind(list);
-    if (it != remembered().cend() && index < it->size()) {
+    const auto& remembered = state().remembered;
+    const auto it = remembered.constFind(list);
+    if (it != remembered.cend() && index < it->size()) {
         const Remembered& r = it->at(index);
         if (r.entry == bareEntry(list->at(index)) && r.value.literal == literal)
             return r.value;
@@ -129,9 +152,22 @@ FieldValue entryValue(const QStringList* list, int index, const QString& literal
     return fromLiteral(literal);
 }
 
+int rememberedListCount()
+{
+    return int(state().remembered.size());
+}
+
 void forgetList(const QStringList* list)
 {
-    rememberedOf(list).clear();
+    WriterState& s = state();
+    if (s.own(list)) {
+        rememberedOf(list).clear();
+        return;
+    }
+    s.remembered.remove(list);
+    s.used.removeOne(list);
+    s.lastList = nullptr; // a removal may move the other entries of the table
+    s.lastValues = nullptr;
 }
 
 } // namespace dbu

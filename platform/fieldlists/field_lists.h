@@ -1,6 +1,7 @@
 // Field lists of the row writer: the column list, the value list and the assignment list,
 // either the library's own or three lists of the caller. Entries after the first begin with
-// ","; the typed value of every entry an adder made is remembered beside the list.
+// ","; the typed value of every entry an adder made is remembered beside the list. Both the
+// own lists and the remembered values are kept per thread.
 #pragma once
 
 #include "fieldlists/literals.h"
@@ -35,5 +36,7 @@ FieldValue entryValue(const QStringList* list, int index, const QString& literal
 
 // Forgets what was remembered for a list that is being freed.
 void forgetList(const QStringList* list);
+// Lists with remembered values on this thread (bounded: callers free theirs without a word).
+int rememberedListCount();
 
 } // namespace dbu

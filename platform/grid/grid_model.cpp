@@ -78,7 +78,7 @@ void GridModel::setDataset(const db::Dataset* dataset)
     search_.clear();
     rowFilter_ = nullptr;
     searchCache_.clear();
-    setColumns(columns_);
+    applyColumns(columns_);
     setColourRules(rules_);
     rebuildOrder();
     rebuildView();
@@ -87,18 +87,24 @@ void GridModel::setDataset(const db::Dataset* dataset)
 
 void GridModel::setColumns(const QList<ColumnDef>& columns)
 {
-    const bool outer = columns.size() != columns_.size();
-    if (outer)
-        beginResetModel();
+    // Even with the same count every cell may read another field, so the sort order and the
+    // searched texts are made again from the new definitions.
+    beginResetModel();
+    applyColumns(columns);
+    if (sortColumn_ >= columns_.size())
+        sortColumn_ = -1;
+    rebuildOrder();
+    rebuildView();
+    endResetModel();
+}
+
+void GridModel::applyColumns(const QList<ColumnDef>& columns)
+{
     columns_ = columns;
     fieldIndex_.clear();
     for (const ColumnDef& c : columns_)
         fieldIndex_ << (dataset_ ? dataset_->fieldIndex(c.field) : -1);
     searchCache_.clear();
-    if (outer)
-        endResetModel();
-    else if (!columns_.isEmpty())
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void GridModel::setColumnWidth(int defColumn, int width)

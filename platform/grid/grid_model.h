@@ -99,6 +99,7 @@ private:
     QVariant background(int sourceRow, int defColumn) const;
     const QVector<QString>& searchTexts(int defColumn) const;
     bool passes(int sourceRow) const;
+    void applyColumns(const QList<ColumnDef>& columns); // definitions and field indexes only
     void rebuildOrder();
     void rebuildView();
     void resetRows();

@@ -10,6 +10,11 @@
 namespace ui {
 namespace {
 
+struct QueuedAnswer {
+    DialogAnswer answer;
+    QString expectedKind; // empty: any dialog may take it
+};
+
 struct SeamState {
     // A program started with a dialog script answers from it from the first dialog on.
     SeamState() : script(DialogScript::fromEnvironment())
@@ -22,8 +27,9 @@ struct SeamState {
     QMutex mutex;
     DialogScript script;
     bool scripted = false;
-    QList<DialogAnswer> answers;
+    QList<QueuedAnswer> answers;
     QList<ShownDialog> shown;
+    DialogSeam::MismatchHandler onMismatch;
 };
 
 SeamState& state()
@@ -40,6 +46,13 @@ void remember(const ShownDialog& dialog)
         state().shown.removeFirst();
     state().shown.append(dialog);
     state().script.log(dialog);
+}
+
+QString mismatchMessage(const QString& expected, const ShownDialog& dialog)
+{
+    return QStringLiteral("dialog seam: the next answer is for a \"%1\" dialog, but a \"%2\" dialog "
+                          "(\"%3\": \"%4\") came first")
+        .arg(expected, dialog.kind, dialog.caption, dialog.text);
 }
 
 } // namespace
@@ -62,21 +75,27 @@ bool DialogSeam::scripted() const
     return state().scripted;
 }
 
-void DialogSeam::queue(const DialogAnswer& answer)
+void DialogSeam::queue(const DialogAnswer& answer, const QString& expectedKind)
 {
     QMutexLocker lock(&state().mutex);
     DialogAnswer a = answer;
     a.useDefault = false;
-    state().answers.append(a);
+    state().answers.append({a, expectedKind});
 }
 
-void DialogSeam::queueResult(int result, const QVariant& value, const QList<int>& rows)
+void DialogSeam::queueResult(int result, const QVariant& value, const QList<int>& rows, const QString& expectedKind)
 {
     DialogAnswer a;
     a.result = result;
     a.value = value;
     a.rows = rows;
-    queue(a);
+    queue(a, expectedKind);
+}
+
+void DialogSeam::setMismatchHandler(MismatchHandler handler)
+{
+    QMutexLocker lock(&state().mutex);
+    state().onMismatch = std::move(handler);
 }
 
 QList<ShownDialog> DialogSeam::shown() const
@@ -105,8 +124,22 @@ bool DialogSeam::intercept(const ShownDialog& dialog, DialogAnswer* answer)
     if (!state().scripted)
         return false;
     DialogAnswer a;
-    if (!state().answers.isEmpty())
-        a = state().answers.takeFirst();
+    QString mismatch;
+    if (!state().answers.isEmpty()) {
+        const QString& expected = state().answers.first().expectedKind;
+        if (expected.isEmpty() || expected == dialog.kind)
+            a = state().answers.takeFirst().answer;
+        else
+            mismatch = mismatchMessage(expected, dialog);
+    }
+    const MismatchHandler handler = state().onMismatch;
+    lock.unlock(); // the handler may call the seam
+    if (!mismatch.isEmpty()) {
+        if (handler)
+            handler(mismatch);
+        else
+            qFatal("%s", qPrintable(mismatch));
+    }
     if (answer)
         *answer = a;
     return true;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace ui {
 
 struct ShownDialog {
@@ -31,10 +33,19 @@ public:
     static DialogSeam& instance();
 
     // Test side. While scripted no dialog is shown; unanswered dialogs take their default.
+    // An answer queued with an expected kind may only be taken by a dialog of that kind: a
+    // dialog of another kind reaching it is a script out of step, reported to the mismatch
+    // handler (the answer stays queued, the dialog takes its default).
     void setScripted(bool scripted);
     bool scripted() const;
-    void queue(const DialogAnswer& answer);
-    void queueResult(int result, const QVariant& value = {}, const QList<int>& rows = {});
+    void queue(const DialogAnswer& answer, const QString& expectedKind = {});
+    void queueResult(int result, const QVariant& value = {}, const QList<int>& rows = {},
+                     const QString& expectedKind = {});
+    // The default handler stops the process with a fatal message naming both kinds, so the
+    // test fails loudly; a test of the seam itself may record the message instead. An empty
+    // handler restores the default.
+    using MismatchHandler = std::function<void(const QString& message)>;
+    void setMismatchHandler(MismatchHandler handler);
     QList<ShownDialog> shown() const;
     ShownDialog last() const;    // the latest shown dialog (empty when none)
     void clear();                // forgets queued answers and shown dialogs

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -62,6 +63,8 @@ private slots:
     void insertStoresValuesAsGiven();
     void literalForms();
     void interleavedCallerLists();
+    void twoThreadsWriteRowsAtOnce();
+    void rememberedValuesStayBounded();
     void updateAndDelete();
     void updateOfMissingColumnShowsError();
     void insertWithoutKeyColumn();
@@ -201,6 +204,70 @@ void TestRowWriter::interleavedCallerLists()
     QCOMPARE(rows.recordCount(), 40);
     for (const db::Dataset::Row& row : rows.allRows())
         QCOMPARE(db::Dataset::toDateTime(row.at(1)).date(), QDate(2009, 3, 7).addDays(row.at(0).toInt()));
+}
+
+void TestRowWriter::twoThreadsWriteRowsAtOnce()
+{
+    // Connection threads building rows on the library's own lists at the same time, each on its
+    // own connection: every row is stored with the values of its own thread and number.
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(createStok(c), qPrintable(c.lastError()));
+    constexpr int kRows = 300;
+    QAtomicInt failures = 0;
+    const auto writer = [&](int thread) {
+        Connection own;
+        if (!own.open(tdb->connectionText())) {
+            failures.ref();
+            return;
+        }
+        for (int i = 0; i < kRows; ++i) {
+            VELT_DBU_hazirla();
+            VELT_DBU_EkleAlanA("KOD", QByteArray("T%1-%2").replace("%1", QByteArray::number(thread))
+                                          .replace("%2", QByteArray::number(i)).constData());
+            VELT_DBU_EkleAlanN("MIKTAR", thread * 100000 + i);
+            VELT_DBU_EkleAlanD("TARIH", kMarch7 + thread);
+            if (VELT_DBU_ekle3("stok", &own) <= 0)
+                failures.ref();
+        }
+    };
+    std::unique_ptr<QThread> a(QThread::create(writer, 1)), b(QThread::create(writer, 2));
+    a->start();
+    b->start();
+    QVERIFY(a->wait(240000) && b->wait(240000));
+    QCOMPARE(failures.loadRelaxed(), 0);
+    const db::Dataset rows = c.query(QStringLiteral("SELECT KOD, MIKTAR, TARIH FROM stok"));
+    QCOMPARE(rows.recordCount(), 2 * kRows);
+    for (const db::Dataset::Row& row : rows.allRows()) {
+        const int thread = row.at(1).toInt() / 100000, i = row.at(1).toInt() % 100000;
+        QCOMPARE(row.at(0).toString(), QStringLiteral("T%1-%2").arg(thread).arg(i));
+        QCOMPARE(db::Dataset::toDateTime(row.at(2)).date(), QDate(2009, 3, 7).addDays(thread));
+    }
+}
+
+void TestRowWriter::rememberedValuesStayBounded()
+{
+    // Callers free their lists without telling the library; thousands of them alive at once
+    // leave only a bounded number remembered, and the newest still write their typed values.
+    std::vector<std::unique_ptr<QStringList>> keep;
+    for (int i = 0; i < 3000; ++i) {
+        QStringList *cols = nullptr, *vals = nullptr, *sets = nullptr;
+        VELT_DBU_hazirla2(&cols, &vals, &sets);
+        keep.emplace_back(cols);
+        keep.emplace_back(vals);
+        keep.emplace_back(sets);
+        VELT_DBU_EkleAlanD2("TARIH", kMarch7, cols, vals, sets);
+        VELT_DBU_DuzeltAlanD2("TARIH", kMarch7, cols, vals, sets);
+    }
+    QVERIFY2(dbu::rememberedListCount() <= 256, qPrintable(QString::number(dbu::rememberedListCount())));
+
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
+    const auto last = keep.end() - 3;
+    QVERIFY(VELT_DBU_ekle2("stok", last[0].get(), last[1].get(), last[2].get()) > 0);
+    const db::Dataset rows = c.query(QStringLiteral("SELECT TARIH FROM stok"));
+    QCOMPARE(db::Dataset::toDateTime(rows.allRows().value(0).value(0)).date(), QDate(2009, 3, 7));
 }
 
 void TestRowWriter::updateAndDelete()

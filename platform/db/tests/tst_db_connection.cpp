@@ -6,6 +6,8 @@
 #include "testsupport/test_database.h"
 
 #include <QMutex>
+#include <QSemaphore>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QThread>
 
@@ -269,6 +271,58 @@ private Q_SLOTS:
         // A text of several statements without parameters runs whole on both engines.
         QVERIFY2(c.exec(QStringLiteral("INSERT INTO s (A) VALUES ('m'); INSERT INTO s (A) VALUES ('n') -- end")), qPrintable(c.lastError()));
         QCOMPARE(countRows(c, QStringLiteral("s")), 5);
+    }
+
+    void parameterisedTextHoldsOneStatement()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES ('kept')")));
+        // A second statement after a parameterised one is refused whole, on both engines: none
+        // of the text runs (one engine ran only the first, the other ran the second unbound),
+        // and the caller hears of it.
+        const QString twice[] = {QStringLiteral("INSERT INTO items (NAME) VALUES (?); DELETE FROM items"),
+                                 QStringLiteral("INSERT INTO items (NAME) VALUES (?); INSERT INTO items (NAME) VALUES ('x')"),
+                                 QStringLiteral("INSERT INTO items (NAME) VALUES (?) /* c */ ; ; SELECT 1")};
+        for (const QString& sql : twice) {
+            QVERIFY2(!c.exec(sql, {QStringLiteral("a")}), qPrintable(sql));
+            QVERIFY(c.lastError().contains(QStringLiteral("tek ifade")));
+            QCOMPARE(countRows(c), 1);
+        }
+        // Blanks, a closing semicolon and comments after the statement are not a second one.
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?);  -- done\n"), {QStringLiteral("b")}),
+                 qPrintable(c.lastError()));
+        QCOMPARE(countRows(c), 2);
+    }
+
+    void providerClosesConnectionsOfLiveThreads()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const qsizetype before = QSqlDatabase::connectionNames().size();
+        auto provider = std::make_unique<db::ConnectionProvider>(tdb->connectionText());
+        QVERIFY(provider->connection().isOpen()); // this thread's own
+        // A thread that took its connection and lives on, as a server thread after its extension stopped.
+        QSemaphore taken, release;
+        bool open = false;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            open = provider->connection().isOpen();
+            taken.release();
+            release.acquire();
+        }));
+        worker->start();
+        taken.acquire();
+        QVERIFY(open);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 2);
+        provider.reset();
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before);
+        release.release(); // the thread ends later without a second close
+        QVERIFY(worker->wait(10000));
+        // A new provider, maybe at the old one's address, opens afresh in a thread that had one.
+        db::ConnectionProvider again(tdb->connectionText());
+        QVERIFY(again.connection().isOpen());
+        QCOMPARE(again.connection().scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 1);
     }
 };
 

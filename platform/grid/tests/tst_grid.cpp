@@ -65,6 +65,7 @@ private Q_SLOTS:
     void numberFormat_data();
     void numberFormat();
     void cellsFollowDefinitions();
+    void sameCountRedefinitionRebuilds();
     void sortKeepsTicksAndReturnsToOwnOrder();
     void searchAndFilterKeepTicks();
     void turkishCaseSearch();
@@ -126,6 +127,31 @@ void TestGrid::cellsFollowDefinitions()
     QVERIFY(m.flags(m.index(0, 0)) & Qt::ItemIsUserCheckable);
     QVERIFY(m.setData(m.index(1, 0), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(m.isTicked(1));
+}
+
+void TestGrid::sameCountRedefinitionRebuilds()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns({col("KOD", "Kod", 60), col("ISIM", "İsim", 200)});
+    m.setDataset(&ds);
+    m.sortByDefColumn(0, Qt::AscendingOrder); // by KOD: K1 K2 K3 K4 K5
+    m.setSearch("K", {0}, GridModel::Match::CaseSensitive);
+    QCOMPARE(shownIds(m), QStringList({"2", "3", "1", "5", "4"}));
+    int resets = 0;
+    connect(&m, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+
+    // Two columns again, now ISIM and ID: the cells, the sort on the first column and the search
+    // in it follow the new fields.
+    m.setColumns({col("ISIM", "İsim", 200), col("ID", "No", 40)});
+    QCOMPARE(resets, 1);
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QString("İsim"));
+    QCOMPARE(m.data(m.index(0, 1)).toString(), m.text(m.sourceRow(0), "ID"));
+    QCOMPARE(shownIds(m), QStringList({"5"})); // "ANKARA" is the one name with a capital K
+    m.clearSearch();
+    // By ISIM under Turkish order: the two Ankaras, then I, İ.
+    QCOMPARE(shownIds(m).mid(2), QStringList({"4", "1", "3"}));
+    QVERIFY(m.data(m.index(0, 0)).toString().compare("ankara", Qt::CaseInsensitive) == 0);
 }
 
 void TestGrid::sortKeepsTicksAndReturnsToOwnOrder()

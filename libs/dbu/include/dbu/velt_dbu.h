@@ -2,6 +2,16 @@
 // UTF-8; a returned text stays valid until the next call into the library on that thread.
 // No call throws: a refused call returns its failure value and leaves its message in the error
 // list (VELT_DBU_ver_sonhata); a failed statement also shows the SQL error window.
+//
+// Threads. Any thread, each with its own connection: the field lists and the row writer with a
+// connection argument (the library's own lists are kept per thread), the statements and caller
+// queries given a connection, typed reads of a caller's dataset, the text, number, file and
+// scramble routines, backup, and the error list. The GUI thread only: the library frame
+// (VELT_DBU_handle, VELT_DBU_ayar_adoconn) and every export that works on the stored connection
+// (those without a connection argument), the shared query and its navigation, the script
+// buffer, the transaction brackets, the message boxes, shared memory, spreadsheets and table
+// copy: they show windows or keep one state for the whole process. Off the GUI thread a
+// failed statement is recorded in the error list without its window.
 #pragma once
 
 #include "abi/exports.h"
@@ -153,7 +163,7 @@ VELT_EXPORT bool VELT_DBU_StringiDosyayaEkle(const char* text, const char* file)
 VELT_EXPORT QStringList* VELT_DBU_DosyadanStringListesiAl(const char* file);
 VELT_EXPORT bool VELT_DBU_SorguyuDosyayaYaz(db::Dataset* query, const char* file);
 
-// Text scramble (keys: scramble_keys.h).
+// Text scramble (keys: platform/scramble/scramble_keys.h).
 VELT_EXPORT const char* VELT_DBU_sifrele(const char* text, int key);
 VELT_EXPORT const char* VELT_DBU_sifreyiac(const char* digits, int key);
 VELT_EXPORT const char* VELT_DBU_sifrele2(const char16_t* text, int key);
