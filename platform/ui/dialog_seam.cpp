@@ -21,7 +21,8 @@ struct SeamState {
     {
         if (script.active()) {
             scripted = true;
-            answers = script.answers();
+            for (const DialogAnswer& a : script.answers())
+                answers.append({a, {}});
         }
     }
     QMutex mutex;
