@@ -1,6 +1,6 @@
 // C exports of the field-list row writer: starting lists, the adders of every value kind on
 // the library's or the caller's lists, and the INSERT, UPDATE and DELETE statements.
-#include "field_lists.h"
+#include "fieldlists/field_lists.h"
 #include "library_state.h"
 #include "row_writer.h"
 

@@ -3,7 +3,7 @@
 #include "field_access.h"
 
 #include "numbers.h"
-#include "ole_date.h"
+#include "fieldlists/ole_date.h"
 
 #include "db/dataset.h"
 

@@ -3,7 +3,7 @@
 // A failure takes the SQL error path with the statement in the lists' literal form.
 #pragma once
 
-#include "field_lists.h"
+#include "fieldlists/field_lists.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "shared_memory.h"
 
 #include "library_state.h"
-#include "ole_date.h"
+#include "fieldlists/ole_date.h"
 
 #include "text/cp1254.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "centre_rights.h"
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "firm_list.h"
 #include "login_client.h"
 #include "login_values.h"

@@ -10,7 +10,7 @@
 #include "netaddress/netaddress.h"
 #include "sunucugirisfrm.h"
 #include "sunucusorfrm.h"
-#include "text_file.h"
+#include "loginfile/text_file.h"
 
 #include <QFileInfo>
 

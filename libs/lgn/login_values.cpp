@@ -3,7 +3,7 @@
 #include "login_values.h"
 
 #include "delimited/delimited.h"
-#include "text_file.h"
+#include "loginfile/text_file.h"
 
 #include "db/connection_text.h"
 

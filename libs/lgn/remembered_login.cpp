@@ -2,7 +2,7 @@
 // user name, never the password.
 #include "remembered_login.h"
 
-#include "text_file.h"
+#include "loginfile/text_file.h"
 
 #include <QFile>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // entry is wrong or the file cannot be written.
 #include "sunucugirisfrm.h"
 
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "mesajkutusufrm.h"
 #include "server_entry.h"
 

@@ -2,7 +2,7 @@
 // with its list rules in a plain class.
 #pragma once
 
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "lgn_form.h"
 
 class QComboBox;

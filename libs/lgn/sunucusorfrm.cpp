@@ -2,7 +2,7 @@
 // host), and the server list editor behind its button.
 #include "sunucusorfrm.h"
 
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "mesajkutusufrm.h"
 #include "server_entry.h"
 #include "sunuculistesiayarfrm.h"

@@ -2,7 +2,7 @@
 // lbaglanti.velt keeping every other line.
 #include "varsayilanfirmafrm.h"
 
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "mesajkutusufrm.h"
 
 #include <QHBoxLayout>

@@ -449,7 +449,18 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return columns_[def].caption;
     if (role == Qt::TextAlignmentRole && columns_[def].alignment)
         return int(columns_[def].alignment);
+    if (role == Qt::BackgroundRole)
+        return titleBackground_.value(section);
     return {};
+}
+
+bool GridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || role != Qt::BackgroundRole || section < 0 || section >= columnCount())
+        return false;
+    titleBackground_.insert(section, value);
+    Q_EMIT headerDataChanged(orientation, section, section);
+    return true;
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const

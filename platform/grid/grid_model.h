@@ -87,6 +87,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Title colours: Qt::BackgroundRole of a horizontal section (kept across model resets).
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 Q_SIGNALS:
@@ -121,6 +123,7 @@ private:
     Match match_ = Match::CaseSensitive;
     std::function<bool(int)> rowFilter_;
     mutable QHash<int, QVector<QString>> searchCache_; // defColumn -> text per source row
+    QHash<int, QVariant> titleBackground_;             // section -> brush
 };
 
 } // namespace grid

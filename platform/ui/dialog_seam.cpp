@@ -2,6 +2,8 @@
 // the SQL error window may be reached from any thread that logs an error).
 #include "ui/dialog_seam.h"
 
+#include "ui/dialog_script.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -14,7 +16,17 @@ struct QueuedAnswer {
 };
 
 struct SeamState {
+    // A program started with a dialog script answers from it from the first dialog on.
+    SeamState() : script(DialogScript::fromEnvironment())
+    {
+        if (script.active()) {
+            scripted = true;
+            for (const DialogAnswer& a : script.answers())
+                answers.append({a, {}});
+        }
+    }
     QMutex mutex;
+    DialogScript script;
     bool scripted = false;
     QList<QueuedAnswer> answers;
     QList<ShownDialog> shown;
@@ -34,6 +46,7 @@ void remember(const ShownDialog& dialog)
     if (state().shown.size() >= kKeptDialogs)
         state().shown.removeFirst();
     state().shown.append(dialog);
+    state().script.log(dialog);
 }
 
 QString mismatchMessage(const QString& expected, const ShownDialog& dialog)

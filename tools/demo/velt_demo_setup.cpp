@@ -1,5 +1,7 @@
 // The demo installation: a demo firm database on SQLite with the current schema and a few
-// cards, and the server's settings for it (the firm and a demo user). Existing data stays.
+// cards, the server's settings for it (the firm and a demo user) and the client's connection
+// parameter file (this computer's server, the demo firm first). Existing data stays.
+#include "loginfile/connection_file.h"
 #include "db/connection.h"
 #include "dbupdate/firm_schema.h"
 #include "server_log.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -49,6 +52,18 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
     return transaction.commit();
 }
 
+// The client's lbaglanti.velt beside its DATA folder, as the login library writes it at a first
+// run, naming the demo firm as the default; a file that is there already stays.
+bool writeClientParameters(const QString& dataFolder, int firmNumber, QString* error)
+{
+    const QString path = QDir(dataFolder).absoluteFilePath(QStringLiteral("../lbaglanti.velt"));
+    if (QFileInfo::exists(path))
+        return true;
+    return lgn::ConnectionFile::writeFirstRun(path, QStringLiteral("127.0.0.1"), lgn::ConnectionFile::kDefaultPort, 0,
+                                              QString(), error)
+        && lgn::ConnectionFile::writeDefaultFirm(path, firmNumber, error);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +96,10 @@ int main(int argc, char** argv)
         tables.saveFirm(QStringLiteral("-1|1|sqlite:DATA|%1|||1|DEMO|Demo Ticaret A.Ş.|%2|0|000|0|").arg(database, year));
     if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1)
         tables.saveUser(QStringLiteral("0|demo|demo|Demo Kullanıcı|1|0|0|"));
+    if (!writeClientParameters(args[2], 1, &error)) {
+        QTextStream(stderr) << "lbaglanti.velt: " << error << '\n';
+        return 1;
+    }
     for (const server::FirmRecord& f : tables.snapshot().firms)
         QTextStream(stdout) << "firma " << f.id << ": " << f.name << " [" << f.year << "] " << f.dbServer << '/'
                             << f.dbName << '\n';

@@ -1,6 +1,6 @@
 // The row writer, SQL execution, transactions, the shared query and typed field reads through
 // the library's exports, on a real database of the run's engine. Dialogs are scripted.
-#include "field_lists.h"
+#include "fieldlists/field_lists.h"
 #include "dbu/velt_dbu.h"
 
 #include "db/connection.h"

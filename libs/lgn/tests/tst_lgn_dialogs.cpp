@@ -3,7 +3,7 @@
 #include "login_fixture.h"
 
 #include "centre_rights.h"
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "smsecfrm.h"
 #include "library.h"
 #include "mainfrm.h"

@@ -1,6 +1,6 @@
 // Tests of the login library's files and plain rules: lbaglanti.velt reading and rewriting,
 // lkullanici.velt, the login reply values, module rights, the connection text and firm lists.
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 #include "firm_list.h"
 #include "library.h"
 #include "login_flow.h"

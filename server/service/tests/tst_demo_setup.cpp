@@ -1,6 +1,8 @@
 // The demo setup program: a firm database with schema and cards, the firm and a demo user in
-// the server's settings, a login that leads to that database; a second run changes nothing.
+// the server's settings, a login that leads to that database, the client's connection file on
+// this computer's server with the demo firm first; a second run changes nothing.
 #include "db/connection.h"
+#include "loginfile/connection_file.h"
 #include "login_protocol.h"
 #include "server_log.h"
 #include "server_tables.h"
@@ -48,6 +50,13 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP = ?"),
                                    {QStringLiteral("Alıcı")}).toInt(), 2);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 3);
+
+        lgn::ConnectionFile file;
+        QCOMPARE(file.read(folder.path(QStringLiteral("client/lbaglanti.velt"))), lgn::ConnectionFile::ReadResult::Ok);
+        QCOMPARE(file.host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(file.port, 5614);
+        QCOMPARE(file.kind, 0);
+        QCOMPARE(file.defaultFirm, 1);
     }
 };
 

@@ -2,7 +2,7 @@
 // that connection threads writing rows at once never share them. A remembered value counts
 // only while the list still holds the same entry at that place, so a list the caller changed
 // by hand falls back to its literal.
-#include "field_lists.h"
+#include "fieldlists/field_lists.h"
 
 #include <QHash>
 #include <QVector>

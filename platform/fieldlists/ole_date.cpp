@@ -1,5 +1,5 @@
 // Conversions between the day-count double and QDateTime, to the millisecond.
-#include "ole_date.h"
+#include "fieldlists/ole_date.h"
 
 
 #include <cmath>

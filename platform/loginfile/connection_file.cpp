@@ -1,9 +1,9 @@
 // Reading and writing lbaglanti.velt; rewrites keep every line they do not own (unknown keys,
 // lines without "=", non-numbers, lines after the end), so nothing else is lost.
-#include "connection_file.h"
+#include "loginfile/connection_file.h"
 
 #include "delimited/delimited.h"
-#include "text_file.h"
+#include "loginfile/text_file.h"
 
 #include <QFileInfo>
 

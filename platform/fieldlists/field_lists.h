@@ -4,7 +4,7 @@
 // own lists and the remembered values are kept per thread.
 #pragma once
 
-#include "literals.h"
+#include "fieldlists/literals.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Reading and writing the library's Windows-1254 line files, and the KEY=VALUE split they share
 // with the login reply and the caller's input list.
-#include "text_file.h"
+#include "loginfile/text_file.h"
 
 #include "text/cp1254.h"
 

@@ -1,8 +1,8 @@
 // The literal forms of the row writer and their typed values. The literals stay the lists'
 // observable contents; the typed values are what reaches the database, as bound parameters.
-#include "literals.h"
+#include "fieldlists/literals.h"
 
-#include "ole_date.h"
+#include "fieldlists/ole_date.h"
 
 #include <QRegularExpression>
 

@@ -1,0 +1,227 @@
+// Writes 10,000 stock-movement rows (the columns the client's documents write) in one
+// transaction through Tdata2 and through the engine's own C API, on SQLite and (when
+// VELT_TEST_PG names a server) on PostgreSQL, and prints both rates and their ratio.
+#include "data2.h"
+
+#include "dbupdate/firm_schema.h"
+#include "testsupport/test_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+const QStringList kIntegers{"SIRA", "CHID", "FATURAID", "STOKID", "DEPOID", "ISLEMTIPI", "CFISNO", "DFISNO"};
+const QStringList kTexts{"HAROZELKOD", "EVRAKNO", "BIRIM", "BIRIM2", "BIRIMAMBALAJ", "BIRIM2AMBALAJ", "ISLEMTIPIA",
+                         "TIP", "EKACIKLAMA", "GC", "ACIKLAMA1"};
+const QStringList kNumbers{"MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2", "GIRENMIKTAR", "CIKANMIKTAR",
+    "MIKTARAMBALAJ", "MIKTAR2AMBALAJ", "GIRENMIKTARAMBALAJ", "CIKANMIKTARAMBALAJ", "KDVORAN", "ISKONTO1ORAN",
+    "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "TEVKIFATYUZDE", "FIYAT", "FIYAT2",
+    "FIYATxMIKTAR", "TOTAL", "CIKANTOTAL", "GIRENTOTAL", "CIKANTUTAR", "GIRENTUTAR", "TUTAR", "KDVMIKTAR",
+    "KALEMISKONTO1MIKTAR", "KALEMISKONTO2MIKTAR", "KALEMISKONTO3MIKTAR", "ISKONTO1MIKTAR", "ISKONTO2MIKTAR",
+    "TOPLAMISKONTO"};
+const QStringList kDates{"TARIH", "FTARIH"};
+const QString kFlag = QStringLiteral("DEPOZITO");
+
+QString text(int column, int row) { return QStringLiteral("T%1-%2").arg(column).arg(row); }
+double number(int column, int row) { return row * 0.25 + column; }
+const QDate kDay(2026, 12, 16);
+
+void collectRow(core::Tdata2& w, int row)
+{
+    w.listeleriSifirla();
+    for (int i = 0; i < kIntegers.size(); ++i)
+        w.ekleAlanN(kIntegers[i], row + i);
+    for (int i = 0; i < kTexts.size(); ++i)
+        w.ekleAlanA(kTexts[i], text(i, row));
+    for (int i = 0; i < kNumbers.size(); ++i)
+        w.ekleAlanF(kNumbers[i], number(i, row));
+    for (const QString& d : kDates)
+        w.ekleAlanD(d, kDay);
+    w.ekleAlanB(kFlag, row % 2);
+}
+
+// The adders alone: the writer's own share of a row, without the database.
+double listsOnly(db::Connection& c)
+{
+    core::Tdata2 w(c);
+    QElapsedTimer t;
+    t.start();
+    for (int row = 0; row < kRows; ++row)
+        collectRow(w, row);
+    return kRows / (t.nsecsElapsed() / 1e9);
+}
+
+double throughWriter(db::Connection& c)
+{
+    core::Tdata2 w(c);
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tr(c);
+    try {
+        for (int row = 0; row < kRows; ++row) {
+            collectRow(w, row);
+            w.stokhareketEkle();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Tdata2: %s\n", e.what());
+        return 0;
+    }
+    if (!tr.commit())
+        return 0;
+    return kRows / (t.nsecsElapsed() / 1e9);
+}
+
+QString insertText(const QString& mark)
+{
+    const QStringList columns = kIntegers + kTexts + kNumbers + kDates + QStringList{kFlag};
+    QStringList marks;
+    for (int i = 1; i <= columns.size(); ++i)
+        marks << (mark == u"$" ? QStringLiteral("$%1").arg(i) : mark);
+    return QStringLiteral("INSERT INTO stokhareket (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+}
+
+// The row as texts, the way libpq sends parameters.
+QList<QByteArray> rowTexts(int row)
+{
+    QList<QByteArray> v;
+    for (int i = 0; i < kIntegers.size(); ++i)
+        v << QByteArray::number(row + i);
+    for (int i = 0; i < kTexts.size(); ++i)
+        v << text(i, row).toUtf8();
+    for (int i = 0; i < kNumbers.size(); ++i)
+        v << QByteArray::number(number(i, row), 'g', 15);
+    v << "2026-12-16 00:00:00" << "2026-12-16 00:00:00" << QByteArray::number(row % 2);
+    return v;
+}
+
+double sqliteRaw(const QString& file)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &h) != SQLITE_OK)
+        return 0;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = insertText(QStringLiteral("?")).toUtf8();
+    sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+    QElapsedTimer t;
+    t.start();
+    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (int row = 0; row < kRows; ++row) {
+        int p = 1;
+        for (int i = 0; i < kIntegers.size(); ++i)
+            sqlite3_bind_int(st, p++, row + i);
+        for (int i = 0; i < kTexts.size(); ++i) {
+            const QByteArray v = text(i, row).toUtf8();
+            sqlite3_bind_text(st, p++, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        }
+        for (int i = 0; i < kNumbers.size(); ++i)
+            sqlite3_bind_double(st, p++, number(i, row));
+        for (int i = 0; i < kDates.size(); ++i)
+            sqlite3_bind_text(st, p++, "2026-12-16 00:00:00", 19, SQLITE_STATIC);
+        sqlite3_bind_int(st, p++, row % 2);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(h));
+            return 0;
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    const double rate = kRows / (t.nsecsElapsed() / 1e9);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rate;
+}
+
+double postgresRaw(const db::ConnectionText& text)
+{
+    QString host = text.server(), port = QStringLiteral("5432");
+    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
+        port = host.mid(colon + 1);
+        host = host.left(colon);
+    }
+    const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(),
+                            text.password().toUtf8()};
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
+    PGconn* pg = PQconnectdbParams(keys, vals, 0);
+    if (PQstatus(pg) != CONNECTION_OK) {
+        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+        PQfinish(pg);
+        return 0;
+    }
+    const QByteArray sql = (insertText(QStringLiteral("$")) + QStringLiteral(" RETURNING ID")).toUtf8();
+    const int count = int(kIntegers.size() + kTexts.size() + kNumbers.size() + kDates.size() + 1);
+    PQclear(PQprepare(pg, "ins", sql.constData(), count, nullptr));
+    QElapsedTimer t;
+    t.start();
+    PQclear(PQexec(pg, "BEGIN"));
+    for (int row = 0; row < kRows; ++row) {
+        const QList<QByteArray> values = rowTexts(row);
+        std::vector<const char*> p;
+        for (const QByteArray& b : values)
+            p.push_back(b.constData());
+        PGresult* r = PQexecPrepared(pg, "ins", count, p.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+            PQclear(r);
+            PQfinish(pg);
+            return 0;
+        }
+        PQclear(r);
+    }
+    PQclear(PQexec(pg, "COMMIT"));
+    const double rate = kRows / (t.nsecsElapsed() / 1e9);
+    PQfinish(pg);
+    return rate;
+}
+
+std::unique_ptr<testsupport::TestDatabase> firmDatabase(db::Engine engine)
+{
+    QString reason;
+    auto d = testsupport::TestDatabase::create(engine, &reason);
+    if (!d || !dbupdate::createFirmSchema(d->connection(), &reason)) {
+        std::printf("%s skipped: %s\n", engine == db::Engine::Sqlite ? "SQLite" : "PostgreSQL", qPrintable(reason));
+        return nullptr;
+    }
+    return d;
+}
+
+void run(db::Engine engine, const char* name)
+{
+    auto writer = firmDatabase(engine);
+    auto raw = firmDatabase(engine);
+    if (!writer || !raw)
+        return;
+    const double lists = listsOnly(writer->connection());
+    const double viaWriter = throughWriter(writer->connection());
+    double viaRaw = 0;
+    if (engine == db::Engine::Sqlite) {
+        const QString file = db::Connection::sqliteFilePath(db::ConnectionText::parse(raw->connectionText()));
+        raw->connection().close();
+        viaRaw = sqliteRaw(file);
+    } else {
+        viaRaw = postgresRaw(db::ConnectionText::parse(raw->connectionText()));
+    }
+    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f   (lists alone %.0f rows/s)\n",
+                name, viaWriter, viaRaw, viaRaw > 0 ? viaWriter / viaRaw : 0.0, lists);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("%d stokhareket rows, %lld columns, one transaction\n", kRows,
+                qlonglong(kIntegers.size() + kTexts.size() + kNumbers.size() + kDates.size() + 1));
+    run(db::Engine::Sqlite, "SQLite");
+    run(db::Engine::Postgres, "PostgreSQL");
+    return 0;
+}

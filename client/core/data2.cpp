@@ -1,0 +1,118 @@
+// The record writer's lists, adders and table operations. Values reach SQL as bound parameters;
+// the lists keep the literal forms that the SQL error window shows.
+#include "data2.h"
+
+#include "bind_text.h"
+#include "row_statements.h"
+
+#include "fieldlists/literals.h"
+
+namespace core {
+namespace {
+const QString kFisNo = QStringLiteral("FISNO");
+} // namespace
+
+Tdata2::Tdata2(db::Connection& c)
+    : carihareket(c, QStringLiteral("carihareket")), stokhareket(c, QStringLiteral("stokhareket")),
+      fatura(c, QStringLiteral("fatura")), gelirgiderkalem(c, QStringLiteral("gelirgiderkalem")),
+      siparis(c, QStringLiteral("siparis")), sipariskalem(c, QStringLiteral("sipariskalem")),
+      fiyat(c, QStringLiteral("fiyat")), fiyatliste(c, QStringLiteral("fiyatliste")),
+      chtanim(c, QStringLiteral("chtanim")), stoktanim(c, QStringLiteral("stoktanim")),
+      depotanim(c, QStringLiteral("depotanim")), depoarasihareket(c, QStringLiteral("depolararasihareket"), kFisNo),
+      barkodtanim(c, QStringLiteral("barkod")), faturaadres(c, QStringLiteral("faturaadres")),
+      cektanim(c, QStringLiteral("cektanim")), senettanim(c, QStringLiteral("senettanim")),
+      bankatanim(c, QStringLiteral("bankatanim")), portfoytanim(c, QStringLiteral("portfoytanim")),
+      gelirgidertanim(c, QStringLiteral("gelirgidertanim")), connection_(c)
+{
+    for (QStringList* list : {&columns_, &values_, &assignments_})
+        list->reserve(200);
+}
+
+void Tdata2::listeleriSifirla()
+{
+    for (QStringList* list : {&columns_, &values_, &assignments_}) {
+        list->clear();
+        dbu::forgetList(list);
+    }
+}
+
+#define VELT_LISTS dbu::FieldLists{&columns_, &values_, &assignments_}
+void Tdata2::ekleAlanB(const QString& c, bool v) { dbu::addInsertField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }
+void Tdata2::ekleAlanA(const QString& c, const QString& v) { dbu::addInsertField(VELT_LISTS, c, dbu::textValue(v)); }
+void Tdata2::ekleAlanN(const QString& c, int v) { dbu::addInsertField(VELT_LISTS, c, dbu::integerValue(v)); }
+void Tdata2::ekleAlanF(const QString& c, double v) { dbu::addInsertField(VELT_LISTS, c, dbu::numberValue(v)); }
+void Tdata2::ekleAlanD(const QString& c, const QDateTime& v) { dbu::addInsertField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::ekleAlanD(const QString& c, const QDate& v) { dbu::addInsertField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::ekleAlanT(const QString& c, const QDateTime& v) { dbu::addInsertField(VELT_LISTS, c, dbu::timeValue(bind::dayCount(v))); }
+void Tdata2::ekleAlan(const QString& c, const QString& e) { dbu::addInsertField(VELT_LISTS, c, dbu::rawValue(e)); }
+void Tdata2::duzeltAlanB(const QString& c, bool v) { dbu::addUpdateField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }
+void Tdata2::duzeltAlanA(const QString& c, const QString& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::textValue(v)); }
+void Tdata2::duzeltAlanN(const QString& c, int v) { dbu::addUpdateField(VELT_LISTS, c, dbu::integerValue(v)); }
+void Tdata2::duzeltAlanF(const QString& c, double v) { dbu::addUpdateField(VELT_LISTS, c, dbu::numberValue(v)); }
+void Tdata2::duzeltAlanD(const QString& c, const QDateTime& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::duzeltAlanD(const QString& c, const QDate& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::duzeltAlan(const QString& c, const QString& e) { dbu::addUpdateField(VELT_LISTS, c, dbu::rawValue(e)); }
+
+QString Tdata2::sayiMetniVer(double value) { return floatLiteral(value); }
+
+QString Tdata2::noktaVirgulCevir(const QString& text)
+{
+    QString t = text;
+    return t.replace(u'.', u',');
+}
+
+bool Tdata2::carihareketIslemAc(qint64 chIslemId)
+{
+    carihareket.setSql(QStringLiteral("select * from carihareket where CHISLEMID=?"), {chIslemId});
+    carihareket.open();
+    return !carihareket.isEmpty();
+}
+
+bool Tdata2::chtanimKodlaAc(const QString& code)
+{
+    chtanim.setSql(QStringLiteral("select * from chtanim where CHKOD=?"), {code});
+    chtanim.open();
+    return !chtanim.isEmpty();
+}
+
+bool Tdata2::ac(TableQuery& t, qint64 key)
+{
+    t.setSql(QStringLiteral("select * from %1 where %2=?").arg(t.table, t.key), {key});
+    t.open();
+    return !t.isEmpty();
+}
+
+int Tdata2::kosulAc(TableQuery& t, const QString& condition, const QVariantList& params)
+{
+    t.SQL = QStringList{QStringLiteral("select * from ") + t.table, QStringLiteral("where"), condition};
+    t.params = params;
+    t.open();
+    return t.recordCount();
+}
+
+qint64 Tdata2::ekle(TableQuery& t)
+{
+    db::Dataset row;
+    const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS, &row);
+    columns_.clear();
+    values_.clear();
+    dbu::forgetList(&values_);
+    t.take(std::move(row), {QStringLiteral("select * from %1 where %2=%3").arg(t.table, t.key).arg(id)});
+    return id;
+}
+
+void Tdata2::duzelt(TableQuery& t, qint64 key)
+{
+    updateRow(connection_, t.table, t.key, key, VELT_LISTS, nullptr);
+    assignments_.clear();
+    dbu::forgetList(&assignments_);
+    ac(t, key);
+}
+
+void Tdata2::sil(TableQuery& t, qint64 key)
+{
+    deleteRow(connection_, t.table, t.key, key);
+}
+#undef VELT_LISTS
+
+} // namespace core

@@ -1,0 +1,54 @@
+// The dataset field readers of the client (the current row; a missing field throws) and the
+// amount rounding.
+#include "bind_dbu.h"
+
+#include "db/dataset.h"
+
+#include <cmath>
+
+namespace core {
+FieldNotFound::FieldNotFound(const QString& field)
+    : std::runtime_error(QStringLiteral("Alan bulunamadı: %1").arg(field).toStdString())
+{
+}
+} // namespace core
+
+namespace {
+
+const db::Dataset& checked(const db::Dataset& data, const QString& field)
+{
+    if (!data.hasField(field))
+        throw core::FieldNotFound(field);
+    return data;
+}
+
+} // namespace
+
+qint64 ver_alanint(const db::Dataset& data, const QString& field) { return checked(data, field).integer(field); }
+QString ver_alanstr(const db::Dataset& data, const QString& field) { return checked(data, field).text(field); }
+bool ver_alanbool(const db::Dataset& data, const QString& field) { return checked(data, field).boolean(field); }
+double ver_alanfloat(const db::Dataset& data, const QString& field) { return checked(data, field).number(field); }
+
+double ver_alanfloatdef(const db::Dataset& data, const QString& field, double fallback)
+{
+    QString text = checked(data, field).text(field).trimmed();
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : fallback;
+}
+
+QDate ver_alantarih(const db::Dataset& data, const QString& field) { return checked(data, field).dateTime(field).date(); }
+QTime ver_alansaat(const db::Dataset& data, const QString& field) { return checked(data, field).dateTime(field).time(); }
+QDateTime ver_alantarihsaat(const db::Dataset& data, const QString& field) { return checked(data, field).dateTime(field); }
+
+double yuvarla(double value, int position)
+{
+    const double scale = std::pow(10.0, -position);
+    const double scaled = std::fabs(value) * scale;
+    qint64 whole = qint64(scaled);
+    if (scaled - double(whole) >= 0.499999)
+        ++whole;
+    const double rounded = double(whole) / scale;
+    return value < 0 ? -rounded : rounded;
+}

@@ -1,0 +1,24 @@
+// The client's start-up after the main window is made: login through VELT_LGN, the libraries
+// handed the window and the firm connection, the connection opened from the login's text, the
+// labels written. Answers the program's exit code on failure.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+class ClientContext;
+class Tmdiform;
+
+enum class StartupResult { Ready = 0, LoginFailed = 1, ConnectionFailed = 2 };
+
+StartupResult baslat(ClientContext& context, Tmdiform& window);
+
+// The description of the user's centre for the report engine: the second "|" field of the first
+// list line whose first field is the centre; empty in working mode 0 or without a centre.
+QString merkezAciklamasi(int mode, int centre, const QStringList& centres);
+
+inline constexpr const char* kProgramVersion = "5.0.0";
+
+} // namespace core

@@ -1,0 +1,186 @@
+// End to end: the real VELTServerSV and the real VELTEntegre, copied into a temporary client
+// folder, on loopback. The client answers its dialogs from a script file and logs them.
+#include "loginfile/connection_file.h"
+#include "dbupdate/firm_schema.h"
+#include "server_log.h"
+#include "server_tables.h"
+#include "service_options.h"
+
+#include "db/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QByteArray loginLine(int firm, const char* user, const char* password)
+{
+    return QStringLiteral("{\"result\":1,\"value\":{\"cb_firma\":%1,\"cb_yil\":0,\"edt_kullanici\":\"%2\","
+                          "\"edt_parola\":\"%3\"}}\n")
+        .arg(firm)
+        .arg(QLatin1String(user), QLatin1String(password))
+        .toUtf8();
+}
+
+} // namespace
+
+class TestClientProgram : public QObject {
+    Q_OBJECT
+    QTemporaryDir serverDir_, firmDir_, clientDir_;
+    QProcess server_;
+    quint16 port_ = 0;
+
+    QString clientFile(const QString& name) const { return clientDir_.filePath(name); }
+
+    void writeServerSettings()
+    {
+        const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTTEST2026")
+                                 .arg(firmDir_.path());
+        QString error;
+        QVERIFY2(db::Connection::createDatabase(text, &error), qPrintable(error));
+        db::Connection firm;
+        QVERIFY(firm.open(text));
+        QVERIFY2(dbupdate::createFirmSchema(firm, &error), qPrintable(error));
+
+        server::ServiceOptions options;
+        const QString folder = serverDir_.path();
+        QVERIFY2(server::ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--folder"), folder},
+                                              folder, &options, &error), qPrintable(error));
+        server::ServerLog log(folder);
+        server::ServerTables tables(folder, options.settingsFiles(), options.initialAdminPassword, log);
+        tables.fullReload();
+        tables.saveFirm(s("-1|1|sqlite:%1|VELTTEST2026|||1|DEMO|Demo Ticaret A.Ş.|2026|0|000|0|").arg(firmDir_.path()));
+        tables.saveFirm(s("-1|2|sqlite:%1|YOKVERITABANI|||1|EKSIK|Eksik Ltd|2026|0|000|0|").arg(firmDir_.path()));
+        tables.saveUser(s("-1|demo|demo|Demo Kullanıcı|1|0|0|"));
+    }
+
+    void installClient()
+    {
+        const QDir stage(QStringLiteral(VELT_CLIENT_STAGE));
+        for (const QFileInfo& f : stage.entryInfoList(QDir::Files)) {
+            QVERIFY(QFile::copy(f.absoluteFilePath(), clientFile(f.fileName())));
+            QFile::setPermissions(clientFile(f.fileName()), f.permissions());
+        }
+        QVERIFY(QFileInfo::exists(clientFile(QStringLiteral("VELTEntegre"))));
+        QString error;
+        QVERIFY2(lgn::ConnectionFile::writeFirstRun(clientFile(QStringLiteral("lbaglanti.velt")),
+                                                    QStringLiteral("127.0.0.1"), port_, 0, QString(), &error),
+                 qPrintable(error));
+    }
+
+    // Starts the client with the script; the dialog log and screenshot land in the client folder.
+    void startClient(QProcess& client, const QByteArray& script)
+    {
+        QFile f(clientFile(QStringLiteral("script.jsonl")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(script);
+        f.close();
+        QFile::remove(clientFile(QStringLiteral("dialogs.jsonl")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELT_DIALOG_SCRIPT"), f.fileName());
+        env.insert(QStringLiteral("VELT_DIALOG_LOG"), clientFile(QStringLiteral("dialogs.jsonl")));
+        env.insert(QStringLiteral("VELT_SCREENSHOT"), clientFile(QStringLiteral("VELTEntegre.png")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        client.setProcessEnvironment(env);
+        client.setWorkingDirectory(QDir::tempPath());
+        client.start(clientFile(QStringLiteral("VELTEntegre")), {});
+        QVERIFY(client.waitForStarted());
+    }
+
+    QByteArray dialogLog() const
+    {
+        QFile f(clientFile(QStringLiteral("dialogs.jsonl")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(serverDir_.isValid() && firmDir_.isValid() && clientDir_.isValid());
+        writeServerSettings();
+        port_ = freePort();
+        installClient();
+        server_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
+        server_.setArguments({QStringLiteral("--foreground"), QStringLiteral("--folder"), serverDir_.path(),
+                              QStringLiteral("--admin-port"), QString::number(freePort()),
+                              QStringLiteral("--client-port"), QString::number(port_)});
+        server_.setProcessChannelMode(QProcess::ForwardedChannels);
+        server_.start();
+        QVERIFY(server_.waitForStarted());
+        bool up = false;
+        for (int i = 0; i < 100 && !up; ++i) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port_);
+            up = probe.waitForConnected(100);
+            if (!up)
+                QTest::qWait(50);
+        }
+        QVERIFY2(up, "VELTServerSV did not open its client port");
+    }
+
+    void cleanupTestCase()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+    }
+
+    void demoLogsInAndStopsOnTerm()
+    {
+        QProcess client;
+        startClient(client, loginLine(0, "demo", "demo"));
+        QByteArray err;
+        const QByteArray ready = s("VELTEntegre: hazır (Demo Ticaret A.Ş., 2026, Demo Kullanıcı)").toUtf8();
+        for (int i = 0; i < 300 && !err.contains(ready) && client.state() == QProcess::Running; ++i) {
+            client.waitForReadyRead(100);
+            err += client.readAllStandardError();
+        }
+        QVERIFY2(err.contains(ready), err.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(clientFile(QStringLiteral("VELTEntegre.png"))).size() > 0, 10000);
+        const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(kept);
+        QFile::remove(kept + QStringLiteral("/VELTEntegre.png"));
+        QFile::copy(clientFile(QStringLiteral("VELTEntegre.png")), kept + QStringLiteral("/VELTEntegre.png"));
+        ::kill(pid_t(client.processId()), SIGTERM);
+        QVERIFY(client.waitForFinished(10000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+    }
+
+    void refusalThenGivingUpExitsOne()
+    {
+        QProcess client;
+        startClient(client, loginLine(0, "demo", "yanlis") + "{\"result\":1}\n{\"result\":0}\n");
+        QVERIFY(client.waitForFinished(30000));
+        QCOMPARE(client.exitCode(), 1);
+        QVERIFY2(dialogLog().contains(s("Kullanıcı Adı veya Parola yanlış").toUtf8()), dialogLog().constData());
+    }
+
+    void firmDatabaseThatCannotBeOpenedExitsTwo()
+    {
+        QProcess client;
+        startClient(client, loginLine(1, "demo", "demo"));
+        QVERIFY(client.waitForFinished(30000));
+        QCOMPARE(client.exitCode(), 2);
+        QVERIFY2(dialogLog().contains(s("Bağlantı Kurulamıyor").toUtf8()), dialogLog().constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClientProgram)
+#include "test_client_program.moc"

@@ -1,0 +1,13 @@
+// The finance area's openers: none of its windows is built yet, so it registers no entry and the
+// core answers such an entry with its log line.
+#include "finance/register_openers.h"
+
+#include "opener_table.h"
+
+namespace finance {
+
+void registerOpeners(core::OpenerTable&)
+{
+}
+
+} // namespace finance

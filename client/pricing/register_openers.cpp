@@ -1,0 +1,13 @@
+// The pricing area's openers: none of its windows is built yet, so it registers no entry and the
+// core answers such an entry with its log line.
+#include "pricing/register_openers.h"
+
+#include "opener_table.h"
+
+namespace pricing {
+
+void registerOpeners(core::OpenerTable&)
+{
+}
+
+} // namespace pricing

@@ -1,0 +1,13 @@
+// The stock area's openers: none of its windows is built yet, so it registers no entry and the
+// core answers such an entry with its log line.
+#include "stock/register_openers.h"
+
+#include "opener_table.h"
+
+namespace stock {
+
+void registerOpeners(core::OpenerTable&)
+{
+}
+
+} // namespace stock
