@@ -153,7 +153,7 @@ qint64 gps_kaydet(db::Connection* connection, const QString& line)
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
     const QString text = text::fromCp1254(line);
-    try {
+    tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("DATA:") + text);
         if (delimited::field(text, 1, kComma) == QStringLiteral("VELT2"))
             return;
@@ -162,11 +162,7 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
             tcpext::eklenti_log(QStringLiteral("DATA:") + text + outcome);
         if (const QByteArray answer = reply(delimited::field(text, 1, kBar), r); !answer.isEmpty())
             peer->writeLine(answer.constData());
-    } catch (const tcpext::KayitHatasi& e) {
-        tcpext::eklenti_log(QStringLiteral("HATA:") + e.mesaj());
-    } catch (const std::exception& e) {
-        tcpext::eklenti_log(QStringLiteral("HATA:") + QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 
 } // namespace gps

@@ -101,16 +101,10 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
     const tcpext::KayitSatiri satir(line);
-    try {
+    tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("KOMUT:") + satir.metin());
         peer->writeLine(yanit(kayit_isle(connection, satir)).constData());
-    } catch (const tcpext::KayitHatasi& e) {
-        tcpext::eklenti_log(QStringLiteral("HATA:") + e.mesaj());
-    } catch (const std::exception& e) {
-        tcpext::eklenti_log(QStringLiteral("HATA:") + QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        tcpext::eklenti_log(QStringLiteral("HATA:Bilinmeyen hata"));
-    }
+    });
     // Control lines are exact; only the first 255 characters of a line count.
     const QByteArray control = line.left(255);
     if (control == "X") {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 
 namespace tcpext {
 
@@ -19,5 +20,21 @@ private:
     QString mesaj_;
     QByteArray utf8_;
 };
+
+// Runs one line's work; an error of any kind is logged as "HATA:" + its message through `log`
+// and no reply is written, so the peer resends. One rule for every extension's line handler.
+template <class Log, class Work>
+void hataGunlukle(Log&& log, Work&& work)
+{
+    try {
+        std::forward<Work>(work)();
+    } catch (const KayitHatasi& e) {
+        log(QStringLiteral("HATA:") + e.mesaj());
+    } catch (const std::exception& e) {
+        log(QStringLiteral("HATA:") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        log(QStringLiteral("HATA:Bilinmeyen hata"));
+    }
+}
 
 } // namespace tcpext
