@@ -3,6 +3,8 @@
 
 #include "tanim_metni.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,6 +27,39 @@ void raporGorunumu(QWidget* pencere)
     QPalette p = pencere->palette();
     p.setColor(QPalette::Window, renkRengi(kPencereRengi));
     pencere->setPalette(p);
+}
+
+QLabel* logoEtiketi(QWidget* ust)
+{
+    auto* e = new QLabel(QStringLiteral("VELT"), ust);
+    e->setObjectName(QStringLiteral("Image1"));
+    e->setFont(raporYazisi(12, true));
+    return e;
+}
+
+QListWidget* isaretListesi(QWidget* ust, const QStringList& ogeler, const QList<bool>& isaretli)
+{
+    auto* liste = new QListWidget(ust);
+    for (const QString& oge : ogeler) {
+        auto* o = new QListWidgetItem(oge, liste);
+        o->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    }
+    isaretleriKoy(liste, isaretli);
+    return liste;
+}
+
+void isaretleriKoy(QListWidget* liste, const QList<bool>& isaretli)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        liste->item(i)->setCheckState(isaretli.value(i, false) ? Qt::Checked : Qt::Unchecked);
+}
+
+QList<bool> isaretler(const QListWidget* liste)
+{
+    QList<bool> sonuc;
+    for (int i = 0; i < liste->count(); ++i)
+        sonuc << (liste->item(i)->checkState() == Qt::Checked);
+    return sonuc;
 }
 
 QString sureMetni(double saniye)

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QStringList>
 
+class QLabel;
+class QListWidget;
 class QWidget;
 
 namespace rpr {
@@ -12,6 +16,12 @@ inline constexpr int kPencereRengi = 12965593;
 QFont raporYazisi(int punto = 8, bool kalin = true);
 // Window colour and font on a window.
 void raporGorunumu(QWidget* pencere);
+// The product mark at the bottom of the report windows.
+QLabel* logoEtiketi(QWidget* ust);
+// A check list (the forms' check list boxes) and its tick states in item order.
+QListWidget* isaretListesi(QWidget* ust, const QStringList& ogeler, const QList<bool>& isaretli);
+QList<bool> isaretler(const QListWidget* liste);
+void isaretleriKoy(QListWidget* liste, const QList<bool>& isaretli);
 // "Sorgu Süresi (sn)": seconds to three decimals, Turkish comma, trailing zeros dropped.
 QString sureMetni(double saniye);
 

@@ -2,6 +2,7 @@
 // of reading and assembling live in TanimOkuyucu and RaporParametreleri; this file binds them.
 #include "sqlraporfrm.h"
 
+#include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
@@ -43,18 +44,6 @@ QLabel* etiket(QWidget* ust, const QString& metin, const char* ad = nullptr)
     if (ad)
         e->setObjectName(QLatin1String(ad));
     return e;
-}
-
-// ",0" ... ",0.0000" as decimals with thousands separators; other formats come later.
-void bicimUygula(const QString& bicim, grid::ColumnDef& c)
-{
-    static const QStringList bicimler{QStringLiteral(",0"), QStringLiteral(",0.0"), QStringLiteral(",0.00"),
-                                      QStringLiteral(",0.000"), QStringLiteral(",0.0000")};
-    const int ondalik = int(bicimler.indexOf(bicim));
-    if (ondalik >= 0) {
-        c.decimals = ondalik;
-        c.thousands = true;
-    }
 }
 
 } // namespace
@@ -101,9 +90,7 @@ void Tsqlraporfrm::arayuzKur()
     Panel6->hide();
     yerlesim->addWidget(Panel6);
 
-    arama_panel = panel(this, "arama_panel");
-    arama_panel->setFixedHeight(30);
-    arama_panel->hide();
+    aramaPanelKur();
     yerlesim->addWidget(arama_panel);
 
     Panel8 = panel(this, "Panel8");
@@ -123,14 +110,16 @@ void Tsqlraporfrm::arayuzKur()
         g->setGridModel(m);
         p8->addWidget(g);
     };
-    grid::GridModel* grupluModel = nullptr;
     gridKur(DBGrid1, anaModel_, "DBGrid1");
-    gridKur(DBGrid4, grupluModel, "DBGrid4");
+    gridKur(DBGrid4, grupluModel_, "DBGrid4");
     gridKur(DBGrid3, altModel_, "DBGrid3");
+    for (grid::GridView* g : {DBGrid3, DBGrid4})
+        g->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
     p8->setStretchFactor(DBGrid1, 1);
     DBGrid4->hide();
     DBGrid3->hide();
     yerlesim->addWidget(Panel8, 1);
+    yerlesim->addSpacing(2);
 
     alttoplampanel = panel(this, "alttoplampanel");
     alttoplampanel->setFixedHeight(2);
@@ -140,6 +129,7 @@ void Tsqlraporfrm::arayuzKur()
         l[i]->hide();
     }
     yerlesim->addWidget(alttoplampanel);
+    yerlesim->addSpacing(2);
 
     eksecenekpanel = panel(this, "eksecenekpanel");
     auto* ek = new QHBoxLayout(eksecenekpanel);
@@ -157,10 +147,13 @@ void Tsqlraporfrm::arayuzKur()
     ek->addStretch();
     eksecenekpanel->hide();
     yerlesim->addWidget(eksecenekpanel);
+    yerlesim->addSpacing(2);
 
     altPanelKur();
     yerlesim->addWidget(Panel2);
     menuleriKur();
+    komutlariBagla();
+    tuslariIzle(this);
 }
 
 void Tsqlraporfrm::ustPanelKur()
@@ -186,6 +179,8 @@ void Tsqlraporfrm::ustPanelKur()
     RxSpeedButton2 = new QToolButton(Panel4);
     RxSpeedButton2->setObjectName(QStringLiteral("RxSpeedButton2"));
     RxSpeedButton2->setText(QStringLiteral("✕"));
+    // Its hint names the refresh key, as the first button's does, but the button closes the
+    // window; the hint says what it does.
     RxSpeedButton2->setToolTip(QStringLiteral("Kapat"));
     connect(RxSpeedButton2, &QToolButton::clicked, this, &Tsqlraporfrm::kapatClick);
     sayac->addWidget(RxSpeedButton1, 0, 2, 2, 1);
@@ -200,8 +195,7 @@ void Tsqlraporfrm::altPanelKur()
 {
     Panel2 = panel(this, "Panel2");
     Panel2->setFixedHeight(33);
-    Image1 = etiket(Panel2, QStringLiteral("VELT"), "Image1");
-    Image1->setFont(raporYazisi(12, true));
+    Image1 = logoEtiketi(Panel2);
     ozelaciklamalabel = etiket(Panel2, QString(), "ozelaciklamalabel");
     bicimiyazdir = new QPushButton(QStringLiteral("Rapor Seçenekleri"), Panel2);
     bicimiyazdir->setObjectName(QStringLiteral("bicimiyazdir"));
@@ -216,27 +210,14 @@ void Tsqlraporfrm::altPanelKur()
     alt->addWidget(kapat);
 }
 
-void Tsqlraporfrm::menuleriKur()
-{
-    PopupMenu1 = new QMenu(this);
-    kriterdegistir = PopupMenu1->addAction(QStringLiteral("Kriter Değiştir"));
-    yenile = PopupMenu1->addAction(QStringLiteral("Yenile"));
-    raporolusturbuton = PopupMenu1->addAction(QStringLiteral("Rapor Oluştur"));
-    menu_gruplualttoplam = PopupMenu1->addAction(QStringLiteral("Gruplu Alt Toplam Oluştur"));
-    grafik1 = PopupMenu1->addAction(QStringLiteral("Grafik"));
-    yazdir = PopupMenu1->addAction(QStringLiteral("Yazdır"));
-    epostagondermenu = PopupMenu1->addMenu(QStringLiteral("E-Posta Gönder"));
-    PopupMenu2 = new QMenu(this);
-    for (int i = 0; i < 5; ++i)
-        secenek[i] = PopupMenu2->addAction(QString());
-    grafik2 = PopupMenu2->addAction(QStringLiteral("Grafik"));
-    menupopup_gruplualttoplam = PopupMenu2->addAction(QStringLiteral("Gruplu Alt Toplam Oluştur"));
-    connect(bicimiyazdir, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
-}
-
 void Tsqlraporfrm::kapatClick() { close(); }
 
 QStringList Tsqlraporfrm::anaSorguSatirlari() const { return anaSorguSatirlari_; }
+
+QString Tsqlraporfrm::kolonBasligi(int slot) const
+{
+    return slot < anaModel_->columns().size() ? anaModel_->columns()[slot].caption : basliklar_[slot];
+}
 
 // Loaders
 
@@ -336,6 +317,17 @@ void Tsqlraporfrm::basliklariUygula()
     alttoplampanel->setFixedHeight(tanim_.altToplamVar() ? 24 : 2);
     menu_gruplualttoplam->setVisible(tanim_.grupluAltToplamSecenegi);
     menupopup_gruplualttoplam->setVisible(tanim_.grupluAltToplamSecenegi);
+    bayraklar_ = tanim_.altToplamlar;
+    altToplamVar_ = tanim_.altToplamVar();
+    grupluVar_ = tanim_.grupluAltToplamVar;
+    grupAlanlari_ = grupluVar_ ? tanim_.grupluAlanlar() : QStringList();
+    toplananAlanlar_ = grupluVar_ ? tanim_.toplananAlanlar() : QStringList();
+    arama_.oku(tanim_.aramaPanel);
+    arama_panel->hide();
+    renklendirme_.oku(tanim_.satirRenklendirme);
+    suzgec_ = RaporSuzgeci{};
+    for (int i = 0; i < kKolonSayisi; ++i)
+        bicimler_[i] = tanim_.kolonlar[i].bicim;
 }
 
 void Tsqlraporfrm::aciklamalarOku()
@@ -388,6 +380,9 @@ void Tsqlraporfrm::showEvent(QShowEvent* olay)
     QWidget::showEvent(olay);
     if (Panel6->isVisible())
         aciklamaKolonlari();
+    if (arama_.panelGosterilir())
+        aramaPaneliniKur();
+    altToplamEtiketleriniYerlestir();
 }
 
 void Tsqlraporfrm::resizeEvent(QResizeEvent* olay)
@@ -395,6 +390,9 @@ void Tsqlraporfrm::resizeEvent(QResizeEvent* olay)
     QWidget::resizeEvent(olay);
     if (Panel6->isVisible())
         aciklamaKolonlari();
+    if (arama_.panelGosterilir())
+        aramaPaneliniKur();
+    altToplamEtiketleriniYerlestir();
 }
 
 void Tsqlraporfrm::ekSecenekButonlariKur()
@@ -440,7 +438,8 @@ void Tsqlraporfrm::altListeYerlestir()
         altKolonlariUygula();
 }
 
-grid::ColumnDef Tsqlraporfrm::kolonTanimi(int slot) const
+// The slot's column; its display format only when the field reads as a number in the rows.
+grid::ColumnDef Tsqlraporfrm::kolonTanimi(int slot, const db::Dataset& veri) const
 {
     const KolonTanimi& k = tanim_.kolonlar[slot];
     grid::ColumnDef c;
@@ -451,7 +450,8 @@ grid::ColumnDef Tsqlraporfrm::kolonTanimi(int slot) const
     c.visible = k.gorunur;
     if (k.renk != kBeyaz)
         c.background = renkRengi(k.renk);
-    bicimUygula(k.bicim, c);
+    if (c.visible && !bicimler_[slot].isEmpty() && sayisalAlan(veri, c.field))
+        bicimUygula(bicimler_[slot], c);
     return c;
 }
 
@@ -459,7 +459,7 @@ void Tsqlraporfrm::anaKolonlariUygula()
 {
     QList<grid::ColumnDef> kolonlar;
     for (int i = 0; i < kKolonSayisi; ++i)
-        kolonlar << kolonTanimi(i);
+        kolonlar << kolonTanimi(i, anaVeri_);
     anaModel_->setColumns(kolonlar);
     DBGrid1->applyColumns();
 }
@@ -468,7 +468,7 @@ void Tsqlraporfrm::altKolonlariUygula()
 {
     QList<grid::ColumnDef> kolonlar;
     for (int i = 0; i < kKolonSayisi; ++i) {
-        grid::ColumnDef c = kolonTanimi(i);
+        grid::ColumnDef c = kolonTanimi(i, altVeri_);
         if (!tanim_.kolonlariKopyala) {
             const AltKolonTanimi& a = tanim_.altKolonlar[i];
             c = grid::ColumnDef{};
@@ -477,7 +477,8 @@ void Tsqlraporfrm::altKolonlariUygula()
             c.width = a.genislik;
             c.visible = a.gorunur;
             c.bold = true;
-            bicimUygula(a.bicim, c);
+            if (a.gorunur && sayisalAlan(altVeri_, a.alan))
+                bicimUygula(a.bicim, c);
         }
         kolonlar << c;
     }
@@ -510,16 +511,6 @@ QString Tsqlraporfrm::ilkDeger(const QString& sql)
 
 namespace {
 
-QStringList doluSatirlar(const QStringList& satirlar)
-{
-    QStringList sonuc;
-    for (const QString& s : satirlar) {
-        if (!s.trimmed().isEmpty())
-            sonuc << s;
-    }
-    return sonuc;
-}
-
 void sorguCalistir(db::Connection* baglanti, const QStringList& satirlar, db::Dataset& hedef)
 {
     if (!baglanti || !baglanti->isOpen())
@@ -530,62 +521,81 @@ void sorguCalistir(db::Connection* baglanti, const QStringList& satirlar, db::Da
 
 } // namespace
 
-// Opens the main query and the sub-query with the grid detached; the time label measures the
-// main query's run alone.
-void Tsqlraporfrm::sorgulariAc()
+// Runs the main query and the sub-query into the given datasets; the time is the main query's
+// run alone. The grid keeps showing its rows until the new ones are complete.
+void Tsqlraporfrm::sorgulariCalistir(db::Dataset* ana, db::Dataset* alt, double* saniye)
 {
-    anaModel_->setDataset(nullptr);
-    altModel_->setDataset(nullptr);
-    scm_bekleme_goster();
     anaSorguSatirlari_ = doluSatirlar(tanim_.anaSorgu.sql);
-    try {
-        kolonBasliklariniHazirla();
-    } catch (SorguHatasi& h) {
-        h.sql = anaSorguSatirlari_;
-        throw;
-    }
     QElapsedTimer sure;
     sure.start();
-    sorguCalistir(baglanti_, anaSorguSatirlari_, anaVeri_);
-    const double saniye = double(sure.nsecsElapsed()) / 1e9;
+    sorguCalistir(baglanti_, anaSorguSatirlari_, *ana);
+    *saniye = double(sure.nsecsElapsed()) / 1e9;
     if (tanim_.altSorguVar) {
         try {
-            sorguCalistir(baglanti_, doluSatirlar(tanim_.altSorgu.sql), altVeri_);
+            sorguCalistir(baglanti_, doluSatirlar(tanim_.altSorgu.sql), *alt);
         } catch (SorguHatasi& h) {
             h.sql = anaSorguSatirlari_;
             throw;
         }
     }
+}
+
+void Tsqlraporfrm::sorgulariAc()
+{
+    anaModel_->setDataset(nullptr);
+    altModel_->setDataset(nullptr);
+    scm_bekleme_goster();
+    try {
+        kolonBasliklariniHazirla();
+    } catch (SorguHatasi& h) {
+        h.sql = doluSatirlar(tanim_.anaSorgu.sql);
+        throw;
+    }
+    db::Dataset ana, alt;
+    double saniye = 0;
+    sorgulariCalistir(&ana, &alt, &saniye);
+    anaVeri_ = std::move(ana);
+    altVeri_ = std::move(alt);
     Label4->setText(QString::number(anaVeri_.recordCount()));
     Label5->setText(sureMetni(saniye));
     anaKolonlariUygula();
-    anaModel_->setDataset(&anaVeri_);
-    DBGrid1->applyColumns();
+    renklendirmeyiKur();
+    veriyiBagla();
     if (tanim_.altSorguVar) {
         altKolonlariUygula();
         altModel_->setDataset(&altVeri_);
         DBGrid3->applyColumns();
         altListeYuksekligi();
     }
-    altToplamlariHesapla();
+    if (altToplamVar_ || grupluVar_)
+        altToplamlariHesapla();
     scm_bekleme_kapat();
+}
+
+int Tsqlraporfrm::gorunurGenislik() const
+{
+    int genislik = 0;
+    for (int i = 0; i < anaModel_->columns().size(); ++i) {
+        if (!DBGrid1->isColumnHidden(anaModel_->modelColumnOf(i)))
+            genislik += DBGrid1->columnWidth(anaModel_->modelColumnOf(i));
+    }
+    return genislik;
+}
+
+// Height of the sub-list and grouped grids: 19 pixels per row up to 10 rows and the title row,
+// plus 4 or, when the columns are wider than the window, 23 for the scroll bar; else 194.
+int Tsqlraporfrm::listeYuksekligi(int satir) const
+{
+    if (satir > 10)
+        return 194;
+    const int ek = gorunurGenislik() + 10 < width() ? 4 : 23;
+    return satir * kSatirYuksekligi + ek + DBGrid1->horizontalHeader()->sizeHint().height();
 }
 
 void Tsqlraporfrm::altListeYuksekligi()
 {
-    int genislik = 0;
-    for (int i = 0; i < kKolonSayisi; ++i) {
-        if (tanim_.kolonlar[i].gorunur)
-            genislik += tanim_.kolonlar[i].genislik;
-    }
-    const int satir = altVeri_.recordCount();
-    const int ek = genislik + 10 < width() ? 4 : 23;
-    DBGrid3->setFixedHeight(satir <= 10 ? satir * kSatirYuksekligi + ek : 194);
+    DBGrid3->setFixedHeight(listeYuksekligi(altVeri_.recordCount()));
 }
-
-// The subtotal panel keeps the height the keys gave it; the totals follow with the window's
-// column commands.
-void Tsqlraporfrm::altToplamlariHesapla() {}
 
 Tsqlraporfrm::Sonuc Tsqlraporfrm::sorguHatasi(const SorguHatasi& hata, bool kutuGoster)
 {

@@ -3,8 +3,11 @@
 // and show the rows in a grid of 20 column slots, with the criteria summary and the counters.
 #pragma once
 
+#include "alt_toplamlar.h"
 #include "rapor_parametreleri.h"
+#include "rapor_suzgeci.h"
 #include "rapor_tanimi.h"
+#include "satir_renklendirme.h"
 
 #include "db/dataset.h"
 
@@ -13,7 +16,10 @@
 #include <array>
 
 class QAction;
+class QComboBox;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -45,7 +51,33 @@ public:
     const db::Dataset& anaVeri() const { return anaVeri_; }
     const db::Dataset& altVeri() const { return altVeri_; }
     grid::GridModel* anaModel() const { return anaModel_; }
-    QString kolonBasligi(int slot) const { return basliklar_[slot]; }
+    QString kolonBasligi(int slot) const; // the caption the grid shows now
+    const db::Dataset& rxg() const { return rxg_; }
+    grid::GridModel* grupluModel() const { return grupluModel_; }
+
+    // Window state of the column commands, filters and subtotals.
+    int aktifKolon() const { return aktifKolon_; }
+    void aktifKolonuSec(int slot) { aktifKolon_ = slot; }
+    const RaporSuzgeci& suzgec() const { return suzgec_; }
+    const SatirRenklendirme& renklendirme() const { return renklendirme_; }
+    const QString& altToplamBayraklari() const { return bayraklar_; }
+    bool altToplamlarVar() const { return altToplamVar_; }
+    double kolonToplami(int slot) const { return toplamlar_[slot]; }
+    QString gorunumBicimi(int slot) const { return bicimler_[slot]; }
+    bool grupluAltToplamAcik() const { return grupluVar_; }
+    // The generated column layout of Shift+F11.
+    QStringList alanDuzeniSatirlari() const;
+
+    // Operations of the window (published handlers keep their form names).
+    void raporuYenile();
+    void altToplamlariHesapla();
+    void altToplamEtiketleriniYaz();
+    bool grupluAltToplamHesapla();
+    void grupluListeKolonlariniEsitle();
+    void satirBantlariniHesapla();
+    void aramaPaneliniKur();
+    bool tumAlanlardaAra(const QString& metin);
+    void FormKeyDown(QKeyEvent* tus, bool* islendi);
     // The SQL text the main query ran with: its lines without the blank ones.
     QStringList anaSorguSatirlari() const;
 
@@ -60,6 +92,10 @@ public:
     QWidget* Panel6 = nullptr;           // criteria summary
     grid::GridView* DBGrid2 = nullptr;
     QWidget* arama_panel = nullptr;
+    QLabel* arama_label = nullptr;
+    QLineEdit* arama_edit = nullptr;
+    QComboBox* arama_combo = nullptr;        // "<Tümü>" and the search fields' captions
+    QComboBox* arama_yontemcombo = nullptr;  // "Süz", "Ara"
     QWidget* Panel8 = nullptr;
     grid::GridView* DBGrid1 = nullptr;   // main grid
     grid::GridView* DBGrid4 = nullptr;   // grouped subtotals
@@ -80,26 +116,94 @@ public:
     QAction* yenile = nullptr;
     QAction* raporolusturbuton = nullptr;
     QAction* menu_gruplualttoplam = nullptr;
+    QAction* GrafikOlutur1 = nullptr;
     QAction* grafik1 = nullptr;
     QAction* yazdir = nullptr;
+    QAction* YazdrTextMod1 = nullptr;
+    QAction* MenuItem5 = nullptr;
+    QMenu* Gnder1 = nullptr;
+    QAction* PDFOlarakKaydet1 = nullptr;
+    QAction* HTMLOlarakKaydet2 = nullptr;
     QMenu* epostagondermenu = nullptr;
+    QAction* HTMLOlarakGnder1 = nullptr;
+    QAction* PDFOlarakGnder1 = nullptr;
+    QAction* alanackapat = nullptr;
+    QAction* yardim = nullptr;
+    QAction* kapat1 = nullptr;
     QMenu* PopupMenu2 = nullptr;         // grid menu
     std::array<QAction*, 5> secenek{};
     QAction* grafik2 = nullptr;
+    QAction* AlanAKapat2 = nullptr;
     QAction* menupopup_gruplualttoplam = nullptr;
+    QAction* RaporHakknda1 = nullptr;
+    QMenu* titlepopup = nullptr;         // column title menu
+    QAction* BuAlandaAramaYap1 = nullptr;
+    QAction* BuAlandaSzmeYap1 = nullptr;
+    QAction* BuAlandaSralamaYap1 = nullptr;
+    QAction* BuAlandaTersSralamaYap1 = nullptr;
+    QAction* RaporunVarsaylanSralamasnaDn1 = nullptr;
+    QAction* KolonaAltToplamAl1 = nullptr;
+    QAction* AlansminiDeitir1 = nullptr;
+    QMenu* AlanRenklendir1 = nullptr;    // "Kolon Biçimi"
+    QAction* Renlendirme1 = nullptr;
+    QAction* kalinfont = nullptr;
+    QMenu* ustmenu_rakambicimle = nullptr;
+    std::array<QAction*, 6> ustmenu_rakambicimleN{}; // "Serbest" ... "#,#### Biçimi"
+
+public slots:
+    // Title-menu commands on the current column.
+    void BuAlandaAramaYap1Click();
+    void BuAlandaSzmeYap1Click();
+    void BuAlandaSralamaYap1Click();
+    void BuAlandaTersSralamaYap1Click();
+    void RaporunVarsaylanSralamasnaDn1Click();
+    void KolonaAltToplamAl1Click();
+    void AlansminiDeitir1Click();
+    void Renlendirme1Click();
+    void kalinfontClick();
+    void rakamBicimle(int secim); // 0 "Serbest", 1..5 ",0" ... ",0.0000"
+    void alanackapatClick();
+    void menu_gruplualttoplamClick();
+    void yardimClick();
 
 protected:
     void showEvent(QShowEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private slots:
     void kapatClick();
+    void xDBGrid1TitleClick(int modelKolonu, const QPoint& konum);
+    void xDBGrid1MouseUp();
+    void arama_editChange();
+    void arama_comboChange();
+    void arama_yontemcomboChange();
 
 private:
     void arayuzKur();
     void ustPanelKur();
+    void aramaPanelKur();
     void altPanelKur();
     void menuleriKur();
+    void baslikMenusunuKur();
+    void komutlariBagla();
+    void tuslariIzle(QWidget* kok);
+    bool xDBGrid1KeyDown(QKeyEvent* tus);
+    bool arama_editKeyDown(QKeyEvent* tus);
+    void sqlKoduGoster(const QString& onEk, const QStringList& satirlar);
+    void satirAdimi(int adim);
+
+    void suzgeciUygula();
+    void veriyiBagla(int sira = -1, Qt::SortOrder yon = Qt::AscendingOrder);
+    void renklendirmeyiKur();
+    void sutunGorunurlukleriDegisti();
+    void altListeKolonlariniEsitle();
+    void grupluHatasi();
+    void etiketYaz(int slot, bool ifadeDegeri, double deger);
+    void etiketYeri(int slot);
+    void altToplamEtiketleriniYerlestir();
+    int listeYuksekligi(int satir) const;
+    int gorunurGenislik() const;
 
     Sonuc tanimDosyasiniAc(const QString& dosya, const QStringList& onAyarlar, const QStringList& tekrarlar);
     Sonuc ortakAdimlar(bool bellekten);
@@ -111,6 +215,7 @@ private:
     bool kriterleriSor();
     void altListeYerlestir();
     void sorgulariAc();
+    void sorgulariCalistir(db::Dataset* ana, db::Dataset* alt, double* saniye);
     void kolonBasliklariniHazirla();
     QString ilkDeger(const QString& sql);
     Sonuc sorguHatasi(const SorguHatasi& hata, bool kutuGoster);
@@ -119,8 +224,7 @@ private:
     void anaKolonlariUygula();
     void altKolonlariUygula();
     void altListeYuksekligi();
-    void altToplamlariHesapla();
-    grid::ColumnDef kolonTanimi(int slot) const;
+    grid::ColumnDef kolonTanimi(int slot, const db::Dataset& veri) const;
 
     bool cubugaEklendi_ = false;
     db::Connection* baglanti_ = nullptr;
@@ -134,6 +238,19 @@ private:
     grid::GridModel* altModel_ = nullptr;
     grid::GridModel* aciklamaModel_ = nullptr;
     std::array<QString, kKolonSayisi> basliklar_{};
+
+    int aktifKolon_ = 0;
+    AramaAyarlari arama_;
+    RaporSuzgeci suzgec_;
+    SatirRenklendirme renklendirme_;
+    std::array<QString, kKolonSayisi> bicimler_{}; // display format per slot
+    QString bayraklar_;
+    bool altToplamVar_ = false;
+    ToplamDizisi toplamlar_{};
+    bool grupluVar_ = false;
+    QStringList grupAlanlari_, toplananAlanlar_;
+    db::Dataset rxg_;
+    grid::GridModel* grupluModel_ = nullptr;
 };
 
 } // namespace rpr

@@ -37,6 +37,16 @@ bool dusenSatir(const QString& satir)
     return true;
 }
 
+QStringList doluSatirlar(const QStringList& satirlar)
+{
+    QStringList sonuc;
+    for (const QString& s : satirlar) {
+        if (!s.trimmed().isEmpty())
+            sonuc << s;
+    }
+    return sonuc;
+}
+
 int renkCoz(const QString& renk)
 {
     static const QHash<QString, int> adlar{

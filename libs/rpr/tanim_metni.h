@@ -15,6 +15,8 @@ QString parcaAl(const QString& metin, int n, QChar ayirici);
 QString icerik(const QString& satir);
 // Empty, or a comment: its first character that is neither a blank nor a tab is ";".
 bool dusenSatir(const QString& satir);
+// The lines without the blank ones (a query's text as it runs).
+QStringList doluSatirlar(const QStringList& satirlar);
 // Colour text to the system's colour value (blue * 65536 + green * 256 + red): empty and
 // unknown names are white, "$" and a number that value (0 when not a number).
 int renkCoz(const QString& renk);

@@ -136,6 +136,31 @@ int GridModel::defColumnOfField(const QString& field) const
     return -1;
 }
 
+void GridModel::setColumnDef(int defColumn, const ColumnDef& column)
+{
+    if (defColumn < 0 || defColumn >= columns_.size())
+        return;
+    columns_[defColumn] = column;
+    fieldIndex_[defColumn] = dataset_ ? dataset_->fieldIndex(column.field) : -1;
+    searchCache_.clear();
+    const int m = modelColumnOf(defColumn);
+    Q_EMIT headerDataChanged(Qt::Horizontal, m, m);
+    if (!view_.isEmpty())
+        Q_EMIT dataChanged(index(0, m), index(int(view_.size()) - 1, m));
+}
+
+void GridModel::setRowBackground(RowBackground hook)
+{
+    rowBackground_ = std::move(hook);
+    repaintRows();
+}
+
+void GridModel::repaintRows()
+{
+    if (!view_.isEmpty() && columnCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
 void GridModel::setColourRules(const QList<CellColourRule>& rules)
 {
     rules_ = rules;
@@ -185,7 +210,7 @@ QString GridModel::displayText(int sourceRow, int defColumn) const
         bool ok = isNumeric(v);
         const double d = ok ? v.toDouble() : v.toString().toDouble(&ok);
         if (ok)
-            return formatNumber(d, c->decimals, c->thousands);
+            return c->prefix + formatNumber(d, c->decimals, c->thousands) + c->suffix;
     }
     return plainDisplay(v);
 }
@@ -377,9 +402,14 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(columns_.size()) + (tickColumn_ ? 1 : 0);
 }
 
-QVariant GridModel::background(int sourceRow, int defColumn) const
+QVariant GridModel::background(int viewRow, int sourceRow, int defColumn) const
 {
     QColor colour = columns_[defColumn].background;
+    if (rowBackground_) {
+        const QColor band = rowBackground_(viewRow, sourceRow, defColumn);
+        if (band.isValid())
+            colour = band;
+    }
     for (int i = 0; i < rules_.size(); ++i) {
         const CellColourRule& r = rules_[i];
         if (defColumn < r.firstColumn || defColumn > r.lastColumn || ruleField_[i] < 0)
@@ -422,7 +452,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::BackgroundRole:
-        return background(src, def);
+        return background(index.row(), src, def);
     case Qt::ForegroundRole:
         return c.foreground.isValid() ? QVariant(c.foreground) : QVariant();
     default:

@@ -44,7 +44,16 @@ public:
     int defColumnOf(int modelColumn) const { return modelColumn - (tickColumn_ ? 1 : 0); } // -1: ticks
     int modelColumnOf(int defColumn) const { return defColumn + (tickColumn_ ? 1 : 0); }
     int defColumnOfField(const QString& field) const;
+    // Changes one column's definition (caption, format, weight, colours) in place: the rows,
+    // the order and the current row stay, only the column is repainted.
+    void setColumnDef(int defColumn, const ColumnDef& column);
     void setColourRules(const QList<CellColourRule>& rules);
+    // A background per row and column under the colour rules (row bands): an invalid colour
+    // leaves the column's own. Called with the view row and its source row.
+    using RowBackground = std::function<QColor(int viewRow, int sourceRow, int defColumn)>;
+    void setRowBackground(RowBackground hook);
+    // Repaints every cell, e.g. after the state a row-background hook reads has changed.
+    void repaintRows();
     void setBaseFont(const QFont& font) { font_ = font; }
 
     // Rows.
@@ -96,7 +105,7 @@ Q_SIGNALS:
 
 private:
     const QVariant& cell(int sourceRow, int defColumn) const;
-    QVariant background(int sourceRow, int defColumn) const;
+    QVariant background(int viewRow, int sourceRow, int defColumn) const;
     const QVector<QString>& searchTexts(int defColumn) const;
     bool passes(int sourceRow) const;
     void applyColumns(const QList<ColumnDef>& columns); // definitions and field indexes only
@@ -109,6 +118,7 @@ private:
     QVector<int> fieldIndex_;       // dataset column per definition (-1 missing)
     QList<CellColourRule> rules_;
     QVector<int> ruleField_;        // dataset column per rule
+    RowBackground rowBackground_;
     QFont font_;
     bool tickColumn_ = false;
 

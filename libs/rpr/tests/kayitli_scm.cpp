@@ -18,6 +18,19 @@ rpr::ScmTablosu tablo()
     t.mesaj_tamam = [](const char* s) { olay(QStringLiteral("tamam:") + m(s)); };
     t.mesaj_kritikdur = [](const char* s) { olay(QStringLiteral("kritik:") + m(s)); };
     t.mesaj2_kritikdur = [](const char* s, int, QWidget*) { olay(QStringLiteral("kritik2:") + m(s)); };
+    t.metinsecim = [](const char* baslik, const char* varsayilan) {
+        Kayit& k = kayit();
+        olay(QStringLiteral("metinsecim:%1|%2").arg(m(baslik), m(varsayilan)));
+        if (k.metinCevaplari.isEmpty())
+            return 0;
+        k.metinSonucu = k.metinCevaplari.takeFirst();
+        return 1;
+    };
+    t.ver_metinsecim_sonuc = [] {
+        static QByteArray tampon;
+        tampon = kayit().metinSonucu.toUtf8();
+        return tampon.constData();
+    };
     t.bekleme_goster = [] { olay(QStringLiteral("bekleme")); return 0; };
     t.bekleme_goster2 = [](const char* s) { olay(QStringLiteral("bekleme:") + m(s)); };
     t.bekleme_kapat = [] { olay(QStringLiteral("bekleme_kapat")); };

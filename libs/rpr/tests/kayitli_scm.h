@@ -1,6 +1,7 @@
 // A recording dialogs-library table for the report engine's tests: every call is logged as one
 // line ("kritik:<text>", "transparan:1", "parametre:<caption>|<name>|<mode>" ...), and the
-// criteria dialog answers with the queued values (cancel when the queued list is empty).
+// criteria dialog answers with the queued values (cancel when the queued list is empty); the
+// text-entry dialog ("metinsecim:<caption>|<default>") takes the queued texts.
 #pragma once
 
 #include <QStringList>
@@ -11,6 +12,9 @@ struct Kayit {
     QStringList olaylar;
     QStringList parametreTanimlar, parametreDegerler, parametreIcMetinler;
     QStringList parametreCevabi;
+    // Answers of the text-entry dialog in order; none left: the user cancels.
+    QStringList metinCevaplari;
+    QString metinSonucu;
     int parametreSayisi = 0;
 };
 

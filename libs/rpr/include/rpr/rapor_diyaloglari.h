@@ -1,7 +1,19 @@
 // What the report library's own modal windows report to the dialog seam: their kinds. The
-// text is the window's message or caption, the details its lines.
+// text is the window's message or caption, the details its lines. Scripted answers:
+// - sqlhata, yardim, sqlkod: nothing is asked.
+// - alanackapat: `rows` are the ticked list rows (no answer: the ticks as shown).
+// - suzgec: result 1 accepts with `value` as the typed text, 0 cancels (the default).
+// - alttoplam: result 1 "Tamam [Enter]", 2 "Alt Toplam İptal [Del]", 0 cancel (the default);
+//   `rows` the ticked group fields, `value` a list of the ticked summed fields' rows.
+// - renk: result 1 accepts `value` (a QColor), 0 cancels (the default).
 #pragma once
 
 namespace rpr::tur {
-inline constexpr const char* sqlhata = "rapor_sqlhata"; // SQL error window: message, SQL lines
+inline constexpr const char* sqlhata = "rapor_sqlhata";         // SQL error window: message, SQL lines
+inline constexpr const char* yardim = "rapor_yardim";           // help window: its lines
+inline constexpr const char* sqlkod = "rapor_sqlkod";           // SQL text window: caption, lines
+inline constexpr const char* alanackapat = "rapor_alanackapat"; // show/hide columns: captions
+inline constexpr const char* suzgec = "rapor_suzgec";           // value list: the values
+inline constexpr const char* alttoplam = "rapor_alttoplam";     // grouped subtotals: captions
+inline constexpr const char* renk = "rapor_renk";               // column colour: the colour's name
 } // namespace rpr::tur

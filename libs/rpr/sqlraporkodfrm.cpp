@@ -1,0 +1,59 @@
+// The SQL text window of the reports: fixed size, centred, the lines without wrapping.
+#include "sqlraporkodfrm.h"
+
+#include "rapor_gorunumu.h"
+#include "rapor_kutuphanesi.h"
+#include "rpr/rapor_diyaloglari.h"
+
+#include "ui/dialog_seam.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rpr {
+
+Tsqlraporkodfrm::Tsqlraporkodfrm(QWidget* sahip, const QString& baslik, const QStringList& satirlar) : QDialog(sahip)
+{
+    setObjectName(QStringLiteral("Tsqlraporkodfrm"));
+    setWindowTitle(baslik);
+    raporGorunumu(this);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont yazi(QStringLiteral("Courier New"));
+    yazi.setPixelSize(11);
+    Memo1->setFont(yazi);
+    Memo1->setPlainText(satirlar.join(QLatin1Char('\n')));
+    Image1 = logoEtiketi(this);
+    kapat = new QPushButton(QStringLiteral("Kapat"), this);
+    kapat->setFixedSize(90, 25);
+    connect(kapat, &QPushButton::clicked, this, &Tsqlraporkodfrm::kapatClick);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(Image1);
+    alt->addStretch();
+    alt->addWidget(kapat);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(6, 6, 6, 6);
+    yerlesim->addWidget(Memo1, 1);
+    yerlesim->addLayout(alt);
+    setFixedSize(640, 420);
+}
+
+void Tsqlraporkodfrm::kapatClick() { accept(); }
+
+void fonk_sqlkodgoster(const QString& baslik, const QStringList* satirlar, const QStringList& ikinci)
+{
+    const QStringList& gosterilen = satirlar ? *satirlar : ikinci;
+    ui::DialogAnswer cevap;
+    if (ui::DialogSeam::instance().intercept({QLatin1String(tur::sqlkod), baslik, {}, gosterilen}, &cevap))
+        return;
+    Tsqlraporkodfrm f(kutuphane().anaPencere, baslik, gosterilen);
+    f.exec();
+}
+
+} // namespace rpr

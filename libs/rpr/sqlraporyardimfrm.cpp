@@ -1,0 +1,65 @@
+// The help window of the reports, in the report windows' colour and font.
+#include "sqlraporyardimfrm.h"
+
+#include "rapor_gorunumu.h"
+#include "rapor_kutuphanesi.h"
+#include "rpr/rapor_diyaloglari.h"
+
+#include "ui/dialog_seam.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rpr {
+
+Tsqlraporyardimfrm::Tsqlraporyardimfrm(QWidget* sahip, const QStringList& satirlar) : QDialog(sahip)
+{
+    setObjectName(QStringLiteral("Tsqlraporyardimfrm"));
+    setWindowTitle(QStringLiteral("Rapor Yardım"));
+    raporGorunumu(this);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(raporYazisi(8, false));
+    Memo1->setPlainText(satirlar.join(QLatin1Char('\n')));
+    Image1 = logoEtiketi(this);
+    kapat = new QPushButton(QStringLiteral("Tamam"), this);
+    kapat->setFixedSize(90, 25);
+    connect(kapat, &QPushButton::clicked, this, &Tsqlraporyardimfrm::kapatClick);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(Image1);
+    alt->addStretch();
+    alt->addWidget(kapat);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(6, 6, 6, 6);
+    yerlesim->addWidget(Memo1, 1);
+    yerlesim->addLayout(alt);
+    resize(460, 320);
+}
+
+void Tsqlraporyardimfrm::keyPressEvent(QKeyEvent* olay)
+{
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Escape) {
+        kapatClick();
+        return;
+    }
+    QDialog::keyPressEvent(olay);
+}
+
+void Tsqlraporyardimfrm::kapatClick() { accept(); }
+
+void fonk_yardimgoster(const QStringList* satirlar, const QStringList& ikinci)
+{
+    const QStringList& gosterilen = satirlar ? *satirlar : ikinci;
+    ui::DialogAnswer cevap;
+    if (ui::DialogSeam::instance().intercept({QLatin1String(tur::yardim), QStringLiteral("Rapor Yardım"), {}, gosterilen},
+                                             &cevap))
+        return;
+    Tsqlraporyardimfrm f(kutuphane().anaPencere, gosterilen);
+    f.exec();
+}
+
+} // namespace rpr
