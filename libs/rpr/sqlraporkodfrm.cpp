@@ -27,6 +27,7 @@ Tsqlraporkodfrm::Tsqlraporkodfrm(QWidget* sahip, const QString& baslik, const QS
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont yazi(QStringLiteral("Courier New"));
     yazi.setPixelSize(11);
+    yazi.setBold(false);
     Memo1->setFont(yazi);
     Memo1->setPlainText(satirlar.join(QLatin1Char('\n')));
     Image1 = logoEtiketi(this);

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void searchAndFilterKeepTicks();
     void turkishCaseSearch();
     void colourRulesLastWins();
+    void rowBackgroundUnderRules();
+    void columnDefInPlace();
     void footerSummariesFollowFilter();
     void viewKeepsWidthsAndTogglesTicks();
     void layoutRoundTrip();
@@ -233,6 +235,51 @@ void TestGrid::colourRulesLastWins()
     // Row 0 keeps its column colour; a rule whose range is -1..-1 paints nothing.
     QCOMPARE(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(252, 31, 48));
     QVERIFY(!m.data(m.index(m.viewRow(2), 1), Qt::BackgroundRole).isValid());
+}
+
+// The row hook paints by view row over the column colour; rules still win over it.
+void TestGrid::rowBackgroundUnderRules()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setColourRules({{"KOD", "K1", 0, 2, QColor(0, 0, 255)}});
+    m.setDataset(&ds);
+    m.setRowBackground([](int viewRow, int, int defColumn) {
+        return defColumn == 1 || viewRow % 2 ? QColor(viewRow % 2 ? Qt::gray : Qt::green) : QColor();
+    });
+    QCOMPARE(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(252, 31, 48)); // hook: none
+    QCOMPARE(m.data(m.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
+    QCOMPARE(m.data(m.index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255)); // K1's rule
+    QCOMPARE(m.data(m.index(3, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+    m.sortByDefColumn(0, Qt::AscendingOrder); // K1 first: the hook follows the view rows
+    QCOMPARE(m.data(m.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+    QCOMPARE(m.data(m.index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+}
+
+// One column changes without a reset: order, filter and the other columns stay.
+void TestGrid::columnDefInPlace()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setDataset(&ds);
+    m.sortByDefColumn(0, Qt::DescendingOrder);
+    int resets = 0, headers = 0;
+    connect(&m, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    connect(&m, &QAbstractItemModel::headerDataChanged, [&] { ++headers; });
+    ColumnDef tutar = m.columns()[2];
+    tutar.caption = "Tutar TL";
+    tutar.decimals = 1;
+    tutar.suffix = " TL";
+    m.setColumnDef(2, tutar);
+    QCOMPARE(resets, 0);
+    QCOMPARE(headers, 1);
+    QCOMPARE(m.headerData(2, Qt::Horizontal).toString(), QString("Tutar TL"));
+    QCOMPARE(m.displayText(0, 2), QString("1.500,5 TL"));
+    QCOMPARE(m.text(m.sourceRow(0), "KOD"), QString("K5"));
+    m.setSearch("TL", {2});
+    QCOMPARE(m.rowCount(), 4); // the searched texts follow the new format
 }
 
 void TestGrid::footerSummariesFollowFilter()
