@@ -1,6 +1,8 @@
 // Benchmark of the plain report: N rows of six columns in a SQLite file and a definition over
 // them; prints the time from VELT_RPR_raporac_dosyadan to the main grid's first paint and the
-// baseline of the same SELECT read through the sqlite3 C API into plain structs. Figures only.
+// baseline of the same SELECT read through the sqlite3 C API into plain structs; then the same
+// with two totalled columns and grouped subtotals over GRUP (1,000 distinct values), up to the
+// first paint of both the main and the grouped grid. Figures only.
 #include "rpr/velt_rpr.h"
 
 #include "db/connection.h"
@@ -21,9 +23,14 @@ namespace {
 
 const char* kSorgu = "SELECT ID, KOD, ISIM, TUTAR, GRUP, TARIH FROM rapordeneme ORDER BY ID";
 
-QStringList tanim()
+QStringList tanim(bool toplamli)
 {
-    return {"<VELTTicari Rapor Tanımı>", "RAPORISIM=Deneme", "FORMBASLIK=Deneme Raporu", "FORMENI=600",
+    QStringList anahtarlar;
+    if (toplamli)
+        anahtarlar = {"ALTTOPLAMLAR=1001", "GRUPLUALTTOPLAMVAR=Evet", "GRUPLUALTTOPLAMGRUPLANANALANLAR=GRUP|",
+                      "GRUPLUALTTOPLAMTOPLANANALANLAR=TUTAR|"};
+    return QStringList{"<VELTTicari Rapor Tanımı>", "RAPORISIM=Deneme", "FORMBASLIK=Deneme Raporu", "FORMENI=600"}
+           + anahtarlar + QStringList{
             "Basla ALANTANIM", "@ID,60,No,Kalin", "@KOD,80,Kod,Normal", "@ISIM,200,İsim,Normal",
             "@TUTAR,90,Tutar,Normal,,$2", "@GRUP,60,Grup,Normal", "@TARIH,120,Tarih,Normal", "Bitir",
             "Basla SQLKOD", QStringLiteral("@") + QLatin1String(kSorgu), "Bitir", "Bitir Rapor"};
@@ -70,21 +77,22 @@ qint64 hamOkuma(const QString& dosya, int* sayi)
     return saat.elapsed();
 }
 
-// Notes the first paint of a grid's viewport once armed.
+// Notes the first paint of each watched grid's viewport; `boyandi` is when all have painted.
 class BoyaIzleyici : public QObject {
 public:
     QElapsedTimer* saat = nullptr;
+    QStringList izlenen;
     qint64 boyandi = -1;
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (boyandi < 0 && e->type() == QEvent::Paint && o->parent() && qobject_cast<grid::GridView*>(o->parent())
-            && o->parent()->objectName() == QLatin1String("DBGrid1"))
+            && izlenen.removeAll(o->parent()->objectName()) > 0 && izlenen.isEmpty())
             boyandi = saat->elapsed();
         return false;
     }
 };
 
-void olc(int n)
+void olc(int n, bool toplamli)
 {
     QTemporaryDir klasor;
     const QString baglanti = QStringLiteral("Provider=QSQLITE;Initial Catalog=bench;Data Source=sqlite:") + klasor.path();
@@ -97,7 +105,7 @@ void olc(int n)
     const QString dosya = klasor.filePath(QStringLiteral("deneme.velt"));
     QFile f(dosya);
     f.open(QIODevice::WriteOnly);
-    f.write(text::toCp1254(tanim().join(QStringLiteral("\r\n"))));
+    f.write(text::toCp1254(tanim(toplamli).join(QStringLiteral("\r\n"))));
     f.close();
 
     int sayi = 0;
@@ -109,6 +117,7 @@ void olc(int n)
     QElapsedTimer saat;
     BoyaIzleyici izleyici;
     izleyici.saat = &saat;
+    izleyici.izlenen = toplamli ? QStringList{"DBGrid1", "DBGrid4"} : QStringList{"DBGrid1"};
     qApp->installEventFilter(&izleyici);
     saat.start();
     QWidget* pencere = VELT_RPR_raporac_dosyadan(dosya.toUtf8().constData());
@@ -118,8 +127,9 @@ void olc(int n)
     qApp->removeEventFilter(&izleyici);
     // The baseline is the faster of a read before and one after the report.
     const qint64 ham = std::min(ilkHam, hamOkuma(klasor.filePath(QStringLiteral("bench.sqlite")), &sayi));
-    std::printf("rows %8d: opener %6lld ms, first paint %6lld ms; raw sqlite3 read %6lld ms (%d rows); ratio %.2f\n", n,
-                acilis, izleyici.boyandi, ham, sayi, ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0);
+    std::printf("rows %8d%s: opener %6lld ms, first paint %6lld ms; raw sqlite3 read %6lld ms (%d rows); ratio %.2f\n", n,
+                toplamli ? " (2 totals, grouped by 1000)" : "", acilis, izleyici.boyandi, ham, sayi,
+                ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0);
     VELT_RPR_rapor_tumunukapat();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -133,6 +143,7 @@ int main(int argc, char** argv)
     int n = 1000000;
     if (argc > 1)
         n = QByteArray(argv[1]).toInt();
-    olc(n);
+    olc(n, false);
+    olc(n, true);
     return 0;
 }
