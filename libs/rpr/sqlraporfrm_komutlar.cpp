@@ -138,12 +138,15 @@ void Tsqlraporfrm::komutlariBagla()
     }
 }
 
-// Key preview: every key of the window's widgets passes FormKeyDown first.
+// Key preview: every key of the window's widgets passes FormKeyDown first; the menus are
+// windows of their own and keep their keys.
 void Tsqlraporfrm::tuslariIzle(QWidget* kok)
 {
     kok->installEventFilter(this);
-    for (QWidget* w : kok->findChildren<QWidget*>())
-        w->installEventFilter(this);
+    for (QWidget* w : kok->findChildren<QWidget*>()) {
+        if (!w->isWindow() && !qobject_cast<QMenu*>(w))
+            w->installEventFilter(this);
+    }
 }
 
 bool Tsqlraporfrm::eventFilter(QObject* nesne, QEvent* olay)
@@ -158,6 +161,8 @@ bool Tsqlraporfrm::eventFilter(QObject* nesne, QEvent* olay)
             islendi = arama_editKeyDown(tus);
         return islendi;
     }
+    if (olay->type() == QEvent::FocusIn && nesne == DBGrid2) // DBGrid2Enter
+        DBGrid1->setFocus();
     if (olay->type() == QEvent::MouseButtonRelease
         && (nesne == DBGrid1->viewport() || nesne == DBGrid1->horizontalHeader()->viewport()))
         xDBGrid1MouseUp();
