@@ -385,9 +385,15 @@ void Tsqlraporfrm::showEvent(QShowEvent* olay)
     altToplamEtiketleriniYerlestir();
 }
 
+// A resize restacks the bottom panels: the sub-list and grouped grids take their heights for the
+// new width (a scroll bar or not) and the labels follow the columns.
 void Tsqlraporfrm::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
+    if (tanim_.altSorguVar)
+        altListeYuksekligi();
+    if (!DBGrid4->isHidden())
+        DBGrid4->setFixedHeight(listeYuksekligi(rxg_.recordCount()));
     if (Panel6->isVisible())
         aciklamaKolonlari();
     if (arama_.panelGosterilir())

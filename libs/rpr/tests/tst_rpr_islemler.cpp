@@ -88,6 +88,7 @@ private slots:
     void tuslar();
     void yenileme();
     void alanAcKapat();
+    void altListe();
     void altToplamlar();
     void altToplamDegistir();
     void grupluAltToplamlar();
@@ -508,6 +509,28 @@ void TstRprIslemler::alanAcKapat()
     r->AlanAKapat2->trigger();
     QVERIFY(!r->DBGrid1->isColumnHidden(1));
     QVERIFY(r->l[1]->isVisible());
+}
+
+// A sub-list without its own columns takes the main grid's formats and follows its columns.
+void TstRprIslemler::altListe()
+{
+    QStringList satirlar = kSatisRaporu;
+    const QStringList alt{"Basla ALTSQLKOD", "@SELECT SUM(TUTAR) AS TUTAR, SUM(ADET) AS ADET", "@FROM rapordeneme", "Bitir"};
+    const int yer = int(satirlar.indexOf("Basla ALTTOPLAMLAR"));
+    for (int i = 0; i < alt.size(); ++i)
+        satirlar.insert(yer + i, alt[i]);
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    QVERIFY(r->DBGrid3->isVisible());
+    QCOMPARE(r->DBGrid3->gridModel()->displayText(0, 0), QStringLiteral("200,0000"));
+    QCOMPARE(r->DBGrid3->gridModel()->displayText(0, 1), QStringLiteral("50"));
+    QCOMPARE(r->DBGrid3->height(), 19 + 4 + r->DBGrid1->horizontalHeader()->sizeHint().height());
+    ui::DialogSeam::instance().queueResult(1, {}, {0, 2, 3, 4, 5}, QLatin1String(rpr::tur::alanackapat));
+    r->alanackapat->trigger();
+    QVERIFY(r->DBGrid3->isColumnHidden(1));
+    QVERIFY(!r->DBGrid3->isColumnHidden(0));
+    QTest::keyClick(r->DBGrid1, Qt::Key_F9, Qt::ShiftModifier);
+    QCOMPARE(ui::DialogSeam::instance().last().details, (QStringList{alt[1].mid(1), alt[2].mid(1)}));
 }
 
 void TstRprIslemler::altToplamlar()
