@@ -2,6 +2,7 @@
 // listener uses plain blocking sockets so it needs no event loop of its own.
 #include "manager_fixture.h"
 
+#include "mainfrm.h"
 #include "manager_settings.h"
 #include "scramble/scramble.h"
 #include "settings_file.h"
@@ -178,6 +179,21 @@ void FakeListener::serve(int peer, const QString& reply)
             break;
         sent += n;
     }
+}
+
+QStringList serviceReplies(const QStringList& replies)
+{
+    QStringList out{QStringLiteral("VELTSERVER#OK"), QStringLiteral("VELTSERVER#OK#0123456789abcdef0123456789abcdef")};
+    for (const QString& r : replies)
+        out << QStringLiteral("VELTSERVER#") + r;
+    return out;
+}
+
+std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort)
+{
+    manager::ManagerSettings s;
+    s.adminPort = adminPort;
+    return std::make_unique<manager::Tmainfrm>(s);
 }
 
 void reset()

@@ -72,6 +72,14 @@ private:
     QStringList requests_;
 };
 
+// The greeting of the service, for listeners that play it.
+inline const QByteArray kServiceGreeting = "W0|4|111128|VELTServer|\r\n";
+// Plain replies of a listener that plays the service through the administrator login
+// ("KONTROL", "ADMINLOGIN"), then answers the commands with `replies`.
+QStringList serviceReplies(const QStringList& replies);
+// A tray window whose channel reaches `adminPort`; it stands in for the others while it lives.
+std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort);
+
 // Seam: scripted, emptied.
 void reset();
 void answer(int result, const QVariant& value = {});
