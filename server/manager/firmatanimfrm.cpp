@@ -90,14 +90,6 @@ QComboBox* choiceBox(const char* name, const QStringList& entries, QWidget* pare
     return box;
 }
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Tfirmatanimfrm::Tfirmatanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -228,11 +220,11 @@ QWidget* Tfirmatanimfrm::buttonRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    kayitbuton = button(QStringLiteral("Kaydet [F5]"), "kayitbuton", row);
-    iptalbuton = button(QStringLiteral("Yeni [F8]"), "iptalbuton", row);
-    silbuton = button(QStringLiteral("Sil"), "silbuton", row);
-    kartsecbuton = button(QStringLiteral("Kart Seç [F3]"), "kartsecbuton", row);
-    kapatbuton = button(QStringLiteral("Kapat"), "kapatbuton", row);
+    kayitbuton = namedButton(QStringLiteral("Kaydet [F5]"), "kayitbuton", row);
+    iptalbuton = namedButton(QStringLiteral("Yeni [F8]"), "iptalbuton", row);
+    silbuton = namedButton(QStringLiteral("Sil"), "silbuton", row);
+    kartsecbuton = namedButton(QStringLiteral("Kart Seç [F3]"), "kartsecbuton", row);
+    kapatbuton = namedButton(QStringLiteral("Kapat"), "kapatbuton", row);
     connect(kayitbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::kayitbutonClick);
     connect(iptalbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::iptalbutonClick);
     connect(silbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::silbutonClick);

@@ -26,14 +26,6 @@ namespace {
 
 const QString kAciklama = QStringLiteral("ACIKLAMA");
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 NumberedListForm::NumberedListForm(NumberedListTexts texts, QWidget* parent)
@@ -50,8 +42,8 @@ NumberedListForm::NumberedListForm(NumberedListTexts texts, QWidget* parent)
     e_aciklama = new QLineEdit(this);
     e_aciklama->setObjectName(QStringLiteral("e_aciklama"));
     refuseCharacters(e_aciklama, kListSeparators);
-    btn_ekle = button(QStringLiteral("Ekle"), "btn_ekle", this);
-    btn_temizle = button(QStringLiteral("Temizle"), "btn_temizle", this);
+    btn_ekle = namedButton(QStringLiteral("Ekle"), "btn_ekle", this);
+    btn_temizle = namedButton(QStringLiteral("Temizle"), "btn_temizle", this);
     entry->addWidget(se_no);
     entry->addWidget(e_aciklama, 1);
     entry->addWidget(btn_ekle);
@@ -91,8 +83,8 @@ NumberedListForm::NumberedListForm(NumberedListTexts texts, QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    btn_tamam = button(QStringLiteral("Tamam [F5]"), "btn_tamam", this);
-    btn_kapat = button(QStringLiteral("Kapat"), "btn_kapat", this);
+    btn_tamam = namedButton(QStringLiteral("Tamam [F5]"), "btn_tamam", this);
+    btn_kapat = namedButton(QStringLiteral("Kapat"), "btn_kapat", this);
     bottom->addWidget(btn_tamam);
     bottom->addWidget(btn_kapat);
     layout->addLayout(bottom);
@@ -206,17 +198,9 @@ void NumberedListForm::btn_temizleClick()
     se_no->setFocus();
 }
 
-bool NumberedListForm::listEmpty()
-{
-    if (table.recordCount() > 0)
-        return false;
-    mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
-    return true;
-}
-
 void NumberedListForm::duzeltClick()
 {
-    if (listEmpty())
+    if (listEmpty(table.recordCount()))
         return;
     const NumberedItem item = items().at(currentRow());
     se_no->setValue(item.number);
@@ -225,7 +209,7 @@ void NumberedListForm::duzeltClick()
 
 void NumberedListForm::silClick()
 {
-    if (listEmpty() || !onay(texts_.deleteQuestion))
+    if (listEmpty(table.recordCount()) || !onay(texts_.deleteQuestion))
         return;
     const int row = currentRow();
     table.moveTo(row);

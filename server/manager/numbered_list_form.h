@@ -68,7 +68,6 @@ protected:
 
 private:
     void sortTable(int keepRow);
-    bool listEmpty();
     int rowOfNumber(int number) const;
     QVariant storedNumber(int number) const;
 

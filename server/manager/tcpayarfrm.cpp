@@ -69,14 +69,10 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btn_kaydet = new QPushButton(QStringLiteral("Kaydet [F5]"), this);
-    btn_kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    btn_kaydet->setObjectName(QStringLiteral("btn_kaydet"));
-    btn_kapat->setObjectName(QStringLiteral("btn_kapat"));
-    for (QPushButton* b : {btn_kaydet, btn_kapat}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    btn_kaydet = namedButton(QStringLiteral("Kaydet [F5]"), "btn_kaydet", this);
+    btn_kapat = namedButton(QStringLiteral("Kapat"), "btn_kapat", this);
+    buttons->addWidget(btn_kaydet);
+    buttons->addWidget(btn_kapat);
     layout->addLayout(buttons);
     setButtonResult(btn_kaydet, kAccept);
     setButtonResult(btn_kapat, kRefuse);
@@ -139,14 +135,6 @@ void Ttcpayarfrm::applyDialogResult(int row, const QString& result)
     showTable(row);
 }
 
-bool Ttcpayarfrm::listEmpty()
-{
-    if (table.recordCount() > 0)
-        return false;
-    mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
-    return true;
-}
-
 void Ttcpayarfrm::sunucuEkleClick()
 {
     const QString result = tcptanim_ac(moduleList, QString(), true, false, 0, -1, this);
@@ -158,7 +146,7 @@ void Ttcpayarfrm::sunucuEkleClick()
 
 void Ttcpayarfrm::sunucuDuzenleClick()
 {
-    if (listEmpty())
+    if (listEmpty(table.recordCount()))
         return;
     const int row = qMax(0, DBGrid1->currentSourceRow());
     table.moveTo(row);
@@ -173,7 +161,7 @@ void Ttcpayarfrm::sunucuDuzenleClick()
 
 void Ttcpayarfrm::sunucuSilClick()
 {
-    if (listEmpty() || !onay(QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")))
+    if (listEmpty(table.recordCount()) || !onay(QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")))
         return;
     const int row = qMax(0, DBGrid1->currentSourceRow());
     table.moveTo(row);

@@ -44,7 +44,6 @@ public slots:
 
 private:
     void showTable(int currentRow);
-    bool listEmpty();
 
     grid::GridModel* model_ = nullptr;
 };

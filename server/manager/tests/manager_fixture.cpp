@@ -196,6 +196,23 @@ std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort)
     return std::make_unique<manager::Tmainfrm>(s);
 }
 
+void channelCodeRows(const QString& unknownWording)
+{
+    QTest::addColumn<QByteArray>("greeting");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stopped") << QByteArray() << QStringLiteral("Servise Ulaşılamıyor");
+    QTest::newRow("another program") << QByteArray("HELLO\r\n") << unknownWording;
+}
+
+TrayOver trayGreeting(const QByteArray& greeting, int connections)
+{
+    TrayOver over;
+    if (!greeting.isEmpty())
+        over.listener = std::make_unique<FakeListener>(greeting, QStringList(connections, QString()));
+    over.tray = trayFor(over.listener ? over.listener->port() : freePort());
+    return over;
+}
+
 void reset()
 {
     ui::DialogSeam::instance().clear();

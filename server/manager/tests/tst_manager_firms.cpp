@@ -278,24 +278,11 @@ private slots:
                                             + QStringLiteral("||||1||ACME|2026|0|0000|0|#0123456789abcdef0123456789abcdef"));
     }
 
-    void channelCodes_data()
-    {
-        QTest::addColumn<QByteArray>("greeting");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("stopped") << QByteArray() << "Servise Ulaşılamıyor";
-        QTest::newRow("another program") << QByteArray("HELLO\r\n") << "Service Tanınmıyor";
-    }
+    void channelCodes_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }
     void channelCodes()
     {
         QFETCH(QByteArray, greeting);
-        std::unique_ptr<FakeListener> listener;
-        std::unique_ptr<Tmainfrm> fake;
-        if (greeting.isEmpty()) {
-            fake = trayFor(freePort());
-        } else {
-            listener = std::make_unique<FakeListener>(greeting, QStringList{QString(), QString(), QString()});
-            fake = trayFor(listener->port());
-        }
+        const TrayOver over = trayGreeting(greeting, 3);
         Tfirmatanimfrm* card = newCard();
         card->e_firmaisim->setText(QStringLiteral("ACME"));
         card->kartsecbutonClick();

@@ -212,20 +212,11 @@ private slots:
         QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("4$Dört|"));
     }
 
-    void channelCodes_data()
-    {
-        QTest::addColumn<QByteArray>("greeting");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("stopped") << QByteArray() << "Servise Ulaşılamıyor";
-        QTest::newRow("another program") << QByteArray("HELLO\r\n") << "Servis Tanınmıyor";
-    }
+    void channelCodes_data() { channelCodeRows(QStringLiteral("Servis Tanınmıyor")); }
     void channelCodes()
     {
         QFETCH(QByteArray, greeting);
-        std::unique_ptr<FakeListener> listener;
-        if (!greeting.isEmpty())
-            listener = std::make_unique<FakeListener>(greeting, QStringList(4, QString()));
-        std::unique_ptr<Tmainfrm> fake = trayFor(listener ? listener->port() : freePort());
+        const TrayOver over = trayGreeting(greeting, 4);
         QVERIFY(!Tsmtanimfrm::ac());
         kullanicigrup_ac();
         Tkullanicigruptanimfrm window;

@@ -253,20 +253,11 @@ private slots:
         screenshot(panel, QStringLiteral("tcpyonetimfrm_bos"));
     }
 
-    void channelCodes_data()
-    {
-        QTest::addColumn<QByteArray>("greeting");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("stopped") << QByteArray() << "Servise Ulaşılamıyor";
-        QTest::newRow("another program") << QByteArray("HELLO\r\n") << "Servis Tanınmıyor";
-    }
+    void channelCodes_data() { channelCodeRows(QStringLiteral("Servis Tanınmıyor")); }
     void channelCodes()
     {
         QFETCH(QByteArray, greeting);
-        std::unique_ptr<FakeListener> listener;
-        if (!greeting.isEmpty())
-            listener = std::make_unique<FakeListener>(greeting, QStringList(5, QString()));
-        std::unique_ptr<Tmainfrm> fake = trayFor(listener ? listener->port() : freePort());
+        const TrayOver over = trayGreeting(greeting, 5);
         QVERIFY(!Ttcpyonetimfrm::ac());
         QVERIFY(!Ttcpyonetimfrm::current());
         QVERIFY(!tcpayar_ac());
