@@ -4,6 +4,7 @@
 
 #include "admin_channel.h"
 #include "library_wrappers.h"
+#include "list_grid.h"
 #include "mainfrm.h"
 #include "refused_characters.h"
 #include "window_keys.h"
@@ -63,23 +64,13 @@ NumberedListForm::NumberedListForm(NumberedListTexts texts, QWidget* parent)
     model_->setColumns({number, description});
     model_->setBaseFont(QFont(QStringLiteral("Arial"), 8));
     model_->setDataset(&table);
-    DBGrid1 = new grid::GridView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setGridModel(model_);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSortingEnabled(false);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setSectionsMovable(false);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(DBGrid1, 1);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(QStringLiteral("Düzelt"), this, &NumberedListForm::duzeltClick);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(QStringLiteral("Sil"), this, &NumberedListForm::silClick);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    DBGrid1 = listGrid(model_, PopupMenu1, this);
+    layout->addWidget(DBGrid1, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -4,6 +4,7 @@
 
 #include "admin_channel.h"
 #include "library_wrappers.h"
+#include "list_grid.h"
 #include "mainfrm.h"
 #include "tcptanimfrm.h"
 #include "window_keys.h"
@@ -47,24 +48,14 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
                         column("DLLACIKLAMA", QStringLiteral("Modül"), 150), column("FIRMAISIM", QStringLiteral("Firma"), 150),
                         column("PORT", QStringLiteral("Port"), 50), column("OTOMATIKBASLATA", QStringLiteral("Oto.Başlat"), 70)});
     model_->setDataset(&table);
-    DBGrid1 = new grid::GridView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setGridModel(model_);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSortingEnabled(false);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(DBGrid1, 1);
-
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(QStringLiteral("Sunucu Ekle"), this, &Ttcpayarfrm::sunucuEkleClick);
     QAction* edit = PopupMenu1->addAction(QStringLiteral("Sunucuyu Düzenle"), this, &Ttcpayarfrm::sunucuDuzenleClick);
     PopupMenu1->addAction(QStringLiteral("Sunucuyu Sil"), this, &Ttcpayarfrm::sunucuSilClick);
     PopupMenu1->setDefaultAction(edit);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    DBGrid1 = listGrid(model_, PopupMenu1, this);
+    layout->addWidget(DBGrid1, 1);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &Ttcpayarfrm::sunucuDuzenleClick);
 
     auto* buttons = new QHBoxLayout;

@@ -72,6 +72,12 @@ private:
     QStringList requests_;
 };
 
+// The seam's answers: the administrator login with the service's first password, and "Evet"
+// and "Hayır" of a yes/no confirmation.
+inline const QVariantMap kAdminLogin{{QStringLiteral("e2"), QStringLiteral("8593")}};
+constexpr int kEvet = 1;
+constexpr int kHayir = -1;
+
 // The greeting of the service, for listeners that play it.
 inline const QByteArray kServiceGreeting = "W0|4|111128|VELTServer|\r\n";
 // Plain replies of a listener that plays the service through the administrator login

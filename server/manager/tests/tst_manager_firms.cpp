@@ -24,14 +24,6 @@
 using namespace manager;
 using namespace fixture;
 
-namespace {
-
-const QVariantMap kPassword{{QStringLiteral("e2"), QStringLiteral("8593")}};
-constexpr int kEvet = 1;
-constexpr int kHayir = -1;
-
-} // namespace
-
 class TstManagerFirms : public QObject {
     Q_OBJECT
     ServerProcess server_;
@@ -65,7 +57,7 @@ private slots:
         QVERIFY(server_.start());
         main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
         reset();
-        answer(kAccept, kPassword);
+        answer(kAccept, kAdminLogin);
         QCOMPARE(main_->komutGonder(QStringLiteral("KULLANICIGRUPLISTESIVER")), QString());
     }
     void init() { reset(); }
@@ -260,10 +252,10 @@ private slots:
         card->e_calismayili->setText(QStringLiteral("2026"));
         if (action == QStringLiteral("save")) {
             answer(kEvet);
-            answer(kAccept, kPassword); // the login to the listener
+            answer(kAccept, kAdminLogin); // the login to the listener
             card->kayitbutonClick();
         } else {
-            answer(kAccept, kPassword);
+            answer(kAccept, kAdminLogin);
             answer(-1, 0);
             card->kartsecbutonClick();
         }

@@ -28,9 +28,6 @@ using namespace fixture;
 
 namespace {
 
-const QVariantMap kPassword{{QStringLiteral("e2"), QStringLiteral("8593")}};
-constexpr int kEvet = 1;
-constexpr int kHayir = -1;
 
 QStringList shownNumbers(NumberedListForm& form)
 {
@@ -63,7 +60,7 @@ private slots:
         QVERIFY(server_.start());
         main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
         reset();
-        answer(kAccept, kPassword);
+        answer(kAccept, kAdminLogin);
         QCOMPARE(send(QStringLiteral("SMLISTESIYAZ|")), QStringLiteral("OK"));
     }
     void init()
@@ -160,7 +157,7 @@ private slots:
         FakeListener listener(kServiceGreeting, serviceReplies({QStringLiteral("E0")}));
         {
             std::unique_ptr<Tmainfrm> fake = trayFor(listener.port());
-            answer(kAccept, kPassword);
+            answer(kAccept, kAdminLogin);
             window.btn_tamamClick();
         }
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Bilinmeyen HATA!")});

@@ -31,11 +31,9 @@ using namespace fixture;
 
 namespace {
 
-const QVariantMap kPassword{{QStringLiteral("e2"), QStringLiteral("8593")}};
 const QString kEcho = QStringLiteral("VELT_TCPEXT_TestEcho.dll");
 const QString kEchoName = QStringLiteral("Test Eklentisi Ş");
 const QString kEchoDescription = QStringLiteral("Testler için");
-constexpr int kEvet = 1;
 
 QStringList column(Ttcpayarfrm& editor, const QString& field)
 {
@@ -73,7 +71,7 @@ private slots:
         QVERIFY(server_.start());
         main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
         reset();
-        answer(kAccept, kPassword);
+        answer(kAccept, kAdminLogin);
         QFile database(QDir(data_.path()).filePath(QStringLiteral("acme.sqlite")));
         QVERIFY(database.open(QIODevice::WriteOnly)); // an empty file is an empty SQLite database
         database.close();
