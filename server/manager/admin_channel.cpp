@@ -3,6 +3,8 @@
 // lapsed token from a command whose own reply is "X1".
 #include "admin_channel.h"
 
+#include "library_wrappers.h"
+
 #include <QHostAddress>
 
 namespace manager {
@@ -89,6 +91,15 @@ QString channelMessage(const QString& result, const QString& unknownWording)
     if (result == QStringLiteral("X"))
         return QStringLiteral("Servis Bilgisi Alınamıyor");
     return {};
+}
+
+bool channelFailed(const QString& result, const QString& unknownWording)
+{
+    const QString message = channelMessage(result, unknownWording);
+    if (message.isEmpty())
+        return false;
+    mesaj_kritikdur(message);
+    return true;
 }
 
 } // namespace manager

@@ -53,5 +53,7 @@ private:
 // The message a window shows for a channel code ("W1", "W2...", "X"); empty for a reply.
 // Some pages word "W2" as "Service Tanınmıyor".
 QString channelMessage(const QString& result, const QString& unknownWording = QStringLiteral("Servis Tanınmıyor"));
+// Shows the critical stop of a channel code and answers true; false for a reply to parse.
+bool channelFailed(const QString& result, const QString& unknownWording = QStringLiteral("Servis Tanınmıyor"));
 
 } // namespace manager

@@ -1,6 +1,7 @@
 // VELTServerServisYoneticisi: the tray program over the server service. The settings come from
 // VELTServerServisYoneticisi.ini beside the program.
 #include "mainfrm.h"
+#include "manager_pages.h"
 #include "manager_settings.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("VELTServer, Servis Yöneticisi"));
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
+    manager::registerManagerPages();
     manager::Tmainfrm mainfrm(manager::ManagerSettings::load(QApplication::applicationDirPath()));
     mainfrm.show();
     return app.exec();

@@ -1,12 +1,15 @@
 // The seam loop of the manager's modal windows: one answer per showing.
 #include "manager_form.h"
 
+#include "library_wrappers.h"
+
 #include "ui/dialog_seam.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QVariantMap>
@@ -61,6 +64,22 @@ int ManagerForm::runModal()
     }
     done(answer.result);
     return result();
+}
+
+QPushButton* namedButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool listEmpty(int rows)
+{
+    if (rows > 0)
+        return false;
+    mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+    return true;
 }
 
 QLabel* fontLabel(const QString& text, int points, bool bold, QWidget* parent)

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace manager {
@@ -42,5 +43,9 @@ private:
 QVBoxLayout* setUpWindow(QWidget* window, const char* name, const QString& caption, const QString& heading);
 // A label in Arial of `points`, bold when asked.
 QLabel* fontLabel(const QString& text, int points, bool bold, QWidget* parent);
+// A push button with its object name that Enter does not press by default.
+QPushButton* namedButton(const QString& caption, const char* name, QWidget* parent);
+// A list command on an empty table: the critical stop "Giriş Seçilmedi ya da Liste Boş" and true.
+bool listEmpty(int rows);
 
 } // namespace manager

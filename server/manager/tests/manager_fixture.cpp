@@ -2,6 +2,7 @@
 // listener uses plain blocking sockets so it needs no event loop of its own.
 #include "manager_fixture.h"
 
+#include "mainfrm.h"
 #include "manager_settings.h"
 #include "scramble/scramble.h"
 #include "settings_file.h"
@@ -178,6 +179,38 @@ void FakeListener::serve(int peer, const QString& reply)
             break;
         sent += n;
     }
+}
+
+QStringList serviceReplies(const QStringList& replies)
+{
+    QStringList out{QStringLiteral("VELTSERVER#OK"), QStringLiteral("VELTSERVER#OK#0123456789abcdef0123456789abcdef")};
+    for (const QString& r : replies)
+        out << QStringLiteral("VELTSERVER#") + r;
+    return out;
+}
+
+std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort)
+{
+    manager::ManagerSettings s;
+    s.adminPort = adminPort;
+    return std::make_unique<manager::Tmainfrm>(s);
+}
+
+void channelCodeRows(const QString& unknownWording)
+{
+    QTest::addColumn<QByteArray>("greeting");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stopped") << QByteArray() << QStringLiteral("Servise Ulaşılamıyor");
+    QTest::newRow("another program") << QByteArray("HELLO\r\n") << unknownWording;
+}
+
+TrayOver trayGreeting(const QByteArray& greeting, int connections)
+{
+    TrayOver over;
+    if (!greeting.isEmpty())
+        over.listener = std::make_unique<FakeListener>(greeting, QStringList(connections, QString()));
+    over.tray = trayFor(over.listener ? over.listener->port() : freePort());
+    return over;
 }
 
 void reset()

@@ -72,6 +72,31 @@ private:
     QStringList requests_;
 };
 
+// The seam's answers: the administrator login with the service's first password, and "Evet"
+// and "Hayır" of a yes/no confirmation.
+inline const QVariantMap kAdminLogin{{QStringLiteral("e2"), QStringLiteral("8593")}};
+constexpr int kEvet = 1;
+constexpr int kHayir = -1;
+
+// The greeting of the service, for listeners that play it.
+inline const QByteArray kServiceGreeting = "W0|4|111128|VELTServer|\r\n";
+// Plain replies of a listener that plays the service through the administrator login
+// ("KONTROL", "ADMINLOGIN"), then answers the commands with `replies`.
+QStringList serviceReplies(const QStringList& replies);
+// A tray window whose channel reaches `adminPort`; it stands in for the others while it lives.
+std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort);
+
+// The rows "stopped" and "another program" of a test with the columns "greeting" and
+// "message": what a page shows for "W1", and for "W2" in its own wording.
+void channelCodeRows(const QString& unknownWording);
+// A tray window over a port where nothing listens (empty greeting), or over a listener that
+// greets with `greeting` for up to `connections` connections.
+struct TrayOver {
+    std::unique_ptr<FakeListener> listener;
+    std::unique_ptr<manager::Tmainfrm> tray;
+};
+TrayOver trayGreeting(const QByteArray& greeting, int connections);
+
 // Seam: scripted, emptied.
 void reset();
 void answer(int result, const QVariant& value = {});

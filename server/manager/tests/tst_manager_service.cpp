@@ -23,7 +23,6 @@ using namespace fixture;
 
 namespace {
 
-constexpr int kEvet = 1; // "Evet" of the yes/no confirmation
 
 // A back end whose requests answer as told.
 struct StubBackend : ServiceBackend {

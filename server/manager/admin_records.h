@@ -1,0 +1,61 @@
+// The record texts the manager's pages read from and send to the service: the firm text of
+// thirteen fields, the TCP server list entries and the numbered lists of centres and groups.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace manager {
+
+// One firm as "FIRMAVER" answers it and "FIRMAYAZ" carries it.
+struct FirmCard {
+    int id = 0;                 // 0: not stored yet ("-1" on the wire)
+    int number = 1;
+    QString sqlServer, database, user, password;
+    bool active = true;
+    QString code, name, year;
+    int authorisation = 0;
+    bool noUser = false, noIp = false, noMac = false; // access defaults: "1" = nobody unless a rule allows
+    int centreMode = 0;         // 0 none, 1 basic, 2 tree
+};
+
+// Field 1 read as a number (0 when it is not one); field 12 padded with "0000"; a mode
+// outside 0..2 is answered as -1 (the card then keeps the mode it shows).
+FirmCard readFirmText(const QString& text);
+// The thirteen fields, each followed by "|"; the ID "-1" for a card not stored yet.
+QString firmText(const FirmCard& card);
+
+// A whole number, or `fallback` when the text is not one.
+int wholeNumber(const QString& text, int fallback);
+
+// Items of "FIRMALISTESIVER" as picker lines "[ID] name (year)", with the IDs beside them.
+struct FirmChoices {
+    QStringList lines;
+    QList<int> ids;
+};
+FirmChoices readFirmChoices(const QString& reply);
+
+// One entry of a numbered list ("n$description|"), as centres and user groups travel.
+struct NumberedItem {
+    int number = 0;
+    QString description;
+};
+QList<NumberedItem> readNumberedList(const QString& reply);
+QString numberedListText(const QList<NumberedItem>& items);
+
+// One TCP server as the editor sends it back: "FIRMAID%PORT%1/0%DLL%%$".
+struct TcpServerEntry {
+    int firmId = -1;
+    int port = 0;
+    bool autoStart = false;
+    QString dll;
+};
+QString tcpServerListText(const QList<TcpServerEntry>& entries);
+
+// The "$"-items of a list reply (counting stops at the first empty one), and field n (from 1)
+// of an item by "|".
+QStringList dollarItems(const QString& reply);
+QString barField(const QString& item, int n);
+
+} // namespace manager

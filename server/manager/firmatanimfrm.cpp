@@ -1,0 +1,401 @@
+// Every command result is judged by the channel codes first ("W2" is worded "Service
+// Tanınmıyor" here); a failed command leaves the card and its state as they were.
+#include "firmatanimfrm.h"
+
+#include "admin_channel.h"
+#include "library_wrappers.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "refused_characters.h"
+#include "serverfrm.h"
+#include "window_keys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace manager {
+namespace {
+
+const QString kUnknown = QStringLiteral("Service Tanınmıyor");
+
+const char* const kBasitLines[] = {
+    "Basit Tip Sorumluluk Merkezi opsiyonunda sorumluluk merkezleri 4 tipten oluşur;",
+    "'0' numaralı sorumluluk merkezine sahip kullanıcı her girdiyi görebilir, girdilerin sorumluluk merkezlerini "
+    "değiştirebilir, '0' numaralı sorumluluk merkezine ait girdiler tüm kullanıcılar tarafından görülür.",
+    "'1' numaralı sorumluluk merkezine sahip kullanıcı her girdiyi görebilir, ancak girdilerin sorumluluk merkezlerini "
+    "değiştiremez. '1' numaralı sorumluluk merkezine ait girdiler tüm kullanıcılar tarafından görülür.",
+    "'2' numaralı sorumluluk merkezine sahip kullanıcı her girdiyi görebilir, ancak girdilerin sorumluluk merkezlerini "
+    "değiştiremez. '2' numaralı sorumluluk merkezine ait girdiler sadece '0','1' ve '2' sorumluluk merkezine sahip "
+    "kullanıcılar tarafından görülür.",
+    "'3' ve üstü sorumluluk merkezine sahip kullanıcı yetkisizdir sadece kendi sorumluluk merkezine ait girdileri "
+    "görebilir.",
+};
+
+const char* const kAgacLines[] = {
+    "Ağaç Tip sorumluluk merkezinde, '0' numara tüm sorumludur, tek basamaklı sorumluluk merkezleri "
+    "('0','1','2'....'9') '0' a karşı sorumludur. iki basamaklı sorumluluk merkezleri basamak başlangıcına göre tek "
+    "basamaklı sorumluluk merkezine karşı sorumludur. Basamak sayısı arttıkça bir önceki gruba karşı sorumluluk "
+    "ihtiva eder.",
+    "Kullanıcılar üst derecenin girdilerini görebilir ancak sadece kendi sorumluluk merkezi veya alt sorumluluk "
+    "derecesine sahip girdilerin sorumluluk merkezlerini değiştirebilir.",
+};
+
+template <size_t N>
+QLabel* explanation(const char* const (&lines)[N], const char* name, QWidget* parent)
+{
+    QStringList text;
+    for (const char* l : lines)
+        text << QString::fromUtf8(l);
+    auto* label = new QLabel(text.join(u'\n'), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return label;
+}
+
+QLineEdit* textBox(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    refuseCharacters(edit);
+    return edit;
+}
+
+QSpinBox* numberBox(const char* name, int minimum, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(minimum, std::numeric_limits<int>::max());
+    return box;
+}
+
+QComboBox* choiceBox(const char* name, const QStringList& entries, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->addItems(entries);
+    return box;
+}
+
+} // namespace
+
+Tfirmatanimfrm::Tfirmatanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    QVBoxLayout* layout = setUpWindow(this, "firmatanimfrm", QStringLiteral("Firma Kartı"), QStringLiteral("Firma Kartları"));
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(firmPage(), QStringLiteral("Firma Bilgileri"));
+    PageControl1->addTab(databasePage(), QStringLiteral("Veritabanı Bilgileri"));
+    PageControl1->addTab(criteriaPage(), QStringLiteral("Çalışma Kriterleri"));
+    PageControl1->addTab(accessPage(), QStringLiteral("Varsayılan Giriş Yetkileri"));
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(buttonRow());
+    installEnterEscapeMoves(this);
+    installKeyButtons(this, {{Qt::Key_F3, kartsecbuton}, {Qt::Key_F5, kayitbuton}, {Qt::Key_F8, iptalbuton}});
+    setFixedSize(560, 470);
+}
+
+QWidget* Tfirmatanimfrm::firmPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* firm = new QGroupBox(QStringLiteral("Firma Bilgileri"), page);
+    auto* form = new QFormLayout(firm);
+    se_firmaid = numberBox("se_firmaid", 1, firm);
+    form->addRow(QStringLiteral("Firma ID Numarası"), se_firmaid);
+    auto* codeRow = new QHBoxLayout;
+    e_firmakodu = textBox("e_firmakodu", firm);
+    cb_aktif = choiceBox("cb_aktif", {QStringLiteral("Aktif"), QStringLiteral("Pasif")}, firm);
+    codeRow->addWidget(e_firmakodu, 1);
+    codeRow->addWidget(cb_aktif);
+    form->addRow(QStringLiteral("Firma Kodu"), codeRow);
+    e_firmaisim = textBox("e_firmaisim", firm);
+    form->addRow(QStringLiteral("Firma İsmi"), e_firmaisim);
+    e_calismayili = new QLineEdit(firm);
+    e_calismayili->setObjectName(QStringLiteral("e_calismayili"));
+    e_calismayili->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), e_calismayili));
+    e_calismayili->setMaximumWidth(60);
+    form->addRow(QStringLiteral("Çalışma Yılı"), e_calismayili);
+    layout->addWidget(firm);
+    auto* contact = new QGroupBox(QStringLiteral("Ulaşım Bilgileri"), page);
+    auto* contactForm = new QFormLayout(contact);
+    e_adres = textBox("e_adres", contact);
+    e_telefon = textBox("e_telefon", contact);
+    contactForm->addRow(QStringLiteral("Firma Adresi"), e_adres);
+    contactForm->addRow(QStringLiteral("Firma Telefonları"), e_telefon);
+    layout->addWidget(contact);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* Tfirmatanimfrm::databasePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* server = new QGroupBox(QStringLiteral("Veritabanı Sunucu Bağlantısı"), page);
+    auto* form = new QFormLayout(server);
+    e_sqlserver = textBox("e_sqlserver", server);
+    e_kullanici = textBox("e_kullanici", server);
+    e_parola = textBox("e_parola", server);
+    e_parola->setEchoMode(QLineEdit::Password);
+    e_veritabani = textBox("e_veritabani", server);
+    CheckBox1 = new QCheckBox(QStringLiteral("Parolayı Göster"), server);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    connect(CheckBox1, &QCheckBox::toggled, this, &Tfirmatanimfrm::CheckBox1Click);
+    form->addRow(QStringLiteral("SQLServer İsmi"), e_sqlserver);
+    form->addRow(QStringLiteral("SQLServer Kullanıcı Adı"), e_kullanici);
+    form->addRow(QStringLiteral("SQLServer Parola"), e_parola);
+    form->addRow(QStringLiteral("SQLServer Veritabanı İsmi"), e_veritabani);
+    form->addRow(QString(), CheckBox1);
+    layout->addWidget(server);
+    auto* rights = new QGroupBox(QStringLiteral("Firma Yetki Numarası"), page);
+    auto* rightsForm = new QFormLayout(rights);
+    se_yetkino = numberBox("se_yetkino", 0, rights);
+    rightsForm->addRow(QStringLiteral("Firma Yetki Numarası"), se_yetkino);
+    layout->addWidget(rights);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* Tfirmatanimfrm::criteriaPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* group = new QGroupBox(QStringLiteral("Sorumluluk Merkezi"), page);
+    auto* inner = new QVBoxLayout(group);
+    rsrm1 = new QRadioButton(QStringLiteral("Sorumluluk Merkezi Kullanılmıyor"), group);
+    rsrm2 = new QRadioButton(QStringLiteral("Basit Tip Sorumluluk Merkezi Kullanılıyor"), group);
+    rsrm3 = new QRadioButton(QStringLiteral("Ağaç Tip Sorumluluk Merkezi Kullanılıyor"), group);
+    rsrm1->setObjectName(QStringLiteral("rsrm1"));
+    rsrm2->setObjectName(QStringLiteral("rsrm2"));
+    rsrm3->setObjectName(QStringLiteral("rsrm3"));
+    rsrm3->setEnabled(false);
+    pnl_basit = explanation(kBasitLines, "pnl_basit", group);
+    pnl_agac = explanation(kAgacLines, "pnl_agac", group);
+    for (QRadioButton* r : {rsrm1, rsrm2, rsrm3}) {
+        inner->addWidget(r);
+        connect(r, &QRadioButton::toggled, this, &Tfirmatanimfrm::modeChosen);
+    }
+    inner->addWidget(pnl_basit);
+    inner->addWidget(pnl_agac);
+    inner->addStretch(1);
+    layout->addWidget(group);
+    return page;
+}
+
+QWidget* Tfirmatanimfrm::accessPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    cb_kullanici = choiceBox("cb_kullanici", {QStringLiteral("Tüm Kullanıcılar Erişebilir"), QStringLiteral("Hiçbir Kullanıcı Erişemez")}, page);
+    cb_ip = choiceBox("cb_ip", {QStringLiteral("Tüm IP Adreslerinden Erişilebilir"), QStringLiteral("Hiçbir IP Adresinden Erişilemez")}, page);
+    cb_mac = choiceBox("cb_mac", {QStringLiteral("Tüm MAC Adreslerinden Erişilebilir"), QStringLiteral("Hiçbir MAC Adresinden Erişilemez")}, page);
+    form->addRow(QStringLiteral("Varsayılan Kullanıcı Erişimi"), cb_kullanici);
+    form->addRow(QStringLiteral("Varsayılan IP V4 Erişimi"), cb_ip);
+    form->addRow(QStringLiteral("Varsayılan MAC Erişimi"), cb_mac);
+    auto* note = new QLabel(QStringLiteral("* Tüm Kullanıcı/MAC/IP erişimleri açıldığında, erişemeyecek kaynaklar için kural "
+                                           "tanımlanmalıdır. Aynı şekilde Tüm Kullanıcı/MAC/IP erişimleri engellendiğinde, "
+                                           "erişebilecek kaynaklar için kural tanımlanmalıdır"),
+                            page);
+    note->setWordWrap(true);
+    form->addRow(note);
+    return page;
+}
+
+QWidget* Tfirmatanimfrm::buttonRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    kayitbuton = namedButton(QStringLiteral("Kaydet [F5]"), "kayitbuton", row);
+    iptalbuton = namedButton(QStringLiteral("Yeni [F8]"), "iptalbuton", row);
+    silbuton = namedButton(QStringLiteral("Sil"), "silbuton", row);
+    kartsecbuton = namedButton(QStringLiteral("Kart Seç [F3]"), "kartsecbuton", row);
+    kapatbuton = namedButton(QStringLiteral("Kapat"), "kapatbuton", row);
+    connect(kayitbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::kayitbutonClick);
+    connect(iptalbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::iptalbutonClick);
+    connect(silbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::silbutonClick);
+    connect(kartsecbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::kartsecbutonClick);
+    connect(kapatbuton, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* b : {kayitbuton, iptalbuton, silbuton, kartsecbuton})
+        layout->addWidget(b);
+    layout->addStretch(1);
+    layout->addWidget(kapatbuton);
+    return row;
+}
+
+void Tfirmatanimfrm::yeniKartAc()
+{
+    cardId_ = 0;
+    temizle();
+    basligiYaz();
+    showInFront(this);
+}
+
+void Tfirmatanimfrm::temizle()
+{
+    PageControl1->setCurrentIndex(0);
+    FirmCard empty;
+    empty.sqlServer = bilgisayaradi();
+    fill(empty);
+    e_adres->clear();
+    e_telefon->clear();
+    CheckBox1->setChecked(false);
+    CheckBox1Click();
+}
+
+void Tfirmatanimfrm::basligiYaz()
+{
+    const bool stored = cardId_ != 0;
+    setWindowTitle(stored ? QStringLiteral("Firma Kartı [") + e_firmaisim->text() + u']' : QStringLiteral("Yeni Firma Kartı"));
+    silbuton->setVisible(stored);
+}
+
+FirmCard Tfirmatanimfrm::card() const
+{
+    FirmCard c;
+    c.id = cardId_;
+    c.number = se_firmaid->value();
+    c.sqlServer = e_sqlserver->text();
+    c.database = e_veritabani->text();
+    c.user = e_kullanici->text();
+    c.password = e_parola->text();
+    c.active = cb_aktif->currentIndex() == 0;
+    c.code = e_firmakodu->text();
+    c.name = e_firmaisim->text();
+    c.year = e_calismayili->text();
+    c.authorisation = se_yetkino->value();
+    c.noUser = cb_kullanici->currentIndex() == 1;
+    c.noIp = cb_ip->currentIndex() == 1;
+    c.noMac = cb_mac->currentIndex() == 1;
+    c.centreMode = mode();
+    return c;
+}
+
+// Fields 2 to 13 into their controls; a mode outside 0..2 leaves the mode as it was.
+void Tfirmatanimfrm::fill(const FirmCard& f)
+{
+    se_firmaid->setValue(f.number);
+    e_sqlserver->setText(f.sqlServer);
+    e_veritabani->setText(f.database);
+    e_kullanici->setText(f.user);
+    e_parola->setText(f.password);
+    cb_aktif->setCurrentIndex(f.active ? 0 : 1);
+    e_firmakodu->setText(f.code);
+    e_firmaisim->setText(f.name);
+    e_calismayili->setText(f.year);
+    se_yetkino->setValue(f.authorisation);
+    cb_kullanici->setCurrentIndex(f.noUser ? 1 : 0);
+    cb_ip->setCurrentIndex(f.noIp ? 1 : 0);
+    cb_mac->setCurrentIndex(f.noMac ? 1 : 0);
+    if (f.centreMode >= 0)
+        setMode(f.centreMode);
+}
+
+int Tfirmatanimfrm::mode() const { return rsrm3->isChecked() ? 2 : rsrm2->isChecked() ? 1 : 0; }
+
+void Tfirmatanimfrm::setMode(int mode)
+{
+    (mode == 2 ? rsrm3 : mode == 1 ? rsrm2 : rsrm1)->setChecked(true);
+    modeChosen();
+}
+
+void Tfirmatanimfrm::modeChosen()
+{
+    pnl_basit->setVisible(rsrm2->isChecked());
+    pnl_agac->setVisible(rsrm3->isChecked());
+}
+
+void Tfirmatanimfrm::CheckBox1Click()
+{
+    e_parola->setEchoMode(CheckBox1->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void Tfirmatanimfrm::kartsecbutonClick()
+{
+    const QString list = komut(QStringLiteral("FIRMALISTESIVER"));
+    if (channelFailed(list, kUnknown))
+        return;
+    const FirmChoices choices = readFirmChoices(list);
+    const int chosen = teklisecim(choices.lines, 0);
+    if (chosen < 0 || chosen >= choices.ids.size())
+        return;
+    const QString firm = komut(QStringLiteral("FIRMAVER|") + QString::number(choices.ids.at(chosen)) + u'|');
+    if (channelFailed(firm, kUnknown))
+        return;
+    if (firm == QStringLiteral("X1")) {
+        mesaj_kritikdur(QStringLiteral("Firma Bilgilerine Ulaşılamıyor"));
+        return;
+    }
+    const FirmCard read = readFirmText(firm);
+    cardId_ = read.id;
+    fill(read);
+    basligiYaz();
+}
+
+void Tfirmatanimfrm::kayitbutonClick()
+{
+    if (e_firmaisim->text().isEmpty()) {
+        mesaj_kritikdur(QStringLiteral("Firma İsmi Belirtmelisiniz"));
+        PageControl1->setCurrentIndex(0);
+        e_firmaisim->setFocus();
+        return;
+    }
+    const bool stored = cardId_ != 0;
+    if (!onay(stored ? QStringLiteral("Firma Bilgileri Güncellenecek, Onaylıyor musunuz?")
+                     : QStringLiteral("Yeni Firma Kaydedilecek, Onaylıyor musunuz?")))
+        return;
+    bekleme_goster();
+    const QString reply = komut(QStringLiteral("FIRMAYAZ|") + firmText(card()));
+    bekleme_kapat();
+    if (channelFailed(reply, kUnknown))
+        return;
+    const int id = wholeNumber(reply, -1);
+    if (id < 0) {
+        mesaj_kritikdur(QStringLiteral("Firma Bilgileri Güncellenemedi!"));
+        return;
+    }
+    cardId_ = id;
+    basligiYaz();
+    mesaj_tamam(stored ? QStringLiteral("Firma Kartı Güncellendi") : QStringLiteral("Yeni Firma Kartı Kaydedildi"));
+}
+
+void Tfirmatanimfrm::silbutonClick()
+{
+    if (silbuton->isHidden() || !onay(QStringLiteral("Firma Kartı Silinecek, Onaylıyor musunuz?")))
+        return;
+    const QString reply = komut(QStringLiteral("FIRMASIL|") + QString::number(cardId_));
+    if (channelFailed(reply, kUnknown))
+        return;
+    if (wholeNumber(reply, -1) != cardId_) {
+        mesaj_tamam(QStringLiteral("Firma Kartı Silinemedi!"));
+        return;
+    }
+    mesaj_tamam(QStringLiteral("Firma Kartı Silindi"));
+    cardId_ = 0;
+    temizle();
+    basligiYaz();
+}
+
+void Tfirmatanimfrm::iptalbutonClick()
+{
+    cardId_ = 0;
+    temizle();
+    se_firmaid->setFocus();
+    basligiYaz();
+}
+
+} // namespace manager

@@ -1,0 +1,27 @@
+// The menu pops up where the grid was clicked.
+#include "list_grid.h"
+
+#include "grid/grid_view.h"
+
+#include <QHeaderView>
+#include <QMenu>
+
+namespace manager {
+
+grid::GridView* listGrid(grid::GridModel* model, QMenu* menu, QWidget* parent)
+{
+    auto* view = new grid::GridView(parent);
+    view->setObjectName(QStringLiteral("DBGrid1"));
+    view->setGridModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSortingEnabled(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->horizontalHeader()->setSectionsMovable(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, menu,
+                     [view, menu](const QPoint& at) { menu->popup(view->viewport()->mapToGlobal(at)); });
+    return view;
+}
+
+} // namespace manager

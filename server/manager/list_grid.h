@@ -1,0 +1,16 @@
+// The read-only platform grid of the manager's list windows: whole rows chosen one at a time,
+// no editing, sorting or column moves by the user, and the window's popup menu on it.
+#pragma once
+
+class QMenu;
+class QWidget;
+namespace grid {
+class GridModel;
+class GridView;
+}
+
+namespace manager {
+
+grid::GridView* listGrid(grid::GridModel* model, QMenu* menu, QWidget* parent);
+
+} // namespace manager

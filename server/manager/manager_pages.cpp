@@ -1,0 +1,20 @@
+// Card and list windows are made per opening; the TCP run panel is one window.
+#include "manager_pages.h"
+
+#include "firmatanimfrm.h"
+#include "kullanicigruptanimfrm.h"
+#include "serverfrm.h"
+#include "smtanimfrm.h"
+#include "tcpyonetimfrm.h"
+
+namespace manager {
+
+void registerManagerPages()
+{
+    registerPage(1, [] { (new Tfirmatanimfrm)->yeniKartAc(); });
+    registerPage(5, [] { Tsmtanimfrm::ac(); });
+    registerPage(6, [] { Ttcpyonetimfrm::ac(); });
+    registerPage(8, [] { kullanicigrup_ac(); });
+}
+
+} // namespace manager

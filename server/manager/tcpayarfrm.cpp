@@ -1,0 +1,209 @@
+// Rows loaded from the service show the module's description and "name[year]"; rows set by
+// the dialog its name and "name (year)", as the dialog result carries them.
+#include "tcpayarfrm.h"
+
+#include "admin_channel.h"
+#include "library_wrappers.h"
+#include "list_grid.h"
+#include "mainfrm.h"
+#include "tcptanimfrm.h"
+#include "window_keys.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace manager {
+namespace {
+
+const QStringList kFields{QStringLiteral("ID"), QStringLiteral("FIRMAID"), QStringLiteral("FIRMAISIM"),
+                          QStringLiteral("DLLID"), QStringLiteral("DLL"), QStringLiteral("DLLISIM"),
+                          QStringLiteral("DLLACIKLAMA"), QStringLiteral("DLLHAZIRLAYAN"), QStringLiteral("DLLSURUM"),
+                          QStringLiteral("PORT"), QStringLiteral("OTOMATIKBASLAT"), QStringLiteral("OTOMATIKBASLATA")};
+
+QString evetHayir(bool on) { return on ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
+
+grid::ColumnDef column(const char* field, const QString& caption, int width)
+{
+    grid::ColumnDef c;
+    c.field = QLatin1String(field);
+    c.caption = caption;
+    c.width = width;
+    return c;
+}
+
+} // namespace
+
+Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("TCP Sunucuları")), table(kFields)
+{
+    setObjectName(QStringLiteral("tcpayarfrm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fontLabel(QStringLiteral("TCP Sunucuları"), 12, true, this));
+    model_ = new grid::GridModel(this);
+    model_->setColumns({column("ID", QStringLiteral("#"), 30), column("DLL", QStringLiteral("Kütüphane"), 170),
+                        column("DLLACIKLAMA", QStringLiteral("Modül"), 150), column("FIRMAISIM", QStringLiteral("Firma"), 150),
+                        column("PORT", QStringLiteral("Port"), 50), column("OTOMATIKBASLATA", QStringLiteral("Oto.Başlat"), 70)});
+    model_->setDataset(&table);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(QStringLiteral("Sunucu Ekle"), this, &Ttcpayarfrm::sunucuEkleClick);
+    QAction* edit = PopupMenu1->addAction(QStringLiteral("Sunucuyu Düzenle"), this, &Ttcpayarfrm::sunucuDuzenleClick);
+    PopupMenu1->addAction(QStringLiteral("Sunucuyu Sil"), this, &Ttcpayarfrm::sunucuSilClick);
+    PopupMenu1->setDefaultAction(edit);
+    DBGrid1 = listGrid(model_, PopupMenu1, this);
+    layout->addWidget(DBGrid1, 1);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &Ttcpayarfrm::sunucuDuzenleClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btn_kaydet = namedButton(QStringLiteral("Kaydet [F5]"), "btn_kaydet", this);
+    btn_kapat = namedButton(QStringLiteral("Kapat"), "btn_kapat", this);
+    buttons->addWidget(btn_kaydet);
+    buttons->addWidget(btn_kapat);
+    layout->addLayout(buttons);
+    setButtonResult(btn_kaydet, kAccept);
+    setButtonResult(btn_kapat, kRefuse);
+    connect(btn_kaydet, &QPushButton::clicked, this, [this] { done(kAccept); });
+    connect(btn_kapat, &QPushButton::clicked, this, [this] { done(kRefuse); });
+    installKeyButtons(this, {{Qt::Key_F5, btn_kaydet}});
+    resize(660, 340);
+}
+
+bool Ttcpayarfrm::yukle()
+{
+    bekleme_goster2(QStringLiteral("Alınıyor"));
+    const QString servers = komut(QStringLiteral("TCPSERVERLISTESIVER"));
+    const QString modules = komut(QStringLiteral("TCPMODULLISTESIVER"));
+    const QString firms = komut(QStringLiteral("FIRMALISTESIVER"));
+    if (!channelMessage(firms).isEmpty()) {
+        bekleme_kapat();
+        channelFailed(firms);
+        return false;
+    }
+    serverList = servers;
+    moduleList = modules;
+    firmList = firms;
+    table.clear();
+    const QStringList items = dollarItems(servers);
+    for (int n = 1; n <= items.size(); ++n) {
+        const auto f = [&](int i) { return barField(items.at(n - 1), i); };
+        const bool autoStart = f(10) == QStringLiteral("1");
+        table.append({n, wholeNumber(f(7), -1), f(8), 0, f(1), f(2), f(3), f(5), f(4), wholeNumber(f(6), 0), autoStart,
+                      evetHayir(autoStart)});
+    }
+    showTable(0);
+    bekleme_kapat();
+    return true;
+}
+
+void Ttcpayarfrm::showTable(int currentRow)
+{
+    model_->setDataset(&table);
+    if (table.recordCount() > 0)
+        DBGrid1->setCurrentSourceRow(qBound(0, currentRow, table.recordCount() - 1));
+}
+
+void Ttcpayarfrm::applyDialogResult(int row, const QString& result)
+{
+    if (row < 0) {
+        table.append({0, -1, QString(), 0, QString(), QString(), QString(), QString(), QString(), 0, false, evetHayir(false)});
+        row = table.recordCount() - 1;
+    }
+    table.moveTo(row);
+    const auto f = [&](int i) { return barField(result, i); };
+    const bool autoStart = f(6) == QStringLiteral("1");
+    table.setValue(QStringLiteral("DLL"), f(1));
+    table.setValue(QStringLiteral("DLLACIKLAMA"), f(2));
+    table.setValue(QStringLiteral("FIRMAID"), wholeNumber(f(3), -1));
+    table.setValue(QStringLiteral("FIRMAISIM"), f(4));
+    table.setValue(QStringLiteral("PORT"), wholeNumber(f(5), 0));
+    table.setValue(QStringLiteral("OTOMATIKBASLAT"), autoStart);
+    table.setValue(QStringLiteral("OTOMATIKBASLATA"), evetHayir(autoStart));
+    showTable(row);
+}
+
+void Ttcpayarfrm::sunucuEkleClick()
+{
+    const QString result = tcptanim_ac(moduleList, QString(), true, false, 0, -1, this);
+    if (result.isEmpty())
+        return;
+    applyDialogResult(-1, result);
+    numarala();
+}
+
+void Ttcpayarfrm::sunucuDuzenleClick()
+{
+    if (listEmpty(table.recordCount()))
+        return;
+    const int row = qMax(0, DBGrid1->currentSourceRow());
+    table.moveTo(row);
+    const QString result = tcptanim_ac(moduleList, table.text(QStringLiteral("DLL")), false,
+                                       table.boolean(QStringLiteral("OTOMATIKBASLAT")),
+                                       int(table.integer(QStringLiteral("PORT"))), int(table.integer(QStringLiteral("FIRMAID"))), this);
+    if (result.isEmpty())
+        return;
+    applyDialogResult(row, result);
+    numarala();
+}
+
+void Ttcpayarfrm::sunucuSilClick()
+{
+    if (listEmpty(table.recordCount()) || !onay(QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")))
+        return;
+    const int row = qMax(0, DBGrid1->currentSourceRow());
+    table.moveTo(row);
+    table.deleteRow();
+    showTable(row);
+    numarala();
+}
+
+void Ttcpayarfrm::numarala()
+{
+    bekleme_goster();
+    const int current = DBGrid1->currentSourceRow();
+    for (int row = 0; row < table.recordCount(); ++row) {
+        table.moveTo(row);
+        table.setValue(QStringLiteral("ID"), row + 1);
+    }
+    showTable(current);
+    bekleme_kapat();
+}
+
+QList<TcpServerEntry> Ttcpayarfrm::entries() const
+{
+    QList<TcpServerEntry> out;
+    const int firm = table.fieldIndex(QStringLiteral("FIRMAID")), port = table.fieldIndex(QStringLiteral("PORT"));
+    const int autoStart = table.fieldIndex(QStringLiteral("OTOMATIKBASLAT")), dll = table.fieldIndex(QStringLiteral("DLL"));
+    for (const db::Dataset::Row& r : table.allRows())
+        out << TcpServerEntry{int(db::Dataset::toInteger(r.at(firm))), int(db::Dataset::toInteger(r.at(port))),
+                              db::Dataset::toBoolean(r.at(autoStart)), db::Dataset::toText(r.at(dll))};
+    return out;
+}
+
+bool Ttcpayarfrm::kaydet()
+{
+    bekleme_goster();
+    const QString reply = komut(QStringLiteral("TCPSERVERLISTESIYAZ|") + tcpServerListText(entries()));
+    if (!channelMessage(reply).isEmpty()) {
+        channelFailed(reply);
+        bekleme_kapat();
+        return false;
+    }
+    return true; // the panel's next fetch closes the wait box
+}
+
+bool tcpayar_ac(QWidget* parent)
+{
+    Ttcpayarfrm editor(parent);
+    if (!editor.yukle())
+        return false;
+    if (editor.runModal() != kAccept)
+        return false;
+    return editor.kaydet();
+}
+
+} // namespace manager

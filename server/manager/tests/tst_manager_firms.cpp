@@ -1,0 +1,324 @@
+// The firm card against the real VELTServerSV: a new card saved and read back through
+// "FIRMAVER", update, pick, delete from two windows, the tree mode, and the failures of every
+// command, with listeners that play the service where the service cannot answer so.
+#include "manager_fixture.h"
+
+#include "admin_channel.h"
+#include "firmatanimfrm.h"
+#include "library_wrappers.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "manager_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace manager;
+using namespace fixture;
+
+class TstManagerFirms : public QObject {
+    Q_OBJECT
+    ServerProcess server_;
+    std::unique_ptr<Tmainfrm> main_;
+    QList<QPointer<Tfirmatanimfrm>> cards_;
+
+    Tfirmatanimfrm* newCard()
+    {
+        auto* card = new Tfirmatanimfrm;
+        card->yeniKartAc();
+        cards_ << card;
+        return card;
+    }
+    // Picks the firm of `id` through "Kart Seç [F3]".
+    void pick(Tfirmatanimfrm* card, int id)
+    {
+        const FirmChoices choices = readFirmChoices(main_->komutGonder(QStringLiteral("FIRMALISTESIVER")));
+        QVERIFY(choices.ids.contains(id));
+        answer(-1, int(choices.ids.indexOf(id)));
+        QTest::keyClick(card->e_firmakodu, Qt::Key_F3);
+    }
+    QString stored(int id) { return main_->komutGonder(QStringLiteral("FIRMAVER|%1|").arg(id)); }
+    int storeFirm(const QString& textAfterId)
+    {
+        return main_->komutGonder(QStringLiteral("FIRMAYAZ|-1|") + textAfterId).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server_.start());
+        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
+        reset();
+        answer(kAccept, kAdminLogin);
+        QCOMPARE(main_->komutGonder(QStringLiteral("KULLANICIGRUPLISTESIVER")), QString());
+    }
+    void init() { reset(); }
+    void cleanup()
+    {
+        for (const QPointer<Tfirmatanimfrm>& c : cards_)
+            delete c.data();
+        cards_.clear();
+    }
+
+    void newCardIsClearedForThisComputer()
+    {
+        Tfirmatanimfrm* card = newCard();
+        QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Firma Kartı"));
+        QVERIFY(card->silbuton->isHidden());
+        QCOMPARE(card->e_sqlserver->text(), bilgisayaradi());
+        QCOMPARE(card->se_firmaid->value(), 1);
+        QCOMPARE(card->se_firmaid->minimum(), 1);
+        QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Aktif"));
+        QCOMPARE(card->e_parola->echoMode(), QLineEdit::Password);
+        QVERIFY(card->rsrm1->isChecked());
+        QVERIFY(!card->rsrm3->isEnabled());
+        QVERIFY(card->pnl_basit->isHidden() && card->pnl_agac->isHidden());
+        QCOMPARE(card->cb_kullanici->currentText(), QStringLiteral("Tüm Kullanıcılar Erişebilir"));
+        card->rsrm2->click();
+        QVERIFY(!card->pnl_basit->isHidden() && card->pnl_agac->isHidden());
+        card->PageControl1->setCurrentIndex(2);
+        screenshot(card, QStringLiteral("firmatanimfrm_kriterler"));
+        card->PageControl1->setCurrentIndex(1);
+        card->e_parola->setText(QStringLiteral("gizli"));
+        card->CheckBox1->click();
+        QCOMPARE(card->e_parola->echoMode(), QLineEdit::Normal);
+        screenshot(card, QStringLiteral("firmatanimfrm_veritabani"));
+        card->iptalbutonClick();
+        QCOMPARE(card->PageControl1->currentIndex(), 0);
+        QVERIFY(card->rsrm1->isChecked() && card->e_parola->text().isEmpty());
+        QCOMPARE(card->e_parola->echoMode(), QLineEdit::Password);
+        QCOMPARE(card->focusWidget(), card->se_firmaid);
+        screenshot(card, QStringLiteral("firmatanimfrm"));
+    }
+
+    void saveNewThenUpdateAndReadBack()
+    {
+        Tfirmatanimfrm* card = newCard();
+        card->e_firmaisim->setText(QStringLiteral("ACME"));
+        card->e_calismayili->setText(QStringLiteral("2026"));
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{QStringLiteral("Yeni Firma Kaydedilecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Firma Kartı Kaydedildi")});
+        QVERIFY(shownKinds().contains(QStringLiteral("bekleme")));
+        const int id = card->cardId();
+        QVERIFY(id > 0);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Firma Kartı [ACME]"));
+        QVERIFY(!card->silbuton->isHidden());
+        QCOMPARE(stored(id), QStringLiteral("%1|1|").arg(id) + bilgisayaradi() + QStringLiteral("||||1||ACME|2026|0|0000|0|"));
+
+        reset();
+        card->cb_aktif->setCurrentIndex(1);
+        card->cb_mac->setCurrentIndex(1);
+        card->se_yetkino->setValue(4);
+        card->e_kullanici->setText(QStringLiteral("sa"));
+        answer(kEvet);
+        QTest::keyClick(card->e_firmaisim, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{QStringLiteral("Firma Bilgileri Güncellenecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Güncellendi")});
+        QCOMPARE(card->cardId(), id);
+        QCOMPARE(stored(id), QStringLiteral("%1|1|").arg(id) + bilgisayaradi() + QStringLiteral("||sa||0||ACME|2026|4|0010|0|"));
+        QCOMPARE(readFirmChoices(main_->komutGonder(QStringLiteral("FIRMALISTESIVER"))).ids.count(id), 1);
+
+        reset(); // "no" sends nothing
+        card->e_firmaisim->setText(QStringLiteral("Değişmedi"));
+        answer(kHayir);
+        card->kayitbutonClick();
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QVERIFY(stored(id).contains(QStringLiteral("|ACME|")));
+    }
+
+    void emptyNameSendsNothing()
+    {
+        Tfirmatanimfrm* card = newCard();
+        card->PageControl1->setCurrentIndex(3);
+        const QString before = main_->komutGonder(QStringLiteral("FIRMALISTESIVER"));
+        card->kayitbutonClick();
+        QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Firma İsmi Belirtmelisiniz")});
+        QCOMPARE(card->PageControl1->currentIndex(), 0);
+        QCOMPARE(card->focusWidget(), card->e_firmaisim);
+        QCOMPARE(main_->komutGonder(QStringLiteral("FIRMALISTESIVER")), before);
+    }
+
+    void pickShowsTheStoredFirm()
+    {
+        const int id = storeFirm(QStringLiteral("7|sqlite:/veri|beta|kullanici|parola|0|B7|Beta|2025|12|101|1|"));
+        Tfirmatanimfrm* card = newCard();
+        pick(card, id);
+        QCOMPARE(card->cardId(), id);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Firma Kartı [Beta]"));
+        QCOMPARE(card->se_firmaid->value(), 7);
+        QCOMPARE(card->e_sqlserver->text(), QStringLiteral("sqlite:/veri"));
+        QCOMPARE(card->e_veritabani->text(), QStringLiteral("beta"));
+        QCOMPARE(card->e_kullanici->text(), QStringLiteral("kullanici"));
+        QCOMPARE(card->e_parola->text(), QStringLiteral("parola"));
+        QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Pasif"));
+        QCOMPARE(card->e_firmakodu->text(), QStringLiteral("B7"));
+        QCOMPARE(card->se_yetkino->value(), 12);
+        QCOMPARE(card->cb_kullanici->currentText(), QStringLiteral("Hiçbir Kullanıcı Erişemez"));
+        QCOMPARE(card->cb_ip->currentText(), QStringLiteral("Tüm IP Adreslerinden Erişilebilir"));
+        QCOMPARE(card->cb_mac->currentText(), QStringLiteral("Hiçbir MAC Adresinden Erişilemez"));
+        QVERIFY(card->rsrm2->isChecked() && !card->pnl_basit->isHidden());
+        const QStringList picker = shownTexts(QStringLiteral("teklisecim"));
+        QCOMPARE(picker.size(), 1);
+        QVERIFY(picker.first().contains(QStringLiteral("[%1] Beta (2025)").arg(id)));
+        screenshot(card, QStringLiteral("firmatanimfrm_secili"));
+
+        reset(); // a cancelled picker changes nothing
+        answer(kRefuse);
+        card->kartsecbutonClick();
+        QCOMPARE(card->cardId(), id);
+        QCOMPARE(card->e_firmaisim->text(), QStringLiteral("Beta"));
+    }
+
+    void treeModeAndEmptyDefaultsStay()
+    {
+        const int id = storeFirm(QStringLiteral("3|srv|agac|||1|A|Ağaç|2026|0||2|"));
+        Tfirmatanimfrm* card = newCard();
+        card->rsrm2->click();
+        pick(card, id);
+        QVERIFY(card->rsrm3->isChecked());
+        QVERIFY(!card->rsrm3->isEnabled());
+        QVERIFY(!card->pnl_agac->isHidden() && card->pnl_basit->isHidden());
+        for (QComboBox* list : {card->cb_kullanici, card->cb_ip, card->cb_mac})
+            QCOMPARE(list->currentIndex(), 0);
+        card->PageControl1->setCurrentIndex(2);
+        screenshot(card, QStringLiteral("firmatanimfrm_agac"));
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(stored(id), QStringLiteral("%1|3|srv|agac|||1|A|Ağaç|2026|0|0000|2|").arg(id));
+    }
+
+    void deleteFromTwoWindows()
+    {
+        const int id = storeFirm(QStringLiteral("1|srv|sil|||1|S|Silinecek|2026|0|0000|0|"));
+        Tfirmatanimfrm* first = newCard();
+        Tfirmatanimfrm* second = newCard();
+        pick(first, id);
+        pick(second, id);
+        reset();
+        answer(kEvet);
+        first->silbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{QStringLiteral("Firma Kartı Silinecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Silindi")});
+        QCOMPARE(first->cardId(), 0);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Yeni Firma Kartı"));
+        QVERIFY(first->e_firmaisim->text().isEmpty());
+        QCOMPARE(stored(id), QStringLiteral("X1"));
+        reset();
+        answer(kEvet);
+        second->silbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Silinemedi!")});
+        QCOMPARE(second->cardId(), id);
+        QCOMPARE(second->e_firmaisim->text(), QStringLiteral("Silinecek"));
+        reset(); // saving the firm that is gone is refused by the service with -1
+        answer(kEvet);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Firma Bilgileri Güncellenemedi!")});
+        QCOMPARE(second->cardId(), id);
+    }
+
+    // Replies the service does not give for these commands, from a listener that plays it.
+    void failedRepliesLeaveTheCard_data()
+    {
+        QTest::addColumn<QString>("action"); // "save" or "pick"
+        QTest::addColumn<QStringList>("replies");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save -1") << "save" << QStringList{QStringLiteral("-1")} << "Firma Bilgileri Güncellenemedi!";
+        QTest::newRow("save empty") << "save" << QStringList{QString()} << "Firma Bilgileri Güncellenemedi!";
+        QTest::newRow("save text") << "save" << QStringList{QStringLiteral("E0")} << "Firma Bilgileri Güncellenemedi!";
+        QTest::newRow("save X") << "save" << QStringList{QStringLiteral("X")} << "Servis Bilgisi Alınamıyor";
+        QTest::newRow("pick X1") << "pick"
+                                 << QStringList{QStringLiteral("8$K$Sekiz$2026$1|"), QStringLiteral("X1"), QString()}
+                                 << "Firma Bilgilerine Ulaşılamıyor";
+    }
+    void failedRepliesLeaveTheCard()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, replies);
+        FakeListener listener(kServiceGreeting, serviceReplies(replies));
+        std::unique_ptr<Tmainfrm> fake = trayFor(listener.port());
+        Tfirmatanimfrm* card = newCard();
+        card->e_firmaisim->setText(QStringLiteral("ACME"));
+        card->e_calismayili->setText(QStringLiteral("2026"));
+        if (action == QStringLiteral("save")) {
+            answer(kEvet);
+            answer(kAccept, kAdminLogin); // the login to the listener
+            card->kayitbutonClick();
+        } else {
+            answer(kAccept, kAdminLogin);
+            answer(-1, 0);
+            card->kartsecbutonClick();
+        }
+        QFETCH(QString, message);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
+        QCOMPARE(card->cardId(), 0);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Firma Kartı"));
+        QCOMPARE(card->e_firmaisim->text(), QStringLiteral("ACME"));
+        const QStringList requests = listener.requests();
+        if (action == QStringLiteral("save"))
+            QCOMPARE(requests.value(2), QStringLiteral("VELTSERVER#FIRMAYAZ|-1|1|") + bilgisayaradi()
+                                            + QStringLiteral("||||1||ACME|2026|0|0000|0|#0123456789abcdef0123456789abcdef"));
+    }
+
+    void channelCodes_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }
+    void channelCodes()
+    {
+        QFETCH(QByteArray, greeting);
+        const TrayOver over = trayGreeting(greeting, 3);
+        Tfirmatanimfrm* card = newCard();
+        card->e_firmaisim->setText(QStringLiteral("ACME"));
+        card->kartsecbutonClick();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QFETCH(QString, message);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList(2, message));
+        QCOMPARE(card->cardId(), 0);
+        QVERIFY(shownTexts(QStringLiteral("teklisecim")).isEmpty());
+    }
+
+    void keysMoveAndPress()
+    {
+        Tfirmatanimfrm* card = newCard();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        card->e_firmakodu->setFocus();
+        QTest::keyClick(card->e_firmakodu, Qt::Key_Return);
+        QCOMPARE(card->focusWidget(), card->cb_aktif);
+        QTest::keyClick(card->cb_aktif, Qt::Key_Escape);
+        QCOMPARE(card->focusWidget(), card->e_firmakodu);
+        QVERIFY(card->isVisible()); // Escape moves, it does not close
+        QTest::keyClick(card->e_firmakodu, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Firma İsmi Belirtmelisiniz")});
+        reset();
+        answer(kRefuse);
+        QTest::keyClick(card->e_firmaisim, Qt::Key_F3);
+        QCOMPARE(shownKinds().count(QStringLiteral("teklisecim")), 1);
+        card->e_firmaisim->setText(QStringLiteral("Yazıldı"));
+        QTest::keyClick(card->e_firmaisim, Qt::Key_F8);
+        QVERIFY(card->e_firmaisim->text().isEmpty());
+    }
+
+    void textBoxesRefuseSeparators()
+    {
+        Tfirmatanimfrm* card = newCard();
+        for (QLineEdit* edit : card->findChildren<QLineEdit*>()) {
+            if (edit->parentWidget() && qobject_cast<QSpinBox*>(edit->parentWidget()))
+                continue;
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("1|2#3"));
+            QCOMPARE(edit->text(), QStringLiteral("123"));
+        }
+    }
+};
+
+QTEST_MAIN(TstManagerFirms)
+#include "tst_manager_firms.moc"

@@ -1,0 +1,269 @@
+// The TCP pages against the real VELTServerSV with the service's test TCP extension and SQLite
+// firms: the editor's table, the dialog "TCP Sunucusu", the run panel's start and stop, and
+// the channel codes.
+#include "manager_fixture.h"
+
+#include "admin_channel.h"
+#include "admin_records.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "manager_settings.h"
+#include "tcpayarfrm.h"
+#include "tcptanimfrm.h"
+#include "tcpyonetimfrm.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace manager;
+using namespace fixture;
+
+namespace {
+
+const QString kEcho = QStringLiteral("VELT_TCPEXT_TestEcho.dll");
+const QString kEchoName = QStringLiteral("Test Eklentisi Ş");
+const QString kEchoDescription = QStringLiteral("Testler için");
+
+QStringList column(Ttcpayarfrm& editor, const QString& field)
+{
+    QStringList out;
+    const grid::GridModel* model = editor.DBGrid1->gridModel();
+    const int def = model->defColumnOfField(field);
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << (def >= 0 ? model->displayText(model->sourceRow(row), def) : model->text(model->sourceRow(row), field));
+    return out;
+}
+
+} // namespace
+
+class TstManagerTcp : public QObject {
+    Q_OBJECT
+    ServerProcess server_;
+    std::unique_ptr<Tmainfrm> main_;
+    QTemporaryDir data_;
+    int acme_ = 0;
+    int missing_ = 0;
+
+    QString send(const QString& command) { return main_->komutGonder(command); }
+    void writeServers(const QString& entries) { QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIYAZ|") + entries), QStringLiteral("OK")); }
+    int firm(const QString& database, const QString& name)
+    {
+        return send(QStringLiteral("FIRMAYAZ|-1|1|sqlite:") + data_.path() + u'|' + database + QStringLiteral("|||1|K|") + name
+                    + QStringLiteral("|2026|0|0000|0|"))
+            .toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server_.installPlugin(QStringLiteral("VELT_TCPEXT_TestEcho"));
+        QVERIFY(server_.start());
+        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
+        reset();
+        answer(kAccept, kAdminLogin);
+        QFile database(QDir(data_.path()).filePath(QStringLiteral("acme.sqlite")));
+        QVERIFY(database.open(QIODevice::WriteOnly)); // an empty file is an empty SQLite database
+        database.close();
+        acme_ = firm(QStringLiteral("acme"), QStringLiteral("Acme"));
+        missing_ = firm(QStringLiteral("yok"), QStringLiteral("Kayıp"));
+        QVERIFY(acme_ > 0 && missing_ > acme_);
+    }
+    void init()
+    {
+        reset();
+        writeServers(QString());
+    }
+    void cleanup() { delete Ttcpyonetimfrm::current(); }
+
+    void editorAddsAServerWithoutFirm()
+    {
+        Ttcpayarfrm editor;
+        QVERIFY(editor.yukle());
+        QCOMPARE(editor.table.recordCount(), 0);
+        answer(kAccept, QVariantMap{{QStringLiteral("rb_firmayok"), true}, {QStringLiteral("cb_modul"), 1},
+                                    {QStringLiteral("se_port"), 5616}});
+        editor.sunucuEkleClick();
+        QCOMPARE(shownTexts(QStringLiteral("form")), QStringList{QStringLiteral("TCP Sunucusu")});
+        QCOMPARE(column(editor, QStringLiteral("ID")), QStringList{QStringLiteral("1")});
+        QCOMPARE(column(editor, QStringLiteral("DLLACIKLAMA")), QStringList{kEchoName});
+        QCOMPARE(column(editor, QStringLiteral("OTOMATIKBASLATA")), QStringList{QStringLiteral("Hayır")});
+        QCOMPARE(tcpServerListText(editor.entries()), QStringLiteral("-1%5616%0%") + kEcho + QStringLiteral("%%$"));
+        QVERIFY(editor.kaydet());
+        QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIVER")),
+                 kEcho + u'|' + kEchoName + u'|' + kEchoDescription + QStringLiteral("|1.00|Test Yazar|5616|-1|[]|0|0$"));
+    }
+
+    void editorShowsLoadedAndChangedRowsAndRenumbers()
+    {
+        writeServers(tcpServerListText({{acme_, 5620, false, kEcho}, {-1, 5621, true, kEcho}, {-1, 5622, false, QString()}}));
+        send(QStringLiteral("TCPSERVERSTOP|2|")); // auto start opened it
+        Ttcpayarfrm editor;
+        QVERIFY(editor.yukle());
+        QCOMPARE(column(editor, QStringLiteral("ID")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        QCOMPARE(column(editor, QStringLiteral("DLLACIKLAMA")).first(), kEchoDescription);
+        QCOMPARE(column(editor, QStringLiteral("FIRMAISIM")).first(), QStringLiteral("Acme[2026]"));
+        QCOMPARE(column(editor, QStringLiteral("OTOMATIKBASLATA")),
+                 (QStringList{QStringLiteral("Hayır"), QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+        QCOMPARE(column(editor, QStringLiteral("PORT")), (QStringList{QStringLiteral("5620"), QStringLiteral("5621"), QStringLiteral("5622")}));
+        screenshot(&editor, QStringLiteral("tcpayarfrm"));
+
+        answer(kAccept); // the dialog opens on the row and is confirmed as it stands
+        editor.DBGrid1->setCurrentSourceRow(0);
+        editor.sunucuDuzenleClick();
+        QCOMPARE(column(editor, QStringLiteral("DLLACIKLAMA")).first(), kEchoName);
+        QCOMPARE(column(editor, QStringLiteral("FIRMAISIM")).first(), QStringLiteral("Acme (2026)"));
+        QCOMPARE(column(editor, QStringLiteral("PORT")).first(), QStringLiteral("5620"));
+
+        answer(kEvet);
+        editor.DBGrid1->setCurrentSourceRow(1);
+        editor.sunucuSilClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")});
+        QCOMPARE(column(editor, QStringLiteral("ID")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(column(editor, QStringLiteral("PORT")), (QStringList{QStringLiteral("5620"), QStringLiteral("5622")}));
+        QCOMPARE(tcpServerListText(editor.entries()),
+                 QString::number(acme_) + QStringLiteral("%5620%0%") + kEcho + QStringLiteral("%%$-1%5622%0%%%$"));
+
+        for (int i = 0; i < 2; ++i) {
+            answer(kEvet);
+            editor.sunucuSilClick();
+        }
+        reset();
+        editor.sunucuDuzenleClick();
+        editor.sunucuSilClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList(2, QStringLiteral("Giriş Seçilmedi ya da Liste Boş")));
+        QCOMPARE(tcpServerListText(editor.entries()), QString());
+        QVERIFY(editor.kaydet());
+        QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIVER")), QString());
+    }
+
+    void dialogChoosesModuleAndFirm()
+    {
+        const QString modules = send(QStringLiteral("TCPMODULLISTESIVER"));
+        Ttcptanimfrm dialog(modules, QString(), true, false, 0, -1);
+        QVERIFY(dialog.rb_firmayok->isChecked());
+        QVERIFY(dialog.pnl_firma->isHidden());
+        QCOMPARE(dialog.cb_modul->itemText(0), QStringLiteral("<TCP Sunucu Modülü Seçin>"));
+        QCOMPARE(dialog.lbl_kutuphane->text(), QStringLiteral("<Modül Seçilmedi>"));
+        QCOMPARE(dialog.lbl_surum->text(), QStringLiteral("-"));
+        QVERIFY(dialog.lbl_varsayilanport->text().isEmpty());
+        dialog.cb_modul->setCurrentIndex(1);
+        QCOMPARE(dialog.lbl_kutuphane->text(), kEcho);
+        QCOMPARE(dialog.lbl_aciklama->text(), kEchoDescription);
+        QCOMPARE(dialog.lbl_hazirlayan->text(), QStringLiteral("Test Yazar"));
+        QCOMPARE(dialog.lbl_varsayilanport->text(), QStringLiteral("(Modül Varsayılan Port : 5699)"));
+        dialog.rb_firmavar->setChecked(true);
+        QVERIFY(!dialog.pnl_firma->isHidden());
+        const FirmChoices choices = readFirmChoices(send(QStringLiteral("FIRMALISTESIVER")));
+        answer(-1, int(choices.ids.indexOf(acme_)));
+        dialog.btn_secClick();
+        QCOMPARE(dialog.e_firma->text(), QStringLiteral("Acme (2026)"));
+        dialog.se_port->setValue(5630);
+        dialog.cb_otobaslat->setCurrentIndex(1);
+        screenshot(&dialog, QStringLiteral("tcptanimfrm"));
+        dialog.btn_tamamClick();
+        QCOMPARE(dialog.sonuc(), kEcho + u'|' + kEchoName + QStringLiteral("|%1|Acme (2026)|5630|1|").arg(acme_));
+
+        // A stored server opens on its module, port, auto start and firm.
+        Ttcptanimfrm stored(modules, kEcho, false, true, 5640, acme_);
+        QCOMPARE(stored.cb_modul->currentIndex(), 1);
+        QCOMPARE(stored.se_port->value(), 5640);
+        QCOMPARE(stored.cb_otobaslat->currentText(), QStringLiteral("Evet"));
+        QVERIFY(stored.rb_firmavar->isChecked());
+        QCOMPARE(stored.e_firma->text(), QStringLiteral("Acme (2026)"));
+        QCOMPARE(tcptanim_ac(modules, kEcho, false, true, 5640, acme_), QString()); // no answer: cancelled
+    }
+
+    void runPanelStartsAndStops()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any, 0));
+        const quint16 free = freePort(), free2 = freePort();
+        writeServers(tcpServerListText({{acme_, free, false, kEcho}, {acme_, taken.serverPort(), false, kEcho},
+                                        {missing_, free2, false, kEcho}}));
+        Ttcpyonetimfrm* panel = Ttcpyonetimfrm::ac();
+        QVERIFY(panel);
+        QCOMPARE(panel->rows.size(), 3);
+        QCOMPARE(panel->Label2->text(), QStringLiteral("Yüklü 1 TCP Sunucu Eklentisi Var. TCP Sunucu eklentileri için VELT ile irtibata geçin"));
+        for (const ExtensionRow& row : panel->rows)
+            QCOMPARE(row.durum->text(), QStringLiteral("Durduruldu"));
+
+        panel->rows[0].baslat->click();
+        QCOMPARE(panel->rows[0].durum->text(), QStringLiteral("Çalışıyor"));
+        QVERIFY(panel->rows[0].durum->styleSheet().contains(QStringLiteral("#008000")));
+        QVERIFY(panel->rows[0].baslat->isHidden() && !panel->rows[0].durdur->isHidden());
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, free);
+        QVERIFY(peer.waitForConnected(3000));
+        peer.write("ECHO merhaba\r\n");
+        QVERIFY(peer.waitForReadyRead(3000) || peer.canReadLine());
+        QCOMPARE(peer.readLine().trimmed(), QByteArray("ECHO merhaba"));
+        screenshot(panel, QStringLiteral("tcpyonetimfrm"));
+
+        panel->rows[1].baslat->click();
+        panel->rows[2].baslat->click();
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 (QStringList{QStringLiteral("TCP Sunucu Port Hatası"), QStringLiteral("TCP Sunucu Veritabanı Bağlantı Hatası")}));
+        QCOMPARE(panel->rows[1].durum->text(), QStringLiteral("Durduruldu"));
+        QCOMPARE(panel->rows[2].durum->text(), QStringLiteral("Durduruldu"));
+        send(QStringLiteral("TCPSERVERSTOP|3|")); // the service opens the port of a firm it cannot reach all the same
+
+        panel->rows[0].durdur->click();
+        QCOMPARE(panel->rows[0].durum->text(), QStringLiteral("Durduruldu"));
+        QVERIFY(panel->rows[0].durum->styleSheet().contains(QStringLiteral("#ff0000")));
+        QVERIFY(send(QStringLiteral("TCPSERVERLISTESIVER")).endsWith(QStringLiteral("|0|0$")));
+
+        panel->close(); // hidden, kept with its rows
+        QCOMPARE(Ttcpyonetimfrm::ac(), panel);
+        QCOMPARE(panel->rows.size(), 3);
+        QVERIFY(panel->isVisible());
+    }
+
+    void runPanelReloadsAfterTheEditor()
+    {
+        writeServers(tcpServerListText({{-1, 5650, false, kEcho}}));
+        Ttcpyonetimfrm* panel = Ttcpyonetimfrm::ac();
+        QVERIFY(panel);
+        QCOMPARE(panel->rows.size(), 1);
+        answer(kRefuse); // the editor closed: nothing sent, nothing reloaded
+        panel->duzenleClick();
+        QCOMPARE(panel->rows.size(), 1);
+        QVERIFY(shownTexts(QStringLiteral("bilgi2")).isEmpty());
+
+        writeServers(QString()); // the editor loads the emptied list and saves it
+        answer(kAccept);
+        panel->duzenleClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi2")), QStringList{QStringLiteral("TCP Servis listesi Güncellendi")});
+        QVERIFY(panel->rows.isEmpty());
+        QVERIFY(!panel->emptyText->isHidden());
+        QCOMPARE(panel->emptyText->text(), QStringLiteral("[ Hiçbir TCP Sunucu Modülü Çalıştırılmıyor ]"));
+        QVERIFY(panel->isEnabled());
+        screenshot(panel, QStringLiteral("tcpyonetimfrm_bos"));
+    }
+
+    void channelCodes_data() { channelCodeRows(QStringLiteral("Servis Tanınmıyor")); }
+    void channelCodes()
+    {
+        QFETCH(QByteArray, greeting);
+        const TrayOver over = trayGreeting(greeting, 5);
+        QVERIFY(!Ttcpyonetimfrm::ac());
+        QVERIFY(!Ttcpyonetimfrm::current());
+        QVERIFY(!tcpayar_ac());
+        QFETCH(QString, message);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList(2, message));
+        QVERIFY(shownTexts(QStringLiteral("form")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstManagerTcp)
+#include "tst_manager_tcp.moc"
