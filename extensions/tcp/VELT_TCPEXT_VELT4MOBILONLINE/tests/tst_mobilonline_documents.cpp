@@ -4,7 +4,7 @@
 #include "evrak_varsayilan.h"
 #include "kayit_dagitici.h"
 #include "plugin_log_reader.h"
-#include "recording_peer.h"
+#include "record_fixture.h"
 
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
@@ -26,11 +26,10 @@ QString kalem(qint64 stok, const QString& rest = QStringLiteral("18æ3æADETæ10
     return QString::number(stok) + u'æ' + rest;
 }
 
-struct Fixture {
-    db::Connection& c;
+struct Fixture : RecordFixture {
     qint64 terminal = 0, other = 0, customer = 0, stock = 0, packaged = 0;
 
-    explicit Fixture(db::Connection& conn) : c(conn)
+    explicit Fixture(db::Connection& conn) : RecordFixture(conn)
     {
         terminal = add(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("DEPOID")},
                        {QStringLiteral("T01"), QStringLiteral("Terminal 1"), 7});
@@ -41,13 +40,6 @@ struct Fixture {
                     {0, QStringLiteral("KOLI")});
         packaged = add(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM"), QStringLiteral("AMBALAJBIRIM1")},
                        {1, QStringLiteral("KOLI")});
-    }
-    qint64 add(const QString& table, const QStringList& columns, const QVariantList& values)
-    {
-        const qint64 id = c.insert(table, columns, values);
-        if (id <= 0)
-            qWarning() << c.lastError();
-        return id;
     }
     void setTerminal(const QString& column, const QVariant& value)
     {
@@ -64,27 +56,6 @@ struct Fixture {
     QString line(const QString& head, const QString& rest, qint64 t = 0) const
     {
         return head + QStringLiteral("|%1|%2|").arg(t ? t : terminal).arg(customer) + rest;
-    }
-    QByteArrayList send(const QString& l)
-    {
-        RecordingPeer peer;
-        mobil::komut_isle(text::toCp1254(l), &c, &peer);
-        return peer.lines;
-    }
-    // The new document's ID from its "OK!<id>/" reply.
-    qint64 stored(const QString& l)
-    {
-        const QByteArrayList r = send(l);
-        if (r.size() != 1 || !r[0].startsWith("OK!")) {
-            qWarning() << "reply" << r;
-            return 0;
-        }
-        return r[0].mid(3).chopped(1).toLongLong();
-    }
-    db::Dataset row(const QString& sql, const QVariantList& params = {}) { return c.query(sql, params); }
-    qint64 count(const QString& table, const QString& where = QStringLiteral("1=1"), const QVariantList& params = {})
-    {
-        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params).toLongLong();
     }
     qint64 rows() // every row a document record can write
     {
