@@ -88,9 +88,7 @@ class TestMobilOnlineCollections : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("PLG"))));
-        tcpext::tanimKaydet(mobil::eklentiTanimi());
-        tcpext::eklentiKlasoruAyarla(dir.filePath(QStringLiteral("PLG")));
+        QVERIFY(log_.start());
     }
 
     void newCashCollection()

@@ -79,9 +79,7 @@ class TestMobilOnlineDocuments : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("PLG"))));
-        tcpext::tanimKaydet(mobil::eklentiTanimi());
-        tcpext::eklentiKlasoruAyarla(dir.filePath(QStringLiteral("PLG")));
+        QVERIFY(log_.start());
     }
 
     void newDocumentOfEachKind_data()
