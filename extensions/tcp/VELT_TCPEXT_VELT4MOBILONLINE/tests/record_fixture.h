@@ -12,6 +12,7 @@
 
 struct RecordFixture {
     db::Connection& c;
+    qint64 terminal = 0, customer = 0; // set by the test's fixture
 
     explicit RecordFixture(db::Connection& conn) : c(conn) {}
 
@@ -21,6 +22,16 @@ struct RecordFixture {
         if (id <= 0)
             qWarning() << c.lastError();
         return id;
+    }
+    void setTerminal(const QString& column, const QVariant& value)
+    {
+        if (!c.exec(QStringLiteral("UPDATE terminal SET %1=? WHERE ID=?").arg(column), {value, terminal}))
+            qWarning() << c.lastError();
+    }
+    // "<code>;<op>;<id>|<terminal>|<customer>|<rest>", by default of the fixture's terminal.
+    QString line(const QString& head, const QString& rest, qint64 t = 0) const
+    {
+        return head + QStringLiteral("|%1|%2|").arg(t ? t : terminal).arg(customer) + rest;
     }
     QByteArrayList send(const QString& l)
     {

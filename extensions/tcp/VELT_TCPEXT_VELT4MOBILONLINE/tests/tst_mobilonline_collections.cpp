@@ -18,7 +18,7 @@
 namespace {
 
 struct Fixture : RecordFixture {
-    qint64 terminal = 0, other = 0, customer = 0, kasa = 0, pos = 0, pos2 = 0, portfolio = 0, bank = 0;
+    qint64 other = 0, kasa = 0, pos = 0, pos2 = 0, portfolio = 0, bank = 0;
 
     explicit Fixture(db::Connection& conn) : RecordFixture(conn)
     {
@@ -41,15 +41,6 @@ struct Fixture : RecordFixture {
     {
         return add(QStringLiteral("chtanim"), {QStringLiteral("CHKOD"), QStringLiteral("CHMUSTERITIP"), QStringLiteral("CHUNVAN")},
                    {code, kind, name.isEmpty() ? code : name});
-    }
-    void setTerminal(const QString& column, const QVariant& value)
-    {
-        QVERIFY(c.exec(QStringLiteral("UPDATE terminal SET %1=? WHERE ID=?").arg(column), {value, terminal}));
-    }
-    // "<code>;<op>;<id>|<terminal>|<customer>|<rest>"
-    QString line(const QString& head, const QString& rest, qint64 t = 0) const
-    {
-        return head + QStringLiteral("|%1|%2|").arg(t ? t : terminal).arg(customer) + rest;
     }
     db::Dataset leg(qint64 id) { return row(QStringLiteral("SELECT * FROM carihareket WHERE ID=?"), {id}); }
     qint64 rows() // every row these records can write

@@ -27,7 +27,7 @@ QString kalem(qint64 stok, const QString& rest = QStringLiteral("18æ3æADETæ10
 }
 
 struct Fixture : RecordFixture {
-    qint64 terminal = 0, other = 0, customer = 0, stock = 0, packaged = 0;
+    qint64 other = 0, stock = 0, packaged = 0;
 
     explicit Fixture(db::Connection& conn) : RecordFixture(conn)
     {
@@ -41,21 +41,12 @@ struct Fixture : RecordFixture {
         packaged = add(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM"), QStringLiteral("AMBALAJBIRIM1")},
                        {1, QStringLiteral("KOLI")});
     }
-    void setTerminal(const QString& column, const QVariant& value)
-    {
-        c.exec(QStringLiteral("UPDATE terminal SET %1=? WHERE ID=?").arg(column), {value, terminal});
-    }
     // <t>, <c> and <s> of a line become the terminal, the customer and the plain stock card.
     void fill(QString& l) const
     {
         l.replace(QStringLiteral("<t>"), QString::number(terminal))
             .replace(QStringLiteral("<c>"), QString::number(customer))
             .replace(QStringLiteral("<s>"), QString::number(stock));
-    }
-    // "<code>;<op>;<id>|<terminal>|<customer>|<rest>"
-    QString line(const QString& head, const QString& rest, qint64 t = 0) const
-    {
-        return head + QStringLiteral("|%1|%2|").arg(t ? t : terminal).arg(customer) + rest;
     }
     qint64 rows() // every row a document record can write
     {
