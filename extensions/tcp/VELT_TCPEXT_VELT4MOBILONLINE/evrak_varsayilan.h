@@ -37,7 +37,8 @@ QString kayit_log_metni(const db::Dataset& terminal, const QString& islemMetni, 
 // Runs one bound statement; a database error raises KayitHatasi with its message.
 void calistir(db::Connection& connection, const QString& sql, const QVariantList& params);
 
-// Called after a document header is written (tests make a record fail there); empty normally.
+// Called after a document header, or leg 1 of a changed collection, is written (tests make a
+// record fail there); empty normally.
 void baslikSonrasiKancasi(std::function<void(const QString& tablo)> kanca);
 void baslikYazildi(const QString& tablo);
 

@@ -2,9 +2,12 @@
 // read by every connection thread under one lock.
 #include "kayit_kodlari.h"
 
+#include "ceksenet_kaydet.h"
 #include "fatura_kaydet.h"
 #include "gpskonum.h"
 #include "siparis_kaydet.h"
+#include "tahsilat_kaydet.h"
+#include "ziyaret_kaydet.h"
 
 #include <QHash>
 #include <QMutex>
@@ -24,6 +27,11 @@ QHash<QString, KayitIsleyici>& registry()
             h.insert(QString::fromLatin1(kod), fatura_kaydet);
         for (const char* kod : {"SS", "AS", "SD"})
             h.insert(QString::fromLatin1(kod), siparis_kaydet);
+        h.insert(QStringLiteral("N2"), nakit_kaydet);
+        h.insert(QStringLiteral("P1"), pos_kaydet);
+        h.insert(QStringLiteral("M1"), cek_kaydet);
+        h.insert(QStringLiteral("Z1"), senet_kaydet);
+        h.insert(QStringLiteral("ZY"), ziyaret_kaydet);
         return h;
     }();
     return handlers;

@@ -8,8 +8,25 @@
 
 namespace mobil {
 
+namespace {
+bool turUyar(const QString& deger, const QVariantList& turler)
+{
+    for (const QVariant& t : turler)
+        if (deger == t.toString())
+            return true;
+    return false;
+}
+} // namespace
+
 Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint64 id, qint64 terminalId,
                           const QString& turSutunu, const QVariant& tur)
+{
+    return sahiplik_kontrol(connection, tablo, id, terminalId, turSutunu,
+                            turSutunu.isEmpty() ? QVariantList() : QVariantList{tur});
+}
+
+Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint64 id, qint64 terminalId,
+                          const QString& turSutunu, const QVariantList& turler)
 {
     const bool kilitli = connection.columnExists(tablo, QStringLiteral("KILITLI"));
     QStringList columns{QStringLiteral("COALESCE(TERMINALID,0) AS TERMINALID")};
@@ -24,7 +41,7 @@ Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint
         return Sahiplik::Yok;
     row.first();
     const bool owned = row.integer(QStringLiteral("TERMINALID")) == terminalId
-                       && (turSutunu.isEmpty() || row.text(turSutunu) == tur.toString())
+                       && (turSutunu.isEmpty() || turUyar(row.text(turSutunu), turler))
                        && !(kilitli && row.integer(QStringLiteral("KILITLI")) != 0);
     if (owned)
         return Sahiplik::Sahibi;

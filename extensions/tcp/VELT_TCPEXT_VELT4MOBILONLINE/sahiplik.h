@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace db {
 class Connection;
@@ -18,8 +19,11 @@ enum class Sahiplik {
 };
 
 // Row `id` of `tablo`: its TERMINALID must be `terminalId`, its `turSutunu` (when named) must
-// hold `tur`, and KILITLI (where the table has it) must not be set. A refusal logs
+// hold one of `turler`, and KILITLI (where the table has it) must not be set. A refusal logs
 // "Kayıt bu terminale ait değil veya kilitli!"; the handler then answers -1.
+Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint64 id, qint64 terminalId,
+                          const QString& turSutunu, const QVariantList& turler);
+// The same with one kind, or none when `turSutunu` is empty.
 Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint64 id, qint64 terminalId,
                           const QString& turSutunu = {}, const QVariant& tur = {});
 

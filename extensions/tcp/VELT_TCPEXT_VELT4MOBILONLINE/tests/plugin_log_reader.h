@@ -1,19 +1,31 @@
-// Reads the plug-in log of a test's PLG/ folder from where the last read ended, as the texts
-// of its lines without their date and time stamp.
+// Sets up the plug-in log in a test's PLG/ folder and reads it from where the last read ended,
+// as the texts of its lines without their date and time stamp.
 #pragma once
 
 #include "kayit_dagitici.h"
 
 #include "frame/eklenti_log.h"
+#include "frame/eklenti_tanimi.h"
 #include "text/cp1254.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
 struct PluginLogReader {
     QString plg;
     qint64 size = 0;
+
+    // Makes the PLG/ folder and logs this plug-in's lines there.
+    bool start() const
+    {
+        if (!QDir().mkpath(plg))
+            return false;
+        tcpext::tanimKaydet(mobil::eklentiTanimi());
+        tcpext::eklentiKlasoruAyarla(plg);
+        return true;
+    }
 
     QStringList newTexts()
     {

@@ -4,7 +4,7 @@
 #include "evrak_varsayilan.h"
 #include "kayit_dagitici.h"
 #include "plugin_log_reader.h"
-#include "recording_peer.h"
+#include "record_fixture.h"
 
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
@@ -26,11 +26,10 @@ QString kalem(qint64 stok, const QString& rest = QStringLiteral("18æ3æADETæ10
     return QString::number(stok) + u'æ' + rest;
 }
 
-struct Fixture {
-    db::Connection& c;
-    qint64 terminal = 0, other = 0, customer = 0, stock = 0, packaged = 0;
+struct Fixture : RecordFixture {
+    qint64 other = 0, stock = 0, packaged = 0;
 
-    explicit Fixture(db::Connection& conn) : c(conn)
+    explicit Fixture(db::Connection& conn) : RecordFixture(conn)
     {
         terminal = add(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("DEPOID")},
                        {QStringLiteral("T01"), QStringLiteral("Terminal 1"), 7});
@@ -42,49 +41,12 @@ struct Fixture {
         packaged = add(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM"), QStringLiteral("AMBALAJBIRIM1")},
                        {1, QStringLiteral("KOLI")});
     }
-    qint64 add(const QString& table, const QStringList& columns, const QVariantList& values)
-    {
-        const qint64 id = c.insert(table, columns, values);
-        if (id <= 0)
-            qWarning() << c.lastError();
-        return id;
-    }
-    void setTerminal(const QString& column, const QVariant& value)
-    {
-        c.exec(QStringLiteral("UPDATE terminal SET %1=? WHERE ID=?").arg(column), {value, terminal});
-    }
     // <t>, <c> and <s> of a line become the terminal, the customer and the plain stock card.
     void fill(QString& l) const
     {
         l.replace(QStringLiteral("<t>"), QString::number(terminal))
             .replace(QStringLiteral("<c>"), QString::number(customer))
             .replace(QStringLiteral("<s>"), QString::number(stock));
-    }
-    // "<code>;<op>;<id>|<terminal>|<customer>|<rest>"
-    QString line(const QString& head, const QString& rest, qint64 t = 0) const
-    {
-        return head + QStringLiteral("|%1|%2|").arg(t ? t : terminal).arg(customer) + rest;
-    }
-    QByteArrayList send(const QString& l)
-    {
-        RecordingPeer peer;
-        mobil::komut_isle(text::toCp1254(l), &c, &peer);
-        return peer.lines;
-    }
-    // The new document's ID from its "OK!<id>/" reply.
-    qint64 stored(const QString& l)
-    {
-        const QByteArrayList r = send(l);
-        if (r.size() != 1 || !r[0].startsWith("OK!")) {
-            qWarning() << "reply" << r;
-            return 0;
-        }
-        return r[0].mid(3).chopped(1).toLongLong();
-    }
-    db::Dataset row(const QString& sql, const QVariantList& params = {}) { return c.query(sql, params); }
-    qint64 count(const QString& table, const QString& where = QStringLiteral("1=1"), const QVariantList& params = {})
-    {
-        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params).toLongLong();
     }
     qint64 rows() // every row a document record can write
     {
@@ -108,9 +70,7 @@ class TestMobilOnlineDocuments : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("PLG"))));
-        tcpext::tanimKaydet(mobil::eklentiTanimi());
-        tcpext::eklentiKlasoruAyarla(dir.filePath(QStringLiteral("PLG")));
+        QVERIFY(log_.start());
     }
 
     void newDocumentOfEachKind_data()

@@ -82,9 +82,7 @@ class TestMobilOnlineRecords : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("PLG"))));
-        tcpext::tanimKaydet(mobil::eklentiTanimi());
-        tcpext::eklentiKlasoruAyarla(dir.filePath(QStringLiteral("PLG")));
+        QVERIFY(log_.start());
     }
 
     void controlLinesAndUnknownRecords_data()
