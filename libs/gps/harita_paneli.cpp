@@ -17,6 +17,7 @@ HaritaPaneli::HaritaPaneli(Tharitafrm* harita, const QString& baslik, int opakli
     setAttribute(Qt::WA_ShowWithoutActivating);  // shown again after a restore without taking the focus
     setWindowTitle(baslik);
     setWindowOpacity(opaklik / 255.0);
+    setFont(QFont(QStringLiteral("Arial"), 8));  // the panels are laid out for their small font
 }
 
 void HaritaPaneli::alandaYerlestir(const QRect& yer)

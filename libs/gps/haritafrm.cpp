@@ -379,31 +379,30 @@ bool Tharitafrm::gosteriliyor(int indeks) const
     return indeks >= 0 && std::size_t(indeks) < gosterilen_.size() && gosterilen_[std::size_t(indeks)];
 }
 
+template <typename Panel>
+void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer)
+{
+    if (!panel) {
+        panel = new Panel(this);
+        panel->alandaYerlestir(yer);
+    }
+    panel->show();
+}
+
 void Tharitafrm::menu_kontrolClick()
 {
-    if (!kontrolfrm) {
-        kontrolfrm = new Tkontrolfrm(this);
-        const PanelYerleri& p = panelYerleri();
-        kontrolfrm->alandaYerlestir(QRect(QPoint(2, 2), (mod_ == GecmisHaritasi ? p.naviGecmis : p.navi).yer.size()));
-    }
-    kontrolfrm->show();
+    const PanelYerleri& p = panelYerleri();
+    panelAc(kontrolfrm, QRect(QPoint(2, 2), (mod_ == GecmisHaritasi ? p.naviGecmis : p.navi).yer.size()));
 }
+
 void Tharitafrm::menu_noktadetayClick()
 {
-    if (!noktadetayfrm) {
-        noktadetayfrm = new Tnoktadetayfrm(this);
-        noktadetayfrm->alandaYerlestir(panelYerleri().noktaDetay.yer);
-    }
-    noktadetayfrm->show();
+    panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer);
 }
 
 void Tharitafrm::menu_noktadetaygecmisClick()
 {
-    if (!noktadetaygecmisfrm) {
-        noktadetaygecmisfrm = new Tnoktadetaygecmisfrm(this);
-        noktadetaygecmisfrm->alandaYerlestir(panelYerleri().noktaDetayGecmis.yer);
-    }
-    noktadetaygecmisfrm->show();
+    panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer);
 }
 
 void Tharitafrm::menu_islemgecmisiClick()
@@ -460,20 +459,12 @@ void Tharitafrm::tmr_veriyokTimer()
 
 void Tharitafrm::menu_kontrol2Click()
 {
-    if (!kontrol2frm) {
-        kontrol2frm = new Tkontrol2frm(this);
-        kontrol2frm->alandaYerlestir(QRect(2, 226, 124, harita_panel->height() - 228));
-    }
-    kontrol2frm->show();
+    panelAc(kontrol2frm, QRect(2, 226, 124, harita_panel->height() - 228));
 }
 
 void Tharitafrm::menu_katmanClick()
 {
-    if (!katmanfrm) {
-        katmanfrm = new Tkatmanfrm(this);
-        katmanfrm->alandaYerlestir(panelYerleri().katman.yer);
-    }
-    katmanfrm->show();
+    panelAc(katmanfrm, panelYerleri().katman.yer);
 }
 
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)

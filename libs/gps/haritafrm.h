@@ -204,6 +204,9 @@ private:
     void gecmisIsaretciCiz();      // the moving marker and the stop flags at page load
     void gecmisKonumAyarla(int konum, bool herDurumdaGoster);
     void panelleriEsle();          // clock tick: panels hidden while minimised
+    // Opens a panel at its place in the map area, or shows the one already open.
+    template <typename Panel>
+    void panelAc(QPointer<Panel>& panel, const QRect& yer);
     void gecmisBetik(const QString& betik);  // sends only to a loaded page; errors are logged
 
     std::unique_ptr<MapPage> sayfa_;

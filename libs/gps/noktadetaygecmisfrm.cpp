@@ -28,12 +28,12 @@ Tnoktadetaygecmisfrm::Tnoktadetaygecmisfrm(Tharitafrm* harita)
     , rx(this,
          {QStringLiteral("GNO"), QStringLiteral("TARIHSAAT"), QStringLiteral("HAREKET"), QStringLiteral("ENLEM"),
           QStringLiteral("BOYLAM")},
-         {sutun("GNO", "#", 34), sutun("TARIHSAAT", "Saat", 56), sutun("HAREKET", "Hareket", 70, 6),
+         {sutun("GNO", "#", 28), sutun("TARIHSAAT", "Saat", 60), sutun("HAREKET", "Hareket", 70, 6),
           sutun("ENLEM", "Enlem", 70, 6), sutun("BOYLAM", "Boylam", 70, 6)})
     , rxd(this,
           {QStringLiteral("GNO"), QStringLiteral("ZAMANARALIK"), QStringLiteral("DURAKSAMA"), QStringLiteral("ENLEM"),
            QStringLiteral("BOYLAM")},
-          {sutun("GNO", "#", 34), sutun("ZAMANARALIK", "Saat", 90), sutun("DURAKSAMA", "Duraklama", 60),
+          {sutun("GNO", "#", 28), sutun("ZAMANARALIK", "Saat", 100), sutun("DURAKSAMA", "Duraklama", 60),
            sutun("ENLEM", "Enlem", 60), sutun("BOYLAM", "Boylam", 60)})
 {
     auto* y = new QVBoxLayout(this);
@@ -117,9 +117,8 @@ void Tnoktadetaygecmisfrm::bolumAc(bool duraklar)
     hareket_govde->setVisible(!duraklar);
     btn_duraklar->setArrowType(duraklar ? Qt::DownArrow : Qt::RightArrow);
     btn_hareketler->setArrowType(duraklar ? Qt::RightArrow : Qt::DownArrow);
-    auto* y = static_cast<QVBoxLayout*>(layout());
-    y->setStretchFactor(durak_bolum, duraklar ? 1 : 0);
-    y->setStretchFactor(hareket_bolum, duraklar ? 0 : 1);
+    durak_bolum->setMaximumHeight(duraklar ? QWIDGETSIZE_MAX : kBaslikYuksekligi);
+    hareket_bolum->setMaximumHeight(duraklar ? kBaslikYuksekligi : QWIDGETSIZE_MAX);
 }
 
 void Tnoktadetaygecmisfrm::secenekleriKur()
@@ -137,10 +136,18 @@ void Tnoktadetaygecmisfrm::secenekleriKur()
 void Tnoktadetaygecmisfrm::hareketleriDoldur()
 {
     rx.bosalt();
+    // A line whose date or time does not read is left out of the track, as in the stop analysis:
+    // it moves 0, and the next line's movement counts from the last line that reads.
     const std::vector<GecmisSatiri>& gecmis = harita()->gecmis();
+    const GecmisSatiri* onceki = nullptr;
     for (std::size_t k = 0; k < gecmis.size(); ++k) {
         const GecmisSatiri& g = gecmis[k];
-        const double hareket = k == 0 ? 0.0 : hareketMesafesi(gecmis[k - 1], g);
+        double hareket = 0;
+        if (g.zaman.isValid()) {
+            if (onceki)
+                hareket = hareketMesafesi(*onceki, g);
+            onceki = &g;
+        }
         rx.veri.append({int(k) + 1, g.saat, hareket, g.y, g.x});
     }
     rx.yenile();

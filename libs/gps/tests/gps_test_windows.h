@@ -5,13 +5,37 @@
 #include "activity_log.h"
 #include "gps/velt_gps.h"
 #include "haritafrm.h"
+#include "library_state.h"
+#include "map_page.h"
+#include "map_settings.h"
 #include "recording_map_page.h"
+#include "ui/dialog_seam.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTimer>
 
 namespace gps_test {
+
+// Settings and panel positions in the folder given, every new window over a recording page,
+// and dialogs answered by the seam.
+inline void ortamiKur(const QString& klasor)
+{
+    gps::ayarKlasorunuBelirle(klasor);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor);
+    gps::haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<gps::RecordingMapPage>(e); });
+    ui::DialogSeam::instance().setScripted(true);
+}
+
+// After each test: every open map window closed and destroyed, the seam's record forgotten.
+inline void pencereleriKapat()
+{
+    for (gps::Tharitafrm* w : gps::kutuphane().acikPencereler())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::DialogSeam::instance().clear();
+}
 
 // Messages of the activity log from line `bas` on, without their time stamps.
 inline QStringList mesajlar(qsizetype bas)

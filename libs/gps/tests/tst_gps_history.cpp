@@ -92,19 +92,10 @@ class TstGpsHistory : public QObject {
 private slots:
     void initTestCase()
     {
-        ayarKlasorunuBelirle(ayarlar_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar_.path());
-        haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<RecordingMapPage>(e); });
-        ui::DialogSeam::instance().setScripted(true);
+        ortamiKur(ayarlar_.path());
     }
 
-    void cleanup()
-    {
-        for (Tharitafrm* w : kutuphane().acikPencereler())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::DialogSeam::instance().clear();
-    }
+    void cleanup() { pencereleriKapat(); }
 
     void yuklemeVeAdim()
     {
@@ -166,6 +157,8 @@ private slots:
         QCOMPARE(w->sonrakiDuraksama(1), -1);
         w->duraksamaGosterimiAyarla(DuraksamaSecili);
         sayfa(w)->temizle();
+        // The unreadable line moves 0 in the details.
+        QCOMPARE(sutunDegerleri(w->noktadetaygecmisfrm->rx, "HAREKET"), QStringList({"0", "0.282843", "0"}));
         w->tmr_gecmisTimer();  // 0 -> the next stop, line 1
         QCOMPARE(w->gecmis_slider->value(), 1);
         QCOMPARE(sayfa(w)->betikler(),

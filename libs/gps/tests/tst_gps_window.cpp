@@ -71,19 +71,10 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QByteArray(VELT_GPS_ver_surum()), QByteArray("5.00"));  // before any window
-        ayarKlasorunuBelirle(ayarlar_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar_.path());
-        haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<RecordingMapPage>(e); });
-        ui::DialogSeam::instance().setScripted(true);
+        ortamiKur(ayarlar_.path());
     }
 
-    void cleanup()
-    {
-        for (Tharitafrm* w : kutuphane().acikPencereler())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::DialogSeam::instance().clear();
-    }
+    void cleanup() { pencereleriKapat(); }
 
     void surum()
     {
