@@ -337,6 +337,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QVERIFY(d->grab().save(resimKlasoru() + QStringLiteral("/gecmis_detay_hareket.png")));
         d->btn_duraklar->click();
+        QCoreApplication::processEvents();  // the sections are laid out again
         QVERIFY(d->grab().save(resimKlasoru() + QStringLiteral("/gecmis_detay_durak.png")));
     }
 };
