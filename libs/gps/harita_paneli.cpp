@@ -5,6 +5,7 @@
 #include "haritafrm.h"
 
 #include <QCloseEvent>
+#include <QSlider>
 
 namespace gps {
 
@@ -13,8 +14,10 @@ HaritaPaneli::HaritaPaneli(Tharitafrm* harita, const QString& baslik, int opakli
     , harita_(harita)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);  // shown again after a restore without taking the focus
     setWindowTitle(baslik);
     setWindowOpacity(opaklik / 255.0);
+    setFont(QFont(QStringLiteral("Arial"), 8));  // the panels are laid out for their small font
 }
 
 void HaritaPaneli::alandaYerlestir(const QRect& yer)
@@ -26,6 +29,16 @@ void HaritaPaneli::alandaYerlestir(const QRect& yer)
 QRect HaritaPaneli::alandakiYer() const
 {
     return QRect(harita_->harita_panel->mapFromGlobal(pos()), size());
+}
+
+QSlider* HaritaPaneli::opaklikSurgusu(int baslangic)
+{
+    auto* s = new QSlider(Qt::Horizontal, this);
+    s->setRange(20, 255);
+    s->setValue(baslangic);
+    s->setFocusPolicy(Qt::NoFocus);
+    connect(s, &QSlider::valueChanged, this, [this](int v) { setWindowOpacity(v / 255.0); });
+    return s;
 }
 
 void HaritaPaneli::closeEvent(QCloseEvent* olay)

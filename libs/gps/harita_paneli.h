@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QSlider;
+
 namespace gps {
 
 class Tharitafrm;
@@ -18,6 +20,8 @@ public:
     // Place and size given in the map area's coordinates.
     void alandaYerlestir(const QRect& yer);
     QRect alandakiYer() const;
+    // An opacity slider from 20 to 255 that sets the panel's translucency directly.
+    QSlider* opaklikSurgusu(int baslangic);
 
 protected:
     // Records the panel's place (and choices) in the panel positions before it closes.

@@ -4,14 +4,17 @@
 
 #include "activity_log.h"
 #include "browser_layout.h"
+#include "gecmisfrm.h"
+#include "hakkindafrm.h"
 #include "library_state.h"
 #include "map_page.h"
 #include "katmanfrm.h"
 #include "kontrol2frm.h"
 #include "kontrolfrm.h"
 #include "map_settings.h"
+#include "noktadetayfrm.h"
+#include "noktadetaygecmisfrm.h"
 #include "panel_positions.h"
-#include "text_fields.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,6 +88,7 @@ Tharitafrm::Tharitafrm(QWidget* uygulamaPenceresi)
     , tmr_saat(new QTimer(this))
     , tmr_veriyok(new QTimer(this))
     , tmr_animasyon(new QTimer(this))
+    , tmr_gecmis(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(200, 200);
@@ -103,6 +107,8 @@ Tharitafrm::Tharitafrm(QWidget* uygulamaPenceresi)
     tmr_veriyok->setInterval(10000);
     connect(tmr_veriyok, &QTimer::timeout, this, &Tharitafrm::tmr_veriyokTimer);
     tmr_veriyok->start();
+    tmr_gecmis->setInterval(1000);
+    connect(tmr_gecmis, &QTimer::timeout, this, &Tharitafrm::tmr_gecmisTimer);
     tmr_animasyon->setInterval(250);
     connect(tmr_animasyon, &QTimer::timeout, this, [this] {
         static const char* const kareler[] = {"•    ", " •   ", "  •  ", "   • ", "    •"};
@@ -224,6 +230,14 @@ QFrame* Tharitafrm::gecmisCubukKur()
         f->layout()->addWidget(w);
     static_cast<QHBoxLayout*>(f->layout())->addWidget(gecmis_slider, 1);
     f->layout()->addWidget(lbl_gecmis);
+    connect(cb_hiz, &QComboBox::currentIndexChanged, this, &Tharitafrm::cb_hizChange);
+    connect(btn_oynat, &QPushButton::clicked, this, &Tharitafrm::btn_oynatClick);
+    connect(btn_duraklat, &QPushButton::clicked, this, &Tharitafrm::btn_duraklatClick);
+    connect(gecmis_slider, &QSlider::valueChanged, this, &Tharitafrm::gecmisGoster);
+    connect(gecmis_slider, &QSlider::sliderReleased, this, [this] {
+        if (oynatiliyor())
+            btn_duraklatClick();
+    });
     return f;
 }
 
@@ -311,16 +325,7 @@ void Tharitafrm::moduKur()
         lbl_alt2->setText(n.bilgi4);
         gosterilen_.assign(std::size_t(k.noktalar.sayi()), true);
     } else if (mod_ == GecmisHaritasi) {
-        const QStringList gecmis = gecmisSatirlari();
-        gecmis_panel->show();
-        gecmis_panel->setEnabled(false);
-        gecmis_slider->setRange(0, std::max<int>(int(gecmis.size()) - 1, 0));
-        gecmis_slider->setValue(0);
-        btn_oynat->show();
-        btn_duraklat->hide();
-        if (!gecmis.isEmpty())
-            lbl_gecmis->setText(alan(gecmis[0], 3, QLatin1Char('|')) + QStringLiteral(" - ")
-                                + alan(gecmis[0], 4, QLatin1Char('|')));
+        gecmisKur();
     } else if (mod_ == GenelHarita) {
         if (!p_.noktalarVerildi)
             k.noktalar.yukle(p_.noktalar);
@@ -356,12 +361,6 @@ void Tharitafrm::beklemeGoster()
     update();
 }
 
-QStringList Tharitafrm::gecmisSatirlari() const
-{
-    const QStringList* l = kutuphane().gecmisListesi;
-    return l ? *l : QStringList();
-}
-
 int Tharitafrm::noktaSayisi() const
 {
     return mod_ == TekNoktaHaritasi ? int(p_.noktalar.size()) : kutuphane().noktalar.sayi();
@@ -380,19 +379,47 @@ bool Tharitafrm::gosteriliyor(int indeks) const
     return indeks >= 0 && std::size_t(indeks) < gosterilen_.size() && gosterilen_[std::size_t(indeks)];
 }
 
-// The follow list, layers and details are opened from here once they exist; until then their
-// buttons do nothing.
+template <typename Panel>
+void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer)
+{
+    if (!panel) {
+        panel = new Panel(this);
+        panel->alandaYerlestir(yer);
+    }
+    panel->show();
+}
+
 void Tharitafrm::menu_kontrolClick()
 {
-    if (!kontrolfrm) {
-        kontrolfrm = new Tkontrolfrm(this);
-        const PanelYerleri& p = panelYerleri();
-        kontrolfrm->alandaYerlestir(QRect(QPoint(2, 2), (mod_ == GecmisHaritasi ? p.naviGecmis : p.navi).yer.size()));
-    }
-    kontrolfrm->show();
+    const PanelYerleri& p = panelYerleri();
+    panelAc(kontrolfrm, QRect(QPoint(2, 2), (mod_ == GecmisHaritasi ? p.naviGecmis : p.navi).yer.size()));
 }
-void Tharitafrm::menu_noktadetayClick() {}
-void Tharitafrm::menu_noktadetaygecmisClick() {}
+
+void Tharitafrm::menu_noktadetayClick()
+{
+    panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer);
+}
+
+void Tharitafrm::menu_noktadetaygecmisClick()
+{
+    panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer);
+}
+
+void Tharitafrm::menu_islemgecmisiClick()
+{
+    islemGecmisiniGoster();
+}
+
+void Tharitafrm::img_logoClick()
+{
+    hakkinda_goster(this);
+}
+
+void Tharitafrm::sonBilgiYaz(int indeks)
+{
+    if (noktadetayfrm)
+        noktadetayfrm->sonBilgiYaz(indeks);
+}
 
 void Tharitafrm::tmr_saatTimer()
 {
@@ -400,6 +427,28 @@ void Tharitafrm::tmr_saatTimer()
     const QLocale yerel;
     lbl_saat->setText(yerel.toString(simdi.date(), QLocale::ShortFormat) + QStringLiteral(" , ")
                       + yerel.toString(simdi.time(), QLocale::LongFormat));
+    panelleriEsle();
+}
+
+void Tharitafrm::panelleriEsle()
+{
+    const bool kucuk = isMinimized();
+    for (HaritaPaneli* p : acikPaneller()) {
+        if (kucuk && p->isVisible())
+            p->hide();
+        else if (!kucuk && p->isHidden())
+            p->show();
+    }
+}
+
+void Tharitafrm::changeEvent(QEvent* olay)
+{
+    QWidget::changeEvent(olay);
+    // Panels are tool windows of this window, so the window system keeps them just above it
+    // whenever another window comes to the front; on activation they come to the top with it.
+    if (olay->type() == QEvent::ActivationChange && isActiveWindow())
+        for (HaritaPaneli* p : acikPaneller())
+            p->raise();
 }
 
 void Tharitafrm::tmr_veriyokTimer()
@@ -410,20 +459,12 @@ void Tharitafrm::tmr_veriyokTimer()
 
 void Tharitafrm::menu_kontrol2Click()
 {
-    if (!kontrol2frm) {
-        kontrol2frm = new Tkontrol2frm(this);
-        kontrol2frm->alandaYerlestir(QRect(2, 226, 124, harita_panel->height() - 228));
-    }
-    kontrol2frm->show();
+    panelAc(kontrol2frm, QRect(2, 226, 124, harita_panel->height() - 228));
 }
 
 void Tharitafrm::menu_katmanClick()
 {
-    if (!katmanfrm) {
-        katmanfrm = new Tkatmanfrm(this);
-        katmanfrm->alandaYerlestir(panelYerleri().katman.yer);
-    }
-    katmanfrm->show();
+    panelAc(katmanfrm, panelYerleri().katman.yer);
 }
 
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)
@@ -434,6 +475,20 @@ void Tharitafrm::panelKapandi(HaritaPaneli* panel)
         kontrolfrm = nullptr;
     if (kontrol2frm == panel)
         kontrol2frm = nullptr;
+    if (noktadetayfrm == panel)
+        noktadetayfrm = nullptr;
+    if (noktadetaygecmisfrm == panel)
+        noktadetaygecmisfrm = nullptr;
+}
+
+std::vector<HaritaPaneli*> Tharitafrm::acikPaneller() const
+{
+    std::vector<HaritaPaneli*> acik;
+    for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{kontrolfrm, kontrol2frm, katmanfrm, noktadetayfrm,
+                                                               noktadetaygecmisfrm})
+        if (p)
+            acik.push_back(p);
+    return acik;
 }
 
 void Tharitafrm::panelleriAc()
@@ -447,6 +502,8 @@ void Tharitafrm::panelleriAc()
             menu_kontrol2Click();
         if (p.katman.acik)
             menu_katmanClick();
+        if (p.noktaDetay.acik)
+            menu_noktadetayClick();
     } else if (mod_ == GecmisHaritasi) {
         fpos_oku();
         if (p.naviGecmis.acik)
@@ -475,10 +532,14 @@ void Tharitafrm::panelleriKaydet()
         p.katman.acik = !katmanfrm.isNull();
         if (katmanfrm)
             p.katman.yer = katmanfrm->alandakiYer();
-        p.noktaDetay.acik = false;
+        p.noktaDetay.acik = !noktadetayfrm.isNull();
+        if (noktadetayfrm)
+            p.noktaDetay.yer = noktadetayfrm->alandakiYer();
+    } else {
+        p.noktaDetayGecmis.acik = !noktadetaygecmisfrm.isNull();
+        if (noktadetaygecmisfrm)
+            p.noktaDetayGecmis.yer = noktadetaygecmisfrm->alandakiYer();
     }
-    else
-        p.noktaDetayGecmis.acik = false;
     fpos_yaz();
 }
 
@@ -491,12 +552,9 @@ void Tharitafrm::closeEvent(QCloseEvent* olay)
                 w->close();
     }
     kutuphane().kapandi(this);
-    if (kontrolfrm)
-        kontrolfrm->close();
-    if (kontrol2frm)
-        kontrol2frm->close();
-    if (katmanfrm)
-        katmanfrm->close();
+    tmr_gecmis->stop();
+    for (HaritaPaneli* p : acikPaneller())
+        p->close();
     olay->accept();
 }
 

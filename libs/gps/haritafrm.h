@@ -2,6 +2,7 @@
 // its mode on its map page, watches the page load and drives it with script statements.
 #pragma once
 
+#include "history.h"
 #include "map_parameters.h"
 
 #include <QPointer>
@@ -24,6 +25,17 @@ class HaritaPaneli;
 class Tkontrolfrm;
 class Tkontrol2frm;
 class Tkatmanfrm;
+class Tnoktadetayfrm;
+class Tnoktadetaygecmisfrm;
+
+// A stop of a history map's stop list: the history line it belongs to and its label.
+struct Duraksama {
+    int indeks = 0;
+    QString etiket;   // "Baslama:hh:mm", "hh:mm/hh:mm" or "Bitis:hh:mm"
+};
+
+// Stop display modes of a history map.
+enum DuraksamaGosterimi { DuraksamaYok = 0, DuraksamaTumu = 1, DuraksamaSecili = 2 };
 
 // A statement the map page refused (it has not loaded).
 struct BetikHatasi : std::runtime_error {
@@ -87,8 +99,34 @@ public:
     void menu_katmanClick();
     void menu_noktadetayClick();
     void menu_noktadetaygecmisClick();
+    void menu_islemgecmisiClick();   // "İşlem Geçmişi": no visible entry opens it
+    void img_logoClick();            // the about box
     // A closing panel leaves the window's panel references at once.
     void panelKapandi(HaritaPaneli* panel);
+    // The open panels, in the order navigation, follow list, layers, details, history details.
+    std::vector<HaritaPaneli*> acikPaneller() const;
+    // The point details' last-seen time of a point becomes now (when the details are open).
+    void sonBilgiYaz(int indeks);
+
+    // History playback (mode 2). The window works on its own copy of the host's history list,
+    // taken at set-up, and its own stop list.
+    const std::vector<GecmisSatiri>& gecmis() const { return gecmis_; }
+    const std::vector<Duraksama>& duraklar() const { return duraklar_; }
+    bool duraksamaAnalizi() const { return p_.duraksamaDakika > 0; }
+    int duraksamaGosterimi() const { return duraksamaGosterimi_; }
+    void duraksamaGosterimiAyarla(int gosterim);   // and shows the position again
+    bool durakGosteriliyor(int i) const { return i >= 0 && std::size_t(i) < durakGosterilen_.size() && durakGosterilen_[std::size_t(i)]; }
+    void gecmisGoster();                // shows the slider's position
+    void duraksamaIsaretle(int konum);
+    int sonrakiDuraksama(int konum) const;
+    void btn_oynatClick();
+    void btn_duraklatClick();
+    void tmr_gecmisTimer();             // playback step
+    void cb_hizChange(int secim);
+    // Pauses a running playback and shows position v (the details panel's rows).
+    void gecmisKonumunaGit(int konum);
+    bool oynatiliyor() const;
+    QTimer* gecmisZamanlayicisi() const { return tmr_gecmis; }
 
     // Timer ticks, public so tests can step them.
     void tmr_yuklemeTimer();   // page-load watch, every 3000 ms
@@ -133,10 +171,13 @@ public:
     QPointer<Tkontrolfrm> kontrolfrm;  // navigation panel while open
     QPointer<Tkontrol2frm> kontrol2frm; // follow list while open
     QPointer<Tkatmanfrm> katmanfrm;     // layer panel while open
+    QPointer<Tnoktadetayfrm> noktadetayfrm;            // point details while open
+    QPointer<Tnoktadetaygecmisfrm> noktadetaygecmisfrm; // history details while open
 
 protected:
     void closeEvent(QCloseEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
+    void changeEvent(QEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
@@ -159,7 +200,14 @@ private:
     void komut(const QString& betik, bool odakla);
     bool tusla(int tus, Qt::KeyboardModifiers degistirici);
     void tarayiciOdakla();
-    QStringList gecmisSatirlari() const;
+    void gecmisKur();              // set-up of a history map: its copy, stops, bar
+    void gecmisIsaretciCiz();      // the moving marker and the stop flags at page load
+    void gecmisKonumAyarla(int konum, bool herDurumdaGoster);
+    void panelleriEsle();          // clock tick: panels hidden while minimised
+    // Opens a panel at its place in the map area, or shows the one already open.
+    template <typename Panel>
+    void panelAc(QPointer<Panel>& panel, const QRect& yer);
+    void gecmisBetik(const QString& betik);  // sends only to a loaded page; errors are logged
 
     std::unique_ptr<MapPage> sayfa_;
     HaritaParametreleri p_;
@@ -176,6 +224,12 @@ private:
     QTimer* tmr_veriyok;
     QTimer* tmr_animasyon;
     int animasyonAdim_ = 0;
+    QTimer* tmr_gecmis;
+    std::vector<GecmisSatiri> gecmis_;
+    std::vector<Duraksama> duraklar_;
+    std::vector<bool> durakGosterilen_;
+    int duraksamaGosterimi_ = DuraksamaTumu;
+    bool gecmisIsaretci_ = true;   // the moving marker is on the page
 };
 
 } // namespace gps

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,8 +59,10 @@ void Tharitafrm::sayfaBaglan()
     tmr_yukleme->stop();
     sayfaYuklendi_ = true;
     gecmis_ekle(QStringLiteral("Bağlantı kuruldu"));
-    if (mod_ == GecmisHaritasi)
-        gecmis_panel->setEnabled(true);
+    if (mod_ == GecmisHaritasi) {
+        gecmis_panel->setEnabled(!gecmis_.empty());  // an empty history has nothing to play
+        gecmisGoster();
+    }
     if (mod_ == TekNoktaHaritasi)
         noktayaGit(takipNokta_);
     tmr_animasyon->start();
@@ -87,8 +90,9 @@ void Tharitafrm::noktalariCiz()
             noktaCiz(i);
     } else if (mod_ == TakipHaritasi) {
         noktaCiz(takipNokta_);
+    } else if (mod_ == GecmisHaritasi) {
+        gecmisIsaretciCiz();
     }
-    // A history map draws its marker with the history playback; a plain map draws nothing.
 }
 
 void Tharitafrm::noktaCiz(int indeks)
@@ -112,6 +116,7 @@ void Tharitafrm::noktaYenile(int indeks)
 {
     if (mod_ == GecmisHaritasi || !sayfaYuklendi_ || indeks < 0 || indeks >= noktaSayisi())
         return;
+    sonBilgiYaz(indeks);
     const HaritaNoktasi& n = nokta(indeks);
     if (gosteriliyor(indeks))
         betikCalistir(betik::objeTasi(n.y, n.x, indeks, n.bilgi2, n.bilgi3, n.bilgi4));
@@ -177,6 +182,9 @@ bool Tharitafrm::eventFilter(QObject* nesne, QEvent* olay)
             tarayiciYerlestir();
         else
             bekleme_panel->move(ortala(harita_panel->size(), bekleme_panel->size()));
+    } else if (nesne == static_cast<QObject*>(img_logo) && olay->type() == QEvent::MouseButtonRelease) {
+        img_logoClick();
+        return true;
     } else if (olay->type() == QEvent::KeyPress && nesne->isWidgetType()
                && static_cast<QWidget*>(nesne)->window() == this) {
         const auto* tus = static_cast<QKeyEvent*>(olay);

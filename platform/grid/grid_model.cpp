@@ -215,6 +215,14 @@ QString GridModel::displayText(int sourceRow, int defColumn) const
     return plainDisplay(v);
 }
 
+void GridModel::sourceRowChanged(int sourceRow)
+{
+    searchCache_.clear();
+    const int v = viewRow(sourceRow);
+    if (v >= 0 && columnCount() > 0)
+        Q_EMIT dataChanged(index(v, 0), index(v, columnCount() - 1));
+}
+
 void GridModel::sort(int modelColumn, Qt::SortOrder order)
 {
     sortByDefColumn(modelColumn < 0 ? -1 : defColumnOf(modelColumn), order);

@@ -63,6 +63,9 @@ public:
     QVariant value(int sourceRow, const QString& field) const;
     QString text(int sourceRow, const QString& field) const; // the value's plain text
     QString displayText(int sourceRow, int defColumn) const; // as the cell shows it
+    // The dataset changed one row's values in place: the row is shown and searched afresh,
+    // keeping its place in the order (no re-sort or re-filter, so the current row stays put).
+    void sourceRowChanged(int sourceRow);
 
     // Sorting on the fetched rows; column -1 returns to the dataset's own order.
     void sort(int modelColumn, Qt::SortOrder order = Qt::AscendingOrder) override;

@@ -4,6 +4,7 @@
 #include "activity_log.h"
 #include "gps/velt_gps.h"
 #include "gps_test_main.h"
+#include "gps_test_windows.h"
 #include "haritafrm.h"
 #include "katmanfrm.h"
 #include "kontrol2frm.h"
@@ -13,6 +14,9 @@
 #include "map_settings.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
+#include "gecmisfrm.h"
+#include "hakkindafrm.h"
+#include "noktadetayfrm.h"
 #include "recording_map_page.h"
 #include "ui/dialog_seam.h"
 
@@ -31,7 +35,11 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
 using namespace gps;
+using namespace gps_test;
 
 namespace {
 
@@ -53,40 +61,6 @@ QStringList takipHaritasi(int no)
             QStringLiteral("NOKTALARVERILDI=Evet"), QStringLiteral("Bitir PARAMETRELER")};
 }
 
-// Messages of the activity log from line `bas` on, without their time stamps.
-QStringList mesajlar(qsizetype bas)
-{
-    QStringList m;
-    const QStringList& satirlar = islemGecmisi().satirlar();
-    for (qsizetype i = bas; i < satirlar.size(); ++i)
-        m.append(satirlar[i].section(QStringLiteral("] "), 1));
-    return m;
-}
-
-RecordingMapPage* sayfa(Tharitafrm* w)
-{
-    return static_cast<RecordingMapPage*>(w->sayfa());
-}
-
-// A window opened through the export, its watch timer stopped so the test steps it.
-Tharitafrm* ac(const QStringList& l)
-{
-    auto* w = qobject_cast<Tharitafrm*>(VELT_GPS_yeniharita(&l));
-    if (w)
-        w->yuklemeZamanlayicisi()->stop();
-    return w;
-}
-
-Tharitafrm* yuklenmis(const QStringList& l)
-{
-    Tharitafrm* w = ac(l);
-    if (w) {
-        w->tmr_yuklemeTimer();
-        sayfa(w)->temizle();
-    }
-    return w;
-}
-
 } // namespace
 
 class TstGpsWindow : public QObject {
@@ -97,19 +71,10 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QByteArray(VELT_GPS_ver_surum()), QByteArray("5.00"));  // before any window
-        ayarKlasorunuBelirle(ayarlar_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar_.path());
-        haritaSayfasiUreticisi([](QWidget* e) { return std::make_unique<RecordingMapPage>(e); });
-        ui::DialogSeam::instance().setScripted(true);
+        ortamiKur(ayarlar_.path());
     }
 
-    void cleanup()
-    {
-        for (Tharitafrm* w : kutuphane().acikPencereler())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::DialogSeam::instance().clear();
-    }
+    void cleanup() { pencereleriKapat(); }
 
     void surum()
     {
@@ -384,6 +349,7 @@ private slots:
         Tharitafrm* w = yuklenmis(genelHarita({QStringLiteral("ZOOM=17")}));
         QCOMPARE(QSettings(dosyaAdi, QSettings::IniFormat).allKeys().size(), 31);
         QVERIFY(w->kontrolfrm && w->kontrolfrm->isVisible());
+        QVERIFY(w->kontrol2frm && w->katmanfrm && w->noktadetayfrm);  // every default flag is "1"
         Tkontrolfrm* k = w->kontrolfrm;
         QCOMPARE(k->tb_zoom->value(), 16);
         k->btn_yaklasClick();  // at 16 nothing happens
@@ -497,10 +463,136 @@ private slots:
         QVERIFY(w->gosteriliyor(2));
     }
 
+    void panelKayitlari()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        const auto degerler = [&](std::initializer_list<const char*> adlar) {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            QString d;
+            for (const char* ad : adlar)
+                d += s.value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(ad)).toString();
+            return d;
+        };
+        QFile::remove(dosyaAdi);
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = ac(genelHarita());
+        w->katmanfrm->alandaYerlestir(QRect(30, 300, 190, 360));
+        w->katmanfrm->close();
+        w->noktadetayfrm->alandaYerlestir(QRect(240, 310, 350, 370));
+        w->close();
+        QCOMPARE(degerler({"FPOS_KATMAN", "FPOS_NOKTADETAY", "FPOS_NAVI", "FPOS_TAKIP"}), QStringLiteral("0111"));
+        QCOMPARE(degerler({"FPOS_KATMAN_X", "FPOS_KATMAN_W", "FPOS_NOKTADETAY_X", "FPOS_NOKTADETAY_H"}),
+                 QStringLiteral("30190240370"));
+        Tharitafrm* sonraki = ac(genelHarita());
+        QVERIFY(!sonraki->katmanfrm && sonraki->noktadetayfrm);
+        QCOMPARE(sonraki->noktadetayfrm->alandakiYer(), QRect(240, 310, 350, 370));
+        sonraki->close();
+
+        // An own-points map with its follow list only: the next general map opens that alone.
+        Tharitafrm* tek = ac({QStringLiteral("TEKNOKTAHARITASI=Evet"), QStringLiteral("TAKIPARACPENCERE=Evet"),
+                              QStringLiteral("SADECETAKIPNO=0"), QStringLiteral("Basla NOKTALAR"), kNoktalar[0],
+                              QStringLiteral("Bitir NOKTALAR"), QStringLiteral("Bitir PARAMETRELER")});
+        QVERIFY(tek->kontrol2frm && !tek->kontrolfrm && !tek->katmanfrm && !tek->noktadetayfrm);
+        tek->close();
+        QCOMPARE(degerler({"FPOS_TAKIP", "FPOS_NAVI", "FPOS_KATMAN", "FPOS_NOKTADETAY"}), QStringLiteral("1000"));
+        Tharitafrm* genel = ac(genelHarita());
+        QVERIFY(genel->kontrol2frm && !genel->kontrolfrm && !genel->katmanfrm && !genel->noktadetayfrm);
+        genel->close();
+        QFile::remove(dosyaAdi);  // the tests after this one start from the defaults
+    }
+
+    void noktaDetaylari()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        Tnoktadetayfrm* d = w->noktadetayfrm;
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Haritadaki Noktalar"));
+        QCOMPARE(qRound(d->windowOpacity() * 255), 180);
+        const grid::GridModel* m = d->tablo.gorunum->gridModel();
+        QStringList basliklar;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!d->tablo.gorunum->isColumnHidden(c))
+                basliklar << m->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(basliklar, QStringList({QStringLiteral("Nokta İsmi"), QStringLiteral("Açıklama"), QStringLiteral("Oturum Son Erişim")}));
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(m->text(2, QStringLiteral("BILGI1")), QStringLiteral("Merkez Depo"));
+        QCOMPARE(m->text(1, QStringLiteral("KATMAN")), QStringLiteral("1"));
+        QCOMPARE(m->displayText(1, m->defColumnOfField(QStringLiteral("Y"))), QStringLiteral("39,900000"));
+        QCOMPARE(d->tablo.seciliSatir(), 0);
+        QVERIFY(m->value(1, QStringLiteral("SONBILGI")).isNull());
+
+        const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
+        VELT_GPS_noktaguncelle("32.6|40.0|78|a|b|c");  // the second point
+        QVERIFY(m->value(1, QStringLiteral("SONBILGI")).toDateTime() >= once);
+        QVERIFY(m->value(0, QStringLiteral("SONBILGI")).isNull());
+        QCOMPARE(m->text(1, QStringLiteral("BILGI2")), QStringLiteral("ikinci"));  // not refilled while open
+
+        d->tb_opaklik->setValue(100);
+        QCOMPARE(qRound(d->windowOpacity() * 255), 100);
+    }
+
+    void kucultme()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        const std::vector<HaritaPaneli*> paneller = w->acikPaneller();
+        QCOMPARE(paneller.size(), std::size_t(4));
+        w->showMinimized();
+        QVERIFY(w->isMinimized());
+        for (HaritaPaneli* p : paneller)
+            QVERIFY(p->isVisible());  // until the next clock tick
+        w->tmr_saatTimer();
+        for (HaritaPaneli* p : paneller)
+            QVERIFY(p->isHidden());
+        w->showNormal();
+        w->tmr_saatTimer();
+        for (HaritaPaneli* p : paneller)
+            QVERIFY(p->isVisible());
+        QCOMPARE(w->acikPaneller().size(), std::size_t(4));  // hidden panels stay open
+    }
+
+    void islemGecmisiPenceresi()
+    {
+        // The library's first lines, then a general map's in order.
+        if (islemGecmisi().satirlar().size() < IslemGecmisi::kEnFazlaSatir)
+            QCOMPARE(mesajlar(0).value(0), QStringLiteral("VELT_GPS.DLL Yüklendi"));
+        const qsizetype bas = islemGecmisi().satirlar().size();
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        QCOMPARE(mesajlar(bas), QStringList({QStringLiteral("Açılış"), QStringLiteral("Bağlantı kuruldu")}));
+
+        w->menu_islemgecmisiClick();
+        Tgecmisfrm* f = islemGecmisiniGoster();  // the one already open
+        QCOMPARE(f->windowTitle(), QStringLiteral("İşlem Geçmişi"));
+        QVERIFY(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f->lb_gecmis->count(), int(islemGecmisi().satirlar().size()));
+        QCOMPARE(f->lb_gecmis->currentRow(), f->lb_gecmis->count() - 1);
+        for (int i = 0; i < IslemGecmisi::kEnFazlaSatir + 5; ++i)
+            w->tmr_veriyokTimer();  // "Gelen GPS verisi yok!" every 10 s for hours
+        QCOMPARE(islemGecmisi().satirlar().size(), IslemGecmisi::kEnFazlaSatir);
+        QCOMPARE(mesajlar(islemGecmisi().satirlar().size() - 1), QStringList({QStringLiteral("Gelen GPS verisi yok!")}));
+        QCOMPARE(f->lb_gecmis->count(), IslemGecmisi::kEnFazlaSatir);
+        QCOMPARE(f->lb_gecmis->currentItem()->text(), islemGecmisi().satirlar().last());
+        QPointer<Tgecmisfrm> iz(f);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!iz);
+    }
+
+    void hakkindaKutusu()
+    {
+        Tharitafrm* w = ac(genelHarita());
+        QTest::mouseClick(w->img_logo, Qt::LeftButton);
+        const ui::ShownDialog d = ui::DialogSeam::instance().last();
+        QCOMPARE(d.caption, QStringLiteral("Hakkında"));
+        QCOMPARE(d.text, QStringLiteral("VELT_GPS.dll"));
+        QCOMPARE(d.details, QStringList({QStringLiteral("Sürüm 5.00")}));
+    }
+
     void mesajResimleri()
     {
-        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/gps_ekran_goruntuleri");
-        QVERIFY(QDir().mkpath(klasor));
+        const QString klasor = resimKlasoru();
         Tmesajfrm mesaj(QStringLiteral("Haritanın yüklenmesini bekleyin"));
         Tmesaj2frm bildirim(QStringLiteral("Zoom Seviyesi : 12"), 60);
         bildirim.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -508,7 +600,14 @@ private slots:
         Tharitafrm* w = yuklenmis(genelHarita());
         w->kontrol2frm->rb_klavuz->setChecked(true);
         w->kontrol2frm->btn_ayar->click();
+        VELT_GPS_noktaguncelle("29.1|41.2|77|a|b|c");
+        Thakkindafrm hakkinda;
+        Tgecmisfrm* gecmis = islemGecmisiniGoster();
         const QList<QPair<QWidget*, QString>> pencereler{{&mesaj, QStringLiteral("mesaj.png")},
+                                                         {&hakkinda, QStringLiteral("hakkinda.png")},
+                                                         {gecmis, QStringLiteral("islem_gecmisi.png")},
+                                                         {w->noktadetayfrm, QStringLiteral("noktadetay.png")},
+                                                         {w, QStringLiteral("genel_harita.png")},
                                                          {&bildirim, QStringLiteral("mesaj2.png")},
                                                          {w->kontrolfrm, QStringLiteral("kontrol.png")},
                                                          {w->kontrol2frm, QStringLiteral("takip.png")},

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using grid::ColumnDef;
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void sortKeepsTicksAndReturnsToOwnOrder();
     void searchAndFilterKeepTicks();
     void turkishCaseSearch();
+    void rowChangedInPlace();
     void colourRulesLastWins();
     void rowBackgroundUnderRules();
     void columnDefInPlace();
@@ -204,6 +206,26 @@ void TestGrid::searchAndFilterKeepTicks()
     m.setRowFilter(nullptr);
     QCOMPARE(shownIds(m), QStringList({"1", "2"}));
     QCOMPARE(m.viewRow(4), -1);
+}
+
+void TestGrid::rowChangedInPlace()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setDataset(&ds);
+    m.sortByDefColumn(0, Qt::AscendingOrder);
+    QSignalSpy changed(&m, &GridModel::dataChanged);
+    ds.moveTo(1);
+    ds.setValue("ISIM", "Bursa");
+    m.sourceRowChanged(1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 0); // "K1" leads the sorted rows and stays there
+    QCOMPARE(m.data(m.index(0, 1)).toString(), QStringLiteral("Bursa"));
+    m.setSearch("Bursa", {1});
+    QCOMPARE(shownIds(m), QStringList({"2"}));
+    m.sourceRowChanged(99); // no such row: nothing
+    QCOMPARE(changed.size(), 1);
 }
 
 void TestGrid::turkishCaseSearch()
