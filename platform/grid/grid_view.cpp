@@ -90,6 +90,16 @@ bool GridView::footerVisible() const
     return footer_->isVisible();
 }
 
+void GridView::setFooterTextSource(std::function<QString(int)> source)
+{
+    footer_->setTextSource(std::move(source));
+}
+
+void GridView::updateFooter()
+{
+    footer_->update();
+}
+
 int GridView::currentSourceRow() const
 {
     const QModelIndex i = currentIndex();
