@@ -4,4 +4,7 @@
 
 namespace rpr::tur {
 inline constexpr const char* sqlhata = "rapor_sqlhata"; // SQL error window: message, SQL lines
+// "Raporlama Ayarları": one detail line per column, its fields joined by "|". A scripted answer
+// gives result 1 for "Tamam" and a map of edits: "<NO>.<FIELD>" = value, "KAPALIGRUPOZET" = bool.
+inline constexpr const char* ayarlar = "rapor_ayarlar";
 } // namespace rpr::tur
