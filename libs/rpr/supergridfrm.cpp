@@ -70,6 +70,7 @@ Tsupergridfrm::Tsupergridfrm(QWidget* sahip) : QWidget(sahip, Qt::Window)
     satirlar_ = new grid::GridModel(this);
     satirlar_->setBaseFont(raporYazisi(8, false));
     gruplar_ = new grid::GroupModel(satirlar_, this);
+    gruplar_->setBaseFont(raporYazisi(8, false));
     arayuzKur();
     resize(820, 560);
 }

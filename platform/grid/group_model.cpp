@@ -658,7 +658,7 @@ QVariant GroupModel::data(const QModelIndex& index, int role) const
     const int def = rows_->defColumnOf(index.column());
     if (v.kind == RowKind::Data) {
         if (role == Qt::FontRole && styles_.contains(def)) {
-            QFont f(QStringLiteral("Arial"));
+            QFont f = font_;
             const ContentStyle s = styles_.value(def);
             f.setBold(s == ContentStyle::Bold || s == ContentStyle::BoldItalic);
             f.setItalic(s == ContentStyle::Italic || s == ContentStyle::BoldItalic);
@@ -677,7 +677,7 @@ QVariant GroupModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole: {
-        QFont f(QStringLiteral("Arial"));
+        QFont f = font_;
         f.setBold(true);
         return f;
     }

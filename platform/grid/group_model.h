@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QHash>
 #include <QSet>
 #include <QVector>
@@ -70,6 +71,8 @@ public:
     void setContentStyle(int defColumn, ContentStyle style);
     ContentStyle contentStyle(int defColumn) const { return styles_.value(defColumn, ContentStyle::Regular); }
     void setGroupRowColours(const QList<QColor>& colours) { groupColours_ = colours; }
+    // Font of styled cells and of group rows and footers (bold); Arial unless set.
+    void setBaseFont(const QFont& font) { font_ = font; }
 
     // Group tree: groups numbered in grid order.
     int groupCount() const { return int(groups_.size()); }
@@ -143,6 +146,7 @@ private:
     GroupFooterMode footerMode_ = GroupFooterMode::Hidden;
     DateGrouping dateGrouping_ = DateGrouping::Default;
     bool longDates_ = false;
+    QFont font_{QStringLiteral("Arial")};
     QDate today_;
 
     QVector<Group> groups_;                  // in grid order

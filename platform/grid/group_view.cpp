@@ -62,9 +62,11 @@ public:
         p->setFont(font);
         p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QString summary = index.data(Qt::DisplayRole).toString();
-        if (!summary.isEmpty()) {
-            p->drawText(option.rect.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, summary);
-        } else if (kind == RowKind::Group && !summaryBefore(index)) {
+        const QRect summaryRect = option.rect.adjusted(3, 0, -3, 0);
+        if (kind == RowKind::Group && !summaryBefore(index)) {
+            // The caption runs up to this cell's summary, if it has one.
+            if (!summary.isEmpty())
+                p->setClipRect(option.rect.adjusted(0, 0, -(QFontMetrics(font).horizontalAdvance(summary) + 8), 0));
             const int level = index.data(GroupModel::LevelRole).toInt();
             const int left = view_->columnViewportPosition(firstShownColumn(view_)) + level * kIndent + 3;
             const QRect box(left, option.rect.center().y() - 4, 9, 9);
@@ -74,7 +76,10 @@ public:
                 p->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
             const QRect text(box.right() + 5, option.rect.top(), 4000, option.rect.height());
             p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data(GroupModel::GroupCaptionRole).toString());
+            p->setClipRect(option.rect);
         }
+        if (!summary.isEmpty())
+            p->drawText(summaryRect, Qt::AlignRight | Qt::AlignVCenter, summary);
         if (kind == RowKind::GroupFooter) {
             p->setPen(option.palette.color(QPalette::Mid));
             p->drawLine(option.rect.topLeft(), option.rect.topRight());
@@ -83,6 +88,7 @@ public:
     }
 
 private:
+public:
     // The caption stops at the first cell, in visual order, that shows a group summary.
     bool summaryBefore(const QModelIndex& index) const
     {
@@ -213,6 +219,18 @@ void GroupTableView::bestFit(int sampleRows)
             const QVariant f = i.data(Qt::FontRole);
             const QFontMetrics fm(f.isValid() ? f.value<QFont>() : font());
             width = std::max(width, fm.horizontalAdvance(i.data(Qt::DisplayRole).toString()) + 10);
+        }
+        if (m == firstShownColumn(this)) {
+            // Group captions start here; when this cell also shows a summary, both must fit.
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex i = groups_->index(r, m);
+                if (groups_->rowKind(r) != RowKind::Group || i.data(Qt::DisplayRole).toString().isEmpty())
+                    continue;
+                const QFontMetrics fm(i.data(Qt::FontRole).value<QFont>());
+                width = std::max(width, groups_->rowLevel(r) * kIndent + 30
+                                            + fm.horizontalAdvance(i.data(GroupModel::GroupCaptionRole).toString())
+                                            + fm.horizontalAdvance(i.data().toString()));
+            }
         }
         const QString footer = groups_->footerText(m);
         width = std::max(width, QFontMetrics(boldFont).horizontalAdvance(footer) + 10);

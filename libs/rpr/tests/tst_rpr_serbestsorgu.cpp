@@ -419,6 +419,7 @@ void TstRprSerbestSorgu::ekranGoruntuleri()
     rpr::Tsupergridfrm* p = parametreli(kSorgu, &kKolonlar);
     p->grupModeli()->setSummary(0, SummaryPosition::GroupRow, Summary::Sum);
     p->grupModeli()->expandAll();
+    p->cgridtable->bestFit();
     p->cgrid->setGroupByBoxVisible(true);
     p->grupModeli()->setGroupRowColours({QColor(0xC5, 0xD6, 0xD9)});
     p->resize(700, 420);
