@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +92,8 @@ private slots:
     void dateModes();
     void followsGridFilter();
     void headerDroppedOnBox();
+    void headerMenus();
+    void bestFitSamples();
 };
 
 void TstGroup::ungroupedShowsGridRows()
@@ -315,6 +318,61 @@ void TstGroup::headerDroppedOnBox()
     QTest::mouseRelease(control.groupByBox(), Qt::LeftButton, {}, back);
     QVERIFY(f.groups.grouping().isEmpty());
     QVERIFY(!header->isSectionHidden(1));
+}
+
+void TstGroup::headerMenus()
+{
+    Fixture f;
+    grid::GroupGrid control;
+    control.setModels(&f.rows, &f.groups);
+    grid::GroupTableView* view = control.view();
+    // The column menu hides and shows columns.
+    QMenu* columns = view->columnMenu();
+    QCOMPARE(columns->actions().size(), 4);
+    columns->actions().at(1)->setChecked(false);
+    QVERIFY(view->isColumnHidden(1));
+    QVERIFY(!f.rows.columns()[1].visible);
+    columns->actions().at(1)->setChecked(true);
+    QVERIFY(!view->isColumnHidden(1));
+    // The value drop-down: "<Tümü>" and the distinct values in Turkish order; a choice keeps equal rows.
+    QMenu* values = view->valueMenu(0);
+    QStringList texts;
+    for (QAction* a : values->actions())
+        texts << a->text();
+    QCOMPARE(texts, (QStringList{"<Tümü>", "Ankara", "Istanbul", "istanbul", "İstanbul", "İSTANBUL"}));
+    values->actions().at(1)->trigger();
+    QCOMPARE(f.groups.rowCount(), 2);
+    QCOMPARE(view->valueFilter(), QStringLiteral("Ankara"));
+    view->valueMenu(0)->actions().at(0)->trigger();
+    QCOMPARE(f.groups.rowCount(), 6);
+    // At most 30 values are listed.
+    db::Dataset many({"SEHIR", "TUR", "TUTAR", "TARIH"});
+    for (int i = 0; i < 100; ++i)
+        many.append({QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')), "A", i, QVariant()});
+    f.rows.setDataset(&many);
+    QCOMPARE(view->valueMenu(0)->actions().size(), 31);
+    QCOMPARE(view->valueMenu(0)->actions().at(30)->text(), QStringLiteral("S029"));
+}
+
+void TstGroup::bestFitSamples()
+{
+    db::Dataset ds({"SEHIR", "TUR", "TUTAR", "TARIH"});
+    for (int i = 0; i < 5000; ++i)
+        ds.append({i == 4999 ? QString(400, QLatin1Char('W')) : QStringLiteral("Kısa"), "A", i, QVariant()});
+    grid::GridModel rows;
+    rows.setColumns(columns());
+    rows.setDataset(&ds);
+    GroupModel groups(&rows);
+    grid::GroupTableView view;
+    view.setModels(&rows, &groups);
+    view.bestFit(1000);
+    // The one long text lies past the sampled rows: the column fits the short ones.
+    const int width = rows.columns()[0].width;
+    QVERIFY(width < view.fontMetrics().horizontalAdvance(QString(400, QLatin1Char('W'))));
+    QVERIFY(width >= view.fontMetrics().horizontalAdvance(QStringLiteral("Kısa")));
+    QCOMPARE(view.horizontalHeader()->sectionSize(0), width);
+    view.bestFit(5000);
+    QVERIFY(rows.columns()[0].width > view.fontMetrics().horizontalAdvance(QString(400, QLatin1Char('W'))) - 1);
 }
 
 QTEST_MAIN(TstGroup)
