@@ -10,6 +10,7 @@
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "ui/dialog_seam.h"
+#include "ui/scripted_form.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -215,8 +216,11 @@ Tsupergridayarfrm::Tsupergridayarfrm(QWidget* sahip)
 
     kapaliGrupOzet = new QCheckBox(
         QStringLiteral("Gruplanan Alanlar için Kapalı Grup Başlığında Özet Bilgilerini Göster"), this);
+    kapaliGrupOzet->setObjectName(QStringLiteral("kapaliGrupOzet"));
     tamam = new QPushButton(QStringLiteral("Tamam"), this);
     vazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
+    ui::setButtonResult(tamam, 1);
+    ui::setButtonResult(vazgec, 0);
     connect(tamam, &QPushButton::clicked, this, [this] { done(1); });
     connect(vazgec, &QPushButton::clicked, this, [this] { done(0); });
 
@@ -251,11 +255,9 @@ void Tsupergridayarfrm::degisiklikleriUygula(const QVariantMap& degisiklikler)
     QVector<db::Dataset::Row> satirlar = tablo_.allRows();
     const int no = tablo_.fieldIndex(QStringLiteral("NO"));
     for (auto it = degisiklikler.begin(); it != degisiklikler.end(); ++it) {
-        if (it.key() == QLatin1String("KAPALIGRUPOZET")) {
-            kapaliGrupOzet->setChecked(it.value().toBool());
-            continue;
-        }
         const int nokta = int(it.key().indexOf(QLatin1Char('.')));
+        if (nokta < 0)
+            continue; // a named field of the form, filled by the dialog seam's routine
         const int satirNo = it.key().left(nokta).toInt();
         const int sutun = tablo_.fieldIndex(it.key().mid(nokta + 1));
         for (auto& s : satirlar)
@@ -350,7 +352,9 @@ bool fonk_ayarlarGoster(Tsupergridayarfrm& f)
         if (cevap.useDefault)
             return false;
         f.degisiklikleriUygula(cevap.value.toMap());
-        return cevap.result == 1;
+        ui::fillNamedFields(&f, cevap.value.toMap());
+        ui::pressResultButton(&f, cevap.result);
+        return f.result() == 1;
     }
     return f.exec() == 1;
 }

@@ -35,7 +35,7 @@ public:
 
     // "Tümü Seçili" / "Hiçbiri Seçili Değil": every row's GOSTER, back on the current row.
     void tumunuIsaretle(bool secili);
-    // The scripted answer of the dialog seam: "<NO>.<FIELD>" = value, "KAPALIGRUPOZET" = bool.
+    // The table edits of a scripted answer: "<NO>.<FIELD>" = value (other keys are ignored).
     void degisiklikleriUygula(const QVariantMap& degisiklikler);
 
     QTableView* grid = nullptr;

@@ -331,7 +331,7 @@ void TstRprSerbestSorgu::ayarlar()
     QCOMPARE(g.footerMode(), grid::GroupFooterMode::Hidden);
     ui::DialogSeam::instance().queueResult(1, QVariantMap{{"3.GRUPALTOZETTIP", "Ortalama"}, {"2.FIELDTITLE", "Şehir"},
                                                           {"1.GOSTER", false}, {"3.OZETONDALIK", "0,0"},
-                                                          {"KAPALIGRUPOZET", true}},
+                                                          {"kapaliGrupOzet", true}},
                                            {}, QLatin1String(rpr::tur::ayarlar));
     p->RxSpeedButton3->click();
     const ui::ShownDialog d = ui::DialogSeam::instance().last();
