@@ -90,6 +90,7 @@ private slots:
     void expandAndCollapse();
     void dateModes_data();
     void dateModes();
+    void isoTextDates();
     void followsGridFilter();
     void headerDroppedOnBox();
     void headerMenus();
@@ -278,6 +279,25 @@ void TstGroup::dateModes()
     for (int g = 0; g < f.groups.groupCount(); ++g)
         got << f.groups.groupText(g);
     QCOMPARE(got, captions);
+}
+
+// SQLite hands timestamps back as ISO text: date modes read them as dates, the default mode as text.
+void TstGroup::isoTextDates()
+{
+    db::Dataset ds({"SEHIR", "TUR", "TUTAR", "TARIH"});
+    for (const char* t : {"2026-12-17 10:15:00", "2026-12-17 11:00:00", "2026-11-02 09:00:00"})
+        ds.append({"A", "A", 1, QString::fromLatin1(t)});
+    grid::GridModel rows;
+    rows.setColumns(columns());
+    rows.setDataset(&ds);
+    GroupModel groups(&rows);
+    groups.setGrouping({3});
+    QCOMPARE(groups.groupCount(), 3);
+    groups.setDateGrouping(grid::DateGrouping::Hour);
+    QCOMPARE(groups.groupText(2), QStringLiteral("17.12.2026 11:00"));
+    groups.setDateGrouping(grid::DateGrouping::Month);
+    QCOMPARE(groups.groupCount(), 2);
+    QCOMPARE(groups.groupRecordCount(1), 2);
 }
 
 void TstGroup::followsGridFilter()
