@@ -5,10 +5,13 @@
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
+#include "supergridfrm.h"
 
 #include "ui/can_show_windows.h"
 
 #include <QWidget>
+
+#include <optional>
 
 using abi::fromC;
 using rpr::kutuphane;
@@ -104,15 +107,20 @@ VELT_EXPORT QWidget* VELT_RPR_raporac_bellekten_parametreli(const QStringList* t
     return pencereli([&] { return rpr::fonk_bellektenac(liste(tanim), liste(onAyarlar)); });
 }
 
-VELT_EXPORT QWidget* VELT_RPR_raporac2_serbestsorgu(const char*, const QStringList*)
+VELT_EXPORT QWidget* VELT_RPR_raporac2_serbestsorgu(const char* baslik, const QStringList* sql)
 {
-    return rpr::henuzYok("Serbest sorgu");
+    return pencereli([&] { return rpr::fonk_serbestsorguac(fromC(baslik), liste(sql)); });
 }
 
-VELT_EXPORT QWidget* VELT_RPR_raporac2_parametrelerden(const char*, const char*, const QStringList*, const QStringList*,
-                                                       int, int)
+// The column list is copied; no list gives one column per field of the result.
+VELT_EXPORT QWidget* VELT_RPR_raporac2_parametrelerden(const char* baslik, const char* ikinci, const QStringList* sql,
+                                                       const QStringList* kolonlar, int sayi1, int sayi2)
 {
-    return rpr::henuzYok("Serbest sorgu");
+    return pencereli([&] {
+        const std::optional<QStringList> kopya = kolonlar ? std::optional<QStringList>(*kolonlar) : std::nullopt;
+        return rpr::fonk_parametrelerdenac(fromC(baslik), fromC(ikinci), liste(sql), kopya ? &*kopya : nullptr,
+                                           sayi1, sayi2);
+    });
 }
 
 VELT_EXPORT QWidget* VELT_RPR_grafikac1(const char*, const char*, const db::Dataset*, QAbstractItemModel*, const char*,

@@ -35,7 +35,7 @@ void GridFooter::paintEvent(QPaintEvent*)
     for (int col = 0; col < model_->columnCount(); ++col) {
         if (header_->isSectionHidden(col))
             continue;
-        const QString t = model_->footerText(col);
+        const QString t = source_ ? source_(col) : model_->footerText(col);
         if (t.isEmpty())
             continue;
         const QRect r(header_->sectionViewportPosition(col), 0, header_->sectionSize(col), height());

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QHeaderView;
 
 namespace grid {
@@ -16,6 +18,8 @@ public:
     GridFooter(QHeaderView* header, QWidget* parent);
     void setModel(GridModel* model) { model_ = model; update(); }
     int preferredHeight() const;
+    // Where the texts come from when not the model's own footer (a grouping layer's summaries).
+    void setTextSource(std::function<QString(int modelColumn)> source) { source_ = std::move(source); update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +27,7 @@ protected:
 private:
     QHeaderView* header_;
     GridModel* model_ = nullptr;
+    std::function<QString(int)> source_;
 };
 
 } // namespace grid

@@ -87,7 +87,17 @@ void GridView::setFooterVisible(bool visible)
 
 bool GridView::footerVisible() const
 {
-    return footer_->isVisible();
+    return !footer_->isHidden();
+}
+
+void GridView::setFooterTextSource(std::function<QString(int)> source)
+{
+    footer_->setTextSource(std::move(source));
+}
+
+void GridView::updateFooter()
+{
+    footer_->update();
 }
 
 int GridView::currentSourceRow() const
@@ -134,15 +144,21 @@ void GridView::resizeEvent(QResizeEvent* event)
     placeFooter();
 }
 
+// QTableView lays its headers out by resetting every viewport margin, the footer's bottom one
+// included; it is put back here so the footer keeps its strip below the rows.
 void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
+    const QMargins m = viewportMargins();
+    const int bottom = footer_ && !footer_->isHidden() ? footer_->preferredHeight() : 0;
+    if (m.bottom() != bottom)
+        setViewportMargins(m.left(), m.top(), m.right(), bottom);
     placeFooter();
 }
 
 void GridView::placeFooter()
 {
-    if (!footer_ || !footer_->isVisible())
+    if (!footer_ || footer_->isHidden())
         return;
     const QRect vp = viewport()->geometry();
     footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), footer_->preferredHeight());

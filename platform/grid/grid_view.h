@@ -5,6 +5,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 namespace grid {
 
 class GridModel;
@@ -22,6 +24,9 @@ public:
     void applyColumns();
     void setFooterVisible(bool visible);
     bool footerVisible() const;
+    // Footer texts from another source than the model's summaries; repaint after they change.
+    void setFooterTextSource(std::function<QString(int modelColumn)> source);
+    void updateFooter();
 
     int currentSourceRow() const;              // -1 when no row is current
     bool setCurrentSourceRow(int sourceRow);   // false when the row is not shown

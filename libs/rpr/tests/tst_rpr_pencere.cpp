@@ -164,7 +164,7 @@ void TstRprPencere::disaAktarimlar()
     QCOMPARE(QString::fromUtf8(VELT_RPR_ver_surum()), QStringLiteral("5.21"));
     QVERIFY(!VELT_RPR_raporlama_ac("SQLRep"));
     QStringList sql{"SELECT 1"};
-    QVERIFY(!VELT_RPR_raporac2_serbestsorgu("Sorgu", &sql));
+    QVERIFY(VELT_RPR_raporac2_serbestsorgu("Sorgu", &sql));
 }
 
 void TstRprPencere::baglantisizAcilis()

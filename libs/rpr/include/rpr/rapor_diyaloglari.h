@@ -16,4 +16,8 @@ inline constexpr const char* alanackapat = "rapor_alanackapat"; // show/hide col
 inline constexpr const char* suzgec = "rapor_suzgec";           // value list: the values
 inline constexpr const char* alttoplam = "rapor_alttoplam";     // grouped subtotals: captions
 inline constexpr const char* renk = "rapor_renk";               // column colour: the colour's name
+// "Raporlama Ayarları": one detail line per column, its fields joined by "|". A scripted answer
+// gives result 1 for "Tamam" (0 "Vazgeç") and a map of edits: "<NO>.<FIELD>" = a table value,
+// and the form's named fields ("kapaliGrupOzet" = the collapsed-group summary box).
+inline constexpr const char* ayarlar = "rapor_ayarlar";
 } // namespace rpr::tur
