@@ -17,7 +17,7 @@
 namespace core {
 namespace {
 constexpr int kYukseklik = 120;
-constexpr int kButonGenisligi = 140;
+constexpr int kButonGenisligi = 75; // the buttons of the original form, which narrow windows still hold
 } // namespace
 
 OnayYerlesimi onayYerlesimi(int etiketGenisligi, int butonGenisligi)

@@ -11,6 +11,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ class TestMdiform : public QObject {
 private slots:
     void initTestCase()
     {
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8)); // as the program sets it
         ui::DialogSeam::instance().setScripted(true);
         startuptest::installStandIns();
     }

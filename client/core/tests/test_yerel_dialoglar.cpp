@@ -83,6 +83,7 @@ class TestYerelDialoglar : public QObject {
 private slots:
     void initTestCase()
     {
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8)); // as the program sets it
         context_ = std::make_unique<core::ClientContext>(std::make_unique<core::TableLoginValues>());
         DialogSeam::instance().setScripted(true);
     }
@@ -105,11 +106,11 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, labelLeft);
         QFETCH(int, pictureLeft);
-        const core::OnayYerlesimi y = core::onayYerlesimi(label, 140);
+        const core::OnayYerlesimi y = core::onayYerlesimi(label, 75);
         QCOMPARE(y.genislik, width);
         QCOMPARE(y.etiketSol, labelLeft);
         QCOMPARE(y.resimSol, pictureLeft);
-        QCOMPARE(y.evetSol, (width - 140) / 2 - 75);
+        QCOMPARE(y.evetSol, (width - 75) / 2 - 75);
         QCOMPARE(y.hayirSol, y.evetSol + 154);
     }
 
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(!onay.onayIste(s("Cevapsız soru"))); // no answer: no
         const QString uzun = s("Faturada kaydedilmemiş değişiklikler var, yine de kapatılsın mı?");
         onay.hazirla(uzun);
-        QCOMPARE(onay.width(), core::onayYerlesimi(onay.Label1->width(), 140).genislik);
+        QCOMPARE(onay.width(), core::onayYerlesimi(onay.Label1->width(), 75).genislik);
         QCOMPARE(onay.Label1->x(), onay.width() > 200 + 120 ? 75 : 175);
         Unscripted keys;
         whenModal([](QWidget*) { key(Qt::Key_Return); });
