@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace core {
 namespace {
 constexpr int kYukseklik = 120;
@@ -30,6 +32,14 @@ OnayYerlesimi onayYerlesimi(int etiketGenisligi, int butonGenisligi)
     }
     y.evetSol = (y.genislik - butonGenisligi) / 2 - 75;
     y.hayirSol = y.evetSol + 154;
+    // A label of about 80-115 px would put the buttons outside the narrowed window: then the
+    // window holds both buttons and they are centred in it.
+    const int span = 154 + butonGenisligi;
+    if (y.evetSol < 4 || y.hayirSol + butonGenisligi > y.genislik - 4) {
+        y.genislik = std::max(y.genislik, span + 8);
+        y.evetSol = (y.genislik - span) / 2;
+        y.hayirSol = y.evetSol + 154;
+    }
     return y;
 }
 

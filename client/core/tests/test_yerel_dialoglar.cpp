@@ -96,9 +96,11 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("labelLeft");
         QTest::addColumn<int>("pictureLeft");
-        QTest::newRow("short text") << 60 << 380 << 175 << 125;
-        QTest::newRow("80 px gives exactly 400") << 80 << 400 << 175 << 125;
-        QTest::newRow("300 px") << 300 << 420 << 75 << 25;
+        QTest::addColumn<int>("yesLeft");
+        QTest::newRow("short text") << 60 << 380 << 175 << 125 << 77;
+        QTest::newRow("80 px gives exactly 400") << 80 << 400 << 175 << 125 << 87;
+        QTest::newRow("300 px") << 300 << 420 << 75 << 25 << 97;
+        QTest::newRow("90 px: buttons kept inside") << 90 << 237 << 75 << 25 << 4;
     }
     void confirmationLayout()
     {
@@ -106,11 +108,12 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, labelLeft);
         QFETCH(int, pictureLeft);
+        QFETCH(int, yesLeft);
         const core::OnayYerlesimi y = core::onayYerlesimi(label, 75);
         QCOMPARE(y.genislik, width);
         QCOMPARE(y.etiketSol, labelLeft);
         QCOMPARE(y.resimSol, pictureLeft);
-        QCOMPARE(y.evetSol, (width - 75) / 2 - 75);
+        QCOMPARE(y.evetSol, yesLeft);
         QCOMPARE(y.hayirSol, y.evetSol + 154);
     }
 
