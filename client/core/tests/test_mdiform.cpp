@@ -342,6 +342,16 @@ private slots:
         QCOMPARE(f.terminations, QList<int>{0});
     }
 
+    void mailGoesToTheMessenger()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QVERIFY(f.window->epostaGonder({QStringLiteral("a@acme.test")}, {QStringLiteral("/tmp/ekstre.pdf")}));
+        QCOMPARE(recording::calls(), (QStringList{"VELT_MSG_ayar_SMTP_alicilist([a@acme.test])",
+                                                  "VELT_MSG_ayar_SMTP_ekdosyalistesi([/tmp/ekstre.pdf])",
+                                                  "VELT_MSG_ac_mailgonder()"}));
+    }
+
     void recordKindsGoToTheirOpeners()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
