@@ -2,6 +2,8 @@
 // login values, a scripted login stand-in and the libraries' set-up recorded; the change of
 // user, the closing, the record-open kinds, the splash, and their screenshots.
 #include "acilisfrm.h"
+#include "db_error.h"
+#include "loginfrm.h"
 #include "formliste.h"
 #include "recording_exports.h"
 #include "startup.h"
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -340,6 +343,47 @@ private slots:
         QCOMPARE(callNames(), (QStringList{"VELT_LGN_kapatonay", "VELT_LGN_kapatonay", "VELT_RPR_rapor_tumunukapat"}));
         QCOMPARE(f.hooks, (QStringList{"eklentikapat", "notkaydet"}));
         QCOMPARE(f.terminations, QList<int>{0});
+    }
+
+    void localFoldersAndTables()
+    {
+        const core::Tloginfrm login;
+        const QString program = QCoreApplication::applicationDirPath();
+        QCOMPARE(login.programVeriKlasoru, program + QStringLiteral("/DATA"));
+        QCOMPARE(login.calismaVeriKlasoru, program + QStringLiteral("/DATA"));
+        QCOMPARE(login.calismaYiliKlasoru, program + QStringLiteral("/DATA/ORTAK"));
+        QCOMPARE(login.ortakVeriKlasoru, program + QStringLiteral("/DATA/ORTAK"));
+        QCOMPARE(login.yetkiSeviyesi, 5);
+
+        QTemporaryDir common;
+        core::Tloginfrm local;
+        local.ortakVeriKlasoru = common.path();
+        makeLocalLayoutTable(common.path(), QStringLiteral("A4 fatura"));
+        core::LocalTable table(QStringLiteral("faturatanim"));
+        local.tabloAc(table, false);
+        QVERIFY(!table.active());
+        QCOMPARE(table.folder(), common.path());
+        local.tabloAc(table, true);
+        QCOMPARE(table.rows()->text(QStringLiteral("ACIKLAMA")), QStringLiteral("A4 fatura"));
+
+        // A local query reads the other table files of the folder by their names.
+        const QString years = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=calismayili").arg(common.path());
+        QVERIFY(db::Connection::createDatabase(years));
+        {
+            db::Connection c;
+            QVERIFY(c.open(years));
+            QVERIFY(c.exec(QStringLiteral("CREATE TABLE calismayili (FIRMAID integer, CALISMAYILI varchar(10))")));
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO calismayili VALUES (1, '2024')")));
+        }
+        core::LocalTable query(QStringLiteral("calismayili"));
+        query.setSql(QStringLiteral("SELECT y.CALISMAYILI, f.ACIKLAMA FROM calismayili y, faturatanim f WHERE f.ID = y.FIRMAID"));
+        local.sorguAc(query, true);
+        QCOMPARE(query.rows()->text(QStringLiteral("CALISMAYILI")), QStringLiteral("2024"));
+        QCOMPARE(query.rows()->text(QStringLiteral("ACIKLAMA")), QStringLiteral("A4 fatura"));
+
+        core::LocalTable missing(QStringLiteral("firma"));
+        QVERIFY_THROWS_EXCEPTION(core::DbError, local.tabloAc(missing, true));
+        QVERIFY(!missing.active());
     }
 
     void mailGoesToTheMessenger()
