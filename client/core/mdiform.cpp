@@ -89,8 +89,8 @@ void epostaGonderCagrisi(void* nesne, const QStringList* alicilar, const QString
 } // namespace
 
 Tmdiform::Tmdiform(ClientContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context), sonlandir(&requestTermination),
-      programSurumu(QString::fromLatin1(kProgramVersion))
+    : QMainWindow(parent), programSurumu(QString::fromLatin1(kProgramVersion)), sonlandir(&requestTermination),
+      context_(context)
 {
     kur();
 }
