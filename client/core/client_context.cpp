@@ -1,6 +1,8 @@
 // The process's client context.
 #include "client_context.h"
 
+#include "formlar.h"
+
 namespace core {
 namespace {
 ClientContext* active = nullptr;
@@ -13,10 +15,18 @@ ClientContext::ClientContext(std::unique_ptr<LoginValues> login) : login_(std::m
 
 ClientContext::~ClientContext()
 {
+    formlar_.reset();
     if (active == this)
         active = previous_;
 }
 
 ClientContext* ClientContext::current() { return active; }
+
+Formlar& ClientContext::formlar(const std::function<void(const QString&)>& adim)
+{
+    if (!formlar_)
+        formlar_ = std::make_unique<Formlar>(adim);
+    return *formlar_;
+}
 
 } // namespace core

@@ -4,12 +4,17 @@
 
 #include "data.h"
 #include "data2.h"
+#include "loginfrm.h"
 #include "login_values.h"
 #include "opener_table.h"
 
+#include <functional>
 #include <memory>
 
 namespace core {
+
+class FormListe;
+class Formlar;
 
 class ClientContext {
 public:
@@ -24,10 +29,16 @@ public:
     Tdata data;
     Tdata2 data2{data.FirmaConnection};
     OpenerTable openers;
+    Tloginfrm loginfrm;                  // the local folders
+    FormListe* formListe = nullptr;      // the main window's open-window bar, while it exists
     LoginValues& login() const { return *login_; }
+
+    // The long-lived dialogs: made by the program in its start-up order, or on first use.
+    Formlar& formlar(const std::function<void(const QString&)>& adim = {});
 
 private:
     std::unique_ptr<LoginValues> login_;
+    std::unique_ptr<Formlar> formlar_;
     ClientContext* previous_ = nullptr;
 };
 

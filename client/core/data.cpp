@@ -45,6 +45,7 @@ bool LocalTable::exists(const QString& folder) const
 bool LocalTable::open(const QString& folder, QString* error)
 {
     close();
+    folder_ = folder;
     auto c = std::make_unique<db::Connection>();
     const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=%2")
                              .arg(QDir(folder).absolutePath(), name_);
@@ -53,8 +54,10 @@ bool LocalTable::open(const QString& folder, QString* error)
             *error = exists(folder) ? c->lastError() : fileIn(folder, name_) + QStringLiteral(" yok");
         return false;
     }
+    if (!sql_.isEmpty())
+        attachNeighbours(*c, folder);
     auto q = std::make_unique<Query>(*c);
-    q->setSql(QStringLiteral("select * from ") + name_);
+    q->setSql(sql_.isEmpty() ? QStringLiteral("select * from ") + name_ : sql_);
     try {
         q->open();
     } catch (const DbError& e) {
@@ -65,6 +68,18 @@ bool LocalTable::open(const QString& folder, QString* error)
     connection_ = std::move(c);
     rows_ = std::move(q);
     return true;
+}
+
+// A query may name any table of the folder, as one of the old local database did.
+void LocalTable::attachNeighbours(db::Connection& c, const QString& folder) const
+{
+    const QDir dir(folder);
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files)) {
+        if (f.completeBaseName() != name_)
+            c.exec(QStringLiteral("ATTACH DATABASE ? AS \"")
+                       + f.completeBaseName().replace(u'"', QStringLiteral("\"\"")) + u'"',
+                   {f.absoluteFilePath()});
+    }
 }
 
 void LocalTable::close()

@@ -18,20 +18,29 @@ class QTableView;
 namespace core {
 
 // A former local table of the client: a SQLite file <name>.sqlite in a folder (DATA/ORTAK
-// beside the program), holding one table of that name.
+// beside the program), holding one table of that name. As a local query it runs its own SQL
+// on that file, with the folder's other table files attached under their names.
 class LocalTable {
 public:
     explicit LocalTable(const QString& name) : name_(name) {}
     static QString fileIn(const QString& folder, const QString& name);
     bool exists(const QString& folder) const;
     bool open(const QString& folder, QString* error = nullptr); // reads every row
+    bool open(QString* error = nullptr) { return open(folder_, error); }
     void close();
     bool active() const { return rows_ != nullptr; }
     Query* rows() const { return rows_.get(); }
     db::Connection* connection() const { return connection_.get(); }
+    // The folder it is pointed at (kept while closed) and its SQL ("select * from <name>").
+    void setFolder(const QString& folder) { folder_ = folder; }
+    QString folder() const { return folder_; }
+    void setSql(const QString& sql) { sql_ = sql; }
 
 private:
+    void attachNeighbours(db::Connection& c, const QString& folder) const;
     QString name_;
+    QString folder_;
+    QString sql_;
     std::unique_ptr<db::Connection> connection_;
     std::unique_ptr<Query> rows_;
 };

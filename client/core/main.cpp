@@ -1,8 +1,10 @@
-// VELTEntegre, the client program: the main window, the client context with its data modules,
-// the openers of every business area, then the start-up through the login library.
+// VELTEntegre, the client program: the splash, the application, the main window first and then
+// the long-lived dialogs and data modules, the openers of every business area, and the event
+// loop, whose first show of the main window logs the user in (startup.h).
+#include "acilisfrm.h"
 #include "client_context.h"
+#include "formlar.h"
 #include "mdiform.h"
-#include "startup.h"
 #include "termination.h"
 
 #include "accounts/register_openers.h"
@@ -32,28 +34,43 @@ void writeScreenshotWhenAsked(QWidget& window)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    core::Tacilisfrm splash;
+    splash.adimGoster(0, QString());
+    splash.show();
+    splash.repaint();
     QApplication::setApplicationName(QStringLiteral("VELTEntegre"));
     QApplication::setApplicationDisplayName(QStringLiteral("VELTEntegre"));
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
-    core::quitOnTermination();
+    splash.adimGoster(1, QStringLiteral("login"));
 
+    // The context holds the data modules; neither touches the database before the login.
     core::ClientContext context(std::make_unique<core::LgnLoginValues>());
+    splash.adimGoster(5, QStringLiteral("mdiform"));
+    core::Tmdiform window(context);
+    window.acilisfrm = &splash;
+    core::quitOnTermination([&window] { window.kapanisIslemleri(); });
+    int position = 5;
+    context.formlar([&splash, &position](const QString& form) { splash.adimGoster(position += 8, form); });
+    splash.adimGoster(90, QStringLiteral("data"));
     accounts::registerOpeners(context.openers);
     stock::registerOpeners(context.openers);
     invoices::registerOpeners(context.openers);
     finance::registerOpeners(context.openers);
     pricing::registerOpeners(context.openers);
     printing::registerOpeners(context.openers);
+    splash.adimGoster(95, QStringLiteral("başlatılıyor"));
 
-    core::Tmdiform window;
-    window.setWindowTitle(QStringLiteral("VELTEntegre"));
-    const core::StartupResult result = core::baslat(context, window);
-    if (result != core::StartupResult::Ready)
-        return int(result);
+    QObject::connect(&window, &core::Tmdiform::baslangicBitti, &window, [&window, &context](bool ready) {
+        if (!ready)
+            return;
+        const core::LoginValues& login = context.login();
+        QTextStream(stderr) << "VELTEntegre: hazır (" << login.firmaIsim() << ", " << login.calismaYili() << ", "
+                            << login.kullanici() << ")\n";
+        writeScreenshotWhenAsked(window);
+    });
     window.showMaximized();
-    const core::LoginValues& login = context.login();
-    QTextStream(stderr) << "VELTEntegre: hazır (" << login.firmaIsim() << ", " << login.calismaYili() << ", "
-                        << login.kullanici() << ")\n";
-    writeScreenshotWhenAsked(window);
-    return app.exec();
+    if (core::terminationRequested())
+        return core::terminationCode();
+    const int code = app.exec();
+    return core::terminationRequested() ? core::terminationCode() : code;
 }

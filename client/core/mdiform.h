@@ -1,31 +1,101 @@
-// Tmdiform, the client's main window: here the shell of the start-up, the desktop area with
-// the version, firm and user labels and the status bar. Menus and the window bar come later.
+// Tmdiform, the client's main window: the desktop with the version, firm and user labels, the
+// product picture and the firm logo, the open-window bar on the left, the status bar and the
+// three timers. Every show runs the start-up after login once (startup.h) from a queued call;
+// the change of user and the confirmed close are here. Menus, extensions, notes, reminders
+// and the message feed belong to later areas: they fill the hooks, which do nothing until then.
 #pragma once
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QLabel;
+class QTimer;
 
 namespace core {
+
+class ClientContext;
+class FormListe;
+class Tacilisfrm;
+
+// Steps of the start-up, the closing and Timer3 that other areas fill.
+struct MdiKancalari {
+    std::function<void()> eklentiMenusuOlustur; // start-up 12: extensions loaded, "Eklentiler" rebuilt
+    std::function<void()> solMenuOlustur;       // start-up 14: the left menu panel
+    std::function<void()> menuleriAyarla;       // start-up 23: the menu rights
+    std::function<void()> notlariYukle;         // start-up 24: the desktop notes
+    std::function<void()> hatirlatmaKontrol;    // Timer3: the reminders due today
+    std::function<void()> mesajAkisiBaslat;     // Timer3: a new message-feed thread
+    std::function<void()> eklentiTumunuKapat;   // closing 3: every extension closes its windows
+    std::function<void()> notlariKaydet;        // closing 4: the desktop notes saved
+};
 
 class Tmdiform : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tmdiform(QWidget* parent = nullptr);
+    explicit Tmdiform(ClientContext& context, QWidget* parent = nullptr);
+    ~Tmdiform() override;
 
-    // Keeps the login's values and writes the labels and the title.
-    void basliklariYaz(const QString& version, const QString& firm, const QString& year, const QString& user);
+    ClientContext& context() const { return context_; }
+    FormListe& formListe() const { return *formListe_; }
 
+    void basliklariYaz();         // labels and title from the kept login values
+    void faturaTanimAc();         // the layout table and the special-code captions; throws DbError
+    void logoYukle();             // Panel6 shows the firm logo, or hides without one
+    void masaustuYerlestir(bool baslangic);
+    static void hataSesiCal();
+    bool kullaniciDegistir();     // the change of user; false (nothing changed) when a window refused to close
+    void kapanisIslemleri();      // closing steps 2-4, without the question
+    void kutuphaneGeriCagirmalariniVer(); // start-up 11: the callbacks to VELT_RPR and VELT_MSG
+
+    // The record-open callback's work: kinds 1-9 to their openers, any other kind nothing.
+    void islemAc(int tur, const QString& anahtar, const std::function<void()>& yenile);
+    bool epostaGonder(const QStringList& alicilar, const QStringList& ekler);
+
+    // Login values kept at every start-up.
+    QString kullanici, firmaIsim, calismaYili, programSurumu;
+
+    MdiKancalari kancalar;
+    Tacilisfrm* acilisfrm = nullptr;                 // the splash, hidden by the first start-up
+    std::function<void(int)> sonlandir;             // requests the program's end with an exit code
+    int baslangicSayisi() const { return baslangicSayisi_; }
+
+    QWidget* Panel5 = nullptr;
+    QLabel* Image1 = nullptr;
     QLabel* surumlabel = nullptr;
     QLabel* firmalabel = nullptr;
     QLabel* kullanicilabel = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel6 = nullptr;
+    QLabel* firmalogo = nullptr;
+    QWidget* solpanel = nullptr;
+    QWidget* solmenuarkapanel = nullptr;
+    QWidget* formlistepanel = nullptr;
+    QLabel* durumPanelleri[5] = {};
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+
+signals:
+    void baslangicBitti(bool hazir); // after every run of the start-up sequence
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void placeLabels();
-    QWidget* Panel5 = nullptr;
+    void baslangicCalistir();
+    void Timer1Timer();
+    void Timer3Timer();
+    void kur();
+
+    ClientContext& context_;
+    FormListe* formListe_ = nullptr;
+    bool baslangicBekliyor_ = false;
+    bool baslangicCalisiyor_ = false;
+    bool kapaniyor_ = false;
+    int baslangicSayisi_ = 0;
 };
 
 } // namespace core

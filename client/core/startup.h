@@ -1,6 +1,7 @@
-// The client's start-up after the main window is made: login through VELT_LGN, the libraries
-// handed the window and the firm connection, the connection opened from the login's text, the
-// labels written. Answers the program's exit code on failure.
+// The main window's start-up after login, run at every show (the first one and every change
+// of user): login through VELT_LGN, the libraries handed the window, the firm connection and
+// the window's callbacks, the connection opened from the login's text, logo, layout tables,
+// labels and the desktop. Answers the program's exit code when it must end.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace core {
 class ClientContext;
 class Tmdiform;
 
-enum class StartupResult { Ready = 0, LoginFailed = 1, ConnectionFailed = 2 };
+enum class StartupResult { Ready = 0, LoginFailed = 1, ConnectionFailed = 2, LayoutFailed = 3 };
 
 StartupResult baslat(ClientContext& context, Tmdiform& window);
 

@@ -2,7 +2,7 @@
 // drop-down calendar on Alt+Down or F4.
 #include "tarihedit.h"
 
-#include "tarih_tamamla.h"
+#include "dates/tarih_tamamla.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -10,6 +10,7 @@
 #include <QWidgetAction>
 
 namespace scm {
+using dates::tarih_tamamla;
 
 TarihEdit::TarihEdit(QWidget* parent)
     : QLineEdit(parent)

@@ -1,32 +1,426 @@
-// The main window's shell offscreen: labels and title of a login, and its screenshot.
-#include "mdiform.h"
+// The main window's start-up after login on a real firm database of each engine, with table
+// login values, a scripted login stand-in and the libraries' set-up recorded; the change of
+// user, the closing, the record-open kinds, the splash, and their screenshots.
+#include "acilisfrm.h"
+#include "db_error.h"
+#include "loginfrm.h"
+#include "formliste.h"
+#include "recording_exports.h"
+#include "startup.h"
+#include "startup_fixture.h"
+#include "yerel_dialog_sonuclari.h"
 
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+using startuptest::Fixture;
+using startuptest::script;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The recorded calls' export names, without arguments.
+QStringList callNames()
+{
+    QStringList names;
+    for (const QString& call : recording::calls())
+        names << call.left(call.indexOf(u'('));
+    return names;
+}
+
+QString screenshotFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// A window that refuses to close while `refuse` is set, as one with unsaved changes does.
+class Refuser : public QWidget {
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+void makeLocalLayoutTable(const QString& folder, const QString& content)
+{
+    const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=faturatanim").arg(folder);
+    QVERIFY(db::Connection::createDatabase(text));
+    db::Connection local;
+    QVERIFY(local.open(text));
+    QVERIFY(local.exec(QStringLiteral("CREATE TABLE faturatanim (ID integer, ACIKLAMA varchar(50))")));
+    QVERIFY(local.exec(QStringLiteral("INSERT INTO faturatanim (ID, ACIKLAMA) VALUES (1, ?)"), {content}));
+}
+
+} // namespace
 
 class TestMdiform : public QObject {
     Q_OBJECT
 private slots:
-    void labelsTitleAndScreenshot()
+    void initTestCase()
     {
-        core::Tmdiform window;
-        window.basliklariYaz(QStringLiteral("5.0.0"), QStringLiteral("Demo Ticaret A.Ş."), QStringLiteral("2026"),
-                             QStringLiteral("Demo Kullanıcı"));
-        QCOMPARE(window.surumlabel->text(), QStringLiteral("Sürüm 5.0.0"));
-        QCOMPARE(window.firmalabel->text(), QStringLiteral("Demo Ticaret A.Ş. (2026)"));
-        QCOMPARE(window.kullanicilabel->text(), QStringLiteral("Kullanıcı :Demo Kullanıcı"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("VELTTicari-VELTEntegre Sürüm 5.0.0 - Demo Ticaret A.Ş. (2026)"));
-        window.resize(900, 600);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const int desktop = window.centralWidget()->height();
-        QCOMPARE(window.kullanicilabel->y(), desktop - 37);
-        QCOMPARE(window.surumlabel->x(), 20);
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(window.grab().save(folder + QStringLiteral("/mdiform.png")));
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8)); // as the program sets it
+        ui::DialogSeam::instance().setScripted(true);
+        startuptest::installStandIns();
+    }
+    void init() { ui::DialogSeam::instance().clear(); }
+
+    void splashShowsProductLibrariesAndStep()
+    {
+        core::Tacilisfrm splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QCOMPARE(splash.size(), QSize(390, 231));
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(splash.urunLabel->text(), QStringLiteral("VELTEntegre 5.0.0"));
+        QCOMPARE(splash.surumAciklamaLabel->text(), s("(VELTEntegre V5.0 Ara Sürümüdür)"));
+        const QStringList libraries{splash.label_SCM->text(), splash.label_RPR->text(), splash.label_GPS->text(),
+                                    splash.label_LGN->text(), splash.label_DBU->text(), splash.label_MSG->text()};
+        QCOMPARE(libraries, (QStringList{"VELT_SCM.dll V5.11", "VELT_RPR.dll V5.21", "VELT_GPS.dll V5.00",
+                                         "VELT_LGN.dll V5.07", "VELT_DBU.dll V5.08", "VELT_MSG.dll V5.00"}));
+        splash.adimGoster(31, QStringLiteral("data2"));
+        QCOMPARE(splash.label4->text(), QStringLiteral("data2"));
+        QCOMPARE(splash.pozisyon(), 31);
+        QCOMPARE(splash.ProgressBar1->maximum(), 95);
+        QVERIFY(!splash.ProgressBar1->isVisible());
+        QVERIFY(!splash.rect().intersects(splash.ProgressBar1->geometry()));
+        QCOMPARE(splash.programSurumu(), QStringLiteral("5.0.0"));
+        QVERIFY(splash.grab().save(screenshotFolder() + QStringLiteral("/acilisfrm.png")));
+    }
+
+    void readyAfterLogin()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QVERIFY(!f.context->data.FirmaConnection.isOpen()); // nothing reaches the database before the show
+        QVERIFY(f.showAndWait());
+        core::Tmdiform& w = *f.window;
+        QCOMPARE(w.windowTitle(), s("VELTTicari-VELTEntegre Sürüm 5.0.0 - ACME (2024)"));
+        QCOMPARE(w.surumlabel->text(), s("Sürüm 5.0.0"));
+        QCOMPARE(w.firmalabel->text(), QStringLiteral("ACME (2024)"));
+        QCOMPARE(w.kullanicilabel->text(), s("Kullanıcı :ali"));
+        QCOMPARE(w.durumPanelleri[0]->text(), QStringLiteral("VELTEntegre5"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(w.durumPanelleri[1]->text()).hasMatch());
+        QVERIFY(f.context->data.FirmaConnection.isOpen());
+        QVERIFY(f.context->data.faturatanimsql.active());
+        QVERIFY(f.context->data.stokozelkodaciklama.active());
+        QVERIFY(!f.context->data.faturatanim.active());
+        QVERIFY(f.terminations.isEmpty());
+
+        const QStringList expected{
+            "VELT_LGN_handle", "VELT_LGN_handle", "VELT_LGN_logindll", "VELT_SCM_handle", "VELT_RPR_handle",
+            "VELT_RPR_ayar_varsayilankayitdizin", "VELT_RPR_ayar_altdosyalardizin", "VELT_RPR_ayar_adoconn",
+            "VELT_RPR_ayar_firmaisim", "VELT_RPR_ayar_srm_liste", "VELT_RPR_ayar_srm_no",
+            "VELT_RPR_ayar_srm_calismasekli", "VELT_RPR_ayar_srm_aciklama", "VELT_SCM_ayar_adoconn",
+            "VELT_DBU_handle", "VELT_DBU_ayar_adoconn", "VELT_MSG_handle", "VELT_MSG_ayar_SMTP_tumbilgi",
+            "VELT_LGN_al_smtp_updatefunction", "VELT_LGN_al_pop_updatefunction",
+            "VELT_MSG_ayar_smtp_guncellemefonksiyon", "VELT_RPR_ayar_islemacfonksiyon",
+            "VELT_RPR_ayar_formlisteeklefonksiyon", "VELT_RPR_ayar_formlistekaldirfonksiyon",
+            "VELT_RPR_ayar_formlistegetirfonksiyon", "VELT_RPR_ayar_epostagonderfonksiyon",
+            "VELT_MSG_ayar_formlisteeklefonksiyon", "VELT_MSG_ayar_formlistekaldirfonksiyon",
+            "VELT_MSG_ayar_formlistegetirfonksiyon", "VELT_LGN_ver_connstr"};
+        QCOMPARE(callNames(), expected);
+        QVERIFY(recording::calls().contains(QStringLiteral("VELT_RPR_ayar_firmaisim('ACME')")));
+        QVERIFY(recording::calls().contains(s("VELT_RPR_ayar_srm_aciklama('Şube')")));
+        QVERIFY(recording::calls().contains(s("VELT_RPR_ayar_srm_liste([1|Merkez|2|Şube])")));
+        QVERIFY(recording::calls().first().startsWith(QStringLiteral("VELT_LGN_handle(ptr")));
+
+        // The start-up layout of the desktop, then the one of every resize.
+        const int W = w.Panel5->width(), H = w.Panel5->height();
+        QCOMPARE(w.Panel4->pos(), QPoint(W - 185, H - 70));
+        QCOMPARE(w.Panel6->pos(), QPoint(W - 185, H - 43 - 158));
+        QCOMPARE(w.kullanicilabel->pos(), QPoint(20, H - 37));
+        QCOMPARE(w.firmalabel->pos(), QPoint(20, H - 57));
+        QCOMPARE(w.surumlabel->pos(), QPoint(20, H - 77));
+        QVERIFY(!w.Panel6->isVisibleTo(&w)); // no logo in the common folder
+        w.resize(w.width() + 40, w.height() + 30);
+        QTRY_COMPARE(w.Panel4->pos(), QPoint(w.Panel5->width() - 175, w.Panel5->height() - 80));
+        QCOMPARE(w.Panel6->pos(), QPoint(w.Panel5->width() - 175, w.Panel5->height() - 43 - 143));
+
+        // Timer3: once, one second after the start-up.
+        QTRY_COMPARE(f.hooks, (QStringList{"hatirlatma", "mesajakisi"}));
+        QVERIFY(!w.Timer3->isActive());
+
+        QWidget cari, stok, fatura;
+        cari.setWindowTitle(s("Cari Kartı - 120.01 ACME Ticaret"));
+        stok.setWindowTitle(s("Stok Kartı - ST001"));
+        fatura.setWindowTitle(s("Satış Faturası - A-000123 (Kaydedilmedi)"));
+        for (QWidget* x : {&cari, &stok, &fatura})
+            core::formliste_ekle(x);
+        QCOMPARE(w.formListe().acikSayisi(), 3);
+        QVERIFY(w.grab().save(screenshotFolder() + QStringLiteral("/mdiform.png")));
+    }
+
+    void centreDescription_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("centre");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("expected");
+        const QStringList two{"1|Merkez", s("2|Şube")};
+        QTest::newRow("mode 1 centre 2") << 1 << 2 << two << s("Şube");
+        QTest::newRow("mode 0") << 0 << 2 << two << QString();
+        QTest::newRow("centre 0") << 1 << 0 << two << QString();
+        QTest::newRow("first line wins") << 2 << 2 << QStringList{"2|Birinci", "2|İkinci"} << QStringLiteral("Birinci");
+        QTest::newRow("no line") << 1 << 3 << two << QString();
+        QTest::newRow("12 is not 2") << 1 << 2 << QStringList{"12|On iki"} << QString();
+    }
+    void centreDescription()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, centre);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, expected);
+        QCOMPARE(core::merkezAciklamasi(mode, centre, lines), expected);
+    }
+
+    void refusedLoginEndsTheProgram()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        script().loginAnswer = false;
+        QVERIFY(!f.showAndWait());
+        QCOMPARE(f.terminations, QList<int>{1});
+        QVERIFY(!callNames().contains(QStringLiteral("VELT_RPR_handle")));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("VELTEntegre"));
+        QVERIFY(!f.context->data.FirmaConnection.isOpen());
+    }
+
+    void failuresShowTheirMessageAndEnd_data()
+    {
+        QTest::addColumn<bool>("badConnection");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("connection") << true << 2 << s("Bağlantı Kurulamıyor");
+        QTest::newRow("unreadable layout file") << false << 3 << s("BDE Konfigürasyon Hatası. Paylaşılan Bellek Dolu");
+    }
+    void failuresShowTheirMessageAndEnd()
+    {
+        QFETCH(bool, badConnection);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        if (badConnection) {
+            script().connectionText = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1/yok/klasor;Initial Catalog=YOK")
+                                          .arg(f.common.path());
+        } else {
+            QFile garbage(f.common.filePath(QStringLiteral("faturatanim.sqlite")));
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(4096, '\x5a'));
+        }
+        QVERIFY(!f.showAndWait());
+        QCOMPARE(f.terminations, QList<int>{code});
+        const ui::ShownDialog shown = ui::DialogSeam::instance().last();
+        QCOMPARE(shown.kind, QLatin1String(core::yerel::basarisiz));
+        QCOMPARE(shown.caption, s("Başarısız..."));
+        QCOMPARE(shown.text, message);
+        QVERIFY(f.hooks.isEmpty());
+    }
+
+    void localLayoutTableWinsWhenPresent()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        QVERIFY(tdb->connection().exec(QStringLiteral("INSERT INTO faturatanim (ACIKLAMA) VALUES ('firma')")));
+        Fixture f(tdb->connectionText());
+        makeLocalLayoutTable(f.common.path(), QStringLiteral("yerel"));
+        QVERIFY(f.showAndWait());
+        core::Tdata& data = f.context->data;
+        QVERIFY(data.faturatanim.active());
+        QVERIFY(!data.faturatanimsql.active());
+        QCOMPARE(data.faturatanim.folder(), f.common.path());
+        QCOMPARE(data.faturatanim.rows()->text(QStringLiteral("ACIKLAMA")), QStringLiteral("yerel"));
+    }
+
+    void logoShowsPanel6()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QImage logo(120, 80, QImage::Format_RGB32);
+        logo.fill(QColor(0x1E, 0x6F, 0xB8));
+        QVERIFY(logo.save(f.common.filePath(QStringLiteral("firmalogo.jpg")), "JPEG"));
+        QVERIFY(f.showAndWait());
+        QVERIFY(f.window->Panel6->isVisibleTo(f.window.get()));
+        QVERIFY(!f.window->firmalogo->pixmap().isNull());
+    }
+
+    void showDuringLoginDoesNotRunTheSequenceAgain()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        core::Tmdiform* w = f.window.get();
+        script().duringLogin = [w] {
+            w->hide();
+            w->show();
+        };
+        QVERIFY(f.showAndWait());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->baslangicSayisi(), 1);
+        QCOMPARE(script().logins, 1);
+    }
+
+    void changeOfUser()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QVERIFY(f.showAndWait());
+        core::Tmdiform& w = *f.window;
+        QTRY_COMPARE(f.hooks.count(QStringLiteral("mesajakisi")), 1);
+        Refuser unsaved;
+        auto* plain = new QWidget;
+        plain->setAttribute(Qt::WA_DeleteOnClose);
+        unsaved.setWindowTitle(s("Satış Faturası (değişti)"));
+        plain->setWindowTitle(s("Cari Kartı"));
+        for (QWidget* x : {static_cast<QWidget*>(&unsaved), plain}) {
+            x->show();
+            core::formliste_ekle(x);
+        }
+        recording::calls().clear();
+
+        // A window that keeps its unsaved work open stops the change: same user, same bar.
+        QVERIFY(!w.kullaniciDegistir());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(w.formListe().acikPencereler(), QList<QWidget*>{&unsaved});
+        QVERIFY(!callNames().contains(QStringLiteral("VELT_RPR_rapor_tumunukapat")));
+        QCOMPARE(script().logins, 1);
+        QVERIFY(f.context->data.FirmaConnection.isOpen());
+
+        unsaved.refuse = false;
+        f.login->values[QStringLiteral("KULLANICI")] = QStringLiteral("veli");
+        QSignalSpy done(&w, &core::Tmdiform::baslangicBitti);
+        QVERIFY(w.kullaniciDegistir());
+        QVERIFY(done.wait(10000));
+        QVERIFY(done.first().first().toBool());
+        QCOMPARE(callNames().mid(0, 2), (QStringList{"VELT_RPR_rapor_tumunukapat", "VELT_LGN_handle"}));
+        QCOMPARE(script().logins, 2);
+        QCOMPARE(w.kullanicilabel->text(), s("Kullanıcı :veli"));
+        QCOMPARE(w.windowTitle(), s("VELTTicari-VELTEntegre Sürüm 5.0.0 - ACME (2024)"));
+        QCOMPARE(w.formListe().acikSayisi(), 0);
+        QTRY_COMPARE(f.hooks.count(QStringLiteral("mesajakisi")), 2);
+        QCOMPARE(f.hooks.count(QStringLiteral("hatirlatma")), 2);
+    }
+
+    void closing()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QVERIFY(f.showAndWait());
+        QTRY_COMPARE(f.hooks.size(), 2);
+        f.hooks.clear();
+        recording::calls().clear();
+        script().closeAnswer = false;
+        QVERIFY(!f.window->close());
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.hooks.isEmpty());
+        QCOMPARE(callNames(), QStringList{"VELT_LGN_kapatonay"});
+        QVERIFY(f.terminations.isEmpty());
+
+        script().closeAnswer = true;
+        QVERIFY(f.window->close());
+        QCOMPARE(callNames(), (QStringList{"VELT_LGN_kapatonay", "VELT_LGN_kapatonay", "VELT_RPR_rapor_tumunukapat"}));
+        QCOMPARE(f.hooks, (QStringList{"eklentikapat", "notkaydet"}));
+        QCOMPARE(f.terminations, QList<int>{0});
+    }
+
+    void localFoldersAndTables()
+    {
+        const core::Tloginfrm login;
+        const QString program = QCoreApplication::applicationDirPath();
+        QCOMPARE(login.programVeriKlasoru, program + QStringLiteral("/DATA"));
+        QCOMPARE(login.calismaVeriKlasoru, program + QStringLiteral("/DATA"));
+        QCOMPARE(login.calismaYiliKlasoru, program + QStringLiteral("/DATA/ORTAK"));
+        QCOMPARE(login.ortakVeriKlasoru, program + QStringLiteral("/DATA/ORTAK"));
+        QCOMPARE(login.yetkiSeviyesi, 5);
+
+        QTemporaryDir common;
+        core::Tloginfrm local;
+        local.ortakVeriKlasoru = common.path();
+        makeLocalLayoutTable(common.path(), QStringLiteral("A4 fatura"));
+        core::LocalTable table(QStringLiteral("faturatanim"));
+        local.tabloAc(table, false);
+        QVERIFY(!table.active());
+        QCOMPARE(table.folder(), common.path());
+        local.tabloAc(table, true);
+        QCOMPARE(table.rows()->text(QStringLiteral("ACIKLAMA")), QStringLiteral("A4 fatura"));
+
+        // A local query reads the other table files of the folder by their names.
+        const QString years = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=calismayili").arg(common.path());
+        QVERIFY(db::Connection::createDatabase(years));
+        {
+            db::Connection c;
+            QVERIFY(c.open(years));
+            QVERIFY(c.exec(QStringLiteral("CREATE TABLE calismayili (FIRMAID integer, CALISMAYILI varchar(10))")));
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO calismayili VALUES (1, '2024')")));
+        }
+        core::LocalTable query(QStringLiteral("calismayili"));
+        query.setSql(QStringLiteral("SELECT y.CALISMAYILI, f.ACIKLAMA FROM calismayili y, faturatanim f WHERE f.ID = y.FIRMAID"));
+        local.sorguAc(query, true);
+        QCOMPARE(query.rows()->text(QStringLiteral("CALISMAYILI")), QStringLiteral("2024"));
+        QCOMPARE(query.rows()->text(QStringLiteral("ACIKLAMA")), QStringLiteral("A4 fatura"));
+
+        core::LocalTable missing(QStringLiteral("firma"));
+        QVERIFY_THROWS_EXCEPTION(core::DbError, local.tabloAc(missing, true));
+        QVERIFY(!missing.active());
+    }
+
+    void mailGoesToTheMessenger()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QVERIFY(f.window->epostaGonder({QStringLiteral("a@acme.test")}, {QStringLiteral("/tmp/ekstre.pdf")}));
+        QCOMPARE(recording::calls(), (QStringList{"VELT_MSG_ayar_SMTP_alicilist([a@acme.test])",
+                                                  "VELT_MSG_ayar_SMTP_ekdosyalistesi([/tmp/ekstre.pdf])",
+                                                  "VELT_MSG_ac_mailgonder()"}));
+    }
+
+    void recordKindsGoToTheirOpeners()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QStringList opened;
+        for (const char* entry : {"carihareket_ac", "stokhareket_ac", "fatura_evrakac", "depoarasihareket_fisac",
+                                  "stoktanim_kartac", "caritanim_kartac", "depotanim_kartac", "siparis_evrakac",
+                                  "caridetay_ac"}) {
+            const QString name = QLatin1String(entry);
+            f.context->openers.set(name, [&opened, name](const QVariantList& a) {
+                QStringList shown{name};
+                for (const QVariant& v : a)
+                    shown << (v.canConvert<QString>() ? v.toString() : QStringLiteral("yenile"));
+                opened << shown.join(u' ');
+            });
+        }
+        int refreshed = 0;
+        const std::function<void()> refresh = [&refreshed] { ++refreshed; };
+        for (int kind = 0; kind <= 10; ++kind)
+            f.window->islemAc(kind, QStringLiteral("15"), refresh);
+        f.window->islemAc(6, QStringLiteral("on beş"), refresh);
+        QCOMPARE(opened, (QStringList{"carihareket_ac 15 yenile", "stokhareket_ac 15 yenile",
+                                      "fatura_evrakac 15 false 0 yenile", "depoarasihareket_fisac 15 0 yenile",
+                                      "stoktanim_kartac 15", "caritanim_kartac 15", "depotanim_kartac 15",
+                                      "siparis_evrakac 15 true yenile", "caridetay_ac 15"}));
     }
 };
 

@@ -6,7 +6,7 @@
 #include "sayiedit.h"
 #include "scm_test_yardim.h"
 #include "tarih_ole.h"
-#include "tarih_tamamla.h"
+#include "dates/tarih_tamamla.h"
 #include "tarihedit.h"
 #include "scm/velt_scm.h"
 
@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace scm;
+using namespace dates;
 using ui::DialogSeam;
 
 namespace {

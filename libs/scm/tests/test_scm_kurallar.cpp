@@ -11,12 +11,13 @@
 #include "scm_test_yardim.h"
 #include "sirali_secim.h"
 #include "tarih_ole.h"
-#include "tarih_tamamla.h"
+#include "dates/tarih_tamamla.h"
 #include "scm/velt_scm.h"
 
 #include <QtTest>
 
 using namespace scm;
+using namespace dates;
 
 class TestScmKurallar : public QObject {
     Q_OBJECT

@@ -5,11 +5,11 @@
 #include <QDate>
 #include <QString>
 
-namespace scm {
+namespace dates {
 
 inline constexpr const char* kBosTarih = "  .  .    ";
 
 // `bugun` is the computer's date; passed in so the rules can be checked for any day.
 QDate tarih_tamamla(const QString& metin, const QDate& bugun = QDate::currentDate());
 
-} // namespace scm
+} // namespace dates

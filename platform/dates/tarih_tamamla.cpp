@@ -1,8 +1,8 @@
 // The date completion rules of the date dialogs, kept free of widgets so they can be checked
 // against a fixed "today".
-#include "tarih_tamamla.h"
+#include "dates/tarih_tamamla.h"
 
-namespace scm {
+namespace dates {
 namespace {
 
 int sayiVeya0(const QString& s)
@@ -54,4 +54,4 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     return aday.isValid() ? aday : bugun;
 }
 
-} // namespace scm
+} // namespace dates

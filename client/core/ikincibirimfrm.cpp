@@ -1,0 +1,104 @@
+// Second-unit quantity: Enter in the unit choice moves to the quantity and Esc cancels; in the
+// quantity Enter confirms and Esc moves back; "Kapat" cancels. An empty unit reads "<Yok>".
+#include "ikincibirimfrm.h"
+
+#include "yerel_dialog_sonuclari.h"
+
+#include "ui/scripted_form.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace core {
+namespace {
+
+QLabel* baslik(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 16);
+    return l;
+}
+
+} // namespace
+
+Tikincibirimfrm::Tikincibirimfrm(QWidget* parent)
+    : YerelDialog("Tikincibirimfrm", QStringLiteral("İkinci Birim Girişi"), false, parent)
+{
+    baslik(this, QStringLiteral("Stok Kodu"), 12, 10, 80);
+    stokkodulabel = baslik(this, QString(), 96, 10, 240);
+    stokkodulabel->setObjectName(QStringLiteral("stokkodulabel"));
+    baslik(this, QStringLiteral("Stok Adı"), 12, 30, 80);
+    stokadilabel = baslik(this, QString(), 96, 30, 240);
+    stokadilabel->setObjectName(QStringLiteral("stokadilabel"));
+    for (QLabel* l : {stokkodulabel, stokadilabel}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    baslik(this, QStringLiteral("Hareket İkinci Birimi"), 12, 58, 160);
+    birimcombo = new QComboBox(this);
+    birimcombo->setObjectName(QStringLiteral("birimcombo"));
+    birimcombo->setGeometry(12, 76, 160, 22);
+    baslik(this, QStringLiteral("Hareket Miktarı (2. Birim)"), 184, 58, 160);
+    miktaredit = new QLineEdit(this);
+    miktaredit->setObjectName(QStringLiteral("miktaredit"));
+    miktaredit->setAlignment(Qt::AlignRight);
+    miktaredit->setGeometry(184, 76, 152, 22);
+    tamamButon = new QPushButton(QStringLiteral("Tamam"), this);
+    tamamButon->setObjectName(QStringLiteral("tamamButon"));
+    tamamButon->setGeometry(160, 116, 84, 26);
+    kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
+    kapatButon->setObjectName(QStringLiteral("kapatButon"));
+    kapatButon->setGeometry(252, 116, 84, 26);
+    ui::setButtonResult(tamamButon, kTamam);
+    ui::setButtonResult(kapatButon, kIptal);
+    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
+    connect(kapatButon, &QPushButton::clicked, this, [this] { done(kIptal); });
+    setFixedSize(348, 154);
+}
+
+bool Tikincibirimfrm::birimSec(int id, int birimIndeksi, double miktar, const QString& stokKodu, const QString& stokAdi,
+                               const QString& birinciBirim, const QString& ikinciBirim, int& birim, double& yeniMiktar)
+{
+    const QLocale tr(QLocale::Turkish);
+    stokId = id;
+    stokkodulabel->setText(stokKodu);
+    stokadilabel->setText(stokAdi);
+    birimcombo->clear();
+    for (const QString& b : {birinciBirim, ikinciBirim})
+        birimcombo->addItem(b.isEmpty() ? QStringLiteral("<Yok>") : b);
+    birimcombo->setCurrentIndex(birimIndeksi);
+    miktaredit->setText(tr.toString(miktar, 'f', QLocale::FloatingPointShortest));
+    ekranOrtala(this, true, true);
+    odakla(birimcombo, false);
+    const bool onay = calistir(yerel::ikincibirim, stokKodu + QStringLiteral(" ") + stokAdi) == kTamam;
+    birim = birimcombo->currentIndex();
+    bool ok = false;
+    const double okunan = tr.toDouble(miktaredit->text().trimmed(), &ok);
+    yeniMiktar = ok ? okunan : QLocale::c().toDouble(miktaredit->text().trimmed());
+    return onay;
+}
+
+bool Tikincibirimfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
+{
+    const bool enter = enterMi(olay), esc = olay->key() == Qt::Key_Escape;
+    if (!enter && !esc)
+        return false;
+    if (hedef == miktaredit) {
+        if (enter)
+            tamamButon->click();
+        else
+            odakla(birimcombo, false);
+    } else if (enter) {
+        odakla(miktaredit, true);
+    } else {
+        kapatButon->click();
+    }
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,79 @@
+// The message is modal; Enter or its button closes it. While a failure is shown the program's
+// stay-on-top windows lose that flag, and get it back afterwards.
+#include "mesajfrm.h"
+
+#include "yerel_dialog_sonuclari.h"
+
+#include "ui/scripted_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace core {
+namespace {
+constexpr int kYukseklik = 112;
+constexpr int kButonGenisligi = 128;
+
+// The visible stay-on-top windows other than `except`, now below it.
+QList<QPointer<QWidget>> ustteKalanlariIndir(const QWidget* except)
+{
+    QList<QPointer<QWidget>> indirilen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == except || !w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint))
+            continue;
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        w->show();
+        indirilen << w;
+    }
+    return indirilen;
+}
+
+void geriAl(const QList<QPointer<QWidget>>& indirilen)
+{
+    for (const QPointer<QWidget>& w : indirilen) {
+        if (!w)
+            continue;
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        w->show();
+    }
+}
+
+} // namespace
+
+Tmesajfrm::Tmesajfrm(QWidget* parent) : YerelDialog("Tmesajfrm", QString(), true, parent), gorunum(this)
+{
+    tamamButon = new QPushButton(QStringLiteral("Tamam (ENTER)"), this);
+    tamamButon->setObjectName(QStringLiteral("tamamButon"));
+    ui::setButtonResult(tamamButon, kTamam);
+    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
+}
+
+void Tmesajfrm::hazirla(const QString& mesaj, bool basarisiz)
+{
+    const int w = gorunum.yerlestir(mesaj, basarisiz, kYukseklik);
+    tamamButon->setGeometry((w - kButonGenisligi) / 2 - 2, 76, kButonGenisligi, 26);
+}
+
+void Tmesajfrm::goster(const QString& mesaj, bool basarisiz)
+{
+    hazirla(mesaj, basarisiz);
+    const QList<QPointer<QWidget>> indirilen = basarisiz ? ustteKalanlariIndir(this) : QList<QPointer<QWidget>>();
+    calistir(basarisiz ? yerel::basarisiz : yerel::basarili, mesaj);
+    geriAl(indirilen);
+}
+
+void Tmesajfrm::basarisizGoster(const QString& mesaj) { goster(mesaj, true); }
+void Tmesajfrm::basariliGoster(const QString& mesaj) { goster(mesaj, false); }
+
+bool Tmesajfrm::onizlemeTus(QWidget*, QKeyEvent* olay)
+{
+    if (!enterMi(olay))
+        return olay->key() == Qt::Key_Escape; // Esc does not close the message
+    tamamButon->click();
+    return true;
+}
+
+} // namespace core

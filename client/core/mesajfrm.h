@@ -1,0 +1,30 @@
+// Tmesajfrm, the client's failure and success message: borderless, the text beside its
+// picture, "Tamam (ENTER)". The failure message shows above every stay-on-top window.
+#pragma once
+
+#include "mesaj_gorunumu.h"
+#include "yerel_dialog.h"
+
+class QPushButton;
+
+namespace core {
+
+class Tmesajfrm : public YerelDialog {
+    Q_OBJECT
+public:
+    explicit Tmesajfrm(QWidget* parent = nullptr);
+    void basarisizGoster(const QString& mesaj);
+    void basariliGoster(const QString& mesaj);
+    void hazirla(const QString& mesaj, bool basarisiz);
+
+    MesajGorunumu gorunum;
+    QPushButton* tamamButon;
+
+protected:
+    bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
+
+private:
+    void goster(const QString& mesaj, bool basarisiz);
+};
+
+} // namespace core

@@ -1,0 +1,23 @@
+// The masked date edit of the client's date dialogs: "  .  .    " when empty, completed by
+// tarih_cevir (and written back) when it loses the focus.
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace core {
+
+class TarihGirisi : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TarihGirisi(QWidget* parent = nullptr);
+    void setTarih(const QDate& tarih);
+    QString metin() const; // the text with its blanks, e.g. "15.  .    "
+    QDate tarih() const;   // the date the text reads as, invalid while partial
+    void tamamla();        // the text becomes its completed date
+
+protected:
+    void focusOutEvent(QFocusEvent* olay) override;
+};
+
+} // namespace core

@@ -1,0 +1,84 @@
+// Date range: the two masked edits side by side under the prompt.
+#include "tarihsecciftlifrm.h"
+
+#include "tarih_cevir.h"
+#include "tarih_girisi.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "ui/scripted_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace core {
+
+Ttarihsecciftlifrm::Ttarihsecciftlifrm(QWidget* parent)
+    : YerelDialog("Ttarihsecciftlifrm", QStringLiteral("Tarih Aralığı Seç"), false, parent)
+{
+    promptLabel = new QLabel(this);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setWordWrap(true);
+    promptLabel->setGeometry(12, 10, 276, 32);
+    QFont f = promptLabel->font();
+    f.setBold(true);
+    promptLabel->setFont(f);
+    (new QLabel(QStringLiteral("İlk Tarih"), this))->setGeometry(12, 46, 120, 16);
+    (new QLabel(QStringLiteral("Son Tarih"), this))->setGeometry(150, 46, 120, 16);
+    Edit1 = new TarihGirisi(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(12, 64, 120, 22);
+    Edit2 = new TarihGirisi(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(150, 64, 120, 22);
+    tamamButon = new QPushButton(QStringLiteral("Tamam"), this);
+    tamamButon->setObjectName(QStringLiteral("tamamButon"));
+    tamamButon->setGeometry(112, 108, 84, 26);
+    vazgecButon = new QPushButton(QStringLiteral("Vazgeç"), this);
+    vazgecButon->setObjectName(QStringLiteral("vazgecButon"));
+    vazgecButon->setGeometry(204, 108, 84, 26);
+    ui::setButtonResult(tamamButon, kTamam);
+    ui::setButtonResult(vazgecButon, kIptal);
+    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
+    connect(vazgecButon, &QPushButton::clicked, this, [this] { done(kIptal); });
+    setFixedSize(300, 146);
+}
+
+QDate Ttarihsecciftlifrm::tarihTamamla(const QString& metin) { return tarih_cevir(metin); }
+
+bool Ttarihsecciftlifrm::tarihAraligiSor(const QString& prompt, const QDate& ilk, const QDate& son)
+{
+    promptLabel->setText(prompt);
+    Edit1->setTarih(ilk);
+    Edit2->setTarih(son);
+    ekranOrtala(this, true, true);
+    odakla(Edit1, false);
+    const bool onay = calistir(yerel::tariharalik, prompt) == kTamam;
+    Edit1->tamamla();
+    Edit2->tamamla();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("mdiform"))
+            w->repaint();
+    return onay;
+}
+
+bool Ttarihsecciftlifrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
+{
+    const bool enter = enterMi(olay), esc = olay->key() == Qt::Key_Escape;
+    if (!enter && !esc)
+        return false;
+    if (hedef == Edit2) {
+        if (enter)
+            tamamButon->click();
+        else
+            odakla(Edit1, false);
+    } else if (enter) {
+        odakla(Edit2, false);
+    } else {
+        vazgecButon->click();
+    }
+    return true;
+}
+
+} // namespace core
