@@ -13,9 +13,15 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    QString t = text;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
+    QString t;
+    t.reserve(text.size() + 2);
+    t += u'\'';
+    if (text.contains(u'\''))
+        t += QString(text).replace(u'\'', QStringLiteral("''"));
+    else
+        t += text;
+    t += u'\'';
+    return t;
 }
 
 // Fixed-width decimal fields written into a small buffer: faster than a format string per value.
