@@ -32,7 +32,8 @@ const QStringList kNumbers{"MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2", "
 const QStringList kDates{"TARIH", "FTARIH"};
 const QString kFlag = QStringLiteral("DEPOZITO");
 
-QString text(int column, int row) { return QStringLiteral("T%1-%2").arg(column).arg(row); }
+// Two characters at most: the narrowest of these columns (TIP, GC) is varchar(2) on PostgreSQL.
+QString text(int column, int row) { return QString::number((row + column) % 100); }
 double number(int column, int row) { return row * 0.25 + column; }
 const QDate kDay(2026, 12, 16);
 
