@@ -12,6 +12,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -31,7 +32,8 @@ const QStringList kNumbers{"MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2", "
 const QStringList kDates{"TARIH", "FTARIH"};
 const QString kFlag = QStringLiteral("DEPOZITO");
 
-QString text(int column, int row) { return QStringLiteral("T%1-%2").arg(column).arg(row); }
+// Two characters at most: the narrowest of these columns (TIP, GC) is varchar(2) on PostgreSQL.
+QString text(int column, int row) { return QString::number((row + column) % 100); }
 double number(int column, int row) { return row * 0.25 + column; }
 const QDate kDay(2026, 12, 16);
 
@@ -194,6 +196,10 @@ std::unique_ptr<testsupport::TestDatabase> firmDatabase(db::Engine engine)
     return d;
 }
 
+// Each side runs kRounds times, alternating, on emptied tables; the best round of each counts,
+// so that a moment of load on a shared machine does not decide the ratio.
+constexpr int kRounds = 3;
+
 void run(db::Engine engine, const char* name)
 {
     auto writer = firmDatabase(engine);
@@ -201,17 +207,24 @@ void run(db::Engine engine, const char* name)
     if (!writer || !raw)
         return;
     const double lists = listsOnly(writer->connection());
-    const double viaWriter = throughWriter(writer->connection());
-    double viaRaw = 0;
-    if (engine == db::Engine::Sqlite) {
-        const QString file = db::Connection::sqliteFilePath(db::ConnectionText::parse(raw->connectionText()));
-        raw->connection().close();
-        viaRaw = sqliteRaw(file);
-    } else {
-        viaRaw = postgresRaw(db::ConnectionText::parse(raw->connectionText()));
+    const QString rawFile = engine == db::Engine::Sqlite
+        ? db::Connection::sqliteFilePath(db::ConnectionText::parse(raw->connectionText())) : QString();
+    double viaWriter = 0, viaRaw = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (auto* d : {writer.get(), raw.get()})
+            if (d->connection().isOpen() || d->connection().open(d->connectionText()))
+                d->connection().exec(QStringLiteral("DELETE FROM stokhareket"));
+        viaWriter = std::max(viaWriter, throughWriter(writer->connection()));
+        if (engine == db::Engine::Sqlite) {
+            raw->connection().close();
+            viaRaw = std::max(viaRaw, sqliteRaw(rawFile));
+        } else {
+            viaRaw = std::max(viaRaw, postgresRaw(db::ConnectionText::parse(raw->connectionText())));
+        }
     }
-    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f   (lists alone %.0f rows/s)\n",
-                name, viaWriter, viaRaw, viaRaw > 0 ? viaWriter / viaRaw : 0.0, lists);
+    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f   (lists alone %.0f rows/s;"
+                " best of %d)\n",
+                name, viaWriter, viaRaw, viaRaw > 0 ? viaWriter / viaRaw : 0.0, lists, kRounds);
 }
 
 } // namespace

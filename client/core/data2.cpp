@@ -30,10 +30,14 @@ Tdata2::Tdata2(db::Connection& c)
 
 void Tdata2::listeleriSifirla()
 {
-    for (QStringList* list : {&columns_, &values_, &assignments_}) {
-        list->clear();
+    for (QStringList* list : {&columns_, &values_, &assignments_})
+        dbu::emptyList(list);
+}
+
+Tdata2::~Tdata2()
+{
+    for (const QStringList* list : {&columns_, &values_, &assignments_})
         dbu::forgetList(list);
-    }
 }
 
 #define VELT_LISTS dbu::FieldLists{&columns_, &values_, &assignments_}
@@ -95,8 +99,7 @@ qint64 Tdata2::ekle(TableQuery& t)
     db::Dataset row;
     const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS, &row);
     columns_.clear();
-    values_.clear();
-    dbu::forgetList(&values_);
+    dbu::emptyList(&values_);
     t.take(std::move(row), {QStringLiteral("select * from %1 where %2=%3").arg(t.table, t.key).arg(id)});
     return id;
 }
@@ -104,8 +107,7 @@ qint64 Tdata2::ekle(TableQuery& t)
 void Tdata2::duzelt(TableQuery& t, qint64 key)
 {
     updateRow(connection_, t.table, t.key, key, VELT_LISTS, nullptr);
-    assignments_.clear();
-    dbu::forgetList(&assignments_);
+    dbu::emptyList(&assignments_);
     ac(t, key);
 }
 

@@ -18,6 +18,7 @@ namespace core {
 class Tdata2 {
 public:
     explicit Tdata2(db::Connection& FirmaConnection);
+    ~Tdata2();
     Tdata2(const Tdata2&) = delete;
     Tdata2& operator=(const Tdata2&) = delete;
 

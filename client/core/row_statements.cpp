@@ -22,22 +22,25 @@ QString placeholder(const dbu::FieldValue& v, const db::Dialect& dialect, QVaria
     return QStringLiteral("?");
 }
 
-// The column names as the engine needs them, joined; the last list is kept, since a document
-// writes row after row with the same columns.
-QString columnNames(const db::Dialect& dialect, const QStringList& columns)
+// The INSERT of a table, column list and placeholders as the engine runs it; the last one is
+// kept (per thread), since a document writes row after row with the same columns.
+QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns, const QString& marks)
 {
-    static QStringList lastColumns;
-    static QString lastNames;
-    static db::Engine lastEngine = db::Engine::None;
-    if (dialect.engine() == lastEngine && columns == lastColumns)
-        return lastNames;
+    struct Last {
+        db::Engine engine = db::Engine::None;
+        QString table, marks, sql;
+        QStringList columns;
+    };
+    thread_local Last last;
+    if (dialect.engine() == last.engine && table == last.table && marks == last.marks && columns == last.columns)
+        return last.sql;
     QStringList names;
     for (const QString& column : columns)
         names << dialect.identifier(dbu::bareEntry(column).trimmed());
-    lastColumns = columns;
-    lastEngine = dialect.engine();
-    lastNames = names.join(u',');
-    return lastNames;
+    // An empty list gives "()" as the lists spell it, which the engine refuses.
+    last = {dialect.engine(), table, marks,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks), columns};
+    return last.sql;
 }
 
 QString whereLine(const QString& key, qint64 id)
@@ -56,31 +59,35 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
                  db::Dataset* row)
 {
     const QStringList columns = listOf(lists.columns), values = listOf(lists.values);
-    QStringList shown{QStringLiteral("INSERT INTO ") + table, QStringLiteral("(")};
-    shown << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << values << QStringLiteral(")")
-          << QStringLiteral("SELECT * from %1 where %2=SCOPE_IDENTITY()").arg(table, key);
+    // The batch as the lists spell it, for the error window; built only on a failure.
+    const auto shown = [&] {
+        QStringList lines{QStringLiteral("INSERT INTO ") + table, QStringLiteral("(")};
+        lines << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << values << QStringLiteral(")")
+              << QStringLiteral("SELECT * from %1 where %2=SCOPE_IDENTITY()").arg(table, key);
+        return lines;
+    };
     if (columns.size() != values.size())
-        throw DbError(QStringLiteral("Sütun ve değer sayıları tutmuyor"), shown);
+        throw DbError(QStringLiteral("Sütun ve değer sayıları tutmuyor"), shown());
     const db::Dialect& dialect = c.dialect();
     QString marks;
+    marks.reserve(2 * columns.size());
     QVariantList params;
     params.reserve(values.size());
     for (int i = 0; i < columns.size(); ++i) {
         if (i)
             marks += u',';
-        marks += placeholder(dbu::entryValue(lists.values, i, dbu::bareEntry(values.at(i))), dialect, &params);
+        marks += placeholder(dbu::valueEntryValue(lists.values, i), dialect, &params);
     }
-    // An empty list gives "()" as the lists spell it, which the engine refuses.
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columnNames(dialect, columns), marks);
+    const QString sql = insertText(dialect, table, columns, marks);
     if (!row) {
         const qint64 id = c.insertSql(sql, params, key);
         if (id < 0)
-            throw DbError(c.lastError(), shown);
+            throw DbError(c.lastError(), shown());
         return id;
     }
     // The new row comes back with the insert, as the batch's re-selection gave it.
     if (!c.query(dialect.insertReturning(sql, QStringLiteral("*")), *row, params))
-        throw DbError(c.lastError(), shown);
+        throw DbError(c.lastError(), shown());
     row->first();
     return row->integer(key);
 }

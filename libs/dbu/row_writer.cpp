@@ -100,7 +100,7 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     QStringList marks;
     QVariantList params;
     for (int i = 0; i < columns.size(); ++i)
-        marks << placeholder(entryValue(lists.values, i, bareEntry(values.at(i))), dialect, &params);
+        marks << placeholder(valueEntryValue(lists.values, i), dialect, &params);
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(table, columnNames(dialect, columns), marks.join(u','));
     const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();

@@ -46,6 +46,39 @@ QString errorText(const QSqlError& e)
     return t;
 }
 
+// "yyyy-MM-dd hh:mm:ss" (".zzz" when given milliseconds) written digit by digit: a format
+// string per date would cost more than the rest of a bulk-written row.
+QString isoText(const QDate& d, const QTime& t, int msec)
+{
+    if (d.year() < 0 || d.year() > 9999) // wider than four digits: as the C format writes it
+        return msec ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(),
+                                        t.minute(), t.second(), msec)
+                    : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                                        t.minute(), t.second());
+    char buffer[24], *p = buffer;
+    const auto put = [&p](int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            p[i] = char('0' + value % 10);
+        p += width;
+    };
+    put(d.year(), 4);
+    *p++ = '-';
+    put(d.month(), 2);
+    *p++ = '-';
+    put(d.day(), 2);
+    *p++ = ' ';
+    put(t.hour(), 2);
+    *p++ = ':';
+    put(t.minute(), 2);
+    *p++ = ':';
+    put(t.second(), 2);
+    if (msec) {
+        *p++ = '.';
+        put(msec, 3);
+    }
+    return QString::fromLatin1(buffer, p - buffer);
+}
+
 // Values are stored in one form on both engines: dates as ISO text, booleans as 0/1.
 QVariant normalizeParam(const QVariant& v)
 {
@@ -61,14 +94,11 @@ QVariant normalizeParam(const QVariant& v)
         if (!d.isValid())
             return QVariant();
         const QTime t = dt.time();
-        return t.msec() ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                                            t.hour(), t.minute(), t.second(), t.msec())
-                        : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                                            t.hour(), t.minute(), t.second());
+        return isoText(d, t, t.msec());
     }
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        return d.isValid() ? QVariant(QString::asprintf("%04d-%02d-%02d 00:00:00", d.year(), d.month(), d.day())) : QVariant();
+        return d.isValid() ? QVariant(isoText(d, QTime(0, 0), 0)) : QVariant();
     }
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
     default: return v;

@@ -29,6 +29,13 @@ bool bind(sqlite3_stmt* st, int index, const QVariant& v)
         const QByteArray b = v.toByteArray();
         return sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
+    case QMetaType::QString: {
+        // Bound without a copy: the parameters outlive the step, and the bindings are cleared
+        // right after it.
+        const QString& t = *static_cast<const QString*>(v.constData());
+        return sqlite3_bind_text16(st, index, t.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(t.utf16()), int(t.size() * sizeof(char16_t)),
+                                   SQLITE_STATIC) == SQLITE_OK;
+    }
     default: {
         const QByteArray t = v.toString().toUtf8();
         return sqlite3_bind_text64(st, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
@@ -82,7 +89,10 @@ sqlite3_stmt* SqliteStatements::prepare(const QByteArray& sql, const char** tail
 }
 
 // Binds, steps through the rows and reads them into `out` when given; leaves `st` to the caller.
-bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error)
+// The fields of a cached statement come from its kept shape while the engine has not prepared
+// it again (a schema change may change what "*" names).
+bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error,
+                            Prepared* cached)
 {
     if (sqlite3_bind_parameter_count(st) != params.size()) {
         *error = QStringLiteral("Parametre sayısı tutmuyor: %1 beklenen, %2 verilen")
@@ -111,10 +121,21 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
         return false;
     }
     if (out) {
-        QStringList fields;
-        for (int i = 0; i < columns; ++i)
-            fields << QString::fromUtf8(sqlite3_column_name(st, i));
-        Dataset result(fields);
+        const int reprepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (!cached || cached->reprepared != reprepared || cached->shape.fieldCount() != columns) {
+            QStringList fields;
+            for (int i = 0; i < columns; ++i)
+                fields << QString::fromUtf8(sqlite3_column_name(st, i));
+            if (!cached) {
+                Dataset result(fields);
+                result.setRows(std::move(rows));
+                *out = std::move(result);
+                return true;
+            }
+            cached->shape = Dataset(fields);
+            cached->reprepared = reprepared;
+        }
+        Dataset result = cached->shape; // shares the field names and their index
         result.setRows(std::move(rows));
         *out = std::move(result);
     }
@@ -125,8 +146,9 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
                            QString* error)
 {
     if (!params.isEmpty()) {
-        sqlite3_stmt* st = cache_.value(sql, nullptr);
-        if (!st) {
+        auto it = cache_.find(sql);
+        if (it == cache_.end()) {
+            sqlite3_stmt* st = nullptr;
             const QByteArray text = sql.toUtf8();
             const char* tail = nullptr;
             st = prepare(text, &tail, error);
@@ -142,9 +164,10 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
             }
             if (cache_.size() >= Connection::kMaxCachedStatements)
                 clear();
-            cache_.insert(sql, st);
+            it = cache_.insert(sql, Prepared{st});
         }
-        const bool ok = step(st, params, out, error);
+        sqlite3_stmt* st = it->st;
+        const bool ok = step(st, params, out, error, &*it);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (ok)
@@ -180,8 +203,8 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
 
 void SqliteStatements::clear()
 {
-    for (sqlite3_stmt* st : std::as_const(cache_))
-        sqlite3_finalize(st);
+    for (const Prepared& p : std::as_const(cache_))
+        sqlite3_finalize(p.st);
     cache_.clear();
 }
 

@@ -29,13 +29,21 @@ public:
     void clear(); // finalizes every cached statement
 
 private:
+    // A cached statement and the field names of its result, made once: building them for
+    // every row an insert gives back would cost more than the insert.
+    struct Prepared {
+        sqlite3_stmt* st = nullptr;
+        Dataset shape;      // the fields, no rows
+        int reprepared = -1; // the engine's count of re-preparations when the shape was taken
+    };
+
     sqlite3_stmt* prepare(const QByteArray& sql, const char** tail, QString* error);
-    bool step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error);
+    bool step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error, Prepared* cached = nullptr);
     bool nothingAfter(const char* tail, const char* end);
     QString lastMessage() const;
 
     sqlite3* handle_;
-    QHash<QString, sqlite3_stmt*> cache_;
+    QHash<QString, Prepared> cache_;
 };
 
 } // namespace db

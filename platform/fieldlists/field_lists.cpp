@@ -40,6 +40,12 @@ WriterState& state()
     return s;
 }
 
+QStringView bareView(const QString& entry)
+{
+    QStringView v(entry);
+    return v.startsWith(u',') ? v.mid(1) : v;
+}
+
 void forgetOldestCallerList(WriterState& s)
 {
     for (int i = 0; i < s.used.size(); ++i) {
@@ -68,9 +74,35 @@ QVector<Remembered>& rememberedOf(const QStringList* list)
     return *s.lastValues;
 }
 
-void appendEntry(QStringList* list, const QString& bare)
+// "," and the entry in one allocation.
+QString commaEntry(const QString& bare)
 {
-    list->append(list->isEmpty() ? bare : u',' + bare);
+    QString entry;
+    entry.reserve(bare.size() + 1);
+    entry += u',';
+    entry += bare;
+    return entry;
+}
+
+// The entry of a later column (",NAME"): a document writes the same columns row after row, so
+// each is made once per thread and shared; a bounded table, as callers may name anything.
+QString laterColumnEntry(const QString& column)
+{
+    constexpr int kMaxColumns = 4096;
+    thread_local QHash<QString, QString> entries;
+    if (const auto it = entries.constFind(column); it != entries.cend())
+        return *it;
+    if (entries.size() >= kMaxColumns)
+        entries.clear();
+    return *entries.insert(column, commaEntry(column));
+}
+
+void appendEntry(QStringList* list, const QString& bare, bool column)
+{
+    if (list->isEmpty())
+        list->append(bare);
+    else
+        list->append(column ? laterColumnEntry(bare) : commaEntry(bare));
 }
 
 void append(QStringList* list, const QString& bare, const FieldValue& value)
@@ -80,17 +112,20 @@ void append(QStringList* list, const QString& bare, const FieldValue& value)
         values.clear();
     values.resize(list->size());
     values.append({bare, value});
-    appendEntry(list, bare);
+    appendEntry(list, bare, false);
 }
 
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
 {
+    const qsizetype n = column.size();
     for (const QString& entry : *list) {
         QStringView bare(entry);
         if (bare.startsWith(u','))
             bare = bare.mid(1);
         if (assignment)
             bare = bare.left(bare.indexOf(u'='));
+        else if (bare.size() != n)
+            continue; // most entries differ in length: no comparison needed
         if (bare == column)
             return true;
     }
@@ -129,7 +164,7 @@ void addInsertField(const FieldLists& lists, const QString& column, const FieldV
 {
     if (!lists.columns || !lists.values || holdsColumn(lists.columns, column, false))
         return;
-    appendEntry(lists.columns, column);
+    appendEntry(lists.columns, column, true);
     append(lists.values, value.literal, value);
 }
 
@@ -140,21 +175,45 @@ void addUpdateField(const FieldLists& lists, const QString& column, const FieldV
     append(lists.assignments, column + u'=' + value.literal, value);
 }
 
-FieldValue entryValue(const QStringList* list, int index, const QString& literal)
+namespace {
+
+// The remembered value of entry `index` while the list still holds that entry, else null.
+const FieldValue* rememberedValue(const QStringList* list, int index)
 {
     const auto& remembered = state().remembered;
     const auto it = remembered.constFind(list);
-    if (it != remembered.cend() && index < it->size()) {
-        const Remembered& r = it->at(index);
-        if (r.entry == bareEntry(list->at(index)) && r.value.literal == literal)
-            return r.value;
-    }
+    if (it == remembered.cend() || index >= it->size() || index >= list->size())
+        return nullptr;
+    const Remembered& r = it->at(index);
+    return r.entry == bareView(list->at(index)) ? &r.value : nullptr;
+}
+
+} // namespace
+
+FieldValue entryValue(const QStringList* list, int index, const QString& literal)
+{
+    if (const FieldValue* v = rememberedValue(list, index); v && v->literal == literal)
+        return *v;
     return fromLiteral(literal);
+}
+
+FieldValue valueEntryValue(const QStringList* list, int index)
+{
+    // A value entry is the literal itself.
+    if (const FieldValue* v = rememberedValue(list, index); v && v->literal == bareView(list->at(index)))
+        return *v;
+    return fromLiteral(bareEntry(list->at(index)));
 }
 
 int rememberedListCount()
 {
     return int(state().remembered.size());
+}
+
+void emptyList(QStringList* list)
+{
+    list->clear();
+    rememberedOf(list).clear();
 }
 
 void forgetList(const QStringList* list)

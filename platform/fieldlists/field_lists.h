@@ -33,7 +33,12 @@ QString bareEntry(const QString& entry);
 // The value of entry `index` of a value list, or of the literal part of an assignment-list
 // entry: the typed value an adder stored, else the literal read back.
 FieldValue entryValue(const QStringList* list, int index, const QString& literal);
+// The value of entry `index` of a value list (its literal is the entry), the same way.
+FieldValue valueEntryValue(const QStringList* list, int index);
 
+// Empties a list that stays in use and what was remembered for it, keeping the memory of
+// both for the next row.
+void emptyList(QStringList* list);
 // Forgets what was remembered for a list that is being freed.
 void forgetList(const QStringList* list);
 // Lists with remembered values on this thread (bounded: callers free theirs without a word).

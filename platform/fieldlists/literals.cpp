@@ -13,9 +13,15 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    QString t = text;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
+    QString t;
+    t.reserve(text.size() + 2);
+    t += u'\'';
+    if (text.contains(u'\''))
+        t += QString(text).replace(u'\'', QStringLiteral("''"));
+    else
+        t += text;
+    t += u'\'';
+    return t;
 }
 
 // Fixed-width decimal fields written into a small buffer: faster than a format string per value.
@@ -76,11 +82,36 @@ FieldValue integerValue(int number)
     return {QString::number(number), number, false};
 }
 
+// The shortest fixed form that reads back as the number, when it has at most 15 significant
+// digits and the general form would be fixed too (1E-4 <= |number| < 1E15): then it is what the
+// general form with 15 digits writes, at a fraction of its cost. Else null.
+const char* shortFixed(double number, char* first, char* last)
+{
+    const double magnitude = number < 0 ? -number : number;
+    if (!(magnitude >= 1e-4 && magnitude < 1e15))
+        return nullptr;
+    const auto r = std::to_chars(first, last, number, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return nullptr;
+    int digits = 0;
+    bool leading = true;
+    for (const char* p = first; p < r.ptr; ++p) {
+        if (*p < '0' || *p > '9' || (leading && *p == '0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    // Zeros after the point that close the digits are not written; a fixed form ends without them.
+    return digits <= 15 ? r.ptr : nullptr;
+}
+
 QString numberLiteral(double number)
 {
     // The C general form with 15 significant digits ("1e-06", "250.75"), then Delphi's
     // exponent spelling ("1E-6"); the separator is "." whatever the locale.
     char buffer[64];
+    if (const char* end = shortFixed(number, buffer, buffer + sizeof buffer))
+        return QString::fromLatin1(buffer, end - buffer);
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
     QString t = QString::fromLatin1(buffer, r.ptr - buffer);
     const qsizetype e = t.indexOf(u'e');

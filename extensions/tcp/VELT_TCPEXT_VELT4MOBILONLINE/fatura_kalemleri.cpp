@@ -29,22 +29,36 @@ struct Ambalaj {
     QString birim;
 };
 
-// The packaging of a stock card, read once per card and record; no card: not packaged.
-Ambalaj ambalaj_oku(db::Connection& c, qint64 stokId, QHash<qint64, Ambalaj>& okunan)
+using Ambalajlar = QHash<qint64, Ambalaj>;
+
+// The packaging of the record's stock cards, read in one query per portion of cards (a round
+// trip per line would cost more than the line's own insert); a card not found is not packaged.
+Ambalajlar ambalajlari_oku(db::Connection& c, const QList<EvrakKalemi>& kalemler)
 {
-    if (const auto it = okunan.constFind(stokId); it != okunan.constEnd())
-        return *it;
-    db::Dataset row;
-    if (!c.query(QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1 FROM stoktanim WHERE ID=?"), row, {stokId}))
-        throw tcpext::KayitHatasi(c.lastError());
-    Ambalaj a;
-    if (!row.isEmpty()) {
-        row.first();
-        a.var = row.boolean(QStringLiteral("AMBALAJLIBIRIM"));
-        a.birim = a.var ? row.text(QStringLiteral("AMBALAJBIRIM1")) : QString();
+    constexpr int kPortion = 100; // well below either engine's limit of bound parameters
+    QVariantList ids;
+    for (const EvrakKalemi& l : kalemler)
+        if (!ids.contains(l.stokId))
+            ids << l.stokId;
+    Ambalajlar okunan;
+    for (qsizetype from = 0; from < ids.size(); from += kPortion) {
+        const QVariantList portion = ids.mid(from, kPortion);
+        QStringList marks;
+        for (qsizetype i = 0; i < portion.size(); ++i)
+            marks << QStringLiteral("?");
+        db::Dataset rows;
+        if (!c.query(QStringLiteral("SELECT ID,AMBALAJLIBIRIM,AMBALAJBIRIM1 FROM stoktanim WHERE ID IN (%1)")
+                         .arg(marks.join(u',')),
+                     rows, portion))
+            throw tcpext::KayitHatasi(c.lastError());
+        for (rows.first(); !rows.eof(); rows.next()) {
+            Ambalaj a;
+            a.var = rows.boolean(QStringLiteral("AMBALAJLIBIRIM"));
+            a.birim = a.var ? rows.text(QStringLiteral("AMBALAJBIRIM1")) : QString();
+            okunan.insert(rows.integer(QStringLiteral("ID")), a);
+        }
     }
-    okunan.insert(stokId, a);
-    return a;
+    return okunan;
 }
 
 struct Toplamlar {
@@ -125,9 +139,9 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
 void fatura_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, qint64 faturaId, qint64 cariId, bool yeni)
 {
     Toplamlar top;
-    QHash<qint64, Ambalaj> ambalajlar;
+    const Ambalajlar ambalajlar = ambalajlari_oku(c, k.kalemler);
     for (const EvrakKalemi& l : k.kalemler)
-        hareketEkle(c, k, l, ambalaj_oku(c, l.stokId, ambalajlar), faturaId, cariId, top);
+        hareketEkle(c, k, l, ambalajlar.value(l.stokId), faturaId, cariId, top);
     // The creating or the changing user, at the database's own time.
     const QString damga = (yeni ? QStringLiteral("KKULLANICI=?,KTARIHSAAT=") : QStringLiteral("DKULLANICI=?,DTARIHSAAT="))
                           + c.dialect().now();
