@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,9 +24,18 @@
 
 namespace db {
 
+// The statement text of an insert and where its key column sits, kept per table, column list
+// and key, since a bulk write repeats the same shape for every row.
+struct InsertShape {
+    QString sql;
+    qsizetype keyAt = -1; // the key column among the columns, -1 when not given
+    QString sync;         // moves the identity past an explicit key (empty: not needed)
+};
+
 struct Connection::StatementCache {
     QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
     std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
+    QHash<QString, InsertShape> inserts;        // table, columns and key -> shape
 };
 
 namespace {
@@ -302,6 +310,7 @@ void Connection::forgetStatements()
     if (!cache_)
         return;
     cache_->statements.clear();
+    cache_->inserts.clear();
     if (cache_->sqlite)
         cache_->sqlite->clear();
 }
@@ -448,20 +457,35 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
         fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
         return -1;
     }
+    const InsertShape& shape = insertShape(table, columns, keyColumn);
+    if (shape.keyAt < 0)
+        return insertSql(shape.sql, values, keyColumn);
+    if (!exec(shape.sql, values))
+        return -1;
+    if (!shape.sync.isEmpty() && !exec(shape.sync))
+        return -1;
+    return values.at(shape.keyAt).toLongLong();
+}
+
+const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
+{
+    const QString key = table + u'\n' + keyColumn + u'\n' + columns.join(u'\n');
+    auto it = cache_->inserts.constFind(key);
+    if (it != cache_->inserts.cend())
+        return *it;
+    InsertShape shape;
     QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
+    for (qsizetype i = 0; i < columns.size(); ++i) {
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
-    const qsizetype keyAt = keyColumn.isEmpty() ? -1 : columns.indexOf(QRegularExpression(
-        QStringLiteral("^%1$").arg(QRegularExpression::escape(keyColumn)), QRegularExpression::CaseInsensitiveOption));
-    if (keyAt < 0)
-        return insertSql(sql, values, keyColumn);
-    if (!exec(sql, values))
-        return -1;
-    const QString sync = dialect().syncIdentitySql(table, keyColumn);
-    if (!sync.isEmpty() && !exec(sync))
-        return -1;
-    return values.at(keyAt).toLongLong();
+        if (shape.keyAt < 0 && !keyColumn.isEmpty() && columns.at(i).compare(keyColumn, Qt::CaseInsensitive) == 0)
+            shape.keyAt = i;
+    }
+    shape.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
+    if (shape.keyAt >= 0)
+        shape.sync = dialect().syncIdentitySql(table, keyColumn);
+    if (cache_->inserts.size() >= kMaxCachedStatements)
+        cache_->inserts.clear();
+    return *cache_->inserts.insert(key, shape);
 }
 
 qint64 Connection::insertSql(const QString& sql, const QVariantList& params, const QString& keyColumn)

@@ -17,6 +17,7 @@
 namespace db {
 
 class Dialect;
+struct InsertShape;
 
 class Connection {
 public:
@@ -92,6 +93,7 @@ private:
     void registerSqliteFunctions();
     void ensurePostgresFunctions();
     void forgetStatements();
+    const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
 
     QSqlDatabase db_;
     QString name_;
