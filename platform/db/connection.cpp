@@ -6,6 +6,7 @@
 
 #include "db/dialect.h"
 #include "db/sql_script.h"
+#include "db/row_reader.h"
 #include "db/sqlite_statement.h"
 #include "text/turkish_case.h"
 
@@ -439,6 +440,91 @@ Dataset Connection::query(const QString& sql, const QVariantList& params)
     Dataset out;
     query(sql, out, params);
     return out;
+}
+
+namespace {
+
+// Reads a forward-only Qt SQL query's rows (PostgreSQL) a portion at a time.
+class QtRowReader : public RowReader {
+public:
+    explicit QtRowReader(QSqlQuery query) : q_(std::move(query))
+    {
+        const QSqlRecord rec = q_.record();
+        for (int i = 0; i < rec.count(); ++i)
+            fields_ << rec.fieldName(i);
+    }
+    QStringList fields() const override { return fields_; }
+    bool atEnd() const override { return done_; }
+    bool read(int maxRows, QVector<Dataset::Row>* rows, QString* error) override
+    {
+        for (int n = 0; n < maxRows && !done_; ++n) {
+            if (!q_.next()) {
+                done_ = true;
+                const bool failed = q_.lastError().isValid();
+                if (failed)
+                    *error = errorText(q_.lastError());
+                q_.finish();
+                return !failed;
+            }
+            Dataset::Row row;
+            row.reserve(fields_.size());
+            for (int i = 0; i < fields_.size(); ++i)
+                row.append(q_.value(i));
+            rows->append(std::move(row));
+        }
+        return true;
+    }
+
+private:
+    QSqlQuery q_;
+    QStringList fields_;
+    bool done_ = false;
+};
+
+} // namespace
+
+bool DatasetRowReader::read(int maxRows, QVector<Dataset::Row>* rows, QString*)
+{
+    const QVector<Dataset::Row>& all = rows_.allRows();
+    for (int n = 0; n < maxRows && next_ < all.size(); ++n)
+        rows->append(all.at(next_++));
+    return true;
+}
+
+std::unique_ptr<RowReader> Connection::openRows(const QString& sql)
+{
+    if (!isOpen()) {
+        fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
+        return nullptr;
+    }
+    if (splitSqlScript(sql).size() > 1) {
+        Dataset whole;
+        if (!query(sql, whole))
+            return nullptr;
+        return std::make_unique<DatasetRowReader>(std::move(whole));
+    }
+    QString error;
+    std::unique_ptr<RowReader> reader;
+    if (engine_ == Engine::Sqlite) {
+        reader = cache_->sqlite->reader(sql, &error);
+    } else {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (q.exec(sql))
+            reader = std::make_unique<QtRowReader>(std::move(q));
+        else
+            error = errorText(q.lastError());
+    }
+    if (!reader) {
+        if (depth_ > 0 && !rollbackOnly_) {
+            rollbackOnly_ = true;
+            rollbackReason_ = error;
+        }
+        fail(error);
+        return nullptr;
+    }
+    lastError_.clear();
+    return reader;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params, const QVariant& fallback)
