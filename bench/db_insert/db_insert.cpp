@@ -1,5 +1,6 @@
 // Inserts 200,000 rows of a 10-column table in one transaction, through db::Connection with
-// bound parameters and through the engine's own C API, and prints both rates and their ratio.
+// bound parameters and through the engine's own C API, and prints both rates and their ratio
+// (SQLite: both warmed, then four rounds in alternating order, the best of each reported).
 // PostgreSQL runs when VELT_TEST_PG (or VELT_BENCH_PG) names a server.
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -11,6 +12,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -135,9 +137,27 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString sqliteText = QStringLiteral("Provider=QSQLITE;Initial Catalog=bench;Data Source=sqlite:") + dir.path();
     db::Connection::createDatabase(sqliteText);
-    const double sqlitePlatform = platformRate(sqliteText);
-    const double sqliteRaw = sqliteRawRate(dir.path() + QStringLiteral("/raw.sqlite")); // a fresh file, as above
-    report("SQLite", sqlitePlatform, sqliteRaw);
+    // Both paths warmed first, then run in alternating order: whichever runs first otherwise
+    // pays the file cache's and the allocator's warm-up, which moved the ratio by a quarter.
+    const QString rawFile = dir.path() + QStringLiteral("/raw.sqlite"); // a file of its own, as above
+    platformRate(sqliteText);
+    sqliteRawRate(rawFile);
+    double sqlitePlatform = 0, sqliteRaw = 0;
+    for (int round = 0; round < 4; ++round) {
+        double platform = 0, raw = 0;
+        if (round % 2 == 0) {
+            platform = platformRate(sqliteText);
+            raw = sqliteRawRate(rawFile);
+        } else {
+            raw = sqliteRawRate(rawFile);
+            platform = platformRate(sqliteText);
+        }
+        std::printf("SQLite round %d (%s first): ratio %.2f\n", round + 1, round % 2 == 0 ? "platform" : "raw",
+                    raw > 0 ? platform / raw : 0.0);
+        sqlitePlatform = std::max(sqlitePlatform, platform);
+        sqliteRaw = std::max(sqliteRaw, raw);
+    }
+    report("SQLite", sqlitePlatform, sqliteRaw); // the best round of each
 
     QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
     if (pg.isEmpty())

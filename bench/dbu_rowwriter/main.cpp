@@ -87,7 +87,8 @@ double viaLibrary(db::Connection& c, int rows)
 
 QVariantList rowValues(int i)
 {
-    static const QDateTime base(QDate(2025, 12, 9), QTime(0, 0));
+    // Dates as the field lists bind them: UTC date-times, which need no time-zone lookup.
+    static const QDateTime base(QDate(2025, 12, 9), QTime(0, 0), Qt::UTC);
     return {QStringLiteral("K") + QString::number(i), QStringLiteral("Çay bardağı"), QStringLiteral("O'Neil's"),
             QStringLiteral("ADET"), QStringLiteral("MUTFAK"), i, 1, -i, 1, 0, 12.5 + i, 0.05, 18.0,
             base.addDays(i % 365), base.addDays(i % 365).addSecs(43200)};

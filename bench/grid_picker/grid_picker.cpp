@@ -1,6 +1,8 @@
-// Benchmark of the grid picker: generates N stock rows in a SQLite file, opens the real picker
-// window offscreen and prints the time to its first painted list, to a filtered list after a
-// search text, and to a repainted list after scrolling to the end. No assertion: figures only.
+// Benchmark of the grid picker: generates N stock rows in a SQLite file (with and without an index
+// on the sort column) and opens the real picker window offscreen in a fresh process, so that no
+// page of the file sits in that process's cache. Prints the time to the first painted list, until
+// every row has arrived, to a filtered list after a search text typed once all rows are there, and
+// to a repainted list after scrolling to the end. No assertion: figures only.
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,6 +29,11 @@ QStringList tanim()
             "Bitir SECIM"};
 }
 
+QString connectionText(const QString& folder)
+{
+    return QStringLiteral("Provider=QSQLITE;Initial Catalog=bench;Data Source=sqlite:") + folder;
+}
+
 // Records the first paint of a grid's list once armed.
 class BoyaIzleyici : public QObject {
 public:
@@ -39,37 +47,38 @@ public:
     }
 };
 
-bool uret(db::Connection& c, int n)
+bool uret(db::Connection& c, int n, bool index)
 {
     return c.exec("CREATE TABLE stoktanim (ID integer, STOKKOD varchar(20), STOKISIM varchar(50), STOKSIRA integer, AKTIF smallint)")
            && c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                     "INSERT INTO stoktanim SELECT i, 'K' || i, 'STOK KARTI ' || (i * 7919 % %1), i, 1 FROM n")
-                         .arg(n));
+                         .arg(n))
+           && (!index || c.exec("CREATE INDEX IX_stoktanim_STOKSIRA ON stoktanim (STOKSIRA)"));
 }
 
-void olc(int n)
+// The measurement itself, in the child process over the folder's database.
+int olc(const QString& klasor, const char* baslik)
 {
-    QTemporaryDir klasor;
-    const QString metin = QStringLiteral("Provider=QSQLITE;Initial Catalog=bench;Data Source=sqlite:") + klasor.path();
-    db::Connection::createDatabase(metin);
     db::Connection c;
-    if (!c.open(metin) || !uret(c, n)) {
-        std::printf("rows %d: database failed: %s\n", n, qPrintable(c.lastError()));
-        return;
+    if (!c.open(connectionText(klasor))) {
+        std::printf("%s: open failed: %s\n", baslik, qPrintable(c.lastError()));
+        return 1;
     }
     scm::durum().baglanti = &c;
     QElapsedTimer saat;
     BoyaIzleyici izleyici;
     izleyici.saat = &saat;
     qApp->installEventFilter(&izleyici);
-    qint64 suzme = -1, kaydirma = -1, suzulen = -1;
+    qint64 hepsi = -1, suzme = -1, kaydirma = -1, suzulen = -1, satir = 0;
     QTimer bekci;
     bekci.setInterval(1);
     QObject::connect(&bekci, &QTimer::timeout, [&] {
         auto* f = qobject_cast<scm::Tsecfrm*>(QApplication::activeModalWidget());
-        if (!f || izleyici.boyandi < 0)
+        if (!f || izleyici.boyandi < 0 || !f->liste()->hepsiOkundu())
             return;
         bekci.stop();
+        hepsi = saat.elapsed();
+        satir = f->liste()->model().rowCount();
         QElapsedTimer t;
         t.start();
         f->e1->setText(QStringLiteral("K12345")); // filters as typing would
@@ -89,9 +98,30 @@ void olc(int n)
     scm::Tsecfrm f;
     f.secimYap(tanim(), deger, yazi, {}, {}, false);
     qApp->removeEventFilter(&izleyici);
-    std::printf("rows %8d: first paint %6lld ms, filter \"K12345\" %5lld ms (%lld rows), clear and scroll to end %5lld ms\n",
-                n, izleyici.boyandi, suzme, suzulen, kaydirma);
+    std::printf("%s: first paint %6lld ms, all %lld rows in %6lld ms, then filter \"K12345\" %5lld ms (%lld rows), "
+                "clear and scroll to end %5lld ms\n",
+                baslik, izleyici.boyandi, satir, hepsi, suzme, suzulen, kaydirma);
     scm::durum().baglanti = nullptr;
+    return 0;
+}
+
+void hazirlaVeOlc(const QString& program, int n, bool index)
+{
+    QTemporaryDir klasor;
+    const QString metin = connectionText(klasor.path());
+    db::Connection::createDatabase(metin);
+    {
+        db::Connection c;
+        if (!c.open(metin) || !uret(c, n, index)) {
+            std::printf("rows %d: database failed: %s\n", n, qPrintable(c.lastError()));
+            return;
+        }
+    }
+    const QString baslik = QStringLiteral("rows %1, %2").arg(n, 8).arg(index ? "index on sort column" : "no index           ");
+    QProcess cocuk;
+    cocuk.setProcessChannelMode(QProcess::ForwardedChannels);
+    cocuk.start(program, {QStringLiteral("--olc"), klasor.path(), baslik});
+    cocuk.waitForFinished(-1);
 }
 
 } // namespace
@@ -100,7 +130,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args.at(1) == QStringLiteral("--olc"))
+        return olc(args.at(2), qPrintable(args.at(3)));
+    std::printf("each case opens the picker in a fresh process\n");
     for (int n : {100000, 1000000})
-        olc(n);
+        for (bool index : {false, true})
+            hazirlaVeOlc(app.applicationFilePath(), n, index);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Prints the time of a full schema update run on a base-only and on an up-to-date firm database,
 // per engine (PostgreSQL when VELT_TEST_PG names a server), with the catalogue queries issued.
-// An optional argument puts that many stock cards (and a tenth as many terminals) in first.
+// An optional argument puts that many stock cards (default 250,000; a tenth as many terminals) in
+// first; the up-to-date run is also timed on an empty database, for the ratio.
 #include "base_script.h"
 #include "schema_update.h"
 
@@ -31,7 +32,9 @@ bool addRows(db::Connection& c, int stockCards)
     for (int i = 0; i < stockCards; ++i) {
         if (c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("S%1").arg(i), QStringLiteral("Ürün %1").arg(i)}) < 0)
             return false;
-        if (i % 10 == 0 && c.insert("terminal", {"KOD", "ISIM"}, {QString::number(i / 10), "El terminali"}) < 0)
+        // Each terminal has its warehouse: without one, every run would copy the missing warehouse
+        // into the return warehouses again after filling them, and no run would be up to date.
+        if (i % 10 == 0 && c.insert("terminal", {"KOD", "ISIM", "DEPOID"}, {QString::number(i / 10), "El terminali", 1}) < 0)
             return false;
     }
     return transaction.commit();
@@ -65,9 +68,11 @@ void runEngine(db::Engine engine, const char* name, int stockCards)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 0;
-    std::printf("%d stock cards, %d terminals\n", stockCards, (stockCards + 9) / 10);
-    runEngine(db::Engine::Sqlite, "sqlite", stockCards);
-    runEngine(db::Engine::Postgres, "postgres", stockCards);
+    const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 250000;
+    for (const int cards : {0, stockCards}) {
+        std::printf("%d stock cards, %d terminals\n", cards, (cards + 9) / 10);
+        runEngine(db::Engine::Sqlite, "sqlite", cards);
+        runEngine(db::Engine::Postgres, "postgres", cards);
+    }
     return 0;
 }

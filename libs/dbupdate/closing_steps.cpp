@@ -84,9 +84,14 @@ QString key(const TypeChange& change)
 // "UPDATE <table> SET <column>=<value> WHERE <test>" for each pair, <test> naming the column.
 RepairBatch fill(const QString& table, const QList<std::pair<QString, int>>& values, const QString& test)
 {
-    RepairBatch batch{table, {}};
-    for (const auto& [column, value] : values)
+    RepairBatch batch{table, {}, {}, {}};
+    QStringList tests;
+    for (const auto& [column, value] : values) {
         batch.statements << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(table, column).arg(value).arg(test.arg(column));
+        tests << test.arg(column);
+        batch.columns << column;
+    }
+    batch.probe = tests.join(QStringLiteral(" OR "));
     return batch;
 }
 
@@ -135,7 +140,9 @@ RepairBatch terminalReturnWarehouses()
 {
     return RepairBatch{QStringLiteral("terminal"),
                        {QStringLiteral("UPDATE terminal SET IADEDEPOID = DEPOID WHERE COALESCE(IADEDEPOID, 0) = 0"),
-                        QStringLiteral("UPDATE terminal SET ALISIADEDEPOID = IADEDEPOID WHERE COALESCE(ALISIADEDEPOID, 0) = 0")}};
+                        QStringLiteral("UPDATE terminal SET ALISIADEDEPOID = IADEDEPOID WHERE COALESCE(ALISIADEDEPOID, 0) = 0")},
+                       QStringLiteral("COALESCE(IADEDEPOID, 0) = 0 OR COALESCE(ALISIADEDEPOID, 0) = 0"),
+                       {QStringLiteral("IADEDEPOID"), QStringLiteral("ALISIADEDEPOID"), QStringLiteral("DEPOID")}};
 }
 
 RepairBatch terminalSettingDefaults()

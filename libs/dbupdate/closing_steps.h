@@ -15,9 +15,13 @@ struct TypeChange {
 };
 
 // A group of statements run in order as one guarded block: the first failure ends the block.
+// `probe` is true of every row that one of the statements would change (so the block has
+// nothing to do while no row meets it); `columns` are all the columns the statements name.
 struct RepairBatch {
     QString table;
     QStringList statements;
+    QString probe;
+    QStringList columns;
 };
 
 // The single type changes that run after the drop of the old password-folder column. Changes

@@ -7,6 +7,7 @@
 #include "column_type_change.h"
 #include "ddl.h"
 #include "one_time_repairs.h"
+#include "repair_probe.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -39,7 +40,7 @@ class SchemaUpdate::Run {
 public:
     Run(SchemaUpdate& owner, db::Connection& connection, const UpdateOptions& options)
         : owner_(owner), connection_(connection), dialect_(connection.dialect()), catalogue_(connection),
-          options_(options)
+          options_(options), probes_(connection)
     {
         syncUrl_ = mobileSyncUrl(options.mobileSyncHost);
         if (syncUrl_.isEmpty())
@@ -49,6 +50,11 @@ public:
     bool execute()
     {
         const bool completed = createTables() && addColumns() && closingSteps();
+        if (completed) {
+            for (auto it = nullCounts_.cbegin(); it != nullCounts_.cend(); ++it)
+                noteNullProbe(it.key());
+            probes_.keepIndexes();
+        }
         owner_.catalogueQueries_ = catalogue_.queryCount();
         return completed;
     }
@@ -154,9 +160,10 @@ private:
         return true;
     }
 
-    // Whether a defaulted column may hold NULLs. The first question about a table counts the NULLs
-    // of all its defaulted columns in one scan, so an up-to-date table is read once, not once per
-    // column; a column the count does not know (added later, or the count failed) is filled.
+    // Whether a defaulted column may hold NULLs. The first question about a table probes whether
+    // any of its defaulted columns holds one (an index probe, see RepairProbes) and only then
+    // counts the NULLs of each in one scan, so an up-to-date table is not read at all; a column
+    // the count does not know (added later, or the count failed) is filled.
     bool mayHoldNulls(const QString& table, const QString& column)
     {
         const QString key = table.toLower();
@@ -167,20 +174,48 @@ private:
         return count == it->constEnd() || count.value() > 0;
     }
 
-    QHash<QString, qint64> countNulls(const QString& table)
+    // The table's defaulted columns that it has now, in step order.
+    QStringList defaultedColumns(const QString& table)
     {
         const ColumnTypes* existing = knownColumns(table);
         QStringList names;
-        QStringList counts;
         for (const AddColumnStep& s : owner_.def_.steps) {
             const QString& name = s.column.name;
-            if (s.table == table && s.column.hasDefault && existing && existing->contains(name) && !names.contains(name)) {
+            if (s.table == table && s.column.hasDefault && existing && existing->contains(name) && !names.contains(name))
                 names << name;
-                counts << QStringLiteral("COUNT(*) - COUNT(%1)").arg(columnName(dialect_, name));
-            }
         }
+        return names;
+    }
+
+    QString nullTest(const QStringList& names) const
+    {
+        QStringList tests;
+        for (const QString& name : names)
+            tests << QStringLiteral("%1 IS NULL").arg(columnName(dialect_, name));
+        return tests.join(QStringLiteral(" OR "));
+    }
+
+    // The next run asks about the columns the table has at the end of this one.
+    void noteNullProbe(const QString& table)
+    {
+        const QStringList names = defaultedColumns(table);
+        if (!names.isEmpty())
+            probes_.note(QStringLiteral("nulls"), table, names.first(), nullTest(names));
+    }
+
+    QHash<QString, qint64> countNulls(const QString& table)
+    {
+        const QStringList names = defaultedColumns(table);
+        QStringList counts;
+        for (const QString& name : names)
+            counts << QStringLiteral("COUNT(*) - COUNT(%1)").arg(columnName(dialect_, name));
         db::Dataset result;
         QHash<QString, qint64> nulls;
+        if (!names.isEmpty() && !probes_.mayMatch(QStringLiteral("nulls"), table, names.first(), nullTest(names))) {
+            for (const QString& name : std::as_const(names))
+                nulls.insert(name, 0);
+            return nulls;
+        }
         if (names.isEmpty() || !connection_.query(QStringLiteral("SELECT %1 FROM %2").arg(counts.join(u','), table), result)
             || result.isEmpty())
             return nulls;
@@ -262,10 +297,26 @@ private:
     // One guarded block: the statements run in order until the first that fails.
     bool repair(const RepairBatch& batch)
     {
+        if (!needsRepair(batch))
+            return true;
         for (const QString& statement : batch.statements)
             if (!connection_.exec(statement))
                 return keepFailure(0, batch.table, QString());
         return true;
+    }
+
+    // False when no row meets the batch's probe, so that none of its statements would change a
+    // row. A batch naming a missing column runs as it is, to report the column as it always did.
+    bool needsRepair(const RepairBatch& batch)
+    {
+        const ColumnTypes* existing = knownColumns(batch.table);
+        if (!existing || batch.probe.isEmpty())
+            return true;
+        for (const QString& column : batch.columns)
+            if (!existing->contains(column))
+                return true;
+        return probes_.mayMatch(QStringLiteral("repair ") + batch.columns.first(), batch.table, batch.columns.first(),
+                                batch.probe);
     }
 
     // The terminal's cash-desk column: added when missing, and then every terminal uses cash
@@ -300,7 +351,8 @@ private:
     {
         const QString table = QStringLiteral("senettanim");
         db::Dataset result;
-        if (!connection_.query(QStringLiteral("SELECT COUNT(ID) AS IDC FROM senettanim"), result))
+        // Whether it has rows at all: the first row's key, not a count over the whole table.
+        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID FROM senettanim WHERE ID IS NOT NULL LIMIT 1) s"), result))
             return keepFailure(0, table, QString());
         result.first();
         const qint64 rows = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
@@ -379,6 +431,7 @@ private:
     QString syncUrl_;
     QHash<QString, ColumnTypes> columns_;
     QHash<QString, QHash<QString, qint64>> nullCounts_;
+    RepairProbes probes_;
 };
 
 bool SchemaUpdate::run(db::Connection& connection, const UpdateOptions& options)

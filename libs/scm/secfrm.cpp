@@ -13,6 +13,7 @@
 #include "text/turkish_case.h"
 #include "ui/dialog_seam.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -92,6 +94,7 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
     titlepopup = new QMenu(this);
     titlepopup->addAction(QStringLiteral("Bu Alanda Süzme Yap / Süzmeyi İptal Et"))->setVisible(false);
     const auto sirala = [this](int kolon, Qt::SortOrder yon) {
+        hepsiniOku(); // the order takes in every row
         const int secili = dbgrid1->currentSourceRow();
         liste_->model().sortByDefColumn(kolon, yon);
         dbgrid1->setCurrentSourceRow(secili);
@@ -103,12 +106,17 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
     connect(titlepopup->addAction(QStringLiteral("Varsayılan Sıralamaya Dön")), &QAction::triggered, this,
             [sirala] { sirala(-1, Qt::AscendingOrder); });
     title0popup = new QMenu(this);
+    // Each of these speaks of every row, so the rows still to come are read first.
     connect(title0popup->addAction(QStringLiteral("Tümünü Seç")), &QAction::triggered, this,
-            [this] { liste_->model().setAllTicks(true); });
+            [this] { hepsiniOku(); liste_->model().setAllTicks(true); });
     connect(title0popup->addAction(QStringLiteral("Tüm Seçimi Kaldır")), &QAction::triggered, this,
-            [this] { liste_->model().setAllTicks(false); });
+            [this] { hepsiniOku(); liste_->model().setAllTicks(false); });
     connect(title0popup->addAction(QStringLiteral("Seçimi Tersine Çevir")), &QAction::triggered, this,
-            [this] { liste_->model().invertTicks(); });
+            [this] { hepsiniOku(); liste_->model().invertTicks(); });
+
+    dolum_ = new QTimer(this);
+    dolum_->setInterval(0);
+    connect(dolum_, &QTimer::timeout, this, &Tsecfrm::doldur);
 
     connect(ac, &QPushButton::clicked, this, &Tsecfrm::acClick);
     connect(kapat, &QPushButton::clicked, this, &Tsecfrm::kapatClick);
@@ -181,7 +189,10 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
             return true;
         }
     }
-    dbgrid1->setCurrentSourceRow(liste_->ilkSatir(ilkAnahtar, ilkMetin));
+    acilisSatiri_ = liste_->ilkSatir(ilkAnahtar, ilkMetin);
+    dbgrid1->setCurrentSourceRow(acilisSatiri_);
+    if (!liste_->hepsiOkundu())
+        dolum_->start();
     if (t.cokluSecim || !t.secimKutusu)
         dbgrid1->setFocus();
     else
@@ -206,9 +217,40 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
             kapatClick();
         break;
     }
+    dolum_->stop();
     deger = deger_;
     metin = metin_;
     return result() == kKabul;
+}
+
+// One slice of the background read: portions until about a frame's time has passed, so that
+// typing and scrolling stay smooth while the rows arrive.
+void Tsecfrm::doldur()
+{
+    QElapsedTimer saat;
+    saat.start();
+    QString hata;
+    bool ok = true;
+    while (ok && !liste_->hepsiOkundu() && saat.elapsed() < 15)
+        ok = liste_->devamOku(SecimListesi::parcaBoyu, &hata);
+    // The empty initial text's row came later: the list moves to it unless the user moved first.
+    if (const int r = liste_->gelenIlkSatir(); r >= 0 && dbgrid1->currentSourceRow() == acilisSatiri_)
+        dbgrid1->setCurrentSourceRow(r);
+    // A search that showed no row gets its first row as current once one arrives, as typing does.
+    if (dbgrid1->currentSourceRow() < 0 && liste_->model().rowCount() > 0)
+        dbgrid1->setCurrentViewRow(0);
+    if (liste_->hepsiOkundu())
+        dolum_->stop();
+    if (!ok)
+        sqlhata_goster(liste_->tanim().sql, hata);
+}
+
+void Tsecfrm::hepsiniOku()
+{
+    QString hata;
+    if (!liste_->hepsiniOku(&hata))
+        sqlhata_goster(liste_->tanim().sql, hata);
+    dolum_->stop();
 }
 
 void Tsecfrm::cevapUygula(const ui::DialogAnswer& cevap)
@@ -236,6 +278,10 @@ int Tsecfrm::varsayilanSonuc()
 
 void Tsecfrm::acClick()
 {
+    // No current row yet (a search typed before its rows arrived): the first shown row is the one
+    // that would be current had every row been there.
+    if (dbgrid1->currentSourceRow() < 0 && !liste_->hepsiOkundu() && !liste_->tanim().cokluSecim)
+        dbgrid1->setCurrentSourceRow(liste_->ilkGosterilenSatir());
     const SecimListesi::Sonuc s = liste_->kabulEt(dbgrid1->currentSourceRow(), e1->text());
     if (s.bosListe) {
         mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace grid { class GridView; }
 
@@ -55,8 +56,12 @@ private:
     void baslikTiklandi(int kolon, const QPoint& yer);
     void bitir(const SecimListesi::Sonuc& s);
     void aramayaGit();
+    void doldur();
+    void hepsiniOku();
 
     std::unique_ptr<SecimListesi> liste_;
+    QTimer* dolum_ = nullptr; // reads the rows after the first screen while the window is open
+    int acilisSatiri_ = -1;
     QString deger_, metin_;
     int baslikKolonu_ = -1;
     bool varsayilanCevap_ = false;

@@ -3,27 +3,104 @@
 #include "secim_listesi.h"
 
 #include "db/connection.h"
+#include "db/row_reader.h"
+
+#include <algorithm>
 
 namespace scm {
 
+int SecimListesi::ilkParca = 500;
+int SecimListesi::parcaBoyu = 2000;
+
 SecimListesi::SecimListesi(SecimTanimi tanim) : tanim_(std::move(tanim)) {}
+SecimListesi::~SecimListesi() = default;
 
 bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
 {
-    db::Dataset veri;
-    if (!baglanti.query(tanim_.sql.join(QLatin1Char('\n')), veri)) {
+    okuyucu_ = baglanti.openRows(tanim_.sql.join(QLatin1Char('\n')));
+    QVector<db::Dataset::Row> satirlar;
+    QString okumaHatasi;
+    if (!okuyucu_ || !okuyucu_->read(ilkParca, &satirlar, &okumaHatasi)) {
         if (hata)
-            *hata = baglanti.lastError();
+            *hata = okuyucu_ ? okumaHatasi : baglanti.lastError();
+        okuyucu_.reset();
         return false;
     }
-    veriAta(std::move(veri));
+    db::Dataset veri(okuyucu_->fields());
+    veri.setRows(std::move(satirlar));
+    if (okuyucu_->atEnd())
+        okuyucu_.reset();
+    veri_ = std::move(veri);
+    kur();
     return true;
 }
 
 void SecimListesi::veriAta(db::Dataset veri)
 {
+    okuyucu_.reset();
     veri_ = std::move(veri);
     kur();
+}
+
+bool SecimListesi::devamOku(int adet, QString* hata)
+{
+    if (!okuyucu_)
+        return true;
+    QVector<db::Dataset::Row> satirlar;
+    QString okumaHatasi;
+    const bool ok = okuyucu_->read(adet, &satirlar, &okumaHatasi);
+    if (!ok || okuyucu_->atEnd())
+        okuyucu_.reset();
+    const int bas = int(veri_.allRows().size());
+    if (!satirlar.isEmpty()) {
+        veri_.appendRows(std::move(satirlar));
+        model_.rowsAppended();
+        tikleGelenler(bas);
+        if (ilkBekleniyor_ && ilkBulunan_ < 0) {
+            ilkBulunan_ = satirBul(bekleyenIlkAlan_, bekleyenIlkDeger_, bas);
+            ilkBekleniyor_ = ilkBulunan_ < 0;
+        }
+    }
+    if (!ok && hata)
+        *hata = okumaHatasi;
+    return ok;
+}
+
+bool SecimListesi::hepsiniOku(QString* hata)
+{
+    while (okuyucu_)
+        if (!devamOku(parcaBoyu, hata))
+            return false;
+    return true;
+}
+
+void SecimListesi::tikleGelenler(int bas)
+{
+    for (qsizetype i = 0; i < bekleyenTikler_.size();) {
+        const int r = satirBul(tanim_.sonuc, bekleyenTikler_.at(i), bas);
+        if (r >= 0) {
+            model_.setTicked(r, true);
+            bekleyenTikler_.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    if (!okuyucu_)
+        bekleyenTikler_.clear();
+}
+
+// The first row whose field has the value, reading on until it arrives or every row is read.
+int SecimListesi::okuyarakBul(const QString& alan, const QString& deger)
+{
+    int bas = 0;
+    for (;;) {
+        const int r = satirBul(alan, deger, bas);
+        if (r >= 0 || !okuyucu_)
+            return r;
+        bas = int(veri_.allRows().size());
+        if (!devamOku(parcaBoyu))
+            return satirBul(alan, deger, bas);
+    }
 }
 
 void SecimListesi::kur()
@@ -46,13 +123,13 @@ void SecimListesi::kur()
     model_.setDataset(&veri_);
 }
 
-int SecimListesi::satirBul(const QString& alan, const QString& deger) const
+int SecimListesi::satirBul(const QString& alan, const QString& deger, int bas) const
 {
     const int sutun = veri_.fieldIndex(alan);
     if (sutun < 0)
         return -1;
     const auto& satirlar = veri_.allRows();
-    for (int r = 0; r < satirlar.size(); ++r)
+    for (int r = std::max(bas, 0); r < satirlar.size(); ++r)
         if (db::Dataset::toText(satirlar[r].value(sutun)) == deger)
             return r;
     return -1;
@@ -66,6 +143,8 @@ void SecimListesi::tikle(const QString& degerler)
         const int r = satirBul(tanim_.sonuc, oge);
         if (r >= 0)
             model_.setTicked(r, true);
+        else if (okuyucu_)
+            bekleyenTikler_ << oge;
     }
 }
 
@@ -74,21 +153,47 @@ void SecimListesi::aramaUygula(const QString& metin)
     model_.setSearch(tanim_.serbestSecim ? QString() : metin, tanim_.aramaKolonlari());
 }
 
-int SecimListesi::tekSatir() const
+int SecimListesi::tekSatir()
 {
+    while (okuyucu_ && model_.rowCount() < 2)
+        if (!devamOku(parcaBoyu))
+            break;
     return model_.rowCount() == 1 ? model_.sourceRow(0) : -1;
 }
 
-int SecimListesi::ilkSatir(const QString& ilkAnahtar, const QString& ilkMetin) const
+int SecimListesi::ilkSatir(const QString& ilkAnahtar, const QString& ilkMetin)
 {
     int r = -1;
-    if (!ilkAnahtar.isEmpty())
-        r = satirBul(tanim_.sonuc, ilkAnahtar);
-    else if (!tanim_.aramaAlan.isEmpty())
+    ilkBekleniyor_ = false;
+    ilkBulunan_ = -1;
+    if (!ilkAnahtar.isEmpty()) {
+        r = okuyarakBul(tanim_.sonuc, ilkAnahtar);
+    } else if (!tanim_.aramaAlan.isEmpty() && !ilkMetin.isEmpty()) {
+        r = okuyarakBul(tanim_.aramaAlan, ilkMetin);
+    } else if (!tanim_.aramaAlan.isEmpty()) {
         r = satirBul(tanim_.aramaAlan, ilkMetin);
+        ilkBekleniyor_ = r < 0 && okuyucu_;
+        bekleyenIlkAlan_ = tanim_.aramaAlan;
+        bekleyenIlkDeger_ = ilkMetin;
+    }
     if (r >= 0 && model_.viewRow(r) >= 0)
         return r;
     return model_.rowCount() > 0 ? model_.sourceRow(0) : -1;
+}
+
+int SecimListesi::ilkGosterilenSatir()
+{
+    while (okuyucu_ && model_.rowCount() == 0)
+        if (!devamOku(parcaBoyu))
+            break;
+    return model_.rowCount() > 0 ? model_.sourceRow(0) : -1;
+}
+
+int SecimListesi::gelenIlkSatir()
+{
+    const int r = ilkBulunan_;
+    ilkBulunan_ = -1;
+    return r >= 0 && model_.viewRow(r) >= 0 ? r : -1;
 }
 
 int SecimListesi::pencereGenisligi() const
@@ -113,6 +218,8 @@ SecimListesi::Sonuc SecimListesi::kabulEt(int seciliSatir, const QString& aramaM
 {
     Sonuc s;
     s.kabul = true;
+    if (tanim_.cokluSecim || tanim_.serbestSecim)
+        hepsiniOku(); // every tick, or the row the typed text names, may be among the rows to come
     if (tanim_.cokluSecim) {
         model_.clearSearch(); // ticks hidden by a search count as well
         for (int r : model_.tickedSourceRows()) {

@@ -6,6 +6,7 @@
 
 #include "db/dialect.h"
 #include "db/sql_script.h"
+#include "db/row_reader.h"
 #include "db/sqlite_statement.h"
 #include "text/turkish_case.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,9 +25,18 @@
 
 namespace db {
 
+// The statement text of an insert and where its key column sits, kept per table, column list
+// and key, since a bulk write repeats the same shape for every row.
+struct InsertShape {
+    QString sql;
+    qsizetype keyAt = -1; // the key column among the columns, -1 when not given
+    QString sync;         // moves the identity past an explicit key (empty: not needed)
+};
+
 struct Connection::StatementCache {
     QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
     std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
+    QHash<QString, InsertShape> inserts;        // table, columns and key -> shape
 };
 
 namespace {
@@ -332,6 +341,7 @@ void Connection::forgetStatements()
     if (!cache_)
         return;
     cache_->statements.clear();
+    cache_->inserts.clear();
     if (cache_->sqlite)
         cache_->sqlite->clear();
 }
@@ -462,6 +472,91 @@ Dataset Connection::query(const QString& sql, const QVariantList& params)
     return out;
 }
 
+namespace {
+
+// Reads a forward-only Qt SQL query's rows (PostgreSQL) a portion at a time.
+class QtRowReader : public RowReader {
+public:
+    explicit QtRowReader(QSqlQuery query) : q_(std::move(query))
+    {
+        const QSqlRecord rec = q_.record();
+        for (int i = 0; i < rec.count(); ++i)
+            fields_ << rec.fieldName(i);
+    }
+    QStringList fields() const override { return fields_; }
+    bool atEnd() const override { return done_; }
+    bool read(int maxRows, QVector<Dataset::Row>* rows, QString* error) override
+    {
+        for (int n = 0; n < maxRows && !done_; ++n) {
+            if (!q_.next()) {
+                done_ = true;
+                const bool failed = q_.lastError().isValid();
+                if (failed)
+                    *error = errorText(q_.lastError());
+                q_.finish();
+                return !failed;
+            }
+            Dataset::Row row;
+            row.reserve(fields_.size());
+            for (int i = 0; i < fields_.size(); ++i)
+                row.append(q_.value(i));
+            rows->append(std::move(row));
+        }
+        return true;
+    }
+
+private:
+    QSqlQuery q_;
+    QStringList fields_;
+    bool done_ = false;
+};
+
+} // namespace
+
+bool DatasetRowReader::read(int maxRows, QVector<Dataset::Row>* rows, QString*)
+{
+    const QVector<Dataset::Row>& all = rows_.allRows();
+    for (int n = 0; n < maxRows && next_ < all.size(); ++n)
+        rows->append(all.at(next_++));
+    return true;
+}
+
+std::unique_ptr<RowReader> Connection::openRows(const QString& sql)
+{
+    if (!isOpen()) {
+        fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
+        return nullptr;
+    }
+    if (splitSqlScript(sql).size() > 1) {
+        Dataset whole;
+        if (!query(sql, whole))
+            return nullptr;
+        return std::make_unique<DatasetRowReader>(std::move(whole));
+    }
+    QString error;
+    std::unique_ptr<RowReader> reader;
+    if (engine_ == Engine::Sqlite) {
+        reader = cache_->sqlite->reader(sql, &error);
+    } else {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (q.exec(sql))
+            reader = std::make_unique<QtRowReader>(std::move(q));
+        else
+            error = errorText(q.lastError());
+    }
+    if (!reader) {
+        if (depth_ > 0 && !rollbackOnly_) {
+            rollbackOnly_ = true;
+            rollbackReason_ = error;
+        }
+        fail(error);
+        return nullptr;
+    }
+    lastError_.clear();
+    return reader;
+}
+
 QVariant Connection::scalar(const QString& sql, const QVariantList& params, const QVariant& fallback)
 {
     Dataset d;
@@ -478,20 +573,35 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
         fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
         return -1;
     }
+    const InsertShape& shape = insertShape(table, columns, keyColumn);
+    if (shape.keyAt < 0)
+        return insertSql(shape.sql, values, keyColumn);
+    if (!exec(shape.sql, values))
+        return -1;
+    if (!shape.sync.isEmpty() && !exec(shape.sync))
+        return -1;
+    return values.at(shape.keyAt).toLongLong();
+}
+
+const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
+{
+    const QString key = table + u'\n' + keyColumn + u'\n' + columns.join(u'\n');
+    auto it = cache_->inserts.constFind(key);
+    if (it != cache_->inserts.cend())
+        return *it;
+    InsertShape shape;
     QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
+    for (qsizetype i = 0; i < columns.size(); ++i) {
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
-    const qsizetype keyAt = keyColumn.isEmpty() ? -1 : columns.indexOf(QRegularExpression(
-        QStringLiteral("^%1$").arg(QRegularExpression::escape(keyColumn)), QRegularExpression::CaseInsensitiveOption));
-    if (keyAt < 0)
-        return insertSql(sql, values, keyColumn);
-    if (!exec(sql, values))
-        return -1;
-    const QString sync = dialect().syncIdentitySql(table, keyColumn);
-    if (!sync.isEmpty() && !exec(sync))
-        return -1;
-    return values.at(keyAt).toLongLong();
+        if (shape.keyAt < 0 && !keyColumn.isEmpty() && columns.at(i).compare(keyColumn, Qt::CaseInsensitive) == 0)
+            shape.keyAt = i;
+    }
+    shape.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
+    if (shape.keyAt >= 0)
+        shape.sync = dialect().syncIdentitySql(table, keyColumn);
+    if (cache_->inserts.size() >= kMaxCachedStatements)
+        cache_->inserts.clear();
+    return *cache_->inserts.insert(key, shape);
 }
 
 qint64 Connection::insertSql(const QString& sql, const QVariantList& params, const QString& keyColumn)

@@ -17,6 +17,8 @@
 namespace db {
 
 class Dialect;
+class RowReader;
+struct InsertShape;
 
 class Connection {
 public:
@@ -59,6 +61,9 @@ public:
     // Reads the result into a dataset; an error gives false and leaves `out` empty.
     bool query(const QString& sql, Dataset& out, const QVariantList& params = {});
     Dataset query(const QString& sql, const QVariantList& params = {});
+    // The rows of a query read a portion at a time (row_reader.h); null on error (lastError()).
+    // A text of several statements is run whole at once, as query() runs it.
+    std::unique_ptr<RowReader> openRows(const QString& sql);
     // The first column of the first row, or `fallback` when there is none or on error.
     QVariant scalar(const QString& sql, const QVariantList& params = {}, const QVariant& fallback = {});
 
@@ -92,6 +97,7 @@ private:
     void registerSqliteFunctions();
     void ensurePostgresFunctions();
     void forgetStatements();
+    const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
 
     QSqlDatabase db_;
     QString name_;

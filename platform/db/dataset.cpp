@@ -177,12 +177,29 @@ void Dataset::setRows(QVector<Row> rows)
     first();
 }
 
+void Dataset::appendRows(QVector<Row> rows)
+{
+    // No reserve for the exact size: each portion would copy every row before it again.
+    const int from = int(rows_.size());
+    for (Row& r : rows) {
+        r.resize(fields_.size());
+        rows_.append(std::move(r));
+    }
+    addVisible(from);
+}
+
 void Dataset::rebuildVisible()
 {
     visible_.clear();
     visible_.reserve(rows_.size());
+    addVisible(0);
+}
+
+// Adds the rows from `from` on that pass the filter to the visible ones.
+void Dataset::addVisible(int from)
+{
     if (!filter_) {
-        for (int i = 0; i < rows_.size(); ++i)
+        for (int i = from; i < rows_.size(); ++i)
             visible_.append(i);
         return;
     }
@@ -190,7 +207,7 @@ void Dataset::rebuildVisible()
     Dataset view;
     view.fields_ = fields_;
     view.index_ = index_;
-    for (int i = 0; i < rows_.size(); ++i) {
+    for (int i = from; i < rows_.size(); ++i) {
         view.rows_ = {rows_[i]};
         view.visible_ = {0};
         view.pos_ = 0;

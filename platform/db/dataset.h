@@ -76,6 +76,9 @@ public:
     // Every row, filtered or not, in source order.
     const QVector<Row>& allRows() const { return rows_; }
     void setRows(QVector<Row> rows);
+    // Adds rows after the last one in time proportional to their count (a list read in
+    // portions); the current row stays where it is.
+    void appendRows(QVector<Row> rows);
 
     // Typed conversions the getters use, for values read elsewhere.
     static QString toText(const QVariant& v);
@@ -86,6 +89,7 @@ public:
 
 private:
     void rebuildVisible();
+    void addVisible(int from);
     const Row* currentRow() const;
 
     QStringList fields_;

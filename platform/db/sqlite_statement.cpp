@@ -56,7 +56,66 @@ QVariant column(sqlite3_stmt* st, int i)
     }
 }
 
+// Steps the statement a portion at a time; finalized when the reader ends.
+class SqliteRowReader : public RowReader {
+public:
+    SqliteRowReader(sqlite3* handle, sqlite3_stmt* st) : handle_(handle), st_(st)
+    {
+        for (int i = 0; i < sqlite3_column_count(st_); ++i)
+            fields_ << QString::fromUtf8(sqlite3_column_name(st_, i));
+    }
+    ~SqliteRowReader() override { sqlite3_finalize(st_); }
+    QStringList fields() const override { return fields_; }
+    bool atEnd() const override { return done_; }
+    bool read(int maxRows, QVector<Dataset::Row>* rows, QString* error) override
+    {
+        const int columns = int(fields_.size());
+        for (int n = 0; n < maxRows && !done_; ++n) {
+            const int rc = sqlite3_step(st_);
+            if (rc != SQLITE_ROW) {
+                done_ = true;
+                sqlite3_reset(st_); // ends the read at once, not when the reader goes
+                if (rc != SQLITE_DONE) {
+                    *error = QString::fromUtf8(sqlite3_errmsg(handle_));
+                    return false;
+                }
+                break;
+            }
+            Dataset::Row row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(column(st_, i));
+            rows->append(std::move(row));
+        }
+        return true;
+    }
+
+private:
+    sqlite3* handle_;
+    sqlite3_stmt* st_;
+    QStringList fields_;
+    bool done_ = false;
+};
+
 } // namespace
+
+std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, QString* error)
+{
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    sqlite3_stmt* st = prepare(text, &tail, error);
+    if (!st) {
+        if (error->isEmpty())
+            *error = QStringLiteral("Boş SQL ifadesi");
+        return nullptr;
+    }
+    if (!nothingAfter(tail, text.constData() + text.size())) {
+        sqlite3_finalize(st);
+        *error = oneStatementMessage();
+        return nullptr;
+    }
+    return std::make_unique<SqliteRowReader>(handle_, st);
+}
 
 // Whether only white space, comments or empty statements follow `tail`.
 bool SqliteStatements::nothingAfter(const char* tail, const char* end)

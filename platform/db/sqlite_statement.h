@@ -4,10 +4,13 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/row_reader.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +30,9 @@ public:
     // statement when given; on failure answers false with the engine's message in *error.
     bool run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected, QString* error);
     void clear(); // finalizes every cached statement
+    // A reader over one statement without parameters, prepared for it alone (not cached); null
+    // with the engine's message in *error when it cannot be prepared or holds a second statement.
+    std::unique_ptr<RowReader> reader(const QString& sql, QString* error);
 
 private:
     // A cached statement and the field names of its result, made once: building them for

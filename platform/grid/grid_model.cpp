@@ -85,6 +85,39 @@ void GridModel::setDataset(const db::Dataset* dataset)
     endResetModel();
 }
 
+void GridModel::rowsAppended()
+{
+    const int from = int(ticks_.size());
+    const int to = sourceRowCount();
+    if (to <= from)
+        return;
+    ticks_.resize(to, false);
+    for (auto it = searchCache_.begin(); it != searchCache_.end(); ++it) {
+        const int defColumn = it.key() / 2;
+        const bool upper = it.key() % 2 == 1;
+        for (int r = from; r < to; ++r)
+            it->append(upper ? text::turkishUpper(displayText(r, defColumn)) : displayText(r, defColumn));
+    }
+    if (sortColumn_ >= 0) {
+        beginResetModel();
+        rebuildOrder();
+        rebuildView();
+        endResetModel();
+        return;
+    }
+    QVector<int> shown;
+    for (int r = from; r < to; ++r) {
+        order_.append(r);
+        if (passes(r))
+            shown.append(r);
+    }
+    if (shown.isEmpty())
+        return;
+    beginInsertRows({}, int(view_.size()), int(view_.size() + shown.size()) - 1);
+    view_ += shown;
+    endInsertRows();
+}
+
 void GridModel::setColumns(const QList<ColumnDef>& columns)
 {
     // Even with the same count every cell may read another field, so the sort order and the

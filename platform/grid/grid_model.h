@@ -34,6 +34,11 @@ public:
     void setDataset(const db::Dataset* dataset);
     const db::Dataset* dataset() const { return dataset_; }
 
+    // The dataset has grown by rows at its end (a list read in portions): they join the model
+    // in time proportional to their count, unticked, shown when they pass the search and the
+    // filter (inserted rows for the view). A sorted model takes them in by a reset instead.
+    void rowsAppended();
+
     void setColumns(const QList<ColumnDef>& columns);
     const QList<ColumnDef>& columns() const { return columns_; }
     void setColumnWidth(int defColumn, int width); // keeps a resize made in the view

@@ -42,6 +42,7 @@ void GridView::setGridModel(GridModel* model)
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::modelWasReset);
     connect(model, &QAbstractItemModel::modelReset, footer_, qOverload<>(&QWidget::update));
     connect(model, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
+    connect(model, &QAbstractItemModel::rowsInserted, footer_, qOverload<>(&QWidget::update));
     applyColumns();
 }
 

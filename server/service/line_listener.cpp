@@ -123,6 +123,8 @@ void LineListener::incomingConnection(qintptr handle)
         if (p)
             forget(p);
     });
+    if (limits_.threadStackBytes > 0)
+        thread->setStackSize(limits_.threadStackBytes);
     thread->start();
 }
 

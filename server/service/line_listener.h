@@ -20,6 +20,10 @@ struct LineLimits {
     int firstLineTimeoutMs = 0;      // from the connection to its first whole line (0: the idle time-out)
     int maxConnections = 0;          // peers served at once; more are turned away (0: no limit)
     int maxPerAddress = 0;           // of those, from one address (loopback too; 0: no limit)
+    // Stack of each connection's thread (0: the system's, 8 MiB). A small stack is taken from the
+    // C library's cache of freed thread stacks instead of being mapped and unmapped anew for each
+    // short connection, which costs more than a login's password check.
+    uint threadStackBytes = 0;
 };
 
 // Told of a peer turned away by a limit, at most once per address and minute.

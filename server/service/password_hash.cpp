@@ -1,13 +1,14 @@
 // A fresh random salt per hash; comparison of the derived keys takes the same time whatever
-// byte differs.
+// byte differs. The key is derived by OpenSSL's PBKDF2, which does the work of a login's check
+// several times faster than a generic HMAC loop; the stored form is the standard one either way.
 #include "password_hash.h"
 
 #include "text/cp1254.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace server {
 namespace {
@@ -18,9 +19,14 @@ constexpr int kKeyLength = 32;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                              text::toCp1254(password), salt, iterations,
-                                              kKeyLength);
+    const QByteArray bytes = text::toCp1254(password);
+    QByteArray key(kKeyLength, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                          iterations, EVP_sha256(), kKeyLength,
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return {}; // no key: passwordMatches refuses it
+    return key;
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b)
@@ -60,7 +66,8 @@ bool passwordMatches(const QString& stored, const QString& password)
         return false;
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
-    return sameBytes(derive(password, salt, iterations), expected);
+    const QByteArray derived = derive(password, salt, iterations);
+    return !derived.isEmpty() && sameBytes(derived, expected);
 }
 
 } // namespace server

@@ -1,5 +1,6 @@
-// Each line opens, appends and closes the day's file, so the date of the line's own time stamp
-// picks the file and no handle stays open across midnight.
+// The date of each line's own time stamp picks the file. The file stays open while lines go to
+// the same path and that path still names it; a new day, or a file moved or deleted under the
+// running service (log rotation), opens the path afresh.
 #include "server_log.h"
 
 #include "log_masking.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+
+#include <sys/stat.h>
 
 namespace server {
 
@@ -29,6 +32,19 @@ void ServerLog::setClock(std::function<QDateTime()> clock)
     clock_ = std::move(clock);
 }
 
+bool ServerLog::openFor(const QString& path)
+{
+    if (file_.isOpen()) {
+        struct stat named {}, open {};
+        if (file_.fileName() == path && ::stat(QFile::encodeName(path).constData(), &named) == 0
+            && ::fstat(file_.handle(), &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino)
+            return true;
+        file_.close();
+    }
+    file_.setFileName(path);
+    return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+}
+
 void ServerLog::log(const QString& message, const QString& source, const QString& code)
 {
     try {
@@ -40,9 +56,8 @@ void ServerLog::log(const QString& message, const QString& source, const QString
         // A peer's text inside a message must not start a line of its own.
         line.replace(u'\r', u' ').replace(u'\n', u' ');
         line += QStringLiteral("\r\n");
-        QFile file(fileFor(now));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write(text::toCp1254(line));
+        if (openFor(fileFor(now)))
+            file_.write(text::toCp1254(line));
     } catch (...) {
         // Logging never fails the operation that logs.
     }

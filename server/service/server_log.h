@@ -1,8 +1,10 @@
 // The service's daily log: LOG/VELTServerSVC_yyyymmdd.LOG beside the program, one line per
-// event "time|code|source|message", appended under one lock from every thread.
+// event "time|code|source|message", appended under one lock from every thread. The day's file
+// stays open between lines.
 #pragma once
 
 #include <QDateTime>
+#include <QFile>
 #include <QMutex>
 #include <QString>
 #include <functional>
@@ -24,9 +26,12 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
 private:
+    bool openFor(const QString& path); // under the lock
+
     QString logFolder_;
     std::function<QDateTime()> clock_;
     QMutex mutex_;
+    QFile file_; // the file of the last line's day, unbuffered: each line is one write
 };
 
 } // namespace server

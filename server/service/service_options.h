@@ -26,7 +26,8 @@ struct ServiceOptions {
     // A workstation keeps its login connection all day once it has spoken; a peer that says
     // nothing is dropped after two minutes, and at most 1000 are served at once, 64 of them
     // from one address.
-    LineLimits clientLimits{16384, 36000000, 120000, 1000, 64};
+    // A login thread runs the short login protocol only: 512 KiB of stack, reused across logins.
+    LineLimits clientLimits{16384, 36000000, 120000, 1000, 64, 512 * 1024};
     scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
     QString initialAdminPassword = QStringLiteral("8593");
     int adminSessionMinutes = 60; // an ADMINLOGIN token lapses after this long unused

@@ -275,6 +275,39 @@ private slots:
         QCOMPARE(s.integer("BARKOD2KODBASLANGIC"), 1);
     }
 
+    // An up-to-date database skips its repairs by probes over partial indexes (no table scan);
+    // rows written later with NULL or 0 are still found and repaired by the next run, and the
+    // counts stay those of every up-to-date run.
+    void repairsAfterAnUpToDateRunStillFindNewRows()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        makeBase(c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        verifyRun(update, c);
+        QCOMPARE(update.changed(), 0);
+        const QString indexes = c.engine() == db::Engine::Sqlite
+            ? "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix_onarim_%'"
+            : "SELECT COUNT(*) FROM pg_indexes WHERE indexname LIKE 'ix_onarim_%'";
+        const int made = c.scalar(indexes).toInt();
+        QVERIFY(made > 0);
+        const qint64 stock = c.insert("stoktanim", {"STOKKOD", "BARKOD1KODBOY", "BARKOD2KODBASLANGIC"}, {"S9", 0, QVariant()});
+        QVERIFY(c.exec("UPDATE stoktanim SET STOKSIRA = NULL WHERE ID = ?", {stock})); // a defaulted column
+        const qint64 account = c.insert("chtanim", {"CHKOD"}, {"C9"});
+        QVERIFY(c.exec("UPDATE chtanim SET KDVDAHIL = NULL WHERE ID = ?", {account}));
+        const int checked = update.checked();
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), checked);
+        QCOMPARE(update.changed(), 0);
+        db::Dataset s = c.query("SELECT * FROM stoktanim WHERE ID = ?", {stock});
+        QCOMPARE(s.integer("BARKOD1KODBOY"), 7);
+        QCOMPARE(s.integer("BARKOD2KODBASLANGIC"), 1);
+        QVERIFY(!s.isNull("STOKSIRA"));
+        QCOMPARE(c.scalar("SELECT KDVDAHIL FROM chtanim WHERE ID = ?", {account}).toInt(), 0);
+        QCOMPARE(c.scalar(indexes).toInt(), made); // the same indexes, none added or lost
+    }
+
     // Account 1 becomes the cash desk only when its kind is empty, and only in the first run.
     void accountOneBecomesTheCashDesk_data()
     {

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/connection_provider.h"
 #include "db/dialect.h"
+#include "db/row_reader.h"
 #include "testsupport/test_database.h"
 
 #include <QMutex>
@@ -271,6 +272,38 @@ private Q_SLOTS:
         // A text of several statements without parameters runs whole on both engines.
         QVERIFY2(c.exec(QStringLiteral("INSERT INTO s (A) VALUES ('m'); INSERT INTO s (A) VALUES ('n') -- end")), qPrintable(c.lastError()));
         QCOMPARE(countRows(c, QStringLiteral("s")), 5);
+    }
+
+    // A query read a portion at a time: fields before any row, every row once in order, and
+    // errors as the engine words them.
+    void rowsReadInPortions()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("n%1").arg(i)}));
+        for (const QString& sql : {QStringLiteral("SELECT ID, NAME FROM items ORDER BY ID"),
+                                   QStringLiteral("SELECT ID, NAME FROM items ORDER BY ID; -- done\n")}) {
+            std::unique_ptr<db::RowReader> reader = c.openRows(sql);
+            QVERIFY2(reader, qPrintable(c.lastError()));
+            QCOMPARE(reader->fields().size(), 2);
+            QCOMPARE(reader->fields().at(1).toUpper(), QStringLiteral("NAME"));
+            QVector<db::Dataset::Row> rows;
+            QString error;
+            QVERIFY(reader->read(3, &rows, &error));
+            QCOMPARE(rows.size(), 3);
+            QVERIFY(!reader->atEnd());
+            while (!reader->atEnd())
+                QVERIFY(reader->read(3, &rows, &error));
+            QCOMPARE(rows.size(), 7);
+            QCOMPARE(rows.last().at(1).toString(), QStringLiteral("n7"));
+            QVERIFY(reader->read(3, &rows, &error)); // past the end: nothing more
+            QCOMPARE(rows.size(), 7);
+        }
+        QVERIFY(!c.openRows(QStringLiteral("SELECT NOSUCH FROM items")));
+        QVERIFY(!c.lastError().isEmpty());
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES ('after')"))); // the connection goes on
     }
 
     void parameterisedTextHoldsOneStatement()

@@ -139,6 +139,26 @@ private Q_SLOTS:
         QVERIFY(d.boolean(QStringLiteral("YENI")));
     }
 
+    // Rows appended later (a list read in portions) pass the filter like the first ones; the
+    // current row stays where it was.
+    void appendedRowsMeetTheFilter()
+    {
+        Dataset d({QStringLiteral("ID"), QStringLiteral("AD")});
+        d.setRows({{1, "a"}, {2, "b"}, {3, "c"}});
+        d.setFilter([](const Dataset& row, int r) { return row.valueAt(r, 0).toInt() % 2 == 1; });
+        d.last();
+        d.appendRows({{4, "d"}, {5}}); // a short row gets the missing fields as NULL
+        QCOMPARE(d.integer(QStringLiteral("ID")), 3);
+        QCOMPARE(d.recordCount(), 3);
+        QCOMPARE(d.sourceRow(2), 4);
+        QCOMPARE(d.allRows().size(), 5);
+        d.last();
+        QVERIFY(d.isNull(QStringLiteral("AD")));
+        d.clearFilter();
+        d.appendRows({});
+        QCOMPARE(d.recordCount(), 5);
+    }
+
     void typedConversions()
     {
         QCOMPARE(Dataset::toInteger(QStringLiteral(" 42 ")), 42);

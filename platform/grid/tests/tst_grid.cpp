@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void sameCountRedefinitionRebuilds();
     void sortKeepsTicksAndReturnsToOwnOrder();
     void searchAndFilterKeepTicks();
+    void appendedRowsJoinSearchTicksAndFooter();
     void turkishCaseSearch();
     void rowChangedInPlace();
     void colourRulesLastWins();
@@ -226,6 +228,44 @@ void TestGrid::rowChangedInPlace()
     QCOMPARE(shownIds(m), QStringList({"2"}));
     m.sourceRowChanged(99); // no such row: nothing
     QCOMPARE(changed.size(), 1);
+}
+
+// Rows read later (a list read in portions) join as inserted rows: searched like the first ones,
+// unticked, counted in the footer, and placed by a sort; the dataset's current row stays.
+void TestGrid::appendedRowsJoinSearchTicksAndFooter()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setColumns(cityColumns()); // the amount column sums
+    m.setTickColumn(true);
+    m.setDataset(&ds);
+    m.setSearch("K", {0});
+    m.setTicked(1, true);
+    ds.moveTo(2);
+    QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+    ds.appendRows({{6, "K6", "Bursa", 10.0}, {7, "X7", "Van", 1.0}, {8, "K8", "Muş", 100.0}});
+    m.rowsAppended();
+    QCOMPARE(ds.recNo(), 2);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(shownIds(m), QStringList({"1", "2", "3", "4", "5", "6", "8"}));
+    QCOMPARE(m.tickedSourceRows(), QList<int>({1}));
+    QCOMPARE(m.summaryValue(2), 1500.5 + 20.0 + 300.25 + 7.0 + 10.0 + 100.0);
+    m.clearSearch();
+    QCOMPARE(m.rowCount(), 8);
+    m.setTicked(6, true);
+    QCOMPARE(m.tickedSourceRows(), QList<int>({1, 6}));
+
+    m.sortByDefColumn(0, Qt::DescendingOrder);
+    const qsizetype resets = reset.size();
+    ds.appendRows({{9, "K9", "Rize", 2.0}});
+    m.rowsAppended();
+    QCOMPARE(reset.size(), resets + 1); // a sorted model takes the row in by a reset
+    QCOMPARE(shownIds(m).first(), QString("7")); // X7 stays first, K9 comes next
+    QCOMPARE(shownIds(m).at(1), QString("9"));
+    m.rowsAppended(); // nothing new: nothing happens
+    QCOMPARE(reset.size(), resets + 1);
 }
 
 void TestGrid::turkishCaseSearch()

@@ -65,6 +65,27 @@ private slots:
         QCOMPARE(linesOf(log.fileFor(QDateTime::currentDateTime())).size(), 1);
     }
 
+    // The file stays open between lines; one moved or deleted away (log rotation) is not written
+    // on, the next line starts a new file at the day's path.
+    void aMovedOrDeletedFileIsStartedAfresh()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        log.setClock([] { return QDateTime(QDate(2011, 3, 4), QTime(10, 0, 0)); });
+        const QString path = dir.filePath(QStringLiteral("LOG/VELTServerSVC_20110304.LOG"));
+        const QString moved = dir.filePath(QStringLiteral("LOG/eski.LOG"));
+        log.log(QStringLiteral("bir"), QStringLiteral("s"), QStringLiteral("c"));
+        log.log(QStringLiteral("iki"), QStringLiteral("s"), QStringLiteral("c"));
+        QVERIFY(QFile::rename(path, moved));
+        log.log(QStringLiteral("üç"), QStringLiteral("s"), QStringLiteral("c"));
+        QCOMPARE(linesOf(moved), (QStringList{QStringLiteral("20110304100000|c|s|bir"), QStringLiteral("20110304100000|c|s|iki")}));
+        QCOMPARE(linesOf(path), QStringList{QStringLiteral("20110304100000|c|s|üç")});
+        QVERIFY(QFile::remove(path));
+        log.log(QStringLiteral("dört"), QStringLiteral("s"), QStringLiteral("c"));
+        QCOMPARE(linesOf(path), QStringList{QStringLiteral("20110304100000|c|s|dört")});
+    }
+
     void missingFolderLosesTheLineWithoutError()
     {
         QTemporaryDir dir;
