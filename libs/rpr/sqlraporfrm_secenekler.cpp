@@ -93,7 +93,7 @@ void Tsqlraporfrm::detaySec()
     const int secim = secimler[secilen];
     if (secim < 5)
         secenekAc(secim);
-    else if (ekSecenekIslemNo(secim - 5) >= 0 || ekSecenekAnahtariVar(tanim_.ekSecenekler[secim - 5], QStringLiteral("ISLEMNO")))
+    else if (ekSecenekAnahtariVar(tanim_.ekSecenekler[secim - 5], QStringLiteral("ISLEMNO")))
         kayitAc(secim - 5);
     else
         altRaporAc(secim - 5);
