@@ -241,6 +241,7 @@ Tsqlraporfrm::Sonuc Tsqlraporfrm::dosyadanAcTekrarlamaliParametreli(const QStrin
 Tsqlraporfrm::Sonuc Tsqlraporfrm::tanimDosyasiniAc(const QString& dosya, const QStringList& onAyarlar,
                                                   const QStringList& tekrarlar)
 {
+    dosya_ = dosya;
     parametreler_.onAyarlariAl(onAyarlar);
     QStringList satirlar;
     QString hata;
@@ -276,6 +277,7 @@ Tsqlraporfrm::Sonuc Tsqlraporfrm::bellektenAc(const QStringList& tanimSatirlari,
 // Steps 7 to 13 of a load, shared by the file and memory loaders.
 Tsqlraporfrm::Sonuc Tsqlraporfrm::ortakAdimlar(bool bellekten)
 {
+    okunanTanim_ = tanim_;
     try {
         basliklariUygula();
         aciklamalarOku();
@@ -390,6 +392,11 @@ void Tsqlraporfrm::showEvent(QShowEvent* olay)
 void Tsqlraporfrm::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
+    altPanelleriYerlestir();
+}
+
+void Tsqlraporfrm::altPanelleriYerlestir()
+{
     if (tanim_.altSorguVar)
         altListeYuksekligi();
     if (!DBGrid4->isHidden())

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -26,7 +27,12 @@ class QToolButton;
 namespace db { class Connection; }
 namespace grid { class GridModel; class GridView; struct ColumnDef; }
 
+namespace db { class Dialect; }
+
 namespace rpr {
+
+class Tsqlrapordetayfrm;
+struct GecerliSatir;
 
 class Tsqlraporfrm : public QWidget {
     Q_OBJECT
@@ -78,6 +84,21 @@ public:
     void aramaPaneliniKur();
     bool tumAlanlardaAra(const QString& metin);
     void FormKeyDown(QKeyEvent* tus, bool* islendi);
+    // Drill-down: options 0..4, extra options by their index in the definition.
+    bool secenekGecerliMi(int n) const;
+    bool ekSecenekGecerliMi(int i) const;
+    QString ekSecenekAciklamasi(int i) const;
+    int ekSecenekIslemNo(int i) const;
+    void detaySec();
+    void secenekAc(int n);
+    // The detail window of option n with its query open; null with the error text on failure.
+    std::unique_ptr<Tsqlrapordetayfrm> secenekPenceresi(int n, QString* hata);
+    void ekButonSecenegi(int n);
+    void altRaporAc(int i);
+    void kayitAc(int i);
+    void KriterDeitir1Click();
+    void xDBGrid1ColEnter();
+
     // The SQL text the main query ran with: its lines without the blank ones.
     QStringList anaSorguSatirlari() const;
 
@@ -224,11 +245,16 @@ private:
     void anaKolonlariUygula();
     void altKolonlariUygula();
     void altListeYuksekligi();
+    void altPanelleriYerlestir();
+    GecerliSatir gecerliSatir() const;
+    const db::Dialect& lehce() const;
     grid::ColumnDef kolonTanimi(int slot, const db::Dataset& veri) const;
 
     bool cubugaEklendi_ = false;
     db::Connection* baglanti_ = nullptr;
+    QString dosya_;                // the definition file ("" from memory)
     RaporTanimi tanim_;
+    RaporTanimi okunanTanim_;      // as read, before presets and assembly (criteria change)
     RaporParametreleri parametreler_;
     QStringList anaSorguSatirlari_;
     db::Dataset anaVeri_, altVeri_;

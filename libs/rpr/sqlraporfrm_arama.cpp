@@ -164,7 +164,10 @@ bool Tsqlraporfrm::arama_editKeyDown(QKeyEvent* tus)
 bool Tsqlraporfrm::xDBGrid1KeyDown(QKeyEvent* tus)
 {
     switch (tus->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Return: case Qt::Key_Enter:
+        detaySec();
+        return true;
+    case Qt::Key_Escape: case Qt::Key_Up: case Qt::Key_Down:
     case Qt::Key_PageUp: case Qt::Key_PageDown:
         return false;
     default:

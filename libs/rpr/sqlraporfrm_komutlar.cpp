@@ -17,6 +17,7 @@
 #include "grid/grid_view.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,6 +130,13 @@ void Tsqlraporfrm::komutlariBagla()
     connect(AlansminiDeitir1, &QAction::triggered, this, &Tsqlraporfrm::AlansminiDeitir1Click);
     connect(Renlendirme1, &QAction::triggered, this, &Tsqlraporfrm::Renlendirme1Click);
     connect(kalinfont, &QAction::triggered, this, &Tsqlraporfrm::kalinfontClick);
+    for (int i = 0; i < 5; ++i)
+        connect(secenek[i], &QAction::triggered, this, [this, i] { secenekAc(i); });
+    for (int i = 0; i < 5; ++i)
+        connect(ekbuton[i], &QPushButton::clicked, this, [this, i] { ekButonSecenegi(i); });
+    connect(kriterdegistir, &QAction::triggered, this, &Tsqlraporfrm::KriterDeitir1Click);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { detaySec(); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { xDBGrid1ColEnter(); });
     connect(DBGrid1, &grid::GridView::headerClicked, this, &Tsqlraporfrm::xDBGrid1TitleClick);
     connect(bicimiyazdir, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     for (grid::GridView* g : {DBGrid1, DBGrid3, DBGrid4}) {

@@ -31,6 +31,11 @@ rpr::ScmTablosu tablo()
         tampon = kayit().metinSonucu.toUtf8();
         return tampon.constData();
     };
+    t.teklisecim = [](const QStringList* ogeler, int secili) {
+        Kayit& k = kayit();
+        olay(QStringLiteral("teklisecim:%1@%2").arg(ogeler->join(QLatin1Char('|'))).arg(secili));
+        return k.tekliCevaplari.isEmpty() ? -1 : k.tekliCevaplari.takeFirst();
+    };
     t.bekleme_goster = [] { olay(QStringLiteral("bekleme")); return 0; };
     t.bekleme_goster2 = [](const char* s) { olay(QStringLiteral("bekleme:") + m(s)); };
     t.bekleme_kapat = [] { olay(QStringLiteral("bekleme_kapat")); };

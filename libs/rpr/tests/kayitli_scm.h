@@ -4,6 +4,7 @@
 // text-entry dialog ("metinsecim:<caption>|<default>") takes the queued texts.
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 namespace kayitli_scm {
@@ -15,6 +16,8 @@ struct Kayit {
     // Answers of the text-entry dialog in order; none left: the user cancels.
     QStringList metinCevaplari;
     QString metinSonucu;
+    // Answers of the single-choice dialog ("teklisecim:<a|b>@<preselected>"); none left: cancel (-1).
+    QList<int> tekliCevaplari;
     int parametreSayisi = 0;
 };
 

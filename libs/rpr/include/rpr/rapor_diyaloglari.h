@@ -5,6 +5,7 @@
 // - suzgec: result 1 accepts with `value` as the typed text, 0 cancels (the default).
 // - alttoplam: result 1 "Tamam [Enter]", 2 "Alt Toplam İptal [Del]", 0 cancel (the default);
 //   `rows` the ticked group fields, `value` a list of the ticked summed fields' rows.
+// - detay: nothing is asked (closing the window).
 // - renk: result 1 accepts `value` (a QColor), 0 cancels (the default).
 #pragma once
 
@@ -16,6 +17,7 @@ inline constexpr const char* alanackapat = "rapor_alanackapat"; // show/hide col
 inline constexpr const char* suzgec = "rapor_suzgec";           // value list: the values
 inline constexpr const char* alttoplam = "rapor_alttoplam";     // grouped subtotals: captions
 inline constexpr const char* renk = "rapor_renk";               // column colour: the colour's name
+inline constexpr const char* detay = "rapor_detay";             // option detail: caption, rows as "a|b|c"
 // "Raporlama Ayarları": one detail line per column, its fields joined by "|". A scripted answer
 // gives result 1 for "Tamam" (0 "Vazgeç") and a map of edits: "<NO>.<FIELD>" = a table value,
 // and the form's named fields ("kapaliGrupOzet" = the collapsed-group summary box).

@@ -1,0 +1,263 @@
+// Tsqlraporfrm drill-down: option applicability and menu items, the row action, the option
+// detail window, extra buttons, sub-reports, the host's record window and criteria change.
+#include "sqlraporfrm.h"
+
+#include "rapor_acici.h"
+#include "rapor_kutuphanesi.h"
+#include "scm_baglari.h"
+#include "secenek_kurallari.h"
+#include "sqlrapordetayfrm.h"
+#include "tablo_islemleri.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHash>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+namespace rpr {
+
+const db::Dialect& Tsqlraporfrm::lehce() const
+{
+    return baglanti_ ? baglanti_->dialect() : db::Dialect::forEngine(db::Engine::Sqlite);
+}
+
+GecerliSatir Tsqlraporfrm::gecerliSatir() const
+{
+    GecerliSatir s;
+    const int satir = DBGrid1->currentSourceRow();
+    s.var = satir >= 0 && anaVeri_.recordCount() > 0;
+    s.deger = [this, satir](const QString& alan) { return anaModel_->value(satir, alan); };
+    return s;
+}
+
+bool Tsqlraporfrm::secenekGecerliMi(int n) const
+{
+    const Secenek& s = tanim_.secenekler[n];
+    return s.aktif && secenekKuraliSaglar(s.kural, gecerliSatir());
+}
+
+bool Tsqlraporfrm::ekSecenekGecerliMi(int i) const
+{
+    return ekSecenekKurallariSaglar(tanim_.ekSecenekler.value(i), gecerliSatir());
+}
+
+QString Tsqlraporfrm::ekSecenekAciklamasi(int i) const
+{
+    return ekSecenekDegeri(tanim_.ekSecenekler.value(i), QStringLiteral("ACIKLAMA"));
+}
+
+int Tsqlraporfrm::ekSecenekIslemNo(int i) const { return rpr::ekSecenekIslemNo(tanim_.ekSecenekler.value(i)); }
+
+// Only the applicable option items show; the first visible one is the default item.
+void Tsqlraporfrm::xDBGrid1ColEnter()
+{
+    PopupMenu2->setDefaultAction(nullptr);
+    for (int n = 0; n < 5; ++n)
+        secenek[n]->setVisible(secenekGecerliMi(n));
+    for (QAction* a : secenek) {
+        if (a->isVisible()) {
+            PopupMenu2->setDefaultAction(a);
+            break;
+        }
+    }
+}
+
+void Tsqlraporfrm::detaySec()
+{
+    QStringList basliklar;
+    QList<int> secimler; // 0..4 options, 5 + i extra option i
+    for (int n = 0; n < 5; ++n) {
+        if (secenekGecerliMi(n)) {
+            basliklar << tanim_.secenekler[n].aciklama;
+            secimler << n;
+        }
+    }
+    for (int i = 0; i < tanim_.ekSecenekler.size(); ++i) {
+        if (ekSecenekGecerliMi(i)) {
+            basliklar << ekSecenekAciklamasi(i);
+            secimler << 5 + i;
+        }
+    }
+    int secilen = secimler.isEmpty() ? -1 : 0;
+    if (secimler.size() > 1)
+        secilen = scm_teklisecim(basliklar, 0);
+    if (secilen < 0 || secilen >= secimler.size())
+        return;
+    const int secim = secimler[secilen];
+    if (secim < 5)
+        secenekAc(secim);
+    else if (ekSecenekAnahtariVar(tanim_.ekSecenekler[secim - 5], QStringLiteral("ISLEMNO")))
+        kayitAc(secim - 5);
+    else
+        altRaporAc(secim - 5);
+}
+
+std::unique_ptr<Tsqlrapordetayfrm> Tsqlraporfrm::secenekPenceresi(int n, QString* hata)
+{
+    const Secenek& s = tanim_.secenekler[n];
+    auto pencere = std::make_unique<Tsqlrapordetayfrm>(this);
+    const GecerliSatir satir = gecerliSatir();
+    const QVariant anahtar = satir.var ? satir.deger(s.referans) : QVariant(QString());
+        const QStringList sql = referansYaz(doluSatirlar(s.sorgu.sql), anahtar, s.referansTip, lehce());
+    pencere->setWindowTitle(s.aciklama);
+    pencere->kolonlariKur(s.alanTanimlari, s.dikey);
+    scm_bekleme_goster();
+    const bool acildi = pencere->sorguyuAc(baglanti_, sql, hata);
+    scm_bekleme_kapat();
+    if (!acildi)
+        return nullptr;
+    return pencere;
+}
+
+void Tsqlraporfrm::secenekAc(int n)
+{
+    if (anaVeri_.recordCount() == 0) {
+        scm_mesaj2_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 2, this);
+        return;
+    }
+    QString hata;
+    std::unique_ptr<Tsqlrapordetayfrm> pencere = secenekPenceresi(n, &hata);
+    if (!pencere) {
+        scm_mesaj_kritikdur(QStringLiteral("Alt Listede Sorgu Hatası! (") + hata + QLatin1Char(')'));
+        return;
+    }
+    pencere->goster();
+    activateWindow();
+    DBGrid1->setFocus();
+}
+
+void Tsqlraporfrm::ekButonSecenegi(int n)
+{
+    QStringList basliklar;
+    QList<int> bagli;
+    for (int i = 0; i < tanim_.ekSecenekler.size(); ++i) {
+        const QString deger = ekSecenekDegeri(tanim_.ekSecenekler[i], QStringLiteral("EKSECENEKBUTON"));
+        if (!deger.isEmpty() && parcaAl(deger, 1, QLatin1Char(',')).trimmed().toInt() == n + 1) {
+            bagli << i;
+            basliklar << ekSecenekAciklamasi(i);
+        }
+    }
+    int secilen = bagli.isEmpty() ? -1 : 0;
+    if (bagli.size() > 1)
+        secilen = scm_teklisecim(basliklar, 0);
+    if (secilen >= 0 && secilen < bagli.size())
+        altRaporAc(bagli[secilen]);
+}
+
+void Tsqlraporfrm::altRaporAc(int i)
+{
+    if (!ekSecenekGecerliMi(i)) {
+        scm_mesaj_kritikdur(QStringLiteral("Rapor oluşturulamadı"));
+        return;
+    }
+    const QStringList& satirlar = tanim_.ekSecenekler[i];
+    const QString isim = ekSecenekDegeri(satirlar, QStringLiteral("DOSYAISIM"));
+    const QString klasor = kutuphane().altDosyalarDizin.isEmpty() ? QFileInfo(dosya_).absolutePath() + QLatin1Char('/')
+                                                                   : kutuphane().altDosyalarDizin;
+    AltRaporKaynaklari kaynak{gecerliSatir(), parametreler_.tanimParametreleri(), parametreler_.onAyarParametreleri()};
+        const QStringList onAyarlar = altRaporOnAyarlari(satirlar, kaynak, lehce());
+    const QString dosya = klasor + isim;
+    if (isim.isEmpty() || !QFileInfo(dosya).isFile()) {
+        scm_mesaj_kritikdur(QStringLiteral("Alt rapor dosyasına ulaşılamıyor. Dosya : ") + isim);
+        return;
+    }
+    kutuphane().arkaForm = this;
+    fonk_dosyadanac(dosya, onAyarlar);
+}
+
+namespace {
+
+// The refresh the host calls after saving is bound to a number, not to the window's memory:
+// the number finds the window while it lives and nothing once it is gone.
+QHash<quintptr, QPointer<Tsqlraporfrm>>& yenilenecekler()
+{
+    static QHash<quintptr, QPointer<Tsqlraporfrm>> pencereler;
+    return pencereler;
+}
+
+void pencereyiYenile(void* baglam)
+{
+    const QPointer<Tsqlraporfrm> pencere = yenilenecekler().value(reinterpret_cast<quintptr>(baglam));
+    if (pencere)
+        pencere->raporuYenile();
+}
+
+void* yenilemeBaglami(Tsqlraporfrm* pencere)
+{
+    static quintptr sonNo = 0;
+    for (auto it = yenilenecekler().begin(); it != yenilenecekler().end();) {
+        if (!it.value())
+            it = yenilenecekler().erase(it);
+        else if (it.value() == pencere)
+            return reinterpret_cast<void*>(it.key());
+        else
+            ++it;
+    }
+    yenilenecekler().insert(++sonNo, pencere);
+    return reinterpret_cast<void*>(sonNo);
+}
+
+} // namespace
+
+void Tsqlraporfrm::kayitAc(int i)
+{
+    if (!ekSecenekGecerliMi(i)) {
+        scm_mesaj_kritikdur(QStringLiteral("Seçim Geçersiz"));
+        return;
+    }
+    const QString alan = ekSecenekDegeri(tanim_.ekSecenekler[i], QStringLiteral("DEGERALAN"));
+    fonk_islemac(ekSecenekIslemNo(i), gecerliSatir().metin(alan), &pencereyiYenile, yenilemeBaglami(this));
+}
+
+void Tsqlraporfrm::KriterDeitir1Click()
+{
+    if (!tanim_.parametrelerVar || parametreler_.tanimlar().isEmpty()) {
+        scm_mesaj_kritikdur(QStringLiteral("Rapor için seçilebilecek kriter yok"));
+        return;
+    }
+    const QStringList sonuc = scm_parametre(QStringLiteral("Rapor Kriterleri"), tanim_.raporIsim, parametreler_.tanimlar(),
+                                            QStringList(parametreler_.degerler()), parametreler_.icMetinler(), 1);
+    activateWindow();
+    if (sonuc.isEmpty())
+        return;
+    scm_bekleme_goster();
+    parametreler_.degerleriAl(sonuc);
+    suzgec_.degerKolonu = 0;
+    suzgec_.degerMetni.clear();
+    tanim_.anaSorgu = okunanTanim_.anaSorgu;
+    tanim_.altSorgu = okunanTanim_.altSorgu;
+    tanim_.secenekler = okunanTanim_.secenekler;
+    tanim_.kolonlar = okunanTanim_.kolonlar;
+    try {
+        parametreler_.onAyarlariSqleYaz(tanim_.anaSorgu);
+        if (tanim_.altSorguVar)
+            parametreler_.onAyarlariSqleYaz(tanim_.altSorgu);
+        parametreler_.sqlHazirla(tanim_);
+        parametreler_.ozelAlanIsimUygula(tanim_);
+        parametreler_.kolonGorunurlukUygula(tanim_);
+        aciklamalariDoldur();
+        sorgulariAc();
+    } catch (const TanimHatasi& h) {
+        scm_bekleme_kapat();
+        scm_mesaj_kritikdur(h.mesaj);
+        return;
+    } catch (const SorguHatasi& h) {
+        sorguHatasi(h, true);
+        return;
+    }
+    suzgeciUygula();
+    tablo_basliklarirenklendir(0, DBGrid1); // the dropped value filter's red title goes too
+    altPanelleriYerlestir();
+    scm_bekleme_kapat();
+    activateWindow();
+    DBGrid1->setFocus();
+}
+
+} // namespace rpr
