@@ -3,6 +3,7 @@
 
 #include "firmatanimfrm.h"
 #include "kullanicigruptanimfrm.h"
+#include "kullanicitanimfrm.h"
 #include "serverfrm.h"
 #include "smtanimfrm.h"
 #include "tcpyonetimfrm.h"
@@ -12,6 +13,7 @@ namespace manager {
 void registerManagerPages()
 {
     registerPage(1, [] { (new Tfirmatanimfrm)->yeniKartAc(); });
+    registerPage(2, [] { (new Tkullanicitanimfrm)->yeniKartAc(); });
     registerPage(5, [] { Tsmtanimfrm::ac(); });
     registerPage(6, [] { Ttcpyonetimfrm::ac(); });
     registerPage(8, [] { kullanicigrup_ac(); });
