@@ -1,6 +1,7 @@
 // Card and list windows are made per opening; the TCP run panel is one window.
 #include "manager_pages.h"
 
+#include "erisimyetkifrm.h"
 #include "firmatanimfrm.h"
 #include "kullanicigruptanimfrm.h"
 #include "kullanicitanimfrm.h"
@@ -14,6 +15,7 @@ void registerManagerPages()
 {
     registerPage(1, [] { (new Tfirmatanimfrm)->yeniKartAc(); });
     registerPage(2, [] { (new Tkullanicitanimfrm)->yeniKartAc(); });
+    registerPage(3, [] { (new Terisimyetkifrm)->listeAc(); });
     registerPage(5, [] { Tsmtanimfrm::ac(); });
     registerPage(6, [] { Ttcpyonetimfrm::ac(); });
     registerPage(8, [] { kullanicigrup_ac(); });
