@@ -5,6 +5,7 @@
 #include "firmatanimfrm.h"
 #include "kullanicigruptanimfrm.h"
 #include "kullanicitanimfrm.h"
+#include "modulyetkifrm.h"
 #include "serverfrm.h"
 #include "smtanimfrm.h"
 #include "tcpyonetimfrm.h"
@@ -18,6 +19,7 @@ void registerManagerPages()
     registerPage(3, [] { (new Terisimyetkifrm)->listeAc(); });
     registerPage(5, [] { Tsmtanimfrm::ac(); });
     registerPage(6, [] { Ttcpyonetimfrm::ac(); });
+    registerPage(7, [] { modulyetki_ac(); });
     registerPage(8, [] { kullanicigrup_ac(); });
 }
 
