@@ -264,10 +264,7 @@ void Terisimyetkifrm::siraNoYaz()
 {
     bekleme_goster();
     const int current = DBGrid1->currentSourceRow();
-    for (int row = 0; row < table.recordCount(); ++row) {
-        table.moveTo(row);
-        table.setValue(QStringLiteral("ID"), row + 1);
-    }
+    numberRows(table, QStringLiteral("ID"));
     showTable(current);
     bekleme_kapat();
 }

@@ -4,6 +4,7 @@
 #include "kullanicitanimfrm.h"
 
 #include "admin_channel.h"
+#include "card_buttons.h"
 #include "admin_records.h"
 #include "library_wrappers.h"
 #include "mainfrm.h"
@@ -63,7 +64,7 @@ Tkullanicitanimfrm::Tkullanicitanimfrm(QWidget* parent) : QWidget(parent, Qt::Wi
     groupForm->addRow(QStringLiteral("Yetki Grubu"), cb_grup);
     layout->addWidget(group);
     layout->addStretch(1);
-    layout->addWidget(buttonRow());
+    layout->addWidget(cardButtonRow(this));
     installEnterEscapeMoves(this);
     installKeyButtons(this, {{Qt::Key_F3, kartsecbuton}, {Qt::Key_F5, kayitbuton}, {Qt::Key_F8, iptalbuton}});
     setFixedSize(460, 400);
@@ -85,28 +86,6 @@ QWidget* Tkullanicitanimfrm::userGroup()
     form->addRow(QStringLiteral("Kullanıcı Açıklaması"), e_aciklama);
     form->addRow(QString(), cb_aktif);
     return box;
-}
-
-QWidget* Tkullanicitanimfrm::buttonRow()
-{
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    kayitbuton = namedButton(QStringLiteral("Kaydet [F5]"), "kayitbuton", row);
-    iptalbuton = namedButton(QStringLiteral("Yeni [F8]"), "iptalbuton", row);
-    silbuton = namedButton(QStringLiteral("Sil"), "silbuton", row);
-    kartsecbuton = namedButton(QStringLiteral("Kart Seç [F3]"), "kartsecbuton", row);
-    kapatbuton = namedButton(QStringLiteral("Kapat"), "kapatbuton", row);
-    connect(kayitbuton, &QPushButton::clicked, this, &Tkullanicitanimfrm::kayitbutonClick);
-    connect(iptalbuton, &QPushButton::clicked, this, &Tkullanicitanimfrm::iptalbutonClick);
-    connect(silbuton, &QPushButton::clicked, this, &Tkullanicitanimfrm::silbutonClick);
-    connect(kartsecbuton, &QPushButton::clicked, this, &Tkullanicitanimfrm::kartsecbutonClick);
-    connect(kapatbuton, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* b : {kayitbuton, iptalbuton, silbuton, kartsecbuton})
-        layout->addWidget(b);
-    layout->addStretch(1);
-    layout->addWidget(kapatbuton);
-    return row;
 }
 
 void Tkullanicitanimfrm::yeniKartAc()

@@ -55,7 +55,6 @@ protected:
 
 private:
     QWidget* userGroup();
-    QWidget* buttonRow();
     void fill(const UserCard& user);
     void lockAdministrator();
 

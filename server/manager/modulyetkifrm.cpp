@@ -35,7 +35,8 @@ Tmodulyetkifrm::Tmodulyetkifrm(QWidget* parent) : QWidget(parent, Qt::Window)
     b->setObjectName(QStringLiteral("b"));
     choice->addWidget(rb_kullanici);
     choice->addWidget(rb_grup);
-    choice->addWidget(new QLabel(QStringLiteral("Kullanıcı"), this));
+    lbl_liste = new QLabel(this);
+    choice->addWidget(lbl_liste);
     choice->addWidget(c, 1);
     choice->addWidget(b, 1);
     layout->addLayout(choice);
@@ -66,6 +67,7 @@ void Tmodulyetkifrm::listeGoster()
 {
     c->setVisible(rb_kullanici->isChecked());
     b->setVisible(rb_grup->isChecked());
+    lbl_liste->setText(rb_grup->isChecked() ? QStringLiteral("Kullanıcı Grubu") : QStringLiteral("Kullanıcı"));
 }
 
 void Tmodulyetkifrm::ac()

@@ -28,6 +28,7 @@ public:
     QRadioButton* rb_grup = nullptr;
     QComboBox* c = nullptr; // "Kullanıcı"
     QComboBox* b = nullptr; // "Kullanıcı Grubu"
+    QLabel* lbl_liste = nullptr; // "Kullanıcı" or "Kullanıcı Grubu"
     QLabel* lbl_bos = nullptr;
     QList<QWidget*> satirlar;
     QList<QPushButton*> duzenleButonlari;

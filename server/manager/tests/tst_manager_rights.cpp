@@ -7,7 +7,11 @@
 #include "mainfrm.h"
 #include "manager_form.h"
 #include "manager_settings.h"
+#include "manager_pages.h"
 #include "modulyetkifrm.h"
+#include "serverfrm.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QDir>
@@ -112,6 +116,7 @@ private slots:
         QVERIFY(w->lbl_bos->isHidden());
         w->rb_grup->click();
         QVERIFY(!w->b->isHidden() && w->c->isHidden());
+        QCOMPARE(w->lbl_liste->text(), QStringLiteral("Kullanıcı Grubu"));
         QCOMPARE(w->b->currentText(), QStringLiteral("[5] Satış"));
         reset();
         w->duzenle(position(w, QStringLiteral("VELT_APPEXT_TestYetki.so")));
@@ -178,6 +183,20 @@ private slots:
         gone->duzenle(position(gone, QStringLiteral("VELT_APPEXT_TestYetki.so")));
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Modül Yetki Prosedürü Yüklenemedi!")});
         QVERIFY(!QFile::exists(log()));
+    }
+
+    // Pages 2, 3 and 7 open a new window per opening.
+    void administrationPagesOpenTheirWindows()
+    {
+        registerManagerPages();
+        for (int page : {2, 2, 3, 3, 7, 7})
+            openPage(page);
+        QCOMPARE(visibleWindows("kullanicitanimfrm"), 2);
+        QCOMPARE(visibleWindows("erisimyetkifrm"), 2);
+        QCOMPARE(visibleWindows("modulyetkifrm"), 2);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != main_.get())
+                w->close();
     }
 
     void moduleNameAsTheClientAsks() { QCOMPARE(moduleName(QStringLiteral("VELT_APPEXT_VELTTicari.so")), QStringLiteral("VELT_APPEXT_VELTTicari.dll")); }
