@@ -3,6 +3,7 @@
 #include "firmatanimfrm.h"
 
 #include "admin_channel.h"
+#include "card_buttons.h"
 #include "library_wrappers.h"
 #include "mainfrm.h"
 #include "manager_form.h"
@@ -102,7 +103,7 @@ Tfirmatanimfrm::Tfirmatanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
     PageControl1->addTab(criteriaPage(), QStringLiteral("Çalışma Kriterleri"));
     PageControl1->addTab(accessPage(), QStringLiteral("Varsayılan Giriş Yetkileri"));
     layout->addWidget(PageControl1, 1);
-    layout->addWidget(buttonRow());
+    layout->addWidget(cardButtonRow(this));
     installEnterEscapeMoves(this);
     installKeyButtons(this, {{Qt::Key_F3, kartsecbuton}, {Qt::Key_F5, kayitbuton}, {Qt::Key_F8, iptalbuton}});
     setFixedSize(560, 470);
@@ -213,28 +214,6 @@ QWidget* Tfirmatanimfrm::accessPage()
     note->setWordWrap(true);
     form->addRow(note);
     return page;
-}
-
-QWidget* Tfirmatanimfrm::buttonRow()
-{
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    kayitbuton = namedButton(QStringLiteral("Kaydet [F5]"), "kayitbuton", row);
-    iptalbuton = namedButton(QStringLiteral("Yeni [F8]"), "iptalbuton", row);
-    silbuton = namedButton(QStringLiteral("Sil"), "silbuton", row);
-    kartsecbuton = namedButton(QStringLiteral("Kart Seç [F3]"), "kartsecbuton", row);
-    kapatbuton = namedButton(QStringLiteral("Kapat"), "kapatbuton", row);
-    connect(kayitbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::kayitbutonClick);
-    connect(iptalbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::iptalbutonClick);
-    connect(silbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::silbutonClick);
-    connect(kartsecbuton, &QPushButton::clicked, this, &Tfirmatanimfrm::kartsecbutonClick);
-    connect(kapatbuton, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* b : {kayitbuton, iptalbuton, silbuton, kartsecbuton})
-        layout->addWidget(b);
-    layout->addStretch(1);
-    layout->addWidget(kapatbuton);
-    return row;
 }
 
 void Tfirmatanimfrm::yeniKartAc()

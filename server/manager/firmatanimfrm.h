@@ -72,7 +72,6 @@ private:
     QWidget* databasePage();
     QWidget* criteriaPage();
     QWidget* accessPage();
-    QWidget* buttonRow();
     void setMode(int mode);
     int mode() const;
 

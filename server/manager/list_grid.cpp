@@ -1,6 +1,7 @@
 // The menu pops up where the grid was clicked.
 #include "list_grid.h"
 
+#include "db/dataset.h"
 #include "grid/grid_view.h"
 
 #include <QHeaderView>
@@ -22,6 +23,14 @@ grid::GridView* listGrid(grid::GridModel* model, QMenu* menu, QWidget* parent)
     QObject::connect(view, &QWidget::customContextMenuRequested, menu,
                      [view, menu](const QPoint& at) { menu->popup(view->viewport()->mapToGlobal(at)); });
     return view;
+}
+
+void numberRows(db::Dataset& table, const QString& field)
+{
+    for (int row = 0; row < table.recordCount(); ++row) {
+        table.moveTo(row);
+        table.setValue(field, row + 1);
+    }
 }
 
 } // namespace manager

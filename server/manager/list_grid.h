@@ -3,6 +3,10 @@
 #pragma once
 
 class QMenu;
+class QString;
+namespace db {
+class Dataset;
+}
 class QWidget;
 namespace grid {
 class GridModel;
@@ -12,5 +16,7 @@ class GridView;
 namespace manager {
 
 grid::GridView* listGrid(grid::GridModel* model, QMenu* menu, QWidget* parent);
+// Sets `field` of every row to its position, 1 to n.
+void numberRows(db::Dataset& table, const QString& field);
 
 } // namespace manager

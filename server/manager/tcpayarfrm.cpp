@@ -165,10 +165,7 @@ void Ttcpayarfrm::numarala()
 {
     bekleme_goster();
     const int current = DBGrid1->currentSourceRow();
-    for (int row = 0; row < table.recordCount(); ++row) {
-        table.moveTo(row);
-        table.setValue(QStringLiteral("ID"), row + 1);
-    }
+    numberRows(table, QStringLiteral("ID"));
     showTable(current);
     bekleme_kapat();
 }

@@ -8,6 +8,7 @@
 #include "settings_file.h"
 #include "text/cp1254.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -249,6 +250,14 @@ void screenshot(QWidget* window, const QString& name)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     QVERIFY(window->grab().toImage().save(path));
+}
+
+int visibleWindows(const char* name)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->objectName() == QLatin1String(name) && w->isVisible();
+    return n;
 }
 
 } // namespace fixture

@@ -97,6 +97,9 @@ struct TrayOver {
 };
 TrayOver trayGreeting(const QByteArray& greeting, int connections);
 
+// The visible top-level windows of object name `name`.
+int visibleWindows(const char* name);
+
 // Seam: scripted, emptied.
 void reset();
 void answer(int result, const QVariant& value = {});

@@ -226,21 +226,15 @@ private slots:
     void administrationPagesOpenTheirWindows()
     {
         registerManagerPages();
-        const auto windows = [](const char* name) {
-            int n = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                n += w->objectName() == QLatin1String(name) && w->isVisible();
-            return n;
-        };
         openPage(1);
         openPage(1);
-        QCOMPARE(windows("firmatanimfrm"), 2); // a new card per opening
+        QCOMPARE(visibleWindows("firmatanimfrm"), 2); // a new card per opening
         openPage(5);
-        QCOMPARE(windows("smtanimfrm"), 1);
+        QCOMPARE(visibleWindows("smtanimfrm"), 1);
         openPage(6);
         QVERIFY(Ttcpyonetimfrm::current());
         openPage(6);
-        QCOMPARE(windows("tcpyonetimfrm"), 1);
+        QCOMPARE(visibleWindows("tcpyonetimfrm"), 1);
         answer(kRefuse);
         openPage(8);
         QCOMPARE(shownTexts(QStringLiteral("form")), QStringList{QStringLiteral("Kullanıcı Grupları")});

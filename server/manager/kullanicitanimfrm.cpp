@@ -1,0 +1,288 @@
+// Every command result is judged by the channel codes first ("W2" is worded "Service
+// Tanınmıyor" here); a failed command leaves the card as it was. The password box starts empty
+// and the service answers it empty: a save with it empty keeps the stored password.
+#include "kullanicitanimfrm.h"
+
+#include "admin_channel.h"
+#include "card_buttons.h"
+#include "admin_records.h"
+#include "library_wrappers.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "refused_characters.h"
+#include "serverfrm.h"
+#include "window_keys.h"
+
+#include "ui/shortcut_hint.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace manager {
+namespace {
+
+const QString kUnknown = QStringLiteral("Service Tanınmıyor");
+const QString kNoGroup = QStringLiteral("[0] :<Gruba Bağlı Değil>");
+constexpr int kAdministrator = 1;
+
+QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    refuseCharacters(edit);
+    return edit;
+}
+
+} // namespace
+
+Tkullanicitanimfrm::Tkullanicitanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    QVBoxLayout* layout = setUpWindow(this, "kullanicitanimfrm", QStringLiteral("Kullanıcı Kartı"),
+                                      QStringLiteral("Kullanıcı Kartları"));
+    layout->addWidget(userGroup());
+    auto* centre = new QGroupBox(QStringLiteral("Sorumluluk Merkezi"), this);
+    auto* centreForm = new QFormLayout(centre);
+    smrx = new QLineEdit(centre);
+    smrx->setObjectName(QStringLiteral("smrx"));
+    smrx->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), smrx));
+    smrx->installEventFilter(this);
+    centreForm->addRow(QStringLiteral("Sorumluluk Merkez Numarası (0 : Tümü)"), smrx);
+    layout->addWidget(centre);
+    auto* group = new QGroupBox(QStringLiteral("Kullanıcı Yetki Grubu"), this);
+    auto* groupForm = new QFormLayout(group);
+    cb_grup = new QComboBox(group);
+    cb_grup->setObjectName(QStringLiteral("cb_grup"));
+    cb_grup->addItem(kNoGroup);
+    groupForm->addRow(QStringLiteral("Yetki Grubu"), cb_grup);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    layout->addWidget(cardButtonRow(this));
+    installEnterEscapeMoves(this);
+    installKeyButtons(this, {{Qt::Key_F3, kartsecbuton}, {Qt::Key_F5, kayitbuton}, {Qt::Key_F8, iptalbuton}});
+    setFixedSize(460, 400);
+}
+
+QWidget* Tkullanicitanimfrm::userGroup()
+{
+    auto* box = new QGroupBox(QStringLiteral("Kullanıcı Bilgileri"), this);
+    auto* form = new QFormLayout(box);
+    e_kullaniciadi = textBox("e_kullaniciadi", 30, box);
+    e_parola = textBox("e_parola", 30, box);
+    e_parola->setEchoMode(QLineEdit::Password);
+    e_aciklama = textBox("e_aciklama", 20, box);
+    cb_aktif = new QComboBox(box);
+    cb_aktif->setObjectName(QStringLiteral("cb_aktif"));
+    cb_aktif->addItems({QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    form->addRow(QStringLiteral("Kullanıcı Adı"), e_kullaniciadi);
+    form->addRow(QStringLiteral("Parola"), e_parola);
+    form->addRow(QStringLiteral("Kullanıcı Açıklaması"), e_aciklama);
+    form->addRow(QString(), cb_aktif);
+    return box;
+}
+
+void Tkullanicitanimfrm::yeniKartAc()
+{
+    bekleme_goster();
+    groups_ = kullanicigrup_listesi();
+    for (const QString& line : groups_)
+        cb_grup->addItem(u'[' + QString::number(groupLineNumber(line)) + QStringLiteral("] :") + barField(line, 2));
+    cb_grup->setCurrentIndex(0);
+    temizle();
+    basligiYaz();
+    bekleme_kapat();
+    showInFront(this);
+}
+
+void Tkullanicitanimfrm::temizle()
+{
+    cardId_ = 0;
+    fill(UserCard{});
+    lockAdministrator();
+}
+
+void Tkullanicitanimfrm::basligiYaz()
+{
+    const bool stored = cardId_ != 0;
+    setWindowTitle(stored ? QStringLiteral("Kullanıcı Kartı [") + e_aciklama->text() + u']'
+                          : QStringLiteral("Yeni Kullanıcı Kartı"));
+    silbuton->setVisible(stored);
+}
+
+int Tkullanicitanimfrm::grupSirasiBul(int group) const
+{
+    if (group == 0)
+        return -2;
+    for (int i = 0; i < groups_.size(); ++i)
+        if (groupLineNumber(groups_.at(i)) == group)
+            return i;
+    return -1;
+}
+
+int Tkullanicitanimfrm::seciliGrupNo() const
+{
+    const int entry = cb_grup->currentIndex();
+    return entry <= 0 || entry > groups_.size() ? 0 : groupLineNumber(groups_.at(entry - 1));
+}
+
+UserCard Tkullanicitanimfrm::card() const
+{
+    UserCard c;
+    c.id = cardId_;
+    c.login = e_kullaniciadi->text();
+    c.password = e_parola->text();
+    c.description = e_aciklama->text();
+    c.active = cb_aktif->currentIndex() == 0;
+    c.centre = wholeNumber(smrx->text(), 0);
+    c.group = seciliGrupNo();
+    return c;
+}
+
+// Every field but the group, which the caller places by its position in the list.
+void Tkullanicitanimfrm::fill(const UserCard& u)
+{
+    e_kullaniciadi->setText(u.login);
+    e_parola->setText(u.password);
+    e_aciklama->setText(u.description);
+    cb_aktif->setCurrentIndex(u.active ? 0 : 1);
+    smrx->setText(QString::number(u.centre));
+    if (u.group == 0)
+        cb_grup->setCurrentIndex(0);
+}
+
+// The service's built-in administrator keeps its login name and description and cannot be deleted.
+void Tkullanicitanimfrm::lockAdministrator()
+{
+    const bool open = cardId_ != kAdministrator;
+    e_kullaniciadi->setEnabled(open);
+    e_aciklama->setEnabled(open);
+    silbuton->setEnabled(open);
+}
+
+void Tkullanicitanimfrm::kartsecbutonClick()
+{
+    const QString list = komut(QStringLiteral("KULLANICILISTESIVER"));
+    if (channelFailed(list, kUnknown))
+        return;
+    const UserChoices choices = readUserChoices(list);
+    const int chosen = teklisecim(choices.lines, 0);
+    if (chosen < 0 || chosen >= choices.ids.size())
+        return;
+    const QString user = komut(QStringLiteral("KULLANICIVER|") + QString::number(choices.ids.at(chosen)) + u'|');
+    if (channelFailed(user, kUnknown))
+        return;
+    if (user == QStringLiteral("X1")) {
+        mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgilerine Ulaşılamıyor"));
+        return;
+    }
+    const UserCard read = readUserText(user);
+    cardId_ = read.id;
+    fill(read);
+    basligiYaz();
+    const int position = grupSirasiBul(read.group);
+    if (position == -1)
+        mesaj_kritikdur(QStringLiteral("Kullanıcının Grup Numarası ") + QString::number(read.group)
+                        + QStringLiteral(" Bulunamadı"));
+    else if (position >= 0)
+        cb_grup->setCurrentIndex(position + 1);
+    lockAdministrator();
+}
+
+void Tkullanicitanimfrm::smrxKeyDown()
+{
+    const QString reply = komut(QStringLiteral("SMLISTESIVER"));
+    if (channelFailed(reply, kUnknown))
+        return;
+    const QList<NumberedItem> centres = readNumberedList(reply);
+    if (centres.isEmpty()) {
+        mesaj_kritikdur(QStringLiteral("Sorumluluk Merkezi Tanımı Bulunamadı"));
+        return;
+    }
+    QStringList lines;
+    int preselected = 0;
+    const int value = wholeNumber(smrx->text(), 0);
+    for (int i = 0; i < centres.size(); ++i) {
+        lines << u'[' + QString::number(centres.at(i).number) + QStringLiteral("] ") + centres.at(i).description;
+        if (centres.at(i).number == value)
+            preselected = i;
+    }
+    const int chosen = teklisecim(lines, preselected);
+    if (chosen >= 0 && chosen < centres.size())
+        smrx->setText(QString::number(centres.at(chosen).number));
+}
+
+bool Tkullanicitanimfrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == smrx) {
+        if (event->type() == QEvent::FocusIn)
+            ui::kisayol_goster(hint_, smrx, this, ui::HintPlacement::InsideLowerRight, QStringLiteral("F2/SM Seç|"));
+        else if (event->type() == QEvent::FocusOut)
+            ui::kisayol_gizle(hint_);
+        else if (event->type() == QEvent::KeyPress) {
+            ui::kisayol_gizle(hint_);
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+                smrxKeyDown();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tkullanicitanimfrm::kayitbutonClick()
+{
+    if (e_aciklama->text().isEmpty()) {
+        mesaj_kritikdur(QStringLiteral("Kullanıcı Açıklaması Belirtmelisiniz"));
+        e_aciklama->setFocus();
+        return;
+    }
+    const bool stored = cardId_ != 0;
+    if (!onay(stored ? QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?")
+                     : QStringLiteral("Yeni Kullanıcı Kaydedilecek, Onaylıyor musunuz?")))
+        return;
+    bekleme_goster();
+    const QString reply = komut(QStringLiteral("KULLANICIYAZ|") + userText(card()));
+    bekleme_kapat();
+    if (channelFailed(reply, kUnknown))
+        return;
+    const int id = wholeNumber(reply, -1);
+    if (id < 0) {
+        mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgileri Güncellenemedi!"));
+        return;
+    }
+    cardId_ = id;
+    basligiYaz();
+    mesaj_tamam(stored ? QStringLiteral("Kullanıcı Kartı Güncellendi") : QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi"));
+}
+
+void Tkullanicitanimfrm::silbutonClick()
+{
+    if (silbuton->isHidden() || !silbuton->isEnabled() || !onay(QStringLiteral("Kullanıcı Kartı Silinecek, Onaylıyor musunuz?")))
+        return;
+    const QString reply = komut(QStringLiteral("KULLANICISIL|") + QString::number(cardId_));
+    if (channelFailed(reply, kUnknown))
+        return;
+    if (wholeNumber(reply, -1) != cardId_) {
+        mesaj_tamam(QStringLiteral("Kullanıcı Kartı Silinemedi!"));
+        return;
+    }
+    mesaj_tamam(QStringLiteral("Kullanıcı Kartı Silindi"));
+    temizle();
+    basligiYaz();
+}
+
+void Tkullanicitanimfrm::iptalbutonClick()
+{
+    temizle();
+    e_kullaniciadi->setFocus();
+    basligiYaz();
+}
+
+} // namespace manager

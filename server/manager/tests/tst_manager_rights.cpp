@@ -1,0 +1,206 @@
+// The module-rights page against the real VELTServerSV with the test application extensions in
+// a PLG/ folder: the user and group lists, the rights handed to the editor and written back,
+// the editor's cancelled and malformed results, hidden rows and a library gone before "Düzenle".
+#include "manager_fixture.h"
+
+#include "app_extensions.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "manager_settings.h"
+#include "manager_pages.h"
+#include "modulyetkifrm.h"
+#include "serverfrm.h"
+
+#include <QApplication>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace manager;
+using namespace fixture;
+
+namespace {
+const QString kModule = QStringLiteral("VELT_APPEXT_TestYetki.dll");
+
+bool loaded(const QString& fileName)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(fileName.toUtf8());
+}
+} // namespace
+
+class TstManagerRights : public QObject {
+    Q_OBJECT
+    ServerProcess server_;
+    std::unique_ptr<Tmainfrm> main_;
+    QTemporaryDir plg_;
+    QList<QPointer<Tmodulyetkifrm>> windows_;
+
+    QString send(const QString& command) { return main_->komutGonder(command); }
+    QString log() const { return plg_.filePath(QStringLiteral("editor.log")); }
+    void install(const char* name)
+    {
+        const QString file = QLatin1String(name) + QStringLiteral(".so");
+        QFile::remove(plg_.filePath(file));
+        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_DIR "/") + file, plg_.filePath(file)));
+    }
+    Tmodulyetkifrm* open()
+    {
+        Tmodulyetkifrm* w = modulyetki_ac();
+        windows_ << w;
+        return w;
+    }
+    int position(Tmodulyetkifrm* w, const QString& fileName)
+    {
+        for (int i = 0; i < w->entries.size(); ++i)
+            if (w->entries.at(i).fileName == fileName)
+                return i;
+        return -1;
+    }
+    QString stored(int key) { return send(QStringLiteral("MODULYETKILISTESIVER$%1$").arg(key) + kModule + u'$'); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server_.start());
+        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
+        reset();
+        answer(kAccept, kAdminLogin);
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QString());
+        setAppExtensionFolder(plg_.path());
+        qputenv("VELT_TEST_APPEXT_LOG", log().toUtf8());
+    }
+    void init()
+    {
+        reset();
+        QFile::remove(log());
+        for (const QString& f : QDir(plg_.path()).entryList({QStringLiteral("*.so")}))
+            QFile::remove(plg_.filePath(f));
+    }
+    void cleanup()
+    {
+        for (const QPointer<Tmodulyetkifrm>& w : windows_)
+            delete w.data();
+        windows_.clear();
+        send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|"));
+    }
+
+    void groupRightsEditedAndWritten_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<QStringList>("stops");
+        const QString before = QStringLiteral("MODULYETKI$A=1$B=0$");
+        QTest::newRow("changed") << "A=0|C=1|//" << "MODULYETKI$A=0$C=1$"
+                                 << QStringList{QStringLiteral("Modül Yetkileri Güncellendi")} << QStringList();
+        QTest::newRow("cancelled") << "X//" << before << QStringList() << QStringList();
+        QTest::newRow("no closing //") << "A=0|" << before << QStringList()
+                                       << QStringList{QStringLiteral("Modul Sonucunda Yapı Hatası, Değişiklikler Geri Alınacak!")};
+    }
+    void groupRightsEditedAndWritten()
+    {
+        install("VELT_APPEXT_TestYetki");
+        send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|5$Satış|"));
+        send(QStringLiteral("MODULYETKILISTESIYAZ$-5|") + kModule + QStringLiteral("$A=1|B=0|"));
+        QFETCH(QString, result);
+        qputenv("VELT_TEST_APPEXT_ANSWER", result.toUtf8());
+        Tmodulyetkifrm* w = open();
+        QVERIFY(w->lbl_bos->isHidden());
+        w->rb_grup->click();
+        QVERIFY(!w->b->isHidden() && w->c->isHidden());
+        QCOMPARE(w->lbl_liste->text(), QStringLiteral("Kullanıcı Grubu"));
+        QCOMPARE(w->b->currentText(), QStringLiteral("[5] Satış"));
+        reset();
+        w->duzenle(position(w, QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        QFile f(log());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("[5] Satış Kullanıcı Grubu\nA=1|B=0|\n"));
+        QFETCH(QString, storedAfter);
+        QCOMPARE(stored(-5), storedAfter);
+        QFETCH(QStringList, notes);
+        QFETCH(QStringList, stops);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi2")), notes);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), stops);
+        QVERIFY(!loaded(QStringLiteral("VELT_APPEXT_TestYetki.so")));
+    }
+
+    void usersWithoutAdminAndTheUserKey()
+    {
+        install("VELT_APPEXT_TestYetki");
+        const int id = send(QStringLiteral("KULLANICIYAZ|-1|veli|p|Veli Can|1|0|0|")).toInt();
+        QVERIFY(id > 1);
+        qputenv("VELT_TEST_APPEXT_ANSWER", "K=1|//");
+        Tmodulyetkifrm* w = open();
+        QVERIFY(w->rb_kullanici->isChecked() && !w->c->isHidden() && w->b->isHidden());
+        for (int i = 0; i < w->c->count(); ++i)
+            QVERIFY(!w->c->itemText(i).startsWith(QStringLiteral("[1] ")));
+        QVERIFY(w->userIds.contains(id) && !w->userIds.contains(1));
+        w->c->setCurrentIndex(int(w->userIds.indexOf(id)));
+        screenshot(w, QStringLiteral("modulyetkifrm"));
+        w->duzenle(0);
+        QCOMPARE(stored(id), QStringLiteral("MODULYETKI$K=1$"));
+        QFile f(log());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("[%1] Veli Can\n\n").arg(id));
+        send(QStringLiteral("KULLANICISIL|%1").arg(id));
+    }
+
+    void rowsAndRefusals()
+    {
+        install("VELT_APPEXT_TestAyar");
+        install("VELT_APPEXT_TestBos");
+        Tmodulyetkifrm* w = open();
+        QCOMPARE(w->entries.size(), 1);
+        QVERIFY(w->entries.first().settingsEditor && !w->entries.first().rightsEditor);
+        QVERIFY(w->satirlar.first()->isHidden());
+        QVERIFY(!w->lbl_bos->isHidden());
+        screenshot(w, QStringLiteral("modulyetkifrm_bos"));
+
+        install("VELT_APPEXT_TestYetki");
+        Tmodulyetkifrm* rights = open();
+        const int row = position(rights, QStringLiteral("VELT_APPEXT_TestYetki.so"));
+        QVERIFY(row >= 0);
+        QCOMPARE(rights->c->count(), 0); // the service knows no user but "admin"
+        reset();
+        rights->duzenle(row);
+        rights->rb_grup->click();
+        rights->duzenle(row);
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 (QStringList{QStringLiteral("Kullanıcı Seçmelisiniz"), QStringLiteral("Grup Kartı Seçmelisiniz")}));
+        send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|3$Üç|"));
+        Tmodulyetkifrm* gone = open();
+        gone->rb_grup->click();
+        QFile::remove(plg_.filePath(QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        reset();
+        gone->duzenle(position(gone, QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Modül Yetki Prosedürü Yüklenemedi!")});
+        QVERIFY(!QFile::exists(log()));
+    }
+
+    // Pages 2, 3 and 7 open a new window per opening.
+    void administrationPagesOpenTheirWindows()
+    {
+        registerManagerPages();
+        for (int page : {2, 2, 3, 3, 7, 7})
+            openPage(page);
+        QCOMPARE(visibleWindows("kullanicitanimfrm"), 2);
+        QCOMPARE(visibleWindows("erisimyetkifrm"), 2);
+        QCOMPARE(visibleWindows("modulyetkifrm"), 2);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != main_.get())
+                w->close();
+    }
+
+    void moduleNameAsTheClientAsks() { QCOMPARE(moduleName(QStringLiteral("VELT_APPEXT_VELTTicari.so")), QStringLiteral("VELT_APPEXT_VELTTicari.dll")); }
+};
+
+QTEST_MAIN(TstManagerRights)
+#include "tst_manager_rights.moc"

@@ -1,0 +1,245 @@
+// The access rules against the real VELTServerSV: rules added in the window saved and read back,
+// the cell styles, the dialog's refusals in their order, the delete, and the load's name lookups
+// counted from a listener that plays the service.
+#include "manager_fixture.h"
+
+#include "erisimyetkifrm.h"
+#include "erisimyetkikuralfrm.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "manager_settings.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace manager;
+using namespace fixture;
+
+namespace {
+const QString kMac = QStringLiteral("00:11:22:33:44:55");
+}
+
+class TstManagerRules : public QObject {
+    Q_OBJECT
+    ServerProcess server_;
+    std::unique_ptr<Tmainfrm> main_;
+    QList<QPointer<QWidget>> windows_;
+    int firm_ = 0;
+    int user_ = 0;
+
+    QString send(const QString& command) { return main_->komutGonder(command); }
+    Terisimyetkifrm* openList()
+    {
+        auto* w = new Terisimyetkifrm;
+        windows_ << w;
+        return w->listeAc() ? w : nullptr;
+    }
+    QVariant cell(Terisimyetkifrm* w, int row, const char* field, int role)
+    {
+        auto* model = static_cast<grid::GridModel*>(w->DBGrid1->model());
+        return model->data(model->index(row, model->modelColumnOf(model->defColumnOfField(QLatin1String(field)))), role);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server_.start());
+        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
+        reset();
+        answer(kAccept, kAdminLogin);
+        firm_ = send(QStringLiteral("FIRMAYAZ|-1|1|srv|acme|||1|A|Acme|2026|0|0000|0|")).toInt();
+        QVERIFY(firm_ > 0);
+        user_ = send(QStringLiteral("KULLANICIYAZ|-1|ali|p|Ali Veli|1|0|0|")).toInt();
+        QVERIFY(user_ > 1);
+    }
+    void init()
+    {
+        reset();
+        send(QStringLiteral("YETKILISTESIYAZ$"));
+    }
+    void cleanup()
+    {
+        for (const QPointer<QWidget>& w : windows_)
+            delete w.data();
+        windows_.clear();
+    }
+
+    void ruleAddedSavedAndReloaded()
+    {
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Erişim Yetkileri"));
+        QCOMPARE(list->table.recordCount(), 0);
+        Terisimyetkikuralfrm macRule(list);
+        macRule.hazirla(firm_, -1, QStringLiteral("-1"), kMac, true, true);
+        QCOMPARE(macRule.e_firma->text(), QStringLiteral("Acme (2026)"));
+        QVERIFY(macRule.rb_tumkullanici->isChecked() && macRule.rb_tumip->isChecked() && macRule.rb_mac->isChecked());
+        QVERIFY(macRule.pnl_kullanici->isHidden() && macRule.pnl_ip->isHidden() && !macRule.pnl_mac->isHidden());
+        list->satirYaz(-1, macRule);
+        Terisimyetkikuralfrm anyIp(list);
+        anyIp.hazirla(firm_, user_, QStringLiteral("0.0.0.0"), QStringLiteral("-1"), false, false);
+        QCOMPARE(anyIp.e_kullanici->text(), QStringLiteral("Ali Veli"));
+        screenshot(&anyIp, QStringLiteral("erisimyetkikuralfrm"));
+        list->satirYaz(-1, anyIp);
+        list->siraNoYaz();
+        QCOMPARE(list->table.recordCount(), 2);
+        QCOMPARE(cell(list, 0, "FIRMAISIM", Qt::DisplayRole).toString(), QStringLiteral("Acme (2026)"));
+        QCOMPARE(cell(list, 1, "ID", Qt::DisplayRole).toString(), QStringLiteral("2"));
+        screenshot(list, QStringLiteral("erisimyetkifrm"));
+
+        const QString rules = QStringLiteral("VELTSERVERYETKI|1|%1|-1||%2|0|1|$VELTSERVERYETKI|2|%1|%3|0.0.0.0||1|0|$")
+                                  .arg(firm_).arg(kMac).arg(user_);
+        QCOMPARE(list->yetkiListesiMetni(), QStringLiteral("YETKILISTESIYAZ$") + rules);
+        QTest::keyClick(list->DBGrid1, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yetki Listesi Güncellendi")});
+        QCOMPARE(send(QStringLiteral("YETKILISTESIVER")), rules);
+
+        Terisimyetkifrm* reloaded = openList();
+        QVERIFY(reloaded);
+        QCOMPARE(cell(reloaded, 0, "FIRMAISIM", Qt::DisplayRole).toString(), QStringLiteral("Acme"));
+        QCOMPARE(cell(reloaded, 0, "KULLANICIISIM", Qt::DisplayRole).toString(), QStringLiteral("<Tümü>"));
+        QVERIFY(cell(reloaded, 0, "KULLANICIISIM", Qt::FontRole).value<QFont>().italic());
+        QCOMPARE(cell(reloaded, 0, "KULLANICIISIM", Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(cell(reloaded, 0, "IPA", Qt::DisplayRole).toString(), QStringLiteral("<Tümü>"));
+        QCOMPARE(cell(reloaded, 0, "ISLEMA", Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGreen));
+        QCOMPARE(cell(reloaded, 1, "KULLANICIISIM", Qt::DisplayRole).toString(), QStringLiteral("Ali Veli"));
+        QVERIFY(!cell(reloaded, 1, "KULLANICIISIM", Qt::FontRole).value<QFont>().italic());
+        QCOMPARE(cell(reloaded, 1, "IPA", Qt::DisplayRole).toString(), QStringLiteral("0.0.0.0"));
+        QCOMPARE(cell(reloaded, 1, "ISLEMA", Qt::DisplayRole).toString(), QStringLiteral("Engelle"));
+        QCOMPARE(cell(reloaded, 1, "ISLEMA", Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QVERIFY(cell(reloaded, 1, "ID", Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(cell(reloaded, 1, "AKTIFA", Qt::DisplayRole).toString(), QStringLiteral("Pasif"));
+        screenshot(reloaded, QStringLiteral("erisimyetkifrm_yuklu"));
+
+        reset(); // deleting both rows and saving the empty table leaves the service without rules
+        for (int i = 0; i < 2; ++i) {
+            answer(kEvet);
+            reloaded->kuralSilClick();
+        }
+        QCOMPARE(shownTexts(QStringLiteral("onay")).value(0), QStringLiteral("Kural Silinecek. Onaylıyor musunuz?"));
+        QCOMPARE(reloaded->yetkiListesiMetni(), QStringLiteral("YETKILISTESIYAZ$"));
+        reloaded->kaydetClick();
+        QCOMPARE(send(QStringLiteral("YETKILISTESIVER")), QString());
+    }
+
+    void dialogRefusesInOrder()
+    {
+        Terisimyetkikuralfrm dialog;
+        dialog.hazirla(-1, -1, QStringLiteral("-1"), QStringLiteral("-1"), true, true);
+        dialog.rb_kullanici->setChecked(true);
+        dialog.rb_mac->setChecked(true);
+        const QStringList expected{QStringLiteral("Firma Seçmelisiniz"), QStringLiteral("Kullanıcı Seçmelisiniz"),
+                                   QStringLiteral("MAC Adresi Belirtmelisiniz")};
+        for (int step = 0; step < 3; ++step) {
+            reset();
+            dialog.btn_tamam->click();
+            QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{expected.at(step)});
+            QCOMPARE(dialog.result(), 0);
+            if (step == 0)
+                dialog.firmaGoster(firm_);
+            else
+                dialog.kullaniciGoster(user_);
+        }
+        reset();
+        dialog.e_mac->setText(kMac);
+        dialog.btn_tamam->click();
+        QVERIFY(shownKinds().isEmpty());
+        QCOMPARE(dialog.result(), kAccept);
+        QCOMPARE(dialog.macText(), kMac);
+        QCOMPARE(dialog.ipText(), QStringLiteral("-1"));
+    }
+
+    void addWithoutFirmAndChangeOnEmpty()
+    {
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        reset();
+        answer(kAccept); // "Tamam" with no firm: refused, the dialog not accepted
+        list->kuralEkleClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Firma Seçmelisiniz")});
+        QCOMPARE(list->table.recordCount(), 0);
+        reset();
+        list->kuralDuzeltClick();
+        list->kuralSilClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList(2, QStringLiteral("Giriş Seçilmedi ya da Liste Boş")));
+        list->menuHazirla();
+        QVERIFY(!list->mi_duzelt->isVisible() && !list->mi_sil->isVisible() && !list->mi_ayrac->isVisible());
+        QCOMPARE(list->PopupMenu1->defaultAction(), list->mi_duzelt);
+    }
+
+    void changedRuleKeepsItsPlace()
+    {
+        send(QStringLiteral("YETKILISTESIYAZ$VELTSERVERYETKI|7|%1|-1|||1|1|$VELTSERVERYETKI|9|%1|%2|||0|1|$").arg(firm_).arg(user_));
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        QCOMPARE(cell(list, 1, "ID", Qt::DisplayRole).toString(), QStringLiteral("2"));
+        list->DBGrid1->setCurrentSourceRow(0);
+        reset();
+        answer(kAccept, QVariantMap{{QStringLiteral("rb_ip"), true}, {QStringLiteral("se_ip1"), 10}, {QStringLiteral("cb_islem"), 0}});
+        list->kuralDuzeltClick();
+        QCOMPARE(list->table.recordCount(), 2);
+        QCOMPARE(cell(list, 0, "IPA", Qt::DisplayRole).toString(), QStringLiteral("10.0.0.0"));
+        QCOMPARE(cell(list, 0, "ISLEMA", Qt::DisplayRole).toString(), QStringLiteral("İzin Ver"));
+        QCOMPARE(cell(list, 0, "FIRMAISIM", Qt::DisplayRole).toString(), QStringLiteral("Acme (2026)"));
+        QCOMPARE(list->yetkiListesiMetni(),
+                 QStringLiteral("YETKILISTESIYAZ$VELTSERVERYETKI|1|%1|-1|10.0.0.0||0|1|$VELTSERVERYETKI|2|%1|%2|||0|1|$")
+                     .arg(firm_).arg(user_));
+    }
+
+    // Three rules of one firm and user: each name asked once.
+    void namesAskedOncePerLoad()
+    {
+        const QString rule = QStringLiteral("VELTSERVERYETKI|%1|4|9|||0|1|$");
+        FakeListener listener(kServiceGreeting,
+                              serviceReplies({rule.arg(1) + rule.arg(2) + rule.arg(3), QStringLiteral("4|1|s|d|u|p|1|K|Firma|2026|0|0000|0|"),
+                                              QStringLiteral("9|veli|p|Veli|1|0|0|")}));
+        std::unique_ptr<Tmainfrm> fake = trayFor(listener.port());
+        answer(kAccept, kAdminLogin);
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        QCOMPARE(list->table.recordCount(), 3);
+        QCOMPARE(cell(list, 2, "FIRMAISIM", Qt::DisplayRole).toString(), QStringLiteral("Firma"));
+        QCOMPARE(cell(list, 2, "KULLANICIISIM", Qt::DisplayRole).toString(), QStringLiteral("Veli"));
+        const QStringList requests = listener.requests();
+        QCOMPARE(requests.size(), 5);
+        QVERIFY(requests.at(3).startsWith(QStringLiteral("VELTSERVER#FIRMAVER|4#")));
+        QVERIFY(requests.at(4).startsWith(QStringLiteral("VELTSERVER#KULLANICIVER|9#")));
+    }
+
+    void failedLoadFreesTheWindow_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }
+    void failedLoadFreesTheWindow()
+    {
+        QFETCH(QByteArray, greeting);
+        const TrayOver over = trayGreeting(greeting, 1);
+        QPointer<Terisimyetkifrm> list = new Terisimyetkifrm;
+        QVERIFY(!list->listeAc());
+        QFETCH(QString, message);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
+        QTRY_VERIFY(list.isNull());
+    }
+
+    void macBoxRefusesSeparators()
+    {
+        Terisimyetkikuralfrm dialog;
+        QTest::keyClicks(dialog.e_mac, QStringLiteral("00|11#22$33"));
+        QCOMPARE(dialog.e_mac->text(), QStringLiteral("00112233"));
+        QApplication::clipboard()->setText(QStringLiteral("a$b"));
+        dialog.e_mac->paste();
+        QCOMPARE(dialog.e_mac->text(), QStringLiteral("00112233"));
+        QCOMPARE(dialog.e_mac->maxLength(), 17);
+        QCOMPARE(dialog.se_ip[0]->maximum(), 255);
+    }
+};
+
+QTEST_MAIN(TstManagerRules)
+#include "tst_manager_rules.moc"

@@ -1,0 +1,284 @@
+// The user card against the real VELTServerSV: a new user saved, read back and deleted from two
+// windows, the administrator's locks and kept password, the group list and the centre picker,
+// the shortcut hint of the centre box, and the exact line of a save from a listener.
+#include "manager_fixture.h"
+
+#include "kullanicitanimfrm.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "manager_settings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace manager;
+using namespace fixture;
+
+class TstManagerUsers : public QObject {
+    Q_OBJECT
+    ServerProcess server_;
+    std::unique_ptr<Tmainfrm> main_;
+    QList<QPointer<Tkullanicitanimfrm>> cards_;
+
+    Tkullanicitanimfrm* newCard()
+    {
+        auto* card = new Tkullanicitanimfrm;
+        card->yeniKartAc();
+        cards_ << card;
+        return card;
+    }
+    QString send(const QString& command) { return main_->komutGonder(command); }
+    void pick(Tkullanicitanimfrm* card, int id)
+    {
+        const UserChoices choices = readUserChoices(send(QStringLiteral("KULLANICILISTESIVER")));
+        QVERIFY(choices.ids.contains(id));
+        answer(kAccept, int(choices.ids.indexOf(id)));
+        QTest::keyClick(card->e_aciklama, Qt::Key_F3);
+    }
+    int storeUser(const QString& textAfterId) { return send(QStringLiteral("KULLANICIYAZ|-1|") + textAfterId).toInt(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server_.start());
+        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
+        reset();
+        answer(kAccept, kAdminLogin);
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QString());
+    }
+    void init() { reset(); }
+    void cleanup()
+    {
+        for (const QPointer<Tkullanicitanimfrm>& c : cards_)
+            delete c.data();
+        cards_.clear();
+    }
+
+    void newUserSavedAndDeletedFromTwoWindows()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Kullanıcı Kartı"));
+        QVERIFY(card->silbuton->isHidden());
+        QCOMPARE(card->cb_grup->count(), 1);
+        QCOMPARE(card->cb_grup->currentText(), QStringLiteral("[0] :<Gruba Bağlı Değil>"));
+        QCOMPARE(card->smrx->text(), QStringLiteral("0"));
+        QCOMPARE(card->e_parola->echoMode(), QLineEdit::Password);
+        card->e_kullaniciadi->setText(QStringLiteral("ali"));
+        card->e_parola->setText(QStringLiteral("gizli"));
+        card->e_aciklama->setText(QStringLiteral("Ali Veli"));
+        screenshot(card, QStringLiteral("kullanicitanimfrm"));
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{QStringLiteral("Yeni Kullanıcı Kaydedilecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi")});
+        const int id = card->cardId();
+        QVERIFY(id > 1);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Kullanıcı Kartı [Ali Veli]"));
+        QVERIFY(!card->silbuton->isHidden());
+        // The service keeps a hash and answers the password field empty.
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|ali||Ali Veli|1|0|0|").arg(id));
+
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        QCOMPARE(card->cardId(), id);
+
+        Tkullanicitanimfrm* second = newCard();
+        pick(second, id);
+        QCOMPARE(second->e_kullaniciadi->text(), QStringLiteral("ali"));
+        QVERIFY(second->e_parola->text().isEmpty());
+        reset();
+        answer(kEvet);
+        card->silbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{QStringLiteral("Kullanıcı Kartı Silinecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Silindi")});
+        QCOMPARE(card->cardId(), 0);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Kullanıcı Kartı"));
+        QVERIFY(card->e_aciklama->text().isEmpty());
+        reset();
+        answer(kEvet);
+        second->silbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Silinemedi!")});
+        QCOMPARE(second->cardId(), id);
+        QCOMPARE(second->e_aciklama->text(), QStringLiteral("Ali Veli"));
+    }
+
+    void theSaveLineAsSent()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        FakeListener listener(kServiceGreeting, serviceReplies({QStringLiteral("5")}));
+        std::unique_ptr<Tmainfrm> fake = trayFor(listener.port());
+        card->e_kullaniciadi->setText(QStringLiteral("ali"));
+        card->e_parola->setText(QStringLiteral("gizli"));
+        card->e_aciklama->setText(QStringLiteral("Ali Veli"));
+        answer(kEvet);
+        answer(kAccept, kAdminLogin);
+        card->kayitbutonClick();
+        QCOMPARE(listener.requests().value(2),
+                 QStringLiteral("VELTSERVER#KULLANICIYAZ|-1|ali|gizli|Ali Veli|1|0|0|#0123456789abcdef0123456789abcdef"));
+        QCOMPARE(card->cardId(), 5);
+    }
+
+    void emptyDescriptionSendsNothing()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        const QString before = send(QStringLiteral("KULLANICILISTESIVER"));
+        reset();
+        card->e_kullaniciadi->setText(QStringLiteral("bos"));
+        card->kayitbutonClick();
+        QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Kullanıcı Açıklaması Belirtmelisiniz")});
+        QCOMPARE(card->focusWidget(), card->e_aciklama);
+        QCOMPARE(send(QStringLiteral("KULLANICILISTESIVER")), before);
+    }
+
+    void administratorIsLockedAndKeepsItsPassword()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        pick(card, 1);
+        QCOMPARE(card->cardId(), 1);
+        QVERIFY(!card->e_kullaniciadi->isEnabled() && !card->e_aciklama->isEnabled() && !card->silbuton->isEnabled());
+        QVERIFY(card->e_parola->text().isEmpty());
+        card->smrx->setText(QStringLiteral("4"));
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        QVERIFY(send(QStringLiteral("KULLANICIVER|1|")).endsWith(QStringLiteral("|1|4|0|")));
+        QCOMPARE(send(QStringLiteral("ADMINLOGIN|admin|8593|")), QStringLiteral("OK"));
+        reset();
+        answer(kEvet);
+        card->silbutonClick(); // disabled: nothing asked
+        QVERIFY(shownKinds().isEmpty());
+        QTest::keyClick(card->smrx, Qt::Key_F8);
+        QVERIFY(card->e_kullaniciadi->isEnabled() && card->e_aciklama->isEnabled() && card->silbuton->isEnabled());
+        QCOMPARE(card->focusWidget(), card->e_kullaniciadi);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Kullanıcı Kartı"));
+        send(QStringLiteral("KULLANICIYAZ|1|admin||Yönetici|1|0|0|"));
+    }
+
+    void groupsOfTheWindowList()
+    {
+        QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|2$İki|5$Beş|")).isEmpty(), false);
+        const int seven = storeUser(QStringLiteral("yedi|p|Yedi|0|2|7|"));
+        const int five = storeUser(QStringLiteral("bes|p|Beş|1|0|5|"));
+        Tkullanicitanimfrm* card = newCard();
+        QCOMPARE(card->cb_grup->count(), 3);
+        QCOMPARE(card->cb_grup->itemText(2), QStringLiteral("[5] :Beş"));
+        QCOMPARE(card->grupSirasiBul(0), -2);
+        QCOMPARE(card->grupSirasiBul(5), 1);
+        QCOMPARE(card->grupSirasiBul(7), -1);
+        pick(card, five);
+        QCOMPARE(card->cb_grup->currentIndex(), 2);
+        QCOMPARE(card->seciliGrupNo(), 5);
+        reset();
+        pick(card, seven);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Kullanıcının Grup Numarası 7 Bulunamadı")});
+        QCOMPARE(card->cb_grup->currentIndex(), 2); // left as it was
+        QCOMPARE(card->e_aciklama->text(), QStringLiteral("Yedi"));
+        QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Pasif"));
+        QCOMPARE(card->smrx->text(), QStringLiteral("2"));
+        screenshot(card, QStringLiteral("kullanicitanimfrm_secili"));
+        reset();
+        card->cb_grup->setCurrentIndex(0);
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(seven)), QStringLiteral("%1|yedi||Yedi|0|2|0|").arg(seven));
+        send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|"));
+    }
+
+    void centrePicker_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("value 3 preselected") << "3" << "3";
+        QTest::newRow("value 5 preselected") << "5" << "5";
+        QTest::newRow("unknown value, first line") << "9" << "1";
+    }
+    void centrePicker()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        card->smrx->setFocus();
+        card->smrx->setText(QStringLiteral("3"));
+        QTest::keyClick(card->smrx, Qt::Key_F2);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Sorumluluk Merkezi Tanımı Bulunamadı")});
+        QVERIFY(shownTexts(QStringLiteral("teklisecim")).isEmpty());
+        send(QStringLiteral("SMLISTESIYAZ|1$Merkez|3$Şube|5$Depo|"));
+        reset();
+        QFETCH(QString, value);
+        card->smrx->setText(value);
+        answer(kAccept);
+        QTest::keyClick(card->smrx, Qt::Key_F2);
+        QFETCH(QString, chosen);
+        QCOMPARE(card->smrx->text(), chosen);
+        QVERIFY(shownTexts(QStringLiteral("teklisecim")).value(0).contains(QStringLiteral("[3] Şube")));
+        answer(kRefuse);
+        QTest::keyClick(card->smrx, Qt::Key_F2);
+        QCOMPARE(card->smrx->text(), chosen);
+        send(QStringLiteral("SMLISTESIYAZ|"));
+    }
+
+    void hintShowsWhileTheCentreBoxHasTheFocus()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        card->activateWindow();
+        card->smrx->setFocus();
+        QTRY_VERIFY(card->hint() && card->hint()->isVisible());
+        QCOMPARE(card->hint()->parentWidget(), card);
+        const QRect box(card->smrx->mapTo(card, QPoint(0, 0)), card->smrx->size());
+        QVERIFY(box.contains(card->hint()->geometry()));
+        QVERIFY(card->hint()->grab().toImage().pixelColor(card->hint()->width() / 2, 1).blue() > 200);
+        screenshot(card, QStringLiteral("kullanicitanimfrm_ipucu"));
+        QTest::keyClick(card->smrx, Qt::Key_1);
+        QVERIFY(!card->hint()->isVisible());
+        card->smrx->clearFocus();
+        card->smrx->setFocus();
+        QTRY_VERIFY(card->hint()->isVisible());
+        card->e_aciklama->setFocus();
+        QTRY_VERIFY(!card->hint()->isVisible());
+    }
+
+    void textBoxesRefuseSeparators()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        for (QLineEdit* edit : {card->e_kullaniciadi, card->e_parola, card->e_aciklama}) {
+            QTest::keyClicks(edit, QStringLiteral("a|b#c"));
+            QCOMPARE(edit->text(), QStringLiteral("abc"));
+            QApplication::clipboard()->setText(QStringLiteral("x|y"));
+            edit->paste();
+            QCOMPARE(edit->text(), QStringLiteral("abc"));
+        }
+        QTest::keyClicks(card->smrx, QStringLiteral("|#x"));
+        QCOMPARE(card->smrx->text(), QStringLiteral("0"));
+    }
+
+    void channelCodes_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }
+    void channelCodes()
+    {
+        Tkullanicitanimfrm* before = newCard(); // opened while the service answers
+        QFETCH(QByteArray, greeting);
+        const TrayOver over = trayGreeting(greeting, 4);
+        Tkullanicitanimfrm* card = newCard(); // a failed group list shows nothing
+        QVERIFY(shownKinds().count(QStringLiteral("hata")) == 0);
+        QCOMPARE(card->cb_grup->count(), 1);
+        card->kartsecbutonClick();
+        card->smrxKeyDown();
+        before->e_aciklama->setText(QStringLiteral("Ali"));
+        answer(kEvet);
+        before->kayitbutonClick();
+        QFETCH(QString, message);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList(3, message));
+        QCOMPARE(before->cardId(), 0);
+        QVERIFY(shownTexts(QStringLiteral("teklisecim")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstManagerUsers)
+#include "tst_manager_users.moc"
