@@ -7,6 +7,17 @@ namespace {
 
 const QString kBos = QStringLiteral("'[BOS]'");
 
+// The number between the first `ac` and the first `kapa` of the line (conversion error if none).
+int isaretSayisi(const QString& satir, QChar ac, QChar kapa)
+{
+    const qsizetype a = satir.indexOf(ac);
+    const qsizetype k = satir.indexOf(kapa);
+    const QString metin = a >= 0 && k > a ? satir.mid(a + 1, k - a - 1) : QString();
+    return tamsayiOku(metin, satir);
+}
+
+} // namespace
+
 QStringList bosaKadar(const QString& metin, QChar ayirici)
 {
     QStringList sonuc;
@@ -16,15 +27,6 @@ QStringList bosaKadar(const QString& metin, QChar ayirici)
         sonuc << p;
     }
     return sonuc;
-}
-
-// The number between the first `ac` and the first `kapa` of the line (conversion error if none).
-int isaretSayisi(const QString& satir, QChar ac, QChar kapa)
-{
-    const qsizetype a = satir.indexOf(ac);
-    const qsizetype k = satir.indexOf(kapa);
-    const QString metin = a >= 0 && k > a ? satir.mid(a + 1, k - a - 1) : QString();
-    return tamsayiOku(metin, satir);
 }
 
 int tamsayiVeyaSifir(const QString& metin)
@@ -39,7 +41,31 @@ bool metinTuru(const QString& tur)
     return tur == QLatin1String("Metin") || tur == QLatin1String("SqlSecimMetin") || tur == QLatin1String("SqlSecimTarih");
 }
 
-} // namespace
+int cokluSecimSirasi(const QString& satir) { return isaretSayisi(satir, QLatin1Char('['), QLatin1Char(']')); }
+
+void blokBosalt(SorguSatirlari& s, int bas)
+{
+    int derinlik = 0;
+    for (int j = bas + 1; j < s.sql.size() - 1; ++j) {
+        s.sql[j].clear();
+        const QString& ham = s.ham.value(j);
+        derinlik += int(ham.contains(QLatin1String("->"))) + int(ham.contains(QLatin1String("-!")));
+        if (ham.contains(QLatin1String("-/"))) {
+            if (derinlik == 0)
+                return;
+            --derinlik;
+        }
+    }
+}
+
+void blokSatirlariniBosalt(SorguSatirlari& s)
+{
+    for (int i = 0; i < s.ham.size() && i < s.sql.size(); ++i) {
+        const QString& h = s.ham[i];
+        if (h.contains(QLatin1String("->")) || h.contains(QLatin1String("-!")) || h.contains(QLatin1String("-/")))
+            s.sql[i].clear();
+    }
+}
 
 void RaporParametreleri::onAyarlariAl(const QStringList& onAyarlar) { onAyarlar_ = onAyarlar; }
 
@@ -199,21 +225,6 @@ bool RaporParametreleri::kosulIfadesiSagla(const QString& ifade) const
     return std::any_of(parcalar.cbegin(), parcalar.cend(), [&](const QString& k) { return kosulSagla(k); });
 }
 
-void RaporParametreleri::blokBosalt(SorguSatirlari& s, int bas) const
-{
-    int derinlik = 0;
-    for (int j = bas + 1; j < s.sql.size() - 1; ++j) {
-        s.sql[j].clear();
-        const QString& ham = s.ham.value(j);
-        derinlik += int(ham.contains(QLatin1String("->"))) + int(ham.contains(QLatin1String("-!")));
-        if (ham.contains(QLatin1String("-/"))) {
-            if (derinlik == 0)
-                return;
-            --derinlik;
-        }
-    }
-}
-
 void RaporParametreleri::bloklar(SorguSatirlari& s, const QList<Parametre>& parametreler) const
 {
     for (const Parametre& p : parametreler) {
@@ -227,11 +238,7 @@ void RaporParametreleri::bloklar(SorguSatirlari& s, const QList<Parametre>& para
             }
         }
     }
-    for (int i = 0; i < s.ham.size() && i < s.sql.size(); ++i) {
-        const QString& h = s.ham[i];
-        if (h.contains(QLatin1String("->")) || h.contains(QLatin1String("-!")) || h.contains(QLatin1String("-/")))
-            s.sql[i].clear();
-    }
+    blokSatirlariniBosalt(s);
 }
 
 void RaporParametreleri::kosullarVeDegerler(SorguSatirlari& s, const QList<Parametre>& parametreler) const

@@ -14,6 +14,17 @@
 
 namespace rpr {
 
+// Shared pieces of the plain and the super report's assembly.
+QStringList bosaKadar(const QString& metin, QChar ayirici); // pieces up to the first empty one
+int tamsayiVeyaSifir(const QString& metin);
+bool metinTuru(const QString& tur); // "Metin", "SqlSecimMetin", "SqlSecimTarih"
+// "CokluSecim": the number in "[...]" of the line (conversion error if none).
+int cokluSecimSirasi(const QString& satir);
+// A removed block: the lines after `bas` up to its matching "-/" become empty.
+void blokBosalt(SorguSatirlari& s, int bas);
+// Every line holding "->", "-!" or "-/" becomes empty.
+void blokSatirlariniBosalt(SorguSatirlari& s);
+
 // One parameter as the tests see it: a preset or a definition with its current value.
 struct Parametre {
     QString isim, tur, deger, gosterim;
@@ -62,7 +73,6 @@ public:
     QString kolonBasligi(const QString& baslik, const IlkDeger& ilkDeger, bool* hata) const;
 
 private:
-    void blokBosalt(SorguSatirlari& s, int bas) const;
     void bloklar(SorguSatirlari& s, const QList<Parametre>& parametreler) const;
     void kosullarVeDegerler(SorguSatirlari& s, const QList<Parametre>& parametreler) const;
 

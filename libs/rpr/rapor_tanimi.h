@@ -58,6 +58,17 @@ struct Secenek {
     SorguSatirlari sorgu;
 };
 
+// What only a super report definition ("<VELTTicari Tablo Tanımı>") adds.
+struct SuperEkleri {
+    QStringList kolonSatirlari;          // ALANTANIM lines whole, one grid column each
+    QStringList kirilimlar;              // KIRILIMLAR: FIELDS|DESCRIPTION
+    QStringList parametreGruplari;       // PARAMETREGRUPLARI: text after "@"
+    QList<QStringList> semalar;          // SEMA: name, then the section's lines
+    QString tarihSaatGruplama;           // TARIHSAATGRUPLAMA
+    bool gruplama = false;               // GRUPLAMA=Evet
+    bool uzunTarih = false;              // UZUNTARIHBICIMI=Evet
+};
+
 struct RaporTanimi {
     // Keys
     QString raporIsim, formBaslik, raporAciklama, ozelAciklama;
@@ -89,6 +100,7 @@ struct RaporTanimi {
     QStringList ozelAlanIsim;            // whole lines
     std::array<Secenek, 5> secenekler{};
     QList<QStringList> ekSecenekler;     // one per SQLSECENEK section
+    SuperEkleri super;
 
     bool tamEkran() const { return formBoyu == QLatin1String("TAMEKRAN"); }
     bool altToplamVar() const { return altToplamlar.contains(QLatin1Char('1')); }

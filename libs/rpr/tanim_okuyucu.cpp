@@ -25,8 +25,10 @@ QStringList bosaKadar(const QStringList& parcalar)
     return sonuc;
 }
 
-bool icliTur(const QString& tur)
+bool icliTur(const QString& tur, bool super)
 {
+    if (super && (tur == QLatin1String("SqlSecim") || tur == QLatin1String("SqlCokluSecim")))
+        return true;
     static const QStringList turler{
         QStringLiteral("SqlSecimTamsayi"), QStringLiteral("SqlCokluSecimTamsayi"), QStringLiteral("SqlSecimMetin"),
         QStringLiteral("SqlSecimTarih"),   QStringLiteral("CokluSecim"),           QStringLiteral("TekliSecim"),
@@ -119,7 +121,10 @@ bool TanimOkuyucu::dosyaSatirlariniAl(const QStringList& satirlar, QString* hata
 {
     try {
         satirAl(satirlar, 1, true);
-        tekrarlariAc();
+        if (!super_)
+            tekrarlariAc();
+        else if (tasarim_)
+            tasarim_(satirlar_);
         bloklariAc();
         return true;
     } catch (const TanimHatasi& h) {
@@ -236,11 +241,16 @@ void TanimOkuyucu::basliklariOku(RaporTanimi& t)
         else if (anahtar == QLatin1String("KAYDEDILEBILIR")) t.kaydedilebilir = deger == QLatin1String("Evet");
         else if (anahtar == QLatin1String("ARAMAPANEL")) t.aramaPanel = deger;
         else if (anahtar == QLatin1String("SATIRRENKLENDIRME")) t.satirRenklendirme = deger;
+        else if (anahtar == QLatin1String("GRUPLAMA")) t.super.gruplama = deger == QLatin1String("Evet");
+        else if (anahtar == QLatin1String("TARIHSAATGRUPLAMA")) t.super.tarihSaatGruplama = deger;
+        else if (anahtar == QLatin1String("UZUNTARIHBICIMI")) t.super.uzunTarih = deger == QLatin1String("Evet");
     }
 }
 
 bool TanimOkuyucu::bolumOku(RaporTanimi& t)
 {
+    if (super_)
+        return superBolumOku(t);
     bool okundu = false;
     auto bolum = [&](const char* ad, auto&& okuyucu) {
         if (!sonda() && su() == QLatin1String("Basla ") + QLatin1String(ad)) {
@@ -274,6 +284,47 @@ bool TanimOkuyucu::bolumOku(RaporTanimi& t)
         t.ekSecenekler << secenek;
     });
     bolum("OZELALANISIM", [&] { t.ozelAlanIsim = bitireKadar(QStringLiteral("Bitir")); });
+    return okundu;
+}
+
+// The super report's sections in its loader's order; plain-only sections are stepped over line by line.
+bool TanimOkuyucu::superBolumOku(RaporTanimi& t)
+{
+    bool okundu = false;
+    auto bolum = [&](const char* ad, auto&& okuyucu) {
+        if (!okundu && !sonda() && su() == QLatin1String("Basla ") + QLatin1String(ad)) {
+            okuyucu();
+            okundu = true;
+        }
+    };
+    auto icerikler = [&](const char* bitis) {
+        QStringList sonuc;
+        for (const QString& s : bitireKadar(QLatin1String(bitis)))
+            sonuc << icerik(s);
+        return sonuc;
+    };
+    bolum("ACIKLAMALAR", [&] { aciklamalarOku(t); });
+    bolum("ALANTANIM", [&] {
+        t.alanTanimVar = true;
+        t.super.kolonSatirlari += bitireKadar(QStringLiteral("Bitir"));
+    });
+    bolum("KIRILIMLAR", [&] { t.super.kirilimlar = icerikler("Bitir"); });
+    bolum("SQLKOD", [&] { sorguOku(t.anaSorgu); });
+    bolum("PARAMETREGRUPLARI", [&] { t.super.parametreGruplari = icerikler("Bitir"); });
+    bolum("PARAMETRELER", [&] { parametrelerOku(t); });
+    bolum("CIKTI", [&] { ciktiOku(t); });
+    bolum("SECENEK", [&] { seceneklerOku(t); });
+    bolum("YARDIM", [&] { t.yardim += icerikler("Bitir YARDIM"); });
+    bolum("RENKLENDIRME", [&] { t.renklendirme += icerikler("Bitir RENKLENDIRME"); });
+    bolum("SQLSECENEK", [&] { t.ekSecenekler << icerikler("Bitir"); });
+    bolum("OZELALANISIM", [&] { t.ozelAlanIsim = bitireKadar(QStringLiteral("Bitir")); });
+    if (!okundu && !sonda() && parcaAl(su(), 1, QLatin1Char('=')) == QLatin1String("Basla SEMA")) {
+        const qsizetype esit = su().indexOf(QLatin1Char('='));
+        QStringList sema{esit < 0 ? QString() : su().mid(esit + 1)};
+        sema += bitireKadar(QStringLiteral("Bitir SEMA"));
+        t.super.semalar << sema;
+        okundu = true;
+    }
     return okundu;
 }
 
@@ -367,7 +418,7 @@ void TanimOkuyucu::parametrelerOku(RaporTanimi& t)
         ParametreTanimi p;
         p.satir = icerik(su());
         ++i_;
-        p.icli = icliTur(parcaAl(p.satir, 3, QLatin1Char(',')));
+        p.icli = icliTur(parcaAl(p.satir, 3, QLatin1Char(',')), super_);
         if (p.icli) {
             for (;; ++i_) {
                 if (sonda())

@@ -6,6 +6,7 @@
 #include "rapor_tanimi.h"
 
 #include <QHash>
+#include <functional>
 #include <QStringList>
 
 namespace rpr {
@@ -26,6 +27,10 @@ public:
     // Memory lines: from the first line on, no blocks and no macros.
     bool dosyaSatirlariniAl(const QStringList& satirlar, QString* hata);
     bool bellekSatirlariniAl(const QStringList& satirlar, QString* hata);
+    // Super report mode: no repeat groups, design elements (the hook edits the lines) before
+    // block expansion, the super report's own sections and column lines.
+    using TasarimSecimi = std::function<void(QStringList& satirlar)>;
+    void superKipi(TasarimSecimi tasarim) { super_ = true; tasarim_ = std::move(tasarim); }
     // Keys and sections of the line stream.
     bool oku(RaporTanimi* tanim, QString* hata);
 
@@ -56,12 +61,15 @@ private:
     void altToplamlarOku(RaporTanimi& t);
     void seceneklerOku(RaporTanimi& t);
     void secenekOku(Secenek& s);
+    bool superBolumOku(RaporTanimi& t);
 
     QStringList satirlar_;
     QHash<QString, Blok> bloklar_;
     QHash<QString, QStringList> tekrarlar_;
     QStringList atlananlar_;
     int i_ = 0;
+    bool super_ = false;
+    TasarimSecimi tasarim_;
 };
 
 // The lines of a definition file read as Windows-1254 ("\r\n" or "\n"); a relative name is

@@ -9,6 +9,14 @@ namespace {
 void olay(const QString& s) { kayit().olaylar << s; }
 QString m(const char* c) { return QString::fromUtf8(c ? c : ""); }
 
+// Field n (value, display, SQL value) of the answer for a name, alive until the next call for n.
+const char* parametre2Degeri(const char* isim, int n)
+{
+    static QByteArray tampon[3];
+    tampon[n] = kayit().parametre2Degerleri.value(m(isim)).value(n).toUtf8();
+    return tampon[n].constData();
+}
+
 rpr::ScmTablosu tablo()
 {
     rpr::ScmTablosu t = rpr::gercekScmTablosu();
@@ -49,6 +57,42 @@ rpr::ScmTablosu tablo()
         k.parametreIcMetinler = *ic;
         return new QStringList(k.parametreCevabi);
     };
+    t.onay = [](const char* s) {
+        olay(QStringLiteral("onay:") + m(s));
+        return int(kayit().onayCevabi);
+    };
+    t.coklusecim = [](const QStringList* ogeler, const char* maske) {
+        static QByteArray tampon;
+        olay(QStringLiteral("coklusecim:%1|%2").arg(ogeler->join(QLatin1Char(';')), m(maske)));
+        tampon = kayit().coklusecimCevabi.toUtf8();
+        return tampon.constData();
+    };
+    t.parametre2_hazirla = [](const char* isim, const char* baslik, unsigned char secenek) {
+        olay(QStringLiteral("p2_hazirla:%1|%2|%3").arg(m(isim), m(baslik)).arg(secenek));
+    };
+    t.parametre2_grupisimlist_ekle = [](const char* g) { olay(QStringLiteral("p2_grup:") + m(g)); };
+    t.parametre2_sablon_ekle = [](const char* isim, const QStringList* a, const QStringList* b, const QStringList* c,
+                                  const QStringList* d) {
+        olay(QStringLiteral("p2_sablon:%1|%2%3%4%5")
+                 .arg(m(isim)).arg(a->size()).arg(b->size()).arg(c->size()).arg(d->size()));
+    };
+    t.parametre2_paramlist_ekle2 = [](const char* isim, const char* baslik, const char* tur, const char* deger,
+                                      const char* degerStr, const char* vars, const char* varsStr, unsigned char aktif,
+                                      const QStringList* secimler, int grup, const char* yardim) {
+        olay(QStringLiteral("p2_param:%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
+                 .arg(m(isim), m(baslik), m(tur), m(deger), m(degerStr), m(vars), m(varsStr))
+                 .arg(aktif)
+                 .arg(secimler->join(QLatin1Char(';')))
+                 .arg(grup)
+                 .arg(m(yardim)));
+    };
+    t.parametre2_sec = [] {
+        olay(QStringLiteral("p2_sec"));
+        return int(kayit().parametre2Kabul);
+    };
+    t.parametre2_ver_deger = [](const char* isim) { return parametre2Degeri(isim, 0); };
+    t.parametre2_ver_degerstr = [](const char* isim) { return parametre2Degeri(isim, 1); };
+    t.parametre2_ver_degersql = [](const char* isim) { return parametre2Degeri(isim, 2); };
     return t;
 }
 

@@ -1,9 +1,12 @@
 // A recording dialogs-library table for the report engine's tests: every call is logged as one
 // line ("kritik:<text>", "transparan:1", "parametre:<caption>|<name>|<mode>" ...), and the
 // criteria dialog answers with the queued values (cancel when the queued list is empty); the
-// text-entry dialog ("metinsecim:<caption>|<default>") takes the queued texts.
+// text-entry dialog ("metinsecim:<caption>|<default>") takes the queued texts. The typed-parameter
+// dialog logs "p2_hazirla:", "p2_grup:", "p2_sablon:", "p2_param:" (fields joined by "|", the
+// choice list by ";"), "p2_sec" and answers from parametre2Degerleri.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -19,6 +22,12 @@ struct Kayit {
     // Answers of the single-choice dialog ("teklisecim:<a|b>@<preselected>"); none left: cancel (-1).
     QList<int> tekliCevaplari;
     int parametreSayisi = 0;
+    // The yes/no question, the multiple choice (the mask it returns; empty: cancelled).
+    bool onayCevabi = true;
+    QString coklusecimCevabi;
+    // The typed-parameter dialog: accepted or not, and per name the value, display, SQL value.
+    bool parametre2Kabul = true;
+    QHash<QString, QStringList> parametre2Degerleri;
 };
 
 Kayit& kayit();
