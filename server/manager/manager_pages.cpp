@@ -1,6 +1,7 @@
 // Card and list windows are made per opening; the TCP run panel is one window.
 #include "manager_pages.h"
 
+#include "eklentifrm.h"
 #include "firmatanimfrm.h"
 #include "kullanicigruptanimfrm.h"
 #include "serverfrm.h"
@@ -15,6 +16,7 @@ void registerManagerPages()
     registerPage(5, [] { Tsmtanimfrm::ac(); });
     registerPage(6, [] { Ttcpyonetimfrm::ac(); });
     registerPage(8, [] { kullanicigrup_ac(); });
+    registerPage(9, [] { eklenti_ac(); });
 }
 
 } // namespace manager
