@@ -172,6 +172,24 @@ private slots:
         QVERIFY(!srvext_calistir(5));
     }
 
+    // The system's own plug-ins as the build stages them: only the backup asks for a tray item.
+    void realPlugins()
+    {
+        setSrvextFolder(QStringLiteral(VELT_MANAGER_PLG));
+        QVERIFY(srvext_tara() >= 2);
+        const SrvextEntry backup = srvextEntries().at(entryOf(QStringLiteral("VELT_SRVEXT_DBBackUp.dll")));
+        QCOMPARE(backup.name, QStringLiteral("Yedekleme Uygulaması"));
+        QCOMPARE(backup.version, QStringLiteral("1.02"));
+        const SrvextEntry newdb = srvextEntries().at(entryOf(QStringLiteral("VELT_SRVEXT_NewDB.dll")));
+        QCOMPARE(newdb.description, QStringLiteral("VELTTicari Veritabanı Oluşturma Eklentisi"));
+        QVERIFY(!newdb.shortcut);
+        QStringList names;
+        for (const ServerAppShortcut& s : srvextShortcuts())
+            names << s.name;
+        setSrvextFolder(plg_.path());
+        QCOMPARE(names, QStringList{QStringLiteral("Yedekleme Uygulaması")});
+    }
+
     void callbackWithServiceStopped()
     {
         install({QStringLiteral("VELT_SRVEXT_TestLong")});
