@@ -30,6 +30,8 @@ bool createFirmSchema(db::Connection& connection, QString* error)
     return false;
 }
 
+bool createBaseSchema(db::Connection& connection, QString* error) { return runBaseScript(connection, nullptr, error); }
+
 bool firmSchemaColumn(const QString& table, const QString& column, QString* type, QString* name, bool* identity)
 {
     const TableDef* t = firmSchema().anyTable(table);

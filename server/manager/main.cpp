@@ -3,6 +3,7 @@
 #include "mainfrm.h"
 #include "manager_pages.h"
 #include "manager_settings.h"
+#include "srvext_host.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
     manager::registerManagerPages();
     manager::Tmainfrm mainfrm(manager::ManagerSettings::load(QApplication::applicationDirPath()));
+    mainfrm.setServerApplications(manager::srvextShortcuts);
     mainfrm.show();
     return app.exec();
 }

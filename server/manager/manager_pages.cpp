@@ -1,6 +1,7 @@
 // Card and list windows are made per opening; the TCP run panel is one window.
 #include "manager_pages.h"
 
+#include "eklentifrm.h"
 #include "erisimyetkifrm.h"
 #include "firmatanimfrm.h"
 #include "kullanicigruptanimfrm.h"
@@ -21,6 +22,7 @@ void registerManagerPages()
     registerPage(6, [] { Ttcpyonetimfrm::ac(); });
     registerPage(7, [] { modulyetki_ac(); });
     registerPage(8, [] { kullanicigrup_ac(); });
+    registerPage(9, [] { eklenti_ac(); });
 }
 
 } // namespace manager

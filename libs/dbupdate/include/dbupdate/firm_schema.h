@@ -1,5 +1,6 @@
 // One call that gives an open, empty database the current firm schema (base script, then the
-// schema update), for the new-database extension and for tests of every module.
+// schema update), for tests of every module; and the base script alone, for the new-database
+// extension.
 #pragma once
 
 #include <QString>
@@ -13,6 +14,10 @@ namespace dbupdate {
 // Runs the base script and the update on the connection. False when either fails or any update
 // step failed, with the database's message (and the step) in *error.
 bool createFirmSchema(db::Connection& connection, QString* error = nullptr);
+
+// Runs the base script only (the base tables, their index and seed rows), as a new firm database
+// gets it before its first update. False with the database's message; nothing of it stays then.
+bool createBaseSchema(db::Connection& connection, QString* error = nullptr);
 
 // A column of the firm schema: its type in the original form (nvarchar(50), bit, numeric(18,2),
 // ...), its name as the schema writes it (upper case) and whether it is the identity column.

@@ -1,0 +1,108 @@
+// The backup window on the run's engine: the proposed name, a backup written twice into one
+// file (a name holding "'") that restores with the later rows, cancel, an unreachable database.
+#include "firm_replies.h"
+#include "mainfrm.h"
+
+#include "db/connection.h"
+#include "db/connection_text.h"
+#include "dbu/velt_dbu.h"
+#include "frame/eklenti_tanimi.h"
+#include "frame/firma_tablosu.h"
+#include "grid/grid_view.h"
+#include "testsupport/test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace srvtest;
+
+class TstSrvextDbbackup : public QObject {
+    Q_OBJECT
+
+    void fill(dbbackup::Tmainfrm& w)
+    {
+        srvframe::firmalariDoldur(w.firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
+        w.tabloyuGoster();
+    }
+    void chooseFile(int result, const QString& file)
+    {
+        ui::DialogSeam::instance().queueResult(result, file, {}, QStringLiteral("dosyakaydet"));
+    }
+
+private slots:
+    void init() { resetSeam(); }
+
+    void backupTwiceThenRestore()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE kayit (ID integer, AD varchar(20))")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO kayit (ID, AD) VALUES (1, 'bir')")));
+        serveFirms({firmOn(tdb->connectionText(), c.databaseName(), QStringLiteral("Fir'ma A.Ş."))});
+        dbbackup::Tmainfrm w;
+        fill(w);
+        QCOMPARE(w.onerilenDosya(), QStringLiteral("VELTYedek-Fir'ma A.Ş.-2026.bck"));
+        screenshot(&w, QStringLiteral("dbbackup_mainfrm"));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("yedek 'firma'.bck"));
+        chooseFile(1, file);
+        w.btn_yedekle->click();
+        QCOMPARE(ui::DialogSeam::instance().shown().first().caption, QStringLiteral("VELTTicari Yedekleme Modülü"));
+        QCOMPARE(ui::DialogSeam::instance().shown().first().text, w.onerilenDosya());
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO kayit (ID, AD) VALUES (2, 'iki')")));
+        chooseFile(1, file);
+        w.btn_yedekle->click();
+        QCOMPARE(shown(QStringLiteral("bilgi")), (QStringList{QStringLiteral("Yedekleme Tamamlandı"), QStringLiteral("Yedekleme Tamamlandı")}));
+        QVERIFY(shown(QStringLiteral("hata")).isEmpty());
+
+        const QString restored = QStringLiteral("geri_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        db::ConnectionText server = db::ConnectionText::parse(tdb->connectionText());
+        server.remove(QStringLiteral("Initial Catalog"));
+        QVERIFY2(VELT_DBU_sql_yedektenyukle(server.toString().toUtf8().constData(), file.toUtf8().constData(),
+                                            restored.toUtf8().constData(), "/veri/geri.mdf"),
+                 VELT_DBU_ver_sonhata());
+        {
+            db::Connection copy;
+            QVERIFY(copy.open(tdb->connectionTextFor(restored)));
+            QCOMPARE(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM kayit")).toInt(), 2);
+        }
+        db::Connection::dropDatabase(tdb->connectionTextFor(restored));
+    }
+
+    void cancelAndUnreachable()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        serveFirms({firmOn(tdb->connectionText(), QStringLiteral("olmayan_veritabani"))});
+        dbbackup::Tmainfrm w;
+        fill(w);
+        QTemporaryDir dir;
+        chooseFile(0, dir.filePath(QStringLiteral("iptal.bck")));
+        w.btn_yedekle->click();
+        QCOMPARE(ui::DialogSeam::instance().shown().size(), 1); // the dialog alone
+        chooseFile(1, dir.filePath(QStringLiteral("yok.bck")));
+        w.btn_yedekle->click();
+        const QStringList failed = shown(QStringLiteral("hata"));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().startsWith(QStringLiteral("Veritabanı Hatası, Yedek Alınamadı.(ERR:")), qPrintable(failed.first()));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("yok.bck"))));
+    }
+
+    void proposedFolderIsCreated()
+    {
+        QTemporaryDir home;
+        const QByteArray before = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString folder = dbbackup::yedekKlasoru();
+        qputenv("HOME", before);
+        QCOMPARE(folder, home.filePath(QStringLiteral("VELTTicari/VELTYedek")));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+};
+
+QTEST_MAIN(TstSrvextDbbackup)
+#include "tst_srvext_dbbackup.moc"

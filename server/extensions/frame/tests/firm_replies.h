@@ -1,0 +1,28 @@
+// A stand-in of the host's callback for the plug-ins' tests: answers "FIRMALISTESIVER" and
+// "FIRMAVER|id|" from a list of firm texts, everything else with "X".
+#pragma once
+
+#include "db/connection_text.h"
+
+#include <QStringList>
+
+class QWidget;
+
+namespace srvtest {
+
+struct TestFirm {
+    QString server, database, user, password, name, year;
+};
+
+// The firms the callback answers from, in list order with IDs from 1.
+void serveFirms(const QList<TestFirm>& firms);
+// A firm on the server, user and password of a connection text, with another database.
+TestFirm firmOn(const QString& connectionText, const QString& database, const QString& name = QStringLiteral("Firma"));
+// The commands the callback received since serveFirms.
+QStringList receivedCommands();
+// Seam: scripted and emptied; the texts shown by dialogs of one kind.
+void resetSeam();
+QStringList shown(const QString& kind);
+void screenshot(QWidget* window, const QString& name);
+
+} // namespace srvtest

@@ -1,0 +1,137 @@
+// The server-extension frame on the real VELTServerSV through the manager's callback: the firm
+// rows in list order with their texts whole, a firm the service does not know, the channel
+// codes that open no window, and the exports' texts.
+#include "manager_fixture.h"
+
+#include "frame/eklenti_baslat.h"
+#include "frame/eklenti_tanimi.h"
+#include "frame/firma_tablosu.h"
+#include "frame/firmafrm.h"
+#include "grid/grid_model.h"
+#include "mainfrm.h"
+#include "manager_form.h"
+#include "manager_settings.h"
+#include "srvext_host.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace fixture;
+
+namespace {
+
+// Runs the start routine over a plain frame window and answers the rows it showed.
+QList<QStringList> shownRows(bool* opened)
+{
+    QList<QStringList> rows;
+    *opened = srvframe::eklenti_baslat(
+        [](QWidget* owner) { return new srvframe::Tfirmafrm(QStringLiteral("Deneme"), {}, {}, owner); },
+        [&rows](srvframe::Tfirmafrm& w) {
+            for (w.firmalar.first(); !w.firmalar.eof(); w.firmalar.next()) {
+                QStringList row;
+                for (const QString& f : w.firmalar.fieldNames())
+                    row << w.firmalar.text(f);
+                rows << row;
+            }
+            QCOMPARE(w.model->rowCount(), rows.size());
+            screenshot(&w, QStringLiteral("srvext_frame"));
+            QTimer::singleShot(0, &w, &QWidget::close);
+        });
+    return rows;
+}
+
+} // namespace
+
+class TstSrvextFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { reset(); }
+
+    void firmsInListOrderWithWholeTexts()
+    {
+        ServerProcess server;
+        QVERIFY(server.start());
+        manager::Tmainfrm reach(settingsFor(server));
+        answer(manager::kAccept, kAdminLogin);
+        const QString password(30, u'p');
+        const QString database = QStringLiteral("veritabani_") + QString(34, u'd');
+        const QStringList firms{QStringLiteral("12|sqlite:/veri|ucuncu|u3|p3|1|C|Üçüncü Firma|2024|0||1|"),
+                                QStringLiteral("5|pgsunucu:5433|") + database + QStringLiteral("|kullanici|") + password
+                                    + QStringLiteral("|1|A|Alfa|2026|0||1|"),
+                                QStringLiteral("8|srv|ikinci|u2|p2|0|B|İkinci|2025|0||1|")};
+        QStringList ids;
+        for (const QString& f : firms)
+            ids << reach.komutGonder(QStringLiteral("FIRMAYAZ|-1|") + f);
+        srvframe::ayarKomutFunc(&manager::srvext_komut);
+        const QString list = reach.komutGonder(QStringLiteral("FIRMALISTESIVER"));
+        QCOMPARE(manager::komut(QStringLiteral("FIRMALISTESIVER")), list);
+
+        bool opened = false;
+        const QList<QStringList> rows = shownRows(&opened);
+        QVERIFY(opened);
+        QCOMPARE(rows.size(), 3);
+        // the rows follow the list reply; each row's texts are those of its own firm
+        QStringList listed;
+        for (int i = 1; i <= 3; ++i)
+            listed << list.section(u'|', i - 1, i - 1).section(u'$', 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            const QStringList fields = firms.at(ids.indexOf(listed.at(i))).split(u'|');
+            QCOMPARE(rows.at(i), (QStringList{fields.at(0), fields.at(0), fields.at(7), fields.at(8), fields.at(1),
+                                              fields.at(3), fields.at(4), fields.at(2)}));
+        }
+        const QStringList alfa = rows.at(listed.indexOf(ids.at(1)));
+        QCOMPARE(alfa.at(6), password);
+        QCOMPARE(alfa.at(7), database);
+        QCOMPARE(database.size(), 45);
+    }
+
+    void unknownFirmGivesEmptyRow()
+    {
+        db::Dataset table = srvframe::firmaTablosu({QStringLiteral("ACIKLAMA")});
+        srvframe::ayarKomutFunc([](const char* command) -> const char* {
+            return QByteArray(command).startsWith("FIRMAVER|9|") ? "X1" : "";
+        });
+        srvframe::firmalariDoldur(table, QStringLiteral("9$Yok|"));
+        QCOMPARE(table.recordCount(), 1);
+        QCOMPARE(table.integer(QStringLiteral("FIRMAID")), 0);
+        QCOMPARE(table.text(QStringLiteral("FIRMAISIM")), QString());
+        QVERIFY(table.isNull(QStringLiteral("ACIKLAMA")));
+        srvframe::firmalariDoldur(table, QString());
+        QCOMPARE(table.recordCount(), 0);
+    }
+
+    void channelCodesOpenNoWindow_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stopped") << QStringLiteral("W1") << QStringLiteral("Servise Ulaşılamıyor");
+        QTest::newRow("another program") << QStringLiteral("W2HELLO") << QStringLiteral("Servis Tanınmıyor");
+        QTest::newRow("no answer") << QStringLiteral("X") << QStringLiteral("Servis Bilgisi Alınamıyor");
+    }
+    void channelCodesOpenNoWindow()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, message);
+        static QByteArray answerText;
+        answerText = reply.toUtf8();
+        srvframe::ayarKomutFunc([](const char*) -> const char* { return answerText.constData(); });
+        bool opened = true;
+        QVERIFY(shownRows(&opened).isEmpty());
+        QVERIFY(!opened);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
+    }
+
+    void stoppedServiceThroughTheManager()
+    {
+        auto tray = trayFor(freePort());
+        srvframe::ayarKomutFunc(&manager::srvext_komut);
+        bool opened = true;
+        shownRows(&opened);
+        QVERIFY(!opened);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Servise Ulaşılamıyor")});
+    }
+};
+
+QTEST_MAIN(TstSrvextFrame)
+#include "tst_srvext_frame.moc"
