@@ -45,7 +45,9 @@ RepairBatch layoutDefaults();
 RepairBatch accountVatIncludedDefault();
 
 // Old columns of the terminal table, dropped when present.
-inline const QStringList kDroppedTerminalColumns{QStringLiteral("SIFREKLASOR"), QStringLiteral("CONNSTR")};
+// Not inline: an inline variable is a unique symbol that keeps the loaded library from ever
+// being unloaded.
+const QStringList kDroppedTerminalColumns{QStringLiteral("SIFREKLASOR"), QStringLiteral("CONNSTR")};
 // The invoice kinds of account movements (F1 to FB; FC is no invoice movement).
 QStringList invoiceMovementKinds();
 

@@ -176,13 +176,17 @@ private slots:
     void realPlugins()
     {
         setSrvextFolder(QStringLiteral(VELT_MANAGER_PLG));
-        QVERIFY(srvext_tara() >= 2);
+        QCOMPARE(srvext_tara(), 3);
         const SrvextEntry backup = srvextEntries().at(entryOf(QStringLiteral("VELT_SRVEXT_DBBackUp.dll")));
         QCOMPARE(backup.name, QStringLiteral("Yedekleme Uygulaması"));
         QCOMPARE(backup.version, QStringLiteral("1.02"));
         const SrvextEntry newdb = srvextEntries().at(entryOf(QStringLiteral("VELT_SRVEXT_NewDB.dll")));
         QCOMPARE(newdb.description, QStringLiteral("VELTTicari Veritabanı Oluşturma Eklentisi"));
         QVERIFY(!newdb.shortcut);
+        const int dbupdate = entryOf(QStringLiteral("VELT_SRVEXT_DBUpdate.dll"));
+        QVERIFY(dbupdate >= 0);
+        QCOMPARE(srvextEntries().at(dbupdate).name, QStringLiteral("Veritabanı Güncelleme"));
+        QVERIFY(!srvextEntries().at(dbupdate).shortcut);
         QStringList names;
         for (const ServerAppShortcut& s : srvextShortcuts())
             names << s.name;

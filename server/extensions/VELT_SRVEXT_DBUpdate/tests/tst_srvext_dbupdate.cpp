@@ -1,0 +1,134 @@
+// The schema-update window on the run's engine: a firm database with the base schema brought up
+// to date after an unreachable one, the library's counts in its row, no tick no message, the
+// library gone after the window; and the start without a usable library.
+#include "firm_replies.h"
+#include "mainfrm.h"
+
+#include "db/connection.h"
+#include "dbupdate/firm_schema.h"
+#include "frame/eklenti_tanimi.h"
+#include "frame/firma_tablosu.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "testsupport/test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <dlfcn.h>
+
+using namespace srvtest;
+using dbupdateext::DbUpdateKutuphanesi;
+
+namespace {
+
+bool loaded(const QString& path)
+{
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+QStringList aciklamalar(const dbupdateext::Tmainfrm& w)
+{
+    QStringList out;
+    for (int r = 0; r < w.firmalar.recordCount(); ++r)
+        out << w.firmalar.valueAt(r, w.firmalar.fieldIndex(QStringLiteral("ACIKLAMA"))).toString();
+    return out;
+}
+
+TestFirm unreachableOn(const db::Engine engine, TestFirm firm)
+{
+    firm.server = engine == db::Engine::Sqlite ? QStringLiteral("sqlite:/var/empty/velt-yok") : QStringLiteral("127.0.0.1:1");
+    return firm;
+}
+
+} // namespace
+
+class TstSrvextDbupdate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetSeam();
+        DbUpdateKutuphanesi::setYol(QStringLiteral(VELT_DB_UPDATE_PATH));
+    }
+
+    void updateTickedFirms()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
+        const QString database = tdb->connection().databaseName();
+        serveFirms({unreachableOn(tdb->engine(), firmOn(tdb->connectionText(), database, QStringLiteral("Uzak"))),
+                    firmOn(tdb->connectionText(), database, QStringLiteral("Yerel")),
+                    firmOn(tdb->connectionText(), database, QStringLiteral("Seçilmeyen"))});
+
+        auto library = std::make_unique<DbUpdateKutuphanesi>();
+        QVERIFY(library->yukle());
+        auto* w = new dbupdateext::Tmainfrm(std::move(library));
+        srvframe::firmalariDoldur(w->firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
+        w->tabloyuGoster();
+        QCOMPARE(w->lbl_surum->text(), QStringLiteral("VELT_DB_Update.dll Belirtilen Veritabanı Sürümü :171231"));
+
+        w->btn_guncelle->click(); // nothing ticked
+        QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+        QCOMPARE(aciklamalar(*w), (QStringList{{}, {}, {}}));
+
+        w->model->setTicked(0, true);
+        w->model->setTicked(1, true);
+        w->btn_guncelle->click();
+        const DbUpdateKutuphanesi& counts = w->kutuphane(); // its counts of the last run
+        QVERIFY(counts.degistirilen() > 0); // the base schema lacks what the update adds
+        const QString done = QStringLiteral("Tamamlandı, ") + QString::number(counts.kontroledilen())
+                             + QStringLiteral(" şema kontrol edildi, ") + QString::number(counts.degistirilen())
+                             + QStringLiteral(" düzenleme yapıldı");
+        QCOMPARE(aciklamalar(*w), (QStringList{QStringLiteral("Bağlantı Kurulamadı"), done, {}}));
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
+        QVERIFY(w->satirIpucu(1).isEmpty());
+        QVERIFY(w->DBGrid1->isEnabled() && w->btn_guncelle->isEnabled());
+        QVERIFY(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt() == 1); // data kept
+        screenshot(w, QStringLiteral("dbupdate_mainfrm"));
+
+        QVERIFY(loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
+        delete w;
+        QVERIFY(!loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
+    }
+
+    // A library that cannot be loaded or lacks the exports: the plain box and no window, the
+    // firm list not even asked for.
+    void startWithoutLibrary_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << QStringLiteral("/var/empty/yok/VELT_DB_Update.so");
+        QTest::newRow("not a library") << QStringLiteral(VELT_NOT_A_LIBRARY);
+        QTest::newRow("other exports") << QStringLiteral(VELT_OTHER_LIBRARY);
+    }
+    void startWithoutLibrary()
+    {
+        QFETCH(QString, path);
+        serveFirms({});
+        DbUpdateKutuphanesi::setYol(path);
+        dbupdateext::eklenti_calistir();
+        QCOMPARE(shown(QStringLiteral("mesaj")), QStringList{QStringLiteral("VELT_DB_Update.dll Kütüphanesi Bulunamadı")});
+        QVERIFY(receivedCommands().isEmpty());
+    }
+
+    // A channel code instead of the firm list: no window, and the library is not kept loaded.
+    void startWithServiceStopped()
+    {
+        serveFirms({});
+        srvframe::ayarKomutFunc(nullptr); // "W1" for every command
+        dbupdateext::eklenti_calistir();
+        QCOMPARE(shown(QStringLiteral("hata")), QStringList{QStringLiteral("Servise Ulaşılamıyor")});
+        QVERIFY(!loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
+    }
+};
+
+QTEST_MAIN(TstSrvextDbupdate)
+#include "tst_srvext_dbupdate.moc"
