@@ -61,7 +61,7 @@ Tmainfrm::Tmainfrm(std::unique_ptr<DbUpdateKutuphanesi> kutuphane, QWidget* owne
     layout_->insertWidget(layout_->count() - 1, lbl_surum);
     btn_guncelle = addButton(QStringLiteral("Güncelle"), "btn_guncelle");
     connect(btn_guncelle, &QPushButton::clicked, this, &Tmainfrm::btn_guncelleClick);
-    resize(900, 420);
+    resize(1000, 420); // the whole outcome text in view
 }
 
 // Closing hands a null window to both libraries and unloads the schema library.
