@@ -18,9 +18,11 @@ dbupdate::UpdateOptions& options()
     return value;
 }
 
+// Not thread_local: a thread-local object with a destructor pins the library until its thread
+// ends, and its loader unloads it when its window closes. The run state is module-wide anyway.
 abi::ReturnBuffer& buffer()
 {
-    static thread_local abi::ReturnBuffer value;
+    static abi::ReturnBuffer value;
     return value;
 }
 

@@ -100,6 +100,32 @@ private slots:
         QVERIFY(!loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
     }
 
+    // Steps the database refuses: the row says how many, its tooltip lists them.
+    void refusedSteps()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
+        QVERIFY(tdb->connection().exec(QStringLiteral("DROP TABLE perakendetahsilat"))); // expected, cannot be altered
+        serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName())});
+        auto library = std::make_unique<DbUpdateKutuphanesi>();
+        QVERIFY(library->yukle());
+        dbupdateext::Tmainfrm w(std::move(library));
+        srvframe::firmalariDoldur(w.firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
+        w.tabloyuGoster();
+        w.model->setTicked(0, true);
+        w.btn_guncelle->click();
+        const int refused = w.kutuphane().hatalisayisi();
+        QVERIFY(refused >= 1);
+        const QString row = aciklamalar(w).value(0);
+        QVERIFY2(row.startsWith(QStringLiteral("Tamamlandı, "))
+                     && row.endsWith(QStringLiteral(" düzenleme yapıldı, ") + QString::number(refused)
+                                     + QStringLiteral(" adım uygulanamadı")),
+                 qPrintable(row));
+        QCOMPARE(w.satirIpucu(0), w.kutuphane().hatalar());
+        QVERIFY2(w.satirIpucu(0).contains(QStringLiteral("|perakendetahsilat|KASANO|")), qPrintable(w.satirIpucu(0)));
+    }
+
     // A library that cannot be loaded or lacks the exports: the plain box and no window, the
     // firm list not even asked for.
     void startWithoutLibrary_data()
