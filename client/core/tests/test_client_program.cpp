@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,29 +108,56 @@ class TestClientProgram : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // How often the server's log holds the event code (ASCII, so the log's code page does not matter).
+    int logCount(const QByteArray& code) const
+    {
+        int n = 0;
+        const QDir logDir(QDir(serverDir_.path()).filePath(QStringLiteral("LOG")));
+        for (const QString& name : logDir.entryList({QStringLiteral("*.LOG")}, QDir::Files)) {
+            QFile f(logDir.filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                n += int(f.readAll().count(code));
+        }
+        return n;
+    }
+
+    // Starts the server on a fresh port and waits until its log says that it holds the client
+    // port. A port probed free can be taken by a test running beside this one before the server
+    // binds it; a probe connecting there would reach that test's server, so the log decides,
+    // and a refused port is tried again with another.
+    bool startServer()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int refusedBefore = logCount("SV1|VELTServer|");
+            port_ = freePort();
+            server_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
+            server_.setArguments({QStringLiteral("--foreground"), QStringLiteral("--folder"), serverDir_.path(),
+                                  QStringLiteral("--admin-port"), QString::number(freePort()),
+                                  QStringLiteral("--client-port"), QString::number(port_)});
+            server_.setProcessChannelMode(QProcess::ForwardedChannels);
+            server_.start();
+            if (!server_.waitForStarted())
+                return false;
+            for (int i = 0; i < 200 && server_.state() == QProcess::Running; ++i) {
+                if (logCount("SV0|VELTServer|") > 0)
+                    return true;
+                if (logCount("SV1|VELTServer|") > refusedBefore)
+                    break;
+                QTest::qWait(50);
+            }
+            server_.kill();
+            server_.waitForFinished(5000);
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(serverDir_.isValid() && firmDir_.isValid() && clientDir_.isValid());
         writeServerSettings();
-        port_ = freePort();
+        QVERIFY2(startServer(), "VELTServerSV did not open its client port");
         installClient();
-        server_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
-        server_.setArguments({QStringLiteral("--foreground"), QStringLiteral("--folder"), serverDir_.path(),
-                              QStringLiteral("--admin-port"), QString::number(freePort()),
-                              QStringLiteral("--client-port"), QString::number(port_)});
-        server_.setProcessChannelMode(QProcess::ForwardedChannels);
-        server_.start();
-        QVERIFY(server_.waitForStarted());
-        bool up = false;
-        for (int i = 0; i < 100 && !up; ++i) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            up = probe.waitForConnected(100);
-            if (!up)
-                QTest::qWait(50);
-        }
-        QVERIFY2(up, "VELTServerSV did not open its client port");
     }
 
     void cleanupTestCase()
