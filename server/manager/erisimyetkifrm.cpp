@@ -195,12 +195,7 @@ bool Terisimyetkifrm::listeAc()
     return true;
 }
 
-void Terisimyetkifrm::showTable(int currentRow)
-{
-    model_->setDataset(&table);
-    if (table.recordCount() > 0)
-        DBGrid1->setCurrentSourceRow(qBound(0, currentRow, table.recordCount() - 1));
-}
+void Terisimyetkifrm::showTable(int currentRow) { showRows(model_, DBGrid1, table, currentRow); }
 
 void Terisimyetkifrm::menuHazirla()
 {
@@ -253,21 +248,11 @@ void Terisimyetkifrm::kuralSilClick()
 {
     if (listEmpty(table.recordCount()) || !onay(QStringLiteral("Kural Silinecek. Onaylıyor musunuz?")))
         return;
-    const int row = qMax(0, DBGrid1->currentSourceRow());
-    table.moveTo(row);
-    table.deleteRow();
-    showTable(row);
+    deleteCurrentRow(model_, DBGrid1, table);
     siraNoYaz();
 }
 
-void Terisimyetkifrm::siraNoYaz()
-{
-    bekleme_goster();
-    const int current = DBGrid1->currentSourceRow();
-    numberRows(table, QStringLiteral("ID"));
-    showTable(current);
-    bekleme_kapat();
-}
+void Terisimyetkifrm::siraNoYaz() { renumberShown(model_, DBGrid1, table, QStringLiteral("ID")); }
 
 QString Terisimyetkifrm::yetkiListesiMetni() const
 {

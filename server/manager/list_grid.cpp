@@ -1,7 +1,10 @@
 // The menu pops up where the grid was clicked.
 #include "list_grid.h"
 
+#include "library_wrappers.h"
+
 #include "db/dataset.h"
+#include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
 #include <QHeaderView>
@@ -31,6 +34,30 @@ void numberRows(db::Dataset& table, const QString& field)
         table.moveTo(row);
         table.setValue(field, row + 1);
     }
+}
+
+void showRows(grid::GridModel* model, grid::GridView* view, db::Dataset& table, int currentRow)
+{
+    model->setDataset(&table);
+    if (table.recordCount() > 0)
+        view->setCurrentSourceRow(qBound(0, currentRow, table.recordCount() - 1));
+}
+
+void deleteCurrentRow(grid::GridModel* model, grid::GridView* view, db::Dataset& table)
+{
+    const int row = qMax(0, view->currentSourceRow());
+    table.moveTo(row);
+    table.deleteRow();
+    showRows(model, view, table, row);
+}
+
+void renumberShown(grid::GridModel* model, grid::GridView* view, db::Dataset& table, const QString& field)
+{
+    bekleme_goster();
+    const int current = view->currentSourceRow();
+    numberRows(table, field);
+    showRows(model, view, table, current);
+    bekleme_kapat();
 }
 
 } // namespace manager

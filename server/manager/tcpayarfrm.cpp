@@ -100,12 +100,7 @@ bool Ttcpayarfrm::yukle()
     return true;
 }
 
-void Ttcpayarfrm::showTable(int currentRow)
-{
-    model_->setDataset(&table);
-    if (table.recordCount() > 0)
-        DBGrid1->setCurrentSourceRow(qBound(0, currentRow, table.recordCount() - 1));
-}
+void Ttcpayarfrm::showTable(int currentRow) { showRows(model_, DBGrid1, table, currentRow); }
 
 void Ttcpayarfrm::applyDialogResult(int row, const QString& result)
 {
@@ -154,21 +149,11 @@ void Ttcpayarfrm::sunucuSilClick()
 {
     if (listEmpty(table.recordCount()) || !onay(QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")))
         return;
-    const int row = qMax(0, DBGrid1->currentSourceRow());
-    table.moveTo(row);
-    table.deleteRow();
-    showTable(row);
+    deleteCurrentRow(model_, DBGrid1, table);
     numarala();
 }
 
-void Ttcpayarfrm::numarala()
-{
-    bekleme_goster();
-    const int current = DBGrid1->currentSourceRow();
-    numberRows(table, QStringLiteral("ID"));
-    showTable(current);
-    bekleme_kapat();
-}
+void Ttcpayarfrm::numarala() { renumberShown(model_, DBGrid1, table, QStringLiteral("ID")); }
 
 QList<TcpServerEntry> Ttcpayarfrm::entries() const
 {
