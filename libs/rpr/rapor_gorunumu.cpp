@@ -3,9 +3,13 @@
 
 #include "tanim_metni.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -35,6 +39,24 @@ QLabel* logoEtiketi(QWidget* ust)
     e->setObjectName(QStringLiteral("Image1"));
     e->setFont(raporYazisi(12, true));
     return e;
+}
+
+MetinPenceresi metinPenceresiKur(QWidget* pencere, const QStringList& satirlar, const QString& dugmeMetni)
+{
+    raporGorunumu(pencere);
+    MetinPenceresi p{new QPlainTextEdit(pencere), logoEtiketi(pencere), new QPushButton(dugmeMetni, pencere)};
+    p.memo->setReadOnly(true);
+    p.memo->setPlainText(satirlar.join(QLatin1Char('\n')));
+    p.dugme->setFixedSize(90, 25);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(p.logo);
+    alt->addStretch();
+    alt->addWidget(p.dugme);
+    auto* yerlesim = new QVBoxLayout(pencere);
+    yerlesim->setContentsMargins(6, 6, 6, 6);
+    yerlesim->addWidget(p.memo, 1);
+    yerlesim->addLayout(alt);
+    return p;
 }
 
 QListWidget* isaretListesi(QWidget* ust, const QStringList& ogeler, const QList<bool>& isaretli)

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 class QListWidget;
 class QWidget;
 
@@ -18,6 +20,13 @@ QFont raporYazisi(int punto = 8, bool kalin = true);
 void raporGorunumu(QWidget* pencere);
 // The product mark at the bottom of the report windows.
 QLabel* logoEtiketi(QWidget* ust);
+// A read-only text window: the text over a bottom row of the product mark and one 90 x 25 button.
+struct MetinPenceresi {
+    QPlainTextEdit* memo;
+    QLabel* logo;
+    QPushButton* dugme;
+};
+MetinPenceresi metinPenceresiKur(QWidget* pencere, const QStringList& satirlar, const QString& dugmeMetni);
 // A check list (the forms' check list boxes) and its tick states in item order.
 QListWidget* isaretListesi(QWidget* ust, const QStringList& ogeler, const QList<bool>& isaretli);
 QList<bool> isaretler(const QListWidget* liste);

@@ -19,9 +19,10 @@ Tsqlraporkodfrm::Tsqlraporkodfrm(QWidget* sahip, const QString& baslik, const QS
 {
     setObjectName(QStringLiteral("Tsqlraporkodfrm"));
     setWindowTitle(baslik);
-    raporGorunumu(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
+    const MetinPenceresi p = metinPenceresiKur(this, satirlar, QStringLiteral("Kapat"));
+    Memo1 = p.memo;
+    Image1 = p.logo;
+    kapat = p.dugme;
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -29,19 +30,7 @@ Tsqlraporkodfrm::Tsqlraporkodfrm(QWidget* sahip, const QString& baslik, const QS
     yazi.setPixelSize(11);
     yazi.setBold(false);
     Memo1->setFont(yazi);
-    Memo1->setPlainText(satirlar.join(QLatin1Char('\n')));
-    Image1 = logoEtiketi(this);
-    kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    kapat->setFixedSize(90, 25);
     connect(kapat, &QPushButton::clicked, this, &Tsqlraporkodfrm::kapatClick);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(Image1);
-    alt->addStretch();
-    alt->addWidget(kapat);
-    auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(6, 6, 6, 6);
-    yerlesim->addWidget(Memo1, 1);
-    yerlesim->addLayout(alt);
     setFixedSize(640, 420);
 }
 

@@ -20,23 +20,12 @@ Tsqlraporyardimfrm::Tsqlraporyardimfrm(QWidget* sahip, const QStringList& satirl
 {
     setObjectName(QStringLiteral("Tsqlraporyardimfrm"));
     setWindowTitle(QStringLiteral("Rapor Yardım"));
-    raporGorunumu(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
+    const MetinPenceresi p = metinPenceresiKur(this, satirlar, QStringLiteral("Tamam"));
+    Memo1 = p.memo;
+    Image1 = p.logo;
+    kapat = p.dugme;
     Memo1->setFont(raporYazisi(8, false));
-    Memo1->setPlainText(satirlar.join(QLatin1Char('\n')));
-    Image1 = logoEtiketi(this);
-    kapat = new QPushButton(QStringLiteral("Tamam"), this);
-    kapat->setFixedSize(90, 25);
     connect(kapat, &QPushButton::clicked, this, &Tsqlraporyardimfrm::kapatClick);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(Image1);
-    alt->addStretch();
-    alt->addWidget(kapat);
-    auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(6, 6, 6, 6);
-    yerlesim->addWidget(Memo1, 1);
-    yerlesim->addLayout(alt);
     resize(460, 320);
 }
 
