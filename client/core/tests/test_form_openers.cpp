@@ -8,8 +8,10 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -269,6 +271,23 @@ private slots:
                                        "cariislem.yeniIslemAcPos N1 8 2 2026-05-14",
                                        "cariislem.yeniIslemAcKrediKarti N1 9 3 2026-05-14",
                                        "caritanim.yeniKartModalAc 2", "stoktanim.yeniKartModalAc"}));
+    }
+
+    // A modal entry shows its own window and frees it: the opener answers the entry's result
+    // and no window stays behind.
+    void modalEntryFreesItsWindow()
+    {
+        Context c;
+        c.set(QStringLiteral("HAR_M1"), QStringLiteral("1"));
+        c.table().cariislem.yeniIslemAcCekSenet = [](const QString&, qint64, double tutar, const QDate&) {
+            QDialog window;
+            QTimer::singleShot(0, &window, [&window] { window.done(88); });
+            return window.exec() == 88 && tutar == 0 ? 9001 : -1;
+        };
+        const int windows = QApplication::topLevelWidgets().size();
+        QCOMPARE(core::cariislem_ceksenetac(QStringLiteral("M1"), 3, -1, kGun), 9001);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(core::cariislem_ceksenetac(QStringLiteral("M2"), 3, 5, kGun), 0); // refused
     }
 
     // The journal is kept: a second call shows the same window; after it closed (and freed
