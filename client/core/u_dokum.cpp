@@ -2,6 +2,8 @@
 // list windows append to their statements. Values typed by the user reach SQL only quoted.
 #include "u_dokum.h"
 
+#include "client_context.h"
+
 #include "db/dataset.h"
 #include "db/dialect.h"
 
@@ -30,6 +32,23 @@ void dokum_sutungorunurlukuygula(const QString& maske, QTableView* grid)
     for (int v = 0; v < header->count(); ++v)
         grid->setColumnHidden(header->logicalIndex(v), v >= maske.size() || maske.at(v) != u'1');
     grid->setUpdatesEnabled(true);
+}
+
+void dokum_sutunsec(QTableView* grid)
+{
+    if (!grid || !grid->model())
+        return;
+    const QHeaderView* header = grid->horizontalHeader();
+    QStringList basliklar;
+    QString maske;
+    for (int v = 0; v < header->count(); ++v) {
+        const int c = header->logicalIndex(v);
+        basliklar << grid->model()->headerData(c, Qt::Horizontal).toString();
+        maske += grid->isColumnHidden(c) ? u'0' : u'1';
+    }
+    QString secilen;
+    if (core::ClientContext::current()->openers.coklusecim.sec(basliklar, maske, secilen, 1) && !secilen.isEmpty())
+        dokum_sutungorunurlukuygula(secilen, grid);
 }
 
 const std::array<HareketTipiMetni, 68>& dokum_tipmetinleri()

@@ -30,6 +30,10 @@ void dokum_satirekle(db::Dataset& tablo, const QString& a, const QString& b);
 // Column i (in the order the user sees) shown when character i of the mask is "1"; columns
 // beyond the mask stay hidden, characters beyond the last column are ignored.
 void dokum_sutungorunurlukuygula(const QString& maske, QTableView* grid);
+// Offers the column titles with the current visibility in the multiple-choice dialog
+// (Tcoklusecimfrm.sec of the opener table, width kind 1) and applies the chosen mask; a
+// cancelled choice changes nothing.
+void dokum_sutunsec(QTableView* grid);
 
 // The 68 kinds of account movements with their texts, in the order the lines are written.
 struct HareketTipiMetni {

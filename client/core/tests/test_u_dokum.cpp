@@ -1,5 +1,6 @@
 // The listing helpers: column widths and visibility on a real grid, the row append, and the SQL
 // fragments both as lines and run inside a caller's statement on each engine.
+#include "client_context.h"
 #include "u_dokum.h"
 
 #include "db/dataset.h"
@@ -87,6 +88,43 @@ private slots:
         g.view.horizontalHeader()->moveSection(2, 0); // seen: C3 C1 C2
         dokum_sutungorunurlukuygula("100", &g.view);
         QCOMPARE(g.visible(), QStringLiteral("001"));
+    }
+
+    // The column choice offers the titles in the order seen, with the shown ones ticked.
+    void sutunSec_data()
+    {
+        QTest::addColumn<bool>("onay");
+        QTest::addColumn<QString>("sonuc");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("confirmed") << true << "0110" << "0110";
+        QTest::newRow("cancelled") << false << "" << "1011";
+        QTest::newRow("confirmed empty") << true << "" << "1011";
+    }
+    void sutunSec()
+    {
+        QFETCH(bool, onay);
+        QFETCH(QString, sonuc);
+        QFETCH(QString, gorunen);
+        core::ClientContext ctx(std::make_unique<core::TableLoginValues>());
+        Grid g(4);
+        g.model.setHorizontalHeaderLabels({"Kod", s("Ünvan"), "Tutar", "Tarih"});
+        g.view.setColumnHidden(1, true);
+        QStringList ogeler;
+        QString onSecim;
+        int genislik = 0;
+        ctx.openers.coklusecim.sec = [&](const QStringList& o, const QString& p, QString& r, int w) {
+            ogeler = o;
+            onSecim = p;
+            genislik = w;
+            if (onay)
+                r = sonuc;
+            return onay;
+        };
+        dokum_sutunsec(&g.view);
+        QCOMPARE(ogeler, (QStringList{"Kod", s("Ünvan"), "Tutar", "Tarih"}));
+        QCOMPARE(onSecim, QStringLiteral("1011"));
+        QCOMPARE(genislik, 1);
+        QCOMPARE(g.visible(), gorunen);
     }
 
     void satirEkle()
