@@ -8,10 +8,7 @@
 #include "duz_mesaj.h"
 #include "row_statements.h"
 
-#include "db/dialect.h"
 #include "fieldlists/field_lists.h"
-
-#include <QDateTime>
 
 namespace {
 
