@@ -1,9 +1,11 @@
-// Tloginfrm's live pieces: the client's local folders, fixed when it is made, and the opening
-// of local tables in the common data folder. Its own login is never shown (the login library
-// logs users in), so nothing else of it is built.
+// Tloginfrm's live pieces: the client's local folders, fixed when it is made, the opening of
+// local tables in the common data folder and the spreadsheet export of a grid. Its own login is
+// never shown (the login library logs users in), so nothing else of it is built.
 #pragma once
 
 #include <QString>
+
+class QTableView;
 
 namespace core {
 
@@ -24,6 +26,13 @@ public:
     void tabloAc(LocalTable& tablo, bool ac) const;
     // The same for a local query: its SQL runs over the common folder's table files.
     void sorguAc(LocalTable& sorgu, bool ac) const;
+
+    // The grid's visible columns as a new .xlsx workbook opened with the desktop's handler:
+    // titles in row 1 (Arial 8, bold, underlined), widths pixels / 8 within 6 and 40, the rows'
+    // values from row 2. False with the reason when the file cannot be written.
+    bool exceleAktar(QTableView* grid, QString* hata = nullptr);
+    QString aktarimKlasoru;    // where new exports go (empty: the user's documents folder)
+    QString sonAktarimDosyasi; // the file the latest export wrote
 };
 
 } // namespace core

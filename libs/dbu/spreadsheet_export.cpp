@@ -3,25 +3,10 @@
 #include "spreadsheet_export.h"
 
 #include "error_log.h"
-#include "numbers.h"
-#include "sqlhatafrm.h"
+#include "grid_sheet.h"
 #include "xlsx_writer.h"
 
 #include "db/dataset.h"
-#include "ui/dialog_seam.h"
-#include "ui/can_show_windows.h"
-
-#include <QAbstractItemModel>
-#include <QDateTime>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QStandardPaths>
-#include <QTableView>
-#include <QUrl>
-
-#include <functional>
 
 namespace dbu {
 namespace {
@@ -40,75 +25,17 @@ QString& lastFile()
     return file;
 }
 
-// A name no earlier export took: the title (without path characters) and the time.
-QString newFileName(const QString& title)
-{
-    QString base = title.trimmed().isEmpty() ? QStringLiteral("VELT") : title.trimmed().left(60);
-    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& ch : base) {
-        if (unsafe.contains(ch) || ch.unicode() < 32)
-            ch = u'_';
-    }
-    base += QDateTime::currentDateTime().toString(QStringLiteral(" yyyyMMdd-HHmmss"));
-    const QDir dir(exportFolder());
-    QString name = dir.filePath(base + QStringLiteral(".xlsx"));
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = dir.filePath(base + QStringLiteral(" (%1).xlsx").arg(n));
-    return name;
-}
-
-void openWithDesktop(const QString& file)
-{
-    const ui::ShownDialog shown{QStringLiteral("excel"), QFileInfo(file).fileName(), file, {}};
-    if (!ui::DialogSeam::instance().note(shown) && ui::canShowWindows())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
-
 // Runs the body on a new workbook; failures become the export's error-list entry.
-bool exportWith(const QString& title, const std::function<bool(XlsxWriter&, QString*)>& body)
+bool exportWith(const QString& title, const SheetBody& body)
 {
     QString error;
-    QDir().mkpath(exportFolder());
-    const QString file = newFileName(title);
-    bool ok = false;
-    {
-        XlsxWriter writer(file);
-        if (!writer.ok())
-            error = QStringLiteral("%1 yazılamıyor").arg(file);
-        else
-            ok = body(writer, &error) && writer.close(&error);
-    }
-    if (!ok) {
+    const QString file = writeNewWorkbook(exportFolder(), title, body, &error);
+    if (file.isEmpty()) {
         ErrorLog::instance().record(QStringLiteral("Excel Veri Aktarım Hatası (") + error + u')');
         return false;
     }
     lastFile() = file;
-    openWithDesktop(file);
     return true;
-}
-
-// The grid's visible columns in the order the user sees them.
-QList<int> visibleColumns(const QTableView* grid)
-{
-    QList<int> columns;
-    const QHeaderView* header = grid->horizontalHeader();
-    for (int v = 0; v < header->count(); ++v) {
-        const int logical = header->logicalIndex(v);
-        if (!grid->isColumnHidden(logical))
-            columns << logical;
-    }
-    return columns;
-}
-
-// A right-aligned column's value as a number when it reads as one (either decimal separator).
-QVariant asNumber(const QVariant& value)
-{
-    bool ok = false;
-    const double direct = value.toDouble(&ok);
-    if (ok || value.isNull())
-        return value.isNull() ? value : QVariant(direct);
-    double parsed = 0;
-    return parseNumber(value.toString(), &parsed) ? QVariant(parsed) : value;
 }
 
 // The title in A1 when there is one; the row that follows it.
@@ -130,22 +57,12 @@ void setExportFolder(const QString& folder)
 
 QString exportFolder()
 {
-    if (!folderSetting().isEmpty())
-        return folderSetting();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir()
-               ? documents
-               : QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return folderSetting().isEmpty() ? defaultExportFolder() : folderSetting();
 }
 
 QString lastExportFile()
 {
     return lastFile();
-}
-
-int sheetColumnWidth(int pixels)
-{
-    return qBound(6, pixels / 8, 40);
 }
 
 bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const QStringList& captions,
@@ -175,31 +92,7 @@ bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const 
 bool transfer_excelegonder(QTableView* grid, const QString& title)
 {
     return exportWith(title, [&](XlsxWriter& w, QString* error) {
-        QAbstractItemModel* model = grid ? grid->model() : nullptr;
-        if (!model) {
-            *error = QStringLiteral("Tabloda veri yok");
-            return false;
-        }
-        int r = writeTitle(w, title);
-        const QList<int> columns = visibleColumns(grid);
-        for (int c = 0; c < columns.size(); ++c) {
-            w.setColumnWidth(c, sheetColumnWidth(grid->columnWidth(columns.at(c))));
-            w.write(r, c, model->headerData(columns.at(c), Qt::Horizontal).toString(), Style::Caption);
-        }
-        while (model->canFetchMore({}))
-            model->fetchMore({});
-        for (int row = 0; row < model->rowCount(); ++row) {
-            ++r;
-            for (int c = 0; c < columns.size(); ++c) {
-                const QModelIndex index = model->index(row, columns.at(c));
-                QVariant value = model->data(index, Qt::EditRole);
-                const int align = model->data(index, Qt::TextAlignmentRole).toInt();
-                if (align & Qt::AlignRight)
-                    value = asNumber(value);
-                w.write(r, c, value, Style::Data);
-            }
-        }
-        return true;
+        return writeGridSheet(w, grid, writeTitle(w, title), error);
     });
 }
 

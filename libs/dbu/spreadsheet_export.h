@@ -21,7 +21,4 @@ bool transfer_excelegonder(QTableView* grid, const QString& title);
 bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const QStringList& captions,
                             const QStringList& headerLines, const QString& title);
 
-// The grid column width in sheet units: pixels / 8, raised to 6 and lowered to 40.
-int sheetColumnWidth(int pixels);
-
 } // namespace dbu

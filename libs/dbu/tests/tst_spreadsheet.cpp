@@ -1,6 +1,8 @@
 // Spreadsheet export and import through the exports: exported files read by an independent
 // reader (openpyxl) for cell positions, fonts and numeric cells; an export imported back into a
 // dataset of the run's engine; the import's number rules; damaged and missing files.
+#include "grid_sheet.h"
+#include "sheet_readback.h"
 #include "spreadsheet_export.h"
 #include "dbu/velt_dbu.h"
 
@@ -12,9 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -24,54 +24,10 @@ using db::Connection;
 
 namespace {
 
-// Prints the active sheet's cells (value, type, font), column widths and row heights as JSON.
-const char* kReader = R"(
-import sys, json, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).active
-cells = {}
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is None:
-            continue
-        v = c.value
-        kind = type(v).__name__
-        if hasattr(v, 'isoformat'):
-            v = v.isoformat()
-        cells[c.coordinate] = {'v': v, 't': kind, 'bold': bool(c.font.b), 'u': c.font.u or '',
-                               'font': c.font.name, 'size': c.font.sz}
-widths = {k: d.width for k, d in ws.column_dimensions.items()}
-heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height}
-print(json.dumps({'cells': cells, 'widths': widths, 'heights': heights}))
-)";
-
-// Debian's interpreter, which Debian's python3-openpyxl belongs to.
-QString python()
-{
-    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
-}
-
-bool readerMissing()
-{
-    return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
-}
-
-QJsonObject readBack(const QString& file)
-{
-    QProcess p;
-    p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-QJsonObject cell(const QJsonObject& sheet, const char* address)
-{
-    return sheet.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(address)).toObject();
-}
-
-bool isNumberCell(const QJsonObject& c)
-{
-    return c.value(QStringLiteral("t")) == QStringLiteral("int") || c.value(QStringLiteral("t")) == QStringLiteral("float");
-}
+using sheettest::cell;
+using sheettest::isNumberCell;
+using sheettest::readBack;
+using sheettest::readerMissing;
 
 bool createStok(Connection& c, const QString& table = QStringLiteral("stok"))
 {

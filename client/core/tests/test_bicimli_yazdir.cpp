@@ -1,0 +1,348 @@
+// The formatted print of a grid (column placement with its questions, the page's bands in
+// report units, the PDF, the preview's screenshot) and the spreadsheet export read back.
+#include "bicimliyazdirfrm.h"
+#include "client_context.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "sheet_readback.h"
+#include "ui/dialog_seam.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A paint device that keeps every drawn text with its left edge in report units.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QPointF at;
+    };
+    QList<Text> texts;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    bool has(const QString& t) const { return find(t) >= 0; }
+    int find(const QString& t) const
+    {
+        for (int i = 0; i < texts.size(); ++i) {
+            if (texts.at(i).text == t)
+                return i;
+        }
+        return -1;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 1123;
+        case PdmHeight: return 1123;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder* owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            owner_->texts.append({item.text(), transform_.map(p)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder* owner_;
+        QTransform transform_;
+    };
+    mutable Engine engine_{this};
+};
+
+// A grid of `widths.size()` columns C1.. with `rows` rows of texts "r<row>c<col>".
+struct Grid {
+    QStandardItemModel model;
+    QTableView view;
+    Grid(const QList<int>& widths, int rows) : model(rows, int(widths.size()))
+    {
+        for (int c = 0; c < widths.size(); ++c) {
+            model.setHeaderData(c, Qt::Horizontal, QStringLiteral("C%1").arg(c + 1));
+            for (int r = 0; r < rows; ++r)
+                model.setItem(r, c, new QStandardItem(QStringLiteral("r%1c%2").arg(r + 1).arg(c + 1)));
+        }
+        view.setModel(&model);
+        for (int c = 0; c < widths.size(); ++c)
+            view.setColumnWidth(c, widths.at(c));
+    }
+};
+
+QStringList titles(const core::BicimliRapor& r)
+{
+    QStringList l;
+    for (const core::BicimliSutun& s : r.sutunlar)
+        l << s.baslik;
+    return l;
+}
+
+QString screenshotFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class TestBicimliYazdir : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ui::DialogSeam::instance().setScripted(true);
+        context_ = std::make_unique<core::ClientContext>(std::make_unique<core::TableLoginValues>());
+    }
+    void init() { ui::DialogSeam::instance().clear(); }
+
+    void onSekizSutun_data()
+    {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<bool>("yazar");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("no prints nothing") << core::kHayir << false << 0;
+        QTest::newRow("yes prints the first 18") << core::kEvet << true << 18;
+    }
+    void onSekizSutun()
+    {
+        QFETCH(int, cevap);
+        QFETCH(bool, yazar);
+        QFETCH(int, sutun);
+        Grid g(QList<int>(21, 30), 3);
+        g.view.setColumnHidden(4, true); // hidden: neither printed nor counted
+        ui::DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(core::yerel::onay));
+        QCOMPARE(core::bicimliyazdirfrm().gridYazdir(&g.view, true, "Liste"), yazar);
+        const QList<ui::ShownDialog> shown = ui::DialogSeam::instance().shown();
+        QCOMPARE(shown.first().text, QString::fromUtf8("Tabloda 18 sütundan fazla var, biçim yazdırmada fazla olanlar "
+                                                       "gösterilmeyecek. Devam edilsin mi?"));
+        QCOMPARE(shown.size(), yazar ? 2 : 1); // the preview follows only a yes
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        QCOMPARE(r.sutunlar.size(), sutun);
+        if (yazar) {
+            QCOMPARE(shown.last().kind, QStringLiteral("onizleme"));
+            QCOMPARE(r.sutunlar.at(4).baslik, QStringLiteral("C6"));
+            QCOMPARE(r.sutunlar.last().baslik, QStringLiteral("C19"));
+            QCOMPARE(r.satirlar.size(), 3);
+            QCOMPARE(r.satirlar.at(2).at(4), QStringLiteral("r3c6"));
+        }
+    }
+
+    // Exactly 18 visible columns ask nothing.
+    void onSekizTam()
+    {
+        Grid g(QList<int>(18, 30), 1);
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, false, "Liste"));
+        QCOMPARE(core::bicimliyazdirfrm().rapor().sutunlar.size(), 18);
+        QCOMPARE(ui::DialogSeam::instance().shown().size(), 1);
+    }
+
+    void tasma_data()
+    {
+        QTest::addColumn<bool>("dikey");
+        QTest::addColumn<QList<int>>("genislikler");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::newRow("third column crosses portrait") << true << QList<int>{300, 300, 300} << QStringList{"C1", "C2"};
+        QTest::newRow("landscape takes it") << false << QList<int>{300, 300, 300} << QStringList{"C1", "C2", "C3"};
+        QTest::newRow("first column too wide") << true << QList<int>{720, 10} << QStringList{};
+        QTest::newRow("hidden wide one is skipped") << true << QList<int>{300, 2000, 300} << QStringList{"C1", "C3"};
+    }
+    void tasma()
+    {
+        QFETCH(bool, dikey);
+        QFETCH(QList<int>, genislikler);
+        QFETCH(QStringList, basliklar);
+        Grid g(genislikler, 2);
+        if (QTest::currentDataTag() == QByteArray("hidden wide one is skipped"))
+            g.view.setColumnHidden(1, true);
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, dikey, "Liste"));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        QCOMPARE(titles(r), basliklar);
+        const bool tasar = basliklar.size() < genislikler.size() - (QTest::currentDataTag() == QByteArray("hidden wide one is skipped"));
+        const QList<ui::ShownDialog> shown = ui::DialogSeam::instance().shown();
+        QCOMPARE(shown.size(), tasar ? 2 : 1);
+        if (tasar) {
+            QCOMPARE(shown.first().kind, QLatin1String(core::yerel::basarisiz));
+            QCOMPARE(shown.first().text, QString::fromUtf8("Rapor kağıt düzeninin dışına taşıyor, taşan alanlar gösterilmeyecek"));
+        }
+        // Titles and texts at offset + 2 with the width - 3.
+        if (basliklar.size() >= 2) {
+            QCOMPARE(r.sutunlar.at(0).sol, 2);
+            QCOMPARE(r.sutunlar.at(0).genislik, 297);
+            QCOMPARE(r.sutunlar.at(1).sol, 302);
+        }
+    }
+
+    void sayfa_data()
+    {
+        QTest::addColumn<bool>("dikey");
+        QTest::addColumn<int>("sayfaNo");
+        QTest::addColumn<int>("numara");
+        QTest::newRow("portrait") << true << 652 << 700;
+        QTest::newRow("landscape") << false << 974 << 1028;
+    }
+    void sayfa()
+    {
+        QFETCH(bool, dikey);
+        QFETCH(int, sayfaNo);
+        QFETCH(int, numara);
+        Grid g({100, 80}, 100);
+        g.model.item(0, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, dikey, QString::fromUtf8("Stok Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        QVERIFY(r.sayfaSayisi() >= 2);
+        for (int p = 0; p < r.sayfaSayisi(); ++p) {
+            TextRecorder rec;
+            QPainter painter(&rec);
+            r.sayfaCiz(painter, p);
+            painter.end();
+            QVERIFY(rec.has(QString::fromUtf8("Stok Listesi")));
+            QVERIFY(rec.has(QString::fromUtf8("Rapor Düzenlenme Tarih ve Saati")));
+            QVERIFY(rec.has(QStringLiteral("C1")) && rec.has(QStringLiteral("C2")));
+            const int label = rec.find(QStringLiteral("Sayfa No"));
+            QVERIFY(label >= 0);
+            QCOMPARE(qRound(rec.texts.at(label).at.x()), core::BicimliRapor::kKenar + sayfaNo);
+            const int number = rec.find(QString::number(p + 1));
+            QVERIFY(number >= 0);
+            QCOMPARE(qRound(rec.texts.at(number).at.x()), core::BicimliRapor::kKenar + numara);
+            const bool last = p == r.sayfaSayisi() - 1;
+            QCOMPARE(rec.has(QString::fromUtf8("Listelenen Kayıt Sayısı")), last);
+            if (last)
+                QVERIFY(rec.has(QStringLiteral("100")));
+            if (p == 0) {
+                QVERIFY(rec.has(QStringLiteral("r1c1")));
+                // A right-aligned text ends at the column's right edge.
+                const TextRecorder::Text& t = rec.texts.at(rec.find(QStringLiteral("r1c2")));
+                QVERIFY(t.at.x() > core::BicimliRapor::kKenar + 102 + 40);
+            }
+        }
+        // Every row once over the pages.
+        int rows = 0;
+        for (int p = 0; p < r.sayfaSayisi(); ++p) {
+            TextRecorder rec;
+            QPainter painter(&rec);
+            r.sayfaCiz(painter, p);
+            for (const TextRecorder::Text& t : rec.texts)
+                rows += t.text.endsWith(QStringLiteral("c1")) && t.text.startsWith(u'r');
+        }
+        QCOMPARE(rows, 100);
+    }
+
+    void pdf()
+    {
+        Grid g({120, 120, 200}, 60);
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QString::fromUtf8("Cari Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("rapor.pdf"));
+        r.yazdir(printer);
+        QFile f(dir.filePath("rapor.pdf"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(bytes).count(page), r.sayfaSayisi());
+        QVERIFY(printer.pageLayout().pageSize().id() == QPageSize::A4);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void onizlemeEkrani()
+    {
+        Grid g({90, 160, 80, 80}, 12);
+        for (int r = 0; r < 12; ++r) {
+            g.model.setItem(r, 0, new QStandardItem(QStringLiteral("S-%1").arg(100 + r)));
+            g.model.setItem(r, 1, new QStandardItem(QString::fromUtf8("Ürün çeşidi %1").arg(r + 1)));
+            auto* amount = new QStandardItem(QStringLiteral("%1,50").arg(12 * (r + 1)));
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g.model.setItem(r, 2, amount);
+        }
+        g.model.setHorizontalHeaderLabels({"Kod", QString::fromUtf8("Ünvan"), "Fiyat", "Birim"});
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QString::fromUtf8("Stok Fiyat Listesi")));
+        auto preview = core::bicimliyazdirfrm().onizleme();
+        preview->resize(900, 1000);
+        preview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
+        QTest::qWait(200);
+        QVERIFY(preview->grab().save(screenshotFolder() + QStringLiteral("/bicimliyazdirfrm.png")));
+    }
+
+    void excel()
+    {
+        if (sheettest::readerMissing())
+            QSKIP("python3-openpyxl is not installed");
+        Grid g({400, 30, 100, 96}, 2);
+        g.model.setItem(0, 3, new QStandardItem(QStringLiteral("1250,50")));
+        g.model.item(0, 3)->setTextAlignment(Qt::AlignRight);
+        g.model.setItem(0, 1, new QStandardItem(QString::fromUtf8("Çay")));
+        g.view.setColumnHidden(2, true);
+        QTemporaryDir dir;
+        context_->loginfrm.aktarimKlasoru = dir.path();
+        QString error;
+        QVERIFY2(context_->loginfrm.exceleAktar(&g.view, &error), qPrintable(error));
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("excel"));
+        const QJsonObject sheet = sheettest::readBack(context_->loginfrm.sonAktarimDosyasi);
+        using sheettest::cell;
+        QCOMPARE(cell(sheet, "A1").value("v").toString(), QStringLiteral("C1"));
+        QCOMPARE(cell(sheet, "B1").value("v").toString(), QStringLiteral("C2"));
+        QCOMPARE(cell(sheet, "C1").value("v").toString(), QStringLiteral("C4")); // the hidden one leaves no gap
+        QVERIFY(cell(sheet, "D1").isEmpty());
+        QVERIFY(cell(sheet, "A1").value("bold").toBool());
+        QCOMPARE(cell(sheet, "A1").value("u").toString(), QStringLiteral("single"));
+        QCOMPARE(cell(sheet, "A1").value("size").toDouble(), 8.0);
+        QCOMPARE(cell(sheet, "A1").value("font").toString(), QStringLiteral("Arial"));
+        QCOMPARE(cell(sheet, "A2").value("v").toString(), QStringLiteral("r1c1"));
+        QCOMPARE(cell(sheet, "B2").value("v").toString(), QString::fromUtf8("Çay"));
+        QVERIFY(!cell(sheet, "B2").value("bold").toBool());
+        QCOMPARE(cell(sheet, "A3").value("v").toString(), QStringLiteral("r2c1"));
+        QVERIFY(sheettest::isNumberCell(cell(sheet, "C2")));
+        QCOMPARE(cell(sheet, "C2").value("v").toDouble(), 1250.5);
+        const QJsonObject widths = sheet.value("widths").toObject();
+        QCOMPARE(int(widths.value("A").toDouble()), 40);
+        QCOMPARE(int(widths.value("B").toDouble()), 6);
+        QCOMPARE(int(widths.value("C").toDouble()), 12);
+        // No model: nothing written, the reason told.
+        QTableView bos;
+        QVERIFY(!context_->loginfrm.exceleAktar(&bos, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+private:
+    std::unique_ptr<core::ClientContext> context_;
+};
+
+QTEST_MAIN(TestBicimliYazdir)
+#include "test_bicimli_yazdir.moc"

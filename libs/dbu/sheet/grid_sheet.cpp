@@ -1,0 +1,136 @@
+// The grid-to-sheet walk and the export file's name and hand-over, shared by VELT_DBU and the
+// client so that both exports write the same sheet from a grid.
+#include "grid_sheet.h"
+
+#include "numbers.h"
+#include "xlsx_writer.h"
+
+#include "ui/can_show_windows.h"
+#include "ui/dialog_seam.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QUrl>
+
+namespace dbu {
+namespace {
+
+// A right-aligned column's value as a number when it reads as one (either decimal separator).
+QVariant asNumber(const QVariant& value)
+{
+    bool ok = false;
+    const double direct = value.toDouble(&ok);
+    if (ok || value.isNull())
+        return value.isNull() ? value : QVariant(direct);
+    double parsed = 0;
+    return parseNumber(value.toString(), &parsed) ? QVariant(parsed) : value;
+}
+
+} // namespace
+
+QList<int> visibleColumns(const QTableView* grid)
+{
+    QList<int> columns;
+    const QHeaderView* header = grid->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!grid->isColumnHidden(logical))
+            columns << logical;
+    }
+    return columns;
+}
+
+int sheetColumnWidth(int pixels)
+{
+    return qBound(6, pixels / 8, 40);
+}
+
+bool writeGridSheet(XlsxWriter& w, QTableView* grid, int r, QString* error)
+{
+    QAbstractItemModel* model = grid ? grid->model() : nullptr;
+    if (!model) {
+        *error = QStringLiteral("Tabloda veri yok");
+        return false;
+    }
+    const QList<int> columns = visibleColumns(grid);
+    for (int c = 0; c < columns.size(); ++c) {
+        w.setColumnWidth(c, sheetColumnWidth(grid->columnWidth(columns.at(c))));
+        w.write(r, c, model->headerData(columns.at(c), Qt::Horizontal).toString(), XlsxWriter::Style::Caption);
+    }
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ++r;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QModelIndex index = model->index(row, columns.at(c));
+            QVariant value = model->data(index, Qt::EditRole);
+            const int align = model->data(index, Qt::TextAlignmentRole).toInt();
+            if (align & Qt::AlignRight)
+                value = asNumber(value);
+            w.write(r, c, value, XlsxWriter::Style::Data);
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// A name in `folder` no earlier export took: the title (without path characters) and the time.
+QString newFileName(const QString& folder, const QString& title)
+{
+    QString base = title.trimmed().isEmpty() ? QStringLiteral("VELT") : title.trimmed().left(60);
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& ch : base) {
+        if (unsafe.contains(ch) || ch.unicode() < 32)
+            ch = u'_';
+    }
+    base += QDateTime::currentDateTime().toString(QStringLiteral(" yyyyMMdd-HHmmss"));
+    const QDir dir(folder);
+    QString name = dir.filePath(base + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = dir.filePath(base + QStringLiteral(" (%1).xlsx").arg(n));
+    return name;
+}
+
+void openWithDesktop(const QString& file)
+{
+    const ui::ShownDialog shown{QStringLiteral("excel"), QFileInfo(file).fileName(), file, {}};
+    if (!ui::DialogSeam::instance().note(shown) && ui::canShowWindows())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+} // namespace
+
+QString writeNewWorkbook(const QString& folder, const QString& title, const SheetBody& body, QString* error)
+{
+    QDir().mkpath(folder);
+    const QString file = newFileName(folder, title);
+    bool ok = false;
+    {
+        XlsxWriter writer(file);
+        if (!writer.ok())
+            *error = QStringLiteral("%1 yazılamıyor").arg(file);
+        else
+            ok = body(writer, error) && writer.close(error);
+    }
+    if (!ok)
+        return {};
+    openWithDesktop(file);
+    return file;
+}
+
+QString defaultExportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir()
+               ? documents
+               : QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+}
+
+} // namespace dbu
