@@ -1,0 +1,9 @@
+// u_genel: the client's shared business rules, one topic header each; include this one.
+#pragma once
+
+#include "tarih_cevir.h"
+#include "u_genel_barkod.h"
+#include "u_genel_evrakno.h"
+#include "u_genel_fiyat.h"
+#include "u_genel_kalem.h"
+#include "u_genel_metin.h"
