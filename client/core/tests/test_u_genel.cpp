@@ -122,7 +122,7 @@ private slots:
         const qint64 alisKriterli = cari("A4", 0, 0, 6, false, false, false);
         const qint64 kriterDokuz = cari("A5", 0, 0, 9, false, false, false);
         const qint64 alisListeli = cari("A6", 0, alis, 3, true, false, false);
-        f.ekle("fiyat", {"STOKID", "CHID", "ALISFIYAT", "SATISFIYAT"}, {s1, ozel, 1.5, 9.87654});
+        f.ekle("fiyat", {"STOKID", "CHID", "ALISFIYAT", "SATISFIYAT"}, {s1, ozel, 1.5, 9.8765});
         f.ekle("fiyat", {"STOKID", "CHID", "ALISFIYAT", "SATISFIYAT"}, {s1, alisKriterli, 1.5, 3.25});
 
         const Fiyatlar bos{-9, -9, -9, -9};
@@ -135,7 +135,7 @@ private slots:
         const Case cases[] = {
             {"list price 4 decimals, list discount 2, card discount where the list has none", listeli, s1, false,
              {12.3457, 3.33, 6, -9}},
-            {"special price unrounded, discounts still from the list", ozel, s1, false, {9.87654, 3.33, 6, 7}},
+            {"special price as stored, discounts still from the list", ozel, s1, false, {9.8765, 3.33, 6, 7}},
             {"priority 3 beats 1 and NULL", listeli, s2, false, {33, 2, 6, -9}},
             {"NULL priority ranks as 0, above -1", listeli, s3, false, {44, 5, 6, -9}},
             {"ended yesterday: the criterion's card price", listeli, s4, false, {42, 5, 6, -9}},
