@@ -24,9 +24,11 @@
 namespace {
 
 constexpr int kAccounts = 200;
+constexpr int kBase = 1000; // card IDs start above the seeded cards
 constexpr int kLines = 3000;
 constexpr int kNumbers = 1000;
 const QDate kDay(2026, 12, 16);
+constexpr int kRounds = 3;
 
 struct Figures {
     double perSecond = 0, medianUs = 0, p99Us = 0;
@@ -76,19 +78,19 @@ bool fill(db::Connection& c, int stocks, int invoices)
         && bulk(c, QStringLiteral("chtanim"),
                 {"ID", "CHKOD", "FIYATLISTEID", "FIYATKRITERI", "ISKONTO1VAR", "ISKONTO2VAR", "KDVKRITERI",
                  "EFATURA_KULLANIYOR"},
-                kAccounts, [](int i) { return QVariantList{i + 1, QStringLiteral("C%1").arg(i), 1, 0, 1, 1, 1, 0}; })
+                kAccounts, [](int i) { return QVariantList{kBase + i, QStringLiteral("C%1").arg(i), 1, 0, 1, 1, 1, 0}; })
         && bulk(c, QStringLiteral("stoktanim"),
                 {"ID", "STOKKOD", "FIYAT1", "FIYATALIS", "ISKONTO1", "ISKONTO2", "KDVYUZDE", "KDVYUZDE2"}, stocks,
-                [](int i) { return QVariantList{i + 1, QStringLiteral("ST%1").arg(i, 6, 10, QLatin1Char('0')),
+                [](int i) { return QVariantList{kBase + i, QStringLiteral("ST%1").arg(i, 6, 10, QLatin1Char('0')),
                                                 10.5 + i % 90, 7.25, 5, 2, 20, 10}; })
         && bulk(c, QStringLiteral("fiyatlistekalem"),
                 {"FIYATLISTEID", "STOKID", "FIYAT", "ISKONTO1", "ISKONTO2", "ISKONTO3", "ONCELIK"}, stocks,
-                [](int i) { return QVariantList{1, i + 1, 12.345678 + i % 50, 3, QVariant(), -1, 1}; })
+                [](int i) { return QVariantList{1, kBase + i, 12.345678 + i % 50, 3, QVariant(), -1, 1}; })
         && bulk(c, QStringLiteral("fiyat"), {"STOKID", "CHID", "SATISFIYAT"}, stocks,
-                [](int i) { return QVariantList{i + 1, (i % (kAccounts / 5)) * 5 + 1, 9.99}; })
+                [](int i) { return QVariantList{kBase + i, kBase + (i % (kAccounts / 5)) * 5, 9.99}; })
         && bulk(c, QStringLiteral("fatura"), {"FATURANO", "ISLEMTIPI", "CHID"}, invoices,
                 [](int i) { return QVariantList{QStringLiteral("A%1").arg(i + 1, 6, 10, QLatin1Char('0')),
-                                                i % 7 == 0 ? 1 : 2, i % kAccounts + 1}; });
+                                                i % 7 == 0 ? 1 : 2, kBase + i % kAccounts}; });
 }
 
 // The statements of one line as fiyat_bul and ver_carikdvyuzde run them for these accounts
@@ -139,7 +141,9 @@ Run measure(db::Engine engine, int stocks, int invoices)
 {
     QString reason;
     auto d = testsupport::TestDatabase::create(engine, &reason);
-    if (!d || !dbupdate::createFirmSchema(d->connection(), &reason) || !fill(d->connection(), stocks, invoices)) {
+    if (d && dbupdate::createFirmSchema(d->connection(), &reason) && !fill(d->connection(), stocks, invoices))
+        reason = QStringLiteral("filling failed");
+    if (!d || !reason.isEmpty()) {
         std::printf("  skipped: %s\n", qPrintable(reason));
         return {};
     }
@@ -151,7 +155,7 @@ Run measure(db::Engine engine, int stocks, int invoices)
     QRandomGenerator random(17);
     std::vector<std::pair<qint64, qint64>> picks(kLines);
     for (auto& p : picks)
-        p = {random.bounded(kAccounts) + 1, random.bounded(stocks) + 1};
+        p = {kBase + random.bounded(kAccounts), kBase + random.bounded(stocks)};
     double sink = 0;
     auto line = [&](int i) {
         double fiyat = 0, i1 = 0, i2 = 0, i3 = 0;
@@ -166,17 +170,24 @@ Run measure(db::Engine engine, int stocks, int invoices)
         "SELECT f.FATURANO AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID AND f.ISLEMTIPI IN (2,3,9,11,12,14,6,7)"
         " AND COALESCE(f.FATURANO,'')<>'' AND COALESCE(ch.EFATURA_KULLANIYOR,0)=0 AND SUBSTR(f.FATURANO,1,?)=?"
         " ORDER BY f.ID DESC LIMIT 1");
+    // Each side runs kRounds times, alternating; the round with the best median counts, so a
+    // moment of load on a shared machine does not decide the ratio.
+    auto best = [](Figures& kept, const Figures& f) {
+        if (kept.medianUs == 0 || f.medianUs < kept.medianUs)
+            kept = f;
+    };
     Run r;
-    line(0); // statements prepared on both connections before timing
-    raw.run(1, 1);
-    r.line = timed(kLines, line);
-    r.rawLine = timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); });
-    r.number = timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); });
-    r.rawNumber = timed(kNumbers, [&](int) {
-        db::Dataset ds;
-        raw.c.query(newest, ds, {1, QStringLiteral("A")});
-        sink += ds.recordCount();
-    });
+    for (int round = 0; round < kRounds; ++round) {
+        best(r.line, timed(kLines, line));
+        best(r.rawLine, timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); }));
+        best(r.number,
+             timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); }));
+        best(r.rawNumber, timed(kNumbers, [&](int) {
+            db::Dataset ds;
+            raw.c.query(newest, ds, {1, QStringLiteral("A")});
+            sink += ds.recordCount();
+        }));
+    }
     if (sink < 0)
         std::printf("%f\n", sink);
     return r;
@@ -212,8 +223,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::printf("%d lines (fiyat_bul, ver_carikdvyuzde, kalem_tutarhesapla) and %d proposals (evrakno_faturayeni)"
-                " per database\n\n",
-                kLines, kNumbers);
+                " per database, best of %d rounds\n\n",
+                kLines, kNumbers, kRounds);
     engineRun(db::Engine::Sqlite, "SQLite");
     engineRun(db::Engine::Postgres, "PostgreSQL");
     return 0;

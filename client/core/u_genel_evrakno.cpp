@@ -24,6 +24,8 @@ bool rakam(QChar c) { return c >= u'0' && c <= u'9'; }
 // The sales-side kinds whose numbers form the firm's own series (F2 F3 FB F5 F7 F9 I2 I3).
 const QString kSeriTurleri = QStringLiteral("(2,3,9,11,12,14,6,7)");
 
+QString numaraKolonu(bool irsaliye) { return irsaliye ? QStringLiteral("IRSALIYENO") : QStringLiteral("FATURANO"); }
+
 // A digit among the first eight characters of `kolon`, in SQL both engines run.
 QString ilkSekizdeRakam(const QString& kolon)
 {
@@ -97,6 +99,17 @@ QString faturaYeniNumara(const QString& son, const QString& onEk)
     return harfler + QString(qMax<qsizetype>(0, sifir), u'0') + n;
 }
 
+// The newest number of the series that starts with the bound prefix; invoices of e-invoice
+// accounts stay out of the invoice series.
+QString yeniNumaraSql(bool irsaliye)
+{
+    return QStringLiteral("SELECT f.%1 AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID"
+                          " AND f.ISLEMTIPI IN %2 AND COALESCE(f.%1,'')<>''%3"
+                          " AND SUBSTR(f.%1,1,?)=? ORDER BY f.ID DESC LIMIT 1")
+        .arg(numaraKolonu(irsaliye), kSeriTurleri,
+             irsaliye ? QString() : QStringLiteral(" AND COALESCE(ch.EFATURA_KULLANIYOR,0)=0"));
+}
+
 QString newestNumber(Query& q, const QString& sql, const QVariantList& params, bool* found)
 {
     genel::ac(q, sql, params);
@@ -118,13 +131,8 @@ QString evrakno_faturayeni(bool irsaliye, const QString& onEk)
     QString son;
     if (ilkSatir(evrakno_dosyasi(irsaliye), son))
         return faturaYeniNumara(son, QString());
-    const QString col = irsaliye ? QStringLiteral("IRSALIYENO") : QStringLiteral("FATURANO");
-    const QString sql = QStringLiteral("SELECT f.%1 AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID"
-                                       " AND f.ISLEMTIPI IN %2 AND COALESCE(f.%1,'')<>''%3"
-                                       " AND SUBSTR(f.%1,1,?)=? ORDER BY f.ID DESC LIMIT 1")
-                            .arg(col, kSeriTurleri,
-                                 irsaliye ? QString() : QStringLiteral(" AND COALESCE(ch.EFATURA_KULLANIYOR,0)=0"));
-    const db::Dataset r = genel::oku(sql, {onEk.size(), onEk});
+    static const QString sql[2] = {yeniNumaraSql(false), yeniNumaraSql(true)};
+    const db::Dataset r = genel::oku(sql[irsaliye], {onEk.size(), onEk});
     if (r.isEmpty())
         return onEk;
     return faturaYeniNumara(r.text(QStringLiteral("EVRAKNO")), onEk);
@@ -153,7 +161,7 @@ QString evrakno_cariyeni(const QString& tip, const QString& onEk)
 
 QString evrakno_faturasonraki(bool irsaliye)
 {
-    const QString col = irsaliye ? QStringLiteral("IRSALIYENO") : QStringLiteral("FATURANO");
+    const QString col = numaraKolonu(irsaliye);
     bool found = false;
     const QString son = newestNumber(genel::firma().genelsql,
                                      QStringLiteral("SELECT %1 AS EVRAKNO FROM fatura WHERE ISLEMTIPI IN %2 AND %3"
