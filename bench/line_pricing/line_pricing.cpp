@@ -109,7 +109,7 @@ struct RawLine {
     {
         return QStringLiteral("SELECT fk.%1 AS DEGER, fk.ALTLISTEID FROM fiyatlistekalem fk, fiyatliste f"
                               " WHERE fk.STOKID=? AND fk.FIYATLISTEID=f.ID AND f.AKTIF=1 AND fk.FIYATLISTEID=?"
-                              " AND COALESCE(fk.%1,-1)>=0"
+                              " AND fk.%1>=0"
                               " AND (fk.ILKTARIH IS NULL OR fk.ILKTARIH<=?) AND (fk.SONTARIH IS NULL OR fk.SONTARIH>=?)"
                               " ORDER BY COALESCE(fk.ONCELIK,0) DESC LIMIT 1")
             .arg(QLatin1String(column));
@@ -143,6 +143,9 @@ Run measure(db::Engine engine, int stocks, int invoices)
     auto d = testsupport::TestDatabase::create(engine, &reason);
     if (d && dbupdate::createFirmSchema(d->connection(), &reason) && !fill(d->connection(), stocks, invoices))
         reason = QStringLiteral("filling failed");
+    // A PostgreSQL firm database in use has statistics (autovacuum analyses it); a fresh one not yet.
+    if (d && reason.isEmpty() && engine == db::Engine::Postgres)
+        d->connection().exec(QStringLiteral("ANALYZE"));
     if (!d || !reason.isEmpty()) {
         std::printf("  skipped: %s\n", qPrintable(reason));
         return {};
@@ -168,7 +171,7 @@ Run measure(db::Engine engine, int stocks, int invoices)
     RawLine raw{d->connection()};
     const QString newest = QStringLiteral(
         "SELECT f.FATURANO AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID AND f.ISLEMTIPI IN (2,3,9,11,12,14,6,7)"
-        " AND COALESCE(f.FATURANO,'')<>'' AND COALESCE(ch.EFATURA_KULLANIYOR,0)=0 AND SUBSTR(f.FATURANO,1,?)=?"
+        " AND f.FATURANO<>'' AND (ch.EFATURA_KULLANIYOR IS NULL OR ch.EFATURA_KULLANIYOR=0) AND SUBSTR(f.FATURANO,1,?)=?"
         " ORDER BY f.ID DESC LIMIT 1");
     // Each side runs kRounds times, alternating; the round with the best median counts, so a
     // moment of load on a shared machine does not decide the ratio.
@@ -222,6 +225,7 @@ void engineRun(db::Engine engine, const char* name)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a file
     std::printf("%d lines (fiyat_bul, ver_carikdvyuzde, kalem_tutarhesapla) and %d proposals (evrakno_faturayeni)"
                 " per database, best of %d rounds\n\n",
                 kLines, kNumbers, kRounds);

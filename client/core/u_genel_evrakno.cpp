@@ -100,14 +100,15 @@ QString faturaYeniNumara(const QString& son, const QString& onEk)
 }
 
 // The newest number of the series that starts with the bound prefix; invoices of e-invoice
-// accounts stay out of the invoice series.
+// accounts stay out of the invoice series. Plain column tests (no COALESCE) let PostgreSQL's
+// planner estimate them from its statistics and walk the key backward.
 QString yeniNumaraSql(bool irsaliye)
 {
     return QStringLiteral("SELECT f.%1 AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID"
-                          " AND f.ISLEMTIPI IN %2 AND COALESCE(f.%1,'')<>''%3"
+                          " AND f.ISLEMTIPI IN %2 AND f.%1<>''%3"
                           " AND SUBSTR(f.%1,1,?)=? ORDER BY f.ID DESC LIMIT 1")
         .arg(numaraKolonu(irsaliye), kSeriTurleri,
-             irsaliye ? QString() : QStringLiteral(" AND COALESCE(ch.EFATURA_KULLANIYOR,0)=0"));
+             irsaliye ? QString() : QStringLiteral(" AND (ch.EFATURA_KULLANIYOR IS NULL OR ch.EFATURA_KULLANIYOR=0)"));
 }
 
 QString newestNumber(Query& q, const QString& sql, const QVariantList& params, bool* found)
@@ -143,7 +144,7 @@ QString evrakno_cariyeni(const QString& tip, const QString& onEk)
     QString son;
     if (!ilkSatir(evrakno_caridosyasi(tip), son)) {
         static const QString sql = QStringLiteral(
-            "SELECT EVRAKNO FROM carihareket WHERE TIP=? AND COALESCE(EVRAKNO,'')<>'' AND SUBSTR(EVRAKNO,1,?)=?"
+            "SELECT EVRAKNO FROM carihareket WHERE TIP=? AND EVRAKNO<>'' AND SUBSTR(EVRAKNO,1,?)=?"
             " ORDER BY ID DESC LIMIT 1");
         const db::Dataset r = genel::oku(sql, {tip, onEk.size(), onEk});
         if (r.isEmpty()) {
@@ -165,7 +166,7 @@ QString evrakno_faturasonraki(bool irsaliye)
     bool found = false;
     const QString son = newestNumber(genel::firma().genelsql,
                                      QStringLiteral("SELECT %1 AS EVRAKNO FROM fatura WHERE ISLEMTIPI IN %2 AND %3"
-                                                    " AND COALESCE(%1,'')<>'' ORDER BY ID DESC LIMIT 1")
+                                                    " AND %1<>'' ORDER BY ID DESC LIMIT 1")
                                          .arg(col, kSeriTurleri, ilkSekizdeRakam(col)),
                                      {}, &found);
     return found ? evrakno_artir(son) : QString();
@@ -235,7 +236,7 @@ bool carihareket_numaravarmi(const QString& tip, const QString& numara, qint64 k
         return false;
     Query& q = genel::firma().genelsql;
     genel::ac(q,
-              QStringLiteral("SELECT ID FROM carihareket WHERE EVRAKNO=? AND TIP=? AND ID<>? AND COALESCE(SIRA,0)=1"
+              QStringLiteral("SELECT ID FROM carihareket WHERE EVRAKNO=? AND TIP=? AND ID<>? AND SIRA=1"
                              " LIMIT 1"),
               {numara, tip, kendiId});
     return !q.isEmpty();

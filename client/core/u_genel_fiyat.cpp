@@ -18,7 +18,7 @@ QString listeSql(int tur)
     const QString& c = kListeDegerleri[tur];
     return QStringLiteral("SELECT fk.%1 AS DEGER, fk.ALTLISTEID FROM fiyatlistekalem fk, fiyatliste f"
                           " WHERE fk.STOKID=? AND fk.FIYATLISTEID=f.ID AND f.AKTIF=1 AND fk.FIYATLISTEID=?"
-                          " AND COALESCE(fk.%1,-1)>=0"
+                          " AND fk.%1>=0"
                           " AND (fk.ILKTARIH IS NULL OR fk.ILKTARIH<=?) AND (fk.SONTARIH IS NULL OR fk.SONTARIH>=?)"
                           " ORDER BY COALESCE(fk.ONCELIK,0) DESC LIMIT 1")
         .arg(c);
