@@ -2,6 +2,7 @@
 #include "client_context.h"
 
 #include "formlar.h"
+#include "mdiform.h"
 
 namespace core {
 namespace {
@@ -21,6 +22,14 @@ ClientContext::~ClientContext()
 }
 
 ClientContext* ClientContext::current() { return active; }
+
+void ClientContext::hataSesiCal() const
+{
+    if (hataSesi)
+        hataSesi();
+    else
+        Tmdiform::hataSesiCal();
+}
 
 Formlar& ClientContext::formlar(const std::function<void(const QString&)>& adim)
 {

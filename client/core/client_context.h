@@ -32,6 +32,9 @@ public:
     Tloginfrm loginfrm;                  // the local folders
     FormListe* formListe = nullptr;      // the main window's open-window bar, while it exists
     LoginValues& login() const { return *login_; }
+    // The main window's error sound (Tmdiform::hataSesiCal); a test puts a counter in its place.
+    std::function<void()> hataSesi;
+    void hataSesiCal() const;
 
     // The long-lived dialogs: made by the program in its start-up order, or on first use.
     Formlar& formlar(const std::function<void(const QString&)>& adim = {});

@@ -32,4 +32,20 @@ bool turkishEqualsIgnoreCase(const QString& a, const QString& b)
     return turkishUpper(a) == turkishUpper(b);
 }
 
+QString foldTurkishLetters(const QString& s)
+{
+    static constexpr char16_t from[] = u"\u00C7\u00E7\u011E\u011F\u0130\u0131\u00D6\u00F6\u015E\u015F\u00DC\u00FC";
+    static constexpr char16_t to[] = u"CcGgIiOoSsUu";
+    QString t = s;
+    for (QChar& c : t) {
+        for (int i = 0; i < 12; ++i) {
+            if (c == from[i]) {
+                c = QChar(to[i]);
+                break;
+            }
+        }
+    }
+    return t;
+}
+
 } // namespace text

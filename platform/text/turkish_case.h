@@ -11,4 +11,8 @@ QString turkishLower(const QString& s);
 // Equal after Turkish upper-casing: "istanbul" equals "İSTANBUL", "i" does not equal "I".
 bool turkishEqualsIgnoreCase(const QString& a, const QString& b);
 
+// The twelve Turkish letters replaced by plain Latin ones (Ç C, ç c, Ğ G, ğ g, İ I, ı i, Ö O,
+// ö o, Ş S, ş s, Ü U, ü u), case kept; every other character stays as it is.
+QString foldTurkishLetters(const QString& s);
+
 } // namespace text

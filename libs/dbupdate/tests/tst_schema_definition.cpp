@@ -77,7 +77,7 @@ private slots:
 
     void indexOnAyar()
     {
-        QCOMPARE(def.indexes.size(), 1);
+        QCOMPARE(def.indexes.size(), 1 + 10); // IX_ayar, then the document line lookups
         QCOMPARE(def.indexes.first().name, QStringLiteral("IX_ayar"));
         QCOMPARE(def.indexes.first().table, QStringLiteral("ayar"));
         QCOMPARE(def.indexes.first().columns, (QStringList{"SAHIP", "KATAGORI", "AYAR"}));

@@ -80,6 +80,25 @@ private Q_SLOTS:
         QVERIFY(!text::turkishEqualsIgnoreCase(QStringLiteral("i"), QStringLiteral("I")));
         QVERIFY(!text::turkishEqualsIgnoreCase(QStringLiteral("ı"), QStringLiteral("İ")));
     }
+
+    void letterFolding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("Şişe") << QStringLiteral("Şişe") << QStringLiteral("Sise");
+        QTest::newRow("İĞNE") << QStringLiteral("İĞNE") << QStringLiteral("IGNE");
+        QTest::newRow("ıı") << QStringLiteral("ıı") << QStringLiteral("ii");
+        QTest::newRow("all twelve") << QStringLiteral("ÇçĞğİıÖöŞşÜü") << QStringLiteral("CcGgIiOoSsUu");
+        QTest::newRow("no Turkish letters") << QStringLiteral("KOLI 12,5 kg") << QStringLiteral("KOLI 12,5 kg");
+        QTest::newRow("other accents stay") << QStringLiteral("éâ€") << QStringLiteral("éâ€");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void letterFolding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(text::foldTurkishLetters(text), folded);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstText)

@@ -1,0 +1,235 @@
+// Line pricing: firm databases with 1,000 stock cards and 10,000 invoices and with 100,000 of
+// each (a price-list line per card, special prices for every fifth account), on SQLite and
+// (when VELT_TEST_PG names a server) on PostgreSQL. Times one invoice line (fiyat_bul,
+// ver_carikdvyuzde, kalem_tutarhesapla) and one number proposal (evrakno_faturayeni): lines and
+// proposals per second, median and 99th percentile, against the same statements run raw on
+// db::Connection, and the large database against the small one.
+#include "bind_dbu.h"
+#include "client_context.h"
+#include "u_genel.h"
+
+#include "dbupdate/firm_schema.h"
+#include "testsupport/test_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kAccounts = 200;
+constexpr int kBase = 1000; // card IDs start above the seeded cards
+constexpr int kLines = 3000;
+constexpr int kNumbers = 1000;
+const QDate kDay(2026, 12, 16);
+constexpr int kRounds = 3;
+
+struct Figures {
+    double perSecond = 0, medianUs = 0, p99Us = 0;
+};
+
+Figures timed(int count, const std::function<void(int)>& one)
+{
+    std::vector<qint64> ns(count);
+    QElapsedTimer total;
+    total.start();
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer t;
+        t.start();
+        one(i);
+        ns[i] = t.nsecsElapsed();
+    }
+    const double seconds = total.nsecsElapsed() / 1e9;
+    std::sort(ns.begin(), ns.end());
+    return {count / seconds, ns[count / 2] / 1e3, ns[std::min(count - 1, count * 99 / 100)] / 1e3};
+}
+
+// Rows in statements of 200, inside one transaction.
+bool bulk(db::Connection& c, const QString& table, const QStringList& columns, int count,
+          const std::function<QVariantList(int)>& row)
+{
+    constexpr int kPer = 200;
+    const QString marks = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    db::Transaction tr(c);
+    for (int from = 0; from < count; from += kPer) {
+        const int n = std::min(kPer, count - from);
+        QVariantList params;
+        for (int i = from; i < from + n; ++i)
+            params += row(i);
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','))
+            + QStringList(n, marks).join(u',');
+        if (!c.exec(sql, params)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(table), qPrintable(c.lastError()));
+            return false;
+        }
+    }
+    return tr.commit();
+}
+
+bool fill(db::Connection& c, int stocks, int invoices)
+{
+    return c.exec(QStringLiteral("INSERT INTO fiyatliste (ID, KOD, AKTIF) VALUES (1, 'SATIS', 1)"))
+        && bulk(c, QStringLiteral("chtanim"),
+                {"ID", "CHKOD", "FIYATLISTEID", "FIYATKRITERI", "ISKONTO1VAR", "ISKONTO2VAR", "KDVKRITERI",
+                 "EFATURA_KULLANIYOR"},
+                kAccounts, [](int i) { return QVariantList{kBase + i, QStringLiteral("C%1").arg(i), 1, 0, 1, 1, 1, 0}; })
+        && bulk(c, QStringLiteral("stoktanim"),
+                {"ID", "STOKKOD", "FIYAT1", "FIYATALIS", "ISKONTO1", "ISKONTO2", "KDVYUZDE", "KDVYUZDE2"}, stocks,
+                [](int i) { return QVariantList{kBase + i, QStringLiteral("ST%1").arg(i, 6, 10, QLatin1Char('0')),
+                                                10.5 + i % 90, 7.25, 5, 2, 20, 10}; })
+        && bulk(c, QStringLiteral("fiyatlistekalem"),
+                {"FIYATLISTEID", "STOKID", "FIYAT", "ISKONTO1", "ISKONTO2", "ISKONTO3", "ONCELIK"}, stocks,
+                [](int i) { return QVariantList{1, kBase + i, 12.345678 + i % 50, 3, QVariant(), -1, 1}; })
+        && bulk(c, QStringLiteral("fiyat"), {"STOKID", "CHID", "SATISFIYAT"}, stocks,
+                [](int i) { return QVariantList{kBase + i, kBase + (i % (kAccounts / 5)) * 5, 9.99}; })
+        && bulk(c, QStringLiteral("fatura"), {"FATURANO", "ISLEMTIPI", "CHID"}, invoices,
+                [](int i) { return QVariantList{QStringLiteral("A%1").arg(i + 1, 6, 10, QLatin1Char('0')),
+                                                i % 7 == 0 ? 1 : 2, kBase + i % kAccounts}; });
+}
+
+// The statements of one line as fiyat_bul and ver_carikdvyuzde run them for these accounts
+// (list, discount flags 1 and 2, VAT criterion 1), straight on the connection.
+struct RawLine {
+    db::Connection& c;
+    const QString account = QStringLiteral(
+        "SELECT FIYATKRITERI,FIYATLISTEID,ALISFIYATLISTEID,ISKONTO1VAR,ISKONTO2VAR,ISKONTO3VAR FROM chtanim WHERE ID=?");
+    const QString stock = QStringLiteral("SELECT ISKONTO1,ISKONTO2,ISKONTO3,FIYAT1,FIYAT2,FIYAT3,FIYAT4,FIYAT5,"
+                                         "FIYATPERAKENDE,FIYATALIS FROM stoktanim WHERE ID=?");
+    const QString special =
+        QStringLiteral("SELECT ALISFIYAT,SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=? LIMIT 1");
+    const QString criterion = QStringLiteral("SELECT KDVKRITERI FROM chtanim WHERE ID=?");
+    const QString rate = QStringLiteral("SELECT KDVYUZDE2 AS ORAN FROM stoktanim WHERE ID=?");
+    QString list(const char* column) const
+    {
+        return QStringLiteral("SELECT fk.%1 AS DEGER, fk.ALTLISTEID FROM fiyatlistekalem fk, fiyatliste f"
+                              " WHERE fk.STOKID=? AND fk.FIYATLISTEID=f.ID AND f.AKTIF=1 AND fk.FIYATLISTEID=?"
+                              " AND fk.%1>=0"
+                              " AND (fk.ILKTARIH IS NULL OR fk.ILKTARIH<=?) AND (fk.SONTARIH IS NULL OR fk.SONTARIH>=?)"
+                              " ORDER BY COALESCE(fk.ONCELIK,0) DESC LIMIT 1")
+            .arg(QLatin1String(column));
+    }
+    const QString price = list("FIYAT"), discount1 = list("ISKONTO1"), discount2 = list("ISKONTO2");
+
+    double run(qint64 ch, qint64 st)
+    {
+        const QDateTime day(kDay, QTime(0, 0));
+        db::Dataset r;
+        c.query(account, r, {ch});
+        c.query(stock, r, {st});
+        c.query(discount1, r, {st, 1, day, day});
+        c.query(discount2, r, {st, 1, day, day});
+        c.query(special, r, {st, ch});
+        if (r.isEmpty())
+            c.query(price, r, {st, 1, day, day});
+        c.query(criterion, r, {ch});
+        c.query(rate, r, {st});
+        return r.recordCount();
+    }
+};
+
+struct Run {
+    Figures line, rawLine, number, rawNumber;
+};
+
+Run measure(db::Engine engine, int stocks, int invoices)
+{
+    QString reason;
+    auto d = testsupport::TestDatabase::create(engine, &reason);
+    if (d && dbupdate::createFirmSchema(d->connection(), &reason) && !fill(d->connection(), stocks, invoices))
+        reason = QStringLiteral("filling failed");
+    // A PostgreSQL firm database in use has statistics (autovacuum analyses it); a fresh one not yet.
+    if (d && reason.isEmpty() && engine == db::Engine::Postgres)
+        d->connection().exec(QStringLiteral("ANALYZE"));
+    if (!d || !reason.isEmpty()) {
+        std::printf("  skipped: %s\n", qPrintable(reason));
+        return {};
+    }
+    core::ClientContext context(std::make_unique<core::TableLoginValues>());
+    if (!context.data.baglan(d->connectionText(), &reason)) {
+        std::printf("  skipped: %s\n", qPrintable(reason));
+        return {};
+    }
+    QRandomGenerator random(17);
+    std::vector<std::pair<qint64, qint64>> picks(kLines);
+    for (auto& p : picks)
+        p = {kBase + random.bounded(kAccounts), kBase + random.bounded(stocks)};
+    double sink = 0;
+    auto line = [&](int i) {
+        double fiyat = 0, i1 = 0, i2 = 0, i3 = 0;
+        core::fiyat_bul(picks[i].first, picks[i].second, false, fiyat, i1, i2, i3, QDateTime(kDay, QTime(11, 0)));
+        const double kdv = core::ver_carikdvyuzde(picks[i].first, picks[i].second);
+        core::KalemTutarlari t;
+        core::kalem_tutarhesapla(false, yuvarla(fiyat * 3), kdv < 0 ? 20 : kdv, 0, 0, i1, i2, i3, 0, t);
+        sink += t.brut;
+    };
+    RawLine raw{d->connection()};
+    const QString newest = QStringLiteral(
+        "SELECT f.FATURANO AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID AND f.ISLEMTIPI IN (2,3,9,11,12,14,6,7)"
+        " AND f.FATURANO<>'' AND (ch.EFATURA_KULLANIYOR IS NULL OR ch.EFATURA_KULLANIYOR=0) AND SUBSTR(f.FATURANO,1,?)=?"
+        " ORDER BY f.ID DESC LIMIT 1");
+    // Each side runs kRounds times, alternating; the round with the best median counts, so a
+    // moment of load on a shared machine does not decide the ratio.
+    auto best = [](Figures& kept, const Figures& f) {
+        if (kept.medianUs == 0 || f.medianUs < kept.medianUs)
+            kept = f;
+    };
+    Run r;
+    for (int round = 0; round < kRounds; ++round) {
+        best(r.line, timed(kLines, line));
+        best(r.rawLine, timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); }));
+        best(r.number,
+             timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); }));
+        best(r.rawNumber, timed(kNumbers, [&](int) {
+            db::Dataset ds;
+            raw.c.query(newest, ds, {1, QStringLiteral("A")});
+            sink += ds.recordCount();
+        }));
+    }
+    if (sink < 0)
+        std::printf("%f\n", sink);
+    return r;
+}
+
+void print(const char* what, const Figures& f, const Figures& raw)
+{
+    std::printf("  %-7s %8.0f /s  median %7.1f us  p99 %7.1f us   raw %8.0f /s  median %7.1f us  p99 %7.1f us"
+                "   median/raw %.2f\n",
+                what, f.perSecond, f.medianUs, f.p99Us, raw.perSecond, raw.medianUs, raw.p99Us,
+                raw.medianUs > 0 ? f.medianUs / raw.medianUs : 0.0);
+}
+
+void engineRun(db::Engine engine, const char* name)
+{
+    const int sizes[2][2] = {{1000, 10000}, {100000, 100000}};
+    Run runs[2];
+    for (int s = 0; s < 2; ++s) {
+        std::printf("%s, %d stock cards, %d invoices:\n", name, sizes[s][0], sizes[s][1]);
+        runs[s] = measure(engine, sizes[s][0], sizes[s][1]);
+        if (runs[s].line.perSecond == 0)
+            return;
+        print("line", runs[s].line, runs[s].rawLine);
+        print("number", runs[s].number, runs[s].rawNumber);
+    }
+    std::printf("%s large/small median: line %.2f, number %.2f\n\n", name,
+                runs[1].line.medianUs / runs[0].line.medianUs, runs[1].number.medianUs / runs[0].number.medianUs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a file
+    std::printf("%d lines (fiyat_bul, ver_carikdvyuzde, kalem_tutarhesapla) and %d proposals (evrakno_faturayeni)"
+                " per database, best of %d rounds\n\n",
+                kLines, kNumbers, kRounds);
+    engineRun(db::Engine::Sqlite, "SQLite");
+    engineRun(db::Engine::Postgres, "PostgreSQL");
+    return 0;
+}
