@@ -8,6 +8,7 @@
 #include "db/sql_script.h"
 #include "db/row_reader.h"
 #include "db/sqlite_statement.h"
+#include "db/sqlite_write_lock.h"
 #include "text/turkish_case.h"
 
 #include <QAtomicInteger>
@@ -40,6 +41,9 @@ struct Connection::StatementCache {
 };
 
 namespace {
+
+// How long a SQLite writer waits for the file's write lock before its statement fails.
+constexpr std::chrono::milliseconds kSqliteBusyMs{30000};
 
 QString uniqueConnectionName()
 {
@@ -243,7 +247,8 @@ bool Connection::openSqlite(const ConnectionText& text)
     if (!QFileInfo::exists(path))
         return fail(QStringLiteral("Veritabanı bulunamadı: %1").arg(path));
     db_.setDatabaseName(path);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyMs.count()));
+    writeLock_ = SqliteWriteLock::forFile(QFileInfo(path).canonicalFilePath());
     if (!db_.open())
         return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
     registerSqliteFunctions();
@@ -330,6 +335,8 @@ void Connection::close()
         QSqlDatabase::removeDatabase(name_);
         name_.clear();
     }
+    releaseWriteLock();
+    writeLock_ = nullptr;
     depth_ = 0;
     rollbackOnly_ = false;
 }
@@ -620,8 +627,12 @@ qint64 Connection::insertSql(const QString& sql, const QVariantList& params, con
 bool Connection::begin()
 {
     if (depth_ == 0) {
-        if (!exec(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+        // SQLite's write lock is taken at BEGIN: writers of this process queue for it here.
+        holdsWriteLock_ = writeLock_ && writeLock_->acquire(kSqliteBusyMs);
+        if (!exec(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
+            releaseWriteLock();
             return false;
+        }
         rollbackOnly_ = false;
     }
     ++depth_;
@@ -636,17 +647,26 @@ bool Connection::commit()
         return !rollbackOnly_;
     if (rollbackOnly_) {
         exec(QStringLiteral("ROLLBACK"));
+        releaseWriteLock();
         rollbackOnly_ = false;
         const QString reason = rollbackReason_;
         rollbackReason_.clear();
         return fail(reason.isEmpty() ? QStringLiteral("İşlem geri alındı")
                                      : QStringLiteral("İşlem geri alındı: ") + reason);
     }
-    if (exec(QStringLiteral("COMMIT")))
-        return true;
+    const bool committed = exec(QStringLiteral("COMMIT"));
     const QString error = lastError_;
-    exec(QStringLiteral("ROLLBACK"));
-    return fail(error);
+    if (!committed)
+        exec(QStringLiteral("ROLLBACK"));
+    releaseWriteLock();
+    return committed || fail(error);
+}
+
+void Connection::releaseWriteLock()
+{
+    if (holdsWriteLock_)
+        writeLock_->release();
+    holdsWriteLock_ = false;
 }
 
 bool Connection::rollback()
@@ -661,6 +681,7 @@ bool Connection::rollback()
     rollbackReason_.clear();
     const QString keep = lastError_;
     const bool ok = exec(QStringLiteral("ROLLBACK"));
+    releaseWriteLock();
     if (ok)
         lastError_ = keep; // the error that led to the rollback stays readable
     return ok;

@@ -16,6 +16,8 @@
 
 namespace db {
 
+class SqliteWriteLock;
+
 class Dialect;
 class RowReader;
 struct InsertShape;
@@ -97,6 +99,7 @@ private:
     void registerSqliteFunctions();
     void ensurePostgresFunctions();
     void forgetStatements();
+    void releaseWriteLock();
     const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
 
     QSqlDatabase db_;
@@ -110,6 +113,8 @@ private:
     bool rollbackOnly_ = false;
     QString rollbackReason_; // the first failure that doomed the open transaction
     std::unique_ptr<StatementCache> cache_;
+    SqliteWriteLock* writeLock_ = nullptr; // SQLite only: the file's lock in this process
+    bool holdsWriteLock_ = false;          // taken by the outermost begin
 };
 
 // Begins a transaction on construction and rolls it back on destruction unless committed,

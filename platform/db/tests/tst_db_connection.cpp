@@ -243,6 +243,56 @@ private Q_SLOTS:
         QCOMPARE(countRows(tdb->connection()), 2000);
     }
 
+    // Writers of many threads, each on its own connection: committed, rolled-back and doomed
+    // transactions all end with the file's write lock free again, also a connection closed in
+    // the middle of one, so nothing waits or is lost.
+    void writersOfManyThreadsQueueForTheFile()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QVERIFY(createItems(tdb->connection()));
+        QStringList errors;
+        QMutex errorsMutex;
+        auto note = [&](const QString& e) {
+            QMutexLocker lock(&errorsMutex);
+            errors << e;
+        };
+        auto work = [&](int t) {
+            Connection c;
+            if (!c.open(tdb->connectionText()))
+                return note(c.lastError());
+            for (int i = 0; i < 60; ++i) {
+                if (!c.begin())
+                    return note(c.lastError());
+                for (int k = 0; k < 2; ++k)
+                    c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("t%1-%2-%3").arg(t).arg(i).arg(k)});
+                if (i % 6 == 0) {
+                    c.rollback();
+                } else if (i % 6 == 1) {
+                    c.exec(QStringLiteral("INSERT INTO missing_table VALUES (1)"));
+                    if (c.commit())
+                        note(QStringLiteral("a doomed transaction committed"));
+                } else if (!c.commit()) {
+                    return note(c.lastError());
+                }
+            }
+            c.begin();
+            c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("never")});
+            c.close(); // closing rolls back and lets the next writer in
+        };
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.emplace_back(QThread::create(work, t));
+        for (auto& t : threads)
+            t->start();
+        for (auto& t : threads)
+            QVERIFY(t->wait(240000));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        Connection& c = tdb->connection();
+        QVERIFY(c.begin());
+        QVERIFY(c.commit());
+        QCOMPARE(countRows(c), 8 * 40 * 2);
+    }
+
     void schemaChangeAfterPreparedStatement()
     {
         VELT_OPEN_TEST_DATABASE(tdb);
