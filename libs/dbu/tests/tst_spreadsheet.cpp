@@ -8,6 +8,7 @@
 #include "db/dataset_model.h"
 #include "db/dialect.h"
 #include "testsupport/test_database.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -23,55 +24,6 @@
 using db::Connection;
 
 namespace {
-
-// Prints the active sheet's cells (value, type, font), column widths and row heights as JSON.
-const char* kReader = R"(
-import sys, json, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).active
-cells = {}
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is None:
-            continue
-        v = c.value
-        kind = type(v).__name__
-        if hasattr(v, 'isoformat'):
-            v = v.isoformat()
-        cells[c.coordinate] = {'v': v, 't': kind, 'bold': bool(c.font.b), 'u': c.font.u or '',
-                               'font': c.font.name, 'size': c.font.sz}
-widths = {k: d.width for k, d in ws.column_dimensions.items()}
-heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height}
-print(json.dumps({'cells': cells, 'widths': widths, 'heights': heights}))
-)";
-
-// Debian's interpreter, which Debian's python3-openpyxl belongs to.
-QString python()
-{
-    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
-}
-
-bool readerMissing()
-{
-    return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
-}
-
-QJsonObject readBack(const QString& file)
-{
-    QProcess p;
-    p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-QJsonObject cell(const QJsonObject& sheet, const char* address)
-{
-    return sheet.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(address)).toObject();
-}
-
-bool isNumberCell(const QJsonObject& c)
-{
-    return c.value(QStringLiteral("t")) == QStringLiteral("int") || c.value(QStringLiteral("t")) == QStringLiteral("float");
-}
 
 bool createStok(Connection& c, const QString& table = QStringLiteral("stok"))
 {
@@ -144,7 +96,7 @@ void TestSpreadsheet::datasetExportLayout()
 {
     QFETCH(QString, title);
     QFETCH(int, headerRow);
-    if (readerMissing())
+    if (testsupport::xlsxReaderMissing())
         QSKIP("python3-openpyxl is not installed");
     VELT_OPEN_TEST_DATABASE(tdb);
     QVERIFY(createStok(tdb->connection()) && fillStok(tdb->connection()));
@@ -156,9 +108,9 @@ void TestSpreadsheet::datasetExportLayout()
     const QString file = dbu::lastExportFile();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("excel"));
     QCOMPARE(ui::DialogSeam::instance().last().text, file);
-    const QJsonObject sheet = readBack(file);
+    const QJsonObject sheet = testsupport::readXlsxBack(file);
     QVERIFY2(!sheet.isEmpty(), qPrintable(file));
-    auto at = [&](char column, int row) { return cell(sheet, QByteArray(1, column).append(QByteArray::number(row))); };
+    auto at = [&](char column, int row) { return testsupport::xlsxCell(sheet, QByteArray(1, column).append(QByteArray::number(row))); };
 
     if (!title.isEmpty()) {
         QCOMPARE(at('A', 1).value("v").toString(), title);
@@ -182,7 +134,7 @@ void TestSpreadsheet::datasetExportLayout()
     QCOMPARE(at('D', captionRow).value("v").toString(), QStringLiteral("Fazla"));
     const int dataRow = captionRow + 1;
     QCOMPARE(at('A', dataRow).value("v").toString(), QStringLiteral("A-1"));
-    QVERIFY(isNumberCell(at('B', dataRow)));
+    QVERIFY(testsupport::isXlsxNumber(at('B', dataRow)));
     QCOMPARE(at('B', dataRow).value("v").toDouble(), 12.5);
     QVERIFY(!at('B', dataRow).value("bold").toBool());
     QCOMPARE(at('B', dataRow).value("size").toDouble(), 8.0);
@@ -197,7 +149,7 @@ void TestSpreadsheet::datasetExportLayout()
 
 void TestSpreadsheet::gridExport()
 {
-    if (readerMissing())
+    if (testsupport::xlsxReaderMissing())
         QSKIP("python3-openpyxl is not installed");
     db::Dataset data(list({"KOD", "GIZLI", "AD", "FIYAT"}));
     data.append({QStringLiteral("K1"), QStringLiteral("görünmez"), QStringLiteral("Çay"), 42.5});
@@ -210,16 +162,16 @@ void TestSpreadsheet::gridExport()
     grid.setColumnWidth(3, 500);
     grid.setColumnHidden(1, true);
     QVERIFY2(VELT_DBU_transfer_excelegonder(&grid, "Fiyatlar"), VELT_DBU_ver_sonhata());
-    const QJsonObject sheet = readBack(dbu::lastExportFile());
-    QCOMPARE(cell(sheet, "A1").value("v").toString(), QStringLiteral("Fiyatlar"));
-    QCOMPARE(cell(sheet, "A2").value("v").toString(), QStringLiteral("KOD"));
-    QCOMPARE(cell(sheet, "B2").value("v").toString(), QStringLiteral("AD"));
-    QCOMPARE(cell(sheet, "C2").value("v").toString(), QStringLiteral("FIYAT"));
-    QVERIFY(cell(sheet, "C2").value("bold").toBool());
-    QVERIFY(cell(sheet, "D2").isEmpty());
-    QCOMPARE(cell(sheet, "B3").value("v").toString(), QStringLiteral("Çay"));
-    QVERIFY(isNumberCell(cell(sheet, "C3")));
-    QCOMPARE(cell(sheet, "C4").value("v").toDouble(), 7.0);
+    const QJsonObject sheet = testsupport::readXlsxBack(dbu::lastExportFile());
+    QCOMPARE(testsupport::xlsxCell(sheet, "A1").value("v").toString(), QStringLiteral("Fiyatlar"));
+    QCOMPARE(testsupport::xlsxCell(sheet, "A2").value("v").toString(), QStringLiteral("KOD"));
+    QCOMPARE(testsupport::xlsxCell(sheet, "B2").value("v").toString(), QStringLiteral("AD"));
+    QCOMPARE(testsupport::xlsxCell(sheet, "C2").value("v").toString(), QStringLiteral("FIYAT"));
+    QVERIFY(testsupport::xlsxCell(sheet, "C2").value("bold").toBool());
+    QVERIFY(testsupport::xlsxCell(sheet, "D2").isEmpty());
+    QCOMPARE(testsupport::xlsxCell(sheet, "B3").value("v").toString(), QStringLiteral("Çay"));
+    QVERIFY(testsupport::isXlsxNumber(testsupport::xlsxCell(sheet, "C3")));
+    QCOMPARE(testsupport::xlsxCell(sheet, "C4").value("v").toDouble(), 7.0);
     const QJsonObject widths = sheet.value("widths").toObject();
     QCOMPARE(int(widths.value("A").toDouble()), 12);
     QCOMPARE(int(widths.value("B").toDouble()), 6);
@@ -231,10 +183,10 @@ void TestSpreadsheet::gridExport()
     amounts.item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid.setModel(&amounts);
     QVERIFY(VELT_DBU_transfer_excelegonder(&grid, ""));
-    const QJsonObject second = readBack(dbu::lastExportFile());
-    QCOMPARE(cell(second, "A1").value("v").toString(), QStringLiteral("TUTAR"));
-    QVERIFY(isNumberCell(cell(second, "A2")));
-    QCOMPARE(cell(second, "A2").value("v").toDouble(), 12.5);
+    const QJsonObject second = testsupport::readXlsxBack(dbu::lastExportFile());
+    QCOMPARE(testsupport::xlsxCell(second, "A1").value("v").toString(), QStringLiteral("TUTAR"));
+    QVERIFY(testsupport::isXlsxNumber(testsupport::xlsxCell(second, "A2")));
+    QCOMPARE(testsupport::xlsxCell(second, "A2").value("v").toDouble(), 12.5);
     QCOMPARE(dbu::sheetColumnWidth(100), 12);
     QCOMPARE(dbu::sheetColumnWidth(20), 6);
     QCOMPARE(dbu::sheetColumnWidth(500), 40);

@@ -4,6 +4,7 @@
 // a screenshot of a printed page.
 #include "cikti_sayfasi.h"
 #include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
 #include "sqlraporfrm.h"
@@ -11,18 +12,16 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
-#include "text/cp1254.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,33 +67,6 @@ int yatayCizgiler(const rpr::CiktiBelgesi& b)
     return n;
 }
 
-const char* kOkuyucu = R"(
-import sys, json, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).active
-cells = {}
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is None:
-            continue
-        cells[c.coordinate] = {'v': c.value, 't': type(c.value).__name__, 'bold': bool(c.font.b),
-                               'u': c.font.u or '', 'font': c.font.name, 'size': c.font.sz}
-widths = {k: d.width for k, d in ws.column_dimensions.items()}
-print(json.dumps({'cells': cells, 'widths': widths}))
-)";
-
-QJsonObject sayfaOku(const QString& dosya)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOkuyucu), dosya});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-QJsonObject hucre(const QJsonObject& s, const char* adres)
-{
-    return s.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(adres)).toObject();
-}
-
 } // namespace
 
 class TstRprCikti : public QObject {
@@ -112,6 +84,7 @@ private slots:
     void yazdirYalnizCiktiIle();
     void bantMetinleri();
     void yirminciToplam();
+    void sayfalaraBolunur();
     void pdfKaydet();
     void belgeHatalari();
     void epostaBelgeleri();
@@ -164,15 +137,7 @@ void TstRprCikti::cleanupTestCase()
 
 rpr::Tsqlraporfrm* TstRprCikti::ac(const QStringList& satirlar)
 {
-    QFile f(klasor_.filePath(QStringLiteral("cikti.velt")));
-    if (!f.open(QIODevice::WriteOnly))
-        return nullptr;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    f.close();
-    auto* r = qobject_cast<rpr::Tsqlraporfrm*>(VELT_RPR_raporac_dosyadan(f.fileName().toUtf8().constData()));
-    if (r && !QTest::qWaitForWindowExposed(r))
-        return nullptr;
-    return r;
+    return rapor_dosyasi::ac(klasor_.filePath(QStringLiteral("cikti.velt")), satirlar);
 }
 
 void TstRprCikti::kolonYerleri_data()
@@ -320,6 +285,35 @@ void TstRprCikti::yirminciToplam()
     QVERIFY(m.contains("19"));
 }
 
+// Rows past the footer continue on a new page with the page header and its own page number;
+// no row is lost or printed twice.
+void TstRprCikti::sayfalaraBolunur()
+{
+    rpr::CiktiGirdisi g;
+    g.firma = QStringLiteral("Firma");
+    g.kolonlar[0].genislik = 80;
+    for (int i = 0; i < 150; ++i)
+        g.satirlar << QStringList{QStringLiteral("S%1").arg(i)};
+    const rpr::CiktiBelgesi b = rpr::ciktiSayfalari(g);
+    QCOMPARE(b.sayfalar.size(), 3);
+    QStringList satirlar;
+    for (int p = 0; p < b.sayfalar.size(); ++p) {
+        QStringList sayfa;
+        for (const rpr::CiktiOgesi& o : b.sayfalar[p]) {
+            QVERIFY(o.alan.bottom() < b.alan.height());
+            if (o.tur == rpr::CiktiOgesi::Metin)
+                sayfa << o.metin;
+        }
+        QCOMPARE(sayfa.value(0), QStringLiteral("Firma"));
+        QCOMPARE(sayfa.last(), QString::number(p + 1));
+        satirlar << sayfa.filter(QRegularExpression("^S\\d+$"));
+    }
+    QCOMPARE(satirlar.size(), 150);
+    QCOMPARE(satirlar.first(), QStringLiteral("S0"));
+    QCOMPARE(satirlar.last(), QStringLiteral("S149"));
+    QCOMPARE(satirlar.removeDuplicates(), 0);
+}
+
 void TstRprCikti::pdfKaydet()
 {
     ui::DialogSeam& seam = ui::DialogSeam::instance();
@@ -427,7 +421,7 @@ void TstRprCikti::epostaBelgeleri()
 
 void TstRprCikti::excelKopyasi()
 {
-    if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0)
+    if (testsupport::xlsxReaderMissing())
         QSKIP("python3-openpyxl is not installed");
     ui::DialogSeam& seam = ui::DialogSeam::instance();
     QStringList satirlar = kCiktiRaporu;
@@ -444,46 +438,46 @@ void TstRprCikti::excelKopyasi()
     r->MenuItem5->trigger();
     QCOMPARE(seam.last().kind, QStringLiteral("excel"));
     const QString dosya = seam.last().text;
-    const QJsonObject s = sayfaOku(dosya);
+    const QJsonObject s = testsupport::readXlsxBack(dosya);
     QFile::remove(dosya);
-    QCOMPARE(hucre(s, "A1").value("v").toString(), QStringLiteral("Aylık satışlar"));
-    QCOMPARE(hucre(s, "A1").value("font").toString(), QStringLiteral("Arial Narrow"));
-    QCOMPARE(hucre(s, "A1").value("size").toDouble(), 16.0);
-    QVERIFY(hucre(s, "A1").value("bold").toBool());
-    QCOMPARE(hucre(s, "A2").value("v").toString(), QStringLiteral("Dönem : Ocak 2025"));
-    QCOMPARE(hucre(s, "A3").value("v").toString(), QStringLiteral("Bölge : Ege"));
-    QCOMPARE(hucre(s, "A4").value("v").toString(), QStringLiteral("Kod"));
-    QCOMPARE(hucre(s, "B4").value("v").toString(), QStringLiteral("İsim"));
-    QVERIFY(hucre(s, "A4").value("bold").toBool());
-    QCOMPARE(hucre(s, "A4").value("u").toString(), QStringLiteral("single"));
+    QCOMPARE(testsupport::xlsxCell(s, "A1").value("v").toString(), QStringLiteral("Aylık satışlar"));
+    QCOMPARE(testsupport::xlsxCell(s, "A1").value("font").toString(), QStringLiteral("Arial Narrow"));
+    QCOMPARE(testsupport::xlsxCell(s, "A1").value("size").toDouble(), 16.0);
+    QVERIFY(testsupport::xlsxCell(s, "A1").value("bold").toBool());
+    QCOMPARE(testsupport::xlsxCell(s, "A2").value("v").toString(), QStringLiteral("Dönem : Ocak 2025"));
+    QCOMPARE(testsupport::xlsxCell(s, "A3").value("v").toString(), QStringLiteral("Bölge : Ege"));
+    QCOMPARE(testsupport::xlsxCell(s, "A4").value("v").toString(), QStringLiteral("Kod"));
+    QCOMPARE(testsupport::xlsxCell(s, "B4").value("v").toString(), QStringLiteral("İsim"));
+    QVERIFY(testsupport::xlsxCell(s, "A4").value("bold").toBool());
+    QCOMPARE(testsupport::xlsxCell(s, "A4").value("u").toString(), QStringLiteral("single"));
     const QJsonObject en = s.value("widths").toObject();
     // 60 / 8 = 7 and 400 / 8 limited to 40 characters (the file's width adds the cell padding).
     QCOMPARE(int(en.value("A").toDouble()), 7);
     QCOMPARE(int(en.value("B").toDouble()), 40);
     // Rows: the amount a number, NOTU "12" a number, "iade" text.
-    QCOMPARE(hucre(s, "C5").value("v").toDouble(), 1250.5);
-    QCOMPARE(hucre(s, "D5").value("t").toString(), QStringLiteral("int"));
-    QCOMPARE(hucre(s, "D6").value("v").toString(), QStringLiteral("iade"));
-    QVERIFY(!hucre(s, "A5").value("bold").toBool());
+    QCOMPARE(testsupport::xlsxCell(s, "C5").value("v").toDouble(), 1250.5);
+    QCOMPARE(testsupport::xlsxCell(s, "D5").value("t").toString(), QStringLiteral("int"));
+    QCOMPARE(testsupport::xlsxCell(s, "D6").value("v").toString(), QStringLiteral("iade"));
+    QVERIFY(!testsupport::xlsxCell(s, "A5").value("bold").toBool());
     // Sub-list row bold (its missing fields empty), three grouped rows bold, the totals row.
-    QCOMPARE(hucre(s, "A8").value("v").toString(), QStringLiteral("Toplam"));
-    QVERIFY(hucre(s, "A8").value("bold").toBool());
-    QVERIFY(hucre(s, "B8").isEmpty());
-    QVERIFY(hucre(s, "C9").value("bold").toBool());
-    QVERIFY(!hucre(s, "C11").isEmpty());
-    QCOMPARE(hucre(s, "C12").value("v").toDouble(), 1264.5);
-    QCOMPARE(hucre(s, "C12").value("u").toString(), QStringLiteral("single"));
-    QVERIFY(hucre(s, "A12").isEmpty());
+    QCOMPARE(testsupport::xlsxCell(s, "A8").value("v").toString(), QStringLiteral("Toplam"));
+    QVERIFY(testsupport::xlsxCell(s, "A8").value("bold").toBool());
+    QVERIFY(testsupport::xlsxCell(s, "B8").isEmpty());
+    QVERIFY(testsupport::xlsxCell(s, "C9").value("bold").toBool());
+    QVERIFY(!testsupport::xlsxCell(s, "C11").isEmpty());
+    QCOMPARE(testsupport::xlsxCell(s, "C12").value("v").toDouble(), 1264.5);
+    QCOMPARE(testsupport::xlsxCell(s, "C12").value("u").toString(), QStringLiteral("single"));
+    QVERIFY(testsupport::xlsxCell(s, "A12").isEmpty());
 
     // Without titles the captions start in row 1.
     rpr::Tsqlraporfrm* yalin = ac(QStringList(kCiktiRaporu).replaceInStrings("CIKTI=DIKEY", "BASLIKLARIEXCELEGONDER=Hayır"));
     QVERIFY(yalin);
     yalin->MenuItem5->trigger();
     const QString ikinci = seam.last().text;
-    const QJsonObject s2 = sayfaOku(ikinci);
+    const QJsonObject s2 = testsupport::readXlsxBack(ikinci);
     QFile::remove(ikinci);
-    QCOMPARE(hucre(s2, "A1").value("v").toString(), QStringLiteral("Kod"));
-    QCOMPARE(hucre(s2, "A2").value("v").toString(), QStringLiteral("K1"));
+    QCOMPARE(testsupport::xlsxCell(s2, "A1").value("v").toString(), QStringLiteral("Kod"));
+    QCOMPARE(testsupport::xlsxCell(s2, "A2").value("v").toString(), QStringLiteral("K1"));
 }
 
 void TstRprCikti::ekranGoruntusu()

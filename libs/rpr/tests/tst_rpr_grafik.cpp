@@ -4,6 +4,7 @@
 #include "grafik_verisi.h"
 #include "grafikfrm.h"
 #include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
 #include "sqlraporfrm.h"
@@ -13,7 +14,6 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
-#include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -152,15 +152,7 @@ void TstRprGrafik::cleanupTestCase()
 
 rpr::Tsqlraporfrm* TstRprGrafik::ac(const QStringList& satirlar)
 {
-    QFile f(klasor_.filePath(QStringLiteral("grafik.velt")));
-    if (!f.open(QIODevice::WriteOnly))
-        return nullptr;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    f.close();
-    auto* r = qobject_cast<rpr::Tsqlraporfrm*>(VELT_RPR_raporac_dosyadan(f.fileName().toUtf8().constData()));
-    if (r && !QTest::qWaitForWindowExposed(r))
-        return nullptr;
-    return r;
+    return rapor_dosyasi::ac(klasor_.filePath(QStringLiteral("grafik.velt")), satirlar);
 }
 
 void TstRprGrafik::alanListeleri_data()
@@ -353,7 +345,7 @@ void TstRprGrafik::tanimGrafikleri()
     rpr::Tsqlraporfrm* r = ac(kGrafikRaporu);
     QVERIFY(r);
     QVERIFY(r->grafik1->isVisible());
-    QVERIFY(!r->grafikbuton->isHidden());
+    QVERIFY(r->grafikbuton->isVisible());
     // Three lines: the single choice of their titles, first preselected; cancel draws nothing.
     r->grafik1->trigger();
     QCOMPARE(kayit().olaylar.filter("teklisecim:"), QStringList{"teklisecim:Miktarlar|İsimler|Bozuk@0"});

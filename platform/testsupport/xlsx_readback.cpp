@@ -1,0 +1,62 @@
+// The openpyxl read-back of the spreadsheet tests.
+#include "testsupport/xlsx_readback.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace testsupport {
+namespace {
+
+// Prints the active sheet's cells (value, type, font), column widths and row heights as JSON.
+const char* kReader = R"(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+cells = {}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None:
+            continue
+        v = c.value
+        kind = type(v).__name__
+        if hasattr(v, 'isoformat'):
+            v = v.isoformat()
+        cells[c.coordinate] = {'v': v, 't': kind, 'bold': bool(c.font.b), 'u': c.font.u or '',
+                               'font': c.font.name, 'size': c.font.sz}
+widths = {k: d.width for k, d in ws.column_dimensions.items()}
+heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height}
+print(json.dumps({'cells': cells, 'widths': widths, 'heights': heights}))
+)";
+
+// Debian's interpreter, which Debian's python3-openpyxl belongs to.
+QString python()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
+} // namespace
+
+bool xlsxReaderMissing()
+{
+    return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
+}
+
+QJsonObject readXlsxBack(const QString& file)
+{
+    QProcess p;
+    p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
+    p.waitForFinished(30000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject xlsxCell(const QJsonObject& sheet, const char* address)
+{
+    return sheet.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(address)).toObject();
+}
+
+bool isXlsxNumber(const QJsonObject& c)
+{
+    return c.value(QStringLiteral("t")) == QStringLiteral("int") || c.value(QStringLiteral("t")) == QStringLiteral("float");
+}
+
+} // namespace testsupport
