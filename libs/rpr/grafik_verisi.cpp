@@ -72,15 +72,19 @@ QList<GrafikAlani> grafikAlanlari(const QString& liste)
     return alanlar;
 }
 
-bool toplayarakOku(const db::Dataset& veri, const QString& etiketler, const QString& degerler,
-                   GrafikVerisi* sonuc, QString* hata)
+namespace {
+
+// One category per distinct label text (summed) or per row; a row's value adds to its category
+// (a new category starts at 0).
+bool oku(const db::Dataset& veri, const QString& etiketler, const QString& degerler, bool toplanmis,
+         GrafikVerisi* sonuc, QString* hata)
 {
     Okuyucu o{veri, {}, {}};
     if (!o.kur(etiketler, degerler, sonuc, hata))
         return false;
     for (int r = 0; r < veri.recordCount(); ++r) {
         const QString e = o.etiket(r);
-        int k = sonuc->kategoriler.indexOf(e); // exact, case-sensitive
+        int k = toplanmis ? int(sonuc->kategoriler.indexOf(e)) : -1; // exact, case-sensitive
         if (k < 0) {
             k = int(sonuc->kategoriler.size());
             sonuc->kategoriler << e;
@@ -96,20 +100,18 @@ bool toplayarakOku(const db::Dataset& veri, const QString& etiketler, const QStr
     return true;
 }
 
+} // namespace
+
+bool toplayarakOku(const db::Dataset& veri, const QString& etiketler, const QString& degerler,
+                   GrafikVerisi* sonuc, QString* hata)
+{
+    return oku(veri, etiketler, degerler, true, sonuc, hata);
+}
+
 bool satirlariOku(const db::Dataset& veri, const QString& etiketler, const QString& degerler,
                   GrafikVerisi* sonuc, QString* hata)
 {
-    Okuyucu o{veri, {}, {}};
-    if (!o.kur(etiketler, degerler, sonuc, hata))
-        return false;
-    for (int r = 0; r < veri.recordCount(); ++r) {
-        sonuc->kategoriler << o.etiket(r);
-        for (int s = 0; s < o.degerKolonlari.size(); ++s) {
-            double d = 0;
-            sonuc->degerler[s] << (sayi(veri, r, o.degerKolonlari[s], &d) ? d : 0.0);
-        }
-    }
-    return true;
+    return oku(veri, etiketler, degerler, false, sonuc, hata);
 }
 
 } // namespace rpr
