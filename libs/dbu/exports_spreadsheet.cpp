@@ -3,6 +3,8 @@
 #include "spreadsheet_export.h"
 #include "spreadsheet_import.h"
 
+#include "dbu/sheet_blocks.h"
+
 #include "abi/exports.h"
 
 using abi::fromC;
@@ -19,6 +21,11 @@ VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList*
         return dbu::transfer_excelegonder2(data, fields ? *fields : QStringList(), captions ? *captions : QStringList(),
                                            headerLines ? *headerLines : QStringList(), fromC(title));
     });
+}
+
+VELT_EXPORT bool VELT_DBU_transfer_excelbloklari(const VELT_DBU_SheetBlocks* sheet)
+{
+    return abi::guarded(false, [&] { return sheet && dbu::writeBlockSheet(*sheet); });
 }
 
 VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,

@@ -2,6 +2,8 @@
 // the sheet layout says, and hands the file to the desktop (through the dialog seam's record).
 #include "spreadsheet_export.h"
 
+#include "dbu/sheet_blocks.h"
+
 #include "error_log.h"
 #include "grid_sheet.h"
 #include "xlsx_writer.h"
@@ -83,6 +85,38 @@ bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const 
             for (int c = 0; c < captions.size(); ++c) {
                 const bool known = c < fields.size() && data->hasField(fields.at(c));
                 w.write(r, c, known ? data->value(fields.at(c)) : QVariant(QString()), Style::Data);
+            }
+        }
+        return true;
+    });
+}
+
+bool writeBlockSheet(const VELT_DBU_SheetBlocks& sheet)
+{
+    return exportWith(sheet.fileTitle, [&](XlsxWriter& w, QString*) {
+        int r = 0;
+        if (sheet.withTitle) {
+            r = writeTitle(w, sheet.title.isEmpty() ? QStringLiteral(" ") : sheet.title);
+            for (const QString& line : sheet.headerLines)
+                w.write(r++, 0, line, Style::Data);
+        }
+        for (int c = 0; c < sheet.captions.size(); ++c) {
+            w.setColumnWidth(c, sheetColumnWidth(sheet.widthPixels.value(c)));
+            w.write(r, c, sheet.captions.at(c), Style::Caption);
+        }
+        ++r;
+        for (const VELT_DBU_SheetBlock& block : sheet.blocks) {
+            for (const QVariantList& row : block.rows) {
+                for (int c = 0; c < row.size(); ++c)
+                    w.write(r, c, block.numeric.value(c) ? asNumber(row.at(c)) : row.at(c),
+                            block.bold ? Style::Bold : Style::Data);
+                ++r;
+            }
+        }
+        if (sheet.hasTotals) {
+            for (int c = 0; c < sheet.totals.size(); ++c) {
+                if (!sheet.totals.at(c).isNull())
+                    w.write(r, c, asNumber(sheet.totals.at(c)), Style::Caption);
             }
         }
         return true;

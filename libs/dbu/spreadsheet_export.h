@@ -1,5 +1,5 @@
-// Spreadsheet export: a dataset with given fields, captions and header lines, or a grid's
-// visible columns, written as a new .xlsx file and opened with the desktop's handler.
+// Spreadsheet export: a dataset with given fields, captions and header lines, a grid's visible
+// columns, or a sheet of blocks, written as a new .xlsx file and opened with the desktop's handler.
 #pragma once
 
 #include <QString>
@@ -7,8 +7,10 @@
 
 class QTableView;
 namespace db { class Dataset; }
+struct VELT_DBU_SheetBlocks;
 
 namespace dbu {
+
 
 // Where new export files go (default: the user's documents folder, else the temporary one).
 void setExportFolder(const QString& folder);
@@ -20,5 +22,8 @@ QString lastExportFile();
 bool transfer_excelegonder(QTableView* grid, const QString& title);
 bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const QStringList& captions,
                             const QStringList& headerLines, const QString& title);
+
+// A sheet of blocks (dbu/sheet_blocks.h): same error entry on failure.
+bool writeBlockSheet(const VELT_DBU_SheetBlocks& sheet);
 
 } // namespace dbu

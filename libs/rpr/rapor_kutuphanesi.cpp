@@ -70,6 +70,13 @@ void fonk_formlistegetir()
         yut([&] { c.fonksiyon(c.baglam); });
 }
 
+void fonk_epostagonder(const QStringList& alicilar, const QStringList& ekler)
+{
+    const auto& c = kutuphane().epostaGonder;
+    if (c.fonksiyon)
+        yut([&] { c.fonksiyon(c.baglam, &alicilar, &ekler); });
+}
+
 void arkaFormuGuncelle()
 {
     if (QWidget* f = kutuphane().arkaForm)

@@ -66,6 +66,8 @@ void fonk_islemac(int tur, const QString& anahtar, VELT_RPR_yenile_fonksiyonu ye
 void fonk_formlisteekle(QWidget* form);
 void fonk_formlistekaldir(QWidget* form);
 void fonk_formlistegetir();
+// The lists are the caller's and live through the call; the host copies what it keeps.
+void fonk_epostagonder(const QStringList& alicilar, const QStringList& ekler);
 // The owner form's update after the criteria dialog (errors ignored).
 void arkaFormuGuncelle();
 // Close-all: plain, super and grid windows, then the browser.

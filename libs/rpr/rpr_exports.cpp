@@ -2,6 +2,7 @@
 // opener of the same name. No exception leaves the library; a failed opener returns null.
 #include "rpr/velt_rpr.h"
 
+#include "grafikfrm.h"
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
@@ -123,10 +124,16 @@ VELT_EXPORT QWidget* VELT_RPR_raporac2_parametrelerden(const char* baslik, const
     });
 }
 
-VELT_EXPORT QWidget* VELT_RPR_grafikac1(const char*, const char*, const db::Dataset*, QAbstractItemModel*, const char*,
-                                        const char*, bool, int, int)
+VELT_EXPORT QWidget* VELT_RPR_grafikac1(const char* pencereBasligi, const char* grafikBasligi, const db::Dataset* veri,
+                                        QAbstractItemModel* veriKaynagi, const char* kategoriAlanlari,
+                                        const char* degerAlanlari, bool ayniKategorileriTopla, int, int)
 {
-    return rpr::henuzYok("Grafik");
+    return pencereli([&]() -> QWidget* {
+        if (!veri)
+            return nullptr;
+        return rpr::Tgrafikfrm::grafikAc(fromC(pencereBasligi), fromC(grafikBasligi), *veri, veriKaynagi,
+                                         fromC(kategoriAlanlari), fromC(degerAlanlari), ayniKategorileriTopla);
+    });
 }
 
 VELT_EXPORT QWidget* VELT_RPR_raporlama_ac(const char*)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "alt_toplamlar.h"
+#include "cikti_sayfasi.h"
 #include "rapor_parametreleri.h"
 #include "rapor_suzgeci.h"
 #include "rapor_tanimi.h"
@@ -98,6 +99,22 @@ public:
     void kayitAc(int i);
     void KriterDeitir1Click();
     void xDBGrid1ColEnter();
+
+    // Printing and documents (tur 0 PDF, 1 HTML).
+    void ciktiKolonlariniYerlestir(CiktiGirdisi& girdi) const;
+    CiktiBelgesi ciktiHazirla(bool satirCizgileri) const;
+    void yazdirClick();
+    bool belgeKaydet(int tur, const QString& dosya, bool mesaj, QString* olusan);
+    void PDFOlarakKaydet1Click();
+    void HTMLOlarakKaydet2Click();
+    void PDFOlarakGnder1Click();
+    void HTMLOlarakGnder1Click();
+    // Spreadsheet copy; false after its message.
+    bool excelAktar();
+    void ExceleGnder1Click();
+    // Charts: the wizard, and the charts of the definition (one asks nothing, several ask which).
+    void GrafikOlutur1Click();
+    void grafik1Click();
 
     // The SQL text the main query ran with: its lines without the blank ones.
     QStringList anaSorguSatirlari() const;
@@ -211,6 +228,8 @@ private:
     void tuslariIzle(QWidget* kok);
     bool xDBGrid1KeyDown(QKeyEvent* tus);
     bool arama_editKeyDown(QKeyEvent* tus);
+    QString belgeDosyasiSor(int tur);
+    void belgeGonder(int tur);
     void sqlKoduGoster(const QString& onEk, const QStringList& satirlar);
     void satirAdimi(int adim);
 

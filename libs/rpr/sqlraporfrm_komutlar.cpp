@@ -135,6 +135,16 @@ void Tsqlraporfrm::komutlariBagla()
     for (int i = 0; i < 5; ++i)
         connect(ekbuton[i], &QPushButton::clicked, this, [this, i] { ekButonSecenegi(i); });
     connect(kriterdegistir, &QAction::triggered, this, &Tsqlraporfrm::KriterDeitir1Click);
+    connect(yazdir, &QAction::triggered, this, &Tsqlraporfrm::yazdirClick);
+    connect(PDFOlarakKaydet1, &QAction::triggered, this, &Tsqlraporfrm::PDFOlarakKaydet1Click);
+    connect(HTMLOlarakKaydet2, &QAction::triggered, this, &Tsqlraporfrm::HTMLOlarakKaydet2Click);
+    connect(PDFOlarakGnder1, &QAction::triggered, this, &Tsqlraporfrm::PDFOlarakGnder1Click);
+    connect(HTMLOlarakGnder1, &QAction::triggered, this, &Tsqlraporfrm::HTMLOlarakGnder1Click);
+    connect(MenuItem5, &QAction::triggered, this, &Tsqlraporfrm::ExceleGnder1Click);
+    connect(GrafikOlutur1, &QAction::triggered, this, &Tsqlraporfrm::GrafikOlutur1Click);
+    for (QAction* a : {grafik1, grafik2})
+        connect(a, &QAction::triggered, this, &Tsqlraporfrm::grafik1Click);
+    connect(grafikbuton, &QPushButton::clicked, this, &Tsqlraporfrm::grafik1Click);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { detaySec(); });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { xDBGrid1ColEnter(); });
     connect(DBGrid1, &grid::GridView::headerClicked, this, &Tsqlraporfrm::xDBGrid1TitleClick);

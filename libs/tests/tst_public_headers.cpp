@@ -1,5 +1,6 @@
 // The libraries' public headers together in one program, as the client includes them: none of
 // their private headers is reachable, and one call into each library runs.
+#include "dbu/sheet_blocks.h"
 #include "dbu/velt_dbu.h"
 #include "dbupdate/velt_db_update.h"
 #include "lgn/velt_lgn.h"

@@ -4,7 +4,7 @@
 #include "client_context.h"
 #include "yerel_dialog_sonuclari.h"
 
-#include "sheet_readback.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QCoreApplication>
@@ -301,7 +301,7 @@ private slots:
 
     void excel()
     {
-        if (sheettest::readerMissing())
+        if (testsupport::xlsxReaderMissing())
             QSKIP("python3-openpyxl is not installed");
         Grid g({400, 30, 100, 96}, 2);
         g.model.setItem(0, 3, new QStandardItem(QStringLiteral("1250,50")));
@@ -313,8 +313,8 @@ private slots:
         QString error;
         QVERIFY2(context_->loginfrm.exceleAktar(&g.view, &error), qPrintable(error));
         QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("excel"));
-        const QJsonObject sheet = sheettest::readBack(context_->loginfrm.sonAktarimDosyasi);
-        using sheettest::cell;
+        const QJsonObject sheet = testsupport::readXlsxBack(context_->loginfrm.sonAktarimDosyasi);
+        auto cell = testsupport::xlsxCell;
         QCOMPARE(cell(sheet, "A1").value("v").toString(), QStringLiteral("C1"));
         QCOMPARE(cell(sheet, "B1").value("v").toString(), QStringLiteral("C2"));
         QCOMPARE(cell(sheet, "C1").value("v").toString(), QStringLiteral("C4")); // the hidden one leaves no gap
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(cell(sheet, "B2").value("v").toString(), QString::fromUtf8("Çay"));
         QVERIFY(!cell(sheet, "B2").value("bold").toBool());
         QCOMPARE(cell(sheet, "A3").value("v").toString(), QStringLiteral("r2c1"));
-        QVERIFY(sheettest::isNumberCell(cell(sheet, "C2")));
+        QVERIFY(testsupport::isXlsxNumber(cell(sheet, "C2")));
         QCOMPARE(cell(sheet, "C2").value("v").toDouble(), 1250.5);
         const QJsonObject widths = sheet.value("widths").toObject();
         QCOMPARE(int(widths.value("A").toDouble()), 40);

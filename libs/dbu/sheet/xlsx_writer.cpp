@@ -69,6 +69,7 @@ XlsxWriter::XlsxWriter(const QString& file) : file_(file)
     formats_[int(Style::HeaderLine)] = makeFormat(book_, "Arial", 8, false, true);
     formats_[int(Style::Caption)] = makeFormat(book_, "Arial", 8, true, true);
     formats_[int(Style::Data)] = makeFormat(book_, "Arial", 8, false, false);
+    formats_[int(Style::Bold)] = makeFormat(book_, "Arial", 8, true, false);
 }
 
 XlsxWriter::~XlsxWriter()

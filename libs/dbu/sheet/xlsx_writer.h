@@ -1,5 +1,5 @@
-// A new .xlsx workbook with one sheet and the export's four cell formats (title, header line,
-// column caption, data), over libxlsxwriter. Rows and columns count from 0.
+// A new .xlsx workbook with one sheet and the export's cell formats (title, header line, column
+// caption, data, bold data), over libxlsxwriter. Rows and columns count from 0.
 #pragma once
 
 #include <QString>
@@ -13,7 +13,7 @@ namespace dbu {
 
 class XlsxWriter {
 public:
-    enum class Style { Title, HeaderLine, Caption, Data };
+    enum class Style { Title, HeaderLine, Caption, Data, Bold };
 
     explicit XlsxWriter(const QString& file);
     ~XlsxWriter(); // a workbook never closed (failed export) leaves no file behind
@@ -35,7 +35,7 @@ private:
     QString file_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
-    lxw_format* formats_[4] = {};
+    lxw_format* formats_[5] = {};
     lxw_format* dates_[2] = {};
 };
 

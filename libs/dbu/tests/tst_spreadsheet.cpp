@@ -2,7 +2,6 @@
 // reader (openpyxl) for cell positions, fonts and numeric cells; an export imported back into a
 // dataset of the run's engine; the import's number rules; damaged and missing files.
 #include "grid_sheet.h"
-#include "sheet_readback.h"
 #include "spreadsheet_export.h"
 #include "dbu/velt_dbu.h"
 
@@ -10,6 +9,7 @@
 #include "db/dataset_model.h"
 #include "db/dialect.h"
 #include "testsupport/test_database.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -23,11 +23,6 @@
 using db::Connection;
 
 namespace {
-
-using sheettest::cell;
-using sheettest::isNumberCell;
-using sheettest::readBack;
-using sheettest::readerMissing;
 
 bool createStok(Connection& c, const QString& table = QStringLiteral("stok"))
 {
@@ -100,7 +95,7 @@ void TestSpreadsheet::datasetExportLayout()
 {
     QFETCH(QString, title);
     QFETCH(int, headerRow);
-    if (readerMissing())
+    if (testsupport::xlsxReaderMissing())
         QSKIP("python3-openpyxl is not installed");
     VELT_OPEN_TEST_DATABASE(tdb);
     QVERIFY(createStok(tdb->connection()) && fillStok(tdb->connection()));
@@ -112,9 +107,9 @@ void TestSpreadsheet::datasetExportLayout()
     const QString file = dbu::lastExportFile();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("excel"));
     QCOMPARE(ui::DialogSeam::instance().last().text, file);
-    const QJsonObject sheet = readBack(file);
+    const QJsonObject sheet = testsupport::readXlsxBack(file);
     QVERIFY2(!sheet.isEmpty(), qPrintable(file));
-    auto at = [&](char column, int row) { return cell(sheet, QByteArray(1, column).append(QByteArray::number(row))); };
+    auto at = [&](char column, int row) { return testsupport::xlsxCell(sheet, QByteArray(1, column).append(QByteArray::number(row))); };
 
     if (!title.isEmpty()) {
         QCOMPARE(at('A', 1).value("v").toString(), title);
@@ -138,7 +133,7 @@ void TestSpreadsheet::datasetExportLayout()
     QCOMPARE(at('D', captionRow).value("v").toString(), QStringLiteral("Fazla"));
     const int dataRow = captionRow + 1;
     QCOMPARE(at('A', dataRow).value("v").toString(), QStringLiteral("A-1"));
-    QVERIFY(isNumberCell(at('B', dataRow)));
+    QVERIFY(testsupport::isXlsxNumber(at('B', dataRow)));
     QCOMPARE(at('B', dataRow).value("v").toDouble(), 12.5);
     QVERIFY(!at('B', dataRow).value("bold").toBool());
     QCOMPARE(at('B', dataRow).value("size").toDouble(), 8.0);
@@ -153,7 +148,7 @@ void TestSpreadsheet::datasetExportLayout()
 
 void TestSpreadsheet::gridExport()
 {
-    if (readerMissing())
+    if (testsupport::xlsxReaderMissing())
         QSKIP("python3-openpyxl is not installed");
     db::Dataset data(list({"KOD", "GIZLI", "AD", "FIYAT"}));
     data.append({QStringLiteral("K1"), QStringLiteral("görünmez"), QStringLiteral("Çay"), 42.5});
@@ -166,16 +161,16 @@ void TestSpreadsheet::gridExport()
     grid.setColumnWidth(3, 500);
     grid.setColumnHidden(1, true);
     QVERIFY2(VELT_DBU_transfer_excelegonder(&grid, "Fiyatlar"), VELT_DBU_ver_sonhata());
-    const QJsonObject sheet = readBack(dbu::lastExportFile());
-    QCOMPARE(cell(sheet, "A1").value("v").toString(), QStringLiteral("Fiyatlar"));
-    QCOMPARE(cell(sheet, "A2").value("v").toString(), QStringLiteral("KOD"));
-    QCOMPARE(cell(sheet, "B2").value("v").toString(), QStringLiteral("AD"));
-    QCOMPARE(cell(sheet, "C2").value("v").toString(), QStringLiteral("FIYAT"));
-    QVERIFY(cell(sheet, "C2").value("bold").toBool());
-    QVERIFY(cell(sheet, "D2").isEmpty());
-    QCOMPARE(cell(sheet, "B3").value("v").toString(), QStringLiteral("Çay"));
-    QVERIFY(isNumberCell(cell(sheet, "C3")));
-    QCOMPARE(cell(sheet, "C4").value("v").toDouble(), 7.0);
+    const QJsonObject sheet = testsupport::readXlsxBack(dbu::lastExportFile());
+    QCOMPARE(testsupport::xlsxCell(sheet, "A1").value("v").toString(), QStringLiteral("Fiyatlar"));
+    QCOMPARE(testsupport::xlsxCell(sheet, "A2").value("v").toString(), QStringLiteral("KOD"));
+    QCOMPARE(testsupport::xlsxCell(sheet, "B2").value("v").toString(), QStringLiteral("AD"));
+    QCOMPARE(testsupport::xlsxCell(sheet, "C2").value("v").toString(), QStringLiteral("FIYAT"));
+    QVERIFY(testsupport::xlsxCell(sheet, "C2").value("bold").toBool());
+    QVERIFY(testsupport::xlsxCell(sheet, "D2").isEmpty());
+    QCOMPARE(testsupport::xlsxCell(sheet, "B3").value("v").toString(), QStringLiteral("Çay"));
+    QVERIFY(testsupport::isXlsxNumber(testsupport::xlsxCell(sheet, "C3")));
+    QCOMPARE(testsupport::xlsxCell(sheet, "C4").value("v").toDouble(), 7.0);
     const QJsonObject widths = sheet.value("widths").toObject();
     QCOMPARE(int(widths.value("A").toDouble()), 12);
     QCOMPARE(int(widths.value("B").toDouble()), 6);
@@ -187,10 +182,10 @@ void TestSpreadsheet::gridExport()
     amounts.item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid.setModel(&amounts);
     QVERIFY(VELT_DBU_transfer_excelegonder(&grid, ""));
-    const QJsonObject second = readBack(dbu::lastExportFile());
-    QCOMPARE(cell(second, "A1").value("v").toString(), QStringLiteral("TUTAR"));
-    QVERIFY(isNumberCell(cell(second, "A2")));
-    QCOMPARE(cell(second, "A2").value("v").toDouble(), 12.5);
+    const QJsonObject second = testsupport::readXlsxBack(dbu::lastExportFile());
+    QCOMPARE(testsupport::xlsxCell(second, "A1").value("v").toString(), QStringLiteral("TUTAR"));
+    QVERIFY(testsupport::isXlsxNumber(testsupport::xlsxCell(second, "A2")));
+    QCOMPARE(testsupport::xlsxCell(second, "A2").value("v").toDouble(), 12.5);
     QCOMPARE(dbu::sheetColumnWidth(100), 12);
     QCOMPARE(dbu::sheetColumnWidth(20), 6);
     QCOMPARE(dbu::sheetColumnWidth(500), 40);

@@ -2,6 +2,7 @@
 // extra options, extra buttons, sub-reports, the host's record window and criteria change;
 // the plain rules of key values and sub-report presets; a screenshot of a detail window.
 #include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -13,7 +14,6 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
-#include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -175,21 +175,12 @@ void TstRprSecenekler::cleanupTestCase()
 
 bool TstRprSecenekler::yaz(const QString& ad, const QStringList& satirlar)
 {
-    QFile f(klasor_.filePath(ad));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return true;
+    return rapor_dosyasi::yaz(klasor_.filePath(ad), satirlar);
 }
 
 rpr::Tsqlraporfrm* TstRprSecenekler::ac(const QStringList& satirlar, const QString& ad)
 {
-    if (!yaz(ad, satirlar))
-        return nullptr;
-    auto* r = qobject_cast<rpr::Tsqlraporfrm*>(VELT_RPR_raporac_dosyadan(klasor_.filePath(ad).toUtf8().constData()));
-    if (r && !QTest::qWaitForWindowExposed(r))
-        return nullptr;
-    return r;
+    return rapor_dosyasi::ac(klasor_.filePath(ad), satirlar);
 }
 
 void TstRprSecenekler::satiraGit(rpr::Tsqlraporfrm* r, const QString& kod)

@@ -22,6 +22,7 @@ class QComboBox;
 class QTableView;
 class QWidget;
 namespace db { class Connection; class Dataset; }
+struct VELT_DBU_SheetBlocks;
 
 // Library frame: the owner of the library's windows and the stored connection.
 VELT_EXPORT void VELT_DBU_handle(QWidget* window);
@@ -216,5 +217,7 @@ VELT_EXPORT int VELT_DBU_sqlaktarim_ver_silinen();
 VELT_EXPORT bool VELT_DBU_transfer_excelegonder(QTableView* grid, const char* title);
 VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList* fields, QStringList* captions,
                                                  QStringList* headerLines, const char* title);
+// A sheet of blocks (dbu/sheet_blocks.h), for the report engine's copy of a report window.
+VELT_EXPORT bool VELT_DBU_transfer_excelbloklari(const VELT_DBU_SheetBlocks* sheet);
 VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
                                                         const char* valueField, unsigned char numeric, int decimals);

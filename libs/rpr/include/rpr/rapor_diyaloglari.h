@@ -6,6 +6,13 @@
 // - alttoplam: result 1 "Tamam [Enter]", 2 "Alt Toplam İptal [Del]", 0 cancel (the default);
 //   `rows` the ticked group fields, `value` a list of the ticked summed fields' rows.
 // - detay: nothing is asked (closing the window).
+// - onizleme: nothing is asked (the print preview): caption the window's, text the page count,
+//   details every printed text in page order.
+// - belgekaydet: the document save dialog: caption its title, text the proposed path, details the
+//   file-type text; result 1 saves to `value` (a path), 0 cancels (the default).
+// - grafikolustur: the chart wizard: details "R:<caption>" and "D:<caption>" per slot; result 1
+//   accepts with `rows` the ticked items (reference items 0..n-1, value items n..2n-1) and
+//   `value` true to sum equal labels; 0 cancels (the default).
 // - renk: result 1 accepts `value` (a QColor), 0 cancels (the default).
 #pragma once
 
@@ -17,6 +24,9 @@ inline constexpr const char* alanackapat = "rapor_alanackapat"; // show/hide col
 inline constexpr const char* suzgec = "rapor_suzgec";           // value list: the values
 inline constexpr const char* alttoplam = "rapor_alttoplam";     // grouped subtotals: captions
 inline constexpr const char* renk = "rapor_renk";               // column colour: the colour's name
+inline constexpr const char* onizleme = "rapor_onizleme";     // print preview: caption, page count, texts
+inline constexpr const char* belgekaydet = "rapor_belgekaydet"; // save dialog: title, proposed path, file type
+inline constexpr const char* grafikolustur = "rapor_grafikolustur"; // chart wizard: the two lists
 inline constexpr const char* detay = "rapor_detay";             // option detail: caption, rows as "a|b|c"
 // "Raporlama Ayarları": one detail line per column, its fields joined by "|". A scripted answer
 // gives result 1 for "Tamam" (0 "Vazgeç") and a map of edits: "<NO>.<FIELD>" = a table value,

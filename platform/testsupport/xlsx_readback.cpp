@@ -1,11 +1,11 @@
-// The read-back of exported sheets through openpyxl, shared by the exports' tests.
-#include "sheet_readback.h"
+// The openpyxl read-back of the spreadsheet tests.
+#include "testsupport/xlsx_readback.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 
-namespace sheettest {
+namespace testsupport {
 namespace {
 
 // Prints the active sheet's cells (value, type, font), column widths and row heights as JSON.
@@ -36,12 +36,12 @@ QString python()
 
 } // namespace
 
-bool readerMissing()
+bool xlsxReaderMissing()
 {
     return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
 }
 
-QJsonObject readBack(const QString& file)
+QJsonObject readXlsxBack(const QString& file)
 {
     QProcess p;
     p.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kReader), file});
@@ -49,14 +49,14 @@ QJsonObject readBack(const QString& file)
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
-QJsonObject cell(const QJsonObject& sheet, const char* address)
+QJsonObject xlsxCell(const QJsonObject& sheet, const char* address)
 {
     return sheet.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(address)).toObject();
 }
 
-bool isNumberCell(const QJsonObject& c)
+bool isXlsxNumber(const QJsonObject& c)
 {
     return c.value(QStringLiteral("t")) == QStringLiteral("int") || c.value(QStringLiteral("t")) == QStringLiteral("float");
 }
 
-} // namespace sheettest
+} // namespace testsupport

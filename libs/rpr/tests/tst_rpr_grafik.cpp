@@ -1,0 +1,388 @@
+// Charts: the field lists and the two readers over a memory dataset (tables), the chart window
+// with its series, labels and view controls, the export, the chart wizard and the charts of a
+// definition on both engines; screenshots of the chart window and the wizard.
+#include "grafik_verisi.h"
+#include "grafikfrm.h"
+#include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
+#include "rpr/rapor_diyaloglari.h"
+#include "rpr/velt_rpr.h"
+#include "sqlraporfrm.h"
+#include "sqlraporgrafikolusturfrm.h"
+
+#include "db/dataset.h"
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLegend>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using kayitli_scm::kayit;
+
+namespace {
+
+const QStringList kGrafikRaporu{
+    "<VELTTicari Rapor Tanımı>", "RAPORISIM=Stok Grafiği", "FORMBASLIK=Stoklar", "RAPORACIKLAMA=Stok miktarları",
+    "Basla ALANTANIM", "@STOKKOD,60,Kod,Kalin", "@STOKISIM,120,İsim,Normal", "@MIKTAR,70,Miktar,Normal",
+    "@TUTAR,70,Tutar,Normal", "Bitir",
+    "Basla SQLKOD", "@SELECT STOKKOD, STOKISIM, MIKTAR, TUTAR FROM grafikdeneme ORDER BY SIRA", "Bitir",
+    "Basla GRAFIKLER", "@Miktarlar,x,STOKKOD|,MIKTAR@Miktar|TUTAR|", "@İsimler,x,STOKKOD|STOKISIM|,MIKTAR|",
+    "@Bozuk,x,YOKALAN|,MIKTAR|", "Bitir GRAFIKLER",
+    "Bitir Rapor"};
+
+db::Dataset veri(const QList<QVariantList>& satirlar)
+{
+    db::Dataset d(QStringList{"STOKKOD", "STOKISIM", "MIKTAR", "TUTAR"});
+    for (const QVariantList& s : satirlar)
+        d.append(s.toVector());
+    return d;
+}
+
+QBarSeries* seriler(rpr::Tgrafikfrm* g)
+{
+    const QList<QAbstractSeries*> s = g->Chart1->chart()->series();
+    return s.size() == 1 ? qobject_cast<QBarSeries*>(s[0]) : nullptr;
+}
+
+QStringList kategoriler(rpr::Tgrafikfrm* g)
+{
+    const QList<QAbstractAxis*> e = g->Chart1->chart()->axes(Qt::Horizontal);
+    auto* k = e.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(e[0]);
+    QStringList sonuc = k ? k->categories() : QStringList{"?"};
+    return sonuc.replaceInStrings(QString(QChar(0x200B)), QString()); // repeated labels are told apart
+
+}
+
+QList<rpr::Tgrafikfrm*> grafikPencereleri()
+{
+    QList<rpr::Tgrafikfrm*> p;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* g = qobject_cast<rpr::Tgrafikfrm*>(w); g && g->isVisible())
+            p << g;
+    }
+    return p;
+}
+
+QString resimKlasoru()
+{
+    const QString k = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
+    QDir().mkpath(k);
+    return k;
+}
+
+} // namespace
+
+class TstRprGrafik : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void alanListeleri_data();
+    void alanListeleri();
+    void okuyucular_data();
+    void okuyucular();
+    void eksikEtiketAlani();
+    void pencere();
+    void disaAcilan();
+    void sihirbaz();
+    void tanimGrafikleri();
+
+private:
+    rpr::Tsqlraporfrm* ac(const QStringList& satirlar);
+    std::unique_ptr<testsupport::TestDatabase> tdb_;
+    QTemporaryDir klasor_;
+    QWidget ana_;
+};
+
+void TstRprGrafik::initTestCase()
+{
+    VELT_OPEN_FIRM_DATABASE(tdb);
+    tdb_ = std::move(tdb);
+    db::Connection& c = tdb_->connection();
+    QVERIFY2(c.exec("CREATE TABLE grafikdeneme (SIRA int, STOKKOD varchar(10), STOKISIM varchar(40), MIKTAR double precision, "
+                    "TUTAR double precision)"),
+             qPrintable(c.lastError()));
+    for (const char* s : {"1, 'A', 'Elma', 1, 10", "2, 'B', 'Armut', 2, 20", "3, 'A', 'Elma', 3, 30", "4, 'a', 'ayva', 5, NULL"})
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO grafikdeneme VALUES (%1)").arg(QString::fromUtf8(s))), qPrintable(c.lastError()));
+    ana_.resize(800, 600);
+    VELT_RPR_handle(&ana_);
+}
+
+void TstRprGrafik::init()
+{
+    kayitli_scm::kur();
+    ui::DialogSeam::instance().setScripted(true);
+    ui::DialogSeam::instance().clear();
+    VELT_RPR_ayar_adoconn(&tdb_->connection());
+}
+
+void TstRprGrafik::cleanup()
+{
+    VELT_RPR_rapor_tumunukapat();
+    for (rpr::Tgrafikfrm* g : grafikPencereleri())
+        g->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstRprGrafik::cleanupTestCase()
+{
+    kayitli_scm::kaldir();
+    tdb_.reset();
+}
+
+rpr::Tsqlraporfrm* TstRprGrafik::ac(const QStringList& satirlar)
+{
+    return rapor_dosyasi::ac(klasor_.filePath(QStringLiteral("grafik.velt")), satirlar);
+}
+
+void TstRprGrafik::alanListeleri_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QStringList>("alanlar");
+    QTest::addColumn<QStringList>("basliklar");
+    QTest::newRow("alias and none") << "MIKTAR@Miktar|TUTAR|" << QStringList{"MIKTAR", "TUTAR"} << QStringList{"Miktar", "TUTAR"};
+    QTest::newRow("no closing bar, empty entries") << "||A@x y|B" << QStringList{"A", "B"} << QStringList{"x y", "B"};
+    QTest::newRow("empty alias is the name") << "C@|" << QStringList{"C"} << QStringList{"C"};
+    QTest::newRow("empty") << "" << QStringList{} << QStringList{};
+}
+
+void TstRprGrafik::alanListeleri()
+{
+    QFETCH(QString, liste);
+    QFETCH(QStringList, alanlar);
+    QFETCH(QStringList, basliklar);
+    QStringList a, b;
+    for (const rpr::GrafikAlani& g : rpr::grafikAlanlari(liste)) {
+        a << g.alan;
+        b << g.baslik;
+    }
+    QCOMPARE(a, alanlar);
+    QCOMPARE(b, basliklar);
+}
+
+void TstRprGrafik::okuyucular_data()
+{
+    QTest::addColumn<bool>("toplanmis");
+    QTest::addColumn<QString>("etiketler");
+    QTest::addColumn<QString>("degerler");
+    QTest::addColumn<QStringList>("kategoriler");
+    QTest::addColumn<QList<double>>("ilkSeri");
+    QTest::newRow("summed: first-row order, case apart") << true << "STOKKOD|" << "MIKTAR|"
+                                                        << QStringList{"A", "B", "a"} << QList<double>{4, 2, 5};
+    QTest::newRow("rows") << false << "STOKKOD|" << "MIKTAR|" << QStringList{"A", "B", "A", "a"} << QList<double>{1, 2, 3, 5};
+    QTest::newRow("two labels joined by :") << false << "STOKKOD|STOKISIM|" << "MIKTAR|"
+                                            << QStringList{"A:Elma", "B:Armut", "A:Elma", "a:ayva"} << QList<double>{1, 2, 3, 5};
+    QTest::newRow("summed: no number adds nothing") << true << "STOKKOD|" << "TUTAR|" << QStringList{"A", "B", "a"}
+                                                   << QList<double>{10, 0, 1};
+    QTest::newRow("rows: no number is 0") << false << "STOKKOD|" << "TUTAR|" << QStringList{"A", "B", "A", "a"}
+                                          << QList<double>{10, 0, 0, 1};
+    QTest::newRow("missing value field counts 0") << false << "STOKKOD|" << "YOK|" << QStringList{"A", "B", "A", "a"}
+                                                  << QList<double>{0, 0, 0, 0};
+    QTest::newRow("no label fields: one empty label") << true << "" << "MIKTAR|" << QStringList{""} << QList<double>{11};
+}
+
+void TstRprGrafik::okuyucular()
+{
+    QFETCH(bool, toplanmis);
+    QFETCH(QString, etiketler);
+    QFETCH(QString, degerler);
+    QFETCH(QStringList, kategoriler);
+    QFETCH(QList<double>, ilkSeri);
+    db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, "x"}, {"A", "Elma", 3, QVariant()}, {"a", "ayva", 5, 1}});
+    d.moveTo(2);
+    rpr::GrafikVerisi g;
+    QString hata;
+    QVERIFY((toplanmis ? rpr::toplayarakOku : rpr::satirlariOku)(d, etiketler, degerler, &g, &hata));
+    QCOMPARE(g.kategoriler, kategoriler);
+    QCOMPARE(g.degerler.value(0).toList(), ilkSeri);
+    QCOMPARE(d.text("STOKKOD"), QStringLiteral("A")); // the cursor stayed on row 2
+    QCOMPARE(d.number("MIKTAR"), 3.0);
+}
+
+void TstRprGrafik::eksikEtiketAlani()
+{
+    db::Dataset d = veri({{"A", "Elma", 1, 10}});
+    d.moveTo(0);
+    QVERIFY(!rpr::Tgrafikfrm::grafikAc("Grafik", "Başlık", d, nullptr, "STOKKOD|YOKALAN|", "MIKTAR|", false));
+    QCOMPARE(kayit().olaylar, (QStringList{"adoconn", "bekleme", "bekleme_kapat", "transparan:1", "kritik:Alan bulunamadı: YOKALAN"}));
+    QVERIFY(grafikPencereleri().isEmpty());
+    QCOMPARE(d.text("STOKKOD"), QStringLiteral("A"));
+}
+
+void TstRprGrafik::pencere()
+{
+    db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}, {"A", "Elma", 3, 30}});
+    rpr::Tgrafikfrm* g = rpr::Tgrafikfrm::grafikAc("Grafik:Stoklar", "Stoklar", d, nullptr, "STOKKOD|", "MIKTAR@Miktar|TUTAR|", true);
+    QVERIFY(g);
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    QCOMPARE(g->windowTitle(), QStringLiteral("Grafik"));
+    QCOMPARE(g->Label6->text(), QStringLiteral("Grafik:Stoklar"));
+    QCOMPARE(g->baslik->text(), QStringLiteral("Stoklar"));
+    QBarSeries* s = seriler(g);
+    QVERIFY(s);
+    QCOMPARE(s->count(), 2);
+    QCOMPARE(s->barSets()[0]->label(), QStringLiteral("Miktar"));
+    QCOMPARE(s->barSets()[1]->label(), QStringLiteral("TUTAR"));
+    QCOMPARE(s->barSets()[0]->at(0), 4.0);
+    QCOMPARE(s->barSets()[1]->at(1), 20.0);
+    QCOMPARE(kategoriler(g), (QStringList{"A", "B"}));
+    QCOMPARE(qobject_cast<QBarCategoryAxis*>(g->Chart1->chart()->axes(Qt::Horizontal)[0])->labelsAngle(), -90);
+    QCOMPARE(g->Chart1->chart()->legend()->alignment(), Qt::AlignLeft);
+    // View controls: ranges, start values, rotation and elevation after building.
+    const struct { QScrollBar* s; int en, enBuyuk, deger; } kontroller[] = {
+        {g->zoom, 1, 500, 90}, {g->yataydondur, 270, 360, 335}, {g->dikeydondur, 270, 360, 345},
+        {g->yataykaydir, -1500, 1500, 0}, {g->dikeykaydir, -1500, 1500, 0}};
+    for (const auto& k : kontroller) {
+        QCOMPARE(k.s->minimum(), k.en);
+        QCOMPARE(k.s->maximum(), k.enBuyuk);
+        QCOMPARE(k.s->value(), k.deger);
+    }
+    QCOMPARE(g->Chart1->chart()->transform().m11(), 0.9);
+    g->zoom->setValue(200);
+    g->yataykaydir->setValue(-40);
+    g->dikeykaydir->setValue(25);
+    QCOMPARE(g->Chart1->chart()->transform().m11(), 2.0);
+    const QPointF orta = g->Chart1->chart()->boundingRect().center();
+    QCOMPARE(g->Chart1->chart()->transform().map(orta), orta + QPointF(-40, 25));
+    // The controls sit over the chart, 20 pixels apart upwards from 24 above its bottom.
+    QCOMPARE(g->dikeykaydir->y(), g->Chart1->height() - 24 - g->dikeykaydir->height());
+    QCOMPARE(g->yataykaydir->y(), g->dikeykaydir->y() - 20);
+    QCOMPARE(g->zoom->y(), g->dikeykaydir->y() - 80);
+    g->zoom->setValue(90);
+    g->yataykaydir->setValue(0);
+    g->dikeykaydir->setValue(0);
+    QVERIFY(g->grab().save(resimKlasoru() + QStringLiteral("/grafik.png")));
+    // Esc closes, "Kapat [ESC]" too.
+    QCOMPARE(g->kapat->text(), QStringLiteral("Kapat [ESC]"));
+    QPointer<rpr::Tgrafikfrm> izle(g);
+    QTest::keyClick(g, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!izle);
+    db::Dataset bos = veri({});
+    rpr::Tgrafikfrm* ikinci = rpr::Tgrafikfrm::grafikAc("x", "y", bos, nullptr, "STOKKOD|", "MIKTAR|", false);
+    QVERIFY(ikinci);
+    QCOMPARE(seriler(ikinci)->barSets()[0]->count(), 0);
+    izle = ikinci;
+    ikinci->kapat->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!izle);
+}
+
+void TstRprGrafik::disaAcilan()
+{
+    db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}});
+    QWidget* w = VELT_RPR_grafikac1("Pencere", "Başlık", &d, nullptr, "STOKKOD|STOKISIM|", "MIKTAR|", false, 0, 0);
+    auto* g = qobject_cast<rpr::Tgrafikfrm*>(w);
+    QVERIFY(g);
+    QCOMPARE(g->Label6->text(), QStringLiteral("Pencere"));
+    QCOMPARE(kategoriler(g), (QStringList{"A:Elma", "B:Armut"}));
+    QVERIFY(!VELT_RPR_grafikac1("P", "B", nullptr, nullptr, "STOKKOD|", "MIKTAR|", false, 0, 0));
+    QVERIFY(!VELT_RPR_grafikac1("P", "B", &d, nullptr, "YOK|", "MIKTAR|", false, 0, 0));
+}
+
+void TstRprGrafik::sihirbaz()
+{
+    ui::DialogSeam& seam = ui::DialogSeam::instance();
+    rpr::Tsqlraporfrm* r = ac(kGrafikRaporu);
+    QVERIFY(r);
+    // Slots up to the last visible one: hiding slot 3 leaves three items per list.
+    r->DBGrid1->setColumnHidden(r->anaModel()->modelColumnOf(3), true);
+    r->DBGrid1->setCurrentViewRow(2);
+    seam.queueResult(0, {}, {}, QLatin1String(rpr::tur::grafikolustur));
+    r->GrafikOlutur1->trigger();
+    QCOMPARE(seam.last().details, (QStringList{"R:Kod", "R:İsim", "R:Miktar", "D:Kod", "D:İsim", "D:Miktar"}));
+    QVERIFY(grafikPencereleri().isEmpty());
+    // Reference Kod and İsim, value Miktar, summed.
+    seam.queueResult(1, true, {0, 1, 5}, QLatin1String(rpr::tur::grafikolustur));
+    r->GrafikOlutur1->trigger();
+    QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(p[0]->Label6->text(), QStringLiteral("Grafik:Stoklar"));
+    QCOMPARE(p[0]->baslik->text(), QStringLiteral("Stoklar"));
+    QCOMPARE(kategoriler(p[0]), (QStringList{"A:Elma", "B:Armut", "a:ayva"}));
+    QCOMPARE(seriler(p[0])->barSets()[0]->label(), QStringLiteral("Miktar"));
+    QCOMPARE(seriler(p[0])->barSets()[0]->at(0), 4.0);
+    QCOMPARE(r->DBGrid1->currentIndex().row(), 2); // the caller's row is kept
+    // The lists the wizard gives: "F|" and "F@Caption|".
+    rpr::GrafikSecimi secim{{0, 1}, {2}, false};
+    QCOMPARE(rpr::referansListesi(secim, {"STOKKOD", "STOKISIM", "MIKTAR"}), QStringLiteral("STOKKOD|STOKISIM|"));
+    QCOMPARE(rpr::degerListesi(secim, {"STOKKOD", "STOKISIM", "MIKTAR"}, {"Kod", "İsim", "Miktar"}), QStringLiteral("MIKTAR@Miktar|"));
+
+    rpr::Tsqlraporgrafikolusturfrm f(nullptr, {"Kod", "İsim", "Miktar", "Tutar"});
+    f.c1->item(0)->setCheckState(Qt::Checked);
+    f.c2->item(2)->setCheckState(Qt::Checked);
+    f.CheckBox1->setChecked(true);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Grafik Oluştur"));
+    QVERIFY(f.grab().save(resimKlasoru() + QStringLiteral("/grafik_olustur.png")));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QCOMPARE(f.result(), int(QDialog::Rejected));
+}
+
+void TstRprGrafik::tanimGrafikleri()
+{
+    rpr::Tsqlraporfrm* r = ac(kGrafikRaporu);
+    QVERIFY(r);
+    QVERIFY(r->grafik1->isVisible());
+    QVERIFY(r->grafikbuton->isVisible());
+    // Three lines: the single choice of their titles, first preselected; cancel draws nothing.
+    r->grafik1->trigger();
+    QCOMPARE(kayit().olaylar.filter("teklisecim:"), QStringList{"teklisecim:Miktarlar|İsimler|Bozuk@0"});
+    QVERIFY(grafikPencereleri().isEmpty());
+    kayit().tekliCevaplari = {1};
+    r->grafik2->trigger();
+    QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(p[0]->Label6->text(), QStringLiteral("Stok Grafiği"));
+    QCOMPARE(p[0]->baslik->text(), QStringLiteral("İsimler"));
+    QCOMPARE(kategoriler(p[0]), (QStringList{"A:Elma", "B:Armut", "A:Elma", "a:ayva"})); // not summed
+    // A missing label field: the message, no window.
+    kayit().olaylar.clear();
+    kayit().tekliCevaplari = {2};
+    r->grafikbuton->click();
+    QCOMPARE(kayit().olaylar.filter("kritik:"), QStringList{"kritik:Alan bulunamadı: YOKALAN"});
+    QCOMPARE(grafikPencereleri().size(), 1);
+
+    // One line draws at once.
+    QStringList tek = kGrafikRaporu;
+    tek.removeAt(tek.indexOf("@İsimler,x,STOKKOD|STOKISIM|,MIKTAR|"));
+    tek.removeAt(tek.indexOf("@Bozuk,x,YOKALAN|,MIKTAR|"));
+    rpr::Tsqlraporfrm* bir = ac(tek);
+    QVERIFY(bir);
+    kayit().olaylar.clear();
+    bir->grafik1->trigger();
+    QVERIFY(kayit().olaylar.filter("teklisecim:").isEmpty());
+    QCOMPARE(grafikPencereleri().size(), 2);
+    // None: the menu items stay hidden and the command does nothing.
+    QStringList yok = kGrafikRaporu;
+    yok.erase(yok.begin() + yok.indexOf("Basla GRAFIKLER"), yok.begin() + yok.indexOf("Bitir GRAFIKLER") + 1);
+    rpr::Tsqlraporfrm* hic = ac(yok);
+    QVERIFY(hic);
+    QVERIFY(!hic->grafik1->isVisible());
+    hic->grafik1Click();
+    QCOMPARE(grafikPencereleri().size(), 2);
+}
+
+QTEST_MAIN(TstRprGrafik)
+#include "tst_rpr_grafik.moc"
