@@ -1,0 +1,441 @@
+// The main window's commands on the real window offscreen after a real start-up: the left
+// menu's rights, expansion, layout and scrolling under mouse clicks, every tool-bar command's
+// call in the opener table, the barcode line and the window keys under real key events, the
+// desktop's click and popup, and the screenshot of the window with its left menu expanded.
+#include "client_context.h"
+#include "formliste.h"
+#include "mdiform.h"
+#include "recording_exports.h"
+#include "solmenu.h"
+#include "startup_fixture.h"
+
+#include "bind_scm_table.h"
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+
+using startuptest::Fixture;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+const char* const kEntries[] = {
+    "kasa_ac", "fatura_yeniac", "faturalistesi2_ac", "Ttoplufaturalafrm.irsaliyeSecimiAc", "siparis_yeniac",
+    "sabitrapor_siparisdokum", "depoarasihareket_yeniac", "depoarasihareketfiyatli_yeniac", "depohareketliste_ac",
+    "depoduzeltme_ac", "depoirsaliyeyazdir_ac", "imalatgiris_ac", "fiyatliste_ac", "caridetay_ac", "caridetay_kasaac",
+    "caridetay_bankaac", "caridetay_posac", "caridetay_kredikartiac", "carikodunvan_ac", "stokkodunvan_ac",
+    "Tsqlraporbulfrm.klasorGoster", "stoktanim_ac", "depotanim_ac", "caritanim_ac", "bankahesaptanim_ac",
+    "kredikartitanim_ac", "postanim_ac", "kasatanim_ac", "portfoytanim_ac", "gelirgidertanim_ac",
+    "Tbankakartfrm.listeGoster", "fiyat2_ac", "gruptanim_ac", "Tfaturadizaynfrm.goster", "Tozelkodayarfrm.ayarAc",
+    "hatirlatma_ac", "about_ac", "recete_ac", "kampanyatanim_ac", "detaybarkod_ac", "Tbarkodkomutfrm.komutCalistir"};
+
+QString shown(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate() == QDate::currentDate() ? QStringLiteral("bugün") : v.toDate().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::QObjectStar)
+        return QStringLiteral("pencere");
+    if (!v.isValid())
+        return QStringLiteral("yok");
+    return v.toString();
+}
+
+// Every entry the commands reach, recorded as "entry(arguments)".
+QStringList& opened()
+{
+    static QStringList list;
+    return list;
+}
+
+void recordOpeners(core::OpenerTable& table)
+{
+    opened().clear();
+    for (const char* entry : kEntries) {
+        const QString name = QLatin1String(entry);
+        table.set(name, [name](const QVariantList& a) {
+            QStringList parts;
+            for (const QVariant& v : a)
+                parts << shown(v);
+            opened() << name + u'(' + parts.join(QStringLiteral(", ")) + u')';
+        });
+    }
+}
+
+int chooser(const QStringList* items, int)
+{
+    recording::calls() << QStringLiteral("VELT_SCM_teklisecim(%1)").arg(items->join(u'|'));
+    return -1;
+}
+
+// The left menu's slot of `text` under the header `header`.
+int slotOf(const core::SolMenu& menu, const QString& header, const QString& text)
+{
+    QString current;
+    for (int i = 0; i < menu.slotlar().size(); ++i) {
+        const core::SolMenu::Slot& slot = menu.slotlar().at(i);
+        if (slot.indeks == 0)
+            current = slot.etiket->text();
+        if (current == header && slot.etiket->text() == text)
+            return i;
+    }
+    return -1;
+}
+
+void click(const core::SolMenu& menu, const QString& header, const QString& text)
+{
+    const int i = slotOf(menu, header, text);
+    QVERIFY2(i >= 0, qPrintable(header + u'/' + text));
+    QTest::mouseClick(menu.slotlar().at(i).etiket, Qt::LeftButton);
+}
+
+QStringList visibleTexts(const core::SolMenu& menu, bool headers)
+{
+    QStringList texts;
+    for (const core::SolMenu::Slot& slot : menu.slotlar())
+        if (slot.panel->isVisibleTo(menu.solmenupanel()) && (slot.indeks == 0) == headers)
+            texts << slot.etiket->text();
+    return texts;
+}
+
+void grant(core::TableLoginValues& login, const QStringList& keys)
+{
+    for (const QString& key : keys)
+        login.moduleRights[QStringLiteral("VELT_APPEXT_VELTTicari.dll|") + key] = QStringLiteral("1");
+}
+
+QStringList allMenuKeys(const core::SolMenu& menu)
+{
+    QStringList keys;
+    for (const core::SolMenu::Slot& slot : menu.slotlar())
+        if (!slot.anahtar.isEmpty())
+            keys << slot.anahtar;
+    return keys;
+}
+
+const QStringList kHeaders{"Genel İşlemler", "Kasa", "Cari Hesaplar", "Bankalar", "Faturalar", "Depo/Stok",
+                           "Tanımlar", "Diğer"};
+
+// The typed keys go where a person's would: to the widget that has the focus.
+void type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+} // namespace
+
+class TestMdiKomutlar : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TestDatabase> tdb_;
+    std::unique_ptr<Fixture> f_;
+
+    core::Tmdiform& w() { return *f_->window; }
+    core::SolMenu& menu() { return f_->window->solMenu(); }
+
+    // A window after its start-up, granted `keys` (all keys of the left menu when `all`).
+    void start(const QStringList& keys, bool all = false)
+    {
+        f_ = std::make_unique<Fixture>(tdb_->connectionText());
+        if (all) {
+            w().kancalar.solMenuOlustur(); // the slots, for their keys
+            grant(*f_->login, allMenuKeys(w().solMenu()));
+        }
+        grant(*f_->login, keys);
+        recordOpeners(f_->context->openers);
+        w().resize(1024, 700);
+        QVERIFY(f_->showAndWait());
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+        ui::DialogSeam::instance().setScripted(true);
+        startuptest::installStandIns();
+        core::bind::scmExports().teklisecim = &chooser;
+        VELT_RECORD(core::bind::scmExports(), SCM, hesapmakinesi)
+        VELT_RECORD(core::bind::scmExports(), SCM, ayar_dllparametre)
+    }
+    void init()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        tdb_ = std::move(tdb);
+    }
+    void cleanup()
+    {
+        f_.reset();
+        tdb_.reset();
+    }
+
+    void onlyPermittedGroupsAndEntriesShow()
+    {
+        start({QStringLiteral("M_FATURA_GIDER")});
+        QCOMPARE(visibleTexts(menu(), true), (QStringList{"Faturalar", s("Diğer"), s("Çıkış")}));
+        QVERIFY(visibleTexts(menu(), false).isEmpty());
+        click(menu(), s("Faturalar"), s("Faturalar"));
+        QCOMPARE(visibleTexts(menu(), false), QStringList{s("Gider Faturası")});
+        QVERIFY(opened().isEmpty()); // a header that expands runs nothing
+        click(menu(), s("Faturalar"), s("Gider Faturası"));
+        QCOMPARE(opened(), QStringList{"fatura_yeniac(F6, false, 0, bugün)"});
+        click(menu(), s("Faturalar"), s("Faturalar"));
+        QVERIFY(visibleTexts(menu(), false).isEmpty());
+    }
+
+    void definitionEntriesFollowTheirOwnKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("kasa") << "M_KASATANIM" << s("Kasa Kartı") << "kasatanim_ac()";
+        QTest::newRow("banka") << "M_BANKAHESAPTANIM" << s("Banka Hesap Kartı") << "bankahesaptanim_ac()";
+        QTest::newRow("kredi") << "M_KREDIKARTITANIM" << s("Kredi Kartı") << "kredikartitanim_ac()";
+        QTest::newRow("pos") << "M_POSTANIM" << s("Pos Kartı") << "postanim_ac()";
+        QTest::newRow("grup") << "M_GRUPTANIM" << s("Grup Kartları") << "gruptanim_ac(-1)";
+    }
+    void definitionEntriesFollowTheirOwnKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, entry);
+        QFETCH(QString, call);
+        start({key});
+        QCOMPARE(visibleTexts(menu(), true), (QStringList{s("Tanımlar"), s("Diğer"), s("Çıkış")}));
+        click(menu(), s("Tanımlar"), s("Tanımlar"));
+        QCOMPARE(visibleTexts(menu(), false), QStringList{entry});
+        click(menu(), s("Tanımlar"), entry);
+        QCOMPARE(opened(), QStringList{call});
+    }
+
+    void exitHeaderClosesTheWindow()
+    {
+        start({});
+        QCOMPARE(visibleTexts(menu(), true), (QStringList{s("Diğer"), s("Çıkış")}));
+        click(menu(), s("Diğer"), s("Diğer"));
+        QCOMPARE(visibleTexts(menu(), false), (QStringList{s("Kullanıcı Değiştir"), "Kilitle", s("Hakkında")}));
+        click(menu(), s("Diğer"), s("Hakkında"));
+        QCOMPARE(opened(), QStringList{"about_ac()"});
+        click(menu(), s("Çıkış"), s("Çıkış"));
+        QCOMPARE(f_->terminations, QList<int>{0});
+    }
+
+    void layoutAndScrolling()
+    {
+        start({}, true);
+        const core::SolMenu& m = menu();
+        QScrollBar* bar = m.solpanelkaydirma();
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(visibleTexts(m, true), kHeaders + QStringList{s("Çıkış")});
+        for (const QString& header : kHeaders)
+            click(m, header, header);
+        QCOMPARE(visibleTexts(m, false).size(), 45);
+        QCOMPARE(m.solmenupanel()->height(), 54 * 20);
+        // Tops n × 20 + 2, headers bold at 25, entries regular at 35.
+        const core::SolMenu::Slot& tenth = m.slotlar().at(9);
+        QCOMPARE(tenth.panel->geometry().top(), 9 * 20 + 2);
+        QCOMPARE(tenth.etiket->x(), 25);
+        QVERIFY(tenth.etiket->font().bold());
+        QCOMPARE(m.slotlar().at(10).etiket->x(), 35);
+        QVERIFY(!m.slotlar().at(10).etiket->font().bold());
+        QVERIFY(!m.slotlar().at(54).panel->isVisibleTo(m.solmenupanel()));
+
+        // The maximum rounds half to even: window heights giving x.5 steps both ways.
+        QWidget* back = w().solmenuarkapanel;
+        for (const double steps : {24.5, 25.5, 30.0}) {
+            const int wanted = int(54 * 20 - steps * 20);
+            w().resize(w().width(), w().height() + wanted - back->height());
+            QTRY_COMPARE(back->height(), wanted);
+            QVERIFY(bar->isVisible());
+            QCOMPARE(bar->maximum(), int(std::nearbyint(steps)) + 1);
+        }
+        QCOMPARE(QList<int>({int(std::nearbyint(24.5)), int(std::nearbyint(25.5))}), QList<int>({24, 26}));
+        bar->setValue(3);
+        QCOMPARE(m.solmenupanel()->y(), -66);
+        QLabel* hovered = m.slotlar().at(16).etiket;
+        QTest::mouseMove(w().windowHandle(), hovered->mapTo(&w(), QPoint(3, 3))); // through the window, as a pointer moves
+        QTRY_COMPARE(hovered->palette().color(QPalette::WindowText), QColor(Qt::green));
+        QCOMPARE(m.slotlar().at(15).etiket->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QTest::mouseMove(w().windowHandle(), m.solmenupanel()->mapTo(&w(), QPoint(1, 66 + 2 * 20 + 1))); // beside the slots
+        QTRY_COMPARE(hovered->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(shot);
+        bar->setValue(0);
+        w().resize(1280, 760); // the bands "Tanımlar" and "Diğer" share a row from 1280 pixels on
+        QTRY_COMPARE(w().height(), 760);
+        QVERIFY(w().grab().save(shot + QStringLiteral("/mdiform_solmenu.png")));
+
+        for (const QString& header : kHeaders)
+            click(m, header, header);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(m.solmenupanel()->y(), 2);
+        QCOMPARE(bar->y(), 2);
+        QVERIFY(opened().isEmpty());
+    }
+
+    void toolBarCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("call");
+        const auto row = [](const char* item, const char* call) { QTest::newRow(item) << s(item) << s(call); };
+        row("Finansman", "kasa_ac()");
+        row("Satış Faturası", "fatura_yeniac(F2, false, 0, bugün)");
+        row("Alış Faturası", "fatura_yeniac(F1, false, 0, bugün)");
+        row("Gelir Faturası", "fatura_yeniac(F5, false, 0, bugün)");
+        row("Satış (Alınan) Fiyat Farkı Faturası", "fatura_yeniac(F8, false, 0, bugün)");
+        row("Fatura Listesi", "faturalistesi2_ac()");
+        row("İrsaliye Birleştirerek Faturalaştırma", "Ttoplufaturalafrm.irsaliyeSecimiAc()");
+        row("Satış İade İrsaliye", "fatura_yeniac(I4, false, 0, bugün)");
+        row("Satış Siparişi", "siparis_yeniac(2, false)");
+        row("Sipariş Listesi", "sabitrapor_siparisdokum(yok, pencere)");
+        row("Depo Çıkışı", "depoarasihareket_yeniac(2, bugün)");
+        row("Fiyatlı Depo Girişi", "depoarasihareketfiyatli_yeniac(4, bugün)");
+        row("Depo Hareket Fiş Listesi", "depohareketliste_ac()");
+        row("Depo Sayım / Düzeltme Fişi", "depoduzeltme_ac(bugün)");
+        row("Depo İrsaliyesi", "depoirsaliyeyazdir_ac()");
+        row("İmalat", "imalatgiris_ac()");
+        row("Fiyat Kontrol", "fiyatliste_ac()");
+        row("Pos Detayı", "caridetay_posac(0)");
+        row("Stok Kod Ünvan Tablosu", "stokkodunvan_ac()");
+        row("Stok", "stoktanim_ac()");
+        row("Gel/Gid.K.", "gelirgidertanim_ac()");
+        row("Banka", "Tbankakartfrm.listeGoster()");
+        row("Grup", "gruptanim_ac(-1)");
+        row("Fatura&Matbu Evrak Dizaynı", "Tfaturadizaynfrm.goster()");
+        row("Özel Kod Tanımları", "Tozelkodayarfrm.ayarAc()");
+        row("Hatırlatmalar", "hatirlatma_ac(false, bugün, bugün)");
+        row("Hakkında", "about_ac()");
+    }
+    void toolBarCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, call);
+        start({});
+        QAction* a = w().komut(item);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(opened(), QStringList{call});
+    }
+
+    void reportsCalculatorDropDownsAndDesktop()
+    {
+        start({});
+        recording::calls().clear();
+        w().komut(s("Raporlama Uygulaması"))->trigger();
+        QCOMPARE(recording::calls(), QStringList{"VELT_RPR_raporlama_ac('" + w().programKlasoru + "SQLRep')"});
+        QCOMPARE(w().komut(QStringLiteral("Raporlama"))->menu()->defaultAction(), w().komut(s("Raporlama Uygulaması")));
+        w().komut(QStringLiteral("Standart Raporlama"))->trigger();
+        QCOMPARE(opened(), QStringList{"Tsqlraporbulfrm.klasorGoster(" + w().programKlasoru + "SQLRep/Hazir)"});
+        recording::calls().clear();
+        w().komut(s("VELT_SCM Kütüphane Parametreleri"))->trigger();
+        QCOMPARE(recording::calls(), QStringList{"VELT_SCM_ayar_dllparametre()"});
+
+        // A drop-down button's own click does nothing.
+        opened().clear();
+        auto* fatura = qobject_cast<QToolButton*>(w().bantlar.at(0)->widgetForAction(w().komut(QStringLiteral("Fatura"))));
+        QVERIFY(fatura);
+        QCOMPARE(fatura->popupMode(), QToolButton::MenuButtonPopup);
+        QTest::mouseClick(fatura, Qt::LeftButton, {}, QPoint(5, fatura->height() / 2));
+        QVERIFY(opened().isEmpty());
+        QCOMPARE(w().bantlar.size(), 3);
+        QCOMPARE(w().bantlar.at(1)->windowTitle(), s("Tanımlar"));
+
+        recording::calls().clear();
+        QTest::keyClick(&w(), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(recording::calls(), QStringList{"VELT_SCM_hesapmakinesi(0, 0)"});
+
+        // The desktop: a click opens the window chooser, a right click the popup.
+        QWidget card;
+        card.setWindowTitle(s("Cari Kartı"));
+        core::formliste_ekle(&card);
+        recording::calls().clear();
+        QTest::mouseClick(w().Image1, Qt::LeftButton, {}, QPoint(300, 300));
+        QCOMPARE(recording::calls(), QStringList{s("VELT_SCM_teklisecim(Cari Kartı)")});
+        recording::calls().clear();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        QTest::keyClick(&w(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(recording::calls(), QStringList{s("VELT_SCM_teklisecim(Cari Kartı)")});
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(300, 300), w().Image1->mapToGlobal(QPoint(300, 300)));
+        QApplication::sendEvent(w().Image1, &right);
+        QTRY_VERIFY(w().PopupMenu1->isVisible());
+        QStringList items;
+        for (const QAction* a : w().PopupMenu1->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(items, (QStringList{s("Masaüstü Notu"), "-", "Kilitle [Alt+L]", s("Kullanıcı Değiştir [Alt+Q]"), "-",
+                                     s("Çıkış [Alt+X]")}));
+        w().PopupMenu1->close();
+
+        // The lock and the credits reach their hooks; Alt+X closes like "Kapat (Alt+X)".
+        int locks = 0, credits = 0, notes = 0;
+        w().kancalar.kilitle = [&locks] { ++locks; };
+        w().kancalar.gizliKrediler = [&credits] { ++credits; };
+        w().kancalar.masaustuNotu = [&notes] { ++notes; };
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        QTest::keyClick(&w(), Qt::Key_L, Qt::AltModifier);
+        w().PopupMenu1->actions().at(2)->trigger();
+        w().PopupMenu1->actions().at(0)->trigger();
+        QTest::mouseClick(w().Label1, Qt::LeftButton);
+        QTest::mouseClick(w().Label6, Qt::LeftButton);
+        QCOMPARE(QList<int>({locks, credits, notes}), QList<int>({2, 2, 1}));
+        QTest::keyClick(&w(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(f_->terminations, QList<int>{0});
+    }
+
+    void barcodeLine()
+    {
+        start({});
+        QLineEdit* line = w().Edit1;
+        QCOMPARE(line->text(), QStringLiteral("Edit1"));
+        QVERIFY(line->isVisible());
+        QVERIFY(w().solpanel->geometry().contains(line->geometry())); // hidden behind the left panel
+        type(QStringLiteral("QDH1234"));
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->text(), QStringLiteral("QDH1234"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(opened(), QStringList{"Tbarkodkomutfrm.komutCalistir(DH1234)"});
+        QVERIFY(line->text().isEmpty());
+
+        // A second scan while the line has the focus starts afresh.
+        type(QStringLiteral("QS9"));
+        type(QStringLiteral("QST5"));
+        QCOMPARE(line->text(), QStringLiteral("QST5"));
+        line->clear();
+
+        opened().clear();
+        type(QStringLiteral("X12"));
+        QCOMPARE(line->text(), QStringLiteral("X12"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(opened().isEmpty());
+        QVERIFY(line->text().isEmpty());
+
+        // Q typed in another window's field stays there.
+        QWidget other;
+        auto* field = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Qara"));
+        QCOMPARE(field->text(), QStringLiteral("Qara"));
+        QVERIFY(line->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMdiKomutlar)
+#include "test_mdi_komutlar.moc"
