@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 #include <QMenu>
@@ -43,6 +44,8 @@ struct ProgramFolder {
     QString path() const { return dir.path() + u'/'; }
     QString eklentiler() const { return dir.path() + QStringLiteral("/Eklentiler"); }
     QString plugin(const QString& name) const { return eklentiler() + u'/' + name + QStringLiteral(".so"); }
+    // The file on disk of a loaded extension, whose stored name ends in ".dll".
+    QString fileOf(const core::Eklenti& e) const { return plugin(QFileInfo(e.dosyaAdi).completeBaseName()); }
 };
 
 // What a plug-in noted of the host's calls, one line each.
@@ -107,10 +110,7 @@ private slots:
         QCOMPARE(menuTexts(w.eklentilerMenusu), expected + QStringList({"-", s("Eklenti Yöneticisi")}));
         QCOMPARE(host.eklentiler().at(0).dosyaAdi.endsWith(QStringLiteral(".dll")), true);
 
-        const QString second = folder.eklentiler() + u'/' + QFileInfo(host.eklentiler().at(1).dosyaAdi).completeBaseName()
-                               + QStringLiteral(".so");
-        const QString first = folder.eklentiler() + u'/' + QFileInfo(host.eklentiler().at(0).dosyaAdi).completeBaseName()
-                              + QStringLiteral(".so");
+        const QString first = folder.fileOf(host.eklentiler().at(0)), second = folder.fileOf(host.eklentiler().at(1));
         w.eklentilerMenusu->actions().at(1)->trigger();
         QCOMPARE(pluginLog(second).last(), QStringLiteral("Calistir(0)"));
         QVERIFY(!pluginLog(first).contains(QStringLiteral("Calistir(0)")));
@@ -228,7 +228,7 @@ private slots:
         QPushButton* run = manager->calistirButonlari().at(1);
         QCOMPARE(run->text(), s("Çalıştır"));
         QCOMPARE(run->geometry(), QRect(475, 78, 112, 24));
-        const QString second = folder.eklentiler() + u'/' + QFileInfo(e.dosyaAdi).completeBaseName() + QStringLiteral(".so");
+        const QString second = folder.fileOf(e);
         QTest::mouseClick(run, Qt::LeftButton);
         QCOMPARE(pluginLog(second).last(), QStringLiteral("Calistir(0)"));
 

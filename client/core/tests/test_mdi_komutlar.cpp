@@ -397,6 +397,26 @@ private slots:
         QCOMPARE(f_->terminations, QList<int>{0});
     }
 
+    void dropDownsFollowTheirItems()
+    {
+        start({});
+        const QStringList waybills{s("Alış İrsaliye"), s("Satış İrsaliye"), s("Alış İade İrsaliye"), s("Satış İade İrsaliye")};
+        for (const QString& item : waybills)
+            w().komutuGoster(item, false);
+        w().komutuGoster(s("Depo İrsaliyesi"), false);
+        w().acilirButonlariAyarla();
+        QVERIFY(!w().komut(s("İrsaliye"))->isVisible());
+        QVERIFY(w().komut(s("Depo Yük."))->isVisible());
+        QVERIFY(!w().komut(s("Depo İrsaliyesi"))->isVisible());
+        w().komutuGoster(waybills.at(2), true);
+        w().acilirButonlariAyarla();
+        QVERIFY(w().komut(s("İrsaliye"))->isVisible());
+        // A button with a key of its own keeps what its key decided.
+        w().komutuGoster(QStringLiteral("Eklentiler"), false);
+        w().acilirButonlariAyarla();
+        QVERIFY(!w().komut(QStringLiteral("Eklentiler"))->isVisible());
+    }
+
     void barcodeLine()
     {
         start({});
