@@ -5,7 +5,10 @@
 #include "bind_rpr.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "form_openers.h"
+#include "formliste.h"
 #include "mdiform.h"
+#include "u_yetki.h"
 
 #include <QAction>
 #include <QDate>
@@ -86,21 +89,19 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 
-Komut MdiKomutlari::ac(const QString& giris, const QVariantList& argumanlar) const
+Komut MdiKomutlari::fatura(const QString& kod)
 {
-    Tmdiform* w = &w_;
-    return [w, giris, argumanlar] { w->context().openers.open(giris, argumanlar); };
+    return [kod] { fatura_yeniac(kod, false, 0, QDate::currentDate()); };
 }
 
-Komut MdiKomutlari::bugunle(const QString& giris, const QVariantList& onceki) const
+Komut MdiKomutlari::depo(int tur)
 {
-    Tmdiform* w = &w_;
-    return [w, giris, onceki] { w->context().openers.open(giris, QVariantList(onceki) << QDate::currentDate()); };
-}
-
-Komut MdiKomutlari::fatura(const QString& kod) const
-{
-    return bugunle(QStringLiteral("fatura_yeniac"), {kod, false, 0});
+    return [tur] {
+        if (tur < 3)
+            depoarasihareket_yeniac(tur, QDate::currentDate());
+        else
+            depoarasihareketfiyatli_yeniac(tur, QDate::currentDate());
+    };
 }
 
 Komut MdiKomutlari::tikla(const QString& dugmeMetni) const
@@ -116,8 +117,11 @@ Komut MdiKomutlari::standartRaporlama() const
 {
     Tmdiform* w = &w_;
     return [w] {
-        w->context().openers.open(QStringLiteral("Tsqlraporbulfrm.klasorGoster"),
-                                  {w->programKlasoru + QStringLiteral("SQLRep/Hazir")});
+        QWidget* tarayici = w->context().openers.sqlraporbul.goster(w->programKlasoru + QStringLiteral("SQLRep/Hazir"));
+        if (!tarayici)
+            return;
+        tarayici->setWindowState(tarayici->windowState() & ~Qt::WindowMinimized);
+        formliste_ekle(tarayici);
     };
 }
 
@@ -127,56 +131,63 @@ Komut MdiKomutlari::raporlamaUygulamasi() const
     return [w] { rpr_raporlama_ac(w->programKlasoru + QStringLiteral("SQLRep")); };
 }
 
-Komut MdiKomutlari::yenidenCizVeAc(const QString& giris) const
+Komut MdiKomutlari::faturaDizayni() const
 {
     Tmdiform* w = &w_;
-    const Komut acKomutu = ac(giris);
-    return [w, acKomutu] {
+    return [w] { w->faturaDizayniGoster(); };
+}
+
+Komut MdiKomutlari::yenidenCizVeAc(void (*opener)()) const
+{
+    Tmdiform* w = &w_;
+    return [w, opener] {
         w->repaint();
-        acKomutu();
+        opener();
     };
 }
 
 void aracCubuklariniKur(const MdiKomutlari& k)
 {
     Tmdiform& w = k.pencere();
+    Tmdiform* pw = &w;
+    const auto bugun = [] { return QDate::currentDate(); };
+    const auto f = &MdiKomutlari::fatura;
+    const auto d = &MdiKomutlari::depo;
+
     QToolBar* genel = bant(w, s("Genel İşlemler"), "genelislemler");
-    dugme(genel, s("Finansman"), k.ac(s("kasa_ac")));
+    dugme(genel, s("Finansman"), [] { kasa_ac(); });
     acilir(genel, s("Fatura"),
-           {{s("Satış Faturası"), k.fatura(s("F2"))}, {s("Alış Faturası"), k.fatura(s("F1"))},
-            {s("Alış İade Faturası"), k.fatura(s("F3"))}, {s("Satış İade Faturası"), k.fatura(s("F4"))},
-            {s("Gelir Faturası"), k.fatura(s("F5"))}, {s("Gider Faturası"), k.fatura(s("F6"))},
-            {s("Alış (Kesilen) Fiyat Farkı Faturası"), k.fatura(s("F7"))},
-            {s("Satış (Alınan) Fiyat Farkı Faturası"), k.fatura(s("F8"))},
-            {s("Fatura Listesi"), k.ac(s("faturalistesi2_ac"))},
-            {s("İrsaliye Birleştirerek Faturalaştırma"), k.ac(s("Ttoplufaturalafrm.irsaliyeSecimiAc"))}});
+           {{s("Satış Faturası"), f(s("F2"))}, {s("Alış Faturası"), f(s("F1"))},
+            {s("Alış İade Faturası"), f(s("F3"))}, {s("Satış İade Faturası"), f(s("F4"))},
+            {s("Gelir Faturası"), f(s("F5"))}, {s("Gider Faturası"), f(s("F6"))},
+            {s("Alış (Kesilen) Fiyat Farkı Faturası"), f(s("F7"))},
+            {s("Satış (Alınan) Fiyat Farkı Faturası"), f(s("F8"))},
+            {s("Fatura Listesi"), [pw] { pw->context().openers.faturalistesi2_ac(); }},
+            {s("İrsaliye Birleştirerek Faturalaştırma"), [pw] { pw->context().openers.toplufaturala.irsaliyeSecimiAc(); }}});
     acilir(genel, s("İrsaliye"),
-           {{s("Alış İrsaliye"), k.fatura(s("I1"))}, {s("Satış İrsaliye"), k.fatura(s("I2"))},
-            {s("Alış İade İrsaliye"), k.fatura(s("I3"))}, {s("Satış İade İrsaliye"), k.fatura(s("I4"))}});
+           {{s("Alış İrsaliye"), f(s("I1"))}, {s("Satış İrsaliye"), f(s("I2"))},
+            {s("Alış İade İrsaliye"), f(s("I3"))}, {s("Satış İade İrsaliye"), f(s("I4"))}});
     acilir(genel, s("Sipariş"),
-           {{s("Alış Siparişi"), k.ac(s("siparis_yeniac"), {1, false})},
-            {s("Satış Siparişi"), k.ac(s("siparis_yeniac"), {2, false})}, ayrac(),
-            {s("Sipariş Listesi"),
-             k.ac(s("sabitrapor_siparisdokum"), {QVariant(), QVariant::fromValue(static_cast<QObject*>(&w))})}});
-    const QString depo = s("depoarasihareket_yeniac"), fiyatli = s("depoarasihareketfiyatli_yeniac");
+           {{s("Alış Siparişi"), [] { siparis_yeniac(1, false); }},
+            {s("Satış Siparişi"), [] { siparis_yeniac(2, false); }}, ayrac(),
+            {s("Sipariş Listesi"), [pw] { pw->context().openers.sabitrapor_siparisdokum({}, pw); }}});
     acilir(genel, s("Depo Yük."),
-           {{s("Depolar Arası Hareket"), k.bugunle(depo, {0})}, {s("Depo Girişi"), k.bugunle(depo, {1})},
-            {s("Depo Çıkışı"), k.bugunle(depo, {2})}, ayrac(),
-            {s("Fiyatlı Depolar Arası Hareket"), k.bugunle(fiyatli, {3})},
-            {s("Fiyatlı Depo Girişi"), k.bugunle(fiyatli, {4})}, {s("Fiyatlı Depo Çıkışı"), k.bugunle(fiyatli, {5})},
-            ayrac(), {s("Depo Hareket Fiş Listesi"), k.ac(s("depohareketliste_ac"))}, ayrac(),
-            {s("Depo Sayım / Düzeltme Fişi"), k.bugunle(s("depoduzeltme_ac"), {})}, ayrac(),
-            {s("Depo İrsaliyesi"), k.ac(s("depoirsaliyeyazdir_ac"))}});
-    dugme(genel, s("İmalat"), k.ac(s("imalatgiris_ac")));
-    dugme(genel, s("Fiyat Kontrol"), k.ac(s("fiyatliste_ac")));
+           {{s("Depolar Arası Hareket"), d(0)}, {s("Depo Girişi"), d(1)}, {s("Depo Çıkışı"), d(2)}, ayrac(),
+            {s("Fiyatlı Depolar Arası Hareket"), d(3)}, {s("Fiyatlı Depo Girişi"), d(4)},
+            {s("Fiyatlı Depo Çıkışı"), d(5)}, ayrac(),
+            {s("Depo Hareket Fiş Listesi"), [pw] { pw->context().openers.depohareketliste_ac(); }}, ayrac(),
+            {s("Depo Sayım / Düzeltme Fişi"), [bugun] { depoduzeltme_ac(bugun()); }}, ayrac(),
+            {s("Depo İrsaliyesi"), [] { depoirsaliyeyazdir_ac(); }}});
+    dugme(genel, s("İmalat"), [] { imalatgiris_ac(); });
+    dugme(genel, s("Fiyat Kontrol"), [] { fiyatliste_ac(); });
     acilir(genel, s("Kart Detay"),
-           {{s("Cari Kart Detayı"), k.ac(s("caridetay_ac"), {0})},
-            {s("Kasa Kartı Detayı"), k.ac(s("caridetay_kasaac"), {0})},
-            {s("Banka Hesap Kartı Detayı"), k.ac(s("caridetay_bankaac"), {0})},
-            {s("Pos Detayı"), k.ac(s("caridetay_posac"), {0})},
-            {s("Kredi Kartı Detayı"), k.ac(s("caridetay_kredikartiac"), {0})}, ayrac(),
-            {s("Cari Kod Ünvan Tablosu"), k.yenidenCizVeAc(s("carikodunvan_ac"))},
-            {s("Stok Kod Ünvan Tablosu"), k.yenidenCizVeAc(s("stokkodunvan_ac"))}});
+           {{s("Cari Kart Detayı"), [] { caridetay_ac(0); }},
+            {s("Kasa Kartı Detayı"), [] { caridetay_kasaac(0); }},
+            {s("Banka Hesap Kartı Detayı"), [] { caridetay_bankaac(0); }},
+            {s("Pos Detayı"), [] { caridetay_posac(0); }},
+            {s("Kredi Kartı Detayı"), [] { caridetay_kredikartiac(0); }}, ayrac(),
+            {s("Cari Kod Ünvan Tablosu"), k.yenidenCizVeAc(&carikodunvan_ac)},
+            {s("Stok Kod Ünvan Tablosu"), k.yenidenCizVeAc(&stokkodunvan_ac)}});
     w.eklentilerMenusu = new QMenu(&w);
     w.eklentilerMenusu->setObjectName(QStringLiteral("eklentilermenusu"));
     acilir(genel, s("Eklentiler"), w.eklentilerMenusu);
@@ -185,31 +196,30 @@ void aracCubuklariniKur(const MdiKomutlari& k)
             {s("Raporlama Uygulaması"), k.raporlamaUygulamasi(), {}, true}});
 
     QToolBar* tanimlar = bant(w, s("Tanımlar"), "tanimlar");
-    const std::pair<const char*, const char*> kartlar[] = {
-        {"Stok", "stoktanim_ac"},       {"Depo", "depotanim_ac"},          {"Cari Kart", "caritanim_ac"},
-        {"Banka H.", "bankahesaptanim_ac"}, {"Kredi K.", "kredikartitanim_ac"}, {"Pos", "postanim_ac"},
-        {"Kasa", "kasatanim_ac"},       {"Portföy", "portfoytanim_ac"},    {"Gel/Gid.K.", "gelirgidertanim_ac"},
-        {"Banka", "Tbankakartfrm.listeGoster"}, {"Fiyat L.", "fiyat2_ac"}};
-    for (const auto& [metin, giris] : kartlar)
-        dugme(tanimlar, s(metin), k.ac(s(giris)));
-    dugme(tanimlar, s("Grup"), k.ac(s("gruptanim_ac"), {-1}));
+    const std::pair<const char*, void (*)()> kartlar[] = {
+        {"Stok", &stoktanim_ac},           {"Depo", &depotanim_ac},
+        {"Cari Kart", &caritanim_ac},      {"Banka H.", &bankahesaptanim_ac},
+        {"Kredi K.", &kredikartitanim_ac}, {"Pos", &postanim_ac},
+        {"Kasa", &kasatanim_ac},           {"Portföy", &portfoytanim_ac},
+        {"Gel/Gid.K.", &gelirgidertanim_ac}};
+    for (const auto& [metin, opener] : kartlar)
+        dugme(tanimlar, s(metin), opener);
+    dugme(tanimlar, s("Banka"), [pw] { pw->context().openers.bankakart.goster(); });
+    dugme(tanimlar, s("Fiyat L."), [] { fiyat2_ac(); });
+    dugme(tanimlar, s("Grup"), [] { gruptanim_ac(-1); });
     acilir(tanimlar, s("Ayarlar"),
-           {{s("Fatura&Matbu Evrak Dizaynı"), k.ac(s("Tfaturadizaynfrm.goster"))},
-            {s("Özel Kod Tanımları"), k.ac(s("Tozelkodayarfrm.ayarAc"))},
+           {{s("Fatura&Matbu Evrak Dizaynı"), k.faturaDizayni()},
+            {s("Özel Kod Tanımları"), [pw] { pw->context().openers.ozelkodayar.ayarAc(); }},
             {s("DLL Parametreleri"), {}, {{s("VELT_SCM Kütüphane Parametreleri"), [] { scm_ayar_dllparametre(); }}}}});
 
     QToolBar* diger = bant(w, s("Diğer"), "diger");
-    Tmdiform* pw = &w;
-    dugme(diger, s("Hatırlatmalar"), [pw] {
-        const QDate bugun = QDate::currentDate();
-        pw->context().openers.open(QStringLiteral("hatirlatma_ac"), {false, bugun, bugun});
-    });
+    dugme(diger, s("Hatırlatmalar"), [bugun] { hatirlatma_ac(false, bugun(), bugun()); });
     dugme(diger, s("Kilitle (Alt+L)"), [pw] {
         if (pw->kancalar.kilitle)
             pw->kancalar.kilitle();
     });
     dugme(diger, s("Kullanıcı Değiştir (Alt+Q)"), [pw] { pw->kullaniciDegistir(); });
-    dugme(diger, s("Hakkında"), k.ac(s("about_ac")));
+    dugme(diger, s("Hakkında"), [] { about_ac(); });
     dugme(diger, s("Kapat (Alt+X)"), [pw] { pw->close(); });
 }
 
@@ -248,14 +258,6 @@ QAction* bul(const QList<QAction*>& actions, const QString& metin)
     return nullptr;
 }
 
-bool ogesiGorunur(const QMenu* menu)
-{
-    for (const QAction* a : menu->actions())
-        if (!a->isSeparator() && a->isVisible())
-            return true;
-    return false;
-}
-
 } // namespace
 
 QAction* Tmdiform::komut(const QString& metin) const
@@ -272,12 +274,20 @@ void Tmdiform::komutuGoster(const QString& metin, bool goster)
         a->setVisible(goster);
 }
 
-// The drop-downs without a menu key of their own follow their items.
-void Tmdiform::acilirButonlariAyarla()
+// The menu keys show or hide the commands, then the drop-downs follow their items.
+void Tmdiform::menuleriAyarla()
 {
-    for (const char* metin : {"Kart Detay", "Fatura", "İrsaliye", "Depo Yük.", "Sipariş"})
-        if (QAction* a = komut(QString::fromUtf8(metin)); a && a->menu())
-            a->setVisible(ogesiGorunur(a->menu()));
+    yetki_menuleriayarla([this](const QString& baslik, bool gorunur) { komutuGoster(baslik, gorunur); });
+}
+
+void Tmdiform::faturaDizayniGoster()
+{
+    if (faturaDizayn_) {
+        faturaDizayn_->showNormal();
+        faturaDizayn_->raise();
+        return;
+    }
+    faturaDizayn_ = context_.openers.faturadizayn.goster();
 }
 
 } // namespace core

@@ -21,13 +21,13 @@ class MdiKomutlari {
 public:
     explicit MdiKomutlari(Tmdiform& pencere) : w_(pencere) {}
 
-    Komut ac(const QString& giris, const QVariantList& argumanlar = {}) const; // an opener entry
-    Komut bugunle(const QString& giris, const QVariantList& onceki) const;     // ... with today appended
-    Komut fatura(const QString& kod) const;  // fatura_yeniac(code, false, 0, today)
+    static Komut fatura(const QString& kod); // fatura_yeniac(code, false, 0, today)
+    static Komut depo(int tur);              // kinds 0-2 plain, 3-5 priced, dated today
     Komut tikla(const QString& dugme) const; // triggers the tool button of that caption
-    Komut standartRaporlama() const;
+    Komut standartRaporlama() const;         // the report browser on SQLRep/Hazir, in the bar
     Komut raporlamaUygulamasi() const;
-    Komut yenidenCizVeAc(const QString& giris) const; // repaints the main window first
+    Komut faturaDizayni() const;             // the layout designer, kept and shown again
+    Komut yenidenCizVeAc(void (*opener)()) const; // repaints the main window first
     Tmdiform& pencere() const { return w_; }
 
 private:

@@ -69,11 +69,12 @@ public:
     bool epostaGonder(const QStringList& alicilar, const QStringList& ekler);
 
     // Commands (mdi_komutlar.cpp). `komut` finds a tool button or a drop-down item by its
-    // caption; the menu rights hide them (`komutuGoster`), then the drop-downs whose items are
-    // all hidden (`acilirButonlariAyarla`).
+    // caption; the menu rights (`menuleriAyarla`, through yetki_menuleriayarla) show or hide
+    // them and the drop-downs whose items are all hidden.
     QAction* komut(const QString& metin) const;
     void komutuGoster(const QString& metin, bool goster);
-    void acilirButonlariAyarla();
+    void menuleriAyarla();
+    void faturaDizayniGoster(); // the layout designer, made once and shown again while open
     void eklentiMenusuOlustur();
     void eklentiMenuTikla(QAction* oge);
     void eklentiYoneticisiAc();
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<EklentiHost> eklentiHost_;
     SolMenu* solMenu_ = nullptr;
     QPointer<QWidget> eklentiYoneticisi_;
+    QPointer<QWidget> faturaDizayn_;
     bool baslangicBekliyor_ = false;
     bool baslangicCalisiyor_ = false;
     bool kapaniyor_ = false;

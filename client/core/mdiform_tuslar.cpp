@@ -100,7 +100,7 @@ void Tmdiform::barkodKomutu()
     if (metin.isEmpty())
         return;
     if (metin.startsWith(u'Q'))
-        context_.openers.open(QStringLiteral("Tbarkodkomutfrm.komutCalistir"), {metin.mid(1)});
+        context_.openers.barkodkomut.komutCalistir(metin.mid(1));
     Edit1->clear();
 }
 

@@ -1,6 +1,8 @@
 // Table A of the left menu: slot order is screen order; the group numbers only identify groups.
 #include "mdi_komutlar.h"
 
+#include "client_context.h"
+#include "form_openers.h"
 #include "mdiform.h"
 
 namespace core {
@@ -22,9 +24,11 @@ QList<SolMenuGirdisi> solMenuTablosu(const MdiKomutlari& k)
     const auto girdi = [&](const char* metin, const char* anahtar, Komut komut) {
         tablo << SolMenuGirdisi{grup, ++indeks, s(metin), s(anahtar), std::move(komut)};
     };
-    const Komut cari = k.ac(s("caridetay_ac"), {0}), kasa = k.ac(s("caridetay_kasaac"), {0}),
-                banka = k.ac(s("caridetay_bankaac"), {0}), pos = k.ac(s("caridetay_posac"), {0}),
-                kredi = k.ac(s("caridetay_kredikartiac"), {0});
+    const Komut cari = [] { caridetay_ac(0); }, kasa = [] { caridetay_kasaac(0); }, banka = [] { caridetay_bankaac(0); },
+                pos = [] { caridetay_posac(0); }, kredi = [] { caridetay_kredikartiac(0); };
+    const auto f = &MdiKomutlari::fatura;
+    const auto d = &MdiKomutlari::depo;
+    Tmdiform* w = &k.pencere();
 
     baslik(1, "Genel İşlemler");
     girdi("Finansman", "M_FINANSMAN", k.tikla(s("Finansman")));
@@ -43,49 +47,47 @@ QList<SolMenuGirdisi> solMenuTablosu(const MdiKomutlari& k)
     girdi("Kredi Kartı Hesap Kartı", "M_KARTDETAY_KREDIKARTI", kredi);
 
     baslik(13, "Faturalar");
-    girdi("Alış Faturası", "M_FATURA_ALIS", k.fatura(s("F1")));
-    girdi("Satış Faturası", "M_FATURA_SATIS", k.fatura(s("F2")));
-    girdi("Alış İade Faturası", "M_FATURA_ALISIADE", k.fatura(s("F3")));
-    girdi("Satış İade Faturası", "M_FATURA_SATISIADE", k.fatura(s("F4")));
-    girdi("Gider Faturası", "M_FATURA_GIDER", k.fatura(s("F6")));
-    girdi("Gelir Faturası", "M_FATURA_GELIR", k.fatura(s("F5")));
-    girdi("Alış (Kesilen) Fiyat Farkı Faturası", "M_FATURA_ALISFIYATFARKI", k.fatura(s("F7")));
-    girdi("Satış (Alınan) Fiyat Farkı Faturası", "M_FATURA_SATISFIYATFARKI", k.fatura(s("F8")));
-    girdi("Fatura Listesi", "M_FATURALISTESI", k.ac(s("faturalistesi2_ac")));
+    girdi("Alış Faturası", "M_FATURA_ALIS", f(s("F1")));
+    girdi("Satış Faturası", "M_FATURA_SATIS", f(s("F2")));
+    girdi("Alış İade Faturası", "M_FATURA_ALISIADE", f(s("F3")));
+    girdi("Satış İade Faturası", "M_FATURA_SATISIADE", f(s("F4")));
+    girdi("Gider Faturası", "M_FATURA_GIDER", f(s("F6")));
+    girdi("Gelir Faturası", "M_FATURA_GELIR", f(s("F5")));
+    girdi("Alış (Kesilen) Fiyat Farkı Faturası", "M_FATURA_ALISFIYATFARKI", f(s("F7")));
+    girdi("Satış (Alınan) Fiyat Farkı Faturası", "M_FATURA_SATISFIYATFARKI", f(s("F8")));
+    girdi("Fatura Listesi", "M_FATURALISTESI", [w] { w->context().openers.faturalistesi2_ac(); });
 
-    const QString depo = s("depoarasihareket_yeniac");
     baslik(24, "Depo/Stok");
-    girdi("Alış İrsaliyesi", "M_IRSALIYE_ALIS", k.fatura(s("I1")));
-    girdi("Satış İrsaliyesi", "M_IRSALIYE_SATIS", k.fatura(s("I2")));
-    girdi("Alış İade İrsaliyesi", "M_IRSALIYE_ALISIADE", k.fatura(s("I3")));
-    girdi("Satış İade İrsaliyesi", "M_IRSALIYE_SATISIADE", k.fatura(s("I4")));
+    girdi("Alış İrsaliyesi", "M_IRSALIYE_ALIS", f(s("I1")));
+    girdi("Satış İrsaliyesi", "M_IRSALIYE_SATIS", f(s("I2")));
+    girdi("Alış İade İrsaliyesi", "M_IRSALIYE_ALISIADE", f(s("I3")));
+    girdi("Satış İade İrsaliyesi", "M_IRSALIYE_SATISIADE", f(s("I4")));
     girdi("İrsaliye Toplu Faturalaştırma", "M_TOPLUIRSALIYEFATURALASTIRMA",
-          k.ac(s("Ttoplufaturalafrm.irsaliyeSecimiAc")));
-    girdi("Depolar Arası Hareket", "M_DH_DEPOHAREKET", k.bugunle(depo, {0}));
-    girdi("Depo Giriş Hareketi", "M_DH_DEPOGIRIS", k.bugunle(depo, {1}));
-    girdi("Depo Çıkış Hareketi", "M_DH_DEPOCIKIS", k.bugunle(depo, {2}));
+          [w] { w->context().openers.toplufaturala.irsaliyeSecimiAc(); });
+    girdi("Depolar Arası Hareket", "M_DH_DEPOHAREKET", d(0));
+    girdi("Depo Giriş Hareketi", "M_DH_DEPOGIRIS", d(1));
+    girdi("Depo Çıkış Hareketi", "M_DH_DEPOCIKIS", d(2));
 
     baslik(85, "Tanımlar");
-    girdi("Stok Kartı", "M_STOKTANIM", k.ac(s("stoktanim_ac")));
-    girdi("Depo Kartı", "M_DEPOTANIM", k.ac(s("depotanim_ac")));
-    girdi("Cari Kartı", "M_CARITANIM", k.ac(s("caritanim_ac")));
-    girdi("Kasa Kartı", "M_KASATANIM", k.ac(s("kasatanim_ac")));
-    girdi("Banka Hesap Kartı", "M_BANKAHESAPTANIM", k.ac(s("bankahesaptanim_ac")));
-    girdi("Kredi Kartı", "M_KREDIKARTITANIM", k.ac(s("kredikartitanim_ac")));
-    girdi("Pos Kartı", "M_POSTANIM", k.ac(s("postanim_ac")));
-    girdi("Çek/Senet Portföy Tanımları", "M_PORTFOYTANIM", k.ac(s("portfoytanim_ac")));
-    girdi("Gelir/Gider Kartları", "M_GELIRGIDERTANIM", k.ac(s("gelirgidertanim_ac")));
-    girdi("Fiyat Liste Kartları", "M_FIYATLISTETANIM", k.ac(s("fiyat2_ac")));
-    girdi("Grup Kartları", "M_GRUPTANIM", k.ac(s("gruptanim_ac"), {-1}));
-    girdi("Reçete Kartları", "M_RECETETANIM", k.ac(s("recete_ac")));
-    girdi("Kampanya Kartları", "M_KAMPANYATANIM", k.ac(s("kampanyatanim_ac")));
-    girdi("Barkod Şablon Kartları", "M_BARKODSABLONTANIM", k.ac(s("detaybarkod_ac")));
+    girdi("Stok Kartı", "M_STOKTANIM", &stoktanim_ac);
+    girdi("Depo Kartı", "M_DEPOTANIM", &depotanim_ac);
+    girdi("Cari Kartı", "M_CARITANIM", &caritanim_ac);
+    girdi("Kasa Kartı", "M_KASATANIM", &kasatanim_ac);
+    girdi("Banka Hesap Kartı", "M_BANKAHESAPTANIM", &bankahesaptanim_ac);
+    girdi("Kredi Kartı", "M_KREDIKARTITANIM", &kredikartitanim_ac);
+    girdi("Pos Kartı", "M_POSTANIM", &postanim_ac);
+    girdi("Çek/Senet Portföy Tanımları", "M_PORTFOYTANIM", &portfoytanim_ac);
+    girdi("Gelir/Gider Kartları", "M_GELIRGIDERTANIM", &gelirgidertanim_ac);
+    girdi("Fiyat Liste Kartları", "M_FIYATLISTETANIM", &fiyat2_ac);
+    girdi("Grup Kartları", "M_GRUPTANIM", [] { gruptanim_ac(-1); });
+    girdi("Reçete Kartları", "M_RECETETANIM", &recete_ac);
+    girdi("Kampanya Kartları", "M_KAMPANYATANIM", &kampanyatanim_ac);
+    girdi("Barkod Şablon Kartları", "M_BARKODSABLONTANIM", &detaybarkod_ac);
 
     baslik(98, "Diğer");
     girdi("Kullanıcı Değiştir", "", k.tikla(s("Kullanıcı Değiştir (Alt+Q)")));
     girdi("Kilitle", "", k.tikla(s("Kilitle (Alt+L)")));
     girdi("Hakkında", "", k.tikla(s("Hakkında")));
-    Tmdiform* w = &k.pencere();
     baslik(99, "Çıkış", [w] { w->close(); });
     return tablo;
 }

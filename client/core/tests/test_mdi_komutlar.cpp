@@ -7,7 +7,9 @@
 #include "mdiform.h"
 #include "recording_exports.h"
 #include "solmenu.h"
+#include "opener_recorder.h"
 #include "startup_fixture.h"
+#include "u_yetki.h"
 
 #include "bind_scm_table.h"
 #include "dbupdate/firm_test_database.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -33,46 +36,48 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-const char* const kEntries[] = {
-    "kasa_ac", "fatura_yeniac", "faturalistesi2_ac", "Ttoplufaturalafrm.irsaliyeSecimiAc", "siparis_yeniac",
-    "sabitrapor_siparisdokum", "depoarasihareket_yeniac", "depoarasihareketfiyatli_yeniac", "depohareketliste_ac",
-    "depoduzeltme_ac", "depoirsaliyeyazdir_ac", "imalatgiris_ac", "fiyatliste_ac", "caridetay_ac", "caridetay_kasaac",
-    "caridetay_bankaac", "caridetay_posac", "caridetay_kredikartiac", "carikodunvan_ac", "stokkodunvan_ac",
-    "Tsqlraporbulfrm.klasorGoster", "stoktanim_ac", "depotanim_ac", "caritanim_ac", "bankahesaptanim_ac",
-    "kredikartitanim_ac", "postanim_ac", "kasatanim_ac", "portfoytanim_ac", "gelirgidertanim_ac",
-    "Tbankakartfrm.listeGoster", "fiyat2_ac", "gruptanim_ac", "Tfaturadizaynfrm.goster", "Tozelkodayarfrm.ayarAc",
-    "hatirlatma_ac", "about_ac", "recete_ac", "kampanyatanim_ac", "detaybarkod_ac", "Tbarkodkomutfrm.komutCalistir"};
-
-QString shown(const QVariant& v)
+// Every entry the commands reach records "entry arg arg ...", today's date written "bugün".
+openertest::Recorder& recorder()
 {
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate() == QDate::currentDate() ? QStringLiteral("bugün") : v.toDate().toString(Qt::ISODate);
-    if (v.typeId() == QMetaType::QObjectStar)
-        return QStringLiteral("pencere");
-    if (!v.isValid())
-        return QStringLiteral("yok");
-    return v.toString();
+    static openertest::Recorder r;
+    return r;
 }
 
-// Every entry the commands reach, recorded as "entry(arguments)".
-QStringList& opened()
+QStringList opened()
 {
-    static QStringList list;
-    return list;
+    return QStringList(recorder().calls).replaceInStrings(QDate::currentDate().toString(Qt::ISODate), s("bugün"));
 }
 
-void recordOpeners(core::OpenerTable& table)
+void recordOpeners(core::OpenerTable& t)
 {
-    opened().clear();
-    for (const char* entry : kEntries) {
-        const QString name = QLatin1String(entry);
-        table.set(name, [name](const QVariantList& a) {
-            QStringList parts;
-            for (const QVariant& v : a)
-                parts << shown(v);
-            opened() << name + u'(' + parts.join(QStringLiteral(", ")) + u')';
-        });
-    }
+    openertest::Recorder& r = recorder();
+    r.calls.clear();
+    openertest::registerAll(t, r);
+    t.barkodkomut.komutCalistir = r.entry(QStringLiteral("barkodkomut.komutCalistir"));
+    t.faturalistesi2_ac = r.entry(QStringLiteral("faturalistesi2_ac"));
+    t.toplufaturala.irsaliyeSecimiAc = r.entry(QStringLiteral("toplufaturala.irsaliyeSecimiAc"));
+    t.sabitrapor_siparisdokum = r.entry(QStringLiteral("sabitrapor_siparisdokum"));
+    t.depohareketliste_ac = r.entry(QStringLiteral("depohareketliste_ac"));
+    t.bankakart.goster = r.entry<int>(QStringLiteral("bankakart.goster"), 1);
+    t.ozelkodayar.ayarAc = r.entry(QStringLiteral("ozelkodayar.ayarAc"));
+    t.carikodunvan.listeAc = r.entry(QStringLiteral("carikodunvan.listeAc"));
+    t.stokkodunvan.listeAc = r.entry(QStringLiteral("stokkodunvan.listeAc"));
+}
+
+// The rights the openers behind the commands ask: card and document flags and every area
+// level above 1 (the menu keys some openers ask too are each test's own).
+void grantOpeners(core::TableLoginValues& login)
+{
+    QStringList keys;
+    for (const char* card : {"CARITANIM", "STOKTANIM", "DEPOTANIM", "KASATANIM", "BANKAHESAPTANIM", "KREDIKARTITANIM",
+                             "POSTANIM", "PORTFOYTANIM", "GELIRGIDERTANIM", "FIYATLISTETANIM", "GRUPTANIM",
+                             "RECETETANIM", "KAMPANYATANIM"})
+        keys << QLatin1String(card);
+    for (const char* code : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "I1", "I2", "I3", "I4"})
+        keys << QStringLiteral("HAR_") + QLatin1String(code);
+    for (const QString& key : keys)
+        login.moduleRights[QStringLiteral("VELT_APPEXT_VELTTicari.dll|") + key] = QStringLiteral("1");
+    login.values[QStringLiteral("YETKI")] = QString(99, u'x') + QString(core::yetki_alanlari().size(), u'5');
 }
 
 int chooser(const QStringList* items, int)
@@ -155,6 +160,7 @@ class TestMdiKomutlar : public QObject {
             grant(*f_->login, allMenuKeys(w().solMenu()));
         }
         grant(*f_->login, keys);
+        grantOpeners(*f_->login);
         recordOpeners(f_->context->openers);
         w().resize(1024, 700);
         QVERIFY(f_->showAndWait());
@@ -192,7 +198,7 @@ private slots:
         QCOMPARE(visibleTexts(menu(), false), QStringList{s("Gider Faturası")});
         QVERIFY(opened().isEmpty()); // a header that expands runs nothing
         click(menu(), s("Faturalar"), s("Gider Faturası"));
-        QCOMPARE(opened(), QStringList{"fatura_yeniac(F6, false, 0, bugün)"});
+        QCOMPARE(opened(), QStringList{s("fatura.yeniEvrakAc F6 false bugün 0")});
         click(menu(), s("Faturalar"), s("Faturalar"));
         QVERIFY(visibleTexts(menu(), false).isEmpty());
     }
@@ -202,11 +208,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("call");
-        QTest::newRow("kasa") << "M_KASATANIM" << s("Kasa Kartı") << "kasatanim_ac()";
-        QTest::newRow("banka") << "M_BANKAHESAPTANIM" << s("Banka Hesap Kartı") << "bankahesaptanim_ac()";
-        QTest::newRow("kredi") << "M_KREDIKARTITANIM" << s("Kredi Kartı") << "kredikartitanim_ac()";
-        QTest::newRow("pos") << "M_POSTANIM" << s("Pos Kartı") << "postanim_ac()";
-        QTest::newRow("grup") << "M_GRUPTANIM" << s("Grup Kartları") << "gruptanim_ac(-1)";
+        QTest::newRow("kasa") << "M_KASATANIM" << s("Kasa Kartı") << "kasatanim.yeniKartAc";
+        QTest::newRow("banka") << "M_BANKAHESAPTANIM" << s("Banka Hesap Kartı") << "bankahesaptanim.yeniKartAc";
+        QTest::newRow("kredi") << "M_KREDIKARTITANIM" << s("Kredi Kartı") << "kredikartitanim.yeniKartAc";
+        QTest::newRow("pos") << "M_POSTANIM" << s("Pos Kartı") << "postanim.yeniKartAc";
+        QTest::newRow("grup") << "M_GRUPTANIM" << s("Grup Kartları") << "gruptanim.grupAc -1";
     }
     void definitionEntriesFollowTheirOwnKeys()
     {
@@ -228,7 +234,7 @@ private slots:
         click(menu(), s("Diğer"), s("Diğer"));
         QCOMPARE(visibleTexts(menu(), false), (QStringList{s("Kullanıcı Değiştir"), "Kilitle", s("Hakkında")}));
         click(menu(), s("Diğer"), s("Hakkında"));
-        QCOMPARE(opened(), QStringList{"about_ac()"});
+        QCOMPARE(opened(), QStringList{"about.goster"});
         click(menu(), s("Çıkış"), s("Çıkış"));
         QCOMPARE(f_->terminations, QList<int>{0});
     }
@@ -292,39 +298,38 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("call");
         const auto row = [](const char* item, const char* call) { QTest::newRow(item) << s(item) << s(call); };
-        row("Finansman", "kasa_ac()");
-        row("Satış Faturası", "fatura_yeniac(F2, false, 0, bugün)");
-        row("Alış Faturası", "fatura_yeniac(F1, false, 0, bugün)");
-        row("Gelir Faturası", "fatura_yeniac(F5, false, 0, bugün)");
-        row("Satış (Alınan) Fiyat Farkı Faturası", "fatura_yeniac(F8, false, 0, bugün)");
-        row("Fatura Listesi", "faturalistesi2_ac()");
-        row("İrsaliye Birleştirerek Faturalaştırma", "Ttoplufaturalafrm.irsaliyeSecimiAc()");
-        row("Satış İade İrsaliye", "fatura_yeniac(I4, false, 0, bugün)");
-        row("Satış Siparişi", "siparis_yeniac(2, false)");
-        row("Sipariş Listesi", "sabitrapor_siparisdokum(yok, pencere)");
-        row("Depo Çıkışı", "depoarasihareket_yeniac(2, bugün)");
-        row("Fiyatlı Depo Girişi", "depoarasihareketfiyatli_yeniac(4, bugün)");
-        row("Depo Hareket Fiş Listesi", "depohareketliste_ac()");
-        row("Depo Sayım / Düzeltme Fişi", "depoduzeltme_ac(bugün)");
-        row("Depo İrsaliyesi", "depoirsaliyeyazdir_ac()");
-        row("İmalat", "imalatgiris_ac()");
-        row("Fiyat Kontrol", "fiyatliste_ac()");
-        row("Pos Detayı", "caridetay_posac(0)");
-        row("Stok Kod Ünvan Tablosu", "stokkodunvan_ac()");
-        row("Stok", "stoktanim_ac()");
-        row("Gel/Gid.K.", "gelirgidertanim_ac()");
-        row("Banka", "Tbankakartfrm.listeGoster()");
-        row("Grup", "gruptanim_ac(-1)");
-        row("Fatura&Matbu Evrak Dizaynı", "Tfaturadizaynfrm.goster()");
-        row("Özel Kod Tanımları", "Tozelkodayarfrm.ayarAc()");
-        row("Hatırlatmalar", "hatirlatma_ac(false, bugün, bugün)");
-        row("Hakkında", "about_ac()");
+        row("Finansman", "kasa.goster");
+        row("Satış Faturası", "fatura.yeniEvrakAc F2 false bugün 0");
+        row("Alış Faturası", "fatura.yeniEvrakAc F1 false bugün 0");
+        row("Gelir Faturası", "fatura.yeniEvrakAc F5 false bugün 0");
+        row("Satış (Alınan) Fiyat Farkı Faturası", "fatura.yeniEvrakAc F8 false bugün 0");
+        row("Fatura Listesi", "faturalistesi2_ac");
+        row("İrsaliye Birleştirerek Faturalaştırma", "toplufaturala.irsaliyeSecimiAc");
+        row("Satış İade İrsaliye", "fatura.yeniEvrakAc I4 false bugün 0");
+        row("Satış Siparişi", "siparis.yeniSiparisAc 2 false");
+        row("Sipariş Listesi", "sabitrapor_siparisdokum [] pencere");
+        row("Depo Çıkışı", "depoarasihareket2.yeniFisAc 2 bugün");
+        row("Fiyatlı Depo Girişi", "depoarasihareketfiyatli2.yeniFisAc 4 bugün");
+        row("Depo Hareket Fiş Listesi", "depohareketliste_ac");
+        row("Depo Sayım / Düzeltme Fişi", "depoduzeltme.yeniFisAc bugün");
+        row("Depo İrsaliyesi", "depoirsaliyeyazdir.depoIrsaliyesiAc");
+        row("İmalat", "imalatgiris.yeniFisAc");
+        row("Fiyat Kontrol", "fiyatliste.stokFiyatlariAc");
+        row("Pos Detayı", "caridetay.detayAc 0 4");
+        row("Stok Kod Ünvan Tablosu", "stokkodunvan.listeAc yok");
+        row("Stok", "stoktanim.yeniKartAc");
+        row("Gel/Gid.K.", "gelirgidertanim.yeniKartAc");
+        row("Banka", "bankakart.goster");
+        row("Grup", "gruptanim.grupAc -1");
+        row("Özel Kod Tanımları", "ozelkodayar.ayarAc");
+        row("Hatırlatmalar", "hatirlatma.tarihAc false bugün bugün");
+        row("Hakkında", "about.goster");
     }
     void toolBarCommands()
     {
         QFETCH(QString, item);
         QFETCH(QString, call);
-        start({});
+        start({QStringLiteral("M_FINANSMAN"), QStringLiteral("M_FIYATKONTROL"), QStringLiteral("M_BASITIMALAT")});
         QAction* a = w().komut(item);
         QVERIFY(a);
         a->trigger();
@@ -338,14 +343,43 @@ private slots:
         w().komut(s("Raporlama Uygulaması"))->trigger();
         QCOMPARE(recording::calls(), QStringList{"VELT_RPR_raporlama_ac('" + w().programKlasoru + "SQLRep')"});
         QCOMPARE(w().komut(QStringLiteral("Raporlama"))->menu()->defaultAction(), w().komut(s("Raporlama Uygulaması")));
+        // The report browser: pointed at SQLRep/Hazir, restored from minimised, in the bar.
+        QWidget browser;
+        browser.setWindowTitle(QStringLiteral("Raporlar"));
+        f_->context->openers.sqlraporbul.goster = [&browser](const QString& folder) {
+            recorder().calls << QStringLiteral("sqlraporbul.goster ") + folder;
+            browser.showMinimized();
+            return &browser;
+        };
         w().komut(QStringLiteral("Standart Raporlama"))->trigger();
-        QCOMPARE(opened(), QStringList{"Tsqlraporbulfrm.klasorGoster(" + w().programKlasoru + "SQLRep/Hazir)"});
+        QCOMPARE(opened(), QStringList{"sqlraporbul.goster " + w().programKlasoru + "SQLRep/Hazir"});
+        QVERIFY(!(browser.windowState() & Qt::WindowMinimized));
+        QCOMPARE(w().formListe().acikPencereler(), QList<QWidget*>{&browser});
+        core::formliste_kaldir(&browser);
+
+        // The layout designer is made once and shown again while it is open.
+        int designers = 0;
+        QPointer<QWidget> designer;
+        f_->context->openers.faturadizayn.goster = [&designers, &designer] {
+            ++designers;
+            designer = new QWidget;
+            designer->show();
+            return designer.data();
+        };
+        QAction* design = w().komut(s("Fatura&Matbu Evrak Dizaynı"));
+        design->trigger();
+        design->trigger();
+        QCOMPARE(designers, 1);
+        delete designer.data();
+        design->trigger();
+        QCOMPARE(designers, 2);
+        delete designer.data();
         recording::calls().clear();
         w().komut(s("VELT_SCM Kütüphane Parametreleri"))->trigger();
         QCOMPARE(recording::calls(), QStringList{"VELT_SCM_ayar_dllparametre()"});
 
         // A drop-down button's own click does nothing.
-        opened().clear();
+        recorder().calls.clear();
         auto* fatura = qobject_cast<QToolButton*>(w().bantlar.at(0)->widgetForAction(w().komut(QStringLiteral("Fatura"))));
         QVERIFY(fatura);
         QCOMPARE(fatura->popupMode(), QToolButton::MenuButtonPopup);
@@ -397,24 +431,22 @@ private slots:
         QCOMPARE(f_->terminations, QList<int>{0});
     }
 
-    void dropDownsFollowTheirItems()
+    void menuKeysHideCommandsAndEmptyDropDowns()
     {
-        start({});
-        const QStringList waybills{s("Alış İrsaliye"), s("Satış İrsaliye"), s("Alış İade İrsaliye"), s("Satış İade İrsaliye")};
-        for (const QString& item : waybills)
-            w().komutuGoster(item, false);
-        w().komutuGoster(s("Depo İrsaliyesi"), false);
-        w().acilirButonlariAyarla();
-        QVERIFY(!w().komut(s("İrsaliye"))->isVisible());
-        QVERIFY(w().komut(s("Depo Yük."))->isVisible());
-        QVERIFY(!w().komut(s("Depo İrsaliyesi"))->isVisible());
-        w().komutuGoster(waybills.at(2), true);
-        w().acilirButonlariAyarla();
-        QVERIFY(w().komut(s("İrsaliye"))->isVisible());
-        // A button with a key of its own keeps what its key decided.
-        w().komutuGoster(QStringLiteral("Eklentiler"), false);
-        w().acilirButonlariAyarla();
-        QVERIFY(!w().komut(QStringLiteral("Eklentiler"))->isVisible());
+        start({QStringLiteral("M_DH_DEPOHAREKETLISTE"), QStringLiteral("M_FATURA_GIDER"), QStringLiteral("M_STOKTANIM")});
+        const auto visible = [this](const char* caption) { return w().komut(s(caption))->isVisible(); };
+        QVERIFY(visible("Depo Yük."));
+        QVERIFY(visible("Depo Hareket Fiş Listesi"));
+        QVERIFY(!visible("Depo İrsaliyesi"));
+        QVERIFY(!visible("İrsaliye")); // all four waybill items hidden
+        QVERIFY(visible("Fatura"));
+        QVERIFY(visible("Gider Faturası"));
+        QVERIFY(!visible("Satış Faturası"));
+        QVERIFY(!visible("Finansman"));
+        QVERIFY(!visible("Eklentiler"));
+        QVERIFY(visible("Stok"));
+        QVERIFY(!visible("Kasa"));
+        QVERIFY(visible("Kapat (Alt+X)")); // commands without a key stay
     }
 
     void barcodeLine()
@@ -428,7 +460,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), line);
         QCOMPARE(line->text(), QStringLiteral("QDH1234"));
         QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(opened(), QStringList{"Tbarkodkomutfrm.komutCalistir(DH1234)"});
+        QCOMPARE(opened(), QStringList{"barkodkomut.komutCalistir DH1234"});
         QVERIFY(line->text().isEmpty());
 
         // A second scan while the line has the focus starts afresh.
@@ -437,7 +469,7 @@ private slots:
         QCOMPARE(line->text(), QStringLiteral("QST5"));
         line->clear();
 
-        opened().clear();
+        recorder().calls.clear();
         type(QStringLiteral("X12"));
         QCOMPARE(line->text(), QStringLiteral("X12"));
         QTest::keyClick(line, Qt::Key_Return);
