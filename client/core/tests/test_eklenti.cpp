@@ -1,8 +1,10 @@
 // Test application extensions for the client's host. Every one writes what the host calls into
 // its own log, read back through VELT_TEST_Kayit. TEST_SADE: only the texts and Calistir;
-// TEST_PENCERE: the texts, the window setter and Calistir; otherwise every export.
+// TEST_PENCERE: the texts, the window setter and Calistir; TEST_HATA: Calistir and TumunuKapat
+// throw, as a faulty plug-in's would; otherwise every export.
 #include "app/app_extension.h"
 
+#include <stdexcept>
 #include <string>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
@@ -25,7 +27,14 @@ EXPORT const char* VELT_APPEXT_Ver_EklentiIsim() { note("Isim"); return TEST_ISI
 EXPORT const char* VELT_APPEXT_Ver_EklentiBilgi() { note("Bilgi"); return "Deneme eklentisi: host'un çağrılarını yazar"; }
 EXPORT const char* VELT_APPEXT_Ver_EklentiHazirlayan() { note("Hazirlayan"); return "Deneme Ekibi"; }
 EXPORT const char* VELT_APPEXT_Ver_EklentiSurum() { note("Surum"); return TEST_SURUM; }
-EXPORT int VELT_APPEXT_Calistir(int option) { note("Calistir(" + std::to_string(option) + ")"); return 40 + option; }
+EXPORT int VELT_APPEXT_Calistir(int option)
+{
+    note("Calistir(" + std::to_string(option) + ")");
+#ifdef TEST_HATA
+    throw std::runtime_error("eklenti içinde hata");
+#endif
+    return 40 + option;
+}
 
 #if !defined(TEST_SADE)
 EXPORT void VELT_APPEXT_Ayar_Handle(QWidget* window) { note(window ? "Handle" : "Handle(null)"); }
@@ -45,5 +54,11 @@ EXPORT void VELT_APPEXT_Ayar_ModulYetkiKontrolFunc(VELT_APPEXT_RightsMethod m)
     note(m.code && m.object ? "ModulYetki" : "-");
 }
 EXPORT void VELT_APPEXT_Ayar_IslemAcProc(VELT_APPEXT_RecordMethod m) { note(m.code && m.object ? "IslemAc" : "-"); }
-EXPORT void VELT_APPEXT_TumunuKapat() { note("TumunuKapat"); }
+EXPORT void VELT_APPEXT_TumunuKapat()
+{
+    note("TumunuKapat");
+#ifdef TEST_HATA
+    throw std::logic_error("kapanışta hata");
+#endif
+}
 #endif

@@ -150,6 +150,27 @@ private slots:
         f.window->eklentiHost().eklenti_tumunukapat(); // neither has a close entry
     }
 
+    void failuresInsideAPluginAreCaught()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        ProgramFolder folder({QStringLiteral("VELT_APPEXT_TestHata"), QStringLiteral("VELT_APPEXT_TestSade")});
+        core::Tmdiform& w = *f.window;
+        w.programKlasoru = folder.path();
+        w.kancalar.eklentiTumunuKapat = [&w] { w.eklentiHost().eklenti_tumunukapat(); };
+        w.eklentiMenusuOlustur();
+        QCOMPARE(w.eklentiHost().sayi(), 2);
+        const int faulty = w.eklentiHost().eklentiler().at(0).isim == s("Hatalı Eklenti") ? 0 : 1;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("VELT_APPEXT_TestHata.dll, VELT_APPEXT_Calistir: eklenti")));
+        w.eklentilerMenusu->actions().at(faulty)->trigger();
+        QCOMPARE(w.eklentiHost().eklenti_calistir(1 - faulty, 0), 40); // the other one still runs
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("VELT_APPEXT_TumunuKapat: kapan")));
+        w.kapanisIslemleri();
+        const QStringList log = pluginLog(folder.plugin(QStringLiteral("VELT_APPEXT_TestHata")));
+        QCOMPARE(log.mid(log.size() - 2), (QStringList{"Calistir(0)", "TumunuKapat"}));
+        QVERIFY(log.contains(QStringLiteral("Parola=JXQ"))); // no setting: the built-in default
+    }
+
     void bindingOrderLoginValuesAndChangeOfUser()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -231,6 +252,11 @@ private slots:
         const QString second = folder.fileOf(e);
         QTest::mouseClick(run, Qt::LeftButton);
         QCOMPARE(pluginLog(second).last(), QStringLiteral("Calistir(0)"));
+        ui::DialogSeam::instance().clear();
+        QObject stranger;
+        manager->calistirTikla(&stranger); // a button of no extension
+        QCOMPARE(ui::DialogSeam::instance().shown().size(), 1);
+        QCOMPARE(ui::DialogSeam::instance().shown().first().text, s("Eklenti ile Habeleşilemiyor"));
 
         // A second open shows the same window; it leaves the bar when closed.
         w.eklentiYoneticisiAc();
