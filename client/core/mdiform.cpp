@@ -8,10 +8,14 @@
 #include "bind_rpr.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "eklenti_host.h"
 #include "form_openers.h"
 #include "formliste.h"
+#include "mdi_komutlar.h"
+#include "solmenu.h"
 #include "startup.h"
 #include "termination.h"
+#include "u_yetki.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,12 +25,15 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace core {
@@ -91,13 +98,17 @@ void epostaGonderCagrisi(void* nesne, const QStringList* alicilar, const QString
 
 Tmdiform::Tmdiform(ClientContext& context, QWidget* parent)
     : QMainWindow(parent), programSurumu(QString::fromLatin1(kProgramVersion)), sonlandir(&requestTermination),
-      context_(context)
+      programKlasoru(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/'), context_(context),
+      eklentiHost_(std::make_unique<EklentiHost>())
 {
     kur();
+    komutlariKur();
 }
 
 Tmdiform::~Tmdiform()
 {
+    qApp->removeEventFilter(this);
+    delete eklentiYoneticisi_.data(); // it reads the host, which goes with this window
     if (context_.formListe == formListe_)
         context_.formListe = nullptr;
 }
@@ -177,6 +188,40 @@ void Tmdiform::kur()
     connect(Timer3, &QTimer::timeout, this, &Tmdiform::Timer3Timer);
     Timer1Timer();
     resize(1024, 700);
+}
+
+// The cool bar, the left menu, the desktop's popup and labels, the barcode line, the keys and
+// the extension host, with the start-up and closing steps they fill.
+void Tmdiform::komutlariKur()
+{
+    const MdiKomutlari komutlar(*this);
+    aracCubuklariniKur(komutlar);
+    insertToolBarBreak(bantlar.at(1));
+    masaustuMenusunuKur(komutlar);
+    solMenu_ = new SolMenu(
+        solmenuarkapanel,
+        [](const QString& anahtar) { return yetki_modulyetkivarmi(anahtar); }, this);
+
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), centralWidget());
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(8, 8, 121, 21);
+    Edit1->lower(); // behind the left panel: it only receives the scanner's keys
+    connect(Edit1, &QLineEdit::returnPressed, this, &Tmdiform::barkodKomutu);
+    Label1 = new QLabel(Panel4);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, 6, 6);
+    Label6 = new QLabel(Panel6);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setGeometry(0, 0, 6, 6);
+    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label6)})
+        w->installEventFilter(this);
+    qApp->installEventFilter(this);
+
+    eklentiHostunuKur();
+    kancalar.eklentiMenusuOlustur = [this] { eklentiMenusuOlustur(); };
+    kancalar.solMenuOlustur = [this, komutlar] { solMenu_->solMenuOlustur(solMenuTablosu(komutlar)); };
+    kancalar.menuleriAyarla = [this] { menuleriAyarla(); };
+    kancalar.eklentiTumunuKapat = [this] { eklentiHost_->eklenti_tumunukapat(); };
 }
 
 void Tmdiform::basliklariYaz()

@@ -1,21 +1,34 @@
 // Tmdiform, the client's main window: the desktop with the version, firm and user labels, the
 // product picture and the firm logo, the open-window bar on the left, the status bar and the
 // three timers. Every show runs the start-up after login once (startup.h) from a queued call;
-// the change of user and the confirmed close are here. Menus, extensions, notes, reminders
-// and the message feed belong to later areas: they fill the hooks, which do nothing until then.
+// the change of user and the confirmed close are here. The commands (tool bars, left menu,
+// desktop popup, keys, barcode line) and the extension host are built with the window
+// (mdi_komutlar.h); notes, reminders, lock, credits and the message feed belong to later areas:
+// they fill the hooks, which do nothing until then.
 #pragma once
 
 #include <QMainWindow>
 
-#include <functional>
+#include <QList>
+#include <QPointer>
 
+#include <functional>
+#include <memory>
+
+class QAction;
 class QLabel;
+class QLineEdit;
+class QKeyEvent;
+class QMenu;
 class QTimer;
+class QToolBar;
 
 namespace core {
 
 class ClientContext;
+class EklentiHost;
 class FormListe;
+class SolMenu;
 class Tacilisfrm;
 
 // Steps of the start-up, the closing and Timer3 that other areas fill.
@@ -28,6 +41,9 @@ struct MdiKancalari {
     std::function<void()> mesajAkisiBaslat;     // Timer3: a new message-feed thread
     std::function<void()> eklentiTumunuKapat;   // closing 3: every extension closes its windows
     std::function<void()> notlariKaydet;        // closing 4: the desktop notes saved
+    std::function<void()> masaustuNotu;         // popup "Masaüstü Notu": a new desktop note
+    std::function<void()> kilitle;              // "Kilitle (Alt+L)": the screen lock
+    std::function<void()> gizliKrediler;        // Label1, Label6: the hidden credits window
 };
 
 class Tmdiform : public QMainWindow {
@@ -52,6 +68,21 @@ public:
     void islemAc(int tur, const QString& anahtar, const std::function<void()>& yenile);
     bool epostaGonder(const QStringList& alicilar, const QStringList& ekler);
 
+    // Commands (mdi_komutlar.cpp). `komut` finds a tool button or a drop-down item by its
+    // caption; the menu rights (`menuleriAyarla`, through yetki_menuleriayarla) show or hide
+    // them and the drop-downs whose items are all hidden.
+    QAction* komut(const QString& metin) const;
+    void komutuGoster(const QString& metin, bool goster);
+    void menuleriAyarla();
+    void faturaDizayniGoster(); // the layout designer, made once and shown again while open
+    void eklentiMenusuOlustur();
+    void eklentiMenuTikla(QAction* oge);
+    void eklentiYoneticisiAc();
+    QString modulYetkiVer(const QString& modul, const QString& anahtar) const;
+    EklentiHost& eklentiHost() const { return *eklentiHost_; }
+    SolMenu& solMenu() const { return *solMenu_; }
+    QWidget* eklentiYoneticisi() const { return eklentiYoneticisi_; }
+
     // Login values kept at every start-up.
     QString kullanici, firmaIsim, calismaYili, programSurumu;
 
@@ -59,6 +90,7 @@ public:
     Tacilisfrm* acilisfrm = nullptr;                 // the splash, hidden by the first start-up
     std::function<void(int)> sonlandir;             // requests the program's end with an exit code
     int baslangicSayisi() const { return baslangicSayisi_; }
+    QString programKlasoru; // the program's folder with a closing "/": Eklentiler/, SQLRep/, VELTEntegre.ini
 
     QWidget* Panel5 = nullptr;
     QLabel* Image1 = nullptr;
@@ -75,6 +107,12 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
+    QList<QToolBar*> bantlar;       // the cool bar: "Genel İşlemler", "Tanımlar", "Diğer"
+    QMenu* eklentilerMenusu = nullptr;
+    QMenu* PopupMenu1 = nullptr;    // the desktop's popup
+    QLineEdit* Edit1 = nullptr;     // the barcode line, behind the left panel
+    QLabel* Label1 = nullptr;       // tiny transparent labels on Panel4 and Panel6
+    QLabel* Label6 = nullptr;
 
 signals:
     void baslangicBitti(bool hazir); // after every run of the start-up sequence
@@ -83,15 +121,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void baslangicCalistir();
     void Timer1Timer();
     void Timer3Timer();
     void kur();
+    void komutlariKur();
+    bool tusIsle(QKeyEvent* event);
+    bool barkodTusu(QKeyEvent* event);
+    void barkodKomutu();
+    void eklentiHostunuKur();
 
     ClientContext& context_;
     FormListe* formListe_ = nullptr;
+    std::unique_ptr<EklentiHost> eklentiHost_;
+    SolMenu* solMenu_ = nullptr;
+    QPointer<QWidget> eklentiYoneticisi_;
+    QPointer<QWidget> faturaDizayn_;
     bool baslangicBekliyor_ = false;
     bool baslangicCalisiyor_ = false;
     bool kapaniyor_ = false;
