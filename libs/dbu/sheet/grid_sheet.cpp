@@ -19,9 +19,7 @@
 #include <QUrl>
 
 namespace dbu {
-namespace {
 
-// A right-aligned column's value as a number when it reads as one (either decimal separator).
 QVariant asNumber(const QVariant& value)
 {
     bool ok = false;
@@ -31,8 +29,6 @@ QVariant asNumber(const QVariant& value)
     double parsed = 0;
     return parseNumber(value.toString(), &parsed) ? QVariant(parsed) : value;
 }
-
-} // namespace
 
 QList<int> visibleColumns(const QTableView* grid)
 {

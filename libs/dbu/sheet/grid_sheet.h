@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ namespace dbu {
 
 class XlsxWriter;
 
+// A numeric column's value as a number when it reads as one (either decimal separator).
+QVariant asNumber(const QVariant& value);
 // The grid's visible columns, in the order the user sees them (logical indexes).
 QList<int> visibleColumns(const QTableView* grid);
 // The grid column width in sheet units: pixels / 8, raised to 6 and lowered to 40.
