@@ -31,8 +31,9 @@ QString TableLoginValues::modulYetki(const QString& module, const QString& key) 
     return moduleRights.value(module + u'|' + key, QStringLiteral("X"));
 }
 
-QString TableLoginValues::baskaKullaniciOnayi(const QString&, const QString& module, const QString& key)
+QString TableLoginValues::baskaKullaniciOnayi(const QString& text, const QString& module, const QString& key)
 {
+    approvalTexts << text;
     return approvals.value(module + u'|' + key, QStringLiteral("E0"));
 }
 

@@ -50,13 +50,15 @@ public:
 
 // Values of a test: `values` by the names KULLANICI, FIRMA, YIL, YETKI, SMTP, SM, SMCALISMA,
 // PAROLA; module rights by "module|key"; approvals by "module|key" (E0 when absent); the
-// centres the user may write; smYazmaSorGetir answers the proposed centre (0 in mode 0).
+// centres the user may write; smYazmaSorGetir answers the proposed centre (0 in mode 0). The
+// texts of the approvals asked are kept in order.
 struct TableLoginValues : LoginValues {
     QHash<QString, QString> values;
     QHash<QString, QString> moduleRights;
     QHash<QString, QString> approvals;
     QStringList centres;
     QList<int> writableCentres;
+    QStringList approvalTexts;
 
     QString kullanici() const override { return values.value(QStringLiteral("KULLANICI")); }
     QString firmaIsim() const override { return values.value(QStringLiteral("FIRMA")); }

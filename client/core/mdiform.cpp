@@ -8,6 +8,7 @@
 #include "bind_rpr.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "form_openers.h"
 #include "formliste.h"
 #include "startup.h"
 #include "termination.h"
@@ -234,21 +235,19 @@ void Tmdiform::hataSesiCal()
 void Tmdiform::islemAc(int tur, const QString& anahtar, const std::function<void()>& yenile)
 {
     bool sayi = false;
-    const int id = anahtar.trimmed().toInt(&sayi, 10);
+    const qint64 id = anahtar.trimmed().toLongLong(&sayi, 10);
     if (!sayi)
         return;
-    const QVariant geri = QVariant::fromValue(yenile);
-    const OpenerTable& o = context_.openers;
     switch (tur) {
-    case 1: o.open(QStringLiteral("carihareket_ac"), {id, geri}); break;
-    case 2: o.open(QStringLiteral("stokhareket_ac"), {id, geri}); break;
-    case 3: o.open(QStringLiteral("fatura_evrakac"), {id, false, 0, geri}); break;
-    case 4: o.open(QStringLiteral("depoarasihareket_fisac"), {id, 0, geri}); break;
-    case 5: o.open(QStringLiteral("stoktanim_kartac"), {id}); break;
-    case 6: o.open(QStringLiteral("caritanim_kartac"), {id}); break;
-    case 7: o.open(QStringLiteral("depotanim_kartac"), {id}); break;
-    case 8: o.open(QStringLiteral("siparis_evrakac"), {id, true, geri}); break;
-    case 9: o.open(QStringLiteral("caridetay_ac"), {id}); break;
+    case 1: carihareket_ac(id, yenile); break;
+    case 2: stokhareket_ac(id, yenile); break;
+    case 3: fatura_evrakac(id, false, 0, yenile); break;
+    case 4: depoarasihareket_fisac(id, 0, yenile); break;
+    case 5: stoktanim_kartac(id); break;
+    case 6: caritanim_kartac(id); break;
+    case 7: depotanim_kartac(id); break;
+    case 8: siparis_evrakac(id, true, yenile); break;
+    case 9: caridetay_ac(id); break;
     default: break;
     }
 }

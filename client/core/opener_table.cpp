@@ -1,24 +1,24 @@
-// Registering and running window openers.
+// The log line of an unfilled entry, and the entries of the account-transaction window.
 #include "opener_table.h"
 
 #include <QtGlobal>
 
 namespace core {
 
-void OpenerTable::set(const QString& entry, Opener opener)
+void logUnfilledEntry(const QString& name)
 {
-    openers_.insert(entry, std::move(opener));
+    qWarning("VELTEntegre: \"%s\" penceresi bu sürümde yok", qPrintable(name));
 }
 
-bool OpenerTable::open(const QString& entry, const QVariantList& arguments) const
+CariIslemPenceresi::CariIslemPenceresi()
+    : islemAc(QStringLiteral("cariislem"), "islemAc"), yeniIslemAc(QStringLiteral("cariislem"), "yeniIslemAc"),
+      yeniIslemAcCari(QStringLiteral("cariislem"), "yeniIslemAcCari"),
+      yeniIslemAcCekSenet(QStringLiteral("cariislem"), "yeniIslemAcCekSenet"),
+      yeniIslemAcBanka(QStringLiteral("cariislem"), "yeniIslemAcBanka"),
+      yeniIslemAcKasa(QStringLiteral("cariislem"), "yeniIslemAcKasa"),
+      yeniIslemAcPos(QStringLiteral("cariislem"), "yeniIslemAcPos"),
+      yeniIslemAcKrediKarti(QStringLiteral("cariislem"), "yeniIslemAcKrediKarti")
 {
-    const auto it = openers_.constFind(entry);
-    if (it == openers_.cend() || !*it) {
-        qWarning("VELTEntegre: \"%s\" penceresi bu sürümde yok", qPrintable(entry));
-        return false;
-    }
-    (*it)(arguments);
-    return true;
 }
 
 } // namespace core

@@ -396,31 +396,42 @@ private slots:
                                                   "VELT_MSG_ac_mailgonder()"}));
     }
 
+    // Kinds 4-9 open without reading the database (kinds 1-3 read their record first: their
+    // tests run over real rows beside the openers); any other kind and a key that is no number
+    // open nothing.
     void recordKindsGoToTheirOpeners()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connectionText());
+        f.login->values.insert(QStringLiteral("YETKI"), QStringLiteral("K"));
+        for (const char* key : {"STOKTANIM", "CARITANIM", "DEPOTANIM"})
+            f.login->moduleRights.insert(QStringLiteral("VELT_APPEXT_VELTTicari.dll|") + QLatin1String(key), QStringLiteral("1"));
         QStringList opened;
-        for (const char* entry : {"carihareket_ac", "stokhareket_ac", "fatura_evrakac", "depoarasihareket_fisac",
-                                  "stoktanim_kartac", "caritanim_kartac", "depotanim_kartac", "siparis_evrakac",
-                                  "caridetay_ac"}) {
-            const QString name = QLatin1String(entry);
-            f.context->openers.set(name, [&opened, name](const QVariantList& a) {
-                QStringList shown{name};
-                for (const QVariant& v : a)
-                    shown << (v.canConvert<QString>() ? v.toString() : QStringLiteral("yenile"));
-                opened << shown.join(u' ');
-            });
-        }
+        core::OpenerTable& t = f.context->openers;
+        const auto record = [&opened](const QString& text) {
+            opened << text;
+            return nullptr;
+        };
+        t.depoarasihareket2.fisAc = [&](qint64 no, qint64 line, core::Yenile y) {
+            y();
+            return record(QStringLiteral("depoarasihareket2.fisAc %1 %2").arg(no).arg(line));
+        };
+        t.stoktanim.kartAc = [&](qint64 id) { return record(QStringLiteral("stoktanim.kartAc %1").arg(id)); };
+        t.caritanim.kartAc = [&](qint64 id) { return record(QStringLiteral("caritanim.kartAc %1").arg(id)); };
+        t.depotanim.kartAc = [&](qint64 id) { return record(QStringLiteral("depotanim.kartAc %1").arg(id)); };
+        t.siparis.siparisAc = [&](qint64 id, bool close, core::Yenile y) {
+            y();
+            return record(QStringLiteral("siparis.siparisAc %1 %2").arg(id).arg(close));
+        };
+        t.caridetay.detayAc = [&](qint64 id, int kind) { return record(QStringLiteral("caridetay.detayAc %1 %2").arg(id).arg(kind)); };
         int refreshed = 0;
         const std::function<void()> refresh = [&refreshed] { ++refreshed; };
-        for (int kind = 0; kind <= 10; ++kind)
+        for (int kind : {0, 4, 5, 6, 7, 8, 9, 10})
             f.window->islemAc(kind, QStringLiteral("15"), refresh);
         f.window->islemAc(6, QStringLiteral("on beş"), refresh);
-        QCOMPARE(opened, (QStringList{"carihareket_ac 15 yenile", "stokhareket_ac 15 yenile",
-                                      "fatura_evrakac 15 false 0 yenile", "depoarasihareket_fisac 15 0 yenile",
-                                      "stoktanim_kartac 15", "caritanim_kartac 15", "depotanim_kartac 15",
-                                      "siparis_evrakac 15 true yenile", "caridetay_ac 15"}));
+        QCOMPARE(opened, (QStringList{"depoarasihareket2.fisAc 15 0", "stoktanim.kartAc 15", "caritanim.kartAc 15",
+                                      "depotanim.kartAc 15", "siparis.siparisAc 15 1", "caridetay.detayAc 15 1"}));
+        QCOMPARE(refreshed, 2);
     }
 };
 

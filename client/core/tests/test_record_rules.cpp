@@ -127,11 +127,29 @@ private slots:
     void openerTable()
     {
         core::OpenerTable table;
-        QVERIFY(!table.open(QStringLiteral("caritanim.kartAc"), {5}));
-        QVariantList seen;
-        table.set(QStringLiteral("caritanim.kartAc"), [&seen](const QVariantList& a) { seen = a; });
-        QVERIFY(table.open(QStringLiteral("caritanim.kartAc"), {5}));
-        QCOMPARE(seen, QVariantList{5});
+        QTest::ignoreMessage(QtWarningMsg, "VELTEntegre: \"caritanim.kartAc\" penceresi bu sürümde yok");
+        QCOMPARE(table.caritanim.kartAc(5), nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "VELTEntegre: \"caritanim.yeniKartModalAc\" penceresi bu sürümde yok");
+        QCOMPARE(table.caritanim.yeniKartModalAc(1), 0);
+        QString result = QStringLiteral("önce");
+        QTest::ignoreMessage(QtWarningMsg, "VELTEntegre: \"coklusecim.sec\" penceresi bu sürümde yok");
+        QVERIFY(!table.coklusecim.sec({QStringLiteral("a")}, {}, result, 1));
+        QCOMPARE(result, QStringLiteral("önce"));
+        QTest::ignoreMessage(QtWarningMsg, "VELTEntegre: \"depohareketliste_ac\" penceresi bu sürümde yok");
+        QCOMPARE(table.depohareketliste_ac(), nullptr);
+
+        qint64 seen = 0;
+        table.caritanim.kartAc = [&seen](qint64 id) { seen = id; return nullptr; };
+        table.coklusecim.sec = [](const QStringList& items, const QString&, QString& r, int) {
+            r = QString(items.size(), u'1');
+            return true;
+        };
+        table.caritanim.kartAc(5);
+        QCOMPARE(seen, 5);
+        QVERIFY(table.coklusecim.sec({QStringLiteral("a"), QStringLiteral("b")}, {}, result, 1));
+        QCOMPARE(result, QStringLiteral("11"));
+        QCOMPARE(table.cariislem.yeniIslemAcKrediKarti.name(), QStringLiteral("cariislem.yeniIslemAcKrediKarti"));
+        QCOMPARE(table.senettanim3.islemAc.name(), QStringLiteral("senettanim3.islemAc"));
     }
 
     void tableLoginValues()
