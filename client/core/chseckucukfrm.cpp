@@ -179,7 +179,7 @@ void Tchseckucukfrm::hareketAyrintisi()
         mesaj2frm().basarisizGosterBekle(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 1, this);
         return;
     }
-    ClientContext::current()->openers.open(QStringLiteral("Tcarihesapfrm.hesapAc"), {id});
+    ClientContext::current()->openers.carihesap.hesapAc(id);
 }
 
 void Tchseckucukfrm::kartDetayi()
@@ -189,7 +189,7 @@ void Tchseckucukfrm::kartDetayi()
         mesaj2frm().basarisizGosterBekle(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 1, this);
         return;
     }
-    carikartdetayfrm().detayGoster(id);
+    ClientContext::current()->openers.carikartdetay.detayGoster(id);
 }
 
 bool Tchseckucukfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)

@@ -84,10 +84,6 @@ private slots:
     {
         QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
         DialogSeam::instance().setScripted(true);
-    }
-
-    void init()
-    {
         VELT_OPEN_FIRM_DATABASE(tdb);
         tdb_ = std::move(tdb);
         context_ = std::make_unique<core::ClientContext>(std::make_unique<core::TableLoginValues>());
@@ -97,14 +93,15 @@ private slots:
                                             {"B01", s("BURSA OTO"), "MARMARA"}, {"B02", s("ANKARA YAPI"), "İÇ"}};
         for (const QStringList& h : hesaplar)
             id_[h[0]] = c.insert("chtanim", {"CHKOD", "CHUNVAN", "OZELKOD1", "CHMUSTERITIP"}, {h[0], h[1], h[2], s("Alıcı")});
-        DialogSeam::instance().clear();
     }
 
-    void cleanup()
+    void cleanupTestCase()
     {
         context_.reset();
         tdb_.reset();
     }
+
+    void init() { DialogSeam::instance().clear(); }
 
     void pencereTanimdanKurulur()
     {
@@ -236,15 +233,15 @@ private slots:
         }
     }
 
-    // Sorting reorders the rows read: with the table emptied behind the list, the default order
-    // brings back the ORDER BY order of the rows fetched.
+    // Sorting reorders the rows read: with the codes changed behind the list, the sorts still show
+    // the codes fetched, and the default order brings back the ORDER BY order.
     void siralamaSorguyuTekrarlamaz()
     {
         pencere::Betiksiz gercek;
         core::Tsecfrm f;
         QStringList azalan, varsayilan;
         pencere::modaldaYap([&](QWidget*) {
-            QVERIFY(context_->data.FirmaConnection.exec("DELETE FROM chtanim"));
+            QVERIFY(context_->data.FirmaConnection.exec("UPDATE chtanim SET CHKOD='Z'||CHKOD"));
             const QList<QAction*> menu = f.titlepopup->actions();
             QHeaderView* h = f.dbgrid1->horizontalHeader();
             QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(1) + 5, h->height() / 2));
@@ -257,6 +254,7 @@ private slots:
             pencere::tus(Qt::Key_Escape);
         });
         QVERIFY(!calistir(f, tanim()).secildi);
+        QVERIFY(context_->data.FirmaConnection.exec("UPDATE chtanim SET CHKOD=SUBSTR(CHKOD,2)"));
         QCOMPARE(f.titlepopup->actions()[0]->text(), s("Bu Alanda Süzme Yap / Süzmeyi İptal Et"));
         QCOMPARE(f.titlepopup->actions()[1]->text(), s("Bu Alanda Sıralama Yap"));
         QCOMPARE(azalan, QStringList({"A02", "B01", "B02", "A01"})); // İZMİR, BURSA, ANKARA YAPI, ANKARA GIDA
