@@ -36,7 +36,7 @@ CariListesi::CariListesi()
     unvan.width = 250;
     tarih.field = QStringLiteral("SONISLEMTARIH");
     tarih.caption = QStringLiteral("Son.İşl.Tar.");
-    tarih.width = 80;
+    tarih.width = 115;
     bakiye.field = QStringLiteral("BAKIYE");
     bakiye.caption = QStringLiteral("Bakiye");
     bakiye.width = 90;
@@ -67,22 +67,24 @@ QString CariListesi::turKosulu(int tur)
     return QStringLiteral("and (") + kosullar.join(QStringLiteral(" or ")) + QLatin1Char(')');
 }
 
-QString CariListesi::siraSatiri(int kriter)
+// Criterion 1-7: the column it orders and filters by, and its caption (2 outside the range).
+static QPair<QString, QString> kriterTanimi(int kriter)
 {
     if (kriter == 1)
-        return QStringLiteral("ORDER BY chtanim.CHKOD");
+        return {QStringLiteral("CHKOD"), QStringLiteral("Cari Kart Kodu")};
     if (kriter >= 3 && kriter <= 7)
-        return QStringLiteral("ORDER BY chtanim.OZELKOD%1").arg(kriter - 2);
-    return QStringLiteral("ORDER BY chtanim.CHUNVAN");
+        return {QStringLiteral("OZELKOD%1").arg(kriter - 2), QStringLiteral("Özel Kod %1").arg(kriter - 2)};
+    return {QStringLiteral("CHUNVAN"), QStringLiteral("Cari Kart Ünvanı")};
+}
+
+QString CariListesi::siraSatiri(int kriter)
+{
+    return QStringLiteral("ORDER BY chtanim.") + kriterTanimi(kriter).first;
 }
 
 QString CariListesi::kriterBasligi(int kriter)
 {
-    if (kriter == 1)
-        return QStringLiteral("Cari Kart Kodu");
-    if (kriter >= 3 && kriter <= 7)
-        return QStringLiteral("Özel Kod %1").arg(kriter - 2);
-    return QStringLiteral("Cari Kart Ünvanı");
+    return kriterTanimi(kriter).second;
 }
 
 QStringList CariListesi::listeSql(int tur, int kriter)
@@ -147,11 +149,10 @@ void CariListesi::suz(const QString& metin)
         return;
     }
     QList<int> alanlar;
-    if (kriter_ >= 3 && kriter_ <= 7) {
-        alanlar << sorgu_->fieldIndex(QStringLiteral("OZELKOD%1").arg(kriter_ - 2));
-    } else {
+    if (kriter_ >= 3 && kriter_ <= 7)
+        alanlar << sorgu_->fieldIndex(kriterTanimi(kriter_).first);
+    else
         alanlar << sorgu_->fieldIndex(QStringLiteral("CHKOD")) << sorgu_->fieldIndex(QStringLiteral("CHUNVAN"));
-    }
     const Query* q = sorgu_.get();
     model_.setRowFilter([q, alanlar, metin](int r) {
         for (int a : alanlar)

@@ -9,6 +9,7 @@
 #include "mesajfrm.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "grid/column_values.h"
 #include "grid/grid_view.h"
 
 #include <QHBoxLayout>
@@ -73,10 +74,11 @@ Tchseckucukfrm::Tchseckucukfrm(QWidget* parent)
     DBGrid1->setItemDelegate(new BakiyeRengi(liste_, DBGrid1));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
+    // Both go through the opener table: the statement window is the accounts area's.
     connect(PopupMenu1->addAction(QStringLiteral("Hareket Ayrıntısı")), &QAction::triggered, this,
-            &Tchseckucukfrm::hareketAyrintisi);
+            [this] { hesapIcin([](qint64 id) { ClientContext::current()->openers.carihesap.hesapAc(id); }); });
     connect(PopupMenu1->addAction(QStringLiteral("Cari Kart Detayı")), &QAction::triggered, this,
-            &Tchseckucukfrm::kartDetayi);
+            [this] { hesapIcin([](qint64 id) { ClientContext::current()->openers.carikartdetay.detayGoster(id); }); });
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& yer) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(yer)); });
 
@@ -95,7 +97,7 @@ Tchseckucukfrm::Tchseckucukfrm(QWidget* parent)
     dikey->addLayout(ust);
     dikey->addWidget(DBGrid1, 1);
     dikey->addLayout(alt);
-    resize(640, 420);
+    resize(680, 420);
 
     connect(oncekiButon, &QPushButton::clicked, this, [this] { kriterDegistir(-1); });
     connect(sonrakiButon, &QPushButton::clicked, this, [this] { kriterDegistir(1); });
@@ -172,24 +174,13 @@ void Tchseckucukfrm::sec()
     done(int(-seciliHesap()));
 }
 
-void Tchseckucukfrm::hareketAyrintisi()
+void Tchseckucukfrm::hesapIcin(const std::function<void(qint64)>& ac)
 {
     const qint64 id = seciliHesap();
-    if (id == 0) {
+    if (id == 0)
         mesaj2frm().basarisizGosterBekle(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 1, this);
-        return;
-    }
-    ClientContext::current()->openers.carihesap.hesapAc(id);
-}
-
-void Tchseckucukfrm::kartDetayi()
-{
-    const qint64 id = seciliHesap();
-    if (id == 0) {
-        mesaj2frm().basarisizGosterBekle(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 1, this);
-        return;
-    }
-    ClientContext::current()->openers.carikartdetay.detayGoster(id);
+    else
+        ac(id);
 }
 
 bool Tchseckucukfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
@@ -206,10 +197,7 @@ bool Tchseckucukfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
         } else if (enterMi(olay)) {
             sec();
         } else if (tus == Qt::Key_Up || tus == Qt::Key_Down) {
-            const int son = liste_.model().rowCount() - 1;
-            const int simdi = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : -1;
-            if (son >= 0)
-                DBGrid1->setCurrentViewRow(std::clamp(simdi + (tus == Qt::Key_Down ? 1 : -1), 0, son));
+            grid::stepCurrentRow(*DBGrid1, tus == Qt::Key_Down ? 1 : -1);
             DBGrid1->setFocus();
         } else {
             return false;

@@ -8,6 +8,8 @@
 #include "cari_listesi.h"
 #include "yerel_dialog.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -45,8 +47,8 @@ private:
     void kriterDegistir(int adim);
     void sec();
     qint64 seciliHesap() const; // 0 when the list shows no row
-    void hareketAyrintisi();
-    void kartDetayi();
+    // Runs `ac` on the current account; an empty list shows the self-closing failure message.
+    void hesapIcin(const std::function<void(qint64)>& ac);
     bool bosListeUyarisi();
 
     CariListesi liste_;

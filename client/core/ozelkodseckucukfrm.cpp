@@ -6,6 +6,7 @@
 #include "query.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "grid/column_values.h"
 #include "grid/grid_view.h"
 #include "ui/scripted_form.h"
 
@@ -112,12 +113,8 @@ bool Tozelkodseckucukfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
         return true;
     }
     if (hedef == MaskEdit1 && (olay->key() == Qt::Key_Up || olay->key() == Qt::Key_Down)) {
-        const int son = model_.rowCount() - 1;
-        const int simdi = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : -1;
-        if (son >= 0) {
-            DBGrid1->setCurrentViewRow(std::clamp(simdi + (olay->key() == Qt::Key_Down ? 1 : -1), 0, son));
-            satiriAl();
-        }
+        grid::stepCurrentRow(*DBGrid1, olay->key() == Qt::Key_Down ? 1 : -1);
+        satiriAl();
         return true;
     }
     return false;

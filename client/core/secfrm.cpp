@@ -8,6 +8,7 @@
 #include "tablo_islemleri.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "grid/column_values.h"
 #include "grid/grid_view.h"
 #include "text/turkish_case.h"
 #include "ui/scripted_form.h"
@@ -241,11 +242,7 @@ bool Tsecfrm::e1KeyDown(QKeyEvent* olay)
     }
     if (!yonTusu(tus))
         return false;
-    const int adim = tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1;
-    const int satir = dbgrid1->currentIndex().isValid() ? dbgrid1->currentIndex().row() : -1;
-    const int son = kurallar_->model().rowCount() - 1;
-    if (son >= 0)
-        dbgrid1->setCurrentViewRow(std::clamp(satir + adim, 0, son));
+    grid::stepCurrentRow(*dbgrid1, tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1);
     dbgrid1->setFocus();
     return true;
 }

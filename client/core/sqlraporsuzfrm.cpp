@@ -97,10 +97,7 @@ bool Tsqlraporsuzfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
         return true;
     }
     if (hedef == MaskEdit1 && (olay->key() == Qt::Key_Down || olay->key() == Qt::Key_Up)) {
-        const int son = model_.rowCount() - 1;
-        const int simdi = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : -1;
-        if (son >= 0)
-            DBGrid1->setCurrentViewRow(std::clamp(simdi + (olay->key() == Qt::Key_Down ? 1 : -1), 0, son));
+        grid::stepCurrentRow(*DBGrid1, olay->key() == Qt::Key_Down ? 1 : -1);
         satiriKutuyaAl();
         DBGrid1->setFocus();
         return true;

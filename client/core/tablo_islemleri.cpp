@@ -34,13 +34,13 @@ void yenidenSuz(SutunSuzgeci& suzgec, grid::GridModel& m, const std::function<vo
 }
 
 // Column -1 returns to the statement's order; the current row stays current.
-void sirala(grid::GridView* grid, int kolon, Qt::SortOrder yon, Qt::CaseSensitivity harf)
+void sirala(grid::GridView* grid, int kolon, Qt::SortOrder yon)
 {
     grid::GridModel* m = grid ? grid->gridModel() : nullptr;
     if (!m || kolon >= m->columns().size())
         return;
     const int secili = grid->currentSourceRow();
-    m->sortByDefColumn(kolon, yon, harf);
+    m->sortByDefColumn(kolon, yon);
     grid->setCurrentSourceRow(secili);
 }
 
@@ -114,11 +114,11 @@ void tablo_sutundaara(grid::GridView* grid, int kolon)
     grid->setCurrentViewRow(satir);
 }
 
-void tablo_artansirala(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder, Qt::CaseSensitive); }
-void tablo_azalansirala(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder, Qt::CaseSensitive); }
-void tablo_artansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder, Qt::CaseInsensitive); }
-void tablo_azalansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder, Qt::CaseInsensitive); }
+void tablo_artansirala(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder); }
+void tablo_azalansirala(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder); }
+void tablo_artansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder); }
+void tablo_azalansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder); }
 
-void tablo_siralamakaldir(grid::GridView* grid) { sirala(grid, -1, Qt::AscendingOrder, Qt::CaseSensitive); }
+void tablo_siralamakaldir(grid::GridView* grid) { sirala(grid, -1, Qt::AscendingOrder); }
 
 } // namespace core

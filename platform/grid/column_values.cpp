@@ -3,9 +3,12 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "grid/grid_view.h"
 #include "text/turkish_case.h"
 
 #include <QSet>
+
+#include <algorithm>
 #include <QVariant>
 
 namespace grid {
@@ -61,7 +64,7 @@ std::function<bool(int)> containsFilter(const GridModel& model, const QString& f
     };
 }
 
-bool isNumericField(const db::Dataset& dataset, const QString& field)
+bool isNumericField(const db::Dataset& dataset, const QString& field, bool whenEmpty)
 {
     const int column = dataset.fieldIndex(field);
     if (column < 0)
@@ -83,7 +86,7 @@ bool isNumericField(const db::Dataset& dataset, const QString& field)
             return false;
         }
     }
-    return false;
+    return whenEmpty;
 }
 
 int findPrefix(const GridModel& model, const QString& field, const QString& text)
@@ -95,6 +98,15 @@ int findPrefix(const GridModel& model, const QString& field, const QString& text
 int findNumber(const GridModel& model, const QString& field, double number)
 {
     return firstShown(model, field, [&](const QVariant& v) { return !v.isNull() && db::Dataset::toNumber(v) == number; });
+}
+
+void stepCurrentRow(GridView& view, int step)
+{
+    const int last = view.gridModel() ? view.gridModel()->rowCount() - 1 : -1;
+    if (last < 0)
+        return;
+    const int now = view.currentIndex().isValid() ? view.currentIndex().row() : -1;
+    view.setCurrentViewRow(std::clamp(now + step, 0, last));
 }
 
 } // namespace grid

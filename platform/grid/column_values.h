@@ -14,6 +14,7 @@ namespace db { class Dataset; }
 namespace grid {
 
 class GridModel;
+class GridView;
 
 // A value as filters and value lists compare it: its plain text, decimals with ",".
 QString valueText(const QVariant& value);
@@ -25,12 +26,17 @@ QStringList distinctTexts(const GridModel& model, const QString& field);
 // text or a missing field keeps every row.
 std::function<bool(int sourceRow)> containsFilter(const GridModel& model, const QString& field, const QString& text);
 
-// True when the field's first non-empty value is a number (or a text that reads as one).
-bool isNumericField(const db::Dataset& dataset, const QString& field);
+// True when the field's first non-empty value is a number (or a text that reads as one); a field
+// without any value answers `whenEmpty`.
+bool isNumericField(const db::Dataset& dataset, const QString& field, bool whenEmpty = false);
 
 // The first shown row whose field begins with the text under Turkish case rules; -1 when none.
 int findPrefix(const GridModel& model, const QString& field, const QString& text);
 // The first shown row whose field's number equals `number`; -1 when none.
 int findNumber(const GridModel& model, const QString& field, double number);
+
+// Moves the view's current row by `step` rows, kept within the shown rows (from no current row,
+// to the first); nothing when no row is shown. The arrow keys of search boxes use it.
+void stepCurrentRow(GridView& view, int step);
 
 } // namespace grid

@@ -3,6 +3,7 @@
 // screenshot, and run a stretch of a test with the dialog seam letting windows show.
 #pragma once
 
+#include "grid/grid_model.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -69,6 +70,24 @@ inline bool ekranGoruntusu(QWidget& w, const char* ad)
     if (!acikti)
         w.hide();
     return ok;
+}
+
+// The field's texts of the rows a grid shows, in its order.
+inline QStringList gosterilen(const grid::GridModel& m, const QString& alan)
+{
+    QStringList out;
+    for (int v = 0; v < m.rowCount(); ++v)
+        out << m.text(m.sourceRow(v), alan);
+    return out;
+}
+
+// The kinds of the dialogs the seam has seen, in order.
+inline QStringList gorulenTurler()
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+        out << d.kind;
+    return out;
 }
 
 // The dialogs answer for themselves while scripted; a stretch with real windows turns that off.

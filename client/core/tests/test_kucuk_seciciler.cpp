@@ -25,20 +25,11 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QStringList gosterilen(grid::GridModel& m, const char* alan)
-{
-    QStringList out;
-    for (int v = 0; v < m.rowCount(); ++v)
-        out << m.text(m.sourceRow(v), QLatin1String(alan));
-    return out;
-}
+using pencere::gosterilen;
 
 int sayi(const char* tur)
 {
-    int n = 0;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        n += d.kind == QLatin1String(tur);
-    return n;
+    return int(pencere::gorulenTurler().count(QLatin1String(tur)));
 }
 
 } // namespace

@@ -54,21 +54,11 @@ void kabulEder(const QString& e1)
     DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{"e1", e1}}, {}, core::yerel::secim);
 }
 
-QStringList turler()
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        out << d.kind;
-    return out;
-}
+using pencere::gorulenTurler;
 
 QStringList kodlar(core::Tsecfrm& f)
 {
-    QStringList out;
-    grid::GridModel& m = f.kurallar()->model();
-    for (int v = 0; v < m.rowCount(); ++v)
-        out << m.text(m.sourceRow(v), "CHKOD");
-    return out;
+    return pencere::gosterilen(f.kurallar()->model(), "CHKOD");
 }
 
 } // namespace
@@ -176,7 +166,7 @@ private slots:
         core::Tsecfrm f;
         const Sonuc r = calistir(f, tanim());
         QVERIFY(!r.secildi);
-        QCOMPARE(turler(), QStringList({core::yerel::secim, core::yerel::basarisiz, core::yerel::secim}));
+        QCOMPARE(gorulenTurler(), QStringList({core::yerel::secim, core::yerel::basarisiz, core::yerel::secim}));
         QCOMPARE(DialogSeam::instance().shown()[1].text, s("Giriş Seçilmedi ya da Liste Boş"));
     }
 
@@ -223,7 +213,7 @@ private slots:
         };
         const Sonuc r = calistir(f, tanim(), ilkMetin, quint8(otomatik));
         acilisKodu = f.kurallar() ? kod() : QString();
-        QCOMPARE(turler().contains(core::yerel::secim), pencere);
+        QCOMPARE(gorulenTurler().contains(core::yerel::secim), pencere);
         if (!pencere) {
             QVERIFY(r.secildi);
             QCOMPARE(r.deger, QString::number(id_.value(ilkMetin == "BURSA" ? "B01" : ilkMetin)));
