@@ -3,6 +3,7 @@
 // loop, whose first show of the main window logs the user in (startup.h).
 #include "acilisfrm.h"
 #include "client_context.h"
+#include "core_openers.h"
 #include "formlar.h"
 #include "mdiform.h"
 #include "termination.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     int position = 5;
     context.formlar([&splash, &position](const QString& form) { splash.adimGoster(position += 8, form); });
     splash.adimGoster(90, QStringLiteral("data"));
+    core::registerOpeners(context.openers);
     accounts::registerOpeners(context.openers);
     stock::registerOpeners(context.openers);
     invoices::registerOpeners(context.openers);

@@ -272,6 +272,12 @@ public:
         Entry<QWidget*(const QString& baglanti, int kartTuru, qint64 kartId)> notlariAc{w("notlar"), "notlariAc"};
     } notlar;
     ModalPencere about{w("about")};
+    // The core's small pickers and the account detail window (core_openers.cpp).
+    struct { Entry<bool(int tur, QString* metin)> ozelKodSec{w("ozelkodseckucuk"), "ozelKodSec"}; } ozelkodseckucuk; // 1..9
+    struct {
+        Entry<qint64(int ust, int sol, int tur, const QString& metin, bool hizli)> cariSec{w("chseckucuk"), "cariSec"};
+    } chseckucuk;
+    struct { Entry<void(qint64 chId)> detayGoster{w("carikartdetay"), "detayGoster"}; } carikartdetay;
 };
 
 } // namespace core

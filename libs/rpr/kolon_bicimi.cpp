@@ -1,6 +1,8 @@
 // Number patterns and subtotal texts of report columns, on the grid's Turkish number display.
 #include "kolon_bicimi.h"
 
+#include "grid/column_values.h"
+
 #include "db/dataset.h"
 #include "grid/column_def.h"
 #include "grid/number_format.h"
@@ -57,27 +59,7 @@ bool bicimUygula(const QString& bicim, grid::ColumnDef& kolon)
 
 bool sayisalAlan(const db::Dataset& veri, const QString& alan)
 {
-    const int kolon = veri.fieldIndex(alan);
-    if (kolon < 0)
-        return false;
-    for (const db::Dataset::Row& satir : veri.allRows()) {
-        const QVariant& v = satir.value(kolon);
-        if (v.isNull())
-            continue;
-        switch (v.metaType().id()) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-            return true;
-        case QMetaType::QString: {
-            bool tamam = false;
-            v.toString().trimmed().toDouble(&tamam);
-            return tamam;
-        }
-        default:
-            return false;
-        }
-    }
-    return true;
+    return grid::isNumericField(veri, alan, true);
 }
 
 QString toplamMetni(double toplam, const QString& bicim, int digerOndalik)

@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "scm/dialog_sonuclari.h"
+#include "grid/column_values.h"
 #include "grid/grid_view.h"
 #include "mesajlar.h"
 #include "pencere.h"
@@ -371,11 +372,7 @@ bool Tsecfrm::e1KeyDown(QKeyEvent* olay)
     }
     if (!yonTusu(tus))
         return false;
-    const int adim = tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1;
-    const int satir = dbgrid1->currentIndex().isValid() ? dbgrid1->currentIndex().row() : -1;
-    const int son = liste_->model().rowCount() - 1;
-    if (son >= 0)
-        dbgrid1->setCurrentViewRow(std::clamp(satir + adim, 0, son));
+    grid::stepCurrentRow(*dbgrid1, tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1);
     dbgrid1->setFocus();
     return true;
 }
