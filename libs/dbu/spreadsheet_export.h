@@ -7,6 +7,7 @@
 
 class QTableView;
 namespace db { class Dataset; }
+namespace grid { struct ShownTable; }
 
 namespace dbu {
 
@@ -20,6 +21,10 @@ QString lastExportFile();
 bool transfer_excelegonder(QTableView* grid, const QString& title);
 bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const QStringList& captions,
                             const QStringList& headerLines, const QString& title);
+
+// A grouping grid's shown rows (grid::ShownTable) written as a workbook to the given file;
+// false with the writer's message.
+bool transfer_tablokaydet(const grid::ShownTable& tablo, const QString& file, QString* error);
 
 // The grid column width in sheet units: pixels / 8, raised to 6 and lowered to 40.
 int sheetColumnWidth(int pixels);

@@ -66,6 +66,10 @@ void fonk_islemac(int tur, const QString& anahtar, VELT_RPR_yenile_fonksiyonu ye
 void fonk_formlisteekle(QWidget* form);
 void fonk_formlistekaldir(QWidget* form);
 void fonk_formlistegetir();
+// A refresh the host calls back after saving a record, bound to a number rather than to the
+// window's memory: the number finds the window while it lives and nothing once it is gone.
+void* yenilemeBaglami(QWidget* pencere, void (*yenile)(QWidget*));
+void baglamiYenile(void* baglam);
 // The owner form's update after the criteria dialog (errors ignored).
 void arkaFormuGuncelle();
 // Close-all: plain, super and grid windows, then the browser.

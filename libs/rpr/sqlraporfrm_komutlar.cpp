@@ -393,9 +393,7 @@ void Tsqlraporfrm::raporuYenile()
 
 void Tsqlraporfrm::yardimClick()
 {
-    const QStringList satirlar = tanim_.yardim.isEmpty()
-                                     ? QStringList{QStringLiteral("Rapor için içerik/yardım bilgisi belirtilmemiş")}
-                                     : tanim_.yardim;
+    const QStringList satirlar = raporYardimi(tanim_.yardim);
     fonk_yardimgoster(&satirlar);
 }
 

@@ -101,19 +101,7 @@ void Tsqlraporfrm::detaySec()
 
 std::unique_ptr<Tsqlrapordetayfrm> Tsqlraporfrm::secenekPenceresi(int n, QString* hata)
 {
-    const Secenek& s = tanim_.secenekler[n];
-    auto pencere = std::make_unique<Tsqlrapordetayfrm>(this);
-    const GecerliSatir satir = gecerliSatir();
-    const QVariant anahtar = satir.var ? satir.deger(s.referans) : QVariant(QString());
-        const QStringList sql = referansYaz(doluSatirlar(s.sorgu.sql), anahtar, s.referansTip, lehce());
-    pencere->setWindowTitle(s.aciklama);
-    pencere->kolonlariKur(s.alanTanimlari, s.dikey);
-    scm_bekleme_goster();
-    const bool acildi = pencere->sorguyuAc(baglanti_, sql, hata);
-    scm_bekleme_kapat();
-    if (!acildi)
-        return nullptr;
-    return pencere;
+    return secenekDetayi(this, baglanti_, tanim_.secenekler[n], gecerliSatir(), lehce(), hata);
 }
 
 void Tsqlraporfrm::secenekAc(int n)
@@ -135,15 +123,10 @@ void Tsqlraporfrm::secenekAc(int n)
 
 void Tsqlraporfrm::ekButonSecenegi(int n)
 {
+    const QList<int> bagli = ekSecenekBul(tanim_.ekSecenekler, n + 1);
     QStringList basliklar;
-    QList<int> bagli;
-    for (int i = 0; i < tanim_.ekSecenekler.size(); ++i) {
-        const QString deger = ekSecenekDegeri(tanim_.ekSecenekler[i], QStringLiteral("EKSECENEKBUTON"));
-        if (!deger.isEmpty() && parcaAl(deger, 1, QLatin1Char(',')).trimmed().toInt() == n + 1) {
-            bagli << i;
-            basliklar << ekSecenekAciklamasi(i);
-        }
-    }
+    for (int i : bagli)
+        basliklar << ekSecenekAciklamasi(i);
     int secilen = bagli.isEmpty() ? -1 : 0;
     if (bagli.size() > 1)
         secilen = scm_teklisecim(basliklar, 0);
@@ -153,23 +136,8 @@ void Tsqlraporfrm::ekButonSecenegi(int n)
 
 void Tsqlraporfrm::altRaporAc(int i)
 {
-    if (!ekSecenekGecerliMi(i)) {
-        scm_mesaj_kritikdur(QStringLiteral("Rapor oluşturulamadı"));
-        return;
-    }
-    const QStringList& satirlar = tanim_.ekSecenekler[i];
-    const QString isim = ekSecenekDegeri(satirlar, QStringLiteral("DOSYAISIM"));
-    const QString klasor = kutuphane().altDosyalarDizin.isEmpty() ? QFileInfo(dosya_).absolutePath() + QLatin1Char('/')
-                                                                   : kutuphane().altDosyalarDizin;
     AltRaporKaynaklari kaynak{gecerliSatir(), parametreler_.tanimParametreleri(), parametreler_.onAyarParametreleri()};
-        const QStringList onAyarlar = altRaporOnAyarlari(satirlar, kaynak, lehce());
-    const QString dosya = klasor + isim;
-    if (isim.isEmpty() || !QFileInfo(dosya).isFile()) {
-        scm_mesaj_kritikdur(QStringLiteral("Alt rapor dosyasına ulaşılamıyor. Dosya : ") + isim);
-        return;
-    }
-    kutuphane().arkaForm = this;
-    fonk_dosyadanac(dosya, onAyarlar);
+    altRaporuAc(tanim_.ekSecenekler.value(i), kaynak, dosya_, lehce(), this);
 }
 
 namespace {

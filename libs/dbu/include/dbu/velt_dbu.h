@@ -22,6 +22,7 @@ class QComboBox;
 class QTableView;
 class QWidget;
 namespace db { class Connection; class Dataset; }
+namespace grid { struct ShownTable; }
 
 // Library frame: the owner of the library's windows and the stored connection.
 VELT_EXPORT void VELT_DBU_handle(QWidget* window);
@@ -216,5 +217,7 @@ VELT_EXPORT int VELT_DBU_sqlaktarim_ver_silinen();
 VELT_EXPORT bool VELT_DBU_transfer_excelegonder(QTableView* grid, const char* title);
 VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList* fields, QStringList* captions,
                                                  QStringList* headerLines, const char* title);
+// A grouping grid's shown rows as a workbook in the given file (.xlsx); false on failure.
+VELT_EXPORT bool VELT_DBU_transfer_tablokaydet(const grid::ShownTable* tablo, const char* file);
 VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
                                                         const char* valueField, unsigned char numeric, int decimals);
