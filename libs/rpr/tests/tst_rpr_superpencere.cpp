@@ -114,6 +114,8 @@ private slots:
     void ekButonlarVeAltRapor();
     void grafikTablosu();
     void satirOzetModlari();
+    void kolonlariDuzenle();
+    void tamEkranVeKayitPenceresi();
     void disaAktarim();
     void ekranGoruntusu();
 
@@ -449,6 +451,51 @@ void TstRprSuperPencere::satirOzetModlari()
     r->SatrzetYok1->trigger();
     QCOMPARE(g->summary(2, SummaryPosition::GroupRow), Summary::None);
     QCOMPARE(g->summary(1, SummaryPosition::GroupRow), Summary::None);
+}
+
+void TstRprSuperPencere::kolonlariDuzenle()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    // Row 4 is KAR: its group-footer kind and one decimal; row 2's caption; the box ticked.
+    ui::DialogSeam::instance().queueResult(1, QVariantMap{{"4.GRUPALTOZETTIP", "Ortalama"}, {"2.FIELDTITLE", "Kodlar"},
+                                                          {"4.OZETONDALIK", "0,0"}, {"kapaliGrupOzet", true}},
+                                           {}, QLatin1String(rpr::tur::ayarlar));
+    r->KolonlarDzenle2->trigger();
+    const QStringList satirlar = ui::DialogSeam::instance().last().details;
+    QCOMPARE(satirlar.size(), 7);
+    QCOMPARE(r->satirModeli()->columns()[1].caption, QStringLiteral("Kodlar"));
+    QCOMPARE(g->summary(3, SummaryPosition::GroupFooter), grid::Summary::Average);
+    QCOMPARE(g->summaryFormat(3), QStringLiteral(",0.0"));
+    QCOMPARE(g->footerMode(), grid::GroupFooterMode::Always);
+    QCOMPARE(g->footerText(3), QStringLiteral("100,0"));
+}
+
+void TstRprSuperPencere::tamEkranVeKayitPenceresi()
+{
+    static QStringList acilanlar;
+    acilanlar.clear();
+    VELT_RPR_ayar_islemacfonksiyon(
+        [](void*, int tur, const char* anahtar, VELT_RPR_yenile_fonksiyonu yenile, void* baglam) {
+            acilanlar << QStringLiteral("%1:%2").arg(tur).arg(QString::fromUtf8(anahtar));
+            yenile(baglam); // the host saved: the window refreshes
+        },
+        nullptr);
+    QStringList tanim = satisRaporu({}, {"Basla SQLSECENEK", "@ACIKLAMA=Kart", "@KURAL=KAYITVARSA", "@ISLEMNO=7",
+                                         "@DEGERALAN=KOD", "Bitir"});
+    tanim.insert(2, QStringLiteral("FORMBOYU=TAMEKRAN"));
+    rpr::Tsqlsuperraporfrm* r = ac(tanim, QStringLiteral("tamekran.velt"));
+    QVERIFY(r);
+    QVERIFY(r->windowState() & Qt::WindowMaximized);
+    r->grupModeli()->expandAll();
+    QVERIFY(r->dbgrid1->setCurrentSourceRow(2));
+    kayit().olaylar.clear();
+    QTest::keyClick(r->dbgrid1, Qt::Key_Return);
+    QCOMPARE(acilanlar, QStringList{QStringLiteral("7:K3")});
+    QCOMPARE(r->dbgrid1->currentSourceRow(), 2);
+    QVERIFY(kayit().olaylar.filter(QStringLiteral("teklisecim")).isEmpty()); // one choice: no list
+    VELT_RPR_ayar_islemacfonksiyon(nullptr, nullptr);
 }
 
 void TstRprSuperPencere::disaAktarim()
