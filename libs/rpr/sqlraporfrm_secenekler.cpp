@@ -4,6 +4,7 @@
 
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "scm_baglari.h"
 #include "secenek_kurallari.h"
 #include "sqlrapordetayfrm.h"
@@ -23,18 +24,11 @@
 
 namespace rpr {
 
-const db::Dialect& Tsqlraporfrm::lehce() const
-{
-    return baglanti_ ? baglanti_->dialect() : db::Dialect::forEngine(db::Engine::Sqlite);
-}
+const db::Dialect& Tsqlraporfrm::lehce() const { return baglantiLehcesi(baglanti_); }
 
 GecerliSatir Tsqlraporfrm::gecerliSatir() const
 {
-    GecerliSatir s;
-    const int satir = DBGrid1->currentSourceRow();
-    s.var = satir >= 0 && anaVeri_.recordCount() > 0;
-    s.deger = [this, satir](const QString& alan) { return anaModel_->value(satir, alan); };
-    return s;
+    return gridSatiri(anaModel_, DBGrid1->currentSourceRow(), anaVeri_.recordCount() > 0);
 }
 
 bool Tsqlraporfrm::secenekGecerliMi(int n) const

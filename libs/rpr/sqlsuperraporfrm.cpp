@@ -4,6 +4,7 @@
 
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "rapor_parametreleri.h"
 #include "scm_baglari.h"
 #include "kolon_bicimi.h"
@@ -19,8 +20,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,17 +41,6 @@ QLabel* etiket(QWidget* ust, const QString& metin, const char* ad = nullptr)
     if (ad)
         e->setObjectName(QLatin1String(ad));
     return e;
-}
-
-grid::ContentStyle icerikStili(const QString& stil)
-{
-    if (stil == QLatin1String("Kalin"))
-        return grid::ContentStyle::Bold;
-    if (stil == QLatin1String("Italic"))
-        return grid::ContentStyle::Italic;
-    if (stil == QLatin1String("KalinItalic"))
-        return grid::ContentStyle::BoldItalic;
-    return grid::ContentStyle::Regular;
 }
 
 grid::DateGrouping tarihGruplama(const QString& deger)
@@ -147,49 +135,26 @@ QWidget* Tsqlsuperraporfrm::ustPanelKur()
     ust->setFixedHeight(41);
     Label1 = etiket(ust, QString(), "Label1");
     Label1->setWordWrap(true);
-    auto* sayac = new QGridLayout;
-    sayac->setVerticalSpacing(1);
-    Label4 = etiket(ust, QStringLiteral("0"), "Label4");
-    Label5 = etiket(ust, QStringLiteral("0"), "Label5");
-    sayac->addWidget(etiket(ust, QStringLiteral("Listelenen Kayıt")), 0, 0);
-    sayac->addWidget(Label4, 0, 1);
-    sayac->addWidget(etiket(ust, QStringLiteral("Sorgu Süresi (sn)")), 1, 0);
-    sayac->addWidget(Label5, 1, 1);
-    RxSpeedButton1 = new QToolButton(ust);
-    RxSpeedButton1->setObjectName(QStringLiteral("RxSpeedButton1"));
-    RxSpeedButton1->setText(QStringLiteral("↻"));
-    RxSpeedButton1->setToolTip(QStringLiteral("Yenile [F6]"));
-    RxSpeedButton2 = new QToolButton(ust);
-    RxSpeedButton2->setObjectName(QStringLiteral("RxSpeedButton2"));
-    RxSpeedButton2->setText(QStringLiteral("✕"));
-    RxSpeedButton2->setToolTip(QStringLiteral("Kapat"));
-    sayac->addWidget(RxSpeedButton1, 0, 2, 2, 1);
-    sayac->addWidget(RxSpeedButton2, 0, 3, 2, 1);
+    const SayacPaneli sayac = sayacPaneliKur(ust);
+    Label4 = sayac.kayit;
+    Label5 = sayac.sure;
+    RxSpeedButton1 = sayac.yenile;
+    RxSpeedButton2 = sayac.kapat;
     auto* y = new QHBoxLayout(ust);
     y->setContentsMargins(6, 0, 2, 0);
     y->addWidget(Label1, 1);
-    y->addLayout(sayac);
+    y->addLayout(sayac.yerlesim);
     return ust;
 }
 
 QWidget* Tsqlsuperraporfrm::altPanelKur()
 {
-    auto* alt = new QWidget(this);
-    alt->setObjectName(QStringLiteral("Panel2"));
-    alt->setFixedHeight(33);
-    Image1 = logoEtiketi(alt);
-    ozelaciklamalabel = etiket(alt, QString(), "ozelaciklamalabel");
-    bicimiyazdir = new QPushButton(QStringLiteral("Rapor Seçenekleri"), alt);
-    bicimiyazdir->setObjectName(QStringLiteral("bicimiyazdir"));
-    kapat = new QPushButton(QStringLiteral("Tamam"), alt);
-    kapat->setObjectName(QStringLiteral("kapat"));
-    auto* y = new QHBoxLayout(alt);
-    y->setContentsMargins(6, 3, 6, 3);
-    y->addWidget(Image1);
-    y->addWidget(ozelaciklamalabel, 1);
-    y->addWidget(bicimiyazdir);
-    y->addWidget(kapat);
-    return alt;
+    const AltPanel a = rpr::altPanelKur(this);
+    Image1 = a.logo;
+    ozelaciklamalabel = a.ozelAciklama;
+    bicimiyazdir = a.secenekler;
+    kapat = a.tamam;
+    return a.panel;
 }
 
 // The grid's settings of the form: empty text, line colour 10001571, four content styles and
@@ -287,24 +252,7 @@ bool Tsqlsuperraporfrm::sqlHazirla()
 
 void Tsqlsuperraporfrm::ekSecenekButonlariKur()
 {
-    bool gorunen = false;
-    for (QPushButton* b : ekbuton)
-        b->hide();
-    for (const QStringList& blok : std::as_const(r_.tanim.ekSecenekler)) {
-        for (const QString& satir : blok) {
-            if (parcaAl(satir, 1, QLatin1Char('=')) != QLatin1String("EKSECENEKBUTON"))
-                continue;
-            const QString deger = satir.mid(satir.indexOf(QLatin1Char('=')) + 1);
-            bool tamam = false;
-            const int no = parcaAl(deger, 1, QLatin1Char(',')).trimmed().toInt(&tamam);
-            if (tamam && no >= 1 && no <= 5) {
-                ekbuton[no - 1]->setText(parcaAl(deger, 2, QLatin1Char(',')));
-                ekbuton[no - 1]->show();
-                gorunen = true;
-            }
-        }
-    }
-    eksecenekpanel->setVisible(gorunen);
+    eksecenekpanel->setVisible(ekSecenekButonlariniKur(r_.tanim.ekSecenekler, ekbuton));
 }
 
 // The criteria summary: the ACIKLAMALAR lines that stay, their texts with the display values,
@@ -329,20 +277,7 @@ void Tsqlsuperraporfrm::aciklamalariDoldur()
     Label1->setText(r_.tanim.raporAciklama);
 }
 
-void Tsqlsuperraporfrm::aciklamaKolonlari()
-{
-    int genis = 0;
-    const QFontMetrics olcu(raporYazisi());
-    for (const auto& satir : rx_.allRows())
-        genis = std::max(genis, olcu.horizontalAdvance(satir.value(0).toString()));
-    QList<grid::ColumnDef> k(2);
-    k[0].field = QStringLiteral("A");
-    k[0].width = genis + 50;
-    k[1].field = QStringLiteral("B");
-    k[1].width = std::max(40, aciklamagrid->viewport()->width() - k[0].width - 20);
-    aciklamaModel_->setColumns(k);
-    aciklamagrid->applyColumns();
-}
+void Tsqlsuperraporfrm::aciklamaKolonlari() { aciklamaKolonlariniKur(*aciklamaModel_, *aciklamagrid, rx_); }
 
 void Tsqlsuperraporfrm::menuleriAyarla()
 {

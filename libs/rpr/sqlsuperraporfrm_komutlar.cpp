@@ -5,6 +5,7 @@
 
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "rapor_parametreleri.h"
 #include "scm_baglari.h"
 #include "secenek_kurallari.h"
@@ -31,10 +32,7 @@ namespace {
 
 QAction* oge(QMenu* menu, const QString& baslik, const char* ad, const QKeySequence& kisayol = {})
 {
-    QAction* a = menu->addAction(baslik);
-    a->setObjectName(QLatin1String(ad));
-    a->setShortcut(kisayol);
-    return a;
+    return menuOgesi(menu, baslik, ad, kisayol);
 }
 
 constexpr int kEnCokGrup = 10000001;
@@ -213,18 +211,11 @@ void Tsqlsuperraporfrm::sorguHatasiKutusu(const QString& hata)
 
 void Tsqlsuperraporfrm::yardimClick() { fonk_yardimgoster(nullptr, raporYardimi(r_.tanim.yardim)); }
 
-const db::Dialect& Tsqlsuperraporfrm::lehce() const
-{
-    return baglanti_ ? baglanti_->dialect() : db::Dialect::forEngine(db::Engine::Sqlite);
-}
+const db::Dialect& Tsqlsuperraporfrm::lehce() const { return baglantiLehcesi(baglanti_); }
 
 GecerliSatir Tsqlsuperraporfrm::gecerliSatir() const
 {
-    GecerliSatir s;
-    const int satir = dbgrid1->currentSourceRow();
-    s.var = satir >= 0 && veri_.recordCount() > 0;
-    s.deger = [this, satir](const QString& alan) { return satirlar_->value(satir, alan); };
-    return s;
+    return gridSatiri(satirlar_, dbgrid1->currentSourceRow(), veri_.recordCount() > 0);
 }
 
 void Tsqlsuperraporfrm::ekButonClick(int n)

@@ -2,6 +2,7 @@
 // extra options, extra buttons, sub-reports, the host's record window and criteria change;
 // the plain rules of key values and sub-report presets; a screenshot of a detail window.
 #include "kayitli_scm.h"
+#include "tanim_dosyasi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -175,11 +176,7 @@ void TstRprSecenekler::cleanupTestCase()
 
 bool TstRprSecenekler::yaz(const QString& ad, const QStringList& satirlar)
 {
-    QFile f(klasor_.filePath(ad));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return true;
+    return tanimDosyasiYaz(klasor_.filePath(ad), satirlar);
 }
 
 rpr::Tsqlraporfrm* TstRprSecenekler::ac(const QStringList& satirlar, const QString& ad)

@@ -3,6 +3,7 @@
 // criteria change, refresh, keys, help, extra buttons and sub-reports, the chart table, the
 // summary layouts, the grid exports read back, failing queries; a screenshot of a grouped report.
 #include "kayitli_scm.h"
+#include "tanim_dosyasi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -181,11 +182,7 @@ void TstRprSuperPencere::cleanupTestCase()
 
 bool TstRprSuperPencere::yaz(const QString& ad, const QStringList& satirlar)
 {
-    QFile f(klasor_.filePath(ad));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return true;
+    return tanimDosyasiYaz(klasor_.filePath(ad), satirlar);
 }
 
 rpr::Tsqlsuperraporfrm* TstRprSuperPencere::ac(const QStringList& satirlar, const QString& ad)
