@@ -2,6 +2,8 @@
 #include "rapor_parcalari.h"
 
 #include "rapor_gorunumu.h"
+#include "rapor_tanimi.h"
+#include "scm_baglari.h"
 #include "secenek_kurallari.h"
 #include "tanim_metni.h"
 
@@ -18,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -85,6 +89,27 @@ AltPanel altPanelKur(QWidget* ust)
     return a;
 }
 
+AciklamaPaneli aciklamaPaneliKur(QWidget* ust, const char* panelAdi, const char* gridAdi, const db::Dataset* rx)
+{
+    AciklamaPaneli a;
+    a.panel = new QWidget(ust);
+    a.panel->setObjectName(QLatin1String(panelAdi));
+    a.gorunum = new grid::GridView(a.panel);
+    a.gorunum->setObjectName(QLatin1String(gridAdi));
+    a.gorunum->horizontalHeader()->hide();
+    a.gorunum->verticalHeader()->setDefaultSectionSize(19);
+    a.gorunum->setFrameShape(QFrame::NoFrame);
+    a.model = new grid::GridModel(ust);
+    a.model->setBaseFont(raporYazisi());
+    a.model->setDataset(rx);
+    a.gorunum->setGridModel(a.model);
+    auto* y = new QVBoxLayout(a.panel);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->addWidget(a.gorunum);
+    a.panel->hide();
+    return a;
+}
+
 void aciklamaKolonlariniKur(grid::GridModel& model, grid::GridView& gorunum, const db::Dataset& rx)
 {
     int genis = 0;
@@ -120,6 +145,28 @@ bool ekSecenekButonlariniKur(const QList<QStringList>& bloklar, const std::array
         }
     }
     return gorunen;
+}
+
+int satirSecimi(const std::array<Secenek, 5>& secenekler, const QList<QStringList>& bloklar, const GecerliSatir& satir)
+{
+    QStringList basliklar;
+    QList<int> secimler;
+    for (int n = 0; n < 5; ++n) {
+        if (secenekler[n].aktif && secenekKuraliSaglar(secenekler[n].kural, satir)) {
+            basliklar << secenekler[n].aciklama;
+            secimler << n;
+        }
+    }
+    for (int i = 0; i < bloklar.size(); ++i) {
+        if (ekSecenekKurallariSaglar(bloklar[i], satir)) {
+            basliklar << ekSecenekDegeri(bloklar[i], QStringLiteral("ACIKLAMA"));
+            secimler << 5 + i;
+        }
+    }
+    int secilen = secimler.isEmpty() ? -1 : 0;
+    if (secimler.size() > 1)
+        secilen = scm_teklisecim(basliklar, 0);
+    return secilen < 0 || secilen >= secimler.size() ? -1 : secimler[secilen];
 }
 
 QAction* menuOgesi(QMenu* menu, const QString& baslik, const char* ad, const QKeySequence& kisayol)

@@ -22,6 +22,7 @@ namespace grid { class GridModel; class GridView; }
 namespace rpr {
 
 struct GecerliSatir;
+struct Secenek;
 
 // "Listelenen Kayıt" / "Sorgu Süresi (sn)" with their values, "Yenile [F6]" and the close button.
 struct SayacPaneli {
@@ -43,6 +44,14 @@ struct AltPanel {
 };
 AltPanel altPanelKur(QWidget* ust);
 
+// The criteria summary panel (hidden) with its header-less grid over `rx`, 19-pixel rows.
+struct AciklamaPaneli {
+    QWidget* panel;
+    grid::GridView* gorunum;
+    grid::GridModel* model;
+};
+AciklamaPaneli aciklamaPaneliKur(QWidget* ust, const char* panelAdi, const char* gridAdi, const db::Dataset* rx);
+
 // The criteria summary's two columns (A, B): the caption column as wide as its widest caption
 // + 50, the value column the rest less 20.
 void aciklamaKolonlariniKur(grid::GridModel& model, grid::GridView& gorunum, const db::Dataset& rx);
@@ -50,6 +59,11 @@ void aciklamaKolonlariniKur(grid::GridModel& model, grid::GridView& gorunum, con
 // Captions and visibility of the five extra buttons from the blocks' EKSECENEKBUTON lines;
 // answers whether one is shown.
 bool ekSecenekButonlariniKur(const QList<QStringList>& bloklar, const std::array<QPushButton*, 5>& butonlar);
+
+// The row chooser of double click and Enter: the options that apply to the row, then the
+// sub-operations whose rules hold; one is taken at once, several are offered in one list.
+// Answers 0 ... 4 for an option, 5 + i for sub-operation i, -1 for none or cancelled.
+int satirSecimi(const std::array<Secenek, 5>& secenekler, const QList<QStringList>& bloklar, const GecerliSatir& satir);
 
 QAction* menuOgesi(QMenu* menu, const QString& baslik, const char* ad, const QKeySequence& kisayol = {});
 

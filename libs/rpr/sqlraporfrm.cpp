@@ -75,20 +75,10 @@ void Tsqlraporfrm::arayuzKur()
     ustPanelKur();
     yerlesim->addWidget(Panel3);
 
-    Panel6 = panel(this, "Panel6");
-    DBGrid2 = new grid::GridView(Panel6);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->horizontalHeader()->hide();
-    DBGrid2->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
-    DBGrid2->setFrameShape(QFrame::NoFrame);
-    aciklamaModel_ = new grid::GridModel(this);
-    aciklamaModel_->setBaseFont(raporYazisi());
-    aciklamaModel_->setDataset(&rx_);
-    DBGrid2->setGridModel(aciklamaModel_);
-    auto* p6 = new QVBoxLayout(Panel6);
-    p6->setContentsMargins(0, 0, 0, 0);
-    p6->addWidget(DBGrid2);
-    Panel6->hide();
+    const AciklamaPaneli aciklama = aciklamaPaneliKur(this, "Panel6", "DBGrid2", &rx_);
+    Panel6 = aciklama.panel;
+    DBGrid2 = aciklama.gorunum;
+    aciklamaModel_ = aciklama.model;
     yerlesim->addWidget(Panel6);
 
     aramaPanelKur();

@@ -65,26 +65,9 @@ void Tsqlraporfrm::xDBGrid1ColEnter()
 
 void Tsqlraporfrm::detaySec()
 {
-    QStringList basliklar;
-    QList<int> secimler; // 0..4 options, 5 + i extra option i
-    for (int n = 0; n < 5; ++n) {
-        if (secenekGecerliMi(n)) {
-            basliklar << tanim_.secenekler[n].aciklama;
-            secimler << n;
-        }
-    }
-    for (int i = 0; i < tanim_.ekSecenekler.size(); ++i) {
-        if (ekSecenekGecerliMi(i)) {
-            basliklar << ekSecenekAciklamasi(i);
-            secimler << 5 + i;
-        }
-    }
-    int secilen = secimler.isEmpty() ? -1 : 0;
-    if (secimler.size() > 1)
-        secilen = scm_teklisecim(basliklar, 0);
-    if (secilen < 0 || secilen >= secimler.size())
+    const int secim = satirSecimi(tanim_.secenekler, tanim_.ekSecenekler, gecerliSatir());
+    if (secim < 0)
         return;
-    const int secim = secimler[secilen];
     if (secim < 5)
         secenekAc(secim);
     else if (ekSecenekAnahtariVar(tanim_.ekSecenekler[secim - 5], QStringLiteral("ISLEMNO")))

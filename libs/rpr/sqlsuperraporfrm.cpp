@@ -87,21 +87,10 @@ void Tsqlsuperraporfrm::arayuzKur()
     yerlesim->setSpacing(0);
     yerlesim->addWidget(ustPanelKur());
 
-    aciklamapanel = new QWidget(this);
-    aciklamapanel->setObjectName(QStringLiteral("aciklamapanel"));
-    aciklamagrid = new grid::GridView(aciklamapanel);
-    aciklamagrid->setObjectName(QStringLiteral("aciklamagrid"));
-    aciklamagrid->horizontalHeader()->hide();
-    aciklamagrid->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
-    aciklamagrid->setFrameShape(QFrame::NoFrame);
-    aciklamaModel_ = new grid::GridModel(this);
-    aciklamaModel_->setBaseFont(raporYazisi());
-    aciklamaModel_->setDataset(&rx_);
-    aciklamagrid->setGridModel(aciklamaModel_);
-    auto* ap = new QVBoxLayout(aciklamapanel);
-    ap->setContentsMargins(0, 0, 0, 0);
-    ap->addWidget(aciklamagrid);
-    aciklamapanel->hide();
+    const AciklamaPaneli a = aciklamaPaneliKur(this, "aciklamapanel", "aciklamagrid", &rx_);
+    aciklamapanel = a.panel;
+    aciklamagrid = a.gorunum;
+    aciklamaModel_ = a.model;
     yerlesim->addWidget(aciklamapanel);
 
     cgrid = new grid::GroupGrid(this);

@@ -253,27 +253,9 @@ void superYenile(QWidget* pencere) { static_cast<Tsqlsuperraporfrm*>(pencere)->s
 void Tsqlsuperraporfrm::detaySec()
 {
     const GecerliSatir satir = gecerliSatir();
-    QStringList basliklar;
-    QList<int> secimler; // 0..4 options, 5 + i sub-operation i
-    for (int n = 0; n < 5; ++n) {
-        const Secenek& s = r_.tanim.secenekler[n];
-        if (s.aktif && secenekKuraliSaglar(s.kural, satir)) {
-            basliklar << s.aciklama;
-            secimler << n;
-        }
-    }
-    for (int i = 0; i < r_.tanim.ekSecenekler.size(); ++i) {
-        if (ekSecenekKurallariSaglar(r_.tanim.ekSecenekler[i], satir)) {
-            basliklar << ekSecenekDegeri(r_.tanim.ekSecenekler[i], QStringLiteral("ACIKLAMA"));
-            secimler << 5 + i;
-        }
-    }
-    int secilen = secimler.isEmpty() ? -1 : 0;
-    if (secimler.size() > 1)
-        secilen = scm_teklisecim(basliklar, 0);
-    if (secilen < 0 || secilen >= secimler.size())
+    const int secim = satirSecimi(r_.tanim.secenekler, r_.tanim.ekSecenekler, satir);
+    if (secim < 0)
         return;
-    const int secim = secimler[secilen];
     if (secim < 5) {
         secenek[secim]->trigger();
         return;
