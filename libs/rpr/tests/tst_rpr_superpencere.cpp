@@ -482,9 +482,13 @@ void TstRprSuperPencere::tamEkranVeKayitPenceresi()
     QStringList tanim = satisRaporu({}, {"Basla SQLSECENEK", "@ACIKLAMA=Kart", "@KURAL=KAYITVARSA", "@ISLEMNO=7",
                                          "@DEGERALAN=KOD", "Bitir"});
     tanim.insert(2, QStringLiteral("FORMBOYU=TAMEKRAN"));
+    tanim.insert(2, QStringLiteral("TARIHSAATGRUPLAMA=Ay"));
+    tanim.insert(2, QStringLiteral("UZUNTARIHBICIMI=Evet"));
     rpr::Tsqlsuperraporfrm* r = ac(tanim, QStringLiteral("tamekran.velt"));
     QVERIFY(r);
     QVERIFY(r->windowState() & Qt::WindowMaximized);
+    QCOMPARE(r->grupModeli()->dateGrouping(), grid::DateGrouping::Month);
+    QVERIFY(r->grupModeli()->longDates());
     r->grupModeli()->expandAll();
     QVERIFY(r->dbgrid1->setCurrentSourceRow(2));
     kayit().olaylar.clear();
