@@ -40,3 +40,14 @@ VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Da
         return count;
     });
 }
+
+VELT_EXPORT bool VELT_DBU_transfer_tablokaydet(const grid::ShownTable* tablo, const char* file)
+{
+    return abi::guarded(false, [&] {
+        QString error;
+        if (tablo && dbu::transfer_tablokaydet(*tablo, fromC(file), &error))
+            return true;
+        dbu::ErrorLog::instance().record(QStringLiteral("Excel Veri Aktarım Hatası (") + error + u')');
+        return false;
+    });
+}

@@ -8,6 +8,7 @@
 class QTableView;
 namespace db { class Dataset; }
 struct VELT_DBU_SheetBlocks;
+namespace grid { struct ShownTable; }
 
 namespace dbu {
 
@@ -25,5 +26,8 @@ bool transfer_excelegonder2(db::Dataset* data, const QStringList& fields, const 
 
 // A sheet of blocks (dbu/sheet_blocks.h): same error entry on failure.
 bool writeBlockSheet(const VELT_DBU_SheetBlocks& sheet);
+// A grouping grid's shown rows (grid::ShownTable) written as a workbook to the given file;
+// false with the writer's message.
+bool transfer_tablokaydet(const grid::ShownTable& tablo, const QString& file, QString* error);
 
 } // namespace dbu

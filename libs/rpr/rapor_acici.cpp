@@ -4,10 +4,13 @@
 
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
+#include "secenek_kurallari.h"
+#include "sqlsuperraporfrm.h"
 #include "sqlraporfrm.h"
 #include "tanim_okuyucu.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <functional>
 
 namespace rpr {
@@ -62,7 +65,7 @@ QWidget* fonk_dosyadanac(const QString& dosya, const QStringList& onAyarlar)
         scm_mesaj_kritikdur(hata);
         return nullptr;
     case DosyaTuru::Super:
-        return henuzYok("Süper rapor");
+        return fonk_superraporac(dosya, onAyarlar);
     case DosyaTuru::Duz:
         break;
     }
@@ -80,6 +83,26 @@ QWidget* fonk_dosyadanactekrarlamali(const QString& dosya, const QStringList& te
 QWidget* fonk_bellektenac(const QStringList& tanim, const QStringList& onAyarlar)
 {
     return duzRaporAc([&](Tsqlraporfrm& p) { return p.bellektenAc(tanim, onAyarlar); });
+}
+
+void altRaporuAc(const QStringList& blok, const AltRaporKaynaklari& kaynak, const QString& tanimDosyasi,
+                 const db::Dialect& lehce, QWidget* sahip)
+{
+    if (!ekSecenekKurallariSaglar(blok, kaynak.satir)) {
+        scm_mesaj_kritikdur(QStringLiteral("Rapor oluşturulamadı"));
+        return;
+    }
+    const QString isim = ekSecenekDegeri(blok, QStringLiteral("DOSYAISIM"));
+    const QString klasor = kutuphane().altDosyalarDizin.isEmpty() ? QFileInfo(tanimDosyasi).absolutePath() + QLatin1Char('/')
+                                                                   : kutuphane().altDosyalarDizin;
+    const QStringList onAyarlar = altRaporOnAyarlari(blok, kaynak, lehce);
+    const QString dosya = klasor + isim;
+    if (isim.isEmpty() || !QFileInfo(dosya).isFile()) {
+        scm_mesaj_kritikdur(QStringLiteral("Alt rapor dosyasına ulaşılamıyor. Dosya : ") + isim);
+        return;
+    }
+    kutuphane().arkaForm = sahip;
+    fonk_dosyadanac(dosya, onAyarlar);
 }
 
 } // namespace rpr

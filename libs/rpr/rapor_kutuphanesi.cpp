@@ -1,6 +1,8 @@
 // Library state, window lists and the guarded calls into the host.
 #include "rapor_kutuphanesi.h"
 
+#include <QHash>
+
 #include <QWidget>
 
 namespace rpr {
@@ -96,6 +98,43 @@ void fonk_tumunukapat()
         yut([&] { delete t; });
         k.tarayici = nullptr;
     }
+}
+
+namespace {
+
+struct Yenilenecek {
+    QPointer<QWidget> pencere;
+    void (*yenile)(QWidget*) = nullptr;
+};
+
+QHash<quintptr, Yenilenecek>& yenilenecekler()
+{
+    static QHash<quintptr, Yenilenecek> liste;
+    return liste;
+}
+
+} // namespace
+
+void* yenilemeBaglami(QWidget* pencere, void (*yenile)(QWidget*))
+{
+    static quintptr sonNo = 0;
+    for (auto it = yenilenecekler().begin(); it != yenilenecekler().end();) {
+        if (!it->pencere)
+            it = yenilenecekler().erase(it);
+        else if (it->pencere == pencere)
+            return reinterpret_cast<void*>(it.key());
+        else
+            ++it;
+    }
+    yenilenecekler().insert(++sonNo, Yenilenecek{pencere, yenile});
+    return reinterpret_cast<void*>(sonNo);
+}
+
+void baglamiYenile(void* baglam)
+{
+    const Yenilenecek y = yenilenecekler().value(reinterpret_cast<quintptr>(baglam));
+    if (y.pencere && y.yenile)
+        y.yenile(y.pencere);
 }
 
 } // namespace rpr

@@ -68,6 +68,10 @@ void fonk_formlistekaldir(QWidget* form);
 void fonk_formlistegetir();
 // The lists are the caller's and live through the call; the host copies what it keeps.
 void fonk_epostagonder(const QStringList& alicilar, const QStringList& ekler);
+// A refresh the host calls back after saving a record, bound to a number rather than to the
+// window's memory: the number finds the window while it lives and nothing once it is gone.
+void* yenilemeBaglami(QWidget* pencere, void (*yenile)(QWidget*));
+void baglamiYenile(void* baglam);
 // The owner form's update after the criteria dialog (errors ignored).
 void arkaFormuGuncelle();
 // Close-all: plain, super and grid windows, then the browser.

@@ -67,6 +67,17 @@ bool ekSecenekAnahtariVar(const QStringList& satirlar, const QString& anahtar)
     return false;
 }
 
+QList<int> ekSecenekBul(const QList<QStringList>& bloklar, int n)
+{
+    QList<int> bulunan;
+    for (int i = 0; i < bloklar.size(); ++i) {
+        const QString deger = ekSecenekDegeri(bloklar[i], QStringLiteral("EKSECENEKBUTON"));
+        if (!deger.isEmpty() && parcaAl(deger, 1, QLatin1Char(',')).trimmed() == QString::number(n))
+            bulunan << i;
+    }
+    return bulunan;
+}
+
 int ekSecenekIslemNo(const QStringList& satirlar)
 {
     if (!ekSecenekAnahtariVar(satirlar, QStringLiteral("ISLEMNO")))

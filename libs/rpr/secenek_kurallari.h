@@ -27,6 +27,8 @@ bool ekSecenekKurallariSaglar(const QStringList& satirlar, const GecerliSatir& s
 // The value of the first KEY=VALUE line of an extra option with that key (empty when none).
 QString ekSecenekDegeri(const QStringList& satirlar, const QString& anahtar);
 bool ekSecenekAnahtariVar(const QStringList& satirlar, const QString& anahtar);
+// The sub-operation blocks whose EKSECENEKBUTON value begins with button number n, in order.
+QList<int> ekSecenekBul(const QList<QStringList>& bloklar, int n);
 // ISLEMNO as a number; -1 when there is none or it is not a number.
 int ekSecenekIslemNo(const QStringList& satirlar);
 

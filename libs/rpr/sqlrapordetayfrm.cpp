@@ -4,6 +4,8 @@
 #include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rpr/rapor_diyaloglari.h"
+#include "scm_baglari.h"
+#include "secenek_kurallari.h"
 #include "tanim_okuyucu.h"
 
 #include "db/connection.h"
@@ -98,6 +100,22 @@ void Tsqlrapordetayfrm::goster()
     if (ui::DialogSeam::instance().intercept({QLatin1String(tur::detay), windowTitle(), {}, satirlar}, &cevap))
         return;
     exec();
+}
+
+std::unique_ptr<Tsqlrapordetayfrm> secenekDetayi(QWidget* sahip, db::Connection* baglanti, const Secenek& s,
+                                                 const GecerliSatir& satir, const db::Dialect& lehce, QString* hata)
+{
+    auto pencere = std::make_unique<Tsqlrapordetayfrm>(sahip);
+    const QVariant anahtar = satir.var ? satir.deger(s.referans) : QVariant(QString());
+    const QStringList sql = referansYaz(doluSatirlar(s.sorgu.sql), anahtar, s.referansTip, lehce);
+    pencere->setWindowTitle(s.aciklama);
+    pencere->kolonlariKur(s.alanTanimlari, s.dikey);
+    scm_bekleme_goster();
+    const bool acildi = pencere->sorguyuAc(baglanti, sql, hata);
+    scm_bekleme_kapat();
+    if (!acildi)
+        return nullptr;
+    return pencere;
 }
 
 } // namespace rpr

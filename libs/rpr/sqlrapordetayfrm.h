@@ -9,7 +9,9 @@
 
 #include <QDialog>
 
-namespace db { class Connection; }
+#include <memory>
+
+namespace db { class Connection; class Dialect; }
 namespace grid { class GridModel; class GridView; }
 
 namespace rpr {
@@ -34,5 +36,11 @@ public:
 private:
     grid::GridModel* model_ = nullptr;
 };
+
+struct GecerliSatir;
+// Option n's detail window for the current row, its query open (the key value written in as the
+// option's type asks); null with the database's message when the query fails.
+std::unique_ptr<Tsqlrapordetayfrm> secenekDetayi(QWidget* sahip, db::Connection* baglanti, const Secenek& s,
+                                                 const GecerliSatir& satir, const db::Dialect& lehce, QString* hata);
 
 } // namespace rpr

@@ -5,6 +5,7 @@
 #include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "scm_baglari.h"
 #include "sqlraporhatafrm.h"
 #include "tanim_okuyucu.h"
@@ -74,20 +75,10 @@ void Tsqlraporfrm::arayuzKur()
     ustPanelKur();
     yerlesim->addWidget(Panel3);
 
-    Panel6 = panel(this, "Panel6");
-    DBGrid2 = new grid::GridView(Panel6);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->horizontalHeader()->hide();
-    DBGrid2->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
-    DBGrid2->setFrameShape(QFrame::NoFrame);
-    aciklamaModel_ = new grid::GridModel(this);
-    aciklamaModel_->setBaseFont(raporYazisi());
-    aciklamaModel_->setDataset(&rx_);
-    DBGrid2->setGridModel(aciklamaModel_);
-    auto* p6 = new QVBoxLayout(Panel6);
-    p6->setContentsMargins(0, 0, 0, 0);
-    p6->addWidget(DBGrid2);
-    Panel6->hide();
+    const AciklamaPaneli aciklama = aciklamaPaneliKur(this, "Panel6", "DBGrid2", &rx_);
+    Panel6 = aciklama.panel;
+    DBGrid2 = aciklama.gorunum;
+    aciklamaModel_ = aciklama.model;
     yerlesim->addWidget(Panel6);
 
     aramaPanelKur();
@@ -163,28 +154,13 @@ void Tsqlraporfrm::ustPanelKur()
     Label1 = etiket(Panel3, QString(), "Label1");
     Label1->setWordWrap(true);
     Panel4 = panel(Panel3, "Panel4");
-    auto* sayac = new QGridLayout(Panel4);
-    sayac->setContentsMargins(2, 2, 2, 2);
-    sayac->setVerticalSpacing(1);
-    Label4 = etiket(Panel4, QStringLiteral("0"), "Label4");
-    Label5 = etiket(Panel4, QStringLiteral("0"), "Label5");
-    sayac->addWidget(etiket(Panel4, QStringLiteral("Listelenen Kayıt")), 0, 0);
-    sayac->addWidget(Label4, 0, 1);
-    sayac->addWidget(etiket(Panel4, QStringLiteral("Sorgu Süresi (sn)")), 1, 0);
-    sayac->addWidget(Label5, 1, 1);
-    RxSpeedButton1 = new QToolButton(Panel4);
-    RxSpeedButton1->setObjectName(QStringLiteral("RxSpeedButton1"));
-    RxSpeedButton1->setText(QStringLiteral("↻"));
-    RxSpeedButton1->setToolTip(QStringLiteral("Yenile [F6]"));
-    RxSpeedButton2 = new QToolButton(Panel4);
-    RxSpeedButton2->setObjectName(QStringLiteral("RxSpeedButton2"));
-    RxSpeedButton2->setText(QStringLiteral("✕"));
-    // Its hint names the refresh key, as the first button's does, but the button closes the
-    // window; the hint says what it does.
-    RxSpeedButton2->setToolTip(QStringLiteral("Kapat"));
+    const SayacPaneli sayac = sayacPaneliKur(Panel4);
+    Panel4->setLayout(sayac.yerlesim);
+    Label4 = sayac.kayit;
+    Label5 = sayac.sure;
+    RxSpeedButton1 = sayac.yenile;
+    RxSpeedButton2 = sayac.kapat;
     connect(RxSpeedButton2, &QToolButton::clicked, this, &Tsqlraporfrm::kapatClick);
-    sayac->addWidget(RxSpeedButton1, 0, 2, 2, 1);
-    sayac->addWidget(RxSpeedButton2, 0, 3, 2, 1);
     auto* ust = new QHBoxLayout(Panel3);
     ust->setContentsMargins(6, 0, 0, 0);
     ust->addWidget(Label1, 1);
@@ -193,21 +169,13 @@ void Tsqlraporfrm::ustPanelKur()
 
 void Tsqlraporfrm::altPanelKur()
 {
-    Panel2 = panel(this, "Panel2");
-    Panel2->setFixedHeight(33);
-    Image1 = logoEtiketi(Panel2);
-    ozelaciklamalabel = etiket(Panel2, QString(), "ozelaciklamalabel");
-    bicimiyazdir = new QPushButton(QStringLiteral("Rapor Seçenekleri"), Panel2);
-    bicimiyazdir->setObjectName(QStringLiteral("bicimiyazdir"));
-    kapat = new QPushButton(QStringLiteral("Tamam"), Panel2);
-    kapat->setObjectName(QStringLiteral("kapat"));
+    const AltPanel a = rpr::altPanelKur(this);
+    Panel2 = a.panel;
+    Image1 = a.logo;
+    ozelaciklamalabel = a.ozelAciklama;
+    bicimiyazdir = a.secenekler;
+    kapat = a.tamam;
     connect(kapat, &QPushButton::clicked, this, &Tsqlraporfrm::kapatClick);
-    auto* alt = new QHBoxLayout(Panel2);
-    alt->setContentsMargins(6, 3, 6, 3);
-    alt->addWidget(Image1);
-    alt->addWidget(ozelaciklamalabel, 1);
-    alt->addWidget(bicimiyazdir);
-    alt->addWidget(kapat);
 }
 
 void Tsqlraporfrm::kapatClick() { close(); }
@@ -362,20 +330,7 @@ void Tsqlraporfrm::aciklamalariDoldur()
 }
 
 // The caption column as wide as the widest caption + 50, the value column the rest less 20.
-void Tsqlraporfrm::aciklamaKolonlari()
-{
-    int genis = 0;
-    const QFontMetrics olcu(raporYazisi());
-    for (const auto& satir : rx_.allRows())
-        genis = std::max(genis, olcu.horizontalAdvance(satir.value(0).toString()));
-    QList<grid::ColumnDef> kolonlar(2);
-    kolonlar[0].field = QStringLiteral("A");
-    kolonlar[0].width = genis + 50;
-    kolonlar[1].field = QStringLiteral("B");
-    kolonlar[1].width = std::max(40, DBGrid2->viewport()->width() - kolonlar[0].width - 20);
-    aciklamaModel_->setColumns(kolonlar);
-    DBGrid2->applyColumns();
-}
+void Tsqlraporfrm::aciklamaKolonlari() { aciklamaKolonlariniKur(*aciklamaModel_, *DBGrid2, rx_); }
 
 void Tsqlraporfrm::showEvent(QShowEvent* olay)
 {
@@ -410,23 +365,7 @@ void Tsqlraporfrm::altPanelleriYerlestir()
 
 void Tsqlraporfrm::ekSecenekButonlariKur()
 {
-    bool gorunen = false;
-    for (QPushButton* b : ekbuton)
-        b->hide();
-    for (const QStringList& secenek : std::as_const(tanim_.ekSecenekler)) {
-        for (const QString& satir : secenek) {
-            if (parcaAl(satir, 1, QLatin1Char('=')) != QLatin1String("EKSECENEKBUTON"))
-                continue;
-            const QString deger = satir.mid(satir.indexOf(QLatin1Char('=')) + 1);
-            bool tamam = false;
-            const int no = parcaAl(deger, 1, QLatin1Char(',')).toInt(&tamam);
-            if (tamam && no >= 1 && no <= 5) {
-                ekbuton[no - 1]->setText(parcaAl(deger, 2, QLatin1Char(',')));
-                ekbuton[no - 1]->show();
-                gorunen = true;
-            }
-        }
-    }
+    const bool gorunen = ekSecenekButonlariniKur(tanim_.ekSecenekler, ekbuton);
     grafikbuton->setVisible(!tanim_.grafikler.isEmpty());
     eksecenekpanel->setVisible(gorunen || !tanim_.grafikler.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "scm_baglari.h"
 #include "sqlraporalanackapatfrm.h"
 #include "sqlraporhatafrm.h"
@@ -31,10 +32,7 @@ namespace {
 
 QAction* oge(QMenu* menu, const QString& baslik, const char* ad, const QKeySequence& kisayol = {})
 {
-    QAction* a = menu->addAction(baslik);
-    a->setObjectName(QLatin1String(ad));
-    a->setShortcut(kisayol);
-    return a;
+    return menuOgesi(menu, baslik, ad, kisayol);
 }
 
 QMenu* altMenu(QMenu* menu, const QString& baslik, const char* ad)
@@ -403,9 +401,7 @@ void Tsqlraporfrm::raporuYenile()
 
 void Tsqlraporfrm::yardimClick()
 {
-    const QStringList satirlar = tanim_.yardim.isEmpty()
-                                     ? QStringList{QStringLiteral("Rapor için içerik/yardım bilgisi belirtilmemiş")}
-                                     : tanim_.yardim;
+    const QStringList satirlar = raporYardimi(tanim_.yardim);
     fonk_yardimgoster(&satirlar);
 }
 

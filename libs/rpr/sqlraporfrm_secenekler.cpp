@@ -4,6 +4,7 @@
 
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "scm_baglari.h"
 #include "secenek_kurallari.h"
 #include "sqlrapordetayfrm.h"
@@ -23,18 +24,11 @@
 
 namespace rpr {
 
-const db::Dialect& Tsqlraporfrm::lehce() const
-{
-    return baglanti_ ? baglanti_->dialect() : db::Dialect::forEngine(db::Engine::Sqlite);
-}
+const db::Dialect& Tsqlraporfrm::lehce() const { return baglantiLehcesi(baglanti_); }
 
 GecerliSatir Tsqlraporfrm::gecerliSatir() const
 {
-    GecerliSatir s;
-    const int satir = DBGrid1->currentSourceRow();
-    s.var = satir >= 0 && anaVeri_.recordCount() > 0;
-    s.deger = [this, satir](const QString& alan) { return anaModel_->value(satir, alan); };
-    return s;
+    return gridSatiri(anaModel_, DBGrid1->currentSourceRow(), anaVeri_.recordCount() > 0);
 }
 
 bool Tsqlraporfrm::secenekGecerliMi(int n) const
@@ -71,26 +65,9 @@ void Tsqlraporfrm::xDBGrid1ColEnter()
 
 void Tsqlraporfrm::detaySec()
 {
-    QStringList basliklar;
-    QList<int> secimler; // 0..4 options, 5 + i extra option i
-    for (int n = 0; n < 5; ++n) {
-        if (secenekGecerliMi(n)) {
-            basliklar << tanim_.secenekler[n].aciklama;
-            secimler << n;
-        }
-    }
-    for (int i = 0; i < tanim_.ekSecenekler.size(); ++i) {
-        if (ekSecenekGecerliMi(i)) {
-            basliklar << ekSecenekAciklamasi(i);
-            secimler << 5 + i;
-        }
-    }
-    int secilen = secimler.isEmpty() ? -1 : 0;
-    if (secimler.size() > 1)
-        secilen = scm_teklisecim(basliklar, 0);
-    if (secilen < 0 || secilen >= secimler.size())
+    const int secim = satirSecimi(tanim_.secenekler, tanim_.ekSecenekler, gecerliSatir());
+    if (secim < 0)
         return;
-    const int secim = secimler[secilen];
     if (secim < 5)
         secenekAc(secim);
     else if (ekSecenekAnahtariVar(tanim_.ekSecenekler[secim - 5], QStringLiteral("ISLEMNO")))
@@ -101,19 +78,7 @@ void Tsqlraporfrm::detaySec()
 
 std::unique_ptr<Tsqlrapordetayfrm> Tsqlraporfrm::secenekPenceresi(int n, QString* hata)
 {
-    const Secenek& s = tanim_.secenekler[n];
-    auto pencere = std::make_unique<Tsqlrapordetayfrm>(this);
-    const GecerliSatir satir = gecerliSatir();
-    const QVariant anahtar = satir.var ? satir.deger(s.referans) : QVariant(QString());
-        const QStringList sql = referansYaz(doluSatirlar(s.sorgu.sql), anahtar, s.referansTip, lehce());
-    pencere->setWindowTitle(s.aciklama);
-    pencere->kolonlariKur(s.alanTanimlari, s.dikey);
-    scm_bekleme_goster();
-    const bool acildi = pencere->sorguyuAc(baglanti_, sql, hata);
-    scm_bekleme_kapat();
-    if (!acildi)
-        return nullptr;
-    return pencere;
+    return secenekDetayi(this, baglanti_, tanim_.secenekler[n], gecerliSatir(), lehce(), hata);
 }
 
 void Tsqlraporfrm::secenekAc(int n)
@@ -135,15 +100,10 @@ void Tsqlraporfrm::secenekAc(int n)
 
 void Tsqlraporfrm::ekButonSecenegi(int n)
 {
+    const QList<int> bagli = ekSecenekBul(tanim_.ekSecenekler, n + 1);
     QStringList basliklar;
-    QList<int> bagli;
-    for (int i = 0; i < tanim_.ekSecenekler.size(); ++i) {
-        const QString deger = ekSecenekDegeri(tanim_.ekSecenekler[i], QStringLiteral("EKSECENEKBUTON"));
-        if (!deger.isEmpty() && parcaAl(deger, 1, QLatin1Char(',')).trimmed().toInt() == n + 1) {
-            bagli << i;
-            basliklar << ekSecenekAciklamasi(i);
-        }
-    }
+    for (int i : bagli)
+        basliklar << ekSecenekAciklamasi(i);
     int secilen = bagli.isEmpty() ? -1 : 0;
     if (bagli.size() > 1)
         secilen = scm_teklisecim(basliklar, 0);
@@ -153,23 +113,8 @@ void Tsqlraporfrm::ekButonSecenegi(int n)
 
 void Tsqlraporfrm::altRaporAc(int i)
 {
-    if (!ekSecenekGecerliMi(i)) {
-        scm_mesaj_kritikdur(QStringLiteral("Rapor oluşturulamadı"));
-        return;
-    }
-    const QStringList& satirlar = tanim_.ekSecenekler[i];
-    const QString isim = ekSecenekDegeri(satirlar, QStringLiteral("DOSYAISIM"));
-    const QString klasor = kutuphane().altDosyalarDizin.isEmpty() ? QFileInfo(dosya_).absolutePath() + QLatin1Char('/')
-                                                                   : kutuphane().altDosyalarDizin;
     AltRaporKaynaklari kaynak{gecerliSatir(), parametreler_.tanimParametreleri(), parametreler_.onAyarParametreleri()};
-        const QStringList onAyarlar = altRaporOnAyarlari(satirlar, kaynak, lehce());
-    const QString dosya = klasor + isim;
-    if (isim.isEmpty() || !QFileInfo(dosya).isFile()) {
-        scm_mesaj_kritikdur(QStringLiteral("Alt rapor dosyasına ulaşılamıyor. Dosya : ") + isim);
-        return;
-    }
-    kutuphane().arkaForm = this;
-    fonk_dosyadanac(dosya, onAyarlar);
+    altRaporuAc(tanim_.ekSecenekler.value(i), kaynak, dosya_, lehce(), this);
 }
 
 namespace {

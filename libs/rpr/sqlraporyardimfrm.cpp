@@ -51,4 +51,9 @@ void fonk_yardimgoster(const QStringList* satirlar, const QStringList& ikinci)
     f.exec();
 }
 
+QStringList raporYardimi(const QStringList& yardim)
+{
+    return yardim.isEmpty() ? QStringList{QStringLiteral("Rapor için içerik/yardım bilgisi belirtilmemiş")} : yardim;
+}
+
 } // namespace rpr

@@ -29,5 +29,7 @@ private slots:
 // The help window over the host's window with the lines, or the second list when the first is
 // null; the plain report passes its help lines.
 void fonk_yardimgoster(const QStringList* satirlar, const QStringList& ikinci = {});
+// A report's help lines, or the one line "Rapor için içerik/yardım bilgisi belirtilmemiş".
+QStringList raporYardimi(const QStringList& yardim);
 
 } // namespace rpr

@@ -96,7 +96,7 @@ QList<SuperParametre> superOnAyarlar(const QStringList& onAyarlar)
     rp.onAyarlariAl(onAyarlar);
     QList<SuperParametre> sonuc;
     for (const Parametre& p : rp.onAyarParametreleri())
-        sonuc << SuperParametre{p.isim, p.tur, p.deger, p.deger, true};
+        sonuc << SuperParametre{p.isim, p.tur, p.deger, p.deger, true, p.gosterim};
     return sonuc;
 }
 
@@ -106,7 +106,7 @@ QList<SuperParametre> superTanimlar(const QStringList& tanimlar, const QList<Par
     for (int i = 0; i < tanimlar.size(); ++i) {
         const ParametreDegeri d = degerler.value(i);
         sonuc << SuperParametre{parcaAl(tanimlar[i], 1, QLatin1Char(',')), parcaAl(tanimlar[i], 3, QLatin1Char(',')),
-                                d.deger, d.sql, false};
+                                d.deger, d.sql, false, d.gosterim};
     }
     return sonuc;
 }

@@ -28,6 +28,7 @@ struct ParametreDegeri {
 struct SuperParametre {
     QString isim, tur, deger, sql;
     bool onAyar = false;
+    QString gosterim; // display text (captions)
 };
 
 class SuperSqlHazirlayici {

@@ -66,6 +66,17 @@ QString ozetKelimesi(Summary tur)
     return ozetKelimeleri()[0];
 }
 
+grid::ContentStyle icerikStili(const QString& stil)
+{
+    if (stil == QLatin1String("Kalin"))
+        return grid::ContentStyle::Bold;
+    if (stil == QLatin1String("Italic"))
+        return grid::ContentStyle::Italic;
+    if (stil == QLatin1String("KalinItalic"))
+        return grid::ContentStyle::BoldItalic;
+    return grid::ContentStyle::Regular;
+}
+
 bool ozetTuru(const QString& kelime, Summary* tur)
 {
     const int i = int(ozetKelimeleri().indexOf(kelime));

@@ -12,7 +12,7 @@ class QCheckBox;
 class QMenu;
 class QPushButton;
 class QTableView;
-namespace grid { class GridModel; class GroupModel; enum class Summary; }
+namespace grid { class GridModel; class GroupModel; enum class Summary; enum class ContentStyle; }
 
 namespace rpr {
 
@@ -20,6 +20,8 @@ namespace rpr {
 QString ozetKelimesi(grid::Summary tur);
 // The kind a summary word names; false for any other text.
 bool ozetTuru(const QString& kelime, grid::Summary* tur);
+// "Kalin", "Italic", "KalinItalic" as the grid's content styles; anything else regular.
+grid::ContentStyle icerikStili(const QString& stil);
 // Format code of a column list or a definition ("$2", "0.00", ",0.00", "0,00" ...) as the grid's
 // summary format ",0" ... ",0.0000"; empty for "<Serbest>", an empty or any other code.
 QString ozetBicimi(const QString& kod);

@@ -41,17 +41,6 @@ QToolButton* dugme(QWidget* ust, const char* ad, const QString& metin, const QSt
     return d;
 }
 
-grid::ContentStyle stilTuru(const QString& stil)
-{
-    if (stil == QLatin1String("Kalin"))
-        return grid::ContentStyle::Bold;
-    if (stil == QLatin1String("Italic"))
-        return grid::ContentStyle::Italic;
-    if (stil == QLatin1String("KalinItalic"))
-        return grid::ContentStyle::BoldItalic;
-    return grid::ContentStyle::Regular;
-}
-
 int tamsayi(const QString& metin, int varsayilan)
 {
     bool tamam = false;
@@ -283,7 +272,7 @@ void Tsupergridfrm::kolonEkle(const QString& alan, const QString& baslik, bool g
         if (ozetTuru(*kelime, &tur))
             gruplar_->setSummary(no, yer, tur);
     }
-    gruplar_->setContentStyle(no, stilTuru(stil));
+    gruplar_->setContentStyle(no, icerikStili(stil));
     gruplar_->setSummaryFormat(no, ozetBicimi(bicim));
     if (grupIndex >= 0) {
         grupSiralari_ << qMakePair(grupIndex, no);

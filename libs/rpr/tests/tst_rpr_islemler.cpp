@@ -2,6 +2,7 @@
 // the search panel, column commands, keys, show/hide columns, refresh, subtotals with their
 // expressions and grouped subtotals; the small dialogs; screenshots as PNG files.
 #include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -148,11 +149,8 @@ void TstRprIslemler::cleanupTestCase()
 rpr::Tsqlraporfrm* TstRprIslemler::ac(const QStringList& satirlar)
 {
     const QString yol = klasor_.filePath(QStringLiteral("satis%1.velt").arg(++dosyaNo_));
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!rapor_dosyasi::yaz(yol, satirlar))
         return nullptr;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    f.close();
     auto* r = qobject_cast<rpr::Tsqlraporfrm*>(VELT_RPR_raporac_dosyadan(yol.toUtf8().constData()));
     if (r && !QTest::qWaitForWindowExposed(r))
         return nullptr;

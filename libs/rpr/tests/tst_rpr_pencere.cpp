@@ -2,6 +2,7 @@
 // lists, close-all and the host callbacks, criteria, the opened window and the query-error path,
 // with a recording dialogs-library table and the dialog seam scripted. Screenshots as PNG files.
 #include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
@@ -130,11 +131,7 @@ void TstRprPencere::cleanupTestCase()
 QString TstRprPencere::yaz(const QString& ad, const QStringList& satirlar)
 {
     const QString yol = klasor_.filePath(ad);
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return yol;
+    return rapor_dosyasi::yaz(yol, satirlar) ? yol : QString();
 }
 
 QWidget* TstRprPencere::ac(const QStringList& satirlar, const QStringList& onAyarlar)

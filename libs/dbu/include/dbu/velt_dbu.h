@@ -23,6 +23,7 @@ class QTableView;
 class QWidget;
 namespace db { class Connection; class Dataset; }
 struct VELT_DBU_SheetBlocks;
+namespace grid { struct ShownTable; }
 
 // Library frame: the owner of the library's windows and the stored connection.
 VELT_EXPORT void VELT_DBU_handle(QWidget* window);
@@ -219,5 +220,7 @@ VELT_EXPORT bool VELT_DBU_transfer_excelegonder2(db::Dataset* data, QStringList*
                                                  QStringList* headerLines, const char* title);
 // A sheet of blocks (dbu/sheet_blocks.h), for the report engine's copy of a report window.
 VELT_EXPORT bool VELT_DBU_transfer_excelbloklari(const VELT_DBU_SheetBlocks* sheet);
+// A grouping grid's shown rows as a workbook in the given file (.xlsx); false on failure.
+VELT_EXPORT bool VELT_DBU_transfer_tablokaydet(const grid::ShownTable* tablo, const char* file);
 VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
                                                         const char* valueField, unsigned char numeric, int decimals);

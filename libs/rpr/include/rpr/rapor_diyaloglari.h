@@ -32,4 +32,7 @@ inline constexpr const char* detay = "rapor_detay";             // option detail
 // gives result 1 for "Tamam" (0 "Vazgeç") and a map of edits: "<NO>.<FIELD>" = a table value,
 // and the form's named fields ("kapaliGrupOzet" = the collapsed-group summary box).
 inline constexpr const char* ayarlar = "rapor_ayarlar";
+// A save-file dialog: caption the dialog's title, text its filter, details the default extension.
+// A scripted answer gives result 1 and the file as `value`; result 0 cancels (the default).
+inline constexpr const char* dosyakaydet = "rapor_dosyakaydet";
 } // namespace rpr::tur

@@ -1,0 +1,84 @@
+// The three grid exports. The spreadsheet is the shared writer's workbook, so it is offered and
+// written as ".xlsx": a workbook under an ".xls" name makes spreadsheet programs warn.
+#include "super_disa_aktarim.h"
+
+#include "rapor_kutuphanesi.h"
+#include "rpr/rapor_diyaloglari.h"
+#include "scm_baglari.h"
+
+#include "grid/grid_export.h"
+#include "ui/dialog_seam.h"
+
+#include <QFileDialog>
+
+#include <dlfcn.h>
+
+namespace rpr {
+namespace {
+
+struct Bicim {
+    const char* baslik;
+    const char* suzgec;
+    const char* uzanti;
+};
+
+const Bicim& bicim(DisaAktarim tur)
+{
+    static const Bicim bicimler[] = {{"Excel'e Kaydet", "Excel Dökümanı (*.xlsx)", "xlsx"},
+                                     {"Html'e Kaydet", "Html Dökümanı (*.html)", "html"},
+                                     {"Xml Kaydet", "Xml Dökümanı (*.xml)", "xml"}};
+    return bicimler[int(tur)];
+}
+
+using TabloKaydet = bool (*)(const grid::ShownTable*, const char*);
+
+// The database utilities library's workbook writer, when the process has it loaded.
+bool calismaKitabiYaz(const grid::ShownTable& tablo, const QString& dosya, QString* hata)
+{
+    auto yaz = reinterpret_cast<TabloKaydet>(dlsym(RTLD_DEFAULT, "VELT_DBU_transfer_tablokaydet"));
+    if (!yaz) {
+        *hata = QStringLiteral("VELT_DBU.dll yüklü değil");
+        return false;
+    }
+    if (!yaz(&tablo, dosya.toUtf8().constData())) {
+        *hata = dosya;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString kayitDosyasiSor(const QString& baslik, const QString& suzgec, const QString& uzanti)
+{
+    ui::DialogAnswer cevap;
+    if (ui::DialogSeam::instance().intercept({QLatin1String(tur::dosyakaydet), baslik, suzgec, {uzanti}}, &cevap))
+        return cevap.result == 1 ? cevap.value.toString() : QString();
+    QFileDialog d(kutuphane().anaPencere, baslik, QString(), suzgec);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(uzanti);
+    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+}
+
+bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, DisaAktarim tur)
+{
+    const Bicim& b = bicim(tur);
+    QString dosya = kayitDosyasiSor(QString::fromUtf8(b.baslik), QString::fromUtf8(b.suzgec), QLatin1String(b.uzanti));
+    if (dosya.isEmpty())
+        return false;
+    if (!dosya.contains(QLatin1Char('.')))
+        dosya += QLatin1Char('.') + QLatin1String(b.uzanti);
+    const grid::ShownTable tablo = grid::shownTable(gorunum);
+    QString hata;
+    bool tamam = false;
+    switch (tur) {
+    case DisaAktarim::Excel: tamam = calismaKitabiYaz(tablo, dosya, &hata); break;
+    case DisaAktarim::Html: tamam = grid::writeHtml(tablo, baslik, dosya, &hata); break;
+    case DisaAktarim::Xml: tamam = grid::writeXml(tablo, baslik, dosya, &hata); break;
+    }
+    if (!tamam)
+        scm_mesaj_kritikdur(QStringLiteral("Dosya kaydedilemedi (") + hata + QLatin1Char(')'));
+    return tamam;
+}
+
+} // namespace rpr

@@ -1,0 +1,572 @@
+// The super report window on both engines, offscreen, with the recording dialogs-library table:
+// the load from the file opener, the grouping grid with footer, group and computed summaries,
+// criteria change, refresh, keys, help, extra buttons and sub-reports, the chart table, the
+// summary layouts, the grid exports read back, failing queries; a screenshot of a grouped report.
+#include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
+#include "rapor_kutuphanesi.h"
+#include "rpr/rapor_diyaloglari.h"
+#include "rpr/velt_rpr.h"
+#include "spreadsheet_reader.h"
+#include "sqlraporfrm.h"
+#include "sqlsuperraporfrm.h"
+
+#include "db/dialect.h"
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/group_model.h"
+#include "grid/group_view.h"
+#include "text/cp1254.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using kayitli_scm::kayit;
+using grid::SummaryPosition;
+
+namespace {
+
+const QString kBaslik = QStringLiteral("<VELTTicari Tablo Tanımı>");
+
+// Depots D1 (100 of 800, profit 25), D2 (700, profit 70) and D3 (nothing sold, profit 5).
+QStringList satisRaporu(const QStringList& parametreler, const QStringList& ek = {})
+{
+    QStringList s{kBaslik, "FORMBASLIK=Satışlar", "RAPORISIM=Satış Raporu", "RAPORACIKLAMA=Depo satışları",
+                  "GRUPLAMA=Evet",
+                  "Basla ALANTANIM",
+                  "@DEPO,70,Depo,Kalin,,,,1,,,",
+                  "@KOD,130,Kod,,,,,,<Yok>,Kayıt Sayısı,",
+                  "@TUTAR,,Tutar (DOVIZ),Kalin,,$2,,,Toplam,Toplam,<Yok>",
+                  "@KAR,,Kar,,,$2,,,Toplam,Toplam,",
+                  "@ORAN,90,Kâr %,,,$2,,,Yuzde/KAR/TUTAR,Yuzde/KAR/TUTAR,",
+                  "@PAY,90,Pay,,,$2,,,Dagilim/TUTAR,Dagilim/TUTAR,",
+                  "@TARIH,90,Tarih,Italic,,,Gosterme,,,,",
+                  "Bitir ALANTANIM",
+                  "Basla SQLKOD",
+                  "@SELECT DEPO, KOD, TUTAR, KAR, 0 AS ORAN, 0 AS PAY, TARIH FROM supersatis WHERE 1=1"};
+    if (parametreler.size() > 2)
+        s << ">>SQL_Depo@ AND DEPO=SQL_Depo";
+    s << "@ORDER BY KOD" << "Bitir SQLKOD" << parametreler << ek << "Bitir Rapor";
+    return s;
+}
+
+const QStringList kParametreler{"Basla PARAMETRELER", "@SQL_Depo,Depo,Metin,,Hepsi,,,0,Depo seçin",
+                                "@DOVIZ,Döviz,Metin,'TL',TL,,,x,", "Bitir PARAMETRELER"};
+
+void degerler(const QString& depo, const QString& depoSql, const QString& doviz)
+{
+    kayit().parametre2Degerleri = {{"SQL_Depo", {depo, depo.isEmpty() ? "Hepsi" : depo, depoSql}},
+                                   {"DOVIZ", {"'" + doviz + "'", doviz, "'" + doviz + "'"}}};
+}
+
+QStringList kritikler()
+{
+    QStringList sonuc;
+    for (const QString& o : kayit().olaylar) {
+        if (o.startsWith(QLatin1String("kritik")))
+            sonuc << o;
+    }
+    return sonuc;
+}
+
+QStringList olaylar(const char* tur)
+{
+    QStringList sonuc;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown()) {
+        if (d.kind == QLatin1String(tur))
+            sonuc << d.caption + QLatin1Char('|') + d.details.join(QLatin1Char(';'));
+    }
+    return sonuc;
+}
+
+QString resimKlasoru()
+{
+    const QString k = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
+    QDir().mkpath(k);
+    return k;
+}
+
+void tus(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
+
+} // namespace
+
+class TstRprSuperPencere : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void acilisVeIzgara();
+    void hesapliOzetler();
+    void kriterDegistir();
+    void parametresizVeBos();
+    void yenileVeTuslar();
+    void sorguHatalari();
+    void ekButonlarVeAltRapor();
+    void grafikTablosu();
+    void satirOzetModlari();
+    void kolonlariDuzenle();
+    void tamEkranVeKayitPenceresi();
+    void disaAktarim();
+    void ekranGoruntusu();
+
+private:
+    rpr::Tsqlsuperraporfrm* ac(const QStringList& satirlar, const QString& ad = QStringLiteral("super.velt"));
+    bool yaz(const QString& ad, const QStringList& satirlar);
+    int grupNo(rpr::Tsqlsuperraporfrm* r, const QString& metin) const;
+
+    std::unique_ptr<testsupport::TestDatabase> tdb_;
+    QTemporaryDir klasor_;
+    QWidget ana_;
+};
+
+void TstRprSuperPencere::initTestCase()
+{
+    VELT_OPEN_FIRM_DATABASE(tdb);
+    tdb_ = std::move(tdb);
+    db::Connection& c = tdb_->connection();
+    const db::Dialect& d = c.dialect();
+    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE supersatis (DEPO varchar(5), KOD varchar(10), TUTAR double precision, "
+                                   "KAR double precision, TARIH %1)")
+                        .arg(d.columnType(QStringLiteral("datetime")))),
+             qPrintable(c.lastError()));
+    const struct { const char* depo; const char* kod; double tutar, kar; QDate tarih; } satirlar[] = {
+        {"D1", "K1", 60, 10, QDate(2024, 3, 5)}, {"D1", "K2", 40, 15, QDate(2024, 3, 6)},
+        {"D2", "K3", 700, 70, QDate(2024, 4, 1)}, {"D3", "K4", 0, 5, QDate(2024, 5, 1)}};
+    for (const auto& s : satirlar)
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO supersatis VALUES (%1, %2, %3, %4, %5)")
+                            .arg(db::quote(s.depo), db::quote(s.kod))
+                            .arg(s.tutar)
+                            .arg(s.kar)
+                            .arg(d.dateLiteral(s.tarih))),
+                 qPrintable(c.lastError()));
+    ana_.resize(800, 600);
+    VELT_RPR_handle(&ana_);
+}
+
+void TstRprSuperPencere::init()
+{
+    kayitli_scm::kur();
+    ui::DialogSeam::instance().setScripted(true);
+    ui::DialogSeam::instance().clear();
+    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    VELT_RPR_ayar_altdosyalardizin("");
+    degerler(QString(), QString(), QStringLiteral("EUR"));
+}
+
+void TstRprSuperPencere::cleanup()
+{
+    for (int i = 0; i < rpr::kutuphane().superRaporlar.sayi(); ++i) {
+        if (QWidget* w = rpr::kutuphane().superRaporlar.pencere(i))
+            w->close();
+    }
+    VELT_RPR_rapor_tumunukapat();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstRprSuperPencere::cleanupTestCase()
+{
+    kayitli_scm::kaldir();
+    tdb_.reset();
+}
+
+bool TstRprSuperPencere::yaz(const QString& ad, const QStringList& satirlar)
+{
+    return rapor_dosyasi::yaz(klasor_.filePath(ad), satirlar);
+}
+
+rpr::Tsqlsuperraporfrm* TstRprSuperPencere::ac(const QStringList& satirlar, const QString& ad)
+{
+    if (!yaz(ad, satirlar))
+        return nullptr;
+    QWidget* w = VELT_RPR_raporac_dosyadan(klasor_.filePath(ad).toUtf8().constData());
+    auto* r = qobject_cast<rpr::Tsqlsuperraporfrm*>(w);
+    if (!r)
+        qWarning().noquote() << "açılmadı:" << kayit().olaylar.join(QLatin1Char('\n'));
+    if (r && !QTest::qWaitForWindowExposed(r))
+        return nullptr;
+    return r;
+}
+
+int TstRprSuperPencere::grupNo(rpr::Tsqlsuperraporfrm* r, const QString& metin) const
+{
+    for (int g = 0; g < r->grupModeli()->groupCount(); ++g) {
+        if (r->grupModeli()->groupText(g) == metin)
+            return g;
+    }
+    return -1;
+}
+
+void TstRprSuperPencere::acilisVeIzgara()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    QCOMPARE(r->windowTitle(), QStringLiteral("Satışlar"));
+    QCOMPARE(r->Label1->text(), QStringLiteral("Depo satışları"));
+    QCOMPARE(r->Label4->text(), QStringLiteral("4"));
+    // The dialog: the report's name as caption, one row per definition, group -1 for "x".
+    const QStringList p2 = kayit().olaylar.filter(QStringLiteral("p2_"));
+    QCOMPARE(p2.value(0), QStringLiteral("p2_hazirla:Rapor Kriterleri|Satış Raporu|1"));
+    QCOMPARE(p2.value(1), QStringLiteral("p2_param:SQL_Depo|Depo|Metin||Hepsi||Hepsi|1||0|Depo seçin"));
+    QVERIFY(p2.value(2).endsWith(QStringLiteral("|-1|")));
+    // Size and place: screen less 100 by less 150, centred.
+    const QRect ekran = r->screen()->geometry();
+    QCOMPARE(r->size(), QSize(ekran.width() - 100, ekran.height() - 150));
+    QCOMPARE(r->pos(), QPoint(50, 75));
+    // Columns: width 80 by default, bold content, the summary format; TARIH hidden; grouped by DEPO.
+    grid::GridModel* m = r->satirModeli();
+    grid::GroupModel* g = r->grupModeli();
+    QCOMPARE(m->columns().size(), 7);
+    QCOMPARE(m->columns()[2].width, 80);
+    QCOMPARE(m->columns()[2].caption, QStringLiteral("Tutar (EUR)"));
+    QCOMPARE(g->contentStyle(2), grid::ContentStyle::Bold);
+    QCOMPARE(g->contentStyle(6), grid::ContentStyle::Italic);
+    QCOMPARE(g->summaryFormat(2), QStringLiteral(",0.00"));
+    QVERIFY(!m->columns()[6].visible);
+    QCOMPARE(g->grouping(), QList<int>{0});
+    QVERIFY(r->dbgrid1->footerVisible());
+    QVERIFY(r->cgrid->groupByBoxVisible());
+    QCOMPARE(r->dbgrid1->emptyText(), QStringLiteral("<Liste Boş>"));
+    // Footer and group-row sums, the count in the group row, the field's display format.
+    QCOMPARE(g->footerText(2), QStringLiteral("800,00"));
+    QCOMPARE(g->summaryText(2, SummaryPosition::GroupRow, grupNo(r, "D1")), QStringLiteral("100,00"));
+    QCOMPARE(g->summaryText(1, SummaryPosition::GroupRow, grupNo(r, "D1")), QStringLiteral("2"));
+    QCOMPARE(m->columns()[2].decimals, 2);
+}
+
+void TstRprSuperPencere::hesapliOzetler()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    const struct { const char* depo; const char* oran; const char* pay; } beklenen[] = {
+        {"D1", "25,00", "%12,50"}, {"D2", "10,00", "%87,50"}, {"D3", "0,00", "%0,00"}};
+    for (const auto& b : beklenen) {
+        const int no = grupNo(r, b.depo);
+        QVERIFY(no >= 0);
+        QCOMPARE(g->summaryText(4, SummaryPosition::GroupRow, no), QString::fromUtf8(b.oran));
+        QCOMPARE(g->summaryText(5, SummaryPosition::GroupRow, no), QString::fromUtf8(b.pay));
+    }
+    // Footer: KAR / TUTAR × 100 over the grand totals; "Dagilim" in the footer shows nothing computed.
+    QCOMPARE(g->footerText(4), QStringLiteral("12,50"));
+    QCOMPARE(g->footerText(5), QString());
+    // A regrouping recomputes: collapsed or not, the texts follow the new groups.
+    g->setGrouping({});
+    g->setGrouping({0});
+    QCOMPARE(g->summaryText(5, SummaryPosition::GroupRow, grupNo(r, "D1")), QStringLiteral("%12,50"));
+    QCOMPARE(r->hesapliOzetler().grup.size(), 2);
+    QCOMPARE(r->hesapliOzetler().alt.size(), 2);
+    QCOMPARE(r->hesapliOzetler().grupAlt.size(), 0);
+}
+
+void TstRprSuperPencere::kriterDegistir()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    r->grupModeli()->setGrouping({1}); // by hand: lost on criteria change
+    degerler(QStringLiteral("'D1'"), QStringLiteral("'D1'"), QStringLiteral("USD"));
+    kayit().olaylar.clear();
+    tus(r->dbgrid1, Qt::Key_F5);
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("p2_sec")));
+    QCOMPARE(r->Label4->text(), QStringLiteral("2"));
+    QCOMPARE(r->satirModeli()->columns().size(), 7);
+    QCOMPARE(r->satirModeli()->columns()[2].caption, QStringLiteral("Tutar (USD)"));
+    QCOMPARE(r->grupModeli()->grouping(), QList<int>{0});
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("100,00"));
+    QVERIFY(r->sorguSatirlari().join(' ').contains(QStringLiteral("AND DEPO='D1'")));
+    // Cancelled: nothing changes.
+    kayit().parametre2Kabul = false;
+    degerler(QString(), QString(), QStringLiteral("TL"));
+    tus(r->dbgrid1, Qt::Key_F5);
+    QCOMPARE(r->Label4->text(), QStringLiteral("2"));
+    QCOMPARE(r->satirModeli()->columns()[2].caption, QStringLiteral("Tutar (USD)"));
+}
+
+void TstRprSuperPencere::parametresizVeBos()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu({}));
+    QVERIFY(r);
+    QVERIFY(kayit().olaylar.filter(QStringLiteral("p2_")).isEmpty());
+    QVERIFY(!r->kriterdegistir->isEnabled());
+    QCOMPARE(r->Label4->text(), QStringLiteral("4"));
+    r->close();
+    // An empty section: no dialog, the assembly runs, F5 has no criteria.
+    kayit().olaylar.clear();
+    r = ac(satisRaporu({"Basla PARAMETRELER", "Bitir PARAMETRELER"}));
+    QVERIFY(r);
+    QVERIFY(kayit().olaylar.filter(QStringLiteral("p2_")).isEmpty());
+    QVERIFY(r->kriterdegistir->isEnabled());
+    tus(r->dbgrid1, Qt::Key_F5);
+    QCOMPARE(kritikler(), QStringList{QStringLiteral("kritik:Rapor için seçilebilecek kriter yok")});
+    // Cancelling the dialog at load releases the window unshown.
+    kayit().parametre2Kabul = false;
+    QVERIFY(!ac(satisRaporu(kParametreler), QStringLiteral("iptal.velt")));
+}
+
+void TstRprSuperPencere::yenileVeTuslar()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler, {"Basla YARDIM", "Bitir YARDIM"}));
+    QVERIFY(r);
+    r->grupModeli()->expandAll();
+    QVERIFY(r->dbgrid1->setCurrentSourceRow(2));
+    tus(r->dbgrid1, Qt::Key_F6);
+    QCOMPARE(r->dbgrid1->currentSourceRow(), 2);
+    // Shift+F8 shows the SQL; with Ctrl too nothing opens.
+    tus(r->dbgrid1, Qt::Key_F8, Qt::ShiftModifier);
+    tus(r->dbgrid1, Qt::Key_F8, Qt::ShiftModifier | Qt::ControlModifier);
+    const QStringList sql = olaylar(rpr::tur::sqlkod);
+    QCOMPARE(sql.size(), 1);
+    QVERIFY(sql[0].startsWith(QStringLiteral("Rapor SQL Kodu - Satışlar|SELECT DEPO")));
+    tus(r->dbgrid1, Qt::Key_F1);
+    QCOMPARE(olaylar(rpr::tur::yardim), QStringList{QStringLiteral("Rapor Yardım|Rapor için içerik/yardım bilgisi belirtilmemiş")});
+    QPointer<QWidget> p(r);
+    tus(r->dbgrid1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p);
+}
+
+void TstRprSuperPencere::sorguHatalari()
+{
+    QStringList bozuk = satisRaporu({});
+    bozuk.replace(bozuk.indexOf(QStringLiteral("@ORDER BY KOD")), QStringLiteral("@ORDER BY YOKBOYLEALAN"));
+    QVERIFY(!ac(bozuk, QStringLiteral("bozuk.velt")));
+    QCOMPARE(kritikler().size(), 1);
+    QVERIFY(kritikler()[0].startsWith(QStringLiteral("kritik:Sorgu Hatası! (")));
+    QCOMPARE(olaylar(rpr::tur::sqlhata).size(), 1);
+    // In a refresh: the box, and the grid keeps its rows and works.
+    db::Connection& c = tdb_->connection();
+    QVERIFY(c.exec("CREATE TABLE supergecici (DEPO varchar(5), TUTAR double precision)"));
+    QVERIFY(c.exec("INSERT INTO supergecici VALUES ('D1', 5)"));
+    const QStringList gecici{kBaslik, "FORMBASLIK=Geçici", "Basla ALANTANIM", "@DEPO,70,Depo,,,,,0,,,",
+                             "@TUTAR,,Tutar,,,$2,,,Toplam,Toplam,", "Bitir ALANTANIM", "Basla SQLKOD",
+                             "@SELECT DEPO, TUTAR FROM supergecici", "Bitir SQLKOD", "Bitir Rapor"};
+    kayit().olaylar.clear();
+    rpr::Tsqlsuperraporfrm* r = ac(gecici, QStringLiteral("gecici.velt"));
+    QVERIFY(r);
+    QVERIFY(c.exec("DROP TABLE supergecici"));
+    tus(r->dbgrid1, Qt::Key_F6);
+    QCOMPARE(kritikler().size(), 1);
+    QVERIFY(kritikler()[0].startsWith(QStringLiteral("kritik:Sorgu Hatası! (")));
+    QCOMPARE(r->veri().recordCount(), 1);
+    QCOMPARE(r->grupModeli()->footerText(1), QStringLiteral("5,00"));
+    r->grupModeli()->expandAll();
+    QVERIFY(r->dbgrid1->setCurrentSourceRow(0));
+}
+
+void TstRprSuperPencere::ekButonlarVeAltRapor()
+{
+    const QStringList alt{"<VELTTicari Rapor Tanımı>", "RAPORISIM=Alt", "FORMBASLIK=Alt Rapor",
+                          "Basla ALANTANIM", "@KOD,80,Kod,Kalin", "Bitir",
+                          "Basla SQLKOD", "@SELECT KOD FROM supersatis WHERE TARIH = SQL_Tarih AND DEPO = SQL_Depo", "Bitir",
+                          "Bitir Rapor"};
+    QVERIFY(yaz(QStringLiteral("alt.velt"), alt));
+    const QStringList bloklar{"Basla SQLSECENEK", "@ACIKLAMA=Birinci", "@EKSECENEKBUTON=2,Alt Rapor", "@DOSYAISIM=yok.velt", "Bitir",
+                              "Basla SQLSECENEK", "@ACIKLAMA=İkinci", "@KURAL=KAYITVARSA", "@EKSECENEKBUTON=2,Alt Rapor",
+                              "@DOSYAISIM=alt.velt", "@-->SQL_Tarih,Tarih,TARIH", "@-->SQL_Depo,Metin,DEPO", "Bitir"};
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler, bloklar));
+    QVERIFY(r);
+    QVERIFY(!r->eksecenekpanel->isHidden());
+    QVERIFY(!r->ekbuton[1]->isHidden());
+    QVERIFY(r->ekbuton[0]->isHidden());
+    QCOMPARE(r->ekbuton[1]->text(), QStringLiteral("Alt Rapor"));
+    r->grupModeli()->expandAll();
+    QVERIFY(r->dbgrid1->setCurrentSourceRow(0)); // K1 of D1, 5 March 2024
+    // Two blocks on button 2 are offered in block order; the first's file is missing.
+    kayit().tekliCevaplari = {0, 1};
+    r->ekbuton[1]->click();
+    QCOMPARE(kayit().olaylar.filter(QStringLiteral("teklisecim:")).value(0), QStringLiteral("teklisecim:Birinci|İkinci@-1"));
+    QCOMPARE(kritikler().value(0), QStringLiteral("kritik:Alt rapor dosyasına ulaşılamıyor. Dosya : yok.velt"));
+    // The second: the file beside the definition, the date as the dialect's literal.
+    r->ekbuton[1]->click();
+    QCOMPARE(rpr::kutuphane().duzRaporlar.sayi() > 0, true);
+    auto* altPencere = qobject_cast<rpr::Tsqlraporfrm*>(
+        rpr::kutuphane().duzRaporlar.pencere(rpr::kutuphane().duzRaporlar.sayi() - 1));
+    QVERIFY(altPencere);
+    const QString tarih = tdb_->connection().dialect().dateLiteral(QDate(2024, 3, 5));
+    QVERIFY2(altPencere->anaSorguSatirlari().join(' ').contains(QStringLiteral("TARIH = ") + tarih),
+             qPrintable(altPencere->anaSorguSatirlari().join(' ')));
+    QCOMPARE(altPencere->anaVeri().recordCount(), 1);
+    QCOMPARE(rpr::kutuphane().arkaForm.data(), r);
+    // Double click on a data row offers the sub-operations whose rules hold.
+    kayit().olaylar.clear();
+    kayit().tekliCevaplari = {-1};
+    r->detaySec();
+    QCOMPARE(kayit().olaylar.filter(QStringLiteral("teklisecim:")).value(0), QStringLiteral("teklisecim:Birinci|İkinci@0"));
+}
+
+void TstRprSuperPencere::grafikTablosu()
+{
+    QStringList gruplanmamis = satisRaporu({});
+    gruplanmamis.replace(gruplanmamis.indexOf(QStringLiteral("@DEPO,70,Depo,Kalin,,,,1,,,")), QStringLiteral("@DEPO,70,Depo,Kalin,,,,,,,"));
+    rpr::Tsqlsuperraporfrm* r = ac(gruplanmamis, QStringLiteral("duz.velt"));
+    QVERIFY(r);
+    r->GrafikOlutur2->trigger();
+    QCOMPARE(kritikler(), QStringList{QStringLiteral("kritik:Alan Gruplaması Bulunamadı")});
+    r->close();
+    r = ac(satisRaporu({}));
+    QVERIFY(r);
+    kayit().tekliCevaplari = {0};
+    r->GrafikOlutur1->trigger(); // the command menu's item does the same
+    QCOMPARE(kayit().olaylar.filter(QStringLiteral("teklisecim:")).value(0),
+             QStringLiteral("teklisecim:Tutar (DOVIZ)|Kar|Kâr %|Pay@-1"));
+    const db::Dataset& t = r->rxgrafik();
+    QCOMPARE(t.recordCount(), 3);
+    QCOMPARE(t.valueAt(0, 0).toString(), QStringLiteral("D1"));
+    QCOMPARE(t.valueAt(0, 1).toDouble(), 100.0);
+    QCOMPARE(t.valueAt(1, 1).toDouble(), 700.0);
+    QCOMPARE(t.valueAt(2, 1).toDouble(), 0.0);
+}
+
+void TstRprSuperPencere::satirOzetModlari()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    using grid::Summary;
+    r->SatrAltnda1->trigger();
+    QCOMPARE(g->footerMode(), grid::GroupFooterMode::Always);
+    QCOMPARE(g->summary(2, SummaryPosition::GroupRow), Summary::None);
+    QCOMPARE(g->summary(2, SummaryPosition::GroupFooter), Summary::Sum);
+    QCOMPARE(g->summary(1, SummaryPosition::GroupRow), Summary::Count); // no footer kind: unchanged
+    r->m1->trigger();
+    QCOMPARE(g->footerMode(), grid::GroupFooterMode::Expanded);
+    QCOMPARE(g->summary(2, SummaryPosition::GroupRow), Summary::Sum);
+    QCOMPARE(g->summary(2, SummaryPosition::GroupFooter), Summary::Sum);
+    r->Satrda1->trigger();
+    QCOMPARE(g->footerMode(), grid::GroupFooterMode::Hidden);
+    QCOMPARE(g->summary(2, SummaryPosition::GroupFooter), Summary::None);
+    r->SatrzetYok1->trigger();
+    QCOMPARE(g->summary(2, SummaryPosition::GroupRow), Summary::None);
+    QCOMPARE(g->summary(1, SummaryPosition::GroupRow), Summary::None);
+}
+
+void TstRprSuperPencere::kolonlariDuzenle()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    // Row 4 is KAR: its group-footer kind and one decimal; row 2's caption; the box ticked.
+    ui::DialogSeam::instance().queueResult(1, QVariantMap{{"4.GRUPALTOZETTIP", "Ortalama"}, {"2.FIELDTITLE", "Kodlar"},
+                                                          {"4.OZETONDALIK", "0,0"}, {"kapaliGrupOzet", true}},
+                                           {}, QLatin1String(rpr::tur::ayarlar));
+    r->KolonlarDzenle2->trigger();
+    const QStringList satirlar = ui::DialogSeam::instance().last().details;
+    QCOMPARE(satirlar.size(), 7);
+    QCOMPARE(r->satirModeli()->columns()[1].caption, QStringLiteral("Kodlar"));
+    QCOMPARE(g->summary(3, SummaryPosition::GroupFooter), grid::Summary::Average);
+    QCOMPARE(g->summaryFormat(3), QStringLiteral(",0.0"));
+    QCOMPARE(g->footerMode(), grid::GroupFooterMode::Always);
+    QCOMPARE(g->footerText(3), QStringLiteral("100,0"));
+}
+
+void TstRprSuperPencere::tamEkranVeKayitPenceresi()
+{
+    static QStringList acilanlar;
+    acilanlar.clear();
+    VELT_RPR_ayar_islemacfonksiyon(
+        [](void*, int tur, const char* anahtar, VELT_RPR_yenile_fonksiyonu yenile, void* baglam) {
+            acilanlar << QStringLiteral("%1:%2").arg(tur).arg(QString::fromUtf8(anahtar));
+            yenile(baglam); // the host saved: the window refreshes
+        },
+        nullptr);
+    QStringList tanim = satisRaporu({}, {"Basla SQLSECENEK", "@ACIKLAMA=Kart", "@KURAL=KAYITVARSA", "@ISLEMNO=7",
+                                         "@DEGERALAN=KOD", "Bitir"});
+    tanim.insert(2, QStringLiteral("FORMBOYU=TAMEKRAN"));
+    tanim.insert(2, QStringLiteral("TARIHSAATGRUPLAMA=Ay"));
+    tanim.insert(2, QStringLiteral("UZUNTARIHBICIMI=Evet"));
+    rpr::Tsqlsuperraporfrm* r = ac(tanim, QStringLiteral("tamekran.velt"));
+    QVERIFY(r);
+    QVERIFY(r->windowState() & Qt::WindowMaximized);
+    QCOMPARE(r->grupModeli()->dateGrouping(), grid::DateGrouping::Month);
+    QVERIFY(r->grupModeli()->longDates());
+    r->grupModeli()->expandAll();
+    QVERIFY(r->dbgrid1->setCurrentSourceRow(2));
+    kayit().olaylar.clear();
+    QTest::keyClick(r->dbgrid1, Qt::Key_Return);
+    QCOMPARE(acilanlar, QStringList{QStringLiteral("7:K3")});
+    QCOMPARE(r->dbgrid1->currentSourceRow(), 2);
+    QVERIFY(kayit().olaylar.filter(QStringLiteral("teklisecim")).isEmpty()); // one choice: no list
+    VELT_RPR_ayar_islemacfonksiyon(nullptr, nullptr);
+}
+
+void TstRprSuperPencere::disaAktarim()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    g->expandAll();
+    g->setExpanded(grupNo(r, "D2"), false);
+    auto& seam = ui::DialogSeam::instance();
+    // Cancel writes nothing.
+    seam.queueResult(0, {}, {}, QLatin1String(rpr::tur::dosyakaydet));
+    r->Html1->trigger();
+    QVERIFY(QDir(klasor_.path()).entryList({"*.html"}).isEmpty());
+    const QString html = klasor_.filePath("cikti.html"), xml = klasor_.filePath("cikti.xml"),
+                  xlsx = klasor_.filePath("cikti");
+    seam.queueResult(1, html, {}, QLatin1String(rpr::tur::dosyakaydet));
+    r->Html1->trigger();
+    seam.queueResult(1, xml, {}, QLatin1String(rpr::tur::dosyakaydet));
+    r->Xml1->trigger();
+    seam.queueResult(1, xlsx, {}, QLatin1String(rpr::tur::dosyakaydet));
+    r->Excel1->trigger();
+    QCOMPARE(olaylar(rpr::tur::dosyakaydet).value(0), QStringLiteral("Html'e Kaydet|html"));
+    QCOMPARE(olaylar(rpr::tur::dosyakaydet).value(3), QStringLiteral("Excel'e Kaydet|xlsx"));
+    QVERIFY2(kritikler().isEmpty(), qPrintable(kritikler().join('\n')));
+
+    QFile h(html);
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    const QString sayfa = QString::fromUtf8(h.readAll());
+    QVERIFY(sayfa.contains(QStringLiteral("K1")));
+    QVERIFY(!sayfa.contains(QStringLiteral("K3"))); // D2 collapsed: its row stays out
+    QVERIFY(sayfa.contains(QStringLiteral("%87,50")));
+    QVERIFY(sayfa.contains(QStringLiteral("800,00")));
+
+    QFile x(xml);
+    QVERIFY(x.open(QIODevice::ReadOnly));
+    QXmlStreamReader okuyucu(&x);
+    int grup = 0, veri = 0;
+    while (!okuyucu.atEnd()) {
+        if (okuyucu.readNext() == QXmlStreamReader::StartElement && okuyucu.name() == QLatin1String("row")) {
+            const QString tur = okuyucu.attributes().value(QLatin1String("kind")).toString();
+            grup += tur == QLatin1String("group");
+            veri += tur == QLatin1String("data");
+        }
+    }
+    QVERIFY(!okuyucu.hasError());
+    QCOMPARE(grup, 3);
+    QCOMPARE(veri, 3);
+
+    dbu::SheetCells hucreler;
+    QString hata;
+    QVERIFY2(dbu::readSpreadsheet(xlsx + ".xlsx", &hucreler, &hata), qPrintable(hata));
+    QStringList ilkSutun;
+    for (int i = 0; i < hucreler.rowCount(); ++i)
+        ilkSutun << hucreler.cell(i, 0).toString();
+    QVERIFY(ilkSutun.contains(QStringLiteral("K1")));
+    QVERIFY(!ilkSutun.contains(QStringLiteral("K3")));
+}
+
+void TstRprSuperPencere::ekranGoruntusu()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler, {"Basla ACIKLAMALAR", "@Depo$SQL_Depo", "@Döviz$DOVIZ",
+                                                               "Bitir ACIKLAMALAR"}));
+    QVERIFY(r);
+    r->resize(900, 480);
+    r->grupModeli()->expandAll();
+    QCoreApplication::processEvents();
+    QVERIFY(!r->aciklamapanel->isHidden());
+    QVERIFY(r->grab().save(resimKlasoru() + "/super_rapor_gruplu.png"));
+}
+
+QTEST_MAIN(TstRprSuperPencere)
+#include "tst_rpr_superpencere.moc"

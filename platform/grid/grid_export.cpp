@@ -1,0 +1,169 @@
+// Grid export: one walk over the grouping layer's shown rows and the view's shown columns, then
+// a writer per format. Files go through QSaveFile so a failed write leaves no half file.
+#include "grid/grid_export.h"
+
+#include "grid/grid_model.h"
+#include "grid/group_view.h"
+
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace grid {
+namespace {
+
+QList<int> shownColumns(const GroupTableView& view)
+{
+    QList<int> columns;
+    const int count = view.model() ? view.model()->columnCount() : 0;
+    for (int c = 0; c < count; ++c) {
+        if (!view.isColumnHidden(c))
+            columns << c;
+    }
+    return columns;
+}
+
+QString levelText(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Group: return QStringLiteral("group");
+    case RowKind::GroupFooter: return QStringLiteral("groupfooter");
+    case RowKind::Data: break;
+    }
+    return QStringLiteral("data");
+}
+
+bool save(const QString& file, const QByteArray& bytes, QString* error)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ShownTable shownTable(const GroupTableView& view)
+{
+    ShownTable t;
+    GroupModel* groups = view.groupModel();
+    if (!groups)
+        return t;
+    const QList<int> columns = shownColumns(view);
+    for (int c : columns)
+        t.captions << groups->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < groups->rowCount(); ++r) {
+        ShownRow row;
+        row.kind = groups->rowKind(r);
+        row.level = groups->rowLevel(r);
+        if (row.kind == RowKind::Group)
+            row.caption = groups->index(r, 0).data(GroupModel::GroupCaptionRole).toString();
+        for (int c : columns) {
+            const QModelIndex i = groups->index(r, c);
+            const QString text = i.data(Qt::DisplayRole).toString();
+            row.texts << text;
+            row.values << (row.kind == RowKind::Data ? i.data(Qt::EditRole) : QVariant(text));
+        }
+        t.rows << row;
+    }
+    t.hasFooter = view.footerVisible();
+    if (t.hasFooter) {
+        for (int c : columns)
+            t.footer << groups->footerText(c);
+    }
+    return t;
+}
+
+bool writeHtml(const ShownTable& table, const QString& title, const QString& file, QString* error)
+{
+    const auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
+    QString h = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
+                               "<table border=\"1\" cellspacing=\"0\">\n<tr>")
+                    .arg(esc(title));
+    for (const QString& c : table.captions)
+        h += QStringLiteral("<th>%1</th>").arg(esc(c));
+    h += QStringLiteral("</tr>\n");
+    const int span = int(table.captions.size());
+    for (const ShownRow& r : table.rows) {
+        h += QStringLiteral("<tr class=\"%1\" data-level=\"%2\">").arg(levelText(r.kind)).arg(r.level);
+        if (r.kind == RowKind::Group)
+            h += QStringLiteral("<td colspan=\"%1\"><b>%2</b></td></tr>\n").arg(span).arg(esc(r.caption));
+        if (r.kind == RowKind::Group)
+            h += QStringLiteral("<tr class=\"groupsummary\" data-level=\"%1\">").arg(r.level);
+        for (const QString& c : r.texts)
+            h += QStringLiteral("<td>%1</td>").arg(esc(c));
+        h += QStringLiteral("</tr>\n");
+    }
+    if (table.hasFooter) {
+        h += QStringLiteral("<tr class=\"footer\">");
+        for (const QString& c : table.footer)
+            h += QStringLiteral("<td><b>%1</b></td>").arg(esc(c));
+        h += QStringLiteral("</tr>\n");
+    }
+    h += QStringLiteral("</table>\n</body></html>\n");
+    return save(file, h.toUtf8(), error);
+}
+
+bool writeXml(const ShownTable& table, const QString& title, const QString& file, QString* error)
+{
+    QByteArray bytes;
+    QXmlStreamWriter x(&bytes);
+    x.setAutoFormatting(true);
+    x.writeStartDocument();
+    x.writeStartElement(QStringLiteral("grid"));
+    x.writeAttribute(QStringLiteral("title"), title);
+    x.writeStartElement(QStringLiteral("columns"));
+    for (const QString& c : table.captions)
+        x.writeTextElement(QStringLiteral("column"), c);
+    x.writeEndElement();
+    const auto cells = [&](const QStringList& texts) {
+        for (const QString& c : texts)
+            x.writeTextElement(QStringLiteral("cell"), c);
+    };
+    for (const ShownRow& r : table.rows) {
+        x.writeStartElement(QStringLiteral("row"));
+        x.writeAttribute(QStringLiteral("kind"), levelText(r.kind));
+        x.writeAttribute(QStringLiteral("level"), QString::number(r.level));
+        if (r.kind == RowKind::Group)
+            x.writeAttribute(QStringLiteral("caption"), r.caption);
+        cells(r.texts);
+        x.writeEndElement();
+    }
+    if (table.hasFooter) {
+        x.writeStartElement(QStringLiteral("footer"));
+        cells(table.footer);
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndDocument();
+    return save(file, bytes, error);
+}
+
+void writeSheet(const ShownTable& table, SheetSink& sink)
+{
+    int row = 0;
+    for (int c = 0; c < table.captions.size(); ++c)
+        sink.cell(row, c, table.captions[c], SheetSink::Style::Caption);
+    for (const ShownRow& r : table.rows) {
+        ++row;
+        if (r.kind == RowKind::Group) {
+            sink.cell(row, 0, QString(r.level * 2, QLatin1Char(' ')) + r.caption, SheetSink::Style::Group);
+            ++row;
+        }
+        const SheetSink::Style style = r.kind == RowKind::Data ? SheetSink::Style::Data : SheetSink::Style::Group;
+        for (int c = 0; c < r.values.size(); ++c) {
+            if (r.kind != RowKind::Data && r.texts[c].isEmpty())
+                continue;
+            sink.cell(row, c, r.values[c], style);
+        }
+    }
+    if (table.hasFooter) {
+        ++row;
+        for (int c = 0; c < table.footer.size(); ++c)
+            sink.cell(row, c, table.footer[c], SheetSink::Style::Footer);
+    }
+}
+
+} // namespace grid
