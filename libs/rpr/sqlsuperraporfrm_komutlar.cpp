@@ -3,6 +3,7 @@
 // layouts, the chart of the first grouping level and the grid exports.
 #include "sqlsuperraporfrm.h"
 
+#include "grafikfrm.h"
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
 #include "rapor_parcalari.h"
@@ -307,9 +308,8 @@ void Tsqlsuperraporfrm::GrafikOlutur2Click()
         const QVariant v = gruplar_->summaryValue(alanlar[secilen], grid::SummaryPosition::GroupRow, g);
         rxgrafik_.append({gruplar_->groupText(g).left(255), v.isNull() ? 0.0 : v.toDouble()});
     }
-    // The chart window ("Grafik:" + caption, "Standart Bar Grafiği", TANIM over DEGER) comes with
-    // the chart work; until then the table is filled and the opener logs that it is missing.
-    henuzYok("Grafik");
+    Tgrafikfrm::grafikAc(QStringLiteral("Grafik:") + windowTitle(), QStringLiteral("Standart Bar Grafiği"), rxgrafik_,
+                         nullptr, QStringLiteral("TANIM"), QStringLiteral("DEGER"), false);
 }
 
 void Tsqlsuperraporfrm::Excel1Click() { disaAktar(DisaAktarim::Excel); }

@@ -3,6 +3,7 @@
 // criteria change, refresh, keys, help, extra buttons and sub-reports, the chart table, the
 // summary layouts, the grid exports read back, failing queries; a screenshot of a grouped report.
 #include "kayitli_scm.h"
+#include "grafikfrm.h"
 #include "rapor_dosyasi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -425,6 +426,14 @@ void TstRprSuperPencere::grafikTablosu()
     QCOMPARE(t.valueAt(0, 1).toDouble(), 100.0);
     QCOMPARE(t.valueAt(1, 1).toDouble(), 700.0);
     QCOMPARE(t.valueAt(2, 1).toDouble(), 0.0);
+    // The table is shown in the chart window, one bar per top group.
+    rpr::Tgrafikfrm* grafik = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* g = qobject_cast<rpr::Tgrafikfrm*>(w); g && g->isVisible())
+            grafik = g;
+    QVERIFY(grafik);
+    QCOMPARE(grafik->Label6->text(), QStringLiteral("Grafik:") + r->windowTitle());
+    grafik->close();
 }
 
 void TstRprSuperPencere::satirOzetModlari()
