@@ -1,0 +1,193 @@
+// Picker test helpers: the context, the real window answered with real keys, and its view.
+#include "sec_test_yardim.h"
+
+#include "bind_scm.h"
+
+#include "ui/dialog_seam.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace sectest {
+
+namespace {
+// The picker's remembered dialog settings go to a folder of the test run, not the user's.
+void ayarKlasoru()
+{
+    static QTemporaryDir klasor;
+    static const bool kuruldu = [] {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
+        return true;
+    }();
+    Q_UNUSED(kuruldu);
+}
+} // namespace
+
+Ortam::Ortam(db::Connection& baglanti, int merkezSekli, int merkez)
+{
+    ayarKlasoru();
+    auto login = std::make_unique<core::TableLoginValues>();
+    login_ = login.get();
+    ctx_ = std::make_unique<core::ClientContext>(std::move(login));
+    merkezAyarla(merkezSekli, merkez);
+    scm_ayar_adoconn(&baglanti);
+    ui::DialogSeam::instance().clear();
+    ui::DialogSeam::instance().setScripted(false);
+}
+
+Ortam::~Ortam() { scm_ayar_adoconn(nullptr); }
+
+void Ortam::merkezAyarla(int merkezSekli, int merkez)
+{
+    login_->values[QStringLiteral("SMCALISMA")] = QString::number(merkezSekli);
+    login_->values[QStringLiteral("SM")] = QString::number(merkez);
+}
+
+int Gorunum::satirBul(int kolon, const QString& metin) const
+{
+    for (int r = 0; r < satirlar.size(); ++r)
+        if (satirlar[r].value(kolon) == metin)
+            return r;
+    return -1;
+}
+
+QStringList Gorunum::kolonDegerleri(int kolon) const
+{
+    QStringList out;
+    for (const QStringList& satir : satirlar)
+        out << satir.value(kolon);
+    return out;
+}
+
+namespace {
+
+QAbstractItemView* liste(QDialog* pencere) { return pencere->findChild<QAbstractItemView*>(QStringLiteral("dbgrid1")); }
+QLineEdit* aramaKutusu(QDialog* pencere) { return pencere->findChild<QLineEdit*>(QStringLiteral("e1")); }
+
+Gorunum oku(QDialog* pencere)
+{
+    Gorunum g;
+    g.acildi = true;
+    g.baslik = pencere->windowTitle();
+    QAbstractItemView* v = liste(pencere);
+    const QAbstractItemModel* m = v->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        g.kolonlar << m->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList satir;
+        for (int c = 0; c < m->columnCount(); ++c)
+            satir << m->index(r, c).data(Qt::DisplayRole).toString();
+        g.satirlar << satir;
+    }
+    g.guncelSatir = v->currentIndex().isValid() ? v->currentIndex().row() : -1;
+    if (QLineEdit* e = aramaKutusu(pencere)) {
+        g.arama = e->text();
+        g.aramaGorunur = e->isVisibleTo(pencere);
+    }
+    return g;
+}
+
+void satiraGit(QDialog* pencere, int satir)
+{
+    QAbstractItemView* v = liste(pencere);
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(satir, v->model()->columnCount() - 1));
+}
+
+} // namespace
+
+Eylem iptal()
+{
+    return [](QDialog* p, const Gorunum&) { QTest::keyClick(liste(p), Qt::Key_Escape); };
+}
+
+Eylem ilkSatiriSec()
+{
+    return [](QDialog* p, const Gorunum&) { QTest::keyClick(liste(p), Qt::Key_Return); };
+}
+
+Eylem sec(int kolon, const QString& metin)
+{
+    return [kolon, metin](QDialog* p, const Gorunum& g) {
+        const int satir = g.satirBul(kolon, metin);
+        QVERIFY2(satir >= 0, qPrintable(QStringLiteral("no shown row holds ") + metin));
+        satiraGit(p, satir);
+        QTest::keyClick(liste(p), Qt::Key_Return);
+    };
+}
+
+Eylem tikle(int kolon, const QStringList& metinler)
+{
+    return [kolon, metinler](QDialog* p, const Gorunum& g) {
+        for (const QString& metin : metinler) {
+            const int satir = g.satirBul(kolon, metin);
+            QVERIFY2(satir >= 0, qPrintable(QStringLiteral("no shown row holds ") + metin));
+            satiraGit(p, satir);
+            QTest::keyClick(liste(p), Qt::Key_Space);
+        }
+        QTest::keyClick(liste(p), Qt::Key_Return);
+    };
+}
+
+Eylem yaz(const QString& metin)
+{
+    return [metin](QDialog* p, const Gorunum&) {
+        QLineEdit* e = aramaKutusu(p);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, metin);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+}
+
+void pencereyle(const std::function<void()>& islem, const Eylem& eylem, Gorunum* gorunum)
+{
+    Gorunum g;
+    QTimer bekci;
+    bekci.setInterval(5);
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!p || !p->isVisible())
+            return;
+        bekci.stop();
+        QCoreApplication::processEvents(); // the rows after the first portion, the focus
+        g = oku(p);
+        QPointer<QDialog> izlenen(p);
+        eylem(p, g);
+        // A window the action left open (a failed step) is closed, so the test goes on.
+        QTimer::singleShot(3000, [izlenen] {
+            if (izlenen && izlenen->isVisible())
+                izlenen->done(99);
+        });
+    });
+    bekci.start();
+    islem();
+    bekci.stop();
+    if (gorunum)
+        *gorunum = g;
+}
+
+double sayi(const QString& metin)
+{
+    if (metin.trimmed().isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    QString t = metin.trimmed();
+    bool ok = false;
+    double d = t.toDouble(&ok);
+    if (!ok) // shown in Turkish form: "1.234,50"
+        d = t.remove(u'.').replace(u',', u'.').toDouble(&ok);
+    return ok ? d : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace sectest

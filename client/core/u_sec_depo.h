@@ -1,0 +1,20 @@
+// Pickers of warehouse cards (depotanim): active, with a "not specified" row, production
+// warehouses, passive ones included, and multiple choice.
+#pragma once
+
+#include <QString>
+
+namespace core { class SecTanim; }
+
+qint64 sec_depo(const QString& ilkMetin, bool otomatik, qint64 ilkAnahtar);
+// -1 for the row "<Depo Belirtilmemiş>".
+qint64 sec_depobelirtilmemisli(const QString& ilkMetin, bool otomatik, qint64 ilkAnahtar);
+qint64 sec_imalatdeposu(const QString& ilkMetin, bool otomatik, qint64 ilkAnahtar);
+qint64 sec_depotumu(qint64 ilkAnahtar);
+QString sec_depocoklu(const QString& onSecim, bool pasiflerDahil);
+
+namespace core {
+enum class DepoListesi { Aktif, Belirtilmemisli, Imalat, Tumu };
+SecTanim depoTanimi(DepoListesi liste);
+SecTanim depoCokluTanimi(const QString& onSecim, bool pasiflerDahil);
+} // namespace core
