@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -148,6 +149,17 @@ Eylem yaz(const QString& metin)
         QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, metin);
         QTest::keyClick(e, Qt::Key_Return);
+    };
+}
+
+Eylem resimle(const QString& ad, const Eylem& eylem)
+{
+    return [ad, eylem](QDialog* p, const Gorunum& g) {
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QVERIFY(p->grab().save(klasor + u'/' + ad + QStringLiteral(".png")));
+        eylem(p, g);
     };
 }
 

@@ -50,6 +50,8 @@ Eylem sec(int kolon, const QString& metin);              // the row with that te
 Eylem ilkSatiriSec();                                    // Enter on the current row
 Eylem tikle(int kolon, const QStringList& metinler);     // Space on each such row, then Enter
 Eylem yaz(const QString& metin);                         // types into the search box, then Enter
+// Writes the window as client_screenshots/<ad>.png beside the test program, then does `eylem`.
+Eylem resimle(const QString& ad, const Eylem& eylem);
 
 // Runs `islem` (a picker operation) with the person answering its window by `eylem`; the view
 // of the window (acildi false when none was shown) goes to `gorunum`.

@@ -89,7 +89,7 @@ private slots:
         Ortam o(tdb->connection());
         Gorunum g;
         qint64 secilen = -99;
-        pencereyle([&] { secilen = sec_cari(0, QString(), false, 0); }, sec(0, "330.01"), &g);
+        pencereyle([&] { secilen = sec_cari(0, QString(), false, 0); }, resimle("sec_cari", sec(0, "330.01")), &g);
         QVERIFY(g.acildi);
         QCOMPARE(g.baslik, QString("Cari Hesap"));
         QCOMPARE(g.kolonlar, QStringList({s("Cari Kodu"), s("Cari Ünvanı"), "Bakiye", " ", s("Son İşl.T. ")}));

@@ -86,7 +86,8 @@ private slots:
         Gorunum g;
         qint64 secilen = 0;
         const QString bos = s("<Depo Belirtilmemiş>");
-        pencereyle([&] { secilen = sec_depobelirtilmemisli(QString(), false, 0); }, sec(1, bos), &g);
+        pencereyle([&] { secilen = sec_depobelirtilmemisli(QString(), false, 0); },
+                   resimle("sec_depobelirtilmemisli", sec(1, bos)), &g);
         QCOMPARE(secilen, qint64(-1));
         QStringList isimler = g.kolonDegerleri(1);
         QVERIFY(isimler.removeOne(bos)); // where "<" sorts is the engine's collation

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(g.baslik, s("Stok Kartı Grupları"));
         QCOMPARE(g.kolonDegerleri(1), QStringList({"G1"}));
         QCOMPARE(coklu, QString()); // opened with nothing ticked, accepted so
-        pencereyle([&] { coklu = sec_grupcoklu(-1, true); }, tikle(1, {"G0", "G2P"}), &g);
+        pencereyle([&] { coklu = sec_grupcoklu(-1, true); }, resimle("sec_grupcoklu", tikle(1, {"G0", "G2P"})), &g);
         QCOMPARE(coklu, QString("%1|%2|").arg(id["G0"]).arg(id["G2P"]));
     }
 

@@ -167,7 +167,8 @@ private slots:
         Ortam o(c);
         Gorunum g;
         qint64 secilen = -99;
-        pencereyle([&] { secilen = sec_stoksiparisli(QString(), false, depo4); }, sec(0, "A100"), &g);
+        pencereyle([&] { secilen = sec_stoksiparisli(QString(), false, depo4); }, resimle("sec_stoksiparisli", sec(0, "A100")),
+                   &g);
         QCOMPARE(g.kolonlar, QStringList({"Stok Kodu", "Stok Cinsi", "Depo Miktar", "Bekleyen Sip.", s("Onaylı Sip."), "Birim"}));
         QCOMPARE(miktarlar(g, "A100", {2, 3, 4}), QList<double>({10, 3, 2}));
         QCOMPARE(miktarlar(g, "A200", {2, 3, 4}), QList<double>({0, 0, 0}));
@@ -222,7 +223,7 @@ private slots:
         v.yaz(tdb->connection());
         Ortam o(tdb->connection());
         Gorunum g;
-        pencereyle([&] { sec_stokdepodagilimi(v.vida); }, ilkSatiriSec(), &g);
+        pencereyle([&] { sec_stokdepodagilimi(v.vida); }, resimle("sec_stokdepodagilimi", ilkSatiriSec()), &g);
         QCOMPARE(g.baslik, s("Stok Kartı Depo Dağılımı"));
         QCOMPARE(g.kolonlar, QStringList({s("Depo İsmi"), "Bakiye"}));
         QVERIFY(!g.aramaGorunur);
