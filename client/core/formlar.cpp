@@ -1,13 +1,17 @@
 // Made in the relative order of the program's forms; none touches the database.
 #include "formlar.h"
 
+#include "carikartdetayfrm.h"
+#include "chseckucukfrm.h"
 #include "client_context.h"
 #include "ikincibirimfrm.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
 #include "onayfrm.h"
+#include "ozelkodseckucukfrm.h"
 #include "sayigirteklifrm.h"
 #include "sorgubeklemefrm.h"
+#include "sqlraporsuzfrm.h"
 #include "tarihsecciftlifrm.h"
 #include "tarihsecteklifrm.h"
 #include "teklisecimfrm.h"
@@ -37,6 +41,10 @@ Formlar::Formlar(const std::function<void(const QString&)>& adim)
     yap(tarihsecteklifrm, "tarihsecteklifrm", adim);
     yap(tarihsecciftlifrm, "tarihsecciftlifrm", adim);
     yap(sayigirteklifrm, "sayigirteklifrm", adim);
+    yap(sqlraporsuzfrm, "sqlraporsuzfrm", adim);
+    yap(ozelkodseckucukfrm, "ozelkodseckucukfrm", adim);
+    yap(chseckucukfrm, "chseckucukfrm", adim);
+    yap(carikartdetayfrm, "carikartdetayfrm", adim);
 }
 
 Formlar::~Formlar() = default;
@@ -55,5 +63,9 @@ Ttarihsecciftlifrm& tarihsecciftlifrm() { return *formlar().tarihsecciftlifrm; }
 Tteklisecimfrm& teklisecimfrm() { return *formlar().teklisecimfrm; }
 Tikincibirimfrm& ikincibirimfrm() { return *formlar().ikincibirimfrm; }
 Tsorgubeklemefrm& sorgubeklemefrm() { return *formlar().sorgubeklemefrm; }
+Tsqlraporsuzfrm& sqlraporsuzfrm() { return *formlar().sqlraporsuzfrm; }
+Tozelkodseckucukfrm& ozelkodseckucukfrm() { return *formlar().ozelkodseckucukfrm; }
+Tchseckucukfrm& chseckucukfrm() { return *formlar().chseckucukfrm; }
+Tcarikartdetayfrm& carikartdetayfrm() { return *formlar().carikartdetayfrm; }
 
 } // namespace core

@@ -9,12 +9,16 @@ class QString;
 
 namespace core {
 
+class Tcarikartdetayfrm;
+class Tchseckucukfrm;
 class Tikincibirimfrm;
 class Tmesaj2frm;
 class Tmesajfrm;
 class Tonayfrm;
+class Tozelkodseckucukfrm;
 class Tsayigirteklifrm;
 class Tsorgubeklemefrm;
+class Tsqlraporsuzfrm;
 class Ttarihsecciftlifrm;
 class Ttarihsecteklifrm;
 class Tteklisecimfrm;
@@ -36,6 +40,10 @@ public:
     std::unique_ptr<Ttarihsecteklifrm> tarihsecteklifrm;
     std::unique_ptr<Ttarihsecciftlifrm> tarihsecciftlifrm;
     std::unique_ptr<Tsayigirteklifrm> sayigirteklifrm;
+    std::unique_ptr<Tsqlraporsuzfrm> sqlraporsuzfrm;
+    std::unique_ptr<Tozelkodseckucukfrm> ozelkodseckucukfrm;
+    std::unique_ptr<Tchseckucukfrm> chseckucukfrm;
+    std::unique_ptr<Tcarikartdetayfrm> carikartdetayfrm;
 };
 
 // The dialogs of the current client context (made on first use when the program has not).
@@ -49,5 +57,9 @@ Ttarihsecciftlifrm& tarihsecciftlifrm();
 Tteklisecimfrm& teklisecimfrm();
 Tikincibirimfrm& ikincibirimfrm();
 Tsorgubeklemefrm& sorgubeklemefrm();
+Tsqlraporsuzfrm& sqlraporsuzfrm();
+Tozelkodseckucukfrm& ozelkodseckucukfrm();
+Tchseckucukfrm& chseckucukfrm();
+Tcarikartdetayfrm& carikartdetayfrm();
 
 } // namespace core

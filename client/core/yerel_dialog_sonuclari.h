@@ -25,6 +25,11 @@ inline constexpr const char* tariharalik = "yerel_tariharalik";   // Ttarihsecci
 inline constexpr const char* teklisecim = "yerel_teklisecim";     // Tteklisecimfrm: DBGrid1 (row)
 inline constexpr const char* ikincibirim = "yerel_ikincibirim";   // Tikincibirimfrm: birimcombo, miktaredit
 inline constexpr const char* bekleme = "yerel_bekleme";           // Tsorgubeklemefrm, recorded only
+inline constexpr const char* raporsuzgeci = "yerel_raporsuzgeci"; // Tsqlraporsuzfrm: MaskEdit1; details: the values
+inline constexpr const char* secim = "yerel_secim";               // Tsecfrm: e1 (filters, then accepts the current row)
+inline constexpr const char* ozelkod = "yerel_ozelkod";           // Tozelkodseckucukfrm: MaskEdit1
+inline constexpr const char* carisec = "yerel_carisec";           // Tchseckucukfrm: e1
+inline constexpr const char* caridetay = "yerel_caridetay";       // Tcarikartdetayfrm, "Kapat" only
 } // namespace yerel
 
 } // namespace core

@@ -105,19 +105,7 @@ int SecimListesi::okuyarakBul(const QString& alan, const QString& deger)
 
 void SecimListesi::kur()
 {
-    QList<grid::ColumnDef> kolonlar;
-    for (const SecimKolonu& k : tanim_.kolonlar) {
-        grid::ColumnDef c;
-        c.field = k.alan;
-        c.caption = k.baslik;
-        c.width = k.genislik;
-        c.bold = k.kalin;
-        c.background = k.renk;
-        c.decimals = k.ondalik;
-        c.thousands = k.ondalik >= 0;
-        kolonlar << c;
-    }
-    model_.setColumns(kolonlar);
+    model_.setColumns(gridKolonlari(tanim_));
     model_.setTickColumn(tanim_.cokluSecim);
     model_.setColourRules(tanim_.renkler);
     model_.setDataset(&veri_);

@@ -5,7 +5,7 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
-#include "secim_tanimi.h"
+#include "secim/secim_tanimi.h"
 
 #include <memory>
 

@@ -74,7 +74,9 @@ public:
 
     // Sorting on the fetched rows; column -1 returns to the dataset's own order.
     void sort(int modelColumn, Qt::SortOrder order = Qt::AscendingOrder) override;
-    void sortByDefColumn(int defColumn, Qt::SortOrder order);
+    // Texts compare under Turkish collation; `caseSensitivity` Qt::CaseInsensitive makes texts that
+    // differ only in case equal, so they keep the dataset's order among themselves.
+    void sortByDefColumn(int defColumn, Qt::SortOrder order, Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive);
     int sortDefColumn() const { return sortColumn_; }
     Qt::SortOrder sortOrder() const { return sortOrder_; }
 
@@ -135,6 +137,7 @@ private:
     QVector<bool> ticks_;           // by source row
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    Qt::CaseSensitivity sortCase_ = Qt::CaseSensitive;
 
     QString search_;
     QList<int> searchColumns_;

@@ -1,6 +1,6 @@
 // Tests of the picker definition reader: settings and blocks, comments and nested lines, the field
 // rule of column lines, colours, colouring rules, search masks, and the errors it reports.
-#include "secim_tanimi.h"
+#include "secim/secim_tanimi.h"
 
 #include <QTest>
 
@@ -218,6 +218,33 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             yirmi << QString("@K%1,10,K,Normal,Normal").arg(i);
         QCOMPARE(secimTanimiOku(ile({}, yirmi)).kolonlar.size(), 20);
+    }
+
+    // The client's picker reads the same lines without the multiple-choice and empty-choice keys.
+    void istemciOkuyucusu_data()
+    {
+        QTest::addColumn<QStringList>("ayarlar");
+        QTest::addColumn<QString>("beklenen"); // columns, cokluSecim, cokluSecimDef, bosSecimDegeri, bosSecimDegeriStr
+        QTest::newRow("multiple choice ignored") << QStringList{"COKLUSECIM=Evet"} << "2|0||[BOS]|[BOŞ]";
+        QTest::newRow("default ticks ignored") << QStringList{"COKLUSECIMDEF=3|5|"} << "2|0||[BOS]|[BOŞ]";
+        QTest::newRow("empty-choice texts ignored") << QStringList{"BOSSECIMDEGERI=X", "BOSSECIMDEGERISTR=Y"}
+                                                    << "2|0||[BOS]|[BOŞ]";
+        QTest::newRow("20 columns") << QStringList{} << "20|0||[BOS]|[BOŞ]";
+    }
+
+    void istemciOkuyucusu()
+    {
+        QFETCH(QStringList, ayarlar);
+        QFETCH(QString, beklenen);
+        QStringList kolonlar{"\t@KOD,60,Kod,Normal,Normal", "\t@ISIM,200,İsim,Normal,Normal"};
+        if (beklenen.startsWith("20|"))
+            for (kolonlar.clear(); kolonlar.size() < 20;)
+                kolonlar << QString("@K%1,10,K,Normal,Normal").arg(kolonlar.size());
+        QStringList s = ile(ayarlar, kolonlar);
+        s.insert(s.size() - 1, "COKLUSECIM=Evet"); // after the columns too: no column is lost
+        const SecimTanimi t = secimTanimiOku(s, SecimOkuyucu::Istemci);
+        QCOMPARE(QStringList({QString::number(t.kolonlar.size()), QString::number(t.cokluSecim), t.cokluSecimDef,
+                              t.bosSecimDegeri, t.bosSecimDegeriStr}).join('|'), beklenen);
     }
 };
 

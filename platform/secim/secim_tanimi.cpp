@@ -1,6 +1,6 @@
 // Picker definition reader: a cursor walks the working copy; settings apply as they are met, blocks
 // read up to their end lines, and a missing end line or a bad number is an error, not a guess.
-#include "secim_tanimi.h"
+#include "secim/secim_tanimi.h"
 
 #include <QHash>
 
@@ -39,7 +39,12 @@ QString alan(const QStringList& alanlar, int i)
 
 class Okuyucu {
 public:
-    explicit Okuyucu(const QStringList& satirlar) : satirlar_(calismaKopyasi(satirlar)) {}
+    Okuyucu(const QStringList& satirlar, SecimOkuyucu okuyucu)
+        : satirlar_(calismaKopyasi(satirlar)), kutuphane_(okuyucu == SecimOkuyucu::Kutuphane)
+    {
+        if (!kutuphane_)
+            t_.gridFont = 7; // the client's list draws Arial 7 until "GRIDFONT" says otherwise
+    }
 
     SecimTanimi oku()
     {
@@ -125,6 +130,8 @@ private:
             return;
         const QString anahtar = satir.left(esit);
         const QString deger = satir.mid(esit + 1);
+        if (!kutuphane_ && istemciOkumaz(anahtar))
+            return;
         if (anahtar == QLatin1String("BASLIK")) t_.baslik = deger;
         else if (anahtar == QLatin1String("METINACIKLAMA")) t_.metinAciklama = deger;
         else if (anahtar == QLatin1String("FORMENI")) t_.formEni = tamsayi(deger);
@@ -142,6 +149,12 @@ private:
         else if (anahtar == QLatin1String("COKLUSECIM") && deger == QLatin1String("Evet")) cokluAc();
     }
 
+    static bool istemciOkumaz(const QString& anahtar)
+    {
+        return anahtar == QLatin1String("COKLUSECIM") || anahtar == QLatin1String("COKLUSECIMDEF")
+               || anahtar == QLatin1String("BOSSECIMDEGERI") || anahtar == QLatin1String("BOSSECIMDEGERISTR");
+    }
+
     // Multiple choice switched on after the column block: the list's first column was laid out
     // for the first defined column and now holds the ticks, so that column is lost.
     void cokluAc()
@@ -153,6 +166,7 @@ private:
 
     QStringList satirlar_;
     qsizetype imlec_ = 0;
+    bool kutuphane_;
     SecimTanimi t_;
     bool kolonlarCokluOncesi_ = false;
 };
@@ -183,9 +197,26 @@ QStringList calismaKopyasi(const QStringList& satirlar)
     return out;
 }
 
-SecimTanimi secimTanimiOku(const QStringList& satirlar)
+SecimTanimi secimTanimiOku(const QStringList& satirlar, SecimOkuyucu okuyucu)
 {
-    return Okuyucu(satirlar).oku();
+    return Okuyucu(satirlar, okuyucu).oku();
+}
+
+QList<grid::ColumnDef> gridKolonlari(const SecimTanimi& tanim)
+{
+    QList<grid::ColumnDef> kolonlar;
+    for (const SecimKolonu& k : tanim.kolonlar) {
+        grid::ColumnDef c;
+        c.field = k.alan;
+        c.caption = k.baslik;
+        c.width = k.genislik;
+        c.bold = k.kalin;
+        c.background = k.renk;
+        c.decimals = k.ondalik;
+        c.thousands = k.ondalik >= 0;
+        kolonlar << c;
+    }
+    return kolonlar;
 }
 
 QColor kolonRengi(const QString& ad)

@@ -1,5 +1,6 @@
-// The picker definition: the lines that drive the grid picker (caption, SQL, columns, search mask,
+// The picker definition: the lines that drive the grid pickers (caption, SQL, columns, search mask,
 // result fields, modes, colouring rules), read once into a SecimTanimi before the window opens.
+// One reader for VELT_SCM's picker and the client's own older one, which reads a subset of keys.
 #pragma once
 
 #include "grid/column_def.h"
@@ -35,7 +36,7 @@ struct SecimTanimi {
     QString baslik = QStringLiteral("Seçim");
     QString metinAciklama = QStringLiteral("Özel Kod3");
     int formEni = 0;
-    int gridFont = 8;
+    int gridFont = 8;              // the client's reader starts at 7
     QString arama;
     QString aramaAlan;
     QString sonuc;
@@ -56,10 +57,18 @@ struct SecimTanimi {
 
 inline constexpr int kEnFazlaKolon = 20; // the list's columns; one goes to the ticks in multiple choice
 
+// Who reads: VELT_SCM's picker reads every key; the client's picker has no multiple choice and
+// ignores "COKLUSECIM", "COKLUSECIMDEF", "BOSSECIMDEGERI" and "BOSSECIMDEGERISTR" like unknown keys.
+enum class SecimOkuyucu { Kutuphane, Istemci };
+
 // The working copy: comments and blank lines dropped, nested-line prefixes (up to ">>>") removed.
 QStringList calismaKopyasi(const QStringList& satirlar);
 // Reads a definition up to "Bitir SECIM"; throws SecimHatasi when it cannot be read.
-SecimTanimi secimTanimiOku(const QStringList& satirlar);
+SecimTanimi secimTanimiOku(const QStringList& satirlar, SecimOkuyucu okuyucu = SecimOkuyucu::Kutuphane);
+
+// The grid's column definitions of the defined columns: field, title, width, weight, colour and
+// the "$n" format (n decimals with thousands separators).
+QList<grid::ColumnDef> gridKolonlari(const SecimTanimi& tanim);
 
 // Column colours by name (white for any unknown name) and rule colours (invalid when unknown).
 QColor kolonRengi(const QString& ad);

@@ -1,0 +1,98 @@
+// Rules of the client's picker; the search and the column value filter both live in the grid
+// model (search text and row filter), so they act together on every change of either.
+#include "secim_kurallari.h"
+
+#include "query.h"
+
+namespace core {
+
+SecimKurallari::SecimKurallari(const QStringList& tanim)
+    : tanim_(scm::secimTanimiOku(tanim, scm::SecimOkuyucu::Istemci))
+{
+    model_.setColumns(scm::gridKolonlari(tanim_));
+    model_.setColourRules(tanim_.renkler);
+    model_.setDataset(&bos_);
+}
+
+SecimKurallari::~SecimKurallari() = default;
+
+void SecimKurallari::ac(db::Connection& baglanti)
+{
+    auto sorgu = std::make_unique<Query>(baglanti);
+    sorgu->SQL = tanim_.sql;
+    sorgu->open();
+    sorgu_ = std::move(sorgu);
+    model_.setDataset(sorgu_.get());
+}
+
+void SecimKurallari::suz(const QString& aramaMetni)
+{
+    model_.setRowFilter(sutunSuzgeci_.filtreKolonu > 0 ? sutunSuzgeci_.kayitSuzgeci(model_) : nullptr);
+    model_.setSearch(tanim_.serbestSecim ? QString() : aramaMetni, tanim_.aramaKolonlari());
+}
+
+int SecimKurallari::tekSatir() const
+{
+    return model_.rowCount() == 1 ? model_.sourceRow(0) : -1;
+}
+
+int SecimKurallari::satirBul(const QString& alan, const QString& deger) const
+{
+    for (int r = 0; r < model_.sourceRowCount(); ++r)
+        if (model_.text(r, alan) == deger)
+            return r;
+    return -1;
+}
+
+int SecimKurallari::ilkSatir(const QString& ilkMetin) const
+{
+    const int r = tanim_.aramaAlan.isEmpty() ? -1 : satirBul(tanim_.aramaAlan, ilkMetin);
+    return r >= 0 && model_.viewRow(r) >= 0 ? r : model_.sourceRow(0);
+}
+
+int SecimKurallari::pencereGenisligi() const
+{
+    int genislik = 0;
+    for (const scm::SecimKolonu& k : tanim_.kolonlar)
+        genislik += k.genislik + 1;
+    return genislik + 33;
+}
+
+QString SecimKurallari::sonucDegeri(int satir) const
+{
+    return tanim_.sonuc.isEmpty() ? QString() : model_.text(satir, tanim_.sonuc);
+}
+
+QString SecimKurallari::sonucMetni(int satir) const
+{
+    return tanim_.sonucStr.isEmpty() ? QString() : model_.text(satir, tanim_.sonucStr);
+}
+
+SecimKurallari::Sonuc SecimKurallari::kabulEt(int seciliSatir, const QString& aramaMetni) const
+{
+    Sonuc s;
+    s.kabul = true;
+    if (tanim_.serbestSecim) {
+        if (aramaMetni.isEmpty()) {
+            s.metin = tanim_.bosDonusDegeri;
+            return s;
+        }
+        // The typed text is the value; its readable text comes from the row it names, if any.
+        s.deger = aramaMetni;
+        const int r = tanim_.sonuc.isEmpty() ? -1 : satirBul(tanim_.sonuc, aramaMetni);
+        s.metin = r >= 0 && !tanim_.sonucStr.isEmpty() ? sonucMetni(r) : aramaMetni;
+        return s;
+    }
+    if (tanim_.sonuc.isEmpty())
+        return s; // an information list: accepted with an empty value
+    if (seciliSatir < 0 || model_.viewRow(seciliSatir) < 0) {
+        s.kabul = false;
+        s.bosListe = true;
+        return s;
+    }
+    s.deger = sonucDegeri(seciliSatir);
+    s.metin = sonucMetni(seciliSatir);
+    return s;
+}
+
+} // namespace core

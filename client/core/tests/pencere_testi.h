@@ -1,0 +1,80 @@
+// Helpers for tests of the client's windows on the offscreen platform: act on the next modal
+// window once it is up (a person at the keyboard), press keys where the focus is, write a
+// screenshot, and run a stretch of a test with the dialog seam letting windows show.
+#pragma once
+
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace pencere {
+
+// Runs `eylem` on the next active modal window other than `haric`. A window still open 5 s later
+// is closed with the result 99, so a fault shows as a wrong result instead of a hung test.
+inline void modaldaYap(std::function<void(QWidget*)> eylem, const QWidget* haric = nullptr)
+{
+    auto* zamanlayici = new QTimer;
+    zamanlayici->setInterval(5);
+    QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, eylem, haric] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == haric || !w->isVisible() || QApplication::activeWindow() != w)
+            return;
+        zamanlayici->stop();
+        zamanlayici->deleteLater();
+        // The watchdog belongs to this showing of the window: it goes when the window closes.
+        if (auto* d = qobject_cast<QDialog*>(w)) {
+            auto* bekci = new QTimer(d);
+            bekci->setSingleShot(true);
+            QObject::connect(bekci, &QTimer::timeout, d, [d] { d->done(99); });
+            QObject::connect(d, &QDialog::finished, bekci, &QObject::deleteLater);
+            bekci->start(5000);
+        }
+        QCoreApplication::processEvents();
+        eylem(w);
+    });
+    zamanlayici->start();
+}
+
+// A key on the focused widget (the active window when none has the focus).
+inline void tus(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QWidget* hedef = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(hedef, k, m);
+}
+
+inline void yaz(const QString& metin)
+{
+    QWidget* hedef = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClicks(hedef, metin);
+}
+
+// Shows the window (when it is not up yet) and writes it to client_screenshots/<ad>.png.
+inline bool ekranGoruntusu(QWidget& w, const char* ad)
+{
+    const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+    QDir().mkpath(klasor);
+    const bool acikti = w.isVisible();
+    if (!acikti)
+        w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    const bool ok = w.grab().save(klasor + u'/' + QLatin1String(ad) + QStringLiteral(".png"));
+    if (!acikti)
+        w.hide();
+    return ok;
+}
+
+// The dialogs answer for themselves while scripted; a stretch with real windows turns that off.
+struct Betiksiz {
+    Betiksiz() { ui::DialogSeam::instance().setScripted(false); }
+    ~Betiksiz() { ui::DialogSeam::instance().setScripted(true); }
+};
+
+} // namespace pencere

@@ -1,0 +1,100 @@
+// Column reads over the model's shown rows; each walks the rows once and reads the dataset's cells.
+#include "grid/column_values.h"
+
+#include "db/dataset.h"
+#include "grid/grid_model.h"
+#include "text/turkish_case.h"
+
+#include <QSet>
+#include <QVariant>
+
+namespace grid {
+namespace {
+
+// Calls `each` with the view row and the field's value of every shown row until it answers true.
+template <typename Each>
+int firstShown(const GridModel& model, const QString& field, Each each)
+{
+    const db::Dataset* data = model.dataset();
+    const int column = data ? data->fieldIndex(field) : -1;
+    if (column < 0)
+        return -1;
+    for (int v = 0; v < model.rowCount(); ++v)
+        if (each(data->allRows()[model.sourceRow(v)].value(column)))
+            return v;
+    return -1;
+}
+
+} // namespace
+
+QString valueText(const QVariant& value)
+{
+    QString text = db::Dataset::toText(value);
+    if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QStringList distinctTexts(const GridModel& model, const QString& field)
+{
+    QStringList texts;
+    QSet<QString> seen;
+    firstShown(model, field, [&](const QVariant& v) {
+        const QString t = valueText(v);
+        if (!t.isEmpty() && !seen.contains(t)) {
+            seen.insert(t);
+            texts << t;
+        }
+        return false;
+    });
+    return texts;
+}
+
+std::function<bool(int)> containsFilter(const GridModel& model, const QString& field, const QString& text)
+{
+    const db::Dataset* data = model.dataset();
+    const int column = data ? data->fieldIndex(field) : -1;
+    if (column < 0 || text.isEmpty())
+        return [](int) { return true; };
+    return [data, column, text](int sourceRow) {
+        return valueText(data->allRows().value(sourceRow).value(column)).contains(text);
+    };
+}
+
+bool isNumericField(const db::Dataset& dataset, const QString& field)
+{
+    const int column = dataset.fieldIndex(field);
+    if (column < 0)
+        return false;
+    for (const db::Dataset::Row& row : dataset.allRows()) {
+        const QVariant& v = row.value(column);
+        if (v.isNull())
+            continue;
+        switch (v.metaType().id()) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+            return true;
+        case QMetaType::QString: {
+            bool ok = false;
+            v.toString().trimmed().toDouble(&ok);
+            return ok;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+int findPrefix(const GridModel& model, const QString& field, const QString& text)
+{
+    const QString wanted = text::turkishUpper(text);
+    return firstShown(model, field, [&](const QVariant& v) { return text::turkishUpper(valueText(v)).startsWith(wanted); });
+}
+
+int findNumber(const GridModel& model, const QString& field, double number)
+{
+    return firstShown(model, field, [&](const QVariant& v) { return !v.isNull() && db::Dataset::toNumber(v) == number; });
+}
+
+} // namespace grid
