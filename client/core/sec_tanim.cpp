@@ -3,6 +3,8 @@
 #include "sec_tanim.h"
 
 #include "bind_scm.h"
+#include "db_error.h"
+#include "secfrm.h"
 
 #include <cmath>
 
@@ -80,6 +82,19 @@ std::optional<QString> secimCalistir(const SecTanim& tanim, const QString& ilkMe
 {
     scm_ayar_sec2(QString(), QString(), ilkMetin, QString::number(ilkAnahtar), otomatik);
     return sonucAl(tanim);
+}
+
+std::optional<IstemciSecimi> istemciSecimi(const SecTanim& tanim, const QString& ilkMetin)
+{
+    IstemciSecimi sonuc;
+    try {
+        Tsecfrm pencere;
+        if (pencere.secimYap(tanim.satirlar(), sonuc.deger, sonuc.metin, ilkMetin, 0))
+            return sonuc;
+    } catch (const DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+    }
+    return std::nullopt;
 }
 
 qint64 secimId(const std::optional<QString>& sonuc)

@@ -36,6 +36,15 @@ std::optional<QString> secimCalistir(const SecTanim& tanim, const QString& ilkMe
 std::optional<QString> secimCalistir(const SecTanim& tanim, const QString& ilkMetin, bool otomatik,
                                      qint64 ilkAnahtar);
 
+// What the client's own picker Tsecfrm hands back: the result value and the result text.
+struct IstemciSecimi {
+    QString deger, metin;
+};
+// Runs the definition through the client's own picker (no auto-pick, the initial text given):
+// its value and text when a row or a typed value was accepted, none otherwise. A statement that
+// fails shows the database's message and counts as not chosen.
+std::optional<IstemciSecimi> istemciSecimi(const SecTanim& tanim, const QString& ilkMetin = {});
+
 // A result value read as an ID: 0 when nothing was chosen; a decimal text such as "-1.00" (the
 // constant row of a UNION) reads as its whole number.
 qint64 secimId(const std::optional<QString>& sonuc);

@@ -1,8 +1,10 @@
 // Account pickers: the definitions in the line order every picker writes, run through VELT_SCM.
 #include "u_sec_cari.h"
 
+#include "ozelkod_alansec.h"
 #include "sec_parcalari.h"
 #include "sec_tanim.h"
+#include "u_sec_grup.h"
 
 #include "db/dialect.h"
 
@@ -90,6 +92,13 @@ SecTanim cariTanimi(int grup, bool hizli, const QString& kodSatiri)
     return t;
 }
 
+QString cariOzelKodSatiri(int kodAlani, const QString& kodDegeri)
+{
+    if (kodAlani < 0 || kodAlani > 4)
+        return {};
+    return QStringLiteral("and ch.OZELKOD%1=").arg(kodAlani + 1) + db::quote(kodDegeri);
+}
+
 SecTanim cariCokluTanimi(int grup, const QString& onSecim, bool pasiflerDahil)
 {
     SecTanim t;
@@ -152,6 +161,23 @@ using namespace core;
 qint64 sec_cari(int grup, const QString& ilkMetin, bool hizli, qint64 ilkAnahtar)
 {
     return secimId(secimCalistir(cariTanimi(grup, hizli), ilkMetin, hizli, ilkAnahtar));
+}
+
+qint64 sec_cariozelkodlu(int grup, int kodAlani, const QString& kodDegeri)
+{
+    const auto secim = istemciSecimi(cariTanimi(grup, false, cariOzelKodSatiri(kodAlani, kodDegeri)));
+    return secimId(secim ? std::optional<QString>(secim->deger) : std::nullopt);
+}
+
+qint64 sec_cariozelkodagore(int grup)
+{
+    const int alan = ozelkod_alansec(2);
+    if (alan < 0)
+        return 0;
+    QString kod;
+    if (!sec_ozelkod(alan + 4, QString(), kod)) // account code fields 1 to 5 are the lists 4 to 8
+        return 0;
+    return sec_cariozelkodlu(grup, alan, kod);
 }
 
 QString sec_caricoklu(int grup, const QString& onSecim, bool pasiflerDahil)

@@ -8,6 +8,11 @@
 namespace core { class SecTanim; }
 
 qint64 sec_cari(int grup, const QString& ilkMetin, bool hizli, qint64 ilkAnahtar);
+// Accounts whose special code `kodAlani` (0 to 4: OZELKOD1 to OZELKOD5) is `kodDegeri`, in the
+// client's own picker.
+qint64 sec_cariozelkodlu(int grup, int kodAlani, const QString& kodDegeri);
+// Asks the code field, then its code, then the account; 0 as soon as a step is cancelled.
+qint64 sec_cariozelkodagore(int grup);
 // Multiple choice: the chosen IDs, each followed by "|".
 QString sec_caricoklu(int grup, const QString& onSecim, bool pasiflerDahil);
 qint64 sec_cariozelfiyatli();
@@ -26,4 +31,6 @@ SecTanim finansHesabiTanimi(const QString& tip, bool pasiflerDahil);
 SecTanim cariCokluTanimi(int grup, const QString& onSecim, bool pasiflerDahil);
 SecTanim posCokluTanimi(const QString& onSecim, bool pasiflerDahil);
 SecTanim cariOzelFiyatliTanimi();
+// "and ch.OZELKOD<n+1>=" with the quoted code for field n from 0 to 4; empty for any other field.
+QString cariOzelKodSatiri(int kodAlani, const QString& kodDegeri);
 } // namespace core

@@ -25,6 +25,25 @@ void depoKolonlari(SecTanim& t)
     t.kolon(QStringLiteral("DEPOKOD,80,Depo Kodu,Kalin,Acik Yesil")).kolon(QStringLiteral("DEPOISIM,300,Depo İsmi,Normal,Normal"));
 }
 
+// What a slip kind lists: its title, search mask, the warehouses it shows, the alias of the
+// centre line and the width of the description.
+struct FisTipi {
+    const char* baslik;
+    const char* arama;
+    bool kaynak, hedef;
+    const char* merkezAlias;
+    int aciklamaEni;
+};
+
+const FisTipi kFisTipleri[] = {
+    {"Depolar Arası Hareket Fişi Seç", "1111110", true, true, "d1", 100},
+    {"Depo Giriş Fişi Seç", "11110", false, true, "d2", 200},
+    {"Depo Çıkış Fişi Seç", "11110", true, false, "d1", 200},
+    {"İmalat Fişi Seç", "111110", true, true, "d1", 100},
+    {"Fiyatlı Depolar Arası Hareket Fişi Seç", "1111110", true, true, "d1", 100},
+    {"Fiyatlı Depo Giriş Fişi Seç", "11110", false, true, "d2", 200},
+    {"Fiyatlı Depo Çıkış Fişi Seç", "11110", true, false, "d1", 200}};
+
 const QString kDepoSecimi = QStringLiteral("SELECT d.ID,d.DEPOKOD,d.DEPOISIM");
 const QString kDepoTablosu = QStringLiteral("from depotanim d");
 
@@ -62,6 +81,39 @@ SecTanim depoCokluTanimi(const QString& onSecim, bool pasiflerDahil)
     return t;
 }
 
+SecTanim depoFisiTanimi(int fisTipi)
+{
+    const FisTipi& k = kFisTipleri[fisTipi];
+    SecTanim t;
+    t.ayar(QStringLiteral("BASLIK=") + QString::fromUtf8(k.baslik))
+        .ayar(QStringLiteral("ARAMA=") + QLatin1String(k.arama))
+        .ayar(QStringLiteral("SONUC=ID"))
+        .ayar(QStringLiteral("FORMENI=500"))
+        .ayar(QStringLiteral("GRIDFONT=8"))
+        .ayar(QStringLiteral("METINACIKLAMA=Evrak No, Tarih, Depo Kodu/İsmi"));
+    t.sql(QStringLiteral("SELECT dhar.FISNO as ID,dhar.TARIH,"));
+    if (k.kaynak)
+        t.sql(QStringLiteral("d1.DEPOKOD as KDEPOKOD,d1.DEPOISIM as KDEPOISIM,"));
+    if (k.hedef)
+        t.sql(QStringLiteral("d2.DEPOKOD as HDEPOKOD,d2.DEPOISIM as HDEPOISIM,"));
+    t.sql(QStringLiteral("dhar.EVRAKNO,dhar.ACIKLAMA")).sql(QStringLiteral("from depolararasihareket dhar"));
+    if (k.kaynak)
+        t.sql(QStringLiteral("LEFT OUTER JOIN depotanim d1 on (dhar.KAYNAKDEPOID=d1.ID)"));
+    if (k.hedef)
+        t.sql(QStringLiteral("LEFT OUTER JOIN depotanim d2 on (dhar.HEDEFDEPOID=d2.ID)"));
+    t.sql(QStringLiteral("where dhar.ISLEMTIPI=%1").arg(fisTipi));
+    smKosuluEkle(t, QLatin1String(k.merkezAlias));
+    t.sql(QStringLiteral("ORDER BY dhar.TARIH DESC,dhar.FISNO DESC"));
+    t.kolon(QStringLiteral("TARIH,60,Tarih,Kalin,Acik Yesil"));
+    if (k.kaynak)
+        t.kolon(QStringLiteral("KDEPOKOD,40,Kod,Kalin,Normal")).kolon(QStringLiteral("KDEPOISIM,160,Kaynak Depo,Normal,Normal"));
+    if (k.hedef)
+        t.kolon(QStringLiteral("HDEPOKOD,40,Kod,Kalin,Normal")).kolon(QStringLiteral("HDEPOISIM,160,Hedef Depo,Normal,Normal"));
+    t.kolon(QStringLiteral("EVRAKNO,80,Evrak No,Normal,Normal"))
+        .kolon(QStringLiteral("ACIKLAMA,%1,Açıklama,Normal,Normal").arg(k.aciklamaEni));
+    return t;
+}
+
 } // namespace core
 
 using namespace core;
@@ -89,4 +141,12 @@ qint64 sec_depotumu(qint64 ilkAnahtar)
 QString sec_depocoklu(const QString& onSecim, bool pasiflerDahil)
 {
     return secimCalistir(depoCokluTanimi(onSecim, pasiflerDahil), QString(), false).value_or(QString());
+}
+
+qint64 sec_depofisi(int fisTipi)
+{
+    if (fisTipi < 0 || fisTipi > 6)
+        return 0; // the callers pass only the seven kinds
+    const auto secim = istemciSecimi(depoFisiTanimi(fisTipi));
+    return secimId(secim ? std::optional<QString>(secim->deger) : std::nullopt);
 }

@@ -21,6 +21,36 @@ QString grupBasligi(int grupTipi)
     }
 }
 
+// The free-entry settings of the special-code pickers; the result field is also the one searched
+// for the initial text.
+void ozelKodAyarlari(SecTanim& t, const QString& baslik, const QString& sonucAlani)
+{
+    t.ayar(QStringLiteral("BASLIK=") + baslik)
+        .ayar(QStringLiteral("ARAMA=00"))
+        .ayar(QStringLiteral("SONUC=") + sonucAlani)
+        .ayar(QStringLiteral("SONUCSTR=FUL"))
+        .ayar(QStringLiteral("FORMENI=400"))
+        .ayar(QStringLiteral("GRIDFONT=8"))
+        .ayar(QStringLiteral("ARAMAALAN=") + sonucAlani)
+        .ayar(QStringLiteral("SERBESTSECIM=Evet"))
+        .ayar(QStringLiteral("METINACIKLAMA=Özel Kod"));
+}
+
+// The statement of one special-code list with the full text "(code) text" as FUL.
+QStringList ozelKodSql(int liste)
+{
+    return {QStringLiteral("SELECT ozk.KISAISIM,ozk.ACIKLAMA,"),
+            sqlBirlestir({QStringLiteral("'('"), QStringLiteral("ozk.KISAISIM"), QStringLiteral("') '"),
+                          QStringLiteral("ozk.ACIKLAMA")})
+                + QStringLiteral(" as FUL"),
+            QStringLiteral("from stokozelkod ozk"), QStringLiteral("where ozk.OZELKODNO=%1").arg(liste)};
+}
+
+void ozelKodKolonlari(SecTanim& t)
+{
+    t.kolon(QStringLiteral("KISAISIM,60,Kod,Kalin,Sari")).kolon(QStringLiteral("ACIKLAMA,200,Açıklama,Normal,Normal"));
+}
+
 } // namespace
 
 SecTanim grupTanimi(int grupTipi, bool pasiflerDahil, bool coklu)
@@ -53,24 +83,20 @@ SecTanim grupTanimi(int grupTipi, bool pasiflerDahil, bool coklu)
 SecTanim ozelKodTanimi(int liste)
 {
     SecTanim t;
-    t.ayar(QStringLiteral("BASLIK=Özel Kod Seçimi"))
-        .ayar(QStringLiteral("ARAMA=00"))
-        .ayar(QStringLiteral("SONUC=ACIKLAMA"))
-        .ayar(QStringLiteral("SONUCSTR=FUL"))
-        .ayar(QStringLiteral("FORMENI=400"))
-        .ayar(QStringLiteral("GRIDFONT=8"))
-        .ayar(QStringLiteral("ARAMAALAN=ACIKLAMA"))
-        .ayar(QStringLiteral("SERBESTSECIM=Evet"))
-        .ayar(QStringLiteral("METINACIKLAMA=Özel Kod"))
-        // An empty accept means "no code", not the picker's "[BOS]" marker stored as a code.
-        .ayar(QStringLiteral("BOSSECIMDEGERI="))
-        .ayar(QStringLiteral("BOSSECIMDEGERISTR="));
-    t.sql({QStringLiteral("SELECT ozk.KISAISIM,ozk.ACIKLAMA,"),
-           sqlBirlestir({QStringLiteral("'('"), QStringLiteral("ozk.KISAISIM"), QStringLiteral("') '"),
-                         QStringLiteral("ozk.ACIKLAMA")})
-               + QStringLiteral(" as FUL"),
-           QStringLiteral("from stokozelkod ozk"), QStringLiteral("where ozk.OZELKODNO=%1").arg(liste)});
-    t.kolon(QStringLiteral("KISAISIM,60,Kod,Kalin,Sari")).kolon(QStringLiteral("ACIKLAMA,200,Açıklama,Normal,Normal"));
+    ozelKodAyarlari(t, QStringLiteral("Özel Kod Seçimi"), QStringLiteral("ACIKLAMA"));
+    // An empty accept means "no code", not the picker's "[BOS]" marker stored as a code.
+    t.ayar(QStringLiteral("BOSSECIMDEGERI=")).ayar(QStringLiteral("BOSSECIMDEGERISTR="));
+    t.sql(ozelKodSql(liste));
+    ozelKodKolonlari(t);
+    return t;
+}
+
+SecTanim harOzelKodTanimi()
+{
+    SecTanim t;
+    ozelKodAyarlari(t, QStringLiteral("Cari Hareket Özel Kod Seçimi"), QStringLiteral("KISAISIM"));
+    t.sql(ozelKodSql(10));
+    ozelKodKolonlari(t);
     return t;
 }
 
@@ -115,6 +141,14 @@ bool sec_ozelkod(int liste, const QString& ilkMetin, QString& kod)
     const std::optional<QString> sonuc = secimCalistir(ozelKodTanimi(liste), ilkMetin, false);
     kod = sonuc.value_or(QString());
     return sonuc.has_value();
+}
+
+bool sec_harozelkod(const QString& ilkMetin, QString& kod, QString& tamMetin)
+{
+    const auto secim = istemciSecimi(harOzelKodTanimi(), ilkMetin);
+    kod = secim ? secim->deger : QString();
+    tamMetin = secim ? secim->metin : QString();
+    return secim.has_value();
 }
 
 qint64 sec_terminal(bool otomatik, bool bosSatirli, qint64 ilkAnahtar)

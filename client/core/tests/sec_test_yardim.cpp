@@ -3,6 +3,7 @@
 
 #include "bind_scm.h"
 
+#include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
 
 #include <QAbstractItemView>
@@ -34,14 +35,17 @@ void ayarKlasoru()
 }
 } // namespace
 
-Ortam::Ortam(db::Connection& baglanti, int merkezSekli, int merkez)
+Ortam::Ortam(testsupport::TestDatabase& veritabani, int merkezSekli, int merkez)
 {
     ayarKlasoru();
     auto login = std::make_unique<core::TableLoginValues>();
     login_ = login.get();
     ctx_ = std::make_unique<core::ClientContext>(std::move(login));
+    QString hata;
+    if (!ctx_->data.baglan(veritabani.connectionText(), &hata))
+        qFatal("firm connection: %s", qPrintable(hata));
     merkezAyarla(merkezSekli, merkez);
-    scm_ayar_adoconn(&baglanti);
+    scm_ayar_adoconn(&veritabani.connection());
     ui::DialogSeam::instance().clear();
     ui::DialogSeam::instance().setScripted(false);
 }
@@ -81,6 +85,10 @@ Gorunum oku(QDialog* pencere)
     g.acildi = true;
     g.baslik = pencere->windowTitle();
     QAbstractItemView* v = liste(pencere);
+    if (!v) // a plain dialog: its table, when it has one
+        v = pencere->findChild<QAbstractItemView*>();
+    if (!v)
+        return g;
     const QAbstractItemModel* m = v->model();
     for (int c = 0; c < m->columnCount(); ++c)
         g.kolonlar << m->headerData(c, Qt::Horizontal).toString();
@@ -109,7 +117,21 @@ void satiraGit(QDialog* pencere, int satir)
 
 Eylem iptal()
 {
-    return [](QDialog* p, const Gorunum&) { QTest::keyClick(liste(p), Qt::Key_Escape); };
+    return [](QDialog* p, const Gorunum&) {
+        QWidget* odak = QApplication::focusWidget();
+        QTest::keyClick(odak && p->isAncestorOf(odak) ? odak : static_cast<QWidget*>(p), Qt::Key_Escape);
+    };
+}
+
+Eylem tabloSatiri(int satir)
+{
+    return [satir](QDialog* p, const Gorunum&) {
+        auto* v = p->findChild<QAbstractItemView*>();
+        QVERIFY(v);
+        v->setFocus();
+        v->setCurrentIndex(v->model()->index(satir, v->model()->columnCount() - 1));
+        QTest::keyClick(v, Qt::Key_Return);
+    };
 }
 
 Eylem ilkSatiriSec()
@@ -152,6 +174,18 @@ Eylem yaz(const QString& metin)
     };
 }
 
+Eylem yazipBak(const QString& metin, Gorunum* sonra)
+{
+    return [metin, sonra](QDialog* p, const Gorunum&) {
+        QLineEdit* e = aramaKutusu(p);
+        e->setFocus();
+        QTest::keyClicks(e, metin);
+        QCoreApplication::processEvents();
+        *sonra = oku(p);
+        QTest::keyClick(e, Qt::Key_Escape);
+    };
+}
+
 Eylem resimle(const QString& ad, const Eylem& eylem)
 {
     return [ad, eylem](QDialog* p, const Gorunum& g) {
@@ -163,31 +197,52 @@ Eylem resimle(const QString& ad, const Eylem& eylem)
     };
 }
 
-void pencereyle(const std::function<void()>& islem, const Eylem& eylem, Gorunum* gorunum)
+// A window that an action left open (a failed step) is closed 3 s later, together with any message
+// that the step opened over it, so the test goes on and shows the wrong result.
+void kapatici(QPointer<QDialog> izlenen)
 {
-    Gorunum g;
+    QTimer::singleShot(3000, [izlenen] {
+        if (!izlenen || !izlenen->isVisible())
+            return;
+        auto* ustteki = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        (ustteki ? ustteki : izlenen.data())->done(99);
+        kapatici(izlenen);
+    });
+}
+
+void pencerelerle(const std::function<void()>& islem, const QList<Eylem>& eylemler, QList<Gorunum>* gorunumler)
+{
+    QList<Gorunum> gorulen;
+    QPointer<QDialog> onceki;
     QTimer bekci;
     bekci.setInterval(5);
     QObject::connect(&bekci, &QTimer::timeout, [&] {
         auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!p || !p->isVisible())
-            return;
-        bekci.stop();
+        if (!p || !p->isVisible() || (p == onceki && gorulen.size() > 0))
+            return; // none up yet, or still the window the last action answered
         QCoreApplication::processEvents(); // the rows after the first portion, the focus
-        g = oku(p);
+        onceki = p;
+        gorulen << oku(p);
+        const Eylem eylem = eylemler.value(gorulen.size() - 1, iptal());
+        if (gorulen.size() >= eylemler.size())
+            bekci.stop();
         QPointer<QDialog> izlenen(p);
-        eylem(p, g);
-        // A window the action left open (a failed step) is closed, so the test goes on.
-        QTimer::singleShot(3000, [izlenen] {
-            if (izlenen && izlenen->isVisible())
-                izlenen->done(99);
-        });
+        eylem(p, gorulen.last());
+        kapatici(izlenen);
     });
     bekci.start();
     islem();
     bekci.stop();
+    if (gorunumler)
+        *gorunumler = gorulen;
+}
+
+void pencereyle(const std::function<void()>& islem, const Eylem& eylem, Gorunum* gorunum)
+{
+    QList<Gorunum> gorulen;
+    pencerelerle(islem, {eylem}, &gorulen);
     if (gorunum)
-        *gorunum = g;
+        *gorunum = gorulen.value(0);
 }
 
 double sayi(const QString& metin)

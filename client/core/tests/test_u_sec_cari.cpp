@@ -86,7 +86,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Kartlar k;
         k.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = -99;
         pencereyle([&] { secilen = sec_cari(0, QString(), false, 0); }, resimle("sec_cari", sec(0, "330.01")), &g);
@@ -116,7 +116,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Kartlar k;
         k.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         struct Durum {
             int grup;
             QStringList kodlar;
@@ -146,7 +146,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Kartlar k;
         k.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = -99;
         pencereyle([&] { secilen = sec_cari(3, "320", true, 0); }, iptal(), &g);
@@ -210,7 +210,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Kartlar k;
         k.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         const QString satir = "and ((COALESCE(ch.SM,0)=0) or (COALESCE(ch.SM,0)=1))";
         struct Durum {
             int sekil, merkez;
@@ -236,7 +236,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Kartlar k;
         k.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         QString sonuc = "x";
         Gorunum g;
         pencereyle([&] { sonuc = sec_caricoklu(0, QString(), false); }, tikle(1, {"120.01", "320.01", "330.01"}), &g);
@@ -266,7 +266,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Kartlar k;
         k.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         using Islem = qint64 (*)(const QString&, bool, bool, qint64);
         struct Durum {
             Islem islem;
@@ -302,6 +302,64 @@ private slots:
         QCOMPARE(ui::DialogSeam::instance().last().kind, QString("sec"));
     }
 
+    void ozelKodlu()
+    {
+        QCOMPARE(core::cariOzelKodSatiri(1, "A'B"), QString("and ch.OZELKOD2='A''B'"));
+        QCOMPARE(core::cariOzelKodSatiri(5, "A"), QString());
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Kartlar k;
+        k.yaz(tdb->connection());
+        Ortam o(*tdb);
+        Gorunum g;
+        qint64 secilen = -99;
+        // The client's own picker: the balance list of the group, only the cards with that code.
+        pencereyle([&] { secilen = sec_cariozelkodlu(0, 0, "OK120.01"); }, resimle("sec_cariozelkodlu", ilkSatiriSec()), &g);
+        QCOMPARE(g.baslik, QString("Cari Hesap"));
+        QCOMPARE(g.kolonlar, QStringList({s("Cari Kodu"), s("Cari Ünvanı"), "Bakiye", " ", s("Son İşl.T. ")}));
+        QCOMPARE(g.kolonDegerleri(0), QStringList({"120.01"}));
+        QCOMPARE(sayi(g.satirlar[0][2]), 60.0);
+        QCOMPARE(secilen, k.id["120.01"]);
+        pencereyle([&] { secilen = sec_cariozelkodlu(1, 3, "OK120.01"); }, iptal(), &g);
+        QCOMPARE(g.kolonDegerleri(0), QStringList()); // OZELKOD4 holds none
+        QCOMPARE(secilen, 0);
+    }
+
+    void ozelKodaGore()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Kartlar k;
+        k.yaz(tdb->connection());
+        db::Connection& c = tdb->connection();
+        for (const char* kod : {"OK120.01", "OK320.01"})
+            QVERIFY(c.exec("INSERT INTO stokozelkod (OZELKODNO, KISAISIM, ACIKLAMA) VALUES (4, 'X', ?)", {kod}));
+        QVERIFY(c.exec("INSERT INTO stokozelkod (OZELKODNO, KISAISIM, ACIKLAMA) VALUES (5, 'Y', 'OK120.02')"));
+        Ortam o(*tdb);
+        // Cancelled at each step: 0, and the next step never shows.
+        const QList<QList<Eylem>> iptaller = {{iptal()}, {tabloSatiri(0), iptal()},
+                                             {tabloSatiri(0), sec(1, "OK320.01"), iptal()}};
+        for (const QList<Eylem>& adimlar : iptaller) {
+            QList<Gorunum> g;
+            qint64 secilen = -99;
+            pencerelerle([&] { secilen = sec_cariozelkodagore(3); }, adimlar, &g);
+            QCOMPARE(secilen, 0);
+            QCOMPARE(g.size(), adimlar.size());
+        }
+        QList<Gorunum> g;
+        qint64 secilen = -99;
+        pencerelerle([&] { secilen = sec_cariozelkodagore(3); }, {tabloSatiri(0), sec(1, "OK320.01"), ilkSatiriSec()}, &g);
+        QCOMPARE(g.size(), 3);
+        QCOMPARE(g[0].kolonDegerleri(1), QStringList({s("Cari Özel Kod 1"), s("Cari Özel Kod 2"), s("Cari Özel Kod 3"),
+                                                      s("Cari Özel Kod 4"), s("Cari Özel Kod 5")}));
+        QCOMPARE(g[1].kolonDegerleri(1), QStringList({"OK120.01", "OK320.01"})); // list 4: code field 1
+        QCOMPARE(g[2].kolonDegerleri(0), QStringList({"320.01"}));
+        QCOMPARE(secilen, k.id["320.01"]);
+        // The second field asks list 5.
+        pencerelerle([&] { secilen = sec_cariozelkodagore(0); }, {tabloSatiri(1), sec(1, "OK120.02"), iptal()}, &g);
+        QCOMPARE(g[1].kolonDegerleri(1), QStringList({"OK120.02"}));
+        QCOMPARE(g[2].kolonDegerleri(0), QStringList()); // OZELKOD2 of no card holds it
+        QCOMPARE(secilen, 0);
+    }
+
     void ozelFiyatli()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -313,7 +371,7 @@ private slots:
         for (qint64 stok : {aktifStok, pasifStok})
             QVERIFY(c.insert("fiyat", {"STOKID", "CHID"}, {stok, k.id["120.01"]}) > 0);
         QVERIFY(c.insert("fiyat", {"STOKID", "CHID"}, {aktifStok, k.id["320.01"]}) > 0);
-        Ortam o(c, 1, 1); // this list has no centre line
+        Ortam o(*tdb, 1, 1); // this list has no centre line
         Gorunum g;
         qint64 secilen = -99;
         pencereyle([&] { secilen = sec_cariozelfiyatli(); }, sec(0, "320.01"), &g);

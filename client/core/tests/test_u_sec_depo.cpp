@@ -47,7 +47,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d;
         d.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         using Islem = qint64 (*)(const QString&, bool, qint64);
         struct Durum {
             Islem islem;
@@ -82,7 +82,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d;
         d.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = 0;
         const QString bos = s("<Depo Belirtilmemiş>");
@@ -101,7 +101,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d;
         d.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = 0;
         pencereyle([&] { secilen = sec_depotumu(d.id["D3"]); }, ilkSatiriSec(), &g);
@@ -118,6 +118,58 @@ private slots:
         QCOMPARE(coklu, QString("%1|").arg(d.id["D3"]));
         pencereyle([&] { coklu = sec_depocoklu(QString(), false); }, iptal(), &g);
         QCOMPARE(coklu, QString());
+    }
+    void depoFisleri()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d;
+        d.yaz(tdb->connection());
+        db::Connection& c = tdb->connection();
+        const auto fis = [&](int tip, const QDateTime& tarih, const char* evrak, const char* kaynak, const char* hedef) {
+            return c.insert("depolararasihareket",
+                                       {"ISLEMTIPI", "TARIH", "EVRAKNO", "ACIKLAMA", "KAYNAKDEPOID", "HEDEFDEPOID"},
+                                       {tip, tarih, evrak, QString("FIS ") + evrak, kaynak ? d.id[kaynak] : QVariant(),
+                                        hedef ? d.id[hedef] : QVariant()},
+                                       "FISNO");
+        };
+        const QDate gun(2024, 5, 10);
+        const qint64 girisBizim = fis(1, QDateTime(gun, QTime(9, 0)), "G1", nullptr, "D5");
+        fis(1, QDateTime(gun, QTime(10, 0)), "G2", nullptr, "D4"); // into centre 2's warehouse
+        const qint64 transfer1 = fis(0, QDateTime(gun, QTime(0, 0)), "T1", "D1", "D2");
+        const qint64 transfer2 = fis(0, QDateTime(gun, QTime(0, 0)), "T2", "D1", "D5");
+        const qint64 transfer3 = fis(0, QDateTime(gun.addDays(1), QTime(0, 0)), "T3", "D2", "D1");
+        const qint64 imalat = fis(3, QDateTime(gun, QTime(0, 0)), "U7", "D2", "D1");
+        QVERIFY2(girisBizim > 0 && imalat > 0, qPrintable(c.lastError()));
+        Ortam o(*tdb, 1, 1);
+
+        Gorunum g;
+        qint64 secilen = -99;
+        pencereyle([&] { secilen = sec_depofisi(1); }, resimle("sec_depofisi", ilkSatiriSec()), &g);
+        QCOMPARE(g.baslik, s("Depo Giriş Fişi Seç"));
+        QCOMPARE(g.kolonlar, QStringList({"Tarih", "Kod", "Hedef Depo", "Evrak No", s("Açıklama")}));
+        QCOMPARE(g.satirlar.size(), 1); // the slip into the other centre's warehouse hidden
+        QCOMPARE(g.satirlar[0].mid(1), QStringList({"D5", "BIZIM DEPO", "G1", "FIS G1"}));
+        QVERIFY(g.satirlar[0][0].contains("10"));
+        QCOMPARE(secilen, girisBizim);
+
+        // Newest first, and within a day the greater slip number first.
+        pencereyle([&] { secilen = sec_depofisi(0); }, sec(5, "T2"), &g);
+        QCOMPARE(g.kolonlar, QStringList({"Tarih", "Kod", "Kaynak Depo", "Kod", "Hedef Depo", "Evrak No", s("Açıklama")}));
+        QCOMPARE(g.kolonDegerleri(5), QStringList({"T3", "T2", "T1"}));
+        QVERIFY(transfer1 < transfer2 && transfer3 > 0);
+        QCOMPARE(secilen, transfer2);
+
+        // Production slips: the warehouse columns are searched, the document number is not.
+        Gorunum aranan;
+        pencereyle([&] { secilen = sec_depofisi(3); }, yazipBak("U7", &aranan), &g);
+        QCOMPARE(g.baslik, s("İmalat Fişi Seç"));
+        QCOMPARE(g.kolonDegerleri(5), QStringList({"U7"}));
+        QCOMPARE(aranan.satirlar.size(), 0);
+        pencereyle([&] { sec_depofisi(3); }, yazipBak("IMALAT", &aranan), &g);
+        QCOMPARE(aranan.kolonDegerleri(5), QStringList({"U7"}));
+        pencereyle([&] { sec_depofisi(0); }, yazipBak("T1", &aranan), &g);
+        QCOMPARE(aranan.kolonDegerleri(5), QStringList({"T1"})); // the transfer list searches it
+        QCOMPARE(secilen, 0);
     }
 };
 

@@ -29,7 +29,7 @@ private slots:
             id[QString("G%1").arg(tip)] = c.insert("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"},
                                                    {QString("G%1").arg(tip), QString("GRUP %1").arg(tip), tip, 1});
         id["G2P"] = c.insert("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G2P", "ESKI DEPO GRUBU", 2, 0});
-        Ortam o(c);
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = 0;
         pencereyle([&] { secilen = sec_grup(-1, QString(), false, false); }, sec(0, "G4"), &g);
@@ -64,7 +64,7 @@ private slots:
         const QList<QVariantList> kodlar = {{4, "A1", "ANKARA"}, {4, "B2", "BURSA"}, {5, "C3", "CORUM"}, {10, "A1", "KIRA"}};
         for (const QVariantList& k : kodlar)
             QVERIFY(c.exec("INSERT INTO stokozelkod (OZELKODNO, KISAISIM, ACIKLAMA) VALUES (?,?,?)", k));
-        Ortam o(c);
+        Ortam o(*tdb);
         struct Durum {
             QString ilkMetin;
             Eylem eylem;
@@ -93,6 +93,41 @@ private slots:
         }
     }
 
+    void hareketOzelKodu()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        for (const QVariantList& k : QList<QVariantList>{{10, "A1", "KIRA"}, {10, "B2", "ELEKTRIK"}, {4, "C3", "BASKA"}})
+            QVERIFY(c.exec("INSERT INTO stokozelkod (OZELKODNO, KISAISIM, ACIKLAMA) VALUES (?,?,?)", k));
+        Ortam o(*tdb);
+        struct Durum {
+            QString ilkMetin;
+            Eylem eylem;
+            bool secildi;
+            QString kod, tam;
+        };
+        const QList<Durum> durumlar = {
+            {QString(), sec(0, "A1"), true, "A1", "(A1) KIRA"},
+            {"B2", ilkSatiriSec(), true, "B2", "(B2) ELEKTRIK"},
+            {QString(), yaz("Z9"), true, "Z9", "Z9"}, // free entry: the typed code stands for both
+            {"A1", iptal(), false, QString(), QString()},
+        };
+        for (const Durum& d : durumlar) {
+            Gorunum g;
+            QString kod = "x", tam = "x";
+            bool secildi = !d.secildi;
+            pencereyle([&] { secildi = sec_harozelkod(d.ilkMetin, kod, tam); }, d.eylem, &g);
+            QCOMPARE(g.baslik, s("Cari Hareket Özel Kod Seçimi"));
+            QCOMPARE(g.kolonlar, QStringList({"Kod", s("Açıklama")}));
+            QStringList listelenen = g.kolonDegerleri(0);
+            listelenen.sort();
+            QCOMPARE(listelenen, QStringList({"A1", "B2"}));
+            QCOMPARE(secildi, d.secildi);
+            QCOMPARE(kod, d.kod);
+            QCOMPARE(tam, d.tam);
+        }
+    }
+
     void terminaller()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -100,7 +135,7 @@ private slots:
         QHash<QString, qint64> id;
         for (const QVariantList& t : QList<QVariantList>{{"T1", "ZEYNEP", 0}, {"T2", "AHMET", 1}, {"T3", "MEHMET", 2}})
             id[t[0].toString()] = c.insert("terminal", {"KOD", "ISIM", "SM"}, t);
-        Ortam o(c);
+        Ortam o(*tdb);
         const QString yok = s("<Terminal Bağlantısı Yok>");
         Gorunum g;
         qint64 secilen = 0;

@@ -66,7 +66,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Veri v;
         v.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         using Islem = qint64 (*)(const QString&, bool);
         struct Durum {
             Islem islem;
@@ -102,7 +102,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Veri v;
         v.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         struct Durum {
             qint64 depo;
             QString baslik;
@@ -131,7 +131,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Veri v;
         v.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = -99;
         pencereyle([&] { secilen = sec_stokkaynakhedef(QString(), false, v.depoA, v.depoB); }, sec(0, "A100"), &g);
@@ -164,7 +164,7 @@ private slots:
         siparis(2, depo4, 2);
         siparis(1, depo4, 50);      // neither waiting nor approved
         siparis(0, v.depoA, 70);    // another warehouse
-        Ortam o(c);
+        Ortam o(*tdb);
         Gorunum g;
         qint64 secilen = -99;
         pencereyle([&] { secilen = sec_stoksiparisli(QString(), false, depo4); }, resimle("sec_stoksiparisli", sec(0, "A100")),
@@ -188,7 +188,7 @@ private slots:
         const qint64 recete1 = c.insert("recete", {"KOD", "ISIM", "AKTIF"}, {"R1", "KEK", 1});
         const qint64 recete2 = c.insert("recete", {"KOD", "ISIM", "AKTIF"}, {"R2", "TURTA", 0});
         QVERIFY(paket1 > 0 && paket2 > 0 && recete1 > 0 && recete2 > 0);
-        Ortam o(c);
+        Ortam o(*tdb);
         Gorunum g;
         QString coklu = "x";
         pencereyle([&] { coklu = sec_stokcoklu(QString(), false); }, tikle(1, {"A100", "A200"}), &g);
@@ -221,7 +221,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Veri v;
         v.yaz(tdb->connection());
-        Ortam o(tdb->connection());
+        Ortam o(*tdb);
         Gorunum g;
         pencereyle([&] { sec_stokdepodagilimi(v.vida); }, resimle("sec_stokdepodagilimi", ilkSatiriSec()), &g);
         QCOMPARE(g.baslik, s("Stok Kartı Depo Dağılımı"));
