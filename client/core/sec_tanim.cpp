@@ -31,6 +31,20 @@ std::optional<QString> sonucAl(const SecTanim& tanim)
 
 } // namespace
 
+SecTanim& SecTanim::listeAyarlari(const ListeAyarlari& a)
+{
+    if (!a.baslik.isEmpty())
+        ayar(QStringLiteral("BASLIK=") + a.baslik);
+    ayar(QStringLiteral("ARAMA=") + a.arama);
+    ayar(QStringLiteral("SONUC=ID"));
+    ayar(QStringLiteral("ARAMAALAN=") + a.aramaAlan);
+    ayar(QStringLiteral("FORMENI=%1").arg(a.formEni));
+    ayar(QStringLiteral("GRIDFONT=8"));
+    if (!a.cokluSatiri.isEmpty())
+        ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(a.cokluSatiri);
+    return ayar(QStringLiteral("METINACIKLAMA=") + a.metinAciklama);
+}
+
 SecTanim& SecTanim::ayar(const QString& satir)
 {
     ayarlar_ << satir;

@@ -10,8 +10,21 @@
 
 namespace core {
 
+// The settings that most pickers write, in this order: "BASLIK=" (none when the title is empty),
+// "ARAMA=", "SONUC=ID", "ARAMAALAN=", "FORMENI=", "GRIDFONT=8", then for a multiple choice
+// "COKLUSECIM=Evet" and its preselection line, then "METINACIKLAMA=".
+struct ListeAyarlari {
+    QString baslik, arama, aramaAlan;
+    int formEni = 0;
+    QString metinAciklama;
+    QString cokluSatiri; // "COKLUSECIMDEF=<ids>" or "COKLUSECIMSTR="; empty for a single choice
+};
+// The preselection line of a multiple choice: the IDs joined by "|".
+inline QString cokluOnSecim(const QString& idler) { return QStringLiteral("COKLUSECIMDEF=") + idler; }
+
 class SecTanim {
 public:
+    SecTanim& listeAyarlari(const ListeAyarlari& a);
     SecTanim& ayar(const QString& satir);            // a KEY=VALUE line
     SecTanim& sql(const QString& satir);             // one SQL line, as the reader takes it
     SecTanim& sql(const QStringList& satirlar);

@@ -20,29 +20,15 @@ const QString kCariWhere = QStringLiteral("where (ch.ID>0)");
 // The settings of the account lists; `coklu` adds the multiple-choice lines with the preselection.
 void cariAyarlari(SecTanim& t, const QString* coklu = nullptr)
 {
-    t.ayar(QStringLiteral("BASLIK=Cari Hesap"))
-        .ayar(QStringLiteral("ARAMA=11"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=CHKOD"))
-        .ayar(QStringLiteral("FORMENI=600"))
-        .ayar(QStringLiteral("GRIDFONT=8"));
-    if (coklu)
-        t.ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(QStringLiteral("COKLUSECIMDEF=") + *coklu);
-    t.ayar(QStringLiteral("METINACIKLAMA=Cari Kodu / Ünvanı"));
+    t.listeAyarlari({QStringLiteral("Cari Hesap"), QStringLiteral("11"), QStringLiteral("CHKOD"), 600,
+                     QStringLiteral("Cari Kodu / Ünvanı"), coklu ? cokluOnSecim(*coklu) : QString()});
 }
 
 // The settings of bank, cash, POS and credit-card lists under their title.
 void hesapAyarlari(SecTanim& t, const QString& baslik, const QString* coklu = nullptr)
 {
-    t.ayar(QStringLiteral("BASLIK=") + baslik)
-        .ayar(QStringLiteral("ARAMA=11"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=CHKOD"))
-        .ayar(QStringLiteral("FORMENI=450"))
-        .ayar(QStringLiteral("GRIDFONT=8"));
-    if (coklu)
-        t.ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(QStringLiteral("COKLUSECIMDEF=") + *coklu);
-    t.ayar(QStringLiteral("METINACIKLAMA=Hesap Kodu / Hesap İsmi"));
+    t.listeAyarlari({baslik, QStringLiteral("11"), QStringLiteral("CHKOD"), 450, QStringLiteral("Hesap Kodu / Hesap İsmi"),
+                     coklu ? cokluOnSecim(*coklu) : QString()});
 }
 
 QString tekTipKosulu(const QString& tip) { return QStringLiteral("and (ch.CHMUSTERITIP=") + db::quote(tip) + u')'; }

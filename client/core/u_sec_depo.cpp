@@ -7,17 +7,10 @@
 namespace core {
 namespace {
 
-void depoAyarlari(SecTanim& t, const QString& formEni, const QString* coklu = nullptr)
+void depoAyarlari(SecTanim& t, int formEni, const QString* coklu = nullptr)
 {
-    t.ayar(QStringLiteral("BASLIK=Depo Kartı"))
-        .ayar(QStringLiteral("ARAMA=11"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=DEPOKOD"))
-        .ayar(QStringLiteral("FORMENI=") + formEni)
-        .ayar(QStringLiteral("GRIDFONT=8"));
-    if (coklu)
-        t.ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(QStringLiteral("COKLUSECIMDEF=") + *coklu);
-    t.ayar(QStringLiteral("METINACIKLAMA=Depo Kodu / Depo İsmi"));
+    t.listeAyarlari({QStringLiteral("Depo Kartı"), QStringLiteral("11"), QStringLiteral("DEPOKOD"), formEni,
+                     QStringLiteral("Depo Kodu / Depo İsmi"), coklu ? cokluOnSecim(*coklu) : QString()});
 }
 
 void depoKolonlari(SecTanim& t)
@@ -52,7 +45,7 @@ const QString kDepoTablosu = QStringLiteral("from depotanim d");
 SecTanim depoTanimi(DepoListesi liste)
 {
     SecTanim t;
-    depoAyarlari(t, liste == DepoListesi::Tumu ? QStringLiteral("400") : QStringLiteral("500"));
+    depoAyarlari(t, liste == DepoListesi::Tumu ? 400 : 500);
     if (liste == DepoListesi::Belirtilmemisli)
         t.sql({QStringLiteral("SELECT -1.00 as ID,'' as DEPOKOD,'<Depo Belirtilmemiş>' as DEPOISIM"), QStringLiteral("UNION"),
                QStringLiteral("SELECT d.ID ID,d.DEPOKOD as DEPOKOD,d.DEPOISIM as DEPOISIM")});
@@ -71,7 +64,7 @@ SecTanim depoTanimi(DepoListesi liste)
 SecTanim depoCokluTanimi(const QString& onSecim, bool pasiflerDahil)
 {
     SecTanim t;
-    depoAyarlari(t, QStringLiteral("500"), &onSecim);
+    depoAyarlari(t, 500, &onSecim);
     t.sql({kDepoSecimi, kDepoTablosu, QStringLiteral("where d.ID>0")});
     if (!pasiflerDahil)
         t.sql(QStringLiteral("and d.AKTIF=1"));

@@ -56,15 +56,9 @@ void ozelKodKolonlari(SecTanim& t)
 SecTanim grupTanimi(int grupTipi, bool pasiflerDahil, bool coklu)
 {
     SecTanim t;
-    t.ayar(QStringLiteral("BASLIK=") + grupBasligi(grupTipi))
-        .ayar(QStringLiteral("ARAMA=11"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=KOD"))
-        .ayar(QStringLiteral("FORMENI=400"))
-        .ayar(QStringLiteral("GRIDFONT=8"));
-    if (coklu)
-        t.ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(QStringLiteral("COKLUSECIMSTR="));
-    t.ayar(QStringLiteral("METINACIKLAMA=Grup Kodu / Grup İsmi"));
+    // "COKLUSECIMSTR=" is a line the reader ignores: nothing is ticked when the list opens.
+    t.listeAyarlari({grupBasligi(grupTipi), QStringLiteral("11"), QStringLiteral("KOD"), 400,
+                     QStringLiteral("Grup Kodu / Grup İsmi"), coklu ? QStringLiteral("COKLUSECIMSTR=") : QString()});
     t.sql({QStringLiteral("SELECT gr.ID,gr.KOD,gr.ISIM,"), QStringLiteral("CASE"),
            QStringLiteral("WHEN gr.GRUPTIP=0 then 'Cari Hesap Grubu'"), QStringLiteral("WHEN gr.GRUPTIP=1 then 'Stok Kartı Grubu'"),
            QStringLiteral("WHEN gr.GRUPTIP=2 then 'Depo Kartı Grubu'"), QStringLiteral("WHEN gr.GRUPTIP=3 then 'Grup Kartı Grubu'"),
@@ -100,24 +94,17 @@ SecTanim harOzelKodTanimi()
     return t;
 }
 
-SecTanim terminalTanimi(bool bosSatirli, const QString* cokluOnSecim)
+SecTanim terminalTanimi(bool bosSatirli, const QString* onSecim)
 {
-    SecTanim t;
-    t.ayar(QStringLiteral("BASLIK=Terminal Kartı"))
-        .ayar(QStringLiteral("ARAMA=10"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=KOD"))
-        .ayar(QStringLiteral("FORMENI=500"))
-        .ayar(QStringLiteral("GRIDFONT=8"));
-    if (cokluOnSecim)
-        t.ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(QStringLiteral("COKLUSECIMDEF=") + *cokluOnSecim);
-    t.ayar(QStringLiteral("METINACIKLAMA=Terminal Kodu / Terminal İsmi"));
+    SecTanim t; // only the code column is searched
+    t.listeAyarlari({QStringLiteral("Terminal Kartı"), QStringLiteral("10"), QStringLiteral("KOD"), 500,
+                     QStringLiteral("Terminal Kodu / Terminal İsmi"), onSecim ? cokluOnSecim(*onSecim) : QString()});
     if (bosSatirli)
         t.sql(QStringLiteral("SELECT -1.00 as ID,'' as KOD,'<Terminal Bağlantısı Yok>' as ISIM")).sql(QStringLiteral("UNION"));
     t.sql({QStringLiteral("SELECT t.ID as ID,t.KOD as KOD,t.ISIM as ISIM"), QStringLiteral("from terminal t"),
            QStringLiteral("where t.ID>0")});
     smKosuluEkle(t, QStringLiteral("t"));
-    t.sql(cokluOnSecim ? QStringLiteral("ORDER BY t.ISIM") : QStringLiteral("ORDER BY ISIM"));
+    t.sql(onSecim ? QStringLiteral("ORDER BY t.ISIM") : QStringLiteral("ORDER BY ISIM"));
     t.kolon(QStringLiteral("KOD,80,Term.Kodu,Kalin,Acik Yesil")).kolon(QStringLiteral("ISIM,300,Terminal İsmi,Normal,Normal"));
     return t;
 }

@@ -23,5 +23,6 @@ SecTanim grupTanimi(int grupTipi, bool pasiflerDahil, bool coklu);
 // The special-code list `liste` for sec_ozelkod (free entry, result ACIKLAMA).
 SecTanim ozelKodTanimi(int liste);
 SecTanim harOzelKodTanimi();
-SecTanim terminalTanimi(bool bosSatirli, const QString* cokluOnSecim);
+// With `onSecim` the multiple choice of sec_terminalcoklu, ticking those IDs.
+SecTanim terminalTanimi(bool bosSatirli, const QString* onSecim);
 } // namespace core

@@ -16,15 +16,8 @@ const QString kMiktarGrubu = QStringLiteral("GROUP BY s.ID,s.STOKKOD,s.STOKISIM,
 
 void stokAyarlari(SecTanim& t, const QString& arama, const QString* coklu = nullptr)
 {
-    t.ayar(QStringLiteral("BASLIK=Stok Kartı"))
-        .ayar(QStringLiteral("ARAMA=") + arama)
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=STOKKOD"))
-        .ayar(QStringLiteral("FORMENI=600"))
-        .ayar(QStringLiteral("GRIDFONT=8"));
-    if (coklu)
-        t.ayar(QStringLiteral("COKLUSECIM=Evet")).ayar(QStringLiteral("COKLUSECIMDEF=") + *coklu);
-    t.ayar(QStringLiteral("METINACIKLAMA=Stok Kodu / Stok İsmi"));
+    t.listeAyarlari({QStringLiteral("Stok Kartı"), arama, QStringLiteral("STOKKOD"), 600,
+                     QStringLiteral("Stok Kodu / Stok İsmi"), coklu ? cokluOnSecim(*coklu) : QString()});
 }
 
 // The active stock list without quantities on the alias (s, or st for the order list).
@@ -181,13 +174,8 @@ SecTanim stokSiparisliTanimi(bool hizli, qint64 depoId)
 SecTanim stokPaketTanimi(int aktifler)
 {
     SecTanim t;
-    t.ayar(QStringLiteral("BASLIK=Stok Paket Kartı"))
-        .ayar(QStringLiteral("ARAMA=11"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=KOD"))
-        .ayar(QStringLiteral("FORMENI=500"))
-        .ayar(QStringLiteral("GRIDFONT=8"))
-        .ayar(QStringLiteral("METINACIKLAMA=Paket Kodu / Paket İsmi"));
+    t.listeAyarlari({QStringLiteral("Stok Paket Kartı"), QStringLiteral("11"), QStringLiteral("KOD"), 500,
+                     QStringLiteral("Paket Kodu / Paket İsmi")});
     t.sql(QStringLiteral("SELECT p.ID,p.KOD,p.ISIM")).sql(QStringLiteral("from stokpaket p"));
     if (aktifler == 1)
         t.sql(QStringLiteral("where p.AKTIF=1"));
@@ -198,13 +186,8 @@ SecTanim stokPaketTanimi(int aktifler)
 
 SecTanim receteTanimi(bool pasiflerDahil)
 {
-    SecTanim t;
-    t.ayar(QStringLiteral("ARAMA=11"))
-        .ayar(QStringLiteral("SONUC=ID"))
-        .ayar(QStringLiteral("ARAMAALAN=KOD"))
-        .ayar(QStringLiteral("FORMENI=400"))
-        .ayar(QStringLiteral("GRIDFONT=8"))
-        .ayar(QStringLiteral("METINACIKLAMA=Reçete Kodu / Reçete İsmi"));
+    SecTanim t; // no title: the window keeps the picker's own
+    t.listeAyarlari({QString(), QStringLiteral("11"), QStringLiteral("KOD"), 400, QStringLiteral("Reçete Kodu / Reçete İsmi")});
     t.sql(QStringLiteral("SELECT r.ID,r.KOD,r.ISIM")).sql(QStringLiteral("from recete r")).sql(QStringLiteral("where r.ID>0"));
     if (!pasiflerDahil)
         t.sql(QStringLiteral("and r.AKTIF=1"));

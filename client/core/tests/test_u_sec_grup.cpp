@@ -2,6 +2,7 @@
 // window offscreen: kinds and their texts, free entry of codes, the no-terminal row.
 #include "sec_test_yardim.h"
 
+#include "sec_tanim.h"
 #include "u_sec.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -55,6 +56,22 @@ private slots:
         QCOMPARE(coklu, QString()); // opened with nothing ticked, accepted so
         pencereyle([&] { coklu = sec_grupcoklu(-1, true); }, resimle("sec_grupcoklu", tikle(1, {"G0", "G2P"})), &g);
         QCOMPARE(coklu, QString("%1|%2|").arg(id["G0"]).arg(id["G2P"]));
+    }
+
+    void ayarSatirlari()
+    {
+        QCOMPARE(core::grupTanimi(3, false, true).ayarSatirlari(),
+                 QStringList({s("BASLIK=Grup Kartı Grupları"), "ARAMA=11", "SONUC=ID", "ARAMAALAN=KOD", "FORMENI=400",
+                              "GRIDFONT=8", "COKLUSECIM=Evet", "COKLUSECIMSTR=", s("METINACIKLAMA=Grup Kodu / Grup İsmi")}));
+        QCOMPARE(core::terminalTanimi(false, nullptr).ayarSatirlari(),
+                 QStringList({s("BASLIK=Terminal Kartı"), "ARAMA=10", "SONUC=ID", "ARAMAALAN=KOD", "FORMENI=500",
+                              "GRIDFONT=8", s("METINACIKLAMA=Terminal Kodu / Terminal İsmi")}));
+        // The empty accept of a special code gives no code rather than the "[BOS]" marker.
+        QCOMPARE(core::ozelKodTanimi(4).ayarSatirlari(),
+                 QStringList({s("BASLIK=Özel Kod Seçimi"), "ARAMA=00", "SONUC=ACIKLAMA", "SONUCSTR=FUL", "FORMENI=400",
+                              "GRIDFONT=8", "ARAMAALAN=ACIKLAMA", "SERBESTSECIM=Evet", s("METINACIKLAMA=Özel Kod"),
+                              "BOSSECIMDEGERI=", "BOSSECIMDEGERISTR="}));
+        QCOMPARE(core::ozelKodTanimi(4).sqlSatirlari().value(1), QString("('(' || ozk.KISAISIM || ') ' || ozk.ACIKLAMA) as FUL"));
     }
 
     void ozelKodlar()

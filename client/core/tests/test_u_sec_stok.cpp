@@ -207,6 +207,9 @@ private slots:
         QCOMPARE(g.kolonDegerleri(0), QStringList({"P1"}));
         QCOMPARE(secilen, 0);
 
+        QCOMPARE(core::receteTanimi(true).ayarSatirlari(),
+                 QStringList({"ARAMA=11", "SONUC=ID", "ARAMAALAN=KOD", "FORMENI=400", "GRIDFONT=8",
+                              s("METINACIKLAMA=Reçete Kodu / Reçete İsmi")}));
         pencereyle([&] { secilen = sec_recete(QString(), false, true); }, sec(0, "R2"), &g);
         QCOMPARE(g.baslik, s("Seçim")); // no title line: the picker's own
         QCOMPARE(g.kolonlar, QStringList({s("Reçete Kodu"), s("Reçete İsmi")}));
