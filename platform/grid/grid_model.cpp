@@ -403,23 +403,24 @@ double GridModel::summaryValue(int defColumn) const
     const Summary kind = columns_[defColumn].summary;
     if (kind == Summary::Count)
         return double(view_.size());
+    // Empty cells take no part: an average over the values only, as the group summaries have it.
     double sum = 0, low = 0, high = 0;
-    bool any = false;
+    int values = 0;
     for (int r : view_) {
         const QVariant& v = cell(r, defColumn);
         if (v.isNull())
             continue;
         const double d = db::Dataset::toNumber(v);
         sum += d;
-        low = any ? std::min(low, d) : d;
-        high = any ? std::max(high, d) : d;
-        any = true;
+        low = values ? std::min(low, d) : d;
+        high = values ? std::max(high, d) : d;
+        ++values;
     }
     switch (kind) {
     case Summary::Sum: return sum;
     case Summary::Min: return low;
     case Summary::Max: return high;
-    case Summary::Average: return view_.isEmpty() ? 0 : sum / double(view_.size());
+    case Summary::Average: return values ? sum / double(values) : 0;
     default: return 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "loginfile/connection_file.h"
 #include "dbupdate/firm_schema.h"
 #include "server_log.h"
+#include "testsupport/server_process.h"
 #include "server_tables.h"
 #include "service_options.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,13 +20,6 @@
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 QByteArray loginLine(int firm, const char* user, const char* password)
 {
@@ -108,47 +101,14 @@ class TestClientProgram : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // How often the server's log holds the event code (ASCII, so the log's code page does not matter).
-    int logCount(const QByteArray& code) const
-    {
-        int n = 0;
-        const QDir logDir(QDir(serverDir_.path()).filePath(QStringLiteral("LOG")));
-        for (const QString& name : logDir.entryList({QStringLiteral("*.LOG")}, QDir::Files)) {
-            QFile f(logDir.filePath(name));
-            if (f.open(QIODevice::ReadOnly))
-                n += int(f.readAll().count(code));
-        }
-        return n;
-    }
-
-    // Starts the server on a fresh port and waits until its log says that it holds the client
-    // port. A port probed free can be taken by a test running beside this one before the server
-    // binds it; a probe connecting there would reach that test's server, so the log decides,
-    // and a refused port is tried again with another.
     bool startServer()
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const int refusedBefore = logCount("SV1|VELTServer|");
-            port_ = freePort();
-            server_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
-            server_.setArguments({QStringLiteral("--foreground"), QStringLiteral("--folder"), serverDir_.path(),
-                                  QStringLiteral("--admin-port"), QString::number(freePort()),
-                                  QStringLiteral("--client-port"), QString::number(port_)});
-            server_.setProcessChannelMode(QProcess::ForwardedChannels);
-            server_.start();
-            if (!server_.waitForStarted())
-                return false;
-            for (int i = 0; i < 200 && server_.state() == QProcess::Running; ++i) {
-                if (logCount("SV0|VELTServer|") > 0)
-                    return true;
-                if (logCount("SV1|VELTServer|") > refusedBefore)
-                    break;
-                QTest::qWait(50);
-            }
-            server_.kill();
-            server_.waitForFinished(5000);
-        }
-        return false;
+        server_.setProcessChannelMode(QProcess::ForwardedChannels);
+        testsupport::ServerPorts ports;
+        if (!testsupport::startServerProgram(server_, QStringLiteral(VELT_SERVER_PROGRAM), serverDir_.path(), ports))
+            return false;
+        port_ = ports.client;
+        return true;
     }
 
 private slots:

@@ -7,12 +7,11 @@
 #include "lgn/velt_lgn.h"
 
 #include "server_log.h"
+#include "testsupport/server_process.h"
 #include "server_tables.h"
 #include "service_options.h"
 
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,13 +22,6 @@ namespace {
 const QString kModule = QStringLiteral("VELT_APPEXT_VELTTicari.dll");
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 } // namespace
 
@@ -78,23 +70,11 @@ private slots:
     void initTestCase()
     {
         writeSettings();
-        port_ = freePort();
-        server_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
-        server_.setArguments({QStringLiteral("--foreground"), QStringLiteral("--folder"), serverDir_.path(),
-                              QStringLiteral("--admin-port"), QString::number(freePort()),
-                              QStringLiteral("--client-port"), QString::number(port_)});
         server_.setProcessChannelMode(QProcess::ForwardedChannels);
-        server_.start();
-        QVERIFY(server_.waitForStarted());
-        bool up = false;
-        for (int i = 0; i < 100 && !up; ++i) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            up = probe.waitForConnected(100);
-            if (!up)
-                QTest::qWait(50);
-        }
-        QVERIFY2(up, "VELTServerSV did not open its client port");
+        testsupport::ServerPorts ports;
+        QVERIFY2(testsupport::startServerProgram(server_, QStringLiteral(VELT_SERVER_PROGRAM), serverDir_.path(), ports),
+                 "VELTServerSV did not open its ports");
+        port_ = ports.client;
     }
 
     void cleanupTestCase()

@@ -362,6 +362,10 @@ void TestGrid::footerSummariesFollowFilter()
     m.setColumns(cols);
     m.clearSearch();
     QCOMPARE(m.summaryValue(2), 1500.5);
+    // An empty cell (Iğdır's) is no zero: the average is over the four values only.
+    cols[2].summary = grid::Summary::Average;
+    m.setColumns(cols);
+    QCOMPARE(m.summaryValue(2), 1827.75 / 4);
 }
 
 void TestGrid::viewKeepsWidthsAndTogglesTicks()

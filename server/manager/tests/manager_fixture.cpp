@@ -1,4 +1,4 @@
-// The server is started as a child process and probed on its administration port; the fake
+// The server is started as a child process and confirmed up by its own log; the fake
 // listener uses plain blocking sockets so it needs no event loop of its own.
 #include "manager_fixture.h"
 
@@ -6,14 +6,13 @@
 #include "manager_settings.h"
 #include "scramble/scramble.h"
 #include "settings_file.h"
+#include "testsupport/server_process.h"
 #include "text/cp1254.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QWidget>
 
@@ -24,16 +23,8 @@
 
 namespace fixture {
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 ServerProcess::ServerProcess() : adminPort_(freePort()), clientPort_(freePort())
 {
-    process_.setProgram(QStringLiteral(VELT_SERVER_PROGRAM));
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -47,18 +38,18 @@ QStringList ServerProcess::arguments() const
 
 bool ServerProcess::start()
 {
-    process_.setArguments(QStringList{QStringLiteral("--foreground")} + arguments());
-    process_.start();
-    if (!process_.waitForStarted(5000))
+    if (process_.state() != QProcess::NotRunning)
+        return true; // still up on its ports
+    // The first start may move to other ports; restarts keep the ports it came up on.
+    testsupport::ServerPorts ports;
+    if (started_)
+        ports = {adminPort_, clientPort_};
+    if (!testsupport::startServerProgram(process_, QStringLiteral(VELT_SERVER_PROGRAM), folder(), ports))
         return false;
-    for (int i = 0; i < 200; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, adminPort_);
-        if (probe.waitForConnected(100))
-            return true;
-        QTest::qWait(25);
-    }
-    return false;
+    adminPort_ = ports.admin;
+    clientPort_ = ports.client;
+    started_ = true;
+    return true;
 }
 
 void ServerProcess::stop()

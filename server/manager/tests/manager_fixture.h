@@ -3,6 +3,7 @@
 // answers and screenshots.
 #pragma once
 
+#include "testsupport/server_process.h"
 #include "ui/dialog_seam.h"
 
 #include <QProcess>
@@ -19,9 +20,10 @@ class QWidget;
 
 namespace fixture {
 
-quint16 freePort();
+using testsupport::freePort;
 
 // The server program over a temporary folder; the ports stay the same across restarts.
+// Until the first start they are only probed free (for a manager that starts the program).
 class ServerProcess {
 public:
     ServerProcess();
@@ -42,6 +44,7 @@ private:
     QTemporaryDir dir_;
     quint16 adminPort_;
     quint16 clientPort_;
+    bool started_ = false;
     QProcess process_;
 };
 

@@ -7,11 +7,11 @@
 #include "server_log.h"
 #include "server_tables.h"
 #include "settings_file.h"
+#include "testsupport/server_process.h"
 #include "text/cp1254.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,12 +19,7 @@ namespace testing {
 
 inline const server::LineScramble kSettingsScramble{scramble::kDefaultSettingsKey};
 
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using testsupport::freePort;
 
 struct ServerFolder {
     QTemporaryDir dir;

@@ -39,16 +39,11 @@ private slots:
             ini.setValue(QStringLiteral("Network/ClientIdleSeconds"), 2);
             ini.setValue(QStringLiteral("Network/MaxLineLength"), 16384);
         }
-        adminPort = testing::freePort();
-        clientPort = testing::freePort();
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(VELT_SERVER_PROGRAM),
-                      {QStringLiteral("--foreground"), QStringLiteral("--folder"), folder.dir.path(),
-                       QStringLiteral("--admin-port"), QString::number(adminPort), QStringLiteral("--client-port"),
-                       QString::number(clientPort)});
-        QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(folder.logEvents().contains(QStringLiteral("SV0|VELTServer|VELTServer Başlatıldı")),
-                                 10000);
+        testsupport::ServerPorts ports;
+        QVERIFY(testsupport::startServerProgram(program, QStringLiteral(VELT_SERVER_PROGRAM), folder.dir.path(), ports));
+        adminPort = ports.admin;
+        clientPort = ports.client;
     }
 
     void loginHandshake()

@@ -63,7 +63,7 @@ struct RunningServer {
     testing::ServerFolder folder;
     QProcess process;
     quint16 port = testing::freePort();
-    quint16 adminPort = testing::freePort();
+    quint16 adminPort = 0;
 
     bool start(const QString& plugin, const QString& connectionText)
     {
@@ -72,14 +72,11 @@ struct RunningServer {
         folder.write(QStringLiteral("TcpServer.VELTSYS"),
                      {QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=1|PORT=%1|OTOMATIKBASLAT=1|DLL=%2.dll|").arg(port).arg(plugin)});
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(VELT_SERVER_PROGRAM),
-                      {QStringLiteral("--foreground"), QStringLiteral("--folder"), folder.dir.path(),
-                       QStringLiteral("--admin-port"), QString::number(adminPort), QStringLiteral("--client-port"),
-                       QString::number(testing::freePort())});
-        if (!process.waitForStarted())
+        testsupport::ServerPorts ports;
+        if (!testsupport::startServerProgram(process, QStringLiteral(VELT_SERVER_PROGRAM), folder.dir.path(), ports))
             return false;
-        const QString started = QStringLiteral("SV0|VELTServer|VELTServer Başlatıldı");
-        return QTest::qWaitFor([&] { return folder.logEvents().contains(started); }, 15000);
+        adminPort = ports.admin;
+        return true;
     }
     ~RunningServer()
     {
