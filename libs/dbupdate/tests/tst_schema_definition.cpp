@@ -75,12 +75,22 @@ private slots:
         QVERIFY(!transfer->column("ID"));
     }
 
-    void indexOnAyar()
+    void indexes()
     {
-        QCOMPARE(def.indexes.size(), 1 + 10); // IX_ayar, then the document line lookups
-        QCOMPARE(def.indexes.first().name, QStringLiteral("IX_ayar"));
-        QCOMPARE(def.indexes.first().table, QStringLiteral("ayar"));
-        QCOMPARE(def.indexes.first().columns, (QStringList{"SAHIP", "KATAGORI", "AYAR"}));
+        // The settings lookup, and the movement and order-line keys that the pickers' sums seek by
+        // (the movement indexes also hold the summed columns, so the sums never read the rows).
+        const QList<QStringList> wanted = {{"IX_ayar", "ayar", "SAHIP", "KATAGORI", "AYAR"},
+                                           {"IX_stokhareket_STOKID_DEPOID", "stokhareket", "STOKID", "DEPOID", "GIRENMIKTAR", "CIKANMIKTAR"},
+                                           {"IX_carihareket_CHID", "carihareket", "CHID", "BORC", "ALACAK", "TARIH"},
+                                           {"IX_sipariskalem_STOKID", "sipariskalem", "STOKID"}};
+        QCOMPARE(def.indexes.size(), wanted.size() + 10); // and the document line lookups
+        for (const QStringList& w : wanted) {
+            const auto it = std::find_if(def.indexes.begin(), def.indexes.end(),
+                                         [&](const IndexDef& i) { return i.name == w[0]; });
+            QVERIFY2(it != def.indexes.end(), qPrintable(w[0]));
+            QCOMPARE(it->table, w[1]);
+            QCOMPARE(it->columns, w.mid(2));
+        }
     }
 
     void seedRowsInOrder()
