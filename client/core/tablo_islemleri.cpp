@@ -34,13 +34,13 @@ void yenidenSuz(SutunSuzgeci& suzgec, grid::GridModel& m, const std::function<vo
 }
 
 // Column -1 returns to the statement's order; the current row stays current.
-void sirala(grid::GridView* grid, int kolon, Qt::SortOrder yon)
+void sirala(grid::GridView* grid, int kolon, Qt::SortOrder yon, Qt::CaseSensitivity harf = Qt::CaseSensitive)
 {
     grid::GridModel* m = grid ? grid->gridModel() : nullptr;
     if (!m || kolon >= m->columns().size())
         return;
     const int secili = grid->currentSourceRow();
-    m->sortByDefColumn(kolon, yon);
+    m->sortByDefColumn(kolon, yon, harf);
     grid->setCurrentSourceRow(secili);
 }
 
@@ -116,8 +116,8 @@ void tablo_sutundaara(grid::GridView* grid, int kolon)
 
 void tablo_artansirala(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder); }
 void tablo_azalansirala(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder); }
-void tablo_artansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder); }
-void tablo_azalansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder); }
+void tablo_artansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::AscendingOrder, Qt::CaseInsensitive); }
+void tablo_azalansiralamem(grid::GridView* grid, int kolon) { sirala(grid, kolon, Qt::DescendingOrder, Qt::CaseInsensitive); }
 
 void tablo_siralamakaldir(grid::GridView* grid) { sirala(grid, -1, Qt::AscendingOrder); }
 

@@ -29,7 +29,7 @@ void tablo_sutunadidegistir(grid::GridView* grid, int kolon);
 // for a text that is not a number.
 void tablo_sutundaara(grid::GridView* grid, int kolon);
 // Sorting reorders the fetched rows (the statement does not run again); removing the sort
-// returns them to the statement's order. The in-memory variants sort the same way.
+// returns them to the statement's order. The in-memory variants ignore the case of texts.
 void tablo_artansirala(grid::GridView* grid, int kolon);
 void tablo_azalansirala(grid::GridView* grid, int kolon);
 void tablo_siralamakaldir(grid::GridView* grid);

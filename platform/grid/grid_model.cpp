@@ -261,11 +261,12 @@ void GridModel::sort(int modelColumn, Qt::SortOrder order)
     sortByDefColumn(modelColumn < 0 ? -1 : defColumnOf(modelColumn), order);
 }
 
-void GridModel::sortByDefColumn(int defColumn, Qt::SortOrder order)
+void GridModel::sortByDefColumn(int defColumn, Qt::SortOrder order, Qt::CaseSensitivity textCase)
 {
     beginResetModel();
     sortColumn_ = defColumn >= 0 && defColumn < columns_.size() ? defColumn : -1;
     sortOrder_ = order;
+    sortCase_ = textCase;
     rebuildOrder();
     rebuildView();
     endResetModel();
@@ -278,6 +279,7 @@ void GridModel::rebuildOrder()
     if (sortColumn_ < 0)
         return;
     QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
+    collator.setCaseSensitivity(sortCase_);
     const int col = sortColumn_;
     const bool descending = sortOrder_ == Qt::DescendingOrder;
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {

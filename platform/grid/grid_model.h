@@ -74,7 +74,8 @@ public:
 
     // Sorting on the fetched rows; column -1 returns to the dataset's own order.
     void sort(int modelColumn, Qt::SortOrder order = Qt::AscendingOrder) override;
-    void sortByDefColumn(int defColumn, Qt::SortOrder order);
+    // Texts compare by Turkish collation; CaseInsensitive makes "a" and "A" equal (kept in order).
+    void sortByDefColumn(int defColumn, Qt::SortOrder order, Qt::CaseSensitivity textCase = Qt::CaseSensitive);
     int sortDefColumn() const { return sortColumn_; }
     Qt::SortOrder sortOrder() const { return sortOrder_; }
 
@@ -135,6 +136,7 @@ private:
     QVector<bool> ticks_;           // by source row
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    Qt::CaseSensitivity sortCase_ = Qt::CaseSensitive;
 
     QString search_;
     QList<int> searchColumns_;

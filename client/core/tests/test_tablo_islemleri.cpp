@@ -267,11 +267,11 @@ private slots:
         QCOMPARE(l.goster("KOD"), QStringList({"4", "3", "2", "1"}));
         core::tablo_siralamakaldir(&l.view);
         QCOMPARE(l.goster("KOD"), QStringList({"2", "1", "3", "4"}));
-        // Texts under Turkish collation: the letter first, small before capital.
+        // The in-memory sorts ignore case: "b" and "B" are equal and keep their order.
         core::tablo_artansiralamem(&l.view, 1);
         QCOMPARE(l.goster("KOD"), QStringList({"3", "4", "2", "1"}));
         core::tablo_azalansiralamem(&l.view, 1);
-        QCOMPARE(l.goster("KOD"), QStringList({"1", "2", "4", "3"}));
+        QCOMPARE(l.goster("KOD"), QStringList({"2", "1", "3", "4"}));
     }
 };
 
