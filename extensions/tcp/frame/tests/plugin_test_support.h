@@ -58,25 +58,39 @@ struct LoadedPlugin {
 };
 
 // VELTServerSV in the foreground over a server folder with one firm and one TCP server of the
-// plug-in on `port`; stopped when the object goes.
+// plug-in on `port`; stopped when the object goes. A plug-in port probed free can be taken by a
+// test running beside this one: the server's log tells, and the start is tried on another port.
 struct RunningServer {
     testing::ServerFolder folder;
     QProcess process;
-    quint16 port = testing::freePort();
+    quint16 port = 0;
     quint16 adminPort = 0;
 
     bool start(const QString& plugin, const QString& connectionText)
     {
         testing::installPlugins(folder.dir.path(), {plugin});
         folder.write(QStringLiteral("Firma.VELTSYS"), {firmRecord(1, connectionText)});
-        folder.write(QStringLiteral("TcpServer.VELTSYS"),
-                     {QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=1|PORT=%1|OTOMATIKBASLAT=1|DLL=%2.dll|").arg(port).arg(plugin)});
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        testsupport::ServerPorts ports;
-        if (!testsupport::startServerProgram(process, QStringLiteral(VELT_SERVER_PROGRAM), folder.dir.path(), ports))
-            return false;
-        adminPort = ports.admin;
-        return true;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            port = testing::freePort();
+            folder.write(QStringLiteral("TcpServer.VELTSYS"),
+                         {QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=1|PORT=%1|OTOMATIKBASLAT=1|DLL=%2.dll|").arg(port).arg(plugin)});
+            const qsizetype refusedBefore = portRefusals();
+            testsupport::ServerPorts ports;
+            if (!testsupport::startServerProgram(process, QStringLiteral(VELT_SERVER_PROGRAM), folder.dir.path(), ports))
+                return false;
+            adminPort = ports.admin;
+            if (portRefusals() == refusedBefore)
+                return true;
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        return false;
+    }
+    // How often the log says a TCP server could not open its port.
+    qsizetype portRefusals() const
+    {
+        return folder.logEvents().filter(QStringLiteral("Başlatılamıyor (Port Uygun Değil)")).size();
     }
     ~RunningServer()
     {
