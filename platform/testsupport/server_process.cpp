@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTest>
 
@@ -54,8 +55,28 @@ Outcome waitForPorts(QProcess& process, const QString& folder, const LogMarks& b
 
 } // namespace
 
+// The lowest port the system hands out to outgoing connections and to port 0.
+static int ephemeralLow()
+{
+    QFile f(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    const int low = f.open(QIODevice::ReadOnly) ? f.readAll().simplified().split(' ').value(0).toInt() : 0;
+    return low > 0 ? low : 32768;
+}
+
+// A port below the system's ephemeral range: no outgoing connection of a test running beside
+// this one can take it as its local port before the server binds it. Falls back to one the
+// system picks.
 quint16 freePort()
 {
+    static const int low = ephemeralLow();
+    if (low > 12000) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const quint16 port = quint16(10000 + QRandomGenerator::global()->bounded(low - 10000));
+            QTcpServer probe;
+            if (probe.listen(QHostAddress::Any, port))
+                return port;
+        }
+    }
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();

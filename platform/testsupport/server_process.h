@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-// A loopback port that was free a moment ago.
+// A port that was free a moment ago, below the range the system gives outgoing connections.
 quint16 freePort();
 
 struct ServerPorts {
