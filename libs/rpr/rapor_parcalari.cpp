@@ -11,8 +11,10 @@
 #include "db/dialect.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -188,6 +190,19 @@ GecerliSatir gridSatiri(const grid::GridModel* model, int kaynakSatir, bool veri
 const db::Dialect& baglantiLehcesi(const db::Connection* baglanti)
 {
     return baglanti ? baglanti->dialect() : db::Dialect::forEngine(db::Engine::Sqlite);
+}
+
+QString kayitDosyasiSor(QWidget* sahip, const ui::ShownDialog& istek, const QString& onerilen, const QString& suzgec,
+                        const QString& uzanti)
+{
+    ui::DialogAnswer cevap;
+    if (ui::DialogSeam::instance().intercept(istek, &cevap))
+        return cevap.result == 0 ? QString() : cevap.value.toString();
+    QFileDialog d(sahip, istek.caption, onerilen, suzgec);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    if (!uzanti.isEmpty())
+        d.setDefaultSuffix(uzanti);
+    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
 }
 
 } // namespace rpr

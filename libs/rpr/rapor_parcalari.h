@@ -18,6 +18,7 @@ class QToolButton;
 class QWidget;
 namespace db { class Connection; class Dataset; class Dialect; }
 namespace grid { class GridModel; class GridView; }
+namespace ui { struct ShownDialog; }
 
 namespace rpr {
 
@@ -71,5 +72,10 @@ QAction* menuOgesi(QMenu* menu, const QString& baslik, const char* ad, const QKe
 GecerliSatir gridSatiri(const grid::GridModel* model, int kaynakSatir, bool veriVar);
 // The connection's dialect, SQLite's when there is none.
 const db::Dialect& baglantiLehcesi(const db::Connection* baglanti);
+// The file to save into: the dialog seam answers `istek` (its kind's own fields) when a test
+// scripts it, else the save dialog over `sahip` opens with the proposed file, the filter and,
+// when given, the default extension. Empty when cancelled.
+QString kayitDosyasiSor(QWidget* sahip, const ui::ShownDialog& istek, const QString& onerilen, const QString& suzgec,
+                        const QString& uzanti = {});
 
 } // namespace rpr

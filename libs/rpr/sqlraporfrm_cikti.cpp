@@ -3,6 +3,7 @@
 #include "sqlraporfrm.h"
 
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "scm_baglari.h"
 
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -157,12 +157,8 @@ QString Tsqlraporfrm::belgeDosyasiSor(int tur)
     const QString klasor = programKlasoru(kKayitKlasoru);
     const QString baslik = turAdi(tur) + QStringLiteral(" Dökümanı Olarak Kaydet");
     const QString onerilen = QDir(klasor).filePath(Label1->text() + (tur == 0 ? QStringLiteral(".pdf") : QStringLiteral(".html")));
-    ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept({QLatin1String(tur::belgekaydet), baslik, onerilen, {kDosyaTuru}}, &cevap))
-        return cevap.result == 0 ? QString() : cevap.value.toString();
-    QFileDialog d(this, baslik, onerilen, QStringLiteral("Adobe Acrobat Taşınabilir Döküman Dosyası (*.pdf)"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    return kayitDosyasiSor(this, {QLatin1String(tur::belgekaydet), baslik, onerilen, {kDosyaTuru}}, onerilen,
+                           QStringLiteral("Adobe Acrobat Taşınabilir Döküman Dosyası (*.pdf)"));
 }
 
 // Writes the document into a new file beside the target first and puts it in the target's place

@@ -3,13 +3,13 @@
 #include "super_disa_aktarim.h"
 
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "scm_baglari.h"
 
 #include "grid/grid_export.h"
 #include "ui/dialog_seam.h"
 
-#include <QFileDialog>
 
 #include <dlfcn.h>
 
@@ -49,25 +49,16 @@ bool calismaKitabiYaz(const grid::ShownTable& tablo, const QString& dosya, QStri
 
 } // namespace
 
-QString kayitDosyasiSor(const QString& baslik, const QString& suzgec, const QString& uzanti)
-{
-    ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept({QLatin1String(tur::dosyakaydet), baslik, suzgec, {uzanti}}, &cevap))
-        return cevap.result == 1 ? cevap.value.toString() : QString();
-    QFileDialog d(kutuphane().anaPencere, baslik, QString(), suzgec);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(uzanti);
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
-}
-
 bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, DisaAktarim tur)
 {
     const Bicim& b = bicim(tur);
-    QString dosya = kayitDosyasiSor(QString::fromUtf8(b.baslik), QString::fromUtf8(b.suzgec), QLatin1String(b.uzanti));
+    const QString soru = QString::fromUtf8(b.baslik), suzgec = QString::fromUtf8(b.suzgec), uzanti = QLatin1String(b.uzanti);
+    QString dosya = kayitDosyasiSor(kutuphane().anaPencere, {QLatin1String(tur::dosyakaydet), soru, suzgec, {uzanti}},
+                                    QString(), suzgec, uzanti);
     if (dosya.isEmpty())
         return false;
     if (!dosya.contains(QLatin1Char('.')))
-        dosya += QLatin1Char('.') + QLatin1String(b.uzanti);
+        dosya += QLatin1Char('.') + uzanti;
     const grid::ShownTable tablo = grid::shownTable(gorunum);
     QString hata;
     bool tamam = false;

@@ -11,8 +11,6 @@ namespace rpr {
 
 enum class DisaAktarim { Excel, Html, Xml };
 
-// The save dialog through the dialog seam; empty when cancelled.
-QString kayitDosyasiSor(const QString& baslik, const QString& suzgec, const QString& uzanti);
 // Asks for the file and writes it; cancelling writes nothing. A failure shows its box.
 bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, DisaAktarim tur);
 
