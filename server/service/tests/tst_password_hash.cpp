@@ -1,5 +1,6 @@
-// Stored password hashes: hashes written by earlier builds (fixed salts, two iteration counts,
-// Turkish letters in the password) still verify, fresh ones round-trip, malformed ones refuse.
+// Stored password hashes: hashes written by earlier builds and by an independent PBKDF2 (fixed
+// salts, other iteration counts, Turkish letters, passwords past the hash's block) still verify;
+// fresh ones round-trip, malformed ones refuse.
 #include "password_hash.h"
 
 #include <QTest>
@@ -26,6 +27,15 @@ private slots:
             << "PBKDF2-SHA256$1000$0f0e0d0c0b0a09080706050403020100$"
                "3830d1e88b6dd2bc0edbcfcb67e633a1975a193b143a748b5a588a759aed8147"
             << "x";
+        // Keys longer than the hash's block are hashed first; one of exactly a block is not.
+        QTest::newRow("password longer than 64 bytes")
+            << "PBKDF2-SHA256$4096$5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a$"
+               "0507188dc82ad263028cf50910009543fb5fe8bd0e115067cd9352cf97e08dd9"
+            << QStringLiteral("Uzun parola Şİ ").repeated(6);
+        QTest::newRow("password of exactly 64 bytes")
+            << "PBKDF2-SHA256$2$01010101010101010101010101010101$"
+               "11923694e2d857ff805cba23714220eff898b01b877fe0cd3bac574e23a9ec71"
+            << QString(64, u'a');
     }
     void hashesWrittenBeforeStillVerify()
     {
