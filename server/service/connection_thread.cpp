@@ -4,21 +4,33 @@
 
 #include "access_decision.h"
 
+#include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace server {
 
-ConnectionThread::ConnectionThread(qintptr handle, SessionFactory factory, LineLimits limits,
-                                   QObject* parent)
-    : QThread(parent), handle_(handle), factory_(std::move(factory)), limits_(limits)
+ConnectionThread::ConnectionThread(qintptr handle, LineListener& listener, SessionFactory factory,
+                                   LineLimits limits, QObject* parent)
+    : QThread(parent), handle_(handle), listener_(listener), factory_(std::move(factory)), limits_(limits)
 {
 }
 
 void ConnectionThread::run()
 {
+    for (qintptr handle = handle_;;) {
+        serve(handle);
+        if (!listener_.connectionEnded(this, &handle))
+            return;
+    }
+}
+
+// One connection from its socket to its end. Its own event loop ends it (the listener's
+// QThread::quit() ends that loop too), so a parked thread starts each connection afresh.
+void ConnectionThread::serve(qintptr handle)
+{
     QTcpSocket socket;
-    if (!socket.setSocketDescriptor(handle_))
+    if (!socket.setSocketDescriptor(handle))
         return;
     // Reads come in slices no larger than one allowed line, so an endless line is seen early.
     socket.setReadBufferSize(limits_.maxLineLength + 2);
@@ -31,10 +43,11 @@ void ConnectionThread::run()
         return;
     }
 
+    QEventLoop loop;
     bool closing = false;
     const auto closeConnection = [&] {
         closing = true;
-        quit(); // before exec() this makes exec() return at once
+        loop.quit();
     };
     const auto writeLines = [&](const QList<QByteArray>& lines) {
         for (const QByteArray& line : lines)
@@ -106,7 +119,8 @@ void ConnectionThread::run()
         closeConnection();
     }
     idle.start();
-    exec();
+    if (!closing) // closed by the greeting: no loop to run
+        loop.exec();
 
     idle.stop();
     QObject::disconnect(&socket, nullptr, nullptr, nullptr);

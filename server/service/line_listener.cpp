@@ -1,5 +1,5 @@
 // Connection threads are owned by the listener: a finished thread is deleted on the listener's
-// thread, and shut() ends and waits for all that are still running.
+// thread, and shut() wakes the parked ones and ends and waits for all that are still running.
 #include "line_listener.h"
 
 #include "access_decision.h"
@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QWaitCondition>
 
 #include <sys/socket.h>
 
@@ -27,6 +28,13 @@ QString peerAddressOf(qintptr handle)
 }
 
 } // namespace
+
+// A parked thread's place, on that thread's stack while it waits; guarded by the listener's mutex.
+struct LineListener::Parked {
+    ConnectionThread* thread = nullptr;
+    qintptr handle = -1; // the connection handed to it
+    QWaitCondition wake;
+};
 
 LineListener::LineListener(SessionFactory factory, LineLimits limits, RefusalLog refusalLog, QObject* parent)
     : QTcpServer(parent), factory_(std::move(factory)), limits_(limits), refusalLog_(std::move(refusalLog))
@@ -53,29 +61,35 @@ void LineListener::shut()
     QList<ConnectionThread*> running;
     {
         QMutexLocker lock(&mutex_);
-        running = threads_.keys();
+        shutting_ = true;
+        running = threads_;
         threads_.clear();
+        serving_.clear();
         perAddress_.clear();
+        for (Parked* p : parked_)
+            p->wake.wakeOne();
     }
     for (ConnectionThread* t : running) {
         t->requestInterruption(); // ends a wait for the service's thread, see VeltServerService
-        t->quit();
+        t->quit();                // ends the connection's event loop
     }
     for (ConnectionThread* t : running) {
         t->wait();
         delete t;
     }
+    QMutexLocker lock(&mutex_);
+    shutting_ = false; // the listener may be opened again
 }
 
 int LineListener::connectionCount() const
 {
     QMutexLocker lock(&mutex_);
-    return int(threads_.size());
+    return int(serving_.size());
 }
 
 bool LineListener::admitLocked(const QString& ip) const
 {
-    if (limits_.maxConnections > 0 && threads_.size() >= limits_.maxConnections)
+    if (limits_.maxConnections > 0 && serving_.size() >= limits_.maxConnections)
         return false;
     return limits_.maxPerAddress <= 0 || perAddress_.value(ip) < limits_.maxPerAddress;
 }
@@ -101,18 +115,24 @@ void LineListener::logRefusal(const QString& ip)
 void LineListener::incomingConnection(qintptr handle)
 {
     const QString ip = peerAddressOf(handle);
-    auto* thread = new ConnectionThread(handle, factory_, limits_);
-    bool admitted = false;
+    ConnectionThread* thread = nullptr;
     {
         QMutexLocker lock(&mutex_);
-        admitted = admitLocked(ip);
-        if (admitted) {
-            threads_.insert(thread, ip);
+        if (admitLocked(ip)) {
             ++perAddress_[ip];
+            if (!parked_.isEmpty()) {
+                Parked* p = parked_.takeLast(); // the most recently parked: its stack is warm
+                p->handle = handle;
+                serving_.insert(p->thread, ip);
+                p->wake.wakeOne();
+                return;
+            }
+            thread = new ConnectionThread(handle, *this, factory_, limits_);
+            threads_.append(thread);
+            serving_.insert(thread, ip);
         }
     }
-    if (!admitted) {
-        delete thread;
+    if (!thread) {
         QTcpSocket refused; // each peer costs a thread: beyond a limit it is closed at once
         refused.setSocketDescriptor(handle);
         refused.abort();
@@ -128,18 +148,32 @@ void LineListener::incomingConnection(qintptr handle)
     thread->start();
 }
 
+bool LineListener::connectionEnded(ConnectionThread* thread, qintptr* next)
+{
+    QMutexLocker lock(&mutex_);
+    if (const auto it = serving_.find(thread); it != serving_.end()) {
+        if (--perAddress_[it.value()] <= 0)
+            perAddress_.remove(it.value());
+        serving_.erase(it);
+    }
+    if (shutting_ || parked_.size() >= limits_.parkedThreads)
+        return false;
+    Parked parked;
+    parked.thread = thread;
+    parked_.append(&parked);
+    while (parked.handle < 0 && !shutting_)
+        parked.wake.wait(&mutex_);
+    parked_.removeOne(&parked);
+    *next = parked.handle;
+    return parked.handle >= 0;
+}
+
 void LineListener::forget(ConnectionThread* thread)
 {
     bool owned = false;
     {
         QMutexLocker lock(&mutex_);
-        const auto it = threads_.find(thread);
-        owned = it != threads_.end();
-        if (owned) {
-            if (--perAddress_[it.value()] <= 0)
-                perAddress_.remove(it.value());
-            threads_.erase(it);
-        }
+        owned = threads_.removeOne(thread);
     }
     if (owned) {
         thread->wait();

@@ -1,5 +1,6 @@
 // A TCP listener that serves every connection on a thread of its own, frames lines up to LF,
-// cuts off over-long lines, drops idle peers and limits the connections of each address.
+// cuts off over-long lines, drops idle peers and limits the connections of each address. A
+// thread whose connection ended may wait, parked, for the next one instead of ending.
 #pragma once
 
 #include "line_session.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QMutex>
 #include <QTcpServer>
 
@@ -24,6 +26,10 @@ struct LineLimits {
     // C library's cache of freed thread stacks instead of being mapped and unmapped anew for each
     // short connection, which costs more than a login's password check.
     uint threadStackBytes = 0;
+    // Threads kept parked after their connection ended, each taking the next connection whole
+    // (0: a thread ends with its connection). Starting and ending a thread costs more than a
+    // short login; only ports whose sessions keep nothing per thread may reuse threads.
+    int parkedThreads = 0;
 };
 
 // Told of a peer turned away by a limit, at most once per address and minute.
@@ -47,6 +53,12 @@ protected:
     void incomingConnection(qintptr handle) override;
 
 private:
+    friend class ConnectionThread;
+    struct Parked;
+
+    // Called by a thread whose connection ended: false when it is to end, true with *next set
+    // when it was parked and handed another connection.
+    bool connectionEnded(ConnectionThread* thread, qintptr* next);
     void forget(ConnectionThread* thread);
     bool admitLocked(const QString& ip) const;
     void logRefusal(const QString& ip);
@@ -55,7 +67,10 @@ private:
     LineLimits limits_;
     RefusalLog refusalLog_;
     mutable QMutex mutex_;
-    QHash<ConnectionThread*, QString> threads_; // with each peer's address
+    QList<ConnectionThread*> threads_;         // every live thread, owned
+    QHash<ConnectionThread*, QString> serving_; // threads serving a connection, with its peer's address
+    QList<Parked*> parked_;                     // threads waiting for a connection
+    bool shutting_ = false;
     QHash<QString, int> perAddress_;
     QElapsedTimer clock_;
     QHash<QString, qint64> refusalLogged_; // address -> when its last refusal was logged

@@ -26,8 +26,9 @@ struct ServiceOptions {
     // A workstation keeps its login connection all day once it has spoken; a peer that says
     // nothing is dropped after two minutes, and at most 1000 are served at once, 64 of them
     // from one address.
-    // A login thread runs the short login protocol only: 512 KiB of stack, reused across logins.
-    LineLimits clientLimits{16384, 36000000, 120000, 1000, 64, 512 * 1024};
+    // A login thread runs the short login protocol only: 512 KiB of stack, and up to 256 threads
+    // parked for the next login once theirs ended (the login protocol keeps nothing per thread).
+    LineLimits clientLimits{16384, 36000000, 120000, 1000, 64, 512 * 1024, 256};
     scramble::Keys keys; // from VELTScramble.ini in the folder, as every deliverable reads them
     QString initialAdminPassword = QStringLiteral("8593");
     int adminSessionMinutes = 60; // an ADMINLOGIN token lapses after this long unused
