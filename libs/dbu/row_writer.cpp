@@ -7,7 +7,6 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 
-#include <QHash>
 #include <QVariantList>
 
 namespace dbu {
@@ -46,30 +45,43 @@ bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
     return true;
 }
 
-// The column names as the engine needs them, joined; kept per thread and column list, since a
-// bulk write repeats the same list for every row.
-QString columnNames(const db::Dialect& dialect, const QStringList& columns)
+// INSERT texts of the shapes written last on this thread: a bulk write or a document repeats
+// the same table, columns and expressions row after row, and then the statement is found by
+// comparing the lists instead of being spelled, joined and looked up anew for every row.
+struct InsertShape {
+    int engine = -1;
+    QString table;
+    QStringList columns, marks; // as the lists hold them; "?" or an expression per value
+    QString sql;
+};
+
+QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns,
+                   const QStringList& marks)
 {
-    thread_local QHash<QString, QString> cache[3];
-    QHash<QString, QString>& names = cache[int(dialect.engine())];
-    const QString key = columns.join(u'\n');
-    auto it = names.constFind(key);
-    if (it != names.cend())
-        return *it;
-    QStringList out;
+    constexpr int kShapes = 8;
+    thread_local InsertShape shapes[kShapes];
+    thread_local int next = 0;
+    const int engine = int(dialect.engine());
+    for (const InsertShape& s : shapes)
+        if (s.engine == engine && s.table == table && s.columns == columns && s.marks == marks)
+            return s.sql;
+    QStringList names;
+    names.reserve(columns.size());
     for (const QString& column : columns)
-        out << dialect.identifier(bareEntry(column).trimmed());
-    if (names.size() > 512)
-        names.clear();
-    return names.insert(key, out.join(u',')).value();
+        names << dialect.identifier(bareEntry(column).trimmed());
+    InsertShape& s = shapes[next];
+    next = (next + 1) % kShapes;
+    s = {engine, table, columns, marks,
+         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','))};
+    return s.sql;
 }
 
 // Appends "?" (with its parameter) or the expression for one value.
-QString placeholder(const FieldValue& v, const db::Dialect& dialect, QVariantList* params)
+QString placeholder(FieldValue v, const db::Dialect& dialect, QVariantList* params)
 {
     if (v.raw)
         return expressionFor(v.literal, dialect.now());
-    params->append(v.bound);
+    params->append(std::move(v.bound));
     return QStringLiteral("?");
 }
 
@@ -99,10 +111,11 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     const db::Dialect& dialect = c->dialect();
     QStringList marks;
     QVariantList params;
+    marks.reserve(columns.size());
+    params.reserve(columns.size());
     for (int i = 0; i < columns.size(); ++i)
         marks << placeholder(valueEntryValue(lists.values, i), dialect, &params);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, columnNames(dialect, columns), marks.join(u','));
+    const QString sql = insertText(dialect, table, columns, marks);
     const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
     const qint64 id = c->insertSql(sql, params, returned);
     return id < 0 ? fail(c->lastError()) : int(id);

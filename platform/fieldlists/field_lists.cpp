@@ -105,14 +105,14 @@ void appendEntry(QStringList* list, const QString& bare, bool column)
         list->append(column ? laterColumnEntry(bare) : commaEntry(bare));
 }
 
-void append(QStringList* list, const QString& bare, const FieldValue& value)
+void append(QStringList* list, QString bare, FieldValue value)
 {
     QVector<Remembered>& values = rememberedOf(list);
     if (list->isEmpty())
         values.clear();
     values.resize(list->size());
-    values.append({bare, value});
-    appendEntry(list, bare, false);
+    values.append({std::move(bare), std::move(value)});
+    appendEntry(list, values.constLast().entry, false);
 }
 
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
@@ -160,19 +160,21 @@ QString bareEntry(const QString& entry)
     return entry.startsWith(u',') ? entry.mid(1) : entry;
 }
 
-void addInsertField(const FieldLists& lists, const QString& column, const FieldValue& value)
+void addInsertField(const FieldLists& lists, const QString& column, FieldValue value)
 {
     if (!lists.columns || !lists.values || holdsColumn(lists.columns, column, false))
         return;
     appendEntry(lists.columns, column, true);
-    append(lists.values, value.literal, value);
+    QString literal = value.literal;
+    append(lists.values, std::move(literal), std::move(value));
 }
 
-void addUpdateField(const FieldLists& lists, const QString& column, const FieldValue& value)
+void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value)
 {
     if (!lists.assignments || holdsColumn(lists.assignments, column, true))
         return;
-    append(lists.assignments, column + u'=' + value.literal, value);
+    QString entry = column + u'=' + value.literal;
+    append(lists.assignments, std::move(entry), std::move(value));
 }
 
 namespace {

@@ -23,10 +23,10 @@ FieldLists libraryLists();
 void startLibraryLists();
 
 // Insert adder: a column already in the column list (compared exactly) is left as it is.
-void addInsertField(const FieldLists& lists, const QString& column, const FieldValue& value);
+void addInsertField(const FieldLists& lists, const QString& column, FieldValue value);
 // Update adder: a column already assigned keeps its first value, so that both engines write
 // the same row (one refuses a repeated column, the other takes the last).
-void addUpdateField(const FieldLists& lists, const QString& column, const FieldValue& value);
+void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value);
 
 // An entry without its leading ",".
 QString bareEntry(const QString& entry);

@@ -32,25 +32,31 @@ void put(char*& out, int value, int width)
     out += width;
 }
 
-QString dayText(const QDate& d)
+// 'mm.dd.yyyy', 'hh:mm:ss' or both, quoted, written into one buffer; the day's parts are read at
+// once, since each of QDate's month(), day() and year() converts the day anew.
+QString quotedDayAndTime(const QDate* date, const QTime* time)
 {
-    char buffer[10], *p = buffer;
-    put(p, d.month(), 2);
-    *p++ = '.';
-    put(p, d.day(), 2);
-    *p++ = '.';
-    put(p, qBound(0, d.year(), 9999), 4);
-    return QString::fromLatin1(buffer, p - buffer);
-}
-
-QString timeText(const QTime& t)
-{
-    char buffer[8], *p = buffer;
-    put(p, t.hour(), 2);
-    *p++ = ':';
-    put(p, t.minute(), 2);
-    *p++ = ':';
-    put(p, t.second(), 2);
+    char buffer[24], *p = buffer;
+    *p++ = '\'';
+    if (date) {
+        int year = 0, month = 0, day = 0;
+        date->getDate(&year, &month, &day);
+        put(p, month, 2);
+        *p++ = '.';
+        put(p, day, 2);
+        *p++ = '.';
+        put(p, qBound(0, year, 9999), 4);
+    }
+    if (date && time)
+        *p++ = ' ';
+    if (time) {
+        put(p, time->hour(), 2);
+        *p++ = ':';
+        put(p, time->minute(), 2);
+        *p++ = ':';
+        put(p, time->second(), 2);
+    }
+    *p++ = '\'';
     return QString::fromLatin1(buffer, p - buffer);
 }
 
@@ -133,21 +139,22 @@ FieldValue numberValue(double number)
 
 FieldValue dateValue(double oleDate)
 {
-    const QDateTime dt = fromOleDate(oleDate);
-    const QDateTime day(dt.date(), QTime(0, 0), Qt::UTC);
-    return {quoted(dayText(dt.date())), day, false};
+    const QDate day = fromOleDate(oleDate).date();
+    return {quotedDayAndTime(&day, nullptr), QDateTime(day, QTime(0, 0), Qt::UTC), false};
 }
 
 FieldValue timeValue(double oleDate)
 {
-    const QDateTime dt = toSeconds(fromOleDate(oleDate));
-    return {quoted(timeText(dt.time())), QDateTime(QDate(1900, 1, 1), dt.time(), Qt::UTC), false};
+    const QTime time = toSeconds(fromOleDate(oleDate)).time();
+    return {quotedDayAndTime(nullptr, &time), QDateTime(QDate(1900, 1, 1), time, Qt::UTC), false};
 }
 
 FieldValue dateTimeValue(double oleDate)
 {
     const QDateTime dt = toSeconds(fromOleDate(oleDate));
-    return {quoted(dayText(dt.date()) + u' ' + timeText(dt.time())), dt, false};
+    const QDate day = dt.date();
+    const QTime time = dt.time();
+    return {quotedDayAndTime(&day, &time), dt, false};
 }
 
 FieldValue fromLiteral(const QString& literal)

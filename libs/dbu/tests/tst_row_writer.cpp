@@ -62,6 +62,7 @@ private slots:
     void cleanup();
     void insertStoresValuesAsGiven();
     void literalForms();
+    void rowsOfChangingShapes();
     void interleavedCallerLists();
     void twoThreadsWriteRowsAtOnce();
     void rememberedValuesStayBounded();
@@ -124,6 +125,50 @@ void TestRowWriter::insertStoresValuesAsGiven()
     const int second = VELT_DBU_ekle("stok");
     QCOMPARE(second, id + 1);
     QCOMPARE(rowCount(c), 2);
+}
+
+// Rows written one after another whose columns change order or whose value at one place turns
+// from an expression to a bound value and back: each statement is that row's own.
+void TestRowWriter::rowsOfChangingShapes()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
+    struct Row {
+        const char* kod;
+        int miktar;
+        bool swapped;      // MIKTAR named before KOD
+        const char* saat;  // an expression for KTARIHSAAT, or nullptr: the bound 7 March 09:05:03
+    };
+    const Row rows[] = {{"A", 1, false, "GETDATE()"}, {"B", 2, false, nullptr}, {"C", 3, true, nullptr},
+                        {"D", 4, true, "NULL"},       {"E", 5, false, "NULL"},  {"F", 6, false, "GETDATE()"}};
+    QList<int> ids;
+    for (const Row& r : rows) {
+        VELT_DBU_hazirla();
+        if (r.swapped)
+            VELT_DBU_EkleAlanN("MIKTAR", r.miktar);
+        VELT_DBU_EkleAlanA("KOD", r.kod);
+        if (!r.swapped)
+            VELT_DBU_EkleAlanN("MIKTAR", r.miktar);
+        if (r.saat)
+            VELT_DBU_EkleAlan("KTARIHSAAT", r.saat);
+        else
+            VELT_DBU_EkleAlanDT("KTARIHSAAT", kMarch7 + k090503);
+        ids << VELT_DBU_ekle("stok");
+        QVERIFY2(ids.last() > 0, qPrintable(str(VELT_DBU_ver_sonhata())));
+    }
+    for (int i = 0; i < ids.size(); ++i) {
+        const Row& r = rows[i];
+        db::Dataset row = c.query(QStringLiteral("SELECT * FROM stok WHERE ID = ?"), {ids.at(i)});
+        row.first();
+        QCOMPARE(row.text(QStringLiteral("KOD")), str(r.kod));
+        QCOMPARE(row.integer(QStringLiteral("MIKTAR")), r.miktar);
+        const QDateTime saat = row.dateTime(QStringLiteral("KTARIHSAAT"));
+        if (!r.saat)
+            QCOMPARE(saat, QDateTime(QDate(2009, 3, 7), QTime(9, 5, 3)));
+        else
+            QCOMPARE(saat.isValid(), qstrcmp(r.saat, "NULL") != 0);
+    }
 }
 
 void TestRowWriter::literalForms()
