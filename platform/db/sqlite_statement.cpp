@@ -97,6 +97,13 @@ private:
     bool done_ = false;
 };
 
+// The transaction brackets run once or twice for every unit of work, with the file's write
+// lock held: kept prepared like statements with parameters instead of parsed every time.
+bool isTransactionBracket(const QString& sql)
+{
+    return sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK");
+}
+
 } // namespace
 
 std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, QString* error)
@@ -204,7 +211,7 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
 bool SqliteStatements::run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected,
                            QString* error)
 {
-    if (!params.isEmpty()) {
+    if (!params.isEmpty() || isTransactionBracket(sql)) {
         auto it = cache_.find(sql);
         if (it == cache_.end()) {
             sqlite3_stmt* st = nullptr;

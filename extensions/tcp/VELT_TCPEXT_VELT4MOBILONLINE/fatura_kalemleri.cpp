@@ -74,7 +74,6 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     const KalemTutarlari tutar = kalem_hesapla(k.kdvDahil, r2(p * q), double(l.kdvOrani), k.iskonto1, k.iskonto2,
                                                l.iskonto1, l.iskonto2, l.iskonto3);
     const double paket = a.var ? r3(l.ambalajMiktar) : 0;
-    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
     tcpext::KayitVerisi v(c);
     v.EkleAlanN(QStringLiteral("STOKID"), l.stokId);
     v.EkleAlanN(QStringLiteral("DEPOID"), k.depoId);
@@ -92,8 +91,8 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     v.EkleAlanF(QStringLiteral("MIKTAR"), q);
     v.EkleAlanF(QStringLiteral("MIKTAR2"), r3(l.miktar2));
     v.EkleAlanF(QStringLiteral("TUTAR"), r2(tutar.matrah));
-    v.EkleAlanD(QStringLiteral("TARIH"), bugun);
-    v.EkleAlanD(QStringLiteral("FTARIH"), bugun);
+    v.EkleAlanD(QStringLiteral("TARIH"), k.simdi);
+    v.EkleAlanD(QStringLiteral("FTARIH"), k.simdi);
     v.EkleAlanF(QStringLiteral("KDVORAN"), r2(double(l.kdvOrani)));
     v.EkleAlanF(QStringLiteral("KDVMIKTAR"), r2(tutar.kdv));
     v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), r2(k.iskonto1));

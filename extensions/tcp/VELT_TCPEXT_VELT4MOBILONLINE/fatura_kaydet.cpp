@@ -63,6 +63,7 @@ FaturaKaydi kaydi_oku(const tcpext::KayitSatiri& satir, const FaturaTuru& tur)
     k.ziyaretId = tcpext::tamsayi_veya(satir.altAlan(4, 3));
     k.iskonto1 = ondalik_oku(satir.alan(5));
     k.iskonto2 = ondalik_oku(satir.alan(6));
+    k.simdi = QDateTime::currentDateTime();
     return k;
 }
 
@@ -76,8 +77,6 @@ void varsayilanlari_al(FaturaKaydi& k, const tcpext::KayitSatiri& satir, const d
     k.kullanici = terminal.text(QStringLiteral("KOD"));
 }
 
-QDateTime bugun() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
-
 qint64 cariHareketEkle(db::Connection& c, const FaturaKaydi& k)
 {
     tcpext::KayitVerisi v(c);
@@ -88,8 +87,8 @@ qint64 cariHareketEkle(db::Connection& c, const FaturaKaydi& k)
     v.EkleAlanA(QStringLiteral("EVRAKNO"), k.evrakNo);
     v.EkleAlanB(QStringLiteral("ODENDIMI"), false);
     v.EkleAlanA(QStringLiteral("ODENDIMIA"), QStringLiteral("Hayır"));
-    v.EkleAlanD(QStringLiteral("VADETARIH"), bugun());
-    v.EkleAlanD(QStringLiteral("TARIH"), bugun());
+    v.EkleAlanD(QStringLiteral("VADETARIH"), k.simdi);
+    v.EkleAlanD(QStringLiteral("TARIH"), k.simdi);
     v.EkleAlanN(QStringLiteral("TERMINALID"), k.terminalId);
     v.EkleAlanN(QStringLiteral("ZIYARETID"), k.ziyaretId);
     v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
@@ -106,9 +105,9 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     v.EkleAlanA(QStringLiteral("IRSALIYENO"), k.evrakNo);
     v.EkleAlanA(QStringLiteral("ACIKLAMA"), QString::fromUtf8(k.tur->aciklama));
     for (const char* sutun : {"TARIH", "VADETARIH", "IRSALIYETARIH"})
-        v.EkleAlanD(QString::fromLatin1(sutun), bugun());
+        v.EkleAlanD(QString::fromLatin1(sutun), k.simdi);
     // A text column in the firm schema, written as the client's invoices write it.
-    v.EkleAlanA(QStringLiteral("SAAT"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    v.EkleAlanA(QStringLiteral("SAAT"), k.simdi.time().toString(QStringLiteral("hh:mm:ss")));
     v.EkleAlanA(QStringLiteral("CH_CHUNVAN"), m.unvan);
     v.EkleAlanA(QStringLiteral("CH_ADRES"), m.adres);
     v.EkleAlanA(QStringLiteral("CH_VERGIDAIRESI"), m.vergiDairesi);

@@ -5,6 +5,7 @@
 
 #include "evrak_kalemi.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace db {
@@ -31,6 +32,9 @@ struct FaturaKaydi {
     qint64 depoId = 0;
     QString harOzelKod, ozelKod;
     QString kullanici; // the terminal's KOD
+    // The server's time, taken once per record: its day for every date column of the document
+    // and its lines, its time of day for SAAT.
+    QDateTime simdi;
 };
 
 // The document's ID (new, changed or deleted), -1 for a change of a missing document or of

@@ -10,7 +10,11 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <cerrno>
+
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tcpext {
 
@@ -27,6 +31,17 @@ QString loadedFromFolder()
     if (!dladdr(reinterpret_cast<const void*>(&loadedFromFolder), &info) || !info.dli_fname)
         return {};
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
+// Opened for each line and closed after it, as the log always did; three system calls, since
+// the records' own lines are written while their transaction holds the database.
+int appendTo(const QByteArray& path)
+{
+    int fd;
+    do
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 } // namespace
@@ -48,15 +63,28 @@ void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
     const QByteArray line = text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss"))
                                            + u',' + text)
                             + "\r\n";
-    QMutexLocker lock(&logMutex);
-    if (plg_.isEmpty() || !QFileInfo(plg_).isDir())
-        return; // PLG/ is the server's to create
-    const QString folder = klasor();
-    if (!QFileInfo(folder).isDir() && !QDir(plg_).mkdir(QString::fromUtf8(tanim_.modulAdi)))
+    if (plg_.isEmpty())
         return;
-    QFile file(dosyaYolu(zaman));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(line);
+    const QByteArray path = QFile::encodeName(dosyaYolu(zaman));
+    QMutexLocker lock(&logMutex);
+    int fd = appendTo(path);
+    if (fd < 0) {
+        // The log folder is made on first need; PLG/ is the server's to create.
+        if (errno != ENOENT || !QFileInfo(plg_).isDir() || !QDir(plg_).mkdir(QString::fromUtf8(tanim_.modulAdi)))
+            return;
+        fd = appendTo(path);
+        if (fd < 0)
+            return;
+    }
+    for (qsizetype done = 0; done < line.size();) {
+        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
 }
 
 QString eklentiKlasoru()

@@ -9,7 +9,9 @@
 namespace tcpext {
 
 namespace {
-QDateTime gunu(const QDateTime& v) { return QDateTime(v.date(), QTime(0, 0)); }
+// The day alone: the connection writes a date as that day's midnight, and building a local
+// midnight time would consult the time-zone rules for every value of a bulk write.
+QDate gunu(const QDateTime& v) { return v.date(); }
 QDateTime saniyesi(const QDateTime& v)
 {
     const QTime t = v.time();
