@@ -84,6 +84,7 @@ Gorunum oku(QDialog* pencere)
     Gorunum g;
     g.acildi = true;
     g.baslik = pencere->windowTitle();
+    g.yukseklik = pencere->height();
     QAbstractItemView* v = liste(pencere);
     if (!v) // a plain dialog: its table, when it has one
         v = pencere->findChild<QAbstractItemView*>();

@@ -39,6 +39,7 @@ struct Gorunum {
     QString arama;                 // the search box's text
     bool aramaGorunur = false;
     int guncelSatir = -1;          // the current row among the shown ones
+    int yukseklik = 0;             // the window's height
 
     int satirBul(int kolon, const QString& metin) const; // -1 when no shown row has it
     QStringList kolonDegerleri(int kolon) const;
