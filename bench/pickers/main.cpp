@@ -7,6 +7,7 @@
 #include "sec_tanim.h"
 #include "u_sec.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 

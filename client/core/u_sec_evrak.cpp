@@ -170,18 +170,21 @@ SecTanim cekBordrosuTanimi(int bordroTipi)
     t.ayar({s("BASLIK=Çek Bordrosu"), QStringLiteral("ARAMA=11"), QStringLiteral("SONUC=FISNO"), QStringLiteral("SONUCSTR=FISNO"),
             QStringLiteral("FORMENI=500"), QStringLiteral("GRIDFONT=8"), s("SERBESTSECIM=Hayır"),
             QStringLiteral("METINACIKLAMA=Kod")});
-    t.sql({QStringLiteral("select c.FISNO as FISNO,"), QStringLiteral("CASE")});
+    t.sql({QStringLiteral("select d.FISNO as FISNO,"), QStringLiteral("CASE")});
     for (const BordroTipi& b : kBordroTipleri)
-        t.sql(QStringLiteral("WHEN c.TIP='%1' then ").arg(QLatin1String(b.kod)) + db::quote(s(b.metin)));
+        t.sql(QStringLiteral("WHEN d.TIP='%1' then ").arg(QLatin1String(b.kod)) + db::quote(s(b.metin)));
     // One pass over the slips' main legs: each leg counts the cheque card it points to, or for a
     // note slip the note card, which its movements name through SENETID.
-    const QString senetMi = QStringLiteral("WHEN (c.TIP='Z2') or (c.TIP='Z3') THEN ");
-    t.sql({QStringLiteral("END as BORDROTIP,"), QStringLiteral("MIN(c.ID) as IDNO,"), QStringLiteral("MIN(c.TARIH) as TARIH,"),
-           QStringLiteral("COUNT(CASE ") + senetMi + QStringLiteral("sen.ID ELSE cek.ID END) as CEKSAYISI,"),
-           QStringLiteral("SUM(CASE ") + senetMi + QStringLiteral("sen.TUTAR ELSE cek.TUTAR END) as TUTAR"),
+    const QString senetMi = QStringLiteral("CASE WHEN (c.TIP='Z2') or (c.TIP='Z3') THEN ");
+    t.sql({QStringLiteral("END as BORDROTIP,"), QStringLiteral("MIN(d.ID) as IDNO,"), QStringLiteral("MIN(d.TARIH) as TARIH,"),
+           QStringLiteral("COUNT(d.KARTID) as CEKSAYISI,"), QStringLiteral("SUM(d.TUTAR) as TUTAR"),
+           QStringLiteral("from (select c.FISNO,c.TIP,c.ID,c.TARIH,"),
+           senetMi + QStringLiteral("sen.ID ELSE cek.ID END as KARTID,"),
+           // Summed as double precision: a small sum state keeps the grouping in memory on PostgreSQL.
+           QStringLiteral("CAST(") + senetMi + QStringLiteral("sen.TUTAR ELSE cek.TUTAR END AS double precision) as TUTAR"),
            QStringLiteral("from carihareket c"), QStringLiteral("LEFT OUTER JOIN cektanim cek on (cek.ID=c.CEKID)"),
            QStringLiteral("LEFT OUTER JOIN senettanim sen on (sen.ID=c.SENETID)"), bordroKosulu(bordroTipi),
-           QStringLiteral("and (c.FISNO IS NOT NULL)"), QStringLiteral("and (c.SIRA=1)"), QStringLiteral("GROUP BY c.FISNO,c.TIP"),
+           QStringLiteral("and (c.FISNO IS NOT NULL)"), QStringLiteral("and (c.SIRA=1)) d"), QStringLiteral("GROUP BY d.FISNO,d.TIP"),
            QStringLiteral("ORDER BY TARIH DESC,FISNO DESC")});
     t.kolon({QStringLiteral("TARIH,60,Tarih,Kalin,Sari"), s("FISNO,80,Fiş No,Normal,Normal"),
              QStringLiteral("BORDROTIP,200,Bordro Tipi,Normal,Normal"), s("CEKSAYISI,70,Çek Sayısı,Normal,Normal"),
@@ -195,14 +198,16 @@ SecTanim kasaTarihiTanimi()
     t.ayar({QStringLiteral("BASLIK=Kasa Tarihi Seç"), QStringLiteral("ARAMA=1"), QStringLiteral("SONUC=TARIH"),
             QStringLiteral("FORMENI=400"), QStringLiteral("GRIDFONT=8"), QStringLiteral("ARAMAALAN=TARIH"),
             s("SERBESTSECIM=Hayır"), QStringLiteral("METINACIKLAMA=Tarih")});
-    // One grouped pass with a conditional sum per group, in place of a correlated sum per group
-    // and day: the same values (credits minus debits of the day's main legs, empty without any).
+    // The day's sums by group letter first, then one row per day with a column per letter, in
+    // place of a correlated sum per group and day: the same values (credits minus debits of the
+    // day's main legs, empty without any) in two grouped passes.
     t.sql(QStringLiteral("SELECT d.TARIH,"));
     for (const KasaGrubu& g : kKasaGruplari)
         t.sql(QStringLiteral("sum(CASE WHEN d.HARF='%1' THEN d.TUTAR END) as %1,").arg(QLatin1Char(g.harf)));
     t.sql({QStringLiteral("sum(d.TUTAR) AS TOPLAM"),
            QStringLiteral("from (SELECT c.TARIH,SUBSTRING(c.TIP,1,1) as HARF,"),
-           QStringLiteral("CASE WHEN c.SIRA=1 THEN c.ALACAK-c.BORC END as TUTAR from carihareket c) d"),
+           QStringLiteral("sum(CASE WHEN c.SIRA=1 THEN c.ALACAK-c.BORC END) as TUTAR"),
+           QStringLiteral("from carihareket c GROUP BY c.TARIH,SUBSTRING(c.TIP,1,1)) d"),
            QStringLiteral("GROUP BY d.TARIH"), QStringLiteral("ORDER BY d.TARIH DESC")});
     t.kolon(QStringLiteral("TARIH,65,Tarih,Kalin,Acik Sari"));
     for (const KasaGrubu& g : kKasaGruplari)
