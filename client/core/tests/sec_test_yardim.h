@@ -8,11 +8,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
 
 class QDialog;
+namespace db { class Connection; }
 namespace testsupport { class TestDatabase; }
 
 namespace sectest {
@@ -67,5 +69,8 @@ void pencerelerle(const std::function<void()>& islem, const QList<Eylem>& eyleml
 
 // A number shown in the list ("" reads as NaN, so an empty cell never passes for 0).
 double sayi(const QString& metin);
+
+// A fixture row: its new ID, or 0 with the database's message as a warning.
+qint64 kaydet(db::Connection& c, const char* tablo, const QStringList& alanlar, const QVariantList& degerler);
 
 } // namespace sectest

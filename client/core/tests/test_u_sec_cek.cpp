@@ -16,14 +16,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-qint64 kaydet(db::Connection& c, const char* tablo, const QStringList& alanlar, const QVariantList& degerler)
-{
-    const qint64 id = c.insert(QString::fromLatin1(tablo), alanlar, degerler);
-    if (id <= 0)
-        qWarning("%s: %s", tablo, qPrintable(c.lastError()));
-    return id;
-}
-
 QDateTime vade(int g) { return QDateTime(QDate(2024, 6, g), QTime(0, 0)); }
 
 // Two accounts, a bank, a cash portfolio P1 and a bank portfolio P2, and cards in many states;

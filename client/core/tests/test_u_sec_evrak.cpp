@@ -16,14 +16,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-qint64 kaydet(db::Connection& c, const char* tablo, const QStringList& alanlar, const QVariantList& degerler)
-{
-    const qint64 id = c.insert(QString::fromLatin1(tablo), alanlar, degerler);
-    if (id <= 0)
-        qWarning("%s: %s", tablo, qPrintable(c.lastError()));
-    return id;
-}
-
 QDateTime gun(int ay, int g) { return QDateTime(QDate(2024, ay, g), QTime(0, 0)); }
 
 // Whether a shown cell holds the day: the engine's timestamp as the grid writes it, or its text.

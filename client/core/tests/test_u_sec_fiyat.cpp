@@ -16,14 +16,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-qint64 kaydet(db::Connection& c, const char* tablo, const QStringList& alanlar, const QVariantList& degerler)
-{
-    const qint64 id = c.insert(QString::fromLatin1(tablo), alanlar, degerler);
-    if (id <= 0)
-        qWarning("%s: %s", tablo, qPrintable(c.lastError()));
-    return id;
-}
-
 QDateTime gun(int yil, int ay, int g) { return QDateTime(QDate(yil, ay, g), QTime(0, 0)); }
 
 // A stock with FIYAT1 10 and FIYATALIS 7, two accounts (the second with a special price), an
