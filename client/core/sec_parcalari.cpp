@@ -27,6 +27,14 @@ int gorunenMerkez()
     return sekil == 1 && merkez > 0 ? merkez : 0;
 }
 
+// The firm connection's dialect (SQLite's before a connection is open).
+const db::Dialect& firmaLehcesi()
+{
+    const ClientContext* ctx = ClientContext::current();
+    const db::Engine motor = ctx ? ctx->data.FirmaConnection.engine() : db::Engine::Sqlite;
+    return db::Dialect::forEngine(motor == db::Engine::None ? db::Engine::Sqlite : motor);
+}
+
 } // namespace
 
 QString smKosulu(const QString& alias)
@@ -34,7 +42,8 @@ QString smKosulu(const QString& alias)
     const int merkez = gorunenMerkez();
     if (merkez <= 0)
         return {};
-    return QStringLiteral("and ((COALESCE(%1.SM,0)=0) or (COALESCE(%1.SM,0)=%2))").arg(alias).arg(merkez);
+    const QString sm = alias.isEmpty() ? QStringLiteral("SM") : alias + QStringLiteral(".SM");
+    return QStringLiteral("and ((COALESCE(%1,0)=0) or (COALESCE(%1,0)=%2))").arg(sm).arg(merkez);
 }
 
 void smKosuluEkle(SecTanim& tanim, const QString& alias)
@@ -88,12 +97,9 @@ void cariGrupKosuluEkle(SecTanim& tanim, int grup, bool aktifKurali)
         tanim.sql(kAktifCari);
 }
 
-QString sqlBirlestir(const QStringList& parcalar)
-{
-    const ClientContext* ctx = ClientContext::current();
-    const db::Engine motor = ctx ? ctx->data.FirmaConnection.engine() : db::Engine::Sqlite;
-    return db::Dialect::forEngine(motor == db::Engine::None ? db::Engine::Sqlite : motor).concat(parcalar);
-}
+QString sqlBirlestir(const QStringList& parcalar) { return firmaLehcesi().concat(parcalar); }
+
+QString sqlTarihMetni(const QString& ifade) { return firmaLehcesi().dateText(ifade); }
 
 QStringList bakiyeSql()
 {

@@ -10,7 +10,8 @@ namespace core {
 class SecTanim;
 
 // The centre line on a table alias, "and ((COALESCE(d.SM,0)=0) or (COALESCE(d.SM,0)=7))", or an
-// empty text unless the login works in centre mode 1 with a centre above 0.
+// empty text unless the login works in centre mode 1 with a centre above 0. An empty alias names
+// the bare column SM.
 QString smKosulu(const QString& alias);
 // Appends the centre line to the definition's SQL when there is one.
 void smKosuluEkle(SecTanim& tanim, const QString& alias);
@@ -26,6 +27,8 @@ void cariGrupKosuluEkle(SecTanim& tanim, int grup, bool aktifKurali);
 
 // Texts joined in SQL by the firm database's own concatenation.
 QString sqlBirlestir(const QStringList& parcalar);
+// A date expression as the text dd.mm.yyyy on the firm database's engine.
+QString sqlTarihMetni(const QString& ifade);
 
 inline const QString kAktifCari = QStringLiteral("and (ch.AKTIF=1)");
 

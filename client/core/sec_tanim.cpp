@@ -51,6 +51,12 @@ SecTanim& SecTanim::ayar(const QString& satir)
     return *this;
 }
 
+SecTanim& SecTanim::ayar(const QStringList& satirlar)
+{
+    ayarlar_ << satirlar;
+    return *this;
+}
+
 SecTanim& SecTanim::sql(const QString& satir)
 {
     sql_ << satir;

@@ -26,6 +26,7 @@ class SecTanim {
 public:
     SecTanim& listeAyarlari(const ListeAyarlari& a);
     SecTanim& ayar(const QString& satir);            // a KEY=VALUE line
+    SecTanim& ayar(const QStringList& satirlar);
     SecTanim& sql(const QString& satir);             // one SQL line, as the reader takes it
     SecTanim& sql(const QStringList& satirlar);
     SecTanim& kolon(const QString& satir);           // FIELD,WIDTH,CAPTION,STYLE,COLOUR[,FORMAT]

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "u_sec_cari.h"
+#include "u_sec_cek.h"
 #include "u_sec_depo.h"
+#include "u_sec_evrak.h"
+#include "u_sec_fiyat.h"
 #include "u_sec_grup.h"
 #include "u_sec_stok.h"

@@ -115,6 +115,13 @@ QString Dialect::dayDiff(const QString& fromExpr, const QString& toExpr) const
     return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(fromExpr, toExpr);
 }
 
+QString Dialect::dateText(const QString& expr) const
+{
+    if (engine_ == Engine::Postgres)
+        return QStringLiteral("to_char(%1, 'DD.MM.YYYY')").arg(expr);
+    return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(expr);
+}
+
 QString Dialect::limit(int rows) const { return QStringLiteral(" LIMIT %1").arg(rows); }
 
 QString Dialect::concat(const QStringList& parts) const

@@ -34,6 +34,7 @@ public:
     QString dateOnly(const QString& expr) const;            // the timestamp cut to midnight
     QString addDays(const QString& dateExpr, const QString& daysExpr) const;
     QString dayDiff(const QString& fromExpr, const QString& toExpr) const; // day boundaries crossed
+    QString dateText(const QString& expr) const;            // the date as text 'dd.mm.yyyy'
     QString limit(int rows) const;                          // " LIMIT n"
     QString concat(const QStringList& parts) const;
 

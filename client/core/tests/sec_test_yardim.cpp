@@ -3,6 +3,8 @@
 
 #include "bind_scm.h"
 
+#include "db/connection.h"
+
 #include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
 
@@ -84,6 +86,7 @@ Gorunum oku(QDialog* pencere)
     Gorunum g;
     g.acildi = true;
     g.baslik = pencere->windowTitle();
+    g.yukseklik = pencere->height();
     QAbstractItemView* v = liste(pencere);
     if (!v) // a plain dialog: its table, when it has one
         v = pencere->findChild<QAbstractItemView*>();
@@ -243,6 +246,14 @@ void pencereyle(const std::function<void()>& islem, const Eylem& eylem, Gorunum*
     pencerelerle(islem, {eylem}, &gorulen);
     if (gorunum)
         *gorunum = gorulen.value(0);
+}
+
+qint64 kaydet(db::Connection& c, const char* tablo, const QStringList& alanlar, const QVariantList& degerler)
+{
+    const qint64 id = c.insert(QString::fromLatin1(tablo), alanlar, degerler);
+    if (id <= 0)
+        qWarning("%s: %s", tablo, qPrintable(c.lastError()));
+    return id > 0 ? id : 0;
 }
 
 double sayi(const QString& metin)

@@ -8,11 +8,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
 
 class QDialog;
+namespace db { class Connection; }
 namespace testsupport { class TestDatabase; }
 
 namespace sectest {
@@ -39,6 +41,7 @@ struct Gorunum {
     QString arama;                 // the search box's text
     bool aramaGorunur = false;
     int guncelSatir = -1;          // the current row among the shown ones
+    int yukseklik = 0;             // the window's height
 
     int satirBul(int kolon, const QString& metin) const; // -1 when no shown row has it
     QStringList kolonDegerleri(int kolon) const;
@@ -66,5 +69,8 @@ void pencerelerle(const std::function<void()>& islem, const QList<Eylem>& eyleml
 
 // A number shown in the list ("" reads as NaN, so an empty cell never passes for 0).
 double sayi(const QString& metin);
+
+// A fixture row: its new ID, or 0 with the database's message as a warning.
+qint64 kaydet(db::Connection& c, const char* tablo, const QStringList& alanlar, const QVariantList& degerler);
 
 } // namespace sectest
