@@ -12,7 +12,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${VELT_BIN_DIR}")
 foreach(tree client server manager)
   file(MAKE_DIRECTORY "${VELT_STAGE_DIR}/${tree}")
 endforeach()
-foreach(sub client/Eklentiler client/DATA client/SQLRep/Raporlarim client/SQLRep/Hazir
+foreach(sub client/Eklentiler client/DATA client/SQLRep/Raporlarim client/SQLRep/Hazir client/SQLRep/Ozel
             server/PLG server/LOG manager/PLG)
   file(MAKE_DIRECTORY "${VELT_STAGE_DIR}/${sub}")
 endforeach()

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -211,6 +212,11 @@ public:
     ModalPencere bankakart{w("bankakart")};
     Entry<void(const QStringList& parametreler, QWidget* sahip)> sabitrapor_siparisdokum{w("sabitrapor_siparisdokum")};
     Entry<void(QWidget* sahip)> sabitrapor_hatirlatmalar{w("sabitrapor_hatirlatmalar")};
+    // "Fatura İrsaliyeleri" of the invoice form: mode 1 unsaved (waybill IDs, account text, typed
+    // number), mode 0 saved (the invoice ID).
+    Entry<void(int mod, qint64 faturaId, const QList<qint64>& irsaliyeIdleri, const QString& cariMetin,
+               const QString& faturaNo)>
+        sabitrapor_faturairsaliyeleri{w("sabitrapor_faturairsaliyeleri")};
 
     // Stock, warehouses and production.
     StokKartPenceresi stoktanim{w("stoktanim")};
@@ -229,6 +235,7 @@ public:
     struct { Entry<QWidget*()> yeniFisAc{w("imalatgiris"), "yeniFisAc"}; } imalatgiris;
     Entry<QWidget*()> depohareketliste_ac{w("depohareketliste_ac")};
     struct { Entry<void(const QString& komut)> komutCalistir{w("barkodkomut"), "komutCalistir"}; } barkodkomut;
+    Entry<void()> stokhareketdokumu_ac{w("stokhareketdokumu_ac")}; // the main window's hidden button
 
     // Invoices and waybills.
     FaturaPenceresi fatura;

@@ -1,13 +1,16 @@
-// The stock area's entries of the typed opener table: none of its windows is built yet, so
-// it fills none and the core answers such an entry with its log line.
+// The stock area's entries of the typed opener table: the stock movement listing behind the
+// main window's hidden button.
 #include "stock/register_openers.h"
+
+#include "stock/stok_hareket_dokumu.h"
 
 #include "opener_table.h"
 
 namespace stock {
 
-void registerOpeners(core::OpenerTable&)
+void registerOpeners(core::OpenerTable& t)
 {
+    t.stokhareketdokumu_ac = [] { stokhareketdokumu_ac(); };
 }
 
 } // namespace stock
