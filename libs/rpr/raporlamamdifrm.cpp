@@ -74,6 +74,11 @@ Traporlamamdifrm::Traporlamamdifrm(QWidget* sahip) : QWidget(sahip, Qt::Window)
 
 Traporlamamdifrm::~Traporlamamdifrm()
 {
+    // The tabs and their reports go with the browser; their ends no longer touch its tabs.
+    for (const QPointer<QWidget>& p : std::as_const(pencereler_)) {
+        if (p)
+            disconnect(p, nullptr, this, nullptr);
+    }
     Kutuphane& k = kutuphane();
     yut([&] { fonk_formlistekaldir(this); });
     if (k.kaldirProseduru)
@@ -180,7 +185,7 @@ void Traporlamamdifrm::raporSekmesiEkle(QWidget* pencere)
     pencere->show();
     sekmeler_ << sekme;
     pencereler_ << pencere;
-    connect(pencere, &QObject::destroyed, sekme, [this, sekme] {
+    connect(pencere, &QObject::destroyed, this, [this, sekme] {
         const int i = PageControl1->indexOf(sekme);
         if (i >= 0)
             PageControl1->setTabVisible(i, false);
