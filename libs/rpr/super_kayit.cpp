@@ -20,27 +20,6 @@ bool cokluTur(const QString& tur)
     return tur == QLatin1String("SqlCokluSecimTamsayi") || tur == QLatin1String("SqlCokluSecim");
 }
 
-int isaretSayisi(const QString& satir)
-{
-    return int(satir.contains(QLatin1String("->"))) + int(satir.contains(QLatin1String("-!")));
-}
-
-// The "-/" line closing the block opened at `bas`, -1 when the scan reaches the last line first
-// (a block without its end keeps the last line, as the run-time removal does).
-int blokSonu(const QStringList& ham, int bas)
-{
-    int derinlik = 0;
-    for (int j = bas + 1; j < ham.size() - 1; ++j) {
-        derinlik += isaretSayisi(ham[j]);
-        if (ham[j].contains(QLatin1String("-/"))) {
-            if (derinlik == 0)
-                return j;
-            --derinlik;
-        }
-    }
-    return -1;
-}
-
 void bloklariCoz(QStringList& is, const QStringList& ham, const SuperParametre& p)
 {
     for (int i = 0; i < ham.size(); ++i) {
@@ -129,14 +108,6 @@ QString hesapliMetin(const HesapliOzet* h, bool dagilimYazilir)
     return QLatin1String(turler[h->tur]) + h->alanA + QLatin1Char('/') + h->alanB;
 }
 
-QString bicimKodu(const QString& ozetBicimi)
-{
-    static const QStringList bicimler{QStringLiteral(",0"), QStringLiteral(",0.0"), QStringLiteral(",0.00"),
-                                      QStringLiteral(",0.000"), QStringLiteral(",0.0000")};
-    const qsizetype i = bicimler.indexOf(ozetBicimi);
-    return i < 0 ? QString() : QLatin1Char('$') + QString::number(i);
-}
-
 // A caption's comma would split the line's fields when it is read again.
 QString alanMetni(QString metin) { return metin.replace(kV, QLatin1Char(';')); }
 
@@ -154,7 +125,7 @@ QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gru
         f10 = hesapliMetin(grup, true);
         f11 = QStringLiteral("<Yok>");
     } else {
-        bicim = bicimKodu(gruplar.summaryFormat(kolon));
+        bicim = bicimKoduYaz(gruplar.summaryFormat(kolon));
         f9 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::Footer));
         f10 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupRow));
         f11 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupFooter));
