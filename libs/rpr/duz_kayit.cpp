@@ -3,6 +3,7 @@
 #include "duz_kayit.h"
 
 #include "tanim_metni.h"
+#include "tanim_yazici.h"
 
 #include <QRegularExpression>
 
@@ -22,25 +23,6 @@ QString isaretleriSil(const QString& satir, const QString& isim)
                                     + QStringLiteral("(\\[\\d+\\])?"));
     onek.remove(isaret);
     return onek + satir.mid(at);
-}
-
-void bolum(QStringList& s, const QString& ad, const QStringList& satirlar, const QString& onek = {})
-{
-    s << QStringLiteral("Basla ") + ad;
-    for (const QString& satir : satirlar)
-        s << onek + satir;
-    s << QStringLiteral("Bitir ") + ad;
-}
-
-template <typename T>
-QList<T> secilenler(const QList<T>& liste, const QList<bool>& isaretler)
-{
-    QList<T> sonuc;
-    for (int i = 0; i < liste.size(); ++i) {
-        if (isaretler.value(i, false))
-            sonuc << liste[i];
-    }
-    return sonuc;
 }
 
 QString renkMetni(int renk) { return QLatin1Char('$') + QString::number(renk); }
@@ -160,12 +142,12 @@ QStringList duzRaporSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s)
         kolonlar << kolonSatiri(c);
     }
     l << QStringLiteral("ALTTOPLAMLAR=") + bayraklar;
-    bolum(l, QStringLiteral("ACIKLAMALAR"), secilenler(t.aciklamaSatirlari, s.aciklamalar));
-    bolum(l, QStringLiteral("SQLKOD"), onAyarlariCoz(t.anaSorgu.ham, *k.parametreler));
+    bolumYaz(l, QStringLiteral("ACIKLAMALAR"), secilenler(t.aciklamaSatirlari, s.aciklamalar));
+    bolumYaz(l, QStringLiteral("SQLKOD"), onAyarlariCoz(t.anaSorgu.ham, *k.parametreler));
     // The sub-list's query is written whenever the report has one, and its own column layout
     // after it (a later ALTSQLKOD would reset the copy of the main columns).
     if (t.altSorguVar) {
-        bolum(l, QStringLiteral("ALTSQLKOD"), onAyarlariCoz(t.altSorgu.ham, *k.parametreler));
+        bolumYaz(l, QStringLiteral("ALTSQLKOD"), onAyarlariCoz(t.altSorgu.ham, *k.parametreler));
         if (!t.kolonlariKopyala) {
             QStringList alt;
             for (const AltKolonTanimi& a : t.altKolonlar) {
@@ -173,15 +155,15 @@ QStringList duzRaporSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s)
                     alt << QStringLiteral("   @") + a.alan + kV + QString::number(a.genislik) + kV
                                + bicimKoduYaz(a.bicim) + kV;
             }
-            bolum(l, QStringLiteral("ALTALANTANIM"), alt);
+            bolumYaz(l, QStringLiteral("ALTALANTANIM"), alt);
         }
     }
-    bolum(l, QStringLiteral("ALANTANIM"), kolonlar);
-    bolum(l, QStringLiteral("PARAMETRELER"), parametreSatirlari(k, s));
+    bolumYaz(l, QStringLiteral("ALANTANIM"), kolonlar);
+    bolumYaz(l, QStringLiteral("PARAMETRELER"), parametreSatirlari(k, s));
     for (const QStringList& blok : secilenler(t.ekSecenekler, s.ekSecenekler))
-        bolum(l, QStringLiteral("SQLSECENEK"), blok, QStringLiteral("         @"));
+        bolumYaz(l, QStringLiteral("SQLSECENEK"), blok, QStringLiteral("         @"));
     if (!s.yardim.join(QString()).trimmed().isEmpty())
-        bolum(l, QStringLiteral("YARDIM"), s.yardim, QStringLiteral("@"));
+        bolumYaz(l, QStringLiteral("YARDIM"), s.yardim, QStringLiteral("@"));
     l << QStringLiteral("Bitir Rapor");
     return l;
 }

@@ -8,6 +8,7 @@
 #include "secenek_kurallari.h"
 #include "sqlraporfrm.h"
 #include "tanim_metni.h"
+#include "tanim_yazici.h"
 
 #include "grid/grid_model.h"
 #include "ui/dialog_seam.h"
@@ -32,16 +33,6 @@ QListWidget* liste(QWidget* ust, const char* ad)
     QListWidget* l = isaretListesi(ust, {}, {});
     l->setObjectName(QLatin1String(ad));
     return l;
-}
-
-void doldur(QListWidget* l, const QStringList& ogeler)
-{
-    l->clear();
-    for (const QString& oge : ogeler) {
-        auto* o = new QListWidgetItem(oge, l);
-        o->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        o->setCheckState(Qt::Unchecked);
-    }
 }
 
 int renkDegeri(const QColor& c) { return c.isValid() ? c.blue() * 65536 + c.green() * 256 + c.red() : kBeyaz; }
@@ -115,22 +106,16 @@ int Tsqlraporduzenlefrm::ac(Tsqlraporfrm* pencere, bool goster)
     m1->clear();
     CheckBox1->setChecked(true);
     CheckBox2->setChecked(true);
-    QStringList parametreler, aciklamalar, secenekler;
+    QStringList parametreler;
     for (int i = 0; i < p.tanimlar().size(); ++i) {
         QString deger, kalan;
         degerAyir(p.degerler().value(i), &deger, &kalan);
         parametreler << parcaAl(p.tanimlar()[i], 2, QLatin1Char(',')) + QStringLiteral(" (")
                             + parcaAl(kalan, 1, QLatin1Char(',')) + QLatin1Char(')');
     }
-    for (const QString& s : t.aciklamaSatirlari)
-        aciklamalar << parcaAl(icerik(s), 1, QLatin1Char('$'));
-    for (const QStringList& blok : t.ekSecenekler) {
-        const QString a = ekSecenekDegeri(blok, QStringLiteral("ACIKLAMA"));
-        secenekler << (a.isEmpty() ? QStringLiteral(" ") : a);
-    }
-    doldur(c1, parametreler);
-    doldur(c2, aciklamalar);
-    doldur(c3, secenekler);
+    isaretListesiniDoldur(c1, parametreler, false);
+    isaretListesiniDoldur(c2, aciklamaEtiketleri(t.aciklamaSatirlari), false);
+    isaretListesiniDoldur(c3, ekSecenekEtiketleri(t.ekSecenekler), false);
     e1->setFocus();
     if (!goster)
         return 0;

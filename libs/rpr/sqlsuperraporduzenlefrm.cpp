@@ -8,6 +8,7 @@
 #include "sqlsuperraporfrm.h"
 #include "super_kayit.h"
 #include "tanim_metni.h"
+#include "tanim_yazici.h"
 #include "rpr/rapor_diyaloglari.h"
 
 #include "grid/grid_model.h"
@@ -46,16 +47,6 @@ QToolButton* dugme(QWidget* ust, const char* ad, const QString& metin, int sonuc
     b->setFixedSize(100, 27);
     ui::setButtonResult(b, sonuc);
     return b;
-}
-
-void doldur(QListWidget* l, const QStringList& ogeler, bool isaretli)
-{
-    l->clear();
-    for (const QString& oge : ogeler) {
-        auto* o = new QListWidgetItem(oge, l);
-        o->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        o->setCheckState(isaretli ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 } // namespace
@@ -107,24 +98,18 @@ int Tsqlsuperraporduzenlefrm::kaydetAc(Tsqlsuperraporfrm* pencere, bool goster)
     m1->clear();
     for (QLineEdit* e : {e1, e2, e3})
         e->clear();
-    QStringList parametreler, aciklamalar, islemler, kolonlar;
+    QStringList parametreler, kolonlar;
     for (int i = 0; i < r.tanimlar.size(); ++i)
         parametreler << parcaAl(r.tanimlar[i], 2, QLatin1Char(',')) + QStringLiteral(" (") + r.degerler.value(i).gosterim
                             + QLatin1Char(')');
-    for (const QString& s : r.tanim.aciklamaSatirlari)
-        aciklamalar << parcaAl(icerik(s), 1, QLatin1Char('$'));
-    for (const QStringList& blok : r.tanim.ekSecenekler) {
-        const QString a = ekSecenekDegeri(blok, QStringLiteral("ACIKLAMA"));
-        islemler << (a.isEmpty() ? QStringLiteral(" ") : a);
-    }
     for (const grid::ColumnDef& c : pencere->satirModeli()->columns()) {
         if (c.visible)
             kolonlar << c.caption;
     }
-    doldur(c1, parametreler, false);
-    doldur(c2, aciklamalar, false);
-    doldur(c3, islemler, false);
-    doldur(c4, kolonlar, true);
+    isaretListesiniDoldur(c1, parametreler, false);
+    isaretListesiniDoldur(c2, aciklamaEtiketleri(r.tanim.aciklamaSatirlari), false);
+    isaretListesiniDoldur(c3, ekSecenekEtiketleri(r.tanim.ekSecenekler), false);
+    isaretListesiniDoldur(c4, kolonlar, true);
     if (!goster)
         return 0;
     return ui::runForm(this, {QLatin1String(tur::raporkaydet), windowTitle(), QString(), {}});

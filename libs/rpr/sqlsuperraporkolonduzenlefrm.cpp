@@ -130,7 +130,6 @@ Tsqlsuperraporkolonduzenlefrm::Tsqlsuperraporkolonduzenlefrm(QWidget* sahip)
 int Tsqlsuperraporkolonduzenlefrm::ac(Tsqlsuperraporfrm* pencere, bool goster)
 {
     pencere_ = pencere;
-    clb->clear();
     kolonHaritasi_.clear();
     QStringList basliklar;
     const QList<grid::ColumnDef>& kolonlar = pencere->satirModeli()->columns();
@@ -140,12 +139,7 @@ int Tsqlsuperraporkolonduzenlefrm::ac(Tsqlsuperraporfrm* pencere, bool goster)
         basliklar << kolonlar[i].caption;
         kolonHaritasi_ << i;
     }
-    isaretleriKoy(clb, {});
-    for (const QString& b : std::as_const(basliklar)) {
-        auto* o = new QListWidgetItem(b, clb);
-        o->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        o->setCheckState(Qt::Unchecked);
-    }
+    isaretListesiniDoldur(clb, basliklar, false);
     for (QComboBox* l : {a71, a72, a81, a82, a91}) {
         l->clear();
         l->addItems(basliklar);

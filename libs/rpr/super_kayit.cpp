@@ -5,6 +5,7 @@
 #include "rapor_parametreleri.h"
 #include "supergridayarfrm.h"
 #include "tanim_metni.h"
+#include "tanim_yazici.h"
 
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
@@ -145,25 +146,6 @@ QString parametreSatiri(const QString& tanim, const ParametreDegeri& d)
     return QStringLiteral("    @") + alanlar.join(kV);
 }
 
-void bolum(QStringList& s, const QString& ad, const QStringList& satirlar, const QString& onek)
-{
-    s << QStringLiteral("Basla ") + ad;
-    for (const QString& satir : satirlar)
-        s << onek + satir;
-    s << QStringLiteral("Bitir ") + ad;
-}
-
-template <typename T>
-QList<T> secilenler(const QList<T>& liste, const QList<bool>& isaretler)
-{
-    QList<T> sonuc;
-    for (int i = 0; i < liste.size(); ++i) {
-        if (isaretler.value(i, false))
-            sonuc << liste[i];
-    }
-    return sonuc;
-}
-
 } // namespace
 
 QStringList superSqlCoz(const SuperRapor& r, const QList<bool>& sorulanlar)
@@ -211,18 +193,18 @@ QStringList superRaporSatirlari(const SuperRapor& r, const grid::GridModel& sati
     if (gruplar.longDates())
         s << QStringLiteral("UZUNTARIHBICIMI=Evet");
     if (!r.tanim.super.parametreGruplari.isEmpty())
-        bolum(s, QStringLiteral("PARAMETREGRUPLARI"), r.tanim.super.parametreGruplari, QStringLiteral("        @"));
-    bolum(s, QStringLiteral("ACIKLAMALAR"), secilenler(r.tanim.aciklamaSatirlari, secim.aciklamalar), QString());
+        bolumYaz(s, QStringLiteral("PARAMETREGRUPLARI"), r.tanim.super.parametreGruplari, QStringLiteral("        @"));
+    bolumYaz(s, QStringLiteral("ACIKLAMALAR"), secilenler(r.tanim.aciklamaSatirlari, secim.aciklamalar), QString());
     if (!kirilimlar.isEmpty())
-        bolum(s, QStringLiteral("KIRILIMLAR"), kirilimlar, QStringLiteral("   @"));
-    bolum(s, QStringLiteral("SQLKOD"), superSqlCoz(r, secim.sorulanlar), QString());
+        bolumYaz(s, QStringLiteral("KIRILIMLAR"), kirilimlar, QStringLiteral("   @"));
+    bolumYaz(s, QStringLiteral("SQLKOD"), superSqlCoz(r, secim.sorulanlar), QString());
     QStringList kolonlar;
     int gorunen = 0;
     for (int i = 0; i < satirlar.columns().size(); ++i) {
         if (satirlar.columns()[i].visible)
             kolonlar << kolonSatiri(satirlar, gruplar, hesapli, i, secim.gosterilenler.value(gorunen++, true));
     }
-    bolum(s, QStringLiteral("ALANTANIM"), kolonlar, QString());
+    bolumYaz(s, QStringLiteral("ALANTANIM"), kolonlar, QString());
     QStringList parametreler;
     for (int i = 0; i < r.tanimlar.size(); ++i) {
         if (!secim.sorulanlar.value(i, false))
@@ -236,15 +218,11 @@ QStringList superRaporSatirlari(const SuperRapor& r, const grid::GridModel& sati
             parametreler << QStringLiteral("        >>>") + satir;
         parametreler << QStringLiteral("        >>>//");
     }
-    bolum(s, QStringLiteral("PARAMETRELER"), parametreler, QString());
-    for (const QStringList& blok : secilenler(r.tanim.ekSecenekler, secim.altIslemler)) {
-        s << QStringLiteral("Basla SQLSECENEK");
-        for (const QString& satir : blok)
-            s << QStringLiteral("         @") + satir;
-        s << QStringLiteral("Bitir SQLSECENEK");
-    }
+    bolumYaz(s, QStringLiteral("PARAMETRELER"), parametreler, QString());
+    for (const QStringList& blok : secilenler(r.tanim.ekSecenekler, secim.altIslemler))
+        bolumYaz(s, QStringLiteral("SQLSECENEK"), blok, QStringLiteral("         @"));
     if (!secim.yardim.join(QString()).trimmed().isEmpty())
-        bolum(s, QStringLiteral("YARDIM"), secim.yardim, QStringLiteral("@"));
+        bolumYaz(s, QStringLiteral("YARDIM"), secim.yardim, QStringLiteral("@"));
     s << QStringLiteral("Bitir Rapor");
     return s;
 }

@@ -40,22 +40,7 @@ const QStringList kRapor{
     "Basla PARAMETRELER", "@SQL_Unvan,Ünvan,Metin,'',Hepsi", "Bitir PARAMETRELER",
     "Basla SQLSECENEK", "@ACIKLAMA=Detay", "@DOSYAISIM=d.velt", "Bitir", "Bitir Rapor"};
 
-QStringList dosyaOku(const QString& yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList s = text::fromCp1254(f.readAll()).split(QStringLiteral("\r\n"));
-    s.removeLast();
-    return s;
-}
 
-QString resimKlasoru()
-{
-    const QString k = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
-    QDir().mkpath(k);
-    return k;
-}
 
 } // namespace
 
@@ -145,7 +130,7 @@ void TstRprRaporlarim::kaydetVeAc()
     f.c2->item(0)->setCheckState(Qt::Checked);
     f.m1->setPlainText(QStringLiteral("Kendi raporum"));
     f.resize(560, 640);
-    QVERIFY(f.grab().save(resimKlasoru() + "/raporlarima_kaydet.png"));
+    QVERIFY(f.grab().save(rapor_dosyasi::resimKlasoru() + "/raporlarima_kaydet.png"));
     const QString yol = klasor_.filePath(QStringLiteral("Benim.velt"));
     ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
     f.KaydetClick();
@@ -163,7 +148,7 @@ void TstRprRaporlarim::kaydetVeAc()
         "   @ISKONTO1,70,İskonto,Normal,$13487565,$2,", "Bitir ALANTANIM",
         "Basla PARAMETRELER", "    @SQL_Unvan,Ünvan,Metin,'Ahmet Yılmaz',Ahmet Yılmaz,,Gosterme", "Bitir PARAMETRELER",
         "Basla YARDIM", "@Kendi raporum", "Bitir YARDIM", "Bitir Rapor"};
-    const QStringList dosya = dosyaOku(yol);
+    const QStringList dosya = rapor_dosyasi::oku(yol);
     for (int i = 0; i < std::max(dosya.size(), beklenen.size()); ++i)
         QCOMPARE(dosya.value(i), beklenen.value(i));
     // Reopened without presets: the parameter goes to the dialog marked not to be shown (the
@@ -185,7 +170,7 @@ void TstRprRaporlarim::kaydetVeAc()
     const QString sorulu = klasor_.filePath(QStringLiteral("Sorulu.velt"));
     ui::DialogSeam::instance().queueResult(1, sorulu, {}, QLatin1String(rpr::tur::dosyakaydet));
     f2.KaydetClick();
-    QVERIFY(dosyaOku(sorulu).contains(QStringLiteral("    @SQL_Unvan,Ünvan,Metin,'Ahmet Yılmaz',Ahmet Yılmaz,,")));
+    QVERIFY(rapor_dosyasi::oku(sorulu).contains(QStringLiteral("    @SQL_Unvan,Ünvan,Metin,'Ahmet Yılmaz',Ahmet Yılmaz,,")));
     kayit().olaylar.clear();
     kayit().parametreCevabi = {"'Zeynep, Ltd.',Zeynep, Ltd."};
     rpr::Tsqlraporfrm* uc = ac(sorulu, {});
@@ -222,7 +207,7 @@ void TstRprRaporlarim::hatalar()
     f.KaydetClick();
     QVERIFY(!kayit().olaylar.filter(QStringLiteral("kritik:Rapor Oluşturma Hatası. ERR:")).isEmpty());
     QCOMPARE(f.result(), 0);
-    QCOMPARE(dosyaOku(eski), QStringList{"eski"});
+    QCOMPARE(rapor_dosyasi::oku(eski), QStringList{"eski"});
     // The menu item opens the form through the seam.
     r->raporolusturbuton->trigger();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::raporkaydet));

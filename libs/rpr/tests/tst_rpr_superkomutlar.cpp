@@ -63,25 +63,7 @@ QStringList rapor(const QStringList& parametreler = {}, const QStringList& sql =
 const QStringList kDepoParametresi{"Basla PARAMETRELER", "@SQL_Depo,Depo,Metin,,Hepsi,,,0,", "Bitir PARAMETRELER"};
 const QStringList kDepoSatiri{">>SQL_Depo@ AND DEPO=SQL_Depo"};
 
-QString resimKlasoru()
-{
-    const QString k = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
-    QDir().mkpath(k);
-    return k;
-}
 
-QStringList dosyaOku(const QString& yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray b = f.readAll();
-    if (!b.endsWith("\r\n"))
-        return {QStringLiteral("<CR LF ile bitmiyor>")};
-    QStringList satirlar = text::fromCp1254(b).split(QStringLiteral("\r\n"));
-    satirlar.removeLast();
-    return satirlar;
-}
 
 // Every shown row's cell texts of one column, in order (data rows only).
 QStringList sutun(rpr::Tsqlsuperraporfrm* r, const QString& alan)
@@ -423,7 +405,7 @@ void TstRprSuperKomutlar::kolonEditoru()
     QVERIFY(!f.a91->isVisibleTo(&f));
     f.r[8]->click();
     f.resize(672, 495);
-    QVERIFY(f.grab().save(resimKlasoru() + "/super_kolonlari_duzenle.png"));
+    QVERIFY(f.grab().save(rapor_dosyasi::resimKlasoru() + "/super_kolonlari_duzenle.png"));
     // From the header menu, through the seam.
     r->TabloOzetVeFontStilleri1->trigger();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::kolonduzenle));
@@ -453,7 +435,7 @@ void TstRprSuperKomutlar::superKaydet()
     f.e1->setText(QStringLiteral("yeni.velt"));
     f.e2->setText(QStringLiteral("Kaydedilen"));
     f.resize(620, 560);
-    QVERIFY(f.grab().save(resimKlasoru() + "/velt_rapor_kaydet.png"));
+    QVERIFY(f.grab().save(rapor_dosyasi::resimKlasoru() + "/velt_rapor_kaydet.png"));
     const QString yol = klasor_.filePath(QStringLiteral("yeni.velt"));
     ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
     f.SpeedButton1Click();
@@ -463,7 +445,7 @@ void TstRprSuperKomutlar::superKaydet()
     QCOMPARE(kayitDiyalogu.details.value(1), yol);
     QVERIFY(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
     QCOMPARE(f.result(), 1);
-    const QStringList dosya = dosyaOku(yol);
+    const QStringList dosya = rapor_dosyasi::oku(yol);
     QCOMPARE(dosya.value(0), kBaslik);
     QVERIFY(dosya.contains(QStringLiteral("TARIHSAATGRUPLAMA=Ay")));
     QVERIFY(dosya.contains(QStringLiteral("        @ AND DEPO='D2'")));
@@ -581,7 +563,7 @@ void TstRprSuperKomutlar::tarayici()
     t->resize(900, 600);
     t->PageControl1->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    QVERIFY(t->grab().save(resimKlasoru() + "/raporlama_uygulamasi.png"));
+    QVERIFY(t->grab().save(rapor_dosyasi::resimKlasoru() + "/raporlama_uygulamasi.png"));
     // A closed report hides its tab; close-all closes the browser with its reports.
     ilk->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -623,14 +605,14 @@ void TstRprSuperKomutlar::hakkinda()
     rpr::Thakkindafrm f;
     f.hakkindaGoster(QString(), QStringLiteral("VELT_RPR.dll bir VELTTicari ürün ailesi bileşenidir"),
                      QStringLiteral("ornek.test"), QString(), QString());
-    QVERIFY(f.grab().save(resimKlasoru() + "/hakkinda.png"));
+    QVERIFY(f.grab().save(rapor_dosyasi::resimKlasoru() + "/hakkinda.png"));
     // The report with its search and template panels.
     r->ara_buton->click();
     r->edt_arama->setText(QStringLiteral("ist"));
     r->resize(900, 480);
     r->grupModeli()->expandAll();
     QCoreApplication::processEvents();
-    QVERIFY(r->grab().save(resimKlasoru() + "/super_rapor_arama_sablon.png"));
+    QVERIFY(r->grab().save(rapor_dosyasi::resimKlasoru() + "/super_rapor_arama_sablon.png"));
 }
 
 QTEST_MAIN(TstRprSuperKomutlar)
