@@ -2,6 +2,8 @@
 // the left, title on the right; the view controls are scroll bars laid over the chart.
 #include "grafikfrm.h"
 
+#include "hakkindafrm.h"
+
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
@@ -91,6 +93,7 @@ Tgrafikfrm::Tgrafikfrm(QWidget* sahip) : QWidget(sahip, Qt::Window)
     auto* alt = new QWidget(this);
     alt->setFixedHeight(33);
     Image1 = logoEtiketi(alt);
+    logoyaHakkindaBagla(Image1);
     kapat = new QPushButton(QStringLiteral("Kapat [ESC]"), alt);
     kapat->setObjectName(QStringLiteral("kapat"));
     kapat->setFixedSize(90, 25);

@@ -62,12 +62,19 @@ MetinPenceresi metinPenceresiKur(QWidget* pencere, const QStringList& satirlar, 
 QListWidget* isaretListesi(QWidget* ust, const QStringList& ogeler, const QList<bool>& isaretli)
 {
     auto* liste = new QListWidget(ust);
+    isaretListesiniDoldur(liste, ogeler, false);
+    isaretleriKoy(liste, isaretli);
+    return liste;
+}
+
+void isaretListesiniDoldur(QListWidget* liste, const QStringList& ogeler, bool isaretli)
+{
+    liste->clear();
     for (const QString& oge : ogeler) {
         auto* o = new QListWidgetItem(oge, liste);
         o->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     }
-    isaretleriKoy(liste, isaretli);
-    return liste;
+    isaretleriKoy(liste, QList<bool>(ogeler.size(), isaretli));
 }
 
 void isaretleriKoy(QListWidget* liste, const QList<bool>& isaretli)

@@ -30,6 +30,8 @@ MetinPenceresi metinPenceresiKur(QWidget* pencere, const QStringList& satirlar, 
 // A check list (the forms' check list boxes) and its tick states in item order.
 QListWidget* isaretListesi(QWidget* ust, const QStringList& ogeler, const QList<bool>& isaretli);
 QList<bool> isaretler(const QListWidget* liste);
+// Empties the list and fills it with checkable items, all ticked or all unticked.
+void isaretListesiniDoldur(QListWidget* liste, const QStringList& ogeler, bool isaretli);
 void isaretleriKoy(QListWidget* liste, const QList<bool>& isaretli);
 // "Sorgu Süresi (sn)": seconds to three decimals, Turkish comma, trailing zeros dropped.
 QString sureMetni(double saniye);

@@ -58,6 +58,20 @@ void blokBosalt(SorguSatirlari& s, int bas)
     }
 }
 
+int blokSonu(const QStringList& ham, int bas)
+{
+    int derinlik = 0;
+    for (int j = bas + 1; j < ham.size() - 1; ++j) {
+        derinlik += int(ham[j].contains(QLatin1String("->"))) + int(ham[j].contains(QLatin1String("-!")));
+        if (ham[j].contains(QLatin1String("-/"))) {
+            if (derinlik == 0)
+                return j;
+            --derinlik;
+        }
+    }
+    return -1;
+}
+
 void blokSatirlariniBosalt(SorguSatirlari& s)
 {
     for (int i = 0; i < s.ham.size() && i < s.sql.size(); ++i) {

@@ -22,6 +22,9 @@ bool metinTuru(const QString& tur); // "Metin", "SqlSecimMetin", "SqlSecimTarih"
 int cokluSecimSirasi(const QString& satir);
 // A removed block: the lines after `bas` up to its matching "-/" become empty.
 void blokBosalt(SorguSatirlari& s, int bas);
+// The "-/" line closing the block opened at `bas` (nested openers counted), -1 when the scan
+// reaches the last line first: a block without its end keeps the last line.
+int blokSonu(const QStringList& ham, int bas);
 // Every line holding "->", "-!" or "-/" becomes empty.
 void blokSatirlariniBosalt(SorguSatirlari& s);
 

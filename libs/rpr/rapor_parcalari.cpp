@@ -1,6 +1,8 @@
 // Shared pieces of the report windows, with the form's component names.
 #include "rapor_parcalari.h"
 
+#include "hakkindafrm.h"
+
 #include "rapor_gorunumu.h"
 #include "rapor_tanimi.h"
 #include "scm_baglari.h"
@@ -77,6 +79,7 @@ AltPanel altPanelKur(QWidget* ust)
     a.panel->setObjectName(QStringLiteral("Panel2"));
     a.panel->setFixedHeight(33);
     a.logo = logoEtiketi(a.panel);
+    logoyaHakkindaBagla(a.logo);
     a.ozelAciklama = etiket(a.panel, QString(), "ozelaciklamalabel");
     a.secenekler = new QPushButton(QStringLiteral("Rapor Seçenekleri"), a.panel);
     a.secenekler->setObjectName(QStringLiteral("bicimiyazdir"));

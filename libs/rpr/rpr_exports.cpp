@@ -5,6 +5,7 @@
 #include "grafikfrm.h"
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
+#include "raporlamamdifrm.h"
 #include "scm_baglari.h"
 #include "supergridfrm.h"
 
@@ -136,17 +137,9 @@ VELT_EXPORT QWidget* VELT_RPR_grafikac1(const char* pencereBasligi, const char* 
     });
 }
 
-VELT_EXPORT QWidget* VELT_RPR_raporlama_ac(const char*)
+VELT_EXPORT QWidget* VELT_RPR_raporlama_ac(const char* dizin)
 {
-    return abi::guarded<QWidget*>(nullptr, [] {
-        if (QWidget* t = kutuphane().tarayici) {
-            t->show();
-            t->raise();
-            t->activateWindow();
-            return static_cast<QWidget*>(nullptr);
-        }
-        return rpr::henuzYok("Raporlama");
-    });
+    return pencereli([&] { return rpr::fonk_raporlamaac(fromC(dizin)); });
 }
 
 VELT_EXPORT void VELT_RPR_rapor_tumunukapat() { abi::guardedVoid([] { rpr::fonk_tumunukapat(); }); }

@@ -72,6 +72,8 @@ public:
     double kolonToplami(int slot) const { return toplamlar_[slot]; }
     QString gorunumBicimi(int slot) const { return bicimler_[slot]; }
     bool grupluAltToplamAcik() const { return grupluVar_; }
+    const QStringList& grupAlanlari() const { return grupAlanlari_; }
+    const QStringList& toplananAlanlar() const { return toplananAlanlar_; }
     // The generated column layout of Shift+F11.
     QStringList alanDuzeniSatirlari() const;
 

@@ -1,6 +1,7 @@
 // The plain report window's commands: its three menus, the keys of the window, the column
 // commands of the title menu, show and hide columns, refresh, help and the SQL text views.
 #include "sqlraporfrm.h"
+#include "sqlraporduzenlefrm.h"
 
 #include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
@@ -110,6 +111,7 @@ void Tsqlraporfrm::baslikMenusunuKur()
 
 void Tsqlraporfrm::komutlariBagla()
 {
+    connect(raporolusturbuton, &QAction::triggered, this, [this] { fonk_raporlarimakaydet(this); });
     connect(yenile, &QAction::triggered, this, &Tsqlraporfrm::raporuYenile);
     connect(RxSpeedButton1, &QToolButton::clicked, this, &Tsqlraporfrm::raporuYenile);
     connect(kapat1, &QAction::triggered, this, &Tsqlraporfrm::kapatClick);

@@ -10,6 +10,7 @@
 #include "kolon_bicimi.h"
 #include "sqlraporhatafrm.h"
 #include "supergridayarfrm.h"
+#include "super_gruplama.h"
 #include "tanim_okuyucu.h"
 
 #include "db/connection.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -92,6 +94,9 @@ void Tsqlsuperraporfrm::arayuzKur()
     aciklamagrid = a.gorunum;
     aciklamaModel_ = a.model;
     yerlesim->addWidget(aciklamapanel);
+
+    yerlesim->addWidget(gruplamaPaneliKur());
+    yerlesim->addWidget(aramaPaneliKur());
 
     cgrid = new grid::GroupGrid(this);
     cgrid->setObjectName(QStringLiteral("cgrid"));
@@ -199,6 +204,8 @@ Tsqlsuperraporfrm::Sonuc Tsqlsuperraporfrm::tanimYukle(const QString& dosya)
     gruplar_->setDateGrouping(tarihGruplama(t.super.tarihSaatGruplama));
     gruplar_->setLongDates(t.super.uzunTarih);
     cgrid->setGroupByBoxVisible(t.super.gruplama);
+    for (const QString& sablon : std::as_const(t.super.kirilimlar))
+        kirilimSablonuEkle(kirilimAlanlari(sablon), kirilimAciklamasi(sablon));
     kolonlariKur();
     ekSecenekButonlariKur();
     if (r_.parametreVar()) {
@@ -222,6 +229,7 @@ Tsqlsuperraporfrm::Sonuc Tsqlsuperraporfrm::tanimYukle(const QString& dosya)
         return Sonuc::Birakildi;
     }
     menuleriAyarla();
+    grupkapattimer->stop(); // a fresh grouping shows collapsed already
     scm_bekleme_kapat();
     pencereGoster();
     return Sonuc::Gosterildi;

@@ -16,10 +16,13 @@
 #include <array>
 
 class QAction;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
 namespace db { class Connection; class Dialect; }
 namespace grid { class GridModel; class GroupModel; class GroupGrid; class GroupTableView; class GridView; }
@@ -64,11 +67,33 @@ public:
     void detaySec();          // double click and Enter: extra options whose rules hold
     void GrafikOlutur2Click();
     void KolonlarDzenle2Click();
+    void TabloOzetVeFontStilleriClick(); // the column editor
     void satirOzetModunuUygula(SatirOzetModu mod);
     void Excel1Click();
     void Html1Click();
     void Xml1Click();
     void FormKeyDown(QKeyEvent* tus, bool* islendi);
+
+    // Grouping commands and breakdown templates (FIELDS|DESCRIPTION).
+    void kirilimSablonuEkle(const QString& alanlar, const QString& aciklama);
+    void kirilimListesiniDoldur();
+    void kirilimSablonuUygula();
+    void KrlmablonListesineEkle1Click();
+    void grupac_butonClick();
+    void grupkapat_butonClick();
+    void dbgrid1DataControllerGroupingChanged();
+    void grupkapattimerTimer();
+    const QStringList& kirilimSablonlari() const { return kirilimlar_; }
+
+    // Search and filter panel.
+    void ara_butonClick();
+    void aramaAlanlariniDoldur();
+    bool sonrakiniBul(const QString& metin);
+    bool oncekiniBul(const QString& metin);
+    void suz();
+    void temizle();
+    QStringList isaretliAramaAlanlari() const;
+    void aramaAlaniIsaretle(int sira, bool isaretli);
 
     const SuperRapor& rapor() const { return r_; }
     const db::Dataset& veri() const { return veri_; }
@@ -76,6 +101,7 @@ public:
     grid::GridModel* satirModeli() const { return satirlar_; }
     grid::GroupModel* grupModeli() const { return gruplar_; }
     const HesapliOzetListeleri& hesapliOzetler() const { return hesapli_; }
+    HesapliOzetListeleri& hesapliOzetListeleri() { return hesapli_; }
     QStringList sorguSatirlari() const { return sorguSatirlari_; }
     QList<SuperParametre> parametreler() const;
 
@@ -117,6 +143,45 @@ public:
     QAction* SatrAltnda1 = nullptr;
     QAction* m1 = nullptr;
     QAction* SatrzetYok1 = nullptr;
+    QMenu* TarihSaatKolonlari1 = nullptr;
+    QAction* ariheGreGrupla1 = nullptr;
+    QAction* arihveSaateGreGrupla1 = nullptr;
+    QAction* SaateGreGrupla1 = nullptr;
+    QAction* AyaGreGrupla1 = nullptr;
+    QAction* YlaGreGrupla1 = nullptr;
+    QAction* BugneGreGreceliGrupla1 = nullptr;
+    QAction* UzunTarihBiimiKullan1 = nullptr;
+    QMenu* Krlmlar1 = nullptr;
+    QAction* HepsiniKapat1 = nullptr;
+    QAction* HepsiniA1 = nullptr;
+    QAction* BirAdmleriAl1 = nullptr;
+    QAction* BirAdmGeriAl1 = nullptr;
+    QAction* KrlmablonListesineEkle1 = nullptr;
+    QAction* mGruplarKapat1 = nullptr;
+    QAction* mGruplarA1 = nullptr;
+    QAction* mGruplarDat1 = nullptr;
+    QAction* menu_gruplama = nullptr;
+    QAction* KolonGenilikleriniOtomatikAyarla1 = nullptr;
+    QAction* TabloOzetVeFontStilleri1 = nullptr;
+
+    QWidget* grupackapatpanel = nullptr;
+    QToolButton* ggrup_buton = nullptr;
+    QToolButton* grupkapat_buton = nullptr;
+    QToolButton* grupac_buton = nullptr;
+    QWidget* kirilimpanel = nullptr;
+    QComboBox* kirilimcombo = nullptr;
+    QTimer* grupkapattimer = nullptr;
+    QToolButton* ara_buton = nullptr;    // "Ara / Süz"
+
+    QWidget* pnl_search = nullptr;
+    QLineEdit* edt_arama = nullptr;
+    QToolButton* cmb_alanlar = nullptr;  // check list drop-down
+    QComboBox* cmb_aramayontem = nullptr;
+    QToolButton* RxSpeedButton3 = nullptr; // "Temizle"
+    QToolButton* RxSpeedButton4 = nullptr; // "Önceki"
+    QToolButton* RxSpeedButton5 = nullptr; // "Sonraki"
+    QToolButton* RxSpeedButton6 = nullptr; // closes the panel
+    QLabel* lbl_araniyor = nullptr;
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -135,6 +200,15 @@ private:
     void aciklamalariDoldur();
     void aciklamaKolonlari();
     void menuleriAyarla();
+    void gruplamaMenusunuKur();
+    void gruplamaKomutlariniBagla();
+    QWidget* gruplamaPaneliKur();
+    QWidget* aramaPaneliKur();
+    void aramaKomutlariniBagla();
+    void aramaAlanlariMetni();
+    bool bul(const QString& metin, int yon);
+    bool aramaKutusuTusu(QKeyEvent* tus); // Enter searches or filters, Down goes to the grid
+    void aramaKutusuRengi(bool bos);
     // The timed open: empty lines dropped, captions first; false with *hata.
     bool sorguyuAc(QString* hata);
     void gosterimBicimleriniUygula();
@@ -156,6 +230,8 @@ private:
     grid::GridModel* satirlar_ = nullptr;
     grid::GroupModel* gruplar_ = nullptr;
     grid::GridModel* aciklamaModel_ = nullptr;
+    QStringList kirilimlar_;
+    QMenu* aramaAlanMenusu_ = nullptr;
 };
 
 // The library's opener of a super report file: a new entry in the super report list; a window

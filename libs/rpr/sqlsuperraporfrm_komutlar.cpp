@@ -4,6 +4,9 @@
 #include "sqlsuperraporfrm.h"
 
 #include "grafikfrm.h"
+#include "hakkindafrm.h"
+#include "sqlsuperraporduzenlefrm.h"
+#include "sqlsuperraporkolonduzenlefrm.h"
 #include "rapor_acici.h"
 #include "rapor_kutuphanesi.h"
 #include "rapor_parcalari.h"
@@ -24,6 +27,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -47,7 +51,6 @@ void Tsqlsuperraporfrm::menuleriKur()
     PopupMenu1->setDefaultAction(kriterdegistir);
     yenile = oge(PopupMenu1, QStringLiteral("Yenile"), "yenile", Qt::Key_F6);
     RaporuKaydet1 = oge(PopupMenu1, QStringLiteral("Rapor Oluştur"), "RaporuKaydet1");
-    RaporuKaydet1->setEnabled(false); // the save form comes with its own work
     KolonlarDzenle2 = oge(PopupMenu1, QStringLiteral("Kolonları Düzenle"), "KolonlarDzenle2");
     GrafikOlutur1 = oge(PopupMenu1, QStringLiteral("Grafik Oluştur (İlk Gruba Göre)"), "GrafikOlutur1");
     Kaydet1 = PopupMenu1->addMenu(QStringLiteral("Kaydet"));
@@ -71,6 +74,7 @@ void Tsqlsuperraporfrm::menuleriKur()
     SatrAltnda1 = oge(SatirOzetModu1, QStringLiteral("Satır Altında"), "SatrAltnda1");
     m1 = oge(SatirOzetModu1, QStringLiteral("Satırda ve Satır Altında"), "m1");
     SatrzetYok1 = oge(SatirOzetModu1, QStringLiteral("Satır Özet Yok"), "SatrzetYok1");
+    gruplamaMenusunuKur();
 }
 
 void Tsqlsuperraporfrm::komutlariBagla()
@@ -79,6 +83,8 @@ void Tsqlsuperraporfrm::komutlariBagla()
     for (QAction* a : {yenile})
         connect(a, &QAction::triggered, this, &Tsqlsuperraporfrm::sorguYenile);
     connect(RxSpeedButton1, &QToolButton::clicked, this, &Tsqlsuperraporfrm::sorguYenile);
+    connect(RaporuKaydet1, &QAction::triggered, this, [this] { fonk_superraporkaydet(this); });
+    connect(TabloOzetVeFontStilleri1, &QAction::triggered, this, &Tsqlsuperraporfrm::TabloOzetVeFontStilleriClick);
     connect(KolonlarDzenle2, &QAction::triggered, this, &Tsqlsuperraporfrm::KolonlarDzenle2Click);
     // The command menu's chart does what the grid menu's does (one chart, no box per row).
     for (QAction* a : {GrafikOlutur1, GrafikOlutur2})
@@ -87,7 +93,7 @@ void Tsqlsuperraporfrm::komutlariBagla()
     connect(Html1, &QAction::triggered, this, &Tsqlsuperraporfrm::Html1Click);
     connect(Xml1, &QAction::triggered, this, &Tsqlsuperraporfrm::Xml1Click);
     connect(yardim, &QAction::triggered, this, &Tsqlsuperraporfrm::yardimClick);
-    connect(RaporlamaHakknda1, &QAction::triggered, this, [] { henuzYok("Raporlama Hakkında"); });
+    connect(RaporlamaHakknda1, &QAction::triggered, this, [] { fonk_hakkinda(); });
     for (QAction* a : {Kapat1})
         connect(a, &QAction::triggered, this, &QWidget::close);
     for (QToolButton* b : {RxSpeedButton2})
@@ -109,6 +115,8 @@ void Tsqlsuperraporfrm::komutlariBagla()
                                                         {SatrzetYok1, SatirOzetModu::Yok}};
     for (const auto& [a, mod] : modlar)
         connect(a, &QAction::triggered, this, [this, m = mod] { satirOzetModunuUygula(m); });
+    gruplamaKomutlariniBagla();
+    aramaKomutlariniBagla();
     connect(bicimiyazdir, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     dbgrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dbgrid1, &QWidget::customContextMenuRequested, this,
@@ -130,6 +138,8 @@ bool Tsqlsuperraporfrm::eventFilter(QObject* nesne, QEvent* olay)
         return QWidget::eventFilter(nesne, olay);
     auto* tus = static_cast<QKeyEvent*>(olay);
     bool islendi = false;
+    if (nesne == static_cast<QObject*>(edt_arama) && aramaKutusuTusu(tus))
+        return true;
     FormKeyDown(tus, &islendi);
     if (!islendi && nesne == dbgrid1 && (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter)
         && gruplar_->rowKind(dbgrid1->currentRow()) == grid::RowKind::Data) {
@@ -278,6 +288,12 @@ void Tsqlsuperraporfrm::KolonlarDzenle2Click()
         return;
     dbgrid1->setFooterVisible(ayarlariUygula(f, *satirlar_, *gruplar_));
     dbgrid1->reapplyColumns();
+}
+
+void Tsqlsuperraporfrm::TabloOzetVeFontStilleriClick()
+{
+    Tsqlsuperraporkolonduzenlefrm f(this);
+    f.ac(this);
 }
 
 void Tsqlsuperraporfrm::satirOzetModunuUygula(SatirOzetModu mod) { satirOzetModu(*gruplar_, mod); }

@@ -85,6 +85,14 @@ QString bicimKodu(const QString& kod)
     return kodlar.value(kod, kod);
 }
 
+QString bicimKoduYaz(const QString& bicim)
+{
+    static const QStringList bicimler{QStringLiteral(",0"), QStringLiteral(",0.0"), QStringLiteral(",0.00"),
+                                      QStringLiteral(",0.000"), QStringLiteral(",0.0000")};
+    const qsizetype i = bicimler.indexOf(bicim);
+    return i < 0 ? QString() : QLatin1Char('$') + QString::number(i);
+}
+
 void degerAyir(const QString& satir, QString* deger, QString* kalan)
 {
     qsizetype virgul = satir.indexOf(QLatin1Char(','));

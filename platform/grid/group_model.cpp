@@ -516,8 +516,11 @@ QString GroupModel::groupCaption(int group) const
 
 void GroupModel::setExpanded(int group, bool expanded, bool withDescendants)
 {
-    if (group < 0 || group >= groups_.size())
-        return;
+    setExpanded(QList<int>{group}, expanded, withDescendants);
+}
+
+void GroupModel::setExpanded(const QList<int>& groups, bool expanded, bool withDescendants)
+{
     std::function<void(int)> mark = [&](int g) {
         groups_[g].expanded = expanded;
         if (expanded)
@@ -528,8 +531,34 @@ void GroupModel::setExpanded(int group, bool expanded, bool withDescendants)
             for (int c : std::as_const(groups_[g].children))
                 mark(c);
     };
-    mark(group);
-    changeRows(0);
+    bool any = false;
+    for (int group : groups) {
+        if (group >= 0 && group < groups_.size()) {
+            mark(group);
+            any = true;
+        }
+    }
+    if (any)
+        changeRows(0);
+}
+
+bool GroupModel::expandToSource(int sourceRow)
+{
+    const int gridRow = rows_->viewRow(sourceRow);
+    if (gridRow < 0)
+        return false;
+    for (int g = 0; g < groups_.size(); ++g) {
+        if (!groups_[g].members.contains(gridRow))
+            continue;
+        QList<int> closed;
+        for (int p = g; p >= 0; p = groups_[p].parent) {
+            if (!groups_[p].expanded)
+                closed << p;
+        }
+        setExpanded(closed, true);
+        return true;
+    }
+    return true; // ungrouped: the row shows as it is
 }
 
 void GroupModel::setAllExpanded(bool expanded)

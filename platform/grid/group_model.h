@@ -83,6 +83,10 @@ public:
     int groupRecordCount(int group) const;
     bool isExpanded(int group) const;
     void setExpanded(int group, bool expanded, bool withDescendants = false);
+    // Several groups at once, the shown rows rebuilt once.
+    void setExpanded(const QList<int>& groups, bool expanded, bool withDescendants = false);
+    // Expands the groups above a dataset row so that it shows; false when the row is filtered out.
+    bool expandToSource(int sourceRow);
     void expandAll() { setAllExpanded(true); }
     void collapseAll() { setAllExpanded(false); }
 

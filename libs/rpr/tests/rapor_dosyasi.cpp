@@ -6,6 +6,7 @@
 
 #include "text/cp1254.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -17,6 +18,26 @@ bool yaz(const QString& yol, const QStringList& satirlar)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     return f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) > 0;
+}
+
+QStringList oku(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    if (!b.endsWith("\r\n"))
+        return {QStringLiteral("<CR LF ile bitmiyor>")};
+    QStringList satirlar = text::fromCp1254(b).split(QStringLiteral("\r\n"));
+    satirlar.removeLast();
+    return satirlar;
+}
+
+QString resimKlasoru()
+{
+    const QString k = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
+    QDir().mkpath(k);
+    return k;
 }
 
 rpr::Tsqlraporfrm* ac(const QString& yol, const QStringList& satirlar)

@@ -159,7 +159,11 @@ void TstRprPencere::disaAktarimlar()
     for (const char* ad : adlar)
         QVERIFY2(kutuphane.resolve(ad), ad);
     QCOMPARE(QString::fromUtf8(VELT_RPR_ver_surum()), QStringLiteral("5.21"));
+    // The browser: one at a time, a second call brings it up and answers null.
+    QWidget* tarayici = VELT_RPR_raporlama_ac("SQLRep");
+    QVERIFY(tarayici);
     QVERIFY(!VELT_RPR_raporlama_ac("SQLRep"));
+    tarayici->close();
     QStringList sql{"SELECT 1"};
     QVERIFY(VELT_RPR_raporac2_serbestsorgu("Sorgu", &sql));
 }

@@ -35,4 +35,13 @@ inline constexpr const char* ayarlar = "rapor_ayarlar";
 // A save-file dialog: caption the dialog's title, text its filter, details the default extension.
 // A scripted answer gives result 1 and the file as `value`; result 0 cancels (the default).
 inline constexpr const char* dosyakaydet = "rapor_dosyakaydet";
+// The about box "Hakkında": details its seven label texts in order; nothing is asked.
+inline constexpr const char* hakkinda = "rapor_hakkinda";
+// The save forms "VELT Rapor Kaydet" and "Raporlarıma Kaydet": an answer's value fills the named
+// fields (e1, e2, e3) and its result presses "Kaydet" (1) or "Vazgeç" (0); the ticks stay as
+// filled. The save dialog inside is a `dosyakaydet` with the proposed path as its second detail.
+inline constexpr const char* raporkaydet = "rapor_kaydet";
+// The column editor "Kolonları Düzenle": details the visible columns' captions; an answer's result
+// 1 closes it ("Tamam").
+inline constexpr const char* kolonduzenle = "rapor_kolonduzenle";
 } // namespace rpr::tur

@@ -1,0 +1,65 @@
+// Search and filter of the super report panel. Both read a field's plain text; a field the
+// model does not have reads empty and so never matches.
+#include "super_arama.h"
+
+#include "grid/grid_model.h"
+#include "text/turkish_case.h"
+
+namespace rpr {
+namespace {
+
+QString latinBuyuk(QString s)
+{
+    for (QChar& c : s) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    }
+    return s;
+}
+
+} // namespace
+
+bool aramaEslesir(const QString& alanMetni, const QString& aranan)
+{
+    return latinBuyuk(alanMetni).contains(latinBuyuk(aranan))
+        || text::turkishUpper(alanMetni).contains(text::turkishUpper(aranan));
+}
+
+int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, const QString& aranan, int baslangic,
+                   int yon)
+{
+    const int n = model.rowCount();
+    if (n == 0 || alanlar.isEmpty())
+        return -1;
+    int satir = baslangic;
+    if (satir < 0 || satir >= n)
+        satir = yon > 0 ? -1 : n;
+    for (int i = 0; i < n; ++i) {
+        satir += yon;
+        if (satir >= n)
+            satir = 0;
+        else if (satir < 0)
+            satir = n - 1;
+        const int kaynak = model.sourceRow(satir);
+        for (const QString& alan : alanlar) {
+            if (aramaEslesir(model.text(kaynak, alan), aranan))
+                return satir;
+        }
+    }
+    return -1;
+}
+
+std::function<bool(int)> aramaSuzgeci(const grid::GridModel& model, const QStringList& alanlar, const QString& metin)
+{
+    if (metin.isEmpty())
+        return {};
+    return [&model, alanlar, metin](int kaynak) {
+        for (const QString& alan : alanlar) {
+            if (model.text(kaynak, alan).contains(metin))
+                return true;
+        }
+        return false;
+    };
+}
+
+} // namespace rpr

@@ -1,0 +1,218 @@
+// "Raporlarıma Kaydet" of the plain report window on both engines, offscreen, with the recording
+// dialogs table: the form's controls and messages, the saved lines with the presets resolved,
+// the file reopened asking only the ticked parameters, a failed write; a screenshot.
+#include "kayitli_scm.h"
+#include "rapor_dosyasi.h"
+#include "rapor_kutuphanesi.h"
+#include "rpr/rapor_diyaloglari.h"
+#include "rpr/velt_rpr.h"
+#include "sqlraporduzenlefrm.h"
+#include "sqlraporfrm.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "text/cp1254.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using kayitli_scm::kayit;
+
+namespace {
+
+const QStringList kRapor{
+    "<VELTTicari Rapor Tanımı>", "RAPORISIM=Cari Rapor", "FORMBASLIK=Cari Listesi", "KAYDEDILEBILIR=Evet",
+    "ALTTOPLAMLAR=001", "ARAMAPANEL=Ara$CHUNVAN$Ünvan",
+    "Basla ACIKLAMALAR", "@Ünvan $SQL_Unvan", "@Merkez $SQL_SRM", "Bitir",
+    "Basla ALANTANIM", "@CHKOD,80,Kod,Kalin", "@CHUNVAN,200,Ünvan,Normal", "@ISKONTO1,70,İskonto,Normal,AcikGri,$2",
+    "Bitir",
+    "Basla SQLKOD", "@SELECT CHKOD, CHUNVAN, ISKONTO1 FROM chtanim", "@WHERE CHKOD LIKE 'R%'",
+    ">>SQL_Unvan@AND CHUNVAN=SQL_Unvan", ">>SQL_SRM@AND SQL_SRM=SQL_SRM", "->SQL_SRM@", "@AND 1=1", "@-/",
+    "@ORDER BY CHKOD", "Bitir",
+    "Basla PARAMETRELER", "@SQL_Unvan,Ünvan,Metin,'',Hepsi", "Bitir PARAMETRELER",
+    "Basla SQLSECENEK", "@ACIKLAMA=Detay", "@DOSYAISIM=d.velt", "Bitir", "Bitir Rapor"};
+
+
+
+} // namespace
+
+class TstRprRaporlarim : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void kaydetVeAc();
+    void hatalar();
+
+private:
+    rpr::Tsqlraporfrm* ac(const QString& yol, const QStringList& onAyarlar);
+    std::unique_ptr<testsupport::TestDatabase> tdb_;
+    QTemporaryDir klasor_;
+    QWidget ana_;
+};
+
+void TstRprRaporlarim::initTestCase()
+{
+    VELT_OPEN_FIRM_DATABASE(tdb);
+    tdb_ = std::move(tdb);
+    db::Connection& c = tdb_->connection();
+    const QStringList alanlar{"CHKOD", "CHUNVAN", "ISKONTO1"};
+    QVERIFY(c.insert("chtanim", alanlar, {"R1", "Ahmet Yılmaz", 1.5}) > 0);
+    QVERIFY(c.insert("chtanim", alanlar, {"R2", "Zeynep, Ltd.", 3.25}) > 0);
+    ana_.resize(800, 600);
+    VELT_RPR_handle(&ana_);
+}
+
+void TstRprRaporlarim::init()
+{
+    kayitli_scm::kur();
+    ui::DialogSeam::instance().setScripted(true);
+    ui::DialogSeam::instance().clear();
+    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    VELT_RPR_ayar_varsayilankayitdizin(klasor_.path().toUtf8().constData());
+}
+
+void TstRprRaporlarim::cleanup()
+{
+    VELT_RPR_rapor_tumunukapat();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstRprRaporlarim::cleanupTestCase()
+{
+    kayitli_scm::kaldir();
+    tdb_.reset();
+}
+
+rpr::Tsqlraporfrm* TstRprRaporlarim::ac(const QString& yol, const QStringList& onAyarlar)
+{
+    auto* r = qobject_cast<rpr::Tsqlraporfrm*>(
+        VELT_RPR_raporac_dosyadan_parametreli(yol.toUtf8().constData(), &onAyarlar));
+    if (r && !QTest::qWaitForWindowExposed(r))
+        return nullptr;
+    return r;
+}
+
+void TstRprRaporlarim::kaydetVeAc()
+{
+    const QString kaynak = klasor_.filePath(QStringLiteral("kaynak.velt"));
+    QVERIFY(rapor_dosyasi::yaz(kaynak, kRapor));
+    kayit().parametreCevabi = {"'Ahmet Yılmaz',Ahmet Yılmaz"};
+    rpr::Tsqlraporfrm* r = ac(kaynak, {"SQL_SRM,5,Merkez,SqlSecimTamsayi"});
+    QVERIFY(r);
+    QVERIFY(r->raporolusturbuton->isVisible());
+    QCOMPARE(r->anaVeri().recordCount(), 1);
+    // A caption with a comma, as the user renamed it.
+    grid::ColumnDef c = r->anaModel()->columns()[0];
+    c.caption = QStringLiteral("Kod, no");
+    r->anaModel()->setColumnDef(0, c);
+    rpr::Tsqlraporduzenlefrm f(r);
+    f.ac(r, false);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Raporlarıma Kaydet"));
+    QCOMPARE(f.c1->count(), 1);
+    QCOMPARE(f.c1->item(0)->text(), QStringLiteral("Ünvan (Ahmet Yılmaz)"));
+    QCOMPARE(f.c2->item(1)->text(), QStringLiteral("Merkez "));
+    QCOMPARE(f.c3->item(0)->text(), QStringLiteral("Detay"));
+    QVERIFY(f.CheckBox1->isChecked() && f.CheckBox2->isChecked());
+    // Typing a file name fills the report name.
+    QTest::keyClicks(f.e1, QStringLiteral("Benim"));
+    QCOMPARE(f.e2->text(), QStringLiteral("Benim"));
+    f.c2->item(0)->setCheckState(Qt::Checked);
+    f.m1->setPlainText(QStringLiteral("Kendi raporum"));
+    f.resize(560, 640);
+    QVERIFY(f.grab().save(rapor_dosyasi::resimKlasoru() + "/raporlarima_kaydet.png"));
+    const QString yol = klasor_.filePath(QStringLiteral("Benim.velt"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.KaydetClick();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
+    QCOMPARE(ui::DialogSeam::instance().shown().last().details.value(1), klasor_.filePath(QStringLiteral("Benim")));
+    const QStringList beklenen{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Benim", "FORMBASLIK=Benim", "FORMBOYU=TAMEKRAN", "FORMENI=700",
+        "CIKTI=OTOMATIK", "ALTTOPLAMPANELGENISLIK=24", "OZELACIKLAMA=", "RAPORACIKLAMA=Benim",
+        "GRUPLUALTTOPLAMSECENEGI=Evet", "SATIRRENKLENDIRME=%TUMU,AcikGri,Normal,TUMSATIR",
+        "ARAMAPANEL=Ara$CHUNVAN$Ünvan", "ALTTOPLAMLAR=001",
+        "Basla ACIKLAMALAR", "@Ünvan $SQL_Unvan", "Bitir ACIKLAMALAR",
+        "Basla SQLKOD", "@SELECT CHKOD, CHUNVAN, ISKONTO1 FROM chtanim", "@WHERE CHKOD LIKE 'R%'",
+        ">>SQL_Unvan@AND CHUNVAN=SQL_Unvan", "@AND 5=5", "@AND 1=1", "@ORDER BY CHKOD", "Bitir SQLKOD",
+        "Basla ALANTANIM", "   @CHKOD,80,Kod; no,Kalin,$16777215,,", "   @CHUNVAN,200,Ünvan,Normal,$16777215,,",
+        "   @ISKONTO1,70,İskonto,Normal,$13487565,$2,", "Bitir ALANTANIM",
+        "Basla PARAMETRELER", "    @SQL_Unvan,Ünvan,Metin,'Ahmet Yılmaz',Ahmet Yılmaz,,Gosterme", "Bitir PARAMETRELER",
+        "Basla YARDIM", "@Kendi raporum", "Bitir YARDIM", "Bitir Rapor"};
+    const QStringList dosya = rapor_dosyasi::oku(yol);
+    for (int i = 0; i < std::max(dosya.size(), beklenen.size()); ++i)
+        QCOMPARE(dosya.value(i), beklenen.value(i));
+    // Reopened without presets: the parameter goes to the dialog marked not to be shown (the
+    // dialogs library answers it without asking), and the same row comes back.
+    kayit().olaylar.clear();
+    kayit().parametreCevabi = {"'Ahmet Yılmaz',Ahmet Yılmaz"};
+    rpr::Tsqlraporfrm* yeni = ac(yol, {});
+    QVERIFY(yeni);
+    QVERIFY(kayit().parametreTanimlar.value(0).endsWith(QStringLiteral(",Gosterme")));
+    QCOMPARE(yeni->anaVeri().recordCount(), 1);
+    QCOMPARE(yeni->kolonBasligi(0), QStringLiteral("Kod; no"));
+    QVERIFY(!yeni->anaSorguSatirlari().join(' ').contains(QStringLiteral("SQL_")));
+    // Saved with the parameter ticked: the reopened report asks it, with the last value as default.
+    rpr::Tsqlraporduzenlefrm f2(r);
+    f2.ac(r, false);
+    f2.e1->setText(QStringLiteral("Sorulu"));
+    f2.e2->setText(QStringLiteral("Sorulu"));
+    f2.c1->item(0)->setCheckState(Qt::Checked);
+    const QString sorulu = klasor_.filePath(QStringLiteral("Sorulu.velt"));
+    ui::DialogSeam::instance().queueResult(1, sorulu, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f2.KaydetClick();
+    QVERIFY(rapor_dosyasi::oku(sorulu).contains(QStringLiteral("    @SQL_Unvan,Ünvan,Metin,'Ahmet Yılmaz',Ahmet Yılmaz,,")));
+    kayit().olaylar.clear();
+    kayit().parametreCevabi = {"'Zeynep, Ltd.',Zeynep, Ltd."};
+    rpr::Tsqlraporfrm* uc = ac(sorulu, {});
+    QVERIFY(uc);
+    QCOMPARE(kayit().olaylar.filter(QStringLiteral("parametre:")).size(), 1);
+    QVERIFY(!kayit().parametreTanimlar.value(0).contains(QStringLiteral("Gosterme")));
+    QCOMPARE(uc->anaVeri().recordCount(), 1);
+    QCOMPARE(uc->anaModel()->text(0, QStringLiteral("CHKOD")), QStringLiteral("R2"));
+}
+
+void TstRprRaporlarim::hatalar()
+{
+    const QString kaynak = klasor_.filePath(QStringLiteral("kaynak.velt"));
+    QVERIFY(rapor_dosyasi::yaz(kaynak, kRapor));
+    kayit().parametreCevabi = {"'',Hepsi"};
+    rpr::Tsqlraporfrm* r = ac(kaynak, {"SQL_SRM,0,,SqlSecimTamsayi"});
+    QVERIFY(r);
+    rpr::Tsqlraporduzenlefrm f(r);
+    f.ac(r, false);
+    f.KaydetClick();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("kritik:Rapor dosya ismi belirtmelisiniz")));
+    f.e1->setText(QStringLiteral("x"));
+    f.KaydetClick();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("kritik:Rapor ismi belirtmelisiniz")));
+    // A preset block whose test fails is left out, markers and all.
+    f.e2->setText(QStringLiteral("X"));
+    QVERIFY(!f.satirlar().contains(QStringLiteral("@AND 1=1")));
+    QVERIFY(f.satirlar().filter(QStringLiteral("SQL_SRM")).isEmpty());
+    // A write error: the message, the dialog stays, an existing file is left whole.
+    const QString eski = klasor_.filePath(QStringLiteral("eski.velt"));
+    QVERIFY(rapor_dosyasi::yaz(eski, {"eski"}));
+    ui::DialogSeam::instance().queueResult(1, klasor_.filePath(QStringLiteral("yok/x.velt")), {},
+                                           QLatin1String(rpr::tur::dosyakaydet));
+    f.KaydetClick();
+    QVERIFY(!kayit().olaylar.filter(QStringLiteral("kritik:Rapor Oluşturma Hatası. ERR:")).isEmpty());
+    QCOMPARE(f.result(), 0);
+    QCOMPARE(rapor_dosyasi::oku(eski), QStringList{"eski"});
+    // The menu item opens the form through the seam.
+    r->raporolusturbuton->trigger();
+    QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::raporkaydet));
+    QCOMPARE(ui::DialogSeam::instance().last().caption, QStringLiteral("Raporlarıma Kaydet"));
+}
+
+QTEST_MAIN(TstRprRaporlarim)
+#include "tst_rpr_raporlarim.moc"
