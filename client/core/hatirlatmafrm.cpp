@@ -108,7 +108,7 @@ Thatirlatmafrm::Thatirlatmafrm(QWidget* parent)
     auto* dikey = new QVBoxLayout(this);
     dikey->addLayout(ust);
     dikey->addWidget(sayfalar, 1);
-    resize(640, 420);
+    resize(780, 440);
 
     connect(geriButon, &QPushButton::clicked, this, [this] { gunKaydir(-1); });
     connect(ileriButon, &QPushButton::clicked, this, [this] { gunKaydir(1); });
