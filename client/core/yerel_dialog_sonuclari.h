@@ -30,6 +30,8 @@ inline constexpr const char* secim = "yerel_secim";               // Tsecfrm: e1
 inline constexpr const char* ozelkod = "yerel_ozelkod";           // Tozelkodseckucukfrm: MaskEdit1
 inline constexpr const char* carisec = "yerel_carisec";           // Tchseckucukfrm: e1
 inline constexpr const char* caridetay = "yerel_caridetay";       // Tcarikartdetayfrm, "Kapat" only
+inline constexpr const char* kayitbilgi = "yerel_kayitbilgi";     // Tkayitbilgifrm; details: the four fields
+inline constexpr const char* kayitgecmisi = "yerel_kayitgecmisi"; // Tlogfrm; details: the history lines
 } // namespace yerel
 
 } // namespace core
