@@ -1,10 +1,11 @@
 // Each entry runs the form of the current context; pickers ask no right, as their callers did.
-// The later windows of the core (reminders, notes, about box) are made per call.
+// The later windows of the core (reminders board and card, notes, about box) are made per call.
 #include "core_openers.h"
 
 #include "aboutfrm.h"
 #include "carikartdetayfrm.h"
 #include "hatirlatmafrm.h"
+#include "hatirlatmatanimfrm.h"
 #include "notlarfrm.h"
 #include "chseckucukfrm.h"
 #include "formlar.h"
@@ -32,6 +33,19 @@ void registerOpeners(OpenerTable& openers)
     openers.hatirlatma.tarihAc = [](bool sadeceVarsa, const QDate& ilk, const QDate& ikinci) -> QWidget* {
         auto* w = new Thatirlatmafrm;
         w->tarihAc(sadeceVarsa, ilk, ikinci);
+        return w;
+    };
+    openers.hatirlatmatanim.kartAc = [](qint64 id, Yenile yenile) -> QWidget* {
+        auto* w = new Thatirlatmatanimfrm;
+        w->kartAc(id, std::move(yenile));
+        if (w->isVisible())
+            return w;
+        w->deleteLater(); // ID 0: nothing to show
+        return nullptr;
+    };
+    openers.hatirlatmatanim.yeniKartAc = [](Yenile yenile, const QDate& tarih) -> QWidget* {
+        auto* w = new Thatirlatmatanimfrm;
+        w->yeniKartAc(std::move(yenile), tarih);
         return w;
     };
     openers.notlar.notlariAc = [](const QString& baglanti, int tur, qint64 kartId) -> QWidget* {

@@ -4,9 +4,12 @@
 #include "form_openers.h"
 #include "hatirlatma_karti.h"
 #include "hatirlatmafrm.h"
+#include "hatirlatmatanimfrm.h"
+#include "core_openers.h"
 #include "mdiform.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
+#include "tarih_girisi.h"
 #include "u_data.h"
 
 #include "bind_dbu.h"
@@ -17,7 +20,9 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -308,6 +313,70 @@ private slots:
         DialogSeam::instance().clear();
         core::HatirlatmaKarti yok;
         QVERIFY(!yok.ac(404));
+        QCOMPARE(shown(), QStringList{s("hata:Kart bulunamadı!")});
+    }
+
+    // The card window through the core's entries: the fields, the required text and its focus,
+    // Enter along the chain to the save, the refresh and the close; then an edit and a delete.
+    void kartPenceresi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        core::registerOpeners(f.c.table());
+        int yenilenen = 0;
+        QPointer<core::Thatirlatmatanimfrm> kart =
+            qobject_cast<core::Thatirlatmatanimfrm*>(f.c.table().hatirlatmatanim.yeniKartAc([&] { ++yenilenen; }, kGun));
+        QVERIFY(kart);
+        QCOMPARE(kart->windowTitle(), s("Yeni Hatırlatma Notu"));
+        QVERIFY(!kart->silDugmesi()->isVisible());
+        QCOMPARE(kart->tarihEdit->text(), QStringLiteral("15.03.2024"));
+        QVERIFY(pencere::ekranGoruntusu(*kart, "hatirlatmatanimfrm"));
+        kart->kaydetDugmesi()->click();
+        QCOMPARE(shown(), QStringList{s("hata2:Hatırlatma Notu için Açıklama Belirtmelisiniz")});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kart->aciklamaEdit));
+
+        kart->activateWindow();
+        kart->tarihEdit->setFocus();
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kart->aciklamaEdit));
+        pencere::yaz(QStringLiteral("Sigorta"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Space); // the box ticked
+        pencere::tus(Qt::Key_Return);
+        pencere::yaz(QStringLiteral("12,5"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kart->alacakEdit));
+        DialogSeam::instance().clear();
+        evet(true);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(shown(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"),
+                                       s("bilgi2:Hatırlatma Notu Kaydedildi")}));
+        QCOMPARE(yenilenen, 1);
+        QTRY_VERIFY(!kart);
+        const qint64 id = f.db->scalar(QStringLiteral("SELECT MAX(ID) FROM hatirlatma")).toLongLong();
+        db::Dataset r = f.satir(id);
+        QCOMPARE(r.text(QStringLiteral("ACIKLAMA")), QStringLiteral("Sigorta"));
+        QCOMPARE(r.integer(QStringLiteral("KULLANICIYAOZEL")), 1);
+        QCOMPARE(r.number(QStringLiteral("BORC")), 12.5);
+
+        kart = qobject_cast<core::Thatirlatmatanimfrm*>(f.c.table().hatirlatmatanim.kartAc(id, [&] { ++yenilenen; }));
+        QVERIFY(kart);
+        QCOMPARE(kart->windowTitle(), s("Hatırlatma Notu"));
+        QVERIFY(kart->silDugmesi()->isVisible());
+        QCOMPARE(kart->borcEdit->text(), QStringLiteral("12,50"));
+        QVERIFY(kart->ozelKutu->isChecked());
+        DialogSeam::instance().clear();
+        evet(true);
+        kart->silDugmesi()->click();
+        QCOMPARE(DialogSeam::instance().last().text, s("Hatırlatma Notu Silindi"));
+        QCOMPARE(yenilenen, 2);
+        QTRY_VERIFY(!kart);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM hatirlatma")).toInt(), 0);
+
+        // An unknown ID shows no card; ID 0 nothing at all.
+        DialogSeam::instance().clear();
+        QVERIFY(!f.c.table().hatirlatmatanim.kartAc(404, {}));
+        QVERIFY(!f.c.table().hatirlatmatanim.kartAc(0, {}));
         QCOMPARE(shown(), QStringList{s("hata:Kart bulunamadı!")});
     }
 
