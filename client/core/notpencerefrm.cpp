@@ -2,7 +2,6 @@
 #include "notpencerefrm.h"
 
 #include <QCloseEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,12 +20,11 @@ Tnotpencerefrm::Tnotpencerefrm(QWidget* panel) : QFrame(panel)
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
+    // The note's own surface is drawn at alpha 100 of 255 over the desktop; the text field stays
+    // opaque (an opacity effect over the whole note darkens the field on every platform here).
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(217, 214, 197)); // 12965593
+    p.setColor(QPalette::Window, QColor(217, 214, 197, 100)); // 12965593
     setPalette(p);
-    auto* saydam = new QGraphicsOpacityEffect(this);
-    saydam->setOpacity(100.0 / 255.0);
-    setGraphicsEffect(saydam);
 
     auto* cubuk = new QWidget(this);
     cubuk->setObjectName(QStringLiteral("baslikcubugu"));

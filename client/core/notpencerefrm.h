@@ -1,7 +1,7 @@
 // Tnotpencerefrm "Masaüstü Notu": a sticky note inside the main window's desktop panel: a small
 // caption bar with only a close box (drag it to move), a size grip, and the rich-text field `list`.
 // It is a child of the panel (top-level windows cannot be placed inside another window on every
-// platform), drawn at alpha 100 of 255. Closing frees it.
+// platform), its surface drawn at alpha 100 of 255. Closing frees it.
 #pragma once
 
 #include <QFrame>
