@@ -115,7 +115,8 @@ tveltdirect_thread* MesajAkisi::baslat()
     const QString sunucu = sunucuAdresi(ayarDosyasi_());
     if (sunucu.isEmpty())
         return nullptr;
-    auto* t = new tveltdirect_thread(sunucu, kMesajSunucusuPortu, this);
+    auto* t = new tveltdirect_thread(sunucu, port, this);
+    t->satirBekleme = satirBekleme;
     connect(t, &QThread::finished, t, &QObject::deleteLater);
     threadler_.removeAll(nullptr);
     threadler_ << t;

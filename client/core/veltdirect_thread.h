@@ -69,6 +69,9 @@ public:
     void hepsiniDurdur();                                     // ends and waits for every thread
     int calisanSayisi() const;
 
+    quint16 port = kMesajSunucusuPortu;
+    int satirBekleme = 30000;
+
 private:
     std::function<QString()> ayarDosyasi_;
     QList<QPointer<tveltdirect_thread>> threadler_;
