@@ -182,6 +182,7 @@ private slots:
         Recorder r;
         f.c.table().hatirlatmatanim.kartAc = r.entry(QStringLiteral("hatirlatmatanim.kartAc"));
         f.c.table().hatirlatmatanim.yeniKartAc = r.entry(QStringLiteral("hatirlatmatanim.yeniKartAc"));
+        f.c.table().sabitrapor_hatirlatmalar = r.entry(QStringLiteral("sabitrapor_hatirlatmalar"));
         f.kagit("cektanim", "F", 100, kGun);
         f.kagit("cektanim", "F", 50, kGun);
         f.kagit("senettanim", "M", 10, kGun.addDays(1));
@@ -213,12 +214,14 @@ private slots:
         pano->grid(L::Notlar)->setCurrentViewRow(0);
         pano->notCiftTik();
         pano->yeniNotButon->click();
+        pano->raporButon->click();
         const QString id = pano->model(L::Notlar)->text(0, QStringLiteral("ID"));
         QCOMPARE(r.calls, (QStringList{QStringLiteral("hatirlatmatanim.kartAc %1 yenile").arg(id),
                                        QStringLiteral("hatirlatmatanim.yeniKartAc yenile %1")
-                                           .arg(kGun.addDays(1).toString(Qt::ISODate))}));
+                                           .arg(kGun.addDays(1).toString(Qt::ISODate)),
+                                       QStringLiteral("sabitrapor_hatirlatmalar pencere")}));
         f.exec(QStringLiteral("DELETE FROM hatirlatma"));
-        r.lastRefresh();
+        r.lastRefresh(); // the card's refresh after a save or delete fills the board again
         QCOMPARE(pano->model(L::Notlar)->rowCount(), 0);
 
         pano->geriButon->click();
