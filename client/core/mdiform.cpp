@@ -11,6 +11,7 @@
 #include "eklenti_host.h"
 #include "form_openers.h"
 #include "formliste.h"
+#include "mdi_kancalari.h"
 #include "mdi_komutlar.h"
 #include "solmenu.h"
 #include "startup.h"
@@ -222,6 +223,7 @@ void Tmdiform::komutlariKur()
     kancalar.solMenuOlustur = [this, komutlar] { solMenu_->solMenuOlustur(solMenuTablosu(komutlar)); };
     kancalar.menuleriAyarla = [this] { menuleriAyarla(); };
     kancalar.eklentiTumunuKapat = [this] { eklentiHost_->eklenti_tumunukapat(); };
+    mdiKancalariniKur(*this);
 }
 
 void Tmdiform::basliklariYaz()

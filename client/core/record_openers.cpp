@@ -7,6 +7,7 @@
 #include "bind_dbu.h"
 #include "client_context.h"
 #include "formlar.h"
+#include "hatirlatma_listeleri.h"
 #include "mesajfrm.h"
 #include "u_yetki.h"
 
@@ -64,7 +65,8 @@ void hatirlatma_ac(bool sadeceVarsa, const QDate& ilkTarih, const QDate& ikinciT
     if (sadeceVarsa) {
         const QString gun = ClientContext::current()->data.FirmaConnection.dialect().dateLiteral(ikinciTarih);
         const QString sayimlar[] = {
-            QStringLiteral("SELECT COUNT(ID) as ID from hatirlatma where TARIH=") + gun,
+            QStringLiteral("SELECT COUNT(ID) as ID from hatirlatma where TARIH=") + gun + QStringLiteral(" and ")
+                + hatirlatmaGorunurlukKosulu(db::quote(ClientContext::current()->login().kullanici())),
             QStringLiteral("SELECT COUNT(ID) as ID from cektanim where ODENDIMI=0 and VADETARIH=") + gun,
             QStringLiteral("SELECT COUNT(ID) as ID from senettanim where ODENDIMI=0 and VADETARIH=") + gun};
         bool var = false;

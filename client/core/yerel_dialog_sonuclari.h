@@ -30,6 +30,11 @@ inline constexpr const char* secim = "yerel_secim";               // Tsecfrm: e1
 inline constexpr const char* ozelkod = "yerel_ozelkod";           // Tozelkodseckucukfrm: MaskEdit1
 inline constexpr const char* carisec = "yerel_carisec";           // Tchseckucukfrm: e1
 inline constexpr const char* caridetay = "yerel_caridetay";       // Tcarikartdetayfrm, "Kapat" only
+inline constexpr const char* hakkinda = "yerel_hakkinda";         // Taboutfrm, "Tamam" only
+inline constexpr const char* kilit = "yerel_kilit";               // Tkilitfrm: 13 unlocked, any other ends the program
+inline constexpr const char* gizli = "yerel_gizli";               // Tgizlifrm, a click closes it
+inline constexpr const char* kayitbilgi = "yerel_kayitbilgi";     // Tkayitbilgifrm; details: the four fields
+inline constexpr const char* kayitgecmisi = "yerel_kayitgecmisi"; // Tlogfrm; details: the history lines
 } // namespace yerel
 
 } // namespace core

@@ -1,0 +1,281 @@
+// The card record: one row of a card table with its detail rows, loaded and written in one
+// transaction, its creator and server time on insert, its change log row after an update.
+#include "card_record.h"
+
+#include "db_error.h"
+#include "u_log.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+
+namespace core {
+namespace {
+
+QString ust(const QString& kolon) { return kolon.toUpper(); }
+
+// The value as the column's type binds it; null stays null.
+QVariant tipli(const QVariant& v, AlanTuru tur)
+{
+    if (v.isNull() || !v.isValid())
+        return tur == AlanTuru::Metin ? QVariant(QString()) : QVariant();
+    switch (tur) {
+    case AlanTuru::Metin: return db::Dataset::toText(v);
+    case AlanTuru::Tamsayi: return db::Dataset::toInteger(v);
+    case AlanTuru::Ondalik: return db::Dataset::toNumber(v);
+    case AlanTuru::Mantik: return db::Dataset::toBoolean(v) ? 1 : 0;
+    case AlanTuru::Tarih: {
+        const QDateTime d = db::Dataset::toDateTime(v);
+        return d.isValid() ? QVariant(QDateTime(d.date(), QTime(0, 0))) : QVariant();
+    }
+    case AlanTuru::TarihSaat: {
+        const QDateTime d = db::Dataset::toDateTime(v);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    }
+    return v;
+}
+
+void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur)
+{
+    const QString k = ust(kolon);
+    for (const KartAlani& a : alanlar)
+        if (a.kolon == k)
+            return;
+    alanlar.append({k, tur});
+}
+
+} // namespace
+
+CardRecord::CardRecord(db::Connection& connection, const QString& tablo, int logTuru)
+    : connection_(connection), tablo_(tablo), logTuru_(logTuru)
+{
+}
+
+CardRecord::~CardRecord() = default;
+
+void CardRecord::alanEkle(const QString& kolon, AlanTuru tur) { alanEkleTekil(alanlar_, kolon, tur); }
+
+int CardRecord::detayEkle(const QString& tablo, const QString& anaKolon, const QList<KartAlani>& alanlar)
+{
+    DetayTablosu d;
+    d.tablo = tablo;
+    d.anaKolon = ust(anaKolon);
+    QStringList alanAdlari;
+    for (const KartAlani& a : alanlar) {
+        alanEkleTekil(d.alanlar, a.kolon, a.tur);
+        alanAdlari << ust(a.kolon);
+    }
+    d.satirlar = db::Dataset(alanAdlari);
+    detaylar_.append(std::move(d));
+    return int(detaylar_.size()) - 1;
+}
+
+bool CardRecord::smVar() const
+{
+    if (smVar_ < 0)
+        smVar_ = connection_.columnExists(tablo_, QStringLiteral("SM")) ? 1 : 0;
+    return smVar_ == 1;
+}
+
+void CardRecord::temizle()
+{
+    id_ = 0;
+    degerler_.clear();
+    for (DetayTablosu& d : detaylar_)
+        d.satirlar.clear();
+}
+
+QVariant CardRecord::deger(const QString& kolon) const { return degerler_.value(ust(kolon)); }
+void CardRecord::setDeger(const QString& kolon, const QVariant& deger) { degerler_.insert(ust(kolon), deger); }
+
+bool CardRecord::yukle(qint64 id)
+{
+    temizle();
+    hata_.clear();
+    db::Dataset satir;
+    if (!connection_.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo_), satir, {id})) {
+        hata_ = connection_.lastError();
+        return false;
+    }
+    if (satir.isEmpty())
+        return false;
+    satir.first();
+    for (int i = 0; i < satir.fieldCount(); ++i)
+        degerler_.insert(ust(satir.fieldNames().at(i)), satir.value(i));
+    id_ = id;
+    if (!detaylariYukle(id)) {
+        temizle();
+        return false;
+    }
+    return true;
+}
+
+bool CardRecord::detaylariYukle(qint64 kartId)
+{
+    for (DetayTablosu& d : detaylar_) {
+        db::Dataset satirlar;
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=? ORDER BY ID").arg(d.tablo, d.anaKolon);
+        if (!connection_.query(sql, satirlar, {kartId})) {
+            hata_ = connection_.lastError();
+            return false;
+        }
+        d.satirlar.clear();
+        for (satirlar.first(); !satirlar.eof(); satirlar.next()) {
+            db::Dataset::Row row;
+            for (const QString& alan : d.satirlar.fieldNames())
+                row << satirlar.value(alan);
+            d.satirlar.append(row);
+        }
+        d.satirlar.first();
+    }
+    return true;
+}
+
+bool CardRecord::kontrol(QString&) { return true; }
+QString CardRecord::hareketKontrol() { return {}; }
+void CardRecord::ekDegerler(QVariantMap&, bool) {}
+
+QVariant CardRecord::yazilacakDeger(const KartAlani& alan) const { return tipli(deger(alan.kolon), alan.tur); }
+
+qint64 CardRecord::satirEkle(const QString& tablo, const QVariantMap& degerler, QString& hata)
+{
+    const qint64 id = connection_.insert(tablo, degerler.keys(), degerler.values());
+    if (id < 0)
+        hata = connection_.lastError();
+    return id;
+}
+
+bool CardRecord::detaylariYaz(qint64 kartId, QString& hata)
+{
+    for (DetayTablosu& d : detaylar_) {
+        if (!connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(d.tablo, d.anaKolon), {kartId})) {
+            hata = connection_.lastError();
+            return false;
+        }
+        for (int r = 0; r < d.satirlar.recordCount(); ++r) {
+            QVariantMap satir;
+            for (int c = 0; c < d.alanlar.size(); ++c) {
+                const KartAlani& a = d.alanlar.at(c);
+                if (a.kolon != d.anaKolon)
+                    satir.insert(a.kolon, tipli(d.satirlar.valueAt(r, d.satirlar.fieldIndex(a.kolon)), a.tur));
+            }
+            satir.insert(d.anaKolon, kartId);
+            if (satirEkle(d.tablo, satir, hata) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Card row then detail rows, inside the caller's transaction.
+bool CardRecord::yaz(const QString& kullanici, qint64& yeniId)
+{
+    const bool yeniKayit = yeni();
+    QVariantMap yazilacak;
+    for (const KartAlani& a : alanlar_)
+        if (a.kolon != QLatin1String("ID") && a.kolon != QLatin1String("KKULLANICI") && a.kolon != QLatin1String("KTARIHSAAT"))
+            yazilacak.insert(a.kolon, yazilacakDeger(a));
+    ekDegerler(yazilacak, yeniKayit);
+    yazilacak.remove(QStringLiteral("ID"));
+    if (yeniKayit) {
+        yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
+        QStringList kolonlar = yazilacak.keys();
+        QStringList yerler(kolonlar.size(), QStringLiteral("?"));
+        kolonlar << QStringLiteral("KTARIHSAAT");
+        yerler << connection_.dialect().now();
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tablo_, kolonlar.join(u','), yerler.join(u','));
+        yeniId = connection_.insertSql(sql, yazilacak.values());
+        if (yeniId <= 0) {
+            hata_ = connection_.lastError();
+            return false;
+        }
+    } else {
+        yazilacak.remove(QStringLiteral("KKULLANICI"));
+        yazilacak.remove(QStringLiteral("KTARIHSAAT"));
+        if (!yazilacak.isEmpty()) {
+            QStringList atamalar;
+            for (const QString& k : yazilacak.keys())
+                atamalar << k + QStringLiteral("=?");
+            QVariantList params = yazilacak.values();
+            params << id_;
+            if (!connection_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE ID=?").arg(tablo_, atamalar.join(u',')), params)) {
+                hata_ = connection_.lastError();
+                return false;
+            }
+        }
+        yeniId = id_;
+    }
+    return detaylariYaz(yeniId, hata_);
+}
+
+bool CardRecord::kaydet(const QString& kullanici)
+{
+    hata_.clear();
+    logHatasi_.clear();
+    if (!kontrol(hata_))
+        return false;
+    const bool yeniKayit = yeni();
+    qint64 yeniId = 0;
+    {
+        db::Transaction t(connection_);
+        if (!t.started()) {
+            hata_ = connection_.lastError();
+            return false;
+        }
+        if (!yaz(kullanici, yeniId))
+            return false; // the guard rolls back
+        if (!t.commit()) {
+            hata_ = connection_.lastError();
+            return false;
+        }
+    }
+    id_ = yeniId;
+    // The row of the saved card as the database holds it (defaults, creator, server time).
+    db::Dataset satir;
+    if (connection_.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo_), satir, {id_}) && !satir.isEmpty()) {
+        satir.first();
+        for (int i = 0; i < satir.fieldCount(); ++i)
+            degerler_.insert(ust(satir.fieldNames().at(i)), satir.value(i));
+    }
+    if (!yeniKayit && logTuru_ > 0) {
+        try {
+            log_yaz(connection_, logTuru_, id_, kullanici);
+        } catch (const DbError& e) {
+            logHatasi_ = e.message();
+        }
+    }
+    return true;
+}
+
+bool CardRecord::sil()
+{
+    hata_.clear();
+    kullanimda_ = false;
+    if (yeni())
+        return false;
+    const QString kullanim = hareketKontrol();
+    if (!kullanim.isEmpty()) {
+        hata_ = kullanim;
+        kullanimda_ = true;
+        return false;
+    }
+    db::Transaction t(connection_);
+    if (!t.started()) {
+        hata_ = connection_.lastError();
+        return false;
+    }
+    for (const DetayTablosu& d : detaylar_)
+        if (!connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(d.tablo, d.anaKolon), {id_})) {
+            hata_ = connection_.lastError();
+            return false;
+        }
+    if (!connection_.exec(QStringLiteral("DELETE FROM %1 WHERE ID=?").arg(tablo_), {id_}) || !t.commit()) {
+        hata_ = connection_.lastError();
+        return false;
+    }
+    temizle();
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,263 @@
+// The card window base: modes and caption, the save and delete with their rights and centre
+// check, picking and stepping, the record information boxes, the modal use.
+#include "card_window.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "formliste.h"
+#include "kayitbilgifrm.h"
+#include "u_genel_arama.h"
+#include "u_genel_sm.h"
+#include "u_log.h"
+#include "u_yetki.h"
+
+#include "db/connection.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+namespace {
+
+QPushButton* dugme(const QString& metin, QWidget* sahip, QHBoxLayout* satir)
+{
+    auto* b = new QPushButton(metin, sahip);
+    b->setFocusPolicy(Qt::NoFocus);
+    satir->addWidget(b);
+    return b;
+}
+
+QString kullanici() { return ClientContext::current()->login().kullanici(); }
+
+} // namespace
+
+QString CardWindow::varsayilanKapatmaSorusu()
+{
+    return QStringLiteral("Kartı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+}
+
+CardWindow::CardWindow(const KartAyarlari& ayarlar, std::unique_ptr<CardRecord> kayit, QWidget* parent)
+    : RecordWindow(parent), ayarlar_(ayarlar), kayit_(std::move(kayit))
+{
+    auto* kok = new QVBoxLayout(this);
+    govde_ = new QVBoxLayout;
+    kok->addLayout(govde_);
+    smPanel_ = new QWidget(this);
+    auto* sm = new QHBoxLayout(smPanel_);
+    sm->setContentsMargins(0, 0, 0, 0);
+    sm->addWidget(new QLabel(QStringLiteral("Sorumluluk Merkezi"), smPanel_));
+    smCombo_ = new QComboBox(smPanel_);
+    smCombo_->setObjectName(QStringLiteral("smcombo"));
+    sm->addWidget(smCombo_, 1);
+    smPanel_->hide();
+    connect(smCombo_, &QComboBox::activated, this, [this] { degisti(); });
+    kok->addWidget(smPanel_);
+    kok->addStretch(1);
+    dugmeler_ = new QHBoxLayout;
+    kaydetButon_ = dugme(QStringLiteral("Kaydet [F5]"), this, dugmeler_);
+    connect(kaydetButon_, &QPushButton::clicked, this, [this] { kaydet(); });
+    connect(dugme(QStringLiteral("Yeni Kart [F8]"), this, dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
+    silButon_ = dugme(QStringLiteral("Sil"), this, dugmeler_);
+    connect(silButon_, &QPushButton::clicked, this, [this] { sil(); });
+    bilgiButon_ = dugme(QStringLiteral("Kayıt Bilgileri"), this, dugmeler_);
+    connect(bilgiButon_, &QPushButton::clicked, this, [this] { kartBilgileri(); });
+    gecmisButon_ = dugme(QStringLiteral("Kayıt Geçmişi"), this, dugmeler_);
+    connect(gecmisButon_, &QPushButton::clicked, this, [this] { kartGecmisi(); });
+    dugmeler_->addStretch(1);
+    connect(dugme(QStringLiteral("Kapat [F4]"), this, dugmeler_), &QPushButton::clicked, this, [this] { close(); });
+    kok->addLayout(dugmeler_);
+    baslikAyarla();
+}
+
+CardWindow::~CardWindow() = default;
+
+QString CardWindow::kapatmaSorusu() const
+{
+    return ayarlar_.kapatmaSorusu.isEmpty() ? varsayilanKapatmaSorusu() : ayarlar_.kapatmaSorusu;
+}
+
+QString CardWindow::baslikMetni() const
+{
+    if (kayit_->yeni())
+        return QStringLiteral("Yeni ") + ayarlar_.baslik;
+    return ayarlar_.baslik + QStringLiteral(" [") + kayit_->deger(ayarlar_.adKolonu).toString() + u']';
+}
+
+void CardWindow::baslikAyarla()
+{
+    setWindowTitle(baslikMetni());
+    const bool var = !kayit_->yeni();
+    silButon_->setVisible(var && !ayarlar_.silmeSorusu.isEmpty());
+    bilgiButon_->setVisible(var);
+    gecmisButon_->setVisible(var);
+    if (ClientContext* c = ClientContext::current(); c && c->formListe)
+        c->formListe->yenile();
+}
+
+void CardWindow::kayittanDoldur()
+{
+    baglar().doldur(kayit_->degerler());
+    if (kayit_->smVar())
+        sm_combodoldur(smPanel_, smCombo_, int(kayit_->deger(QStringLiteral("SM")).toLongLong()));
+    kartYuklendi();
+    setDegisiklikVar(false);
+    baslikAyarla();
+}
+
+void CardWindow::kartAc(qint64 id)
+{
+    if (id == 0)
+        return;
+    if (!kartYukle(id)) {
+        deleteLater();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void CardWindow::yeniKartAc()
+{
+    yeniKart();
+    show();
+    raise();
+    activateWindow();
+}
+
+int CardWindow::yeniKartModalAc()
+{
+    yeniKart();
+    const int sonuc = modalCalistir();
+    return sonuc < 0 ? -sonuc : 0;
+}
+
+bool CardWindow::kartYukle(qint64 id)
+{
+    if (!kayit_->yukle(id)) {
+        scm_mesaj_kritikdur(kayit_->hata().isEmpty() ? QStringLiteral("Kart bulunamadı!") : kayit_->hata());
+        yeniKart();
+        return false;
+    }
+    kayittanDoldur();
+    return true;
+}
+
+void CardWindow::yeniKart()
+{
+    kayit_->temizle();
+    kayittanDoldur();
+}
+
+bool CardWindow::kaydet()
+{
+    const bool yeniKayit = kayit_->yeni();
+    const QString& anahtar = ayarlar_.yetkiAnahtari;
+    if (!(yeniKayit ? yetki_kartkaydetme(anahtar) : yetki_kartduzeltme(anahtar)))
+        return false;
+    if (kayit_->smVar() && !sm_kartkontrol(smCombo_))
+        return false;
+    if (!kartKontrol())
+        return false;
+    baglar().oku(kayit_->degerler());
+    for (const KartAlani& a : baglar().alanlar())
+        kayit_->alanEkle(a.kolon, a.tur);
+    if (kayit_->smVar() && smCombo_->count() > 0) {
+        kayit_->alanEkle(QStringLiteral("SM"), AlanTuru::Tamsayi);
+        kayit_->setDeger(QStringLiteral("SM"), sm_secilenid(smCombo_));
+    }
+    kayitHazirla();
+    if (!kayit_->kaydet(kullanici())) {
+        scm_mesaj_kritikdur(kayit_->hata());
+        return false;
+    }
+    setDegisiklikVar(false);
+    kaydedildi(yeniKayit);
+    if (modalMi()) {
+        done(int(-kayit_->id()));
+        return true;
+    }
+    kayittanDoldur();
+    const QString bildiri = yeniKayit ? ayarlar_.kaydedildiMetni : ayarlar_.guncellendiMetni;
+    if (!bildiri.isEmpty())
+        scm_mesaj2_tamam(bildiri, 2, this);
+    return true;
+}
+
+bool CardWindow::sil()
+{
+    if (kayit_->yeni() || !yetki_kartsilme(ayarlar_.yetkiAnahtari))
+        return false;
+    if (kayit_->smVar() && !sm_kartkontrol(smCombo_))
+        return false;
+    if (const QString kullanim = kayit_->kullanimKontrol(); !kullanim.isEmpty()) {
+        scm_mesaj_kritikdur(kullanim);
+        return false;
+    }
+    if (!ayarlar_.silmeSorusu.isEmpty() && !scm_onay(ayarlar_.silmeSorusu))
+        return false;
+    if (!kayit_->sil()) {
+        scm_mesaj_kritikdur(kayit_->hata());
+        return false;
+    }
+    if (!ayarlar_.silindiMetni.isEmpty())
+        scm_mesaj2_tamam(ayarlar_.silindiMetni, 2, this);
+    yeniKart();
+    return true;
+}
+
+bool CardWindow::adim(bool ileri)
+{
+    const QString tablo = ayarlar_.adimTablosu.isEmpty() ? kayit_->tablo() : ayarlar_.adimTablosu;
+    const bool yeniKayit = kayit_->yeni();
+    const qint64 id = ileri ? kart_sonraki(tablo, yeniKayit, kayit_->id()) : kart_onceki(tablo, yeniKayit, kayit_->id());
+    if (id == 0) {
+        const QString bildiri = yeniKayit ? QStringLiteral("Kart bulunamadı")
+                                : ileri   ? QStringLiteral("Bu ileriye doğru son kart")
+                                          : QStringLiteral("Bu geriye doğru son kart");
+        scm_mesaj2_tamam(bildiri, 2, this);
+        return false;
+    }
+    return kartYukle(id);
+}
+
+void CardWindow::secTusu()
+{
+    const qint64 id = kartSecici();
+    if (id <= 0)
+        return;
+    scm_bekleme_goster();
+    kartYukle(id);
+    scm_bekleme_kapat();
+}
+
+void CardWindow::yeniTusu()
+{
+    if (degisiklikOnayi())
+        yeniKart();
+}
+
+void CardWindow::kartBilgileri()
+{
+    if (!kayit_->yeni())
+        kayitbilgifrm().kayitBilgiGoster(kayit_->tablo(), kayit_->id());
+}
+
+void CardWindow::kartGecmisi()
+{
+    if (kayit_->yeni())
+        return;
+    db::Dataset satir;
+    kayit_->connection().query(QStringLiteral("SELECT KKULLANICI,KTARIHSAAT FROM %1 WHERE ID=?").arg(kayit_->tablo()), satir,
+                               {kayit_->id()});
+    satir.first();
+    const QString zaman = satir.isNull(QStringLiteral("KTARIHSAAT"))
+                              ? QString()
+                              : satir.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kayit_->logTuru(), kayit_->id());
+}
+
+} // namespace core

@@ -1,0 +1,266 @@
+// The document window base: header binding, lines grid and totals, the save with its lock,
+// rights and date checks, the lock button and the opener's settings.
+#include "document_window.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "db_error.h"
+#include "formliste.h"
+#include "u_log.h"
+#include "u_yetki.h"
+
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+namespace {
+
+QPushButton* dugme(const QString& metin, QWidget* sahip, QHBoxLayout* satir)
+{
+    auto* b = new QPushButton(metin, sahip);
+    b->setFocusPolicy(Qt::NoFocus);
+    satir->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<DocumentWriter> yazici, QWidget* parent)
+    : RecordWindow(parent), ayarlar_(ayarlar), yazici_(std::move(yazici))
+{
+    auto* kok = new QVBoxLayout(this);
+    govde_ = new QVBoxLayout;
+    kok->addLayout(govde_);
+    model_ = new grid::GridModel(this);
+    model_->setDataset(&yazici_->kalemler());
+    grid_ = new grid::GridView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid2"));
+    grid_->setGridModel(model_);
+    kok->addWidget(grid_, 1);
+    toplamEtiketi_ = new QLabel(this);
+    toplamEtiketi_->setObjectName(QStringLiteral("toplamlar"));
+    toplamEtiketi_->setAlignment(Qt::AlignRight);
+    kok->addWidget(toplamEtiketi_);
+    dugmeler_ = new QHBoxLayout;
+    connect(dugme(QStringLiteral("Kaydet [F5]"), this, dugmeler_), &QPushButton::clicked, this, [this] { kaydet(); });
+    connect(dugme(QStringLiteral("Yeni Evrak [F8]"), this, dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
+    kilitButon_ = dugme(QStringLiteral("Kilit"), this, dugmeler_);
+    kilitButon_->setVisible(!ayarlar_.kilitKolonu.isEmpty());
+    connect(kilitButon_, &QPushButton::clicked, this, [this] { kilitDegistir(); });
+    dugmeler_->addStretch(1);
+    connect(dugme(QStringLiteral("Kapat [F4]"), this, dugmeler_), &QPushButton::clicked, this, [this] { close(); });
+    kok->addLayout(dugmeler_);
+    resize(760, 520);
+    baslikAyarla();
+}
+
+DocumentWindow::~DocumentWindow() { model_->setDataset(nullptr); }
+
+void DocumentWindow::setEvrakKodu(const QString& kod, const QString& yetkiKodu)
+{
+    kod_ = kod;
+    yetkiKodu_ = yetkiKodu.isEmpty() ? kod : yetkiKodu;
+}
+
+db::Dataset& DocumentWindow::kalemler() { return yazici_->kalemler(); }
+
+void DocumentWindow::setKalemSutunlari(const QList<grid::ColumnDef>& sutunlar)
+{
+    model_->setColumns(sutunlar);
+    grid_->applyColumns();
+}
+
+QString DocumentWindow::baslikMetni() const
+{
+    if (yazici_->yeni())
+        return QStringLiteral("Yeni ") + ayarlar_.baslik;
+    const QString no = ayarlar_.noKolonu.isEmpty() ? QString::number(yazici_->id())
+                                                   : yazici_->baslik().value(ayarlar_.noKolonu.toUpper()).toString();
+    return ayarlar_.baslik + QStringLiteral(" [") + no + u']';
+}
+
+void DocumentWindow::baslikAyarla()
+{
+    setWindowTitle(baslikMetni());
+    kilitGoster();
+    if (ClientContext* c = ClientContext::current(); c && c->formListe)
+        c->formListe->yenile();
+}
+
+void DocumentWindow::kilitGoster()
+{
+    kilitButon_->setText(kilitliGorunum_ ? QStringLiteral("Kilitli") : QStringLiteral("Kilitsiz"));
+}
+
+// After a load, a clear or a save: widgets, lines, totals, lock and caption from the writer.
+void DocumentWindow::yaziciyiDoldur()
+{
+    baglar().doldur(yazici_->baslik());
+    const bool kilit = !ayarlar_.kilitKolonu.isEmpty() &&
+                       db::Dataset::toBoolean(yazici_->baslik().value(ayarlar_.kilitKolonu.toUpper()));
+    kilitliKayit_ = kilitliGorunum_ = kilit;
+    model_->setDataset(&yazici_->kalemler());
+    toplamlariHesapla();
+    evrakYuklendi();
+    setDegisiklikVar(false);
+    baslikAyarla();
+}
+
+void DocumentWindow::yeniEvrakAc()
+{
+    yeniEvrak();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool DocumentWindow::evrakAc(qint64 id)
+{
+    if (!yazici_->yukle(id)) {
+        scm_mesaj_kritikdur(yazici_->hata().isEmpty() ? QStringLiteral("Evrak bulunamadı!") : yazici_->hata());
+        deleteLater();
+        return false;
+    }
+    yaziciyiDoldur();
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void DocumentWindow::yeniEvrak()
+{
+    model_->setDataset(nullptr);
+    yazici_->temizle();
+    yaziciyiDoldur();
+}
+
+void DocumentWindow::yeniTusu()
+{
+    if (degisiklikOnayi())
+        yeniEvrak();
+}
+
+void DocumentWindow::kalemEkle(const QVariantMap& degerler)
+{
+    db::Dataset& k = yazici_->kalemler();
+    model_->setDataset(nullptr);
+    k.append();
+    k.last();
+    for (auto it = degerler.begin(); it != degerler.end(); ++it)
+        k.setValue(it.key(), it.value());
+    model_->setDataset(&k);
+    kalemlerDegisti();
+}
+
+void DocumentWindow::kalemSil(int satir)
+{
+    db::Dataset& k = yazici_->kalemler();
+    if (!k.moveTo(satir))
+        return;
+    model_->setDataset(nullptr);
+    k.deleteRow();
+    model_->setDataset(&k);
+    kalemlerDegisti();
+}
+
+void DocumentWindow::kalemlerDegisti()
+{
+    toplamlariHesapla();
+    degisti();
+    grid_->viewport()->update();
+}
+
+KalemGirdisi DocumentWindow::kalemGirdisi(int satir) const
+{
+    const db::Dataset& k = yazici_->kalemler();
+    const auto sayi = [&k, satir](const char* alan) {
+        const int i = k.fieldIndex(QLatin1String(alan));
+        return i < 0 ? 0.0 : db::Dataset::toNumber(k.valueAt(satir, i));
+    };
+    KalemGirdisi g;
+    g.tutar = k.hasField(QStringLiteral("TUTAR")) ? sayi("TUTAR") : sayi("MIKTAR") * sayi("FIYAT");
+    g.kdvYuzde = sayi("KDVYUZDE");
+    g.kalemIskonto1 = sayi("ISKONTO1");
+    g.kalemIskonto2 = sayi("ISKONTO2");
+    g.kalemIskonto3 = sayi("ISKONTO3");
+    g.tevkifatYuzde = sayi("TEVKIFATYUZDE");
+    return g;
+}
+
+void DocumentWindow::toplamlariHesapla()
+{
+    QList<KalemGirdisi> girdiler;
+    for (int r = 0; r < yazici_->kalemler().recordCount(); ++r)
+        girdiler << kalemGirdisi(r);
+    toplamlar_ = evrak_toplamlari(girdiler, evrakIskontolari());
+    toplamEtiketi_->setText(QStringLiteral("Ara Toplam: %1   KDV: %2   Genel Toplam: %3")
+                                .arg(FieldBindings::tutarMetni(toplamlar_.net), FieldBindings::tutarMetni(toplamlar_.kdv),
+                                     FieldBindings::tutarMetni(toplamlar_.toplam)));
+    toplamlarDegisti();
+}
+
+bool DocumentWindow::kilitDegistir()
+{
+    if (!(kilitliKayit_ ? yetki_harkilitacma(yetkiKodu_) : yetki_harkilitleme(yetkiKodu_)))
+        return false;
+    kilitliGorunum_ = !kilitliGorunum_;
+    const QString bildiri = kilitliGorunum_ ? ayarlar_.kilitlendiMetni : ayarlar_.kilidiAcildiMetni;
+    if (!bildiri.isEmpty())
+        scm_mesaj2_tamam(bildiri, 2, this);
+    kilitGoster();
+    return true;
+}
+
+bool DocumentWindow::kaydet()
+{
+    if (kilitli()) {
+        scm_mesaj_kritikdur(ayarlar_.kilitMetni);
+        return false;
+    }
+    const bool yeniKayit = yazici_->yeni();
+    if (!(yeniKayit ? yetki_harkaydetme(yetkiKodu_) : yetki_harduzeltme(yetkiKodu_)))
+        return false;
+    for (const QDateTime& tarih : sureliTarihler())
+        if (!yetki_surelikontrol(tarih))
+            return false;
+    if (!evrakKontrol())
+        return false;
+    baglar().oku(yazici_->baslik());
+    for (const KartAlani& a : baglar().alanlar())
+        yazici_->baslikAlaniEkle(a.kolon, a.tur);
+    if (!ayarlar_.kilitKolonu.isEmpty()) {
+        yazici_->baslikAlaniEkle(ayarlar_.kilitKolonu, AlanTuru::Mantik);
+        yazici_->baslik().insert(ayarlar_.kilitKolonu.toUpper(), kilitliGorunum_ ? 1 : 0);
+    }
+    yaziciyaAktar();
+    if (!yazici_->kaydet()) {
+        scm_mesaj_kritikdur(yazici_->hata());
+        return false;
+    }
+    setDegisiklikVar(false);
+    kilitliKayit_ = kilitliGorunum_;
+    baslikAyarla();
+    if (ayarlar_.logTuru > 0 && !yeniKayit) {
+        try {
+            log_yaz(yazici_->connection(), ayarlar_.logTuru, yazici_->id(), ClientContext::current()->login().kullanici());
+        } catch (const DbError&) {
+            // the save stands; the history only misses this line
+        }
+    }
+    kaydedildi(yeniKayit);
+    if (yenile_)
+        yenile_();
+    if (!ayarlar_.kaydedildiMetni.isEmpty())
+        scm_mesaj2_tamam(ayarlar_.kaydedildiMetni, 2, this);
+    if (kaydedinceKapat_)
+        close();
+    return true;
+}
+
+} // namespace core

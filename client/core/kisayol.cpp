@@ -1,0 +1,84 @@
+// The client's shortcut-hint panel, laid out label by label: keys in red bold at left 8, texts
+// after the widest key, 15 pixels a line, placed by the control's position within its form.
+#include "kisayol.h"
+
+#include "u_genel_metin.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+namespace core {
+namespace {
+
+QLabel* etiket(const QString& metin, bool anahtar, QWidget* panel, int ust)
+{
+    auto* l = new QLabel(metin, panel);
+    QFont f(QStringLiteral("Arial"), 8);
+    f.setBold(anahtar);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, anahtar ? Qt::red : Qt::black);
+    l->setPalette(p);
+    l->adjustSize();
+    l->move(anahtar ? 8 : 0, ust);
+    return l;
+}
+
+} // namespace
+
+QString kisayol_parca(const QString& metin, int n, const QString& ayirac) { return metin_parca(metin, n, ayirac); }
+
+void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, int yerlesim, const QString& kisayollar,
+                    QWidget* form)
+{
+    delete panel.data();
+    panel.clear();
+    auto* p = new QWidget(kap);
+    p->setObjectName(QStringLiteral("kisayolpanel"));
+    p->hide();
+    p->setAutoFillBackground(true);
+    QPalette renk = p->palette();
+    renk.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    p->setPalette(renk);
+    // The control's top and left summed up to (not including) the form.
+    int t = 0, l = 0;
+    for (QWidget* w = kontrol; w && w != form; w = w->parentWidget()) {
+        t += w->y();
+        l += w->x();
+    }
+    int k = 0, g = 0, satir = 0;
+    QList<QLabel*> aciklamalar;
+    for (int i = 1;; ++i) {
+        const QString girdi = kisayol_parca(kisayollar, i, QStringLiteral("|"));
+        if (girdi.isEmpty())
+            break;
+        const int ust = (i - 1) * 15 + 3;
+        QLabel* anahtar = etiket(u'[' + kisayol_parca(girdi, 1, QStringLiteral("/")) + u']', true, p, ust);
+        QLabel* aciklama = etiket(kisayol_parca(girdi, 2, QStringLiteral("/")), false, p, ust);
+        k = std::max(k, anahtar->width());
+        g = std::max(g, aciklama->width());
+        aciklamalar << aciklama;
+        ++satir;
+    }
+    for (QLabel* a : aciklamalar)
+        a->move(k + 30, a->y());
+    p->resize(k + g + 58, satir * 15 + 6);
+    const int h = kontrol->height(), wc = kontrol->width();
+    switch (yerlesim) {
+    case 1: p->move(l + wc - 50, t - p->height() - 1); break;
+    case 2: p->move(l + wc - p->width() - 20, t + h - p->height() - 20); break;
+    default: p->move(l + wc - 50, t + h + 1); break;
+    }
+    p->raise();
+    p->show();
+    panel = p;
+}
+
+void kisayol_gizle(QPointer<QWidget>& panel)
+{
+    if (panel)
+        panel->hide();
+}
+
+} // namespace core

@@ -1,0 +1,151 @@
+// Grid text search over a dataset, card stepping by ID within kind and centre, re-query.
+#include "u_genel_arama.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "formlar.h"
+#include "query.h"
+#include "sorgubeklemefrm.h"
+
+#include "db/dataset.h"
+#include "grid/grid_model.h"
+
+namespace core {
+namespace {
+
+// Only a-z fold: Turkish letters keep their case, as the comparison always did.
+QString kucukAz(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return r;
+}
+
+bool kayitIceriyor(const db::Dataset& veri, const QString& metin)
+{
+    for (int i = 0; i < veri.fieldCount(); ++i)
+        if (arama_iceriyormu(metin, db::Dataset::toText(veri.value(i))))
+            return true;
+    return false;
+}
+
+enum class Yon { Ilk, Ileri, Geri };
+
+bool ara(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip, Yon yon)
+{
+    scm_bekleme_goster2(QStringLiteral("Aranıyor"));
+    const db::Dataset* bagli = model ? model->dataset() : nullptr;
+    if (model)
+        model->setDataset(nullptr); // no repaint while walking
+    switch (yon) {
+    case Yon::Ilk: veri.first(); break;
+    case Yon::Ileri: veri.next(); break;
+    case Yon::Geri: veri.prior(); break;
+    }
+    if (veri.eof() && !veri.isEmpty())
+        yon == Yon::Geri ? veri.last() : veri.first();
+    if (veri.bof() && yon == Yon::Geri && !veri.isEmpty())
+        veri.last();
+    const int baslangic = veri.recNo();
+    bool bulundu = false;
+    for (int n = 0; n < veri.recordCount() && !bulundu; ++n) {
+        if (kayitIceriyor(veri, metin)) {
+            bulundu = true;
+            break;
+        }
+        if (yon == Yon::Geri) {
+            veri.prior();
+            if (veri.bof())
+                veri.last();
+        } else {
+            veri.next();
+            if (veri.eof() && yon == Yon::Ileri)
+                veri.first();
+        }
+    }
+    if (!bulundu && !veri.isEmpty())
+        veri.moveTo(baslangic);
+    if (model)
+        model->setDataset(bagli);
+    scm_bekleme_kapat();
+    if (!bulundu)
+        scm_mesaj2_kritikdur(QStringLiteral("Arama Metni Bulunamadı"), 2, sahip);
+    return bulundu;
+}
+
+qint64 komsuKart(const QString& tablo, bool uc, qint64 mevcutId, bool sonraki)
+{
+    static const QHash<QString, QString> turler{
+        {QStringLiteral("bankahesaptanim"), QStringLiteral("(s.CHMUSTERITIP='Banka Hesabı')")},
+        {QStringLiteral("postanim"), QStringLiteral("(s.CHMUSTERITIP='Pos Hesabı')")},
+        {QStringLiteral("kredikartitanim"), QStringLiteral("(s.CHMUSTERITIP='Kredi Kartı')")},
+        {QStringLiteral("kasatanim"), QStringLiteral("(s.CHMUSTERITIP='Kasa')")},
+        {QStringLiteral("chtanim"), QStringLiteral("((s.CHMUSTERITIP='Alıcı') or (s.CHMUSTERITIP='Satıcı') or "
+                                                   "(s.CHMUSTERITIP='Alıcı+Satıcı') or (s.CHMUSTERITIP='Genel Cari'))")}};
+    const QString ad = tablo.toLower();
+    const bool cari = turler.contains(ad);
+    QStringList sql{(sonraki ? QStringLiteral("SELECT MIN(s.ID) as ID from ") : QStringLiteral("SELECT MAX(s.ID) as ID from ")) +
+                        (cari ? QStringLiteral("chtanim") : ad) + QStringLiteral(" s"),
+                    QStringLiteral("where s.ID>0")};
+    if (cari)
+        sql << QStringLiteral("and") << turler.value(ad);
+    QVariantList params;
+    if (!uc) {
+        sql << (sonraki ? QStringLiteral("and s.ID>?") : QStringLiteral("and s.ID<?"));
+        params << mevcutId;
+    }
+    LoginValues& giris = ClientContext::current()->login();
+    if (giris.merkezCalismaSekli() == 1 && giris.sorumlulukMerkezi() > 0) {
+        sql << QStringLiteral("and ((COALESCE(s.SM,0)=0) or (COALESCE(s.SM,0)=?))");
+        params << giris.sorumlulukMerkezi();
+    }
+    Query& q = ClientContext::current()->data.genelsql;
+    q.SQL = sql;
+    q.params = params;
+    q.open();
+    const qint64 id = q.isEmpty() || q.isNull(QStringLiteral("ID")) ? 0 : q.integer(QStringLiteral("ID"));
+    q.close();
+    return id;
+}
+
+} // namespace
+
+bool arama_iceriyormu(const QString& metin, const QString& deger)
+{
+    return kucukAz(deger).contains(kucukAz(metin));
+}
+
+bool arama_ilk(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip)
+{
+    return ara(veri, model, metin, sahip, Yon::Ilk);
+}
+bool arama_sonraki(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip)
+{
+    return ara(veri, model, metin, sahip, Yon::Ileri);
+}
+bool arama_onceki(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip)
+{
+    return ara(veri, model, metin, sahip, Yon::Geri);
+}
+
+qint64 kart_onceki(const QString& tablo, bool son, qint64 mevcutId) { return komsuKart(tablo, son, mevcutId, false); }
+qint64 kart_sonraki(const QString& tablo, bool ilk, qint64 mevcutId) { return komsuKart(tablo, ilk, mevcutId, true); }
+
+void sorgu_yenile(Query& sorgu, grid::GridModel* model)
+{
+    sorgubeklemefrm().goster();
+    const int satir = sorgu.recNo();
+    const db::Dataset* bagli = model ? model->dataset() : nullptr;
+    if (model)
+        model->setDataset(nullptr);
+    sorgu.close();
+    sorgu.open();
+    sorgubeklemefrm().kapat();
+    sorgu.moveTo(satir); // a shorter list stays where the dataset stops
+    if (model)
+        model->setDataset(bagli);
+}
+
+} // namespace core

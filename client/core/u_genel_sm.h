@@ -1,0 +1,23 @@
+// u_genel's responsibility-centre choice on cards: the combo of the user's centres ("[id] name"),
+// the position of a centre in the user's list, the check that a card may be saved under the
+// chosen centre, and the chosen centre's ID. Centre values come from the login values.
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+namespace core {
+
+// Mode 1 only: the combo gets the user's centres, enabled when the user has no own centre,
+// the card's centre selected (not in the list: the user's own centre, else the first entry),
+// and the panel is shown. Any other mode leaves both untouched.
+void sm_combodoldur(QWidget* panel, QComboBox* combo, int kartMerkezi);
+// The position (from 0) of the centre in the user's list, -1 when it is not there.
+int sm_listeindeksi(int merkez);
+// True when the card may be saved under the chosen centre; a refusal shows
+// "Seçili Kart Yetki Sorumluluğunuzda Değil".
+bool sm_kartkontrol(const QComboBox* combo);
+// The chosen centre's ID; 0 when centres are not used or the combo is empty.
+int sm_secilenid(const QComboBox* combo);
+
+} // namespace core
