@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <cstring>
+
 #include <memory>
 
 namespace dbu {
@@ -115,20 +117,33 @@ void append(QStringList* list, const QString& bare, const FieldValue& value)
     appendEntry(list, bare, false);
 }
 
+// Whether `entry`, after its leading "," when it has one, is `name` (a column entry) or is
+// `name` followed by "=" or by nothing (an assignment entry; `name` holds no "="). Compared in
+// place: the list is read once for every field a row adds.
+bool entryNames(const QString& entry, const QString& name, bool assignment)
+{
+    const qsizetype n = name.size(), size = entry.size();
+    const QChar* e = entry.constData();
+    const qsizetype from = size > 0 && e[0] == u',' ? 1 : 0;
+    if (assignment ? size < from + n || (size > from + n && e[from + n] != u'=') : size != from + n)
+        return false;
+    return std::memcmp(e + from, name.constData(), size_t(n) * sizeof(QChar)) == 0;
+}
+
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
 {
-    const qsizetype n = column.size();
-    for (const QString& entry : *list) {
-        QStringView bare(entry);
-        if (bare.startsWith(u','))
-            bare = bare.mid(1);
-        if (assignment)
-            bare = bare.left(bare.indexOf(u'='));
-        else if (bare.size() != n)
-            continue; // most entries differ in length: no comparison needed
-        if (bare == column)
-            return true;
+    if (assignment && column.contains(u'=')) {
+        // Never a column name; compared the long way, up to each entry's first "=".
+        for (const QString& entry : *list) {
+            const QStringView bare = bareView(entry);
+            if (bare.left(bare.indexOf(u'=')) == column)
+                return true;
+        }
+        return false;
     }
+    for (const QString& entry : *list)
+        if (entryNames(entry, column, assignment))
+            return true;
     return false;
 }
 
@@ -180,11 +195,18 @@ namespace {
 // The remembered value of entry `index` while the list still holds that entry, else null.
 const FieldValue* rememberedValue(const QStringList* list, int index)
 {
-    const auto& remembered = state().remembered;
-    const auto it = remembered.constFind(list);
-    if (it == remembered.cend() || index >= it->size() || index >= list->size())
+    // The list an adder filled last is at hand; a statement reads its entries one by one.
+    const WriterState& s = state();
+    const QVector<Remembered>* values = list == s.lastList ? s.lastValues : nullptr;
+    if (!values) {
+        const auto it = s.remembered.constFind(list);
+        if (it == s.remembered.cend())
+            return nullptr;
+        values = &*it;
+    }
+    if (index >= values->size() || index >= list->size())
         return nullptr;
-    const Remembered& r = it->at(index);
+    const Remembered& r = values->at(index);
     return r.entry == bareView(list->at(index)) ? &r.value : nullptr;
 }
 
