@@ -62,6 +62,18 @@ QString insertText(const db::Dialect& dialect, const QString& table, const QStri
     return last.sql;
 }
 
+// The row the connection's last insert wrote. The offset parameter (0) keeps the statement
+// prepared, as statements without parameters are prepared anew at every run.
+QString lastRowText(const QString& table)
+{
+    thread_local QString lastTable, sql;
+    if (table != lastTable) {
+        sql = QStringLiteral("SELECT * FROM %1 WHERE rowid = last_insert_rowid() + ?").arg(table);
+        lastTable = table;
+    }
+    return sql;
+}
+
 QString whereLine(const QString& key, qint64 id)
 {
     return QStringLiteral("where %1=%2").arg(key).arg(id);
@@ -102,6 +114,16 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
         if (id < 0)
             throw DbError(c.lastError(), shown());
         return id;
+    }
+    if (dialect.engine() == db::Engine::Sqlite) {
+        // SQLite hands RETURNING rows over through a temporary table, which costs more than the
+        // insert itself: the row is selected again by the rowid the insert gave it, as the batch
+        // re-selected it.
+        if (!c.exec(insertText(dialect, table, columns, marks, QString()), params)
+            || !c.query(lastRowText(table), *row, {0}))
+            throw DbError(c.lastError(), shown());
+        row->first();
+        return row->integer(key);
     }
     // The new row comes back with the insert, as the batch's re-selection gave it.
     static const QString everyColumn = QStringLiteral("*");

@@ -48,6 +48,19 @@ QStringView bareView(const QString& entry)
     return v.startsWith(u',') ? v.mid(1) : v;
 }
 
+// Whether `entry`, after its leading "," when it has one, is `name` (a column entry) or is
+// `name` followed by "=" or by nothing (an assignment entry; `name` holds no "="). Compared in
+// place: the list is read once for every field a row adds.
+bool entryNames(const QString& entry, const QString& name, bool assignment)
+{
+    const qsizetype n = name.size(), size = entry.size();
+    const QChar* e = entry.constData();
+    const qsizetype from = size > 0 && e[0] == u',' ? 1 : 0;
+    if (assignment ? size < from + n || (size > from + n && e[from + n] != u'=') : size != from + n)
+        return false;
+    return std::memcmp(e + from, name.constData(), size_t(n) * sizeof(QChar)) == 0;
+}
+
 void forgetOldestCallerList(WriterState& s)
 {
     for (int i = 0; i < s.used.size(); ++i) {
@@ -79,10 +92,10 @@ QVector<Remembered>& rememberedOf(const QStringList* list)
 // "," and the entry in one allocation.
 QString commaEntry(const QString& bare)
 {
-    QString entry;
-    entry.reserve(bare.size() + 1);
-    entry += u',';
-    entry += bare;
+    QString entry(bare.size() + 1, Qt::Uninitialized);
+    QChar* out = entry.data();
+    out[0] = u',';
+    std::memcpy(out + 1, bare.constData(), size_t(bare.size()) * sizeof(QChar));
     return entry;
 }
 
@@ -115,19 +128,6 @@ void append(QStringList* list, const QString& bare, const FieldValue& value)
     values.resize(list->size());
     values.append({bare, value});
     appendEntry(list, bare, false);
-}
-
-// Whether `entry`, after its leading "," when it has one, is `name` (a column entry) or is
-// `name` followed by "=" or by nothing (an assignment entry; `name` holds no "="). Compared in
-// place: the list is read once for every field a row adds.
-bool entryNames(const QString& entry, const QString& name, bool assignment)
-{
-    const qsizetype n = name.size(), size = entry.size();
-    const QChar* e = entry.constData();
-    const qsizetype from = size > 0 && e[0] == u',' ? 1 : 0;
-    if (assignment ? size < from + n || (size > from + n && e[from + n] != u'=') : size != from + n)
-        return false;
-    return std::memcmp(e + from, name.constData(), size_t(n) * sizeof(QChar)) == 0;
 }
 
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
