@@ -100,7 +100,8 @@ qint64 Tdata2::ekle(TableQuery& t)
     const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS, &row);
     columns_.clear();
     dbu::emptyList(&values_);
-    t.take(std::move(row), {QStringLiteral("select * from %1 where %2=%3").arg(t.table, t.key).arg(id)});
+    t.take(std::move(row), {QStringLiteral("select * from ") + t.table + QStringLiteral(" where ") + t.key + u'='
+                                + QString::number(id)});
     return id;
 }
 

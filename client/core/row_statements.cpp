@@ -22,25 +22,56 @@ QString placeholder(const dbu::FieldValue& v, const db::Dialect& dialect, QVaria
     return QStringLiteral("?");
 }
 
-// The INSERT of a table, column list and placeholders as the engine runs it; the last one is
-// kept (per thread), since a document writes row after row with the same columns.
-QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns, const QString& marks)
+// Whether two column lists are the same; entries that share their text (the field lists make
+// each later column's entry once) compare without reading it.
+bool sameColumns(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString& x = a.at(i);
+        const QString& y = b.at(i);
+        if (x.constData() != y.constData() && x != y)
+            return false;
+    }
+    return true;
+}
+
+// The INSERT of a table, column list and placeholders as the engine runs it, with the
+// returning clause when one is asked; the last one is kept (per thread), since a document
+// writes row after row with the same columns.
+QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns, const QString& marks,
+                   const QString& returning)
 {
     struct Last {
         db::Engine engine = db::Engine::None;
-        QString table, marks, sql;
+        QString table, marks, returning, sql;
         QStringList columns;
     };
     thread_local Last last;
-    if (dialect.engine() == last.engine && table == last.table && marks == last.marks && columns == last.columns)
+    if (dialect.engine() == last.engine && table == last.table && marks == last.marks && returning == last.returning
+        && sameColumns(columns, last.columns))
         return last.sql;
     QStringList names;
     for (const QString& column : columns)
         names << dialect.identifier(dbu::bareEntry(column).trimmed());
     // An empty list gives "()" as the lists spell it, which the engine refuses.
-    last = {dialect.engine(), table, marks,
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks), columns};
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks);
+    last = {dialect.engine(), table, marks, returning,
+            returning.isEmpty() ? sql : dialect.insertReturning(sql, returning), columns};
     return last.sql;
+}
+
+// The row the connection's last insert wrote. The offset parameter (0) keeps the statement
+// prepared, as statements without parameters are prepared anew at every run.
+QString lastRowText(const QString& table)
+{
+    thread_local QString lastTable, sql;
+    if (table != lastTable) {
+        sql = QStringLiteral("SELECT * FROM %1 WHERE rowid = last_insert_rowid() + ?").arg(table);
+        lastTable = table;
+    }
+    return sql;
 }
 
 QString whereLine(const QString& key, qint64 id)
@@ -78,15 +109,25 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
             marks += u',';
         marks += placeholder(dbu::valueEntryValue(lists.values, i), dialect, &params);
     }
-    const QString sql = insertText(dialect, table, columns, marks);
     if (!row) {
-        const qint64 id = c.insertSql(sql, params, key);
+        const qint64 id = c.insertSql(insertText(dialect, table, columns, marks, QString()), params, key);
         if (id < 0)
             throw DbError(c.lastError(), shown());
         return id;
     }
+    if (dialect.engine() == db::Engine::Sqlite) {
+        // SQLite hands RETURNING rows over through a temporary table, which costs more than the
+        // insert itself: the row is selected again by the rowid the insert gave it, as the batch
+        // re-selected it.
+        if (!c.exec(insertText(dialect, table, columns, marks, QString()), params)
+            || !c.query(lastRowText(table), *row, {0}))
+            throw DbError(c.lastError(), shown());
+        row->first();
+        return row->integer(key);
+    }
     // The new row comes back with the insert, as the batch's re-selection gave it.
-    if (!c.query(dialect.insertReturning(sql, QStringLiteral("*")), *row, params))
+    static const QString everyColumn = QStringLiteral("*");
+    if (!c.query(insertText(dialect, table, columns, marks, everyColumn), *row, params))
         throw DbError(c.lastError(), shown());
     row->first();
     return row->integer(key);

@@ -118,6 +118,17 @@ QVariant normalizeParam(const QVariant& v)
     }
 }
 
+bool needsNormalizing(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime: return !v.isNull();
+    default: return false;
+    }
+}
+
 bool isSchemaChange(const QString& sql)
 {
     const QString head = sql.trimmed().left(8).toUpper();
@@ -434,10 +445,11 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
     if (!isOpen())
         return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
     QString error;
-    QVariantList values;
-    values.reserve(params.size());
-    for (const QVariant& v : params)
-        values.append(normalizeParam(v));
+    // The list is shared, and copied once only when it holds a value to convert.
+    QVariantList values = params;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        if (needsNormalizing(params.at(i)))
+            values[i] = normalizeParam(params.at(i));
     const bool ok = engine_ == Engine::Sqlite
         ? cache_->sqlite->run(sql, values, out, &rowsAffected_, &error)
         : runQt(db_, cache_->statements, depth_ == 0, sql, values, out, &rowsAffected_, &error);

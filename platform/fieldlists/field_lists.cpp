@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <cstring>
+
 #include <memory>
 
 namespace dbu {
@@ -46,6 +48,19 @@ QStringView bareView(const QString& entry)
     return v.startsWith(u',') ? v.mid(1) : v;
 }
 
+// Whether `entry`, after its leading "," when it has one, is `name` (a column entry) or is
+// `name` followed by "=" or by nothing (an assignment entry; `name` holds no "="). Compared in
+// place: the list is read once for every field a row adds.
+bool entryNames(const QString& entry, const QString& name, bool assignment)
+{
+    const qsizetype n = name.size(), size = entry.size();
+    const QChar* e = entry.constData();
+    const qsizetype from = size > 0 && e[0] == u',' ? 1 : 0;
+    if (assignment ? size < from + n || (size > from + n && e[from + n] != u'=') : size != from + n)
+        return false;
+    return std::memcmp(e + from, name.constData(), size_t(n) * sizeof(QChar)) == 0;
+}
+
 void forgetOldestCallerList(WriterState& s)
 {
     for (int i = 0; i < s.used.size(); ++i) {
@@ -77,10 +92,10 @@ QVector<Remembered>& rememberedOf(const QStringList* list)
 // "," and the entry in one allocation.
 QString commaEntry(const QString& bare)
 {
-    QString entry;
-    entry.reserve(bare.size() + 1);
-    entry += u',';
-    entry += bare;
+    QString entry(bare.size() + 1, Qt::Uninitialized);
+    QChar* out = entry.data();
+    out[0] = u',';
+    std::memcpy(out + 1, bare.constData(), size_t(bare.size()) * sizeof(QChar));
     return entry;
 }
 
@@ -117,18 +132,18 @@ void append(QStringList* list, QString bare, FieldValue value)
 
 bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
 {
-    const qsizetype n = column.size();
-    for (const QString& entry : *list) {
-        QStringView bare(entry);
-        if (bare.startsWith(u','))
-            bare = bare.mid(1);
-        if (assignment)
-            bare = bare.left(bare.indexOf(u'='));
-        else if (bare.size() != n)
-            continue; // most entries differ in length: no comparison needed
-        if (bare == column)
-            return true;
+    if (assignment && column.contains(u'=')) {
+        // Never a column name; compared the long way, up to each entry's first "=".
+        for (const QString& entry : *list) {
+            const QStringView bare = bareView(entry);
+            if (bare.left(bare.indexOf(u'=')) == column)
+                return true;
+        }
+        return false;
     }
+    for (const QString& entry : *list)
+        if (entryNames(entry, column, assignment))
+            return true;
     return false;
 }
 
@@ -182,11 +197,18 @@ namespace {
 // The remembered value of entry `index` while the list still holds that entry, else null.
 const FieldValue* rememberedValue(const QStringList* list, int index)
 {
-    const auto& remembered = state().remembered;
-    const auto it = remembered.constFind(list);
-    if (it == remembered.cend() || index >= it->size() || index >= list->size())
+    // The list an adder filled last is at hand; a statement reads its entries one by one.
+    const WriterState& s = state();
+    const QVector<Remembered>* values = list == s.lastList ? s.lastValues : nullptr;
+    if (!values) {
+        const auto it = s.remembered.constFind(list);
+        if (it == s.remembered.cend())
+            return nullptr;
+        values = &*it;
+    }
+    if (index >= values->size() || index >= list->size())
         return nullptr;
-    const Remembered& r = it->at(index);
+    const Remembered& r = values->at(index);
     return r.entry == bareView(list->at(index)) ? &r.value : nullptr;
 }
 

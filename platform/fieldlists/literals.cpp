@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <charconv>
+#include <cmath>
 
 namespace dbu {
 namespace {
@@ -111,11 +112,43 @@ const char* shortFixed(double number, char* first, char* last)
     return digits <= 15 ? r.ptr : nullptr;
 }
 
+// Amounts, prices and quantities mostly have at most four decimals and stay below 1E9: the
+// fewest decimals k for which the number rounded to k decimals reads back as itself give its
+// shortest fixed form (no shorter one exists, and below 1E9 no other k-decimal text reads back
+// as the number), so it is written from that integer without a general conversion. Else null.
+const char* fewDecimals(double number, char* out)
+{
+    const double magnitude = number < 0 ? -number : number;
+    if (!(magnitude >= 1e-4 && magnitude < 1e9)) // zero, NaN and the rest take the general path
+        return nullptr;
+    constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    for (int k = 0; k < 5; ++k) {
+        const double scaled = std::round(magnitude * kScale[k]);
+        if (scaled / kScale[k] != magnitude)
+            continue;
+        char digits[24];
+        int n = 0;
+        for (auto v = static_cast<long long>(scaled); v > 0 || n <= k; v /= 10)
+            digits[n++] = char('0' + v % 10); // at least one digit before the point
+        if (number < 0)
+            *out++ = '-';
+        for (int i = n - 1; i >= 0; --i) {
+            *out++ = digits[i];
+            if (i == k && k > 0)
+                *out++ = '.';
+        }
+        return out;
+    }
+    return nullptr;
+}
+
 QString numberLiteral(double number)
 {
     // The C general form with 15 significant digits ("1e-06", "250.75"), then Delphi's
     // exponent spelling ("1E-6"); the separator is "." whatever the locale.
     char buffer[64];
+    if (const char* end = fewDecimals(number, buffer))
+        return QString::fromLatin1(buffer, end - buffer);
     if (const char* end = shortFixed(number, buffer, buffer + sizeof buffer))
         return QString::fromLatin1(buffer, end - buffer);
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);

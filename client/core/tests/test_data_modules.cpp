@@ -98,6 +98,12 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QVERIFY(id > 0);
         QVERIFY(w.kolonListesi().isEmpty() && w.degerListesi().isEmpty());
+        // The written row stays open in the table's dataset, read back as the database holds it.
+        QCOMPARE(w.carihareket.recordCount(), 1);
+        QCOMPARE(w.carihareket.integer("ID"), id);
+        QCOMPARE(w.carihareket.integer("CHID"), 5);
+        QCOMPARE(w.carihareket.number("BORC"), 12.5);
+        QVERIFY(!w.carihareket.isNull("ALACAK")); // the column's default, not written here
         QVERIFY(w.carihareketAc(id));
         QCOMPARE(w.carihareket.integer("CHID"), 5);
         QCOMPARE(w.carihareket.text("ACIKLAMA"), s("Müşteri'nin"));

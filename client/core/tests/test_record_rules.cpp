@@ -74,6 +74,47 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    void floatLiterals_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "-0";
+        QTest::newRow("integer") << 100.0 << "100";
+        QTest::newRow("below one") << 0.25 << "0.25";
+        QTest::newRow("negative") << -2.675 << "-2.675";
+        QTest::newRow("not exact in binary") << 0.1 << "0.1";
+        QTest::newRow("four decimals") << 0.0001 << "0.0001";
+        QTest::newRow("five decimals") << 1.00001 << "1.00001";
+        QTest::newRow("just below 1E9") << 999999999.9999 << "999999999.9999";
+        QTest::newRow("1E9") << 1e9 << "1000000000";
+        QTest::newRow("fifteen digits") << 123456789.012345 << "123456789.012345";
+        QTest::newRow("sixteen digits") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("small") << 0.00005 << "5E-5";
+        QTest::newRow("large") << 1e15 << "1E15";
+    }
+    void floatLiterals()
+    {
+        QFETCH(double, number);
+        QTEST(core::Tdata2::sayiMetniVer(number), "literal");
+    }
+
+    // Amounts, prices and quantities of up to four decimals take a short path; its text must be
+    // the C general form with 15 digits, as every other number's.
+    void floatLiteralsOfAmounts()
+    {
+        for (int sign : {1, -1})
+            for (double scale : {1.0, 10.0, 100.0, 1000.0, 10000.0})
+                for (long long i = 1; i < 20000; i += 7)
+                    for (double base : {0.0, 99999.0, 123456789.0}) {
+                        const double x = sign * (base + i / scale);
+                        QString expected = QString::asprintf("%.15g", x);
+                        if (expected.contains(u'e'))
+                            continue;
+                        QCOMPARE(core::Tdata2::sayiMetniVer(x), expected);
+                    }
+    }
+
     void gridTitleColours_data()
     {
         QTest::addColumn<int>("column");
