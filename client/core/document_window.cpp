@@ -185,11 +185,11 @@ KalemGirdisi DocumentWindow::kalemGirdisi(int satir) const
     };
     KalemGirdisi g;
     g.tutar = k.hasField(QStringLiteral("TUTAR")) ? sayi("TUTAR") : sayi("MIKTAR") * sayi("FIYAT");
-    g.kdvYuzde = sayi("KDVYUZDE");
-    g.kalemIskonto1 = sayi("ISKONTO1");
-    g.kalemIskonto2 = sayi("ISKONTO2");
-    g.kalemIskonto3 = sayi("ISKONTO3");
-    g.tevkifatYuzde = sayi("TEVKIFATYUZDE");
+    g.kdvYuzde = sayi("KDVORAN");
+    g.kalemIskonto1 = sayi("KALEMISKONTO1ORAN");
+    g.kalemIskonto2 = sayi("KALEMISKONTO2ORAN");
+    g.kalemIskonto3 = sayi("KALEMISKONTO3ORAN");
+    g.tevkifatYuzde = sayi("TEVKIFATORAN");
     return g;
 }
 
