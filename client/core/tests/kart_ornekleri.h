@@ -14,6 +14,7 @@
 #include "grid/column_def.h"
 
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -96,8 +97,12 @@ public:
         kod->setObjectName(QStringLiteral("kod"));
         isim = new QLineEdit(this);
         isim->setObjectName(QStringLiteral("isim"));
-        govde()->addWidget(kod);
-        govde()->addWidget(isim);
+        kod->setFixedWidth(120);
+        isim->setFixedWidth(220);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Depo Kodu"), kod);
+        form->addRow(s("Depo İsmi"), isim);
+        govde()->addLayout(form);
         alanBagla(kod, QStringLiteral("DEPOKOD"), core::AlanTuru::Metin);
         alanBagla(isim, QStringLiteral("DEPOISIM"), core::AlanTuru::Metin);
         ipucuBagla(kod, s("Enter/Sonraki Alan|F3/Kart Seç"));
@@ -177,8 +182,12 @@ private:
         no->setObjectName(QStringLiteral("f1"));
         tarih = new QDateEdit(QDate(2026, 12, 17), this);
         tarih->setObjectName(QStringLiteral("f2"));
-        govde()->addWidget(no);
-        govde()->addWidget(tarih);
+        tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        no->setFixedWidth(140);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Fat.No (Ctrl-F)"), no);
+        form->addRow(QStringLiteral("Fatura Tarihi"), tarih);
+        govde()->addLayout(form);
         alanBagla(no, QStringLiteral("FATURANO"), core::AlanTuru::Metin);
         alanBagla(tarih, QStringLiteral("TARIH"), core::AlanTuru::Tarih);
         auto sutun = [](const char* alan, const char* baslik, int ondalik) {
