@@ -37,6 +37,16 @@ bool detayTablosu(db::Connection& c)
                       .arg(c.dialect().identityColumn(QStringLiteral("ID"))));
 }
 
+// A card whose picker answers a fixed ID.
+class SeciciliDepo : public ornek::DepoKarti {
+public:
+    qint64 secilen = 0;
+    explicit SeciciliDepo(db::Connection& c) : DepoKarti(std::make_unique<ornek::DepoKaydi>(c)) {}
+
+protected:
+    qint64 kartSecici() override { return secilen; }
+};
+
 } // namespace
 
 class TestCardWindow : public QObject {
@@ -274,6 +284,28 @@ private slots:
             QCOMPARE(w->modalSonuc(), 1);
             delete w;
         }
+    }
+
+    // F3 loads the picked card without asking about changes; no choice leaves the card.
+    void pickWithF3()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.exec("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (33, 'S33', 'SECILEN')"));
+        auto* w = new SeciciliDepo(f.baglanti());
+        w->yeniKartAc();
+        QTest::keyClicks(w->kod, QStringLiteral("DEGISTI"));
+        QTest::keyClick(w->kod, Qt::Key_F3);
+        QVERIFY(w->kayit().yeni());
+        QCOMPARE(w->kod->text(), QStringLiteral("DEGISTI"));
+        w->secilen = 33;
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->kod, Qt::Key_F3);
+        QCOMPARE(w->kartId(), 33);
+        QCOMPARE(w->isim->text(), QStringLiteral("SECILEN"));
+        QVERIFY(!w->degisiklikVar());
+        QVERIFY(!gorulen().join(u' ').contains(QStringLiteral("onay:")));
+        delete w;
     }
 
     void screenshot()

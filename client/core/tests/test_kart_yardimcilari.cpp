@@ -12,6 +12,9 @@
 #include "u_genel_bilgi.h"
 #include "u_genel_sm.h"
 #include "u_log.h"
+#include "query.h"
+#include "record_window.h"
+#include "scm/dialog_sonuclari.h"
 #include "db_error.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -348,6 +351,75 @@ private slots:
         core::log_goster(QStringLiteral("ayse"), QString(), 102, 5);
         QCOMPARE(DialogSeam::instance().last().kind, QLatin1String(core::yerel::kayitgecmisi));
         QCOMPARE(DialogSeam::instance().last().details.size(), 3);
+    }
+
+    // Amounts show in the Turkish format; the calculator on a field takes its value and puts
+    // the result back; Ctrl+H on a bound amount of a window does the same.
+    void amountsAndCalculator()
+    {
+        QCOMPARE(core::FieldBindings::tutarMetni(1234.5), QStringLiteral("1.234,50"));
+        QCOMPARE(core::FieldBindings::tutarMetni(-0.004), QStringLiteral("0,00"));
+        QCOMPARE(core::FieldBindings::tutarDegeri(QStringLiteral("1.234,50")), 1234.5);
+        QCOMPARE(core::FieldBindings::tutarDegeri(QStringLiteral("7")), 7.0);
+        QLineEdit alan;
+        alan.setText(QStringLiteral("10,00"));
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("C15="));
+        core::hesapmakinesi_ac(true, &alan);
+        QCOMPARE(alan.text(), QStringLiteral("15,00"));
+        DialogSeam::instance().queueResult(scm::kRed, QStringLiteral("C99="));
+        core::hesapmakinesi_ac(true, &alan); // refused: the field keeps its value
+        QCOMPARE(alan.text(), QStringLiteral("15,00"));
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hesapmakinesi"));
+
+        openertest::Context c;
+        core::RecordWindow w;
+        auto* tutar = new QLineEdit(&w);
+        auto* metin = new QLineEdit(&w);
+        w.alanBagla(tutar, QStringLiteral("TUTAR"), core::AlanTuru::Ondalik);
+        w.alanBagla(metin, QStringLiteral("ACIKLAMA"), core::AlanTuru::Metin);
+        w.baglar().doldur({{QStringLiteral("TUTAR"), 2.5}, {QStringLiteral("ACIKLAMA"), QStringLiteral("x")}});
+        QCOMPARE(tutar->text(), QStringLiteral("2,50"));
+        QVERIFY(!w.degisiklikVar());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        metin->setFocus();
+        DialogSeam::instance().clear();
+        QTest::keyClick(metin, Qt::Key_H, Qt::ControlModifier); // not a number: no calculator
+        QVERIFY(DialogSeam::instance().shown().isEmpty());
+        tutar->setFocus();
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("C10="));
+        QTest::keyClick(tutar, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(tutar->text(), QStringLiteral("10,00"));
+        QVERIFY(w.degisiklikVar());
+        QVariantMap okunan;
+        w.baglar().oku(okunan);
+        QCOMPARE(okunan.value(QStringLiteral("TUTAR")).toDouble(), 10.0);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    // Re-query keeps the row number; a shorter list stays where the dataset stops.
+    void requery()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.exec("DELETE FROM depotanim"));
+        QVERIFY(f.exec("INSERT INTO depotanim (ID, DEPOKOD) VALUES (1, 'A'), (2, 'B'), (3, 'C')"));
+        core::Query q(f.baglanti());
+        q.setSql(QStringLiteral("SELECT ID,DEPOKOD FROM depotanim ORDER BY ID"));
+        q.open();
+        grid::GridModel model;
+        model.setDataset(&q);
+        q.moveTo(1);
+        QVERIFY(f.exec("INSERT INTO depotanim (ID, DEPOKOD) VALUES (0, '0')"));
+        core::sorgu_yenile(q, &model);
+        QCOMPARE(q.recordCount(), 4);
+        QCOMPARE(q.recNo(), 1);
+        QCOMPARE(model.dataset(), &q);
+        q.moveTo(3);
+        QVERIFY(f.exec("DELETE FROM depotanim WHERE ID>1"));
+        core::sorgu_yenile(q, &model);
+        QCOMPARE(q.recordCount(), 2);
+        QVERIFY(q.recNo() < 2 || q.eof());
     }
 
     // Two entries: keys in red bold brackets, height 36; empty text: height 6, shown; a second
