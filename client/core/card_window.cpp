@@ -22,14 +22,6 @@
 namespace core {
 namespace {
 
-QPushButton* dugme(const QString& metin, QWidget* sahip, QHBoxLayout* satir)
-{
-    auto* b = new QPushButton(metin, sahip);
-    b->setFocusPolicy(Qt::NoFocus);
-    satir->addWidget(b);
-    return b;
-}
-
 QString kullanici() { return ClientContext::current()->login().kullanici(); }
 
 } // namespace
@@ -57,17 +49,17 @@ CardWindow::CardWindow(const KartAyarlari& ayarlar, std::unique_ptr<CardRecord> 
     kok->addWidget(smPanel_);
     kok->addStretch(1);
     dugmeler_ = new QHBoxLayout;
-    kaydetButon_ = dugme(QStringLiteral("Kaydet [F5]"), this, dugmeler_);
+    kaydetButon_ = dugmeEkle(QStringLiteral("Kaydet [F5]"), dugmeler_);
     connect(kaydetButon_, &QPushButton::clicked, this, [this] { kaydet(); });
-    connect(dugme(QStringLiteral("Yeni Kart [F8]"), this, dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
-    silButon_ = dugme(QStringLiteral("Sil"), this, dugmeler_);
+    connect(dugmeEkle(QStringLiteral("Yeni Kart [F8]"), dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
+    silButon_ = dugmeEkle(QStringLiteral("Sil"), dugmeler_);
     connect(silButon_, &QPushButton::clicked, this, [this] { sil(); });
-    bilgiButon_ = dugme(QStringLiteral("Kayıt Bilgileri"), this, dugmeler_);
+    bilgiButon_ = dugmeEkle(QStringLiteral("Kayıt Bilgileri"), dugmeler_);
     connect(bilgiButon_, &QPushButton::clicked, this, [this] { kartBilgileri(); });
-    gecmisButon_ = dugme(QStringLiteral("Kayıt Geçmişi"), this, dugmeler_);
+    gecmisButon_ = dugmeEkle(QStringLiteral("Kayıt Geçmişi"), dugmeler_);
     connect(gecmisButon_, &QPushButton::clicked, this, [this] { kartGecmisi(); });
     dugmeler_->addStretch(1);
-    connect(dugme(QStringLiteral("Kapat [F4]"), this, dugmeler_), &QPushButton::clicked, this, [this] { close(); });
+    connect(dugmeEkle(QStringLiteral("Kapat [F4]"), dugmeler_), &QPushButton::clicked, this, [this] { close(); });
     kok->addLayout(dugmeler_);
     baslikAyarla();
 }
@@ -115,17 +107,13 @@ void CardWindow::kartAc(qint64 id)
         deleteLater();
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    goster();
 }
 
 void CardWindow::yeniKartAc()
 {
     yeniKart();
-    show();
-    raise();
-    activateWindow();
+    goster();
 }
 
 int CardWindow::yeniKartModalAc()
@@ -176,6 +164,8 @@ bool CardWindow::kaydet()
     }
     setDegisiklikVar(false);
     kaydedildi(yeniKayit);
+    if (yenile_)
+        yenile_();
     if (modalMi()) {
         done(int(-kayit_->id()));
         return true;
@@ -206,6 +196,8 @@ bool CardWindow::sil()
     if (!ayarlar_.silindiMetni.isEmpty())
         scm_mesaj2_tamam(ayarlar_.silindiMetni, 2, this);
     yeniKart();
+    if (yenile_)
+        yenile_();
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -63,6 +65,13 @@ bool RecordWindow::degisiklikOnayi()
 {
     const QString soru = kapatmaSorusu();
     return !degisiklik_ || soru.isEmpty() || scm_onay(soru);
+}
+
+void RecordWindow::goster()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 int RecordWindow::modalCalistir()
@@ -131,6 +140,14 @@ void RecordWindow::zincirdeIlerle(bool ileri)
     }
     if (ileri && zincirSonu_)
         zincirSonu_();
+}
+
+QPushButton* RecordWindow::dugmeEkle(const QString& metin, QHBoxLayout* satir)
+{
+    auto* b = new QPushButton(metin, this);
+    b->setFocusPolicy(Qt::NoFocus);
+    satir->addWidget(b);
+    return b;
 }
 
 void RecordWindow::hesapMakinesi()

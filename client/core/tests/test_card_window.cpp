@@ -188,6 +188,8 @@ private slots:
         QVERIFY(!w->sil());
         QCOMPARE(gorulen().last(), s("hata:Seçili depo kartının hareketleri var. Kartı Silemezsiniz."));
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM depotanim WHERE ID=60"), 1);
+        int yenilenen = 0;
+        w->setYenile([&yenilenen] { ++yenilenen; });
         QVERIFY(w->kartYukle(61));
         DialogSeam::instance().queueResult(scm::kOnayHayir);
         QVERIFY(!w->sil());
@@ -195,6 +197,7 @@ private slots:
         DialogSeam::instance().queueResult(scm::kOnayEvet);
         QVERIFY(w->sil());
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM depotanim WHERE ID=61"), 0);
+        QCOMPARE(yenilenen, 1);
         QVERIFY(w->kayit().yeni());
         QCOMPARE(w->windowTitle(), s("Yeni Depo Kartı"));
         delete w;
