@@ -146,11 +146,19 @@ bool CardRecord::yaz(const QString& kullanici, qint64& yeniId)
     ekDegerler(yazilacak, yeniKayit);
     yazilacak.remove(QStringLiteral("ID"));
     if (yeniKayit) {
-        yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
+        if (kayitKolonlari_ < 0)
+            kayitKolonlari_ = connection_.columnExists(tablo_, QStringLiteral("KKULLANICI")) &&
+                                      connection_.columnExists(tablo_, QStringLiteral("KTARIHSAAT"))
+                                  ? 1
+                                  : 0;
+        if (kayitKolonlari_ == 1)
+            yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
         QStringList kolonlar = yazilacak.keys();
         QStringList yerler(kolonlar.size(), QStringLiteral("?"));
-        kolonlar << QStringLiteral("KTARIHSAAT");
-        yerler << connection_.dialect().now();
+        if (kayitKolonlari_ == 1) {
+            kolonlar << QStringLiteral("KTARIHSAAT");
+            yerler << connection_.dialect().now();
+        }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(tablo_, kolonlar.join(u','), yerler.join(u','));
         yeniId = connection_.insertSql(sql, yazilacak.values());

@@ -4,6 +4,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "formliste.h"
 #include "kayitbilgifrm.h"
 #include "u_genel_arama.h"
@@ -23,6 +24,18 @@ namespace core {
 namespace {
 
 QString kullanici() { return ClientContext::current()->login().kullanici(); }
+
+// A read that fails reaches the user as its error instead of leaving the key handler.
+template <typename F>
+bool guvenli(F&& f)
+{
+    try {
+        return f();
+    } catch (const DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+        return false;
+    }
+}
 
 } // namespace
 
@@ -203,6 +216,11 @@ bool CardWindow::sil()
 
 bool CardWindow::adim(bool ileri)
 {
+    return guvenli([this, ileri] { return adimAt(ileri); });
+}
+
+bool CardWindow::adimAt(bool ileri)
+{
     const QString tablo = ayarlar_.adimTablosu.isEmpty() ? kayit_->tablo() : ayarlar_.adimTablosu;
     const bool yeniKayit = kayit_->yeni();
     const qint64 id = ileri ? kart_sonraki(tablo, yeniKayit, kayit_->id()) : kart_onceki(tablo, yeniKayit, kayit_->id());
@@ -235,7 +253,7 @@ void CardWindow::yeniTusu()
 void CardWindow::kartBilgileri()
 {
     if (!kayit_->yeni())
-        kayitbilgifrm().kayitBilgiGoster(kayit_->tablo(), kayit_->id());
+        guvenli([this] { return kayitbilgifrm().kayitBilgiGoster(kayit_->tablo(), kayit_->id()); });
 }
 
 void CardWindow::kartGecmisi()
@@ -249,7 +267,10 @@ void CardWindow::kartGecmisi()
     const QString zaman = satir.isNull(QStringLiteral("KTARIHSAAT"))
                               ? QString()
                               : satir.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kayit_->logTuru(), kayit_->id());
+    guvenli([&] {
+        log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kayit_->logTuru(), kayit_->id());
+        return true;
+    });
 }
 
 } // namespace core

@@ -96,6 +96,7 @@ protected:
 private:
     void baslikAyarla();
     void kayittanDoldur();
+    bool adimAt(bool ileri);
 
     KartAyarlari ayarlar_;
     std::unique_ptr<CardRecord> kayit_;

@@ -12,9 +12,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace core {
 
@@ -208,7 +210,6 @@ void RecordWindow::keyPressEvent(QKeyEvent* event)
     }
     event->ignore();
     QWidget::keyPressEvent(event);
-    event->ignore();
 }
 
 } // namespace core

@@ -311,6 +311,30 @@ private slots:
         delete w;
     }
 
+    // A card table without the creator columns still inserts; a stepping read that fails shows
+    // its error instead of leaving the key handler.
+    void plainTableAndFailingRead()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.exec(QStringLiteral("CREATE TABLE sadekart (%1, AD varchar(20))").arg(f.db->dialect().identityColumn(QStringLiteral("ID")))));
+        core::CardRecord sade(f.baglanti(), QStringLiteral("sadekart"), 0);
+        sade.alanEkle(QStringLiteral("AD"), core::AlanTuru::Metin);
+        sade.setDeger(QStringLiteral("AD"), QStringLiteral("BIR"));
+        QVERIFY2(sade.kaydet(QStringLiteral("ahmet")), qPrintable(sade.hata()));
+        QVERIFY(sade.id() > 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM sadekart"), 1);
+
+        core::KartAyarlari a = ornek::depoAyarlari();
+        a.adimTablosu = QStringLiteral("olmayantablo");
+        auto* yanlis = new core::CardWindow(a, std::make_unique<ornek::DepoKaydi>(f.baglanti()));
+        DialogSeam::instance().clear();
+        QVERIFY(!yanlis->adim(true));
+        QCOMPARE(gorulen().size(), 1);
+        QVERIFY(gorulen().first().startsWith(QStringLiteral("hata:")));
+        delete yanlis;
+    }
+
     void screenshot()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
