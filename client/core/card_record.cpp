@@ -13,27 +13,6 @@ namespace {
 
 QString ust(const QString& kolon) { return kolon.toUpper(); }
 
-// The value as the column's type binds it; null stays null.
-QVariant tipli(const QVariant& v, AlanTuru tur)
-{
-    if (v.isNull() || !v.isValid())
-        return tur == AlanTuru::Metin ? QVariant(QString()) : QVariant();
-    switch (tur) {
-    case AlanTuru::Metin: return db::Dataset::toText(v);
-    case AlanTuru::Tamsayi: return db::Dataset::toInteger(v);
-    case AlanTuru::Ondalik: return db::Dataset::toNumber(v);
-    case AlanTuru::Mantik: return db::Dataset::toBoolean(v) ? 1 : 0;
-    case AlanTuru::Tarih: {
-        const QDateTime d = db::Dataset::toDateTime(v);
-        return d.isValid() ? QVariant(QDateTime(d.date(), QTime(0, 0))) : QVariant();
-    }
-    case AlanTuru::TarihSaat: {
-        const QDateTime d = db::Dataset::toDateTime(v);
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    }
-    return v;
-}
 
 void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur)
 {
@@ -92,16 +71,8 @@ bool CardRecord::yukle(qint64 id)
 {
     temizle();
     hata_.clear();
-    db::Dataset satir;
-    if (!connection_.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo_), satir, {id})) {
-        hata_ = connection_.lastError();
+    if (!satirOku(connection_, tablo_, id, degerler_, hata_))
         return false;
-    }
-    if (satir.isEmpty())
-        return false;
-    satir.first();
-    for (int i = 0; i < satir.fieldCount(); ++i)
-        degerler_.insert(ust(satir.fieldNames().at(i)), satir.value(i));
     id_ = id;
     if (!detaylariYukle(id)) {
         temizle();
@@ -135,14 +106,11 @@ bool CardRecord::kontrol(QString&) { return true; }
 QString CardRecord::hareketKontrol() { return {}; }
 void CardRecord::ekDegerler(QVariantMap&, bool) {}
 
-QVariant CardRecord::yazilacakDeger(const KartAlani& alan) const { return tipli(deger(alan.kolon), alan.tur); }
+QVariant CardRecord::yazilacakDeger(const KartAlani& alan) const { return alanDegeri(deger(alan.kolon), alan.tur); }
 
 qint64 CardRecord::satirEkle(const QString& tablo, const QVariantMap& degerler, QString& hata)
 {
-    const qint64 id = connection_.insert(tablo, degerler.keys(), degerler.values());
-    if (id < 0)
-        hata = connection_.lastError();
-    return id;
+    return core::satirEkle(connection_, tablo, degerler, hata);
 }
 
 bool CardRecord::detaylariYaz(qint64 kartId, QString& hata)
@@ -157,7 +125,7 @@ bool CardRecord::detaylariYaz(qint64 kartId, QString& hata)
             for (int c = 0; c < d.alanlar.size(); ++c) {
                 const KartAlani& a = d.alanlar.at(c);
                 if (a.kolon != d.anaKolon)
-                    satir.insert(a.kolon, tipli(d.satirlar.valueAt(r, d.satirlar.fieldIndex(a.kolon)), a.tur));
+                    satir.insert(a.kolon, alanDegeri(d.satirlar.valueAt(r, d.satirlar.fieldIndex(a.kolon)), a.tur));
             }
             satir.insert(d.anaKolon, kartId);
             if (satirEkle(d.tablo, satir, hata) < 0)
@@ -178,11 +146,19 @@ bool CardRecord::yaz(const QString& kullanici, qint64& yeniId)
     ekDegerler(yazilacak, yeniKayit);
     yazilacak.remove(QStringLiteral("ID"));
     if (yeniKayit) {
-        yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
+        if (kayitKolonlari_ < 0)
+            kayitKolonlari_ = connection_.columnExists(tablo_, QStringLiteral("KKULLANICI")) &&
+                                      connection_.columnExists(tablo_, QStringLiteral("KTARIHSAAT"))
+                                  ? 1
+                                  : 0;
+        if (kayitKolonlari_ == 1)
+            yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
         QStringList kolonlar = yazilacak.keys();
         QStringList yerler(kolonlar.size(), QStringLiteral("?"));
-        kolonlar << QStringLiteral("KTARIHSAAT");
-        yerler << connection_.dialect().now();
+        if (kayitKolonlari_ == 1) {
+            kolonlar << QStringLiteral("KTARIHSAAT");
+            yerler << connection_.dialect().now();
+        }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(tablo_, kolonlar.join(u','), yerler.join(u','));
         yeniId = connection_.insertSql(sql, yazilacak.values());
@@ -232,12 +208,8 @@ bool CardRecord::kaydet(const QString& kullanici)
     }
     id_ = yeniId;
     // The row of the saved card as the database holds it (defaults, creator, server time).
-    db::Dataset satir;
-    if (connection_.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo_), satir, {id_}) && !satir.isEmpty()) {
-        satir.first();
-        for (int i = 0; i < satir.fieldCount(); ++i)
-            degerler_.insert(ust(satir.fieldNames().at(i)), satir.value(i));
-    }
+    QString okumaHatasi;
+    satirOku(connection_, tablo_, id_, degerler_, okumaHatasi);
     if (!yeniKayit && logTuru_ > 0) {
         try {
             log_yaz(connection_, logTuru_, id_, kullanici);

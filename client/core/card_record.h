@@ -63,7 +63,8 @@ public:
     QVariantMap& degerler() { return degerler_; }
 
     // Checks (kontrol), then writes the card and its detail rows in one transaction. A new card
-    // is inserted with KKULLANICI = `kullanici` and KTARIHSAAT = the server time and takes its new
+    // is inserted with KKULLANICI = `kullanici` and KTARIHSAAT = the server time (where the table
+    // has them) and takes its new
     // ID; an existing one is updated (both columns untouched). After the commit of an update
     // one log row (logTuru, ID, `kullanici`) is written; a failed log row leaves the save done
     // (logHatasi()). False with hata() when nothing was written.
@@ -109,6 +110,7 @@ private:
     QString hata_, logHatasi_;
     bool kullanimda_ = false;
     mutable int smVar_ = -1;
+    int kayitKolonlari_ = -1; // the table has KKULLANICI and KTARIHSAAT
 };
 
 } // namespace core

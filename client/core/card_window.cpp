@@ -4,6 +4,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "formliste.h"
 #include "kayitbilgifrm.h"
 #include "u_genel_arama.h"
@@ -22,15 +23,19 @@
 namespace core {
 namespace {
 
-QPushButton* dugme(const QString& metin, QWidget* sahip, QHBoxLayout* satir)
-{
-    auto* b = new QPushButton(metin, sahip);
-    b->setFocusPolicy(Qt::NoFocus);
-    satir->addWidget(b);
-    return b;
-}
-
 QString kullanici() { return ClientContext::current()->login().kullanici(); }
+
+// A read that fails reaches the user as its error instead of leaving the key handler.
+template <typename F>
+bool guvenli(F&& f)
+{
+    try {
+        return f();
+    } catch (const DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+        return false;
+    }
+}
 
 } // namespace
 
@@ -57,17 +62,17 @@ CardWindow::CardWindow(const KartAyarlari& ayarlar, std::unique_ptr<CardRecord> 
     kok->addWidget(smPanel_);
     kok->addStretch(1);
     dugmeler_ = new QHBoxLayout;
-    kaydetButon_ = dugme(QStringLiteral("Kaydet [F5]"), this, dugmeler_);
+    kaydetButon_ = dugmeEkle(QStringLiteral("Kaydet [F5]"), dugmeler_);
     connect(kaydetButon_, &QPushButton::clicked, this, [this] { kaydet(); });
-    connect(dugme(QStringLiteral("Yeni Kart [F8]"), this, dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
-    silButon_ = dugme(QStringLiteral("Sil"), this, dugmeler_);
+    connect(dugmeEkle(QStringLiteral("Yeni Kart [F8]"), dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
+    silButon_ = dugmeEkle(QStringLiteral("Sil"), dugmeler_);
     connect(silButon_, &QPushButton::clicked, this, [this] { sil(); });
-    bilgiButon_ = dugme(QStringLiteral("Kayıt Bilgileri"), this, dugmeler_);
+    bilgiButon_ = dugmeEkle(QStringLiteral("Kayıt Bilgileri"), dugmeler_);
     connect(bilgiButon_, &QPushButton::clicked, this, [this] { kartBilgileri(); });
-    gecmisButon_ = dugme(QStringLiteral("Kayıt Geçmişi"), this, dugmeler_);
+    gecmisButon_ = dugmeEkle(QStringLiteral("Kayıt Geçmişi"), dugmeler_);
     connect(gecmisButon_, &QPushButton::clicked, this, [this] { kartGecmisi(); });
     dugmeler_->addStretch(1);
-    connect(dugme(QStringLiteral("Kapat [F4]"), this, dugmeler_), &QPushButton::clicked, this, [this] { close(); });
+    connect(dugmeEkle(QStringLiteral("Kapat [F4]"), dugmeler_), &QPushButton::clicked, this, [this] { close(); });
     kok->addLayout(dugmeler_);
     baslikAyarla();
 }
@@ -115,17 +120,13 @@ void CardWindow::kartAc(qint64 id)
         deleteLater();
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    goster();
 }
 
 void CardWindow::yeniKartAc()
 {
     yeniKart();
-    show();
-    raise();
-    activateWindow();
+    goster();
 }
 
 int CardWindow::yeniKartModalAc()
@@ -176,6 +177,8 @@ bool CardWindow::kaydet()
     }
     setDegisiklikVar(false);
     kaydedildi(yeniKayit);
+    if (yenile_)
+        yenile_();
     if (modalMi()) {
         done(int(-kayit_->id()));
         return true;
@@ -206,10 +209,17 @@ bool CardWindow::sil()
     if (!ayarlar_.silindiMetni.isEmpty())
         scm_mesaj2_tamam(ayarlar_.silindiMetni, 2, this);
     yeniKart();
+    if (yenile_)
+        yenile_();
     return true;
 }
 
 bool CardWindow::adim(bool ileri)
+{
+    return guvenli([this, ileri] { return adimAt(ileri); });
+}
+
+bool CardWindow::adimAt(bool ileri)
 {
     const QString tablo = ayarlar_.adimTablosu.isEmpty() ? kayit_->tablo() : ayarlar_.adimTablosu;
     const bool yeniKayit = kayit_->yeni();
@@ -243,7 +253,7 @@ void CardWindow::yeniTusu()
 void CardWindow::kartBilgileri()
 {
     if (!kayit_->yeni())
-        kayitbilgifrm().kayitBilgiGoster(kayit_->tablo(), kayit_->id());
+        guvenli([this] { return kayitbilgifrm().kayitBilgiGoster(kayit_->tablo(), kayit_->id()); });
 }
 
 void CardWindow::kartGecmisi()
@@ -257,7 +267,10 @@ void CardWindow::kartGecmisi()
     const QString zaman = satir.isNull(QStringLiteral("KTARIHSAAT"))
                               ? QString()
                               : satir.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kayit_->logTuru(), kayit_->id());
+    guvenli([&] {
+        log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kayit_->logTuru(), kayit_->id());
+        return true;
+    });
 }
 
 } // namespace core

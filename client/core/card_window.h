@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -47,6 +48,8 @@ public:
     void kartAc(qint64 id);
     void yeniKartAc();
     int yeniKartModalAc();
+    // A list's refresh handed over by the opener; called after every successful save and delete.
+    void setYenile(std::function<void()> yenile) { yenile_ = std::move(yenile); }
 
     // The actions behind the keys and buttons, for the window and for tests.
     bool kartYukle(qint64 id);   // existing mode, change mark cleared; "Kart bulunamadı!" when missing
@@ -93,6 +96,7 @@ protected:
 private:
     void baslikAyarla();
     void kayittanDoldur();
+    bool adimAt(bool ileri);
 
     KartAyarlari ayarlar_;
     std::unique_ptr<CardRecord> kayit_;
@@ -104,6 +108,7 @@ private:
     QPushButton* silButon_ = nullptr;
     QPushButton* bilgiButon_ = nullptr;
     QPushButton* gecmisButon_ = nullptr;
+    std::function<void()> yenile_;
 };
 
 } // namespace core

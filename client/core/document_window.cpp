@@ -18,17 +18,6 @@
 #include <QVBoxLayout>
 
 namespace core {
-namespace {
-
-QPushButton* dugme(const QString& metin, QWidget* sahip, QHBoxLayout* satir)
-{
-    auto* b = new QPushButton(metin, sahip);
-    b->setFocusPolicy(Qt::NoFocus);
-    satir->addWidget(b);
-    return b;
-}
-
-} // namespace
 
 DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<DocumentWriter> yazici, QWidget* parent)
     : RecordWindow(parent), ayarlar_(ayarlar), yazici_(std::move(yazici))
@@ -47,13 +36,13 @@ DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<Doc
     toplamEtiketi_->setAlignment(Qt::AlignRight);
     kok->addWidget(toplamEtiketi_);
     dugmeler_ = new QHBoxLayout;
-    connect(dugme(QStringLiteral("Kaydet [F5]"), this, dugmeler_), &QPushButton::clicked, this, [this] { kaydet(); });
-    connect(dugme(QStringLiteral("Yeni Evrak [F8]"), this, dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
-    kilitButon_ = dugme(QStringLiteral("Kilit"), this, dugmeler_);
+    connect(dugmeEkle(QStringLiteral("Kaydet [F5]"), dugmeler_), &QPushButton::clicked, this, [this] { kaydet(); });
+    connect(dugmeEkle(QStringLiteral("Yeni Evrak [F8]"), dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
+    kilitButon_ = dugmeEkle(QStringLiteral("Kilit"), dugmeler_);
     kilitButon_->setVisible(!ayarlar_.kilitKolonu.isEmpty());
     connect(kilitButon_, &QPushButton::clicked, this, [this] { kilitDegistir(); });
     dugmeler_->addStretch(1);
-    connect(dugme(QStringLiteral("Kapat [F4]"), this, dugmeler_), &QPushButton::clicked, this, [this] { close(); });
+    connect(dugmeEkle(QStringLiteral("Kapat [F4]"), dugmeler_), &QPushButton::clicked, this, [this] { close(); });
     kok->addLayout(dugmeler_);
     resize(760, 520);
     baslikAyarla();
@@ -114,9 +103,7 @@ void DocumentWindow::yaziciyiDoldur()
 void DocumentWindow::yeniEvrakAc()
 {
     yeniEvrak();
-    show();
-    raise();
-    activateWindow();
+    goster();
 }
 
 bool DocumentWindow::evrakAc(qint64 id)
@@ -127,9 +114,7 @@ bool DocumentWindow::evrakAc(qint64 id)
         return false;
     }
     yaziciyiDoldur();
-    show();
-    raise();
-    activateWindow();
+    goster();
     return true;
 }
 
@@ -185,11 +170,11 @@ KalemGirdisi DocumentWindow::kalemGirdisi(int satir) const
     };
     KalemGirdisi g;
     g.tutar = k.hasField(QStringLiteral("TUTAR")) ? sayi("TUTAR") : sayi("MIKTAR") * sayi("FIYAT");
-    g.kdvYuzde = sayi("KDVYUZDE");
-    g.kalemIskonto1 = sayi("ISKONTO1");
-    g.kalemIskonto2 = sayi("ISKONTO2");
-    g.kalemIskonto3 = sayi("ISKONTO3");
-    g.tevkifatYuzde = sayi("TEVKIFATYUZDE");
+    g.kdvYuzde = sayi("KDVORAN");
+    g.kalemIskonto1 = sayi("KALEMISKONTO1ORAN");
+    g.kalemIskonto2 = sayi("KALEMISKONTO2ORAN");
+    g.kalemIskonto3 = sayi("KALEMISKONTO3ORAN");
+    g.tevkifatYuzde = sayi("TEVKIFATORAN");
     return g;
 }
 

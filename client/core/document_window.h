@@ -88,8 +88,8 @@ public:
     QLabel* toplamEtiketi() const { return toplamEtiketi_; }
 
 protected:
-    // The cascade inputs of line `satir` of kalemler(); default: fields TUTAR (or MIKTAR x FIYAT),
-    // KDVYUZDE, ISKONTO1..3 as the line discounts, TEVKIFATYUZDE.
+    // The cascade inputs of line `satir` of kalemler(); default: the stokhareket fields TUTAR (or
+    // MIKTAR x FIYAT), KDVORAN, KALEMISKONTO1ORAN..3 and TEVKIFATORAN (missing fields count 0).
     virtual KalemGirdisi kalemGirdisi(int satir) const;
     // The document's discounts and VAT mode; default: none, VAT excluded.
     virtual EvrakIskontolari evrakIskontolari() const { return {}; }

@@ -7,30 +7,6 @@
 #include <QSet>
 
 namespace core {
-namespace {
-
-QVariant tipli(const QVariant& v, AlanTuru tur)
-{
-    if (v.isNull() || !v.isValid())
-        return tur == AlanTuru::Metin ? QVariant(QString()) : QVariant();
-    switch (tur) {
-    case AlanTuru::Metin: return db::Dataset::toText(v);
-    case AlanTuru::Tamsayi: return db::Dataset::toInteger(v);
-    case AlanTuru::Ondalik: return db::Dataset::toNumber(v);
-    case AlanTuru::Mantik: return db::Dataset::toBoolean(v) ? 1 : 0;
-    case AlanTuru::Tarih: {
-        const QDateTime d = db::Dataset::toDateTime(v);
-        return d.isValid() ? QVariant(QDateTime(d.date(), QTime(0, 0))) : QVariant();
-    }
-    case AlanTuru::TarihSaat: {
-        const QDateTime d = db::Dataset::toDateTime(v);
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    }
-    return v;
-}
-
-} // namespace
 
 DocumentWriter::DocumentWriter(db::Connection& connection, const QString& baslikTablosu, const QString& kalemTablosu,
                                const QString& kalemBagKolonu)
@@ -75,16 +51,8 @@ bool DocumentWriter::yukle(qint64 id)
 {
     temizle();
     hata_.clear();
-    db::Dataset satir;
-    if (!connection_.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(baslikTablosu_), satir, {id})) {
-        hata_ = connection_.lastError();
+    if (!satirOku(connection_, baslikTablosu_, id, baslik_, hata_))
         return false;
-    }
-    if (satir.isEmpty())
-        return false;
-    satir.first();
-    for (int i = 0; i < satir.fieldCount(); ++i)
-        baslik_.insert(satir.fieldNames().at(i).toUpper(), satir.value(i));
     db::Dataset satirlar;
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=? ORDER BY ID").arg(kalemTablosu_, kalemBagKolonu_);
     if (!connection_.query(sql, satirlar, {id})) {
@@ -105,10 +73,7 @@ bool DocumentWriter::yukle(qint64 id)
 
 qint64 DocumentWriter::satirEkle(const QString& tablo, const QVariantMap& degerler, QString& hata)
 {
-    const qint64 id = connection_.insert(tablo, degerler.keys(), degerler.values());
-    if (id < 0)
-        hata = connection_.lastError();
-    return id;
+    return core::satirEkle(connection_, tablo, degerler, hata);
 }
 
 bool DocumentWriter::satirDuzelt(const QString& tablo, qint64 id, const QVariantMap& degerler, QString& hata)
@@ -155,7 +120,7 @@ bool DocumentWriter::baslikYaz(qint64& baslikId, QString& hata)
     QVariantMap yazilacak;
     for (const KartAlani& a : baslikAlanlari_)
         if (a.kolon != QLatin1String("ID"))
-            yazilacak.insert(a.kolon, tipli(baslik_.value(a.kolon), a.tur));
+            yazilacak.insert(a.kolon, alanDegeri(baslik_.value(a.kolon), a.tur));
     if (baslikId == 0) {
         baslikId = satirEkle(baslikTablosu_, yazilacak, hata);
         return baslikId > 0;
@@ -167,7 +132,7 @@ bool DocumentWriter::kalemSatiri(int satir, qint64 baslikId, QVariantMap& degerl
 {
     for (const KartAlani& a : kalemAlanlari_)
         if (a.kolon != QLatin1String("ID"))
-            degerler.insert(a.kolon, tipli(kalemler_.valueAt(satir, kalemler_.fieldIndex(a.kolon)), a.tur));
+            degerler.insert(a.kolon, alanDegeri(kalemler_.valueAt(satir, kalemler_.fieldIndex(a.kolon)), a.tur));
     degerler.insert(kalemBagKolonu_, baslikId);
     return true;
 }

@@ -1,6 +1,7 @@
 // Widgets bound to record columns: filling, reading and the change report of each kind of widget.
 #include "field_binding.h"
 
+#include "db/connection.h"
 #include "db/dataset.h"
 #include "grid/number_format.h"
 
@@ -14,6 +15,50 @@
 #include <QSpinBox>
 
 namespace core {
+
+QVariant alanDegeri(const QVariant& v, AlanTuru tur)
+{
+    if (v.isNull() || !v.isValid())
+        return tur == AlanTuru::Metin ? QVariant(QString()) : QVariant();
+    switch (tur) {
+    case AlanTuru::Metin: return db::Dataset::toText(v);
+    case AlanTuru::Tamsayi: return db::Dataset::toInteger(v);
+    case AlanTuru::Ondalik: return db::Dataset::toNumber(v);
+    case AlanTuru::Mantik: return db::Dataset::toBoolean(v) ? 1 : 0;
+    case AlanTuru::Tarih: {
+        const QDateTime d = db::Dataset::toDateTime(v);
+        return d.isValid() ? QVariant(QDateTime(d.date(), QTime(0, 0))) : QVariant();
+    }
+    case AlanTuru::TarihSaat: {
+        const QDateTime d = db::Dataset::toDateTime(v);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    }
+    return v;
+}
+
+bool satirOku(db::Connection& c, const QString& tablo, qint64 id, QVariantMap& degerler, QString& hata)
+{
+    db::Dataset satir;
+    if (!c.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo), satir, {id})) {
+        hata = c.lastError();
+        return false;
+    }
+    if (satir.isEmpty())
+        return false;
+    satir.first();
+    for (int i = 0; i < satir.fieldCount(); ++i)
+        degerler.insert(satir.fieldNames().at(i).toUpper(), satir.value(i));
+    return true;
+}
+
+qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& degerler, QString& hata)
+{
+    const qint64 id = c.insert(tablo, degerler.keys(), degerler.values());
+    if (id < 0)
+        hata = c.lastError();
+    return id;
+}
 
 FieldBindings::FieldBindings(std::function<void()> degisti) : degisti_(std::move(degisti)) {}
 

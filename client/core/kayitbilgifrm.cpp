@@ -62,15 +62,18 @@ bool Tkayitbilgifrm::doldur(const QString& tablo, qint64 id)
     Query& q = ClientContext::current()->data.genelsql;
     // Tables without the change columns (warehouse cards) read them as empty instead of failing.
     db::Connection& c = q.connection();
-    const QString degisim = c.columnExists(tablo, QStringLiteral("DKULLANICI"))
-                                ? QStringLiteral("DKULLANICI,DTARIHSAAT,")
-                                : QStringLiteral("NULL AS DKULLANICI,NULL AS DTARIHSAAT,");
-    q.SQL = QStringList{QStringLiteral("SELECT"), QStringLiteral("KKULLANICI,KTARIHSAAT,") + degisim,
+    const bool degisimVar = c.columnExists(tablo, QStringLiteral("DKULLANICI"));
+    q.SQL = QStringList{QStringLiteral("SELECT"),
+                        QStringLiteral("KKULLANICI,KTARIHSAAT,") +
+                            (degisimVar ? QStringLiteral("DKULLANICI,DTARIHSAAT,") : QStringLiteral("NULL AS DKULLANICI,NULL AS DTARIHSAAT,")),
                         QStringLiteral("CASE"), QStringLiteral("WHEN KTARIHSAAT IS NULL THEN 0"),
-                        QStringLiteral("WHEN KTARIHSAAT IS NOT NULL THEN 1"), QStringLiteral("END AS K,"),
-                        QStringLiteral("CASE"), QStringLiteral("WHEN DTARIHSAAT IS NULL THEN 0"),
-                        QStringLiteral("WHEN DTARIHSAAT IS NOT NULL THEN 1"), QStringLiteral("END AS D"),
-                        QStringLiteral("from ") + tablo + QStringLiteral(" where ID=?")};
+                        QStringLiteral("WHEN KTARIHSAAT IS NOT NULL THEN 1"), QStringLiteral("END AS K,")};
+    if (degisimVar)
+        q.SQL << QStringLiteral("CASE") << QStringLiteral("WHEN DTARIHSAAT IS NULL THEN 0")
+              << QStringLiteral("WHEN DTARIHSAAT IS NOT NULL THEN 1") << QStringLiteral("END AS D");
+    else
+        q.SQL << QStringLiteral("0 AS D");
+    q.SQL << QStringLiteral("from ") + tablo + QStringLiteral(" where ID=?");
     q.params = {id};
     q.open();
     const bool var = !q.isEmpty();

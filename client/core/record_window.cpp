@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace core {
 
@@ -63,6 +67,13 @@ bool RecordWindow::degisiklikOnayi()
 {
     const QString soru = kapatmaSorusu();
     return !degisiklik_ || soru.isEmpty() || scm_onay(soru);
+}
+
+void RecordWindow::goster()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 int RecordWindow::modalCalistir()
@@ -133,6 +144,14 @@ void RecordWindow::zincirdeIlerle(bool ileri)
         zincirSonu_();
 }
 
+QPushButton* RecordWindow::dugmeEkle(const QString& metin, QHBoxLayout* satir)
+{
+    auto* b = new QPushButton(metin, this);
+    b->setFocusPolicy(Qt::NoFocus);
+    satir->addWidget(b);
+    return b;
+}
+
 void RecordWindow::hesapMakinesi()
 {
     QWidget* odak = QApplication::focusWidget();
@@ -191,7 +210,6 @@ void RecordWindow::keyPressEvent(QKeyEvent* event)
     }
     event->ignore();
     QWidget::keyPressEvent(event);
-    event->ignore();
 }
 
 } // namespace core

@@ -15,6 +15,8 @@
 #include <QWidget>
 
 class QEventLoop;
+class QHBoxLayout;
+class QPushButton;
 
 namespace core {
 
@@ -49,6 +51,9 @@ public:
     bool modalMi() const { return bool(modalDongu_); }
     int modalSonuc() const { return modalSonuc_; }
 
+    // Shows the window non-modally in front.
+    void goster();
+
     // Asks the window's question when there are unsaved changes; true when it may go.
     bool degisiklikOnayi();
 
@@ -72,6 +77,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override; // watches every child's keys from now on
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // A button of the window's button row that never takes the focus from the fields.
+    QPushButton* dugmeEkle(const QString& metin, QHBoxLayout* satir);
 
     void hesapMakinesi();         // Ctrl+H on the focused number
     void zincirdeIlerle(bool ileri);

@@ -148,13 +148,13 @@ void hesapmakinesi_ac(bool bagla, QWidget* alan)
         return;
     }
     if (auto* d = qobject_cast<QDoubleSpinBox*>(alan)) {
-        d->setValue(scm_hesapmakinesi(0, d->value()));
+        d->setValue(scm_hesapmakinesi(1, d->value()));
         d->selectAll();
     } else if (auto* s = qobject_cast<QSpinBox*>(alan)) {
-        s->setValue(int(scm_hesapmakinesi(0, s->value())));
+        s->setValue(int(scm_hesapmakinesi(1, s->value())));
         s->selectAll();
     } else if (auto* e = qobject_cast<QLineEdit*>(alan)) {
-        const double sonuc = scm_hesapmakinesi(0, FieldBindings::tutarDegeri(e->text()));
+        const double sonuc = scm_hesapmakinesi(1, FieldBindings::tutarDegeri(e->text()));
         e->setText(FieldBindings::tutarMetni(sonuc));
         if (!e->isReadOnly())
             e->selectAll();
