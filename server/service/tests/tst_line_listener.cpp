@@ -194,9 +194,15 @@ private Q_SLOTS:
         served(false);
         const int first = log.last();
         served(true);
-        auto early = connectTo(listener.serverPort(), QHostAddress(QStringLiteral("127.0.0.3")));
-        if (early) { // closed by its session before its event loop: the next one still runs
+        // Closed by its session before its event loop: the next one still runs. The peer may see
+        // the close before it sees itself connected, so the server's own count tells it reached it.
+        const QHostAddress third(QStringLiteral("127.0.0.3"));
+        const bool thirdAddress = QTcpSocket().bind(third, 0);
+        auto early = connectTo(listener.serverPort(), third);
+        if (early)
             QVERIFY(closedWithin(*early, 3000));
+        if (thirdAddress) {
+            QTRY_COMPARE_WITH_TIMEOUT(log.count(), 3, 10000);
             QTRY_COMPARE_WITH_TIMEOUT(listener.connectionCount(), 0, 10000);
         }
         auto silent = connectTo(listener.serverPort());
@@ -205,7 +211,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(listener.connectionCount(), 0, 10000);
         served(false);
         QCOMPARE(log.last(), first);
-        QCOMPARE(log.count(), early ? 5 : 4);
+        QCOMPARE(log.count(), thirdAddress ? 5 : 4);
         QCOMPARE(QSet<int>(log.serials.cbegin(), log.serials.cend()).size(), 1);
     }
 
