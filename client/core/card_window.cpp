@@ -25,6 +25,9 @@ namespace {
 
 QString kullanici() { return ClientContext::current()->login().kullanici(); }
 
+// A card without a rights key (empty) asks no rights question; any other key asks its right.
+bool hakVar(const QString& anahtar, bool (*soru)(const QString&)) { return anahtar.isEmpty() || soru(anahtar); }
+
 // A read that fails reaches the user as its error instead of leaving the key handler.
 template <typename F>
 bool guvenli(F&& f)
@@ -156,8 +159,7 @@ void CardWindow::yeniKart()
 bool CardWindow::kaydet()
 {
     const bool yeniKayit = kayit_->yeni();
-    const QString& anahtar = ayarlar_.yetkiAnahtari;
-    if (!(yeniKayit ? yetki_kartkaydetme(anahtar) : yetki_kartduzeltme(anahtar)))
+    if (!hakVar(ayarlar_.yetkiAnahtari, yeniKayit ? &yetki_kartkaydetme : &yetki_kartduzeltme))
         return false;
     if (kayit_->smVar() && !sm_kartkontrol(smCombo_))
         return false;
@@ -192,7 +194,7 @@ bool CardWindow::kaydet()
 
 bool CardWindow::sil()
 {
-    if (kayit_->yeni() || !yetki_kartsilme(ayarlar_.yetkiAnahtari))
+    if (kayit_->yeni() || !hakVar(ayarlar_.yetkiAnahtari, &yetki_kartsilme))
         return false;
     if (kayit_->smVar() && !sm_kartkontrol(smCombo_))
         return false;

@@ -1,6 +1,6 @@
 // The base of every card window: a CardRecord with bound widgets. New mode (ID 0, caption
 // "Yeni " + title) and existing mode (title + " [" + the card's name + "]"); save F5 with the
-// card key's save or change right, the centre check and the card's checks, then one
+// card key's save or change right (none for a card without a key), the centre check and the card's checks, then one
 // transaction; delete with the delete right and the card's movement test; F3 the card's picker,
 // F8 a new card, Ctrl+Left/Right the previous and next card of the stepping table; the centre
 // combo where the table has SM; "Kayıt Bilgileri" and "Kayıt Geçmişi". The opener checks the
@@ -25,7 +25,7 @@ namespace core {
 
 struct KartAyarlari {
     QString baslik;         // "Depo Kartı": caption "Yeni Depo Kartı" / "Depo Kartı [MERKEZ]"
-    QString yetkiAnahtari;  // card key of the rights: "DEPOTANIM"
+    QString yetkiAnahtari;  // card key of the rights: "DEPOTANIM"; empty: a card without rights questions
     QString adimTablosu;    // table (or pseudo-name) of kart_onceki/kart_sonraki; empty: the record's
     QString adKolonu;       // the column whose value the caption shows in brackets
     QString kapatmaSorusu;  // asked on close and F8 when changed; empty: the common card question

@@ -90,8 +90,8 @@ class DepoKarti : public core::CardWindow {
 public:
     QLineEdit* kod;
     QLineEdit* isim;
-    explicit DepoKarti(std::unique_ptr<core::CardRecord> kayit)
-        : CardWindow(depoAyarlari(), std::move(kayit))
+    explicit DepoKarti(std::unique_ptr<core::CardRecord> kayit, const core::KartAyarlari& ayarlar = depoAyarlari())
+        : CardWindow(ayarlar, std::move(kayit))
     {
         kod = new QLineEdit(this);
         kod->setObjectName(QStringLiteral("kod"));

@@ -176,6 +176,46 @@ private slots:
         delete w;
     }
 
+    // A card without a rights key saves, updates and deletes asking no right, though the
+    // warehouse key holds none (a card with that key would ask for each); the change log, the
+    // centre check and the delete question stay.
+    void cardWithoutRightsKey()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("DEPOTANIM"), QStringLiteral("000000"));
+        core::KartAyarlari ayarlar = ornek::depoAyarlari();
+        ayarlar.yetkiAnahtari.clear();
+        auto* w = new ornek::DepoKarti(std::make_unique<ornek::DepoKaydi>(f.baglanti()), ayarlar);
+        w->yeniKartAc();
+        w->kod->setText(QStringLiteral("D400"));
+        w->isim->setText(QStringLiteral("ANAHTARSIZ"));
+        QVERIFY(w->kaydet());
+        const qint64 id = w->kartId();
+        QVERIFY(id > 0);
+        w->isim->setText(QStringLiteral("DEGISTI"));
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT DEPOISIM FROM depotanim WHERE ID=?"), {id}).toString(), QStringLiteral("DEGISTI"));
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM log WHERE TIP=103 AND KARTID=%1").arg(id)), 1);
+        QCOMPARE(gorulen(), (QStringList{s("bilgi2:Depo Kartı Kaydedildi"), s("bilgi2:Depo Kartı Güncellendi")}));
+
+        QVERIFY(f.exec(QStringLiteral("UPDATE depotanim SET SM=1 WHERE ID=%1").arg(id)));
+        f.merkezler(1, 2, {QStringLiteral("1|Merkez"), s("2|Şube")});
+        QVERIFY(w->kartYukle(id));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->sil());
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili Kart Yetki Sorumluluğunuzda Değil")});
+        f.merkezler(0, 0, {});
+        QVERIFY(w->kartYukle(id));
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w->sil());
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM depotanim WHERE ID=%1").arg(id)), 1);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->sil());
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM depotanim WHERE ID=%1").arg(id)), 0);
+        delete w;
+    }
+
     // Delete: the movement test refuses a used card; a free one goes after the question.
     void deleteWithMovementTest()
     {
