@@ -51,8 +51,10 @@ struct Firma {
     QStringList satirlar(qint64 kart) const
     {
         QStringList out;
-        for (const db::Dataset::Row& r :
-             db->query(QStringLiteral("SELECT NOTSTR FROM notlar WHERE TIP=1 AND KARTID=? ORDER BY ID"), {kart}).allRows())
+        // The dataset is kept in a local: rows of a temporary would be gone before the loop reads them.
+        const db::Dataset notlar =
+            db->query(QStringLiteral("SELECT NOTSTR FROM notlar WHERE TIP=1 AND KARTID=? ORDER BY ID"), {kart});
+        for (const db::Dataset::Row& r : notlar.allRows())
             out << r.value(0).toString();
         return out;
     }
