@@ -2,6 +2,8 @@
 #include "kayitli_scm.h"
 
 #include "scm_baglari.h"
+#include "rpr/velt_rpr.h"
+#include "ui/dialog_seam.h"
 
 namespace kayitli_scm {
 namespace {
@@ -111,5 +113,13 @@ void kur()
 }
 
 void kaldir() { rpr::scmTablosunuKur(rpr::gercekScmTablosu()); }
+
+void pencereTestiKur(db::Connection& baglanti)
+{
+    kur();
+    ui::DialogSeam::instance().setScripted(true);
+    ui::DialogSeam::instance().clear();
+    VELT_RPR_ayar_adoconn(&baglanti);
+}
 
 } // namespace kayitli_scm

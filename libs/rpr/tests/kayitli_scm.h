@@ -10,6 +10,10 @@
 #include <QList>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}
+
 namespace kayitli_scm {
 
 struct Kayit {
@@ -33,5 +37,8 @@ struct Kayit {
 Kayit& kayit();
 void kur();   // installs the recording table and empties the log
 void kaldir(); // puts the real table back
+// Before each window test: the recording table, scripted and emptied dialogs, and the engine on
+// the test's firm connection.
+void pencereTestiKur(db::Connection& baglanti);
 
 } // namespace kayitli_scm

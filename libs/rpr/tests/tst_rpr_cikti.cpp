@@ -114,10 +114,7 @@ void TstRprCikti::initTestCase()
 
 void TstRprCikti::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
     VELT_RPR_ayar_epostagonderfonksiyon(&epostaGonder, nullptr);
     eposta.clear();
     epostaSayisi = 0;

@@ -130,10 +130,7 @@ void TstRprGrafik::initTestCase()
 
 void TstRprGrafik::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
 }
 
 void TstRprGrafik::cleanup()

@@ -128,10 +128,7 @@ void TstRprIslemler::initTestCase()
 
 void TstRprIslemler::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
 }
 
 void TstRprIslemler::cleanup()

@@ -75,10 +75,7 @@ void TstRprRaporlarim::initTestCase()
 
 void TstRprRaporlarim::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
     VELT_RPR_ayar_varsayilankayitdizin(klasor_.path().toUtf8().constData());
 }
 

@@ -151,10 +151,7 @@ void TstRprSecenekler::initTestCase()
 
 void TstRprSecenekler::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
     VELT_RPR_ayar_altdosyalardizin("");
     VELT_RPR_ayar_islemacfonksiyon(&islemAc, nullptr);
     sonIslem = {};

@@ -108,10 +108,7 @@ void TstRprSerbestSorgu::initTestCase()
 
 void TstRprSerbestSorgu::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
 }
 
 void TstRprSerbestSorgu::cleanup()

@@ -143,10 +143,7 @@ void TstRprSuperKomutlar::initTestCase()
 
 void TstRprSuperKomutlar::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
     VELT_RPR_ayar_varsayilankayitdizin(klasor_.path().toUtf8().constData());
     kayit().parametre2Degerleri = {{"SQL_Depo", {"", "Hepsi", "''"}}};
 }

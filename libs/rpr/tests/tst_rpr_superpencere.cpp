@@ -157,10 +157,7 @@ void TstRprSuperPencere::initTestCase()
 
 void TstRprSuperPencere::init()
 {
-    kayitli_scm::kur();
-    ui::DialogSeam::instance().setScripted(true);
-    ui::DialogSeam::instance().clear();
-    VELT_RPR_ayar_adoconn(&tdb_->connection());
+    kayitli_scm::pencereTestiKur(tdb_->connection());
     VELT_RPR_ayar_altdosyalardizin("");
     degerler(QString(), QString(), QStringLiteral("EUR"));
 }
