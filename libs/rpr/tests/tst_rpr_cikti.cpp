@@ -3,6 +3,7 @@
 // HTML files with their messages, the e-mail attachments, the sheet read back with openpyxl and
 // a screenshot of a printed page.
 #include "cikti_sayfasi.h"
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -103,10 +104,11 @@ void TstRprCikti::initTestCase()
     VELT_OPEN_FIRM_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    QVERIFY2(c.exec("CREATE TABLE ciktideneme (KOD varchar(10), ISIM varchar(40), TUTAR double precision, NOTU varchar(20))"),
-             qPrintable(c.lastError()));
-    for (const char* s : {"'K1', 'Ayşe', 1250.5, '12'", "'K2', 'Can', 10, 'iade'", "'K3', 'Deniz', 4, NULL"})
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO ciktideneme VALUES (%1)").arg(QString::fromUtf8(s))), qPrintable(c.lastError()));
+    const QString hata = deneme_tablosu::kur(c, QStringLiteral("ciktideneme"),
+                                             QStringLiteral("KOD varchar(10), ISIM varchar(40), TUTAR double precision, NOTU varchar(20)"),
+                                             {QStringLiteral("'K1', 'Ayşe', 1250.5, '12'"), QStringLiteral("'K2', 'Can', 10, 'iade'"),
+                                              QStringLiteral("'K3', 'Deniz', 4, NULL")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
     VELT_RPR_ayar_firmaisim("Deneme Ticaret");

@@ -3,6 +3,7 @@
 // definition on both engines; screenshots of the chart window and the wizard.
 #include "grafik_verisi.h"
 #include "grafikfrm.h"
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -119,11 +120,12 @@ void TstRprGrafik::initTestCase()
     VELT_OPEN_FIRM_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    QVERIFY2(c.exec("CREATE TABLE grafikdeneme (SIRA int, STOKKOD varchar(10), STOKISIM varchar(40), MIKTAR double precision, "
-                    "TUTAR double precision)"),
-             qPrintable(c.lastError()));
-    for (const char* s : {"1, 'A', 'Elma', 1, 10", "2, 'B', 'Armut', 2, 20", "3, 'A', 'Elma', 3, 30", "4, 'a', 'ayva', 5, NULL"})
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO grafikdeneme VALUES (%1)").arg(QString::fromUtf8(s))), qPrintable(c.lastError()));
+    const QString hata = deneme_tablosu::kur(
+        c, QStringLiteral("grafikdeneme"),
+        QStringLiteral("SIRA int, STOKKOD varchar(10), STOKISIM varchar(40), MIKTAR double precision, TUTAR double precision"),
+        {QStringLiteral("1, 'A', 'Elma', 1, 10"), QStringLiteral("2, 'B', 'Armut', 2, 20"), QStringLiteral("3, 'A', 'Elma', 3, 30"),
+         QStringLiteral("4, 'a', 'ayva', 5, NULL")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
 }

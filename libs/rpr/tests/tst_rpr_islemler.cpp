@@ -1,6 +1,7 @@
 // The plain report window at work on both engines: bands and colouring rules, the value filter,
 // the search panel, column commands, keys, show/hide columns, refresh, subtotals with their
 // expressions and grouped subtotals; the small dialogs; screenshots as PNG files.
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
 #include "rapor_kutuphanesi.h"
@@ -113,15 +114,13 @@ void TstRprIslemler::initTestCase()
     VELT_OPEN_FIRM_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    QVERIFY2(c.exec("CREATE TABLE rapordeneme (KOD varchar(10), SEHIR varchar(40), DURUM varchar(10), "
-                    "TUTAR double precision, ADET integer, GRUP varchar(5))"),
-             qPrintable(c.lastError()));
-    const QStringList satirlar{"'K1', 'ANKARA', 'AKTIF', 100, 10, 'A'", "'K2', 'izmir', 'İPTAL', 50, 20, 'A'",
-                               "'K3', 'İSTANBUL YOLU', 'AKTIF', 25.5, 5, 'AB'", "'K4', 'ANKARA', 'AKTIF', 24.5, 15, 'AB'",
-                               "'K5', 'AB', 'İPTAL', 0, 0, 'A'"};
-    for (const QString& s : satirlar)
-        QVERIFY2(c.exec("INSERT INTO rapordeneme (KOD, SEHIR, DURUM, TUTAR, ADET, GRUP) VALUES (" + s + ")"),
-                 qPrintable(c.lastError()));
+    const QString hata = deneme_tablosu::kur(
+        c, QStringLiteral("rapordeneme"),
+        QStringLiteral("KOD varchar(10), SEHIR varchar(40), DURUM varchar(10), TUTAR double precision, ADET integer, GRUP varchar(5)"),
+        {QStringLiteral("'K1', 'ANKARA', 'AKTIF', 100, 10, 'A'"), QStringLiteral("'K2', 'izmir', 'İPTAL', 50, 20, 'A'"),
+         QStringLiteral("'K3', 'İSTANBUL YOLU', 'AKTIF', 25.5, 5, 'AB'"), QStringLiteral("'K4', 'ANKARA', 'AKTIF', 24.5, 15, 'AB'"),
+         QStringLiteral("'K5', 'AB', 'İPTAL', 0, 0, 'A'")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
 }

@@ -1,6 +1,7 @@
 // Drill-down of the plain report window on both engines: options and their detail windows,
 // extra options, extra buttons, sub-reports, the host's record window and criteria change;
 // the plain rules of key values and sub-report presets; a screenshot of a detail window.
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
 #include "rapor_kutuphanesi.h"
@@ -130,20 +131,15 @@ void TstRprSecenekler::initTestCase()
     VELT_OPEN_FIRM_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    const db::Dialect& d = c.dialect();
-    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE detaydeneme (KOD varchar(10), ISIM varchar(40), TARIH %1, GRUP varchar(5))")
-                        .arg(d.columnType(QStringLiteral("datetime")))),
-             qPrintable(c.lastError()));
-    QVERIFY2(c.exec("CREATE TABLE detayhareket (KOD varchar(10), ISIM varchar(40), MIKTAR double precision)"), qPrintable(c.lastError()));
-    const struct { const char* kod; const char* isim; QDate tarih; const char* grup; } satirlar[] = {
-        {"K1", "O'Neil", QDate(2024, 12, 31), "A"}, {"K2", "Ayşe", QDate(2024, 1, 1), "B"},
-        {"K3", "Can", QDate(2024, 12, 31), "B"}, {"K4", "Deniz", QDate(2025, 3, 4), "Q"}};
-    for (const auto& s : satirlar)
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO detaydeneme VALUES (%1, %2, %3, %4)")
-                            .arg(db::quote(s.kod), db::quote(QString::fromUtf8(s.isim)), d.dateLiteral(s.tarih), db::quote(s.grup))),
-                 qPrintable(c.lastError()));
-    for (const char* h : {"'H1', 'O''Neil', 3", "'H2', 'O''Neil', 1.5", "'H3', 'ONeil', 9", "'H4', 'Ayşe', 2"})
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO detayhareket VALUES (%1)").arg(QString::fromUtf8(h))), qPrintable(c.lastError()));
+    QString hata = deneme_tablosu::kur(c, QStringLiteral("detaydeneme"),
+                                       QStringLiteral("KOD varchar(10), ISIM varchar(40), TARIH datetime, GRUP varchar(5)"),
+                                       {QStringLiteral("'K1', 'O''Neil', {2024-12-31}, 'A'"), QStringLiteral("'K2', 'Ayşe', {2024-01-01}, 'B'"),
+                                        QStringLiteral("'K3', 'Can', {2024-12-31}, 'B'"), QStringLiteral("'K4', 'Deniz', {2025-03-04}, 'Q'")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    hata = deneme_tablosu::kur(c, QStringLiteral("detayhareket"), QStringLiteral("KOD varchar(10), ISIM varchar(40), MIKTAR double precision"),
+                               {QStringLiteral("'H1', 'O''Neil', 3"), QStringLiteral("'H2', 'O''Neil', 1.5"),
+                                QStringLiteral("'H3', 'ONeil', 9"), QStringLiteral("'H4', 'Ayşe', 2")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
     QVERIFY(yaz(QStringLiteral("alt.velt"), kAltRapor));

@@ -1,6 +1,7 @@
 // The free-query window through the report library's exports on both engines: the editor mode
 // and its run, the open from a column list, empty and failing queries, the refresh, the column
 // settings dialog through the dialog seam, close-all; screenshots as PNG files.
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -95,13 +96,11 @@ void TstRprSerbestSorgu::initTestCase()
     VELT_OPEN_TEST_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    QVERIFY2(c.exec("CREATE TABLE sorgudeneme (KOD varchar(20), SEHIR varchar(40), TUTAR double precision)"),
-             qPrintable(c.lastError()));
-    const char* satirlar[] = {"('K1', 'istanbul', 1000.0)", "('K2', 'İSTANBUL', 234.5)", "('K3', 'Ankara', NULL)",
-                              "('K4', 'Ankara', 0.0)"};
-    for (const char* s : satirlar)
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO sorgudeneme (KOD, SEHIR, TUTAR) VALUES ") + QString::fromUtf8(s)),
-                 qPrintable(c.lastError()));
+    const QString hata = deneme_tablosu::kur(c, QStringLiteral("sorgudeneme"),
+                                             QStringLiteral("KOD varchar(20), SEHIR varchar(40), TUTAR double precision"),
+                                             {QStringLiteral("'K1', 'istanbul', 1000.0"), QStringLiteral("'K2', 'İSTANBUL', 234.5"),
+                                              QStringLiteral("'K3', 'Ankara', NULL"), QStringLiteral("'K4', 'Ankara', 0.0")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
 }

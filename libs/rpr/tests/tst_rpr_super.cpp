@@ -1,6 +1,7 @@
 // Super report definitions without a window: the reader in super mode, design elements, the
 // typed-parameter dialog as the recording dialogs-library table sees it, the assembly of the query
 // text per type, and the assembled query run on the test database of the run's engine.
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "super_rapor.h"
 #include "super_sql.h"
@@ -312,10 +313,10 @@ void TstRprSuper::veritabanindaCalisir()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
     db::Connection& c = tdb->connection();
-    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE SATIS (NO INTEGER, DRM INTEGER, UNVAN VARCHAR(20), DP INTEGER)")),
-             qPrintable(c.lastError()));
-    for (const char* satir : {"1, 2, 'A,B', 1", "2, 2, 'A,B', 3", "3, 1, 'A,B', 2", "4, 2, 'C', 2"})
-        QVERIFY(c.exec(QStringLiteral("INSERT INTO SATIS VALUES (%1)").arg(QLatin1String(satir))));
+    const QString tabloHatasi = deneme_tablosu::kur(c, QStringLiteral("SATIS"), QStringLiteral("NO INTEGER, DRM INTEGER, UNVAN VARCHAR(20), DP INTEGER"),
+                                             {QStringLiteral("1, 2, 'A,B', 1"), QStringLiteral("2, 2, 'A,B', 3"),
+                                              QStringLiteral("3, 1, 'A,B', 2"), QStringLiteral("4, 2, 'C', 2")});
+    QVERIFY2(tabloHatasi.isEmpty(), qPrintable(tabloHatasi));
     kayitli_scm::Kayit& k = kayitli_scm::kayit();
     k.parametre2Degerleri[QStringLiteral("DURUM")] = {QStringLiteral("2"), QStringLiteral("Kapalı"), QStringLiteral("2")};
     k.parametre2Degerleri[QStringLiteral("DEPO")] = {QStringLiteral("1|2"), QStringLiteral("1, 2"), QStringLiteral("1|2")};

@@ -2,6 +2,7 @@
 // table: grouping commands and breakdown templates, the search panel, the column editor, the
 // save form with the saved file reopened, the report browser and the about box; screenshots.
 #include "hakkindafrm.h"
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
 #include "rapor_kutuphanesi.h"
@@ -121,22 +122,13 @@ void TstRprSuperKomutlar::initTestCase()
     VELT_OPEN_FIRM_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    const db::Dialect& d = c.dialect();
-    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE komutsatis (DEPO varchar(5), SEHIR varchar(20), TUTAR double precision, "
-                                   "KAR double precision, TARIH %1)")
-                        .arg(d.columnType(QStringLiteral("datetime")))),
-             qPrintable(c.lastError()));
-    const struct { const char* depo; const char* sehir; double tutar, kar; QDate tarih; } satirlar[] = {
-        {"D1", "ISTANBUL", 10, 1, QDate(2024, 3, 5)}, {"D1", "İZMİR", 20, 2, QDate(2024, 3, 6)},
-        {"D2", "ANKARA", 30, 3, QDate(2024, 4, 1)},   {"D2", "istanbul", 40, 4, QDate(2024, 5, 1)},
-        {"D2", "ŞIRNAK", 50, 5, QDate(2024, 5, 9)}};
-    for (const auto& s : satirlar)
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO komutsatis VALUES (%1, %2, %3, %4, %5)")
-                            .arg(db::quote(QString::fromUtf8(s.depo)), db::quote(QString::fromUtf8(s.sehir)))
-                            .arg(s.tutar)
-                            .arg(s.kar)
-                            .arg(d.dateLiteral(s.tarih))),
-                 qPrintable(c.lastError()));
+    const QString hata = deneme_tablosu::kur(
+        c, QStringLiteral("komutsatis"),
+        QStringLiteral("DEPO varchar(5), SEHIR varchar(20), TUTAR double precision, KAR double precision, TARIH datetime"),
+        {QStringLiteral("'D1', 'ISTANBUL', 10, 1, {2024-03-05}"), QStringLiteral("'D1', 'İZMİR', 20, 2, {2024-03-06}"),
+         QStringLiteral("'D2', 'ANKARA', 30, 3, {2024-04-01}"), QStringLiteral("'D2', 'istanbul', 40, 4, {2024-05-01}"),
+         QStringLiteral("'D2', 'ŞIRNAK', 50, 5, {2024-05-09}")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
 }

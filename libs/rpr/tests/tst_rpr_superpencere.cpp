@@ -2,6 +2,7 @@
 // the load from the file opener, the grouping grid with footer, group and computed summaries,
 // criteria change, refresh, keys, help, extra buttons and sub-reports, the chart table, the
 // summary layouts, the grid exports read back, failing queries; a screenshot of a grouped report.
+#include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "grafikfrm.h"
 #include "rapor_dosyasi.h"
@@ -136,21 +137,12 @@ void TstRprSuperPencere::initTestCase()
     VELT_OPEN_FIRM_DATABASE(tdb);
     tdb_ = std::move(tdb);
     db::Connection& c = tdb_->connection();
-    const db::Dialect& d = c.dialect();
-    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE supersatis (DEPO varchar(5), KOD varchar(10), TUTAR double precision, "
-                                   "KAR double precision, TARIH %1)")
-                        .arg(d.columnType(QStringLiteral("datetime")))),
-             qPrintable(c.lastError()));
-    const struct { const char* depo; const char* kod; double tutar, kar; QDate tarih; } satirlar[] = {
-        {"D1", "K1", 60, 10, QDate(2024, 3, 5)}, {"D1", "K2", 40, 15, QDate(2024, 3, 6)},
-        {"D2", "K3", 700, 70, QDate(2024, 4, 1)}, {"D3", "K4", 0, 5, QDate(2024, 5, 1)}};
-    for (const auto& s : satirlar)
-        QVERIFY2(c.exec(QStringLiteral("INSERT INTO supersatis VALUES (%1, %2, %3, %4, %5)")
-                            .arg(db::quote(s.depo), db::quote(s.kod))
-                            .arg(s.tutar)
-                            .arg(s.kar)
-                            .arg(d.dateLiteral(s.tarih))),
-                 qPrintable(c.lastError()));
+    const QString hata = deneme_tablosu::kur(
+        c, QStringLiteral("supersatis"),
+        QStringLiteral("DEPO varchar(5), KOD varchar(10), TUTAR double precision, KAR double precision, TARIH datetime"),
+        {QStringLiteral("'D1', 'K1', 60, 10, {2024-03-05}"), QStringLiteral("'D1', 'K2', 40, 15, {2024-03-06}"),
+         QStringLiteral("'D2', 'K3', 700, 70, {2024-04-01}"), QStringLiteral("'D3', 'K4', 0, 5, {2024-05-01}")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
     ana_.resize(800, 600);
     VELT_RPR_handle(&ana_);
 }

@@ -3,6 +3,7 @@
 #include "manager_fixture.h"
 
 #include "mainfrm.h"
+#include "manager_form.h"
 #include "manager_settings.h"
 #include "scramble/scramble.h"
 #include "settings_file.h"
@@ -186,6 +187,16 @@ std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort)
     manager::ManagerSettings s;
     s.adminPort = adminPort;
     return std::make_unique<manager::Tmainfrm>(s);
+}
+
+std::unique_ptr<manager::Tmainfrm> adminTray(ServerProcess& server)
+{
+    if (!server.start())
+        return nullptr;
+    auto tray = std::make_unique<manager::Tmainfrm>(settingsFor(server));
+    reset();
+    answer(manager::kAccept, kAdminLogin);
+    return tray;
 }
 
 void channelCodeRows(const QString& unknownWording)

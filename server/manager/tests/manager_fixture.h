@@ -6,6 +6,8 @@
 #include "testsupport/server_process.h"
 #include "ui/dialog_seam.h"
 
+#include <QList>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -88,6 +90,32 @@ inline const QByteArray kServiceGreeting = "W0|4|111128|VELTServer|\r\n";
 QStringList serviceReplies(const QStringList& replies);
 // A tray window whose channel reaches `adminPort`; it stands in for the others while it lives.
 std::unique_ptr<manager::Tmainfrm> trayFor(quint16 adminPort);
+// Starts `server` and makes the tray window over it, with the seam emptied and the administrator
+// login queued for its first command; null when the server does not start.
+std::unique_ptr<manager::Tmainfrm> adminTray(ServerProcess& server);
+
+// The card windows a test opened (each through yeniKartAc), freed by freeAll after each test.
+template <class Card>
+class OpenCards {
+public:
+    ~OpenCards() { freeAll(); }
+    Card* newCard()
+    {
+        auto* card = new Card;
+        card->yeniKartAc();
+        cards_ << card;
+        return card;
+    }
+    void freeAll()
+    {
+        for (const QPointer<Card>& c : cards_)
+            delete c.data();
+        cards_.clear();
+    }
+
+private:
+    QList<QPointer<Card>> cards_;
+};
 
 // The rows "stopped" and "another program" of a test with the columns "greeting" and
 // "message": what a page shows for "W1", and for "W2" in its own wording.

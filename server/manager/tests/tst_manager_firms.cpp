@@ -28,15 +28,9 @@ class TstManagerFirms : public QObject {
     Q_OBJECT
     ServerProcess server_;
     std::unique_ptr<Tmainfrm> main_;
-    QList<QPointer<Tfirmatanimfrm>> cards_;
+    OpenCards<Tfirmatanimfrm> cards_;
 
-    Tfirmatanimfrm* newCard()
-    {
-        auto* card = new Tfirmatanimfrm;
-        card->yeniKartAc();
-        cards_ << card;
-        return card;
-    }
+    Tfirmatanimfrm* newCard() { return cards_.newCard(); }
     // Picks the firm of `id` through "Kart Seç [F3]".
     void pick(Tfirmatanimfrm* card, int id)
     {
@@ -54,19 +48,12 @@ class TstManagerFirms : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(server_.start());
-        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
-        reset();
-        answer(kAccept, kAdminLogin);
+        main_ = adminTray(server_);
+        QVERIFY(main_);
         QCOMPARE(main_->komutGonder(QStringLiteral("KULLANICIGRUPLISTESIVER")), QString());
     }
     void init() { reset(); }
-    void cleanup()
-    {
-        for (const QPointer<Tfirmatanimfrm>& c : cards_)
-            delete c.data();
-        cards_.clear();
-    }
+    void cleanup() { cards_.freeAll(); }
 
     void newCardIsClearedForThisComputer()
     {

@@ -57,10 +57,8 @@ class TstManagerLists : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(server_.start());
-        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
-        reset();
-        answer(kAccept, kAdminLogin);
+        main_ = adminTray(server_);
+        QVERIFY(main_);
         QCOMPARE(send(QStringLiteral("SMLISTESIYAZ|")), QStringLiteral("OK"));
     }
     void init()

@@ -69,10 +69,8 @@ class TstManagerRights : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(server_.start());
-        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
-        reset();
-        answer(kAccept, kAdminLogin);
+        main_ = adminTray(server_);
+        QVERIFY(main_);
         QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QString());
         setAppExtensionFolder(plg_.path());
         qputenv("VELT_TEST_APPEXT_LOG", log().toUtf8());

@@ -53,10 +53,8 @@ class TstManagerRules : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(server_.start());
-        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
-        reset();
-        answer(kAccept, kAdminLogin);
+        main_ = adminTray(server_);
+        QVERIFY(main_);
         firm_ = send(QStringLiteral("FIRMAYAZ|-1|1|srv|acme|||1|A|Acme|2026|0|0000|0|")).toInt();
         QVERIFY(firm_ > 0);
         user_ = send(QStringLiteral("KULLANICIYAZ|-1|ali|p|Ali Veli|1|0|0|")).toInt();

@@ -68,10 +68,8 @@ private slots:
     void initTestCase()
     {
         server_.installPlugin(QStringLiteral("VELT_TCPEXT_TestEcho"));
-        QVERIFY(server_.start());
-        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
-        reset();
-        answer(kAccept, kAdminLogin);
+        main_ = adminTray(server_);
+        QVERIFY(main_);
         QFile database(QDir(data_.path()).filePath(QStringLiteral("acme.sqlite")));
         QVERIFY(database.open(QIODevice::WriteOnly)); // an empty file is an empty SQLite database
         database.close();

@@ -23,15 +23,9 @@ class TstManagerUsers : public QObject {
     Q_OBJECT
     ServerProcess server_;
     std::unique_ptr<Tmainfrm> main_;
-    QList<QPointer<Tkullanicitanimfrm>> cards_;
+    OpenCards<Tkullanicitanimfrm> cards_;
 
-    Tkullanicitanimfrm* newCard()
-    {
-        auto* card = new Tkullanicitanimfrm;
-        card->yeniKartAc();
-        cards_ << card;
-        return card;
-    }
+    Tkullanicitanimfrm* newCard() { return cards_.newCard(); }
     QString send(const QString& command) { return main_->komutGonder(command); }
     void pick(Tkullanicitanimfrm* card, int id)
     {
@@ -45,19 +39,12 @@ class TstManagerUsers : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(server_.start());
-        main_ = std::make_unique<Tmainfrm>(settingsFor(server_));
-        reset();
-        answer(kAccept, kAdminLogin);
+        main_ = adminTray(server_);
+        QVERIFY(main_);
         QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QString());
     }
     void init() { reset(); }
-    void cleanup()
-    {
-        for (const QPointer<Tkullanicitanimfrm>& c : cards_)
-            delete c.data();
-        cards_.clear();
-    }
+    void cleanup() { cards_.freeAll(); }
 
     void newUserSavedAndDeletedFromTwoWindows()
     {
