@@ -2,7 +2,8 @@
 // sec_stoksiparisli, sec_kasatarihi and sec_cekbordrosu over 2,000 account and stock cards with
 // 200,000 movements each (the account movements on 1,000 days, a tenth of them on each slip kind),
 // on SQLite and (when VELT_TEST_PG names a server) on PostgreSQL, beside one plain GROUP BY over
-// the same movements, and prints each statement's time and its ratio to that GROUP BY. Figures only.
+// the same movements, and prints each statement's time, its CPU time in this process and in the
+// server process, and its ratio to that GROUP BY, as medians of paired runs. Figures only.
 #include "client_context.h"
 #include "sec_tanim.h"
 #include "u_sec.h"

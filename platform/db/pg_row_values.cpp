@@ -56,8 +56,8 @@ Dataset::Row PgRowValues::read(const QSqlQuery& query)
 
 QVariant PgRowValues::dateTime(const QSqlQuery& query, const PGresult* result, DateTimeColumn& column)
 {
-    // One row per result when read forward only; otherwise the query's position in the whole.
-    const int row = PQntuples(result) == 1 ? 0 : query.at();
+    // The driver's own choice: one row per result when read forward only, else the position.
+    const int row = query.isForwardOnly() ? 0 : query.at();
     if (row < 0 || row >= PQntuples(result) || column.index >= PQnfields(result)
         || PQgetisnull(result, row, column.index))
         return query.value(column.index);
