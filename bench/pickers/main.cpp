@@ -2,7 +2,8 @@
 // sec_stoksiparisli, sec_kasatarihi and sec_cekbordrosu over 2,000 account and stock cards with
 // 200,000 movements each (the account movements on 1,000 days, a tenth of them on each slip kind),
 // on SQLite and (when VELT_TEST_PG names a server) on PostgreSQL, beside one plain GROUP BY over
-// the same movements, and prints each statement's time and its ratio to that GROUP BY. Figures only.
+// the same movements, and prints each statement's time, its CPU time in this process and in the
+// server process, and its ratio to that GROUP BY, as medians of paired runs. Figures only.
 #include "client_context.h"
 #include "sec_tanim.h"
 #include "u_sec.h"
@@ -13,8 +14,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -75,27 +79,116 @@ bool uret(db::Connection& c)
     return true;
 }
 
-// Milliseconds to run the statement and read every row; the best of three.
-double sure(db::Connection& c, const QString& sql, qsizetype* satir)
+// One run of a statement with every row read: wall time, this process's CPU time (reading and
+// converting the rows), the server process's CPU time (PostgreSQL on this computer) and the rows.
+struct Kosu {
+    double ms = -1, istemciMs = 0, sunucuMs = 0;
+    qsizetype satir = 0;
+};
+
+double islemciMs()
 {
-    double enIyi = -1;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        db::Dataset rows;
-        if (!c.query(sql, rows)) {
-            std::fprintf(stderr, "%s\n", qPrintable(c.lastError()));
-            return -1;
-        }
-        const double ms = t.nsecsElapsed() / 1e6;
-        *satir = rows.recordCount();
-        if (enIyi < 0 || ms < enIyi)
-            enIyi = ms;
-    }
-    return enIyi;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-void olc(db::Engine motor, const char* ad)
+// The CPU time a local process has run, from the scheduler's nanosecond count; 0 when unknown.
+double surecMs(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile f(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().split(' ').value(0).toDouble() / 1e6;
+}
+
+Kosu kos(db::Connection& c, const QString& sql, qint64 sunucu)
+{
+    Kosu k;
+    const double cpu = islemciMs(), sunucuCpu = surecMs(sunucu);
+    QElapsedTimer t;
+    t.start();
+    db::Dataset rows;
+    if (!c.query(sql, rows)) {
+        std::fprintf(stderr, "%s\n", qPrintable(c.lastError()));
+        return k;
+    }
+    k.ms = t.nsecsElapsed() / 1e6;
+    k.istemciMs = islemciMs() - cpu;
+    k.sunucuMs = surecMs(sunucu) - sunucuCpu;
+    k.satir = rows.recordCount();
+    return k;
+}
+
+double ortanca(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+struct Olcum {
+    const char* ad;
+    QString sql, grup;
+};
+
+// Runs the statement and its GROUP BY in pairs, the order swapped every pair so that a load
+// change on the machine touches both alike; prints medians: wall time, the CPU time of client and
+// server, and the ratios of the pairs by wall time and by CPU time (steadier on a busy machine).
+void karsilastir(db::Connection& c, const Olcum& o, int tur, qint64 sunucu)
+{
+    struct Dizi {
+        QList<double> ms, istemci, sunucu;
+        qsizetype satir = 0;
+        void ekle(const Kosu& k)
+        {
+            ms << k.ms;
+            istemci << k.istemciMs;
+            sunucu << k.sunucuMs;
+            satir = k.satir;
+        }
+        QString metin() const
+        {
+            return QStringLiteral("%1 ms (cpu client %2 + server %3, %4 rows)")
+                .arg(ortanca(ms), 7, 'f', 1)
+                .arg(ortanca(istemci), 6, 'f', 1)
+                .arg(ortanca(sunucu), 6, 'f', 1)
+                .arg(satir);
+        }
+    } a, b;
+    QList<double> oran, cpuOran;
+    for (int i = 0; i < tur; ++i) {
+        Kosu x, y;
+        if (i % 2) {
+            y = kos(c, o.grup, sunucu);
+            x = kos(c, o.sql, sunucu);
+        } else {
+            x = kos(c, o.sql, sunucu);
+            y = kos(c, o.grup, sunucu);
+        }
+        if (x.ms < 0 || y.ms < 0)
+            return;
+        a.ekle(x);
+        b.ekle(y);
+        oran << x.ms / y.ms;
+        cpuOran << (x.istemciMs + x.sunucuMs) / (y.istemciMs + y.sunucuMs);
+    }
+    std::printf("  %s\n      %s\n      GROUP BY %s\n      ratio %.2f (cpu %.2f)\n", o.ad, qPrintable(a.metin()),
+                qPrintable(b.metin()), ortanca(oran), ortanca(cpuOran));
+}
+
+// The server's plan with its timings (PostgreSQL), for finding where a statement's time goes.
+void planYaz(db::Connection& c, const QString& sql)
+{
+    db::Dataset plan;
+    if (!c.query(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + sql, plan))
+        return;
+    for (plan.first(); !plan.eof(); plan.next())
+        std::printf("      %s\n", qPrintable(plan.value(0).toString()));
+}
+
+void olc(db::Engine motor, const char* ad, const QString& suzgec, int tur, bool plan)
 {
     QString neden;
     bool atla = false;
@@ -109,10 +202,13 @@ void olc(db::Engine motor, const char* ad)
         std::printf("%s: set-up failed %s\n", ad, qPrintable(neden));
         return;
     }
-    struct Olcum {
-        const char* ad;
-        QString sql, grup;
-    };
+    // One server process per statement: parallel workers would make the plain GROUP BY's time
+    // depend on how busy the machine's other cores are, and their CPU time would go uncounted.
+    qint64 sunucu = 0;
+    if (motor == db::Engine::Postgres) {
+        c.exec(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+        sunucu = c.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    }
     const QString cariGrup = QStringLiteral("SELECT CHID, SUM(BORC)-SUM(ALACAK) FROM carihareket GROUP BY CHID");
     const QString stokGrup = QStringLiteral(
         "SELECT STOKID, SUM(GIRENMIKTAR)-SUM(CIKANMIKTAR) FROM stokhareket GROUP BY STOKID");
@@ -123,15 +219,20 @@ void olc(db::Engine motor, const char* ad)
         {"sec_stoksiparisli(false, 4)", core::stokSiparisliTanimi(false, 4).sqlMetni(), stokGrup},
         {"sec_kasatarihi()", core::kasaTarihiTanimi().sqlMetni(),
          QStringLiteral("SELECT TARIH, SUM(ALACAK-BORC) FROM carihareket GROUP BY TARIH")},
+        // The slips' main legs grouped into the same slips, with a date, a count and a sum each:
+        // the same rows to read as the picker's, without its card joins, texts and order.
         {"sec_cekbordrosu(0)", core::cekBordrosuTanimi(0).sqlMetni(),
-         QStringLiteral("SELECT FISNO, TIP, COUNT(*) FROM carihareket GROUP BY FISNO, TIP")}};
-    std::printf("%s: %d cards, %d movements each\n", ad, kKartlar, kHareketler);
+         QStringLiteral("SELECT FISNO, TIP, MIN(TARIH), COUNT(*), SUM(BORC) FROM carihareket "
+                        "WHERE TIP IN ('M2', 'M3', 'Z2', 'Z3') AND FISNO IS NOT NULL AND SIRA = 1 GROUP BY FISNO, TIP")}};
+    std::printf("%s: %d cards, %d movements each; medians of %d paired runs\n", ad, kKartlar, kHareketler, tur);
     for (const Olcum& o : olcumler) {
-        qsizetype satir = 0, grupSatir = 0;
-        const double ms = sure(c, o.sql, &satir);
-        const double grupMs = sure(c, o.grup, &grupSatir);
-        std::printf("  %-32s %8.1f ms (%lld rows)   GROUP BY %8.1f ms   ratio %.2f\n", o.ad, ms, (long long)satir,
-                    grupMs, grupMs > 0 ? ms / grupMs : 0.0);
+        if (!suzgec.isEmpty() && !QString::fromLatin1(o.ad).contains(suzgec))
+            continue;
+        karsilastir(c, o, tur, sunucu);
+        if (plan && motor == db::Engine::Postgres) {
+            planYaz(c, o.sql);
+            planYaz(c, o.grup);
+        }
     }
 }
 
@@ -141,8 +242,21 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     core::ClientContext ctx(std::make_unique<core::TableLoginValues>()); // no centre filter
-    olc(db::Engine::Sqlite, "SQLite");
+    // bench_pickers [--runs N] [--plan] [--pg-only] [name part]: the statements whose name holds
+    // the part, N pairs each (default 7), with the server's plans on PostgreSQL under --plan.
+    QStringList args = app.arguments().mid(1);
+    int tur = 7;
+    const qsizetype at = args.indexOf(QStringLiteral("--runs"));
+    if (at >= 0 && at + 1 < args.size()) {
+        tur = std::max(1, args.at(at + 1).toInt());
+        args.remove(at, 2);
+    }
+    const bool plan = args.removeAll(QStringLiteral("--plan")) > 0;
+    const bool yalnizPg = args.removeAll(QStringLiteral("--pg-only")) > 0;
+    const QString suzgec = args.value(0);
+    if (!yalnizPg)
+        olc(db::Engine::Sqlite, "SQLite", suzgec, tur, plan);
     if (!qEnvironmentVariableIsEmpty("VELT_TEST_PG"))
-        olc(db::Engine::Postgres, "PostgreSQL");
+        olc(db::Engine::Postgres, "PostgreSQL", suzgec, tur, plan);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 
 #include "db/dialect.h"
+#include "db/pg_row_values.h"
 #include "db/sql_script.h"
 #include "db/row_reader.h"
 #include "db/sqlite_statement.h"
@@ -419,13 +420,9 @@ bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, co
             for (int i = 0; i < rec.count(); ++i)
                 fields << rec.fieldName(i);
             QVector<Dataset::Row> rows;
-            while (q->next()) {
-                Dataset::Row row;
-                row.reserve(rec.count());
-                for (int i = 0; i < rec.count(); ++i)
-                    row.append(q->value(i));
-                rows.append(std::move(row));
-            }
+            PgRowValues values(*q);
+            while (q->next())
+                rows.append(values.read(*q));
             Dataset result(fields);
             result.setRows(std::move(rows));
             *out = std::move(result);
@@ -496,7 +493,7 @@ namespace {
 // Reads a forward-only Qt SQL query's rows (PostgreSQL) a portion at a time.
 class QtRowReader : public RowReader {
 public:
-    explicit QtRowReader(QSqlQuery query) : q_(std::move(query))
+    explicit QtRowReader(QSqlQuery query) : q_(std::move(query)), values_(q_)
     {
         const QSqlRecord rec = q_.record();
         for (int i = 0; i < rec.count(); ++i)
@@ -515,17 +512,14 @@ public:
                 q_.finish();
                 return !failed;
             }
-            Dataset::Row row;
-            row.reserve(fields_.size());
-            for (int i = 0; i < fields_.size(); ++i)
-                row.append(q_.value(i));
-            rows->append(std::move(row));
+            rows->append(values_.read(q_));
         }
         return true;
     }
 
 private:
     QSqlQuery q_;
+    PgRowValues values_;
     QStringList fields_;
     bool done_ = false;
 };

@@ -195,6 +195,79 @@ private Q_SLOTS:
         QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 120);
     }
 
+    // Date-times read the same in a long list that repeats them as alone, through every way of
+    // reading (whole, with parameters, in portions), in two zones: kept wall-clock fields,
+    // milliseconds, microseconds (the server's own time has them), dates far back, NULL, and a time that
+    // Istanbul's clocks skipped.
+    void dateTimesReadAloneAndRepeatedAlike()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE stamps (ID integer, TARIH timestamp, VADE timestamp)")));
+        const QStringList texts = {QStringLiteral("2026-02-27 00:00:00"), QStringLiteral("2026-02-27 23:59:58"),
+                                   QStringLiteral("2024-02-29 12:00:00.500"), QStringLiteral("2024-02-29 12:00:00.123456"),
+                                   QStringLiteral("1900-01-01 00:00:00"), QStringLiteral("2015-03-29 03:30:00"), QString()};
+        // Every text six times over, interleaved, with the second column one more step behind the
+        // first each round.
+        const auto literal = [](const QString& t) { return t.isNull() ? QStringLiteral("NULL") : db::quote(t); };
+        int id = 0;
+        for (int round = 0; round < 6; ++round)
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                QVERIFY2(c.exec(QStringLiteral("INSERT INTO stamps (ID, TARIH, VADE) VALUES (?, %1, %2)")
+                                    .arg(literal(texts[i]), literal(texts[(i + round) % texts.size()])),
+                                {++id}),
+                         qPrintable(c.lastError()));
+        const auto shown = [](const QVariant& v) {
+            const QDateTime t = db::Dataset::toDateTime(v);
+            return QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(v.typeName(), t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
+                .arg(int(t.timeSpec()))
+                .arg(t.offsetFromUtc())
+                .arg(v.isNull());
+        };
+        const QByteArray keep = qgetenv("TZ");
+        for (const char* zone : {"UTC", "Europe/Istanbul"}) {
+            qputenv("TZ", zone);
+            tzset();
+            QStringList alone;
+            for (int i = 1; i <= id; ++i) {
+                const db::Dataset one = c.query(QStringLiteral("SELECT TARIH, VADE FROM stamps WHERE ID = %1").arg(i));
+                alone << shown(one.value(0)) + u'|' + shown(one.value(1));
+            }
+            const QString all = QStringLiteral("SELECT TARIH, VADE FROM stamps ORDER BY ID");
+            QList<QVector<db::Dataset::Row>> reads = {c.query(all).allRows(),
+                                                      c.query(all + QStringLiteral(" LIMIT ?"), {id}).allRows()};
+            std::unique_ptr<db::RowReader> reader = c.openRows(all);
+            QVERIFY2(reader, qPrintable(c.lastError()));
+            QVector<db::Dataset::Row> portions;
+            QString error;
+            while (!reader->atEnd())
+                QVERIFY(reader->read(5, &portions, &error));
+            reads << portions;
+            for (const QVector<db::Dataset::Row>& rows : reads) {
+                QCOMPARE(rows.size(), id);
+                for (int i = 0; i < id; ++i)
+                    QCOMPARE(shown(rows[i].at(0)) + u'|' + shown(rows[i].at(1)), alone[i]);
+            }
+            // The stored wall-clock fields, whatever the zone.
+            const QVector<db::Dataset::Row>& rows = reads.first();
+            QCOMPARE(db::Dataset::toDateTime(rows[0].at(0)), QDateTime(QDate(2026, 2, 27), QTime(0, 0)));
+            QCOMPARE(db::Dataset::toDateTime(rows[1].at(0)), QDateTime(QDate(2026, 2, 27), QTime(23, 59, 58)));
+            QCOMPARE(db::Dataset::toDateTime(rows[2].at(0)), QDateTime(QDate(2024, 2, 29), QTime(12, 0, 0, 500)));
+            if (c.engine() == db::Engine::Postgres) // server time carries microseconds there
+                QCOMPARE(db::Dataset::toDateTime(rows[3].at(0)).time(), QTime(12, 0, 0, 123));
+            QCOMPARE(db::Dataset::toDateTime(rows[4].at(0)), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+            QCOMPARE(db::Dataset::toDateTime(rows[5].at(0)).date(), QDate(2015, 3, 29));
+            QVERIFY(rows[6].at(0).isNull());
+            QCOMPARE(db::Dataset::toDateTime(rows[7 + 6].at(1)), QDateTime(QDate(2026, 2, 27), QTime(0, 0)));
+        }
+        if (keep.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", keep);
+        tzset();
+    }
+
     void turkishCaseInsensitiveComparison()
     {
         VELT_OPEN_TEST_DATABASE(tdb);
