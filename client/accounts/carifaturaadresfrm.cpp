@@ -46,6 +46,18 @@ bool yaz(F&& f)
     }
 }
 
+// The bold heading that names the account.
+QLabel* baslikEtiketiEkle(QWidget* sahip, QVBoxLayout* kok)
+{
+    auto* l = new QLabel(sahip);
+    l->setObjectName(QStringLiteral("baslikEtiketi"));
+    QFont kalin = l->font();
+    kalin.setBold(true);
+    l->setFont(kalin);
+    kok->addWidget(l);
+    return l;
+}
+
 } // namespace
 
 QTableWidget* faturaAdresTablosu(QWidget* sahip)
@@ -54,7 +66,7 @@ QTableWidget* faturaAdresTablosu(QWidget* sahip)
     t->setObjectName(QStringLiteral("tablo"));
     t->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Fatura Adresi"), QStringLiteral("İli"), QStringLiteral("İlçesi")});
     t->setColumnHidden(0, true);
-    t->setColumnWidth(1, 300);
+    t->setColumnWidth(1, 260);
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->hide();
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,12 +107,7 @@ Tcarifaturaadresfrm::Tcarifaturaadresfrm(QWidget* parent)
     : YerelDialog("Tcarifaturaadresfrm", QStringLiteral("Alternatif Cari Adresleri"), false, parent)
 {
     auto* kok = new QVBoxLayout(this);
-    baslikEtiketi = new QLabel(this);
-    baslikEtiketi->setObjectName(QStringLiteral("baslikEtiketi"));
-    QFont kalin = baslikEtiketi->font();
-    kalin.setBold(true);
-    baslikEtiketi->setFont(kalin);
-    kok->addWidget(baslikEtiketi);
+    baslikEtiketi = baslikEtiketiEkle(this, kok);
     auto* form = new QFormLayout;
     adresEdit = new QLineEdit(this);
     adresEdit->setObjectName(QStringLiteral("adresEdit"));
@@ -258,12 +265,7 @@ Tcarifaturaadressecfrm::Tcarifaturaadressecfrm(QWidget* parent)
     : YerelDialog("Tcarifaturaadressecfrm", s("Cari Alternatif Fatura Adresi Seç"), false, parent)
 {
     auto* kok = new QVBoxLayout(this);
-    baslikEtiketi = new QLabel(this);
-    baslikEtiketi->setObjectName(QStringLiteral("baslikEtiketi"));
-    QFont kalin = baslikEtiketi->font();
-    kalin.setBold(true);
-    baslikEtiketi->setFont(kalin);
-    kok->addWidget(baslikEtiketi);
+    baslikEtiketi = baslikEtiketiEkle(this, kok);
     tablo = faturaAdresTablosu(this);
     kok->addWidget(tablo, 1);
     auto* secButon = new QPushButton(this); // Enter; pressed by scripted answers

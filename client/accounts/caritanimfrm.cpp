@@ -13,6 +13,7 @@
 #include "form_openers.h"
 #include "u_genel_bilgi.h"
 #include "u_genel_evrakno.h"
+#include "u_genel_sm.h"
 #include "u_sec_cari.h"
 #include "u_sec_fiyat.h"
 #include "u_yetki.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,9 +106,15 @@ Tcaritanimfrm::Tcaritanimfrm(QWidget* parent)
     connect(ayrintiButon, &QPushButton::clicked, this, [this] { ayrintiMenu->popup(QCursor::pos()); });
     QPushButton* onceki = dugmeEkle(QStringLiteral("<"), dugmeler());
     QPushButton* sonraki = dugmeEkle(QStringLiteral(">"), dugmeler());
+    // The card's own buttons stand before the base's stretch and "Kapat [F4]".
+    int yer = dugmeler()->count() - 7;
+    for (QPushButton* b : {secButon, kopyalaButon, ayrintiButon, onceki, sonraki}) {
+        dugmeler()->removeWidget(b);
+        dugmeler()->insertWidget(yer++, b);
+    }
     connect(onceki, &QPushButton::clicked, this, [this] { adim(false); });
     connect(sonraki, &QPushButton::clicked, this, [this] { adim(true); });
-    resize(980, 640);
+    resize(1060, 640);
     yeniKart();
 }
 
@@ -173,6 +181,7 @@ void Tcaritanimfrm::kutulariDoldur()
     enlemEdit->setText(koordinatMetni(k.deger(QStringLiteral("GPSENLEM")).toDouble()));
     boylamEdit->setText(koordinatMetni(k.deger(QStringLiteral("GPSBOYLAM")).toDouble()));
     anaCariGoster();
+    ozelFiyatCombo->setCurrentIndex(k.fiyatListeId() > 0 ? 1 : 0);
     fiyatListeleriniGoster();
 }
 
@@ -378,6 +387,8 @@ bool Tcaritanimfrm::baskaKarttanYukle()
         return false;
     }
     baglar().doldur(kart().degerler());
+    if (kart().smVar())
+        core::sm_combodoldur(smPanel(), smCombo(), int(kart().deger(QStringLiteral("SM")).toLongLong()));
     kutulariDoldur();
     dugmeleriAyarla();
     setDegisiklikVar(true);

@@ -113,6 +113,8 @@ QWidget* Tcaritanimfrm::temelSayfa()
     anaKodEdit = giris(kartGrup, "anaKodEdit");
     anaUnvanEdit = giris(kartGrup, "anaUnvanEdit");
     anaUnvanEdit->setReadOnly(true);
+    anaUnvanEdit->setMinimumWidth(170);
+    anaKodEdit->setMinimumWidth(80);
     f->addRow(QStringLiteral("Cari Kart Kodu"), yanYana(kartGrup, {kodEdit, aktifCombo}));
     f->addRow(s("Cari Ünvan"), unvanEdit);
     f->addRow(s("Müşteri Cinsi"), tipCombo);
@@ -166,6 +168,7 @@ QWidget* Tcaritanimfrm::temelSayfa()
     fiyatListeKodEdit = giris(ticariGrup, "fiyatListeKodEdit");
     fiyatListeIsimEdit = giris(ticariGrup, "fiyatListeIsimEdit");
     fiyatListeIsimEdit->setReadOnly(true);
+    fiyatListeIsimEdit->setMinimumWidth(130);
     f->addRow(s("İskonto1(%)"), tutarlar[0]);
     f->addRow(s("İskonto2(%)"), tutarlar[1]);
     f->addRow(s("Muafiyet(Gün)"), tutarlar[2]);
@@ -213,6 +216,7 @@ QWidget* Tcaritanimfrm::temelSayfa()
     QGroupBox* ozelGrup = grup(s("Özel Kodlar"), sayfa, f);
     for (int i = 1; i <= 5; ++i) {
         QComboBox* c = kutu(ozelGrup, QStringLiteral("ozelKod%1Combo").arg(i).toLatin1().constData(), {}, true);
+        c->setMinimumWidth(110);
         auto* etiket = new QLabel(s("Özel Kod %1").arg(i), ozelGrup);
         f->addRow(etiket, c);
         ozelKodlar << c;

@@ -14,7 +14,9 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -365,6 +367,34 @@ private slots:
         QCOMPARE(w->ilCombo->currentText(), QStringLiteral("ANKARA"));
         QCOMPARE(w->kart().webKullaniciAdi(), QString());
         QCOMPARE(w->kayitTarihiEdit->date(), QDate::currentDate());
+        delete w;
+    }
+
+    // The details menu reaches the ledger and the special prices through the core's openers;
+    // a row without a kind warns on load and shows "Alıcı+Satıcı".
+    void detailsMenuAndEmptyKind()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        openertest::Recorder r;
+        f.c.table().caridetay.detayAc = r.entry(QStringLiteral("caridetay.detayAc"));
+        f.c.table().kartozelfiyatlandirma.cariIcinAc = r.entry(QStringLiteral("kartozelfiyatlandirma.cariIcinAc"));
+        f.c.levels('3');
+        QVERIFY(f.cari(85, "C085", "TIPSIZ", ""));
+        auto* w = new Kart;
+        w->kartAc(85);
+        QCOMPARE(gorulen(), QStringList{s("bilgi:Dikkat : Cari Hesap tipi belirlenmemiş, Alıcı+Satıcı Grubu seçilecek")});
+        QCOMPARE(w->tipCombo->currentText(), s("Alıcı+Satıcı"));
+        QStringList ogeler;
+        for (QAction* a : w->ayrintiMenu->actions())
+            ogeler << a->text();
+        QCOMPARE(ogeler, (QStringList{s("Cari Hareket Detayı"), s("Ek Açıklama Alanları"), s("Ek Fatura Adresleri"),
+                                      s("Özel Fiyatlandırma"), s("VELT Web Hizmeti Giriş Bilgileri"),
+                                      s("Tüm Hareketleri Başka Cari Hesaba Aktar")}));
+        QCOMPARE(w->ayrintiMenu->defaultAction(), w->ayrintiMenu->actions().first());
+        w->ayrintiMenu->actions().at(0)->trigger();
+        w->ayrintiMenu->actions().at(3)->trigger();
+        QCOMPARE(r.calls, (QStringList{QStringLiteral("caridetay.detayAc 85 1"), QStringLiteral("kartozelfiyatlandirma.cariIcinAc 85")}));
         delete w;
     }
 
