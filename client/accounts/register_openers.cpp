@@ -1,7 +1,12 @@
-// The accounts area's entries of the typed opener table: the report browser (one window for the
-// run, made on its first showing) and the fixed reports that the core and other areas open.
+// The accounts area's entries of the typed opener table: the account card, its extra
+// descriptions and the address picker, the report browser (one window for the run, made on its
+// first showing) and the fixed reports that the core and other areas open.
 #include "accounts/register_openers.h"
 
+#include "accounts/baslangic_pencereleri.h"
+#include "accounts/carifaturaadresfrm.h"
+#include "accounts/caritanimekaciklamafrm.h"
+#include "accounts/caritanimfrm.h"
 #include "accounts/fixed_reports.h"
 #include "accounts/sqlraporbulfrm.h"
 
@@ -24,10 +29,46 @@ Tsqlraporbulfrm* raporTarayicisi()
     return pencere;
 }
 
+
+// The account card's entries: a new window per call, owned by the application. A card that
+// shows nothing (ID 0, or no row) is freed at once.
+void cariKartGirisleri(core::OpenerTable& t)
+{
+    t.caritanim.kartAc = [](qint64 id) -> QWidget* {
+        QPointer<Tcaritanimfrm> w = new Tcaritanimfrm;
+        w->kartAc(id);
+        if (w && !w->isVisible()) {
+            delete w.data();
+            return nullptr;
+        }
+        return w.data();
+    };
+    t.caritanim.yeniKartAc = []() -> QWidget* {
+        auto* w = new Tcaritanimfrm;
+        w->yeniKartAc();
+        return w;
+    };
+    t.caritanim.yeniKartModalAc = [](int tur) {
+        auto* w = new Tcaritanimfrm;
+        const int id = w->yeniKartModalAc(tur);
+        delete w;
+        return id;
+    };
+    // The dialog's caption is the card title and " [Ek Açıklama Alanları]"; the card passes no title.
+    t.caritanimekaciklama.aciklamaDuzelt = [](const QString& kartBaslik, const QString&, const QStringList& mevcut,
+                                              QStringList& yeni) {
+        Tcaritanimekaciklamafrm d;
+        return d.aciklamaDuzelt(kartBaslik, mevcut, yeni);
+    };
+    t.carifaturaadressec.sec = [](qint64 chId) { return carifaturaadressecfrm().sec(chId); };
+}
+
 } // namespace
 
 void registerOpeners(core::OpenerTable& t)
 {
+    baslangicPencereleriniKur();
+    cariKartGirisleri(t);
     t.sqlraporbul.goster = [](const QString& klasor) -> QWidget* {
         Tsqlraporbulfrm* p = raporTarayicisi();
         p->klasorAyarla(klasor);

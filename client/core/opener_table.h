@@ -205,6 +205,8 @@ public:
             aciklamaDuzelt{w("caritanimekaciklama"), "aciklamaDuzelt"};
     } caritanimekaciklama;
     struct { Entry<QWidget*(qint64 kartId, int tur)> detayAc{w("caridetay"), "detayAc"}; } caridetay; // 1..5
+    // The account's alternative invoice addresses, modal: the chosen address ID, 0 for none.
+    struct { Entry<qint64(qint64 chId)> sec{w("carifaturaadressec"), "sec"}; } carifaturaadressec;
     struct { Entry<QWidget*(int grupTip)> grupAc{w("gruptanim"), "grupAc"}; } gruptanim;
     struct { Entry<void()> ayarAc{w("ozelkodayar"), "ayarAc"}; } ozelkodayar;
     // The report browser "Raporlar": its directory and file lists set to the folder, shown.

@@ -1,0 +1,428 @@
+// The account card window offscreen on the run's engine, answered through the dialog seam: the
+// new card's save with its notice and caption, the questions of the save and their "no", the
+// update's questions and notice, the web pair that refuses (and keeps the change mark), delete,
+// moving all records, the modal use, stepping and F9, the details menu's dialogs, the screenshot.
+#include "cari_ornekleri.h"
+
+#include "accounts/caritanimekaciklamafrm.h"
+#include "accounts/caritanimfrm.h"
+#include "accounts/veltwebayarfrm.h"
+
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using cariornek::s;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+void evet(int kac = 1)
+{
+    for (int i = 0; i < kac; ++i)
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+}
+void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }
+
+// A card whose account picker answers fixed IDs, one per call (0 when none are left).
+class Kart : public accounts::Tcaritanimfrm {
+public:
+    QList<qint64> secilecek;
+
+protected:
+    qint64 cariSec(const QString&, bool, qint64) override { return secilecek.isEmpty() ? 0 : secilecek.takeFirst(); }
+};
+
+void yaz(QLineEdit* e, const QString& metin)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, metin);
+}
+
+} // namespace
+
+class TestCaritanimfrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // A new card: typed in upper case, saved after the confirmation, the notice and caption of
+    // an existing card; then an update with a changed code asks, logs and shows its notice.
+    void saveNewThenUpdate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        auto* w = new Kart;
+        w->yeniKartAc();
+        QCOMPARE(w->windowTitle(), s("Yeni Cari Hesap Kartı"));
+        QCOMPARE(w->tipCombo->currentText(), s("Alıcı"));
+        QVERIFY(w->kopyalaButon->isVisibleTo(w) && !w->ayrintiButon->isVisibleTo(w));
+        yaz(w->kodEdit, QStringLiteral("c100"));
+        yaz(w->unvanEdit, QStringLiteral("yeni musteri"));
+        QCOMPARE(w->kodEdit->text(), QStringLiteral("C100"));
+        QVERIFY(w->degisiklikVar());
+        evet();
+        QVERIFY(w->kaydet());
+        const qint64 id = w->kartId();
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='C100'"), 1);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ANACHID FROM chtanim WHERE ID=?"), {id}).toLongLong(), id);
+        QCOMPARE(gorulen(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"),
+                                         s("bilgi2:Cari Hesap Kartı Kaydedildi")}));
+        QCOMPARE(w->windowTitle(), s("Cari Hesap Kartı [YENİ MUSTERİ]"));
+        QVERIFY(!w->kopyalaButon->isVisibleTo(w) && w->ayrintiButon->isVisibleTo(w));
+
+        DialogSeam::instance().clear();
+        yaz(w->kodEdit, QStringLiteral("C101"));
+        evet(2);
+        QVERIFY(w->kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"),
+                                         s("onay:Cari kart kodunu değiştiriyorsunuz. Emin misiniz?"),
+                                         s("bilgi2:Cari Hesap Kartı Tanımı Güncellendi")}));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM log WHERE TIP=101"), 1);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHKOD FROM chtanim WHERE ID=?"), {id}).toString(), QStringLiteral("C101"));
+        delete w;
+    }
+
+    // The save's stops, as one table: each writes nothing and shows what it says.
+    void saveStops_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<QList<int>>("cevaplar"); // onay answers in order, 1 yes / -1 no
+        QTest::addColumn<QStringList>("beklenen");
+        const QString soru = s(" cari hesabına kaydedilmiş. Kayıda devam edilsin mi?");
+        QTest::newRow("empty code") << QString() << QString() << QList<int>{}
+                                    << QStringList{s("hata:Cari Hesap kodu olmadan işleme devam edemezsiniz")};
+        QTest::newRow("taken code, no") << QStringLiteral("C001") << QString() << QList<int>{scm::kOnayHayir}
+                                        << QStringList{s("onay:Belirtilen Cari Kod (C001) ALFA") + soru};
+        QTest::newRow("both asked after a no")
+            << QStringLiteral("C001") << QStringLiteral("222") << QList<int>{scm::kOnayHayir, scm::kOnayEvet}
+            << QStringList{s("onay:Belirtilen Cari Kod (C001) ALFA") + soru, s("onay:Belirtilen Vergi Numarası (C002) BETA") + soru};
+        QTest::newRow("confirmation no") << QStringLiteral("C009") << QString() << QList<int>{scm::kOnayHayir}
+                                         << QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?")};
+    }
+    void saveStops()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, vergiNo);
+        QFETCH(QList<int>, cevaplar);
+        QFETCH(QStringList, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(40, "C001", "ALFA"));
+        QVERIFY(f.cari(41, "C002", "BETA", "Alıcı", QStringLiteral("VERGINO='222'")));
+        const qint64 kartlar = f.sayi("SELECT COUNT(*) FROM chtanim");
+        auto* w = new Kart;
+        w->yeniKartAc();
+        w->kodEdit->setText(kod);
+        w->unvanEdit->setText(QStringLiteral("YENI"));
+        w->vergiNoEdit->setText(vergiNo);
+        for (int c : cevaplar)
+            DialogSeam::instance().queueResult(c, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), beklenen);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim"), kartlar);
+        delete w;
+    }
+
+    // A web pair used by another card stops the save with its message; the change mark stays,
+    // so closing asks; the same name with another password saves. The dialog's close box keeps
+    // the card's values.
+    void webPairKeepsChangeMark()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(50, "C050", "WEBLI", "Alıcı", QStringLiteral("VELTWEBKULLANICIADI='ali';VELTWEBPAROLA='gizli'")));
+        QVERIFY(f.cari(51, "C051", "IKINCI"));
+        QPointer<Kart> w = new Kart;
+        w->kartAc(51);
+        DialogSeam::instance().queueResult(2, {}, {}, QLatin1String(accounts::kWebGirisTuru)); // the close box
+        w->webGirisBilgileri();
+        QCOMPARE(w->kart().webKullaniciAdi(), QString());
+        DialogSeam::instance().queueResult(-1, QVariantMap{{QStringLiteral("kullaniciEdit"), QStringLiteral("ali")},
+                                                           {QStringLiteral("parolaEdit"), QStringLiteral("gizli")}},
+                                           {}, QLatin1String(accounts::kWebGirisTuru));
+        w->webGirisBilgileri();
+        QCOMPARE(w->kart().webParola(), QStringLiteral("gizli"));
+        QVERIFY(!w->degisiklikVar()); // the dialog marks nothing
+        QVERIFY(!gorulen().join(u' ').contains(QStringLiteral("gizli")));
+        yaz(w->unvanEdit, QStringLiteral("IKINCI KART"));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen().last(), s("hata:Web hizmeti için belirtilen kullanıcı adı ve şifre başka bir kullanıcı için "
+                                     "tanımlanmış. Kayıt Durduruldu"));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=51")).toString(), QStringLiteral("IKINCI"));
+        QVERIFY(w->degisiklikVar());
+        DialogSeam::instance().clear();
+        hayir();
+        w->close();
+        QVERIFY(!w.isNull());
+        QCOMPARE(gorulen(), QStringList{s("onay:Kartı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+
+        w->kart().setWebGiris(QStringLiteral("ali"), QStringLiteral("baska"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT VELTWEBPAROLA FROM chtanim WHERE ID=51")).toString(), QStringLiteral("baska"));
+        delete w.data();
+    }
+
+    // Delete through the window: a used card gets the in-use message, a free one the question,
+    // the notice, and an empty new card; its addresses go with it.
+    void deleteCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(60, "C060", "HAREKETLI"));
+        QVERIFY(f.cari(61, "C061", "BOS"));
+        QVERIFY(f.exec("INSERT INTO gelirgiderkalem (CHID) VALUES (60)"));
+        QVERIFY(f.exec("INSERT INTO faturaadres (CHID,ADRES) VALUES (61,'A')"));
+        auto* w = new Kart;
+        w->kartAc(60);
+        QVERIFY(!w->sil());
+        QCOMPARE(gorulen().last(), s("hata:Seçili cari hesap kartının hareketleri var. Kartı Silemezsiniz. Bu kart ile "
+                                     "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin"));
+        QVERIFY(w->kartYukle(61));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w->sil());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Cari Hesap kartı silinecek! Emin misiniz?"), s("bilgi2:Cari Hesap Kartı Silindi")}));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=61"), 0);
+        QCOMPARE(f.adresSayisi(61), 0);
+        QVERIFY(w->kart().yeni());
+        QCOMPARE(w->windowTitle(), s("Yeni Cari Hesap Kartı"));
+        delete w;
+    }
+
+    // Moving all records asks the change right first, then its two questions; the completion
+    // message only after the commit; a failure shows the error and moves nothing.
+    void moveRecords()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(70, "C070", "KAYNAK"));
+        QVERIFY(f.cari(71, "C071", "HEDEF"));
+        QVERIFY(f.exec("INSERT INTO carihareket (CHID) VALUES (70)"));
+        QVERIFY(f.exec("INSERT INTO siparis (CHID) VALUES (70)"));
+        auto* w = new Kart;
+        w->kartAc(70);
+        f.c.set(QStringLiteral("CARITANIM"), QStringLiteral("11X111"));
+        QVERIFY(!w->hareketleriAktar());
+        QVERIFY(!gorulen().join(u' ').contains(QStringLiteral("onay:")));
+        f.c.set(QStringLiteral("CARITANIM"), QStringLiteral("111111"));
+
+        const QString soru1 = s("onay:Cari kartın tüm hareketlerini başka bir cari hesaba aktarmak istediğinize emin misiniz?");
+        const QString soru2 = s("onay:Cari kart üzerindeki tüm cari hareketler ve bakiyeler, faturalar, stok hareketleri, "
+                                "sipariş ve ziyaret girişleri aktarılacak. Bu işlemin geri dönüşü yoktur. Emin misiniz?");
+        DialogSeam::instance().clear();
+        w->secilecek = {71};
+        evet();
+        hayir();
+        QVERIFY(!w->hareketleriAktar());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM carihareket WHERE CHID=71"), 0);
+        QVERIFY(gorulen().contains(soru2));
+
+        QVERIFY(f.exec("ALTER TABLE cektanim RENAME TO cektanim_yok"));
+        DialogSeam::instance().clear();
+        w->secilecek = {71};
+        evet(2);
+        QVERIFY(!w->hareketleriAktar());
+        QVERIFY(f.exec("ALTER TABLE cektanim_yok RENAME TO cektanim"));
+        QVERIFY(gorulen().last().startsWith(QStringLiteral("hata:")));
+        QVERIFY(!gorulen().contains(s("hata:Cari kart üzerindeki tüm hareket ve işlemler aktarıldı")));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM carihareket WHERE CHID=70"), 1);
+
+        DialogSeam::instance().clear();
+        w->secilecek = {71};
+        evet(2);
+        QVERIFY(w->hareketleriAktar());
+        QCOMPARE(gorulen().first(), soru1);
+        QCOMPARE(gorulen().last(), s("hata:Cari kart üzerindeki tüm hareket ve işlemler aktarıldı"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM carihareket WHERE CHID=71") + f.sayi("SELECT COUNT(*) FROM siparis WHERE CHID=71"), 2);
+        delete w;
+    }
+
+    // Modal use: preset 0 starts on "Satıcı"; a save ends it with the new ID and no notice; F4
+    // gives 0.
+    void modal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        {
+            auto* w = new Kart;
+            QString tip;
+            pencere::modaldaYap([w, &tip](QWidget*) {
+                tip = w->tipCombo->currentText();
+                w->kodEdit->setText(QStringLiteral("M1"));
+                w->unvanEdit->setText(QStringLiteral("MODAL"));
+                w->degisti();
+                evet();
+                QTest::keyClick(w->kodEdit, Qt::Key_F5);
+            });
+            const int id = w->yeniKartModalAc(0);
+            QCOMPARE(tip, s("Satıcı"));
+            QVERIFY(id > 0);
+            QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHMUSTERITIP FROM chtanim WHERE ID=?"), {id}).toString(), s("Satıcı"));
+            QVERIFY(!gorulen().join(u' ').contains(QStringLiteral("bilgi2:")));
+            delete w;
+        }
+        {
+            auto* w = new Kart;
+            pencere::modaldaYap([w](QWidget*) { QTest::keyClick(w->kodEdit, Qt::Key_F4); });
+            QCOMPARE(w->yeniKartModalAc(1), 0);
+            delete w;
+        }
+        {
+            auto* w = new Kart;
+            pencere::modaldaYap([w](QWidget*) {
+                w->kodEdit->setFocus();
+                QTest::keyClick(w->kodEdit, Qt::Key_Escape);
+            });
+            QCOMPARE(w->yeniKartModalAc(2), 0);
+            QCOMPARE(w->modalSonuc(), 1);
+            delete w;
+        }
+    }
+
+    // Ctrl+Left on the first current account, F9 without a matching code, and the details menu's
+    // extra descriptions: accepted unchanged texts leave the card unmarked, a changed text marks it.
+    void keysAndDescriptions()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(90, "C090", "ILK", "Alıcı", QStringLiteral("EKACIKLAMA1='BIR'")));
+        QVERIFY(f.cari(91, "C091", "SON", "Genel Cari"));
+        auto* w = new Kart;
+        w->kartAc(90);
+        w->kodEdit->setFocus();
+        QTest::keyClick(w->kodEdit, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(w->kartId(), 90);
+        QCOMPARE(gorulen().last(), s("bilgi2:Bu geriye doğru son kart"));
+        QTest::keyClick(w->kodEdit, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(w->kartId(), 91);
+
+        DialogSeam::instance().queueResult(-1, {}, {}, QLatin1String(accounts::kEkAciklamaTuru));
+        w->ekAciklamalar();
+        QVERIFY(!w->degisiklikVar());
+        QVERIFY(w->kartYukle(90));
+        DialogSeam::instance().queueResult(-1, QVariantMap{{QStringLiteral("aciklama2"), QStringLiteral("IKI")}}, {},
+                                           QLatin1String(accounts::kEkAciklamaTuru));
+        w->ekAciklamalar();
+        QVERIFY(w->degisiklikVar());
+        QCOMPARE(w->kart().ekAciklamalar().mid(0, 2), (QStringList{QStringLiteral("BIR"), QStringLiteral("IKI")}));
+        QVERIFY(DialogSeam::instance().last().caption == s(" [Ek Açıklama Alanları]"));
+
+        // F9 on an existing card does nothing; on a new card with no card to follow it shows the notice.
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->kodEdit, Qt::Key_F9);
+        QVERIFY(gorulen().isEmpty());
+        hayir(); // F8 on the changed card: "no" keeps it
+        QTest::keyClick(w->kodEdit, Qt::Key_F8);
+        QCOMPARE(w->kartId(), 90);
+        evet();
+        QTest::keyClick(w->kodEdit, Qt::Key_F8);
+        QVERIFY(w->kart().yeni());
+        QVERIFY(f.exec("UPDATE chtanim SET AKTIF=0")); // no active card to follow
+        w->kodEdit->clear();
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->kodEdit, Qt::Key_F9);
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Son kod numarası bulunamadı. Açık kart yok, ya da biçimi uyuşmuyor")});
+        QCOMPARE(w->kodEdit->text(), QString());
+        QVERIFY(f.exec("UPDATE chtanim SET AKTIF=1"));
+        w->kodEdit->setText(QStringLiteral("C09"));
+        QTest::keyClick(w->kodEdit, Qt::Key_F9);
+        QCOMPARE(w->kodEdit->text(), QStringLiteral("C091")); // "Genel Cari" codes are not counted
+        delete w;
+    }
+
+    // Copy another card into a new one: its values, no web pair, marked changed, still new.
+    void copyFromCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(95, "C095", "ORNEK", "Satıcı", QStringLiteral("ILI='ANKARA';VELTWEBKULLANICIADI='w';VELTWEBPAROLA='x'")));
+        auto* w = new Kart;
+        w->yeniKartAc();
+        QCOMPARE(w->ilCombo->count(), 1);
+        w->secilecek = {95};
+        QVERIFY(w->baskaKarttanYukle());
+        QVERIFY(w->kart().yeni());
+        QVERIFY(w->degisiklikVar());
+        QCOMPARE(w->unvanEdit->text(), QStringLiteral("ORNEK"));
+        QCOMPARE(w->tipCombo->currentText(), s("Satıcı"));
+        QCOMPARE(w->ilCombo->currentText(), QStringLiteral("ANKARA"));
+        QCOMPARE(w->kart().webKullaniciAdi(), QString());
+        QCOMPARE(w->kayitTarihiEdit->date(), QDate::currentDate());
+        delete w;
+    }
+
+    // The details menu reaches the ledger and the special prices through the core's openers;
+    // a row without a kind warns on load and shows "Alıcı+Satıcı".
+    void detailsMenuAndEmptyKind()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        openertest::Recorder r;
+        f.c.table().caridetay.detayAc = r.entry(QStringLiteral("caridetay.detayAc"));
+        f.c.table().kartozelfiyatlandirma.cariIcinAc = r.entry(QStringLiteral("kartozelfiyatlandirma.cariIcinAc"));
+        f.c.levels('3');
+        QVERIFY(f.cari(85, "C085", "TIPSIZ", ""));
+        auto* w = new Kart;
+        w->kartAc(85);
+        QCOMPARE(gorulen(), QStringList{s("bilgi:Dikkat : Cari Hesap tipi belirlenmemiş, Alıcı+Satıcı Grubu seçilecek")});
+        QCOMPARE(w->tipCombo->currentText(), s("Alıcı+Satıcı"));
+        QStringList ogeler;
+        for (QAction* a : w->ayrintiMenu->actions())
+            ogeler << a->text();
+        QCOMPARE(ogeler, (QStringList{s("Cari Hareket Detayı"), s("Ek Açıklama Alanları"), s("Ek Fatura Adresleri"),
+                                      s("Özel Fiyatlandırma"), s("VELT Web Hizmeti Giriş Bilgileri"),
+                                      s("Tüm Hareketleri Başka Cari Hesaba Aktar")}));
+        QCOMPARE(w->ayrintiMenu->defaultAction(), w->ayrintiMenu->actions().first());
+        w->ayrintiMenu->actions().at(0)->trigger();
+        w->ayrintiMenu->actions().at(3)->trigger();
+        QCOMPARE(r.calls, (QStringList{QStringLiteral("caridetay.detayAc 85 1"), QStringLiteral("kartozelfiyatlandirma.cariIcinAc 85")}));
+        delete w;
+    }
+
+    void screenshot()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.fiyatListesi(3, "BAYI", "BAYİ FİYATLARI"));
+        QVERIFY(f.cari(80, "C080", "ANA HESAP A.Ş."));
+        QVERIFY(f.cari(81, "C081", "ŞUBE TİCARET LTD. ŞTİ.", "Alıcı+Satıcı",
+                       s("ANACHID=80;CHADRESFATURA='ATATÜRK CAD. NO:5';ILI='İSTANBUL';ILCESI='KADIKÖY';VERGIDAIRESI='KADIKÖY';"
+                         "VERGINO='1234567890';CHTEL1='0216 555 00 00';EPOSTA='bilgi@sube.com.tr';ISKONTO1=5;KREDILIMIT=25000;"
+                         "FIYATKRITERI=5;FIYATLISTEID=3;GPSENLEM=40990000;GPSBOYLAM=29030000;KAYITTARIH='2024-03-01 00:00:00'")));
+        auto* w = new Kart;
+        w->kartAc(81);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->kodEdit->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(pencere::ekranGoruntusu(*w, "cari_kart"));
+        w->sayfalar->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(pencere::ekranGoruntusu(*w, "cari_kart_diger"));
+        QCOMPARE(w->anaKodEdit->text(), QStringLiteral("C080"));
+        QCOMPARE(w->fiyatKriteriCombo->currentText(), QStringLiteral("Per.Sat.Fiy."));
+        QCOMPARE(w->enlemEdit->text(), QStringLiteral("40.990000"));
+        delete w;
+    }
+};
+
+QTEST_MAIN(TestCaritanimfrm)
+#include "test_caritanimfrm.moc"

@@ -1,0 +1,244 @@
+// The alternative invoice addresses and the two small dialogs of the account card, offscreen on
+// the run's engine: the empty address, an edit that comes back with a new ID at the end, delete
+// with its question, the picker's choice, Esc and empty list, the opener entries, the web and
+// extra description dialogs' keys and results, and a screenshot of each window.
+#include "cari_ornekleri.h"
+
+#include "accounts/baslangic_pencereleri.h"
+#include "accounts/carifaturaadresfrm.h"
+#include "accounts/caritanimekaciklamafrm.h"
+#include "accounts/veltwebayarfrm.h"
+
+#include "form_openers.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+using cariornek::s;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+
+QStringList adresler(cariornek::Firma& f, qint64 chId)
+{
+    QStringList out;
+    db::Dataset d = f.db->query(QStringLiteral("SELECT ID,ADRES FROM faturaadres WHERE CHID=? ORDER BY ID"), {chId});
+    for (d.first(); !d.eof(); d.next())
+        out << d.text(QStringLiteral("ADRES"));
+    return out;
+}
+
+void adresGir(accounts::Tcarifaturaadresfrm& w, const QString& adres, const QString& il = {}, const QString& ilce = {})
+{
+    w.adresEdit->setText(adres);
+    w.ilEdit->setText(il);
+    w.ilceEdit->setText(ilce);
+}
+
+} // namespace
+
+class TestFaturaAdresleri : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // Saving, the empty address, moving a row to the fields (deleted at once) and saving it again
+    // at the end with a new ID, deleting after the question; two equal texts may coexist.
+    void maintenance()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(10, "C010", "ADRESLI"));
+        accounts::Tcarifaturaadresfrm& w = accounts::carifaturaadresfrm();
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        w.adresleriAc(10);
+        QCOMPARE(w.baslikEtiketi->text(), QStringLiteral("ADRESLI"));
+        QCOMPARE(w.tablo->rowCount(), 0);
+
+        DialogSeam::instance().clear();
+        QVERIFY(!w.duzeltmeAlanlarinaTasi());
+        QVERIFY(!w.sil());
+        adresGir(w, QString(), QStringLiteral("ANKARA"));
+        QVERIFY(!w.kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("yerel_basarisiz2:Giriş seçilmedi ya da liste boş"),
+                                         s("yerel_basarisiz2:Giriş seçilmedi ya da liste boş"),
+                                         s("yerel_basarisiz2:Adres alanını boş bırakamazsınız")}));
+        QCOMPARE(f.adresSayisi(10), 0);
+
+        for (const char* a : {"BIRINCI", "IKINCI", "IKINCI"}) {
+            adresGir(w, QLatin1String(a));
+            QVERIFY(w.kaydet());
+        }
+        QCOMPARE(adresler(f, 10), (QStringList{QStringLiteral("BIRINCI"), QStringLiteral("IKINCI"), QStringLiteral("IKINCI")}));
+        QCOMPARE(w.tablo->rowCount(), 3);
+        QCOMPARE(w.adresEdit->text(), QString());
+        QCOMPARE(gorulen().last(), s("yerel_basarili2:Alternatif fatura adresi kaydedildi"));
+
+        const qint64 ilkId = f.sayi("SELECT MIN(ID) FROM faturaadres WHERE CHID=10");
+        w.tablo->setCurrentCell(0, 1);
+        QVERIFY(w.duzeltmeAlanlarinaTasi());
+        QCOMPARE(w.adresEdit->text(), QStringLiteral("BIRINCI"));
+        QCOMPARE(f.adresSayisi(10), 2); // deleted already, even if the window closed now
+        w.adresEdit->setText(QStringLiteral("BIRINCI DUZELDI"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(adresler(f, 10).last(), QStringLiteral("BIRINCI DUZELDI"));
+        QVERIFY(f.sayi("SELECT MAX(ID) FROM faturaadres WHERE CHID=10") > ilkId);
+        QCOMPARE(w.tablo->item(2, 1)->text(), QStringLiteral("BIRINCI DUZELDI"));
+
+        w.tablo->setCurrentCell(0, 1);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(core::kHayir, {}, {}, QLatin1String(core::yerel::onay));
+        QVERIFY(!w.sil());
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, QLatin1String(core::yerel::onay));
+        QVERIFY(w.sil());
+        QCOMPARE(gorulen().first(), s("yerel_onay:Cari alternatif fatura adresi silinecek, emin misiniz?      "));
+        QCOMPARE(gorulen().last(), s("yerel_basarili2:Alternatif fatura adresi Silindi"));
+        QCOMPARE(adresler(f, 10), (QStringList{QStringLiteral("IKINCI"), QStringLiteral("BIRINCI DUZELDI")}));
+    }
+
+    // A scripted run of the window: Enter in the district saves what the fields hold.
+    void enterInDistrictSaves()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(11, "C011", "SCRIPTLI"));
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKaydet,
+                                           QVariantMap{{QStringLiteral("adresEdit"), QStringLiteral("YOL 1")},
+                                                       {QStringLiteral("ilEdit"), QStringLiteral("IZMIR")}});
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        accounts::carifaturaadresfrm().adresleriAc(11);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ILI FROM faturaadres WHERE CHID=11")).toString(), QStringLiteral("IZMIR"));
+    }
+
+    // The picker through the core's opener: the chosen row's ID, 0 on Esc; an empty list shows
+    // the notice and returns 0 only once closed.
+    void picker()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(20, "C020", "SECILEN"));
+        QVERIFY(f.cari(21, "C021", "ADRESSIZ"));
+        QVERIFY(f.exec("INSERT INTO faturaadres (CHID,ADRES) VALUES (20,'A'),(20,'B')"));
+        const qint64 ikinci = f.sayi("SELECT MAX(ID) FROM faturaadres WHERE CHID=20");
+        core::OpenerTable& t = f.c.table();
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadressecfrm::kSec, QVariantMap{{QStringLiteral("tablo"), 1}});
+        QCOMPARE(t.carifaturaadressec.sec(20), ikinci);
+        QCOMPARE(DialogSeam::instance().last().text, QStringLiteral("SECILEN"));
+        DialogSeam::instance().queueResult(1); // Esc
+        QCOMPARE(t.carifaturaadressec.sec(20), 0);
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadressecfrm::kSec);
+        DialogSeam::instance().queueResult(1);
+        QCOMPARE(t.carifaturaadressec.sec(21), 0);
+        QVERIFY(gorulen().contains(s("yerel_basarisiz2:Giriş seçilmedi ya da liste boş")));
+    }
+
+    // The web dialog: shown masked and unticked each time; Enter in the password accepts, Esc in
+    // the user name and the close box do not.
+    void webDialogKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        pencere::Betiksiz betiksiz;
+        accounts::Tveltwebayarfrm& d = accounts::veltwebayarfrm();
+        d.parolaGoster->setChecked(true);
+        bool maskeli = false;
+        pencere::modaldaYap([&](QWidget*) {
+            maskeli = d.parolaEdit->echoMode() == QLineEdit::Password && !d.parolaGoster->isChecked();
+            QTest::keyClick(d.kullaniciEdit, Qt::Key_Return);
+            QTest::keyClicks(d.parolaEdit, QStringLiteral("yeni"));
+            d.parolaGoster->setChecked(true);
+            QVERIFY(d.parolaEdit->echoMode() == QLineEdit::Normal);
+            QTest::keyClick(d.parolaEdit, Qt::Key_Return);
+        });
+        QVERIFY(d.girisBilgileriDuzelt(QStringLiteral("ali"), QString(), QStringLiteral("ALFA")));
+        QVERIFY(maskeli);
+        QCOMPARE(d.windowTitle(), QStringLiteral("ALFA"));
+        QCOMPARE(d.parola(), QStringLiteral("yeni"));
+        pencere::modaldaYap([&](QWidget*) { QTest::keyClick(d.kullaniciEdit, Qt::Key_Escape); });
+        QVERIFY(!d.girisBilgileriDuzelt(QStringLiteral("ali"), QStringLiteral("p"), QStringLiteral("ALFA")));
+        pencere::modaldaYap([&](QWidget*) { d.close(); }); // the window's close box
+        QVERIFY(!d.girisBilgileriDuzelt(QStringLiteral("ali"), QStringLiteral("p"), QStringLiteral("ALFA")));
+    }
+
+    // The extra descriptions through the core's opener: caption, Enter along the fields and
+    // acceptance in field 10, Esc in field 1 giving the inputs back; 255 characters at most.
+    void descriptionDialog()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        pencere::Betiksiz betiksiz;
+        QStringList girdi(10);
+        girdi[0] = QStringLiteral("ESKI");
+        QString baslik;
+        pencere::modaldaYap([&](QWidget* w) {
+            baslik = w->windowTitle();
+            auto* d = static_cast<accounts::Tcaritanimekaciklamafrm*>(w);
+            d->alanlar[0]->selectAll();
+            QTest::keyClicks(d->alanlar[0], QString(300, u'x'));
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QStringList cikti;
+        QVERIFY(core::caritanimekaciklama_ac(QString(), s("Ek Açıklama Alanları"), girdi, cikti));
+        QCOMPARE(baslik, s(" [Ek Açıklama Alanları]"));
+        QCOMPARE(cikti.size(), 10);
+        QCOMPARE(cikti[0], QString(255, u'x'));
+        pencere::modaldaYap([&](QWidget*) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("YENI"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QVERIFY(!core::caritanimekaciklama_ac(QString(), s("Ek Açıklama Alanları"), girdi, cikti));
+        QCOMPARE(cikti, girdi);
+    }
+
+    void screenshots()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(30, "C030", "ÖRNEK TİCARET A.Ş."));
+        QVERIFY(f.exec(s("INSERT INTO faturaadres (CHID,ADRES,ILI,ILCESI) VALUES (30,'İNÖNÜ CAD. NO:12','İSTANBUL','ŞİŞLİ'),"
+                         "(30,'SANAYİ SİT. 4. BLOK','KOCAELİ','GEBZE')")));
+        pencere::Betiksiz betiksiz;
+        bool yazildi[4] = {};
+        pencere::modaldaYap([&](QWidget* w) {
+            yazildi[0] = pencere::ekranGoruntusu(*w, "cari_fatura_adresleri");
+            static_cast<QDialog*>(w)->done(2);
+        });
+        accounts::carifaturaadresfrm().adresleriAc(30);
+        pencere::modaldaYap([&](QWidget* w) {
+            yazildi[1] = pencere::ekranGoruntusu(*w, "cari_fatura_adresi_sec");
+            static_cast<QDialog*>(w)->done(1);
+        });
+        accounts::carifaturaadressecfrm().sec(30);
+        pencere::modaldaYap([&](QWidget* w) {
+            yazildi[2] = pencere::ekranGoruntusu(*w, "velt_web_giris");
+            static_cast<QDialog*>(w)->done(1);
+        });
+        accounts::veltwebayarfrm().girisBilgileriDuzelt(QStringLiteral("ornek"), QStringLiteral("gizli"), s("ÖRNEK TİCARET A.Ş."));
+        pencere::modaldaYap([&](QWidget* w) {
+            yazildi[3] = pencere::ekranGoruntusu(*w, "cari_ek_aciklamalar");
+            static_cast<QDialog*>(w)->done(1);
+        });
+        QStringList cikti;
+        core::caritanimekaciklama_ac(QString(), s("Ek Açıklama Alanları"), {QStringLiteral("TESLİMAT SABAH")}, cikti);
+        for (bool y : yazildi)
+            QVERIFY(y);
+    }
+};
+
+QTEST_MAIN(TestFaturaAdresleri)
+#include "test_fatura_adresleri.moc"
