@@ -19,7 +19,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-core::KartAyarlari ayarlar(const TanimKartiTanimi& t)
+core::KartAyarlari kartAyarlari(const TanimKartiTanimi& t)
 {
     core::KartAyarlari a;
     a.baslik = t.baslik;
@@ -82,7 +82,7 @@ QString DefinitionCard::hareketKontrol()
 }
 
 DefinitionCardWindow::DefinitionCardWindow(db::Connection& connection, const TanimKartiTanimi& tanim, QWidget* parent)
-    : CardWindow(ayarlar(tanim), std::make_unique<DefinitionCard>(connection, tanim), parent), tanim_(tanim)
+    : CardWindow(kartAyarlari(tanim), std::make_unique<DefinitionCard>(connection, tanim), parent), tanim_(tanim)
 {
     merkezSorusu = [](int oneri) { return core::ClientContext::current()->login().smYazmaSorGetir(oneri); };
     setObjectName(tanim.tablo + QStringLiteral("frm"));
@@ -108,7 +108,9 @@ DefinitionCardWindow::DefinitionCardWindow(db::Connection& connection, const Tan
 void DefinitionCardWindow::kartYuklendi()
 {
     aktifGoster(aktifKutu, kayit().deger(QStringLiteral("AKTIF")));
-    sonMerkez_ = kayit().yeni() ? 0 : kayit().deger(QStringLiteral("SM")).toInt();
+    if (!yeniKaydedildi_)
+        sonMerkez_ = kayit().yeni() ? 0 : kayit().deger(QStringLiteral("SM")).toInt();
+    yeniKaydedildi_ = false;
     ekYukle();
 }
 
@@ -135,6 +137,8 @@ bool DefinitionCardWindow::kartKontrol()
     cevap_ = cevap;
     return true;
 }
+
+void DefinitionCardWindow::kaydedildi(bool) { yeniKaydedildi_ = true; }
 
 void DefinitionCardWindow::kayitHazirla()
 {

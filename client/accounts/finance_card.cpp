@@ -1,7 +1,7 @@
 // The finance kinds' table and the finance card record.
 #include "accounts/finance_card.h"
 
-#include "accounts/finance_kinds.h"
+#include "accounts/account_kinds.h"
 
 #include "u_sec_cari.h"
 
@@ -14,6 +14,10 @@ using core::AlanTuru;
 using core::KartAlani;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The kind text and the right key of the account kinds' table.
+QString tip(HesapTuru tur) { return hesapTipiMetni(tur); }
+QString anahtar(HesapTuru tur) { return QLatin1String(kHesapTipleri[int(tur)].yetkiAnahtari); }
 
 QList<KartAlani> ortakKolonlar()
 {
@@ -40,8 +44,8 @@ QList<FinansKartTanimi> tanimlar()
 {
     const auto sureli = UyariBicimi::Sureli;
     const auto kritik = UyariBicimi::Kritik;
-    FinansKartTanimi banka{FinansTuru::BankaHesabi, s("Banka Hesaplarım"), bankaHesabiTipi(),
-                           QStringLiteral("BANKAHESAPTANIM"), &sec_bankahesabi, QStringLiteral("bankahesaptanim"),
+    FinansKartTanimi banka{FinansTuru::BankaHesabi, s("Banka Hesaplarım"), tip(HesapTuru::BankaHesabi),
+                           anahtar(HesapTuru::BankaHesabi), &sec_bankahesabi, QStringLiteral("bankahesaptanim"),
                            bankaliKolonlar({{QStringLiteral("IBAN"), AlanTuru::Metin}}),
                            {kontrol("BANKAID", "Banka seçmelisiniz", sureli),
                             kontrol("CHKOD", "Hesap kodu belirtmelisiniz", sureli),
@@ -52,8 +56,8 @@ QList<FinansKartTanimi> tanimlar()
                            kullanimdaMetni(s("Seçili banka hesap kartı hareket görmüş. Kartı Silemezsiniz. Bu kart ile "
                                              "çalışmak istemiyorsanız ")),
                            s("Hesap Kodu"), s("Hesap İsmi"), s("Şube"), s("Enter/Kodu Bul|F2/Listeden Seç")};
-    FinansKartTanimi kredi{FinansTuru::KrediKarti, s("Kredi Kartı Hesaplarım"), krediKartiTipi(),
-                           QStringLiteral("KREDIKARTITANIM"), &sec_kredikarti, QStringLiteral("kredikartitanim"),
+    FinansKartTanimi kredi{FinansTuru::KrediKarti, s("Kredi Kartı Hesaplarım"), tip(HesapTuru::KrediKarti),
+                           anahtar(HesapTuru::KrediKarti), &sec_kredikarti, QStringLiteral("kredikartitanim"),
                            bankaliKolonlar({{QStringLiteral("KREDIKARTILIMIT"), AlanTuru::Ondalik},
                                             {QStringLiteral("HESAPKESIM"), AlanTuru::Tamsayi},
                                             {QStringLiteral("SONODEME"), AlanTuru::Tamsayi}}),
@@ -66,7 +70,7 @@ QList<FinansKartTanimi> tanimlar()
                            kullanimdaMetni(s("Seçili Kredi Kartı Hesabı hareket görmüş. Kartı Silemezsiniz. Bu kart ile "
                                              "çalışmak istemiyorsanız ")),
                            s("Hesap Kodu"), s("Kredi Kartı Açıklaması"), s("Şube"), s("Enter/Kodu Bul|F2/Kart Seç")};
-    FinansKartTanimi pos{FinansTuru::Pos, s("Pos Banka Hesapları"), posHesabiTipi(), QStringLiteral("POSTANIM"), &sec_pos,
+    FinansKartTanimi pos{FinansTuru::Pos, s("Pos Banka Hesapları"), tip(HesapTuru::PosHesabi), anahtar(HesapTuru::PosHesabi), &sec_pos,
                          QStringLiteral("postanim"),
                          bankaliKolonlar({{QStringLiteral("POSTIPI"), AlanTuru::Metin},
                                           {QStringLiteral("POSKOMISYONVADE"), AlanTuru::Ondalik},
@@ -85,7 +89,7 @@ QList<FinansKartTanimi> tanimlar()
                                            "çalışmak istemiyorsanız ")),
                          s("Hesap Kodu"), s("Pos Hesap Açıklaması"), s("Şube"), s("Enter/Kodu Bul|F2/Kart Seç")};
     // The cash desk's existing caption begins with "Yeni" as well: the system's own text.
-    FinansKartTanimi kasa{FinansTuru::Kasa, s("Banka Hesaplarım"), kasaTipi(), QStringLiteral("KASATANIM"), &sec_kasa,
+    FinansKartTanimi kasa{FinansTuru::Kasa, s("Banka Hesaplarım"), tip(HesapTuru::Kasa), anahtar(HesapTuru::Kasa), &sec_kasa,
                           QStringLiteral("kasatanim"), ortakKolonlar(),
                           {kontrol("CHKOD", "Kasa kodu belirtmelisiniz", sureli),
                            kontrol("CHUNVAN", "Kasa ismi belirtmelisiniz", sureli)},

@@ -16,7 +16,7 @@
 namespace accounts {
 namespace {
 
-core::KartAyarlari ayarlar(const FinansKartTanimi& t)
+core::KartAyarlari kartAyarlari(const FinansKartTanimi& t)
 {
     core::KartAyarlari a;
     a.baslik = t.yeniBaslik.mid(5); // the new caption is "Yeni " + the card's name
@@ -45,7 +45,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 FinanceCardWindow::FinanceCardWindow(db::Connection& connection, FinansTuru tur, QWidget* parent)
-    : CardWindow(ayarlar(finansKartTanimi(tur)), std::make_unique<FinanceCard>(connection, tur), parent),
+    : CardWindow(kartAyarlari(finansKartTanimi(tur)), std::make_unique<FinanceCard>(connection, tur), parent),
       tanim_(finansKartTanimi(tur))
 {
     setObjectName(tanim_.adimTablosu + QStringLiteral("frm"));

@@ -45,7 +45,7 @@ Tgelirgidertanimfrm::Tgelirgidertanimfrm(db::Connection& connection, QWidget* pa
     ozelKodKutu = new QComboBox(this);
     ozelKodKutu->setEditable(true);
     try {
-        ozelkod_combodoldur(ozelKodKutu, 15);
+        core::ozelkod_combodoldur(ozelKodKutu, 15);
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
     }

@@ -1,7 +1,7 @@
 // The linked-card field and its bank and bank-account forms.
 #include "accounts/linked_card_field.h"
 
-#include "accounts/finance_kinds.h"
+#include "accounts/account_kinds.h"
 
 #include "bind_scm.h"
 #include "client_context.h"
@@ -119,7 +119,7 @@ BagliKartAlani* bankaHesabiAlani(QWidget* parent)
         [](const QString& metin, bool otomatik, qint64 mevcut) { return sec_bankahesabi(metin, otomatik, false, mevcut); },
         [](const QString& kod) {
             return ilkId(QStringLiteral("SELECT MIN(ID) from chtanim where CHKOD=? and CHMUSTERITIP=? and AKTIF=1"),
-                         {kod, bankaHesabiTipi()});
+                         {kod, hesapTipiMetni(HesapTuru::BankaHesabi)});
         },
         [](qint64 id, QString& kod, QString& ad) {
             db::Dataset d;

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 
 namespace accounts {
@@ -65,7 +66,7 @@ public:
 protected:
     const TanimKartiTanimi& tanim() const { return tanim_; }
     // Where a card puts its own rows, below code and name.
-    class QFormLayout* form() const { return form_; }
+    QFormLayout* form() const { return form_; }
     // The card's own check after code and name; false stops the save (it shows its message).
     virtual bool ekKontrol() { return true; }
     // Load and write of what no binding holds.
@@ -76,13 +77,15 @@ protected:
     bool kartKontrol() override;
     void kartYuklendi() override;
     void kayitHazirla() override;
+    void kaydedildi(bool yeniKayit) override;
     QString kapatmaSorusu() const override { return {}; } // closing never asks
 
 private:
     const TanimKartiTanimi& tanim_;
-    class QFormLayout* form_ = nullptr;
+    QFormLayout* form_ = nullptr;
     int sonMerkez_ = 0;
     int cevap_ = 0;
+    bool yeniKaydedildi_ = false; // the refill after a save keeps the question's answer as the last centre
 };
 
 } // namespace accounts

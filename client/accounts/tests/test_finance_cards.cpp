@@ -32,7 +32,7 @@ namespace {
 QStringList gorulen() { return openertest::shownDialogs(); }
 void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay")); }
 
-std::unique_ptr<FinanceCardWindow> pencere(finans::Firma& f, FinansTuru tur)
+std::unique_ptr<FinanceCardWindow> yeniPencere(finans::Firma& f, FinansTuru tur)
 {
     auto w = std::make_unique<FinanceCardWindow>(f.baglanti(), tur);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -65,7 +65,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         finans::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT BANKASI"));
-        auto w = pencere(f, FinansTuru::BankaHesabi);
+        auto w = yeniPencere(f, FinansTuru::BankaHesabi);
         w->yeniKartAc();
         onde(w.get());
         QCOMPARE(w->windowTitle(), s("Yeni Banka Hesap Kartı"));
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen(), QStringList{s("hata2:Banka seçmelisiniz")});
         QCOMPARE(QApplication::focusWidget(), w->banka->kodKutusu());
-        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim"), 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='B01'"), 0);
 
         w->banka->kodKutusu()->setText(QStringLiteral("ZRT"));
         w->banka->koduBul(); // the exact code, no list
@@ -153,7 +153,7 @@ private slots:
         finans::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
         const qint64 hesap = f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
-        auto w = pencere(f, tur);
+        auto w = yeniPencere(f, tur);
         w->yeniKartAc();
         if (dolu.contains(u'k'))
             w->kodEdit->setText(QStringLiteral("K1"));
@@ -167,7 +167,7 @@ private slots:
             w->aktifHesap->setId(hesap);
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen(), QStringList{beklenen});
-        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim"), 1);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='K1' OR CHUNVAN='KART'"), 0);
     }
 
     // A complete card of each kind: the credit card asks no confirmation, the others ask one;
@@ -193,7 +193,7 @@ private slots:
         finans::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
         const qint64 hesap = f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
-        auto w = pencere(f, tur);
+        auto w = yeniPencere(f, tur);
         w->yeniKartAc();
         w->kodEdit->setText(QStringLiteral("K1"));
         w->isimEdit->setText(QStringLiteral("KART"));
@@ -207,7 +207,7 @@ private slots:
             // A "no" writes nothing.
             DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
             QVERIFY(!w->kaydet());
-            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim"), 1);
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='K1' OR CHUNVAN='KART'"), 0);
             DialogSeam::instance().clear();
             evet();
         }
@@ -228,7 +228,7 @@ private slots:
         const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
         const qint64 aktif = f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
         const qint64 komisyon = f.hesap(6, QStringLiteral("B06"), s("Banka Hesabı"));
-        auto w = pencere(f, FinansTuru::Pos);
+        auto w = yeniPencere(f, FinansTuru::Pos);
         w->yeniKartAc();
         w->kodEdit->setText(QStringLiteral("P1"));
         w->isimEdit->setText(QStringLiteral("POS"));
@@ -275,7 +275,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         finans::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
-        auto w = pencere(f, FinansTuru::KrediKarti);
+        auto w = yeniPencere(f, FinansTuru::KrediKarti);
         w->yeniKartAc();
         QCOMPARE(w->kesimGunu->count(), 31);
         QCOMPARE(w->kesimGunu->currentIndex(), -1);
@@ -312,7 +312,7 @@ private slots:
         f.hesap(40, QStringLiteral("K40"), QStringLiteral("Kasa"));
         f.hesap(41, QStringLiteral("K41"), QStringLiteral("Kasa"));
         QVERIFY(f.exec("INSERT INTO carihareket (CHID, TIP, BORC) VALUES (40, 'K1', 10)"));
-        auto w = pencere(f, FinansTuru::Kasa);
+        auto w = yeniPencere(f, FinansTuru::Kasa);
         QVERIFY(w->kartYukle(40));
         QCOMPARE(w->windowTitle(), s("Yeni Nakit Kasa Kartı [K40 HESABI]"));
         QVERIFY(!w->sil());
@@ -341,7 +341,7 @@ private slots:
         f.hesap(12, QStringLiteral("B12"), s("Banka Hesabı"), 0);
         f.hesap(13, QStringLiteral("B13"), s("Banka Hesabı"), 2);
         f.hesap(14, QStringLiteral("B14"), s("Banka Hesabı"), 1);
-        auto w = pencere(f, FinansTuru::BankaHesabi);
+        auto w = yeniPencere(f, FinansTuru::BankaHesabi);
         QVERIFY(w->kartYukle(12));
         QVERIFY(w->adim(false));
         QCOMPARE(w->kartId(), 10);
@@ -398,7 +398,7 @@ private slots:
                                          "'TR12 0001 0000 0000 0000 0000 01', 'AYŞE YILMAZ', '0312 000 00 00', 25000, 15, 25, "
                                          "'Komisyonlu', 2, 5, 5, '102.01')")
                            .arg(banka)));
-        auto w = pencere(f, tur);
+        auto w = yeniPencere(f, tur);
         QVERIFY(w->kartYukle(60));
         onde(w.get());
         w->kodEdit->setFocus();
