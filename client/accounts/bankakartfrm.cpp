@@ -11,7 +11,6 @@
 #include "grid/grid_view.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -214,11 +213,11 @@ bool Tbankakartfrm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Tbankakartfrm::closeEvent(QCloseEvent* event)
+void Tbankakartfrm::done(int sonuc)
 {
     model_->setDataset(nullptr);
     liste_.close();
-    QDialog::closeEvent(event);
+    QDialog::done(sonuc);
 }
 
 } // namespace accounts

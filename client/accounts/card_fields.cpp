@@ -2,6 +2,7 @@
 #include "accounts/card_fields.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -35,6 +36,18 @@ void aktifGoster(QComboBox* kutu, const QVariant& aktif)
 }
 
 int aktifDegeri(const QComboBox* kutu) { return kutu->currentIndex() == 1 ? 0 : 1; }
+
+QWidget* kodSatiri(QWidget* parent, QLineEdit*& kod, QComboBox*& aktif)
+{
+    auto* satir = new QWidget(parent);
+    auto* yatay = new QHBoxLayout(satir);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    kod = buyukHarfKutusu(satir);
+    aktif = aktifKutusu(satir);
+    yatay->addWidget(kod, 1);
+    yatay->addWidget(aktif);
+    return satir;
+}
 
 void yeniDugmesiAdi(QWidget* pencere)
 {

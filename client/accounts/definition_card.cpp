@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace accounts {
@@ -87,14 +86,7 @@ DefinitionCardWindow::DefinitionCardWindow(db::Connection& connection, const Tan
     merkezSorusu = [](int oneri) { return core::ClientContext::current()->login().smYazmaSorGetir(oneri); };
     setObjectName(tanim.tablo + QStringLiteral("frm"));
     form_ = new QFormLayout;
-    auto* kodSatiri = new QWidget(this);
-    auto* yatay = new QHBoxLayout(kodSatiri);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    kodEdit = buyukHarfKutusu(kodSatiri);
-    aktifKutu = aktifKutusu(kodSatiri);
-    yatay->addWidget(kodEdit, 1);
-    yatay->addWidget(aktifKutu);
-    form_->addRow(tanim.kodEtiketi, kodSatiri);
+    form_->addRow(tanim.kodEtiketi, kodSatiri(this, kodEdit, aktifKutu));
     isimEdit = buyukHarfKutusu(this);
     form_->addRow(tanim.isimEtiketi, isimEdit);
     alanBagla(kodEdit, tanim.kodKolonu, core::AlanTuru::Metin);

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -67,14 +66,7 @@ void FinanceCardWindow::alanlariKur()
     };
     const bool bankali = kolonVar(tanim_, QStringLiteral("BANKAID"));
 
-    auto* kodSatiri = new QWidget(this);
-    auto* kodYatay = new QHBoxLayout(kodSatiri);
-    kodYatay->setContentsMargins(0, 0, 0, 0);
-    kodEdit = buyukHarfKutusu(kodSatiri);
-    aktifKutu = aktifKutusu(kodSatiri);
-    kodYatay->addWidget(kodEdit, 1);
-    kodYatay->addWidget(aktifKutu);
-    satir(tanim_.kodEtiketi, kodSatiri);
+    satir(tanim_.kodEtiketi, kodSatiri(this, kodEdit, aktifKutu));
     alanBagla(kodEdit, QStringLiteral("CHKOD"), core::AlanTuru::Metin);
     isimEdit = metin(tanim_.isimEtiketi, "CHUNVAN");
     if (tanim_.tur == FinansTuru::KrediKarti || tanim_.tur == FinansTuru::Pos) {

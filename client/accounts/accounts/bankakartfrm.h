@@ -39,6 +39,7 @@ public:
     int goster();
     // What showing does: the changed-bank ID cleared, the list opened, the short name focused.
     void ac();
+    void done(int sonuc) override; // closing closes the list
 
     void duzelt();   // "Düzelt" on the current row
     bool kaydet();   // the save button; true when written
@@ -52,7 +53,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void listeyiAc(qint64 konum);

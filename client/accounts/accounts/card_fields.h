@@ -16,6 +16,8 @@ QLineEdit* buyukHarfKutusu(QWidget* parent);
 QComboBox* aktifKutusu(QWidget* parent);
 void aktifGoster(QComboBox* kutu, const QVariant& aktif);
 int aktifDegeri(const QComboBox* kutu);
+// The code row of a card: the upper-case code box with the "Aktif"/"Pasif" box beside it.
+QWidget* kodSatiri(QWidget* parent, QLineEdit*& kod, QComboBox*& aktif);
 // The base's "Yeni Kart [F8]" button reads "Yeni [F8]".
 void yeniDugmesiAdi(QWidget* pencere);
 

@@ -1,9 +1,10 @@
 // The bank list dialog offscreen on the run's engine: the two required fields, a new and a
 // changed bank with their notices, a shared short name, "Düzelt" on an empty list, the list's
-// order and position after a save, and the screenshot.
+// order and position after a save, the modal showing through the opener, and the screenshot.
 #include "finans_ornekleri.h"
 
 #include "accounts/bankakartfrm.h"
+#include "accounts/register_openers.h"
 
 #include "pencere_testi.h"
 
@@ -11,6 +12,7 @@
 #include "grid/grid_view.h"
 #include "ui/dialog_seam.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -113,6 +115,23 @@ private slots:
         w.duzelt();
         QCOMPARE(gorulen(), QStringList{s("hata:Giriş Seçilmedi ya da Liste Boş")});
         QCOMPARE(w.duzeltilenId(), 0);
+    }
+
+    // The main window's entry shows the one dialog of the run modally and answers its result.
+    void shownModally()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        accounts::registerOpeners(f.c.table());
+        QWidget* gosterilen = nullptr;
+        pencere::modaldaYap([&gosterilen](QWidget* w) {
+            gosterilen = w;
+            static_cast<QDialog*>(w)->reject();
+        });
+        QCOMPARE(f.c.table().bankakart.goster(), int(QDialog::Rejected));
+        QVERIFY(gosterilen);
+        QCOMPARE(gosterilen->windowTitle(), s("Banka Tanımları"));
+        delete gosterilen; // the run's dialog, made again on the next showing
     }
 
     void screenshot()

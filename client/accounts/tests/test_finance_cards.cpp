@@ -39,6 +39,15 @@ std::unique_ptr<FinanceCardWindow> yeniPencere(finans::Firma& f, FinansTuru tur)
     return w;
 }
 
+// A bank and a bank-account card to link to.
+struct Baglar {
+    qint64 banka, hesap;
+};
+Baglar baglar(finans::Firma& f)
+{
+    return {f.banka(QStringLiteral("ZRT"), s("ZİRAAT")), f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"))};
+}
+
 // Shown and active, so that the field a refused check focuses can be seen.
 void onde(QWidget* w)
 {
@@ -151,8 +160,7 @@ private slots:
         QFETCH(QString, beklenen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         finans::Firma f(tdb->connection(), tdb->connectionText());
-        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
-        const qint64 hesap = f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
+        const Baglar b = baglar(f);
         auto w = yeniPencere(f, tur);
         w->yeniKartAc();
         if (dolu.contains(u'k'))
@@ -160,11 +168,11 @@ private slots:
         if (dolu.contains(u'i'))
             w->isimEdit->setText(QStringLiteral("KART"));
         if (dolu.contains(u'b'))
-            w->banka->setId(banka);
+            w->banka->setId(b.banka);
         if (dolu.contains(u'v'))
             w->calismaSekliSecildi(1);
         if (dolu.contains(u'a'))
-            w->aktifHesap->setId(hesap);
+            w->aktifHesap->setId(b.hesap);
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen(), QStringList{beklenen});
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='K1' OR CHUNVAN='KART'"), 0);
@@ -191,17 +199,16 @@ private slots:
         QFETCH(QString, bildiri);
         VELT_OPEN_FIRM_DATABASE(tdb);
         finans::Firma f(tdb->connection(), tdb->connectionText());
-        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
-        const qint64 hesap = f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
+        const Baglar b = baglar(f);
         auto w = yeniPencere(f, tur);
         w->yeniKartAc();
         w->kodEdit->setText(QStringLiteral("K1"));
         w->isimEdit->setText(QStringLiteral("KART"));
         if (w->banka)
-            w->banka->setId(banka);
+            w->banka->setId(b.banka);
         if (w->aktifHesap) {
-            w->aktifHesap->setId(hesap);
-            w->komisyonHesabi->setId(hesap);
+            w->aktifHesap->setId(b.hesap);
+            w->komisyonHesabi->setId(b.hesap);
         }
         if (onay) {
             // A "no" writes nothing.
