@@ -34,6 +34,8 @@ CardRecord::~CardRecord() = default;
 
 void CardRecord::alanEkle(const QString& kolon, AlanTuru tur) { alanEkleTekil(alanlar_, kolon, tur); }
 
+void CardRecord::silinecekEkle(const QString& tablo, const QString& anaKolon) { silinecekler_.append({tablo, ust(anaKolon)}); }
+
 int CardRecord::detayEkle(const QString& tablo, const QString& anaKolon, const QList<KartAlani>& alanlar)
 {
     DetayTablosu d;
@@ -74,6 +76,7 @@ bool CardRecord::yukle(qint64 id)
     if (!satirOku(connection_, tablo_, id, degerler_, hata_))
         return false;
     id_ = id;
+    satirOkundu();
     if (!detaylariYukle(id)) {
         temizle();
         return false;
@@ -201,6 +204,14 @@ bool CardRecord::kaydet(const QString& kullanici)
         }
         if (!yaz(kullanici, yeniId))
             return false; // the guard rolls back
+        if (!yeniKayit && logTuru_ > 0 && logIslemIcinde_) {
+            try {
+                log_yaz(connection_, logTuru_, yeniId, kullanici);
+            } catch (const DbError& e) {
+                hata_ = e.message();
+                return false;
+            }
+        }
         if (!t.commit()) {
             hata_ = connection_.lastError();
             return false;
@@ -209,8 +220,9 @@ bool CardRecord::kaydet(const QString& kullanici)
     id_ = yeniId;
     // The row of the saved card as the database holds it (defaults, creator, server time).
     QString okumaHatasi;
-    satirOku(connection_, tablo_, id_, degerler_, okumaHatasi);
-    if (!yeniKayit && logTuru_ > 0) {
+    if (satirOku(connection_, tablo_, id_, degerler_, okumaHatasi))
+        satirOkundu();
+    if (!yeniKayit && logTuru_ > 0 && !logIslemIcinde_) {
         try {
             log_yaz(connection_, logTuru_, id_, kullanici);
         } catch (const DbError& e) {
@@ -237,8 +249,11 @@ bool CardRecord::sil()
         hata_ = connection_.lastError();
         return false;
     }
+    QList<QPair<QString, QString>> alt = silinecekler_;
     for (const DetayTablosu& d : detaylar_)
-        if (!connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(d.tablo, d.anaKolon), {id_})) {
+        alt.append({d.tablo, d.anaKolon});
+    for (const auto& [tablo, anaKolon] : alt)
+        if (!connection_.exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(tablo, anaKolon), {id_})) {
             hata_ = connection_.lastError();
             return false;
         }

@@ -10,6 +10,7 @@
 #include "db/dataset.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -92,9 +93,19 @@ protected:
     virtual bool detaylariYaz(qint64 kartId, QString& hata);
     // Reads the detail rows of card `kartId`; the default reads every detail table by its parent key.
     virtual bool detaylariYukle(qint64 kartId);
+    // After the card's row was read into the values (a load, and the read-back after a save):
+    // a card turns stored forms into the values it shows. Nothing by default.
+    virtual void satirOkundu() {}
 
     // Writes one row of `tablo` from column values, answers its new ID (-1 with `hata` on failure).
     qint64 satirEkle(const QString& tablo, const QVariantMap& degerler, QString& hata);
+
+    // The change log row of an update goes inside the save's transaction, so that a failed row
+    // undoes the save (by default it is written after the commit).
+    void setLogIslemIcinde(bool icinde) { logIslemIcinde_ = icinde; }
+    // Rows of `tablo` that belong to the card through `anaKolon`: deleted with the card in its
+    // transaction, never read or rewritten by a save.
+    void silinecekEkle(const QString& tablo, const QString& anaKolon);
 
 private:
     bool yaz(const QString& kullanici, qint64& yeniId);
@@ -109,6 +120,8 @@ private:
     qint64 id_ = 0;
     QString hata_, logHatasi_;
     bool kullanimda_ = false;
+    bool logIslemIcinde_ = false;
+    QList<QPair<QString, QString>> silinecekler_; // table, parent-key column
     mutable int smVar_ = -1;
     int kayitKolonlari_ = -1; // the table has KKULLANICI and KTARIHSAAT
 };

@@ -97,13 +97,12 @@ protected:
     QString hareketKontrol() override;
     void ekDegerler(QVariantMap& yazilacak, bool yeniKayit) override;
     bool detaylariYaz(qint64 kartId, QString& hata) override;
-    bool detaylariYukle(qint64 kartId) override;
+    void satirOkundu() override;
     // The statement after an insert that stores the main account of the new row.
     virtual bool anaCariYaz(qint64 kartId, qint64 anaId, QString& hata);
 
 private:
-    void listeBilgisi(qint64 id, QString& kod, QString& isim) const;
-    void anaCariBilgisi();
+    void durumuSifirla();
 
     bool tipBelirsiz_ = false;
     bool anaCariBagli_ = false;
