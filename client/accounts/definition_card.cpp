@@ -72,6 +72,7 @@ int saklanacakMerkez(int merkezCalismaSekli, int kutudakiMerkez, int sorununCeva
 DefinitionCard::DefinitionCard(db::Connection& connection, const TanimKartiTanimi& tanim)
     : CardRecord(connection, tanim.tablo, tanim.logTuru), tanim_(tanim)
 {
+    setLogIslemIcinde(true); // an update and its log row are one transaction
     alanEkle(QStringLiteral("AKTIF"), core::AlanTuru::Mantik);
 }
 

@@ -148,6 +148,7 @@ QString oranEtiketi(int calismaSekli) { return calismaSekli == 1 ? s("Vade(gün)
 FinanceCard::FinanceCard(db::Connection& connection, FinansTuru tur)
     : CardRecord(connection, QStringLiteral("chtanim"), 101), tanim_(finansKartTanimi(tur))
 {
+    setLogIslemIcinde(true); // an update and its log row are one transaction
     for (const KartAlani& a : tanim_.kolonlar)
         alanEkle(a.kolon, a.tur);
     alanEkle(QStringLiteral("CHMUSTERITIP"), AlanTuru::Metin);
