@@ -77,6 +77,7 @@ void FinanceCardWindow::alanlariKur()
     if (bankali) {
         banka = bankaAlani(this);
         satir(QStringLiteral("Banka"), banka);
+        zincireEkle(banka);
         ipucuBagla(banka->kodKutusu(), tanim_.bankaIpucu);
     }
     subeEdit = metin(tanim_.subeEtiketi, "CHADRESFATURA");
@@ -120,15 +121,16 @@ void FinanceCardWindow::alanlariKur()
         komisyonHesabi = bankaHesabiAlani(this);
         komisyonSatiri = komisyonHesabi;
         satir(QStringLiteral("Pos Komisyon Hesabı"), komisyonHesabi);
-        for (BagliKartAlani* a : {aktifHesap, komisyonHesabi})
+        for (BagliKartAlani* a : {aktifHesap, komisyonHesabi}) {
             ipucuBagla(a->kodKutusu(), QStringLiteral("Enter/Kodu Bul|F2/Kart Seç"));
+            zincireEkle(a);
+        }
         connect(calismaSekli, &QComboBox::activated, this, &FinanceCardWindow::calismaSekliSecildi);
         // After the active account the commission account follows in mode "Komisyonlu".
         connect(aktifHesap, &BagliKartAlani::secildi, this, [this] {
             if (calismaSekli->currentIndex() == 0)
                 komisyonHesabi->kodKutusu()->setFocus();
         });
-        setZincirSonu([this] { aktifHesap->kodKutusu()->setFocus(); });
     } else {
         setZincirSonu([this] { kaydet(); });
     }

@@ -93,6 +93,7 @@ bool Tgelirgidertanimfrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == kodEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
+        event->accept();
         sonrakiKod();
         return true;
     }

@@ -30,6 +30,7 @@ BagliKartAlani::BagliKartAlani(Secici secici, Bulucu bulucu, Okuyucu okuyucu, QW
     satir->addWidget(kod_);
     satir->addWidget(ad_, 1);
     kod_->installEventFilter(this);
+    setFocusProxy(kod_); // the Enter/Esc chain of a card may move onto the field
 }
 
 void BagliKartAlani::setId(qint64 id)
@@ -73,11 +74,14 @@ bool BagliKartAlani::eventFilter(QObject* watched, QEvent* event)
     if (watched == kod_ && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+            // Accepted, so that the key does not travel on to the card's Enter chain.
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                k->accept();
                 koduBul();
                 return true;
             }
             if (k->key() == Qt::Key_F2) {
+                k->accept();
                 listedenSec();
                 return true;
             }

@@ -34,6 +34,7 @@ Tportfoytanimfrm::Tportfoytanimfrm(db::Connection& connection, QWidget* parent)
     auto* grup = new QVBoxLayout(bankaGrubu);
     bankaHesabi = bankaHesabiAlani(bankaGrubu);
     grup->addWidget(bankaHesabi);
+    zincireEkle(bankaHesabi);
     auto* not_ = new QLabel(s("* Banka portföyünde tahsil gören çek ve senet kartlarının meblaları seçilen banka "
                               "hesabına otomatik olarak düşer"),
                             bankaGrubu);

@@ -85,8 +85,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->banka->kodKutusu());
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='B01'"), 0);
 
-        w->banka->kodKutusu()->setText(QStringLiteral("ZRT"));
-        w->banka->koduBul(); // the exact code, no list
+        // Enter along the fields reaches the bank; Enter there finds the typed code (no list).
+        w->isimEdit->setFocus();
+        QTest::keyClick(w->isimEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->banka->kodKutusu());
+        QTest::keyClicks(w->banka->kodKutusu(), QStringLiteral("ZRT"));
+        QTest::keyClick(w->banka->kodKutusu(), Qt::Key_Return);
         QCOMPARE(w->banka->id(), banka);
         QCOMPARE(w->banka->adKutusu()->text(), s("ZİRAAT BANKASI"));
         QCOMPARE(QApplication::focusWidget(), w->subeEdit);
