@@ -1,15 +1,21 @@
 // The accounts area's entries of the typed opener table: the account card, its extra
-// descriptions and the address picker, the report browser (one window for the run, made on its
-// first showing) and the fixed reports that the core and other areas open.
+// descriptions and the address picker, the finance, income/expense and portfolio cards, the bank
+// list, the report browser (one window for the run, made on its first showing) and the fixed
+// reports that the core and other areas open.
 #include "accounts/register_openers.h"
 
+#include "accounts/bankakartfrm.h"
 #include "accounts/baslangic_pencereleri.h"
 #include "accounts/carifaturaadresfrm.h"
 #include "accounts/caritanimekaciklamafrm.h"
 #include "accounts/caritanimfrm.h"
+#include "accounts/finance_card_window.h"
 #include "accounts/fixed_reports.h"
+#include "accounts/gelirgidertanimfrm.h"
+#include "accounts/portfoytanimfrm.h"
 #include "accounts/sqlraporbulfrm.h"
 
+#include "client_context.h"
 #include "opener_table.h"
 
 #include <QCoreApplication>
@@ -61,6 +67,45 @@ void cariKartGirisleri(core::OpenerTable& t)
         return d.aciklamaDuzelt(kartBaslik, mevcut, yeni);
     };
     t.carifaturaadressec.sec = [](qint64 chId) { return carifaturaadressecfrm().sec(chId); };
+db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
+
+// A card window's two entries: an existing card (none for ID 0 or a missing row) and a new one.
+template <typename W>
+void kartGirisleri(core::KartPenceresi& giris)
+{
+    giris.kartAc = [](qint64 id) -> QWidget* {
+        if (id == 0)
+            return nullptr;
+        auto* w = new W(firma());
+        w->kartAc(id);
+        return w->isVisible() ? w : nullptr;
+    };
+    giris.yeniKartAc = []() -> QWidget* {
+        auto* w = new W(firma());
+        w->yeniKartAc();
+        return w;
+    };
+}
+
+template <typename W>
+void yeniKartGirisi(core::YeniKartPenceresi& giris)
+{
+    giris.yeniKartAc = []() -> QWidget* {
+        auto* w = new W(firma());
+        w->yeniKartAc();
+        return w;
+    };
+}
+
+// The bank list: made once for the run, shown modally by the main window.
+Tbankakartfrm* bankaTanimlari()
+{
+    static QPointer<Tbankakartfrm> pencere;
+    if (!pencere) {
+        pencere = new Tbankakartfrm;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, pencere.data(), &QObject::deleteLater);
+    }
+    return pencere;
 }
 
 } // namespace
@@ -69,6 +114,13 @@ void registerOpeners(core::OpenerTable& t)
 {
     baslangicPencereleriniKur();
     cariKartGirisleri(t);
+    kartGirisleri<Tbankahesaptanimfrm>(t.bankahesaptanim);
+    kartGirisleri<Tkredikartitanimfrm>(t.kredikartitanim);
+    kartGirisleri<Tpostanimfrm>(t.postanim);
+    kartGirisleri<Tkasatanimfrm>(t.kasatanim);
+    yeniKartGirisi<Tgelirgidertanimfrm>(t.gelirgidertanim);
+    yeniKartGirisi<Tportfoytanimfrm>(t.portfoytanim);
+    t.bankakart.goster = [] { return bankaTanimlari()->goster(); };
     t.sqlraporbul.goster = [](const QString& klasor) -> QWidget* {
         Tsqlraporbulfrm* p = raporTarayicisi();
         p->klasorAyarla(klasor);

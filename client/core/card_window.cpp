@@ -91,7 +91,8 @@ QString CardWindow::baslikMetni() const
 {
     if (kayit_->yeni())
         return QStringLiteral("Yeni ") + ayarlar_.baslik;
-    return ayarlar_.baslik + QStringLiteral(" [") + kayit_->deger(ayarlar_.adKolonu).toString() + u']';
+    const QString& baslik = ayarlar_.varBaslik.isEmpty() ? ayarlar_.baslik : ayarlar_.varBaslik;
+    return baslik + QStringLiteral(" [") + kayit_->deger(ayarlar_.adKolonu).toString() + u']';
 }
 
 void CardWindow::baslikAyarla()

@@ -28,6 +28,7 @@ struct KartAyarlari {
     QString yetkiAnahtari;  // card key of the rights: "DEPOTANIM"; empty: a card without rights questions
     QString adimTablosu;    // table (or pseudo-name) of kart_onceki/kart_sonraki; empty: the record's
     QString adKolonu;       // the column whose value the caption shows in brackets
+    QString varBaslik;      // caption of an existing card before " [name]"; empty: baslik
     QString kapatmaSorusu;  // asked on close and F8 when changed; empty: the common card question
     QString kaydedildiMetni, guncellendiMetni; // notices after a save (none in modal use)
     QString silmeSorusu, silindiMetni;         // delete question and notice; empty: no delete

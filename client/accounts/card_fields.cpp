@@ -1,0 +1,59 @@
+// The shared card-window pieces of the accounts area.
+#include "accounts/card_fields.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace accounts {
+
+QLineEdit* buyukHarfKutusu(QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& metin) {
+        const QString ust = QLocale(QLocale::Turkish).toUpper(metin);
+        if (ust != metin) {
+            const int imlec = e->cursorPosition();
+            e->setText(ust);
+            e->setCursorPosition(imlec);
+        }
+    });
+    return e;
+}
+
+QComboBox* aktifKutusu(QWidget* parent)
+{
+    auto* k = new QComboBox(parent);
+    k->addItems({QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    return k;
+}
+
+void aktifGoster(QComboBox* kutu, const QVariant& aktif)
+{
+    kutu->setCurrentIndex(aktif.isNull() || aktif.toInt() != 0 ? 0 : 1);
+}
+
+int aktifDegeri(const QComboBox* kutu) { return kutu->currentIndex() == 1 ? 0 : 1; }
+
+QWidget* kodSatiri(QWidget* parent, QLineEdit*& kod, QComboBox*& aktif)
+{
+    auto* satir = new QWidget(parent);
+    auto* yatay = new QHBoxLayout(satir);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    kod = buyukHarfKutusu(satir);
+    aktif = aktifKutusu(satir);
+    yatay->addWidget(kod, 1);
+    yatay->addWidget(aktif);
+    return satir;
+}
+
+void yeniDugmesiAdi(QWidget* pencere)
+{
+    for (QPushButton* b : pencere->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Yeni Kart [F8]"))
+            b->setText(QStringLiteral("Yeni [F8]"));
+}
+
+} // namespace accounts

@@ -1,0 +1,422 @@
+// The four finance card windows offscreen on the run's engine, answered through the dialog seam:
+// the bank-account save and update, the ordered checks of the four kinds in one table, the POS
+// working modes, the credit card's day boxes, delete with the movement test, stepping within the
+// kind and the centre, the openers, and one screenshot per window.
+#include "finans_ornekleri.h"
+
+#include "accounts/finance_card_window.h"
+#include "accounts/linked_card_field.h"
+#include "accounts/register_openers.h"
+
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using accounts::FinanceCardWindow;
+using accounts::FinansTuru;
+using finans::s;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay")); }
+
+std::unique_ptr<FinanceCardWindow> yeniPencere(finans::Firma& f, FinansTuru tur)
+{
+    auto w = std::make_unique<FinanceCardWindow>(f.baglanti(), tur);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return w;
+}
+
+// A bank and a bank-account card to link to.
+struct Baglar {
+    qint64 banka, hesap;
+};
+Baglar baglar(finans::Firma& f)
+{
+    return {f.banka(QStringLiteral("ZRT"), s("ZİRAAT")), f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"))};
+}
+
+// Shown and active, so that the field a refused check focuses can be seen.
+void onde(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FinansTuru)
+
+class TestFinanceCards : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // Without a bank: the timed notice and the bank's focus; a save stores the kind, the bank,
+    // the IBAN and one accounting code twice; an update by another user keeps the creator and
+    // writes its log row of kind 101.
+    void bankAccountSaveAndUpdate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT BANKASI"));
+        auto w = yeniPencere(f, FinansTuru::BankaHesabi);
+        w->yeniKartAc();
+        onde(w.get());
+        QCOMPARE(w->windowTitle(), s("Yeni Banka Hesap Kartı"));
+        w->kodEdit->setText(QStringLiteral("B01"));
+        w->isimEdit->setText(s("ZİRAAT VADESİZ"));
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata2:Banka seçmelisiniz")});
+        QCOMPARE(QApplication::focusWidget(), w->banka->kodKutusu());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='B01'"), 0);
+
+        // Enter along the fields reaches the bank; Enter there finds the typed code (no list).
+        w->isimEdit->setFocus();
+        QTest::keyClick(w->isimEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->banka->kodKutusu());
+        QTest::keyClicks(w->banka->kodKutusu(), QStringLiteral("ZRT"));
+        QTest::keyClick(w->banka->kodKutusu(), Qt::Key_Return);
+        QCOMPARE(w->banka->id(), banka);
+        QCOMPARE(w->banka->adKutusu()->text(), s("ZİRAAT BANKASI"));
+        QCOMPARE(QApplication::focusWidget(), w->subeEdit);
+        w->ibanEdit->setText(QStringLiteral("TR120001000000000000000001"));
+        w->muhKoduEdit->setText(QStringLiteral("102.01"));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"),
+                                         s("bilgi2:Banka Hesap Kartı Kaydedildi")}));
+        QCOMPARE(w->windowTitle(), s("Banka Hesap Kartı [ZİRAAT VADESİZ]"));
+        const qint64 id = w->kartId();
+        db::Dataset r = f.satir(QStringLiteral("chtanim"), id);
+        QCOMPARE(r.text(QStringLiteral("CHMUSTERITIP")), s("Banka Hesabı"));
+        QCOMPARE(r.integer(QStringLiteral("BANKAID")), banka);
+        QCOMPARE(r.text(QStringLiteral("IBAN")), QStringLiteral("TR120001000000000000000001"));
+        QCOMPARE(r.text(QStringLiteral("MUSTERIMUHKODU")), QStringLiteral("102.01"));
+        QCOMPARE(r.text(QStringLiteral("SATICIMUHKODU")), QStringLiteral("102.01"));
+        QCOMPARE(r.integer(QStringLiteral("AKTIF")), 1);
+        QCOMPARE(r.text(QStringLiteral("KKULLANICI")), QStringLiteral("ahmet"));
+        QVERIFY(!r.isNull(QStringLiteral("KTARIHSAAT")));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM log"), 0);
+
+        f.kullanici(QStringLiteral("mehmet"));
+        w->muhKoduEdit->setText(QStringLiteral("102.02"));
+        w->aktifKutu->setCurrentIndex(1);
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(gorulen().last(), s("bilgi2:Banka Hesap Kartı Tanımı Güncellendi"));
+        r = f.satir(QStringLiteral("chtanim"), id);
+        QCOMPARE(r.text(QStringLiteral("SATICIMUHKODU")), QStringLiteral("102.02"));
+        QCOMPARE(r.integer(QStringLiteral("AKTIF")), 0);
+        QCOMPARE(r.text(QStringLiteral("KKULLANICI")), QStringLiteral("ahmet"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM log"), 1);
+        db::Dataset log = f.db->query(QStringLiteral("SELECT TIP,KARTID,KULLANICI FROM log"));
+        log.first();
+        QCOMPARE(log.integer(QStringLiteral("TIP")), 101);
+        QCOMPARE(log.integer(QStringLiteral("KARTID")), id);
+        QCOMPARE(log.text(QStringLiteral("KULLANICI")), QStringLiteral("mehmet"));
+    }
+
+    // The checks of the four kinds, in order, each with its style; a refused save writes
+    // nothing. Filled: k code, i name, b bank, a POS active account, v mode "Vadesinde Ödemeli".
+    void checks_data()
+    {
+        QTest::addColumn<FinansTuru>("tur");
+        QTest::addColumn<QString>("dolu");
+        QTest::addColumn<QString>("beklenen");
+        const auto B = FinansTuru::BankaHesabi, K = FinansTuru::KrediKarti, P = FinansTuru::Pos, C = FinansTuru::Kasa;
+        QTest::newRow("bank: bank first") << B << "ki" << s("hata2:Banka seçmelisiniz");
+        QTest::newRow("bank: code") << B << "bi" << s("hata2:Hesap kodu belirtmelisiniz");
+        QTest::newRow("bank: name") << B << "bk" << s("hata2:Hesap ismi belirtmelisiniz");
+        QTest::newRow("credit: code") << K << "bi" << s("hata:Hesap kodu belirtmelisiniz");
+        QTest::newRow("credit: name") << K << "bk" << s("hata:Hesap ismi belirtmelisiniz");
+        QTest::newRow("credit: bank last") << K << "ki" << s("hata:Kredi kartının bağlı olduğu bankayı seçmelisiniz");
+        QTest::newRow("pos: code") << P << "iba" << s("hata:Hesap Kodu Belirtmelisiniz");
+        QTest::newRow("pos: name") << P << "kba" << s("hata:Hesap İsmi Belirtmelisiniz");
+        QTest::newRow("pos: bank") << P << "kia" << s("hata:Pos cihazı için bağlı olduğu bankayı seçmelisiniz");
+        QTest::newRow("pos: active account") << P << "kib" << s("hata:Pos cihazı için aktif hesap seçmelisiniz");
+        QTest::newRow("pos: commission account") << P << "kiba"
+                                                 << s("hata:Komisyonlu çalışan hesap için pos komisyon hesabı seçmelisiniz");
+        QTest::newRow("pos: no commission when due") << P << "kibv" << s("hata:Pos cihazı için aktif hesap seçmelisiniz");
+        QTest::newRow("cash: code") << C << "i" << s("hata2:Kasa kodu belirtmelisiniz");
+        QTest::newRow("cash: name") << C << "k" << s("hata2:Kasa ismi belirtmelisiniz");
+    }
+    void checks()
+    {
+        QFETCH(FinansTuru, tur);
+        QFETCH(QString, dolu);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const Baglar b = baglar(f);
+        auto w = yeniPencere(f, tur);
+        w->yeniKartAc();
+        if (dolu.contains(u'k'))
+            w->kodEdit->setText(QStringLiteral("K1"));
+        if (dolu.contains(u'i'))
+            w->isimEdit->setText(QStringLiteral("KART"));
+        if (dolu.contains(u'b'))
+            w->banka->setId(b.banka);
+        if (dolu.contains(u'v'))
+            w->calismaSekliSecildi(1);
+        if (dolu.contains(u'a'))
+            w->aktifHesap->setId(b.hesap);
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), QStringList{beklenen});
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='K1' OR CHUNVAN='KART'"), 0);
+    }
+
+    // A complete card of each kind: the credit card asks no confirmation, the others ask one;
+    // the kind text is the window's own.
+    void confirmation_data()
+    {
+        QTest::addColumn<FinansTuru>("tur");
+        QTest::addColumn<bool>("onay");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("bildiri");
+        QTest::newRow("bank") << FinansTuru::BankaHesabi << true << s("Banka Hesabı") << s("Banka Hesap Kartı Kaydedildi");
+        QTest::newRow("credit") << FinansTuru::KrediKarti << false << s("Kredi Kartı") << s("Kredi Kartı Hesabı Kaydedildi");
+        QTest::newRow("pos") << FinansTuru::Pos << true << s("Pos Hesabı") << s("Pos Hesap Kartı Kaydedildi");
+        QTest::newRow("cash") << FinansTuru::Kasa << true << QStringLiteral("Kasa") << s("Nakit Kasa Kartı Kaydedildi");
+    }
+    void confirmation()
+    {
+        QFETCH(FinansTuru, tur);
+        QFETCH(bool, onay);
+        QFETCH(QString, tip);
+        QFETCH(QString, bildiri);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const Baglar b = baglar(f);
+        auto w = yeniPencere(f, tur);
+        w->yeniKartAc();
+        w->kodEdit->setText(QStringLiteral("K1"));
+        w->isimEdit->setText(QStringLiteral("KART"));
+        if (w->banka)
+            w->banka->setId(b.banka);
+        if (w->aktifHesap) {
+            w->aktifHesap->setId(b.hesap);
+            w->komisyonHesabi->setId(b.hesap);
+        }
+        if (onay) {
+            // A "no" writes nothing.
+            DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+            QVERIFY(!w->kaydet());
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='K1' OR CHUNVAN='KART'"), 0);
+            DialogSeam::instance().clear();
+            evet();
+        }
+        QVERIFY(w->kaydet());
+        QStringList beklenen{s("bilgi2:") + bildiri};
+        if (onay)
+            beklenen.prepend(s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"));
+        QCOMPARE(gorulen(), beklenen);
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), w->kartId()).text(QStringLiteral("CHMUSTERITIP")), tip);
+    }
+
+    // "Vadesinde Ödemeli" stores "Vadeli" and no commission account, and a reload hides it;
+    // switching a loaded "Komisyonlu" card there and back clears the account and the rate.
+    void posWorkingModes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        const qint64 aktif = f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
+        const qint64 komisyon = f.hesap(6, QStringLiteral("B06"), s("Banka Hesabı"));
+        auto w = yeniPencere(f, FinansTuru::Pos);
+        w->yeniKartAc();
+        w->kodEdit->setText(QStringLiteral("P1"));
+        w->isimEdit->setText(QStringLiteral("POS"));
+        w->banka->setId(banka);
+        w->aktifHesap->setId(aktif);
+        w->komisyonHesabi->setId(komisyon);
+        w->calismaSekliSecildi(1);
+        QCOMPARE(w->oranEtiket->text(), s("Vade(gün)"));
+        w->oranEdit->setText(QStringLiteral("30"));
+        evet();
+        QVERIFY(w->kaydet());
+        db::Dataset r = f.satir(QStringLiteral("chtanim"), w->kartId());
+        QCOMPARE(r.text(QStringLiteral("POSTIPI")), QStringLiteral("Vadeli"));
+        QCOMPARE(r.integer(QStringLiteral("POSKOMISYONHESAPID")), 0);
+        QCOMPARE(r.integer(QStringLiteral("POSAKTIFHESAPID")), aktif);
+        QCOMPARE(r.integer(QStringLiteral("POSKOMISYONVADE")), 30);
+        QVERIFY(w->kartYukle(w->kartId()));
+        QCOMPARE(w->calismaSekli->currentText(), s("Vadesinde Ödemeli"));
+        QVERIFY(w->komisyonSatiri->isHidden());
+        QCOMPARE(w->aktifHesap->kodKutusu()->text(), QStringLiteral("B05"));
+
+        QVERIFY(f.exec("INSERT INTO chtanim (ID, CHKOD, CHUNVAN, CHMUSTERITIP, POSTIPI, BANKAID, POSAKTIFHESAPID, "
+                       "POSKOMISYONHESAPID, POSKOMISYONVADE) VALUES (20, 'P2', 'POS2', 'Pos Hesabı', 'Komisyonlu', 1, 5, 6, 2)"));
+        QVERIFY(w->kartYukle(20));
+        QVERIFY(!w->komisyonSatiri->isHidden());
+        QCOMPARE(w->komisyonHesabi->kodKutusu()->text(), QStringLiteral("B06"));
+        QCOMPARE(w->oranEtiket->text(), QStringLiteral("Komisyon(%)"));
+        w->calismaSekliSecildi(1);
+        w->calismaSekliSecildi(0);
+        QCOMPARE(w->komisyonHesabi->id(), 0);
+        QCOMPARE(w->komisyonHesabi->kodKutusu()->text(), QString());
+        QCOMPARE(w->oranEdit->text(), QStringLiteral("0,00"));
+        QCOMPARE(w->oranEtiket->text(), QStringLiteral("Komisyon(%)"));
+        QVERIFY(!w->komisyonSatiri->isHidden());
+        // Back in "Komisyonlu" the cleared commission account is asked for again.
+        DialogSeam::instance().clear();
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Komisyonlu çalışan hesap için pos komisyon hesabı seçmelisiniz")});
+    }
+
+    // Day 31 stores 31; a stored 0 loads with no day and saves 0; the kind stays "Kredi Kartı".
+    void creditCardDays()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        auto w = yeniPencere(f, FinansTuru::KrediKarti);
+        w->yeniKartAc();
+        QCOMPARE(w->kesimGunu->count(), 31);
+        QCOMPARE(w->kesimGunu->currentIndex(), -1);
+        w->kodEdit->setText(QStringLiteral("KK1"));
+        w->isimEdit->setText(QStringLiteral("KART"));
+        w->banka->setId(banka);
+        w->kesimGunu->setCurrentIndex(30);
+        w->limitEdit->setText(QStringLiteral("15.000,50"));
+        QVERIFY(w->kaydet());
+        db::Dataset r = f.satir(QStringLiteral("chtanim"), w->kartId());
+        QCOMPARE(r.integer(QStringLiteral("HESAPKESIM")), 31);
+        QCOMPARE(r.integer(QStringLiteral("SONODEME")), 0);
+        QCOMPARE(r.value(QStringLiteral("KREDIKARTILIMIT")).toDouble(), 15000.5);
+
+        QVERIFY(f.exec(QString::fromUtf8("INSERT INTO chtanim (ID, CHKOD, CHUNVAN, CHMUSTERITIP, BANKAID, HESAPKESIM, SONODEME) "
+                                         "VALUES (30, 'KK2', 'KART2', 'Kredi Kartı', %1, 0, NULL)")
+                           .arg(banka)));
+        QVERIFY(w->kartYukle(30));
+        QCOMPARE(w->kesimGunu->currentIndex(), -1);
+        QCOMPARE(w->odemeGunu->currentIndex(), -1);
+        QCOMPARE(w->tipKutu->currentText(), s("Kredi Kartı"));
+        QVERIFY(w->kaydet());
+        r = f.satir(QStringLiteral("chtanim"), 30);
+        QCOMPARE(r.integer(QStringLiteral("HESAPKESIM")), 0);
+        QCOMPARE(r.text(QStringLiteral("CHMUSTERITIP")), s("Kredi Kartı"));
+    }
+
+    // A cash desk with one movement is refused with the in-use text; a free one is deleted
+    // after its question, with its notice, and the window turns into a new card.
+    void deleteCashDesk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.hesap(40, QStringLiteral("K40"), QStringLiteral("Kasa"));
+        f.hesap(41, QStringLiteral("K41"), QStringLiteral("Kasa"));
+        QVERIFY(f.exec("INSERT INTO carihareket (CHID, TIP, BORC) VALUES (40, 'K1', 10)"));
+        auto w = yeniPencere(f, FinansTuru::Kasa);
+        QVERIFY(w->kartYukle(40));
+        QCOMPARE(w->windowTitle(), s("Yeni Nakit Kasa Kartı [K40 HESABI]"));
+        QVERIFY(!w->sil());
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili nakit kasa kartı hareket görmüş. Kartı Silemezsiniz. Bu kart ile "
+                                          "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin")});
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=40"), 1);
+        QVERIFY(w->kartYukle(41));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w->sil());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Nakit Kasa Kartı silinecek! Emin misiniz?"), s("bilgi2:Kasa Kartı Silindi")}));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=41"), 0);
+        QCOMPARE(w->kartId(), 0);
+        QCOMPARE(w->windowTitle(), s("Yeni Nakit Kasa Kartı"));
+    }
+
+    // Previous and next stay within the bank accounts (a POS card between two is skipped) and,
+    // in centre mode 1, within the user's centre.
+    void stepping()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.merkezler(1, 1, {QStringLiteral("1|Merkez"), s("2|Şube")});
+        f.hesap(10, QStringLiteral("B10"), s("Banka Hesabı"), 1);
+        f.hesap(11, QStringLiteral("P11"), s("Pos Hesabı"), 1);
+        f.hesap(12, QStringLiteral("B12"), s("Banka Hesabı"), 0);
+        f.hesap(13, QStringLiteral("B13"), s("Banka Hesabı"), 2);
+        f.hesap(14, QStringLiteral("B14"), s("Banka Hesabı"), 1);
+        auto w = yeniPencere(f, FinansTuru::BankaHesabi);
+        QVERIFY(w->kartYukle(12));
+        QVERIFY(w->adim(false));
+        QCOMPARE(w->kartId(), 10);
+        QVERIFY(!w->adim(false));
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Bu geriye doğru son kart")});
+        QVERIFY(w->adim(true));
+        QCOMPARE(w->kartId(), 12);
+        QVERIFY(w->adim(true));
+        QCOMPARE(w->kartId(), 14);
+    }
+
+    // The accounts area fills the card entries; an existing card opens shown with its caption.
+    void openers()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.hesap(50, QStringLiteral("P50"), s("Pos Hesabı"));
+        accounts::registerOpeners(f.c.table());
+        QCOMPARE(f.c.table().postanim.kartAc(0), nullptr);
+        QWidget* w = f.c.table().postanim.kartAc(50);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), s("Pos Hesap Kartı [P50 HESABI]"));
+        delete w;
+        QCOMPARE(f.c.table().kasatanim.kartAc(999), nullptr);
+        QCOMPARE(gorulen(), QStringList{s("hata:Kart bulunamadı!")});
+        w = f.c.table().kredikartitanim.yeniKartAc();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), s("Yeni Kredi Kartı"));
+        delete w;
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<FinansTuru>("tur");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("bank") << FinansTuru::BankaHesabi << "bankahesaptanim";
+        QTest::newRow("credit") << FinansTuru::KrediKarti << "kredikartitanim";
+        QTest::newRow("pos") << FinansTuru::Pos << "postanim";
+        QTest::newRow("cash") << FinansTuru::Kasa << "kasatanim";
+    }
+    void screenshots()
+    {
+        QFETCH(FinansTuru, tur);
+        QFETCH(QString, ad);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.merkezler(1, 0, {QStringLiteral("1|Merkez"), s("2|Şube")});
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT BANKASI"));
+        f.hesap(5, QStringLiteral("B05"), s("Banka Hesabı"));
+        QVERIFY(f.exec(QString::fromUtf8("INSERT INTO chtanim (ID, CHKOD, CHUNVAN, CHMUSTERITIP, AKTIF, SM, BANKAID, "
+                                         "CHADRESFATURA, CHADRESIS, IBAN, CHADRESEV, WEB, KREDIKARTILIMIT, HESAPKESIM, SONODEME, "
+                                         "POSTIPI, POSKOMISYONVADE, POSAKTIFHESAPID, POSKOMISYONHESAPID, MUSTERIMUHKODU) "
+                                         "VALUES (60, 'F60', 'MERKEZ ŞUBE HESABI', 'x', 1, 2, %1, 'KIZILAY', '123456', "
+                                         "'TR12 0001 0000 0000 0000 0000 01', 'AYŞE YILMAZ', '0312 000 00 00', 25000, 15, 25, "
+                                         "'Komisyonlu', 2, 5, 5, '102.01')")
+                           .arg(banka)));
+        auto w = yeniPencere(f, tur);
+        QVERIFY(w->kartYukle(60));
+        onde(w.get());
+        w->kodEdit->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(pencere::ekranGoruntusu(*w, ad.toLatin1().constData()));
+    }
+};
+
+QTEST_MAIN(TestFinanceCards)
+#include "test_finance_cards.moc"
