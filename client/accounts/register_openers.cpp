@@ -1,8 +1,12 @@
 // The accounts area's entries of the typed opener table: the report browser (one window for the
-// run, made on its first showing) and the fixed reports that the core and other areas open.
+// run, made on its first showing), the fixed reports that the core and other areas open, the
+// special-code settings, the group window and an account's groups.
 #include "accounts/register_openers.h"
 
 #include "accounts/fixed_reports.h"
+#include "accounts/gruptanimfrm.h"
+#include "accounts/kartgruplarifrm.h"
+#include "accounts/ozelkodayarfrm.h"
 #include "accounts/sqlraporbulfrm.h"
 
 #include "opener_table.h"
@@ -43,6 +47,19 @@ void registerOpeners(core::OpenerTable& t)
     t.sabitrapor_faturairsaliyeleri = [](int mod, qint64 faturaId, const QList<qint64>& irsaliyeIdleri,
                                          const QString& cariMetin, const QString& faturaNo) {
         sabitrapor_faturairsaliyeleri(mod, faturaId, irsaliyeIdleri, cariMetin, faturaNo);
+    };
+    t.gruptanim.grupAc = [](int tip) -> QWidget* {
+        auto* p = new Tgruptanimfrm;
+        p->grupAc(tip);
+        return p;
+    };
+    t.kartgruplari.gruplariGoster = [](int tur, qint64 kartId) {
+        Tkartgruplarifrm pencere;
+        pencere.gruplariGoster(tur, kartId);
+    };
+    t.ozelkodayar.ayarAc = [] {
+        Tozelkodayarfrm pencere;
+        pencere.ayarAc();
     };
 }
 
