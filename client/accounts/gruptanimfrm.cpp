@@ -5,6 +5,8 @@
 #include "accounts/group_kinds.h"
 #include "accounts/yenigruptanimfrm.h"
 
+#include "sutun_tanimi.h"
+
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
@@ -65,15 +67,6 @@ QString cokKart(int tip)
     case 5: return sec_poscoklu({}, false);
     default: return {};
     }
-}
-
-grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik)
-{
-    grid::ColumnDef c;
-    c.field = QLatin1String(alan);
-    c.caption = s(baslik);
-    c.width = genislik;
-    return c;
 }
 
 QPushButton* dugme(const char* metin, QWidget* ebeveyn)
@@ -399,27 +392,12 @@ void Tgruptanimfrm::grupSil()
     scm_mesaj_tamam(s("Grup Kartı Silindi"));
 }
 
-void Tgruptanimfrm::tekKartEkle()
+// Adds what the picker chose (a cancelled picker adds nothing), the last row current.
+void Tgruptanimfrm::kartlariEkle(const std::function<QString()>& secici)
 {
     if (durum_ == 0)
         return;
-    const qint64 id = tekKartSecici(grup_.tip());
-    if (id <= 0)
-        return;
-    try {
-        grup_.kartEkle(id);
-    } catch (const core::DbError& e) {
-        scm_mesaj_kritikdur(e.message());
-    }
-    listeyiGoster(int(grup_.uyeler().size()) - 1);
-    grid->setFocus();
-}
-
-void Tgruptanimfrm::cokKartEkle()
-{
-    if (durum_ == 0)
-        return;
-    const QString idler = cokKartSecici(grup_.tip());
+    const QString idler = secici();
     if (idler.isEmpty())
         return;
     try {
@@ -429,6 +407,19 @@ void Tgruptanimfrm::cokKartEkle()
     }
     listeyiGoster(int(grup_.uyeler().size()) - 1);
     grid->setFocus();
+}
+
+void Tgruptanimfrm::tekKartEkle()
+{
+    kartlariEkle([this] {
+        const qint64 id = tekKartSecici(grup_.tip());
+        return id > 0 ? QString::number(id) : QString();
+    });
+}
+
+void Tgruptanimfrm::cokKartEkle()
+{
+    kartlariEkle([this] { return cokKartSecici(grup_.tip()); });
 }
 
 void Tgruptanimfrm::kartCikar()

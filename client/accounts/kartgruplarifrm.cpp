@@ -3,6 +3,8 @@
 
 #include "accounts/card_memberships.h"
 
+#include "sutun_tanimi.h"
+
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -25,15 +27,6 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
-
-grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik)
-{
-    grid::ColumnDef c;
-    c.field = QLatin1String(alan);
-    c.caption = s(baslik);
-    c.width = genislik;
-    return c;
-}
 
 } // namespace
 

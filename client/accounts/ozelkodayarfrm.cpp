@@ -5,6 +5,8 @@
 #include "accounts/special_code_list.h"
 #include "accounts/special_codes.h"
 
+#include "sutun_tanimi.h"
+
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -27,15 +29,6 @@ namespace accounts {
 namespace {
 
 SpecialCodes kodlar() { return SpecialCodes(core::ClientContext::current()->data.FirmaConnection); }
-
-grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik)
-{
-    grid::ColumnDef c;
-    c.field = QLatin1String(alan);
-    c.caption = QString::fromUtf8(baslik);
-    c.width = genislik;
-    return c;
-}
 
 } // namespace
 
@@ -181,6 +174,14 @@ void Tozelkodayarfrm::sil()
     eskiAciklama_.clear();
 }
 
+// After a save: the kind listed again, the fields and old values cleared, the note, the short name.
+void Tozelkodayarfrm::kaydedildi(const QString& bildiri)
+{
+    yeni();
+    scm_mesaj2_tamam(bildiri, 2, this);
+    odakla(kisaAdiEdit, false);
+}
+
 void Tozelkodayarfrm::kisaIsimIste()
 {
     scm_mesaj2_kritikdur(QString::fromUtf8("Özel kod için kısa isim girmelisiniz"), 2, this);
@@ -203,9 +204,7 @@ void Tozelkodayarfrm::ozelKodEkle()
         scm_mesaj_kritikdur(e.message());
         return;
     }
-    yeni();
-    scm_mesaj2_tamam(QString::fromUtf8("Özel kod kaydı tamamlandı"), 2, this);
-    odakla(kisaAdiEdit, false);
+    kaydedildi(QString::fromUtf8("Özel kod kaydı tamamlandı"));
 }
 
 // A "no" to the question, like a failed write, leaves the value and every record as they were.
@@ -227,9 +226,7 @@ void Tozelkodayarfrm::ozelKodDuzelt()
         scm_mesaj_kritikdur(e.message());
         return;
     }
-    yeni();
-    scm_mesaj2_tamam(QString::fromUtf8("Özel kod kaydı güncellendi"), 2, this);
-    odakla(kisaAdiEdit, false);
+    kaydedildi(QString::fromUtf8("Özel kod kaydı güncellendi"));
 }
 
 bool Tozelkodayarfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)

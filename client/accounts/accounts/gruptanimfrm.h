@@ -81,6 +81,7 @@ protected:
 
 private:
     bool tusPadi(const QKeyEvent* olay); // + and - of the numeric pad
+    void kartlariEkle(const std::function<QString()>& secici);
     void durumAyarla(int durum);
     void basliklariAyarla();
     void alanlariGoster();

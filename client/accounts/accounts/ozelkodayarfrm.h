@@ -50,6 +50,7 @@ private:
     void alanlariTemizle();
     void ozelKodDuzelt();
     void kisaIsimIste();
+    void kaydedildi(const QString& bildiri);
 
     int tur_ = 1;
     QString eskiKisa_, eskiAciklama_;

@@ -34,10 +34,12 @@ struct Ortam {
     }
     ~Ortam() { scm_ayar_adoconn(nullptr); }
 
-    qint64 ekle(const char* tablo, const QStringList& alanlar, const QVariantList& degerler)
+    // The new ID; a table without a key (`anahtar` empty) answers 0.
+    qint64 ekle(const char* tablo, const QStringList& alanlar, const QVariantList& degerler,
+                const QString& anahtar = QStringLiteral("ID"))
     {
-        const qint64 id = db.insert(QLatin1String(tablo), alanlar, degerler);
-        if (id <= 0)
+        const qint64 id = db.insert(QLatin1String(tablo), alanlar, degerler, anahtar);
+        if (id < 0 || (id == 0 && !anahtar.isEmpty()))
             qFatal("seed %s: %s", tablo, qPrintable(db.lastError()));
         return id;
     }

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QVariantMap>
@@ -149,6 +150,13 @@ private slots:
         QCOMPARE(uyeSatirlari(o, id), (QStringList{satir(k.id[2], 1), satir(k.id[1], 2), satir(k.id[0], 3)}));
         QCOMPARE(o.sutun("SELECT TIP || ':' || KARTID || ':' || KULLANICI from log"), QStringList{QString("122:%1:ali").arg(id)});
         QCOMPARE(o.sutun("SELECT ISIM from grup"), QStringList{"Bayiler 2"});
+        ui::DialogSeam::instance().clear();
+        p.w->gecmisButon->click();
+        const ui::ShownDialog gecmis = ui::DialogSeam::instance().last();
+        QCOMPARE(gecmis.kind, QString(core::yerel::kayitgecmisi));
+        QVERIFY2(gecmis.text.contains("ali"), qPrintable(gecmis.text));
+        QCOMPARE(gecmis.details.size(), 1);
+        QVERIFY(gecmis.details[0].startsWith("ali|"));
 
         p.ekle({k.id[3]});
         p.w->isimEdit->setText("Bozuk");
@@ -290,6 +298,8 @@ private slots:
         const qint64 eski = o.ekle("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF", "OZELKOD"}, {"P1", "Eski Stoklar", 1, 0, "OK"});
         o.ekle("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {eski, stok, 2});
         o.ekle("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {eski, stok2, 1});
+        for (const char* kod : {"BAYI", "OK"})
+            o.ekle("stokozelkod", {"OZELKODNO", "KISAISIM", "ACIKLAMA"}, {11, kod, kod}, {});
         const QString soru = s("onay:Üzerinde çalıştığınız gruptaki kaydedilmemiş bilgiler kaybolacak. Devam edilsin mi?");
         Pencere p;
         p.yeniCariGrubu("Cariler");
@@ -316,6 +326,7 @@ private slots:
         QCOMPARE(p.w->windowTitle(), s("Stok Kartı Grubu [Eski Stoklar]"));
         QCOMPARE(p.w->aktifCombo->currentText(), QString("Pasif"));
         QCOMPARE(p.w->ozelKodCombo->currentText(), QString("OK"));
+        QCOMPARE(p.w->ozelKodCombo->count(), 2); // the values of list 11 "Grup Özel Kodu"
         QVERIFY(p.w->digerButon->isHidden());
         QVERIFY(!p.w->grup().degisti());
         ui::DialogSeam::instance().clear();
@@ -364,6 +375,13 @@ private slots:
         p.w->grupSecici = [&] { ++secici; return 0; };
         QTest::keyClick(p.w->grid, Qt::Key_F3);
         QCOMPARE(secici, 1);
+        // "Bu Alanda Arama Yap" on the title "Kart İsmi" finds the row in that column.
+        emit p.w->grid->headerClicked(2, QPoint());
+        ui::DialogSeam::instance().queueResult(scm::kKabul, "Cari C", {}, scm::tur::metin);
+        QVERIFY(p.w->baslikMenu->isVisible());
+        p.w->aramaAction->trigger();
+        p.w->baslikMenu->hide(); // as a click on the item closes it
+        QCOMPARE(p.w->guncelSatir(), 1);
         bool disaAktarildi = false;
         p.w->excelegonder = [&](QTableView* g, const QString&) { disaAktarildi = g == p.w->grid; return true; };
         ui::DialogSeam::instance().clear();

@@ -100,6 +100,14 @@ private slots:
         QCOMPARE(d.tur(), 1);
         QCOMPARE(d.turListesi->count(), 15);
         QCOMPARE(d.turListesi->currentItem()->text(), s("Stok Özel Kodu 1"));
+        // Enter moves on along kind list, short name and description, Esc goes back.
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.turListesi->setFocus();
+        for (auto [tus, hedef] : {std::pair{Qt::Key_Return, static_cast<QWidget*>(d.kisaAdiEdit)}, {Qt::Key_Return, d.aciklamaEdit},
+                                  {Qt::Key_Escape, d.kisaAdiEdit}, {Qt::Key_Escape, d.turListesi}}) {
+            pencere::tus(tus);
+            QTRY_COMPARE(QApplication::focusWidget(), hedef);
+        }
 
         gir(d, {}, s("Açıklamasız değil"));
         d.kaydetButon->click();
