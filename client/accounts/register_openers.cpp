@@ -1,7 +1,8 @@
 // The accounts area's entries of the typed opener table: the account card, its extra
 // descriptions and the address picker, the finance, income/expense and portfolio cards, the bank
-// list, the report browser (one window for the run, made on its first showing) and the fixed
-// reports that the core and other areas open.
+// list, the special-code settings, the group window and an account's groups, the report browser
+// (one window for the run, made on its first showing) and the fixed reports that the core and
+// other areas open.
 #include "accounts/register_openers.h"
 
 #include "accounts/bankakartfrm.h"
@@ -12,6 +13,9 @@
 #include "accounts/finance_card_window.h"
 #include "accounts/fixed_reports.h"
 #include "accounts/gelirgidertanimfrm.h"
+#include "accounts/gruptanimfrm.h"
+#include "accounts/kartgruplarifrm.h"
+#include "accounts/ozelkodayarfrm.h"
 #include "accounts/portfoytanimfrm.h"
 #include "accounts/sqlraporbulfrm.h"
 
@@ -136,6 +140,19 @@ void registerOpeners(core::OpenerTable& t)
     t.sabitrapor_faturairsaliyeleri = [](int mod, qint64 faturaId, const QList<qint64>& irsaliyeIdleri,
                                          const QString& cariMetin, const QString& faturaNo) {
         sabitrapor_faturairsaliyeleri(mod, faturaId, irsaliyeIdleri, cariMetin, faturaNo);
+    };
+    t.gruptanim.grupAc = [](int tip) -> QWidget* {
+        auto* p = new Tgruptanimfrm;
+        p->grupAc(tip);
+        return p;
+    };
+    t.kartgruplari.gruplariGoster = [](int tur, qint64 kartId) {
+        Tkartgruplarifrm pencere;
+        pencere.gruplariGoster(tur, kartId);
+    };
+    t.ozelkodayar.ayarAc = [] {
+        Tozelkodayarfrm pencere;
+        pencere.ayarAc();
     };
 }
 

@@ -111,6 +111,8 @@ void gruptanim_ac(int grupTip)
         tablo().gruptanim.grupAc(grupTip);
 }
 
+void kartgruplari_ac(int tur, qint64 kartId) { tablo().kartgruplari.gruplariGoster(tur, kartId); }
+
 void recete_ac()
 {
     if (izleme("RECETETANIM", "Reçete Kartları Üzerinde Yetkiniz Yok!"))

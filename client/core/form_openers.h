@@ -35,6 +35,7 @@ void hatirlatma_ac(bool sadeceVarsa, const QDate& ilkTarih, const QDate& ikinciT
 void stokdetay_ac(qint64 stokId);
 void fiyat2_ac();
 void gruptanim_ac(int grupTip);
+void kartgruplari_ac(int tur, qint64 kartId); // no right check: the window asks before a change
 void recete_ac();
 void kampanyatanim_ac();
 void kredikartitanim_kartac(qint64 id);

@@ -209,6 +209,8 @@ public:
     struct { Entry<qint64(qint64 chId)> sec{w("carifaturaadressec"), "sec"}; } carifaturaadressec;
     struct { Entry<QWidget*(int grupTip)> grupAc{w("gruptanim"), "grupAc"}; } gruptanim;
     struct { Entry<void()> ayarAc{w("ozelkodayar"), "ayarAc"}; } ozelkodayar;
+    // "Bağlı Gruplar" of one card, modal (kind 0: the account groups of an account).
+    struct { Entry<void(int tur, qint64 kartId)> gruplariGoster{w("kartgruplari"), "gruplariGoster"}; } kartgruplari;
     // The report browser "Raporlar": its directory and file lists set to the folder, shown.
     struct { Entry<QWidget*(const QString& klasor)> goster{w("sqlraporbul"), "goster"}; } sqlraporbul;
     ModalPencere bankakart{w("bankakart")};

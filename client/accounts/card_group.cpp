@@ -1,0 +1,208 @@
+// The card group's list operations and its one-transaction save and delete.
+#include "accounts/card_group.h"
+
+#include "accounts/group_kinds.h"
+
+#include "db_error.h"
+#include "u_log.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+
+#include <algorithm>
+
+namespace accounts {
+namespace {
+
+constexpr int kGrupLogTuru = 122;
+
+void calistir(db::Connection& c, const QString& sql, const QVariantList& p)
+{
+    if (!c.exec(sql, p))
+        throw core::DbError(c.lastError(), {sql});
+}
+
+db::Dataset sorgu(db::Connection& c, const QString& sql, const QVariantList& p)
+{
+    db::Dataset d;
+    if (!c.query(sql, d, p))
+        throw core::DbError(c.lastError(), {sql});
+    return d;
+}
+
+void basla(db::Transaction& islem, db::Connection& c)
+{
+    if (!islem.started())
+        throw core::DbError(c.lastError(), {});
+}
+
+void bitir(db::Transaction& islem, db::Connection& c)
+{
+    if (!islem.commit())
+        throw core::DbError(c.lastError(), {});
+}
+
+} // namespace
+
+void CardGroup::yeniGrup(int tip, const QString& kod, const QString& isim)
+{
+    tip_ = grupTuru(tip).tip;
+    id_ = 0;
+    kod_ = kod;
+    isim_ = isim;
+    ozelKod_.clear();
+    aktif_ = true;
+    uyeler_.clear();
+    degisti_ = false;
+}
+
+bool CardGroup::yukle(qint64 grupId)
+{
+    const db::Dataset g =
+        sorgu(baglanti_, QStringLiteral("SELECT KOD,ISIM,AKTIF,GRUPTIP,OZELKOD from grup where ID=?"), {grupId});
+    if (g.isEmpty())
+        return false;
+    const GrupTuru& t = grupTuru(int(g.integer(QStringLiteral("GRUPTIP"))));
+    QList<GrupUyesi> uyeler;
+    if (!t.tablo.isEmpty()) {
+        const db::Dataset u = sorgu(baglanti_,
+                                    QStringLiteral("SELECT t.ID,t.%1 as KOD,t.%2 as ISIM from %3 t,grupkalem grk "
+                                                   "where t.ID=grk.KARTID and grk.GRUPID=? ORDER BY grk.SIRA,grk.ID")
+                                        .arg(t.kodKolonu, t.isimKolonu, t.tablo),
+                                    {grupId});
+        for (const db::Dataset::Row& r : u.allRows())
+            uyeler << GrupUyesi{db::Dataset::toInteger(r.value(0)), db::Dataset::toText(r.value(1)),
+                                db::Dataset::toText(r.value(2))};
+    }
+    tip_ = t.tip;
+    id_ = grupId;
+    kod_ = g.text(QStringLiteral("KOD"));
+    isim_ = g.text(QStringLiteral("ISIM"));
+    aktif_ = g.boolean(QStringLiteral("AKTIF"));
+    ozelKod_ = g.text(QStringLiteral("OZELKOD"));
+    uyeler_ = uyeler;
+    degisti_ = false;
+    return true;
+}
+
+void CardGroup::basligiAyarla(const QString& kod, const QString& isim, bool aktif, const QString& ozelKod)
+{
+    if (kod == kod_ && isim == isim_ && aktif == aktif_ && ozelKod == ozelKod_)
+        return;
+    kod_ = kod;
+    isim_ = isim;
+    aktif_ = aktif;
+    ozelKod_ = ozelKod;
+    degisiklik();
+}
+
+bool CardGroup::kartEkle(qint64 kartId)
+{
+    const GrupTuru& t = grupTuru(tip_);
+    if (t.tablo.isEmpty() || kartId <= 0)
+        return false;
+    const db::Dataset k = sorgu(
+        baglanti_, QStringLiteral("SELECT ID,%1 as KOD,%2 as ISIM from %3 where ID=?").arg(t.kodKolonu, t.isimKolonu, t.tablo),
+        {kartId});
+    if (k.isEmpty())
+        return false;
+    uyeler_.removeIf([kartId](const GrupUyesi& u) { return u.id == kartId; });
+    uyeler_ << GrupUyesi{kartId, k.text(QStringLiteral("KOD")), k.text(QStringLiteral("ISIM"))};
+    degisiklik();
+    return true;
+}
+
+int CardGroup::kartlarEkle(const QString& idler)
+{
+    int eklenen = 0;
+    for (const QString& parca : idler.split(u'|')) {
+        bool sayi = false;
+        const qint64 id = parca.toLongLong(&sayi);
+        if (parca.isEmpty() || !sayi)
+            break;
+        eklenen += kartEkle(id) ? 1 : 0;
+    }
+    return eklenen;
+}
+
+void CardGroup::cikar(int satir)
+{
+    if (satir < 0 || satir >= uyeler_.size())
+        return;
+    uyeler_.removeAt(satir);
+    degisiklik();
+}
+
+bool CardGroup::yukari(int satir)
+{
+    if (satir < 1 || satir >= uyeler_.size())
+        return false;
+    uyeler_.swapItemsAt(satir, satir - 1);
+    degisiklik();
+    return true;
+}
+
+bool CardGroup::asagi(int satir)
+{
+    if (satir < 0 || satir + 1 >= uyeler_.size())
+        return false;
+    uyeler_.swapItemsAt(satir, satir + 1);
+    degisiklik();
+    return true;
+}
+
+int CardGroup::siraDegistir(int satir, int sira)
+{
+    if (satir < 0 || satir >= uyeler_.size() || sira < 1)
+        return satir;
+    // Position sira - 0.5 sorts after the other rows whose positions are below sira.
+    int yer = 0;
+    for (int j = 0; j < uyeler_.size(); ++j)
+        yer += j != satir && j + 1 < sira ? 1 : 0;
+    const GrupUyesi u = uyeler_.takeAt(satir);
+    uyeler_.insert(yer, u);
+    degisiklik();
+    return yer;
+}
+
+void CardGroup::kaydet(const QString& kullanici)
+{
+    db::Transaction islem(baglanti_);
+    basla(islem, baglanti_);
+    qint64 id = id_;
+    const QVariantList baslik{kod_, isim_, tip_, aktif_ ? 1 : 0, ozelKod_};
+    if (id == 0) {
+        id = baglanti_.insertSql(QStringLiteral("INSERT INTO grup (KOD,ISIM,GRUPTIP,AKTIF,OZELKOD,KKULLANICI,KTARIHSAAT) "
+                                                "VALUES (?,?,?,?,?,?,%1)")
+                                     .arg(baglanti_.dialect().now()),
+                                 baslik + QVariantList{kullanici});
+        if (id <= 0)
+            throw core::DbError(baglanti_.lastError(), {});
+    } else {
+        calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=?"), {id});
+        calistir(baglanti_, QStringLiteral("UPDATE grup SET KOD=?,ISIM=?,GRUPTIP=?,AKTIF=?,OZELKOD=? where ID=?"),
+                 baslik + QVariantList{id});
+        core::log_yaz(baglanti_, kGrupLogTuru, id, kullanici);
+    }
+    for (int i = 0; i < uyeler_.size(); ++i)
+        if (baglanti_.insert(QStringLiteral("grupkalem"), {QStringLiteral("GRUPID"), QStringLiteral("KARTID"), QStringLiteral("SIRA")},
+                             {id, uyeler_[i].id, i + 1}) < 0)
+            throw core::DbError(baglanti_.lastError(), {});
+    bitir(islem, baglanti_);
+    id_ = id;
+    degisti_ = false;
+}
+
+void CardGroup::sil()
+{
+    if (id_ != 0) {
+        db::Transaction islem(baglanti_);
+        basla(islem, baglanti_);
+        calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=?"), {id_});
+        calistir(baglanti_, QStringLiteral("DELETE from grup where ID=?"), {id_});
+        bitir(islem, baglanti_);
+    }
+    yeniGrup(-1, {}, {});
+}
+
+} // namespace accounts
