@@ -182,7 +182,17 @@ bool CardRecord::yaz(const QString& kullanici, qint64& yeniId)
         }
         yeniId = id_;
     }
-    return detaylariYaz(yeniId, hata_);
+    if (!detaylariYaz(yeniId, hata_))
+        return false;
+    if (!yeniKayit && logIslemIcinde_ && logTuru_ > 0) {
+        try {
+            log_yaz(connection_, logTuru_, yeniId, kullanici);
+        } catch (const DbError& e) {
+            hata_ = e.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CardRecord::kaydet(const QString& kullanici)
@@ -210,7 +220,7 @@ bool CardRecord::kaydet(const QString& kullanici)
     // The row of the saved card as the database holds it (defaults, creator, server time).
     QString okumaHatasi;
     satirOku(connection_, tablo_, id_, degerler_, okumaHatasi);
-    if (!yeniKayit && logTuru_ > 0) {
+    if (!yeniKayit && !logIslemIcinde_ && logTuru_ > 0) {
         try {
             log_yaz(connection_, logTuru_, id_, kullanici);
         } catch (const DbError& e) {

@@ -93,6 +93,10 @@ protected:
     // Reads the detail rows of card `kartId`; the default reads every detail table by its parent key.
     virtual bool detaylariYukle(qint64 kartId);
 
+    // The change log row of an update written inside the save's transaction (a failed log row
+    // then rolls the save back) instead of after the commit.
+    void setLogIslemIcinde(bool icinde) { logIslemIcinde_ = icinde; }
+
     // Writes one row of `tablo` from column values, answers its new ID (-1 with `hata` on failure).
     qint64 satirEkle(const QString& tablo, const QVariantMap& degerler, QString& hata);
 
@@ -109,6 +113,7 @@ private:
     qint64 id_ = 0;
     QString hata_, logHatasi_;
     bool kullanimda_ = false;
+    bool logIslemIcinde_ = false;
     mutable int smVar_ = -1;
     int kayitKolonlari_ = -1; // the table has KKULLANICI and KTARIHSAAT
 };
