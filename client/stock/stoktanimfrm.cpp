@@ -382,7 +382,13 @@ void Tstoktanimfrm::bascaKarttanYukle()
     if (!kart().yeni())
         return;
     const qint64 id = sec_stoktumu(QString(), false);
-    if (id <= 0)
+    if (id > 0)
+        sablondanYukle(id);
+}
+
+void Tstoktanimfrm::sablondanYukle(qint64 id)
+{
+    if (!kart().yeni())
         return;
     StockCard sablon(kart().connection());
     if (!sablon.kartYukle(id)) {
@@ -460,6 +466,9 @@ void Tstoktanimfrm::ozelKodBasliklari()
 // Keys of the fields: the two Enter/Esc runs, F9 in the code, Enter/F2 in the picker fields.
 bool Tstoktanimfrm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The F9 hint of the code field is only for a new card.
+    if (event->type() == QEvent::FocusIn && watched == alan(QStringLiteral("STOKKOD")) && !kart().yeni())
+        return false;
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* k = static_cast<QKeyEvent*>(event);

@@ -207,7 +207,7 @@ void Tstoktanimfrm::sayfalariKur()
 
     for (int n = 1; n <= 2; ++n) {
         const QString b = QStringLiteral("BARKOD") + QString::number(n);
-        f = form(grup(n == 1 ? "Barkod1" : "Barkod2", p1, n - 1, 1, n == 1 ? 2 : 2));
+        f = form(grup(n == 1 ? "Barkod1" : "Barkod2", p1, n - 1, 1));
         satir(f, s("Barkod Numarası"), b);
         paneller_.insert(b, panel(f, ic));
         satir(ic, s("Barkod Birimi"), b + QStringLiteral("BIRIMID"));
@@ -435,6 +435,7 @@ void Tstoktanimfrm::sayfalariKur()
                     QStringLiteral("MUHASEBEINDIRILENKDV"), QStringLiteral("MUHASEBESATISKDV"), QStringLiteral("MUHASEBEKOD1"),
                     QStringLiteral("MUHASEBEKOD2"), QStringLiteral("BARKOD1"), QStringLiteral("BARKOD2")});
     ipucuBagla(alan(QStringLiteral("BIRIM")), s("F2/Temel Nitelikler ve Diğer Temel Birimler|"));
+    ipucuBagla(alan(QStringLiteral("STOKKOD")), s("F9/Takip Eden Kart Kodunu Getir|"));
 }
 
 void Tstoktanimfrm::dugmeleriKur()

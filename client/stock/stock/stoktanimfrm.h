@@ -48,7 +48,8 @@ public:
     void kartKoduYeni();                // F9 in "Stok Kodu" of a new card
     void anaStokSec(bool listeGoster);  // Enter (false) / F2 (true) in "Ana Stok Kartı"
     void sablonSec(int n, bool listeGoster); // Enter / F2 in "Barkod Şablonu" of detailed barcode n
-    void bascaKarttanYukle();           // "Başka Bir Karttan Yükle"
+    void bascaKarttanYukle();           // "Başka Bir Karttan Yükle": the picker, then sablondanYukle
+    void sablondanYukle(qint64 id);     // card `id`'s values into this new card, its centre offered
     QMenu* ayrintiMenusu() const { return ayrintilar_; }
     void bagliUrun();                   // "Bağlı Ürün" of "Ayrıntılar"
 

@@ -263,6 +263,32 @@ private slots:
         QCOMPARE(gorulen(), QStringList{s("hata2:Son kod numarası bulunamadı. Açık kart yok, ya da biçimi uyuşmuyor")});
     }
 
+    // Loaded from another card, the form stays new: the save inserts a card under the
+    // template's centre and leaves the template as it was.
+    void loadFromAnotherCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 sablon = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"), QStringLiteral("869"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1 WHERE ID=%1").arg(sablon)));
+        f.merkezler(1, 0, {QStringLiteral("4|Depo")}); // the centre question answers the offered one
+        Tstoktanimfrm w(f.baglanti());
+        w.sablondanYukle(sablon);
+        QVERIFY(w.kart().yeni());
+        QCOMPARE(w.windowTitle(), s("Yeni Stok Kartı"));
+        QCOMPARE(sayi(w, "FIYAT1")->value(), 12.5);
+        QCOMPARE(w.birimSecicileri()[0]->itemText(1), QStringLiteral("KOLI"));
+        metin(w, "STOKKOD")->setText(QStringLiteral("S2"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet); // the barcode question
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QVERIFY(w.kartId() != sablon);
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("SM")).toInt(), 4);
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("FIYAT1")).toDouble(), 12.5);
+        QCOMPARE(f.deger(sablon, QStringLiteral("STOKKOD")).toString(), QStringLiteral("S1"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 2);
+    }
+
     // "Bağlı Ürün" through the opener table: confirmed values are written by the next save;
     // the other "Ayrıntılar" entries reach their openers; the no-action entries are present.
     void detailsMenu()
@@ -342,6 +368,8 @@ private slots:
         metin(w, "BARKOD1")->setText(QStringLiteral("8690000000012"));
         sayi(w, "FIYAT1")->setValue(42.5);
         sayi(w, "KDVYUZDE")->setValue(20);
+        w.show(); // kept up: every show opens the first page
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(pencere::ekranGoruntusu(w, "stoktanimfrm"));
         w.sayfalar()->setCurrentIndex(1);
         onay(w, "BIRIM2KULLANILIYOR")->setChecked(true);
