@@ -87,12 +87,17 @@ QString CardWindow::kapatmaSorusu() const
     return ayarlar_.kapatmaSorusu.isEmpty() ? varsayilanKapatmaSorusu() : ayarlar_.kapatmaSorusu;
 }
 
+bool CardWindow::comboMerkezli() const { return !ayarlar_.merkezKendinden && kayit_->smVar(); }
+
 QString CardWindow::baslikMetni() const
 {
     if (kayit_->yeni())
         return QStringLiteral("Yeni ") + ayarlar_.baslik;
+    const QString ad = kayit_->deger(ayarlar_.adKolonu).toString();
     const QString& baslik = ayarlar_.varBaslik.isEmpty() ? ayarlar_.baslik : ayarlar_.varBaslik;
-    return baslik + QStringLiteral(" [") + kayit_->deger(ayarlar_.adKolonu).toString() + u']';
+    if (ayarlar_.adBasta)
+        return ad + QStringLiteral(" [") + baslik + u']';
+    return baslik + QStringLiteral(" [") + ad + u']';
 }
 
 void CardWindow::baslikAyarla()
@@ -109,7 +114,7 @@ void CardWindow::baslikAyarla()
 void CardWindow::kayittanDoldur()
 {
     baglar().doldur(kayit_->degerler());
-    if (kayit_->smVar())
+    if (comboMerkezli())
         sm_combodoldur(smPanel_, smCombo_, int(kayit_->deger(QStringLiteral("SM")).toLongLong()));
     kartYuklendi();
     setDegisiklikVar(false);
@@ -162,14 +167,14 @@ bool CardWindow::kaydet()
     const bool yeniKayit = kayit_->yeni();
     if (!hakVar(ayarlar_.yetkiAnahtari, yeniKayit ? &yetki_kartkaydetme : &yetki_kartduzeltme))
         return false;
-    if (kayit_->smVar() && !sm_kartkontrol(smCombo_))
+    if (comboMerkezli() && !sm_kartkontrol(smCombo_))
         return false;
     if (!kartKontrol())
         return false;
     baglar().oku(kayit_->degerler());
     for (const KartAlani& a : baglar().alanlar())
         kayit_->alanEkle(a.kolon, a.tur);
-    if (kayit_->smVar() && smCombo_->count() > 0) {
+    if (comboMerkezli() && smCombo_->count() > 0) {
         kayit_->alanEkle(QStringLiteral("SM"), AlanTuru::Tamsayi);
         kayit_->setDeger(QStringLiteral("SM"), sm_secilenid(smCombo_));
     }
@@ -197,7 +202,7 @@ bool CardWindow::sil()
 {
     if (kayit_->yeni() || !hakVar(ayarlar_.yetkiAnahtari, &yetki_kartsilme))
         return false;
-    if (kayit_->smVar() && !sm_kartkontrol(smCombo_))
+    if (comboMerkezli() && !sm_kartkontrol(smCombo_))
         return false;
     if (const QString kullanim = kayit_->kullanimKontrol(); !kullanim.isEmpty()) {
         scm_mesaj_kritikdur(kullanim);

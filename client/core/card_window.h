@@ -32,6 +32,8 @@ struct KartAyarlari {
     QString kapatmaSorusu;  // asked on close and F8 when changed; empty: the common card question
     QString kaydedildiMetni, guncellendiMetni; // notices after a save (none in modal use)
     QString silmeSorusu, silindiMetni;         // delete question and notice; empty: no delete
+    bool merkezKendinden = false; // the card asks its centre itself: no centre combo, no combo check
+    bool adBasta = false;         // the saved caption is the name first: "ŞABLON [Barkod Şablonu]"
 };
 
 class CardWindow : public RecordWindow {
@@ -95,6 +97,7 @@ protected:
     QString kapatmaSorusu() const override;
 
 private:
+    bool comboMerkezli() const; // the centre combo and its check serve this card
     void baslikAyarla();
     void kayittanDoldur();
     bool adimAt(bool ileri);

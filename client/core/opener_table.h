@@ -198,6 +198,8 @@ public:
     YeniKartPenceresi gelirgidertanim{w("gelirgidertanim")};
     YeniKartPenceresi portfoytanim{w("portfoytanim")};
     struct { Entry<QWidget*(qint64 chId)> cariIcinAc{w("kartozelfiyatlandirma"), "cariIcinAc"}; } kartozelfiyatlandirma;
+    // The special prices of one stock card for every account ("Cari Özel Fiyatlandırma Tablosu").
+    struct { Entry<QWidget*(qint64 stokId)> stokIcinAc{w("cariozelfiyatlandirma"), "stokIcinAc"}; } cariozelfiyatlandirma;
     KodUnvanPenceresi carikodunvan{w("carikodunvan")};
     struct {
         // Card title, caption, the ten current texts, the ten new ones; true when accepted.

@@ -1,16 +1,57 @@
-// The stock area's entries of the typed opener table: the stock movement listing behind the
-// main window's hidden button.
+// The stock area's entries of the typed opener table: the stock card (by ID, new, modal new),
+// the barcode-template card, the linked-product dialog, the stock movement listing behind the
+// main window's hidden button; and the extra-barcode dialog made once at start-up.
 #include "stock/register_openers.h"
 
+#include "stock/detaybarkodfrm.h"
+#include "stock/ekbarkodfrm.h"
 #include "stock/stok_hareket_dokumu.h"
+#include "stock/stoktanimbagliurunfrm.h"
+#include "stock/stoktanimfrm.h"
 
+#include "client_context.h"
 #include "opener_table.h"
 
 namespace stock {
+namespace {
+
+db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
+
+} // namespace
 
 void registerOpeners(core::OpenerTable& t)
 {
     t.stokhareketdokumu_ac = [] { stokhareketdokumu_ac(); };
+    t.stoktanim.kartAc = [](qint64 id) -> QWidget* {
+        if (id == 0)
+            return nullptr;
+        auto* w = new Tstoktanimfrm(firma());
+        if (!w->kartYukle(id)) {
+            w->deleteLater();
+            return nullptr;
+        }
+        w->goster();
+        return w;
+    };
+    t.stoktanim.yeniKartAc = []() -> QWidget* {
+        auto* w = new Tstoktanimfrm(firma());
+        w->yeniKartAc();
+        return w;
+    };
+    t.stoktanim.yeniKartModalAc = [] {
+        Tstoktanimfrm w(firma());
+        return w.yeniKartModalAc();
+    };
+    t.detaybarkod.yeniKartAc = []() -> QWidget* {
+        auto* w = new Tdetaybarkodfrm(firma());
+        w->yeniKartAc();
+        return w;
+    };
+    t.stoktanimbagliurun.bagliUrunDuzenle = [](qint64 stokId, core::BagliUrunDegerleri& degerler) {
+        Tstoktanimbagliurunfrm d(firma());
+        return d.bagliUrunDuzenle(stokId, degerler);
+    };
+    ekbarkodfrmOlustur();
 }
 
 } // namespace stock

@@ -1,0 +1,242 @@
+// The stock card's record: defaults, load and write rules from the column map, the checks, the
+// duplicate questions, the movement test; the insert with its ANASTOKID update, the update with
+// its log row and the delete with the card's extra barcodes, each in one transaction.
+#include "stock/stock_card.h"
+
+#include "stock/stock_units.h"
+
+#include "db_error.h"
+
+#include "db/connection.h"
+#include "db/dataset.h"
+
+#include <cmath>
+
+namespace stock {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString metin(const QVariant& v) { return db::Dataset::toText(v); }
+
+// The value as the map's kind keeps it in the record: a null as the new-card default, a whole
+// number truncated (a listing order of 3.7 is 3).
+QVariant kayitDegeri(const StokKolonu& k, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return k.varsayilan;
+    switch (k.tur) {
+    case core::AlanTuru::Tamsayi: return qint64(std::trunc(db::Dataset::toNumber(v)));
+    case core::AlanTuru::Ondalik: return db::Dataset::toNumber(v);
+    case core::AlanTuru::Mantik: return db::Dataset::toBoolean(v) ? 1 : 0;
+    default: return metin(v);
+    }
+}
+
+const QString kBarkod = QStringLiteral("barkod");
+
+} // namespace
+
+StockCard::StockCard(db::Connection& connection) : CardRecord(connection, QStringLiteral("stoktanim"), kLogTuru)
+{
+    for (const StokKolonu& k : stokKolonlari())
+        alanEkle(k.kolon, k.tur);
+    // The extra barcodes go with the card on a delete; they are edited in their own dialog, so
+    // the save neither reads nor rewrites them (detaylariYukle/detaylariYaz).
+    detayEkle(kBarkod, QStringLiteral("STOKID"), {{QStringLiteral("BARKOD1"), core::AlanTuru::Metin}});
+    setLogIslemIcinde(true);
+    yeniKart();
+}
+
+void StockCard::yeniKart()
+{
+    temizle();
+    for (const StokKolonu& k : stokKolonlari())
+        setDeger(k.kolon, k.varsayilan);
+    merkez_ = -1;
+}
+
+bool StockCard::kartYukle(qint64 id)
+{
+    if (!yukle(id)) {
+        yeniKart();
+        return false;
+    }
+    return true;
+}
+
+bool StockCard::detaylariYukle(qint64 kartId)
+{
+    Q_UNUSED(kartId)
+    degerleriDuzenle();
+    return true;
+}
+
+void StockCard::degerleriDuzenle()
+{
+    for (const StokKolonu& k : stokKolonlari())
+        setDeger(k.kolon, kayitDegeri(k, deger(k.kolon)));
+    for (int n = 2; n <= 4; ++n) {
+        const QString b = QStringLiteral("BIRIM") + QString::number(n);
+        setDeger(b, ekBirimAdi(metin(deger(b))));
+    }
+    for (const char* k : {"ANASTOKID", "BAGLIURUNID"})
+        if (deger(QLatin1String(k)).toLongLong() == id())
+            setDeger(QLatin1String(k), 0);
+    for (int n = 1; n <= 2; ++n) {
+        const QString b = QStringLiteral("BARKOD") + QString::number(n);
+        setDeger(b + QStringLiteral("AMBALAJBIRIM"), deger(b + QStringLiteral("TERAZIBIRIM")).toInt() == 1 ? 1 : 0);
+        const QString d = QStringLiteral("DETAYBARKOD") + QString::number(n);
+        if (metin(deger(d)).isEmpty()) {
+            setDeger(d + QStringLiteral("BIRIMID"), 0);
+            setDeger(d + QStringLiteral("ID"), 0);
+        }
+    }
+    if (!deger(QStringLiteral("TEVKIFATVAR")).toBool())
+        setDeger(QStringLiteral("TEVKIFATYUZDE"), 0.0);
+    if (!deger(QStringLiteral("OZELMATRAHVAR")).toBool())
+        setDeger(QStringLiteral("FIYATOZELMATRAH"), 0.0);
+    merkez_ = yeni() ? -1 : deger(QStringLiteral("SM")).toInt();
+}
+
+QString StockCard::alanKontrolu(QString* kolon) const
+{
+    auto bos = [this](const char* k) { return metin(deger(QLatin1String(k))).trimmed().isEmpty(); };
+    QString alan, mesaj;
+    if (bos("STOKKOD")) {
+        alan = QStringLiteral("STOKKOD");
+        mesaj = s("Stok kodu olmadan işleme devam edemezsiniz");
+    } else if (bos("STOKISIM")) {
+        alan = QStringLiteral("STOKISIM");
+        mesaj = s("Stok kartı ismi olmadan işleme devam edemezsiniz");
+    }
+    if (kolon)
+        *kolon = alan;
+    return mesaj;
+}
+
+QList<CiftKayitSorusu> StockCard::ciftKayitSorulari() const
+{
+    const QString kod = metin(deger(QStringLiteral("STOKKOD")));
+    const QString b1 = metin(deger(QStringLiteral("BARKOD1")));
+    const QString b2 = metin(deger(QStringLiteral("BARKOD2")));
+    // Entered value, column of the other card, column of this card's field, the question's words.
+    struct Test {
+        QString girilen, kolon, alan;
+        const char* basi;
+        const char* sonu;
+    };
+    const Test testler[] = {
+        {kod, QStringLiteral("STOKKOD"), QStringLiteral("STOKKOD"), "Belirtilen Stok Kodu ", " stok kartına kaydedilmiş."},
+        {b1, QStringLiteral("BARKOD1"), QStringLiteral("BARKOD1"), "Belirtilen Barkod1 ", " stok kartına Barkod1 olarak kaydedilmiş."},
+        {b2, QStringLiteral("BARKOD2"), QStringLiteral("BARKOD2"), "Belirtilen Barkod2 ", " stok kartına Barkod2 olarak kaydedilmiş."},
+        {b2, QStringLiteral("BARKOD1"), QStringLiteral("BARKOD2"), "Belirtilen Barkod2 ", " stok kartına Barkod1 olarak kaydedilmiş."},
+        {b1, QStringLiteral("BARKOD2"), QStringLiteral("BARKOD1"), "Belirtilen Barkod1 ", " stok kartına Barkod2 olarak kaydedilmiş."},
+    };
+    QStringList kosullar;
+    QVariantList params{id()};
+    for (const Test& t : testler)
+        if (!t.girilen.isEmpty()) {
+            kosullar << t.kolon + QStringLiteral("=?");
+            params << t.girilen;
+        }
+    QList<CiftKayitSorusu> sorular;
+    if (kosullar.isEmpty())
+        return sorular;
+    db::Dataset satirlar;
+    const QString sql = QStringLiteral("SELECT ID,STOKKOD,STOKISIM,BARKOD1,BARKOD2 FROM stoktanim WHERE ID<>? AND (")
+                        + kosullar.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY ID");
+    if (!connection().query(sql, satirlar, params))
+        throw core::DbError(connection().lastError(), {sql});
+    for (const Test& t : testler) {
+        if (t.girilen.isEmpty())
+            continue;
+        for (satirlar.first(); !satirlar.eof(); satirlar.next()) {
+            if (satirlar.text(t.kolon) != t.girilen)
+                continue;
+            const QString etiket = u'(' + satirlar.text(QStringLiteral("STOKKOD")) + QStringLiteral(") ")
+                                   + satirlar.text(QStringLiteral("STOKISIM"));
+            sorular.append({s(t.basi) + etiket + s(t.sonu) + s(" Kayıda devam edilsin mi?"), t.alan});
+            break;
+        }
+    }
+    return sorular;
+}
+
+bool StockCard::hareketVarmi() const
+{
+    for (const char* tablo : {"stokhareket", "gelirgiderkalem"}) {
+        const QString sql = QStringLiteral("SELECT ID FROM %1 WHERE STOKID=? LIMIT 1").arg(QLatin1String(tablo));
+        db::Dataset satir;
+        if (!connection().query(sql, satir, {id()}))
+            throw core::DbError(connection().lastError(), {sql});
+        if (!satir.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString StockCard::hareketVarMesaji()
+{
+    return s("Seçili stok kartının hareketleri var. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız "
+             "\"Pasif\" seçeneğini işaretleyin");
+}
+
+QString StockCard::hareketKontrol()
+{
+    try {
+        return hareketVarmi() ? hareketVarMesaji() : QString();
+    } catch (const core::DbError& e) {
+        return e.message();
+    }
+}
+
+void StockCard::ekDegerler(QVariantMap& yazilacak, bool yeniKayit)
+{
+    for (const StokKolonu& k : stokKolonlari())
+        if (k.tur == core::AlanTuru::Tamsayi)
+            yazilacak.insert(k.kolon, kayitDegeri(k, deger(k.kolon)));
+    for (int n = 2; n <= 4; ++n) {
+        const QString b = QStringLiteral("BIRIM") + QString::number(n);
+        yazilacak.insert(b, ekBirimAdi(metin(deger(b))));
+    }
+    const double tevkifat = deger(QStringLiteral("TEVKIFATYUZDE")).toDouble();
+    yazilacak.insert(QStringLiteral("TEVKIFATVAR"), tevkifat > 0 ? 1 : 0);
+    yazilacak.insert(QStringLiteral("TEVKIFATYUZDE"), tevkifat > 0 ? tevkifat : 0.0);
+    if (!deger(QStringLiteral("OZELMATRAHVAR")).toBool())
+        yazilacak.insert(QStringLiteral("FIYATOZELMATRAH"), 0.0);
+    for (int n = 1; n <= 2; ++n) {
+        const QString b = QStringLiteral("BARKOD") + QString::number(n);
+        yazilacak.insert(b + QStringLiteral("TERAZIBIRIM"), yazilacak.value(b + QStringLiteral("AMBALAJBIRIM")));
+        const QString d = QStringLiteral("DETAYBARKOD") + QString::number(n);
+        if (metin(deger(d)).isEmpty()) {
+            yazilacak.insert(d + QStringLiteral("BIRIMID"), 0);
+            yazilacak.insert(d + QStringLiteral("ID"), 0);
+        }
+    }
+    yazilacak.insert(QStringLiteral("SM"), qMax(0, merkez_));
+    const qint64 ana = deger(QStringLiteral("ANASTOKID")).toLongLong();
+    const qint64 bagli = deger(QStringLiteral("BAGLIURUNID")).toLongLong();
+    if (yeniKayit) {
+        // ANASTOKID follows the insert, once the new ID is known (detaylariYaz).
+        yazilacak.remove(QStringLiteral("ANASTOKID"));
+        yazilacak.insert(QStringLiteral("BAGLIURUNID"), 0);
+    } else {
+        yazilacak.insert(QStringLiteral("ANASTOKID"), ana > 0 ? ana : id());
+        yazilacak.insert(QStringLiteral("BAGLIURUNID"), bagli > 0 ? bagli : id());
+    }
+}
+
+bool StockCard::detaylariYaz(qint64 kartId, QString& hata)
+{
+    if (!yeni())
+        return true; // the update's log row follows in the same transaction
+    const qint64 ana = deger(QStringLiteral("ANASTOKID")).toLongLong();
+    if (!connection().exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=? WHERE ID=?"), {ana > 0 ? ana : kartId, kartId})) {
+        hata = connection().lastError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace stock

@@ -1,0 +1,289 @@
+// The stock card's dialogs offscreen on the run's engine: the extra barcodes (adding, moving a
+// row back into the fields, deleting, the empty list, the resolver finding a saved one), the
+// barcode-template card (whole positions, fixed quantity, checks, delete, help) and the
+// linked-product dialog's result and visibility rules; a screenshot of each.
+#include "stok_ornekleri.h"
+
+#include "pencere_testi.h"
+#include "recording_exports.h"
+
+#include "stock/detaybarkodfrm.h"
+#include "stock/ekbarkodfrm.h"
+#include "stock/stoktanimbagliurunfrm.h"
+
+#include "bind_msg.h"
+#include "bind_msg_table.h"
+#include "u_genel_barkod.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using stoktest::s;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+
+QDoubleSpinBox* sayi(stock::Tdetaybarkodfrm& w, const char* k) { return qobject_cast<QDoubleSpinBox*>(w.alan(QLatin1String(k))); }
+QLineEdit* metin(stock::Tdetaybarkodfrm& w, const char* k) { return qobject_cast<QLineEdit*>(w.alan(QLatin1String(k))); }
+
+core::BagliUrunDegerleri dolu(qint64 bagli)
+{
+    core::BagliUrunDegerleri d;
+    d.kullan = true;
+    d.temelMiktar = 10;
+    d.bagliUrunId = bagli;
+    d.bagliMiktar = 1;
+    d.onaylama = 1;
+    d.iskontoDegistir = true;
+    d.iskontoNDegistir[0] = true;
+    d.iskontoN[0] = 7;
+    d.iskontoN[2] = 9;
+    d.fiyatDegistir = true;
+    d.fiyat = 3.5;
+    return d;
+}
+
+QString metinOf(const core::BagliUrunDegerleri& d)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6|%7%8%9 %10/%11/%12|%13 %14")
+        .arg(d.kullan).arg(d.temelMiktar).arg(d.bagliUrunId).arg(d.bagliMiktar).arg(d.onaylama).arg(d.iskontoDegistir)
+        .arg(d.iskontoNDegistir[0]).arg(d.iskontoNDegistir[1]).arg(d.iskontoNDegistir[2])
+        .arg(d.iskontoN[0]).arg(d.iskontoN[1]).arg(d.iskontoN[2]).arg(d.fiyatDegistir).arg(d.fiyat);
+}
+
+} // namespace
+
+class TestStockDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        DialogSeam::instance().setScripted(true);
+        VELT_RECORD(core::bind::msgExports(), MSG, ac_gezgin);
+    }
+    void init()
+    {
+        DialogSeam::instance().clear();
+        recording::calls().clear();
+    }
+
+    void extraBarcodes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET BARKOD1MIKTAR=3, BARKOD1TERAZIVAR=0 WHERE ID=%1").arg(id)));
+        stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
+        pencere::modaldaYap([&d](QWidget*) {
+            // The empty list answers both menu entries; both fields empty refuse the add.
+            d.duzeltmeAlanlarinaTasi();
+            d.sil();
+            d.ekle();
+            d.barkod1()->setText(QStringLiteral("2000001"));
+            QVERIFY(d.ekle());
+            d.barkod1()->setText(QStringLiteral("2000002"));
+            d.barkod2()->setText(QStringLiteral("9000002"));
+            QVERIFY(d.ekle());
+            QVERIFY(pencere::ekranGoruntusu(d, "ekbarkodfrm"));
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        QCOMPARE(gorulen(), (QStringList{s("hata2:Giriş seçilmedi ya da liste boş"), s("hata2:Giriş seçilmedi ya da liste boş"),
+                                         s("hata2:Barkod alanlarından en az birini doldurmalısınız"),
+                                         s("bilgi2:Ek barkod kaydedildi"), s("bilgi2:Ek barkod kaydedildi")}));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT BARKOD2 FROM barkod WHERE BARKOD1='2000001'")).toString(), QString());
+        QCOMPARE(d.liste()->rowCount(), 2);
+
+        // The resolver finds the saved extra barcode (read with barcode 1's settings).
+        unsigned char slot = 0;
+        double miktar = 0;
+        qint64 birim = -1;
+        QCOMPARE(core::barkod_coz(QStringLiteral("2000001"), slot, miktar, birim), id);
+        QCOMPARE(miktar, 3.0);
+    }
+
+    // "Düzeltme Alanlarına Taşı" removes the row and fills the fields; closing then loses it.
+    // "Sil" asks (six trailing blanks) and tells.
+    void moveAndDelete()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, 'A1', 'A2'), (%1, 'B1', '')").arg(id)));
+        stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
+        pencere::modaldaYap([&d](QWidget*) {
+            d.liste()->selectRow(0);
+            d.duzeltmeAlanlarinaTasi();
+            QCOMPARE(d.barkod1()->text(), QStringLiteral("A1"));
+            QCOMPARE(d.barkod2()->text(), QStringLiteral("A2"));
+            QCOMPARE(QApplication::focusWidget(), d.barkod2());
+            QCOMPARE(d.liste()->rowCount(), 1);
+            DialogSeam::instance().queueResult(scm::kOnayHayir);
+            d.sil();
+            QCOMPARE(d.liste()->rowCount(), 1);
+            DialogSeam::instance().queueResult(scm::kOnayEvet);
+            d.sil();
+            QCOMPARE(d.liste()->rowCount(), 0);
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), 0);
+        const QString soru = s("onay:Ek barkod tanımı silinecek, emin misiniz?      ");
+        QCOMPARE(gorulen(), (QStringList{soru, soru, s("bilgi2:Ek Barkod Tanımı Silindi")}));
+    }
+
+    // Positions are whole numbers; a fixed quantity keeps the shown values and loads as 0.
+    void templateSave()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        stock::Tdetaybarkodfrm w(f.baglanti());
+        QCOMPARE(w.windowTitle(), s("Yeni Barkod Şablonu"));
+        QVERIFY(!w.silDugmesi()->isVisibleTo(&w));
+        w.kaydet();
+        metin(w, "KOD")->setText(QStringLiteral("T1"));
+        w.kaydet();
+        QCOMPARE(gorulen(), (QStringList{s("hata:Şablon Kodu Belirtin"), s("hata:Şablon İsmi Belirtin")}));
+        metin(w, "ISIM")->setText(QStringLiteral("TERAZI"));
+        sayi(w, "URUNX")->setValue(3.7);
+        sayi(w, "MIKTARX")->setValue(8);
+        w.miktarSecimi()->setCurrentIndex(1); // "Miktarı Sabit Al"
+        sayi(w, "MIKTARSABIT")->setValue(2.5);
+        qobject_cast<QCheckBox*>(w.alan(QStringLiteral("URETIMTARIHI")))->setChecked(true);
+        qobject_cast<QComboBox*>(w.alan(QStringLiteral("URETIMTARIHITIP")))->setCurrentIndex(5);
+        sayi(w, "SERINOX")->setValue(4.9); // switched off: stored as shown
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w.kaydet());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM barkodtanim"), 0);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Barkod Şablon Kartı Kaydedilecek, Onaylıyor musunuz?"),
+                                         s("onay:Barkod Şablon Kartı Kaydedilecek, Onaylıyor musunuz?"),
+                                         s("bilgi2:Barkod Şablon Kartı Kaydedildi")}));
+        QCOMPARE(w.windowTitle(), s("TERAZI [Barkod Şablonu]"));
+        db::Dataset r = f.db->query(QStringLiteral("SELECT * FROM barkodtanim WHERE ID=?"), {w.kartId()});
+        r.first();
+        const QList<std::pair<const char*, double>> beklenen{{"URUNX", 3}, {"MIKTAR", 0}, {"MIKTARX", 8}, {"MIKTARSABIT", 2.5},
+                                                             {"URETIMTARIHI", 1}, {"URETIMTARIHITIP", 5}, {"SERINO", 0},
+                                                             {"SERINOX", 4}, {"AKTIF", 1}};
+        for (const auto& [k, v] : beklenen)
+            QVERIFY2(r.number(QLatin1String(k)) == v, k);
+        QVERIFY(w.kartYukle(w.kartId()));
+        QCOMPARE(sayi(w, "MIKTARX")->value(), 0.0);
+        QCOMPARE(sayi(w, "SERINOX")->value(), 0.0);
+        QCOMPARE(sayi(w, "MIKTARSABIT")->value(), 2.5);
+        QVERIFY(!w.alan(QStringLiteral("MIKTARX"))->isVisibleTo(&w));
+        QVERIFY(pencere::ekranGoruntusu(w, "detaybarkodfrm"));
+    }
+
+    // Delete after the question; a card linked to the template keeps the ID. Help opens the page.
+    void templateDeleteAndHelp()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 sablon = f.db->insert(QStringLiteral("barkodtanim"), {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("AKTIF")},
+                                           {QStringLiteral("T1"), QStringLiteral("ETIKET"), 1});
+        const qint64 kart = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET DETAYBARKOD1='1', DETAYBARKOD1ID=%1 WHERE ID=%2").arg(sablon).arg(kart)));
+        stock::Tdetaybarkodfrm w(f.baglanti());
+        QVERIFY(w.kartYukle(sablon));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.sil());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Barkod Şablonu Silinecek. Emin misiniz?"), s("bilgi2:Barkod Şablonu Silindi")}));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM barkodtanim"), 0);
+        QCOMPARE(f.deger(kart, QStringLiteral("DETAYBARKOD1ID")).toLongLong(), sablon);
+        QVERIFY(w.kayit().yeni());
+        w.yardim();
+        QCOMPARE(recording::calls().size(), 1);
+        QVERIFY(recording::calls().first().contains(s("VELTTicari WEB Görsel Yardım")));
+        QVERIFY(recording::calls().first().contains(stock::barkodSablonuYardimAdresi()));
+        QCOMPARE(stock::Tdetaybarkodfrm::tarihBicimleri().size(), 6);
+    }
+
+    // The result of "Tamam [F5]" by the switches, and "Kapat [F4]".
+    void linkedProduct_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<bool>("sonuc");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("use flag off: all 0") << "kapali" << true << "0 0 0 0 0 0|000 0/0/0|0 0";
+        QTest::newRow("only discount 2 = 5") << "iskonto2" << true << "1 10 B 1 1 1|010 0/5/0|1 3.5";
+        QTest::newRow("discount switch off") << "iskontosuz" << true << "1 10 B 1 1 0|000 0/0/0|1 3.5";
+        QTest::newRow("item itself") << "kendisi" << true << "1 10 0 1 1 1|100 7/0/0|1 3.5";
+        QTest::newRow("Kapat [F4]") << "kapat" << false << "1 10 B 1 1 1|100 7/0/9|1 3.5";
+    }
+    void linkedProduct()
+    {
+        QFETCH(QString, durum);
+        QFETCH(bool, sonuc);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        const qint64 bagli = f.kart(QStringLiteral("S2"), QStringLiteral("ARMUT"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET BIRIM='KOLI' WHERE ID=%1").arg(bagli)));
+        stock::Tstoktanimbagliurunfrm d(f.baglanti());
+        core::BagliUrunDegerleri v = dolu(bagli);
+        pencere::modaldaYap([&](QWidget*) {
+            QVERIFY(d.baskaUrun()->isChecked());
+            QCOMPARE(d.bagliBirim()->text(), QStringLiteral("KOLI"));
+            QCOMPARE(d.temelBirim()->text(), QStringLiteral("ADET"));
+            QVERIFY(d.iskonto(1)->isVisible() && !d.iskonto(2)->isVisible());
+            if (durum == QLatin1String("kapali")) {
+                d.kullan()->setChecked(false);
+                QVERIFY(!d.temelMiktar()->isVisible());
+            } else if (durum == QLatin1String("iskonto2")) {
+                d.iskontoNDegistir(1)->setChecked(false);
+                d.iskontoNDegistir(2)->setChecked(true);
+                d.iskonto(2)->setValue(5);
+            } else if (durum == QLatin1String("iskontosuz")) {
+                d.iskontoDegistir()->setChecked(false);
+            } else if (durum == QLatin1String("kendisi")) {
+                d.kendisi()->click();
+                QVERIFY(!d.bagliKod()->isVisible());
+                QCOMPARE(d.bagliBirim()->text(), QStringLiteral("ADET"));
+            } else {
+                d.kullan()->setChecked(false);
+                QVERIFY(pencere::ekranGoruntusu(d, "stoktanimbagliurunfrm_kapali"));
+                pencere::tus(Qt::Key_F4);
+                return;
+            }
+            if (durum == QLatin1String("iskonto2"))
+                QVERIFY(pencere::ekranGoruntusu(d, "stoktanimbagliurunfrm"));
+            pencere::tus(Qt::Key_F5);
+        });
+        QCOMPARE(d.bagliUrunDuzenle(id, v), sonuc);
+        QCOMPARE(metinOf(v), QString(beklenen).replace(u'B', QString::number(bagli)));
+    }
+
+    // A card linked to itself shows "Ürünün Kendisi" and its own unit.
+    void linkedToItself()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        stock::Tstoktanimbagliurunfrm d(f.baglanti());
+        d.doldur(id, dolu(id));
+        QVERIFY(d.kendisi()->isChecked());
+        QVERIFY(!d.bagliKod()->isVisibleTo(&d));
+        QCOMPARE(d.bagliBirim()->text(), QStringLiteral("ADET"));
+        QCOMPARE(d.sonuc().bagliUrunId, 0);
+    }
+};
+
+QTEST_MAIN(TestStockDialogs)
+#include "test_stock_dialogs.moc"

@@ -1,0 +1,385 @@
+// The stock card window offscreen on the run's engine: the save sequence with its notices,
+// checks and centre services, the duplicate "no", the delete with its questions and the extra
+// barcodes, the unit choosers, the barcode panel, the modal use, stepping, F9, the linked
+// product and the "Ayrıntılar" entries through the opener table, and the screenshot.
+#include "stok_ornekleri.h"
+
+#include "pencere_testi.h"
+
+#include "stock/stock_card.h"
+#include "stock/stoktanimfrm.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using stock::Tstoktanimfrm;
+using stoktest::s;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+QLineEdit* metin(Tstoktanimfrm& w, const char* k) { return qobject_cast<QLineEdit*>(w.alan(QLatin1String(k))); }
+QComboBox* secim(Tstoktanimfrm& w, const char* k) { return qobject_cast<QComboBox*>(w.alan(QLatin1String(k))); }
+QCheckBox* onay(Tstoktanimfrm& w, const char* k) { return qobject_cast<QCheckBox*>(w.alan(QLatin1String(k))); }
+QDoubleSpinBox* sayi(Tstoktanimfrm& w, const char* k) { return qobject_cast<QDoubleSpinBox*>(w.alan(QLatin1String(k))); }
+
+void kodIsim(Tstoktanimfrm& w, const QString& kod, const QString& isim)
+{
+    metin(w, "STOKKOD")->setText(kod);
+    metin(w, "STOKISIM")->setText(isim);
+    w.degisti();
+}
+
+QAction* eylem(Tstoktanimfrm& w, const QString& ad)
+{
+    for (QAction* a : w.ayrintiMenusu()->actions())
+        if (a->text() == ad)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestStoktanimfrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // First save: the confirmation, "Stok Kartı Kaydedildi", caption and buttons of a saved card;
+    // second save: "Stok Kartı Tanımı Güncellendi".
+    void saveSequence()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        QCOMPARE(w.windowTitle(), s("Yeni Stok Kartı"));
+        QVERIFY(!w.silDugmesi()->isVisibleTo(&w) && !w.ayrintiDugmesi()->isVisibleTo(&w));
+        QVERIFY(w.bascaKartDugmesi()->isVisibleTo(&w));
+        kodIsim(w, QStringLiteral("S1"), QStringLiteral("ELMA"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"), s("bilgi2:Stok Kartı Kaydedildi")}));
+        QCOMPARE(w.windowTitle(), s("Stok Kartı [ELMA]"));
+        QVERIFY(w.ayrintiDugmesi()->isVisibleTo(&w) && !w.bascaKartDugmesi()->isVisibleTo(&w));
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("ANASTOKID")).toLongLong(), w.kartId());
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("BAGLIURUNID")).toLongLong(), 0);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(gorulen().last(), s("bilgi2:Stok Kartı Tanımı Güncellendi"));
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("BAGLIURUNID")).toLongLong(), w.kartId());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM log WHERE TIP=102"), 1);
+    }
+
+    // Refusals write nothing: empty code (even with an empty name), empty name, a cancelled
+    // centre question (silent), a saved card outside the user's write centre, a "no" to the
+    // duplicate question or to the confirmation.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("no code, no name") << "" << "" << "" << QStringList{s("hata:Stok kodu olmadan işleme devam edemezsiniz")};
+        QTest::newRow("no name") << "S5" << "" << "" << QStringList{s("hata:Stok kartı ismi olmadan işleme devam edemezsiniz")};
+        QTest::newRow("centre cancelled") << "S5" << "ARMUT" << "merkez" << QStringList{};
+        QTest::newRow("outside write centre") << "S5" << "ARMUT" << "yetkisiz"
+                                              << QStringList{s("hata:Sorumluluk Merkeziniz Seçili Kartı Değiştirmek İçin Yetkili Değil")};
+        QTest::newRow("duplicate: no") << "S1" << "ARMUT" << "hayir"
+                                       << QStringList{s("onay:Belirtilen Stok Kodu (S1) ELMA stok kartına kaydedilmiş. Kayıda devam edilsin mi?")};
+        QTest::newRow("confirmation: no") << "S5" << "ARMUT" << "hayir"
+                                          << QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?")};
+    }
+    void refusals()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, isim);
+        QFETCH(QString, durum);
+        QFETCH(QStringList, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 elma = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        Tstoktanimfrm w(f.baglanti());
+        if (durum == QLatin1String("yetkisiz")) {
+            QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=5 WHERE ID=%1").arg(elma)));
+            QVERIFY(w.kartYukle(elma));
+        }
+        if (durum == QLatin1String("merkez"))
+            f.merkezler(1, 0, {QStringLiteral("1|Merkez")}); // a new card proposes -1: the user cancels
+        kodIsim(w, kod, isim);
+        DialogSeam::instance().clear();
+        if (durum == QLatin1String("hayir"))
+            DialogSeam::instance().queueResult(scm::kOnayHayir);
+        w.kaydetTikla();
+        QCOMPARE(gorulen(), beklenen);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 1);
+        QCOMPARE(f.deger(elma, QStringLiteral("STOKISIM")).toString(), QStringLiteral("ELMA"));
+        QCOMPARE(w.sayfalar()->currentIndex(), 0);
+    }
+
+    // Delete: in use refused; free after the question, the notice, the extra barcodes gone and
+    // the form a new card; outside the write centre the centre message.
+    void deleteSequence()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 dolu = f.kart(QStringLiteral("S1"), QStringLiteral("DOLU"));
+        const qint64 bos = f.kart(QStringLiteral("S2"), QStringLiteral("BOS"));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO stokhareket (STOKID) VALUES (%1)").arg(dolu)));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, 'E1', '')").arg(bos)));
+        Tstoktanimfrm w(f.baglanti());
+        QVERIFY(w.kartYukle(dolu));
+        w.silTikla();
+        QCOMPARE(gorulen(), QStringList{s("hata:") + stock::StockCard::hareketVarMesaji()});
+        QVERIFY(w.kartYukle(bos));
+        f.c.login->writableCentres = {7};
+        DialogSeam::instance().clear();
+        w.silTikla();
+        QCOMPARE(gorulen(), QStringList{s("hata:Sorumluluk Merkeziniz Seçili Cari Kartı Silmek İçin Yetkili Değil")});
+        f.c.login->writableCentres = {0};
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.silTikla();
+        QCOMPARE(gorulen(), (QStringList{s("onay:Stok kartı silinecek! Emin misiniz?"), s("bilgi2:Stok Kartı Silindi")}));
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(bos)), 0);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(bos)), 0);
+        QVERIFY(w.kart().yeni());
+        QCOMPARE(w.windowTitle(), s("Yeni Stok Kartı"));
+        QCOMPARE(metin(w, "STOKKOD")->text(), QString());
+        QCOMPARE(w.kart().merkez(), -1);
+    }
+
+    // Unit 3 on without a name: "<3.Birim>" as item 2 of all four choosers; off: "<Kullanılmıyor>"
+    // with the selection kept; the base unit names item 0 of the barcode choosers only.
+    void unitChoosers()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        for (QComboBox* c : w.birimSecicileri())
+            c->setCurrentIndex(2);
+        onay(w, "BIRIM3KULLANILIYOR")->setChecked(true);
+        metin(w, "BIRIM")->setText(QStringLiteral("ADET"));
+        for (QComboBox* c : w.birimSecicileri()) {
+            QCOMPARE(c->itemText(2), QStringLiteral("<3.Birim>"));
+            QCOMPARE(c->currentIndex(), 2);
+        }
+        QCOMPARE(w.birimSecicileri()[0]->itemText(0), QStringLiteral("ADET"));
+        QCOMPARE(w.birimSecicileri()[2]->itemText(0), QStringLiteral("<Temel Birim>"));
+        metin(w, "BIRIM3")->setText(s("KOLİ"));
+        QCOMPARE(w.birimSecicileri()[1]->itemText(2), QStringLiteral("KOLI"));
+        onay(w, "BIRIM3KULLANILIYOR")->setChecked(false);
+        for (QComboBox* c : w.birimSecicileri()) {
+            QCOMPARE(c->itemText(2), s("<Kullanılmıyor>"));
+            QCOMPARE(c->currentIndex(), 2);
+        }
+        metin(w, "AMBALAJBIRIM2")->setText(QStringLiteral("KASA"));
+        QCOMPARE(secim(w, "BARKOD1AMBALAJBIRIM")->itemText(1), QStringLiteral("KASA"));
+        QCOMPARE(secim(w, "BARKOD2AMBALAJBIRIM")->itemText(0), s("<Kullanılmıyor>"));
+    }
+
+    // An emptied "Barkod Numarası" hides its panel; the values behind it are still written.
+    void hiddenBarcodePanelStillSaved()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kodIsim(w, QStringLiteral("S1"), QStringLiteral("ELMA"));
+        QWidget* panel = w.alan(QStringLiteral("BARKOD1BIRIMID"))->parentWidget();
+        metin(w, "BARKOD1")->setText(QStringLiteral("869"));
+        QVERIFY(panel->isVisible());
+        sayi(w, "BARKOD1MIKTAR")->setValue(6);
+        secim(w, "BARKOD1TERAZIVAR")->setCurrentIndex(1);
+        QVERIFY(!sayi(w, "BARKOD1MIKTAR")->isVisible() && sayi(w, "BARKOD1TERAZICARPAN")->isVisible());
+        metin(w, "BARKOD1")->clear();
+        QVERIFY(!panel->isVisible());
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("BARKOD1MIKTAR")).toDouble(), 6.0);
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("BARKOD1TERAZIVAR")).toInt(), 1);
+        w.hide();
+    }
+
+    // The modal card answers the saved ID (closing at once, without the notice), 0 on "Kapat [F4]".
+    void modal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        {
+            Tstoktanimfrm w(f.baglanti());
+            pencere::modaldaYap([&w](QWidget*) {
+                kodIsim(w, QStringLiteral("M1"), QStringLiteral("MODAL"));
+                DialogSeam::instance().queueResult(scm::kOnayEvet);
+                QTest::keyClick(w.alan(QStringLiteral("STOKKOD")), Qt::Key_F5);
+            });
+            const int id = w.yeniKartModalAc();
+            QVERIFY(id > 0);
+            QCOMPARE(f.deger(id, QStringLiteral("STOKKOD")).toString(), QStringLiteral("M1"));
+            QVERIFY(!gorulen().contains(s("bilgi2:Stok Kartı Kaydedildi")));
+        }
+        {
+            Tstoktanimfrm w(f.baglanti());
+            pencere::modaldaYap([](QWidget*) { pencere::tus(Qt::Key_F4); });
+            QCOMPARE(w.yeniKartModalAc(), 0);
+        }
+    }
+
+    // The previous arrow on a new card loads the last card; F9 gives the code after the
+    // greatest one with the typed prefix, or the notice when there is none to follow.
+    void steppingCodeAndTemplate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        f.kart(QStringLiteral("ST008"), QStringLiteral("BIR"));
+        const qint64 son = f.kart(QStringLiteral("ST009"), QStringLiteral("IKI"));
+        Tstoktanimfrm w(f.baglanti());
+        QVERIFY(w.adim(false));
+        QCOMPARE(w.kartId(), son);
+        QCOMPARE(metin(w, "STOKISIM")->text(), QStringLiteral("IKI"));
+        w.yeniKart();
+        metin(w, "STOKKOD")->setText(QStringLiteral("ST"));
+        w.kartKoduYeni();
+        QCOMPARE(metin(w, "STOKKOD")->text(), QStringLiteral("ST010"));
+        // Without a prefix the newest active card's code follows; with none active, the notice.
+        QVERIFY(f.exec("UPDATE stoktanim SET AKTIF=0"));
+        metin(w, "STOKKOD")->clear();
+        DialogSeam::instance().clear();
+        w.kartKoduYeni();
+        QCOMPARE(metin(w, "STOKKOD")->text(), QString());
+        QCOMPARE(gorulen(), QStringList{s("hata2:Son kod numarası bulunamadı. Açık kart yok, ya da biçimi uyuşmuyor")});
+    }
+
+    // Loaded from another card, the form stays new: the save inserts a card under the
+    // template's centre and leaves the template as it was.
+    void loadFromAnotherCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 sablon = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"), QStringLiteral("869"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1 WHERE ID=%1").arg(sablon)));
+        f.merkezler(1, 0, {QStringLiteral("4|Depo")}); // the centre question answers the offered one
+        Tstoktanimfrm w(f.baglanti());
+        w.sablondanYukle(sablon);
+        QVERIFY(w.kart().yeni());
+        QCOMPARE(w.windowTitle(), s("Yeni Stok Kartı"));
+        QCOMPARE(sayi(w, "FIYAT1")->value(), 12.5);
+        QCOMPARE(w.birimSecicileri()[0]->itemText(1), QStringLiteral("KOLI"));
+        metin(w, "STOKKOD")->setText(QStringLiteral("S2"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet); // the barcode question
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QVERIFY(w.kartId() != sablon);
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("SM")).toInt(), 4);
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("FIYAT1")).toDouble(), 12.5);
+        QCOMPARE(f.deger(sablon, QStringLiteral("STOKKOD")).toString(), QStringLiteral("S1"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 2);
+    }
+
+    // "Bağlı Ürün" through the opener table: confirmed values are written by the next save;
+    // the other "Ayrıntılar" entries reach their openers; the no-action entries are present.
+    void detailsMenu()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        const qint64 bagli = f.kart(QStringLiteral("S2"), QStringLiteral("ARMUT"));
+        openertest::Recorder r;
+        core::OpenerTable& t = f.c.table();
+        t.stokdetay.detayAc = r.entry(QStringLiteral("stokdetay.detayAc"));
+        t.cariozelfiyatlandirma.stokIcinAc = r.entry(QStringLiteral("cariozelfiyatlandirma.stokIcinAc"));
+        bool onayla = true;
+        t.stoktanimbagliurun.bagliUrunDuzenle = [&](qint64 stokId, core::BagliUrunDegerleri& d) {
+            r.calls << QStringLiteral("bagliUrunDuzenle %1 %2").arg(stokId).arg(d.bagliUrunId);
+            d.kullan = true;
+            d.bagliUrunId = bagli;
+            d.bagliMiktar = 2;
+            d.iskontoNDegistir[1] = true;
+            d.iskontoN[1] = 5;
+            return onayla;
+        };
+        Tstoktanimfrm w(f.baglanti());
+        QVERIFY(w.kartYukle(id));
+        for (const char* ad : {"Diğer Birim Tanımları", "Yazarkasa Tanımları", "Stok Ek Ayarları"})
+            QVERIFY2(eylem(w, s(ad)) && eylem(w, s(ad))->isVisible(), ad);
+        for (const char* ad : {"Carilere Göre Hareket Dağılımları", "Depo Bakiye Dağılımları"})
+            QVERIFY2(eylem(w, s(ad)) && !eylem(w, s(ad))->isVisible(), ad);
+        eylem(w, s("Carilere Özel Fiyatlandırma"))->trigger();
+        eylem(w, s("Stok Hareket Detayı"))->trigger();
+        onayla = false;
+        eylem(w, s("Bağlı Ürün"))->trigger(); // not confirmed: nothing taken
+        QCOMPARE(w.kart().deger(QStringLiteral("BAGLIURUNID")).toLongLong(), 0);
+        onayla = true;
+        eylem(w, s("Bağlı Ürün"))->trigger();
+        QCOMPARE(r.calls, (QStringList{QStringLiteral("cariozelfiyatlandirma.stokIcinAc %1").arg(id),
+                                       QStringLiteral("stokdetay.detayAc %1").arg(id),
+                                       QStringLiteral("bagliUrunDuzenle %1 0").arg(id),
+                                       QStringLiteral("bagliUrunDuzenle %1 0").arg(id)}));
+        QCOMPARE(f.deger(id, QStringLiteral("BAGLIURUNVAR")).toInt(), 0); // written by the save only
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(id, QStringLiteral("BAGLIURUNVAR")).toInt(), 1);
+        QCOMPARE(f.deger(id, QStringLiteral("BAGLIURUNID")).toLongLong(), bagli);
+        QCOMPARE(f.deger(id, QStringLiteral("BAGLIURUNISKONTO2DEGISTIR")).toInt(), 1);
+        QCOMPARE(f.deger(id, QStringLiteral("BAGLIURUNISKONTO2")).toDouble(), 5.0);
+    }
+
+    // Enter and Esc along the runs; the end of a run stays.
+    void runs()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        auto* w = new Tstoktanimfrm(f.baglanti());
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("STOKKOD")));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("STOKISIM")));
+        pencere::tus(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("STOKKOD")));
+        w->alan(QStringLiteral("BARKOD1"))->setFocus();
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("BARKOD2")));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("BARKOD2")));
+        w->close();
+    }
+
+    void screenshot()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("ST001"), s("ÇAY 500 GR"));
+        metin(w, "BIRIM")->setText(QStringLiteral("ADET"));
+        metin(w, "BARKOD1")->setText(QStringLiteral("8690000000012"));
+        sayi(w, "FIYAT1")->setValue(42.5);
+        sayi(w, "KDVYUZDE")->setValue(20);
+        w.show(); // kept up: every show opens the first page
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(pencere::ekranGoruntusu(w, "stoktanimfrm"));
+        w.sayfalar()->setCurrentIndex(1);
+        onay(w, "BIRIM2KULLANILIYOR")->setChecked(true);
+        metin(w, "BIRIM2")->setText(QStringLiteral("KOLI"));
+        w.nitelikSecimi(QStringLiteral("BIRIMGRAMAJ"))->setChecked(true);
+        QVERIFY(pencere::ekranGoruntusu(w, "stoktanimfrm_ekbirim"));
+        w.sayfalar()->setCurrentIndex(2);
+        QVERIFY(pencere::ekranGoruntusu(w, "stoktanimfrm_diger"));
+    }
+};
+
+QTEST_MAIN(TestStoktanimfrm)
+#include "test_stoktanimfrm.moc"
