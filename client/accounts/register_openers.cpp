@@ -1,7 +1,9 @@
 // The accounts area's entries of the typed opener table: the report browser (one window for the
-// run, made on its first showing) and the fixed reports that the core and other areas open.
+// run, made on its first showing), the account detail window and the fixed reports that the
+// core and other areas open.
 #include "accounts/register_openers.h"
 
+#include "accounts/caridetayfrm.h"
 #include "accounts/fixed_reports.h"
 #include "accounts/sqlraporbulfrm.h"
 
@@ -38,6 +40,12 @@ void registerOpeners(core::OpenerTable& t)
     };
     t.sabitrapor_siparisdokum = [](const QStringList& onAyarlar, QWidget* sahip) {
         sabitrapor_siparisdokum(onAyarlar.isEmpty() ? nullptr : &onAyarlar, sahip);
+    };
+    // One new detail window per call, kinds 1 account .. 5 credit card.
+    t.caridetay.detayAc = [](qint64 kartId, int tur) -> QWidget* {
+        auto* p = new Tcaridetayfrm;
+        p->detayAc(kartId, tur);
+        return p;
     };
     t.sabitrapor_hatirlatmalar = [](QWidget* sahip) { sabitrapor_hatirlatmalar(sahip); };
     t.sabitrapor_faturairsaliyeleri = [](int mod, qint64 faturaId, const QList<qint64>& irsaliyeIdleri,
