@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kTur = 3; // runs per figure; the best counts
+constexpr int kTur = 5; // runs per figure; the best counts
 
 double enIyi(const std::function<int()>& calistir, int& satir)
 {

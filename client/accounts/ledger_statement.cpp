@@ -1,11 +1,14 @@
 // The ledger's statements in their order: the fresh work table, the opening row, the movement
-// rows, the running balance as one window sum (opening row first, then by date and ID, which
-// gives every row what a sum over all earlier rows gives, in one pass), the debit and credit
-// balances, and the rows read back. Movement texts and due dates are made here, not in SQL.
+// rows, and the rows read back. The running balance is one window sum taken while the movement
+// rows are written (opening row first, then by date and ID: what a sum over all earlier rows
+// gives, in one pass), and each row's debit and credit balance is written with it, so the work
+// table is written once. Movement texts and due dates are made here, not in SQL.
 #include "accounts/ledger_statement.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
+
+#include <QHash>
 
 namespace accounts {
 namespace {
@@ -44,22 +47,67 @@ const KodMetni kHareketTipleri[] = {
 const QStringList kSonucAlanlari{"I5",     "ID",     "TIPA",     "TARIH",      "ACIKLAMA",    "TIP",
                                  "EVRAKNO", "BORC",  "ALACAK",   "ALTHESAP",   "BORCBAKIYE",  "ALACAKBAKIYE"};
 
+// A movement date as the grid shows it: a QDate for a date at midnight, else the date and time.
+// Read field by field from the ISO text SQLite gives: parsing through formats and asking the
+// local zone about every row would cost more than the statement that read it.
+QVariant tarihDegeri(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString t = v.toString();
+        const auto sayiAl = [&t](int bas, int uzunluk) {
+            int n = 0;
+            for (int i = bas; i < bas + uzunluk; ++i) {
+                const char16_t c = t.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+            const QDate gun(sayiAl(0, 4), sayiAl(5, 2), sayiAl(8, 2));
+            const bool saatli = t.size() >= 19 && (t.at(10) == u' ' || t.at(10) == u'T');
+            const QTime saat = saatli ? QTime(sayiAl(11, 2), sayiAl(14, 2), sayiAl(17, 2)) : QTime(0, 0);
+            if (gun.isValid() && saat.isValid())
+                return saat == QTime(0, 0) ? QVariant(gun) : QVariant(QDateTime(gun, saat));
+        }
+    }
+    const QDateTime dt = db::Dataset::toDateTime(v);
+    return dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
+}
+
+// Columns of the result rows.
+enum { kI5, kId, kTipa, kTarih, kAciklama, kTip, kEvrakNo, kBorc, kAlacak, kAltHesap, kBorcBakiye, kAlacakBakiye };
+
 QVariant sayi(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(db::Dataset::toNumber(v)); }
 QVariant pozitifse(const QVariant& v) { return db::Dataset::toNumber(v) > 0 ? sayi(v) : QVariant(); }
 
 } // namespace
 
-QString hareketTipiMetni(const QString& tip, const QDateTime& vade)
+namespace {
+const QHash<QString, QString>& hareketTipleri()
 {
-    for (const KodMetni& k : kHareketTipleri) {
-        if (tip != QLatin1String(k.kod))
-            continue;
-        const QString metin = QString::fromUtf8(k.metin);
-        if (tip == QLatin1String("M1") || tip == QLatin1String("Z1"))
-            return metin + QStringLiteral(" (Vade:") + vade.date().toString(QStringLiteral("dd.MM.yyyy")) + u')';
-        return metin;
-    }
-    return {};
+    static const QHash<QString, QString> tablo = [] {
+        QHash<QString, QString> h;
+        for (const KodMetni& k : kHareketTipleri)
+            h.insert(QLatin1String(k.kod), QString::fromUtf8(k.metin));
+        return h;
+    }();
+    return tablo;
+}
+bool vadeli(const QString& tip) { return tip == QLatin1String("M1") || tip == QLatin1String("Z1"); }
+} // namespace
+
+QString hareketTipiMetni(const QString& tip, const QDate& vade)
+{
+    const auto i = hareketTipleri().constFind(tip);
+    if (i == hareketTipleri().cend())
+        return {};
+    if (vadeli(tip))
+        return *i + QStringLiteral(" (Vade:") + vade.toString(QStringLiteral("dd.MM.yyyy")) + u')';
+    return *i;
 }
 
 void LedgerStatement::kaydet(const QString& sql, const QVariantList& degerler)
@@ -103,25 +151,26 @@ QVariantList LedgerStatement::sinirDegeri() const { return {QDateTime(baslangic,
 
 bool LedgerStatement::hareketSayisiKontrol()
 {
+    // The 51 newest movements tell both whether there are more than 50 and, when there are,
+    // the date of the 50th newest: one read of the card's movements instead of a count and a
+    // second read for the date.
     db::Dataset q;
-    if (!sorgula(QStringLiteral("SELECT COUNT(c.ID) as CID") + hareketKosulu(), q))
+    if (!sorgula(QStringLiteral("SELECT c.TARIH") + hareketKosulu() + QStringLiteral(" ORDER BY c.TARIH DESC") +
+                     connection_.dialect().limit(kSinir + 1),
+                 q))
         return false;
-    sinirli_ = q.integer(QStringLiteral("CID")) > kSinir;
+    sinirli_ = q.recordCount() > kSinir;
+    if (sinirli_) {
+        q.moveTo(kSinir - 1);
+        ellinciTarih_ = tarihDegeri(q.value(QStringLiteral("TARIH"))).toDate();
+    }
     return true;
 }
 
-bool LedgerStatement::baslangicTarihiBul()
+void LedgerStatement::baslangicTarihiBul()
 {
-    if (baslangic.isValid())
-        return true;
-    db::Dataset q;
-    if (!sorgula(QStringLiteral("SELECT c.TARIH") + hareketKosulu() + QStringLiteral(" ORDER BY c.TARIH DESC") +
-                     connection_.dialect().limit(kSinir),
-                 q))
-        return false;
-    q.last();
-    baslangic = q.dateTime(QStringLiteral("TARIH")).date();
-    return true;
+    if (!baslangic.isValid())
+        baslangic = ellinciTarih_;
 }
 
 bool LedgerStatement::isTablosu()
@@ -138,40 +187,47 @@ bool LedgerStatement::isTablosu()
     ekle("F", 1, 19, "numeric(18,3)");
     ekle("T", 1, 2, "datetime");
     return calistir(QStringLiteral("DROP TABLE IF EXISTS ") + d.tempSchema() + QStringLiteral(".temprapor")) &&
-           calistir(QStringLiteral("CREATE TEMP TABLE temprapor (") + sutunlar.join(QStringLiteral(", ")) + u')') &&
-           calistir(QStringLiteral("CREATE INDEX temprapor_I1 ON temprapor (I1)"));
+           calistir(QStringLiteral("CREATE TEMP TABLE temprapor (") + sutunlar.join(QStringLiteral(", ")) + u')');
 }
+
+namespace {
+// The balance `b` (already rounded to the work table's 3 decimals) with its debit and credit
+// sides: F3, F1 (above 0, else NULL) and F2 (minus it below 0, else NULL).
+QString bakiyeSutunlari(const QString& b)
+{
+    return QStringLiteral("%1,CASE WHEN %1>0 THEN %1 END,CASE WHEN %1<0 THEN -%1 END").arg(b);
+}
+} // namespace
 
 bool LedgerStatement::acilisSatiri()
 {
-    const bool ok = sinirli_
-        ? calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F3) SELECT -1,0,COALESCE(SUM(COALESCE(c.BORC,0)-"
-                                  "COALESCE(c.ALACAK,0)),0)") +
-                       hareketKosulu() + QStringLiteral(" and c.TARIH<?"),
-                   sinirDegeri())
-        : calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F3) VALUES (-1,0,0)"));
-    return ok && calistir(QStringLiteral("UPDATE temprapor SET F4=F3"));
+    // The opening row's own amount is its balance (F4=F3).
+    const QString toplam = sinirli_
+        ? QStringLiteral("(SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3)") + hareketKosulu() +
+              QStringLiteral(" and c.TARIH<?)")
+        : QStringLiteral("0");
+    return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
+                        bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from (SELECT ") + toplam +
+                        QStringLiteral(" as B) o"),
+                    sinirli_ ? sinirDegeri() : QVariantList());
 }
 
 bool LedgerStatement::hareketSatirlari()
 {
+    // One window sum gives every movement the opening balance plus every movement dated earlier
+    // or on the same date with a smaller ID, plus its own amount, in one pass.
     const QString hesap = hesapTuru == 1 && altHesaplar ? QStringLiteral("ch.ANACHID") : QStringLiteral("c.CHID");
-    return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,I2,F4,T1) SELECT 0,c.ID,") + hesap +
-                        QStringLiteral(",COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0),c.TARIH") + hareketKosulu() +
-                        (sinirli_ ? QStringLiteral(" and c.TARIH>=?") : QString()),
-                    sinirli_ ? sinirDegeri() : QVariantList());
-}
-
-bool LedgerStatement::bakiyeler()
-{
-    return calistir(QStringLiteral(
-               "UPDATE temprapor SET F3=w.BAKIYE FROM (SELECT I1, SUM(F4) OVER (ORDER BY I5, T1, I1 ROWS UNBOUNDED "
-               "PRECEDING) AS BAKIYE FROM temprapor) w WHERE temprapor.I1=w.I1 and temprapor.I5=0")) &&
-           calistir(QStringLiteral("UPDATE temprapor SET F1=0")) &&
-           calistir(QStringLiteral("UPDATE temprapor SET F1=F3 where F3>0")) &&
-           calistir(QStringLiteral("UPDATE temprapor SET F2=F3*-1 where F3<0")) &&
-           calistir(QStringLiteral("UPDATE temprapor SET F1 = NULL where F1=0")) &&
-           calistir(QStringLiteral("UPDATE temprapor SET F2 = NULL where F2=0"));
+    return calistir(
+        QStringLiteral("INSERT INTO temprapor (I5,I1,I2,F4,T1,F3,F1,F2) SELECT 0,h.ID,h.HESAP,h.TUTAR,h.TARIH,") +
+            bakiyeSutunlari(QStringLiteral("h.B")) + QStringLiteral(" from (SELECT c.ID,") + hesap +
+            QStringLiteral(" as HESAP,COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0) as TUTAR,c.TARIH,ROUND((SELECT F3 from "
+                           "temprapor where I5=-1)+SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)) OVER (ORDER BY "
+                           "c.TARIH,c.ID ROWS UNBOUNDED PRECEDING),3) as B") +
+            hareketKosulu() + (sinirli_ ? QStringLiteral(" and c.TARIH>=?") : QString()) + QStringLiteral(") h"),
+        sinirli_ ? sinirDegeri() : QVariantList()) &&
+           // The rows are read back in the ledger's order along this index instead of being sorted
+           // whole with every column of their movements.
+           calistir(QStringLiteral("CREATE INDEX temprapor_sira ON temprapor (I5,T1,I1)"));
 }
 
 bool LedgerStatement::sonucuOku(db::Dataset& sonuc)
@@ -191,9 +247,11 @@ bool LedgerStatement::sonucuOku(db::Dataset& sonuc)
                          " left outer join portfoytanim p on p.ID=c2.PORTFOYID"
                          " left outer join gelirgidertanim g on g.ID=c2.GELIRGIDERID"
                          " left outer join chtanim ch2 on ch2.ID=c2.CHID");
-    if (!sorgula(QStringLiteral("SELECT r.I5,c1.ID,c1.TARIH,c1.ACIKLAMA,c1.TIP,c1.EVRAKNO,c1.BORC,c1.ALACAK,") +
-                     althesap + QStringLiteral(" as ALTHESAP,r.F1 as BORCBAKIYE,r.F2 as ALACAKBAKIYE,c1.VADETARIH") +
-                     kaynak + QStringLiteral(" where r.I1>0 ORDER BY r.I5,c1.TARIH ASC,c1.ID ASC"),
+    // The Part's columns in its order; TIPA carries the due date until the text replaces it.
+    if (!sorgula(QStringLiteral("SELECT r.I5,c1.ID,c1.VADETARIH as TIPA,c1.TARIH,c1.ACIKLAMA,c1.TIP,c1.EVRAKNO,c1.BORC,"
+                                "c1.ALACAK,") +
+                     althesap + QStringLiteral(" as ALTHESAP,r.F1 as BORCBAKIYE,r.F2 as ALACAKBAKIYE") + kaynak +
+                     QStringLiteral(" where r.I1>0 ORDER BY r.I5,r.T1 ASC,r.I1 ASC"),
                  hareketler))
         return false;
 
@@ -201,17 +259,22 @@ bool LedgerStatement::sonucuOku(db::Dataset& sonuc)
     satirlar.reserve(hareketler.recordCount() + 1);
     if (sinirli_ && !acilis.isEmpty()) {
         const QVariant f1 = acilis.value(QStringLiteral("F1")), f2 = acilis.value(QStringLiteral("F2"));
-        satirlar.append(db::Dataset::Row{-1, 0, QString(), QDateTime(baslangic, QTime(0, 0)),
-                         QStringLiteral("Önceki Tarihten Devreden"), QString(), QVariant(), pozitifse(f1),
-                         pozitifse(f2), QVariant(), sayi(f1), sayi(f2)});
+        satirlar.append(db::Dataset::Row{-1, 0, QString(), baslangic, QStringLiteral("Önceki Tarihten Devreden"),
+                                         QString(), QVariant(), pozitifse(f1), pozitifse(f2), QVariant(), sayi(f1),
+                                         sayi(f2)});
     }
-    for (const db::Dataset::Row& h : hareketler.allRows()) {
-        // Columns of the query: I5 ID TARIH ACIKLAMA TIP EVRAKNO BORC ALACAK ALTHESAP F1 F2 VADETARIH.
-        const QString tip = db::Dataset::toText(h[4]);
-        const QVariant tarih = h[2].isNull() ? QVariant() : QVariant(db::Dataset::toDateTime(h[2]));
-        satirlar.append(db::Dataset::Row{db::Dataset::toInteger(h[0]), db::Dataset::toInteger(h[1]),
-                         hareketTipiMetni(tip, db::Dataset::toDateTime(h[11])), tarih, h[3], h[4], h[5], sayi(h[6]),
-                         sayi(h[7]), h[8], sayi(h[9]), sayi(h[10])});
+    const int ilk = int(satirlar.size());
+    satirlar.append(hareketler.allRows());
+    // The rows now live here alone, so changing their cells copies nothing.
+    hareketler.clear();
+    for (int i = ilk; i < satirlar.size(); ++i) {
+        db::Dataset::Row& h = satirlar[i];
+        const QString tip = db::Dataset::toText(h[kTip]);
+        h[kTipa] = hareketTipiMetni(tip, vadeli(tip) ? tarihDegeri(h[kTipa]).toDate() : QDate());
+        h[kTarih] = tarihDegeri(h[kTarih]);
+        for (int sutun : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
+            if (h[sutun].metaType().id() != QMetaType::Double)
+                h[sutun] = sayi(h[sutun]);
     }
     sonuc.setRows(std::move(satirlar));
     return true;
@@ -225,8 +288,10 @@ bool LedgerStatement::yukle(db::Dataset& sonuc)
     if (hesapTuru != 1)
         altHesaplar = false;
     db::Dataset okunan(kSonucAlanlari);
-    const bool ok = hareketSayisiKontrol() && (!sinirli_ || baslangicTarihiBul()) && isTablosu() && acilisSatiri() &&
-                    hareketSatirlari() && bakiyeler() && sonucuOku(okunan);
+    bool ok = hareketSayisiKontrol();
+    if (ok && sinirli_)
+        baslangicTarihiBul();
+    ok = ok && isTablosu() && acilisSatiri() && hareketSatirlari() && sonucuOku(okunan);
     if (ok)
         sonuc = std::move(okunan);
     return ok;

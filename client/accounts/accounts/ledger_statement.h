@@ -8,7 +8,6 @@
 #include "db/dataset.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +17,7 @@ namespace accounts {
 
 // The ledger's text of a movement code (`TIPA`): M1 and Z1 carry the due date as dd.mm.yyyy;
 // a code outside the list gives a null text.
-QString hareketTipiMetni(const QString& tip, const QDateTime& vade);
+QString hareketTipiMetni(const QString& tip, const QDate& vade);
 
 class LedgerStatement {
 public:
@@ -45,9 +44,10 @@ public:
     // Every statement of the last run, in order, with its bound values on a comment line.
     const QStringList& komutlar() const { return komutlar_; }
 
-    // The parts of yukle, each false on a database error.
-    bool hareketSayisiKontrol();  // sets sinirli()
-    bool baslangicTarihiBul();    // only when baslangic is null
+    // The parts of yukle: the count sets sinirli() (false on a database error); in the limited
+    // mode an unset start date becomes the date of the 50th newest movement.
+    bool hareketSayisiKontrol();
+    void baslangicTarihiBul();
 
 private:
     bool calistir(const QString& sql, const QVariantList& degerler = {});
@@ -58,11 +58,11 @@ private:
     bool isTablosu();
     bool acilisSatiri();
     bool hareketSatirlari();
-    bool bakiyeler();
     bool sonucuOku(db::Dataset& sonuc);
 
     db::Connection& connection_;
     bool sinirli_ = false;
+    QDate ellinciTarih_;
     QString hata_;
     QStringList komutlar_;
 };

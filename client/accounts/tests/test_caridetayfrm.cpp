@@ -538,7 +538,7 @@ private slots:
         QFile hata(dosya);
         QVERIFY(hata.open(QIODevice::ReadOnly));
         const QString icerik = QString::fromLatin1(hata.readAll());
-        QVERIFY(icerik.startsWith(QStringLiteral("SELECT COUNT(c.ID)")));
+        QVERIFY(icerik.startsWith(QStringLiteral("SELECT c.TARIH")));
         QVERIFY(icerik.contains(QStringLiteral("CREATE TEMP TABLE temprapor")));
         QVERIFY(icerik.contains(QStringLiteral("gelirgidertanim")));
 

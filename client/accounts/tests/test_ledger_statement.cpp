@@ -64,7 +64,7 @@ private slots:
     // Every code of the ledger's list, M1 and Z1 with the due date; codes outside it are null.
     void movementTexts()
     {
-        const QDateTime vade(QDate(2026, 2, 5), QTime(0, 0));
+        const QDate vade(2026, 2, 5);
         const QList<QPair<const char*, const char*>> tablo = {
             {"N0", "Kasa B/A Dekontu"}, {"N1", "Cariye Nakit Ödeme"}, {"N2", "Cariden Nakit Tahsilat"},
             {"N3", "Bankaya Nakit Yatırma"}, {"N4", "Bankadan Nakit Çekme"}, {"N5", "Kasadan Gider Ödemesi"},
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(!e.yukle(d));
         QVERIFY(!e.hata().isEmpty());
         QCOMPARE(d.recordCount(), 0);
-        QVERIFY(e.komutlar().first().startsWith(QStringLiteral("SELECT COUNT(c.ID)")));
+        QVERIFY(e.komutlar().first().startsWith(QStringLiteral("SELECT c.TARIH")));
         QVERIFY(e.komutlar().last().contains(QStringLiteral("gelirgidertanim")));
         QVERIFY(f.c.exec(QStringLiteral("ALTER TABLE gelirgidertanim_x RENAME TO gelirgidertanim")));
         QVERIFY2(e.yukle(d), qPrintable(e.hata()));
