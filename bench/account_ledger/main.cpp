@@ -72,6 +72,8 @@ Kurulum kur(db::Connection& c, int n)
                  {k.kasa, tarih(i, kKasa), 50.0, "N2", bacak, QStringLiteral("Kasa %1").arg(i)});
     }
     c.commit();
+    // Statistics as a working database has them (PostgreSQL's autovacuum gathers them later).
+    c.exec(QStringLiteral("ANALYZE"));
     return k;
 }
 
@@ -155,7 +157,7 @@ int main(int argc, char** argv)
     const QByteArray pg = qgetenv("VELT_BENCH_PG");
     if (!pg.isEmpty())
         qputenv("VELT_TEST_PG", pg);
-    calistir(db::Engine::Sqlite, "SQLite");
+    if (qgetenv("BENCH_NO_SQLITE").isEmpty()) calistir(db::Engine::Sqlite, "SQLite");
     if (qgetenv("VELT_TEST_PG").isEmpty())
         std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
     else

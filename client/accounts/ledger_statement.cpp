@@ -201,14 +201,14 @@ QString bakiyeSutunlari(const QString& b)
 
 bool LedgerStatement::acilisSatiri()
 {
-    // The opening row's own amount is its balance (F4=F3).
+    // The opening row's own amount is its balance (F4=F3). The sum is an aggregate in FROM, so
+    // it is taken once however often the balance columns name it.
     const QString toplam = sinirli_
-        ? QStringLiteral("(SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3)") + hareketKosulu() +
-              QStringLiteral(" and c.TARIH<?)")
-        : QStringLiteral("0");
+        ? QStringLiteral("(SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
+              hareketKosulu() + QStringLiteral(" and c.TARIH<?) o")
+        : QStringLiteral("(SELECT 0 as B) o");
     return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
-                        bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from (SELECT ") + toplam +
-                        QStringLiteral(" as B) o"),
+                        bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from ") + toplam,
                     sinirli_ ? sinirDegeri() : QVariantList());
 }
 
