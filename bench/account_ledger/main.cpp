@@ -1,7 +1,7 @@
 // Times LedgerStatement on a main account with four sub-accounts and 20,000, then 40,000
 // movements over three years (all rows, and the limited default of the 50 newest), and on a
 // cash desk of 20,000 movements with counter legs, against one plain SELECT of the same
-// movements joined to chtanim, ordered by TARIH and ID, read into a db::Dataset. SQLite always;
+// movements joined to chtanim, ordered by TARIH and ID, read into a db::Dataset. SQLite, and
 // PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints times, rows, ratios.
 #include "accounts/ledger_statement.h"
 
@@ -157,7 +157,9 @@ int main(int argc, char** argv)
     const QByteArray pg = qgetenv("VELT_BENCH_PG");
     if (!pg.isEmpty())
         qputenv("VELT_TEST_PG", pg);
-    if (qgetenv("BENCH_NO_SQLITE").isEmpty()) calistir(db::Engine::Sqlite, "SQLite");
+    // VELT_BENCH_ONLY_PG=1 leaves SQLite out, for a run that looks at the server alone.
+    if (qgetenv("VELT_BENCH_ONLY_PG").isEmpty())
+        calistir(db::Engine::Sqlite, "SQLite");
     if (qgetenv("VELT_TEST_PG").isEmpty())
         std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
     else

@@ -186,7 +186,8 @@ bool LedgerStatement::isTablosu()
     ekle("B", 1, 5, "bit");
     ekle("F", 1, 19, "numeric(18,3)");
     ekle("T", 1, 2, "datetime");
-    return calistir(QStringLiteral("DROP TABLE IF EXISTS ") + d.tempSchema() + QStringLiteral(".temprapor")) &&
+    // The firm schema has no table of this name, so the DROP can only reach this connection's own.
+    return calistir(QStringLiteral("DROP TABLE IF EXISTS temprapor")) &&
            calistir(QStringLiteral("CREATE TEMP TABLE temprapor (") + sutunlar.join(QStringLiteral(", ")) + u')');
 }
 

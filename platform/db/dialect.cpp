@@ -124,11 +124,6 @@ QString Dialect::dateText(const QString& expr) const
 
 QString Dialect::limit(int rows) const { return QStringLiteral(" LIMIT %1").arg(rows); }
 
-QString Dialect::tempSchema() const
-{
-    return engine_ == Engine::Postgres ? QStringLiteral("pg_temp") : QStringLiteral("temp");
-}
-
 QString Dialect::concat(const QStringList& parts) const
 {
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';

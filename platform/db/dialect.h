@@ -36,9 +36,6 @@ public:
     QString dayDiff(const QString& fromExpr, const QString& toExpr) const; // day boundaries crossed
     QString dateText(const QString& expr) const;            // the date as text 'dd.mm.yyyy'
     QString limit(int rows) const;                          // " LIMIT n"
-    // The schema of the connection's own temporary tables ("temp", "pg_temp"): a DROP names it,
-    // so that it never reaches a permanent table of the same name.
-    QString tempSchema() const;
     QString concat(const QStringList& parts) const;
 
     // Turkish case rules: "istanbul" equals "İSTANBUL", "i" does not equal "I".
