@@ -1,14 +1,15 @@
 // The accounts area's entries of the typed opener table: the account card, its extra
 // descriptions and the address picker, the finance, income/expense and portfolio cards, the bank
-// list, the special-code settings, the group window and an account's groups, the report browser
-// (one window for the run, made on its first showing) and the fixed reports that the core and
-// other areas open.
+// list, the special-code settings, the group window and an account's groups, the account detail
+// window, the report browser (one window for the run, made on its first showing) and the fixed
+// reports that the core and other areas open.
 #include "accounts/register_openers.h"
 
 #include "accounts/bankakartfrm.h"
 #include "accounts/baslangic_pencereleri.h"
 #include "accounts/carifaturaadresfrm.h"
 #include "accounts/caritanimekaciklamafrm.h"
+#include "accounts/caridetayfrm.h"
 #include "accounts/caritanimfrm.h"
 #include "accounts/finance_card_window.h"
 #include "accounts/fixed_reports.h"
@@ -135,6 +136,12 @@ void registerOpeners(core::OpenerTable& t)
     };
     t.sabitrapor_siparisdokum = [](const QStringList& onAyarlar, QWidget* sahip) {
         sabitrapor_siparisdokum(onAyarlar.isEmpty() ? nullptr : &onAyarlar, sahip);
+    };
+    // One new detail window per call, kinds 1 account .. 5 credit card.
+    t.caridetay.detayAc = [](qint64 kartId, int tur) -> QWidget* {
+        auto* p = new Tcaridetayfrm;
+        p->detayAc(kartId, tur);
+        return p;
     };
     t.sabitrapor_hatirlatmalar = [](QWidget* sahip) { sabitrapor_hatirlatmalar(sahip); };
     t.sabitrapor_faturairsaliyeleri = [](int mod, qint64 faturaId, const QList<qint64>& irsaliyeIdleri,

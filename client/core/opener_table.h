@@ -258,7 +258,19 @@ public:
     struct { Entry<void(qint64 cekId)> cekDetayGoster{w("cekdetay"), "cekDetayGoster"}; } cekdetay;
     struct { Entry<QWidget*(Yenile yenile, const QDate& tarih)> yeniIslemAc{w("toplucariislem"), "yeniIslemAc"}; } toplucariislem;
     struct { Entry<QWidget*(int tur, const QDate& tarih)> yeniBordroAc{w("bordro"), "yeniBordroAc"}; } bordro; // 1..4
-    struct { Entry<void(qint64 chId)> hesapAc{w("carihesap"), "hesapAc"}; } carihesap;
+    // The account statement window and its letters at a date (print flag 1 prints, 0 previews;
+    // merge flag 1 over the card and its sub-accounts).
+    struct {
+        Entry<void(qint64 chId)> hesapAc{w("carihesap"), "hesapAc"};
+        using Mektup = Entry<void(qint64 chId, int yazdir, int birlestir, const QDate& tarih)>;
+        Mektup mutabakatYazdir{w("carihesap"), "mutabakatYazdir"};
+        Mektup mutabakat2Yazdir{w("carihesap"), "mutabakat2Yazdir"};
+        Mektup ihtarnameYazdir{w("carihesap"), "ihtarnameYazdir"};
+    } carihesap;
+    // The transaction-kind chooser "Cari Hareket Kısayol" of an account kind (1..5), on the
+    // first code that begins with the letter: the chosen code, empty when cancelled or when no
+    // code begins with it (then nothing is shown).
+    struct { Entry<QString(QChar harf, int tur)> hesapTuruKodSec{w("kasakisayol"), "hesapTuruKodSec"}; } kasakisayol;
     // The multiple-choice dialog "Seçim": true when confirmed, with one "1"/"0" per item in
     // `sonuc`; false (and `sonuc` left as it was) on cancel. Width kind 1, 2 or 3.
     struct {

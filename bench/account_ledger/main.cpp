@@ -1,0 +1,168 @@
+// Times LedgerStatement on a main account with four sub-accounts and 20,000, then 40,000
+// movements over three years (all rows, and the limited default of the 50 newest), and on a
+// cash desk of 20,000 movements with counter legs, against one plain SELECT of the same
+// movements joined to chtanim, ordered by TARIH and ID, read into a db::Dataset. SQLite, and
+// PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints times, rows, ratios.
+#include "accounts/ledger_statement.h"
+
+#include "db/connection.h"
+#include "dbupdate/firm_schema.h"
+#include "testsupport/test_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kTur = 5; // runs per figure; the best counts
+
+double enIyi(const std::function<int()>& calistir, int& satir)
+{
+    double best = 1e18;
+    for (int i = 0; i < kTur; ++i) {
+        QElapsedTimer t;
+        t.start();
+        satir = calistir();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+qint64 kart(db::Connection& c, const QString& kod, const QString& tip, qint64 ana)
+{
+    const qint64 id = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {kod, kod + QStringLiteral(" Ünvan"), tip});
+    c.exec(QStringLiteral("UPDATE chtanim SET ANACHID=? WHERE ID=?"), {ana ? ana : id, id});
+    return id;
+}
+
+QDateTime tarih(int i, int n) { return QDateTime(QDate(2024, 1, 1).addDays(qint64(i) * 1095 / n), QTime(0, 0)); }
+
+// The main account and its four subs with `n` movements spread over them; a cash desk of
+// 20,000 movements whose counter legs lie on a portfolio, an income/expense card or an account.
+struct Kurulum {
+    qint64 ana = 0, kasa = 0;
+};
+Kurulum kur(db::Connection& c, int n)
+{
+    Kurulum k;
+    c.begin();
+    k.ana = kart(c, QStringLiteral("ANA"), QStringLiteral("Alıcı"), 0);
+    QList<qint64> hesaplar{k.ana};
+    for (int i = 1; i <= 4; ++i)
+        hesaplar << kart(c, QStringLiteral("ALT%1").arg(i), QStringLiteral("Alıcı"), k.ana);
+    const QStringList kodlar{"F2", "N2", "M1", "B2", "C0", "F4", "P1"};
+    for (int i = 0; i < n; ++i)
+        c.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "TIP", "ACIKLAMA", "EVRAKNO", "VADETARIH"},
+                 {hesaplar[i % 5], tarih(i, n), i % 3 ? 100.0 + i % 97 : 0.0, i % 3 ? 0.0 : 250.0 + i % 89,
+                  kodlar[i % kodlar.size()], QStringLiteral("Hareket %1").arg(i), QStringLiteral("E%1").arg(i),
+                  tarih(i, n).addDays(60)});
+    k.kasa = kart(c, QStringLiteral("KASA"), QStringLiteral("Kasa"), 0);
+    const qint64 karsi = kart(c, QStringLiteral("KARSI"), QStringLiteral("Alıcı"), 0);
+    const qint64 portfoy = c.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P1", "Portföy"});
+    const qint64 gg = c.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"G1", "Kira"});
+    constexpr int kKasa = 20000;
+    for (int i = 0; i < kKasa; ++i) {
+        const qint64 bacak = c.insert("carihareket", {"CHID", "TARIH", "ALACAK", "TIP", "PORTFOYID", "GELIRGIDERID"},
+                                      {karsi, tarih(i, kKasa), 50.0, "N2", i % 3 == 0 ? portfoy : 0, i % 3 == 1 ? gg : 0});
+        c.insert("carihareket", {"CHID", "TARIH", "BORC", "TIP", "KARSIID", "ACIKLAMA"},
+                 {k.kasa, tarih(i, kKasa), 50.0, "N2", bacak, QStringLiteral("Kasa %1").arg(i)});
+    }
+    c.commit();
+    // Statistics as a working database has them (PostgreSQL's autovacuum gathers them later).
+    c.exec(QStringLiteral("ANALYZE"));
+    return k;
+}
+
+int ekstre(db::Connection& c, int tur, qint64 kart, bool alt, const QDate& baslangic)
+{
+    accounts::LedgerStatement e(c);
+    e.hesapTuru = tur;
+    e.kartId = kart;
+    e.altHesaplar = alt;
+    e.baslangic = baslangic;
+    db::Dataset d;
+    if (!e.yukle(d))
+        std::printf("  ledger failed: %s\n", qPrintable(e.hata()));
+    return d.recordCount();
+}
+
+// The plain read of the same movements: joined to chtanim, by TARIH and ID, into a dataset.
+int temel(db::Connection& c, const QString& kosul, const QDate& baslangic)
+{
+    db::Dataset d;
+    c.query(QStringLiteral("SELECT c.ID,c.TARIH,c.ACIKLAMA,c.TIP,c.EVRAKNO,c.BORC,c.ALACAK,ch.CHUNVAN from carihareket c "
+                           "join chtanim ch on c.CHID=ch.ID where ") +
+                kosul + QStringLiteral(" and c.TARIH>=? ORDER BY c.TARIH,c.ID"),
+            d, {QDateTime(baslangic, QTime(0, 0))});
+    return d.recordCount();
+}
+
+void satir(const char* motor, int n, const char* ne, double ms, int satirlar, double temelMs, int temelSatir, double sinir)
+{
+    const double oran = temelMs > 0 ? ms / temelMs : 0;
+    std::printf("%-10s %6d  %-22s %9.1f ms %6d rows | baseline %8.1f ms %6d rows | ratio %5.2f (limit %.0fx: %s)\n", motor,
+                n, ne, ms, satirlar, temelMs, temelSatir, oran, sinir, oran <= sinir ? "within" : "OVER");
+}
+
+void calistir(db::Engine engine, const char* motor)
+{
+    for (const int n : {20000, 40000}) {
+        QString neden;
+        bool atla = false;
+        auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
+        if (!tdb) {
+            std::printf("%s: %s\n", motor, qPrintable(neden));
+            return;
+        }
+        db::Connection& c = tdb->connection();
+        if (!dbupdate::createFirmSchema(c, &neden)) {
+            std::printf("%s: %s\n", motor, qPrintable(neden));
+            return;
+        }
+        const Kurulum k = kur(c, n);
+        const QDate hepsi(2000, 1, 1);
+        const QString anaKosul = QStringLiteral("ch.ANACHID=") + QString::number(k.ana);
+        const QString kasaKosul = QStringLiteral("c.CHID=") + QString::number(k.kasa);
+        int r = 0, tr = 0;
+
+        double ms = enIyi([&] { return ekstre(c, 1, k.ana, true, hepsi); }, r);
+        double tms = enIyi([&] { return temel(c, anaKosul, hepsi); }, tr);
+        satir(motor, n, "account, all rows", ms, r, tms, tr, 4);
+
+        accounts::LedgerStatement sinirli(c);
+        sinirli.hesapTuru = 1;
+        sinirli.kartId = k.ana;
+        sinirli.altHesaplar = true;
+        sinirli.hareketSayisiKontrol();
+        sinirli.baslangicTarihiBul();
+        ms = enIyi([&] { return ekstre(c, 1, k.ana, true, QDate()); }, r);
+        tms = enIyi([&] { return temel(c, anaKosul, sinirli.baslangic); }, tr);
+        satir(motor, n, "account, limited", ms, r, tms, tr, 2);
+
+        ms = enIyi([&] { return ekstre(c, 2, k.kasa, false, hepsi); }, r);
+        tms = enIyi([&] { return temel(c, kasaKosul, hepsi); }, tr);
+        satir(motor, n, "cash desk, all rows", ms, r, tms, tr, 4);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray pg = qgetenv("VELT_BENCH_PG");
+    if (!pg.isEmpty())
+        qputenv("VELT_TEST_PG", pg);
+    // VELT_BENCH_ONLY_PG=1 leaves SQLite out, for a run that looks at the server alone.
+    if (qgetenv("VELT_BENCH_ONLY_PG").isEmpty())
+        calistir(db::Engine::Sqlite, "SQLite");
+    if (qgetenv("VELT_TEST_PG").isEmpty())
+        std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
+    else
+        calistir(db::Engine::Postgres, "PostgreSQL");
+    return 0;
+}

@@ -1,0 +1,301 @@
+// The ledger's statements in their order: the fresh work table, the opening row, the movement
+// rows, and the rows read back. The running balance is one window sum taken while the movement
+// rows are written (opening row first, then by date and ID: what a sum over all earlier rows
+// gives, in one pass), and each row's debit and credit balance is written with it, so the work
+// table is written once. Movement texts and due dates are made here, not in SQL.
+#include "accounts/ledger_statement.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QHash>
+
+namespace accounts {
+namespace {
+
+struct KodMetni {
+    const char* kod;
+    const char* metin;
+};
+
+// The ledger's own texts of the movement codes; M1 and Z1 add the due date.
+const KodMetni kHareketTipleri[] = {
+    {"N0", "Kasa B/A Dekontu"}, {"N1", "Cariye Nakit Ödeme"}, {"N2", "Cariden Nakit Tahsilat"},
+    {"N3", "Bankaya Nakit Yatırma"}, {"N4", "Bankadan Nakit Çekme"}, {"N5", "Kasadan Gider Ödemesi"},
+    {"N6", "Kasadan Gelir Tahsilatı"}, {"N7", "Elden Çek Ödemesi"}, {"N8", "Elden Çek Tahsilatı"},
+    {"N9", "Elden Senet Ödemesi"}, {"NA", "Elden Senet Tahsilatı"}, {"NB", "Nakit Kasa Virmanı"},
+    {"B0", "Banka B/A Dekontu"}, {"B1", "Banka Hesap Açılış"}, {"B2", "Gelen Havale"}, {"B3", "Giden Havale"},
+    {"B4", "Banka Gideri"}, {"B5", "Banka Geliri"}, {"B6", "Banka Hesap Virman"},
+    {"C0", "Cari Hesap B/A Dekontu"}, {"C3", "GG Kartından Cariye Virman"}, {"C4", "Cariden GG Kartına Virman"},
+    {"C5", "Cari Hesap Virman"}, {"G0", "Gelir Gider B/A Dekontu"}, {"G1", "Gelir/Gider Kartları Virman"},
+    {"M1", "Çek"}, {"M2", "Tahsile Çıkan Çek"}, {"M3", "Çek Ciro"}, {"M4", "Bankada Tahsil Çek"},
+    {"M5", "Tahsilden İade Çek"}, {"M6", "Müşteriye İade Çek"}, {"M7", "Cirodan İade Çek"},
+    {"M8", "Çek Portföy Değişimi"}, {"K1", "Firma Çeki Çıkışı"}, {"K2", "Firma Çeki Ödemesi"},
+    {"K3", "Firma Çeki İadesi"}, {"F1", "Alış Faturası"}, {"F2", "Satış Faturası"}, {"F3", "Alış İade Faturası"},
+    {"F4", "Satış İade Faturası"}, {"F5", "Gelir Faturası"}, {"F6", "Gider Faturası"},
+    {"F7", "Alış Fiyat Farkı Faturası"}, {"F8", "Satış Fiyat Farkı Faturası"}, {"F9", "Alış Vade Farkı Faturası"},
+    {"FA", "Satış Vade Farkı Faturası"}, {"FB", "Perakende Satış Faturası"}, {"P0", "Pos B/A Dekontu"},
+    {"P1", "Pos Tahsilatı"}, {"P2", "Pos Gelir Tahsilatı"}, {"P3", "Hesaba Geçen Slip"},
+    {"P4", "Elden Pos Müş.Çeki Tah."}, {"P5", "Elden Pos Müş.Senedi Tah."}, {"T0", "Kredi Kartı B/A Dekontu"},
+    {"T1", "Kredi Kartı ile Ödeme"}, {"T2", "Kredi Kartı ile Gider Ödemesi"}, {"T3", "Elden Kredi Kartı Ödemesi"},
+    {"T4", "Banka Hes.Kredi Kartı Ödemesi"}, {"Z1", "Senet"}, {"Z2", "Tahsile Çıkan Senet"}, {"Z3", "Senet Ciro"},
+    {"Z4", "Bankada Tahsil Senet"}, {"Z5", "Tahsilden İade Senet"}, {"Z6", "Müşteriye İade Senet"},
+    {"Z7", "Cirodan İade Senet"}, {"Z8", "Senet Portföy Değişimi"}, {"Q1", "Firma Senet Çıkışı"},
+    {"Q2", "Firma Senet İadesi"},
+};
+
+const QStringList kSonucAlanlari{"I5",     "ID",     "TIPA",     "TARIH",      "ACIKLAMA",    "TIP",
+                                 "EVRAKNO", "BORC",  "ALACAK",   "ALTHESAP",   "BORCBAKIYE",  "ALACAKBAKIYE"};
+
+// A movement date as the grid shows it: a QDate for a date at midnight, else the date and time.
+// Read field by field from the ISO text SQLite gives: parsing through formats and asking the
+// local zone about every row would cost more than the statement that read it.
+QVariant tarihDegeri(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString t = v.toString();
+        const auto sayiAl = [&t](int bas, int uzunluk) {
+            int n = 0;
+            for (int i = bas; i < bas + uzunluk; ++i) {
+                const char16_t c = t.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+            const QDate gun(sayiAl(0, 4), sayiAl(5, 2), sayiAl(8, 2));
+            const bool saatli = t.size() >= 19 && (t.at(10) == u' ' || t.at(10) == u'T');
+            const QTime saat = saatli ? QTime(sayiAl(11, 2), sayiAl(14, 2), sayiAl(17, 2)) : QTime(0, 0);
+            if (gun.isValid() && saat.isValid())
+                return saat == QTime(0, 0) ? QVariant(gun) : QVariant(QDateTime(gun, saat));
+        }
+    }
+    const QDateTime dt = db::Dataset::toDateTime(v);
+    return dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
+}
+
+// Columns of the result rows.
+enum { kI5, kId, kTipa, kTarih, kAciklama, kTip, kEvrakNo, kBorc, kAlacak, kAltHesap, kBorcBakiye, kAlacakBakiye };
+
+QVariant sayi(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(db::Dataset::toNumber(v)); }
+QVariant pozitifse(const QVariant& v) { return db::Dataset::toNumber(v) > 0 ? sayi(v) : QVariant(); }
+
+} // namespace
+
+namespace {
+const QHash<QString, QString>& hareketTipleri()
+{
+    static const QHash<QString, QString> tablo = [] {
+        QHash<QString, QString> h;
+        for (const KodMetni& k : kHareketTipleri)
+            h.insert(QLatin1String(k.kod), QString::fromUtf8(k.metin));
+        return h;
+    }();
+    return tablo;
+}
+bool vadeli(const QString& tip) { return tip == QLatin1String("M1") || tip == QLatin1String("Z1"); }
+} // namespace
+
+QString hareketTipiMetni(const QString& tip, const QDate& vade)
+{
+    const auto i = hareketTipleri().constFind(tip);
+    if (i == hareketTipleri().cend())
+        return {};
+    if (vadeli(tip))
+        return *i + QStringLiteral(" (Vade:") + vade.toString(QStringLiteral("dd.MM.yyyy")) + u')';
+    return *i;
+}
+
+void LedgerStatement::kaydet(const QString& sql, const QVariantList& degerler)
+{
+    komutlar_ << sql;
+    if (degerler.isEmpty())
+        return;
+    QStringList metinler;
+    for (const QVariant& v : degerler)
+        metinler << db::Dataset::toText(v);
+    komutlar_ << QStringLiteral("-- ? = ") + metinler.join(QStringLiteral(", "));
+}
+
+bool LedgerStatement::calistir(const QString& sql, const QVariantList& degerler)
+{
+    kaydet(sql, degerler);
+    if (connection_.exec(sql, degerler))
+        return true;
+    hata_ = connection_.lastError();
+    return false;
+}
+
+bool LedgerStatement::sorgula(const QString& sql, db::Dataset& out, const QVariantList& degerler)
+{
+    kaydet(sql, degerler);
+    if (connection_.query(sql, out, degerler))
+        return true;
+    hata_ = connection_.lastError();
+    return false;
+}
+
+QString LedgerStatement::hareketKosulu() const
+{
+    const QString id = QString::number(kartId);
+    if (hesapTuru == 1 && altHesaplar)
+        return QStringLiteral(" from carihareket c, chtanim ch where c.CHID=ch.ID and ch.ANACHID=") + id;
+    return QStringLiteral(" from carihareket c where c.CHID=") + id;
+}
+
+QVariantList LedgerStatement::sinirDegeri() const { return {QDateTime(baslangic, QTime(0, 0))}; }
+
+bool LedgerStatement::hareketSayisiKontrol()
+{
+    // The 51 newest movements tell both whether there are more than 50 and, when there are,
+    // the date of the 50th newest: one read of the card's movements instead of a count and a
+    // second read for the date.
+    db::Dataset q;
+    if (!sorgula(QStringLiteral("SELECT c.TARIH") + hareketKosulu() + QStringLiteral(" ORDER BY c.TARIH DESC") +
+                     connection_.dialect().limit(kSinir + 1),
+                 q))
+        return false;
+    sinirli_ = q.recordCount() > kSinir;
+    if (sinirli_) {
+        q.moveTo(kSinir - 1);
+        ellinciTarih_ = tarihDegeri(q.value(QStringLiteral("TARIH"))).toDate();
+    }
+    return true;
+}
+
+void LedgerStatement::baslangicTarihiBul()
+{
+    if (!baslangic.isValid())
+        baslangic = ellinciTarih_;
+}
+
+bool LedgerStatement::isTablosu()
+{
+    const db::Dialect& d = connection_.dialect();
+    QStringList sutunlar;
+    const auto ekle = [&](const char* ad, int ilk, int son, const char* tip) {
+        for (int i = ilk; i <= son; ++i)
+            sutunlar << QLatin1String(ad) + QString::number(i) + u' ' + d.columnType(QLatin1String(tip));
+    };
+    ekle("I", 1, 5, "bigint");
+    ekle("A", 1, 5, "nvarchar(255)");
+    ekle("B", 1, 5, "bit");
+    ekle("F", 1, 19, "numeric(18,3)");
+    ekle("T", 1, 2, "datetime");
+    // The firm schema has no table of this name, so the DROP can only reach this connection's own.
+    return calistir(QStringLiteral("DROP TABLE IF EXISTS temprapor")) &&
+           calistir(QStringLiteral("CREATE TEMP TABLE temprapor (") + sutunlar.join(QStringLiteral(", ")) + u')');
+}
+
+namespace {
+// The balance `b` (already rounded to the work table's 3 decimals) with its debit and credit
+// sides: F3, F1 (above 0, else NULL) and F2 (minus it below 0, else NULL).
+QString bakiyeSutunlari(const QString& b)
+{
+    return QStringLiteral("%1,CASE WHEN %1>0 THEN %1 END,CASE WHEN %1<0 THEN -%1 END").arg(b);
+}
+} // namespace
+
+bool LedgerStatement::acilisSatiri()
+{
+    // The opening row's own amount is its balance (F4=F3). The sum is an aggregate in FROM, so
+    // it is taken once however often the balance columns name it.
+    const QString toplam = sinirli_
+        ? QStringLiteral("(SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
+              hareketKosulu() + QStringLiteral(" and c.TARIH<?) o")
+        : QStringLiteral("(SELECT 0 as B) o");
+    return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
+                        bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from ") + toplam,
+                    sinirli_ ? sinirDegeri() : QVariantList());
+}
+
+bool LedgerStatement::hareketSatirlari()
+{
+    // One window sum gives every movement the opening balance plus every movement dated earlier
+    // or on the same date with a smaller ID, plus its own amount, in one pass.
+    const QString hesap = hesapTuru == 1 && altHesaplar ? QStringLiteral("ch.ANACHID") : QStringLiteral("c.CHID");
+    return calistir(
+        QStringLiteral("INSERT INTO temprapor (I5,I1,I2,F4,T1,F3,F1,F2) SELECT 0,h.ID,h.HESAP,h.TUTAR,h.TARIH,") +
+            bakiyeSutunlari(QStringLiteral("h.B")) + QStringLiteral(" from (SELECT c.ID,") + hesap +
+            QStringLiteral(" as HESAP,COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0) as TUTAR,c.TARIH,ROUND((SELECT F3 from "
+                           "temprapor where I5=-1)+SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)) OVER (ORDER BY "
+                           "c.TARIH,c.ID ROWS UNBOUNDED PRECEDING),3) as B") +
+            hareketKosulu() + (sinirli_ ? QStringLiteral(" and c.TARIH>=?") : QString()) + QStringLiteral(") h"),
+        sinirli_ ? sinirDegeri() : QVariantList()) &&
+           // The rows are read back in the ledger's order along this index instead of being sorted
+           // whole with every column of their movements.
+           calistir(QStringLiteral("CREATE INDEX temprapor_sira ON temprapor (I5,T1,I1)"));
+}
+
+bool LedgerStatement::sonucuOku(db::Dataset& sonuc)
+{
+    db::Dataset acilis, hareketler;
+    if (sinirli_ && !sorgula(QStringLiteral("SELECT F1,F2 from temprapor where I1=0 and I5=-1"), acilis))
+        return false;
+    const bool kartSutunu = hesapTuru == 1;
+    const QString althesap = kartSutunu
+        ? (altHesaplar ? QStringLiteral("ch1.CHUNVAN") : QStringLiteral("NULL"))
+        : QStringLiteral("CASE WHEN c2.PORTFOYID>0 THEN p.PORTFOYISIM WHEN c2.GELIRGIDERID>0 THEN g.KARTISMI "
+                         "WHEN c2.CHID>0 THEN ch2.CHUNVAN END");
+    const QString kaynak = kartSutunu
+        ? QStringLiteral(" from temprapor r join carihareket c1 on r.I1=c1.ID join chtanim ch1 on c1.CHID=ch1.ID")
+        : QStringLiteral(" from temprapor r join carihareket c1 on r.I1=c1.ID"
+                         " left outer join carihareket c2 on c2.ID=c1.KARSIID"
+                         " left outer join portfoytanim p on p.ID=c2.PORTFOYID"
+                         " left outer join gelirgidertanim g on g.ID=c2.GELIRGIDERID"
+                         " left outer join chtanim ch2 on ch2.ID=c2.CHID");
+    // The Part's columns in its order; TIPA carries the due date until the text replaces it.
+    if (!sorgula(QStringLiteral("SELECT r.I5,c1.ID,c1.VADETARIH as TIPA,c1.TARIH,c1.ACIKLAMA,c1.TIP,c1.EVRAKNO,c1.BORC,"
+                                "c1.ALACAK,") +
+                     althesap + QStringLiteral(" as ALTHESAP,r.F1 as BORCBAKIYE,r.F2 as ALACAKBAKIYE") + kaynak +
+                     QStringLiteral(" where r.I1>0 ORDER BY r.I5,r.T1 ASC,r.I1 ASC"),
+                 hareketler))
+        return false;
+
+    QVector<db::Dataset::Row> satirlar;
+    satirlar.reserve(hareketler.recordCount() + 1);
+    if (sinirli_ && !acilis.isEmpty()) {
+        const QVariant f1 = acilis.value(QStringLiteral("F1")), f2 = acilis.value(QStringLiteral("F2"));
+        satirlar.append(db::Dataset::Row{-1, 0, QString(), baslangic, QStringLiteral("Önceki Tarihten Devreden"),
+                                         QString(), QVariant(), pozitifse(f1), pozitifse(f2), QVariant(), sayi(f1),
+                                         sayi(f2)});
+    }
+    const int ilk = int(satirlar.size());
+    satirlar.append(hareketler.allRows());
+    // The rows now live here alone, so changing their cells copies nothing.
+    hareketler.clear();
+    for (int i = ilk; i < satirlar.size(); ++i) {
+        db::Dataset::Row& h = satirlar[i];
+        const QString tip = db::Dataset::toText(h[kTip]);
+        h[kTipa] = hareketTipiMetni(tip, vadeli(tip) ? tarihDegeri(h[kTipa]).toDate() : QDate());
+        h[kTarih] = tarihDegeri(h[kTarih]);
+        for (int sutun : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
+            if (h[sutun].metaType().id() != QMetaType::Double)
+                h[sutun] = sayi(h[sutun]);
+    }
+    sonuc.setRows(std::move(satirlar));
+    return true;
+}
+
+bool LedgerStatement::yukle(db::Dataset& sonuc)
+{
+    sonuc = db::Dataset(kSonucAlanlari);
+    komutlar_.clear();
+    hata_.clear();
+    if (hesapTuru != 1)
+        altHesaplar = false;
+    db::Dataset okunan(kSonucAlanlari);
+    bool ok = hareketSayisiKontrol();
+    if (ok && sinirli_)
+        baslangicTarihiBul();
+    ok = ok && isTablosu() && acilisSatiri() && hareketSatirlari() && sonucuOku(okunan);
+    if (ok)
+        sonuc = std::move(okunan);
+    return ok;
+}
+
+} // namespace accounts

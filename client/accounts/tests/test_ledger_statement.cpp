@@ -1,0 +1,287 @@
+// The ledger statement over real rows on the run's engine: the limited mode at 0, 50 and 51
+// movements, running balances (same-day order, NULL amounts, zero balances) checked row by row
+// against a correlated sum over the same work table, the sub-account and counter-account
+// column per kind, the movement texts, and a failing statement.
+#include "accounts/ledger_statement.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "dbupdate/firm_test_database.h"
+
+#include <QtTest>
+
+using accounts::LedgerStatement;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QDateTime gun(int g, int saat = 0) { return QDateTime(QDate(2026, 1, 1).addDays(g), QTime(saat, 0)); }
+
+struct Firma {
+    db::Connection& c;
+    qint64 kart(const QString& unvan, const QString& tip = QStringLiteral("Alıcı"), qint64 ana = -1)
+    {
+        const qint64 id = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {unvan, unvan, tip});
+        c.exec(QStringLiteral("UPDATE chtanim SET ANACHID=? WHERE ID=?"), {ana < 0 ? id : ana, id});
+        return id;
+    }
+    // One movement; a null amount is written as NULL.
+    qint64 hareket(qint64 ch, const QDateTime& tarih, const QVariant& borc, const QVariant& alacak,
+                   const QString& tip = QStringLiteral("C0"), const QVariantList& ek = {}, const QStringList& ekAlanlar = {})
+    {
+        QStringList alanlar{"CHID", "TARIH", "BORC", "ALACAK", "TIP"};
+        QVariantList degerler{ch, tarih, borc, alacak, tip};
+        alanlar << ekAlanlar;
+        degerler << ek;
+        return c.insert("carihareket", alanlar, degerler);
+    }
+};
+
+// The rows' values of a field, as text.
+QStringList alan(const db::Dataset& d, const char* ad)
+{
+    QStringList out;
+    const int i = d.fieldIndex(QLatin1String(ad));
+    for (const auto& r : d.allRows())
+        out << (r[i].isNull() ? QStringLiteral("-") : db::Dataset::toText(r[i]));
+    return out;
+}
+
+LedgerStatement ekstre(db::Connection& c, int tur, qint64 kart, bool alt = false)
+{
+    LedgerStatement e(c);
+    e.hesapTuru = tur;
+    e.kartId = kart;
+    e.altHesaplar = alt;
+    return e;
+}
+
+} // namespace
+
+class TestLedgerStatement : public QObject {
+    Q_OBJECT
+private slots:
+    // Every code of the ledger's list, M1 and Z1 with the due date; codes outside it are null.
+    void movementTexts()
+    {
+        const QDate vade(2026, 2, 5);
+        const QList<QPair<const char*, const char*>> tablo = {
+            {"N0", "Kasa B/A Dekontu"}, {"N1", "Cariye Nakit Ödeme"}, {"N2", "Cariden Nakit Tahsilat"},
+            {"N3", "Bankaya Nakit Yatırma"}, {"N4", "Bankadan Nakit Çekme"}, {"N5", "Kasadan Gider Ödemesi"},
+            {"N6", "Kasadan Gelir Tahsilatı"}, {"N7", "Elden Çek Ödemesi"}, {"N8", "Elden Çek Tahsilatı"},
+            {"N9", "Elden Senet Ödemesi"}, {"NA", "Elden Senet Tahsilatı"}, {"NB", "Nakit Kasa Virmanı"},
+            {"B0", "Banka B/A Dekontu"}, {"B1", "Banka Hesap Açılış"}, {"B2", "Gelen Havale"},
+            {"B3", "Giden Havale"}, {"B4", "Banka Gideri"}, {"B5", "Banka Geliri"}, {"B6", "Banka Hesap Virman"},
+            {"C0", "Cari Hesap B/A Dekontu"}, {"C3", "GG Kartından Cariye Virman"},
+            {"C4", "Cariden GG Kartına Virman"}, {"C5", "Cari Hesap Virman"}, {"G0", "Gelir Gider B/A Dekontu"},
+            {"G1", "Gelir/Gider Kartları Virman"}, {"M1", "Çek (Vade:05.02.2026)"}, {"M2", "Tahsile Çıkan Çek"},
+            {"M3", "Çek Ciro"}, {"M4", "Bankada Tahsil Çek"}, {"M5", "Tahsilden İade Çek"},
+            {"M6", "Müşteriye İade Çek"}, {"M7", "Cirodan İade Çek"}, {"M8", "Çek Portföy Değişimi"},
+            {"K1", "Firma Çeki Çıkışı"}, {"K2", "Firma Çeki Ödemesi"}, {"K3", "Firma Çeki İadesi"},
+            {"F1", "Alış Faturası"}, {"F2", "Satış Faturası"}, {"F3", "Alış İade Faturası"},
+            {"F4", "Satış İade Faturası"}, {"F5", "Gelir Faturası"}, {"F6", "Gider Faturası"},
+            {"F7", "Alış Fiyat Farkı Faturası"}, {"F8", "Satış Fiyat Farkı Faturası"},
+            {"F9", "Alış Vade Farkı Faturası"}, {"FA", "Satış Vade Farkı Faturası"},
+            {"FB", "Perakende Satış Faturası"}, {"P0", "Pos B/A Dekontu"}, {"P1", "Pos Tahsilatı"},
+            {"P2", "Pos Gelir Tahsilatı"}, {"P3", "Hesaba Geçen Slip"}, {"P4", "Elden Pos Müş.Çeki Tah."},
+            {"P5", "Elden Pos Müş.Senedi Tah."}, {"T0", "Kredi Kartı B/A Dekontu"}, {"T1", "Kredi Kartı ile Ödeme"},
+            {"T2", "Kredi Kartı ile Gider Ödemesi"}, {"T3", "Elden Kredi Kartı Ödemesi"},
+            {"T4", "Banka Hes.Kredi Kartı Ödemesi"}, {"Z1", "Senet (Vade:05.02.2026)"},
+            {"Z2", "Tahsile Çıkan Senet"}, {"Z3", "Senet Ciro"}, {"Z4", "Bankada Tahsil Senet"},
+            {"Z5", "Tahsilden İade Senet"}, {"Z6", "Müşteriye İade Senet"}, {"Z7", "Cirodan İade Senet"},
+            {"Z8", "Senet Portföy Değişimi"}, {"Q1", "Firma Senet Çıkışı"}, {"Q2", "Firma Senet İadesi"},
+            {"C1", nullptr}, {"C2", nullptr}, {"Q3", nullptr}, {"FC", nullptr}, {"", nullptr}, {"n0", nullptr}};
+        for (const auto& [kod, metin] : tablo) {
+            const QString m = accounts::hareketTipiMetni(QLatin1String(kod), vade);
+            QCOMPARE(m, metin ? s(metin) : QString());
+            QCOMPARE(m.isNull(), metin == nullptr);
+        }
+    }
+
+    // Count -> limited, rows, opening row. With 51 one-a-day movements the start is the 50th
+    // newest day and the opening row holds the first day; two movements on the start day both show.
+    void limitedMode_data()
+    {
+        QTest::addColumn<QList<int>>("gunler");
+        QTest::addColumn<bool>("sinirli");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<int>("baslangicGunu");
+        QTest::addColumn<double>("devir");
+        QList<int> elli, ellibir, ayniGun;
+        for (int g = 1; g <= 50; ++g)
+            elli << g;
+        ellibir = elli;
+        ellibir << 51;
+        // 52 movements, the 50th newest on day 2, which has two: both shown after the opening row.
+        ayniGun = ellibir;
+        ayniGun << 2;
+        QTest::newRow("none") << QList<int>{} << false << 0 << 0 << 0.0;
+        QTest::newRow("50") << elli << false << 50 << 0 << 0.0;
+        QTest::newRow("51") << ellibir << true << 51 << 2 << 1.0;
+        QTest::newRow("start day twice") << ayniGun << true << 52 << 2 << 1.0;
+    }
+    void limitedMode()
+    {
+        QFETCH(QList<int>, gunler);
+        QFETCH(bool, sinirli);
+        QFETCH(int, satir);
+        QFETCH(int, baslangicGunu);
+        QFETCH(double, devir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 cari = f.kart(QStringLiteral("C1"));
+        // Day g debits g: the sum before the start day is 1+2+... of the earlier days.
+        for (int g : gunler)
+            QVERIFY(f.hareket(cari, gun(g, 9), double(g), QVariant()) > 0);
+        LedgerStatement e = ekstre(f.c, 1, cari);
+        db::Dataset d;
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QCOMPARE(e.sinirli(), sinirli);
+        QCOMPARE(d.recordCount(), satir);
+        QCOMPARE(d.fieldNames(), (QStringList{"I5", "ID", "TIPA", "TARIH", "ACIKLAMA", "TIP", "EVRAKNO", "BORC",
+                                              "ALACAK", "ALTHESAP", "BORCBAKIYE", "ALACAKBAKIYE"}));
+        if (!sinirli) {
+            QVERIFY(!alan(d, "I5").contains(QStringLiteral("-1")));
+            return;
+        }
+        QCOMPARE(e.baslangic, gun(baslangicGunu).date());
+        d.first();
+        QCOMPARE(d.integer("I5"), -1);
+        QCOMPARE(d.integer("ID"), 0);
+        QCOMPARE(d.text("ACIKLAMA"), s("Önceki Tarihten Devreden"));
+        QCOMPARE(d.dateTime("TARIH"), gun(baslangicGunu));
+        QCOMPARE(d.number("BORC"), devir);
+        QCOMPARE(d.number("BORCBAKIYE"), devir);
+        QVERIFY(d.isNull("ALACAK"));
+        d.last();
+        double toplam = 0;
+        for (int g : gunler)
+            toplam += g;
+        QCOMPARE(d.number("BORCBAKIYE"), toplam);
+    }
+
+    // Running balances on one fixture: same-day movements in ID order, NULL amounts as 0, a
+    // running balance of 0 and an opening balance of 0 leave the cells empty; the window sum
+    // equals the correlated sum over every earlier row for every row of the work table.
+    void balances()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 cari = f.kart(QStringLiteral("C1"));
+        // 100 and -100 before the start: an opening balance of 0.
+        f.hareket(cari, gun(1), 100.0, QVariant());
+        f.hareket(cari, gun(1), QVariant(), 100.0);
+        // Day 5 is written after day 6's three rows, which run in ID order.
+        const qint64 alti1 = f.hareket(cari, gun(6), 30.0, 0.0);
+        const qint64 alti2 = f.hareket(cari, gun(6), QVariant(), 50.0);
+        const qint64 alti3 = f.hareket(cari, gun(6), QVariant(), QVariant());
+        const qint64 bes = f.hareket(cari, gun(5), 20.0, QVariant());
+        for (int g = 10; g < 58; ++g)
+            f.hareket(cari, gun(g), g % 2 ? 7.5 : 0.0, g % 2 ? 0.0 : 7.5);
+
+        LedgerStatement e = ekstre(f.c, 1, cari);
+        e.baslangic = gun(5).date();
+        db::Dataset d;
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QVERIFY(e.sinirli());
+        QCOMPARE(e.baslangic, gun(5).date()); // a chosen start date stays
+        const QStringList ids = alan(d, "ID").mid(0, 5);
+        QCOMPARE(ids, (QStringList{"0", QString::number(bes), QString::number(alti1), QString::number(alti2),
+                                   QString::number(alti3)}));
+        // Opening 0: empty; 20; 50; 0 (empty); 0 again after the NULL row (empty).
+        QCOMPARE(alan(d, "BORCBAKIYE").mid(0, 5), (QStringList{"-", "20", "50", "-", "-"}));
+        QCOMPARE(alan(d, "ALACAKBAKIYE").mid(0, 5), (QStringList{"-", "-", "-", "-", "-"}));
+        QCOMPARE(alan(d, "BORC").mid(0, 5), (QStringList{"-", "20", "30", "-", "-"}));
+        QCOMPARE(alan(d, "ALACAK").at(3), QStringLiteral("50"));
+        QCOMPARE(alan(d, "ALACAKBAKIYE").at(5), QStringLiteral("7.5")); // day 10: 0 - 7.5
+
+        // The correlated form over the same work table, into F5, against the window sum in F3.
+        QVERIFY(f.c.exec(QStringLiteral(
+            "UPDATE temprapor SET F5=F4+(SELECT COALESCE(SUM(r.F4),0) from temprapor r where ((r.T1<temprapor.T1) or "
+            "((r.T1=temprapor.T1) and (r.I1<temprapor.I1)) or (r.I5=-1))) where I5=0")));
+        QCOMPARE(f.c.scalar(QStringLiteral("SELECT COUNT(*) from temprapor where I5=0")).toInt(), 52);
+        QCOMPARE(f.c.scalar(QStringLiteral("SELECT COUNT(*) from temprapor where I5=0 and ABS(F5-F3)>0.0001")).toInt(),
+                 0);
+    }
+
+    // Kind 1 with sub-accounts: main and subs in one date order with one balance, each row titled
+    // by its own account; without the flag only the card's rows and no titles.
+    void subAccounts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 ana = f.kart(QStringLiteral("Ana"));
+        const qint64 alt1 = f.kart(QStringLiteral("Alt 1"), s("Alıcı"), ana);
+        const qint64 alt2 = f.kart(QStringLiteral("Alt 2"), s("Alıcı"), ana);
+        const qint64 baska = f.kart(QStringLiteral("Başka"));
+        f.hareket(alt2, gun(3), 5.0, QVariant());
+        f.hareket(ana, gun(1), 10.0, QVariant());
+        f.hareket(alt1, gun(2), QVariant(), 4.0);
+        f.hareket(baska, gun(2), 99.0, QVariant());
+        db::Dataset d;
+        LedgerStatement e = ekstre(f.c, 1, ana, true);
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QCOMPARE(alan(d, "ALTHESAP"), (QStringList{"Ana", "Alt 1", "Alt 2"}));
+        QCOMPARE(alan(d, "BORCBAKIYE"), (QStringList{"10", "6", "11"}));
+        e.altHesaplar = false;
+        QVERIFY(e.yukle(d));
+        QCOMPARE(alan(d, "ALTHESAP"), QStringList{"-"});
+        // The flag counts for accounts only.
+        e.hesapTuru = 2;
+        e.altHesaplar = true;
+        QVERIFY(e.yukle(d));
+        QCOMPARE(d.recordCount(), 1);
+    }
+
+    // Kinds 2-5: the counter leg's portfolio, else its income/expense card, else its account,
+    // else empty; M1 rows read with their due date.
+    void counterAccounts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 kasa = f.kart(QStringLiteral("Kasa"), QStringLiteral("Kasa"));
+        const qint64 cari = f.kart(QStringLiteral("Müşteri"));
+        const qint64 portfoy = f.c.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P9", s("Çek Kasası")});
+        const qint64 gg = f.c.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"G1", s("Kira")});
+        // The counter legs: portfolio and card and account set, card and account, account only.
+        const qint64 bacakP = f.hareket(cari, gun(1), QVariant(), 1.0, "M1", {portfoy, gg}, {"PORTFOYID", "GELIRGIDERID"});
+        const qint64 bacakG = f.hareket(cari, gun(1), QVariant(), 1.0, "N5", {0, gg}, {"PORTFOYID", "GELIRGIDERID"});
+        const qint64 bacakC = f.hareket(cari, gun(1), QVariant(), 1.0, "N2");
+        f.hareket(kasa, gun(1), 1.0, QVariant(), "M1", {bacakP, gun(40)}, {"KARSIID", "VADETARIH"});
+        f.hareket(kasa, gun(2), 1.0, QVariant(), "N5", {bacakG}, {"KARSIID"});
+        f.hareket(kasa, gun(3), 1.0, QVariant(), "N2", {bacakC}, {"KARSIID"});
+        f.hareket(kasa, gun(4), 1.0, QVariant(), "N0");
+        f.hareket(kasa, gun(5), 1.0, QVariant(), "N0", {qint64(999999)}, {"KARSIID"});
+        for (int tur = 2; tur <= 5; ++tur) {
+            db::Dataset d;
+            LedgerStatement e = ekstre(f.c, tur, kasa);
+            QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+            QCOMPARE(alan(d, "ALTHESAP"), (QStringList{s("Çek Kasası"), "Kira", s("Müşteri"), "-", "-"}));
+            QCOMPARE(alan(d, "TIPA").first(), QString(s("Çek (Vade:") + gun(40).toString("dd.MM.yyyy") + u')'));
+        }
+    }
+
+    // A failing statement: false, the error, the statements up to the failing one, no rows; the
+    // next run on the same connection makes its work table anew and succeeds.
+    void failingStatement()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 kasa = f.kart(QStringLiteral("Kasa"), QStringLiteral("Kasa"));
+        f.hareket(kasa, gun(1), 1.0, QVariant());
+        QVERIFY(f.c.exec(QStringLiteral("ALTER TABLE gelirgidertanim RENAME TO gelirgidertanim_x")));
+        LedgerStatement e = ekstre(f.c, 2, kasa);
+        db::Dataset d;
+        QVERIFY(!e.yukle(d));
+        QVERIFY(!e.hata().isEmpty());
+        QCOMPARE(d.recordCount(), 0);
+        QVERIFY(e.komutlar().first().startsWith(QStringLiteral("SELECT c.TARIH")));
+        QVERIFY(e.komutlar().last().contains(QStringLiteral("gelirgidertanim")));
+        QVERIFY(f.c.exec(QStringLiteral("ALTER TABLE gelirgidertanim_x RENAME TO gelirgidertanim")));
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QCOMPARE(d.recordCount(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLedgerStatement)
+#include "test_ledger_statement.moc"
