@@ -3,7 +3,6 @@
 #include "stock/depoarasihareket2frm.h"
 
 #include "stock/log1frm.h"
-#include "stock/package_count.h"
 
 #include "bind_scm.h"
 #include "client_context.h"
@@ -526,7 +525,7 @@ void Tdepoarasihareket2frm::girisTemizle()
     stokId_ = 0;
     stokKod_.clear();
     stokIsim_.clear();
-    birimler_.clear();
+    birimler_ = StokBirimleri();
     ambalajBirim_.clear();
     ambalajSayi_ = 0;
     stokKodEdit->clear();
@@ -541,28 +540,23 @@ bool Tdepoarasihareket2frm::birimleriYukle(qint64 stokId)
         QStringLiteral("SELECT BIRIM,BIRIM2KULLANILIYOR,BIRIM2,BIRIM2CARPAN,BIRIM2BOLEN,BIRIM3KULLANILIYOR,BIRIM3,BIRIM3CARPAN,"
                        "BIRIM3BOLEN,BIRIM4KULLANILIYOR,BIRIM4,BIRIM4CARPAN,BIRIM4BOLEN FROM stoktanim WHERE ID=?"),
         {stokId});
-    birimler_.clear();
+    birimler_ = StokBirimleri();
     birimCombo->clear();
     if (d.isEmpty())
         return false;
-    birimler_.append({d.text(QStringLiteral("BIRIM")), 1, 0});
-    birimCombo->addItem(birimler_[0].ad, 0);
-    for (int n = 2; n <= 4; ++n) {
-        const QString b = QStringLiteral("BIRIM%1").arg(n);
-        birimler_.append({d.text(b), d.number(b + QStringLiteral("CARPAN")), d.number(b + QStringLiteral("BOLEN"))});
-        if (d.boolean(b + QStringLiteral("KULLANILIYOR")))
-            birimCombo->addItem(birimler_.last().ad, n - 1);
-    }
+    birimler_ = StokBirimleri::oku(d);
+    // The main unit, then each unit in use, with its index 0..3 as the item's data.
+    birimCombo->addItem(birimler_.birim, 0);
+    for (int i = 1; i <= 3; ++i)
+        if (birimler_.ek[i - 1].kullaniliyor)
+            birimCombo->addItem(birimler_.seciciMetni(i), i);
     birimCombo->setCurrentIndex(0);
     return true;
 }
 
-double Tdepoarasihareket2frm::temelMiktar(int birimIndeksi, double q) const
+QString Tdepoarasihareket2frm::birimAdi(int birimIndeksi) const
 {
-    if (birimIndeksi <= 0 || birimIndeksi >= birimler_.size())
-        return q;
-    const Birim& b = birimler_[birimIndeksi];
-    return b.bolen > 0 ? q / b.bolen : q * b.carpan;
+    return birimIndeksi <= 0 || birimIndeksi > 3 ? birimler_.birim : birimler_.seciciMetni(birimIndeksi);
 }
 
 void Tdepoarasihareket2frm::stokAta(qint64 stokId)
@@ -646,10 +640,10 @@ void Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
     k.stokId = stokId_;
     k.stokKod = stokKod_;
     k.stokIsim = stokIsim_;
-    k.birim = birimler_.value(0).ad;
-    k.birim2 = birimler_.value(birimIndeksi).ad;
+    k.birim = birimler_.birim;
+    k.birim2 = birimAdi(birimIndeksi);
     k.miktar2 = q;
-    k.miktar = temelMiktar(birimIndeksi, q);
+    k.miktar = birimler_.temelMiktar(birimIndeksi, q);
     k.birimAmbalaj = ambalajBirim_;
     k.miktarAmbalaj = ambalajBirim_.isEmpty() ? 0 : ambalajSayi_;
     const int satir = fis_.kalemEkle(k);

@@ -9,6 +9,7 @@
 #include "document_window.h"
 #include "opener_table.h"
 
+#include "stock/stock_units.h"
 #include "stock/warehouse_slip.h"
 
 #include <QDate>
@@ -113,10 +114,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Birim {
-        QString ad;
-        double carpan = 0, bolen = 0;
-    };
     void kurHeader();
     void kurKalemler();
     void kurButonlar();
@@ -128,7 +125,7 @@ private:
     void kalemEkle(double q, int birimIndeksi);
     bool fisYukle(qint64 fisNo, qint64 satirId);
     bool birimleriYukle(qint64 stokId);
-    double temelMiktar(int birimIndeksi, double q) const;
+    QString birimAdi(int birimIndeksi) const;
     QString depoIsmi(qint64 id) const;
     int tur() const { return fis_.islemTipi; }
 
@@ -142,7 +139,7 @@ private:
     // The line in entry.
     qint64 stokId_ = 0;
     QString stokKod_, stokIsim_;
-    QList<Birim> birimler_;    // 0 the main unit, 1..3 units 2..4 (unused ones too)
+    StokBirimleri birimler_;
     QString ambalajBirim_;
     double ambalajSayi_ = 0;
 };
