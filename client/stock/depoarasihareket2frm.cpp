@@ -782,11 +782,8 @@ bool Tdepoarasihareket2frm::barkodKomutuKaydet(bool yazdirilsin)
         scm_mesaj_kritikdur(s("Henüz bir giriş yapmadınız, bu şekilde kaydedilemez"));
         return false;
     }
-    WarehouseSlip yedek = fis_;
-    if (!kaydet()) {
-        fis_ = yedek;
+    if (!fisKaydet())
         return false;
-    }
     if (yazdirilsin)
         openers().faturayazdir.depoFisiDuzenHazirla(fis_.fisNo, 5);
     close();
@@ -796,13 +793,17 @@ bool Tdepoarasihareket2frm::barkodKomutuKaydet(bool yazdirilsin)
 // ---------------------------------------------------------------------------------------------
 // Save, delete, stepping, printing
 
-void Tdepoarasihareket2frm::kaydetTusu()
+void Tdepoarasihareket2frm::kaydetTusu() { fisKaydet(); }
+
+bool Tdepoarasihareket2frm::fisKaydet()
 {
     if (!acik_)
-        return;
-    WarehouseSlip yedek = fis_;
-    if (!kaydet())
-        fis_ = yedek;
+        return false;
+    const WarehouseSlip yedek = fis_;
+    if (kaydet())
+        return true;
+    fis_ = yedek;
+    return false;
 }
 
 QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
@@ -912,13 +913,8 @@ bool Tdepoarasihareket2frm::yazdir()
 {
     if (!acik_)
         return false;
-    if (fis_.fisNo <= 0) {
-        WarehouseSlip yedek = fis_;
-        if (!kaydet()) {
-            fis_ = yedek;
-            return false;
-        }
-    }
+    if (fis_.fisNo <= 0 && !fisKaydet())
+        return false;
     baslikYenile();
     openers().faturayazdirdos.depoFisiYazdirSecimli(fis_.fisNo, 5);
     return true;
@@ -961,8 +957,8 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
         p.drawText(QRectF(sayfa.left() + x * en, y, genislik * en, satir), hiza | Qt::AlignVCenter, metin);
     };
     p.setFont(kalin);
-    yaz(0, 1, basliklar.value(tur()), Qt::AlignHCenter);
-    y += satir * 1.6;
+    p.drawText(QRectF(sayfa.left(), y, en, satir * 1.6), Qt::AlignCenter, basliklar.value(tur()));
+    y += satir * 1.8;
     p.setFont(yazi);
     const QLocale tr(QLocale::Turkish);
     const QList<QPair<QString, QString>> ust{
@@ -982,7 +978,6 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
     const QList<double> x{0, 0.18, 0.58, 0.70, 0.80, 0.92};
     const QStringList kolonlar{QStringLiteral("Stok Kodu"), s("Stok İsmi"), QStringLiteral("Miktar"), QStringLiteral("Birim"),
                                QStringLiteral("Miktar"), QStringLiteral("Birim")};
-    p.setFont(kalin.pixelSize() > 0 ? yazi : yazi);
     for (int i = 0; i < kolonlar.size(); ++i)
         yaz(x[i], (i + 1 < x.size() ? x[i + 1] : 1.0) - x[i], kolonlar[i]);
     y += satir;

@@ -58,7 +58,9 @@ public:
     void barkodIsle(const QString& metin);
     bool barkodKomutuKaydet(bool yazdir);
 
-    // Slip actions.
+    // Slip actions. fisKaydet is F5 "Fişi Kaydet [F5]" (open state only): the base's save with
+    // its checks; a refused or failed save leaves the slip in the window as it was.
+    bool fisKaydet();
     bool fisSil();
     bool adim(bool ileri);
     bool eskiFisYukle();
