@@ -269,6 +269,14 @@ void Tdepoarasihareket2frm::kurButonlar()
             b->setText(QStringLiteral("Fişi Kaydet [F5]"));
             b->disconnect();
             connect(b, &QPushButton::clicked, this, [this] { kaydetTusu(); });
+        } else if (b->text() == QLatin1String("Kilitsiz") || b->text() == QLatin1String("Kilitli")) {
+            // The lock also asks the day limit: the stored date, or the date field of a new slip.
+            b->disconnect();
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (core::yetki_surelikontrol(sureliTarihler().first()))
+                    kilitDegistir();
+                kilitGoster();
+            });
         } else if (b->text() == QLatin1String("Yeni Evrak [F8]")) {
             b->setText(s("Yeni Fiş Aç [F8]"));
             b->disconnect();
@@ -489,11 +497,11 @@ bool Tdepoarasihareket2frm::depoSec(int hangi, bool liste)
     return true;
 }
 
-bool Tdepoarasihareket2frm::kalemGirisiBaslat()
+bool Tdepoarasihareket2frm::depolarSecili(const QString& birinciYok, QWidget* ayniyken)
 {
     const bool cift = fis_.tur().cift();
     if (fis_.birinciDepo <= 0) {
-        scm_mesaj2_kritikdur(s("Depo seçili değil"), 2, this);
+        scm_mesaj2_kritikdur(birinciYok, 2, this);
         depo1Edit->setFocus();
         return false;
     }
@@ -504,9 +512,16 @@ bool Tdepoarasihareket2frm::kalemGirisiBaslat()
     }
     if (cift && fis_.birinciDepo == fis_.ikinciDepo) {
         scm_mesaj_kritikdur(s("Kaynak depo ve hedef depo aynı olamaz"));
-        depo2Edit->setFocus();
+        ayniyken->setFocus();
         return false;
     }
+    return true;
+}
+
+bool Tdepoarasihareket2frm::kalemGirisiBaslat()
+{
+    if (!depolarSecili(s("Depo seçili değil"), depo2Edit))
+        return false;
     fis_.kalemler.clear();
     fis_.gecmis.clear();
     fis_.fisNo = 0;
@@ -813,22 +828,8 @@ QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
-    const bool cift = fis_.tur().cift();
-    if (fis_.birinciDepo <= 0) {
-        scm_mesaj2_kritikdur(s("Kaynak depo seçili değil"), 2, this);
-        depo1Edit->setFocus();
+    if (!depolarSecili(s("Kaynak depo seçili değil"), depo1Edit))
         return false;
-    }
-    if (cift && fis_.ikinciDepo <= 0) {
-        scm_mesaj2_kritikdur(s("Hedef depo seçili değil"), 2, this);
-        depo2Edit->setFocus();
-        return false;
-    }
-    if (cift && fis_.birinciDepo == fis_.ikinciDepo) {
-        scm_mesaj_kritikdur(s("Kaynak depo ve hedef depo aynı olamaz"));
-        depo1Edit->setFocus();
-        return false;
-    }
     if (fis_.kalemler.isEmpty()) {
         scm_mesaj_kritikdur(s("Henüz bir giriş yapmadınız, bu şekilde kaydedilemez"));
         return false;

@@ -122,6 +122,9 @@ private:
     void kapaliDurum();
     void acikDurum();
     void baslikYenile();
+    // The warehouse checks of starting the lines and of the save: the first warehouse's
+    // message, then the second's and "same"; `ayniyken` gets the focus when they are equal.
+    bool depolarSecili(const QString& birinciYok, QWidget* ayniyken);
     void girisTemizle();
     void kalemleriGoster(int secili = -1);
     void kalemEkle(double q, int birimIndeksi);
