@@ -1,8 +1,11 @@
 // The stock area's entries of the typed opener table: the stock card (by ID, new, modal new),
 // the barcode-template card, the linked-product dialog, the stock movement listing behind the
-// main window's hidden button; and the extra-barcode dialog made once at start-up.
+// main window's hidden button, the warehouse card and the warehouse slips of kinds 0, 1, 2; and
+// the extra-barcode dialog made once at start-up.
 #include "stock/register_openers.h"
 
+#include "stock/depoarasihareket2frm.h"
+#include "stock/depotanimfrm.h"
 #include "stock/detaybarkodfrm.h"
 #include "stock/ekbarkodfrm.h"
 #include "stock/stok_hareket_dokumu.h"
@@ -52,6 +55,29 @@ void registerOpeners(core::OpenerTable& t)
         return d.bagliUrunDuzenle(stokId, degerler);
     };
     ekbarkodfrmOlustur();
+
+    t.depotanim.kartAc = [](qint64 id) -> QWidget* {
+        if (id == 0)
+            return nullptr;
+        auto* w = new Tdepotanimfrm(firma());
+        w->kartAc(id); // a missing card frees the window itself
+        return w->isVisible() ? w : nullptr;
+    };
+    t.depotanim.yeniKartAc = []() -> QWidget* {
+        auto* w = new Tdepotanimfrm(firma());
+        w->yeniKartAc();
+        return w;
+    };
+    t.depoarasihareket2.yeniFisAc = [](int tur, const QDate& tarih) -> QWidget* {
+        auto* w = new Tdepoarasihareket2frm(firma());
+        w->yeniFisAc(tur, tarih);
+        return w;
+    };
+    t.depoarasihareket2.fisAc = [](qint64 fisNo, qint64 satirId, core::Yenile yenile) -> QWidget* {
+        auto* w = new Tdepoarasihareket2frm(firma());
+        w->setKapaninca(std::move(yenile));
+        return w->fisAc(fisNo, satirId) ? w : nullptr;
+    };
 }
 
 } // namespace stock
