@@ -115,6 +115,7 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     t.miktar->setDecimals(3);
     t.miktar->setRange(-99999999, 99999999);
     t.miktar->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    t.miktar->setLocale(QLocale(QLocale::Turkish));
     t.miktar->setFixedWidth(100);
     duzen->addWidget(new QLabel(QStringLiteral("Ürün"), kutu), 0, 0);
     duzen->addWidget(t.stokKod, 0, 1);
