@@ -2,6 +2,8 @@
 // save, load and delete with their messages.
 #include "stock/recetefrm.h"
 
+#include "stock/depotanimfrm.h"
+
 #include "bind_scm.h"
 #include "client_context.h"
 #include "u_sec_fiyat.h"
@@ -369,14 +371,21 @@ void Trecetefrm::satirEkle(int i)
     t.stokKod->setFocus();
 }
 
+int Trecetefrm::seciliSatir(int i) const
+{
+    const Taraf& t = taraflar_[i];
+    const int r = t.grid->currentSourceRow();
+    if (t.satirlar->isEmpty() || r < 0)
+        scm_mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+    return t.satirlar->isEmpty() ? -1 : r;
+}
+
 void Trecetefrm::satirDuzenle(int i)
 {
     Taraf& t = taraflar_[i];
-    const int r = t.grid->currentSourceRow();
-    if (t.satirlar->isEmpty() || r < 0) {
-        scm_mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+    const int r = seciliSatir(i);
+    if (r < 0)
         return;
-    }
     const ReceteSatiri s = t.satirlar->takeAt(r);
     t.secili = s;
     t.stokKod->setText(s.stokKod);
@@ -390,11 +399,9 @@ void Trecetefrm::satirDuzenle(int i)
 void Trecetefrm::satirSil(int i)
 {
     Taraf& t = taraflar_[i];
-    const int r = t.grid->currentSourceRow();
-    if (t.satirlar->isEmpty() || r < 0) {
-        scm_mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+    const int r = seciliSatir(i);
+    if (r < 0)
         return;
-    }
     t.satirlar->removeAt(r);
     tabloYenile(i);
 }

@@ -12,13 +12,6 @@
 
 namespace stock {
 
-QStringList fiyatKriterleri()
-{
-    return {QStringLiteral("[Hiçbiri]"), QStringLiteral("Fiyat 1"), QStringLiteral("Fiyat 2"),
-            QStringLiteral("Fiyat 3"), QStringLiteral("Fiyat 4"), QStringLiteral("Fiyat 5"),
-            QStringLiteral("Alış Fiyatı"), QStringLiteral("Perakende Satış Fiyatı")};
-}
-
 QString kriterKolonu(int kriter)
 {
     if (kriter >= 1 && kriter <= 5)
@@ -131,7 +124,7 @@ void kalemleriYaz(db::Connection& c, qint64 receteId, const QList<ReceteSatiri>&
 
 } // namespace
 
-bool Recipe::kaydet(db::Connection& c)
+bool Recipe::islemIcinde(db::Connection& c, const std::function<void()>& yaz)
 {
     hata_.clear();
     db::Transaction t(c);
@@ -139,8 +132,23 @@ bool Recipe::kaydet(db::Connection& c)
         hata_ = c.lastError();
         return false;
     }
-    qint64 yeniId = id;
     try {
+        yaz();
+    } catch (const core::DbError& e) {
+        hata_ = e.message();
+        return false; // the guard rolls back
+    }
+    if (!t.commit()) {
+        hata_ = c.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool Recipe::kaydet(db::Connection& c)
+{
+    qint64 yeniId = id;
+    const bool ok = islemIcinde(c, [&] {
         Listeler l;
         const bool yeni = id == 0;
         const auto metin = yeni ? &data2_EkleAlanA : &data2_DuzeltAlanA;
@@ -161,39 +169,21 @@ bool Recipe::kaydet(db::Connection& c)
         data2_calistir(QStringLiteral("DELETE FROM recetekalem WHERE RECETEID=%1").arg(yeniId), c);
         kalemleriYaz(c, yeniId, girenler, false);
         kalemleriYaz(c, yeniId, cikanlar, true);
-    } catch (const core::DbError& e) {
-        hata_ = e.message();
-        return false;
-    }
-    if (!t.commit()) {
-        hata_ = c.lastError();
-        return false;
-    }
-    id = yeniId;
-    return true;
+    });
+    if (ok)
+        id = yeniId;
+    return ok;
 }
 
 bool Recipe::sil(db::Connection& c)
 {
-    hata_.clear();
-    db::Transaction t(c);
-    if (!t.started()) {
-        hata_ = c.lastError();
-        return false;
-    }
-    try {
+    const bool ok = islemIcinde(c, [&] {
         data2_calistir(QStringLiteral("DELETE FROM recetekalem WHERE RECETEID=%1").arg(id), c);
         data2_calistir(QStringLiteral("DELETE FROM recete WHERE ID=%1").arg(id), c);
-    } catch (const core::DbError& e) {
-        hata_ = e.message();
-        return false;
-    }
-    if (!t.commit()) {
-        hata_ = c.lastError();
-        return false;
-    }
-    temizle();
-    return true;
+    });
+    if (ok)
+        temizle();
+    return ok;
 }
 
 } // namespace stock

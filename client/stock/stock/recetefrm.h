@@ -85,6 +85,7 @@ private:
     void baslikYaz();
     void formdanAl();
     int tarafOf(QObject* alan) const;
+    int seciliSatir(int i) const; // the side's current line; -1 with the message when there is none
 
     db::Connection& connection_;
     Recipe recete_;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db { class Connection; }
 
 namespace stock {
@@ -21,9 +23,8 @@ struct ReceteSatiri {
     double hedefMiktar = 0;           // the recipe dialog's target quantity
 };
 
-// The criterion list "Temel Fiyat Listesi": index 0 "[Hiçbiri]" to 7 "Perakende Satış Fiyatı".
-QStringList fiyatKriterleri();
-// The stoktanim column of criterion 1-7; empty for 0 and out of range.
+// The stoktanim column of price criterion 1-7 (the list of the warehouse card, fiyatKriterleri of
+// depotanimfrm.h); empty for 0 and out of range.
 QString kriterKolonu(int kriter);
 
 // The sum of two recipe quantities on 3 decimals: each addend times 1000 rounded to a whole.
@@ -58,6 +59,9 @@ public:
     QString hata() const { return hata_; }
 
 private:
+    // Runs `yaz` in one transaction; a DbError it throws rolls it back into hata().
+    bool islemIcinde(db::Connection& c, const std::function<void()>& yaz);
+
     QString hata_;
 };
 

@@ -389,8 +389,12 @@ private slots:
 
         auto* ikinci = new stock::Timalatgirisfrm(u.c());
         ikinci->yeniFisAc();
-        DialogSeam::instance().queue({scm::kKabul, QVariantMap{{QStringLiteral("e1"), QString()}}, {}, false});
-        QVERIFY(ikinci->fisYukle(fisNo));
+        // F3: the slip picker of kind 3 (the one slip is its current row, which an unanswered
+        // picker takes).
+        DialogSeam::instance().clear();
+        QTest::keyClick(ikinci->tarihEdit(), Qt::Key_F3);
+        QCOMPARE(pencere::gorulenTurler(), QStringList{QLatin1String(core::yerel::secim)});
+        QCOMPARE(ikinci->fis().fisNo, fisNo);
         QCOMPARE(ikinci->mod(), int(stock::Timalatgirisfrm::Kayitli));
         QCOMPARE(ikinci->bolum(0).tablo.text(QStringLiteral("BIRIM")), QStringLiteral("GR"));
         QCOMPARE(ikinci->bolum(0).tablo.number(QStringLiteral("MIKTAR")), 500.0);
@@ -474,6 +478,53 @@ private slots:
         QVERIFY(!w->fisKaydet());
         QCOMPARE(gorulen(), QStringList{s("hata:İmalat Kaynak Deposu Seçmelisiniz")});
         QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+        delete w;
+    }
+
+    // Moving a line back into the entry row and adding it again; F8 with changes asks first; the
+    // day limit refuses a save of an old date.
+    void moveBackNewAndDayLimit()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        DialogSeam::instance().clear();
+        w->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Giriş Seçilmedi ya da Liste Boş")});
+        w->stokSecildi(0, u.un);
+        w->bolum(0).birim->setCurrentIndex(2);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(6);
+        QVERIFY(w->kalemEkle(0));
+        w->kalemiTasi(0);
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QCOMPARE(w->bolum(0).birim->currentText(), QStringLiteral("KOLI"));
+        QCOMPARE(w->bolum(0).tutar->value(), 12.0);
+        QTest::keyClick(w->bolum(0).tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QCOMPARE(w->fis().kalemler[0][0].temelMiktar, 24.0);
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        w->yeniFis();
+        QCOMPARE(gorulen(), QStringList{s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+
+        u.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        w->tarihEdit()->setDate(QDate::currentDate().addDays(-30));
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+        w->tarihEdit()->setDate(QDate::currentDate());
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 1);
+
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F8); // saved: nothing to ask
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Yeni));
+        QVERIFY(w->kaynakDepoEdit()->text().isEmpty());
         delete w;
     }
 
