@@ -118,6 +118,16 @@ bool DocumentWindow::evrakAc(qint64 id)
     return true;
 }
 
+bool DocumentWindow::evrakYukle(qint64 id)
+{
+    model_->setDataset(nullptr);
+    const bool ok = yazici_->yukle(id);
+    if (!ok)
+        scm_mesaj_kritikdur(yazici_->hata().isEmpty() ? QStringLiteral("Evrak bulunamadı!") : yazici_->hata());
+    yaziciyiDoldur();
+    return ok;
+}
+
 void DocumentWindow::yeniEvrak()
 {
     model_->setDataset(nullptr);

@@ -81,13 +81,18 @@ public:
     DocumentWriter& yazici() { return *yazici_; }
     const EvrakAyarlari& ayarlar() const { return ayarlar_; }
     qint64 evrakId() const { return yazici_->id(); }
-    QString baslikMetni() const;
+    // The caption; a document with its own caption rules overrides it.
+    virtual QString baslikMetni() const;
 
     QVBoxLayout* govde() const { return govde_; }   // header fields go here, above the grid
     QHBoxLayout* dugmeler() const { return dugmeler_; }
     QLabel* toplamEtiketi() const { return toplamEtiketi_; }
 
 protected:
+    // Loads a stored document into this open window (the writer's yukle, then widgets, lock,
+    // lines and caption); false with the error shown, the window kept as it was cleared.
+    bool evrakYukle(qint64 id);
+
     // The cascade inputs of line `satir` of kalemler(); default: the stokhareket fields TUTAR (or
     // MIKTAR x FIYAT), KDVORAN, KALEMISKONTO1ORAN..3 and TEVKIFATORAN (missing fields count 0).
     virtual KalemGirdisi kalemGirdisi(int satir) const;

@@ -59,13 +59,17 @@ public:
     // A new document: ID 0, header, lines and movements empty.
     void temizle();
     // Reads header and lines; false when the header row is missing (then cleared) or on error.
-    bool yukle(qint64 id);
+    // A document kept in other tables (keyed otherwise) reads itself and calls setId.
+    virtual bool yukle(qint64 id);
     // One transaction over header, lines and movements; true after the commit (id() then names
     // the header). False with hata(): nothing of the save stays, the entries are kept.
     bool kaydet();
     QString hata() const { return hata_; }
 
 protected:
+    // The header ID a derived yukle has read (0: a new document).
+    void setId(qint64 id) { id_ = id; }
+
     // Inside the transaction, in this order by default: old lines and movements of an
     // existing document deleted, header written (id known), lines, movements. A document with
     // another order overrides yaz() and uses the steps and helpers.

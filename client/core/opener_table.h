@@ -243,6 +243,15 @@ public:
     struct { Entry<void()> irsaliyeSecimiAc{w("toplufaturala"), "irsaliyeSecimiAc"}; } toplufaturala;
     GosterilenPencere faturadizayn{w("faturadizayn")};
 
+    // Document printing: a warehouse slip by its FISNO with the layout group set first (5 for
+    // the warehouse slips), through the print dialog or prepared for the Windows-printer path.
+    struct {
+        Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiYazdirSecimli{w("faturayazdirdos"), "depoFisiYazdirSecimli"};
+    } faturayazdirdos;
+    struct {
+        Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiDuzenHazirla{w("faturayazdir"), "depoFisiDuzenHazirla"};
+    } faturayazdir;
+
     // Account transactions, cash and cheques.
     CariIslemPenceresi cariislem;
     CekSenetPenceresi cektanim2{w("cektanim2")};   // customer cheque

@@ -1,5 +1,5 @@
 // The package count of a scanned quantity from the card's package thresholds.
-#include "stock/package_count.h"
+#include "stock/stock_units.h"
 
 #include "db/dataset.h"
 

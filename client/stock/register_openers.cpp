@@ -1,7 +1,10 @@
 // The stock area's entries of the typed opener table: the stock movement listing behind the
-// main window's hidden button, the recipe card and the production slip.
+// main window's hidden button, the warehouse card, the warehouse slips of kinds 0, 1, 2, the
+// recipe card and the production slip.
 #include "stock/register_openers.h"
 
+#include "stock/depoarasihareket2frm.h"
+#include "stock/depotanimfrm.h"
 #include "stock/imalatgirisfrm.h"
 #include "stock/recetefrm.h"
 #include "stock/stok_hareket_dokumu.h"
@@ -11,16 +14,43 @@
 
 namespace stock {
 
+namespace {
+db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
+} // namespace
+
 void registerOpeners(core::OpenerTable& t)
 {
     t.stokhareketdokumu_ac = [] { stokhareketdokumu_ac(); };
+
+    t.depotanim.kartAc = [](qint64 id) -> QWidget* {
+        if (id == 0)
+            return nullptr;
+        auto* w = new Tdepotanimfrm(firma());
+        w->kartAc(id); // a missing card frees the window itself
+        return w->isVisible() ? w : nullptr;
+    };
+    t.depotanim.yeniKartAc = []() -> QWidget* {
+        auto* w = new Tdepotanimfrm(firma());
+        w->yeniKartAc();
+        return w;
+    };
+    t.depoarasihareket2.yeniFisAc = [](int tur, const QDate& tarih) -> QWidget* {
+        auto* w = new Tdepoarasihareket2frm(firma());
+        w->yeniFisAc(tur, tarih);
+        return w;
+    };
+    t.depoarasihareket2.fisAc = [](qint64 fisNo, qint64 satirId, core::Yenile yenile) -> QWidget* {
+        auto* w = new Tdepoarasihareket2frm(firma());
+        w->setKapaninca(std::move(yenile));
+        return w->fisAc(fisNo, satirId) ? w : nullptr;
+    };
     t.recete.yeniKartAc = []() -> QWidget* {
-        auto* w = new Trecetefrm(core::ClientContext::current()->data.FirmaConnection);
+        auto* w = new Trecetefrm(firma());
         w->yeniKartAc();
         return w;
     };
     t.imalatgiris.yeniFisAc = []() -> QWidget* {
-        auto* w = new Timalatgirisfrm(core::ClientContext::current()->data.FirmaConnection);
+        auto* w = new Timalatgirisfrm(firma());
         w->yeniFisAc();
         return w;
     };

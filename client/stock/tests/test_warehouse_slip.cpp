@@ -2,7 +2,7 @@
 // package columns, a re-save that rewrites and logs, a failure mid-rows that leaves the stored
 // slip as it was, the delete, the balances, the negative-stock check summed per card under each
 // restriction value, and the stepping between slips with the centre filter.
-#include "stock/package_count.h"
+#include "stock/stock_units.h"
 #include "stock/stock_balance.h"
 #include "stock/warehouse_slip.h"
 

@@ -82,7 +82,9 @@ private slots:
         const QList<QStringList> wanted = {{"IX_ayar", "ayar", "SAHIP", "KATAGORI", "AYAR"},
                                            {"IX_stokhareket_STOKID_DEPOID", "stokhareket", "STOKID", "DEPOID", "GIRENMIKTAR", "CIKANMIKTAR"},
                                            {"IX_carihareket_CHID", "carihareket", "CHID", "BORC", "ALACAK", "TARIH"},
-                                           {"IX_sipariskalem_STOKID", "sipariskalem", "STOKID"}};
+                                           {"IX_sipariskalem_STOKID", "sipariskalem", "STOKID"},
+                                           // a warehouse slip's rows, found, replaced and deleted by their slip
+                                           {"IX_stokhareket_DFISNO", "stokhareket", "DFISNO"}};
         QCOMPARE(def.indexes.size(), wanted.size() + 10); // and the document line lookups
         for (const QStringList& w : wanted) {
             const auto it = std::find_if(def.indexes.begin(), def.indexes.end(),

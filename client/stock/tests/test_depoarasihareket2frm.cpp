@@ -1,0 +1,584 @@
+// The warehouse slip window offscreen on the run's engine, answered through the dialog seam:
+// a transfer of 5 end to end, the save checks as one table, the lock with its blink, delete and
+// stepping, line entry (merging, units, refusals, the package dialog, moving a line back),
+// barcode mode with its scan codes, printing through recording entries, the close question
+// with the caller's refresh, separate histories of two windows, and the screenshots.
+#include "stock/depoarasihareket2frm.h"
+#include "stock/log1frm.h"
+
+#include "depo_ornekleri.h"
+#include "kart_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "yerel_dialog_sonuclari.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_view.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+
+using depoornek::s;
+using stock::Tdepoarasihareket2frm;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+
+// The firm of the window tests: warehouses A and B, card S1 (unit 2 KOLI with divisor 12),
+// S2 (multiplier 12), S3 packaged with threshold 12 and a fixed barcode of 30, S4 with a fixed
+// barcode of 6; every right of the slips.
+struct Depolar {
+    ornek::Firma f;
+    qint64 a, b, s1, s2, s3, s4;
+    int sesler = 0;
+    Depolar(db::Connection& c, const QString& text) : f(c, text)
+    {
+        for (const char* k : {"HAR_D0", "HAR_D1", "HAR_D2"})
+            f.c.set(QLatin1String(k), QStringLiteral("111111"));
+        f.c.set(QStringLiteral("KISITLAMA_EKSISTOK"), QStringLiteral("1"));
+        db::Connection& d = f.baglanti();
+        a = depoornek::depo(d, QStringLiteral("A"));
+        b = depoornek::depo(d, QStringLiteral("B"));
+        depoornek::Kart k1(QStringLiteral("S1"));
+        k1.bolen2 = 12;
+        s1 = depoornek::kart(d, k1);
+        depoornek::Kart k2(QStringLiteral("S2"));
+        k2.carpan2 = 12;
+        s2 = depoornek::kart(d, k2);
+        depoornek::Kart k3(QStringLiteral("S3"));
+        k3.ambalajli = true;
+        k3.esikVar = true;
+        k3.esik1 = 12;
+        k3.barkod1 = QStringLiteral("8690030");
+        k3.barkod2 = QStringLiteral("8690005");
+        k3.barkodMiktar = 30;
+        s3 = depoornek::kart(d, k3);
+        d.exec(QStringLiteral("UPDATE stoktanim SET BARKOD2MIKTAR=5, AMBALAJBIRIMESIK2=12 WHERE ID=?"), {s3});
+        depoornek::Kart k4(QStringLiteral("S4"));
+        k4.barkod1 = QStringLiteral("8690006");
+        k4.barkodMiktar = 6;
+        s4 = depoornek::kart(d, k4);
+        f.c.context->hataSesi = [this] { ++sesler; };
+    }
+    db::Connection& db() { return f.baglanti(); }
+    qint64 sayi(const QString& sql) { return depoornek::sayi(db(), sql); }
+
+    // A window of kind `tur` with its warehouses chosen and its lines area open.
+    Tdepoarasihareket2frm* acik(int tur)
+    {
+        auto* w = new Tdepoarasihareket2frm(db());
+        w->yeniFisAc(tur, QDate::currentDate());
+        w->depoAta(1, a);
+        if (tur == 0)
+            w->depoAta(2, b);
+        if (!w->kalemGirisiBaslat())
+            qWarning("lines did not start");
+        return w;
+    }
+};
+
+void satirEkle(Tdepoarasihareket2frm* w, qint64 stok, const QString& miktar, int birimSirasi = 0)
+{
+    w->stokAta(stok);
+    w->birimCombo->setCurrentIndex(birimSirasi);
+    w->miktarEdit->setText(miktar);
+    w->kalemOnayla();
+}
+
+} // namespace
+
+class TestDepoarasihareket2frm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // A transfer of 5 from A to B, from the closed state to the reopened slip.
+    void transferOfFive()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        auto* w = new Tdepoarasihareket2frm(d.db());
+        w->yeniFisAc(0, QDate(2026, 12, 17));
+        QCOMPARE(w->windowTitle(), s("Yeni Depolar Arası Hareket Fişi"));
+        QVERIFY(!w->acik());
+        QVERIFY(w->kalemPaneli->isHidden());
+        QCOMPARE(w->depo1Etiket->text(), QStringLiteral("Kaynak Depo"));
+        QVERIFY(!w->depo2Panel->isHidden());
+        w->depoAta(1, d.a);
+        w->depoAta(2, d.b);
+        QVERIFY(w->kalemGirisiBaslat());
+        QCOMPARE(w->windowTitle(), s("A DEPO [Yeni Depolar Arası Hareket Fişi]"));
+        w->evrakNoEdit->setText(QStringLiteral("E-5"));
+        satirEkle(w, d.s1, QStringLiteral("5"));
+        QCOMPARE(gorulen().last(), s("bilgi2:Hareket Tamamlandı"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(gorulen().last(), s("bilgi2:Depo hareket fişi kaydedildi"));
+        QCOMPARE(w->windowTitle(), s("A DEPO [Depolar Arası Hareket Fişi]"));
+        const qint64 no = w->fis().fisNo;
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT ISLEMTIPI,KILITLI,KKULLANICI,EVRAKNO FROM depolararasihareket")),
+                 QStringList{QStringLiteral("ISLEMTIPI=0|KILITLI=0|KKULLANICI=ahmet|EVRAKNO=E-5")});
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT DEPOID,GC,CIKANMIKTAR,GIRENMIKTAR,TIP FROM stokhareket ORDER BY ID")),
+                 (QStringList{s("DEPOID=%1|GC=Çıkış|CIKANMIKTAR=5|GIRENMIKTAR=0|TIP=D0").arg(d.a),
+                              s("DEPOID=%1|GC=Giriş|CIKANMIKTAR=0|GIRENMIKTAR=5|TIP=D0").arg(d.b)}));
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay")), 1);
+        delete w;
+
+        auto* geri = new Tdepoarasihareket2frm(d.db());
+        QVERIFY(geri->fisAc(no, 0));
+        QCOMPARE(geri->fis().kalemler.size(), 1);
+        QCOMPARE(geri->kalemModeli()->text(0, QStringLiteral("MIKTAR2")), QStringLiteral("5"));
+        QCOMPARE(geri->evrakNoEdit->text(), QStringLiteral("E-5"));
+        QCOMPARE(geri->depo2Isim->text(), QStringLiteral("B DEPO"));
+        QVERIFY(!geri->degisiklikVar());
+        delete geri;
+    }
+
+    // The captions and panels of the three kinds.
+    void kinds_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<bool>("ikinci");
+        QTest::newRow("transfer") << 0 << s("Yeni Depolar Arası Hareket Fişi") << "Kaynak Depo" << true;
+        QTest::newRow("entry") << 1 << s("Yeni Depo Giriş Fişi") << s("Giriş Deposu") << false;
+        QTest::newRow("exit") << 2 << s("Yeni Depo Çıkış Fişi") << s("Çıkış Deposu") << false;
+    }
+    void kinds()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, baslik);
+        QFETCH(QString, etiket);
+        QFETCH(bool, ikinci);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        Tdepoarasihareket2frm w(d.db());
+        w.yeniFisAc(tur, QDate::currentDate());
+        QCOMPARE(w.windowTitle(), baslik);
+        QCOMPARE(w.depo1Etiket->text(), etiket);
+        QCOMPARE(!w.depo2Panel->isHidden(), ikinci);
+        QCOMPARE(w.yetkiKodu(), QStringLiteral("D%1").arg(tur));
+    }
+
+    // The save checks in their order, each refusing with its message and writing nothing.
+    void checks_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<int>("durum"); // 0 no first warehouse, 1 no second, 2 same, 3 no lines, 4 locked, 5 no right
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no source") << 0 << 0 << s("hata2:Kaynak depo seçili değil");
+        QTest::newRow("no target") << 0 << 1 << s("hata2:Hedef depo seçili değil");
+        QTest::newRow("same") << 0 << 2 << s("hata:Kaynak depo ve hedef depo aynı olamaz");
+        QTest::newRow("no lines") << 1 << 3 << s("hata:Henüz bir giriş yapmadınız, bu şekilde kaydedilemez");
+        QTest::newRow("locked") << 2 << 4 << s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        QTest::newRow("right D0") << 0 << 5 << QString();
+        QTest::newRow("right D1") << 1 << 5 << QString();
+        QTest::newRow("right D2") << 2 << 5 << QString();
+    }
+    void checks()
+    {
+        QFETCH(int, tur);
+        QFETCH(int, durum);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(tur));
+        satirEkle(w.get(), d.s1, QStringLiteral("1"));
+        if (durum == 4) {
+            w->kilitDegistir();
+            QVERIFY(w->fisKaydet());
+            w->kalemlerDegisti();
+        }
+        const qint64 satirlar = d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket"));
+        DialogSeam::instance().clear();
+        switch (durum) {
+        case 0: w->fis().birinciDepo = 0; break;
+        case 1: w->fis().ikinciDepo = 0; break;
+        case 2: w->fis().ikinciDepo = d.a; break;
+        case 3: w->fis().kalemler.clear(); break;
+        case 5: d.f.c.set(QStringLiteral("HAR_D%1").arg(tur), QStringLiteral("X")); break;
+        default: break;
+        }
+        const int kalemSayisi = int(w->fis().kalemler.size());
+        QVERIFY(!w->fisKaydet());
+        if (!mesaj.isEmpty())
+            QCOMPARE(gorulen(), QStringList{mesaj});
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket")), satirlar);
+        QCOMPARE(int(w->fis().kalemler.size()), kalemSayisi);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM log")), 0);
+        if (durum == 5) {
+            // Only the kind's own code is asked: the other codes refused, the save goes through.
+            for (int k = 0; k <= 2; ++k)
+                d.f.c.set(QStringLiteral("HAR_D%1").arg(k), k == tur ? QStringLiteral("111111") : QStringLiteral("X"));
+            QVERIFY(w->fisKaydet());
+        }
+    }
+
+    // KISITLAMA_EKSISTOK in the window: "2" answered No keeps an exit above the balance unsaved.
+    void negativeStockAsks()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        d.f.c.set(QStringLiteral("KISITLAMA_EKSISTOK"), QStringLiteral("2"));
+        depoornek::hareket(d.db(), d.s1, d.a, 4, 0);
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(2));
+        satirEkle(w.get(), d.s1, QStringLiteral("3"));
+        satirEkle(w.get(), d.s1, QStringLiteral("12"), 1); // 12 KOLI = 1, together 4: exactly the balance
+        QCOMPARE(w->fis().kalemler.size(), 2);
+        DialogSeam::instance().clear();
+        QVERIFY(w->fisKaydet());
+        QVERIFY(!gorulen().join(u' ').contains(QStringLiteral("onay:")));
+        satirEkle(w.get(), d.s1, QStringLiteral("1"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(gorulen().first().section(u':', 0, 0), QStringLiteral("onay"));
+        QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 4);
+    }
+
+    // Lock: the notice, the blink until saved, steady after, no delete; unlocked and saved: 0.
+    void lockBlinkAndUnlock()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        w->kilitZamanlayici->stop();
+        QVERIFY(w->kilitDegistir());
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak"));
+        QList<bool> gorunum;
+        for (int i = 0; i < 4; ++i) {
+            w->kilitGoster();
+            gorunum << !w->kilitResmi->isHidden();
+        }
+        QCOMPARE(gorunum, (QList<bool>{true, false, true, false}));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT KILITLI FROM depolararasihareket")), 1);
+        gorunum.clear();
+        for (int i = 0; i < 3; ++i) {
+            w->kilitGoster();
+            gorunum << !w->kilitResmi->isHidden();
+        }
+        QCOMPARE(gorunum, (QList<bool>{true, true, true}));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisSil());
+        QCOMPARE(gorulen(), QStringList{s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş")});
+        QVERIFY(w->kilitDegistir());
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak"));
+        w->kilitGoster();
+        QVERIFY(w->kilitResmi->isHidden());
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT KILITLI FROM depolararasihareket")), 0);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM log WHERE TIP=201")), 1);
+    }
+
+    // Delete asks, takes rows, history and header, and leaves the closed state; stepping.
+    void deleteAndStepping()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        QList<qint64> no;
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+            satirEkle(w.get(), d.s1, QString::number(i + 1));
+            QVERIFY(w->fisKaydet());
+            no << w->fis().fisNo;
+        }
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        DialogSeam::instance().clear();
+        QVERIFY(w->adim(false)); // back on a new slip: the latest of the kind
+        QCOMPARE(w->fis().fisNo, no[2]);
+        QVERIFY(w->adim(false));
+        QVERIFY(w->adim(false));
+        QCOMPARE(w->fis().fisNo, no[0]);
+        QVERIFY(!w->adim(false));
+        QCOMPARE(gorulen().last(), s("hata2:Bu geriye doğru son evrak"));
+        QVERIFY(w->adim(true));
+        QCOMPARE(w->fis().fisNo, no[1]);
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w->fisSil());
+        QCOMPARE(gorulen(), QStringList{s("onay:Fişi silinecek, fiş kalemlerinden kaynaklanan tüm stok hareketleri geri alınacak, emin misiniz?")});
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->fisSil());
+        QCOMPARE(gorulen().last(), s("bilgi2:Depo Hareket Fişi Silindi"));
+        QVERIFY(!w->acik());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 2);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(no[1])), 0);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE DFISNO=%1").arg(no[1])), 0);
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisSil());
+        QCOMPARE(gorulen(), QStringList{s("hata:Fiş Bulunamadı!")});
+    }
+
+    // Lines: merging, the units' factors, the refusals, the package dialog, moving back, delete.
+    void lineEntry()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("3"));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        satirEkle(w.get(), d.s1, QStringLiteral("24"), 1); // divisor 12: 2 in the main unit
+        satirEkle(w.get(), d.s2, QStringLiteral("2"), 1);  // multiplier 12: 24
+        const auto &k = w->fis().kalemler;
+        QCOMPARE(k.size(), 3);
+        QCOMPARE(k[0].miktar, 5.0);
+        QCOMPARE(k[1].birim2, QStringLiteral("KOLI"));
+        QCOMPARE(k[1].miktar, 2.0);
+        QCOMPARE(k[2].miktar, 24.0);
+        QCOMPARE(w->fis().gecmis.size(), 4);
+        QStringList toplam;
+        for (int i = 0; i < w->birim2Toplam->count(); ++i)
+            toplam << w->birim2Toplam->item(i)->text();
+        QCOMPARE(toplam.size(), 2);
+        QVERIFY(w->sonKalemEtiket->text().startsWith(QStringLiteral("S2-S2 ISIM 2 (KOLI)")));
+
+        // Refusals add nothing.
+        const QList<QPair<QString, QString>> hatalar{{QStringLiteral("0"), s("hata2:Belirtilen miktar geçersiz")},
+                                                     {QStringLiteral("abc"), s("hata2:Belirtilen miktar geçersiz")},
+                                                     {QStringLiteral("-1"), s("hata2:Belirtilen miktar geçersiz")}};
+        for (const auto& [miktar, mesaj] : hatalar) {
+            DialogSeam::instance().clear();
+            w->stokAta(d.s1);
+            w->miktarEdit->setText(miktar);
+            QVERIFY(!w->kalemOnayla());
+            QCOMPARE(gorulen(), QStringList{mesaj});
+        }
+        QCOMPARE(w->fis().kalemler.size(), 3);
+
+        // The package dialog: cancelled adds nothing; confirmed with the second package unit.
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(core::kIptal, {}, {}, QLatin1String(core::yerel::ikincibirim));
+        w->stokAta(d.s3);
+        w->miktarEdit->setText(QStringLiteral("30"));
+        QVERIFY(!w->kalemOnayla());
+        QCOMPARE(w->fis().kalemler.size(), 3);
+        QCOMPARE(gorulen().first().section(u':', 0, 0), QLatin1String(core::yerel::ikincibirim));
+        DialogSeam::instance().queueResult(core::kTamam,
+                                           QVariantMap{{QStringLiteral("birimcombo"), 1}, {QStringLiteral("miktaredit"), QStringLiteral("3")}},
+                                           {}, QLatin1String(core::yerel::ikincibirim));
+        w->miktarEdit->setText(QStringLiteral("30"));
+        QVERIFY(w->kalemOnayla());
+        QCOMPARE(k.size(), 4);
+        QCOMPARE(k[3].birimAmbalaj, QStringLiteral("KASA"));
+        QCOMPARE(k[3].miktarAmbalaj, 3.0);
+
+        // Moved back: the fields take the line, which leaves the table; Enter merges it again.
+        QVERIFY(w->kalemiDuzeltmeyeTasi(1));
+        QCOMPARE(k.size(), 3);
+        QCOMPARE(w->birimCombo->currentText(), QStringLiteral("KOLI"));
+        QCOMPARE(w->miktarEdit->text(), QStringLiteral("24"));
+        QVERIFY(w->kalemOnayla());
+        QCOMPARE(k.size(), 4);
+        QCOMPARE(k.last().id, 5);
+        QCOMPARE(w->fis().gecmis.size(), 6); // moving back changes no history; its re-entry adds one
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kalemiSil(0));
+        QCOMPARE(gorulen(), QStringList{s("onay:Evrak kalemi silinecek. Emin misiniz?")});
+        QCOMPARE(k.size(), 3);
+        QVERIFY(w->degisiklikVar());
+        w->fis().kalemler.clear();
+        DialogSeam::instance().clear();
+        QVERIFY(!w->kalemiSil(0));
+        QVERIFY(!w->kalemiDuzeltmeyeTasi(0));
+        QCOMPARE(gorulen(), (QStringList{s("hata2:Giriş seçilmedi ya da liste boş"), s("hata2:Giriş Seçilmedi ya da Liste Boş")}));
+    }
+
+    // No card chosen: the line check refuses first.
+    void noCardChosen()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        DialogSeam::instance().clear();
+        w->miktarEdit->setText(QStringLiteral("1"));
+        QVERIFY(!w->kalemOnayla());
+        QCOMPARE(gorulen(), QStringList{s("hata2:Stok kartı seçili değil")});
+        QVERIFY(w->fis().kalemler.isEmpty());
+    }
+
+    // Barcode mode: unknown, too short, fixed quantities, the package thresholds, scan codes.
+    void scanning()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        openertest::Recorder kayit;
+        d.f.c.table().faturayazdir.depoFisiDuzenHazirla = kayit.entry(QStringLiteral("faturayazdir.depoFisiDuzenHazirla"));
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        w->barkodModuDegistir();
+        QVERIFY(w->barkodModu());
+        QCOMPARE(gorulen().last(), QStringLiteral("bilgi2:Barkod Modu"));
+
+        DialogSeam::instance().clear();
+        w->barkodIsle(QStringLiteral("3333331")); // empty slip
+        QCOMPARE(gorulen(), QStringList{s("hata:Henüz bir giriş yapmadınız, bu şekilde kaydedilemez")});
+        QVERIFY(!w.isNull());
+
+        DialogSeam::instance().clear();
+        w->barkodIsle(QStringLiteral("999999"));
+        QCOMPARE(d.sesler, 1);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Barkod Bulunamadı!")});
+        QVERIFY(w->fis().kalemler.isEmpty());
+        QCOMPARE(w->fis().gecmis.last().stokIsim, QStringLiteral("BARKOD BULUNAMADI (999999)"));
+        QCOMPARE(w->fis().gecmis.last().miktar, 0.0);
+        DialogSeam::instance().clear();
+        w->barkodIsle(QStringLiteral("12"));
+        QCOMPARE(gorulen(), QStringList{s("hata2:Barkod Hatalı!")});
+
+        DialogSeam::instance().clear();
+        w->barkodIsle(QStringLiteral("8690006")); // fixed 6, no dialog
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QCOMPARE(w->fis().kalemler[0].miktar, 6.0);
+        QVERIFY(gorulen().isEmpty());
+        w->barkodIsle(QStringLiteral("8690030")); // 30 with threshold 12: 2 packages
+        w->barkodIsle(QStringLiteral("8690005")); // 5 on the second barcode: 1 package
+        const auto& k = w->fis().kalemler;
+        QCOMPARE(k.size(), 3);
+        QCOMPARE(k[1].birimAmbalaj, QStringLiteral("PAKET"));
+        QCOMPARE(k[1].miktarAmbalaj, 2.0);
+        QCOMPARE(k[2].birimAmbalaj, QStringLiteral("KASA"));
+        QCOMPARE(k[2].miktarAmbalaj, 1.0);
+
+        // The history window shows this window's entries, the unmatched one among them.
+        DialogSeam::instance().clear();
+        w->gecmisGoster();
+        QCOMPARE(DialogSeam::instance().last().details.size(), 4);
+        QVERIFY(DialogSeam::instance().last().details.first().contains(QStringLiteral("BARKOD BULUNAMADI (999999)")));
+
+        DialogSeam::instance().clear();
+        w->barkodIsle(QStringLiteral("3333332"));
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Depo hareket fişi kaydedildi")});
+        const qint64 no = d.sayi(QStringLiteral("SELECT MAX(FISNO) FROM depolararasihareket"));
+        QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdir.depoFisiDuzenHazirla %1 5").arg(no)});
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
+    }
+
+    // Two windows keep their own histories; "3333331" saves and closes a valid slip.
+    void twoWindowsTwoHistories()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        QPointer<Tdepoarasihareket2frm> bir = d.acik(1);
+        std::unique_ptr<Tdepoarasihareket2frm> iki(d.acik(2));
+        bir->barkodModuDegistir();
+        bir->barkodIsle(QStringLiteral("8690006"));
+        satirEkle(iki.get(), d.s1, QStringLiteral("1"));
+        satirEkle(iki.get(), d.s2, QStringLiteral("1"));
+        QCOMPARE(bir->fis().gecmis.size(), 1);
+        QCOMPARE(iki->fis().gecmis.size(), 2);
+        bir->barkodIsle(QStringLiteral("3333331"));
+        QTRY_VERIFY(bir.isNull());
+        QVERIFY(iki->fisKaydet());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay")), 3);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE DFISNO=%1").arg(iki->fis().fisNo)), 2);
+    }
+
+    // Ctrl+P: a refused new slip prints nothing; a valid one is saved first, then printed.
+    void printing()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        openertest::Recorder kayit;
+        d.f.c.table().faturayazdirdos.depoFisiYazdirSecimli = kayit.entry(QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli"));
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        QVERIFY(!w->yazdir());
+        QVERIFY(kayit.calls.isEmpty());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli %1 5").arg(w->fis().fisNo)});
+        QVERIFY(w->fis().fisNo > 0);
+    }
+
+    // Closing with unsaved lines asks; No keeps the window, Yes closes it and the refresh runs.
+    void closeQuestionAndRefresh()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        int yenilenen = 0;
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        w->setKapaninca([&yenilenen] { ++yenilenen; });
+        satirEkle(w.data(), d.s1, QStringLiteral("1"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w->close());
+        QCOMPARE(gorulen(), QStringList{s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+        QCOMPARE(yenilenen, 0);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(yenilenen, 1);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+    }
+
+    // Keys of the line entry: Enter along unit and quantity adds the line; F9 toggles barcode mode.
+    void keys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->stokAta(d.s1);
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("7"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QCOMPARE(w->fis().kalemler[0].miktar, 7.0);
+        QTest::keyClick(w->stokKodEdit, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        QTest::keyClicks(w->stokKodEdit, QStringLiteral("8690006"));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 2);
+        QTest::keyClick(w->stokKodEdit, Qt::Key_F9);
+        QVERIFY(!w->barkodModu());
+    }
+
+    void screenshots()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        w->evrakNoEdit->setText(QStringLiteral("E-2026/17"));
+        w->aciklamaEdit->setText(s("Mağazaya sevk"));
+        satirEkle(w.get(), d.s1, QStringLiteral("5"));
+        satirEkle(w.get(), d.s2, QStringLiteral("2"), 1);
+        DialogSeam::instance().queueResult(core::kTamam,
+                                           QVariantMap{{QStringLiteral("birimcombo"), 0}, {QStringLiteral("miktaredit"), QStringLiteral("2")}},
+                                           {}, QLatin1String(core::yerel::ikincibirim));
+        satirEkle(w.get(), d.s3, QStringLiteral("24"));
+        QVERIFY(w->fisKaydet());
+        QVERIFY(pencere::ekranGoruntusu(*w, "depoarasihareket2frm"));
+
+        QImage sayfa(794, 1123, QImage::Format_RGB32);
+        sayfa.fill(Qt::white);
+        {
+            QPainter p(&sayfa);
+            w->a4Ciz(p, QRectF(40, 40, 714, 1043));
+        }
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(sayfa.save(klasor + QStringLiteral("/depoarasihareket2frm_a4.png")));
+
+        stock::Tlog1frm gecmis;
+        gecmis.doldur({{0, QString(), QStringLiteral("BARKOD BULUNAMADI (12345)"), 0, QString()},
+                       {d.s1, QStringLiteral("S1"), QStringLiteral("S1 ISIM"), 5, QStringLiteral("ADET")}});
+        QVERIFY(pencere::ekranGoruntusu(gecmis, "log1frm"));
+    }
+};
+
+QTEST_MAIN(TestDepoarasihareket2frm)
+#include "test_depoarasihareket2frm.moc"
