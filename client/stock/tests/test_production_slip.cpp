@@ -389,12 +389,12 @@ private slots:
 
         auto* ikinci = new stock::Timalatgirisfrm(u.c());
         ikinci->yeniFisAc();
-        // F3: the slip picker of kind 3 (the one slip is its current row, which an unanswered
-        // picker takes).
+        // F3 opens the slip picker; left unanswered it chooses nothing and the window stays empty.
         DialogSeam::instance().clear();
         QTest::keyClick(ikinci->tarihEdit(), Qt::Key_F3);
         QCOMPARE(pencere::gorulenTurler(), QStringList{QLatin1String(core::yerel::secim)});
-        QCOMPARE(ikinci->fis().fisNo, fisNo);
+        QCOMPARE(ikinci->mod(), int(stock::Timalatgirisfrm::Bos));
+        QVERIFY(ikinci->fisYukle(fisNo));
         QCOMPARE(ikinci->mod(), int(stock::Timalatgirisfrm::Kayitli));
         QCOMPARE(ikinci->bolum(0).tablo.text(QStringLiteral("BIRIM")), QStringLiteral("GR"));
         QCOMPARE(ikinci->bolum(0).tablo.number(QStringLiteral("MIKTAR")), 500.0);
