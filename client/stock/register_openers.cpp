@@ -1,13 +1,15 @@
 // The stock area's entries of the typed opener table: the stock card (by ID, new, modal new),
 // the barcode-template card, the linked-product dialog, the stock movement listing behind the
-// main window's hidden button, the warehouse card and the warehouse slips of kinds 0, 1, 2; and
-// the extra-barcode dialog made once at start-up.
+// main window's hidden button, the warehouse card, the warehouse slips of kinds 0, 1, 2, the
+// recipe card and the production slip; and the extra-barcode dialog made once at start-up.
 #include "stock/register_openers.h"
 
 #include "stock/depoarasihareket2frm.h"
 #include "stock/depotanimfrm.h"
 #include "stock/detaybarkodfrm.h"
 #include "stock/ekbarkodfrm.h"
+#include "stock/imalatgirisfrm.h"
+#include "stock/recetefrm.h"
 #include "stock/stok_hareket_dokumu.h"
 #include "stock/stoktanimbagliurunfrm.h"
 #include "stock/stoktanimfrm.h"
@@ -77,6 +79,16 @@ void registerOpeners(core::OpenerTable& t)
         auto* w = new Tdepoarasihareket2frm(firma());
         w->setKapaninca(std::move(yenile));
         return w->fisAc(fisNo, satirId) ? w : nullptr;
+    };
+    t.recete.yeniKartAc = []() -> QWidget* {
+        auto* w = new Trecetefrm(firma());
+        w->yeniKartAc();
+        return w;
+    };
+    t.imalatgiris.yeniFisAc = []() -> QWidget* {
+        auto* w = new Timalatgirisfrm(firma());
+        w->yeniFisAc();
+        return w;
     };
 }
 

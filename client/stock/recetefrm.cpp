@@ -1,0 +1,475 @@
+// The recipe card window: widgets bound to a stock::Recipe, its entry rows, pickers and the
+// save, load and delete with their messages.
+#include "stock/recetefrm.h"
+
+#include "stock/depotanimfrm.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "u_sec_fiyat.h"
+#include "u_sec_stok.h"
+
+#include "db/connection.h"
+#include "grid/column_def.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "text/turkish_case.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stock {
+
+namespace {
+
+grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1)
+{
+    grid::ColumnDef d;
+    d.field = QLatin1String(alan);
+    d.caption = QString::fromUtf8(baslik);
+    d.width = genislik;
+    d.decimals = ondalik;
+    return d;
+}
+
+const QStringList kAlanlar{QStringLiteral("ID"), QStringLiteral("STOKID"), QStringLiteral("STOKKOD"),
+                           QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"), QStringLiteral("MIKTAR")};
+
+void buyukHarf(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const int p = e->cursorPosition();
+        e->setText(text::turkishUpper(t));
+        e->setCursorPosition(p);
+    });
+}
+
+} // namespace
+
+Trecetefrm::Trecetefrm(db::Connection& connection, QWidget* parent) : RecordWindow(parent), connection_(connection)
+{
+    setObjectName(QStringLiteral("recetefrm"));
+    taraflar_[0].satirlar = &recete_.girenler;
+    taraflar_[1].satirlar = &recete_.cikanlar;
+    auto* kok = new QVBoxLayout(this);
+    auto* ust = new QGroupBox(QStringLiteral("Reçete Kodu / İsmi"), this);
+    auto* ustSatir = new QHBoxLayout(ust);
+    kod_ = new QLineEdit(ust);
+    kod_->setObjectName(QStringLiteral("kod"));
+    kod_->setFixedWidth(120);
+    isim_ = new QLineEdit(ust);
+    isim_->setObjectName(QStringLiteral("isim"));
+    buyukHarf(kod_);
+    buyukHarf(isim_);
+    durum_ = new QComboBox(ust);
+    durum_->addItems({QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    ustSatir->addWidget(kod_);
+    ustSatir->addWidget(isim_, 1);
+    ustSatir->addWidget(durum_);
+    kok->addWidget(ust);
+    kok->addWidget(tarafKur(0, QStringLiteral("İmalat Ürünleri (Giren Ürünler)"), QStringLiteral("Giren Ürün Fiyatları")), 1);
+    kok->addWidget(tarafKur(1, QStringLiteral("Mamul Ürünleri (Çıkan Ürünler)"), QStringLiteral("Çıkan Ürün Fiyatları")), 1);
+    auto* dugmeler = new QHBoxLayout;
+    connect(dugmeEkle(QStringLiteral("Yeni [F8]"), dugmeler), &QPushButton::clicked, this, [this] { kartTemizle(); });
+    connect(dugmeEkle(QStringLiteral("Kaydet [F5]"), dugmeler), &QPushButton::clicked, this, [this] { kaydet(); });
+    silButon_ = dugmeEkle(QStringLiteral("Sil"), dugmeler);
+    connect(silButon_, &QPushButton::clicked, this, [this] { sil(); });
+    connect(dugmeEkle(QStringLiteral("Kart Seç [F3]"), dugmeler), &QPushButton::clicked, this, [this] { kartSec(); });
+    dugmeler->addStretch(1);
+    connect(dugmeEkle(QStringLiteral("Kapat [F4]"), dugmeler), &QPushButton::clicked, this, [this] { close(); });
+    kok->addLayout(dugmeler);
+    for (QWidget* w : {static_cast<QWidget*>(kod_), static_cast<QWidget*>(isim_)})
+        w->installEventFilter(this);
+    resize(860, 640);
+    kartTemizle();
+}
+
+Trecetefrm::~Trecetefrm()
+{
+    for (Taraf& t : taraflar_)
+        t.model->setDataset(nullptr);
+}
+
+QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyatBaslik)
+{
+    Taraf& t = taraflar_[i];
+    auto* kutu = new QGroupBox(baslik, this);
+    auto* duzen = new QGridLayout(kutu);
+    t.stokKod = new QLineEdit(kutu);
+    t.stokKod->setObjectName(QStringLiteral("stokkod%1").arg(i));
+    t.stokIsim = new QLineEdit(kutu);
+    t.birim = new QLineEdit(kutu);
+    t.birim->setReadOnly(true);
+    t.birim->setFixedWidth(60);
+    t.stokKod->setFixedWidth(120);
+    t.miktar = new QDoubleSpinBox(kutu);
+    t.miktar->setObjectName(QStringLiteral("miktar%1").arg(i));
+    t.miktar->setDecimals(3);
+    t.miktar->setRange(-99999999, 99999999);
+    t.miktar->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    t.miktar->setLocale(QLocale(QLocale::Turkish));
+    t.miktar->setFixedWidth(100);
+    duzen->addWidget(new QLabel(QStringLiteral("Ürün"), kutu), 0, 0);
+    duzen->addWidget(t.stokKod, 0, 1);
+    duzen->addWidget(t.stokIsim, 0, 2);
+    duzen->addWidget(t.birim, 0, 3);
+    duzen->addWidget(new QLabel(QStringLiteral("Miktar"), kutu), 0, 4);
+    duzen->addWidget(t.miktar, 0, 5);
+    t.tablo = db::Dataset(kAlanlar);
+    t.model = new grid::GridModel(this);
+    t.model->setDataset(&t.tablo);
+    t.model->setColumns({sutun("STOKKOD", "Stok Kod", 110), sutun("STOKISIM", "Stok İsim", 220),
+                         sutun("BIRIM", "Birim", 60), sutun("MIKTAR", "Miktar", 90, 3)});
+    t.grid = new grid::GridView(kutu);
+    t.grid->setObjectName(QStringLiteral("grid%1").arg(i));
+    t.grid->setGridModel(t.model);
+    t.grid->applyColumns();
+    t.grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(t.grid, &QWidget::customContextMenuRequested, this, [this, i](const QPoint& p) {
+        QMenu menu;
+        connect(menu.addAction(QStringLiteral("Satır Düzenle")), &QAction::triggered, this, [this, i] { satirDuzenle(i); });
+        connect(menu.addAction(QStringLiteral("Satır Sil")), &QAction::triggered, this, [this, i] { satirSil(i); });
+        menu.exec(taraflar_[i].grid->viewport()->mapToGlobal(p));
+    });
+    duzen->addWidget(t.grid, 1, 0, 1, 4);
+    auto* fiyat = new QGroupBox(fiyatBaslik, kutu);
+    fiyat->setFixedWidth(230);
+    auto* fd = new QVBoxLayout(fiyat);
+    fd->addWidget(new QLabel(QStringLiteral("Temel Fiyat Listesi"), fiyat));
+    t.kriter = new QComboBox(fiyat);
+    t.kriter->addItems(fiyatKriterleri());
+    fd->addWidget(t.kriter);
+    t.ozelFiyat = new QCheckBox(QStringLiteral("Özel Fiyat Grubu"), fiyat);
+    fd->addWidget(t.ozelFiyat);
+    t.listePaneli = new QWidget(fiyat);
+    auto* ld = new QHBoxLayout(t.listePaneli);
+    ld->setContentsMargins(0, 0, 0, 0);
+    t.listeKod = new QLineEdit(t.listePaneli);
+    t.listeKod->setObjectName(QStringLiteral("listekod%1").arg(i));
+    t.listeKod->setFixedWidth(70);
+    t.listeIsim = new QLineEdit(t.listePaneli);
+    t.listeIsim->setReadOnly(true);
+    ld->addWidget(t.listeKod);
+    ld->addWidget(t.listeIsim, 1);
+    fd->addWidget(t.listePaneli);
+    fd->addStretch(1);
+    connect(t.ozelFiyat, &QCheckBox::toggled, t.listePaneli, &QWidget::setVisible);
+    duzen->addWidget(fiyat, 1, 4, 1, 2);
+    duzen->setColumnStretch(2, 1);
+    for (QWidget* w : {static_cast<QWidget*>(t.stokKod), static_cast<QWidget*>(t.stokIsim),
+                       static_cast<QWidget*>(t.miktar), static_cast<QWidget*>(t.listeKod)})
+        w->installEventFilter(this);
+    ipucuBagla(t.stokKod, QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç|"));
+    if (i == 0)
+        ipucuBagla(t.miktar, QStringLiteral("Enter/Kaydet|"));
+    ipucuBagla(t.listeKod, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|"));
+    return kutu;
+}
+
+void Trecetefrm::showEvent(QShowEvent* event)
+{
+    RecordWindow::showEvent(event);
+    kod_->setFocus();
+}
+
+int Trecetefrm::tarafOf(QObject* alan) const
+{
+    for (int i = 0; i < 2; ++i) {
+        const Taraf& t = taraflar_[i];
+        if (alan == t.stokKod || alan == t.stokIsim || alan == t.miktar || alan == t.listeKod)
+            return i;
+    }
+    return -1;
+}
+
+bool Trecetefrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool f2 = k->key() == Qt::Key_F2;
+        const int i = tarafOf(watched);
+        if (k->modifiers() == Qt::NoModifier && (enter || f2 || k->key() == Qt::Key_Escape)) {
+            if (watched == kod_ && enter) {
+                isim_->setFocus();
+                return true;
+            }
+            if (watched == isim_ && k->key() == Qt::Key_Escape) {
+                kod_->setFocus();
+                return true;
+            }
+            if (i >= 0) {
+                Taraf& t = taraflar_[i];
+                if ((watched == t.stokKod || watched == t.stokIsim) && (enter || f2)) {
+                    stokBul(i, f2);
+                    return true;
+                }
+                if (watched == t.miktar && enter) {
+                    t.miktar->interpretText();
+                    satirEkle(i);
+                    return true;
+                }
+                if (watched == t.miktar) {
+                    t.stokKod->setFocus();
+                    return true;
+                }
+                if (watched == t.listeKod && (enter || f2)) {
+                    listeBul(i, f2);
+                    return true;
+                }
+            }
+        }
+    }
+    return RecordWindow::eventFilter(watched, event);
+}
+
+void Trecetefrm::yeniKartAc()
+{
+    kartTemizle();
+    goster();
+    kod_->setFocus();
+}
+
+void Trecetefrm::girisTemizle(int i)
+{
+    Taraf& t = taraflar_[i];
+    t.secili = ReceteSatiri();
+    t.stokKod->clear();
+    t.stokIsim->clear();
+    t.birim->clear();
+    t.miktar->setValue(0);
+}
+
+void Trecetefrm::tabloYenile(int i)
+{
+    Taraf& t = taraflar_[i];
+    const int eski = t.grid->currentSourceRow();
+    t.model->setDataset(nullptr);
+    t.tablo.clear();
+    for (const ReceteSatiri& s : *t.satirlar)
+        t.tablo.append({0, s.stokId, s.stokKod, s.stokIsim, s.birim, s.miktar});
+    t.model->setDataset(&t.tablo);
+    t.grid->applyColumns();
+    if (t.tablo.recordCount() > 0)
+        t.grid->setCurrentSourceRow(qBound(0, eski, t.tablo.recordCount() - 1));
+}
+
+void Trecetefrm::baslikYaz()
+{
+    setWindowTitle(recete_.id == 0 ? QStringLiteral("Yeni Reçete Kartı")
+                                   : QStringLiteral("Reçete Kartı [") + isim_->text() + u']');
+    silButon_->setVisible(recete_.id != 0);
+}
+
+void Trecetefrm::kartTemizle()
+{
+    recete_.temizle();
+    kod_->clear();
+    isim_->clear();
+    durum_->setCurrentIndex(0);
+    for (int i = 0; i < 2; ++i) {
+        Taraf& t = taraflar_[i];
+        girisTemizle(i);
+        tabloYenile(i);
+        t.kriter->setCurrentIndex(0);
+        t.ozelFiyat->setChecked(false);
+        t.listePaneli->setVisible(false);
+        t.listeId = 0;
+        t.listeKod->clear();
+        t.listeIsim->clear();
+    }
+    baslikYaz();
+}
+
+bool Trecetefrm::kartYukle(qint64 id)
+{
+    scm_bekleme_goster();
+    Recipe r;
+    const bool ok = r.yukle(connection_, id);
+    scm_bekleme_kapat();
+    if (!ok) {
+        scm_mesaj_kritikdur(r.hata().isEmpty() ? QStringLiteral("Kart bulunamadı!") : r.hata());
+        return false;
+    }
+    kartTemizle();
+    recete_ = r;
+    kod_->setText(r.kod);
+    isim_->setText(r.isim);
+    durum_->setCurrentIndex(r.aktif ? 0 : 1);
+    const qint64 listeler[2] = {r.girenListeId, r.cikanListeId};
+    const int kriterler[2] = {r.girenKriter, r.cikanKriter};
+    for (int i = 0; i < 2; ++i) {
+        Taraf& t = taraflar_[i];
+        t.kriter->setCurrentIndex(qBound(0, kriterler[i], 7));
+        t.listeId = listeler[i];
+        t.ozelFiyat->setChecked(t.listeId != 0);
+        t.listePaneli->setVisible(t.listeId != 0);
+        if (t.listeId != 0) {
+            const db::Dataset l = connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), {t.listeId});
+            t.listeKod->setText(l.text(QStringLiteral("KOD")));
+            t.listeIsim->setText(l.text(QStringLiteral("ISIM")));
+        }
+        tabloYenile(i);
+    }
+    baslikYaz();
+    kod_->setFocus();
+    return true;
+}
+
+void Trecetefrm::kartSec()
+{
+    const qint64 id = sec_recete(QString(), false, true);
+    if (id > 0)
+        kartYukle(id);
+}
+
+void Trecetefrm::stokBul(int i, bool liste)
+{
+    const qint64 id = sec_stokmiktarli(taraflar_[i].stokKod->text(), !liste);
+    if (id > 0)
+        stokSecildi(i, id);
+}
+
+void Trecetefrm::stokSecildi(int i, qint64 stokId)
+{
+    Taraf& t = taraflar_[i];
+    const db::Dataset s = connection_.query(QStringLiteral("SELECT ID,STOKKOD,STOKISIM,BIRIM from stoktanim WHERE ID=?"), {stokId});
+    if (s.eof())
+        return;
+    t.secili = {stokId, s.text(QStringLiteral("STOKKOD")), s.text(QStringLiteral("STOKISIM")), s.text(QStringLiteral("BIRIM")), 0, 0};
+    t.stokKod->setText(t.secili.stokKod);
+    t.stokIsim->setText(t.secili.stokIsim);
+    t.birim->setText(t.secili.birim);
+    t.miktar->setValue(0);
+    t.miktar->setFocus();
+    t.miktar->selectAll();
+}
+
+void Trecetefrm::satirEkle(int i)
+{
+    Taraf& t = taraflar_[i];
+    if (t.secili.stokId == 0) {
+        scm_mesaj_kritikdur(QStringLiteral("Stok Kartı Seçilmedi"));
+        t.stokKod->setFocus();
+        return;
+    }
+    ReceteSatiri s = t.secili;
+    s.miktar = t.miktar->value();
+    receteSatiriEkle(*t.satirlar, s);
+    tabloYenile(i);
+    girisTemizle(i);
+    t.stokKod->setFocus();
+}
+
+int Trecetefrm::seciliSatir(int i) const
+{
+    const Taraf& t = taraflar_[i];
+    const int r = t.grid->currentSourceRow();
+    if (t.satirlar->isEmpty() || r < 0)
+        scm_mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+    return t.satirlar->isEmpty() ? -1 : r;
+}
+
+void Trecetefrm::satirDuzenle(int i)
+{
+    Taraf& t = taraflar_[i];
+    const int r = seciliSatir(i);
+    if (r < 0)
+        return;
+    const ReceteSatiri s = t.satirlar->takeAt(r);
+    t.secili = s;
+    t.stokKod->setText(s.stokKod);
+    t.stokIsim->setText(s.stokIsim);
+    t.birim->setText(s.birim);
+    t.miktar->setValue(s.miktar);
+    tabloYenile(i);
+    t.miktar->setFocus();
+}
+
+void Trecetefrm::satirSil(int i)
+{
+    Taraf& t = taraflar_[i];
+    const int r = seciliSatir(i);
+    if (r < 0)
+        return;
+    t.satirlar->removeAt(r);
+    tabloYenile(i);
+}
+
+void Trecetefrm::listeBul(int i, bool liste)
+{
+    Taraf& t = taraflar_[i];
+    const qint64 id = sec_fiyatlistesi(t.listeId == 0 ? QString() : t.listeKod->text(), !liste, false);
+    if (id <= 0)
+        return;
+    core::Tdata2& d2 = core::ClientContext::current()->data2;
+    if (!d2.fiyatlisteAc(id))
+        return;
+    t.listeId = id;
+    t.listeKod->setText(d2.fiyatliste.text(QStringLiteral("KOD")));
+    t.listeIsim->setText(d2.fiyatliste.text(QStringLiteral("ISIM")));
+}
+
+void Trecetefrm::formdanAl()
+{
+    recete_.kod = kod_->text();
+    recete_.isim = isim_->text();
+    recete_.aktif = durum_->currentIndex() == 0;
+    recete_.girenKriter = taraflar_[0].kriter->currentIndex();
+    recete_.cikanKriter = taraflar_[1].kriter->currentIndex();
+    recete_.girenListeId = taraflar_[0].ozelFiyat->isChecked() ? taraflar_[0].listeId : 0;
+    recete_.cikanListeId = taraflar_[1].ozelFiyat->isChecked() ? taraflar_[1].listeId : 0;
+}
+
+bool Trecetefrm::kaydet()
+{
+    formdanAl();
+    const Recipe::Eksik eksik = recete_.kontrol();
+    if (eksik != Recipe::Eksik::Yok) {
+        scm_mesaj_kritikdur(Recipe::kontrolMesaji(eksik));
+        QWidget* odak = eksik == Recipe::Eksik::Kod    ? static_cast<QWidget*>(kod_)
+                        : eksik == Recipe::Eksik::Isim ? static_cast<QWidget*>(isim_)
+                        : eksik == Recipe::Eksik::Giren ? static_cast<QWidget*>(taraflar_[0].stokKod)
+                                                        : static_cast<QWidget*>(taraflar_[1].stokKod);
+        odak->setFocus();
+        return false;
+    }
+    if (!scm_onay(QStringLiteral("Reçete kartı kaydedilecek. Onaylıyor musunuz?")))
+        return false;
+    const bool yeni = recete_.id == 0;
+    if (!recete_.kaydet(connection_)) {
+        scm_mesaj_kritikdur(recete_.hata());
+        return false;
+    }
+    scm_mesaj2_tamam(yeni ? QStringLiteral("Reçete Kartı Kaydedildi") : QStringLiteral("Reçete Kartı Güncellendi"), 2, this);
+    baslikYaz();
+    return true;
+}
+
+bool Trecetefrm::sil()
+{
+    if (recete_.id == 0)
+        return false;
+    if (!scm_onay(QStringLiteral("Ürün Reçetesini Silmek İstediğinizden Emin misiniz?")))
+        return false;
+    if (!recete_.sil(connection_)) {
+        scm_mesaj_kritikdur(recete_.hata());
+        return false;
+    }
+    kartTemizle();
+    scm_mesaj2_tamam(QStringLiteral("Reçete Kartı Silindi"), 2, this);
+    kod_->setFocus();
+    return true;
+}
+
+} // namespace stock

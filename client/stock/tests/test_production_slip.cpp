@@ -1,0 +1,754 @@
+// The production slip on the run's engine: the header and the six rows of two inputs and one
+// output, the balances they move, base quantities and prices of units, the merges, re-save and
+// a failure forced among the rows, loading and deleting (store and window), the window's checks,
+// costing, barcodes, the differences, the preview, a recipe applied twice, and the screenshot.
+#include "uretim_test_ortami.h"
+#include "pencere_testi.h"
+
+#include "stock/imalatgirisfrm.h"
+#include "stock/package_count.h"
+#include "stock/production_slip.h"
+#include "stock/receteuygulafrm.h"
+#include "stock/register_openers.h"
+#include "stock/stock_units.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace uretimtest;
+using stock::ImalatKalemi;
+using stock::ProductionSlip;
+using stock::ProductionSlipStore;
+using ui::DialogSeam;
+
+namespace {
+
+// A firm with flour, sugar and bread, a source warehouse and a process warehouse.
+struct Uretim {
+    ornek::Firma f;
+    qint64 un, seker, ekmek, kaynak, islem;
+    Uretim(testsupport::TestDatabase& tdb) : f(tdb.connection(), tdb.connectionText())
+    {
+        db::Connection& c = f.baglanti();
+        un = stokKarti(c, QStringLiteral("UN"), QStringLiteral("UN"), QStringLiteral("KG"),
+                       {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2"), QStringLiteral("GR")},
+                        {QStringLiteral("BIRIM2BOLEN"), 1000}, {QStringLiteral("BIRIM3KULLANILIYOR"), 1},
+                        {QStringLiteral("BIRIM3"), QStringLiteral("KOLI")}, {QStringLiteral("BIRIM3CARPAN"), 12},
+                        {QStringLiteral("BIRIM4KULLANILIYOR"), 1}, {QStringLiteral("BIRIM4"), QStringLiteral("BOS")},
+                        {QStringLiteral("FIYATALIS"), 2.5}, {QStringLiteral("FIYAT1"), 4}});
+        seker = stokKarti(c, QStringLiteral("SEKER"), s("ŞEKER"), QStringLiteral("KG"), {{QStringLiteral("FIYATALIS"), 3}});
+        ekmek = stokKarti(c, QStringLiteral("EKMEK"), QStringLiteral("EKMEK"), QStringLiteral("ADET"),
+                          {{QStringLiteral("FIYAT1"), 1.5}});
+        kaynak = depo(c, QStringLiteral("D1"), QStringLiteral("ANA DEPO"));
+        islem = depo(c, QStringLiteral("I1"), s("İMALAT DEPOSU"), 3);
+    }
+    db::Connection& c() { return f.baglanti(); }
+    qint64 sayi(const QString& sql) { return f.sayi(sql); }
+    double bakiye(qint64 stok, qint64 depoId)
+    {
+        return c().scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)),0) FROM stokhareket "
+                                          "WHERE STOKID=? AND DEPOID=?"),
+                          {stok, depoId}).toDouble();
+    }
+    ImalatKalemi kalem(qint64 stok, double q, double fiyat, const QString& birim = QStringLiteral("KG"))
+    {
+        ImalatKalemi k;
+        k.stokId = stok;
+        k.birim = k.temelBirim = birim;
+        k.miktar = k.temelMiktar = q;
+        k.fiyat = k.temelFiyat = fiyat;
+        k.tutar = q * fiyat;
+        return k;
+    }
+    ProductionSlip ikiGirisBirCikis()
+    {
+        ProductionSlip p;
+        p.tarih = QDate(2026, 12, 17);
+        p.evrakNo = QStringLiteral("U-1");
+        p.aciklama = s("GÜNLÜK ÜRETİM");
+        p.kaynakDepo = kaynak;
+        p.islemDepo = islem;
+        p.kalemEkle(stock::ImalatGiris, kalem(un, 2, 4));
+        p.kalemEkle(stock::ImalatGiris, kalem(seker, 1, 3));
+        p.kalemEkle(stock::ImalatCikis, kalem(ekmek, 3, 5, QStringLiteral("ADET")));
+        return p;
+    }
+};
+
+// The rows of a slip as "STOKID DEPOID GC TIP ISLEMTIPI ISLEMTIPIA GIREN CIKAN GIRENTUTAR CIKANTUTAR".
+QStringList satirlar(db::Connection& c, qint64 fisNo)
+{
+    QStringList out;
+    const db::Dataset d = c.query(QStringLiteral("SELECT * FROM stokhareket WHERE DFISNO=? ORDER BY ID"), {fisNo});
+    for (int r = 0; r < d.recordCount(); ++r) {
+        const auto v = [&d, r](const char* f) { return db::Dataset::toText(d.valueAt(r, d.fieldIndex(QLatin1String(f)))); };
+        out << QStringList{v("STOKID"), v("DEPOID"), v("GC"), v("TIP"), v("ISLEMTIPI"), v("ISLEMTIPIA"),
+                           QString::number(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(QStringLiteral("GIRENMIKTAR"))))),
+                           QString::number(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(QStringLiteral("CIKANMIKTAR"))))),
+                           QString::number(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(QStringLiteral("GIRENTUTAR"))))),
+                           QString::number(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(QStringLiteral("CIKANTUTAR")))))}
+                   .join(u' ');
+    }
+    return out;
+}
+
+// A store whose n-th row write fails, as a refused statement would.
+class BozukStore : public ProductionSlipStore {
+public:
+    using ProductionSlipStore::ProductionSlipStore;
+    int bozukSatir = -1;
+    int yazilan = 0;
+
+protected:
+    bool satirEkle(const QVariantMap& satir, QString& hata) override
+    {
+        if (yazilan++ == bozukSatir) {
+            QVariantMap kotu = satir;
+            kotu.insert(QStringLiteral("OLMAYANKOLON"), 1);
+            return ProductionSlipStore::satirEkle(kotu, hata);
+        }
+        return ProductionSlipStore::satirEkle(satir, hata);
+    }
+};
+
+stock::StokBirimleri birimler(const QVariantMap& kart) { return stock::StokBirimleri::oku(kart); }
+
+} // namespace
+
+class TestProductionSlip : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // Two inputs and one output: one header of kind 3 and the six rows in their order; the
+    // balances move through the process warehouse.
+    void twoInputsOneOutput()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        ProductionSlip p = u.ikiGirisBirCikis();
+        ProductionSlipStore store(u.c());
+        QVERIFY2(store.kaydet(p), qPrintable(store.hata()));
+        QVERIFY(p.fisNo > 0);
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 1);
+        const db::Dataset h = u.c().query(QStringLiteral("SELECT * FROM depolararasihareket"));
+        QCOMPARE(h.integer(QStringLiteral("ISLEMTIPI")), 3);
+        QCOMPARE(h.integer(QStringLiteral("KAYNAKDEPOID")), u.kaynak);
+        QCOMPARE(h.integer(QStringLiteral("HEDEFDEPOID")), u.islem);
+        QCOMPARE(h.text(QStringLiteral("EVRAKNO")), QStringLiteral("U-1"));
+        const QString k = QString::number(u.kaynak), i = QString::number(u.islem);
+        const QString un = QString::number(u.un), sk = QString::number(u.seker), ek = QString::number(u.ekmek);
+        QCOMPARE(satirlar(u.c(), p.fisNo), (QStringList{
+            un + u' ' + k + s(" Çıkış U1 10 İmalat Girişi 0 2 0 8"), un + u' ' + i + s(" Giriş U1 10 İmalat Girişi 2 0 8 0"),
+            sk + u' ' + k + s(" Çıkış U1 10 İmalat Girişi 0 1 0 3"), sk + u' ' + i + s(" Giriş U1 10 İmalat Girişi 1 0 3 0"),
+            ek + u' ' + i + s(" Çıkış U2 11 İmalat Çıkışı 0 3 0 15"), ek + u' ' + k + s(" Giriş U2 11 İmalat Çıkışı 3 0 15 0")}));
+        QCOMPARE(u.bakiye(u.un, u.kaynak), -2.0);
+        QCOMPARE(u.bakiye(u.un, u.islem), 2.0);
+        QCOMPARE(u.bakiye(u.ekmek, u.kaynak), 3.0);
+        QCOMPARE(u.bakiye(u.ekmek, u.islem), -3.0);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE DFISNO=? ORDER BY ID"), {p.fisNo});
+        QCOMPARE(r.text(QStringLiteral("EVRAKNO")), QStringLiteral("U-1"));
+        QCOMPARE(r.text(QStringLiteral("ACIKLAMA1")), s("GÜNLÜK ÜRETİM"));
+        QCOMPARE(r.dateTime(QStringLiteral("FTARIH")).date(), QDate(2026, 12, 17));
+        QCOMPARE(r.number(QStringLiteral("FATURAFIYAT")), 4.0);
+        QCOMPARE(r.number(QStringLiteral("FIYATxMIKTAR")), 8.0);
+        QCOMPARE(r.number(QStringLiteral("TOTAL")), 8.0);
+
+        // Loaded back: each side from its "Çıkış" rows, in row order.
+        ProductionSlip okunan;
+        QVERIFY(store.yukle(p.fisNo, okunan));
+        QCOMPARE(okunan.kalemler[0].size(), 2);
+        QCOMPARE(okunan.kalemler[1].size(), 1);
+        QCOMPARE(okunan.kalemler[0][1].stokIsim, s("ŞEKER"));
+        QCOMPARE(okunan.kalemler[0][1].id, 2);
+        QCOMPARE(okunan.kalemler[1][0].tutar, 15.0);
+        QCOMPARE(okunan.kaynakDepo, u.kaynak);
+        QCOMPARE(okunan.tarih, QDate(2026, 12, 17));
+    }
+
+    // The base quantity and price of an entered line by unit.
+    void units_data()
+    {
+        QTest::addColumn<int>("birim");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<QString>("birimAdi");
+        QTest::addColumn<double>("temelMiktar");
+        QTest::addColumn<double>("temelFiyat");
+        QTest::newRow("base unit") << 0 << 2.0 << 8.0 << "KG" << 2.0 << 4.0;
+        QTest::newRow("divisor 1000") << 1 << 500.0 << 10.0 << "GR" << 0.5 << 20.0;
+        QTest::newRow("multiplier 12") << 2 << 2.0 << 24.0 << "KOLI" << 24.0 << 1.0;
+        QTest::newRow("both factors 0") << 3 << 5.0 << 10.0 << "BOS" << 0.0 << 0.0;
+    }
+    void units()
+    {
+        QFETCH(int, birim);
+        QFETCH(double, q);
+        QFETCH(double, tutar);
+        QFETCH(QString, birimAdi);
+        QFETCH(double, temelMiktar);
+        QFETCH(double, temelFiyat);
+        const stock::StokBirimleri b = birimler({{QStringLiteral("BIRIM"), QStringLiteral("KG")},
+                                                 {QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2"), QStringLiteral("GR")},
+                                                 {QStringLiteral("BIRIM2BOLEN"), 1000}, {QStringLiteral("BIRIM3KULLANILIYOR"), 1},
+                                                 {QStringLiteral("BIRIM3"), QStringLiteral("KOLI")}, {QStringLiteral("BIRIM3CARPAN"), 12},
+                                                 {QStringLiteral("BIRIM4KULLANILIYOR"), 1}, {QStringLiteral("BIRIM4"), QStringLiteral("BOS")}});
+        const ImalatKalemi k = stock::girisKalemi(b, birim, q, q == 0 ? 0 : tutar / q, tutar);
+        QCOMPARE(k.birim, birimAdi);
+        QCOMPARE(k.temelBirim, QStringLiteral("KG"));
+        QCOMPARE(k.temelMiktar, temelMiktar);
+        QCOMPARE(k.temelFiyat, temelFiyat);
+    }
+
+    // Merging: the same card, unit and package add up with amount = sum × last price on 2
+    // decimals; another unit or package unit is another line; a recipe line merges by price.
+    void merges()
+    {
+        ProductionSlip p;
+        ImalatKalemi a;
+        a.stokId = 7;
+        a.birim = QStringLiteral("KG");
+        a.miktar = a.temelMiktar = 1;
+        a.fiyat = 3.333;
+        a.tutar = 3.333;
+        p.kalemEkle(0, a);
+        a.miktar = a.temelMiktar = 2;
+        a.fiyat = 1.111;
+        a.tutar = 2.222;
+        QCOMPARE(p.kalemEkle(0, a), 0);
+        QCOMPARE(p.kalemler[0][0].miktar, 3.0);
+        QCOMPARE(p.kalemler[0][0].fiyat, 1.111);
+        QCOMPARE(p.kalemler[0][0].tutar, 3.33);
+        ImalatKalemi b = a;
+        b.birim = QStringLiteral("GR");
+        QCOMPARE(p.kalemEkle(0, b), 1);
+        b.birimAmbalaj = QStringLiteral("KOLI");
+        b.miktarAmbalaj = 2;
+        QCOMPARE(p.kalemEkle(0, b), 2);
+        QCOMPARE(p.kalemler[0][2].id, 3);
+        b.miktarAmbalaj = -2;
+        p.kalemEkle(0, b);
+        QCOMPARE(p.kalemler[0][2].miktarAmbalaj, 0.0);
+
+        ImalatKalemi r;
+        r.stokId = 9;
+        r.birim = QStringLiteral("ADET");
+        r.miktar = 2;
+        r.fiyat = 1.25;
+        p.receteKalemiEkle(1, r);
+        p.receteKalemiEkle(1, r);
+        r.fiyat = 1.5;
+        p.receteKalemiEkle(1, r);
+        QCOMPARE(p.kalemler[1].size(), 2);
+        QCOMPARE(p.kalemler[1][0].miktar, 4.0);
+        QCOMPARE(p.kalemler[1][0].temelMiktar, 4.0);
+        QCOMPARE(p.kalemler[1][0].tutar, 5.0);
+        QCOMPARE(p.kalemler[1][1].temelBirim, QStringLiteral("ADET"));
+        QCOMPARE(p.kalemler[1][1].tutar, 3.0);
+    }
+
+    // Saving again replaces every row; a failure forced among the rows keeps the stored slip.
+    void resaveAndFailure()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        ProductionSlip p = u.ikiGirisBirCikis();
+        BozukStore store(u.c());
+        QVERIFY(store.kaydet(p));
+        p.kalemSil(stock::ImalatGiris, 1);
+        p.aciklama = QStringLiteral("DEĞİŞTİ");
+        QVERIFY(store.kaydet(p));
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM stokhareket"), 4);
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 1);
+        const QStringList once = satirlar(u.c(), p.fisNo);
+
+        p.kalemEkle(stock::ImalatGiris, u.kalem(u.seker, 5, 1));
+        p.aciklama = QStringLiteral("BOZUK");
+        store.yazilan = 0;
+        store.bozukSatir = 3;
+        QVERIFY(!store.kaydet(p));
+        QVERIFY(!store.hata().isEmpty());
+        QCOMPARE(satirlar(u.c(), p.fisNo), once);
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT ACIKLAMA FROM depolararasihareket")).toString(), s("DEĞİŞTİ"));
+
+        // A new slip that fails keeps no header and no number.
+        ProductionSlip yeni = u.ikiGirisBirCikis();
+        store.yazilan = 0;
+        store.bozukSatir = 0;
+        QVERIFY(!store.kaydet(yeni));
+        QCOMPARE(yeni.fisNo, 0);
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 1);
+
+        QVERIFY(store.sil(p.fisNo));
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM stokhareket"), 0);
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+    }
+
+    // The window's save checks in their order, and what a quantity of 0 or below does.
+    void windowChecks()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Bos));
+        QVERIFY(!w->bolum(0).kutu->isVisible());
+        const auto girdi = [w](int taraf, qint64 stok, double q, double fiyat) {
+            w->stokSecildi(taraf, stok);
+            w->bolum(taraf).miktar->setValue(q);
+            w->bolum(taraf).fiyat->setValue(fiyat);
+            return w->kalemEkle(taraf);
+        };
+        struct Adim {
+            std::function<void()> hazirla;
+            const char* mesaj;
+        };
+        const QList<Adim> adimlar{
+            {[] {}, "İmalat Kaynak Deposu Seçmelisiniz"},
+            {[w, &u] { w->kaynakDepoSecildi(u.kaynak); }, "İmalat İşlem Deposu Seçmelisiniz"},
+            {[w, &u] { w->islemDepoSecildi(u.islem); }, "Henüz bir giriş yapmadınız. Bu şekilde kaydedemezsiniz"},
+            {[&] { QVERIFY(girdi(1, u.ekmek, 3, 5)); }, "İmalata giriş yapmadan çıkış yapamazsınız. Fiş kaydedilemedi"},
+        };
+        for (const Adim& a : adimlar) {
+            a.hazirla();
+            DialogSeam::instance().clear();
+            QVERIFY(!w->fisKaydet());
+            QCOMPARE(gorulen(), QStringList{s("hata:") + s(a.mesaj)});
+        }
+        QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Yeni));
+        QCOMPARE(w->kaynakDepoEdit()->text(), QStringLiteral("D1"));
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+
+        DialogSeam::instance().clear();
+        QVERIFY(!girdi(0, u.un, 0, 4));
+        QCOMPARE(gorulen(), QStringList{s("hata2:Miktar kayıt için geçersiz")});
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QVERIFY(girdi(0, u.un, -2, 4));
+        QCOMPARE(w->fis().kalemler[0][0].tutar, -8.0);
+        DialogSeam::instance().clear();
+        w->bolum(0).miktar->setValue(1);
+        QVERIFY(!w->kalemEkle(0));
+        QCOMPARE(gorulen(), QStringList{s("hata2:Stok kartı seçili değil")});
+        QVERIFY(w->degisiklikVar());
+        DialogSeam::instance().clear();
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Fiş Kaydedildi")});
+        QVERIFY(!w->degisiklikVar());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM stokhareket"), 4);
+        QCOMPARE(u.bakiye(u.un, u.kaynak), 2.0); // a negative input moves the other way
+        QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Yeni)); // "Fişi Sil" only after F3
+        delete w;
+    }
+
+    // The window's rows for 500 g of a kilogram card with amount 10: MIKTAR2 500, MIKTAR 0.5,
+    // FIYAT2 0.02, FIYAT 20; F3 loads the slip back; the amount typed sets the price.
+    void windowUnitsAndReload()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        w->stokSecildi(0, u.un);
+        QCOMPARE(w->bolum(0).birim->count(), 4);
+        w->bolum(0).birim->setCurrentIndex(1);
+        w->bolum(0).miktar->setValue(500);
+        w->bolum(0).tutar->setFocus();
+        w->bolum(0).tutar->setValue(10);
+        QCOMPARE(w->bolum(0).fiyat->value(), 0.02);
+        QTest::keyClick(w->bolum(0).tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        w->stokSecildi(1, u.ekmek);
+        w->bolum(1).miktar->setValue(4);
+        w->bolum(1).fiyat->setValue(2);
+        QCOMPARE(w->bolum(1).tutar->value(), 8.0);
+        QVERIFY(w->kalemEkle(1));
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE ISLEMTIPI=10 ORDER BY ID"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 500.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 0.5);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), 0.02);
+        QCOMPARE(r.number(QStringLiteral("FIYAT")), 20.0);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("GR"));
+        QCOMPARE(r.text(QStringLiteral("BIRIM")), QStringLiteral("KG"));
+        const qint64 fisNo = w->fis().fisNo;
+
+        auto* ikinci = new stock::Timalatgirisfrm(u.c());
+        ikinci->yeniFisAc();
+        // F3 opens the slip picker; left unanswered it chooses nothing and the window stays empty.
+        DialogSeam::instance().clear();
+        QTest::keyClick(ikinci->tarihEdit(), Qt::Key_F3);
+        QCOMPARE(pencere::gorulenTurler(), QStringList{QLatin1String(core::yerel::secim)});
+        QCOMPARE(ikinci->mod(), int(stock::Timalatgirisfrm::Bos));
+        QVERIFY(ikinci->fisYukle(fisNo));
+        QCOMPARE(ikinci->mod(), int(stock::Timalatgirisfrm::Kayitli));
+        QCOMPARE(ikinci->bolum(0).tablo.text(QStringLiteral("BIRIM")), QStringLiteral("GR"));
+        QCOMPARE(ikinci->bolum(0).tablo.number(QStringLiteral("MIKTAR")), 500.0);
+        QCOMPARE(ikinci->bolum(1).tablo.number(QStringLiteral("TUTAR")), 8.0);
+        QCOMPARE(ikinci->islemDepoEdit()->text(), QStringLiteral("I1"));
+        QVERIFY(ikinci->dugme(QStringLiteral("Fişi Sil"))->isVisible());
+        QCOMPARE(ikinci->bolum(0).miktarToplami->text(), QStringLiteral("500"));
+        delete ikinci;
+        delete w;
+    }
+
+    // Costing by purchase prices, the second choice, and the totals and differences.
+    void costingAndDifferences()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(3);
+        w->bolum(0).fiyat->setValue(1);
+        w->kalemEkle(0);
+        w->stokSecildi(1, u.ekmek);
+        w->bolum(1).miktar->setValue(2);
+        w->bolum(1).fiyat->setValue(10);
+        w->kalemEkle(1);
+        QCOMPARE(w->fireEtiketi()->text(), QStringLiteral("1"));
+        QCOMPARE(w->tutarFarkiEtiketi()->text(), QStringLiteral("17,00"));
+        w->fisKaydet();
+        QVERIFY(!w->degisiklikVar());
+
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        w->fisMaliyetlendir();
+        QVERIFY(w->degisiklikVar());
+        QCOMPARE(w->fis().kalemler[0][0].tutar, 3.0);
+
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        w->fisMaliyetlendir();
+        QCOMPARE(w->fis().kalemler[0][0].fiyat, 2.5);
+        QCOMPARE(w->fis().kalemler[0][0].temelFiyat, 2.5);
+        QCOMPARE(w->fis().kalemler[0][0].tutar, 7.5);
+        QCOMPARE(w->fis().kalemler[1][0].tutar, 0.0); // the bread has no purchase price
+        QCOMPARE(w->bolum(0).tutarToplami->text(), QStringLiteral("7,50"));
+        QCOMPARE(w->tutarFarkiEtiketi()->text(), QStringLiteral("-7,50"));
+        QCOMPARE(w->bolum(0).tablo.number(QStringLiteral("FIYAT")), 2.5);
+        delete w;
+    }
+
+    // Delete: the question, the rows and header gone, the notice, the window empty so that F5
+    // stops at the source warehouse; an unsaved slip cannot be deleted.
+    void deleteSlip()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        ProductionSlip p = u.ikiGirisBirCikis();
+        ProductionSlipStore store(u.c());
+        QVERIFY(store.kaydet(p));
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisSil());
+        QCOMPARE(gorulen(), QStringList{s("hata:Fiş silinemedi!!! Yöneticinize başvurun")});
+        QVERIFY(w->fisYukle(p.fisNo));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w->fisSil());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM stokhareket"), 6);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->fisSil());
+        QCOMPARE(gorulen(), (QStringList{s("onay:İmalata Giriş/İmalattan Çıkış fişi silinecek. emin misiniz?"),
+                                         s("bilgi2:İmalata Giriş/İmalattan çıkış fişi silindi")}));
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM stokhareket"), 0);
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+        QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Bos));
+        QVERIFY(w->kaynakDepoEdit()->text().isEmpty());
+        QCOMPARE(w->tarihEdit()->date(), QDate::currentDate());
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:İmalat Kaynak Deposu Seçmelisiniz")});
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+        delete w;
+    }
+
+    // Moving a line back into the entry row and adding it again; F8 with changes asks first; the
+    // day limit refuses a save of an old date.
+    void moveBackNewAndDayLimit()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        DialogSeam::instance().clear();
+        w->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Giriş Seçilmedi ya da Liste Boş")});
+        w->stokSecildi(0, u.un);
+        w->bolum(0).birim->setCurrentIndex(2);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(6);
+        QVERIFY(w->kalemEkle(0));
+        w->kalemiTasi(0);
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QCOMPARE(w->bolum(0).birim->currentText(), QStringLiteral("KOLI"));
+        QCOMPARE(w->bolum(0).tutar->value(), 12.0);
+        QTest::keyClick(w->bolum(0).tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QCOMPARE(w->fis().kalemler[0][0].temelMiktar, 24.0);
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        w->yeniFis();
+        QCOMPARE(gorulen(), QStringList{s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+
+        u.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        w->tarihEdit()->setDate(QDate::currentDate().addDays(-30));
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 0);
+        w->tarihEdit()->setDate(QDate::currentDate());
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM depolararasihareket"), 1);
+
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F8); // saved: nothing to ask
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Yeni));
+        QVERIFY(w->kaynakDepoEdit()->text().isEmpty());
+        delete w;
+    }
+
+    // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
+    void packageCount_data()
+    {
+        QTest::addColumn<bool>("ilk");
+        QTest::addColumn<double>("esik");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<double>("sayi");
+        QTest::newRow("threshold 12, 30") << true << 12.0 << 30.0 << "KOLI" << 2.0;
+        QTest::newRow("threshold 12, 5") << true << 12.0 << 5.0 << "KOLI" << 1.0;
+        QTest::newRow("threshold 0, first barcode") << true << 0.0 << 30.0 << "KOLI" << 1.0;
+        QTest::newRow("threshold 0, second barcode") << false << 0.0 << 30.0 << "PALET" << 0.0;
+        QTest::newRow("threshold 10, second barcode") << false << 10.0 << 30.0 << "PALET" << 3.0;
+    }
+    void packageCount()
+    {
+        QFETCH(bool, ilk);
+        QFETCH(double, esik);
+        QFETCH(double, miktar);
+        QFETCH(QString, birim);
+        QFETCH(double, sayi);
+        const QVariantMap kart{{QStringLiteral("AMBALAJLIBIRIM"), 1}, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("KOLI")},
+                               {QStringLiteral("AMBALAJBIRIM2"), QStringLiteral("PALET")},
+                               {QStringLiteral("AMBALAJBIRIMESIKVAR"), 1}, {QStringLiteral("AMBALAJBIRIMESIK1"), ilk ? esik : 0},
+                               {QStringLiteral("AMBALAJBIRIMESIK2"), ilk ? 0 : esik}};
+        const stock::Ambalaj a = stock::imalatBarkodAmbalaji(kart, ilk, miktar);
+        QCOMPARE(a.birim, birim);
+        QCOMPARE(a.sayi, sayi);
+    }
+
+    // Barcode mode: a short text, a code of no card (the error sound), a scale barcode of 1.25,
+    // and a packaged card's fixed quantity with its threshold.
+    void barcodes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 terazi = stokKarti(u.c(), QStringLiteral("PEYNIR"), QStringLiteral("PEYNİR"), QStringLiteral("KG"),
+                                        {{QStringLiteral("BARKOD1"), QStringLiteral("271234")}, {QStringLiteral("BARKOD1TERAZIVAR"), 1},
+                                         {QStringLiteral("BARKOD1KODBASLANGIC"), 1}, {QStringLiteral("BARKOD1KODBOY"), 6},
+                                         {QStringLiteral("BARKOD1MIKTARBASLANGIC"), 7}, {QStringLiteral("BARKOD1MIKTARBOY"), 5},
+                                         {QStringLiteral("BARKOD1TERAZICARPAN"), 1}, {QStringLiteral("FIYAT1"), 9}});
+        const qint64 koli = stokKarti(u.c(), QStringLiteral("SU"), QStringLiteral("SU"), QStringLiteral("ADET"),
+                                      {{QStringLiteral("BARKOD1"), QStringLiteral("8690001")}, {QStringLiteral("BARKOD1TERAZIVAR"), 0},
+                                       {QStringLiteral("BARKOD1MIKTAR"), 30}, {QStringLiteral("AMBALAJLIBIRIM"), 1},
+                                       {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("KOLI")},
+                                       {QStringLiteral("AMBALAJBIRIMESIKVAR"), 1}, {QStringLiteral("AMBALAJBIRIMESIK1"), 12}});
+        int ses = 0;
+        u.f.c.context->hataSesi = [&ses] { ++ses; };
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        QCOMPARE(gorulen().last(), s("bilgi2:Barkod Modu"));
+        DialogSeam::instance().clear();
+        w->barkodIsle(0, QStringLiteral("AB"));
+        w->barkodIsle(0, QStringLiteral("0000000"));
+        QCOMPARE(gorulen(), (QStringList{s("hata2:Barkod Hatalı!"), s("hata2:Barkod Bulunamadı!")}));
+        QCOMPARE(ses, 1);
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+
+        w->bolum(0).stokKod->setText(QStringLiteral("27123401250"));
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        const ImalatKalemi k = w->fis().kalemler[0][0];
+        QCOMPARE(k.stokId, terazi);
+        QCOMPARE(k.miktar, 1.25);
+        QCOMPARE(k.birim, QStringLiteral("KG"));
+        QCOMPARE(k.fiyat, 0.0);
+        QCOMPARE(k.tutar, 0.0);
+        QVERIFY(w->bolum(0).stokKod->text().isEmpty());
+
+        w->barkodIsle(1, QStringLiteral("8690001"));
+        QCOMPARE(w->fis().kalemler[1][0].stokId, koli);
+        QCOMPARE(w->fis().kalemler[1][0].miktar, 30.0);
+        QCOMPARE(w->fis().kalemler[1][0].birimAmbalaj, QStringLiteral("KOLI"));
+        QCOMPARE(w->fis().kalemler[1][0].miktarAmbalaj, 2.0);
+        w->barkodModuDegistir();
+        QVERIFY(!w->barkodModu());
+        QCOMPARE(gorulen().last(), s("bilgi2:Barkod Modu Kapalı"));
+        delete w;
+    }
+
+    // The package dialog: confirmed, the line takes its unit and count; cancelled, the line is
+    // still added without a package.
+    void packageDialog()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 koli = stokKarti(u.c(), QStringLiteral("SU"), QStringLiteral("SU"), QStringLiteral("ADET"),
+                                      {{QStringLiteral("AMBALAJLIBIRIM"), 1}, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("KOLI")},
+                                       {QStringLiteral("AMBALAJBIRIM2"), QStringLiteral("PALET")}});
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        const auto gir = [w, koli] {
+            w->stokSecildi(0, koli);
+            w->bolum(0).miktar->setValue(24);
+            w->tutarEnter(0);
+        };
+        DialogSeam::instance().queue({core::kTamam,
+                                      QVariantMap{{QStringLiteral("birimcombo"), 1}, {QStringLiteral("miktaredit"), QStringLiteral("2")}},
+                                      {}, false},
+                                     QLatin1String(core::yerel::ikincibirim));
+        gir();
+        DialogSeam::instance().queueResult(core::kIptal, {}, {}, QLatin1String(core::yerel::ikincibirim));
+        gir();
+        QCOMPARE(w->fis().kalemler[0].size(), 2);
+        QCOMPARE(w->fis().kalemler[0][0].birimAmbalaj, QStringLiteral("PALET"));
+        QCOMPARE(w->fis().kalemler[0][0].miktarAmbalaj, 2.0);
+        QCOMPARE(w->fis().kalemler[0][1].birimAmbalaj, QString());
+        QCOMPARE(w->fis().kalemler[0][1].miktar, 24.0);
+        delete w;
+    }
+
+    // A recipe applied twice merges its lines; a card price changed in between gives a second
+    // line; the saved lines carry the base unit in BIRIM and BIRIM2; Ctrl+P previews both
+    // sections with the firm name; the screenshot.
+    void recipeTwiceAndPreview()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        u.f.c.login->values.insert(QStringLiteral("FIRMA"), QStringLiteral("DENEME GIDA A.Ş."));
+        stock::Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenKriter = 6;
+        r.cikanKriter = 1;
+        r.girenler = {{u.un, "", "", "", 2, 0}, {u.seker, "", "", "", 1, 0}};
+        r.cikanlar = {{u.ekmek, "", "", "", 3, 0}};
+        QVERIFY(r.kaydet(u.c()));
+        SeciciKur secici;
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        pencere::Betiksiz betiksiz;
+        const auto uygula = [&] {
+            secici.siradaki({r.id});
+            pencere::modaldaYap([](QWidget*) {
+                stock::Treceteuygulafrm& d = stock::treceteuygulafrm();
+                d.hedefAyarla(1, 0, 6);
+                d.cikisagoreGirisBelirle();
+                d.tamamDugmesi()->click();
+            });
+            QTest::keyClick(w->bolum(1).stokKod, Qt::Key_F6);
+        };
+        uygula();
+        QVERIFY(Secici::o().tanimlar.last().join(u'\n').contains(QStringLiteral("AKTIF=1")));
+        QCOMPARE(w->fis().kalemler[0].size(), 2);
+        QCOMPARE(w->fis().kalemler[0][0].miktar, 4.0);
+        QCOMPARE(w->fis().kalemler[0][0].tutar, 10.0);
+        QCOMPARE(w->fis().kalemler[1][0].fiyat, 1.5);
+        QVERIFY(w->degisiklikVar());
+        uygula();
+        QCOMPARE(w->fis().kalemler[0].size(), 2);
+        QCOMPARE(w->fis().kalemler[0][0].miktar, 8.0);
+        QCOMPARE(w->fis().kalemler[0][0].tutar, 20.0);
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=2 WHERE ID=?"), {u.ekmek}));
+        uygula();
+        QCOMPARE(w->fis().kalemler[1].size(), 2);
+        QCOMPARE(w->fis().kalemler[1][1].fiyat, 2.0);
+        QCOMPARE(w->fis().kalemler[1][1].id, 2);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.sayi("SELECT COUNT(*) FROM stokhareket WHERE BIRIM<>BIRIM2"), 0);
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT BIRIM2 FROM stokhareket WHERE STOKID=? LIMIT 1"), {u.ekmek}).toString(),
+                 QStringLiteral("ADET"));
+
+        DialogSeam::instance().setScripted(true);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(gorulen(), QStringList{s("onizleme:2 giriş, 2 çıkış, 1 sayfa")});
+        const QList<QList<stock::SayfaMetni>> sayfalar = stock::imalatFisiSayfalari(w->baskiBilgisi());
+        QStringList metinler;
+        for (const stock::SayfaMetni& m : sayfalar.value(0))
+            metinler << m.metin;
+        for (const char* t : {"İmalat Fişi", "DENEME GIDA A.Ş.", "İmalata Giriş", "İmalattan Çıkış", "İmalat Deposu",
+                              "Rapor Düzenlenme Tarih ve Saati", "Sayfa No", "Stok Cinsi", "EKMEK", "İMALAT DEPOSU"})
+            QVERIFY2(metinler.contains(s(t)), t);
+        QVERIFY(pencere::ekranGoruntusu(*w, "imalat_fisi"));
+        DialogSeam::instance().setScripted(false);
+        delete w;
+    }
+
+    // The long slip breaks onto further pages, each with its number.
+    void pages()
+    {
+        stock::ImalatFisiBaskisi b;
+        for (int i = 0; i < 120; ++i)
+            b.satirlar[0] << QStringList{QString::number(i), "A", "KG", "1", "1", "1,00"};
+        const auto sayfalar = stock::imalatFisiSayfalari(b);
+        QVERIFY(sayfalar.size() > 1);
+        QStringList kodlar;
+        for (int i = 0; i < sayfalar.size(); ++i) {
+            QCOMPARE(sayfalar[i].last().metin, QString::number(i + 1));
+            for (const stock::SayfaMetni& m : sayfalar[i])
+                if (m.x == 38 && !m.kalin)
+                    kodlar << m.metin;
+        }
+        QCOMPARE(kodlar.size(), 120);
+        QCOMPARE(kodlar.last(), QStringLiteral("119"));
+    }
+
+    // The stock area fills the two entries: each opens its window, shown.
+    void openers()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        stock::registerOpeners(u.f.c.table());
+        QPointer<QWidget> fis = u.f.c.table().imalatgiris.yeniFisAc();
+        QPointer<QWidget> recete = u.f.c.table().recete.yeniKartAc();
+        QVERIFY(fis && recete);
+        QCOMPARE(fis->windowTitle(), s("İmalata Giriş / İmalattan Çıkış"));
+        QCOMPARE(recete->windowTitle(), s("Yeni Reçete Kartı"));
+        QVERIFY(fis->isVisible());
+        delete fis.data();
+        delete recete.data();
+    }
+};
+
+QTEST_MAIN(TestProductionSlip)
+#include "test_production_slip.moc"

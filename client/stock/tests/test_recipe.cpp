@@ -1,0 +1,322 @@
+// The recipe card on the run's engine: the record's save, load and delete (one transaction
+// each), the 3-decimal sum of a side, the window's checks, confirmation, notices, price boxes,
+// the picker with passive recipes, and the screenshot.
+#include "uretim_test_ortami.h"
+#include "pencere_testi.h"
+
+#include "stock/recetefrm.h"
+#include "stock/recipe.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace uretimtest;
+using stock::Recipe;
+using stock::ReceteSatiri;
+using ui::DialogSeam;
+
+namespace {
+
+struct Kartlar {
+    qint64 un, seker, ekmek;
+};
+Kartlar kartlar(db::Connection& c)
+{
+    return {stokKarti(c, QStringLiteral("UN"), QStringLiteral("UN"), QStringLiteral("KG")),
+            stokKarti(c, QStringLiteral("SEKER"), s("ŞEKER"), QStringLiteral("KG")),
+            stokKarti(c, QStringLiteral("EKMEK"), QStringLiteral("EKMEK"), QStringLiteral("ADET"))};
+}
+
+QString kalemler(db::Connection& c, qint64 receteId)
+{
+    QStringList out;
+    const db::Dataset d = c.query(QStringLiteral("SELECT STOKID,GC,MIKTAR FROM recetekalem WHERE RECETEID=? ORDER BY ID"), {receteId});
+    for (const db::Dataset::Row& r : d.allRows())
+        out << QStringLiteral("%1/%2/%3").arg(db::Dataset::toInteger(r[0])).arg(db::Dataset::toInteger(r[1])).arg(db::Dataset::toNumber(r[2]));
+    return out.join(u' ');
+}
+
+} // namespace
+
+class TestRecipe : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    void quantitySums_data()
+    {
+        QTest::addColumn<double>("eski");
+        QTest::addColumn<double>("eklenen");
+        QTest::addColumn<double>("toplam");
+        QTest::newRow("two addends") << 1.5 << 2.25 << 3.75;
+        QTest::newRow("below a thousandth") << 0.0 << 0.0004 << 0.0;
+        QTest::newRow("half a thousandth rounds up") << 0.0 << 0.0005 << 0.001;
+        QTest::newRow("negative taken") << 1.0 << -2.5 << -1.5;
+    }
+    void quantitySums()
+    {
+        QFETCH(double, eski);
+        QFETCH(double, eklenen);
+        QFETCH(double, toplam);
+        QCOMPARE(stock::receteMiktarTopla(eski, eklenen), toplam);
+    }
+
+    // One card stands once per side; a second entry adds to it.
+    void sideMerge()
+    {
+        QList<ReceteSatiri> taraf;
+        stock::receteSatiriEkle(taraf, {7, "A", "A", "KG", 1.5, 0});
+        stock::receteSatiriEkle(taraf, {8, "B", "B", "KG", 0.0004, 0});
+        stock::receteSatiriEkle(taraf, {7, "A", "A", "KG", 2.25, 0});
+        QCOMPARE(taraf.size(), 2);
+        QCOMPARE(taraf[0].miktar, 3.75);
+        QCOMPARE(taraf[1].miktar, 0.0);
+    }
+
+    // Two inputs and one output: one recete row and three lines, inputs first; saving again keeps
+    // three; a reload gives back what was saved; a line of a deleted card does not come back.
+    void saveLoadDelete()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK REÇETESİ");
+        r.girenKriter = 6;
+        r.cikanKriter = 2;
+        r.cikanListeId = 9;
+        r.girenler = {{k.un, "UN", "UN", "KG", 2, 0}, {k.seker, "SEKER", "ŞEKER", "KG", 1, 0}};
+        r.cikanlar = {{k.ekmek, "EKMEK", "EKMEK", "ADET", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        QVERIFY(r.id > 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 1);
+        QCOMPARE(kalemler(c, r.id), QStringLiteral("%1/0/2 %2/0/1 %3/1/3").arg(k.un).arg(k.seker).arg(k.ekmek));
+        QVERIFY(r.kaydet(c));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem"), 3);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 1);
+        QCOMPARE(f.sayi("SELECT KILITLI FROM recete"), 0);
+
+        Recipe okunan;
+        QVERIFY(okunan.yukle(c, r.id));
+        QCOMPARE(okunan.kod, QStringLiteral("R1"));
+        QVERIFY(okunan.aktif);
+        QCOMPARE(okunan.girenKriter, 6);
+        QCOMPARE(okunan.cikanKriter, 2);
+        QCOMPARE(okunan.cikanListeId, 9);
+        QCOMPARE(okunan.girenler.size(), 2);
+        QCOMPARE(okunan.girenler[1].stokIsim, s("ŞEKER"));
+        QCOMPARE(okunan.cikanlar[0].birim, QStringLiteral("ADET"));
+
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {k.seker}));
+        QVERIFY(okunan.yukle(c, r.id));
+        QCOMPARE(okunan.girenler.size(), 1);
+
+        QVERIFY(okunan.sil(c));
+        QCOMPARE(okunan.id, 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem"), 0);
+        QVERIFY(!okunan.yukle(c, r.id));
+    }
+
+    // A failure among the lines leaves the stored recipe as it was.
+    void failedSaveKeepsStored()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenler = {{k.un, "UN", "UN", "KG", 2, 0}};
+        r.cikanlar = {{k.ekmek, "EKMEK", "EKMEK", "ADET", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        // A line table that refuses rows: the header update and the line delete go back too.
+        QVERIFY(tdb->connection().exec(QStringLiteral("ALTER TABLE recetekalem RENAME TO recetekalem_eski")));
+        QVERIFY(tdb->connection().exec(QStringLiteral("CREATE TABLE recetekalem (ID bigint, RECETEID bigint)")));
+        r.isim = QStringLiteral("DEĞİŞTİ");
+        QVERIFY(!r.kaydet(c));
+        QVERIFY(!r.hata().isEmpty());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISIM FROM recete")).toString(), QStringLiteral("EKMEK"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem_eski"), 2);
+    }
+
+    // The window: each check refuses with its message and writes nothing; then the question,
+    // the notices of a new and an updated recipe, the stored choices and the caption.
+    void windowChecksAndSave()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        const qint64 liste = fiyatListesi(c, QStringLiteral("L1"), {});
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QCOMPARE(w->windowTitle(), s("Yeni Reçete Kartı"));
+        QVERIFY(!w->silDugmesi()->isVisible());
+        struct Adim {
+            std::function<void()> hazirla;
+            const char* mesaj;
+        };
+        const QList<Adim> adimlar{
+            {[] {}, "Reçete Kodu Belirtmelisiniz"},
+            {[w] { w->kodEdit()->setText(QStringLiteral("R1")); }, "Reçete İsmi Belirtmelisiniz"},
+            {[w] { w->isimEdit()->setText(QStringLiteral("EKMEK")); }, "Reçete için hiç bir giren ürün belirtilmemiş"},
+            {[w, &k] {
+                 w->stokSecildi(0, k.un);
+                 w->taraf(0).miktar->setValue(1.5);
+                 w->satirEkle(0);
+                 w->stokSecildi(0, k.un);
+                 w->taraf(0).miktar->setValue(2.25);
+                 w->satirEkle(0);
+             },
+             "Reçete için hiç bir çıkan ürün belirtilmemiş"},
+        };
+        for (const Adim& a : adimlar) {
+            a.hazirla();
+            DialogSeam::instance().clear();
+            QVERIFY(!w->kaydet());
+            QCOMPARE(gorulen(), QStringList{s("hata:") + s(a.mesaj)});
+        }
+        QCOMPARE(w->taraf(0).tablo.recordCount(), 1);
+        QCOMPARE(w->taraf(0).tablo.number(QStringLiteral("MIKTAR")), 3.75);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 0);
+
+        // No card chosen: the line is refused.
+        DialogSeam::instance().clear();
+        w->satirEkle(1);
+        QCOMPARE(gorulen(), QStringList{s("hata:Stok Kartı Seçilmedi")});
+
+        w->stokSecildi(1, k.ekmek);
+        QCOMPARE(w->taraf(1).birim->text(), QStringLiteral("ADET"));
+        w->taraf(1).miktar->setValue(3);
+        w->satirEkle(1);
+        // A price list chosen and then unticked stores 0; a criterion stores its index.
+        secici.siradaki({liste});
+        w->taraf(1).ozelFiyat->setChecked(true);
+        w->listeBul(1, true);
+        QCOMPARE(w->taraf(1).listeKod->text(), QStringLiteral("L1"));
+        w->taraf(1).ozelFiyat->setChecked(false);
+        w->taraf(0).kriter->setCurrentIndex(6);
+        w->durumCombo()->setCurrentIndex(1);
+
+        // "No" to the question writes nothing.
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!w->kaydet());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 0);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Reçete kartı kaydedilecek. Onaylıyor musunuz?"),
+                                         s("bilgi2:Reçete Kartı Kaydedildi")}));
+        QCOMPARE(w->windowTitle(), s("Reçete Kartı [EKMEK]"));
+        QCOMPARE(f.sayi("SELECT CIKANFIYATLISTEID FROM recete"), 0);
+        QCOMPARE(f.sayi("SELECT GIRENFIYATKRITER FROM recete"), 6);
+        QCOMPARE(f.sayi("SELECT AKTIF FROM recete"), 0);
+        QCOMPARE(kalemler(c, w->recete().id), QStringLiteral("%1/0/3.75 %2/1/3").arg(k.un).arg(k.ekmek));
+
+        // Ticked, the list is stored; the second save is an update.
+        w->taraf(1).ozelFiyat->setChecked(true);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Güncellendi"));
+        QCOMPARE(f.sayi("SELECT CIKANFIYATLISTEID FROM recete"), liste);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem"), 2);
+        delete w;
+    }
+
+    // F3 lists passive recipes too and loads the chosen one; "Sil" deletes it after the question.
+    void pickLoadAndDelete()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        const qint64 liste = fiyatListesi(c, QStringLiteral("L2"), {});
+        Recipe r;
+        r.kod = QStringLiteral("R9");
+        r.isim = QStringLiteral("PASİF REÇETE");
+        r.aktif = false;
+        r.girenListeId = liste;
+        r.girenler = {{k.un, "UN", "UN", "KG", 2, 0}};
+        r.cikanlar = {{k.ekmek, "EKMEK", "EKMEK", "ADET", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        SeciciKur secici;
+        secici.siradaki({r.id});
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QTest::keyClick(w->kodEdit(), Qt::Key_F3);
+        QCOMPARE(Secici::o().tanimlar.size(), 1);
+        QVERIFY(!Secici::o().tanimlar[0].join(u'\n').contains(QStringLiteral("AKTIF=1")));
+        QCOMPARE(w->windowTitle(), s("Reçete Kartı [PASİF REÇETE]"));
+        QCOMPARE(w->durumCombo()->currentText(), QStringLiteral("Pasif"));
+        QVERIFY(w->taraf(0).ozelFiyat->isChecked());
+        QCOMPARE(w->taraf(0).listeKod->text(), QStringLiteral("L2"));
+        QVERIFY(!w->taraf(1).ozelFiyat->isChecked());
+        QCOMPARE(w->taraf(0).tablo.recordCount(), 1);
+        QCOMPARE(w->taraf(1).tablo.text(QStringLiteral("STOKKOD")), QStringLiteral("EKMEK"));
+        QVERIFY(w->silDugmesi()->isVisible());
+        QVERIFY(pencere::ekranGoruntusu(*w, "recete_karti"));
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->sil());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Ürün Reçetesini Silmek İstediğinizden Emin misiniz?"),
+                                         s("bilgi2:Reçete Kartı Silindi")}));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem"), 0);
+        QCOMPARE(w->windowTitle(), s("Yeni Reçete Kartı"));
+        QVERIFY(w->kodEdit()->text().isEmpty());
+        delete w;
+    }
+
+    // The entry row's keys: Enter on the code finds the card, Enter on the quantity adds the line;
+    // "Satır Düzenle" moves it back, F8 clears the window.
+    void entryKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        const Kartlar k = kartlar(f.baglanti());
+        SeciciKur secici;
+        secici.siradaki({k.seker});
+        auto* w = new stock::Trecetefrm(f.baglanti());
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->taraf(0).stokKod->setFocus();
+        QTest::keyClicks(w->taraf(0).stokKod, QStringLiteral("SEK"));
+        QTest::keyClick(w->taraf(0).stokKod, Qt::Key_Return);
+        QCOMPARE(Secici::o().ilkMetin, QStringLiteral("SEK"));
+        QCOMPARE(w->taraf(0).stokIsim->text(), s("ŞEKER"));
+        w->taraf(0).miktar->setValue(0.5);
+        QTest::keyClick(w->taraf(0).miktar, Qt::Key_Return);
+        QCOMPARE(w->recete().girenler.size(), 1);
+        QVERIFY(w->taraf(0).stokKod->text().isEmpty());
+        w->satirDuzenle(0);
+        QVERIFY(w->recete().girenler.isEmpty());
+        QCOMPARE(w->taraf(0).miktar->value(), 0.5);
+        DialogSeam::instance().clear();
+        w->satirSil(0);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş Seçilmedi ya da Liste Boş")});
+        w->kodEdit()->setText(QStringLiteral("X"));
+        QTest::keyClick(w->kodEdit(), Qt::Key_F8);
+        QVERIFY(w->kodEdit()->text().isEmpty());
+        delete w;
+    }
+};
+
+QTEST_MAIN(TestRecipe)
+#include "test_recipe.moc"
