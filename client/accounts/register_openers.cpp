@@ -40,7 +40,6 @@ Tsqlraporbulfrm* raporTarayicisi()
     return pencere;
 }
 
-
 // The account card's entries: a new window per call, owned by the application. A card that
 // shows nothing (ID 0, or no row) is freed at once.
 void cariKartGirisleri(core::OpenerTable& t)
@@ -72,6 +71,8 @@ void cariKartGirisleri(core::OpenerTable& t)
         return d.aciklamaDuzelt(kartBaslik, mevcut, yeni);
     };
     t.carifaturaadressec.sec = [](qint64 chId) { return carifaturaadressecfrm().sec(chId); };
+}
+
 db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
 
 // A card window's two entries: an existing card (none for ID 0 or a missing row) and a new one.

@@ -130,6 +130,10 @@ private slots:
         };
         for (auto* m : {&t.carihesap.mutabakatYazdir, &t.carihesap.mutabakat2Yazdir, &t.carihesap.ihtarnameYazdir})
             *m = r_.entry(m->name());
+        // The area fills the card entries too; the window's card button is checked against records.
+        for (auto* k : {&t.caritanim.kartAc, &t.kasatanim.kartAc, &t.bankahesaptanim.kartAc, &t.postanim.kartAc,
+                        &t.kredikartitanim.kartAc})
+            *k = r_.entry(k->name());
         gercekScm_ = core::bind::scmExports();
         gercekRpr_ = core::bind::rprExports();
         core::bind::ScmExports& m = core::bind::scmExports();
