@@ -77,7 +77,7 @@ Tbankakartfrm::Tbankakartfrm(QWidget* parent)
         d.width = genislik;
         return d;
     };
-    model_->setColumns({sutun("BANKAKOD", "Banka Kısa Adı", 120), sutun("BANKAISIM", "Banka İsmi", 280)});
+    model_->setColumns({grid::column("BANKAKOD", "Banka Kısa Adı", 120), grid::column("BANKAISIM", "Banka İsmi", 280)});
     izgara->setGridModel(model_);
     izgara->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* duzeltEylemi = new QAction(s("Düzelt"), izgara);

@@ -5,7 +5,7 @@
 #include "accounts/group_kinds.h"
 #include "accounts/yenigruptanimfrm.h"
 
-#include "sutun_tanimi.h"
+#include "grid/column_def.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -131,7 +131,7 @@ Tgruptanimfrm::Tgruptanimfrm(QWidget* parent) : QWidget(parent, Qt::Window), gru
 
     uyePaneli = new QWidget(this);
     model_ = new grid::GridModel(this);
-    model_->setColumns({sutun("SIRA", "#", 40), sutun("KOD", "Kart Kodu", 120), sutun("ISIM", "Kart İsmi", 300)});
+    model_->setColumns({grid::column("SIRA", "#", 40), grid::column("KOD", "Kart Kodu", 120), grid::column("ISIM", "Kart İsmi", 300)});
     grid = new grid::GridView(uyePaneli);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setGridModel(model_);

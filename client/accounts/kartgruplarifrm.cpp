@@ -3,7 +3,7 @@
 
 #include "accounts/card_memberships.h"
 
-#include "sutun_tanimi.h"
+#include "grid/column_def.h"
 
 #include "bind_scm.h"
 #include "client_context.h"
@@ -39,7 +39,7 @@ Tkartgruplarifrm::Tkartgruplarifrm(QWidget* parent)
     kalin.setBold(true);
     kartLabel->setFont(kalin);
     model_ = new grid::GridModel(this);
-    model_->setColumns({sutun("KOD", "Kod", 110), sutun("ISIM", "İsim", 240)});
+    model_->setColumns({grid::column("KOD", "Kod", 110), grid::column("ISIM", "İsim", 240)});
     grid = new grid::GridView(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setGridModel(model_);

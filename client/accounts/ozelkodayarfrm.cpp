@@ -5,7 +5,7 @@
 #include "accounts/special_code_list.h"
 #include "accounts/special_codes.h"
 
-#include "sutun_tanimi.h"
+#include "grid/column_def.h"
 
 #include "bind_scm.h"
 #include "client_context.h"
@@ -42,7 +42,7 @@ Tozelkodayarfrm::Tozelkodayarfrm(QWidget* parent)
     turListesi->setFixedWidth(190);
 
     model_ = new grid::GridModel(this);
-    model_->setColumns({sutun("KISAISIM", "Kısa İsim", 110), sutun("ACIKLAMA", "Açıklama", 230)});
+    model_->setColumns({grid::column("KISAISIM", "Kısa İsim", 110), grid::column("ACIKLAMA", "Açıklama", 230)});
     grid = new grid::GridView(this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setGridModel(model_);

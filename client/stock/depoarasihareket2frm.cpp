@@ -124,16 +124,6 @@ private:
     WarehouseSlip& fis_;
 };
 
-grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1)
-{
-    grid::ColumnDef d;
-    d.field = QLatin1String(alan);
-    d.caption = QString::fromUtf8(baslik);
-    d.width = genislik;
-    d.decimals = ondalik;
-    return d;
-}
-
 } // namespace
 
 Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* parent)
@@ -144,9 +134,9 @@ Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* 
     kurHeader();
     kurKalemler();
     kurButonlar();
-    setKalemSutunlari({sutun("STOKKOD", "Stok Kod", 110), sutun("STOKISIM", "Stok Adı", 240), sutun("BIRIM2", "Birim", 70),
-                       sutun("MIKTAR2", "Miktar", 80, 3), sutun("BIRIMAMBALAJ", "2.Birim", 70),
-                       sutun("MIKTARAMBALAJ", "2.Br.Mikt.", 80, 3)});
+    setKalemSutunlari({grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok Adı", 240), grid::column("BIRIM2", "Birim", 70),
+                       grid::column("MIKTAR2", "Miktar", 80, 3), grid::column("BIRIMAMBALAJ", "2.Birim", 70),
+                       grid::column("MIKTARAMBALAJ", "2.Br.Mikt.", 80, 3)});
     kalemGrid()->installEventFilter(this);
     kalemGrid()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* tasi = new QAction(s("Kalemi Düzeltme Alanlarına Taşı"), kalemGrid());

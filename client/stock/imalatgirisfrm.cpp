@@ -53,13 +53,10 @@ core::EvrakAyarlari imalatAyarlari()
     return a;
 }
 
+// Amounts (two decimals) show thousands separators.
 grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1)
 {
-    grid::ColumnDef d;
-    d.field = QLatin1String(alan);
-    d.caption = QString::fromUtf8(baslik);
-    d.width = genislik;
-    d.decimals = ondalik;
+    grid::ColumnDef d = grid::column(alan, baslik, genislik, ondalik);
     d.thousands = ondalik == 2;
     return d;
 }

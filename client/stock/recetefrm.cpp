@@ -32,16 +32,6 @@ namespace stock {
 
 namespace {
 
-grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1)
-{
-    grid::ColumnDef d;
-    d.field = QLatin1String(alan);
-    d.caption = QString::fromUtf8(baslik);
-    d.width = genislik;
-    d.decimals = ondalik;
-    return d;
-}
-
 const QStringList kAlanlar{QStringLiteral("ID"), QStringLiteral("STOKID"), QStringLiteral("STOKKOD"),
                            QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"), QStringLiteral("MIKTAR")};
 
@@ -128,8 +118,8 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     t.tablo = db::Dataset(kAlanlar);
     t.model = new grid::GridModel(this);
     t.model->setDataset(&t.tablo);
-    t.model->setColumns({sutun("STOKKOD", "Stok Kod", 110), sutun("STOKISIM", "Stok İsim", 220),
-                         sutun("BIRIM", "Birim", 60), sutun("MIKTAR", "Miktar", 90, 3)});
+    t.model->setColumns({grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok İsim", 220),
+                         grid::column("BIRIM", "Birim", 60), grid::column("MIKTAR", "Miktar", 90, 3)});
     t.grid = new grid::GridView(kutu);
     t.grid->setObjectName(QStringLiteral("grid%1").arg(i));
     t.grid->setGridModel(t.model);

@@ -27,6 +27,17 @@ struct ColumnDef {
     QString band;                   // title of the banded header above the column (later use)
 };
 
+// A column of `field` under the UTF-8 `caption` at `width` pixels, `decimals` as in ColumnDef.
+inline ColumnDef column(const char* field, const char* caption, int width, int decimals = -1)
+{
+    ColumnDef d;
+    d.field = QLatin1String(field);
+    d.caption = QString::fromUtf8(caption);
+    d.width = width;
+    d.decimals = decimals;
+    return d;
+}
+
 // A cell is painted `background` when its row's `field`, as text, equals `value` exactly and its
 // column (counted over the defined columns from 0) lies within first..last. Later rules win.
 struct CellColourRule {
