@@ -1,7 +1,8 @@
 // Times LedgerStatement on a main account with four sub-accounts and 20,000, then 40,000
 // movements over three years (all rows, and the limited default of the 50 newest), and on a
 // cash desk of 20,000 movements with counter legs, against one plain SELECT of the same
-// movements joined to chtanim, ordered by TARIH and ID, read into a db::Dataset. SQLite, and
+// movements joined to chtanim, ordered by TARIH and ID, read into a db::Dataset; the limited
+// view also against that read plus the plain sum its opening row needs. SQLite, and
 // PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints times, rows, ratios.
 #include "accounts/ledger_statement.h"
 
@@ -72,8 +73,9 @@ Kurulum kur(db::Connection& c, int n)
                  {k.kasa, tarih(i, kKasa), 50.0, "N2", bacak, QStringLiteral("Kasa %1").arg(i)});
     }
     c.commit();
-    // Statistics as a working database has them (PostgreSQL's autovacuum gathers them later).
-    c.exec(QStringLiteral("ANALYZE"));
+    // Statistics and visibility as a working database has them: PostgreSQL's autovacuum gathers
+    // both later, and without the visibility map the sums could not read the index alone.
+    c.exec(c.engine() == db::Engine::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
     return k;
 }
 
@@ -99,6 +101,18 @@ int temel(db::Connection& c, const QString& kosul, const QDate& baslangic)
                 kosul + QStringLiteral(" and c.TARIH>=? ORDER BY c.TARIH,c.ID"),
             d, {QDateTime(baslangic, QTime(0, 0))});
     return d.recordCount();
+}
+
+// The least any limited view must read: its own rows, and the sum of every earlier movement that
+// its opening row carries.
+int temelAcilisli(db::Connection& c, const QString& kosul, const QDate& baslangic)
+{
+    db::Dataset d;
+    c.query(QStringLiteral("SELECT SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)) as B from carihareket c "
+                           "join chtanim ch on c.CHID=ch.ID where ") +
+                kosul + QStringLiteral(" and c.TARIH<?"),
+            d, {QDateTime(baslangic, QTime(0, 0))});
+    return temel(c, kosul, baslangic);
 }
 
 void satir(const char* motor, int n, const char* ne, double ms, int satirlar, double temelMs, int temelSatir, double sinir)
@@ -142,6 +156,8 @@ void calistir(db::Engine engine, const char* motor)
         ms = enIyi([&] { return ekstre(c, 1, k.ana, true, QDate()); }, r);
         tms = enIyi([&] { return temel(c, anaKosul, sinirli.baslangic); }, tr);
         satir(motor, n, "account, limited", ms, r, tms, tr, 2);
+        tms = enIyi([&] { return temelAcilisli(c, anaKosul, sinirli.baslangic); }, tr);
+        satir(motor, n, "  vs rows + opening sum", ms, r, tms, tr, 2);
 
         ms = enIyi([&] { return ekstre(c, 2, k.kasa, false, hepsi); }, r);
         tms = enIyi([&] { return temel(c, kasaKosul, hepsi); }, tr);

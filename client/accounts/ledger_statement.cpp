@@ -149,15 +149,41 @@ QString LedgerStatement::hareketKosulu() const
 
 QVariantList LedgerStatement::sinirDegeri() const { return {QDateTime(baslangic, QTime(0, 0))}; }
 
+namespace {
+// Above this many sub-accounts the newest dates are read through the join instead of one
+// limited read per account, which keeps the statement's length bounded.
+constexpr int kEnCokAyriOkunanHesap = 64;
+} // namespace
+
+QString LedgerStatement::enYeniTarihler(db::Dataset& hesaplar)
+{
+    const QString sira = QStringLiteral(" ORDER BY TARIH DESC") + connection_.dialect().limit(kSinir + 1);
+    const QString tek = QStringLiteral("SELECT c.TARIH from carihareket c where c.CHID=");
+    if (!(hesapTuru == 1 && altHesaplar))
+        return tek + QString::number(kartId) + sira;
+    // With sub-accounts, each account's newest dates are a short seek along its date index; the
+    // join would sort every movement of the group to find the same few.
+    if (!sorgula(QStringLiteral("SELECT ID from chtanim where ANACHID=") + QString::number(kartId), hesaplar))
+        return {};
+    if (hesaplar.recordCount() > kEnCokAyriOkunanHesap)
+        return QStringLiteral("SELECT c.TARIH") + hareketKosulu() + sira;
+    QStringList parcalar;
+    for (hesaplar.first(); !hesaplar.eof(); hesaplar.next())
+        parcalar << QStringLiteral("SELECT TARIH from (") + tek + db::Dataset::toText(hesaplar.value(QStringLiteral("ID"))) +
+                        sira + QStringLiteral(") h") + QString::number(parcalar.size());
+    if (parcalar.isEmpty())
+        return QStringLiteral("SELECT c.TARIH from carihareket c where 1=0");
+    return QStringLiteral("SELECT TARIH from (") + parcalar.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") t") + sira;
+}
+
 bool LedgerStatement::hareketSayisiKontrol()
 {
     // The 51 newest movements tell both whether there are more than 50 and, when there are,
     // the date of the 50th newest: one read of the card's movements instead of a count and a
     // second read for the date.
-    db::Dataset q;
-    if (!sorgula(QStringLiteral("SELECT c.TARIH") + hareketKosulu() + QStringLiteral(" ORDER BY c.TARIH DESC") +
-                     connection_.dialect().limit(kSinir + 1),
-                 q))
+    db::Dataset hesaplar, q;
+    const QString sql = enYeniTarihler(hesaplar);
+    if (sql.isEmpty() || !sorgula(sql, q))
         return false;
     sinirli_ = q.recordCount() > kSinir;
     if (sinirli_) {

@@ -54,6 +54,7 @@ private:
     bool sorgula(const QString& sql, db::Dataset& out, const QVariantList& degerler = {});
     void kaydet(const QString& sql, const QVariantList& degerler);
     QString hareketKosulu() const;   // FROM and WHERE of the card's movements (alias c)
+    QString enYeniTarihler(db::Dataset& hesaplar); // SELECT of the newest movement dates, or empty on an error
     QVariantList sinirDegeri() const;
     bool isTablosu();
     bool acilisSatiri();

@@ -204,6 +204,41 @@ private slots:
                  0);
     }
 
+    // With sub-accounts the 50 newest are taken over the whole group, however unevenly its
+    // movements lie, both when each account is read apart and when many sub-accounts are read
+    // through the join: 70 one-a-day movements start on day 21 and carry days 1-20 (210).
+    void limitedModeWithSubAccounts_data()
+    {
+        QTest::addColumn<int>("altSayisi");
+        QTest::newRow("main 40 days, one sub 30 newer days") << 1;
+        QTest::newRow("70 subs, one day each") << 70;
+    }
+    void limitedModeWithSubAccounts()
+    {
+        QFETCH(int, altSayisi);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 ana = f.kart(QStringLiteral("Ana"));
+        QList<qint64> altlar;
+        for (int i = 0; i < altSayisi; ++i)
+            altlar << f.kart(QStringLiteral("Alt %1").arg(i), s("Alıcı"), ana);
+        for (int g = 1; g <= 70; ++g) {
+            const qint64 hesap = altSayisi == 1 ? (g <= 40 ? ana : altlar[0]) : altlar[g - 1];
+            QVERIFY(f.hareket(hesap, gun(g, 9), double(g), QVariant()) > 0);
+        }
+        f.hareket(f.kart(QStringLiteral("Başka")), gun(69), 1.0, QVariant());
+        LedgerStatement e = ekstre(f.c, 1, ana, true);
+        db::Dataset d;
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QVERIFY(e.sinirli());
+        QCOMPARE(e.baslangic, gun(21).date());
+        QCOMPARE(d.recordCount(), 51);
+        d.first();
+        QCOMPARE(d.number("BORCBAKIYE"), 210.0);
+        d.last();
+        QCOMPARE(d.number("BORCBAKIYE"), 70.0 * 71 / 2);
+    }
+
     // Kind 1 with sub-accounts: main and subs in one date order with one balance, each row titled
     // by its own account; without the flag only the card's rows and no titles.
     void subAccounts()

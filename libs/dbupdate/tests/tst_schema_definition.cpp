@@ -81,7 +81,8 @@ private slots:
         // (the movement indexes also hold the summed columns, so the sums never read the rows).
         const QList<QStringList> wanted = {{"IX_ayar", "ayar", "SAHIP", "KATAGORI", "AYAR"},
                                            {"IX_stokhareket_STOKID_DEPOID", "stokhareket", "STOKID", "DEPOID", "GIRENMIKTAR", "CIKANMIKTAR"},
-                                           {"IX_carihareket_CHID", "carihareket", "CHID", "BORC", "ALACAK", "TARIH"},
+                                           {"IX_carihareket_CHID_TARIH", "carihareket", "CHID", "TARIH", "BORC", "ALACAK"},
+                                           {"IX_chtanim_ANACHID", "chtanim", "ANACHID"},
                                            {"IX_sipariskalem_STOKID", "sipariskalem", "STOKID"},
                                            // a warehouse slip's rows, found, replaced and deleted by their slip
                                            {"IX_stokhareket_DFISNO", "stokhareket", "DFISNO"}};
