@@ -64,9 +64,19 @@ bool depoHareketListesiOku(db::Connection& baglanti, const QDate& ilk, const QDa
         << QStringLiteral("ORDER BY dhar.TARIH ASC,dhar.FISNO ASC");
     const bool ok = baglanti.query(sql.join(u'\n'), sonuc,
                                    {QDateTime(ilk, QTime(0, 0)), QDateTime(son.addDays(1), QTime(0, 0))});
-    if (!ok && hata)
-        *hata = baglanti.lastError();
-    return ok;
+    if (!ok) {
+        if (hata)
+            *hata = baglanti.lastError();
+        return false;
+    }
+    // The date as a timestamp, whichever form the engine returned it in.
+    const int sutun = sonuc.fieldIndex(QStringLiteral("TARIH"));
+    QVector<db::Dataset::Row> satirlar = sonuc.allRows();
+    for (db::Dataset::Row& r : satirlar)
+        if (!r.value(sutun).isNull())
+            r[sutun] = db::Dataset::toDateTime(r.value(sutun));
+    sonuc.setRows(std::move(satirlar));
+    return true;
 }
 
 Tdepohareketlistefrm::Tdepohareketlistefrm(db::Connection& baglanti, QWidget* parent)

@@ -48,7 +48,7 @@ struct Komutlar {
 };
 
 QString bugun() { return QDate::currentDate().toString(Qt::ISODate); }
-QString mesaj(const char* m) { return QLatin1String(yerel::basarisiz2) + u':' + s(m); }
+QString mesaj(const char* m) { return QLatin1String(core::yerel::basarisiz2) + u':' + s(m); }
 
 } // namespace
 

@@ -103,6 +103,7 @@ private slots:
             okunan << QString();
         }
         QCOMPARE(okunan.join(u'|'), QStringLiteral("K2|0|K2 ISIM|ADET|7|0||0||K1|1|K1 ISIM|ADET|2|0||0||K6|1|K6 ISIM|ADET|1|0||0|"));
+        satirlar.first();
         QVERIFY(satirlar.value(QStringLiteral("STOKID")).toLongLong() > 0);
         QVERIFY(stock::depoIrsaliyeSatirlari(d.db(), d.b, satirlar));
         QCOMPARE(satirlar.recordCount(), 0);
