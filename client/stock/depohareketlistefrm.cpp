@@ -85,7 +85,7 @@ Tdepohareketlistefrm::Tdepohareketlistefrm(db::Connection& baglanti, QWidget* pa
     setObjectName(QStringLiteral("depohareketlistefrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(s("Depo Hareket Fiş Listesi"));
-    resize(900, 520);
+    resize(1100, 520);
 
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
@@ -109,9 +109,9 @@ Tdepohareketlistefrm::Tdepohareketlistefrm(db::Connection& baglanti, QWidget* pa
     model = new grid::GridModel(this);
     grid::ColumnDef tarih = grid::column("TARIH", "Tarih", 80);
     tarih.summary = grid::Summary::Count;
-    model->setColumns({tarih, grid::column("KDEPOKOD", "Kaynak Depo Kodu", 100), grid::column("KDEPOISIM", "Kaynak Depo", 150),
-                       grid::column("HDEPOKOD", "Hedef Depo Kodu", 100), grid::column("HDEPOISIM", "Hedef Depo İsmi", 150),
-                       grid::column("ISLEMTIPI", "İşlem Tipi", 170), grid::column("EVRAKNO", "Evrak No", 90),
+    model->setColumns({tarih, grid::column("KDEPOKOD", "Kaynak Depo Kodu", 115), grid::column("KDEPOISIM", "Kaynak Depo", 140),
+                       grid::column("HDEPOKOD", "Hedef Depo Kodu", 115), grid::column("HDEPOISIM", "Hedef Depo İsmi", 140),
+                       grid::column("ISLEMTIPI", "İşlem Tipi", 185), grid::column("EVRAKNO", "Evrak No", 80),
                        grid::column("ACIKLAMA", "Açıklama", 200)});
     model->setDataset(&liste_);
     grid = new grid::GridView(this);
