@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <functional>
 #include <utility>
@@ -86,6 +87,16 @@ struct SiparisDegerleri {
     bool tevkifat = false;
     QString harOzelKod;   // movement special code
     QString aciklama;     // note
+};
+
+// The eleven inputs of a line list printed as a waybill on the pre-printed forms (the warehouse
+// waybill): five header texts, the heading, two dates, a time and a document number; the lines
+// dataset itself goes beside them and stays the caller's.
+struct ListeYazdirDegerleri {
+    QString isim, aciklama, adres, vergiDairesi, vergiNo, baslik;
+    QDate tarih1, tarih2;
+    QTime saat;
+    QString evrakNo;
 };
 
 // Card windows opened by ID or empty.
@@ -253,6 +264,12 @@ public:
     // the warehouse slips), through the print dialog or prepared for the Windows-printer path.
     struct {
         Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiYazdirSecimli{w("faturayazdirdos"), "depoFisiYazdirSecimli"};
+        // A line list with the layout group and the batch flag set first on both print windows:
+        // through the layout dialog, or at once with the group's default layout.
+        Entry<void(const ListeYazdirDegerleri& degerler, const db::Dataset& satirlar, int duzenGrubu, bool toplu)>
+            listeYazdirSecimli{w("faturayazdirdos"), "listeYazdirSecimli"};
+        Entry<void(const ListeYazdirDegerleri& degerler, const db::Dataset& satirlar, int duzenGrubu, bool toplu)>
+            listeYazdirDogrudan{w("faturayazdirdos"), "listeYazdirDogrudan"};
     } faturayazdirdos;
     struct {
         Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiDuzenHazirla{w("faturayazdir"), "depoFisiDuzenHazirla"};

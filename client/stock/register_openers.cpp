@@ -1,10 +1,14 @@
 // The stock area's entries of the typed opener table: the stock card (by ID, new, modal new),
 // the barcode-template card, the linked-product dialog, the stock movement listing behind the
 // main window's hidden button, the warehouse card, the warehouse slips of kinds 0, 1, 2, the
-// recipe card and the production slip; and the extra-barcode dialog made once at start-up.
+// recipe card, the production slip, the warehouse slip list and the warehouse waybill print; and
+// the extra-barcode and barcode-command dialogs made once at start-up.
 #include "stock/register_openers.h"
 
+#include "stock/barkodkomutfrm.h"
 #include "stock/depoarasihareket2frm.h"
+#include "stock/depohareketlistefrm.h"
+#include "stock/depoirsaliyeyazdirfrm.h"
 #include "stock/depotanimfrm.h"
 #include "stock/detaybarkodfrm.h"
 #include "stock/ekbarkodfrm.h"
@@ -85,6 +89,13 @@ void registerOpeners(core::OpenerTable& t)
         w->yeniKartAc();
         return w;
     };
+    t.depohareketliste_ac = [] { return Tdepohareketlistefrm::ac(firma()); };
+    t.depoirsaliyeyazdir.depoIrsaliyesiAc = [] {
+        Tdepoirsaliyeyazdirfrm w(firma());
+        w.depoIrsaliyesiAc();
+    };
+    barkodkomutfrmOlustur();
+    t.barkodkomut.komutCalistir = [](const QString& komut) { barkodkomutfrm().komutCalistir(komut); };
     t.imalatgiris.yeniFisAc = []() -> QWidget* {
         auto* w = new Timalatgirisfrm(firma());
         w->yeniFisAc();

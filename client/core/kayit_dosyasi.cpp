@@ -1,0 +1,71 @@
+// The question goes through the seam first so tests answer it; a person gets Qt's save dialog.
+#include "kayit_dosyasi.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "grid_sheet.h"
+#include "xlsx_writer.h"
+
+#include "ui/dialog_seam.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTableView>
+
+namespace core {
+
+QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& onerilen, const QString& suzgec,
+                        const QString& uzanti)
+{
+    QString dosya;
+    ui::DialogAnswer cevap;
+    const ui::ShownDialog istek{QLatin1String(kDosyaKaydetTuru), baslik, onerilen, {suzgec}};
+    if (ui::DialogSeam::instance().intercept(istek, &cevap)) {
+        if (cevap.result == 0)
+            return {};
+        dosya = cevap.value.toString();
+    } else {
+        QFileDialog d(sahip, baslik, onerilen, suzgec);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        if (!uzanti.isEmpty())
+            d.setDefaultSuffix(uzanti);
+        if (d.exec() != QDialog::Accepted)
+            return {};
+        dosya = d.selectedFiles().value(0);
+    }
+    if (!dosya.isEmpty() && !uzanti.isEmpty() && QFileInfo(dosya).suffix().isEmpty())
+        dosya += u'.' + uzanti;
+    return dosya;
+}
+
+bool gridExcelKaydet(QTableView* grid, const QString& dosya, QString* hata)
+{
+    dbu::XlsxWriter w(dosya);
+    if (!w.ok()) {
+        if (hata)
+            *hata = QStringLiteral("Dosya oluşturulamadı: ") + dosya;
+        return false;
+    }
+    return dbu::writeGridSheet(w, grid, 0, hata) && w.close(hata);
+}
+
+bool gridExceleKaydet(QWidget* sahip, QTableView* grid, const QString& onerilenAd)
+{
+    QString klasor;
+    if (ClientContext* c = ClientContext::current())
+        klasor = c->loginfrm.aktarimKlasoru;
+    const QString onerilen = klasor.isEmpty() ? onerilenAd : QDir(klasor).filePath(onerilenAd);
+    const QString dosya = kayitDosyasiSor(sahip, QStringLiteral("Excel'e Kaydet"), onerilen,
+                                          QString::fromUtf8("Excel Dökümanı (*.xlsx)"), QStringLiteral("xlsx"));
+    if (dosya.isEmpty())
+        return false;
+    QString hata;
+    if (!gridExcelKaydet(grid, dosya, &hata)) {
+        scm_mesaj_kritikdur(hata);
+        return false;
+    }
+    return true;
+}
+
+} // namespace core
