@@ -46,6 +46,8 @@ CariKodUnvanSorgusu cariKodUnvanSorgusu(const QStringList& kartAlanlari, int mer
     for (const QString& a : kartAlanlari)
         if (a.compare(QLatin1String("VELTWEBPAROLA"), Qt::CaseInsensitive) != 0)
             secilen << QStringLiteral("ch.") + a;
+    if (secilen.isEmpty()) // the columns could not be read: the query's own error will tell why
+        secilen << QStringLiteral("ch.*");
     CariKodUnvanSorgusu s;
     s.satirlar << QStringLiteral("SELECT ") + secilen.join(u',') + u',' << QStringLiteral("(")
                << QStringLiteral("SELECT SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0))")

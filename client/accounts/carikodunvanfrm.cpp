@@ -496,7 +496,10 @@ void Tcarikodunvanfrm::exceleKaydet()
     QString dosya = kayitDosyasiSor(this, QStringLiteral("Excel'e Kaydet"), u8("VELT Cari Kod Ünvan Tablosu"));
     if (dosya.isEmpty())
         return;
-    if (!dosya.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+    // The workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
+    if (dosya.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        dosya += u'x';
+    else if (!dosya.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         dosya += QStringLiteral(".xlsx");
     dbu::XlsxWriter yazici(dosya);
     QString hata = dosya;

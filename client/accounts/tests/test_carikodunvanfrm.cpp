@@ -288,6 +288,7 @@ private slots:
         hareket(b, 0, 40);
         hareket(g, 7.25, 0);
         Tcarikodunvanfrm* f = ac();
+        QVERIFY(f->izgara->groupByBoxVisible());
         f->gruplar->setGroupIndex(f->model->defColumnOfField("CHMUSTERITIP"), 0);
         QCOMPARE(f->gruplar->groupCount(), 2);
         const int bakiye = f->model->defColumnOfField("BAKIYE");
@@ -793,10 +794,13 @@ private slots:
         QVERIFY(hucre("J1").isEmpty()); // EPOSTA is hidden
         QCOMPARE(hucre("A2"), QStringLiteral("C001"));
         QCOMPARE(hucre("C2"), s("Alıcı"));
-        // A cancel writes nothing.
+        // An .xls name is written as a workbook beside it; a cancel writes nothing.
+        DialogSeam::instance().queueResult(1, klasor.filePath("eski.xls"), {}, QStringLiteral("dosyakaydet"));
+        f->exceleKaydet();
+        QVERIFY(QFile::exists(klasor.filePath("eski.xlsx")));
         DialogSeam::instance().queueResult(0, {}, {}, QStringLiteral("dosyakaydet"));
         f->exceleKaydet();
-        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), 2);
     }
 
     void screenshot()
