@@ -8,6 +8,7 @@
 #include "accounts/bankakartfrm.h"
 #include "accounts/baslangic_pencereleri.h"
 #include "accounts/carifaturaadresfrm.h"
+#include "accounts/carikodunvanfrm.h"
 #include "accounts/caritanimekaciklamafrm.h"
 #include "accounts/caridetayfrm.h"
 #include "accounts/caritanimfrm.h"
@@ -142,6 +143,14 @@ void registerOpeners(core::OpenerTable& t)
     t.caridetay.detayAc = [](qint64 kartId, int tur) -> QWidget* {
         auto* p = new Tcaridetayfrm;
         p->detayAc(kartId, tur);
+        return p;
+    };
+    // The code/title table: the kept window is listed again, or a new one is made.
+    t.carikodunvan.listeAc = [](QWidget* kept) -> QWidget* {
+        auto* p = qobject_cast<Tcarikodunvanfrm*>(kept);
+        if (!p)
+            p = new Tcarikodunvanfrm;
+        p->listeAc();
         return p;
     };
     t.sabitrapor_hatirlatmalar = [](QWidget* sahip) { sabitrapor_hatirlatmalar(sahip); };

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -106,6 +107,20 @@ int summaryFormatDecimals(const QString& code)
 {
     static const QStringList codes{",0", ",0.0", ",0.00", ",0.000", ",0.0000"};
     return int(codes.indexOf(code));
+}
+
+SummaryFormat parseSummaryFormat(const QString& code)
+{
+    SummaryFormat f;
+    // The first ",0" (with up to four decimal places) is the number; what surrounds it is text.
+    static const QRegularExpression number(QStringLiteral(",0(?:\\.(0{1,4}))?(?![0.])"));
+    const QRegularExpressionMatch m = number.match(code);
+    if (!m.hasMatch())
+        return f;
+    f.prefix = code.left(m.capturedStart());
+    f.decimals = int(m.capturedLength(1));
+    f.suffix = code.mid(m.capturedEnd());
+    return f;
 }
 
 GroupModel::GroupModel(GridModel* rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows)
@@ -484,9 +499,9 @@ QString GroupModel::summaryText(int defColumn, SummaryPosition position, int gro
     const QVariant v = summaryValue(field, position, group);
     if (v.isNull())
         return {};
-    const int decimals = summaryFormatDecimals(formats_.value(defColumn));
-    if (decimals >= 0)
-        return formatNumber(v.toDouble(), decimals, true);
+    const SummaryFormat format = parseSummaryFormat(formats_.value(defColumn));
+    if (format.decimals >= 0)
+        return format.prefix + formatNumber(v.toDouble(), format.decimals, true) + format.suffix;
     if (summary(defColumn, position) == Summary::Count)
         return QString::number(v.toLongLong());
     return plainNumber(v.toDouble());

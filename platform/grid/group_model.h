@@ -28,6 +28,14 @@ enum class ContentStyle { Regular, Italic, Bold, BoldItalic };
 
 // ",0" ... ",0.0000" as a number of decimals; -1 for an empty or unknown code.
 int summaryFormatDecimals(const QString& code);
+// A summary format: a number code with text around it ("Kart Sayısı : ,0" shows
+// "Kart Sayısı : 1.234"); decimals -1 when the format holds no number code.
+struct SummaryFormat {
+    QString prefix;
+    int decimals = -1;
+    QString suffix;
+};
+SummaryFormat parseSummaryFormat(const QString& code);
 
 class GroupModel : public QAbstractTableModel {
     Q_OBJECT
@@ -50,7 +58,8 @@ public:
     // Summaries: a kind per column and position, one number format per column.
     void setSummary(int defColumn, SummaryPosition position, Summary kind);
     Summary summary(int defColumn, SummaryPosition position) const;
-    void setSummaryFormat(int defColumn, const QString& code); // "" or ",0" ... ",0.0000"
+    // "" or ",0" ... ",0.0000", optionally with text around the code (parseSummaryFormat).
+    void setSummaryFormat(int defColumn, const QString& code);
     QString summaryFormat(int defColumn) const { return formats_.value(defColumn); }
     bool hasSummaryItem(int defColumn, SummaryPosition position) const;
     void clearSummaries();

@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -267,6 +268,32 @@ bool GroupTableView::setCurrentSourceRow(int sourceRow)
         return false;
     setCurrentRow(row);
     return true;
+}
+
+QList<int> GroupTableView::selectedSourceRows() const
+{
+    QList<int> out;
+    if (!groups_ || !selectionModel())
+        return out;
+    QSet<int> seen;
+    // Ranges come in the order they were selected; rows within a range top to bottom.
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const int source = groups_->sourceRow(row);
+            if (source >= 0 && !seen.contains(source)) {
+                seen.insert(source);
+                out << source;
+            }
+        }
+    }
+    return out;
+}
+
+bool GroupTableView::revealSourceRow(int sourceRow)
+{
+    if (!groups_ || !groups_->expandToSource(sourceRow))
+        return false;
+    return setCurrentSourceRow(sourceRow);
 }
 
 QMenu* GroupTableView::columnMenu()

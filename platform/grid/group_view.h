@@ -39,6 +39,12 @@ public:
     bool setCurrentSourceRow(int sourceRow);
     int currentRow() const;
     void setCurrentRow(int row);
+    // The dataset rows of the selected data rows, in the order they were selected (group rows
+    // and footers left out); a row selected twice counts once.
+    QList<int> selectedSourceRows() const;
+    // Shows a dataset row (expanding the groups above it) and makes it current; false when the
+    // row is filtered out.
+    bool revealSourceRow(int sourceRow);
 
     // The header menu: one tick per column to show or hide it.
     QMenu* columnMenu();

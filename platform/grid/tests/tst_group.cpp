@@ -85,6 +85,8 @@ private slots:
     void footerModes();
     void summariesIgnoreNulls_data();
     void summariesIgnoreNulls();
+    void summaryFormatWithText_data();
+    void summaryFormatWithText();
     void displayTextInOneGroup();
     void signalsOncePerChange();
     void expandAndCollapse();
@@ -95,6 +97,7 @@ private slots:
     void headerDroppedOnBox();
     void headerMenus();
     void bestFitSamples();
+    void selectionSkipsGroupRows();
 };
 
 void TstGroup::ungroupedShowsGridRows()
@@ -185,6 +188,37 @@ void TstGroup::summariesIgnoreNulls()
     // No item at the group-footer position: nothing to read there.
     if (format.isEmpty())
         QVERIFY(f.groups.summaryValue("TUTAR", SummaryPosition::GroupFooter, 0).isNull());
+}
+
+void TstGroup::summaryFormatWithText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<QString>("ankara");
+    QTest::newRow("count with caption") << int(Summary::Count) << "Kart Sayısı : ,0" << "Kart Sayısı : 5"
+                                        << "Kart Sayısı : 1";
+    QTest::newRow("sum with unit") << int(Summary::Sum) << ",0.00 TL" << "1.260,50 TL" << "20,00 TL";
+    QTest::newRow("text around") << int(Summary::Max) << "En Büyük: ,0.0 (TL)" << "En Büyük: 1.000,0 (TL)"
+                                 << "En Büyük: 20,0 (TL)";
+    // A format without a number code is no format: the plain value.
+    QTest::newRow("text only") << int(Summary::Sum) << "Toplam" << "1260,5" << "20";
+}
+
+void TstGroup::summaryFormatWithText()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, format);
+    QFETCH(QString, footer);
+    QFETCH(QString, ankara);
+    Fixture f;
+    f.groups.setSummary(2, SummaryPosition::Footer, Summary(kind));
+    f.groups.setSummary(2, SummaryPosition::GroupRow, Summary(kind));
+    f.groups.setSummaryFormat(2, format);
+    f.groups.setGrouping({0});
+    QCOMPARE(f.groups.footerText(2), footer);
+    QCOMPARE(f.groups.summaryText(2, SummaryPosition::GroupRow, 0), ankara);
+    QCOMPARE(f.groups.index(f.groups.rowOfGroup(0), 2).data().toString(), ankara);
 }
 
 void TstGroup::displayTextInOneGroup()
@@ -393,6 +427,45 @@ void TstGroup::bestFitSamples()
     QCOMPARE(view.horizontalHeader()->sectionSize(0), width);
     view.bestFit(5000);
     QVERIFY(rows.columns()[0].width > view.fontMetrics().horizontalAdvance(QString(400, QLatin1Char('W'))) - 1);
+}
+
+// Several rows picked with the mouse under a grouping: the dataset rows in the order picked, group
+// rows left out; a row inside a collapsed group is shown by opening the groups above it.
+void TstGroup::selectionSkipsGroupRows()
+{
+    Fixture f;
+    grid::GroupTableView view;
+    view.setModels(&f.rows, &f.groups);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    f.groups.setGrouping({1});
+    f.groups.expandAll();
+    QCOMPARE(shape(f.groups), (QStringList{"G0:TUR: A", "D", "D", "D", "G0:TUR: B", "D", "D", "D"}));
+    auto click = [&](int row, Qt::KeyboardModifiers m) {
+        const QRect r = view.visualRect(f.groups.index(row, 2));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, m, r.center());
+    };
+    click(6, Qt::NoModifier);
+    click(2, Qt::ControlModifier);
+    click(4, Qt::ControlModifier); // the group row "B"
+    click(1, Qt::ControlModifier);
+    const QList<int> expected{f.groups.sourceRow(6), f.groups.sourceRow(2), f.groups.sourceRow(1)};
+    QCOMPARE(view.selectedSourceRows(), expected);
+    // A range picked with Shift counts each row once.
+    click(5, Qt::NoModifier);
+    click(7, Qt::ShiftModifier);
+    QCOMPARE(view.selectedSourceRows().size(), 3);
+
+    f.groups.collapseAll();
+    const int hidden = 3; // Ankara, B
+    QCOMPARE(f.groups.rowOfSource(hidden), -1);
+    QVERIFY(view.revealSourceRow(hidden));
+    QCOMPARE(view.currentSourceRow(), hidden);
+    f.rows.setSearch(QStringLiteral("Ankara"), {0});
+    QVERIFY(!view.revealSourceRow(0)); // "istanbul" is filtered out
 }
 
 QTEST_MAIN(TstGroup)

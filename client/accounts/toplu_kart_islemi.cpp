@@ -1,0 +1,57 @@
+// The bulk walk over the core's rights checks, wait window and message boxes.
+#include "accounts/toplu_kart_islemi.h"
+
+#include "bind_scm.h"
+#include "duz_mesaj.h"
+#include "u_yetki.h"
+
+#include <QStringList>
+
+namespace accounts {
+
+QString merkezReddiMetni(int adet)
+{
+    return QString::number(adet) + QStringLiteral(" kart için işlem yapılmadı. Sorumluluk Merkezi Yetkiniz Yok");
+}
+
+TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& islem)
+{
+    TopluSonuc sonuc;
+    // The statements change cards: the change right is asked once, before anything is shown.
+    if (!core::yetki_kartduzeltme(islem.yetkiAnahtari))
+        return sonuc;
+    QStringList satirlar;
+    for (const TopluKart& k : kartlar)
+        satirlar << k.satir;
+    if (!scm_listeonay(islem.onayMetni, satirlar))
+        return sonuc;
+    sonuc.yapildi = true;
+    if (islem.yenidenCiz)
+        islem.yenidenCiz();
+    scm_bekleme_goster();
+    const int n = int(kartlar.size());
+    for (int i = 0; i < n; ++i) {
+        const TopluKart& k = kartlar.at(i);
+        scm_bekleme_goster2(QStringLiteral("Bekleyin (%1/%2)").arg(i + 1).arg(n));
+        if (!core::yetki_smkontrol(k.merkez)) {
+            ++sonuc.reddedilen;
+            continue;
+        }
+        if (islem.deyim && islem.deyim(k.id)) {
+            ++sonuc.islenen;
+        } else {
+            ++sonuc.hatali;
+            duz_mesaj(QStringLiteral("Hata"));
+        }
+    }
+    if (islem.yenile)
+        islem.yenile();
+    scm_bekleme_kapat();
+    if (islem.yenidenCiz)
+        islem.yenidenCiz();
+    if (sonuc.reddedilen > 0)
+        scm_mesaj_kritikdur(merkezReddiMetni(sonuc.reddedilen));
+    return sonuc;
+}
+
+} // namespace accounts
