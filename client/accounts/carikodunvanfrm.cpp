@@ -6,7 +6,7 @@
 #include "accounts/account_map.h"
 #include "accounts/card_memberships.h"
 #include "accounts/cari_kod_unvan.h"
-#include "accounts/toplu_kart_islemi.h"
+#include "toplu_kart_islemi.h"
 
 #include "bind_dbu.h"
 #include "bind_msg.h"
@@ -515,11 +515,11 @@ void Tcarikodunvanfrm::exceleKaydet()
 
 // Bulk changes
 
-QList<TopluKart> Tcarikodunvanfrm::topluKartlar(const std::function<QString(int)>& satir) const
+QList<core::TopluKart> Tcarikodunvanfrm::topluKartlar(const std::function<QString(int)>& satir) const
 {
-    QList<TopluKart> out;
+    QList<core::TopluKart> out;
     for (int k : seciliKaynaklar())
-        out << TopluKart{db::Dataset::toInteger(model->value(k, QStringLiteral("ID"))),
+        out << core::TopluKart{db::Dataset::toInteger(model->value(k, QStringLiteral("ID"))),
                          int(db::Dataset::toInteger(model->value(k, QStringLiteral("SM")))), satir(k)};
     return out;
 }
@@ -527,12 +527,12 @@ QList<TopluKart> Tcarikodunvanfrm::topluKartlar(const std::function<QString(int)
 void Tcarikodunvanfrm::topluCalistir(const QString& onay, const std::function<QString(int)>& satir,
                                      const std::function<bool(qint64)>& deyim, bool satiriKoru)
 {
-    TopluIslem islem;
+    core::TopluIslem islem;
     islem.onayMetni = onay;
     islem.deyim = deyim;
     islem.yenile = [this, satiriKoru] { yenidenYukle(satiriKoru); };
     islem.yenidenCiz = [this] { repaint(); };
-    topluKartIslemi(topluKartlar(satir), islem);
+    core::topluKartIslemi(topluKartlar(satir), islem);
 }
 
 void Tcarikodunvanfrm::ozelKodDegistir(int kodNo)

@@ -20,12 +20,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace core { class Query; }
+namespace core { class Query; struct TopluKart; }
 namespace grid { class GridModel; class GroupModel; class GroupGrid; class GroupTableView; }
 
 namespace accounts {
-
-struct TopluKart;
 
 class Tcarikodunvanfrm : public QWidget {
     Q_OBJECT
@@ -98,7 +96,7 @@ private:
     bool mevcutKartVar();                     // with the stop box when there is none
     QString deger(int kaynak, const char* alan) const;
     QList<int> seciliKaynaklar() const;
-    QList<TopluKart> topluKartlar(const std::function<QString(int kaynak)>& satir) const;
+    QList<core::TopluKart> topluKartlar(const std::function<QString(int kaynak)>& satir) const;
     void topluCalistir(const QString& onay, const std::function<QString(int)>& satir,
                        const std::function<bool(qint64)>& deyim, bool satiriKoru);
     void grupDegistir(bool ekle);

@@ -6,7 +6,7 @@
 #include "accounts/cari_kod_unvan.h"
 #include "accounts/carikodunvanfrm.h"
 #include "accounts/register_openers.h"
-#include "accounts/toplu_kart_islemi.h"
+#include "toplu_kart_islemi.h"
 
 #include "opener_recorder.h"
 #include "pencere_testi.h"
@@ -642,7 +642,7 @@ private slots:
     {
         const qint64 a = kart("C001", "ALFA", s("Alıcı"));
         const qint64 b = kart("C002", "BETA", s("Alıcı"));
-        accounts::TopluIslem islem;
+        core::TopluIslem islem;
         islem.onayMetni = QStringLiteral("Onay");
         QStringList sira;
         islem.deyim = [&](qint64 id) {
@@ -654,8 +654,8 @@ private slots:
         int yenileme = 0;
         islem.yenile = [&] { ++yenileme; };
         listeOnay(true);
-        const accounts::TopluSonuc sonuc =
-            accounts::topluKartIslemi({{a, 0, "(C001) ALFA"}, {b, 0, "(C002) BETA"}}, islem);
+        const core::TopluSonuc sonuc =
+            core::topluKartIslemi({{a, 0, "(C001) ALFA"}, {b, 0, "(C002) BETA"}}, islem);
         QVERIFY(sonuc.yapildi);
         QCOMPARE(sonuc.hatali, 1);
         QCOMPARE(sonuc.islenen, 1);

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace accounts {
+namespace core {
 
 // One selected card: its ID (0 when unreadable: the statement then touches nothing), its
 // responsibility centre (SM) and its line in the confirmation list.
@@ -25,6 +25,7 @@ struct TopluIslem {
     std::function<bool(qint64 id)> deyim;                // the card's statement; false on failure
     std::function<void()> yenile;                        // the reload, under the wait window
     std::function<void()> yenidenCiz;                    // repaint before and after the walk
+    std::function<bool(int merkez)> merkezKontrol;       // the centre check; empty: yetki_smkontrol
 };
 
 struct TopluSonuc {
@@ -39,4 +40,4 @@ QString merkezReddiMetni(int adet);
 
 TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& islem);
 
-} // namespace accounts
+} // namespace core

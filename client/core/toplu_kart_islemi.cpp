@@ -1,5 +1,5 @@
 // The bulk walk over the core's rights checks, wait window and message boxes.
-#include "accounts/toplu_kart_islemi.h"
+#include "toplu_kart_islemi.h"
 
 #include "bind_scm.h"
 #include "duz_mesaj.h"
@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace accounts {
+namespace core {
 
 QString merkezReddiMetni(int adet)
 {
@@ -29,11 +29,12 @@ TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& is
     if (islem.yenidenCiz)
         islem.yenidenCiz();
     scm_bekleme_goster();
+    const auto merkezUygun = islem.merkezKontrol ? islem.merkezKontrol : std::function<bool(int)>(yetki_smkontrol);
     const int n = int(kartlar.size());
     for (int i = 0; i < n; ++i) {
         const TopluKart& k = kartlar.at(i);
         scm_bekleme_goster2(QStringLiteral("Bekleyin (%1/%2)").arg(i + 1).arg(n));
-        if (!core::yetki_smkontrol(k.merkez)) {
+        if (!merkezUygun(k.merkez)) {
             ++sonuc.reddedilen;
             continue;
         }
@@ -54,4 +55,4 @@ TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& is
     return sonuc;
 }
 
-} // namespace accounts
+} // namespace core
