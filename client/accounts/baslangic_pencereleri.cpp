@@ -2,6 +2,7 @@
 #include "accounts/baslangic_pencereleri.h"
 
 #include "accounts/carifaturaadresfrm.h"
+#include "accounts/carikodunvanraporfrm.h"
 #include "accounts/veltwebayarfrm.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ T& kalici(QPointer<T>& p)
 QPointer<Tcarifaturaadresfrm> adresPenceresi;
 QPointer<Tcarifaturaadressecfrm> adresSecici;
 QPointer<Tveltwebayarfrm> webPenceresi;
+QPointer<Tcarikodunvanraporfrm> kodUnvanRaporu;
 
 } // namespace
 
@@ -31,10 +33,12 @@ void baslangicPencereleriniKur()
     carifaturaadresfrm();
     carifaturaadressecfrm();
     veltwebayarfrm();
+    carikodunvanraporfrm();
 }
 
 Tcarifaturaadresfrm& carifaturaadresfrm() { return kalici(adresPenceresi); }
 Tcarifaturaadressecfrm& carifaturaadressecfrm() { return kalici(adresSecici); }
 Tveltwebayarfrm& veltwebayarfrm() { return kalici(webPenceresi); }
+Tcarikodunvanraporfrm& carikodunvanraporfrm() { return kalici(kodUnvanRaporu); }
 
 } // namespace accounts

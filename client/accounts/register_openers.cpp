@@ -1,14 +1,15 @@
 // The accounts area's entries of the typed opener table: the account card, its extra
 // descriptions and the address picker, the finance, income/expense and portfolio cards, the bank
 // list, the special-code settings, the group window and an account's groups, the account detail
-// window, the report browser (one window for the run, made on its first showing) and the fixed
-// reports that the core and other areas open.
+// window, the code/title table and report, the report browser (one window for the run, made on
+// its first showing) and the fixed reports that the core and other areas open.
 #include "accounts/register_openers.h"
 
 #include "accounts/bankakartfrm.h"
 #include "accounts/baslangic_pencereleri.h"
 #include "accounts/carifaturaadresfrm.h"
 #include "accounts/carikodunvanfrm.h"
+#include "accounts/carikodunvanraporfrm.h"
 #include "accounts/caritanimekaciklamafrm.h"
 #include "accounts/caridetayfrm.h"
 #include "accounts/caritanimfrm.h"
@@ -152,6 +153,12 @@ void registerOpeners(core::OpenerTable& t)
             p = new Tcarikodunvanfrm;
         p->listeAc();
         return p;
+    };
+    // The report made at start-up: every call resets it and shows it.
+    t.carikodunvanrapor.raporAc = []() -> QWidget* {
+        Tcarikodunvanraporfrm& p = carikodunvanraporfrm();
+        p.raporAc();
+        return &p;
     };
     t.sabitrapor_hatirlatmalar = [](QWidget* sahip) { sabitrapor_hatirlatmalar(sahip); };
     t.sabitrapor_faturairsaliyeleri = [](int mod, qint64 faturaId, const QList<qint64>& irsaliyeIdleri,

@@ -67,6 +67,7 @@ void gosterTekrar(QWidget* w)
 void kartozelfiyatlandirma_ac(qint64 chId) { tablo().kartozelfiyatlandirma.cariIcinAc(chId); }
 void about_ac() { tablo().about.goster(); }
 void carikodunvan_ac() { carikodunvanfrm = tablo().carikodunvan.listeAc(carikodunvanfrm.data()); }
+void carikodunvanrapor_ac() { tablo().carikodunvanrapor.raporAc(); }
 void stokkodunvan_ac() { stokkodunvanfrm = tablo().stokkodunvan.listeAc(stokkodunvanfrm.data()); }
 
 void kasa_ac()

@@ -21,6 +21,8 @@ namespace core {
 void kartozelfiyatlandirma_ac(qint64 chId);
 void about_ac();
 void carikodunvan_ac();
+// The account code/title report, without a rights check of its own.
+void carikodunvanrapor_ac();
 void stokkodunvan_ac();
 void kasa_ac();
 void toplucariislem_ac(Yenile yenile, const QDate& tarih);

@@ -212,6 +212,8 @@ public:
     // The special prices of one stock card for every account ("Cari Özel Fiyatlandırma Tablosu").
     struct { Entry<QWidget*(qint64 stokId)> stokIcinAc{w("cariozelfiyatlandirma"), "stokIcinAc"}; } cariozelfiyatlandirma;
     KodUnvanPenceresi carikodunvan{w("carikodunvan")};
+    // The account code/title report, one window for the run: options reset, list built, shown.
+    struct { Entry<QWidget*()> raporAc{w("carikodunvanrapor"), "raporAc"}; } carikodunvanrapor;
     struct {
         // Card title, caption, the ten current texts, the ten new ones; true when accepted.
         Entry<bool(const QString& kartBaslik, const QString& baslik, const QStringList& mevcut, QStringList& yeni)>
@@ -292,6 +294,10 @@ public:
         Mektup mutabakatYazdir{w("carihesap"), "mutabakatYazdir"};
         Mektup mutabakat2Yazdir{w("carihesap"), "mutabakat2Yazdir"};
         Mektup ihtarnameYazdir{w("carihesap"), "ihtarnameYazdir"};
+        // The statements of a date range, printed without preview.
+        using Ekstre = Entry<void(qint64 chId, const QDate& ilk, const QDate& son)>;
+        Ekstre devirliEkstreYazdir{w("carihesap"), "devirliEkstreYazdir"};
+        Ekstre kalemliEkstreYazdir{w("carihesap"), "kalemliEkstreYazdir"};
     } carihesap;
     // The transaction-kind chooser "Cari Hareket Kısayol" of an account kind (1..5), on the
     // first code that begins with the letter: the chosen code, empty when cancelled or when no
