@@ -4,13 +4,14 @@
 // drawn with QPainter and previewed through the print preview.
 #pragma once
 
+#include "sayfa_baskisi.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class QPainter;
 class QWidget;
 
 namespace stock {
@@ -25,17 +26,8 @@ struct ImalatFisiBaskisi {
     QString miktarToplami[2], tutarToplami[2];
 };
 
-// One text placed on a page.
-struct SayfaMetni {
-    int x = 0, y = 0, genislik = 0;
-    QString metin;
-    bool kalin = false;
-    bool sagaYasli = false;
-};
-
 // The pages of the slip, each its placed texts in drawing order.
-QList<QList<SayfaMetni>> imalatFisiSayfalari(const ImalatFisiBaskisi& b);
-void sayfaCiz(QPainter& p, const QList<SayfaMetni>& sayfa);
+QList<core::Sayfa> imalatFisiSayfalari(const ImalatFisiBaskisi& b);
 // The preview window "İmalat Fişi" (maximised, zoomed to fit); told to the dialog seam, which
 // a test reads instead of a shown window.
 void imalatFisiOnizle(const ImalatFisiBaskisi& b, QWidget* sahip);

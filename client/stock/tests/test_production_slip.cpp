@@ -702,9 +702,9 @@ private slots:
         DialogSeam::instance().clear();
         QTest::keyClick(w->bolum(0).stokKod, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(gorulen(), QStringList{s("onizleme:2 giriş, 2 çıkış, 1 sayfa")});
-        const QList<QList<stock::SayfaMetni>> sayfalar = stock::imalatFisiSayfalari(w->baskiBilgisi());
+        const QList<core::Sayfa> sayfalar = stock::imalatFisiSayfalari(w->baskiBilgisi());
         QStringList metinler;
-        for (const stock::SayfaMetni& m : sayfalar.value(0))
+        for (const core::SayfaMetni& m : sayfalar.value(0))
             metinler << m.metin;
         for (const char* t : {"İmalat Fişi", "DENEME GIDA A.Ş.", "İmalata Giriş", "İmalattan Çıkış", "İmalat Deposu",
                               "Rapor Düzenlenme Tarih ve Saati", "Sayfa No", "Stok Cinsi", "EKMEK", "İMALAT DEPOSU"})
@@ -725,7 +725,7 @@ private slots:
         QStringList kodlar;
         for (int i = 0; i < sayfalar.size(); ++i) {
             QCOMPARE(sayfalar[i].last().metin, QString::number(i + 1));
-            for (const stock::SayfaMetni& m : sayfalar[i])
+            for (const core::SayfaMetni& m : sayfalar[i])
                 if (m.x == 38 && !m.kalin)
                     kodlar << m.metin;
         }

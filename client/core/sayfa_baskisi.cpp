@@ -1,0 +1,157 @@
+// Fixed printed pages: placed texts, the list layout and the print preview.
+#include "sayfa_baskisi.h"
+
+#include "ui/can_show_windows.h"
+#include "ui/dialog_seam.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+namespace core {
+
+namespace {
+
+constexpr int kSol = kSayfaSol, kSag = kSayfaSag;
+using Dizici = SayfaDizici;
+
+// Column lefts and widths over the printable width, shrunk in proportion when wider.
+struct SutunYerleri {
+    QList<int> sol, en;
+    explicit SutunYerleri(const QList<ListeSutunu>& sutunlar)
+    {
+        int toplam = 0;
+        for (const ListeSutunu& s : sutunlar)
+            toplam += qMax(1, s.genislik);
+        const double oran = toplam > kSag - kSol ? double(kSag - kSol) / toplam : 1.0;
+        int x = kSol;
+        for (const ListeSutunu& s : sutunlar) {
+            const int w = qMax(1, int(qMax(1, s.genislik) * oran));
+            sol << x;
+            en << w;
+            x += w;
+        }
+    }
+};
+
+void satirYaz(Dizici& d, const SutunYerleri& yer, const QList<ListeSutunu>& sutunlar, const QStringList& metinler,
+              bool kalin)
+{
+    for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c)
+        d.metin(yer.sol.at(c) + 2, yer.en.at(c) - 4, metinler.at(c), kalin, sutunlar.at(c).sagaYasli);
+    d.satirAtla();
+}
+
+QStringList basliklar(const QList<ListeSutunu>& sutunlar)
+{
+    QStringList out;
+    for (const ListeSutunu& s : sutunlar)
+        out << s.baslik;
+    return out;
+}
+
+} // namespace
+
+void SayfaDizici::metin(int x, int genislik, const QString& t, bool kalin, bool sagaYasli)
+{
+    sayfalar.last().append({x, y, genislik, t, kalin, sagaYasli});
+}
+
+bool SayfaDizici::yerAc(int satir)
+{
+    if (y + satir * kSayfaSatiri <= kSayfaAlt)
+        return false;
+    sayfalar.append(Sayfa());
+    y = kSayfaUst;
+    return true;
+}
+
+void SayfaDizici::sayfaNolariEkle(const QString& zaman)
+{
+    for (int i = 0; i < sayfalar.size(); ++i) {
+        Sayfa& sayfa = sayfalar[i];
+        if (!zaman.isEmpty())
+            sayfa.append({kSayfaSol, kSayfaAlt + 20, 200, zaman, false, false});
+        sayfa.append({652, kSayfaAlt + 20, 45, QStringLiteral("Sayfa No"), true, false});
+        sayfa.append({700, kSayfaAlt + 20, 40, QString::number(i + 1), false, false});
+    }
+}
+
+void sayfaCiz(QPainter& p, const Sayfa& sayfa)
+{
+    QFont yazi(QStringLiteral("Arial"), 8);
+    for (const SayfaMetni& m : sayfa) {
+        yazi.setBold(m.kalin);
+        p.setFont(yazi);
+        const QRect kutu(m.x, m.y, m.genislik, kSayfaSatiri);
+        p.drawText(kutu, (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, m.metin);
+    }
+}
+
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip)
+{
+    if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, {}}) || !ui::canShowWindows())
+        return;
+    QPrintPreviewDialog pencere(sahip);
+    pencere.setWindowTitle(baslik);
+    pencere.printer()->setPageOrientation(QPageLayout::Portrait);
+    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&sayfalar](QPrinter* yazici) {
+        QPainter p(yazici);
+        const QRect alan = yazici->pageLayout().fullRectPixels(yazici->resolution());
+        for (int i = 0; i < sayfalar.size(); ++i) {
+            if (i > 0)
+                yazici->newPage();
+            p.save();
+            p.setViewport(alan);
+            p.setWindow(0, 0, kSayfaEni, kSayfaBoyu);
+            sayfaCiz(p, sayfalar.at(i));
+            p.restore();
+        }
+    });
+    if (auto* w = pencere.findChild<QPrintPreviewWidget*>())
+        w->fitInView();
+    pencere.showMaximized();
+    pencere.exec();
+}
+
+QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
+{
+    Dizici d;
+    const SutunYerleri yer(b.sutunlar);
+    const QStringList sutunBasliklari = basliklar(b.sutunlar);
+    d.metin(kSol, (kSag - kSol) / 2, b.baslik, true);
+    d.metin(kSol + (kSag - kSol) / 2, (kSag - kSol) / 2, b.firma, true, true);
+    d.satirAtla(2);
+    for (const QString& bilgi : b.bilgiSatirlari) {
+        d.metin(kSol, kSag - kSol, bilgi);
+        d.satirAtla();
+    }
+    if (!b.bilgiSatirlari.isEmpty())
+        d.satirAtla();
+    satirYaz(d, yer, b.sutunlar, sutunBasliklari, true);
+    for (const QStringList& satir : b.satirlar) {
+        if (d.yerAc(1))
+            satirYaz(d, yer, b.sutunlar, sutunBasliklari, true);
+        satirYaz(d, yer, b.sutunlar, satir, false);
+    }
+    if (!b.ozetSatirlari.isEmpty()) {
+        d.satirAtla();
+        d.yerAc(int(b.ozetSatirlari.size()));
+        for (const QStringList& ozet : b.ozetSatirlari)
+            satirYaz(d, yer, b.sutunlar, ozet, true);
+    }
+    d.sayfaNolariEkle(b.duzenlenme.isValid() ? b.duzenlenme.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString());
+    return d.sayfalar;
+}
+
+void listeOnizle(const ListeBaskisi& b, QWidget* sahip)
+{
+    const QList<Sayfa> sayfalar = listeSayfalari(b);
+    sayfalariOnizle(b.baslik, QStringLiteral("%1 satır, %2 sayfa").arg(b.satirlar.size()).arg(sayfalar.size()), sayfalar,
+                    sahip);
+}
+
+} // namespace core

@@ -1,0 +1,68 @@
+// Built-in printed pages: texts placed on an A4 portrait page in report units (96 to the inch),
+// drawn with QPainter and shown in the print preview. `listeSayfalari` lays out a list report
+// (title, firm, information lines, column titles, rows, a summary band and page numbers) for any
+// list window that prints its rows on a fixed page.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QWidget;
+
+namespace core {
+
+constexpr int kSayfaEni = 794, kSayfaBoyu = 1123; // A4 portrait in report units
+constexpr int kSayfaSatiri = 16;                   // the height of one printed line
+constexpr int kSayfaSol = 38, kSayfaSag = kSayfaEni - 38, kSayfaUst = 38, kSayfaAlt = kSayfaBoyu - 60;
+
+// One text placed on a page.
+struct SayfaMetni {
+    int x = 0, y = 0, genislik = 0;
+    QString metin;
+    bool kalin = false;
+    bool sagaYasli = false;
+};
+using Sayfa = QList<SayfaMetni>;
+
+// Places texts line by line from the top margin and opens a new page when lines no longer fit.
+struct SayfaDizici {
+    QList<Sayfa> sayfalar{{}};
+    int y = kSayfaUst;
+    void metin(int x, int genislik, const QString& t, bool kalin = false, bool sagaYasli = false);
+    void satirAtla(int n = 1) { y += n * kSayfaSatiri; }
+    bool yerAc(int satir); // true when a new page was opened for `satir` lines
+    // "Sayfa No" n in every footer, with `zaman` at its left when given.
+    void sayfaNolariEkle(const QString& zaman = {});
+};
+
+// Draws a page's texts in report units; the painter's window must map the page to them.
+void sayfaCiz(QPainter& p, const Sayfa& sayfa);
+// The maximised print preview `baslik`, zoomed to fit. Told to the dialog seam first (kind
+// "onizleme", the title and `ozet`), which a test reads instead of a shown window.
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip);
+
+struct ListeSutunu {
+    QString baslik;
+    int genislik = 80; // report units; the columns shrink together when they exceed the page
+    bool sagaYasli = false;
+};
+
+struct ListeBaskisi {
+    QString baslik, firma;
+    QStringList bilgiSatirlari;       // under the title on the first page
+    QList<ListeSutunu> sutunlar;
+    QList<QStringList> satirlar;      // one text per column
+    QList<QStringList> ozetSatirlari; // the summary band after the rows, aligned to the columns
+    QDateTime duzenlenme;             // printed in every footer when valid
+};
+
+// The pages of the list: column titles repeat on every page, the summary band follows the last
+// row (on a new page when it no longer fits), and each footer reads "Sayfa No" n.
+QList<Sayfa> listeSayfalari(const ListeBaskisi& b);
+// The list's preview, its summary text "n satır, m sayfa".
+void listeOnizle(const ListeBaskisi& b, QWidget* sahip);
+
+} // namespace core
