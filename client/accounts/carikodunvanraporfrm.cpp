@@ -61,16 +61,16 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool t
 
 QList<grid::ColumnDef> raporSutunlari()
 {
-    QList<grid::ColumnDef> s{sutun("CHKOD", "Cari Kodu", 90), sutun("CHUNVAN", "Cari Ünvan", 230)};
+    QList<grid::ColumnDef> s{sutun("CHKOD", "Cari Kodu", 90), sutun("CHUNVAN", "Cari Ünvan", 190)};
     for (int n = 1; n <= 5; ++n) {
-        grid::ColumnDef d = sutun("OZELKOD1", "", 85);
+        grid::ColumnDef d = sutun("OZELKOD1", "", 95);
         d.field = QStringLiteral("OZELKOD%1").arg(n);
         d.caption = u8("Özel Kod %1").arg(n);
         s << d;
     }
-    s << sutun("CHMUSTERITIP", "C/H Tipi", 85) << sutun("SUMBORC", "Borç Toplam", 100, true)
-      << sutun("SUMALACAK", "Alacak Toplam", 100, true) << sutun("BAKIYE", "Bakiye", 100, true)
-      << sutun("BORCALACAK", "B/A", 50) << sutun("CHADRESIS", "Adres İş", 160) << sutun("CHADRESEV", "Adres Ev", 160)
+    s << sutun("CHMUSTERITIP", "C/H Tipi", 80) << sutun("SUMBORC", "Borç Toplam", 95, true)
+      << sutun("SUMALACAK", "Alacak Toplam", 95, true) << sutun("BAKIYE", "Bakiye", 95, true)
+      << sutun("BORCALACAK", "B/A", 58) << sutun("CHADRESIS", "Adres İş", 160) << sutun("CHADRESEV", "Adres Ev", 160)
       << sutun("CHTEL1", "Telefon1", 90) << sutun("CHTEL2", "Telefon2", 90) << sutun("CHTEL3", "Fax", 90)
       << sutun("CHTEL4", "GSM", 90) << sutun("WEB", "Web Adresi", 120) << sutun("EPOSTA", "E-Posta", 120)
       << sutun("CHADRESFATURA", "Adres Fatura", 160) << sutun("VERGIDAIRESI", "Vergi D.", 100)
@@ -187,7 +187,7 @@ void Tcarikodunvanraporfrm::arayuzKur()
     connect(tamamButon, &QPushButton::clicked, this, &QWidget::close);
     connect(yazdirButon, &QPushButton::clicked, this, &Tcarikodunvanraporfrm::yazdir);
     connect(excelButon, &QPushButton::clicked, this, &Tcarikodunvanraporfrm::exceleGonder);
-    resize(1040, 620);
+    resize(1240, 640);
 }
 
 void Tcarikodunvanraporfrm::menuKur()
@@ -308,8 +308,8 @@ void Tcarikodunvanraporfrm::raporAc()
     model->setDataset(nullptr);
     liste_ = std::make_unique<core::Query>(baglam().data.FirmaConnection);
     rapor_.sifirla(false);
-    for (int d = 0; d < model->columns().size(); ++d)
-        model->setColumnVisible(d, d < kGorunenSutun);
+    // The columns as on a new window: the first twelve, at their widths.
+    model->setColumns(raporSutunlari());
     izgara->applyColumns();
     basliklariOku();
     raporNiteligi->clear();
@@ -574,7 +574,7 @@ void Tcarikodunvanraporfrm::kartiGoster()
 
 // Print and export
 
-void Tcarikodunvanraporfrm::yazdir()
+core::ListeBaskisi Tcarikodunvanraporfrm::baski() const
 {
     core::ListeBaskisi b;
     b.baslik = raporBasligi();
@@ -598,8 +598,10 @@ void Tcarikodunvanraporfrm::yazdir()
                                    QStringLiteral("Alacak Top."), u8("Borç Bak."), QStringLiteral("Alacak Bak.")}
                     << QStringList{QString(), QString(), borcToplam->text(), alacakToplam->text(), borcBakiye->text(),
                                    alacakBakiye->text()};
-    core::listeOnizle(b, this);
+    return b;
 }
+
+void Tcarikodunvanraporfrm::yazdir() { core::listeOnizle(baski(), this); }
 
 void Tcarikodunvanraporfrm::bicimiYazdir(bool dikey) { core::bicimliyazdirfrm().gridYazdir(izgara, dikey, raporBasligi()); }
 

@@ -24,7 +24,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
-namespace core { class Query; struct TopluKart; }
+namespace core { class Query; struct ListeBaskisi; struct TopluKart; }
 namespace grid { class GridModel; class GridView; }
 
 namespace accounts {
@@ -81,6 +81,8 @@ public:
     void ekstreYazdir(int tur, Kapsam kapsam);
     void mutabakatYazdir(Kapsam kapsam);
 
+    // "Yazdır": the A4 list of the rows with the footer's values in its summary band.
+    core::ListeBaskisi baski() const;
     void yazdir();
     void bicimiYazdir(bool dikey);
     void exceleGonder();
