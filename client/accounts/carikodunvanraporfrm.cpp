@@ -594,10 +594,11 @@ core::ListeBaskisi Tcarikodunvanraporfrm::baski() const
             satir << model->displayText(r, d);
         b.satirlar << satir;
     }
-    b.ozetSatirlari << QStringList{u8("Listelenen Hareket Sayısı"), kartSayisi->text(), u8("Borç Top."),
-                                   QStringLiteral("Alacak Top."), u8("Borç Bak."), QStringLiteral("Alacak Bak.")}
-                    << QStringList{QString(), QString(), borcToplam->text(), alacakToplam->text(), borcBakiye->text(),
-                                   alacakBakiye->text()};
+    // Each heading of the summary band above its value.
+    b.ozetSatirlari << QStringList{QString(), u8("Listelenen Hareket Sayısı"), u8("Borç Top."), QStringLiteral("Alacak Top."),
+                                   u8("Borç Bak."), QStringLiteral("Alacak Bak.")}
+                    << QStringList{QString(), kartSayisi->text(), borcToplam->text(), alacakToplam->text(),
+                                   borcBakiye->text(), alacakBakiye->text()};
     return b;
 }
 

@@ -29,6 +29,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QtTest>
 
@@ -323,9 +324,9 @@ private slots:
         QCOMPARE(b.sutunlar.size(), 6);
         QCOMPARE(b.satirlar.size(), 3);
         QCOMPARE(b.satirlar[0], (QStringList{"A001", "BIR", "1.234.567.890.123,45", "0,00", "1.234.567.890.123,45", s("Borç")}));
-        QCOMPARE(b.ozetSatirlari, (QList<QStringList>{{s("Listelenen Hareket Sayısı"), "3", s("Borç Top."), "Alacak Top.",
+        QCOMPARE(b.ozetSatirlari, (QList<QStringList>{{"", s("Listelenen Hareket Sayısı"), s("Borç Top."), "Alacak Top.",
                                                        s("Borç Bak."), "Alacak Bak."},
-                                                      {"", "", "1.234.567.890.123,45", "10,25", "1.234.567.890.113,20", "0,00"}}));
+                                                      {"", "3", "1.234.567.890.123,45", "10,25", "1.234.567.890.113,20", "0,00"}}));
         QVERIFY(b.bilgiSatirlari.value(0).startsWith(s("Rapor Düzenlenme Tarih ve Saati")));
         f->yazdir();
         const QList<ui::ShownDialog> on = DialogSeam::instance().shown();
@@ -411,6 +412,14 @@ private slots:
         QVERIFY(metinler(core::yerel::onay).isEmpty());
         QCOMPARE(metinler(core::yerel::basarili2), QStringList{s("Seçili kart A'B grubuna taşındı")});
         QCOMPARE(deger(3, "OZELKOD3").toString(), s("A'B"));
+        // With no row selected nothing is written, but the note is still shown.
+        f->izgara->clearSelection();
+        DialogSeam::instance().clear();
+        secilenKod_ = QStringLiteral("HIC");
+        evet();
+        f->ozelKodDegistir(4, Kapsam::Secili);
+        QCOMPARE(metinler(core::yerel::basarili2), QStringList{s("Seçili kartlar HIC grubuna taşındı")});
+        QCOMPARE(c().scalar(QStringLiteral("SELECT COUNT(*) from chtanim where OZELKOD4='HIC'")).toInt(), 0);
         // Filtered by the old code, all listed cards move: the list is empty afterwards.
         secilenKod_ = QStringLiteral("ESKI");
         f->ozelKodSuzgeci(1);
@@ -429,7 +438,7 @@ private slots:
         QCOMPARE(metinler(core::yerel::basarisiz2), QStringList{s("Giriş seçilmedi ya da liste boş")});
         f->fiyatKriteriDegistir(0, Kapsam::Bu);
         QCOMPARE(metinler(core::yerel::basarisiz2).last(), s("Giriş Seçilmedi ya da Liste Boş"));
-        QCOMPARE(secilenListe_.size(), 5);
+        QCOMPARE(secilenListe_.size(), 6);
     }
 
     // A card of another centre is skipped and counted; a refused change right asks and writes
@@ -635,6 +644,13 @@ private slots:
         f->resize(1240, 480);
         sec(*f, {"C001"});
         QVERIFY(pencere::ekranGoruntusu(*f, "carikodunvanraporfrm"));
+        // The first page of "Yazdır", drawn as the preview draws it.
+        QImage sayfa(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+        sayfa.fill(Qt::white);
+        QPainter p(&sayfa);
+        core::sayfaCiz(p, core::listeSayfalari(f->baski()).first());
+        p.end();
+        QVERIFY(sayfa.save(QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots/carikodunvanrapor_sayfa.png")));
     }
 };
 

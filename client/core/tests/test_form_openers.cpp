@@ -341,6 +341,13 @@ private slots:
         QCOMPARE(given.last(), nullptr);
         QCOMPARE(made.size(), 2);
         delete made.at(1);
+        // The account code/title report asks no right of its own.
+        int raporlar = 0;
+        c.table().carikodunvanrapor.raporAc = [&raporlar]() -> QWidget* { ++raporlar; return nullptr; };
+        c.set(QStringLiteral("CARITANIM"), QStringLiteral("000000"));
+        core::carikodunvanrapor_ac();
+        QCOMPARE(raporlar, 1);
+        QVERIFY(DialogSeam::instance().shown().isEmpty());
 
         core::fatura_goster(); // nothing kept yet
         auto* document = new QWidget;
