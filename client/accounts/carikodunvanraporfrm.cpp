@@ -1,7 +1,7 @@
 // The account code/title report's widgets: the information grid, the main grid of 32 columns,
-// the footer and the buttons, the option items of the popup and the build; the report's query
-// and texts come from AccountReportQuery, the changes and prints of the popup from
-// carikodunvanrapor_islemleri.cpp.
+// the footer, the buttons and the popup, the build, the print and the export; the query and
+// texts come from AccountReportQuery, the option items from carikodunvanrapor_secenekleri.cpp,
+// the changes and statements from carikodunvanrapor_islemleri.cpp.
 #include "accounts/carikodunvanraporfrm.h"
 
 #include "bicimliyazdirfrm.h"
@@ -15,11 +15,8 @@
 #include "mesajfrm.h"
 #include "query.h"
 #include "sayfa_baskisi.h"
-#include "sayigirteklifrm.h"
 #include "sorgubeklemefrm.h"
 #include "tablo_islemleri.h"
-#include "tarih_girisi.h"
-#include "tarihsecteklifrm.h"
 #include "u_dokum.h"
 #include "u_sec_fiyat.h"
 
@@ -284,7 +281,7 @@ void Tcarikodunvanraporfrm::resizeEvent(QResizeEvent* olay)
     dokum_ikincisutunugenislet(bilgiIzgara);
 }
 
-// The special-code captions, read afresh: grid columns 3 to 7 and the "Özel Kodunu Değiştir" items.
+// The special-code captions, read afresh.
 void Tcarikodunvanraporfrm::basliklariOku()
 {
     db::Dataset satir;
@@ -294,6 +291,14 @@ void Tcarikodunvanraporfrm::basliklariOku()
     for (int n = 1; n <= 5; ++n) {
         const QString alan = QStringLiteral("CHOZELKOD%1").arg(n);
         rapor_.ozelKodBasliklari[n - 1] = satir.isEmpty() || !satir.hasField(alan) ? QString() : satir.text(alan);
+    }
+    basliklariUygula();
+}
+
+// The captions on grid columns 3 to 7 and the "Özel Kodunu Değiştir" items.
+void Tcarikodunvanraporfrm::basliklariUygula()
+{
+    for (int n = 1; n <= 5; ++n) {
         const QString baslik = rapor_.ozelKodBasligi(n);
         grid::ColumnDef d = model->columns().at(kOzelKodSutunu + n - 1);
         d.caption = baslik;
@@ -303,14 +308,20 @@ void Tcarikodunvanraporfrm::basliklariOku()
     }
 }
 
+// The columns as on a new window: the first twelve, at their widths.
+void Tcarikodunvanraporfrm::sutunlariSifirla()
+{
+    model->setColumns(raporSutunlari());
+    izgara->applyColumns();
+    basliklariUygula();
+}
+
 void Tcarikodunvanraporfrm::raporAc()
 {
     model->setDataset(nullptr);
     liste_ = std::make_unique<core::Query>(baglam().data.FirmaConnection);
     rapor_.sifirla(false);
-    // The columns as on a new window: the first twelve, at their widths.
-    model->setColumns(raporSutunlari());
-    izgara->applyColumns();
+    sutunlariSifirla();
     basliklariOku();
     raporNiteligi->clear();
     raporNiteligi->addItem(u8(kVarsayilanRapor));
@@ -420,147 +431,6 @@ bool Tcarikodunvanraporfrm::mevcutSatiraGit(qint64 id)
 void Tcarikodunvanraporfrm::notBasarili(const QString& metin) { core::mesaj2frm().basariliGoster(metin, 2, this); }
 void Tcarikodunvanraporfrm::notBasarisiz(const QString& metin) { core::mesaj2frm().basarisizGoster(metin, 2, this); }
 
-// Option items
-
-void Tcarikodunvanraporfrm::tarihSuzgeci()
-{
-    AccountReportOptions& s = rapor_.secenekler;
-    if (!s.tarihSuzgeci) {
-        core::Ttarihsecteklifrm& f = core::tarihsecteklifrm();
-        if (!f.tarihSor(u8("Bakiyeler için tarih girin"), QDate::currentDate()))
-            return;
-        s.sonTarih = f.tarihEdit()->tarih();
-    }
-    s.tarihSuzgeci = !s.tarihSuzgeci;
-    raporuOlustur();
-}
-
-void Tcarikodunvanraporfrm::ozelKodSuzgeci(int n)
-{
-    if (n < 1 || n > 5)
-        return;
-    AccountReportOptions& s = rapor_.secenekler;
-    const QString baslik = rapor_.ozelKodBasligi(n);
-    if (s.ozelKodSuzgeci[n - 1]) {
-        s.ozelKodSuzgeci[n - 1] = false;
-        raporuOlustur();
-        notBasarili(baslik + u8(" süzgeci kapatıldı"));
-        return;
-    }
-    QString kod;
-    if (!baglam().openers.ozelkodseckucuk.ozelKodSec(3 + n, &kod))
-        return;
-    s.ozelKodSuzgeci[n - 1] = true;
-    s.ozelKod[n - 1] = kod;
-    raporuOlustur();
-    notBasarili(baslik + u8(" süzgeci açıldı"));
-}
-
-void Tcarikodunvanraporfrm::borcBakiyeSuzgeci()
-{
-    AccountReportOptions& s = rapor_.secenekler;
-    if (!s.borcBakiyeSuzgeci) {
-        core::Tsayigirteklifrm& f = core::sayigirteklifrm();
-        if (!f.sayiGir(u8("Borç bakiyesi şu değerden yüksek olan hesaplar"), 0))
-            return;
-        s.borcBakiye = f.sayi();
-    }
-    s.borcBakiyeSuzgeci = !s.borcBakiyeSuzgeci;
-    raporuOlustur();
-    notBasarili(s.borcBakiyeSuzgeci ? u8("Borç bakiyesi en az ") + genelSayiMetni(s.borcBakiye) + u8(" olan cari hesaplar seçildi")
-                                    : u8("Borç bakiyesi süzgeci kapatıldı"));
-}
-
-void Tcarikodunvanraporfrm::alacakBakiyeSuzgeci()
-{
-    AccountReportOptions& s = rapor_.secenekler;
-    if (!s.alacakBakiyeSuzgeci) {
-        core::Tsayigirteklifrm& f = core::sayigirteklifrm();
-        if (!f.sayiGir(u8("Alacak bakiyesi şu değerden yüksek olan hesaplar"), 0))
-            return;
-        s.alacakBakiye = f.sayi();
-    }
-    s.alacakBakiyeSuzgeci = !s.alacakBakiyeSuzgeci;
-    raporuOlustur();
-    notBasarili(s.alacakBakiyeSuzgeci
-                    ? u8("Alacak bakiyesi en az ") + genelSayiMetni(s.alacakBakiye) + u8(" olan cari hesaplar seçildi")
-                    : u8("Alacak bakiyesi süzgeci kapatıldı"));
-}
-
-void Tcarikodunvanraporfrm::krediLimitSuzgeci()
-{
-    bool& b = rapor_.secenekler.krediLimitSuzgeci;
-    b = !b;
-    raporuOlustur();
-    notBasarili(b ? u8("Kredi limiti süzgeci açıldı") : u8("Kredi limiti süzgeci kapatıldı"));
-}
-
-void Tcarikodunvanraporfrm::riskLimitSuzgeci()
-{
-    bool& b = rapor_.secenekler.riskLimitSuzgeci;
-    b = !b;
-    raporuOlustur();
-    notBasarili(b ? u8("Risk limiti süzgeci açıldı") : u8("Risk limiti süzgeci kapatıldı"));
-}
-
-void Tcarikodunvanraporfrm::tipSuzgeci(int tip)
-{
-    if (tip < 1 || tip > 4)
-        return;
-    rapor_.secenekler.tipSuzgeci = tip;
-    raporuOlustur();
-    notBasarili(tip == 1 ? u8("Cari hesap tipi süzgeci kapatıldı") : u8("Cari hesap tipi süzgeci açıldı"));
-}
-
-void Tcarikodunvanraporfrm::altHesaplariBirlestir()
-{
-    bool& b = rapor_.secenekler.altHesaplariBirlestir;
-    b = !b;
-    raporuOlustur();
-    notBasarili(b ? u8("Alt Hesaplar Ana Hesapta birleştiriliyor") : u8("Alt Hesaplar ayrı gösteriliyor"));
-}
-
-void Tcarikodunvanraporfrm::sifirBakiyeleriGoster()
-{
-    bool& b = rapor_.secenekler.sifirBakiyeGoster;
-    b = !b;
-    raporuOlustur();
-    notBasarili(b ? u8("Bakiyesi olmayan hesaplar gösteriliyor") : u8("Bakiyesi olmayan hesaplar gösterilmiyor"));
-}
-
-void Tcarikodunvanraporfrm::siralamaSec(int sira)
-{
-    if (sira < 1 || sira > AccountReportQuery::siralamalar().size())
-        return;
-    rapor_.secenekler.siralama = sira;
-    raporuOlustur();
-    notBasarili(u8(AccountReportQuery::siralamalar().at(sira - 1).not_));
-}
-
-// The column chooser over all 32 titles; the choice is kept in the column definitions, so a
-// rebuild keeps it. Showing "Fiyat Kriteri" makes the query return that column.
-void Tcarikodunvanraporfrm::alanlariDuzenle()
-{
-    dokum_sutunsec(izgara);
-    for (int d = 0; d < model->columns().size(); ++d)
-        model->setColumnVisible(d, !izgara->isColumnHidden(model->modelColumnOf(d)));
-    const bool fiyat = model->columns().last().visible;
-    if (fiyat != rapor_.secenekler.fiyatKriteriSutunu) {
-        rapor_.secenekler.fiyatKriteriSutunu = fiyat;
-        raporuOlustur();
-    }
-}
-
-void Tcarikodunvanraporfrm::ilkHalineDon()
-{
-    rapor_.sifirla(true);
-    for (int d = 0; d < model->columns().size(); ++d)
-        model->setColumnVisible(d, d < kGorunenSutun);
-    izgara->applyColumns();
-    raporuOlustur();
-    notBasarili(u8("Tüm süzgeçler, alan tanımları ve sıralama tipi ilk haline getirildi"));
-}
-
 // Card
 
 void Tcarikodunvanraporfrm::kartiGoster()
@@ -581,17 +451,17 @@ core::ListeBaskisi Tcarikodunvanraporfrm::baski() const
     b.firma = baglam().login().firmaIsim();
     b.duzenlenme = QDateTime::currentDateTime();
     b.bilgiSatirlari << u8("Rapor Düzenlenme Tarih ve Saati : ") + b.duzenlenme.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    b.sutunlar = {{QStringLiteral("Cari Kodu"), 80}, {u8("Cari Ünvan"), 198},  {u8("Borç Toplam"), 100, true},
+    b.sutunlar = {{QStringLiteral("Cari Kodu"), 80}, {u8("Cari Ünvan"), 198}, {u8("Borç Toplam"), 100, true},
                   {QStringLiteral("Alacak Toplam"), 100, true}, {QStringLiteral("Bakiye"), 100, true},
                   {QStringLiteral("B/A"), 90}};
     const QList<int> tanimlar{0, 1, model->defColumnOfField(QStringLiteral("SUMBORC")),
                               model->defColumnOfField(QStringLiteral("SUMALACAK")),
                               model->defColumnOfField(QStringLiteral("BAKIYE")),
                               model->defColumnOfField(QStringLiteral("BORCALACAK"))};
-    for (int r = 0; r < model->sourceRowCount(); ++r) {
+    for (int v = 0; v < model->rowCount(); ++v) {
         QStringList satir;
         for (int d : tanimlar)
-            satir << model->displayText(r, d);
+            satir << model->displayText(model->sourceRow(v), d);
         b.satirlar << satir;
     }
     // Each heading of the summary band above its value.

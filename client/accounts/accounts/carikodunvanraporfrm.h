@@ -127,6 +127,8 @@ private:
     void ekIslemlerKur(QMenu* ek);
     void ekstreMenusuKur(QMenu* ekstre);
     void basliklariOku();
+    void basliklariUygula();
+    void sutunlariSifirla();
     void menuleriAyarla();
     void toplamlariYaz();
     bool mevcutSatiraGit(qint64 id);
