@@ -187,7 +187,7 @@ Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, bool fiya
         barkodEtiket->setVisible(barkodModu_ && !barkodEtiket->isVisible());
     });
     barkodZamanlayici->start();
-    resize(820, 600);
+    resize(fiyatli_ ? 940 : 820, 600); // room for the price and amount columns
 }
 
 Tdepoarasihareket2frm::~Tdepoarasihareket2frm() = default;

@@ -220,6 +220,7 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
                           QAbstractItemView::EditKeyPressed);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
     const QList<int> genislikler{100, 230, 55, 90, 90, 90, 90, 90};
     for (int i = 0; i < genislikler.size(); ++i)
         grid->setColumnWidth(i, genislikler[i]);

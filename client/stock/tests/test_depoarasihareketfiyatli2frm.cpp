@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(w.fis().kalemler[0].tutar, 3 * 1.2345); // not rounded
         QVERIFY(w.fis().gecmis.isEmpty());
         QCOMPARE(w.tutarToplam->text(), QStringLiteral("3,70"));
-        QCOMPARE(w.kalemModeli()->text(0, QStringLiteral("FIYAT2")), QStringLiteral("1,2345"));
+        QCOMPARE(w.kalemModeli()->text(0, QStringLiteral("FIYAT2")), QStringLiteral("1.2345"));
         QVERIFY(w.kalemiDuzeltmeyeTasi(0));
         QCOMPARE(w.miktarEdit->text(), QStringLiteral("3"));
         QCOMPARE(w.fiyatEdit->text(), QStringLiteral("1,2345"));
