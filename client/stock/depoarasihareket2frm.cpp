@@ -4,6 +4,7 @@
 
 #include "stock/fiyatli_kalem.h"
 #include "stock/log1frm.h"
+#include "stock/sayi_metni.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -74,21 +75,6 @@ double sayiOku(const QString& metin)
     bool ok = false;
     const double v = QLocale(QLocale::Turkish).toDouble(metin.trimmed(), &ok);
     return ok ? v : QLocale::c().toDouble(metin.trimmed());
-}
-
-// A price or amount in its entry field: without grouping, at most `hane` decimals.
-QString alanMetni(double v, int hane)
-{
-    QLocale tr(QLocale::Turkish);
-    tr.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString metin = tr.toString(v, 'f', hane);
-    if (metin.contains(u',')) {
-        while (metin.endsWith(u'0'))
-            metin.chop(1);
-        if (metin.endsWith(u','))
-            metin.chop(1);
-    }
-    return metin;
 }
 
 core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
@@ -744,7 +730,7 @@ void Tdepoarasihareket2frm::miktarFiyatDegisti(QLineEdit* degisen)
     if (degisen == fiyatEdit && tutarEdit->hasFocus())
         return;
     const QSignalBlocker kilit(tutarEdit);
-    tutarEdit->setText(alanMetni(kalemTutari(sayiOku(miktarEdit->text()), sayiOku(fiyatEdit->text())), 2));
+    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit->text()), sayiOku(fiyatEdit->text())), 2));
 }
 
 void Tdepoarasihareket2frm::tutarDegisti()
@@ -753,7 +739,7 @@ void Tdepoarasihareket2frm::tutarDegisti()
     if (!tutarEdit->hasFocus() || q == 0)
         return;
     const QSignalBlocker kilit(fiyatEdit);
-    fiyatEdit->setText(alanMetni(kalemFiyati(sayiOku(tutarEdit->text()), q), 4));
+    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit->text()), q), 4));
 }
 
 void Tdepoarasihareket2frm::kalemleriGoster(int secili)
@@ -805,9 +791,9 @@ bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
             birimCombo->setCurrentIndex(i);
     miktarEdit->setText(sayiMetni(k.miktar2));
     if (fiyatli_) {
-        fiyatEdit->setText(alanMetni(k.fiyat2, 4));
+        fiyatEdit->setText(ondalikMetni(k.fiyat2, 4));
         const QSignalBlocker kilit(tutarEdit);
-        tutarEdit->setText(alanMetni(k.tutar, 2));
+        tutarEdit->setText(ondalikMetni(k.tutar, 2));
     }
     ambalajBirim_ = k.birimAmbalaj;
     ambalajSayi_ = k.miktarAmbalaj;

@@ -200,7 +200,13 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayim o(tdb->connection(), tdb->connectionText());
         DepoSayimi c(o.db());
-        c.satirlar = {stock::SayimSatiri{1, o.s1, QStringLiteral("S1"), QString(), QStringLiteral("ADET"), 10}};
+        stock::SayimSatiri satir;
+        satir.id = 1;
+        satir.stokId = o.s1;
+        satir.stokKod = QStringLiteral("S1");
+        satir.birim = QStringLiteral("ADET");
+        satir.simdiki = 10;
+        c.satirlar = {satir};
         bool son = false;
         for (const QString& v : sayimlar.split(u',')) {
             c.satirlar[0].gercek = v == QLatin1String("-") ? std::nullopt : std::optional<double>(v.toDouble());
