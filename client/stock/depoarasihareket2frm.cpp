@@ -2,8 +2,11 @@
 // barcode mode, the slip actions and printing, over WarehouseSlip and its store.
 #include "stock/depoarasihareket2frm.h"
 
+#include "stock/fiyatli_kalem.h"
 #include "stock/log1frm.h"
+#include "stock/sayi_metni.h"
 
+#include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "formlar.h"
@@ -91,7 +94,9 @@ public:
                           {QStringLiteral("MIKTAR2"), core::AlanTuru::Ondalik},
                           {QStringLiteral("BIRIMAMBALAJ"), core::AlanTuru::Metin},
                           {QStringLiteral("MIKTARAMBALAJ"), core::AlanTuru::Ondalik},
-                          {QStringLiteral("MIKTAR"), core::AlanTuru::Ondalik}});
+                          {QStringLiteral("MIKTAR"), core::AlanTuru::Ondalik},
+                          {QStringLiteral("FIYAT2"), core::AlanTuru::Ondalik},
+                          {QStringLiteral("TUTAR"), core::AlanTuru::Ondalik}});
     }
     WarehouseSlip okunan; // the slip the window has just read (fisYukle)
 
@@ -127,16 +132,27 @@ private:
 } // namespace
 
 Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* parent)
-    : DocumentWindow(depoFisAyarlari(), std::make_unique<DepoFisYazici>(baglanti, store_, fis_), parent), store_(baglanti)
+    : Tdepoarasihareket2frm(baglanti, false, parent)
 {
-    setObjectName(QStringLiteral("depoarasihareket2frm"));
+}
+
+Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, bool fiyatli, QWidget* parent)
+    : DocumentWindow(depoFisAyarlari(), std::make_unique<DepoFisYazici>(baglanti, store_, fis_), parent), fiyatli_(fiyatli),
+      store_(baglanti), fis_(fiyatli ? FiyatliDepolarArasi : DepolarArasi)
+{
+    setObjectName(fiyatli ? QStringLiteral("depoarasihareketfiyatli2frm") : QStringLiteral("depoarasihareket2frm"));
     toplamEtiketi()->hide();
     kurHeader();
     kurKalemler();
     kurButonlar();
-    setKalemSutunlari({grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok Adı", 240), grid::column("BIRIM2", "Birim", 70),
-                       grid::column("MIKTAR2", "Miktar", 80, 3), grid::column("BIRIMAMBALAJ", "2.Birim", 70),
-                       grid::column("MIKTARAMBALAJ", "2.Br.Mikt.", 80, 3)});
+    QList<grid::ColumnDef> sutunlar{grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok Adı", 240),
+                                    grid::column("BIRIM2", "Birim", 70), grid::column("MIKTAR2", "Miktar", 80, 3)};
+    if (fiyatli_) {
+        sutunlar << grid::column("FIYAT2", "Fiyat", 80, 4) << grid::column("TUTAR", "Tutar", 90, 2);
+        sutunlar.last().thousands = true;
+    }
+    sutunlar << grid::column("BIRIMAMBALAJ", "2.Birim", 70) << grid::column("MIKTARAMBALAJ", "2.Br.Mikt.", 80, 3);
+    setKalemSutunlari(sutunlar);
     kalemGrid()->installEventFilter(this);
     kalemGrid()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* tasi = new QAction(s("Kalemi Düzeltme Alanlarına Taşı"), kalemGrid());
@@ -157,7 +173,7 @@ Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* 
         barkodEtiket->setVisible(barkodModu_ && !barkodEtiket->isVisible());
     });
     barkodZamanlayici->start();
-    resize(820, 600);
+    resize(fiyatli_ ? 940 : 820, 600); // room for the price and amount columns
 }
 
 Tdepoarasihareket2frm::~Tdepoarasihareket2frm() = default;
@@ -228,8 +244,21 @@ void Tdepoarasihareket2frm::kurKalemler()
     k->addWidget(stokIsimEtiket, 1, 1);
     k->addWidget(birimCombo, 1, 2);
     k->addWidget(miktarEdit, 1, 3);
-    k->addWidget(barkodEtiket, 1, 4);
-    k->addWidget(barkodIpucu, 0, 4);
+    int sutun = 4;
+    if (fiyatli_) {
+        fiyatEdit = new QLineEdit(kalemPaneli);
+        tutarEdit = new QLineEdit(kalemPaneli);
+        k->addWidget(new QLabel(QStringLiteral("Fiyat"), kalemPaneli), 0, 4);
+        k->addWidget(new QLabel(QStringLiteral("Tutar"), kalemPaneli), 0, 5);
+        k->addWidget(fiyatEdit, 1, 4);
+        k->addWidget(tutarEdit, 1, 5);
+        sutun = 6;
+        for (QLineEdit* e : {miktarEdit, fiyatEdit})
+            connect(e, &QLineEdit::textChanged, this, [this, e] { miktarFiyatDegisti(e); });
+        connect(tutarEdit, &QLineEdit::textChanged, this, [this] { tutarDegisti(); });
+    }
+    k->addWidget(barkodEtiket, 1, sutun);
+    k->addWidget(barkodIpucu, 0, sutun);
     k->setColumnStretch(1, 1);
     sonKalemEtiket = new QLabel(kalemPaneli);
     birim2Toplam = new QListWidget(kalemPaneli);
@@ -241,9 +270,19 @@ void Tdepoarasihareket2frm::kurKalemler()
     k->addWidget(sonKalemEtiket, 2, 0, 1, 3);
     k->addWidget(birim2Toplam, 3, 0, 1, 2);
     k->addWidget(ambalajToplam, 3, 2, 1, 3);
-    for (QWidget* w : {static_cast<QWidget*>(stokKodEdit), static_cast<QWidget*>(birimCombo), static_cast<QWidget*>(miktarEdit)})
-        w->installEventFilter(this);
-    ipucuBagla(stokKodEdit, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|F7/Yeni Kart Seç|"));
+    if (fiyatli_) {
+        tutarToplam = new QLabel(QStringLiteral("0,00"), kalemPaneli);
+        tutarToplam->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        tutarToplam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        k->addWidget(new QLabel(QStringLiteral("Tutar"), kalemPaneli), 2, 5);
+        k->addWidget(tutarToplam, 2, 6);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(stokKodEdit), static_cast<QWidget*>(birimCombo), static_cast<QWidget*>(miktarEdit),
+                       static_cast<QWidget*>(fiyatEdit), static_cast<QWidget*>(tutarEdit)})
+        if (w)
+            w->installEventFilter(this);
+    ipucuBagla(stokKodEdit, fiyatli_ ? QStringLiteral("Enter/Kodu Bul|F2/Kart Seç")
+                                     : QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|F7/Yeni Kart Seç|"));
     connect(stokKodEdit, &QLineEdit::textEdited, this, [this] { barkodEtiket->hide(); });
     govde()->addWidget(kalemPaneli);
 }
@@ -299,7 +338,7 @@ void Tdepoarasihareket2frm::kurButonlar()
 
 QString Tdepoarasihareket2frm::baslikMetni() const
 {
-    const QString metin = turMetni(tur());
+    const QString metin = turMetni(duzTur());
     if (fis_.fisNo > 0)
         return depo1Isim->text() + QStringLiteral(" [") + metin + u']';
     if (acik_)
@@ -314,7 +353,10 @@ void Tdepoarasihareket2frm::baslikYenile() { setWindowTitle(baslikMetni()); }
 
 void Tdepoarasihareket2frm::yeniFisAc(int turu, const QDate& tarih)
 {
-    fis_ = WarehouseSlip(turu >= 0 && turu <= 2 ? turu : 0);
+    if (fiyatli_)
+        fis_ = WarehouseSlip(turu >= 3 && turu <= 5 ? turu + 1 : FiyatliDepolarArasi);
+    else
+        fis_ = WarehouseSlip(turu >= 0 && turu <= 2 ? turu : DepolarArasi);
     setEvrakKodu(fis_.tur().tip, fis_.tur().yetkiKodu);
     yeniEvrak();
     tarihEdit->setDate(tarih.isValid() ? tarih : QDate::currentDate());
@@ -384,7 +426,7 @@ void Tdepoarasihareket2frm::kapaliDurum()
     depo2Isim->clear();
     const bool cift = fis_.tur().cift();
     depo2Panel->setVisible(cift);
-    depo1Etiket->setText(cift ? QStringLiteral("Kaynak Depo") : turu == 1 ? s("Giriş Deposu") : s("Çıkış Deposu"));
+    depo1Etiket->setText(cift ? QStringLiteral("Kaynak Depo") : duzTur() == 1 ? s("Giriş Deposu") : s("Çıkış Deposu"));
     girisTemizle();
     kalemleriGoster();
     kalemPaneli->hide();
@@ -537,6 +579,10 @@ void Tdepoarasihareket2frm::girisTemizle()
     stokIsimEtiket->clear();
     birimCombo->clear();
     miktarEdit->clear();
+    if (fiyatli_) {
+        fiyatEdit->clear();
+        tutarEdit->clear();
+    }
 }
 
 bool Tdepoarasihareket2frm::birimleriYukle(qint64 stokId)
@@ -594,6 +640,8 @@ bool Tdepoarasihareket2frm::stokBul(StokArama arama)
                                : sec_stokdepomiktarli(metin, false, fis_.birinciDepo);
         break;
     case StokArama::YeniKart:
+        if (fiyatli_)
+            return false; // the priced slip makes no new cards
         id = openers().stoktanim.yeniKartModalAc();
         break;
     }
@@ -613,6 +661,10 @@ bool Tdepoarasihareket2frm::kalemOnayla()
     const double q = sayiOku(miktarEdit->text());
     if (!(q > 0)) {
         scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
+        miktarEdit->setFocus();
+        return false;
+    }
+    if (!birimGecerli(birimCombo->currentData().toInt())) {
         miktarEdit->setFocus();
         return false;
     }
@@ -639,7 +691,16 @@ bool Tdepoarasihareket2frm::kalemOnayla()
     return true;
 }
 
-void Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
+bool Tdepoarasihareket2frm::birimGecerli(int birimIndeksi)
+{
+    DepoFisKalemi deneme;
+    if (!fiyatli_ || fiyatliKalemDegerleri(birimler_, birimIndeksi, 1, 0, 0, deneme))
+        return true;
+    scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
+    return false;
+}
+
+bool Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
 {
     DepoFisKalemi k;
     k.stokId = stokId_;
@@ -649,6 +710,9 @@ void Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
     k.birim2 = birimAdi(birimIndeksi);
     k.miktar2 = q;
     k.miktar = birimler_.temelMiktar(birimIndeksi, q);
+    if (fiyatli_ && !fiyatliKalemDegerleri(birimler_, birimIndeksi, q, sayiOku(fiyatEdit->text()),
+                                           sayiOku(tutarEdit->text()), k))
+        return false;
     k.birimAmbalaj = ambalajBirim_;
     k.miktarAmbalaj = ambalajBirim_.isEmpty() ? 0 : ambalajSayi_;
     const int satir = fis_.kalemEkle(k);
@@ -658,6 +722,24 @@ void Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
     sonKalemEtiket->show();
     kalemleriGoster(satir);
     kalemlerDegisti();
+    return true;
+}
+
+void Tdepoarasihareket2frm::miktarFiyatDegisti(QLineEdit* degisen)
+{
+    if (degisen == fiyatEdit && tutarEdit->hasFocus())
+        return;
+    const QSignalBlocker kilit(tutarEdit);
+    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit->text()), sayiOku(fiyatEdit->text())), 2));
+}
+
+void Tdepoarasihareket2frm::tutarDegisti()
+{
+    const double q = sayiOku(miktarEdit->text());
+    if (!tutarEdit->hasFocus() || q == 0)
+        return;
+    const QSignalBlocker kilit(fiyatEdit);
+    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit->text()), q), 4));
 }
 
 void Tdepoarasihareket2frm::kalemleriGoster(int secili)
@@ -665,6 +747,7 @@ void Tdepoarasihareket2frm::kalemleriGoster(int secili)
     db::Dataset& d = kalemler();
     kalemModeli()->setDataset(nullptr);
     d.clear();
+    double toplam = 0;
     for (const DepoFisKalemi& k : fis_.kalemler) {
         d.append();
         d.setValue(QStringLiteral("ID"), k.id);
@@ -675,7 +758,12 @@ void Tdepoarasihareket2frm::kalemleriGoster(int secili)
         d.setValue(QStringLiteral("MIKTAR"), k.miktar);
         d.setValue(QStringLiteral("BIRIMAMBALAJ"), k.birimAmbalaj);
         d.setValue(QStringLiteral("MIKTARAMBALAJ"), k.miktarAmbalaj);
+        d.setValue(QStringLiteral("FIYAT2"), k.fiyat2);
+        d.setValue(QStringLiteral("TUTAR"), k.tutar);
+        toplam += k.tutar;
     }
+    if (tutarToplam)
+        tutarToplam->setText(QLocale(QLocale::Turkish).toString(toplam, 'f', 2));
     kalemModeli()->setDataset(&d);
     core::liste_birim2toplam(d, birim2Toplam);
     core::liste_ambalajtoplam(d, ambalajToplam);
@@ -696,11 +784,17 @@ bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
     stokIsim_ = k.stokIsim;
     stokKodEdit->setText(k.stokKod);
     stokIsimEtiket->setText(k.stokIsim);
-    const QString aranan = core::metin_turkcekarakterkaldir(k.birim2);
+    // The priced slip compares the names as they stand, the plain one with the letters folded.
+    const auto ad = [this](const QString& b) { return fiyatli_ ? b : core::metin_turkcekarakterkaldir(b); };
     for (int i = 0; i < birimCombo->count(); ++i)
-        if (core::metin_turkcekarakterkaldir(birimCombo->itemText(i)) == aranan)
+        if (ad(birimCombo->itemText(i)) == ad(k.birim2))
             birimCombo->setCurrentIndex(i);
     miktarEdit->setText(sayiMetni(k.miktar2));
+    if (fiyatli_) {
+        fiyatEdit->setText(ondalikMetni(k.fiyat2, 4));
+        const QSignalBlocker kilit(tutarEdit);
+        tutarEdit->setText(ondalikMetni(k.tutar, 2));
+    }
     ambalajBirim_ = k.birimAmbalaj;
     ambalajSayi_ = k.miktarAmbalaj;
     fis_.kalemSil(satir);
@@ -776,6 +870,10 @@ void Tdepoarasihareket2frm::barkodIsle(const QString& metin)
     const Ambalaj a = barkodAmbalaji(degerler, slot == 1, miktar);
     ambalajBirim_ = a.birim;
     ambalajSayi_ = a.sayi;
+    if (!birimGecerli(birim)) {
+        girisTemizle();
+        return;
+    }
     kalemEkle(miktar, birim);
     girisTemizle();
     stokKodEdit->setFocus();
@@ -893,7 +991,7 @@ bool Tdepoarasihareket2frm::eskiFisYukle()
 {
     if (acik_ && degisiklikVar() && !scm_onay(s("Fişi kaydetmediniz. Kaydetmeden çıkılsın mı?")))
         return false;
-    const qint64 no = sec_depofisi(tur());
+    const qint64 no = sec_depofisi(tur()); // the stored kind: 4-6 for the priced slip
     if (no <= 0 || !fisYukle(no, 0))
         return false;
     stokKodEdit->setFocus();
@@ -948,7 +1046,7 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
         p.drawText(QRectF(sayfa.left() + x * en, y, genislik * en, satir), hiza | Qt::AlignVCenter, metin);
     };
     p.setFont(kalin);
-    p.drawText(QRectF(sayfa.left(), y, en, satir * 1.6), Qt::AlignCenter, basliklar.value(tur()));
+    p.drawText(QRectF(sayfa.left(), y, en, satir * 1.6), Qt::AlignCenter, basliklar.value(duzTur()));
     y += satir * 1.8;
     p.setFont(yazi);
     const QLocale tr(QLocale::Turkish);
@@ -1068,10 +1166,21 @@ bool Tdepoarasihareket2frm::eventFilter(QObject* watched, QEvent* event)
         (enter ? static_cast<QWidget*>(miktarEdit) : stokKodEdit)->setFocus();
         return true;
     } else if (watched == miktarEdit && (enter || tus == Qt::Key_Escape)) {
-        if (enter)
+        if (enter && fiyatli_)
+            fiyatEdit->setFocus();
+        else if (enter)
             kalemOnayla();
         else
             birimCombo->setFocus();
+        return true;
+    } else if (watched == fiyatEdit && (enter || tus == Qt::Key_Escape)) {
+        (enter ? tutarEdit : miktarEdit)->setFocus();
+        return true;
+    } else if (watched == tutarEdit && (enter || tus == Qt::Key_Escape)) {
+        if (enter)
+            kalemOnayla();
+        else
+            fiyatEdit->setFocus();
         return true;
     } else if (watched == kalemGrid()) {
         const int satir = kalemGrid()->currentIndex().row();

@@ -7,6 +7,8 @@
 
 #include "stock/barkodkomutfrm.h"
 #include "stock/depoarasihareket2frm.h"
+#include "stock/depoarasihareketfiyatli2frm.h"
+#include "stock/depoduzeltmefrm.h"
 #include "stock/depohareketlistefrm.h"
 #include "stock/depoirsaliyeyazdirfrm.h"
 #include "stock/depotanimfrm.h"
@@ -83,6 +85,21 @@ void registerOpeners(core::OpenerTable& t)
         auto* w = new Tdepoarasihareket2frm(firma());
         w->setKapaninca(std::move(yenile));
         return w->fisAc(fisNo, satirId) ? w : nullptr;
+    };
+    t.depoarasihareketfiyatli2.yeniFisAc = [](int tur, const QDate& tarih) -> QWidget* {
+        auto* w = new Tdepoarasihareketfiyatli2frm(firma());
+        w->yeniFisAc(tur, tarih);
+        return w;
+    };
+    t.depoarasihareketfiyatli2.fisAc = [](qint64 fisNo, qint64 satirId, core::Yenile yenile) -> QWidget* {
+        auto* w = new Tdepoarasihareketfiyatli2frm(firma());
+        w->setKapaninca(std::move(yenile));
+        return w->fisAc(fisNo, satirId) ? w : nullptr;
+    };
+    t.depoduzeltme.yeniFisAc = [](const QDate& tarih) -> QWidget* {
+        auto* w = new Tdepoduzeltmefrm(firma());
+        w->yeniFisAc(tarih);
+        return w;
     };
     t.recete.yeniKartAc = []() -> QWidget* {
         auto* w = new Trecetefrm(firma());

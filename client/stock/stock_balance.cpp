@@ -3,6 +3,8 @@
 
 #include "db/connection.h"
 
+#include <QDateTime>
+
 namespace stock {
 
 namespace {
@@ -40,6 +42,24 @@ bool depoBakiyeleri(db::Connection& baglanti, qint64 depoId, const QList<qint64>
         for (sonuc.first(); !sonuc.eof(); sonuc.next())
             bakiyeler.insert(sonuc.integer(QStringLiteral("STOKID")), sonuc.number(QStringLiteral("BAKIYE")));
     }
+    return true;
+}
+
+bool depoBakiyeleriTarihe(db::Connection& baglanti, qint64 depoId, const QDate& tarih, bool fiiliSevk,
+                          QHash<qint64, double>& bakiyeler, QString* hata)
+{
+    // "On or before the day": before the start of the next day, whatever the row's time.
+    const QString sql = QStringLiteral("SELECT STOKID, SUM(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)) AS BAKIYE "
+                                       "FROM stokhareket WHERE DEPOID=? AND %1<? GROUP BY STOKID")
+                            .arg(fiiliSevk ? QStringLiteral("FTARIH") : QStringLiteral("TARIH"));
+    db::Dataset sonuc;
+    if (!baglanti.query(sql, sonuc, {depoId, QDateTime(tarih.addDays(1), QTime(0, 0))})) {
+        if (hata)
+            *hata = baglanti.lastError();
+        return false;
+    }
+    for (sonuc.first(); !sonuc.eof(); sonuc.next())
+        bakiyeler.insert(sonuc.integer(QStringLiteral("STOKID")), sonuc.number(QStringLiteral("BAKIYE")));
     return true;
 }
 

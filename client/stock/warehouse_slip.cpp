@@ -4,6 +4,7 @@
 
 #include "stock/stock_balance.h"
 
+#include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -27,15 +28,15 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 QList<DepoFisTuru> turTablosu()
 {
-    // islemTipi, list text, TIP, ISLEMTIPIA, rights code, KAYNAKDEPOID, HEDEFDEPOID
+    // islemTipi, list text, TIP, ISLEMTIPIA, rights code, KAYNAKDEPOID, HEDEFDEPOID, priced
     return {
         {0, s("Depolar Arası Hareket"), QStringLiteral("D0"), s("Depo Yükleme"), QStringLiteral("D0"), true, true},
         {1, s("Depo Giriş"), QStringLiteral("D1"), s("Depo Girişi"), QStringLiteral("D1"), false, true},
         {2, s("Depo Çıkış"), QStringLiteral("D2"), s("Depo Çıkışı"), QStringLiteral("D2"), true, false},
         {3, s("Üretim Fişi"), QString(), QString(), QStringLiteral("D3"), true, true},
-        {4, s("Fiyatlı Depolar Arası Hareket"), QStringLiteral("D3"), s("Depo Hareket"), QStringLiteral("D4"), true, true},
-        {5, s("Fiyatlı Depo Giriş"), QStringLiteral("D4"), s("Depo Girişi"), QStringLiteral("D5"), false, true},
-        {6, s("Fiyatlı Depo Çıkış"), QStringLiteral("D5"), s("Depo Çıkışı"), QStringLiteral("D6"), true, false},
+        {4, s("Fiyatlı Depolar Arası Hareket"), QStringLiteral("D3"), s("Depo Hareket"), QStringLiteral("D4"), true, true, true},
+        {5, s("Fiyatlı Depo Giriş"), QStringLiteral("D4"), s("Depo Girişi"), QStringLiteral("D5"), false, true, true},
+        {6, s("Fiyatlı Depo Çıkış"), QStringLiteral("D5"), s("Depo Çıkışı"), QStringLiteral("D6"), true, false, true},
     };
 }
 
@@ -80,8 +81,15 @@ int WarehouseSlip::kalemEkle(const DepoFisKalemi& kalem)
             k.miktar2 += kalem.miktar2;
             k.miktar += kalem.miktar;
             k.miktarAmbalaj += kalem.miktarAmbalaj;
-            k.tutar += kalem.tutar;
-            k.tutar2 += kalem.tutar2;
+            if (tur().fiyatli) {
+                // The entry's price holds for the whole line, in both units.
+                k.fiyat2 = kalem.fiyat2;
+                k.fiyat = kalem.fiyat;
+                k.tutar = ::yuvarla(k.miktar2 * kalem.fiyat2, -2);
+            } else {
+                k.tutar += kalem.tutar;
+                k.tutar2 += kalem.tutar2;
+            }
             return i;
         }
     }
@@ -183,9 +191,13 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
         }
         kalem.fiyat = k.number(QStringLiteral("FIYAT"));
         kalem.fiyat2 = k.number(QStringLiteral("FIYAT2"));
-        kalem.tutar = k.number(QStringLiteral("TUTAR"));
+        kalem.tutar = f.tur().fiyatli ? kalem.miktar2 * kalem.fiyat2 : k.number(QStringLiteral("TUTAR"));
         kalem.tutar2 = k.number(QStringLiteral("TOTAL"));
         f.kalemler.append(kalem);
+    }
+    if (f.tur().fiyatli) {
+        fis = f;
+        return true;
     }
 
     db::Dataset g;
@@ -203,17 +215,28 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
 
 bool WarehouseSlipStore::kaydet(WarehouseSlip& fis, const QString& kullanici)
 {
+    return hepsiniKaydet({&fis}, kullanici);
+}
+
+bool WarehouseSlipStore::hepsiniKaydet(QList<WarehouseSlip*> fisler, const QString& kullanici)
+{
     hata_.clear();
     db::Transaction t(baglanti_);
     if (!t.started())
         return fail(baglanti_.lastError());
-    qint64 fisNo = fis.fisNo;
-    if (!yaz(fis, kullanici, fisNo))
-        return false; // the guard rolls everything back
+    QList<qint64> numaralar;
+    for (WarehouseSlip* fis : fisler) {
+        qint64 fisNo = fis->fisNo;
+        if (!yaz(*fis, kullanici, fisNo))
+            return false; // the guard rolls everything back
+        numaralar << fisNo;
+    }
     if (!t.commit())
         return fail(baglanti_.lastError());
-    fis.fisNo = fisNo;
-    fis.kilitliKayit = fis.kilitli;
+    for (int i = 0; i < fisler.size(); ++i) {
+        fisler[i]->fisNo = numaralar[i];
+        fisler[i]->kilitliKayit = fisler[i]->kilitli;
+    }
     return true;
 }
 
@@ -296,6 +319,8 @@ bool WarehouseSlipStore::kalemleriYaz(const WarehouseSlip& fis, qint64 fisNo)
 
 bool WarehouseSlipStore::gecmisiYaz(const WarehouseSlip& fis, qint64 fisNo)
 {
+    if (fis.tur().fiyatli)
+        return true; // priced slips keep no history rows
     if (!fis.yeni() && !baglanti_.exec(QStringLiteral("DELETE FROM barkodhareketdetay WHERE DFISNO=?"), {fisNo}))
         return fail(baglanti_.lastError());
     const QStringList kolonlar{QStringLiteral("DFISNO"), QStringLiteral("STOKID"), QStringLiteral("MIKTAR")};
@@ -352,6 +377,8 @@ QList<QVariantMap> WarehouseSlipStore::kalemSatirlari(const WarehouseSlip& fis, 
     const auto ekle = [&](qint64 depo, bool girisSatiri) {
         QVariantMap satir = ortakSatir(fis, kalem);
         yonDegerleri(satir, depo, girisSatiri, kalem, ambalajli);
+        if (tur.fiyatli)
+            tutarDegerleri(satir, girisSatiri, kalem);
         ekSatirDegerleri(fis, kalem, girisSatiri, satir);
         satirlar.append(satir);
     };
@@ -362,6 +389,19 @@ QList<QVariantMap> WarehouseSlipStore::kalemSatirlari(const WarehouseSlip& fis, 
         ekle(fis.birinciDepo, tur.giris());
     }
     return satirlar;
+}
+
+void WarehouseSlipStore::tutarDegerleri(QVariantMap& satir, bool girisSatiri, const DepoFisKalemi& kalem) const
+{
+    const double tutar = ::yuvarla(kalem.tutar, -2);
+    satir.insert(QStringLiteral("FIYAT"), std::round(kalem.fiyat * 10000.0) / 10000.0);
+    satir.insert(QStringLiteral("FIYAT2"), std::round(kalem.fiyat2 * 10000.0) / 10000.0);
+    satir.insert(QStringLiteral("TUTAR"), tutar);
+    satir.insert(QStringLiteral("TOTAL"), tutar);
+    satir.insert(QStringLiteral("GIRENTUTAR"), girisSatiri ? tutar : 0.0);
+    satir.insert(QStringLiteral("GIRENTOTAL"), girisSatiri ? tutar : 0.0);
+    satir.insert(QStringLiteral("CIKANTUTAR"), girisSatiri ? 0.0 : tutar);
+    satir.insert(QStringLiteral("CIKANTOTAL"), girisSatiri ? 0.0 : tutar);
 }
 
 void WarehouseSlipStore::ekSatirDegerleri(const WarehouseSlip&, const DepoFisKalemi&, bool, QVariantMap&) const {}

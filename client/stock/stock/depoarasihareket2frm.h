@@ -4,6 +4,9 @@
 // (stock pickers, unit list, package dialog, merging, barcode mode with the scan codes
 // "3333331" and "3333332"), keeps its own entry history, shows the lock image (blinking while a
 // lock waits for its save), steps between slips and prints through the core's print entries.
+// Built priced (Tdepoarasihareketfiyatli2frm) it handles kinds 3-5 stored as 4-6, with the price
+// and amount fields, their cross calculation, the priced merge and the "Tutar" total; it has no
+// F7 and keeps no history rows.
 #pragma once
 
 #include "document_window.h"
@@ -31,9 +34,10 @@ public:
     explicit Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* parent = nullptr);
     ~Tdepoarasihareket2frm() override;
 
-    // Entries of the openers: a new slip of kind 0..2 for the date (closed state, shown), or a
-    // stored slip by FISNO with the stokhareket row to select (0: the last line), shown; false
-    // (and the window freed) when the slip is missing.
+    // Entries of the openers: a new slip of kind 0..2 (priced: window kind 3..5, stored as
+    // ISLEMTIPI 4..6) for the date (closed state, shown), or a stored slip by FISNO with the
+    // stokhareket row to select (0: the last line), shown; false (and the window freed) when the
+    // slip is missing.
     void yeniFisAc(int tur, const QDate& tarih);
     bool fisAc(qint64 fisNo, qint64 satirId);
     // The opener's refresh, called when the window closes (its failure ignored).
@@ -50,7 +54,12 @@ public:
     enum class StokArama { Bul, Miktarli, YeniKart };
     bool stokBul(StokArama arama);
     void stokAta(qint64 stokId);
-    bool kalemOnayla();              // Enter in the quantity field: checks, package dialog, line
+    bool kalemOnayla();              // Enter in the quantity (priced: amount) field: checks, package dialog, line
+    // The cross calculation of the priced entry fields: a new quantity, or a new price while the
+    // amount field has no focus, sets the amount (2 decimals); a new amount typed into the
+    // focused amount field sets the price (4 decimals) when the quantity is not 0.
+    void miktarFiyatDegisti(QLineEdit* degisen);
+    void tutarDegisti();
     bool kalemiDuzeltmeyeTasi(int satir);
     bool kalemiSil(int satir);
     void barkodModuDegistir();       // F9
@@ -74,6 +83,7 @@ public:
     const WarehouseSlip& fis() const { return fis_; }
     WarehouseSlip& fis() { return fis_; }
     bool acik() const { return acik_; }
+    bool fiyatli() const { return fiyatli_; }
     QString baslikMetni() const override;
 
     QDateEdit* tarihEdit = nullptr;
@@ -91,6 +101,9 @@ public:
     QLabel* stokIsimEtiket = nullptr;
     QComboBox* birimCombo = nullptr;
     QLineEdit* miktarEdit = nullptr;
+    QLineEdit* fiyatEdit = nullptr;     // priced only: "Fiyat" per entered unit
+    QLineEdit* tutarEdit = nullptr;     // priced only: "Tutar"
+    QLabel* tutarToplam = nullptr;      // priced only: the sum of TUTAR
     QLabel* barkodEtiket = nullptr;
     QLabel* barkodIpucu = nullptr;
     QLabel* sonKalemEtiket = nullptr;
@@ -103,6 +116,7 @@ public:
     QTimer* barkodZamanlayici = nullptr;
 
 protected:
+    Tdepoarasihareket2frm(db::Connection& baglanti, bool fiyatli, QWidget* parent);
     QList<QDateTime> sureliTarihler() const override;
     bool evrakKontrol() override;
     void yaziciyaAktar() override;
@@ -127,13 +141,19 @@ private:
     bool depolarSecili(const QString& birinciYok, QWidget* ayniyken);
     void girisTemizle();
     void kalemleriGoster(int secili = -1);
-    void kalemEkle(double q, int birimIndeksi);
+    bool kalemEkle(double q, int birimIndeksi);
+    // A priced line needs a main-unit price: a unit other than the main one with multiplier 0
+    // and no divisor is refused with "Belirtilen miktar geçersiz".
+    bool birimGecerli(int birimIndeksi);
     bool fisYukle(qint64 fisNo, qint64 satirId);
     bool birimleriYukle(qint64 stokId);
     QString birimAdi(int birimIndeksi) const;
     QString depoIsmi(qint64 id) const;
     int tur() const { return fis_.islemTipi; }
+    // The plain kind 0..2 whose texts the window shows (a priced kind's ISLEMTIPI 4..6 less 4).
+    int duzTur() const { return fiyatli_ ? fis_.islemTipi - FiyatliDepolarArasi : fis_.islemTipi; }
 
+    const bool fiyatli_;
     WarehouseSlipStore store_;
     WarehouseSlip fis_;
     bool acik_ = false;

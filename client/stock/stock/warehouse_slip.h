@@ -36,6 +36,7 @@ struct DepoFisTuru {
     QString yetkiKodu;   // the transaction right's code: "D" + ISLEMTIPI
     bool kaynakDepo = false; // KAYNAKDEPOID stored (transfers, exits, production)
     bool hedefDepo = false;  // HEDEFDEPOID stored (transfers, entries, production)
+    bool fiyatli = false;    // priced kinds 4-6: rows carry prices and amounts, no history rows
     bool giris() const { return hedefDepo && !kaynakDepo; }  // entries: one in row per line
     bool cikis() const { return kaynakDepo && !hedefDepo; }  // exits: one out row per line
     bool cift() const { return kaynakDepo && hedefDepo; }    // transfers: out row, then in row
@@ -101,8 +102,10 @@ public:
 
     // Adds q of unit `birim2` (main-unit quantity `temelMiktar`) as a line, or merges it into
     // the line of the same (stokId, birim2, birimAmbalaj): MIKTAR2 += q, MIKTAR += temelMiktar,
-    // MIKTARAMBALAJ += ambalajSayisi. A new line gets ID = greatest ID + 1. Answers the index
-    // of the line. The history is not touched (gecmiseEkle does that).
+    // MIKTARAMBALAJ += ambalajSayisi. A priced kind's merge takes the entry's prices (FIYAT2 and
+    // its main-unit FIYAT) and sets TUTAR = the new MIKTAR2 × FIYAT2 rounded to 2 decimals.
+    // A new line gets ID = greatest ID + 1. Answers the index of the line. The history is not
+    // touched (gecmiseEkle does that).
     int kalemEkle(const DepoFisKalemi& kalem);
     void kalemSil(int indeks);
     void gecmiseEkle(const DepoFisGecmisi& satir) { gecmis.append(satir); }
@@ -130,7 +133,8 @@ public:
 
     // Reads the header by FISNO (its ISLEMTIPI becomes the slip's kind), the lines (the rows
     // of one side: "Giriş" for entries, "Çıkış" otherwise, by row ID, with the card's code and
-    // name) and the history (rows joined with their card; unmatched barcodes do not come back).
+    // name; a priced line's TUTAR is MIKTAR2 × FIYAT2) and the history (rows joined with their
+    // card; unmatched barcodes do not come back; priced kinds have none).
     // False when the header is missing (hata() "Fiş Bulunamadı!") or on error.
     bool yukle(qint64 fisNo, WarehouseSlip& fis);
 
@@ -140,6 +144,9 @@ public:
     // rewritten, and for an existing slip the log row of kind 201. After the commit the
     // stored lock takes the current one. False with hata(): nothing of it stays, `fis` as it was.
     bool kaydet(WarehouseSlip& fis, const QString& kullanici);
+    // Several slips in one transaction, in list order (the count slip's entry and exit): a
+    // failure in any leaves none of them stored and every slip as it was.
+    bool hepsiniKaydet(QList<WarehouseSlip*> fisler, const QString& kullanici);
 
     // One transaction: the slip's stokhareket rows, its history rows and its header.
     bool sil(qint64 fisNo);
@@ -159,7 +166,8 @@ public:
 
 protected:
     // The stokhareket rows of one line, in write order (DFISNO is set by the store). The
-    // default follows the kind: one in or out row, or the out/in pair of a transfer.
+    // default follows the kind: one in or out row, or the out/in pair of a transfer; a priced
+    // kind adds FIYAT, FIYAT2, TUTAR, TOTAL and the row side's amount pair.
     virtual QList<QVariantMap> kalemSatirlari(const WarehouseSlip& fis, const DepoFisKalemi& kalem, bool ambalajli) const;
     // Values the priced and count slips add to every row (FIYAT, TUTAR, ...); none by default.
     virtual void ekSatirDegerleri(const WarehouseSlip& fis, const DepoFisKalemi& kalem, bool giris,
@@ -169,6 +177,8 @@ protected:
     QVariantMap ortakSatir(const WarehouseSlip& fis, const DepoFisKalemi& kalem) const;
     // The side of a row: DEPOID, GC, GIRENMIKTAR/CIKANMIKTAR and the package side columns.
     void yonDegerleri(QVariantMap& satir, qint64 depoId, bool giris, const DepoFisKalemi& kalem, bool ambalajli) const;
+    // The price and amount columns of a priced kind's row.
+    void tutarDegerleri(QVariantMap& satir, bool giris, const DepoFisKalemi& kalem) const;
 
 private:
     bool yaz(WarehouseSlip& fis, const QString& kullanici, qint64& fisNo);

@@ -1,0 +1,117 @@
+// The count grid's model: visible lines by the search text, the cells' texts, and the edits of
+// the counted quantity (the difference follows) and the price.
+#include "stock/sayim_modeli.h"
+
+#include "stock/sayi_metni.h"
+
+namespace stock {
+
+namespace {
+
+QString sayiMetni(const std::optional<double>& v, int hane) { return v ? ondalikMetni(*v, hane) : QString(); }
+
+// A typed number in Turkish or plain form; empty text gives none.
+std::optional<double> sayiOku(const QString& metin, bool* gecerli)
+{
+    *gecerli = true;
+    const QString t = metin.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = QLocale(QLocale::Turkish).toDouble(t, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(t, &ok);
+    *gecerli = ok;
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+SayimModeli::SayimModeli(DepoSayimi& sayim, QObject* parent) : QAbstractTableModel(parent), sayim_(sayim) {}
+
+void SayimModeli::yenile()
+{
+    beginResetModel();
+    gorunen_.clear();
+    for (int i = 0; i < sayim_.satirlar.size(); ++i) {
+        const SayimSatiri& s = sayim_.satirlar[i];
+        if (arama_.isEmpty() || s.stokKod.contains(arama_) || s.stokIsim.contains(arama_))
+            gorunen_ << i;
+    }
+    endResetModel();
+}
+
+void SayimModeli::setArama(const QString& metin)
+{
+    arama_ = metin;
+    yenile();
+}
+
+int SayimModeli::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(gorunen_.size()); }
+
+int SayimModeli::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : SutunSayisi; }
+
+QVariant SayimModeli::data(const QModelIndex& index, int role) const
+{
+    const int i = satirIndeksi(index.row());
+    if (i < 0)
+        return {};
+    const SayimSatiri& s = sayim_.satirlar[i];
+    if (role == Qt::TextAlignmentRole)
+        return index.column() >= Simdiki ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    switch (index.column()) {
+    case StokKod: return s.stokKod;
+    case StokAdi: return s.stokIsim;
+    case Birim: return s.birim;
+    case Simdiki: return sayiMetni(s.simdiki, 3);
+    case Gercek: return sayiMetni(s.gercek, 3);
+    case Girecek: return sayiMetni(s.giren, 3);
+    case Cikacak: return sayiMetni(s.cikan, 3);
+    case Fiyat: return sayiMetni(s.fiyat, 4);
+    default: return {};
+    }
+}
+
+bool SayimModeli::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int i = satirIndeksi(index.row());
+    if (role != Qt::EditRole || i < 0 || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    bool gecerli = false;
+    const std::optional<double> v = sayiOku(value.toString(), &gecerli);
+    if (!gecerli)
+        return false; // the line stays as it was
+    if (index.column() == Fiyat) {
+        sayim_.satirlar[i].fiyat = v;
+    } else {
+        sayim_.satirlar[i].gercek = v;
+        if (sayim_.farkHesapla(i))
+            Q_EMIT farkDegisti();
+    }
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), SutunSayisi - 1));
+    return true;
+}
+
+QVariant SayimModeli::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList basliklar{QStringLiteral("Stok Kod"),     QStringLiteral("Stok Adı"),     QStringLiteral("Birim"),
+                                       QString::fromUtf8("Şimdiki Mik."), QString::fromUtf8("Gerçek Mik."),
+                                       QStringLiteral("Girecek Mik."), QString::fromUtf8("Çıkacak Mik."), QStringLiteral("Fiyat")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return basliklar.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags SayimModeli::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == Gercek || (index.column() == Fiyat && fiyatDuzenlenir_))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+} // namespace stock

@@ -1,0 +1,325 @@
+// The priced warehouse slip offscreen on the run's engine, answered through the dialog seam:
+// the three kinds with their stored codes, rights and amount columns; the priced units, the
+// merge and the refused unit without factors as one table; the cross calculation of the entry
+// fields; reloading (amounts from price × quantity, no history), moving a line back, no F7;
+// the opener entries; and the screenshot.
+#include "stock/depoarasihareketfiyatli2frm.h"
+#include "stock/register_openers.h"
+
+#include "depo_ornekleri.h"
+#include "kart_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+
+using depoornek::s;
+using stock::Tdepoarasihareketfiyatli2frm;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+
+// Warehouses A and B; S1 with unit 2 KOLI of multiplier 12, S0 whose unit 2 has neither
+// multiplier nor divisor; every right of the priced slips.
+struct Ortam {
+    ornek::Firma f;
+    qint64 a, b, s1, s0;
+    Ortam(db::Connection& c, const QString& text) : f(c, text)
+    {
+        for (const char* k : {"HAR_D4", "HAR_D5", "HAR_D6", "HAR_D1"})
+            f.c.set(QLatin1String(k), QStringLiteral("111111"));
+        f.c.set(QStringLiteral("KISITLAMA_EKSISTOK"), QStringLiteral("1"));
+        db::Connection& d = f.baglanti();
+        a = depoornek::depo(d, QStringLiteral("A"));
+        b = depoornek::depo(d, QStringLiteral("B"));
+        depoornek::Kart k1(QStringLiteral("S1"));
+        k1.carpan2 = 12;
+        s1 = depoornek::kart(d, k1);
+        s0 = depoornek::kart(d, depoornek::Kart(QStringLiteral("S0")));
+    }
+    db::Connection& db() { return f.baglanti(); }
+    qint64 sayi(const QString& sql) { return depoornek::sayi(db(), sql); }
+
+    // A priced window of kind 3, 4 or 5 with its warehouses chosen and its lines open.
+    Tdepoarasihareketfiyatli2frm* acik(int tur)
+    {
+        auto* w = new Tdepoarasihareketfiyatli2frm(db());
+        w->yeniFisAc(tur, QDate(2026, 12, 17));
+        w->depoAta(1, a);
+        if (tur == 3)
+            w->depoAta(2, b);
+        if (!w->kalemGirisiBaslat())
+            qWarning("lines did not start");
+        return w;
+    }
+};
+
+// q at price p in unit `birim` (0 main, 1 unit 2); the amount as the cross calculation gives it.
+bool satirEkle(Tdepoarasihareketfiyatli2frm* w, qint64 stok, const QString& q, const QString& p, int birim = 0)
+{
+    w->stokAta(stok);
+    w->birimCombo->setCurrentIndex(birim);
+    w->miktarEdit->setText(q);
+    w->fiyatEdit->setText(p);
+    return w->kalemOnayla();
+}
+
+} // namespace
+
+class TestDepoarasihareketfiyatli2frm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // 10 × 2.5 in each kind: header kind, row codes and the amount on the row's side; the right
+    // asked is the kind's own; no history rows.
+    void kinds_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<int>("islemTipi");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("satirlar");
+        const QString giris = s("TIP=D4|ISLEMTIPIA=Depo Girişi|GC=Giriş|GIRENMIKTAR=10|CIKANMIKTAR=0|FIYAT=2.5|FIYAT2=2.5|"
+                                "TUTAR=25|TOTAL=25|GIRENTUTAR=25|GIRENTOTAL=25|CIKANTUTAR=0|CIKANTOTAL=0");
+        const QString cikis = s("TIP=D5|ISLEMTIPIA=Depo Çıkışı|GC=Çıkış|GIRENMIKTAR=0|CIKANMIKTAR=10|FIYAT=2.5|FIYAT2=2.5|"
+                                "TUTAR=25|TOTAL=25|GIRENTUTAR=0|GIRENTOTAL=0|CIKANTUTAR=25|CIKANTOTAL=25");
+        QTest::newRow("transfer") << 3 << 4 << "D4" << s("Yeni Depolar Arası Hareket Fişi")
+                                  << QStringList{s("TIP=D3|ISLEMTIPIA=Depo Hareket|GC=Çıkış|GIRENMIKTAR=0|CIKANMIKTAR=10|FIYAT=2.5|"
+                                                   "FIYAT2=2.5|TUTAR=25|TOTAL=25|GIRENTUTAR=0|GIRENTOTAL=0|CIKANTUTAR=25|CIKANTOTAL=25"),
+                                                 s("TIP=D3|ISLEMTIPIA=Depo Hareket|GC=Giriş|GIRENMIKTAR=10|CIKANMIKTAR=0|FIYAT=2.5|"
+                                                   "FIYAT2=2.5|TUTAR=25|TOTAL=25|GIRENTUTAR=25|GIRENTOTAL=25|CIKANTUTAR=0|CIKANTOTAL=0")};
+        QTest::newRow("entry") << 4 << 5 << "D5" << s("Yeni Depo Giriş Fişi") << QStringList{giris};
+        QTest::newRow("exit") << 5 << 6 << "D6" << s("Yeni Depo Çıkış Fişi") << QStringList{cikis};
+    }
+    void kinds()
+    {
+        QFETCH(int, tur);
+        QFETCH(int, islemTipi);
+        QFETCH(QString, kod);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, satirlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        {
+            Tdepoarasihareketfiyatli2frm kapali(o.db());
+            kapali.yeniFisAc(tur, QDate(2026, 12, 17));
+            QCOMPARE(kapali.windowTitle(), baslik);
+        }
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(tur));
+        QCOMPARE(w->yetkiKodu(), kod);
+        QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("10"), QStringLiteral("2,5")));
+        QCOMPARE(w->tutarToplam->text(), QStringLiteral("25,00"));
+        // The kind's own right refused: nothing is written.
+        o.f.c.set(QStringLiteral("HAR_") + kod, QStringLiteral("X"));
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        // Only that code counts: the others refused, the save goes through.
+        for (const char* k : {"HAR_D4", "HAR_D5", "HAR_D6"})
+            o.f.c.set(QLatin1String(k), QLatin1String(k) == QStringLiteral("HAR_") + kod ? QStringLiteral("111111") : QStringLiteral("X"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT ISLEMTIPI FROM depolararasihareket")), islemTipi);
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT TIP,ISLEMTIPIA,GC,GIRENMIKTAR,CIKANMIKTAR,FIYAT,FIYAT2,TUTAR,TOTAL,"
+                                                             "GIRENTUTAR,GIRENTOTAL,CIKANTUTAR,CIKANTOTAL FROM stokhareket ORDER BY ID")),
+                 satirlar);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay")), 0);
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("A DEPO [")));
+    }
+
+    // Entries "q@p" (optionally "/u" for unit 2) into one slip: the lines and the stored row.
+    void units_data()
+    {
+        QTest::addColumn<QStringList>("girisler");
+        QTest::addColumn<QString>("stok"); // S1 or S0
+        QTest::addColumn<QStringList>("kalemler"); // MIKTAR|FIYAT|MIKTAR2|FIYAT2|TUTAR per line
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("two boxes at 60") << QStringList{"2@60/u"} << "S1" << QStringList{"24|5|2|60|120"} << QString();
+        QTest::newRow("main unit") << QStringList{"10@2,5"} << "S1" << QStringList{"10|2.5|10|2.5|25"} << QString();
+        QTest::newRow("merge, main unit") << QStringList{"2@5", "3@6"} << "S1" << QStringList{"5|6|5|6|30"} << QString();
+        // The merged line's main-unit price follows the new box price (60 / 12 = 5, then 72 / 12).
+        QTest::newRow("merge, boxes") << QStringList{"1@60/u", "2@72/u"} << "S1" << QStringList{"36|6|3|72|216"} << QString();
+        QTest::newRow("other unit, second line") << QStringList{"12@5", "1@60/u"} << "S1"
+                                                 << QStringList{"12|5|12|5|60", "12|5|1|60|60"} << QString();
+        QTest::newRow("rounded amount") << QStringList{"3@1,2345"} << "S1" << QStringList{"3|1.2345|3|1.2345|3.7"} << QString();
+        QTest::newRow("unit without factors") << QStringList{"2@10/u"} << "S0" << QStringList{}
+                                              << s("hata2:Belirtilen miktar geçersiz");
+    }
+    void units()
+    {
+        QFETCH(QStringList, girisler);
+        QFETCH(QString, stok);
+        QFETCH(QStringList, kalemler);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
+        const qint64 id = stok == QLatin1String("S1") ? o.s1 : o.s0;
+        for (const QString& g : girisler) {
+            DialogSeam::instance().clear();
+            const QString q = g.section(u'@', 0, 0), p = g.section(u'@', 1).section(u'/', 0, 0);
+            const bool eklendi = satirEkle(w.get(), id, q, p, g.endsWith(QStringLiteral("/u")) ? 1 : 0);
+            QCOMPARE(eklendi, mesaj.isEmpty());
+        }
+        if (!mesaj.isEmpty()) {
+            QCOMPARE(gorulen(), QStringList{mesaj});
+            QVERIFY(w->fis().kalemler.isEmpty());
+            QVERIFY(w->fis().gecmis.isEmpty());
+            return;
+        }
+        QStringList gercek;
+        for (const stock::DepoFisKalemi& k : w->fis().kalemler)
+            gercek << QStringLiteral("%1|%2|%3|%4|%5").arg(k.miktar).arg(k.fiyat).arg(k.miktar2).arg(k.fiyat2).arg(k.tutar);
+        QCOMPARE(gercek, kalemler);
+        QVERIFY(w->fisKaydet());
+        QStringList kayitli = depoornek::satirlar(o.db(), QStringLiteral("SELECT MIKTAR,FIYAT,MIKTAR2,FIYAT2,TUTAR FROM stokhareket ORDER BY ID"));
+        for (QString& k : kayitli)
+            k = k.replace(QRegularExpression(QStringLiteral("[A-Z0-9]+=")), QString());
+        QCOMPARE(kayitli, kalemler);
+    }
+
+    // The cross calculation: quantity or price give the amount; a typed amount gives the price.
+    void crossCalculation()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        w->stokAta(o.s1);
+        w->miktarEdit->setText(QStringLiteral("4"));
+        w->fiyatEdit->setText(QStringLiteral("2,5"));
+        QCOMPARE(w->tutarEdit->text(), QStringLiteral("10"));
+        w->miktarEdit->setText(QStringLiteral("3"));
+        QCOMPARE(w->tutarEdit->text(), QStringLiteral("7,5"));
+        w->tutarEdit->setFocus();
+        QTRY_VERIFY(w->tutarEdit->hasFocus());
+        w->tutarEdit->selectAll();
+        QTest::keyClicks(w->tutarEdit, QStringLiteral("100"));
+        QCOMPARE(w->fiyatEdit->text(), QStringLiteral("33,3333"));
+        // A price typed while the amount field has the focus leaves the amount alone.
+        w->fiyatEdit->setText(QStringLiteral("40"));
+        QCOMPARE(w->tutarEdit->text(), QStringLiteral("100"));
+        // Enter along quantity, price and amount adds the line with the typed amount.
+        w->fiyatEdit->setText(QStringLiteral("33,3333"));
+        QTest::keyClick(w->tutarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QCOMPARE(w->fis().kalemler[0].tutar, 100.0);
+        QCOMPARE(w->fis().kalemler[0].fiyat2, 33.3333);
+        QVERIFY(w->stokKodEdit->hasFocus());
+        QVERIFY(w->fiyatEdit->text().isEmpty());
+        QVERIFY(w->tutarEdit->text().isEmpty());
+        // Enter in the quantity field moves on to the price; it adds nothing.
+        w->stokAta(o.s1);
+        w->miktarEdit->setFocus();
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("2"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QVERIFY(w->fiyatEdit->hasFocus());
+        QTest::keyClick(w->fiyatEdit, Qt::Key_Return);
+        QVERIFY(w->tutarEdit->hasFocus());
+        QTest::keyClick(w->tutarEdit, Qt::Key_Escape);
+        QVERIFY(w->fiyatEdit->hasFocus());
+        QCOMPARE(w->fis().kalemler.size(), 1);
+    }
+
+    // A stored slip reopens priced: amounts as quantity × price, no history; a line moved back
+    // brings its price and amount; there is no F7; stepping stays within the kind.
+    void reloadMoveBackAndKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        openertest::Recorder kayit;
+        o.f.c.table().stoktanim.yeniKartModalAc = kayit.entry(QStringLiteral("stoktanim.yeniKartModalAc"), qint64(0));
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
+            QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("3"), QStringLiteral("1,2345")));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+            QVERIFY(!w->stokBul(stock::Tdepoarasihareket2frm::StokArama::YeniKart));
+            QTest::keyClick(w->stokKodEdit, Qt::Key_F7);
+            QVERIFY(kayit.calls.isEmpty());
+        }
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay")), 0);
+        // A plain entry slip between: stepping of the priced entry does not see it.
+        o.db().exec(QStringLiteral("INSERT INTO depolararasihareket (ISLEMTIPI,HEDEFDEPOID) VALUES (1,?)"), {o.a});
+
+        Tdepoarasihareketfiyatli2frm w(o.db());
+        QVERIFY(w.fisAc(no, 0));
+        QCOMPARE(w.fis().islemTipi, 5);
+        QCOMPARE(w.windowTitle(), s("A DEPO [Depo Giriş Fişi]"));
+        QCOMPARE(w.fis().kalemler.size(), 1);
+        QCOMPARE(w.fis().kalemler[0].tutar, 3 * 1.2345); // not rounded
+        QVERIFY(w.fis().gecmis.isEmpty());
+        QCOMPARE(w.tutarToplam->text(), QStringLiteral("3,70"));
+        QCOMPARE(w.kalemModeli()->text(0, QStringLiteral("FIYAT2")), QStringLiteral("1.2345"));
+        QVERIFY(w.kalemiDuzeltmeyeTasi(0));
+        QCOMPARE(w.miktarEdit->text(), QStringLiteral("3"));
+        QCOMPARE(w.fiyatEdit->text(), QStringLiteral("1,2345"));
+        QCOMPARE(w.tutarEdit->text(), QStringLiteral("3,7"));
+        QVERIFY(w.fis().kalemler.isEmpty());
+        QVERIFY(w.kalemOnayla());
+        QCOMPARE(w.fis().kalemler[0].tutar, 3.7);
+        QVERIFY(w.fisKaydet());
+        DialogSeam::instance().clear();
+        QVERIFY(!w.adim(true));
+        QCOMPARE(gorulen(), QStringList{s("hata2:Bu ileriye doğru son evrak")});
+    }
+
+    // The stock area's entries open the priced window: a new slip by window kind, a stored one.
+    void openerEntries()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stock::registerOpeners(o.f.c.table());
+        QPointer<QWidget> yeni = o.f.c.table().depoarasihareketfiyatli2.yeniFisAc(5, QDate(2026, 12, 1));
+        auto* w = qobject_cast<Tdepoarasihareketfiyatli2frm*>(yeni.data());
+        QVERIFY(w);
+        QCOMPARE(w->fis().islemTipi, 6);
+        QCOMPARE(w->depo1Etiket->text(), s("Çıkış Deposu"));
+        QCOMPARE(w->yetkiKodu(), QStringLiteral("D6"));
+        w->depoAta(1, o.a);
+        QVERIFY(w->kalemGirisiBaslat());
+        QVERIFY(satirEkle(w, o.s1, QStringLiteral("1"), QStringLiteral("2")));
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        delete w;
+        int yenilenen = 0;
+        QPointer<QWidget> eski = o.f.c.table().depoarasihareketfiyatli2.fisAc(no, 0, [&yenilenen] { ++yenilenen; });
+        auto* e = qobject_cast<Tdepoarasihareketfiyatli2frm*>(eski.data());
+        QVERIFY(e);
+        QCOMPARE(e->fis().kalemler.size(), 1);
+        QVERIFY(e->close());
+        QCOMPARE(yenilenen, 1);
+    }
+
+    void screenshot()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(3));
+        w->evrakNoEdit->setText(QStringLiteral("E-2026/18"));
+        w->aciklamaEdit->setText(s("Fiyatlı sevk"));
+        satirEkle(w.get(), o.s1, QStringLiteral("2"), QStringLiteral("60"), 1);
+        satirEkle(w.get(), o.s1, QStringLiteral("1250"), QStringLiteral("4,75"));
+        QVERIFY(w->fisKaydet());
+        w->stokAta(o.s1);
+        w->miktarEdit->setText(QStringLiteral("3"));
+        w->fiyatEdit->setText(QStringLiteral("12,5"));
+        QVERIFY(pencere::ekranGoruntusu(*w, "depoarasihareketfiyatli2frm"));
+    }
+};
+
+QTEST_MAIN(TestDepoarasihareketfiyatli2frm)
+#include "test_depoarasihareketfiyatli2frm.moc"

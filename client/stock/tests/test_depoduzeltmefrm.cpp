@@ -1,0 +1,558 @@
+// The count and correction slip on the run's engine: the lines by slip date (TARIH or FTARIH),
+// the difference rule, the slips a save writes (unpriced, priced, one transaction, the save
+// rights), then the window offscreen through the dialog seam: the save's messages and choices,
+// the saved state, the extra options (reset, prices, text import), search, the opener entry
+// and the screenshot.
+#include "stock/depoduzeltmefrm.h"
+#include "stock/register_openers.h"
+
+#include "depo_ornekleri.h"
+#include "kart_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using depoornek::s;
+using stock::DepoSayimi;
+using stock::SayimModeli;
+using stock::Tdepoduzeltmefrm;
+using ui::DialogSeam;
+
+namespace {
+
+const QDate kFisTarihi(2026, 12, 17);
+
+// The dialogs shown, without the wait windows.
+QStringList gorulen()
+{
+    QStringList r;
+    for (const QString& d : openertest::shownDialogs())
+        if (!d.startsWith(QStringLiteral("bekleme:")))
+            r << d;
+    return r;
+}
+
+// Warehouses A and B; active cards S1 (barcode 8690001 of fixed quantity 2), S2, S3 and the
+// passive S9. In A up to 17.12.2026: S1 +10 and +5 (dispatched 20.12), S2 -4; later S1 -3;
+// in B S1 +100; S9 +7.
+struct Sayim {
+    ornek::Firma f;
+    qint64 a, b, s1, s2, s3, s9;
+    int sesler = 0;
+    Sayim(db::Connection& c, const QString& text) : f(c, text)
+    {
+        for (const char* k : {"HAR_D1", "HAR_D2", "HAR_D5", "HAR_D6"})
+            f.c.set(QLatin1String(k), QStringLiteral("111111"));
+        db::Connection& d = f.baglanti();
+        a = depoornek::depo(d, QStringLiteral("A"));
+        b = depoornek::depo(d, QStringLiteral("B"));
+        depoornek::Kart k1(QStringLiteral("S1"));
+        k1.barkod1 = QStringLiteral("8690001");
+        k1.barkodMiktar = 2;
+        s1 = depoornek::kart(d, k1);
+        s2 = depoornek::kart(d, depoornek::Kart(QStringLiteral("S2")));
+        s3 = depoornek::kart(d, depoornek::Kart(QStringLiteral("S3")));
+        s9 = depoornek::kart(d, depoornek::Kart(QStringLiteral("S9")));
+        d.exec(QStringLiteral("UPDATE stoktanim SET AKTIF=0 WHERE ID=?"), {s9});
+        hareket(s1, a, 10, 0, QDate(2026, 12, 1), QDate(2026, 12, 1));
+        hareket(s1, a, 5, 0, QDate(2026, 12, 10), QDate(2026, 12, 20));
+        hareket(s2, a, 0, 4, QDate(2026, 12, 17), QDate(2026, 12, 17));
+        hareket(s1, a, 0, 3, QDate(2026, 12, 18), QDate(2026, 12, 18));
+        hareket(s1, b, 100, 0, QDate(2026, 12, 1), QDate(2026, 12, 1));
+        hareket(s9, a, 7, 0, QDate(2026, 12, 1), QDate(2026, 12, 1));
+        f.c.context->hataSesi = [this] { ++sesler; };
+    }
+    db::Connection& db() { return f.baglanti(); }
+    qint64 sayi(const QString& sql, const QVariantList& p = {}) { return depoornek::sayi(db(), sql, p); }
+    void hareket(qint64 stok, qint64 depo, double giren, double cikan, const QDate& tarih, const QDate& ftarih)
+    {
+        db().insert(QStringLiteral("stokhareket"),
+                    {QStringLiteral("STOKID"), QStringLiteral("DEPOID"), QStringLiteral("GIRENMIKTAR"), QStringLiteral("CIKANMIKTAR"),
+                     QStringLiteral("ISLEMTIPI"), QStringLiteral("TIP"), QStringLiteral("TARIH"), QStringLiteral("FTARIH")},
+                    {stok, depo, giren, cikan, 2, QStringLiteral("F1"), QDateTime(tarih, QTime(10, 30)),
+                     QDateTime(ftarih, QTime(10, 30))});
+    }
+    // A count of A on the slip date by TARIH: S1 15, S2 -4, S3 0.
+    DepoSayimi sayim()
+    {
+        DepoSayimi c(db());
+        c.depoId = a;
+        c.tarih = kFisTarihi;
+        c.evrakNo = QStringLiteral("SAY-1");
+        c.aciklama = s("Yıl sonu sayımı");
+        if (!c.yukle(false))
+            qWarning() << c.hata();
+        return c;
+    }
+    // An open window of A by TARIH.
+    Tdepoduzeltmefrm* pencere()
+    {
+        auto* w = new Tdepoduzeltmefrm(db());
+        w->yeniFisAc(kFisTarihi);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        w->depoAta(a);
+        DialogSeam::instance().clear();
+        return w;
+    }
+};
+
+// "S1=13;S2=-1" into the lines' counts (or prices): code = value.
+void doldur(DepoSayimi& c, const QString& degerler, bool fiyat = false)
+{
+    for (const QString& p : degerler.split(u';', Qt::SkipEmptyParts))
+        for (int i = 0; i < c.satirlar.size(); ++i)
+            if (c.satirlar[i].stokKod == p.section(u'=', 0, 0)) {
+                (fiyat ? c.satirlar[i].fiyat : c.satirlar[i].gercek) = p.section(u'=', 1).toDouble();
+                c.farkHesapla(i);
+            }
+}
+
+// The same typed into the window's grid cells.
+void yaz(Tdepoduzeltmefrm* w, const QString& degerler, int sutun)
+{
+    for (const QString& p : degerler.split(u';', Qt::SkipEmptyParts))
+        for (int r = 0; r < w->model()->rowCount(); ++r)
+            if (w->model()->data(w->model()->index(r, SayimModeli::StokKod)).toString() == p.section(u'=', 0, 0))
+                w->model()->setData(w->model()->index(r, sutun), p.section(u'=', 1));
+}
+
+const char* kBasliklar = "SELECT ISLEMTIPI,KAYNAKDEPOID,HEDEFDEPOID,EVRAKNO FROM depolararasihareket ORDER BY FISNO";
+const char* kSatirlar = "SELECT h.TIP,s.STOKKOD,h.ISLEMTIPIA,h.GC,h.DEPOID,h.MIKTAR,h.MIKTAR2,h.BIRIM2,h.GIRENMIKTAR,h.CIKANMIKTAR,"
+                        "h.FIYAT,h.TUTAR,h.GIRENTUTAR,h.CIKANTUTAR FROM stokhareket h JOIN stoktanim s ON s.ID=h.STOKID "
+                        "WHERE h.DFISNO IS NOT NULL ORDER BY h.ID";
+
+// A store whose exit rows cannot be written: the second slip of a save fails.
+class BozukDepo : public stock::WarehouseSlipStore {
+public:
+    using WarehouseSlipStore::WarehouseSlipStore;
+
+protected:
+    void ekSatirDegerleri(const stock::WarehouseSlip&, const stock::DepoFisKalemi&, bool giris, QVariantMap& satir) const override
+    {
+        if (!giris)
+            satir.insert(QStringLiteral("OLMAYANKOLON"), 1);
+    }
+};
+
+} // namespace
+
+class TestDepoduzeltmefrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // One line per active card by code; the recorded quantity up to the slip date by TARIH, or
+    // by FTARIH for "Fiili Sevk Tarihi (İrsaliye Tarihi)".
+    void lines_data()
+    {
+        QTest::addColumn<bool>("fiili");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("invoice date") << false << QStringList{"1 S1 ADET 15", "2 S2 ADET -4", "3 S3 ADET 0"};
+        QTest::newRow("dispatch date") << true << QStringList{"1 S1 ADET 10", "2 S2 ADET -4", "3 S3 ADET 0"};
+    }
+    void lines()
+    {
+        QFETCH(bool, fiili);
+        QFETCH(QStringList, satirlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        DepoSayimi c(o.db());
+        c.depoId = o.a;
+        c.tarih = kFisTarihi;
+        QVERIFY(c.yukle(fiili));
+        QStringList gercek;
+        for (const stock::SayimSatiri& l : c.satirlar) {
+            gercek << QStringLiteral("%1 %2 %3 %4").arg(l.id).arg(l.stokKod, l.birim).arg(l.simdiki);
+            QVERIFY(!l.gercek && !l.giren && !l.cikan && !l.fiyat);
+        }
+        QCOMPARE(gercek, satirlar);
+    }
+
+    // The difference rule: recorded − counted as an exit, its negative as an entry, 3 decimals.
+    void differenceRule_data()
+    {
+        QTest::addColumn<QString>("sayimlar"); // counts typed one after the other ("-": emptied)
+        QTest::addColumn<QString>("sonuc");    // "giren/cikan", "-" for empty
+        QTest::addColumn<bool>("degisti");     // the last count changed the line
+        QTest::newRow("short") << "8" << "-/2" << true;
+        QTest::newRow("surplus") << "12.5" << "2.5/-" << true;
+        QTest::newRow("equal after a count of 8") << "8,10" << "-/-" << true;
+        QTest::newRow("equal") << "10" << "-/-" << false;
+        QTest::newRow("count removed") << "8,-" << "-/-" << true;
+        QTest::newRow("three decimals") << "7.12345" << "-/2.877" << true;
+        QTest::newRow("same again") << "8,8" << "-/2" << false;
+    }
+    void differenceRule()
+    {
+        QFETCH(QString, sayimlar);
+        QFETCH(QString, sonuc);
+        QFETCH(bool, degisti);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        DepoSayimi c(o.db());
+        stock::SayimSatiri satir;
+        satir.id = 1;
+        satir.stokId = o.s1;
+        satir.stokKod = QStringLiteral("S1");
+        satir.birim = QStringLiteral("ADET");
+        satir.simdiki = 10;
+        c.satirlar = {satir};
+        bool son = false;
+        for (const QString& v : sayimlar.split(u',')) {
+            c.satirlar[0].gercek = v == QLatin1String("-") ? std::nullopt : std::optional<double>(v.toDouble());
+            son = c.farkHesapla(0);
+        }
+        const auto metin = [](const std::optional<double>& v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+        QCOMPARE(metin(c.satirlar[0].giren) + u'/' + metin(c.satirlar[0].cikan), sonuc);
+        QCOMPARE(son, degisti);
+        // An empty grid line (ID 0) is removed by the rule.
+        c.satirlar.append(stock::SayimSatiri{});
+        QVERIFY(c.farkHesapla(1));
+        QCOMPARE(c.satirlar.size(), 1);
+    }
+
+    // The slips of a save: kinds, warehouse columns, codes and amounts.
+    void slips_data()
+    {
+        QTest::addColumn<QString>("sayimlar");
+        QTest::addColumn<QString>("fiyatlar");
+        QTest::addColumn<bool>("fiyatli");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::addColumn<QStringList>("satirlar");
+        const QString a = QStringLiteral("%1");
+        QTest::newRow("short: exit") << "S1=13" << "" << false << QStringList{"ISLEMTIPI=2|KAYNAKDEPOID=A|HEDEFDEPOID=NULL|EVRAKNO=SAY-1"}
+                                     << QStringList{s("TIP=D2|STOKKOD=S1|ISLEMTIPIA=Depo Çıkışı|GC=Çıkış|DEPOID=A|MIKTAR=2|MIKTAR2=2|BIRIM2=ADET|"
+                                                      "GIRENMIKTAR=0|CIKANMIKTAR=2|FIYAT=NULL|TUTAR=NULL|GIRENTUTAR=NULL|CIKANTUTAR=NULL")};
+        QTest::newRow("surplus: entry") << "S1=17.5" << "S1=3" << false
+                                        << QStringList{"ISLEMTIPI=1|KAYNAKDEPOID=NULL|HEDEFDEPOID=A|EVRAKNO=SAY-1"}
+                                        << QStringList{s("TIP=D1|STOKKOD=S1|ISLEMTIPIA=Depo Girişi|GC=Giriş|DEPOID=A|MIKTAR=2.5|MIKTAR2=2.5|BIRIM2=ADET|"
+                                                         "GIRENMIKTAR=2.5|CIKANMIKTAR=0|FIYAT=NULL|TUTAR=NULL|GIRENTUTAR=NULL|CIKANTUTAR=NULL")};
+        QTest::newRow("priced mix") << "S1=12.5;S2=-1;S3=0" << "S1=1.333;S2=2.675" << true
+                                    << QStringList{"ISLEMTIPI=5|KAYNAKDEPOID=NULL|HEDEFDEPOID=A|EVRAKNO=SAY-1",
+                                                   "ISLEMTIPI=6|KAYNAKDEPOID=A|HEDEFDEPOID=NULL|EVRAKNO=SAY-1"}
+                                    << QStringList{s("TIP=D4|STOKKOD=S2|ISLEMTIPIA=Depo Girişi|GC=Giriş|DEPOID=A|MIKTAR=3|MIKTAR2=3|BIRIM2=ADET|"
+                                                     "GIRENMIKTAR=3|CIKANMIKTAR=0|FIYAT=2.675|TUTAR=8.03|GIRENTUTAR=8.03|CIKANTUTAR=0"),
+                                                   s("TIP=D5|STOKKOD=S1|ISLEMTIPIA=Depo Çıkışı|GC=Çıkış|DEPOID=A|MIKTAR=2.5|MIKTAR2=2.5|BIRIM2=ADET|"
+                                                     "GIRENMIKTAR=0|CIKANMIKTAR=2.5|FIYAT=1.333|TUTAR=3.33|GIRENTUTAR=0|CIKANTUTAR=3.33")};
+        QTest::newRow("priced, no price") << "S1=14" << "" << true << QStringList{"ISLEMTIPI=6|KAYNAKDEPOID=A|HEDEFDEPOID=NULL|EVRAKNO=SAY-1"}
+                                          << QStringList{s("TIP=D5|STOKKOD=S1|ISLEMTIPIA=Depo Çıkışı|GC=Çıkış|DEPOID=A|MIKTAR=1|MIKTAR2=1|BIRIM2=ADET|"
+                                                           "GIRENMIKTAR=0|CIKANMIKTAR=1|FIYAT=0|TUTAR=0|GIRENTUTAR=0|CIKANTUTAR=0")};
+        Q_UNUSED(a)
+    }
+    void slips()
+    {
+        QFETCH(QString, sayimlar);
+        QFETCH(QString, fiyatlar);
+        QFETCH(bool, fiyatli);
+        QFETCH(QStringList, basliklar);
+        QFETCH(QStringList, satirlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        DepoSayimi c = o.sayim();
+        doldur(c, sayimlar);
+        doldur(c, fiyatlar, true);
+        stock::WarehouseSlipStore store(o.db());
+        QVERIFY2(c.kaydet(store, fiyatli, QStringLiteral("ahmet")), qPrintable(c.hata()));
+        QCOMPARE(c.kaydedilenler().size(), basliklar.size());
+        const QString depo = QString::number(o.a);
+        QStringList b = depoornek::satirlar(o.db(), QLatin1String(kBasliklar));
+        QStringList r = depoornek::satirlar(o.db(), QLatin1String(kSatirlar));
+        for (QString& t : b)
+            t.replace(QStringLiteral("DEPOID=") + depo, QStringLiteral("DEPOID=A"));
+        for (QString& t : r)
+            t.replace(QStringLiteral("DEPOID=") + depo, QStringLiteral("DEPOID=A"));
+        QCOMPARE(b, basliklar);
+        QCOMPARE(r, satirlar);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket WHERE KKULLANICI='ahmet'")), basliklar.size());
+    }
+
+    // Both slips in one transaction: a failure in the exit slip leaves no entry slip either;
+    // a refused save right of either code writes nothing.
+    void oneTransactionAndRights_data()
+    {
+        QTest::addColumn<bool>("fiyatli");
+        QTest::addColumn<QString>("reddedilen"); // empty: the store fails instead
+        QTest::newRow("failure in the second slip") << false << QString();
+        QTest::newRow("failure in the second priced slip") << true << QString();
+        QTest::newRow("D2 refused") << false << "HAR_D2";
+        QTest::newRow("D1 refused") << false << "HAR_D1";
+        QTest::newRow("D6 refused") << true << "HAR_D6";
+        QTest::newRow("D5 refused") << true << "HAR_D5";
+    }
+    void oneTransactionAndRights()
+    {
+        QFETCH(bool, fiyatli);
+        QFETCH(QString, reddedilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        const qint64 satirSayisi = o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket"));
+        DepoSayimi c = o.sayim();
+        doldur(c, QStringLiteral("S1=12;S2=0"));
+        std::unique_ptr<stock::WarehouseSlipStore> store(reddedilen.isEmpty() ? new BozukDepo(o.db())
+                                                                              : new stock::WarehouseSlipStore(o.db()));
+        if (!reddedilen.isEmpty())
+            o.f.c.set(reddedilen, QStringLiteral("X"));
+        QVERIFY(!c.kaydet(*store, fiyatli, QStringLiteral("ahmet")));
+        QCOMPARE(c.hata().isEmpty(), !reddedilen.isEmpty());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket")), satirSayisi);
+        QVERIFY(c.kaydedilenler().isEmpty());
+    }
+
+    // The save's messages, choices and confirmations, one table.
+    void messages_data()
+    {
+        QTest::addColumn<QString>("sayimlar");
+        QTest::addColumn<QString>("fiyatlar");
+        QTest::addColumn<int>("secim");        // the row chosen in the priced/unpriced list
+        QTest::addColumn<QStringList>("diyaloglar");
+        QTest::addColumn<QString>("turler");   // header kinds written
+        const QString fiyatli = s("Fiyatlı Depo Hareket Fişleri Oluştur");
+        const QString liste = s("teklisecim:") + fiyatli + u'\n' + s("Fiyatsız Depo Hareket Fişleri Oluştur");
+        const QString kayip = s("teklisecim:") + fiyatli + u'\n' + s("Fiyatsız Depo Hareket Fişleri Oluştur (Fiyat Değerleri Kaybolacak)");
+        const QString bitti = s("bilgi:Stok Düzeltmesi için gerekli Giriş ve Çıkış hareketleri yapıldı");
+        QTest::newRow("no difference") << "S1=15;S3=0" << "" << -1
+                                       << QStringList{s("hata:Giriş veya çıkış hareketi yapılamıyor. Fark durumu bulunamadı")} << "";
+        QTest::newRow("entries, unpriced") << "S1=16" << "" << 1
+                                           << QStringList{liste, s("onay:Yaptığınız düzeltmeler sisteminize Depo Girişi olarak girilecek. Onaylıyor musunuz?"), bitti}
+                                           << "1";
+        QTest::newRow("entries, priced") << "S1=16" << "S1=2" << 0
+                                         << QStringList{kayip, s("onay:Yaptığınız düzeltmeler sisteminize Fiyatlı Depo Girişi olarak girilecek. Onaylıyor musunuz?"), bitti}
+                                         << "5";
+        QTest::newRow("exits, unpriced, prices lost") << "S1=14" << "S1=2" << 1
+                                                      << QStringList{kayip, s("onay:Yaptığınız düzeltmeler sisteminize Depo Çıkışı olarak girilecek. Onaylıyor musunuz?"), bitti}
+                                                      << "2";
+        QTest::newRow("exits, priced") << "S1=14" << "" << 0
+                                       << QStringList{liste, s("onay:Yaptığınız düzeltmeler sisteminize Fiyatlı Depo Çıkışı olarak girilecek. Onaylıyor musunuz?"), bitti}
+                                       << "6";
+        QTest::newRow("both, unpriced") << "S1=14;S2=0" << "" << 1
+                                        << QStringList{liste, s("onay:Yaptığınız girişler sisteminizde Depo Giriş ve Depo Çıkış hareketleri olarak oluşturulacak. Onaylıyor musunuz?"), bitti}
+                                        << "1,2";
+        QTest::newRow("both, priced") << "S1=14;S2=0" << "S3=9" << 0
+                                      << QStringList{liste, s("onay:Yaptığınız girişler sisteminizde Fiyatlı Depo Giriş ve Fiyatlı Depo Çıkış hareketleri olarak oluşturulacak. Onaylıyor musunuz?"), bitti}
+                                      << "5,6";
+        QTest::newRow("choice cancelled") << "S1=14" << "" << -2 << QStringList{liste} << "";
+    }
+    void messages()
+    {
+        QFETCH(QString, sayimlar);
+        QFETCH(QString, fiyatlar);
+        QFETCH(int, secim);
+        QFETCH(QStringList, diyaloglar);
+        QFETCH(QString, turler);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), sayimlar, SayimModeli::Gercek);
+        yaz(w.get(), fiyatlar, SayimModeli::Fiyat);
+        if (secim >= 0) {
+            DialogSeam::instance().queueResult(scm::kKabul, {}, {secim}, QStringLiteral("teklisecim"));
+            DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        } else if (secim == -2) {
+            DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("teklisecim"));
+        }
+        QCOMPARE(w->fisKaydet(), !turler.isEmpty());
+        QCOMPARE(gorulen(), diyaloglar);
+        QStringList yazilan;
+        for (const QString& t : depoornek::satirlar(o.db(), QStringLiteral("SELECT ISLEMTIPI FROM depolararasihareket ORDER BY FISNO")))
+            yazilan << t.section(u'=', 1);
+        QCOMPARE(yazilan.join(u','), turler);
+        if (secim == 1) // unpriced rows carry no amounts, typed prices or not
+            QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO IS NOT NULL AND (FIYAT IS NOT NULL OR TUTAR IS NOT NULL)")), 0);
+        if (!turler.isEmpty())
+            QVERIFY(!w->degisiklikVar());
+    }
+
+    // After a save F5 does nothing until F8 (or another warehouse); a refused right writes nothing.
+    void savedStateAndRefusedRight()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        o.f.c.set(QStringLiteral("HAR_D2"), QStringLiteral("X"));
+        yaz(w.get(), QStringLiteral("S1=14;S2=0"), SayimModeli::Gercek);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        QVERIFY(w->kaydedilebilir());
+
+        o.f.c.set(QStringLiteral("HAR_D2"), QStringLiteral("111111"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QVERIFY(!w->kaydedilebilir());
+        QVERIFY(!(w->model()->flags(w->model()->index(0, SayimModeli::Fiyat)) & Qt::ItemIsEditable));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QTest::keyClick(w->grid, Qt::Key_F5);
+        QVERIFY(gorulen().isEmpty());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 2);
+
+        w->yeniFis(); // F8: nothing unsaved, no question
+        QVERIFY(gorulen().isEmpty());
+        QCOMPARE(w->windowTitle(), s("Yeni Depo Düzeltme/Sayım Fişi"));
+        QVERIFY(w->grid->isHidden());
+        QCOMPARE(w->tarihEdit->date(), kFisTarihi);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        QVERIFY(w->depoAta(o.a));
+        QVERIFY(w->kaydedilebilir());
+        QCOMPARE(w->windowTitle(), s("A DEPO [Depo Düzeltme/Sayım Fişi]"));
+        QCOMPARE(w->sayim().satirlar[0].simdiki, 14.0); // the saved exit of 1 counts now
+    }
+
+    // Unsaved differences: F8, another warehouse and closing ask first.
+    void questions()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        QPointer<Tdepoduzeltmefrm> w = o.pencere();
+        yaz(w.data(), QStringLiteral("S1=1"), SayimModeli::Gercek);
+        QVERIFY(w->degisiklikVar());
+        const QString devam = s("onay:Devam ederseniz çalışmanız kaydedilmeden kapatılacak. Devam edilsin mi?");
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        w->yeniFis();
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!w->depoAta(o.b));
+        QCOMPARE(gorulen(), (QStringList{devam, devam}));
+        QCOMPARE(w->depoEdit->text(), QStringLiteral("A"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!w->close());
+        QCOMPARE(gorulen(), QStringList{s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+        // A cancelled date criterion leaves the table empty.
+        std::unique_ptr<Tdepoduzeltmefrm> bos(new Tdepoduzeltmefrm(o.db()));
+        bos->yeniFisAc(kFisTarihi);
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("teklisecim"));
+        QVERIFY(bos->depoAta(o.a));
+        QCOMPARE(bos->model()->rowCount(), 0);
+    }
+
+    // "Tümünü Sıfırla": exits of the positive records, entries of the negative, then the offer.
+    void resetAll()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        w->tumunuSifirla();
+        QCOMPARE(gorulen(), QStringList{s("onay:Depo stoklarını sıfırlama değerleri hazırlandı. Şimdi kaydedilsin mi?")});
+        const auto& l = w->sayim().satirlar;
+        QCOMPARE(*l[0].cikan, 15.0);
+        QVERIFY(!l[0].giren);
+        QCOMPARE(*l[1].giren, 4.0);
+        QVERIFY(!l[2].giren && !l[2].cikan);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        // Yes saves at once, through the save's own choice and confirmation.
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        w->tumunuSifirla();
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 2);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT SUM(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)) FROM stokhareket "
+                                       "WHERE DEPOID=? AND STOKID IN (?,?) AND TARIH<?"),
+                        {o.a, o.s1, o.s2, QDateTime(kFisTarihi.addDays(1), QTime(0, 0))}),
+                 0);
+    }
+
+    // The text import: a barcode on three lines counts three times; an unknown one sounds and
+    // is skipped; an unreadable file stops with its message. Prices: fill from a card price,
+    // reset after the question. The search filters by code or name in upper case.
+    void importPricesSearch()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("sayim.txt"));
+        {
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("8690001\n8690001\r\n99999999\n8690001\n");
+        }
+        DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+        w->dosyadanOku();
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
+        QCOMPARE(*w->sayim().satirlar[0].cikan, 9.0);
+        QCOMPARE(o.sesler, 1);
+        QVERIFY(w->degisiklikVar());
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(1, klasor.filePath(QStringLiteral("yok.txt")), {}, QStringLiteral("dosyaac"));
+        w->dosyadanOku();
+        QCOMPARE(gorulen().last().section(u':', 0, 0), QStringLiteral("hata"));
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
+
+        o.db().exec(QStringLiteral("UPDATE stoktanim SET FIYAT3=7.25 WHERE ID=?"), {o.s1});
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {2}, QStringLiteral("teklisecim"));
+        w->fiyatlariDoldur();
+        QCOMPARE(gorulen(), QStringList{s("teklisecim:Stok Kartı Fiyat 1\nStok Kartı Fiyat 2\nStok Kartı Fiyat 3\nStok Kartı Fiyat 4\n"
+                                          "Stok Kartı Fiyat 5\nStok Kartı Fiyat Perakende\nStok Kartı Fiyat Alış")});
+        QCOMPARE(*w->sayim().satirlar[0].fiyat, 7.25);
+        QCOMPARE(*w->sayim().satirlar[1].fiyat, 0.0);
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        w->tumFiyatlariSifirla();
+        QVERIFY(!w->sayim().satirlar[0].fiyat);
+
+        w->aramaUygula(QStringLiteral("s2"));
+        QCOMPARE(w->aramaEdit->text(), QStringLiteral("S2"));
+        QCOMPARE(w->model()->rowCount(), 1);
+        QCOMPARE(w->model()->data(w->model()->index(0, SayimModeli::StokAdi)).toString(), QStringLiteral("S2 ISIM"));
+        w->aramaUygula(QStringLiteral("zzz"));
+        QCOMPARE(w->model()->rowCount(), 0);
+        QVERIFY(w->aramaEdit->styleSheet().contains(QStringLiteral("#db746f")));
+        w->aramaUygula(QString());
+        QCOMPARE(w->model()->rowCount(), 3);
+        QVERIFY(w->aramaEdit->styleSheet().isEmpty());
+        // A typed text that is no number leaves the cell as it was.
+        QVERIFY(!w->model()->setData(w->model()->index(1, SayimModeli::Gercek), QStringLiteral("abc")));
+        QVERIFY(!w->sayim().satirlar[1].gercek);
+    }
+
+    // The opener entry makes the window in its closed state with the date.
+    void openerEntry()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        stock::registerOpeners(o.f.c.table());
+        QPointer<QWidget> p = o.f.c.table().depoduzeltme.yeniFisAc(QDate(2026, 11, 30));
+        auto* w = qobject_cast<Tdepoduzeltmefrm*>(p.data());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), s("Yeni Depo Düzeltme/Sayım Fişi"));
+        QCOMPARE(w->tarihEdit->date(), QDate(2026, 11, 30));
+        QVERIFY(w->grid->isHidden());
+        QVERIFY(w->butonPaneli->isHidden());
+        QTest::keyClick(w->evrakNoEdit, Qt::Key_F5);
+        QVERIFY(gorulen().isEmpty());
+        delete w;
+    }
+
+    void screenshot()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->evrakNoEdit->setText(QStringLiteral("SAY-2026"));
+        w->aciklamaEdit->setText(s("Yıl sonu sayımı"));
+        yaz(w.get(), QStringLiteral("S1=12.5;S2=0"), SayimModeli::Gercek);
+        yaz(w.get(), QStringLiteral("S1=1234.5678"), SayimModeli::Fiyat);
+        QVERIFY(pencere::ekranGoruntusu(*w, "depoduzeltmefrm"));
+    }
+};
+
+QTEST_MAIN(TestDepoduzeltmefrm)
+#include "test_depoduzeltmefrm.moc"
