@@ -253,6 +253,8 @@ private slots:
         QCOMPARE(f->model->text(a, "BORCALACAK"), QString());
         QCOMPARE(f->model->displayText(b, bakiye), QStringLiteral("50,00"));
         QCOMPARE(f->model->text(b, "BORCALACAK"), s("Borç"));
+        QCOMPARE(f->model->displayText(b, f->model->defColumnOfField("MAXTARIH")), QStringLiteral("05.01.2026"));
+        QCOMPARE(f->model->displayText(a, f->model->defColumnOfField("MINTARIH")), QString());
         QCOMPARE(yekun(*f), (QStringList{"2", "50,00", "0,00", "50,00", "0,00"}));
         QVERIFY(oge(f->menu, s("Cari Hesap Tipi Süzgeci/Tümü"))->isChecked());
         QVERIFY(!oge(f->menu, s("Cari Hesap Tipi Süzgeci"))->isChecked());
@@ -441,8 +443,8 @@ private slots:
         QCOMPARE(secilenListe_.size(), 6);
     }
 
-    // A card of another centre is skipped and counted; a refused change right asks and writes
-    // nothing.
+    // Special codes on selected cards: a card of another centre is skipped and counted; a
+    // refused change right asks and writes nothing.
     void rightsAndCentres()
     {
         kart(2, "A001", "BIR", s("Alıcı"));
@@ -453,20 +455,25 @@ private slots:
         merkez(1, 3);
         Tcarikodunvanraporfrm* f = ac();
         QCOMPARE(kodlar(*f).size(), 3);
+        sec(*f, {"A001", "A002", "A003"});
+        secilenKod_ = QStringLiteral("S");
         evet();
-        f->fiyatKriteriDegistir(1, Kapsam::Tumu);
-        QCOMPARE(deger(2, "FIYATKRITERI").toInt(), 1);
-        QVERIFY(deger(3, "FIYATKRITERI").isNull());
-        QCOMPARE(deger(4, "FIYATKRITERI").toInt(), 1);
+        f->ozelKodDegistir(1, Kapsam::Secili);
+        QCOMPARE(deger(2, "OZELKOD1").toString(), QStringLiteral("S"));
+        QVERIFY(deger(3, "OZELKOD1").toString().isEmpty());
+        QCOMPARE(deger(4, "OZELKOD1").toString(), QStringLiteral("S"));
         QCOMPARE(metinler("hata"), QStringList{s("1 kart için işlem yapılmadı. Sorumluluk Merkezi Yetkiniz Yok")});
         QVERIFY(metinler(core::yerel::basarili2).isEmpty()); // not every card was changed
         DialogSeam::instance().clear();
         ctx_->set(QStringLiteral("CARITANIM"), QStringLiteral("110111"));
         merkez(0, 0);
-        sec(*f, {"A003"});
-        f->fiyatKriteriDegistir(2, Kapsam::Secili);
+        sec(*f, {"A002"});
+        secilenKod_ = QStringLiteral("R");
+        f->ozelKodDegistir(1, Kapsam::Secili);
+        f->fiyatKriteriDegistir(2, Kapsam::Bu);
         QVERIFY(metinler(core::yerel::onay).isEmpty());
-        QCOMPARE(deger(4, "FIYATKRITERI").toInt(), 1);
+        QVERIFY(deger(3, "OZELKOD1").toString().isEmpty());
+        QVERIFY(deger(3, "FIYATKRITERI").isNull());
         QVERIFY(metinler(core::yerel::basarili2).isEmpty());
     }
 
