@@ -34,8 +34,15 @@ QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& on
             return {};
         dosya = d.selectedFiles().value(0);
     }
-    if (!dosya.isEmpty() && !uzanti.isEmpty() && QFileInfo(dosya).suffix().isEmpty())
+    if (dosya.isEmpty() || uzanti.isEmpty())
+        return dosya;
+    const QString sonEk = QFileInfo(dosya).suffix();
+    if (sonEk.isEmpty())
         dosya += u'.' + uzanti;
+    // A workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
+    else if (uzanti.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
+             && sonEk.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        dosya += u'x';
     return dosya;
 }
 
