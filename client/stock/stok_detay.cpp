@@ -23,7 +23,16 @@ bool stokHareketleriOku(db::Connection& c, qint64 stokId, db::Dataset& hareketle
         "s.GIRENTOTAL/NULLIF(s.MIKTAR*1.0,0) as GIRENFIYAT,s.CIKANTOTAL/NULLIF(s.MIKTAR*1.0,0) as CIKANFIYAT,"
         "ch.CHKOD,ch.CHUNVAN from stokhareket s LEFT OUTER JOIN chtanim ch ON ch.ID=s.CHID "
         "where s.STOKID=? ORDER BY s.TARIH,s.ID");
-    return c.query(sql, hareketler, {stokId}) || hataVer(c, hata);
+    if (!c.query(sql, hareketler, {stokId}))
+        return hataVer(c, hata);
+    // The date as a timestamp, whichever form the engine returned it in.
+    const int sutun = hareketler.fieldIndex(QStringLiteral("TARIH"));
+    QVector<db::Dataset::Row> satirlar = hareketler.allRows();
+    for (db::Dataset::Row& r : satirlar)
+        if (!r.value(sutun).isNull())
+            r[sutun] = db::Dataset::toDateTime(r.value(sutun));
+    hareketler.setRows(std::move(satirlar));
+    return true;
 }
 
 bool stokOzetiOku(db::Connection& c, qint64 stokId, StokOzeti& ozet, QString* hata)

@@ -114,6 +114,18 @@ void Tstokdetayfrm::arayuzKur()
     grid->viewport()->installEventFilter(this);
     dikey->addWidget(grid, 1);
 
+    // The bottom panel's buttons on the left, the summary on the right, "Kapat [F4]" below.
+    auto* altSatir = new QHBoxLayout;
+    altPanel = new QWidget(this);
+    auto* alt = new QHBoxLayout(altPanel);
+    alt->setContentsMargins(0, 0, 0, 0);
+    kartButon = new QPushButton(u8("Stok Kart Tanımı"), altPanel);
+    kartButon->setMinimumWidth(kartButon->sizeHint().width() + 16);
+    yenileButon = new QPushButton(QStringLiteral("Yenile"), altPanel);
+    alt->addWidget(kartButon);
+    alt->addWidget(yenileButon);
+    altSatir->addWidget(altPanel, 0, Qt::AlignTop);
+    altSatir->addStretch(1);
     ozetPaneli = new QWidget(this);
     auto* ozetYeri = new QHBoxLayout(ozetPaneli);
     ozetYeri->setContentsMargins(0, 0, 0, 0);
@@ -124,21 +136,17 @@ void Tstokdetayfrm::arayuzKur()
     ozetGrid->setObjectName(QStringLiteral("ozetGrid"));
     ozetGrid->setGridModel(ozetModel);
     ozetGrid->setFocusPolicy(Qt::NoFocus);
-    ozetGrid->setFixedSize(345, ozetGrid->verticalHeader()->defaultSectionSize() * 6
-                                    + ozetGrid->horizontalHeader()->sizeHint().height() + 6);
-    ozetYeri->addStretch(1);
+    ozetGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ozetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int cerceve = 2 * ozetGrid->frameWidth();
+    int genislik = cerceve;
+    for (const grid::ColumnDef& d : ozetModel->columns())
+        genislik += d.width;
+    ozetGrid->setFixedSize(genislik, ozetGrid->verticalHeader()->defaultSectionSize() * 6
+                                         + ozetGrid->horizontalHeader()->sizeHint().height() + cerceve);
     ozetYeri->addWidget(ozetGrid);
-    dikey->addWidget(ozetPaneli);
-
-    altPanel = new QWidget(this);
-    auto* alt = new QHBoxLayout(altPanel);
-    alt->setContentsMargins(0, 0, 0, 0);
-    kartButon = new QPushButton(u8("Stok Kart Tanımı"), altPanel);
-    yenileButon = new QPushButton(QStringLiteral("Yenile"), altPanel);
-    alt->addWidget(kartButon);
-    alt->addWidget(yenileButon);
-    alt->addStretch(1);
-    dikey->addWidget(altPanel);
+    altSatir->addWidget(ozetPaneli);
+    dikey->addLayout(altSatir);
     auto* kapatSatiri = new QHBoxLayout;
     kapatSatiri->addStretch(1);
     kapatButon = new QPushButton(QStringLiteral("Kapat [F4]"), this);

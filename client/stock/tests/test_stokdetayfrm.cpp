@@ -126,6 +126,7 @@ private slots:
         QCOMPARE(pencere::gosterilen(*w->model, "ID"), (QStringList{QString::number(h1), QString::number(h3), QString::number(h2)}));
         QCOMPARE(pencere::gosterilen(*w->model, "CHKOD"), (QStringList{"", "C01", "C01"}));
         QCOMPARE(pencere::gosterilen(*w->model, "CHUNVAN"), (QStringList{"", "Manav Ltd", "Manav Ltd"}));
+        QCOMPARE(hucre(*w, 0, "TARIH"), QStringLiteral("02.03.2026"));
         QCOMPARE(hucre(*w, 0, "GIRENFIYAT"), QStringLiteral("25,00"));
         QCOMPARE(hucre(*w, 0, "GIRENTOTAL"), QStringLiteral("250,00"));
         QCOMPARE(hucre(*w, 1, "CIKANFIYAT"), QStringLiteral("33,33"));
