@@ -149,6 +149,7 @@ void Tcarikodunvanfrm::arayuzKur()
     connect(gorunum, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
     connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
+    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
     dikey->addWidget(izgara, 1);
 
     auto* alt = new QHBoxLayout;

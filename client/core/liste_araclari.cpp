@@ -8,7 +8,10 @@
 #include "grid/grid_model.h"
 #include "grid/group_view.h"
 
+#include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 
 namespace core {
@@ -27,6 +30,27 @@ void canliSuzgecUygula(QLineEdit* alan, grid::GridModel* model)
     QPalette p = alan->palette();
     p.setColor(QPalette::Base, hicbiri ? QColor(219, 116, 111) : QColor(Qt::white));
     alan->setPalette(p);
+}
+
+QMenu* suzgecliKolonMenusu(grid::GroupTableView* gorunum, const std::function<void()>& suzgec)
+{
+    QMenu* menu = gorunum->columnMenu();
+    // Connected after the view's own handler, so the filter sees the column's new state.
+    for (QAction* a : menu->actions())
+        QObject::connect(a, &QAction::toggled, menu, [suzgec] {
+            if (suzgec)
+                suzgec();
+        });
+    return menu;
+}
+
+void baslikMenusuBagla(grid::GroupTableView* gorunum, const std::function<void()>& suzgec)
+{
+    QHeaderView* baslik = gorunum->horizontalHeader();
+    QObject::disconnect(baslik, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    QObject::connect(baslik, &QWidget::customContextMenuRequested, gorunum, [gorunum, baslik, suzgec](const QPoint& yer) {
+        suzgecliKolonMenusu(gorunum, suzgec)->popup(baslik->mapToGlobal(yer));
+    });
 }
 
 bool kolonlariSec(grid::GridModel* model, const QStringList& ogeler, const QList<int>& sutunlar)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLineEdit;
+class QMenu;
 class QWidget;
 namespace db { class Dataset; }
 namespace grid { class GridModel; class GroupTableView; }
@@ -25,6 +26,12 @@ QString kartSatiri(const QString& kod, const QString& isim);
 // loaded (the model's cached display texts: no query runs); the field light red (219, 116, 111)
 // when a text lets no row pass, white otherwise.
 void canliSuzgecUygula(QLineEdit* alan, grid::GridModel* model);
+
+// The header's column menu of the grid (one tick per column) that runs `suzgec` (the live
+// filter) again after a column is shown or hidden, so a hidden column stops matching at once.
+// `baslikMenusuBagla` puts it on the header's context menu; the menu frees itself when closed.
+QMenu* suzgecliKolonMenusu(grid::GroupTableView* gorunum, const std::function<void()>& suzgec);
+void baslikMenusuBagla(grid::GroupTableView* gorunum, const std::function<void()>& suzgec);
 
 // The column chooser: `ogeler[i]` stands for definition column `sutunlar[i]`, ticked when it is
 // shown; the accepted ticks show or hide the columns. False when cancelled (nothing changes).

@@ -99,6 +99,7 @@ void Tstokkodunvanfrm::arayuzKur()
     connect(gorunum, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
     connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
+    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
     dikey->addWidget(gorunum, 1);
 
     auto* alt = new QHBoxLayout;

@@ -12,6 +12,7 @@
 
 #include "bind_scm_table.h"
 #include "form_openers.h"
+#include "liste_araclari.h"
 #include "query.h"
 
 #include "db/connection.h"
@@ -245,6 +246,29 @@ private slots:
         f->aramaEdit->clear();
         QCOMPARE(kodlar(*f), (QStringList{"A100", "B200", "C300"}));
         QCOMPARE(f->aramaEdit->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    // Hiding a column from the header's menu filters again at once: names stop matching.
+    void headerMenuHidesName()
+    {
+        kart("A100", "Elma");
+        kart("B200", "Armut");
+        Tstokkodunvanfrm* f = ac();
+        f->aramaEdit->setText(QStringLiteral("Elma"));
+        QCOMPARE(kodlar(*f), QStringList{"A100"});
+        QMenu* menu = core::suzgecliKolonMenusu(f->gorunum, [f] { core::canliSuzgecUygula(f->aramaEdit, f->model); });
+        QAction* isim = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == s("Stok İsmi"))
+                isim = a;
+        QVERIFY(isim && isim->isChecked());
+        isim->setChecked(false);
+        QVERIFY(f->gorunum->isColumnHidden(f->model->modelColumnOf(f->model->defColumnOfField("STOKISIM"))));
+        QCOMPARE(kodlar(*f), QStringList{});
+        QCOMPARE(f->aramaEdit->palette().color(QPalette::Base), QColor(219, 116, 111));
+        isim->setChecked(true);
+        QCOMPARE(kodlar(*f), QStringList{"A100"});
+        delete menu;
     }
 
     // 22 entries with the visible ones ticked; the accepted ticks show and hide; a cancel keeps.
