@@ -18,7 +18,6 @@
 #include "form_openers.h"
 #include "formliste.h"
 #include "query.h"
-#include "u_genel_arama.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_fiyat.h"
 #include "u_sec_grup.h"
@@ -437,12 +436,10 @@ void Tcarikodunvanfrm::kolonlariDuzenle()
         metinler << u8(ogeler[i].oge);
         sutunlar << kIlkOgeSutunu + i;
     }
-    gorunum->setUpdatesEnabled(false);
-    if (core::kolonlariSec(model, metinler, sutunlar)) {
-        gorunum->reapplyColumns();
-        aramaUygula();
-    }
-    gorunum->setUpdatesEnabled(true);
+    if (!core::kolonlariSec(model, metinler, sutunlar))
+        return;
+    gorunum->reapplyColumns();
+    aramaUygula();
 }
 
 void Tcarikodunvanfrm::exceleKaydet()
