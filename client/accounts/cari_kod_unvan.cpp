@@ -169,8 +169,6 @@ QStringList epostaAdresleri(const QStringList& degerler)
     return out;
 }
 
-QString kartSatiri(const QString& kod, const QString& unvan) { return u'(' + kod + QStringLiteral(") ") + unvan; }
-
 bool ozelKodYaz(db::Connection& c, qint64 id, int kodNo, const QString& kod)
 {
     if (kodNo < 1 || kodNo > 5)

@@ -6,7 +6,8 @@
 #include "accounts/account_map.h"
 #include "accounts/card_memberships.h"
 #include "accounts/cari_kod_unvan.h"
-#include "toplu_kart_islemi.h"
+#include "kayit_dosyasi.h"
+#include "liste_araclari.h"
 
 #include "bind_dbu.h"
 #include "bind_msg.h"
@@ -19,7 +20,6 @@
 #include "grid_sheet.h"
 #include "kayit_dosyasi.h"
 #include "query.h"
-#include "u_genel_arama.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_fiyat.h"
 #include "u_sec_grup.h"
@@ -30,7 +30,6 @@
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "grid/group_view.h"
-#include "ui/dialog_seam.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +134,7 @@ void Tcarikodunvanfrm::arayuzKur()
     connect(gorunum, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
     connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
+    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
     dikey->addWidget(izgara, 1);
 
     auto* alt = new QHBoxLayout;
@@ -286,19 +286,7 @@ void Tcarikodunvanfrm::listeyiYenile()
     scm_bekleme_kapat();
 }
 
-void Tcarikodunvanfrm::aramaUygula()
-{
-    QList<int> gorunen;
-    for (int d = 0; d < model->columns().size(); ++d)
-        if (model->columns()[d].visible)
-            gorunen << d;
-    const QString metin = aramaEdit->text();
-    model->setSearch(metin, gorunen, grid::GridModel::Match::CaseSensitive);
-    const bool hicbiri = !metin.isEmpty() && model->rowCount() == 0;
-    QPalette p = aramaEdit->palette();
-    p.setColor(QPalette::Base, hicbiri ? QColor(219, 116, 111) : QColor(Qt::white));
-    aramaEdit->setPalette(p);
-}
+void Tcarikodunvanfrm::aramaUygula() { core::canliSuzgecUygula(aramaEdit, model); }
 
 int Tcarikodunvanfrm::mevcutKaynak() const { return gorunum->currentSourceRow(); }
 
@@ -328,7 +316,7 @@ QStringList Tcarikodunvanfrm::seciliKartlar() const
     QStringList out;
     for (int k : seciliKaynaklar())
         out << QString::number(db::Dataset::toInteger(model->value(k, QStringLiteral("ID")))) + u'|'
-                   + kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN"));
+                   + core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN"));
     return out;
 }
 
@@ -399,25 +387,9 @@ void Tcarikodunvanfrm::ozelFiyatlar()
 
 void Tcarikodunvanfrm::yeniKart() { core::caritanim_ac(); }
 
-// Find: every field of the row, hidden ones included; the search box's filter is applied again
-// afterwards, as the walk detaches the grid.
 void Tcarikodunvanfrm::bul(int yon)
 {
-    const int baslangic = mevcutKaynak();
-    if (baslangic >= 0)
-        liste_->moveTo(baslangic);
-    else
-        liste_->first();
-    bool bulundu = false;
-    switch (yon) {
-    case 0: bulundu = core::arama_ilk(*liste_, model, bulMetni_, this); break;
-    case 1: bulundu = core::arama_sonraki(*liste_, model, bulMetni_, this); break;
-    default: bulundu = core::arama_onceki(*liste_, model, bulMetni_, this); break;
-    }
-    aramaUygula();
-    const int hedef = bulundu ? liste_->recNo() : baslangic;
-    if (hedef < 0 || !gorunum->revealSourceRow(hedef))
-        gorunum->setCurrentRow(0);
+    core::listedeBul(*liste_, gorunum, bulMetni_, yon, this, [this] { aramaUygula(); });
 }
 
 void Tcarikodunvanfrm::ara()
@@ -445,19 +417,14 @@ void Tcarikodunvanfrm::kolonlariDuzenle()
 {
     const QList<KolonOgesi>& ogeler = kolonOgeleri();
     QStringList metinler;
-    QString maske;
+    QList<int> sutunlar;
     for (int i = 0; i < ogeler.size(); ++i) {
         metinler << u8(ogeler[i].oge);
-        maske += model->columns()[kIlkOgeSutunu + i].visible ? u'1' : u'0';
+        sutunlar << kIlkOgeSutunu + i;
     }
-    const QString cevap = scm_coklusecim(metinler, maske);
-    if (cevap.isEmpty())
+    if (!core::kolonlariSec(model, metinler, sutunlar))
         return;
-    gorunum->setUpdatesEnabled(false);
-    for (int i = 0; i < ogeler.size(); ++i)
-        model->setColumnVisible(kIlkOgeSutunu + i, i < cevap.size() && cevap.at(i) == u'1');
     gorunum->reapplyColumns();
-    gorunum->setUpdatesEnabled(true);
     aramaUygula();
 }
 
@@ -474,15 +441,6 @@ void Tcarikodunvanfrm::exceleKaydet()
 
 // Bulk changes
 
-QList<core::TopluKart> Tcarikodunvanfrm::topluKartlar(const std::function<QString(int)>& satir) const
-{
-    QList<core::TopluKart> out;
-    for (int k : seciliKaynaklar())
-        out << core::TopluKart{db::Dataset::toInteger(model->value(k, QStringLiteral("ID"))),
-                         int(db::Dataset::toInteger(model->value(k, QStringLiteral("SM")))), satir(k)};
-    return out;
-}
-
 void Tcarikodunvanfrm::topluCalistir(const QString& onay, const std::function<QString(int)>& satir,
                                      const std::function<bool(qint64)>& deyim, bool satiriKoru)
 {
@@ -491,7 +449,7 @@ void Tcarikodunvanfrm::topluCalistir(const QString& onay, const std::function<QS
     islem.deyim = deyim;
     islem.yenile = [this, satiriKoru] { yenidenYukle(satiriKoru); };
     islem.yenidenCiz = [this] { repaint(); };
-    core::topluKartIslemi(topluKartlar(satir), islem);
+    core::topluKartIslemi(core::topluKartlar(*model, seciliKaynaklar(), satir), islem);
 }
 
 void Tcarikodunvanfrm::ozelKodDegistir(int kodNo)
@@ -508,7 +466,7 @@ void Tcarikodunvanfrm::ozelKodDegistir(int kodNo)
     topluCalistir(
         u8("Seçili Kartların Özel Kod ") + no + u8(" Alanları ") + kod + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
         [this, alan, no](int k) {
-            return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + u8(" hesabı, Özel Kod ") + no + u':'
+            return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + u8(" hesabı, Özel Kod ") + no + u':'
                    + deger(k, alan.constData());
         },
         [kodNo, kod](qint64 id) { return ozelKodYaz(firma(), id, kodNo, kod); }, true);
@@ -518,7 +476,7 @@ void Tcarikodunvanfrm::aktifPasifAyarla(int aktif)
 {
     topluCalistir(aktif ? u8("Seçili Kartlar Aktif Olarak Değiştirilecek. Onaylıyor musunuz?")
                         : u8("Seçili Kartlar Pasif Olarak Değiştirilecek. Onaylıyor musunuz?"),
-                  [this](int k) { return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
+                  [this](int k) { return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
                   [aktif](qint64 id) { return aktifYaz(firma(), id, aktif); }, false);
 }
 
@@ -528,7 +486,7 @@ void Tcarikodunvanfrm::kalemIskontoAyarla(int iskontoNo, int kullan)
         return;
     topluCalistir(u8("Seçili Kartlar Kalem İskonto ") + QString::number(iskontoNo)
                       + (kullan ? u8(" Kullanıyor") : u8(" Kullanmıyor")) + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
-                  [this](int k) { return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
+                  [this](int k) { return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
                   [iskontoNo, kullan](qint64 id) { return kalemIskontoYaz(firma(), id, iskontoNo, kullan); }, false);
 }
 
@@ -541,7 +499,7 @@ void Tcarikodunvanfrm::terminalBilgiDuzelt()
         metin = QStringLiteral(""); // an empty text clears the field, it does not make it NULL
     topluCalistir(u8("Seçili Kartların Terminal Bilgi Alanları ") + metin + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
                   [this](int k) {
-                      return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + u8(" hesabı, Terminal Bilgi Alanı:")
+                      return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + u8(" hesabı, Terminal Bilgi Alanı:")
                              + deger(k, "ACIKLAMA2");
                   },
                   [metin](qint64 id) { return terminalBilgiYaz(firma(), id, metin); }, false);
@@ -551,7 +509,7 @@ void Tcarikodunvanfrm::lokasyonEtiketiKaldir()
 {
     topluCalistir(u8("Seçili Kartların Lokasyon Etiketleri İptal Edilecek. Onaylıyor musunuz?"),
                   [this](int k) {
-                      return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + QStringLiteral(" Enlem:")
+                      return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + QStringLiteral(" Enlem:")
                              + deger(k, "GPSENLEM") + QStringLiteral(",Boylam:") + deger(k, "GPSBOYLAM");
                   },
                   [](qint64 id) { return lokasyonKaldir(firma(), id); }, false);
@@ -569,16 +527,16 @@ void Tcarikodunvanfrm::fiyatListesineBagla()
         scm_mesaj_kritikdur(u8("Liste Bilgilerine Ulaşılamıyor!"));
         return;
     }
-    const QString liste = kartSatiri(l.text(QStringLiteral("KOD")), l.text(QStringLiteral("ISIM")));
+    const QString liste = core::kartSatiri(l.text(QStringLiteral("KOD")), l.text(QStringLiteral("ISIM")));
     topluCalistir(u8("Seçili Kartlar ") + liste + u8(" Fiyat Listesine Bağlanacak. Onaylıyor musunuz?"),
-                  [this](int k) { return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
+                  [this](int k) { return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
                   [listeId](qint64 id) { return fiyatListesiYaz(firma(), id, listeId); }, false);
 }
 
 void Tcarikodunvanfrm::fiyatListesiBaglantisiniKaldir()
 {
     topluCalistir(u8("Seçili Kartların Fiyat Liste Bağlantıları İptal Edilecek. Onaylıyor musunuz?"),
-                  [this](int k) { return kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
+                  [this](int k) { return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")); },
                   [](qint64 id) { return fiyatListesiYaz(firma(), id, 0); }, false);
 }
 
@@ -594,7 +552,7 @@ void Tcarikodunvanfrm::mektupYazdir(int hangisi)
     QStringList satirlar;
     for (int k : seciliKaynaklar()) {
         idler << db::Dataset::toInteger(model->value(k, QStringLiteral("ID")));
-        satirlar << kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN"));
+        satirlar << core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN"));
     }
     if (!scm_listeonay(u8("Seçili Kartlar İçin ") + tarih.toString(QStringLiteral("dd.MM.yyyy"))
                            + u8(" Tarihli Mütabakat Mektubu Yazdırılacak. Onaylıyor musunuz?"),

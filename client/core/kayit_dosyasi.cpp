@@ -36,11 +36,12 @@ QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& on
     }
     if (dosya.isEmpty() || uzanti.isEmpty())
         return dosya;
-    // A workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
-    const QString sonek = QFileInfo(dosya).suffix();
-    if (sonek.isEmpty())
+    const QString sonEk = QFileInfo(dosya).suffix();
+    if (sonEk.isEmpty())
         dosya += u'.' + uzanti;
-    else if (uzanti == QLatin1String("xlsx") && sonek.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+    // A workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
+    else if (uzanti.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
+             && sonEk.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
         dosya += u'x';
     return dosya;
 }

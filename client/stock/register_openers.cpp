@@ -17,6 +17,8 @@
 #include "stock/imalatgirisfrm.h"
 #include "stock/recetefrm.h"
 #include "stock/stok_hareket_dokumu.h"
+#include "stock/stokdetayfrm.h"
+#include "stock/stokkodunvanfrm.h"
 #include "stock/stoktanimbagliurunfrm.h"
 #include "stock/stoktanimfrm.h"
 
@@ -116,6 +118,19 @@ void registerOpeners(core::OpenerTable& t)
     t.imalatgiris.yeniFisAc = []() -> QWidget* {
         auto* w = new Timalatgirisfrm(firma());
         w->yeniFisAc();
+        return w;
+    };
+    // The stock detail window, one per call; the code/title table, kept by the opener.
+    t.stokdetay.detayAc = [](qint64 stokId) -> QWidget* {
+        auto* w = new Tstokdetayfrm;
+        w->detayAc(stokId);
+        return w;
+    };
+    t.stokkodunvan.listeAc = [](QWidget* kept) -> QWidget* {
+        auto* w = qobject_cast<Tstokkodunvanfrm*>(kept);
+        if (!w)
+            w = new Tstokkodunvanfrm;
+        w->listeAc();
         return w;
     };
 }

@@ -41,8 +41,6 @@ inline constexpr int kIlkOgeSutunu = 2; // grid column of the editor's first ent
 QUrl webAdresi(const QString& metin);
 // The texts that hold "@", in their order.
 QStringList epostaAdresleri(const QStringList& degerler);
-// "(" CHKOD ") " CHUNVAN
-QString kartSatiri(const QString& kod, const QString& unvan);
 
 // One card's bulk changes; false when the statement fails.
 bool ozelKodYaz(db::Connection& c, qint64 id, int kodNo, const QString& kod); // OZELKOD1..5

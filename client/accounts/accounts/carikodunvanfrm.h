@@ -20,7 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace core { class Query; struct TopluKart; }
+namespace core { class Query; }
 namespace grid { class GridModel; class GroupModel; class GroupGrid; class GroupTableView; }
 
 namespace accounts {
@@ -96,7 +96,6 @@ private:
     bool mevcutKartVar();                     // with the stop box when there is none
     QString deger(int kaynak, const char* alan) const;
     QList<int> seciliKaynaklar() const;
-    QList<core::TopluKart> topluKartlar(const std::function<QString(int kaynak)>& satir) const;
     void topluCalistir(const QString& onay, const std::function<QString(int)>& satir,
                        const std::function<bool(qint64)>& deyim, bool satiriKoru);
     void grupDegistir(bool ekle);

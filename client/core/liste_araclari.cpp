@@ -1,0 +1,102 @@
+// The list windows' shared pieces over the platform grid model and VELT_SCM's chooser.
+#include "liste_araclari.h"
+
+#include "bind_scm.h"
+#include "u_genel_arama.h"
+
+#include "db/dataset.h"
+#include "grid/grid_model.h"
+#include "grid/group_view.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+
+namespace core {
+
+QString kartSatiri(const QString& kod, const QString& isim) { return u'(' + kod + QStringLiteral(") ") + isim; }
+
+void canliSuzgecUygula(QLineEdit* alan, grid::GridModel* model)
+{
+    QList<int> gorunen;
+    for (int d = 0; d < model->columns().size(); ++d)
+        if (model->columns()[d].visible)
+            gorunen << d;
+    const QString metin = alan->text();
+    model->setSearch(metin, gorunen, grid::GridModel::Match::CaseSensitive);
+    const bool hicbiri = !metin.isEmpty() && model->rowCount() == 0;
+    QPalette p = alan->palette();
+    p.setColor(QPalette::Base, hicbiri ? QColor(219, 116, 111) : QColor(Qt::white));
+    alan->setPalette(p);
+}
+
+QMenu* suzgecliKolonMenusu(grid::GroupTableView* gorunum, const std::function<void()>& suzgec)
+{
+    QMenu* menu = gorunum->columnMenu();
+    // Connected after the view's own handler, so the filter sees the column's new state.
+    for (QAction* a : menu->actions())
+        QObject::connect(a, &QAction::toggled, menu, [suzgec] {
+            if (suzgec)
+                suzgec();
+        });
+    return menu;
+}
+
+void baslikMenusuBagla(grid::GroupTableView* gorunum, const std::function<void()>& suzgec)
+{
+    QHeaderView* baslik = gorunum->horizontalHeader();
+    QObject::disconnect(baslik, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    QObject::connect(baslik, &QWidget::customContextMenuRequested, gorunum, [gorunum, baslik, suzgec](const QPoint& yer) {
+        suzgecliKolonMenusu(gorunum, suzgec)->popup(baslik->mapToGlobal(yer));
+    });
+}
+
+bool kolonlariSec(grid::GridModel* model, const QStringList& ogeler, const QList<int>& sutunlar)
+{
+    QString maske;
+    for (int d : sutunlar)
+        maske += model->columns().value(d).visible ? u'1' : u'0';
+    const QString cevap = scm_coklusecim(ogeler, maske);
+    if (cevap.isEmpty())
+        return false;
+    for (int i = 0; i < sutunlar.size(); ++i)
+        model->setColumnVisible(sutunlar[i], i < cevap.size() && cevap.at(i) == u'1');
+    return true;
+}
+
+bool listedeBul(db::Dataset& liste, grid::GroupTableView* gorunum, const QString& metin, int yon, QWidget* sahip,
+                const std::function<void()>& suzgec)
+{
+    grid::GridModel* model = gorunum->gridModel();
+    const int baslangic = gorunum->currentSourceRow();
+    if (baslangic >= 0)
+        liste.moveTo(baslangic);
+    else
+        liste.first();
+    bool bulundu = false;
+    switch (yon) {
+    case 0: bulundu = arama_ilk(liste, model, metin, sahip); break;
+    case 1: bulundu = arama_sonraki(liste, model, metin, sahip); break;
+    default: bulundu = arama_onceki(liste, model, metin, sahip); break;
+    }
+    if (suzgec)
+        suzgec();
+    const int hedef = bulundu ? liste.recNo() : baslangic;
+    if (hedef < 0 || !gorunum->revealSourceRow(hedef))
+        gorunum->setCurrentRow(0);
+    return bulundu;
+}
+
+QList<TopluKart> topluKartlar(const grid::GridModel& model, const QList<int>& kaynaklar,
+                              const std::function<QString(int)>& satir)
+{
+    QList<TopluKart> out;
+    for (int k : kaynaklar)
+        out << TopluKart{db::Dataset::toInteger(model.value(k, QStringLiteral("ID"))),
+                         int(db::Dataset::toInteger(model.value(k, QStringLiteral("SM")))), satir(k)};
+    return out;
+}
+
+} // namespace core

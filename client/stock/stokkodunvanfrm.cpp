@@ -1,0 +1,338 @@
+// The stock code/title table's widgets and their binding: the query and columns of
+// stok_kod_unvan, the platform grid, the list windows' shared pieces (live filter, chooser,
+// find) and the bulk walk of toplu_kart_islemi; other windows are reached through openers.
+#include "stock/stokkodunvanfrm.h"
+
+#include "stock/stok_kod_unvan.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "db_error.h"
+#include "form_openers.h"
+#include "formliste.h"
+#include "kayit_dosyasi.h"
+#include "liste_araclari.h"
+#include "query.h"
+#include "u_genel_bilgi.h"
+#include "u_sec_grup.h"
+
+#include "grid/grid_model.h"
+#include "grid/group_model.h"
+#include "grid/group_view.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stock {
+namespace {
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+
+core::ClientContext& baglam() { return *core::ClientContext::current(); }
+db::Connection& firma() { return baglam().data.FirmaConnection; }
+
+} // namespace
+
+Tstokkodunvanfrm::Tstokkodunvanfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("stokkodunvanfrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u8("Stok Kod Ünvan Raporu"));
+    liste_ = std::make_unique<core::Query>(firma());
+    ozelKodSecici = [](int liste, const QString& ilk, QString& kod) { return sec_ozelkod(liste, ilk, kod); };
+    arayuzKur();
+    menuKur();
+    // The window sees keys before its controls.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    core::formliste_ekle(this);
+}
+
+Tstokkodunvanfrm::~Tstokkodunvanfrm()
+{
+    core::formliste_kaldir(this);
+    model->setDataset(nullptr);
+}
+
+void Tstokkodunvanfrm::arayuzKur()
+{
+    auto* dikey = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Arama"), this));
+    aramaEdit = new QLineEdit(this);
+    aramaEdit->setObjectName(QStringLiteral("aramaEdit"));
+    aramaEdit->setAutoFillBackground(true);
+    ust->addWidget(aramaEdit, 1);
+    aramaKapsami = new QComboBox(this);
+    aramaKapsami->addItem(u8("Tüm Görünen Kolonlar"));
+    ust->addWidget(aramaKapsami);
+    dikey->addLayout(ust);
+
+    model = new grid::GridModel(this);
+    model->setColumns(stokKodUnvanSutunlari());
+    model->setBaseFont(QFont(QStringLiteral("Arial")));
+    gruplar = new grid::GroupModel(model, this);
+    const int kod = model->defColumnOfField(QStringLiteral("STOKKOD"));
+    gruplar->setSummary(kod, grid::SummaryPosition::Footer, grid::Summary::Count);
+    gruplar->setSummaryFormat(kod, u8("Kart Sayısı : ,0"));
+    gorunum = new grid::GroupTableView(this);
+    gorunum->setModels(model, gruplar);
+    gorunum->setObjectName(QStringLiteral("cgrid"));
+    gorunum->setEmptyText(u8("<Listelenecek Veri Yok>"));
+    gorunum->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gorunum->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gorunum->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gorunum->setFooterVisible(true);
+    QFont baslik(QStringLiteral("Arial"));
+    baslik.setBold(true);
+    gorunum->horizontalHeader()->setFont(baslik);
+    gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(gorunum, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
+    connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
+    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
+    dikey->addWidget(gorunum, 1);
+
+    auto* alt = new QHBoxLayout;
+    excelButon = new QPushButton(QStringLiteral("Excel'e Kaydet"), this);
+    kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
+    alt->addWidget(excelButon);
+    alt->addStretch(1);
+    alt->addWidget(kapatButon);
+    dikey->addLayout(alt);
+
+    connect(aramaEdit, &QLineEdit::textChanged, this, [this] { aramaUygula(); });
+    connect(excelButon, &QPushButton::clicked, this, &Tstokkodunvanfrm::exceleKaydet);
+    connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
+    resize(1000, 600);
+}
+
+void Tstokkodunvanfrm::menuKur()
+{
+    menu = new QMenu(this);
+    // An item of the popup; one with a key also answers the key anywhere in the window.
+    auto oge = [this](QMenu* m, const char* metin, auto islev, const QKeySequence& tus = {}) {
+        QAction* a = m->addAction(u8(metin));
+        connect(a, &QAction::triggered, this, islev);
+        if (!tus.isEmpty()) {
+            a->setShortcut(tus);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        return a;
+    };
+    menu->setDefaultAction(oge(menu, "Stok Kartı Tanımı", [this] { kartTanimi(); }));
+    oge(menu, "Stok Hareket Detayı", [this] { hareketDetayi(); }, QKeySequence(Qt::CTRL | Qt::Key_D));
+    QMenu* ozelKod = menu->addMenu(u8("Özel Kodunu Değiştir"));
+    for (int n = 1; n <= 5; ++n)
+        connect(ozelKod->addAction(u8("Özel Kod %1 Değiştir").arg(n)), &QAction::triggered, this,
+                [this, n] { ozelKodDegistir(n); });
+    QMenu* aktif = menu->addMenu(u8("Aktif / Pasif Durumunu Düzenle"));
+    oge(aktif, "Seçili Kartları Aktif Olarak Değiştir", [this] { aktifPasifDegistir(true); });
+    oge(aktif, "Seçili Kartları Pasif Olarak Değiştir", [this] { aktifPasifDegistir(false); });
+    menu->addSeparator();
+    oge(menu, "Ara", [this] { ara(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    oge(menu, "Sonrakini Bul", [this] { sonrakiniBul(); }, QKeySequence(Qt::Key_F3));
+    oge(menu, "Öncekini Bul", [this] { oncekiniBul(); }, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    menu->addSeparator();
+    oge(menu, "Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
+    oge(menu, "Yeni Stok Kartı", [this] { yeniKart(); }, QKeySequence(Qt::Key_F7));
+    oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
+}
+
+bool Tstokkodunvanfrm::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() != QEvent::KeyPress && olay->type() != QEvent::ShortcutOverride)
+        return QWidget::eventFilter(nesne, olay);
+    auto* k = static_cast<QKeyEvent*>(olay);
+    const bool ctrl = k->modifiers() & Qt::ControlModifier;
+    const bool tabTusu = k->key() == Qt::Key_Tab && ctrl;
+    const bool hesapTusu = k->key() == Qt::Key_H && ctrl;
+    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && nesne == gorunum;
+    if (!tabTusu && !hesapTusu && !enter)
+        return QWidget::eventFilter(nesne, olay);
+    if (olay->type() == QEvent::ShortcutOverride) {
+        olay->accept(); // the key comes here as a key press, before any shortcut
+        return true;
+    }
+    if (tabTusu)
+        core::formliste_sec();
+    else if (hesapTusu)
+        core::hesapmakinesi_ac(false, nullptr);
+    else
+        kartTanimi();
+    return true;
+}
+
+// List
+
+void Tstokkodunvanfrm::listeAc()
+{
+    bulMetni_.clear();
+    listeyiYenile();
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void Tstokkodunvanfrm::yenidenYukle()
+{
+    const int kayit = gorunum->currentSourceRow();
+    model->setDataset(nullptr);
+    liste_->SQL = stokKodUnvanSorgusu();
+    try {
+        liste_->open();
+    } catch (const core::DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+    }
+    model->setDataset(liste_.get());
+    aramaUygula();
+    // A row number that no longer exists is dropped: the grid stays on its first row.
+    if (kayit < 0 || kayit >= model->sourceRowCount() || !gorunum->revealSourceRow(kayit))
+        gorunum->setCurrentRow(0);
+}
+
+void Tstokkodunvanfrm::listeyiYenile()
+{
+    scm_bekleme_goster();
+    yenidenYukle();
+    scm_bekleme_kapat();
+}
+
+void Tstokkodunvanfrm::aramaUygula() { core::canliSuzgecUygula(aramaEdit, model); }
+
+QString Tstokkodunvanfrm::deger(int kaynak, const char* alan) const
+{
+    return kaynak < 0 ? QString() : model->text(kaynak, QLatin1String(alan));
+}
+
+QString Tstokkodunvanfrm::kartSatiri(int kaynak) const
+{
+    return core::kartSatiri(deger(kaynak, "STOKKOD"), deger(kaynak, "STOKISIM"));
+}
+
+qint64 Tstokkodunvanfrm::mevcutId() const
+{
+    const int k = gorunum->currentSourceRow();
+    return k < 0 ? 0 : db::Dataset::toInteger(model->value(k, QStringLiteral("ID")));
+}
+
+bool Tstokkodunvanfrm::mevcutKartVar()
+{
+    if (mevcutId() != 0)
+        return true;
+    scm_mesaj_kritikdur(u8("Giriş Seçilmedi ya da Liste Boş"));
+    return false;
+}
+
+// Single operations
+
+void Tstokkodunvanfrm::kartTanimi()
+{
+    if (mevcutKartVar())
+        core::stoktanim_kartac(mevcutId());
+}
+
+void Tstokkodunvanfrm::hareketDetayi()
+{
+    if (mevcutKartVar())
+        core::stokdetay_ac(mevcutId());
+}
+
+void Tstokkodunvanfrm::yeniKart() { core::stoktanim_ac(); }
+
+void Tstokkodunvanfrm::bul(int yon)
+{
+    core::listedeBul(*liste_, gorunum, bulMetni_, yon, this, [this] { aramaUygula(); });
+}
+
+void Tstokkodunvanfrm::ara()
+{
+    if (!scm_metinsecim(QStringLiteral("Arama Metni Girin"), QString()))
+        return;
+    bulMetni_ = scm_ver_metinsecim_sonuc();
+    if (!bulMetni_.isEmpty())
+        bul(0);
+}
+
+void Tstokkodunvanfrm::sonrakiniBul()
+{
+    if (!bulMetni_.isEmpty())
+        bul(1);
+}
+
+void Tstokkodunvanfrm::oncekiniBul()
+{
+    if (!bulMetni_.isEmpty())
+        bul(2);
+}
+
+void Tstokkodunvanfrm::kolonlariDuzenle()
+{
+    QStringList metinler;
+    QList<int> sutunlar;
+    for (const StokKolonOgesi& o : stokKolonOgeleri()) {
+        metinler << u8(o.oge);
+        sutunlar << model->defColumnOfField(QLatin1String(o.alan));
+    }
+    if (!core::kolonlariSec(model, metinler, sutunlar))
+        return;
+    gorunum->reapplyColumns();
+    aramaUygula();
+}
+
+void Tstokkodunvanfrm::exceleKaydet() { core::gridExceleKaydet(this, gorunum, u8("VELT Stok Kod Ünvan Tablosu")); }
+
+// Bulk changes: the stock card's change right and its centre check, as the card itself asks them.
+
+void Tstokkodunvanfrm::topluCalistir(const QString& onay, const std::function<QString(int)>& satir,
+                                     const std::function<bool(qint64)>& deyim)
+{
+    core::TopluIslem islem;
+    islem.yetkiAnahtari = QStringLiteral("STOKTANIM");
+    islem.onayMetni = onay;
+    islem.deyim = deyim;
+    islem.merkezKontrol = [](int merkez) { return baglam().login().smYazmaYetkisiVar(merkez); };
+    islem.yenile = [this] { yenidenYukle(); };
+    islem.yenidenCiz = [this] { repaint(); };
+    core::topluKartIslemi(core::topluKartlar(*model, gorunum->selectedSourceRows(), satir), islem);
+}
+
+void Tstokkodunvanfrm::aktifPasifDegistir(bool aktif)
+{
+    topluCalistir(aktif ? u8("Seçili Kartlar Aktif Olarak Değiştirilecek. Onaylıyor musunuz?")
+                        : u8("Seçili Kartlar Pasif Olarak Değiştirilecek. Onaylıyor musunuz?"),
+                  [this](int k) { return kartSatiri(k); },
+                  [aktif](qint64 id) { return stokAktifYaz(firma(), id, aktif); });
+}
+
+void Tstokkodunvanfrm::ozelKodDegistir(int kodNo)
+{
+    const int listeNo = stokOzelKodListesi(kodNo);
+    if (listeNo == 0)
+        return;
+    const QByteArray alan = "OZELKOD" + QByteArray::number(kodNo);
+    const QString no = QString::number(kodNo);
+    QString kod;
+    if (!ozelKodSecici(listeNo, deger(gorunum->currentSourceRow(), alan.constData()), kod))
+        return;
+    if (kod.isNull())
+        kod = QStringLiteral(""); // an empty choice clears the field, it does not make it NULL
+    topluCalistir(u8("Seçili Kartların Özel Kod ") + no + u8(" Alanları ") + kod
+                      + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
+                  [this, alan, no](int k) {
+                      return kartSatiri(k) + u8(" Özel Kod ") + no + u':' + deger(k, alan.constData());
+                  },
+                  [kodNo, kod](qint64 id) { return stokOzelKodYaz(firma(), id, kodNo, kod); });
+}
+
+} // namespace stock
