@@ -10,6 +10,7 @@
 #include "data2.h"
 #include "db_error.h"
 #include "formlar.h"
+#include "liste_araclari.h"
 #include "mesajfrm.h"
 #include "onayfrm.h"
 #include "query.h"
@@ -17,7 +18,6 @@
 #include "tarihsecciftlifrm.h"
 #include "tarihsecteklifrm.h"
 #include "textgirteklifrm.h"
-#include "toplu_kart_islemi.h"
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -141,12 +141,7 @@ QList<core::TopluKart> Tcarikodunvanraporfrm::kapsamKartlari(Kapsam kapsam) cons
         for (int v = 0; v < model->rowCount(); ++v)
             satirlar << model->sourceRow(v);
     }
-    QList<core::TopluKart> kartlar;
-    for (int r : satirlar)
-        kartlar << core::TopluKart{db::Dataset::toInteger(model->value(r, QStringLiteral("ID"))),
-                                   int(db::Dataset::toInteger(model->value(r, QStringLiteral("SM")))),
-                                   model->text(r, QStringLiteral("CHUNVAN"))};
-    return kartlar;
+    return core::topluKartlar(*model, satirlar, [this](int r) { return model->text(r, QStringLiteral("CHUNVAN")); });
 }
 
 QString Tcarikodunvanraporfrm::unvan(qint64 id) const
