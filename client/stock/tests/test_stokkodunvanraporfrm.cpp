@@ -258,6 +258,13 @@ private slots:
         QCOMPARE(w.model->displayText(kaynak(w, "S003"), miktar), QStringLiteral("5,00"));
         QCOMPARE(w.model->displayText(kaynak(w, "S003"), carpim2), QStringLiteral("20,00"));
         QCOMPARE(w.model->columns()[miktar].caption, QStringLiteral("Top.Miktar"));
+        // "Tamam" closes the list and only hides the window; the entry shows the same one again.
+        w.tamamButon->click();
+        QVERIFY(w.isHidden());
+        QCOMPARE(w.model->rowCount(), 0);
+        QCOMPARE(&d.ac(), &w);
+        QVERIFY(w.isVisible());
+        QCOMPARE(kodlar(w).size(), 3);
     }
 
     // Two filters combine with AND, one turned off keeps the other; a cancelled picker changes
