@@ -4,6 +4,7 @@
 
 #include "formlar.h"
 #include "mesajfrm.h"
+#include "u_genel_bilgi.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "ui/scripted_form.h"
@@ -130,6 +131,10 @@ bool Tfiyataktarfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
     const bool enter = enterMi(olay);
     const bool esc = olay->key() == Qt::Key_Escape;
+    if (hedef == yuzdeEdit && olay->key() == Qt::Key_H && olay->modifiers() == Qt::ControlModifier) {
+        core::hesapmakinesi_ac(true, yuzdeEdit); // the percentage is a calculator edit
+        return true;
+    }
     if (!enter && !esc)
         return false;
     if (hedef == kaynakCombo) {

@@ -9,8 +9,6 @@
 #include "db_error.h"
 #include "formlar.h"
 #include "login_values.h"
-#include "ozelkodseckucukfrm.h"
-#include "query.h"
 #include "textgirteklifrm.h"
 #include "toplu_kart_islemi.h"
 
@@ -124,10 +122,9 @@ void Tstokkodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)
 {
     if (n < 1 || n > kRaporOzelKodSayisi || !listeDolu())
         return;
-    core::Tozelkodseckucukfrm& secici = core::ozelkodseckucukfrm();
-    if (!secici.ozelKodSec(n))
+    QString kod;
+    if (!ozelKodSor(n, kod))
         return;
-    const QString kod = secici.MaskEdit1->text();
     const QString alan = QStringLiteral("OZELKOD%1").arg(n);
     const auto yaz = [alan, kod](qint64 id) {
         return yazildi([&] { stokAlaniYaz(baglam().data2, id, alan, kod); });

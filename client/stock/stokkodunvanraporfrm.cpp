@@ -329,6 +329,22 @@ bool Tstokkodunvanraporfrm::listeDolu()
     return false;
 }
 
+bool Tstokkodunvanraporfrm::ozelKodSor(int n, QString& kod)
+{
+    core::Tozelkodseckucukfrm& secici = core::ozelkodseckucukfrm();
+    try {
+        if (!secici.ozelKodSec(n))
+            return false;
+    } catch (const core::DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+        return false;
+    }
+    kod = secici.MaskEdit1->text();
+    if (kod.isNull())
+        kod = QStringLiteral(""); // an empty code is a text: bound as NULL it would match nothing
+    return true;
+}
+
 void Tstokkodunvanraporfrm::alanClick(int sutun)
 {
     if (sutun < 0 || sutun >= kRaporSutunSayisi)
@@ -367,11 +383,11 @@ void Tstokkodunvanraporfrm::ozelKodSuzgeciClick(int n)
         listeYenile();
         return;
     }
-    core::Tozelkodseckucukfrm& secici = core::ozelkodseckucukfrm();
-    if (!secici.ozelKodSec(n))
+    QString kod;
+    if (!ozelKodSor(n, kod))
         return;
     durum_.suzgecAcik[n - 1] = true;
-    durum_.suzgecKodu[n - 1] = secici.MaskEdit1->text();
+    durum_.suzgecKodu[n - 1] = kod;
     basarili(s("Özelkod süzgeci açıldı"));
     listeYenile();
 }

@@ -102,6 +102,8 @@ private:
     void basarisiz(const QString& metin);
     void basarili(const QString& metin);
     bool listeDolu();
+    // The special-code picker of list n; false when cancelled or unreadable (told to the user).
+    bool ozelKodSor(int n, QString& kod);
     QList<int> seciliKaynaklar() const;
     QList<int> kapsamKaynaklari(Kapsam kapsam) const;
     // One write per card of `kaynaklar` through the shared bulk walk; true when it ran.

@@ -247,6 +247,7 @@ private slots:
             QCOMPARE(w.model->columns()[4 + n].caption, beklenen[n]);
             QCOMPARE(w.alanOgeleri[4 + n]->text(), beklenen[n]);
             QCOMPARE(w.suzgecOgeleri[n]->text(), beklenen[n]);
+            QCOMPARE(w.ozelKodDegistirMenuleri[n]->title(), beklenen[n]);
         }
         const int miktar = w.model->defColumnOfField(QStringLiteral("MIKTAR"));
         const int carpim1 = w.model->defColumnOfField(QStringLiteral("MIKTARFIYAT1"));
