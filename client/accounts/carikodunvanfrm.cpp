@@ -16,13 +16,14 @@
 #include "duz_mesaj.h"
 #include "form_openers.h"
 #include "formliste.h"
+#include "grid_sheet.h"
+#include "kayit_dosyasi.h"
 #include "query.h"
 #include "u_genel_arama.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_fiyat.h"
 #include "u_sec_grup.h"
 #include "u_yetki.h"
-#include "xlsx_writer.h"
 
 #include "db/connection.h"
 #include "grid/grid_export.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -54,36 +54,6 @@ core::ClientContext& baglam() { return *core::ClientContext::current(); }
 db::Connection& firma() { return baglam().data.FirmaConnection; }
 
 constexpr const char* kListeBos = "Giriş Seçilmedi ya da Liste Boş";
-
-// The workbook cells of the grid's shown table.
-class SayfaYazici : public grid::SheetSink {
-public:
-    explicit SayfaYazici(dbu::XlsxWriter& w) : w_(w) {}
-    void cell(int row, int column, const QVariant& value, Style style) override
-    {
-        using S = dbu::XlsxWriter::Style;
-        w_.write(row, column, value,
-                 style == Style::Data ? S::Data : style == Style::Caption ? S::Caption : S::Bold);
-    }
-
-private:
-    dbu::XlsxWriter& w_;
-};
-
-// The save dialog of the export, through the dialog seam (kind "dosyakaydet": the answer's value
-// is the file); an empty text when cancelled.
-QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& onerilen)
-{
-    const QString suzgec = u8("Excel Dökümanı (*.xlsx)");
-    ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept(ui::ShownDialog{QStringLiteral("dosyakaydet"), baslik, onerilen, {suzgec}},
-                                             &cevap))
-        return cevap.result == 0 ? QString() : cevap.value.toString();
-    QFileDialog d(sahip, baslik, onerilen, suzgec);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("xlsx"));
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
-}
 
 } // namespace
 
@@ -493,23 +463,12 @@ void Tcarikodunvanfrm::kolonlariDuzenle()
 
 void Tcarikodunvanfrm::exceleKaydet()
 {
-    QString dosya = kayitDosyasiSor(this, QStringLiteral("Excel'e Kaydet"), u8("VELT Cari Kod Ünvan Tablosu"));
+    const QString dosya = core::kayitDosyasiSor(this, QStringLiteral("Excel'e Kaydet"), u8("VELT Cari Kod Ünvan Tablosu"),
+                                                u8("Excel Dökümanı (*.xlsx)"), QStringLiteral("xlsx"));
     if (dosya.isEmpty())
         return;
-    // The workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
-    if (dosya.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
-        dosya += u'x';
-    else if (!dosya.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        dosya += QStringLiteral(".xlsx");
-    dbu::XlsxWriter yazici(dosya);
     QString hata = dosya;
-    bool tamam = yazici.ok();
-    if (tamam) {
-        SayfaYazici hucreler(yazici);
-        grid::writeSheet(grid::shownTable(*gorunum), hucreler);
-        tamam = yazici.close(&hata);
-    }
-    if (!tamam)
+    if (!dbu::writeShownTableFile(grid::shownTable(*gorunum), dosya, &hata))
         scm_mesaj_kritikdur(QStringLiteral("Dosya kaydedilemedi (") + hata + u')');
 }
 

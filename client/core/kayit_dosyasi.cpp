@@ -34,8 +34,14 @@ QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& on
             return {};
         dosya = d.selectedFiles().value(0);
     }
-    if (!dosya.isEmpty() && !uzanti.isEmpty() && QFileInfo(dosya).suffix().isEmpty())
+    if (dosya.isEmpty() || uzanti.isEmpty())
+        return dosya;
+    // A workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
+    const QString sonek = QFileInfo(dosya).suffix();
+    if (sonek.isEmpty())
         dosya += u'.' + uzanti;
+    else if (uzanti == QLatin1String("xlsx") && sonek.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        dosya += u'x';
     return dosya;
 }
 

@@ -132,34 +132,9 @@ bool transfer_excelegonder(QTableView* grid, const QString& title)
     });
 }
 
-namespace {
-
-class XlsxSink : public grid::SheetSink {
-public:
-    explicit XlsxSink(XlsxWriter& w) : w_(w) {}
-    void cell(int row, int column, const QVariant& value, Style style) override
-    {
-        w_.write(row, column, value,
-                 style == Style::Data ? XlsxWriter::Style::Data
-                 : style == Style::Caption ? XlsxWriter::Style::Caption : XlsxWriter::Style::HeaderLine);
-    }
-
-private:
-    XlsxWriter& w_;
-};
-
-} // namespace
-
 bool transfer_tablokaydet(const grid::ShownTable& tablo, const QString& file, QString* error)
 {
-    XlsxWriter writer(file);
-    if (!writer.ok()) {
-        *error = QStringLiteral("%1 yazılamıyor").arg(file);
-        return false;
-    }
-    XlsxSink sink(writer);
-    grid::writeSheet(tablo, sink);
-    return writer.close(error);
+    return writeShownTableFile(tablo, file, error);
 }
 
 } // namespace dbu

@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "xlsx_writer.h"
 
+#include "grid/grid_export.h"
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -19,6 +20,37 @@
 #include <QUrl>
 
 namespace dbu {
+
+namespace {
+
+class XlsxSink : public grid::SheetSink {
+public:
+    explicit XlsxSink(XlsxWriter& w) : w_(w) {}
+    void cell(int row, int column, const QVariant& value, Style style) override
+    {
+        w_.write(row, column, value,
+                 style == Style::Data ? XlsxWriter::Style::Data
+                 : style == Style::Caption ? XlsxWriter::Style::Caption : XlsxWriter::Style::HeaderLine);
+    }
+
+private:
+    XlsxWriter& w_;
+};
+
+} // namespace
+
+bool writeShownTableFile(const grid::ShownTable& table, const QString& file, QString* error)
+{
+    XlsxWriter writer(file);
+    if (!writer.ok()) {
+        if (error)
+            *error = QStringLiteral("%1 yazılamıyor").arg(file);
+        return false;
+    }
+    XlsxSink sink(writer);
+    grid::writeSheet(table, sink);
+    return writer.close(error);
+}
 
 QVariant asNumber(const QVariant& value)
 {

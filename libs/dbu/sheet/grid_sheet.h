@@ -11,6 +11,8 @@
 
 class QTableView;
 
+namespace grid { struct ShownTable; }
+
 namespace dbu {
 
 class XlsxWriter;
@@ -24,6 +26,9 @@ int sheetColumnWidth(int pixels);
 // The captions in row `row` (bold, underlined) with the columns' widths, then one row per grid
 // row; right-aligned columns as numbers where they read as one. False when the grid has no model.
 bool writeGridSheet(XlsxWriter& w, QTableView* grid, int row, QString* error);
+// A grouping grid as the user sees it (group rows, data rows, footers) written whole as a new
+// workbook `file`; false with the reason in *error, leaving no file behind.
+bool writeShownTableFile(const grid::ShownTable& table, const QString& file, QString* error);
 
 // A new workbook in `folder` (made when missing), named after the title and the time, filled by
 // `body` and handed to the desktop's handler (recorded by the dialog seam as kind "excel").
