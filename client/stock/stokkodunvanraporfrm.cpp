@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -80,7 +81,6 @@ Tstokkodunvanraporfrm::Tstokkodunvanraporfrm(QWidget* parent) : QWidget(parent, 
     topluMenuKur();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    core::formliste_ekle(this);
 }
 
 Tstokkodunvanraporfrm::~Tstokkodunvanraporfrm()
@@ -216,8 +216,13 @@ bool Tstokkodunvanraporfrm::eventFilter(QObject* nesne, QEvent* olay)
     return true;
 }
 
+// The window lives for the whole program but sits in the open-window bar only while shown.
 void Tstokkodunvanraporfrm::showEvent(QShowEvent* olay)
 {
+    if (!olay->spontaneous()) {
+        core::formliste_kaldir(this); // once, however often it is shown
+        core::formliste_ekle(this);
+    }
     basliklariAyarla();
     QWidget::showEvent(olay);
 }
@@ -227,6 +232,7 @@ void Tstokkodunvanraporfrm::closeEvent(QCloseEvent* olay)
     model->setDataset(nullptr);
     if (liste_)
         liste_->close();
+    core::formliste_kaldir(this);
     olay->accept(); // the window is only hidden: it lives as long as the program
 }
 

@@ -259,13 +259,18 @@ private slots:
         QCOMPARE(w.model->displayText(kaynak(w, "S003"), miktar), QStringLiteral("5,00"));
         QCOMPARE(w.model->displayText(kaynak(w, "S003"), carpim2), QStringLiteral("20,00"));
         QCOMPARE(w.model->columns()[miktar].caption, QStringLiteral("Top.Miktar"));
-        // "Tamam" closes the list and only hides the window; the entry shows the same one again.
+        // "Tamam" closes the list and only hides the window, which leaves the open-window bar;
+        // the entry shows the same one again, once in the bar however often it is called.
+        QCOMPARE(d.f.bar.acikPencereler(), QList<QWidget*>{&w});
         w.tamamButon->click();
         QVERIFY(w.isHidden());
         QCOMPARE(w.model->rowCount(), 0);
+        QCOMPARE(d.f.bar.acikSayisi(), 0);
         QCOMPARE(&d.ac(), &w);
+        d.ac();
         QVERIFY(w.isVisible());
         QCOMPARE(kodlar(w).size(), 3);
+        QCOMPARE(d.f.bar.acikPencereler(), QList<QWidget*>{&w});
     }
 
     // Two filters combine with AND, one turned off keeps the other; a cancelled picker changes
