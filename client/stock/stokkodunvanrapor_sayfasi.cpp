@@ -45,18 +45,22 @@ core::ListeBaskisi Tstokkodunvanraporfrm::sayfaBaskisi()
     b.baslik = s("Stok Kod Ünvan Raporu");
     b.firma = core::ClientContext::current()->login().firmaIsim();
     b.duzenlenme = QDateTime::currentDateTime();
-    b.bilgiSatirlari << s("Rapor Düzenlenme Tarih ve Saati : ") + b.duzenlenme.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    b.sutunlar = {{QStringLiteral("Stok Kodu"), 110}, {s("Stok İsmi"), 300},     {QStringLiteral("Topl. Miktar"), 90, true},
-                  {QStringLiteral("Birim"), 60},      {QStringLiteral("Kritik"), 70, true}, {QStringLiteral("Max"), 70, true}};
-    for (int k = 0; k < model->sourceRowCount(); ++k)
-        b.satirlar << QStringList{model->text(k, QStringLiteral("STOKKOD")), model->text(k, QStringLiteral("STOKISIM")),
-                                  miktarMetni(model->value(k, QStringLiteral("MIKTAR"))), model->text(k, QStringLiteral("BIRIM")),
-                                  miktarMetni(model->value(k, QStringLiteral("KRITIKSTOK"))),
-                                  miktarMetni(model->value(k, QStringLiteral("MAXSTOK")))};
+    b.bilgiSatirlari << s("Rapor Düzenlenme Tarih ve Saati : ")
+                            + b.duzenlenme.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    b.sutunlar = {{QStringLiteral("Stok Kodu"), 110}, {s("Stok İsmi"), 300},
+                  {QStringLiteral("Topl. Miktar"), 90, true}, {QStringLiteral("Birim"), 60},
+                  {QStringLiteral("Kritik"), 70, true},       {QStringLiteral("Max"), 70, true}};
+    for (int k = 0; k < model->sourceRowCount(); ++k) {
+        const auto metin = [this, k](const char* alan) { return model->text(k, QLatin1String(alan)); };
+        const auto miktar = [this, k](const char* alan) { return miktarMetni(model->value(k, QLatin1String(alan))); };
+        b.satirlar << QStringList{metin("STOKKOD"), metin("STOKISIM"), miktar("MIKTAR"),
+                                  metin("BIRIM"),   miktar("KRITIKSTOK"), miktar("MAXSTOK")};
+    }
     b.ozetSatirlari << QStringList{s("Yekün")};
     for (const QStringList& t : altToplamHazirla())
         b.ozetSatirlari << QStringList{QString(), QString(), t.value(0), t.value(1)};
-    b.ozetSatirlari << QStringList{s("Listelenen Hareket Sayısı"), QString(), QString::number(kartSayisi())};
+    // The label under the wide name column, where it is not cut; the count under the quantities.
+    b.ozetSatirlari << QStringList{QString(), s("Listelenen Hareket Sayısı"), QString::number(kartSayisi())};
     return b;
 }
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -454,7 +455,7 @@ private slots:
         QCOMPARE(b2.satirlar.value(3).value(2), QString()); // no movements: no quantity
         QCOMPARE(b2.ozetSatirlari,
                  (QList<QStringList>{{s("Yekün")}, {"", "", "5,00", "ADET"}, {"", "", "2,50", "KG"},
-                                     {s("Listelenen Hareket Sayısı"), "", "4"}}));
+                                     {"", s("Listelenen Hareket Sayısı"), "4"}}));
         QStringList yazilar;
         for (const core::SayfaMetni& m : core::listeSayfalari(b2).value(0))
             yazilar << m.metin;
@@ -741,6 +742,14 @@ private slots:
         d.fiyat(a, 1, 12.5);
         Tstokkodunvanraporfrm& w = d.ac();
         QVERIFY(pencere::ekranGoruntusu(w, "stokkodunvanraporfrm"));
+        // The fixed page as "Yazdır" prints it.
+        QImage sayfa(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+        sayfa.fill(Qt::white);
+        {
+            QPainter p(&sayfa);
+            core::sayfaCiz(p, core::listeSayfalari(w.sayfaBaskisi()).value(0));
+        }
+        QVERIFY(sayfa.save(QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots/stokkodunvanrapor_sayfa.png")));
         stock::Tfiyataktarfrm& f = stock::fiyataktarfrm();
         QVERIFY(pencere::ekranGoruntusu(f, "fiyataktarfrm"));
     }
