@@ -255,6 +255,8 @@ public:
     Entry<QWidget*()> depohareketliste_ac{w("depohareketliste_ac")};
     struct { Entry<void(const QString& komut)> komutCalistir{w("barkodkomut"), "komutCalistir"}; } barkodkomut;
     Entry<void()> stokhareketdokumu_ac{w("stokhareketdokumu_ac")}; // the main window's hidden button
+    // The stock code/title report made once at start-up: reset to its defaults and shown.
+    struct { Entry<void()> raporAc{w("stokkodunvanrapor"), "raporAc"}; } stokkodunvanrapor;
 
     // Invoices and waybills.
     FaturaPenceresi fatura;

@@ -75,7 +75,7 @@ void SayfaDizici::sayfaNolariEkle(const QString& zaman)
         Sayfa& sayfa = sayfalar[i];
         if (!zaman.isEmpty())
             sayfa.append({kSayfaSol, kSayfaAlt + 20, 200, zaman, false, false});
-        sayfa.append({652, kSayfaAlt + 20, 45, QStringLiteral("Sayfa No"), true, false});
+        sayfa.append({630, kSayfaAlt + 20, 66, QStringLiteral("Sayfa No"), true, false});
         sayfa.append({700, kSayfaAlt + 20, 40, QString::number(i + 1), false, false});
     }
 }

@@ -86,29 +86,42 @@ void tablo_sutunadidegistir(grid::GridView* grid, int kolon)
     m->setColumnDef(kolon, c);
 }
 
-void tablo_sutundaara(grid::GridView* grid, int kolon)
+int tablo_sutundabul(grid::GridView* grid, int kolon, const QString& metin, QString* hata)
 {
     grid::GridModel* m = modeli(grid, kolon);
-    if (!m || !m->dataset())
-        return;
+    if (!m || !m->dataset()) {
+        hata->clear();
+        return -1;
+    }
     const grid::ColumnDef& c = m->columns()[kolon];
-    if (!scm_metinsecim(c.caption + QStringLiteral(" sütununda aramak için metin girin"), QString()))
-        return;
-    const QString metin = scm_ver_metinsecim_sonuc();
     int satir = -1;
     if (grid::isNumericField(*m->dataset(), c.field)) {
         bool sayi = false;
         const double aranan = QString(metin).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&sayi);
         if (!sayi) {
-            scm_mesaj_kritikdur(QStringLiteral("İstenen bilgi sütunda aramak için uygun değil"));
-            return;
+            *hata = QStringLiteral("İstenen bilgi sütunda aramak için uygun değil");
+            return -1;
         }
         satir = grid::findNumber(*m, c.field, aranan);
     } else {
         satir = grid::findPrefix(*m, c.field, metin);
     }
+    if (satir < 0)
+        *hata = QStringLiteral("Sütunda istenen bilgi bulunamadı");
+    return satir;
+}
+
+void tablo_sutundaara(grid::GridView* grid, int kolon)
+{
+    grid::GridModel* m = modeli(grid, kolon);
+    if (!m || !m->dataset())
+        return;
+    if (!scm_metinsecim(m->columns()[kolon].caption + QStringLiteral(" sütununda aramak için metin girin"), QString()))
+        return;
+    QString hata;
+    const int satir = tablo_sutundabul(grid, kolon, scm_ver_metinsecim_sonuc(), &hata);
     if (satir < 0) {
-        scm_mesaj_kritikdur(QStringLiteral("Sütunda istenen bilgi bulunamadı"));
+        scm_mesaj_kritikdur(hata);
         return;
     }
     grid->setCurrentViewRow(satir);

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QString;
+
 namespace grid { class GridView; }
 
 namespace core {
@@ -28,6 +30,9 @@ void tablo_sutunadidegistir(grid::GridView* grid, int kolon);
 // none does, "İstenen bilgi sütunda aramak için uygun değil" when a number column is searched
 // for a text that is not a number.
 void tablo_sutundaara(grid::GridView* grid, int kolon);
+// The search of tablo_sutundaara for a text already asked: the view row found, or -1 with the
+// message text in `hata` (empty when the grid has no rows to search).
+int tablo_sutundabul(grid::GridView* grid, int kolon, const QString& metin, QString* hata);
 // Sorting reorders the fetched rows (the statement does not run again); removing the sort
 // returns them to the statement's order. The in-memory variants ignore the case of texts.
 void tablo_artansirala(grid::GridView* grid, int kolon);

@@ -14,12 +14,14 @@
 #include "stock/depotanimfrm.h"
 #include "stock/detaybarkodfrm.h"
 #include "stock/ekbarkodfrm.h"
+#include "stock/fiyataktarfrm.h"
 #include "stock/imalatgirisfrm.h"
 #include "stock/recetefrm.h"
 #include "stock/stok_hareket_dokumu.h"
 #include "stock/stokdetayfrm.h"
 #include "stock/stokkodunvanfrm.h"
 #include "stock/stoktanimbagliurunfrm.h"
+#include "stock/stokkodunvanraporfrm.h"
 #include "stock/stoktanimfrm.h"
 
 #include "client_context.h"
@@ -133,6 +135,10 @@ void registerOpeners(core::OpenerTable& t)
         w->listeAc();
         return w;
     };
+    // The stock code/title report and its price-copy dialog, made once for the program.
+    stokkodunvanraporfrmOlustur();
+    fiyataktarfrmOlustur();
+    t.stokkodunvanrapor.raporAc = [] { stokkodunvanraporfrm().raporAc(); };
 }
 
 } // namespace stock
