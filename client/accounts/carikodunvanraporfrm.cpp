@@ -11,6 +11,7 @@
 #include "db_error.h"
 #include "form_openers.h"
 #include "formlar.h"
+#include "formliste.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
 #include "query.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -110,6 +112,7 @@ Tcarikodunvanraporfrm::Tcarikodunvanraporfrm(QWidget* parent) : QWidget(parent, 
 
 Tcarikodunvanraporfrm::~Tcarikodunvanraporfrm()
 {
+    core::formliste_kaldir(this);
     model->setDataset(nullptr);
     bilgiModel->setDataset(nullptr);
 }
@@ -265,7 +268,12 @@ void Tcarikodunvanraporfrm::secenekMenusuKur()
 bool Tcarikodunvanraporfrm::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (nesne == izgara && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        const auto* k = static_cast<QKeyEvent*>(olay);
+        const int tus = k->key();
+        if (tus == Qt::Key_Tab && (k->modifiers() & Qt::ControlModifier)) {
+            core::formliste_sec();
+            return true;
+        }
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             kartiGoster();
             return true;
@@ -274,8 +282,13 @@ bool Tcarikodunvanraporfrm::eventFilter(QObject* nesne, QEvent* olay)
     return QWidget::eventFilter(nesne, olay);
 }
 
+// The kept window sits in the open-window bar only while shown, once however often it is shown.
 void Tcarikodunvanraporfrm::showEvent(QShowEvent* olay)
 {
+    if (!olay->spontaneous()) {
+        core::formliste_kaldir(this);
+        core::formliste_ekle(this);
+    }
     basliklariOku();
     QWidget::showEvent(olay);
     izgara->setFocus();
@@ -287,6 +300,7 @@ void Tcarikodunvanraporfrm::closeEvent(QCloseEvent* olay)
     model->setDataset(nullptr);
     if (liste_)
         liste_->close();
+    core::formliste_kaldir(this);
     QWidget::closeEvent(olay);
 }
 

@@ -12,6 +12,7 @@
 #include "bind_dbu.h"
 #include "bind_dbu_table.h"
 #include "form_openers.h"
+#include "formliste.h"
 #include "query.h"
 #include "sayfa_baskisi.h"
 #include "yerel_dialog_sonuclari.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 using accounts::Tcarikodunvanraporfrm;
@@ -88,6 +90,8 @@ class TestCarikodunvanraporfrm : public QObject {
     QString secilenKod_;   // what the special-code picker answers; null: Esc
     QList<int> secilenListe_;
     QPointer<Tcarikodunvanraporfrm> f_;
+    QWidget barPaneli_;
+    core::FormListe bar_{&barPaneli_};
 
     db::Connection& c() { return tdb_->connection(); }
     // A card with explicit ID (kept apart from the identity) and its own main card.
@@ -167,6 +171,7 @@ private slots:
         tdb_ = std::move(tdb);
         ctx_ = std::make_unique<openertest::Context>();
         QVERIFY(ctx_->context->data.baglan(tdb_->connectionText()));
+        ctx_->context->formListe = &bar_;
         dbu_ayar_adoconn(&ctx_->context->data.FirmaConnection);
         ctx_->login->values.insert(QStringLiteral("KULLANICI"), QStringLiteral("ayse"));
         ctx_->login->values.insert(QStringLiteral("FIRMA"), s("DENEME TİCARET A.Ş."));
@@ -211,6 +216,9 @@ private slots:
     }
     void cleanupTestCase()
     {
+        if (f_)
+            core::formliste_kaldir(f_);
+        ctx_->context->formListe = nullptr;
         dbu_ayar_adoconn(nullptr);
         ctx_.reset();
         tdb_.reset();
@@ -266,9 +274,16 @@ private slots:
         QVERIFY(!oge(f->menu, s("Ekstre Yazdır/Hesap Detay")));
         QVERIFY(oge(f->menu, s("Ekstre Yazdır/Mütabakat Yazdır/Seçili Kartların")));
         QCOMPARE(f->menu->defaultAction()->text(), s("Cari Kartı Göster"));
-        // The same window again, reset and rebuilt.
+        // The same window again, reset and rebuilt, once in the open-window bar; "Tamam" hides it
+        // and takes it out of the bar.
         core::carikodunvanrapor_ac();
         QCOMPARE(ac(), f);
+        QCOMPARE(bar_.acikPencereler(), QList<QWidget*>{f});
+        f->tamamButon->click();
+        QVERIFY(f->isHidden());
+        QCOMPARE(bar_.acikSayisi(), 0);
+        QCOMPARE(ac(), f);
+        QCOMPARE(bar_.acikPencereler(), QList<QWidget*>{f});
     }
 
     // The debit prompt: 100.01 listed, 100.00 not, the row, caption and note; Esc changes
