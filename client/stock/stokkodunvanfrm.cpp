@@ -21,15 +21,10 @@
 #include "grid/group_view.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 namespace {
@@ -65,18 +60,6 @@ Tstokkodunvanfrm::~Tstokkodunvanfrm()
 
 void Tstokkodunvanfrm::arayuzKur()
 {
-    auto* dikey = new QVBoxLayout(this);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Arama"), this));
-    aramaEdit = new QLineEdit(this);
-    aramaEdit->setObjectName(QStringLiteral("aramaEdit"));
-    aramaEdit->setAutoFillBackground(true);
-    ust->addWidget(aramaEdit, 1);
-    aramaKapsami = new QComboBox(this);
-    aramaKapsami->addItem(u8("Tüm Görünen Kolonlar"));
-    ust->addWidget(aramaKapsami);
-    dikey->addLayout(ust);
-
     model = new grid::GridModel(this);
     model->setColumns(stokKodUnvanSutunlari());
     model->setBaseFont(QFont(QStringLiteral("Arial")));
@@ -86,49 +69,23 @@ void Tstokkodunvanfrm::arayuzKur()
     gruplar->setSummaryFormat(kod, u8("Kart Sayısı : ,0"));
     gorunum = new grid::GroupTableView(this);
     gorunum->setModels(model, gruplar);
-    gorunum->setObjectName(QStringLiteral("cgrid"));
-    gorunum->setEmptyText(u8("<Listelenecek Veri Yok>"));
-    gorunum->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gorunum->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    gorunum->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gorunum->setFooterVisible(true);
-    QFont baslik(QStringLiteral("Arial"));
-    baslik.setBold(true);
-    gorunum->horizontalHeader()->setFont(baslik);
-    gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(gorunum, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
-    connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
-    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
-    dikey->addWidget(gorunum, 1);
-
-    auto* alt = new QHBoxLayout;
-    excelButon = new QPushButton(QStringLiteral("Excel'e Kaydet"), this);
-    kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
-    alt->addWidget(excelButon);
-    alt->addStretch(1);
-    alt->addWidget(kapatButon);
-    dikey->addLayout(alt);
-
+    core::kartListesiGorunumu(
+        gorunum, [this](const QPoint& yer) { menu->popup(yer); }, [this] { kartTanimi(); }, [this] { aramaUygula(); });
+    const core::KartListesiCercevesi c = core::kartListesiCercevesiKur(this, gorunum, gorunum);
+    aramaEdit = c.aramaEdit;
+    aramaKapsami = c.aramaKapsami;
+    excelButon = c.excelButon;
+    kapatButon = c.kapatButon;
     connect(aramaEdit, &QLineEdit::textChanged, this, [this] { aramaUygula(); });
     connect(excelButon, &QPushButton::clicked, this, &Tstokkodunvanfrm::exceleKaydet);
-    connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
     resize(1000, 600);
 }
 
 void Tstokkodunvanfrm::menuKur()
 {
     menu = new QMenu(this);
-    // An item of the popup; one with a key also answers the key anywhere in the window.
-    auto oge = [this](QMenu* m, const char* metin, auto islev, const QKeySequence& tus = {}) {
-        QAction* a = m->addAction(u8(metin));
-        connect(a, &QAction::triggered, this, islev);
-        if (!tus.isEmpty()) {
-            a->setShortcut(tus);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        return a;
+    auto oge = [this](QMenu* m, const char* metin, const std::function<void()>& islev, const QKeySequence& tus = {}) {
+        return core::menuOgesi(this, m, u8(metin), islev, tus);
     };
     menu->setDefaultAction(oge(menu, "Stok Kartı Tanımı", [this] { kartTanimi(); }));
     oge(menu, "Stok Hareket Detayı", [this] { hareketDetayi(); }, QKeySequence(Qt::CTRL | Qt::Key_D));
