@@ -51,10 +51,9 @@ constexpr const char* kListeBos = "Giriş Seçilmedi ya da Liste Boş";
 
 } // namespace
 
-Tcarikodunvanfrm::Tcarikodunvanfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+Tcarikodunvanfrm::Tcarikodunvanfrm(QWidget* parent) : core::KartListesiPenceresi(parent)
 {
     setObjectName(QStringLiteral("carikodunvanfrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u8("Cari Kod Ünvan Tablosu"));
     // The centre condition is fixed for the window's life: a new login needs a new window.
     const core::LoginValues& giris = baglam().login();
@@ -71,17 +70,7 @@ Tcarikodunvanfrm::Tcarikodunvanfrm(QWidget* parent) : QWidget(parent, Qt::Window
 
     arayuzKur();
     menuKur();
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-    core::formliste_ekle(this);
-}
-
-Tcarikodunvanfrm::~Tcarikodunvanfrm()
-{
-    core::formliste_kaldir(this);
-    model->setDataset(nullptr);
+    pencereyiBagla();
 }
 
 const QStringList& Tcarikodunvanfrm::sorguMetni() const { return sorgu_; }
@@ -104,16 +93,7 @@ void Tcarikodunvanfrm::arayuzKur()
     izgara->setModels(model, gruplar);
     izgara->setGroupByBoxVisible(true);
     gorunum = izgara->view();
-    core::kartListesiGorunumu(
-        gorunum, [this](const QPoint& yer) { menu->popup(yer); }, [this] { kartTanimi(); }, [this] { aramaUygula(); });
-    const core::KartListesiCercevesi c = core::kartListesiCercevesiKur(this, izgara, gorunum);
-    aramaEdit = c.aramaEdit;
-    aramaKapsami = c.aramaKapsami;
-    excelButon = c.excelButon;
-    kapatButon = c.kapatButon;
-    connect(aramaEdit, &QLineEdit::textChanged, this, [this] { aramaUygula(); });
-    connect(excelButon, &QPushButton::clicked, this, &Tcarikodunvanfrm::exceleKaydet);
-    resize(1000, 600);
+    cerceveKur(izgara);
 }
 
 void Tcarikodunvanfrm::menuKur()
@@ -176,32 +156,6 @@ void Tcarikodunvanfrm::menuKur()
     oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
 }
 
-bool Tcarikodunvanfrm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (olay->type() != QEvent::KeyPress && olay->type() != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(nesne, olay);
-    auto* k = static_cast<QKeyEvent*>(olay);
-    const bool ctrl = k->modifiers() & Qt::ControlModifier;
-    const bool tabTusu = k->key() == Qt::Key_Tab && ctrl;
-    const bool hesapTusu = k->key() == Qt::Key_H && ctrl && !(k->modifiers() & Qt::ShiftModifier);
-    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && nesne == gorunum;
-    if (!tabTusu && !hesapTusu && !enter)
-        return QWidget::eventFilter(nesne, olay);
-    if (olay->type() == QEvent::ShortcutOverride) {
-        olay->accept(); // the key comes here as a key press, before any shortcut
-        return true;
-    }
-    if (tabTusu)
-        core::formliste_sec();
-    else if (hesapTusu)
-        core::hesapmakinesi_ac(false, nullptr);
-    else if (gruplar->rowKind(gorunum->currentRow()) == grid::RowKind::Group)
-        return QWidget::eventFilter(nesne, olay);
-    else
-        kartTanimi();
-    return true;
-}
-
 // List
 
 void Tcarikodunvanfrm::listeAc()
@@ -241,29 +195,6 @@ void Tcarikodunvanfrm::listeyiYenile()
     scm_bekleme_goster();
     yenidenYukle(true);
     scm_bekleme_kapat();
-}
-
-void Tcarikodunvanfrm::aramaUygula() { core::canliSuzgecUygula(aramaEdit, model); }
-
-int Tcarikodunvanfrm::mevcutKaynak() const { return gorunum->currentSourceRow(); }
-
-QString Tcarikodunvanfrm::deger(int kaynak, const char* alan) const
-{
-    return kaynak < 0 ? QString() : model->text(kaynak, QLatin1String(alan));
-}
-
-qint64 Tcarikodunvanfrm::mevcutId() const
-{
-    const int k = mevcutKaynak();
-    return k < 0 ? 0 : db::Dataset::toInteger(model->value(k, QStringLiteral("ID")));
-}
-
-bool Tcarikodunvanfrm::mevcutKartVar()
-{
-    if (mevcutId() != 0)
-        return true;
-    scm_mesaj_kritikdur(u8(kListeBos));
-    return false;
 }
 
 QList<int> Tcarikodunvanfrm::seciliKaynaklar() const { return gorunum->selectedSourceRows(); }
@@ -343,32 +274,6 @@ void Tcarikodunvanfrm::ozelFiyatlar()
 }
 
 void Tcarikodunvanfrm::yeniKart() { core::caritanim_ac(); }
-
-void Tcarikodunvanfrm::bul(int yon)
-{
-    core::listedeBul(*liste_, gorunum, bulMetni_, yon, this, [this] { aramaUygula(); });
-}
-
-void Tcarikodunvanfrm::ara()
-{
-    if (!scm_metinsecim(QStringLiteral("Arama Metni Girin"), QString()))
-        return;
-    bulMetni_ = scm_ver_metinsecim_sonuc();
-    if (!bulMetni_.isEmpty())
-        bul(0);
-}
-
-void Tcarikodunvanfrm::sonrakiniBul()
-{
-    if (!bulMetni_.isEmpty())
-        bul(1);
-}
-
-void Tcarikodunvanfrm::oncekiniBul()
-{
-    if (!bulMetni_.isEmpty())
-        bul(2);
-}
 
 void Tcarikodunvanfrm::kolonlariDuzenle()
 {
