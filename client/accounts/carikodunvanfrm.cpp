@@ -33,16 +33,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDesktopServices>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace accounts {
 namespace {
@@ -56,10 +51,9 @@ constexpr const char* kListeBos = "Giriş Seçilmedi ya da Liste Boş";
 
 } // namespace
 
-Tcarikodunvanfrm::Tcarikodunvanfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+Tcarikodunvanfrm::Tcarikodunvanfrm(QWidget* parent) : core::KartListesiPenceresi(parent)
 {
     setObjectName(QStringLiteral("carikodunvanfrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u8("Cari Kod Ünvan Tablosu"));
     // The centre condition is fixed for the window's life: a new login needs a new window.
     const core::LoginValues& giris = baglam().login();
@@ -76,35 +70,13 @@ Tcarikodunvanfrm::Tcarikodunvanfrm(QWidget* parent) : QWidget(parent, Qt::Window
 
     arayuzKur();
     menuKur();
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-    core::formliste_ekle(this);
-}
-
-Tcarikodunvanfrm::~Tcarikodunvanfrm()
-{
-    core::formliste_kaldir(this);
-    model->setDataset(nullptr);
+    pencereyiBagla();
 }
 
 const QStringList& Tcarikodunvanfrm::sorguMetni() const { return sorgu_; }
 
 void Tcarikodunvanfrm::arayuzKur()
 {
-    auto* dikey = new QVBoxLayout(this);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Arama"), this));
-    aramaEdit = new QLineEdit(this);
-    aramaEdit->setObjectName(QStringLiteral("aramaEdit"));
-    aramaEdit->setAutoFillBackground(true);
-    ust->addWidget(aramaEdit, 1);
-    aramaKapsami = new QComboBox(this);
-    aramaKapsami->addItem(u8("Tüm Görünen Kolonlar"));
-    ust->addWidget(aramaKapsami);
-    dikey->addLayout(ust);
-
     model = new grid::GridModel(this);
     model->setColumns(cariKodUnvanSutunlari());
     model->setBaseFont(QFont(QStringLiteral("Arial")));
@@ -121,49 +93,14 @@ void Tcarikodunvanfrm::arayuzKur()
     izgara->setModels(model, gruplar);
     izgara->setGroupByBoxVisible(true);
     gorunum = izgara->view();
-    gorunum->setObjectName(QStringLiteral("cgrid"));
-    gorunum->setEmptyText(u8("<Listelenecek Veri Yok>"));
-    gorunum->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gorunum->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    gorunum->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gorunum->setFooterVisible(true);
-    QFont baslik(QStringLiteral("Arial"));
-    baslik.setBold(true);
-    gorunum->horizontalHeader()->setFont(baslik);
-    gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(gorunum, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
-    connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
-    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
-    dikey->addWidget(izgara, 1);
-
-    auto* alt = new QHBoxLayout;
-    excelButon = new QPushButton(QStringLiteral("Excel'e Kaydet"), this);
-    kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
-    alt->addWidget(excelButon);
-    alt->addStretch(1);
-    alt->addWidget(kapatButon);
-    dikey->addLayout(alt);
-
-    connect(aramaEdit, &QLineEdit::textChanged, this, [this] { aramaUygula(); });
-    connect(excelButon, &QPushButton::clicked, this, &Tcarikodunvanfrm::exceleKaydet);
-    connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
-    resize(1000, 600);
+    cerceveKur(izgara);
 }
 
 void Tcarikodunvanfrm::menuKur()
 {
     menu = new QMenu(this);
-    // An item of the popup; one with a key also answers the key anywhere in the window.
-    auto oge = [this](QMenu* m, const char* metin, auto islev, const QKeySequence& tus = {}) {
-        QAction* a = m->addAction(u8(metin));
-        connect(a, &QAction::triggered, this, islev);
-        if (!tus.isEmpty()) {
-            a->setShortcut(tus);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        return a;
+    auto oge = [this](QMenu* m, const char* metin, const std::function<void()>& islev, const QKeySequence& tus = {}) {
+        return core::menuOgesi(this, m, u8(metin), islev, tus);
     };
     menu->setDefaultAction(oge(menu, "Cari Kart Tanımı", [this] { kartTanimi(); }));
     oge(menu, "Cari Kart Hareket Detayı", [this] { hareketDetayi(); }, QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -219,32 +156,6 @@ void Tcarikodunvanfrm::menuKur()
     oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
 }
 
-bool Tcarikodunvanfrm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (olay->type() != QEvent::KeyPress && olay->type() != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(nesne, olay);
-    auto* k = static_cast<QKeyEvent*>(olay);
-    const bool ctrl = k->modifiers() & Qt::ControlModifier;
-    const bool tabTusu = k->key() == Qt::Key_Tab && ctrl;
-    const bool hesapTusu = k->key() == Qt::Key_H && ctrl && !(k->modifiers() & Qt::ShiftModifier);
-    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && nesne == gorunum;
-    if (!tabTusu && !hesapTusu && !enter)
-        return QWidget::eventFilter(nesne, olay);
-    if (olay->type() == QEvent::ShortcutOverride) {
-        olay->accept(); // the key comes here as a key press, before any shortcut
-        return true;
-    }
-    if (tabTusu)
-        core::formliste_sec();
-    else if (hesapTusu)
-        core::hesapmakinesi_ac(false, nullptr);
-    else if (gruplar->rowKind(gorunum->currentRow()) == grid::RowKind::Group)
-        return QWidget::eventFilter(nesne, olay);
-    else
-        kartTanimi();
-    return true;
-}
-
 // List
 
 void Tcarikodunvanfrm::listeAc()
@@ -284,29 +195,6 @@ void Tcarikodunvanfrm::listeyiYenile()
     scm_bekleme_goster();
     yenidenYukle(true);
     scm_bekleme_kapat();
-}
-
-void Tcarikodunvanfrm::aramaUygula() { core::canliSuzgecUygula(aramaEdit, model); }
-
-int Tcarikodunvanfrm::mevcutKaynak() const { return gorunum->currentSourceRow(); }
-
-QString Tcarikodunvanfrm::deger(int kaynak, const char* alan) const
-{
-    return kaynak < 0 ? QString() : model->text(kaynak, QLatin1String(alan));
-}
-
-qint64 Tcarikodunvanfrm::mevcutId() const
-{
-    const int k = mevcutKaynak();
-    return k < 0 ? 0 : db::Dataset::toInteger(model->value(k, QStringLiteral("ID")));
-}
-
-bool Tcarikodunvanfrm::mevcutKartVar()
-{
-    if (mevcutId() != 0)
-        return true;
-    scm_mesaj_kritikdur(u8(kListeBos));
-    return false;
 }
 
 QList<int> Tcarikodunvanfrm::seciliKaynaklar() const { return gorunum->selectedSourceRows(); }
@@ -386,32 +274,6 @@ void Tcarikodunvanfrm::ozelFiyatlar()
 }
 
 void Tcarikodunvanfrm::yeniKart() { core::caritanim_ac(); }
-
-void Tcarikodunvanfrm::bul(int yon)
-{
-    core::listedeBul(*liste_, gorunum, bulMetni_, yon, this, [this] { aramaUygula(); });
-}
-
-void Tcarikodunvanfrm::ara()
-{
-    if (!scm_metinsecim(QStringLiteral("Arama Metni Girin"), QString()))
-        return;
-    bulMetni_ = scm_ver_metinsecim_sonuc();
-    if (!bulMetni_.isEmpty())
-        bul(0);
-}
-
-void Tcarikodunvanfrm::sonrakiniBul()
-{
-    if (!bulMetni_.isEmpty())
-        bul(1);
-}
-
-void Tcarikodunvanfrm::oncekiniBul()
-{
-    if (!bulMetni_.isEmpty())
-        bul(2);
-}
 
 void Tcarikodunvanfrm::kolonlariDuzenle()
 {

@@ -9,12 +9,78 @@
 #include "grid/group_view.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace core {
+
+KartListesiCercevesi kartListesiCercevesiKur(QWidget* pencere, QWidget* izgara, QWidget* ilkOdak)
+{
+    KartListesiCercevesi c;
+    auto* dikey = new QVBoxLayout(pencere);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Arama"), pencere));
+    c.aramaEdit = new QLineEdit(pencere);
+    c.aramaEdit->setObjectName(QStringLiteral("aramaEdit"));
+    c.aramaEdit->setAutoFillBackground(true);
+    ust->addWidget(c.aramaEdit, 1);
+    c.aramaKapsami = new QComboBox(pencere);
+    c.aramaKapsami->addItem(QString::fromUtf8("Tüm Görünen Kolonlar"));
+    ust->addWidget(c.aramaKapsami);
+    dikey->addLayout(ust);
+    dikey->addWidget(izgara, 1);
+    auto* alt = new QHBoxLayout;
+    c.excelButon = new QPushButton(QStringLiteral("Excel'e Kaydet"), pencere);
+    c.kapatButon = new QPushButton(QStringLiteral("Kapat"), pencere);
+    alt->addWidget(c.excelButon);
+    alt->addStretch(1);
+    alt->addWidget(c.kapatButon);
+    dikey->addLayout(alt);
+    QObject::connect(c.kapatButon, &QPushButton::clicked, pencere, &QWidget::close);
+    QWidget::setTabOrder(c.aramaEdit, c.aramaKapsami);
+    QWidget::setTabOrder(c.aramaKapsami, ilkOdak);
+    return c;
+}
+
+void kartListesiGorunumu(grid::GroupTableView* gorunum, const std::function<void(const QPoint&)>& menuAc,
+                         const std::function<void()>& kartAc, const std::function<void()>& suzgec)
+{
+    gorunum->setObjectName(QStringLiteral("cgrid"));
+    gorunum->setEmptyText(QStringLiteral("<Listelenecek Veri Yok>"));
+    gorunum->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gorunum->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gorunum->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gorunum->setFooterVisible(true);
+    QFont baslik(QStringLiteral("Arial"));
+    baslik.setBold(true);
+    gorunum->horizontalHeader()->setFont(baslik);
+    gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(gorunum, &QWidget::customContextMenuRequested, gorunum,
+                     [gorunum, menuAc](const QPoint& yer) { menuAc(gorunum->viewport()->mapToGlobal(yer)); });
+    QObject::connect(gorunum, &QAbstractItemView::doubleClicked, gorunum, [kartAc] { kartAc(); });
+    baslikMenusuBagla(gorunum, suzgec);
+}
+
+QAction* menuOgesi(QWidget* pencere, QMenu* menu, const QString& metin, const std::function<void()>& islev,
+                   const QKeySequence& tus)
+{
+    QAction* a = menu->addAction(metin);
+    QObject::connect(a, &QAction::triggered, pencere, [islev] { islev(); });
+    if (!tus.isEmpty()) {
+        a->setShortcut(tus);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        pencere->addAction(a);
+    }
+    return a;
+}
 
 QString kartSatiri(const QString& kod, const QString& isim) { return u'(' + kod + QStringLiteral(") ") + isim; }
 

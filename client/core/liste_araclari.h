@@ -1,6 +1,7 @@
-// Pieces the card list windows share: the "(code) name" line of a card, the live filter of a
-// search field over the grid's visible columns, the column chooser and the bulk walk's cards
-// taken from the selected rows, and the find in a list window.
+// Pieces the card list windows share: their frame and grid look, the popup's items, the
+// "(code) name" line of a card, the live filter of a search field over the grid's visible
+// columns, the column chooser and the bulk walk's cards taken from the selected rows, and the
+// find in a list window.
 #pragma once
 
 #include "toplu_kart_islemi.h"
@@ -11,13 +12,40 @@
 
 #include <functional>
 
+class QAction;
+class QComboBox;
+class QKeySequence;
 class QLineEdit;
 class QMenu;
+class QPoint;
+class QPushButton;
 class QWidget;
 namespace db { class Dataset; }
 namespace grid { class GridModel; class GroupTableView; }
 
 namespace core {
+
+// The widgets of a card list window's frame: the search row ("Arama", the field, the scope box
+// "Tüm Görünen Kolonlar") above the grid, and "Excel'e Kaydet" ... "Kapat" below it.
+struct KartListesiCercevesi {
+    QLineEdit* aramaEdit = nullptr;
+    QComboBox* aramaKapsami = nullptr;
+    QPushButton* excelButon = nullptr;
+    QPushButton* kapatButon = nullptr;
+};
+// Lays the frame out on `pencere` around `izgara` (the grid, or the grid with its group box);
+// "Kapat" closes the window, the search field comes first in the tab order.
+KartListesiCercevesi kartListesiCercevesiKur(QWidget* pencere, QWidget* izgara, QWidget* ilkOdak);
+
+// The card list grid: read-only rows chosen whole and many at once, the footer, bold Arial
+// titles, "<Listelenecek Veri Yok>", `menuAc` on a right click (at the viewport's point),
+// `kartAc` on a double click, and the header's column menu that runs `suzgec` again.
+void kartListesiGorunumu(grid::GroupTableView* gorunum, const std::function<void(const QPoint&)>& menuAc,
+                         const std::function<void()>& kartAc, const std::function<void()>& suzgec);
+
+// An item of a window's popup; one with a key also answers the key anywhere in the window.
+QAction* menuOgesi(QWidget* pencere, QMenu* menu, const QString& metin, const std::function<void()>& islev,
+                   const QKeySequence& tus);
 
 // "(" code ") " name
 QString kartSatiri(const QString& kod, const QString& isim);

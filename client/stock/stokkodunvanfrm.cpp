@@ -21,15 +21,10 @@
 #include "grid/group_view.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 namespace {
@@ -41,42 +36,19 @@ db::Connection& firma() { return baglam().data.FirmaConnection; }
 
 } // namespace
 
-Tstokkodunvanfrm::Tstokkodunvanfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+Tstokkodunvanfrm::Tstokkodunvanfrm(QWidget* parent) : core::KartListesiPenceresi(parent)
 {
     setObjectName(QStringLiteral("stokkodunvanfrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u8("Stok Kod Ünvan Raporu"));
     liste_ = std::make_unique<core::Query>(firma());
     ozelKodSecici = [](int liste, const QString& ilk, QString& kod) { return sec_ozelkod(liste, ilk, kod); };
     arayuzKur();
     menuKur();
-    // The window sees keys before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-    core::formliste_ekle(this);
-}
-
-Tstokkodunvanfrm::~Tstokkodunvanfrm()
-{
-    core::formliste_kaldir(this);
-    model->setDataset(nullptr);
+    pencereyiBagla();
 }
 
 void Tstokkodunvanfrm::arayuzKur()
 {
-    auto* dikey = new QVBoxLayout(this);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Arama"), this));
-    aramaEdit = new QLineEdit(this);
-    aramaEdit->setObjectName(QStringLiteral("aramaEdit"));
-    aramaEdit->setAutoFillBackground(true);
-    ust->addWidget(aramaEdit, 1);
-    aramaKapsami = new QComboBox(this);
-    aramaKapsami->addItem(u8("Tüm Görünen Kolonlar"));
-    ust->addWidget(aramaKapsami);
-    dikey->addLayout(ust);
-
     model = new grid::GridModel(this);
     model->setColumns(stokKodUnvanSutunlari());
     model->setBaseFont(QFont(QStringLiteral("Arial")));
@@ -86,49 +58,14 @@ void Tstokkodunvanfrm::arayuzKur()
     gruplar->setSummaryFormat(kod, u8("Kart Sayısı : ,0"));
     gorunum = new grid::GroupTableView(this);
     gorunum->setModels(model, gruplar);
-    gorunum->setObjectName(QStringLiteral("cgrid"));
-    gorunum->setEmptyText(u8("<Listelenecek Veri Yok>"));
-    gorunum->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gorunum->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    gorunum->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gorunum->setFooterVisible(true);
-    QFont baslik(QStringLiteral("Arial"));
-    baslik.setBold(true);
-    gorunum->horizontalHeader()->setFont(baslik);
-    gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(gorunum, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& yer) { menu->popup(gorunum->viewport()->mapToGlobal(yer)); });
-    connect(gorunum, &QAbstractItemView::doubleClicked, this, [this] { kartTanimi(); });
-    core::baslikMenusuBagla(gorunum, [this] { aramaUygula(); });
-    dikey->addWidget(gorunum, 1);
-
-    auto* alt = new QHBoxLayout;
-    excelButon = new QPushButton(QStringLiteral("Excel'e Kaydet"), this);
-    kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
-    alt->addWidget(excelButon);
-    alt->addStretch(1);
-    alt->addWidget(kapatButon);
-    dikey->addLayout(alt);
-
-    connect(aramaEdit, &QLineEdit::textChanged, this, [this] { aramaUygula(); });
-    connect(excelButon, &QPushButton::clicked, this, &Tstokkodunvanfrm::exceleKaydet);
-    connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
-    resize(1000, 600);
+    cerceveKur(gorunum);
 }
 
 void Tstokkodunvanfrm::menuKur()
 {
     menu = new QMenu(this);
-    // An item of the popup; one with a key also answers the key anywhere in the window.
-    auto oge = [this](QMenu* m, const char* metin, auto islev, const QKeySequence& tus = {}) {
-        QAction* a = m->addAction(u8(metin));
-        connect(a, &QAction::triggered, this, islev);
-        if (!tus.isEmpty()) {
-            a->setShortcut(tus);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        return a;
+    auto oge = [this](QMenu* m, const char* metin, const std::function<void()>& islev, const QKeySequence& tus = {}) {
+        return core::menuOgesi(this, m, u8(metin), islev, tus);
     };
     menu->setDefaultAction(oge(menu, "Stok Kartı Tanımı", [this] { kartTanimi(); }));
     oge(menu, "Stok Hareket Detayı", [this] { hareketDetayi(); }, QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -147,30 +84,6 @@ void Tstokkodunvanfrm::menuKur()
     oge(menu, "Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
     oge(menu, "Yeni Stok Kartı", [this] { yeniKart(); }, QKeySequence(Qt::Key_F7));
     oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
-}
-
-bool Tstokkodunvanfrm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (olay->type() != QEvent::KeyPress && olay->type() != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(nesne, olay);
-    auto* k = static_cast<QKeyEvent*>(olay);
-    const bool ctrl = k->modifiers() & Qt::ControlModifier;
-    const bool tabTusu = k->key() == Qt::Key_Tab && ctrl;
-    const bool hesapTusu = k->key() == Qt::Key_H && ctrl;
-    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && nesne == gorunum;
-    if (!tabTusu && !hesapTusu && !enter)
-        return QWidget::eventFilter(nesne, olay);
-    if (olay->type() == QEvent::ShortcutOverride) {
-        olay->accept(); // the key comes here as a key press, before any shortcut
-        return true;
-    }
-    if (tabTusu)
-        core::formliste_sec();
-    else if (hesapTusu)
-        core::hesapmakinesi_ac(false, nullptr);
-    else
-        kartTanimi();
-    return true;
 }
 
 // List
@@ -208,30 +121,9 @@ void Tstokkodunvanfrm::listeyiYenile()
     scm_bekleme_kapat();
 }
 
-void Tstokkodunvanfrm::aramaUygula() { core::canliSuzgecUygula(aramaEdit, model); }
-
-QString Tstokkodunvanfrm::deger(int kaynak, const char* alan) const
-{
-    return kaynak < 0 ? QString() : model->text(kaynak, QLatin1String(alan));
-}
-
 QString Tstokkodunvanfrm::kartSatiri(int kaynak) const
 {
     return core::kartSatiri(deger(kaynak, "STOKKOD"), deger(kaynak, "STOKISIM"));
-}
-
-qint64 Tstokkodunvanfrm::mevcutId() const
-{
-    const int k = gorunum->currentSourceRow();
-    return k < 0 ? 0 : db::Dataset::toInteger(model->value(k, QStringLiteral("ID")));
-}
-
-bool Tstokkodunvanfrm::mevcutKartVar()
-{
-    if (mevcutId() != 0)
-        return true;
-    scm_mesaj_kritikdur(u8("Giriş Seçilmedi ya da Liste Boş"));
-    return false;
 }
 
 // Single operations
@@ -249,32 +141,6 @@ void Tstokkodunvanfrm::hareketDetayi()
 }
 
 void Tstokkodunvanfrm::yeniKart() { core::stoktanim_ac(); }
-
-void Tstokkodunvanfrm::bul(int yon)
-{
-    core::listedeBul(*liste_, gorunum, bulMetni_, yon, this, [this] { aramaUygula(); });
-}
-
-void Tstokkodunvanfrm::ara()
-{
-    if (!scm_metinsecim(QStringLiteral("Arama Metni Girin"), QString()))
-        return;
-    bulMetni_ = scm_ver_metinsecim_sonuc();
-    if (!bulMetni_.isEmpty())
-        bul(0);
-}
-
-void Tstokkodunvanfrm::sonrakiniBul()
-{
-    if (!bulMetni_.isEmpty())
-        bul(1);
-}
-
-void Tstokkodunvanfrm::oncekiniBul()
-{
-    if (!bulMetni_.isEmpty())
-        bul(2);
-}
 
 void Tstokkodunvanfrm::kolonlariDuzenle()
 {

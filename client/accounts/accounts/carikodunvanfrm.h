@@ -6,30 +6,23 @@
 // modal, sits in the open-window bar and frees itself when closed.
 #pragma once
 
+#include "kart_listesi_penceresi.h"
+
 #include <QList>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
-#include <QWidget>
 
 #include <functional>
-#include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
-namespace core { class Query; }
-namespace grid { class GridModel; class GroupModel; class GroupGrid; class GroupTableView; }
+namespace grid { class GroupGrid; }
 
 namespace accounts {
 
-class Tcarikodunvanfrm : public QWidget {
+class Tcarikodunvanfrm : public core::KartListesiPenceresi {
     Q_OBJECT
 public:
     explicit Tcarikodunvanfrm(QWidget* parent = nullptr);
-    ~Tcarikodunvanfrm() override;
 
     // Clears the find text, reloads the list and shows the window.
     void listeAc();
@@ -38,10 +31,9 @@ public:
     // "ID|(CHKOD) CHUNVAN" per selected card, in the order of the selection.
     QStringList seciliKartlar() const;
     const QStringList& sorguMetni() const;
-    const core::Query& liste() const { return *liste_; }
 
     // The popup's single operations.
-    void kartTanimi();
+    void kartTanimi() override;
     void hareketDetayi();
     void haritadaGoster(int ozelKodNo); // 0: captioned by title, 1..5 by that special code
     void webAdresiniZiyaretEt();
@@ -49,12 +41,9 @@ public:
     void smsGonder();
     void kartGruplari();
     void ozelFiyatlar();
-    void ara();
-    void sonrakiniBul();
-    void oncekiniBul();
     void yeniKart();
     void kolonlariDuzenle();
-    void exceleKaydet();
+    void exceleKaydet() override;
     // The bulk changes.
     void ozelKodDegistir(int kodNo);
     void aktifPasifAyarla(int aktif);
@@ -73,38 +62,19 @@ public:
     std::function<qint64()> grupSecici;
     std::function<bool(const QUrl&)> gezgin;
 
-    QLineEdit* aramaEdit = nullptr;
-    QComboBox* aramaKapsami = nullptr;
     grid::GroupGrid* izgara = nullptr;
-    grid::GroupTableView* gorunum = nullptr;
-    grid::GridModel* model = nullptr;
-    grid::GroupModel* gruplar = nullptr;
-    QMenu* menu = nullptr;
-    QPushButton *excelButon = nullptr, *kapatButon = nullptr;
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void arayuzKur();
     void menuKur();
-    void aramaUygula();
     void sorguyuAc();
     void yenidenYukle(bool satiriKoru);      // the reload without the wait window
-    int mevcutKaynak() const;                 // the current data row, -1 on a group row or none
-    qint64 mevcutId() const;                  // 0 when none
-    bool mevcutKartVar();                     // with the stop box when there is none
-    QString deger(int kaynak, const char* alan) const;
     QList<int> seciliKaynaklar() const;
     void topluCalistir(const QString& onay, const std::function<QString(int)>& satir,
                        const std::function<bool(qint64)>& deyim, bool satiriKoru);
     void grupDegistir(bool ekle);
-    void bul(int yon);
-
-    std::unique_ptr<core::Query> liste_;
     QStringList sorgu_;
     QVariantList sorguDegerleri_;
-    QString bulMetni_;
 };
 
 } // namespace accounts
