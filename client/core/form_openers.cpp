@@ -69,6 +69,7 @@ void about_ac() { tablo().about.goster(); }
 void carikodunvan_ac() { carikodunvanfrm = tablo().carikodunvan.listeAc(carikodunvanfrm.data()); }
 void carikodunvanrapor_ac() { tablo().carikodunvanrapor.raporAc(); }
 void stokkodunvan_ac() { stokkodunvanfrm = tablo().stokkodunvan.listeAc(stokkodunvanfrm.data()); }
+void stokkodunvanrapor_ac() { tablo().stokkodunvanrapor.raporAc(); }
 
 void kasa_ac()
 {

@@ -24,6 +24,8 @@ void carikodunvan_ac();
 // The account code/title report, without a rights check of its own.
 void carikodunvanrapor_ac();
 void stokkodunvan_ac();
+// The stock code/title report ("Stok Kartları Listesi"), without a rights check of its own.
+void stokkodunvanrapor_ac();
 void kasa_ac();
 void toplucariislem_ac(Yenile yenile, const QDate& tarih);
 bool fiyatliste_ac();

@@ -193,7 +193,9 @@ void aracCubuklariniKur(const MdiKomutlari& k)
     acilir(genel, s("Eklentiler"), w.eklentilerMenusu);
     acilir(genel, s("Raporlama"),
            {{s("Standart Raporlama"), k.standartRaporlama()},
-            {s("Raporlama Uygulaması"), k.raporlamaUygulamasi(), {}, true}});
+            {s("Raporlama Uygulaması"), k.raporlamaUygulamasi(), {}, true}, ayrac(),
+            {s("Cari Kod Ünvan Raporları"), [] { carikodunvanrapor_ac(); }},
+            {s("Stok Kartları Listesi"), [] { stokkodunvanrapor_ac(); }}});
 
     QToolBar* tanimlar = bant(w, s("Tanımlar"), "tanimlar");
     const std::pair<const char*, void (*)()> kartlar[] = {

@@ -62,6 +62,8 @@ void recordOpeners(core::OpenerTable& t)
     t.ozelkodayar.ayarAc = r.entry(QStringLiteral("ozelkodayar.ayarAc"));
     t.carikodunvan.listeAc = r.entry(QStringLiteral("carikodunvan.listeAc"));
     t.stokkodunvan.listeAc = r.entry(QStringLiteral("stokkodunvan.listeAc"));
+    t.carikodunvanrapor.raporAc = r.entry(QStringLiteral("carikodunvanrapor.raporAc"));
+    t.stokkodunvanrapor.raporAc = r.entry(QStringLiteral("stokkodunvanrapor.raporAc"));
 }
 
 // The rights the openers behind the commands ask: card and document flags and every area
@@ -317,6 +319,8 @@ private slots:
         row("Fiyat Kontrol", "fiyatliste.stokFiyatlariAc");
         row("Pos Detayı", "caridetay.detayAc 0 4");
         row("Stok Kod Ünvan Tablosu", "stokkodunvan.listeAc yok");
+        row("Cari Kod Ünvan Raporları", "carikodunvanrapor.raporAc");
+        row("Stok Kartları Listesi", "stokkodunvanrapor.raporAc");
         row("Stok", "stoktanim.yeniKartAc");
         row("Gel/Gid.K.", "gelirgidertanim.yeniKartAc");
         row("Banka", "bankakart.goster");
