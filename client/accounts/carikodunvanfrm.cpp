@@ -146,26 +146,10 @@ void Tcarikodunvanfrm::menuKur()
     oge(grup, "Seçili Kartları Gruba Ekle", [this] { grubaEkle(); });
     oge(grup, "Seçili Kartları Gruptan Sil", [this] { gruptanSil(); });
     oge(menu, "Cari Özel Fiyatları Düzenle", [this] { ozelFiyatlar(); });
-    menu->addSeparator();
-    oge(menu, "Ara", [this] { ara(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-    oge(menu, "Sonrakini Bul", [this] { sonrakiniBul(); }, QKeySequence(Qt::Key_F3));
-    oge(menu, "Öncekini Bul", [this] { oncekiniBul(); }, QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    menu->addSeparator();
-    oge(menu, "Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
-    oge(menu, "Yeni Cari Kart", [this] { yeniKart(); }, QKeySequence(Qt::Key_F7));
-    oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
+    listeOgeleriniEkle(u8("Yeni Cari Kart"));
 }
 
 // List
-
-void Tcarikodunvanfrm::listeAc()
-{
-    bulMetni_.clear();
-    listeyiYenile();
-    showMaximized();
-    raise();
-    activateWindow();
-}
 
 void Tcarikodunvanfrm::sorguyuAc()
 {

@@ -12,6 +12,7 @@
 #include "grid/group_view.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -50,6 +51,30 @@ void KartListesiPenceresi::pencereyiBagla()
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     formliste_ekle(this);
+}
+
+void KartListesiPenceresi::listeOgeleriniEkle(const QString& yeniKartMetni)
+{
+    const auto oge = [this](const char* metin, const std::function<void()>& islev, const QKeySequence& tus) {
+        menuOgesi(this, menu, QString::fromUtf8(metin), islev, tus);
+    };
+    menu->addSeparator();
+    oge("Ara", [this] { ara(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    oge("Sonrakini Bul", [this] { sonrakiniBul(); }, QKeySequence(Qt::Key_F3));
+    oge("Öncekini Bul", [this] { oncekiniBul(); }, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    menu->addSeparator();
+    oge("Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
+    menuOgesi(this, menu, yeniKartMetni, [this] { yeniKart(); }, QKeySequence(Qt::Key_F7));
+    oge("Kolonları Düzenle", [this] { kolonlariDuzenle(); }, {});
+}
+
+void KartListesiPenceresi::listeAc()
+{
+    bulMetni_.clear();
+    listeyiYenile();
+    showMaximized();
+    raise();
+    activateWindow();
 }
 
 bool KartListesiPenceresi::eventFilter(QObject* nesne, QEvent* olay)

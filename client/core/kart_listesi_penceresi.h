@@ -27,11 +27,16 @@ public:
 
     const Query& liste() const { return *liste_; }
 
+    // Forgets the find text, reloads keeping the row and shows the window maximised in front.
+    void listeAc();
     // "Arama Metni Girin", then the first match; the next and the previous match of that text.
     void ara();
     void sonrakiniBul();
     void oncekiniBul();
+    virtual void listeyiYenile() = 0;
     virtual void kartTanimi() = 0;
+    virtual void yeniKart() = 0;
+    virtual void kolonlariDuzenle() = 0;
     virtual void exceleKaydet() = 0;
 
     QLineEdit* aramaEdit = nullptr;
@@ -50,6 +55,9 @@ protected:
     void cerceveKur(QWidget* izgara);
     // Once every widget exists: the window sees their keys first and joins the open-window bar.
     void pencereyiBagla();
+    // The popup's list items: find (Ctrl+F, F3, Shift+F3), "Yenile" (F6), `yeniKartMetni` (F7)
+    // and "Kolonları Düzenle", with separators before the find and the reload.
+    void listeOgeleriniEkle(const QString& yeniKartMetni);
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
     void aramaUygula();

@@ -76,26 +76,10 @@ void Tstokkodunvanfrm::menuKur()
     QMenu* aktif = menu->addMenu(u8("Aktif / Pasif Durumunu Düzenle"));
     oge(aktif, "Seçili Kartları Aktif Olarak Değiştir", [this] { aktifPasifDegistir(true); });
     oge(aktif, "Seçili Kartları Pasif Olarak Değiştir", [this] { aktifPasifDegistir(false); });
-    menu->addSeparator();
-    oge(menu, "Ara", [this] { ara(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-    oge(menu, "Sonrakini Bul", [this] { sonrakiniBul(); }, QKeySequence(Qt::Key_F3));
-    oge(menu, "Öncekini Bul", [this] { oncekiniBul(); }, QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    menu->addSeparator();
-    oge(menu, "Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
-    oge(menu, "Yeni Stok Kartı", [this] { yeniKart(); }, QKeySequence(Qt::Key_F7));
-    oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
+    listeOgeleriniEkle(u8("Yeni Stok Kartı"));
 }
 
 // List
-
-void Tstokkodunvanfrm::listeAc()
-{
-    bulMetni_.clear();
-    listeyiYenile();
-    showMaximized();
-    raise();
-    activateWindow();
-}
 
 void Tstokkodunvanfrm::yenidenYukle()
 {

@@ -24,10 +24,8 @@ class Tcarikodunvanfrm : public core::KartListesiPenceresi {
 public:
     explicit Tcarikodunvanfrm(QWidget* parent = nullptr);
 
-    // Clears the find text, reloads the list and shows the window.
-    void listeAc();
     // Reloads under the wait window, back on the same row number when it still exists.
-    void listeyiYenile();
+    void listeyiYenile() override;
     // "ID|(CHKOD) CHUNVAN" per selected card, in the order of the selection.
     QStringList seciliKartlar() const;
     const QStringList& sorguMetni() const;
@@ -41,8 +39,8 @@ public:
     void smsGonder();
     void kartGruplari();
     void ozelFiyatlar();
-    void yeniKart();
-    void kolonlariDuzenle();
+    void yeniKart() override;
+    void kolonlariDuzenle() override;
     void exceleKaydet() override;
     // The bulk changes.
     void ozelKodDegistir(int kodNo);

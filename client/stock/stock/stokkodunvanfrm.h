@@ -19,16 +19,14 @@ class Tstokkodunvanfrm : public core::KartListesiPenceresi {
 public:
     explicit Tstokkodunvanfrm(QWidget* parent = nullptr);
 
-    // Forgets the find text, reloads keeping the row number and shows the window.
-    void listeAc();
     // Reloads under the wait window, back on the same row number when it still exists.
-    void listeyiYenile();
+    void listeyiYenile() override;
 
     // The popup's operations.
     void kartTanimi() override;
     void hareketDetayi();
-    void yeniKart();
-    void kolonlariDuzenle();
+    void yeniKart() override;
+    void kolonlariDuzenle() override;
     void exceleKaydet() override;
     // The bulk changes of the selected cards.
     void aktifPasifDegistir(bool aktif);
