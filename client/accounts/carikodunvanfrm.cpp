@@ -77,17 +77,11 @@ const QStringList& Tcarikodunvanfrm::sorguMetni() const { return sorgu_; }
 
 void Tcarikodunvanfrm::arayuzKur()
 {
-    model = new grid::GridModel(this);
-    model->setColumns(cariKodUnvanSutunlari());
-    model->setBaseFont(QFont(QStringLiteral("Arial")));
-    gruplar = new grid::GroupModel(model, this);
+    modelleriKur(cariKodUnvanSutunlari(), QStringLiteral("CHKOD"));
     const int bakiye = model->defColumnOfField(QStringLiteral("BAKIYE"));
-    const int kod = model->defColumnOfField(QStringLiteral("CHKOD"));
     gruplar->setSummary(bakiye, grid::SummaryPosition::Footer, grid::Summary::Sum);
     gruplar->setSummary(bakiye, grid::SummaryPosition::GroupRow, grid::Summary::Sum);
     gruplar->setSummaryFormat(bakiye, QStringLiteral(",0.00"));
-    gruplar->setSummary(kod, grid::SummaryPosition::Footer, grid::Summary::Count);
-    gruplar->setSummaryFormat(kod, u8("Kart Sayısı : ,0"));
 
     izgara = new grid::GroupGrid(this);
     izgara->setModels(model, gruplar);
@@ -99,9 +93,6 @@ void Tcarikodunvanfrm::arayuzKur()
 void Tcarikodunvanfrm::menuKur()
 {
     menu = new QMenu(this);
-    auto oge = [this](QMenu* m, const char* metin, const std::function<void()>& islev, const QKeySequence& tus = {}) {
-        return core::menuOgesi(this, m, u8(metin), islev, tus);
-    };
     menu->setDefaultAction(oge(menu, "Cari Kart Tanımı", [this] { kartTanimi(); }));
     oge(menu, "Cari Kart Hareket Detayı", [this] { hareketDetayi(); }, QKeySequence(Qt::CTRL | Qt::Key_D));
     QMenu* lokasyon = menu->addMenu(QStringLiteral("Fiziksel Lokasyon"));

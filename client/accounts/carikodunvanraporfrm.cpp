@@ -83,21 +83,6 @@ QList<grid::ColumnDef> raporSutunlari()
     return s;
 }
 
-// The first and last movement dates as dates on both engines (an aggregate of a date column
-// comes back as its stored text on one of them).
-void tarihleriCevir(db::Dataset& d)
-{
-    const int ilk = d.fieldIndex(QStringLiteral("MINTARIH")), son = d.fieldIndex(QStringLiteral("MAXTARIH"));
-    if (ilk < 0 || son < 0)
-        return;
-    QVector<db::Dataset::Row> satirlar = d.allRows();
-    for (db::Dataset::Row& r : satirlar)
-        for (int i : {ilk, son})
-            if (!r[i].isNull())
-                r[i] = db::Dataset::toDateTime(r[i]);
-    d.setRows(std::move(satirlar));
-}
-
 } // namespace
 
 Tcarikodunvanraporfrm::Tcarikodunvanraporfrm(QWidget* parent) : QWidget(parent, Qt::Window), bilgi_({"A", "B"})
@@ -383,7 +368,9 @@ void Tcarikodunvanraporfrm::raporuOlustur()
     liste_->params = rapor_.degerler();
     try {
         liste_->open();
-        tarihleriCevir(*liste_);
+        // The first and last movement dates: an aggregate of a date column comes back as its
+        // stored text on SQLite.
+        liste_->convertToDateTime({QStringLiteral("MINTARIH"), QStringLiteral("MAXTARIH")});
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
     }

@@ -34,17 +34,6 @@ QString baslik(const char* ad, const char* birim, int n)
     return n > 0 ? t + QStringLiteral(" (%1 ").arg(n) + QString::fromUtf8(birim) + u')' : t;
 }
 
-// The day as a date, whichever form the engine returned the timestamp in.
-void gunleriCevir(db::Dataset& d)
-{
-    const int sutun = d.fieldIndex(QStringLiteral("TARIH"));
-    QVector<db::Dataset::Row> satirlar = d.allRows();
-    for (db::Dataset::Row& r : satirlar)
-        if (!r.value(sutun).isNull())
-            r[sutun] = db::Dataset::toDateTime(r.value(sutun)).date();
-    d.setRows(std::move(satirlar));
-}
-
 } // namespace
 
 QString hatirlatmaGorunurlukKosulu(const QString& kullanici)
@@ -74,7 +63,7 @@ void HatirlatmaListeleri::doldur(const QDate& gun, const QString& kullanici)
     for (const Okuma& o : okumalar) {
         if (!connection_.query(o.sql, yeni[o.sayfa], o.parametreler))
             throw DbError(connection_.lastError(), {o.sql});
-        gunleriCevir(yeni[o.sayfa]);
+        yeni[o.sayfa].convertToDateTime({QStringLiteral("TARIH")}, true); // the day as a date
     }
 
     db::Dataset& ozet = yeni[Genel];

@@ -7,10 +7,12 @@
 #include "query.h"
 #include "u_genel_bilgi.h"
 
+#include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -29,6 +31,23 @@ KartListesiPenceresi::~KartListesiPenceresi()
     formliste_kaldir(this);
     if (model)
         model->setDataset(nullptr);
+}
+
+void KartListesiPenceresi::modelleriKur(const QList<grid::ColumnDef>& sutunlar, const QString& kodAlani)
+{
+    model = new grid::GridModel(this);
+    model->setColumns(sutunlar);
+    model->setBaseFont(QFont(QStringLiteral("Arial")));
+    gruplar = new grid::GroupModel(model, this);
+    const int kod = model->defColumnOfField(kodAlani);
+    gruplar->setSummary(kod, grid::SummaryPosition::Footer, grid::Summary::Count);
+    gruplar->setSummaryFormat(kod, QString::fromUtf8("Kart Sayısı : ,0"));
+}
+
+QAction* KartListesiPenceresi::oge(QMenu* m, const char* metin, const std::function<void()>& islev,
+                                   const QKeySequence& tus)
+{
+    return menuOgesi(this, m, QString::fromUtf8(metin), islev, tus);
 }
 
 void KartListesiPenceresi::cerceveKur(QWidget* izgara)
@@ -55,17 +74,14 @@ void KartListesiPenceresi::pencereyiBagla()
 
 void KartListesiPenceresi::listeOgeleriniEkle(const QString& yeniKartMetni)
 {
-    const auto oge = [this](const char* metin, const std::function<void()>& islev, const QKeySequence& tus) {
-        menuOgesi(this, menu, QString::fromUtf8(metin), islev, tus);
-    };
     menu->addSeparator();
-    oge("Ara", [this] { ara(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-    oge("Sonrakini Bul", [this] { sonrakiniBul(); }, QKeySequence(Qt::Key_F3));
-    oge("Öncekini Bul", [this] { oncekiniBul(); }, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    oge(menu, "Ara", [this] { ara(); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+    oge(menu, "Sonrakini Bul", [this] { sonrakiniBul(); }, QKeySequence(Qt::Key_F3));
+    oge(menu, "Öncekini Bul", [this] { oncekiniBul(); }, QKeySequence(Qt::SHIFT | Qt::Key_F3));
     menu->addSeparator();
-    oge("Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
+    oge(menu, "Yenile", [this] { listeyiYenile(); }, QKeySequence(Qt::Key_F6));
     menuOgesi(this, menu, yeniKartMetni, [this] { yeniKart(); }, QKeySequence(Qt::Key_F7));
-    oge("Kolonları Düzenle", [this] { kolonlariDuzenle(); }, {});
+    oge(menu, "Kolonları Düzenle", [this] { kolonlariDuzenle(); });
 }
 
 void KartListesiPenceresi::listeAc()

@@ -4,17 +4,21 @@
 // It sits in the open-window bar while it lives.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace grid { class GridModel; class GroupModel; class GroupTableView; }
+namespace grid { struct ColumnDef; class GridModel; class GroupModel; class GroupTableView; }
 
 namespace core {
 
@@ -50,6 +54,11 @@ public:
 protected:
     explicit KartListesiPenceresi(QWidget* parent);
 
+    // The list's model over `sutunlar` (Arial) and its group model with the footer count
+    // "Kart Sayısı : n" under the code field `kodAlani`.
+    void modelleriKur(const QList<grid::ColumnDef>& sutunlar, const QString& kodAlani);
+    // An item of the popup; one with a key also answers the key anywhere in the window.
+    QAction* oge(QMenu* m, const char* metin, const std::function<void()>& islev, const QKeySequence& tus = {});
     // Lays the frame out around `izgara` (the grid view, or the grid with its group box) once
     // `model`, `gruplar` and `gorunum` exist, and wires the grid, the search field and the buttons.
     void cerceveKur(QWidget* izgara);

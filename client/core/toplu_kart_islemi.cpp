@@ -23,7 +23,7 @@ TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& is
     QStringList satirlar;
     for (const TopluKart& k : kartlar)
         satirlar << k.satir;
-    if (islem.onaySor && (islem.onay ? !islem.onay() : !scm_listeonay(islem.onayMetni, satirlar)))
+    if (islem.onay ? !islem.onay() : !scm_listeonay(islem.onayMetni, satirlar))
         return sonuc;
     sonuc.yapildi = true;
     if (islem.yenidenCiz)

@@ -26,8 +26,7 @@ struct TopluIslem {
     std::function<void()> yenile;                        // the reload, under the wait window
     std::function<void()> yenidenCiz;                    // repaint before and after the walk
     std::function<bool(int merkez)> merkezKontrol;       // the centre check; empty: yetki_smkontrol
-    std::function<bool()> onay;                          // asked instead of the list confirmation when set
-    bool onaySor = true; // false: no confirmation list (the one card the user is on)
+    std::function<bool()> onay; // asked instead of the list confirmation when set (true: go on)
 };
 
 struct TopluSonuc {

@@ -69,13 +69,7 @@ bool depoHareketListesiOku(db::Connection& baglanti, const QDate& ilk, const QDa
             *hata = baglanti.lastError();
         return false;
     }
-    // The date as a timestamp, whichever form the engine returned it in.
-    const int sutun = sonuc.fieldIndex(QStringLiteral("TARIH"));
-    QVector<db::Dataset::Row> satirlar = sonuc.allRows();
-    for (db::Dataset::Row& r : satirlar)
-        if (!r.value(sutun).isNull())
-            r[sutun] = db::Dataset::toDateTime(r.value(sutun));
-    sonuc.setRows(std::move(satirlar));
+    sonuc.convertToDateTime({QStringLiteral("TARIH")});
     return true;
 }
 

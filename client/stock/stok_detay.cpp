@@ -25,13 +25,7 @@ bool stokHareketleriOku(db::Connection& c, qint64 stokId, db::Dataset& hareketle
         "where s.STOKID=? ORDER BY s.TARIH,s.ID");
     if (!c.query(sql, hareketler, {stokId}))
         return hataVer(c, hata);
-    // The date as a timestamp, whichever form the engine returned it in.
-    const int sutun = hareketler.fieldIndex(QStringLiteral("TARIH"));
-    QVector<db::Dataset::Row> satirlar = hareketler.allRows();
-    for (db::Dataset::Row& r : satirlar)
-        if (!r.value(sutun).isNull())
-            r[sutun] = db::Dataset::toDateTime(r.value(sutun));
-    hareketler.setRows(std::move(satirlar));
+    hareketler.convertToDateTime({QStringLiteral("TARIH")});
     return true;
 }
 

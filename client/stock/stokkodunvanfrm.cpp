@@ -49,13 +49,7 @@ Tstokkodunvanfrm::Tstokkodunvanfrm(QWidget* parent) : core::KartListesiPenceresi
 
 void Tstokkodunvanfrm::arayuzKur()
 {
-    model = new grid::GridModel(this);
-    model->setColumns(stokKodUnvanSutunlari());
-    model->setBaseFont(QFont(QStringLiteral("Arial")));
-    gruplar = new grid::GroupModel(model, this);
-    const int kod = model->defColumnOfField(QStringLiteral("STOKKOD"));
-    gruplar->setSummary(kod, grid::SummaryPosition::Footer, grid::Summary::Count);
-    gruplar->setSummaryFormat(kod, u8("Kart Sayısı : ,0"));
+    modelleriKur(stokKodUnvanSutunlari(), QStringLiteral("STOKKOD"));
     gorunum = new grid::GroupTableView(this);
     gorunum->setModels(model, gruplar);
     cerceveKur(gorunum);
@@ -64,9 +58,6 @@ void Tstokkodunvanfrm::arayuzKur()
 void Tstokkodunvanfrm::menuKur()
 {
     menu = new QMenu(this);
-    auto oge = [this](QMenu* m, const char* metin, const std::function<void()>& islev, const QKeySequence& tus = {}) {
-        return core::menuOgesi(this, m, u8(metin), islev, tus);
-    };
     menu->setDefaultAction(oge(menu, "Stok Kartı Tanımı", [this] { kartTanimi(); }));
     oge(menu, "Stok Hareket Detayı", [this] { hareketDetayi(); }, QKeySequence(Qt::CTRL | Qt::Key_D));
     QMenu* ozelKod = menu->addMenu(u8("Özel Kodunu Değiştir"));

@@ -10,6 +10,7 @@
 #include "formlar.h"
 #include "login_values.h"
 #include "textgirteklifrm.h"
+#include "liste_araclari.h"
 #include "toplu_kart_islemi.h"
 
 #include "db/connection.h"
@@ -104,13 +105,14 @@ bool Tstokkodunvanraporfrm::topluYaz(const QList<int>& kaynaklar, const QString&
         const qint64 id = db::Dataset::toInteger(model->value(k, QStringLiteral("ID")));
         const int merkez = int(c.scalar(QStringLiteral("SELECT SM FROM stoktanim WHERE ID=?"), {id}).toLongLong());
         kartlar << core::TopluKart{id, merkez,
-                                   u'(' + model->text(k, QStringLiteral("STOKKOD")) + QStringLiteral(") ")
-                                       + model->text(k, QStringLiteral("STOKISIM"))};
+                                   core::kartSatiri(model->text(k, QStringLiteral("STOKKOD")),
+                                                    model->text(k, QStringLiteral("STOKISIM")))};
     }
     core::TopluIslem islem;
     islem.yetkiAnahtari = QStringLiteral("STOKTANIM");
     islem.onayMetni = onay;
-    islem.onaySor = onaySor;
+    if (!onaySor)
+        islem.onay = [] { return true; }; // the one card the user is on: no confirmation list
     islem.merkezKontrol = [](int merkez) { return baglam().login().smYazmaYetkisiVar(merkez); }; // lgn_smyazmayetkivarmi
     islem.deyim = yaz;
     islem.yenile = [this] { listeYenile(); };

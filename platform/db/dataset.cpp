@@ -168,6 +168,20 @@ void Dataset::setFilter(RowFilter filter)
 
 void Dataset::clearFilter() { setFilter({}); }
 
+void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
+{
+    QList<int> columns;
+    for (const QString& name : names)
+        if (const int c = fieldIndex(name); c >= 0)
+            columns << c;
+    for (Row& r : rows_)
+        for (int c : columns)
+            if (!r.at(c).isNull())
+                r[c] = datesOnly ? QVariant(toDateTime(r.at(c)).date()) : QVariant(toDateTime(r.at(c)));
+    rebuildVisible();
+    first();
+}
+
 void Dataset::setRows(QVector<Row> rows)
 {
     rows_ = std::move(rows);

@@ -79,6 +79,10 @@ public:
     // Adds rows after the last one in time proportional to their count (a list read in
     // portions); the current row stays where it is.
     void appendRows(QVector<Row> rows);
+    // The named fields as timestamps (dates with `datesOnly`), whichever form the engine returned
+    // them in (SQLite gives a date column's stored text); NULL stays NULL, an absent field is
+    // skipped. Moves to the first row, as setRows does.
+    void convertToDateTime(const QStringList& names, bool datesOnly = false);
 
     // Typed conversions the getters use, for values read elsewhere.
     static QString toText(const QVariant& v);

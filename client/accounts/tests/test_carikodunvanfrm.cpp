@@ -59,23 +59,10 @@ void onay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kOnayEvet 
 void listeOnay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kKabul : scm::kRed, {}, {}, QStringLiteral("listeonay")); }
 void metin(const QString& t) { DialogSeam::instance().queueResult(scm::kKabul, t, {}, QStringLiteral("metin")); }
 
-QList<ui::ShownDialog> gorulen(const QString& tur)
-{
-    QList<ui::ShownDialog> out;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        if (d.kind == tur)
-            out << d;
-    return out;
-}
+using pencere::gorulen;
 // The wait window's per-card texts.
 QStringList bekleyin(const QString& onEk);
-QStringList metinler(const QString& tur)
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : gorulen(tur))
-        out << d.text;
-    return out;
-}
+using pencere::metinler;
 
 QStringList bekleyin(const QString& onEk)
 {
@@ -127,35 +114,16 @@ class TestCarikodunvanfrm : public QObject {
         f_ = bul();
         return f_;
     }
-    static Tcarikodunvanfrm* bul()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<Tcarikodunvanfrm*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
-    }
+    static Tcarikodunvanfrm* bul() { return pencere::acikPencere<Tcarikodunvanfrm>(); }
     static QStringList kodlar(const Tcarikodunvanfrm& f) { return pencere::gosterilen(*f.model, QStringLiteral("CHKOD")); }
     static int kaynak(const Tcarikodunvanfrm& f, const QString& kod)
     {
-        for (int r = 0; r < f.model->sourceRowCount(); ++r)
-            if (f.model->text(r, QStringLiteral("CHKOD")) == kod)
-                return r;
-        return -1;
+        return pencere::kaynakSatiri(*f.model, QStringLiteral("CHKOD"), kod);
     }
     // Selects the rows of the codes, in this order (the first one current).
     static void sec(Tcarikodunvanfrm& f, const QStringList& kodlar)
     {
-        f.gorunum->clearSelection();
-        bool ilk = true;
-        for (const QString& k : kodlar) {
-            const int row = f.gruplar->rowOfSource(kaynak(f, k));
-            const QModelIndex i = f.gruplar->index(row, 0);
-            if (ilk)
-                f.gorunum->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            else
-                f.gorunum->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            ilk = false;
-        }
+        pencere::satirlariSec(f.gorunum, *f.gruplar, *f.model, QStringLiteral("CHKOD"), kodlar);
     }
     QString footer(const Tcarikodunvanfrm& f, const char* alan)
     {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "grid/grid_model.h"
+#include "grid/group_model.h"
+#include "grid/group_view.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -78,6 +80,59 @@ inline QStringList gosterilen(const grid::GridModel& m, const QString& alan)
     QStringList out;
     for (int v = 0; v < m.rowCount(); ++v)
         out << m.text(m.sourceRow(v), alan);
+    return out;
+}
+
+// The shown top-level window of type W (a kept list window opened through its entry), else null.
+template <class W>
+W* acikPencere()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<W*>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
+// The source row whose field `alan` reads `metin`; -1 when none does.
+inline int kaynakSatiri(const grid::GridModel& m, const QString& alan, const QString& metin)
+{
+    for (int r = 0; r < m.sourceRowCount(); ++r)
+        if (m.text(r, alan) == metin)
+            return r;
+    return -1;
+}
+
+// Selects the rows whose field `alan` reads each of `metinler`, in this order; the first one
+// becomes current.
+inline void satirlariSec(grid::GroupTableView* g, const grid::GroupModel& gm, const grid::GridModel& m,
+                         const QString& alan, const QStringList& metinler)
+{
+    g->clearSelection();
+    bool ilk = true;
+    for (const QString& metin : metinler) {
+        const QModelIndex i = gm.index(gm.rowOfSource(kaynakSatiri(m, alan, metin)), 0);
+        if (ilk)
+            g->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else
+            g->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ilk = false;
+    }
+}
+
+// The dialogs of kind `tur` the seam has seen, in order, and their texts.
+inline QList<ui::ShownDialog> gorulen(const QString& tur)
+{
+    QList<ui::ShownDialog> out;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+        if (d.kind == tur)
+            out << d;
+    return out;
+}
+inline QStringList metinler(const QString& tur)
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : gorulen(tur))
+        out << d.text;
     return out;
 }
 

@@ -52,21 +52,8 @@ const char* kayitliCoklu(const QStringList* ogeler, const char* onAyar)
 
 void listeOnay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kKabul : scm::kRed, {}, {}, QStringLiteral("listeonay")); }
 
-QList<ui::ShownDialog> gorulen(const QString& tur)
-{
-    QList<ui::ShownDialog> out;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        if (d.kind == tur)
-            out << d;
-    return out;
-}
-QStringList metinler(const QString& tur)
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : gorulen(tur))
-        out << d.text;
-    return out;
-}
+using pencere::gorulen;
+using pencere::metinler;
 
 } // namespace
 
@@ -113,33 +100,16 @@ class TestStokkodunvanfrm : public QObject {
         w_ = bul();
         return w_;
     }
-    static Tstokkodunvanfrm* bul()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<Tstokkodunvanfrm*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
-    }
+    static Tstokkodunvanfrm* bul() { return pencere::acikPencere<Tstokkodunvanfrm>(); }
     static QStringList kodlar(const Tstokkodunvanfrm& f) { return pencere::gosterilen(*f.model, QStringLiteral("STOKKOD")); }
     static int kaynak(const Tstokkodunvanfrm& f, const QString& kod)
     {
-        for (int r = 0; r < f.model->sourceRowCount(); ++r)
-            if (f.model->text(r, QStringLiteral("STOKKOD")) == kod)
-                return r;
-        return -1;
+        return pencere::kaynakSatiri(*f.model, QStringLiteral("STOKKOD"), kod);
     }
     // Selects the rows of the codes, in this order (the first one current).
     static void sec(Tstokkodunvanfrm& f, const QStringList& kodlar)
     {
-        f.gorunum->clearSelection();
-        bool ilk = true;
-        for (const QString& k : kodlar) {
-            const QModelIndex i = f.gruplar->index(f.gruplar->rowOfSource(kaynak(f, k)), 0);
-            f.gorunum->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            if (ilk)
-                f.gorunum->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
-            ilk = false;
-        }
+        pencere::satirlariSec(f.gorunum, *f.gruplar, *f.model, QStringLiteral("STOKKOD"), kodlar);
     }
     static QStringList gorunenBasliklar(const Tstokkodunvanfrm& f)
     {

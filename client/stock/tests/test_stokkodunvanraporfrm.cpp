@@ -39,21 +39,8 @@ namespace {
 
 bool postgres(db::Connection& c) { return c.dialect().engine() == db::Engine::Postgres; }
 
-QList<ui::ShownDialog> gorulen(const QString& tur)
-{
-    QList<ui::ShownDialog> out;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        if (d.kind == tur)
-            out << d;
-    return out;
-}
-QStringList metinler(const QString& tur)
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : gorulen(tur))
-        out << d.text;
-    return out;
-}
+using pencere::gorulen;
+using pencere::metinler;
 
 void listeOnay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kKabul : scm::kRed, {}, {}, QStringLiteral("listeonay")); }
 void ozelKodSecilir(const QString& kod)
