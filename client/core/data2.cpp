@@ -24,8 +24,10 @@ Tdata2::Tdata2(db::Connection& c)
       bankatanim(c, QStringLiteral("bankatanim")), portfoytanim(c, QStringLiteral("portfoytanim")),
       gelirgidertanim(c, QStringLiteral("gelirgidertanim")), connection_(c)
 {
-    for (QStringList* list : {&columns_, &values_, &assignments_})
+    for (QStringList* list : {&columns_, &values_, &assignments_}) {
         list->reserve(200);
+        dbu::ownList(list);
+    }
 }
 
 void Tdata2::listeleriSifirla()
@@ -96,12 +98,12 @@ int Tdata2::kosulAc(TableQuery& t, const QString& condition, const QVariantList&
 
 qint64 Tdata2::ekle(TableQuery& t)
 {
-    db::Dataset row;
-    const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS, &row);
-    columns_.clear();
+    const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS);
+    dbu::emptyList(&columns_);
     dbu::emptyList(&values_);
-    t.take(std::move(row), {QStringLiteral("select * from ") + t.table + QStringLiteral(" where ") + t.key + u'='
-                                + QString::number(id)});
+    // The row is read when the caller first asks for it: most rows are never read back.
+    t.openLater({QStringLiteral("select * from ") + t.table + QStringLiteral(" where ") + t.key + u'='
+                 + QString::number(id)});
     return id;
 }
 

@@ -54,6 +54,21 @@ void Query::take(db::Dataset rows, const QStringList& sql)
     active_ = true;
 }
 
+void Query::openLater(const QStringList& sql)
+{
+    static_cast<db::Dataset&>(*this) = db::Dataset();
+    SQL = sql;
+    params.clear();
+    active_ = true;
+    deferRows([this](db::Dataset&) {
+        try {
+            open();
+        } catch (const DbError&) {
+            // open() left the query closed; the connection keeps the message
+        }
+    });
+}
+
 void Query::refreshKeepingId(const QString& keyField)
 {
     const QVariant id = active_ && !eof() ? value(keyField) : QVariant();

@@ -30,6 +30,9 @@ public:
     void close();
     // Takes rows read elsewhere (an insert that returned its row), on the first row.
     void take(db::Dataset rows, const QStringList& sql);
+    // Opens `sql` when the rows are first asked for (see db::Dataset::deferRows); a failure
+    // then leaves the query closed and empty, with the message on the connection.
+    void openLater(const QStringList& sql);
     bool active() const { return active_; }
     // Re-runs the query and moves back to the row of the same ID, or the first row when gone.
     void refreshKeepingId(const QString& keyField = QStringLiteral("ID"));

@@ -14,14 +14,6 @@ QStringList listOf(const QStringList* list)
     return list ? *list : QStringList();
 }
 
-QString placeholder(const dbu::FieldValue& v, const db::Dialect& dialect, QVariantList* params)
-{
-    if (v.raw)
-        return dbu::expressionFor(v.literal, dialect.now());
-    params->append(v.bound);
-    return QStringLiteral("?");
-}
-
 // Whether two column lists are the same; entries that share their text (the field lists make
 // each later column's entry once) compare without reading it.
 bool sameColumns(const QStringList& a, const QStringList& b)
@@ -37,39 +29,39 @@ bool sameColumns(const QStringList& a, const QStringList& b)
     return true;
 }
 
-// The INSERT of a table, column list and placeholders as the engine runs it, with the
-// returning clause when one is asked; the last one is kept (per thread), since a document
-// writes row after row with the same columns.
-QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns, const QString& marks,
-                   const QString& returning)
+// The INSERT of a table, column list and placeholders as the engine runs it; the last one is
+// kept (per thread), since a document writes row after row with the same columns.
+QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns, const QString& marks)
 {
     struct Last {
         db::Engine engine = db::Engine::None;
-        QString table, marks, returning, sql;
+        QString table, marks, sql;
         QStringList columns;
     };
     thread_local Last last;
-    if (dialect.engine() == last.engine && table == last.table && marks == last.marks && returning == last.returning
+    if (dialect.engine() == last.engine && table == last.table && marks == last.marks
         && sameColumns(columns, last.columns))
         return last.sql;
     QStringList names;
     for (const QString& column : columns)
         names << dialect.identifier(dbu::bareEntry(column).trimmed());
     // An empty list gives "()" as the lists spell it, which the engine refuses.
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks);
-    last = {dialect.engine(), table, marks, returning,
-            returning.isEmpty() ? sql : dialect.insertReturning(sql, returning), columns};
+    last = {dialect.engine(), table, marks,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks), columns};
     return last.sql;
 }
 
-// The row the connection's last insert wrote. The offset parameter (0) keeps the statement
-// prepared, as statements without parameters are prepared anew at every run.
-QString lastRowText(const QString& table)
+// The key of the row the connection's last insert wrote, found by its rowid (the key need not
+// be the rowid). SQLite hands RETURNING rows over through a temporary table, which costs more
+// than the insert itself. The offset parameter (0) keeps the statement prepared, as statements
+// without parameters are prepared anew at every run.
+QString lastKeyText(const QString& table, const QString& key)
 {
-    thread_local QString lastTable, sql;
-    if (table != lastTable) {
-        sql = QStringLiteral("SELECT * FROM %1 WHERE rowid = last_insert_rowid() + ?").arg(table);
+    thread_local QString lastTable, lastKey, sql;
+    if (table != lastTable || key != lastKey) {
+        sql = QStringLiteral("SELECT %2 FROM %1 WHERE rowid = last_insert_rowid() + ?").arg(table, key);
         lastTable = table;
+        lastKey = key;
     }
     return sql;
 }
@@ -86,8 +78,7 @@ QString floatLiteral(double value)
     return dbu::numberLiteral(value);
 }
 
-qint64 insertRow(db::Connection& c, const QString& table, const QString& key, const dbu::FieldLists& lists,
-                 db::Dataset* row)
+qint64 insertRow(db::Connection& c, const QString& table, const QString& key, const dbu::FieldLists& lists)
 {
     const QStringList columns = listOf(lists.columns), values = listOf(lists.values);
     // The batch as the lists spell it, for the error window; built only on a failure.
@@ -100,37 +91,21 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
     if (columns.size() != values.size())
         throw DbError(QStringLiteral("Sütun ve değer sayıları tutmuyor"), shown());
     const db::Dialect& dialect = c.dialect();
-    QString marks;
-    marks.reserve(2 * columns.size());
+    const QString now = dialect.now();
     QVariantList params;
-    params.reserve(values.size());
-    for (int i = 0; i < columns.size(); ++i) {
-        if (i)
-            marks += u',';
-        marks += placeholder(dbu::valueEntryValue(lists.values, i), dialect, &params);
-    }
-    if (!row) {
-        const qint64 id = c.insertSql(insertText(dialect, table, columns, marks, QString()), params, key);
-        if (id < 0)
-            throw DbError(c.lastError(), shown());
-        return id;
-    }
+    const QString marks = dbu::valueMarks(lists.values, now, &params);
+    const QString sql = insertText(dialect, table, columns, marks);
     if (dialect.engine() == db::Engine::Sqlite) {
-        // SQLite hands RETURNING rows over through a temporary table, which costs more than the
-        // insert itself: the row is selected again by the rowid the insert gave it, as the batch
-        // re-selected it.
-        if (!c.exec(insertText(dialect, table, columns, marks, QString()), params)
-            || !c.query(lastRowText(table), *row, {0}))
+        db::Dataset key_;
+        if (!c.exec(sql, params) || !c.query(lastKeyText(table, key), key_, {0}))
             throw DbError(c.lastError(), shown());
-        row->first();
-        return row->integer(key);
+        key_.first();
+        return key_.integer(key);
     }
-    // The new row comes back with the insert, as the batch's re-selection gave it.
-    static const QString everyColumn = QStringLiteral("*");
-    if (!c.query(insertText(dialect, table, columns, marks, everyColumn), *row, params))
+    const qint64 id = c.insertSql(sql, params, key);
+    if (id < 0)
         throw DbError(c.lastError(), shown());
-    row->first();
-    return row->integer(key);
+    return id;
 }
 
 void updateRow(db::Connection& c, const QString& table, const QString& key, qint64 id, const dbu::FieldLists& lists,
@@ -140,15 +115,15 @@ void updateRow(db::Connection& c, const QString& table, const QString& key, qint
     QStringList shown{QStringLiteral("UPDATE ") + table, QStringLiteral("SET")};
     shown << assignments << whereLine(key, id);
     const db::Dialect& dialect = c.dialect();
+    const QString now = dialect.now();
     QStringList sets;
     QVariantList params;
     for (int i = 0; i < assignments.size(); ++i) {
         const QString bare = dbu::bareEntry(assignments.at(i));
         const qsizetype eq = bare.indexOf(u'=');
         const QString column = (eq < 0 ? bare : bare.left(eq)).trimmed();
-        const QString literal = eq < 0 ? QString() : bare.mid(eq + 1);
         sets << dialect.identifier(column) + QStringLiteral(" = ")
-                    + placeholder(dbu::entryValue(lists.assignments, i, literal), dialect, &params);
+                    + dbu::boundMark(lists.assignments, i, dbu::literalOf(assignments.at(i), true), now, &params);
     }
     params << id;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), key);

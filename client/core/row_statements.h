@@ -15,10 +15,8 @@ namespace core {
 // The literal of a float: shortest form, "." whatever the locale.
 QString floatLiteral(double value);
 
-// INSERT of the column and value lists; answers the new key and, when `row` is given, leaves
-// the new row open in it.
-qint64 insertRow(db::Connection& c, const QString& table, const QString& key, const dbu::FieldLists& lists,
-                 db::Dataset* row);
+// INSERT of the column and value lists; answers the new key.
+qint64 insertRow(db::Connection& c, const QString& table, const QString& key, const dbu::FieldLists& lists);
 // UPDATE of the assignment list by key; then the row is read again into `row` when given.
 void updateRow(db::Connection& c, const QString& table, const QString& key, qint64 id, const dbu::FieldLists& lists,
                db::Dataset* row);

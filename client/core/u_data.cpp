@@ -77,7 +77,7 @@ void data_DuzeltAlanD(const QString& c, const QDate& v) { dbu::addUpdateField(un
 
 qint64 data_ekle(const QString& table)
 {
-    const qint64 id = core::insertRow(connection(), table, QStringLiteral("ID"), unit().lists(), nullptr);
+    const qint64 id = core::insertRow(connection(), table, QStringLiteral("ID"), unit().lists());
     clear(unit().columns);
     clear(unit().values);
     reselect(table, id);

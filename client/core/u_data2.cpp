@@ -30,7 +30,7 @@ void data2_DuzeltAlanN(const QString& col, int x, QStringList* c, QStringList* v
 
 qint64 data2_ekle(const QString& table, db::Connection& connection, QStringList* c, QStringList* v, QStringList* a)
 {
-    return core::insertRow(connection, table, QStringLiteral("ID"), lists(c, v, a), nullptr);
+    return core::insertRow(connection, table, QStringLiteral("ID"), lists(c, v, a));
 }
 
 void data2_duzelt(const QString& table, qint64 id, db::Connection& connection, QStringList* c, QStringList* v,

@@ -65,12 +65,9 @@ dbu::FieldValue degerVer(const db::Dataset& satir, const Kolon& k)
         throw core::DbError(QStringLiteral("Alan bulunamadı: %1").arg(k.ad), {});
     const QVariant v = satir.value(k.ad);
     if (v.isNull())
-        return {QStringLiteral("NULL"), QVariant(), false};
+        return dbu::nullValue();
     switch (k.tip) {
-    case 'N': {
-        const qint64 n = db::Dataset::toInteger(v);
-        return {QString::number(n), QVariant(n), false};
-    }
+    case 'N': return dbu::integerValue(db::Dataset::toInteger(v));
     case 'F': return dbu::numberValue(db::Dataset::toNumber(v));
     case 'B': return dbu::booleanValue(db::Dataset::toBoolean(v) ? 1 : 0);
     case 'D': return dbu::dateValue(core::bind::dayCount(db::Dataset::toDateTime(v).date()));
@@ -102,7 +99,7 @@ void kopyala(db::Connection& c, const db::Dataset& kaynak, const char* liste, co
         dbu::addInsertField(s.listeler(), QStringLiteral("SKULLANICI"), dbu::textValue(*kullanici));
         dbu::addInsertField(s.listeler(), QStringLiteral("STARIHSAAT"), dbu::rawValue(QStringLiteral("GETDATE()")));
     }
-    core::insertRow(c, tablo, QStringLiteral("ID"), s.listeler(), nullptr);
+    core::insertRow(c, tablo, QStringLiteral("ID"), s.listeler());
 }
 
 db::Dataset sorgu(db::Connection& c, const QString& sql, qint64 id)

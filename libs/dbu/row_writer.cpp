@@ -32,11 +32,16 @@ bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
         QString connection, table, key;
     };
     thread_local QList<Known> known;
+    thread_local Known last; // a bulk write asks for the same table row after row
     const QString connection = c.connectionText();
+    if (!last.table.isEmpty() && last.table == table && last.key == key && last.connection == connection)
+        return true;
     for (const Known& k : known)
         if (k.connection == connection && k.table.compare(table, Qt::CaseInsensitive) == 0
-            && k.key.compare(key, Qt::CaseInsensitive) == 0)
+            && k.key.compare(key, Qt::CaseInsensitive) == 0) {
+            last = {connection, table, key};
             return true;
+        }
     if (!c.columnExists(table, key))
         return false;
     if (known.size() > 512)
@@ -51,12 +56,13 @@ bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
 struct InsertShape {
     int engine = -1;
     QString table;
-    QStringList columns, marks; // as the lists hold them; "?" or an expression per value
+    QStringList columns; // as the list holds them
+    QString marks;       // "?" or an expression per value, joined with ","
     QString sql;
 };
 
 QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns,
-                   const QStringList& marks)
+                   const QString& marks)
 {
     constexpr int kShapes = 8;
     thread_local InsertShape shapes[kShapes];
@@ -72,17 +78,8 @@ QString insertText(const db::Dialect& dialect, const QString& table, const QStri
     InsertShape& s = shapes[next];
     next = (next + 1) % kShapes;
     s = {engine, table, columns, marks,
-         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','))};
+         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks)};
     return s.sql;
-}
-
-// Appends "?" (with its parameter) or the expression for one value.
-QString placeholder(FieldValue v, const db::Dialect& dialect, QVariantList* params)
-{
-    if (v.raw)
-        return expressionFor(v.literal, dialect.now());
-    params->append(std::move(v.bound));
-    return QStringLiteral("?");
 }
 
 QString whereLine(const QString& keyColumn, int key)
@@ -109,12 +106,9 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     if (columns.size() != values.size())
         return fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
     const db::Dialect& dialect = c->dialect();
-    QStringList marks;
+    const QString now = dialect.now();
     QVariantList params;
-    marks.reserve(columns.size());
-    params.reserve(columns.size());
-    for (int i = 0; i < columns.size(); ++i)
-        marks << placeholder(valueEntryValue(lists.values, i), dialect, &params);
+    const QString marks = valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
     const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
     const qint64 id = c->insertSql(sql, params, returned);
@@ -130,15 +124,15 @@ bool updateRow(db::Connection* c, const QString& table, int key, const QString& 
     if (!openOrReport(c, shown))
         return false;
     const db::Dialect& dialect = c->dialect();
+    const QString now = dialect.now();
     QStringList sets;
     QVariantList params;
     for (int i = 0; i < assignments.size(); ++i) {
         const QString bare = bareEntry(assignments.at(i));
         const qsizetype eq = bare.indexOf(u'=');
         const QString column = (eq < 0 ? bare : bare.left(eq)).trimmed();
-        const QString literal = eq < 0 ? QString() : bare.mid(eq + 1);
         sets << dialect.identifier(column) + QStringLiteral(" = ")
-                    + placeholder(entryValue(lists.assignments, i, literal), dialect, &params);
+                    + boundMark(lists.assignments, i, literalOf(assignments.at(i), true), now, &params);
     }
     params << key;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")),

@@ -19,13 +19,50 @@ Dataset::Dataset(const QStringList& fields)
     }
 }
 
+Dataset::Dataset(const Dataset& other) : DatasetBody((other.due(), static_cast<const DatasetBody&>(other))) {}
+
+Dataset::Dataset(Dataset&& other) noexcept
+    : DatasetBody((other.due(), std::move(static_cast<DatasetBody&>(other))))
+{
+}
+
+Dataset& Dataset::operator=(const Dataset& other)
+{
+    other.due();
+    load_ = nullptr;
+    DatasetBody::operator=(other);
+    return *this;
+}
+
+Dataset& Dataset::operator=(Dataset&& other) noexcept
+{
+    other.due();
+    load_ = nullptr;
+    DatasetBody::operator=(std::move(other));
+    return *this;
+}
+
+void Dataset::deferRows(std::function<void(Dataset&)> load)
+{
+    load_ = std::move(load);
+}
+
+void Dataset::loadDeferred() const
+{
+    const std::function<void(Dataset&)> load = std::move(load_);
+    load_ = nullptr;
+    load(const_cast<Dataset&>(*this));
+}
+
 int Dataset::fieldIndex(const QString& name) const
 {
+    due();
     return index_.value(name.toUpper(), -1);
 }
 
 void Dataset::addField(const QString& name)
 {
+    due();
     if (hasField(name))
         return;
     index_.insert(name.toUpper(), int(fields_.size()));
@@ -34,11 +71,12 @@ void Dataset::addField(const QString& name)
         r.append(QVariant());
 }
 
-void Dataset::first() { pos_ = 0; atBof_ = visible_.isEmpty(); }
-void Dataset::last() { pos_ = visible_.isEmpty() ? 0 : int(visible_.size()) - 1; atBof_ = visible_.isEmpty(); }
+void Dataset::first() { due(); pos_ = 0; atBof_ = visible_.isEmpty(); }
+void Dataset::last() { due(); pos_ = visible_.isEmpty() ? 0 : int(visible_.size()) - 1; atBof_ = visible_.isEmpty(); }
 
 void Dataset::next()
 {
+    due();
     if (pos_ < visible_.size())
         ++pos_;
     atBof_ = false;
@@ -46,6 +84,7 @@ void Dataset::next()
 
 void Dataset::prior()
 {
+    due();
     if (pos_ > 0) {
         --pos_;
         atBof_ = false;
@@ -56,6 +95,7 @@ void Dataset::prior()
 
 bool Dataset::moveTo(int row)
 {
+    due();
     if (row < 0 || row >= visible_.size())
         return false;
     pos_ = row;
@@ -92,6 +132,7 @@ bool Dataset::locate(const QString& field, const QVariant& value, bool caseInsen
 
 const Dataset::Row* Dataset::currentRow() const
 {
+    due();
     if (pos_ < 0 || pos_ >= visible_.size())
         return nullptr;
     return &rows_[visible_[pos_]];
@@ -113,6 +154,7 @@ bool Dataset::boolean(const QString& field) const { return toBoolean(value(field
 
 QVariant Dataset::valueAt(int row, int column) const
 {
+    due();
     if (row < 0 || row >= visible_.size() || column < 0 || column >= fields_.size())
         return {};
     return rows_[visible_[row]][column];
@@ -120,6 +162,7 @@ QVariant Dataset::valueAt(int row, int column) const
 
 void Dataset::append(const Row& values)
 {
+    due();
     Row r = values;
     r.resize(fields_.size());
     rows_.append(r);
@@ -132,6 +175,7 @@ void Dataset::append(const Row& values)
 
 bool Dataset::setValue(int column, const QVariant& value)
 {
+    due();
     if (pos_ < 0 || pos_ >= visible_.size() || column < 0 || column >= fields_.size())
         return false;
     rows_[visible_[pos_]][column] = value;
@@ -142,6 +186,7 @@ bool Dataset::setValue(const QString& field, const QVariant& value) { return set
 
 void Dataset::deleteRow()
 {
+    due();
     if (pos_ < 0 || pos_ >= visible_.size())
         return;
     rows_.removeAt(visible_[pos_]);
@@ -154,6 +199,7 @@ void Dataset::deleteRow()
 
 void Dataset::clear()
 {
+    due();
     rows_.clear();
     rebuildVisible();
     first();
@@ -161,6 +207,7 @@ void Dataset::clear()
 
 void Dataset::setFilter(RowFilter filter)
 {
+    due();
     filter_ = std::move(filter);
     rebuildVisible();
     first();
@@ -170,6 +217,7 @@ void Dataset::clearFilter() { setFilter({}); }
 
 void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
 {
+    due();
     QList<int> columns;
     for (const QString& name : names)
         if (const int c = fieldIndex(name); c >= 0)
@@ -184,6 +232,7 @@ void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
 
 void Dataset::setRows(QVector<Row> rows)
 {
+    due();
     rows_ = std::move(rows);
     for (Row& r : rows_)
         r.resize(fields_.size());
@@ -193,6 +242,7 @@ void Dataset::setRows(QVector<Row> rows)
 
 void Dataset::appendRows(QVector<Row> rows)
 {
+    due();
     // No reserve for the exact size: each portion would copy every row before it again.
     const int from = int(rows_.size());
     for (Row& r : rows) {

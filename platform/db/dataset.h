@@ -14,32 +14,62 @@
 
 namespace db {
 
-class Dataset {
+class Dataset;
+
+namespace detail {
+// The fields, rows and cursor of a dataset.
+struct DatasetBody {
+    using Row = QVariantList;
+    using RowFilter = std::function<bool(const Dataset&, int row)>;
+
+    QStringList fields_;
+    QHash<QString, int> index_; // upper-case name -> column
+    QVector<Row> rows_;
+    QVector<int> visible_;      // visible row -> source row
+    RowFilter filter_;
+    int pos_ = 0;
+    bool atBof_ = true;
+};
+} // namespace detail
+
+class Dataset : private detail::DatasetBody {
 public:
     using Row = QVariantList;
     using RowFilter = std::function<bool(const Dataset&, int row)>;
 
     Dataset() = default;
     explicit Dataset(const QStringList& fields); // an empty in-memory dataset
+    // A copy or a move reads deferred rows first; assigning over a dataset drops its own.
+    Dataset(const Dataset& other);
+    Dataset(Dataset&& other) noexcept;
+    Dataset& operator=(const Dataset& other);
+    Dataset& operator=(Dataset&& other) noexcept;
+    ~Dataset() = default;
+
+    // Rows read when first asked for: `load` fills the dataset the first time a member reads or
+    // changes it, or the dataset is copied or moved. The record writers leave each written row
+    // open this way, since most rows are written and never read back. `load` must not throw.
+    void deferRows(std::function<void(Dataset&)> load);
+    bool rowsDeferred() const { return bool(load_); }
 
     // Structure.
-    int fieldCount() const { return int(fields_.size()); }
-    const QStringList& fieldNames() const { return fields_; }
+    int fieldCount() const { due(); return int(fields_.size()); }
+    const QStringList& fieldNames() const { due(); return fields_; }
     int fieldIndex(const QString& name) const; // -1 when absent
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     void addField(const QString& name);         // new column, NULL in every row
 
     // Navigation over the visible rows (all rows unless a filter is set).
-    int recordCount() const { return int(visible_.size()); }
-    bool isEmpty() const { return visible_.isEmpty(); }
-    int recNo() const { return pos_; }           // 0-based; recordCount() past the end
+    int recordCount() const { due(); return int(visible_.size()); }
+    bool isEmpty() const { due(); return visible_.isEmpty(); }
+    int recNo() const { due(); return pos_; }    // 0-based; recordCount() past the end
     void first();
     void next();
     void prior();
     void last();
     bool moveTo(int row);
-    bool eof() const { return visible_.isEmpty() || pos_ >= visible_.size(); }
-    bool bof() const { return visible_.isEmpty() || atBof_; } // true after Prior from the first row
+    bool eof() const { due(); return visible_.isEmpty() || pos_ >= visible_.size(); }
+    bool bof() const { due(); return visible_.isEmpty() || atBof_; } // true after Prior from the first row
     // Moves to the first visible row whose field equals value; stays put and answers false
     // when none does. Text compares by Turkish case rules when caseInsensitive, and as a prefix
     // when partialKey.
@@ -59,7 +89,7 @@ public:
     // Any row by its visible index.
     QVariant valueAt(int row, int column) const;
     // The index of a visible row among all rows (stable under filters).
-    int sourceRow(int row) const { return visible_.value(row, -1); }
+    int sourceRow(int row) const { due(); return visible_.value(row, -1); }
 
     // In-memory editing: append makes the new row current; setValue edits the current row.
     void append(const Row& values = {});
@@ -71,10 +101,10 @@ public:
     // A filter hides rows from navigation; clearFilter shows them again.
     void setFilter(RowFilter filter);
     void clearFilter();
-    bool filtered() const { return bool(filter_); }
+    bool filtered() const { due(); return bool(filter_); }
 
     // Every row, filtered or not, in source order.
-    const QVector<Row>& allRows() const { return rows_; }
+    const QVector<Row>& allRows() const { due(); return rows_; }
     void setRows(QVector<Row> rows);
     // Adds rows after the last one in time proportional to their count (a list read in
     // portions); the current row stays where it is.
@@ -95,14 +125,14 @@ private:
     void rebuildVisible();
     void addVisible(int from);
     const Row* currentRow() const;
+    void due() const
+    {
+        if (load_)
+            loadDeferred();
+    }
+    void loadDeferred() const;
 
-    QStringList fields_;
-    QHash<QString, int> index_; // upper-case name -> column
-    QVector<Row> rows_;
-    QVector<int> visible_;      // visible row -> source row
-    RowFilter filter_;
-    int pos_ = 0;
-    bool atBof_ = true;
+    mutable std::function<void(Dataset&)> load_;
 };
 
 } // namespace db

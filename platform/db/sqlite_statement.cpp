@@ -108,6 +108,13 @@ bool isTransactionBracket(const QString& sql)
 
 std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, QString* error)
 {
+    sqlite3_stmt* st = prepareOne(sql, error);
+    return st ? std::make_unique<SqliteRowReader>(handle_, st) : nullptr;
+}
+
+// The statement of a text that holds exactly one; null with the message in *error.
+sqlite3_stmt* SqliteStatements::prepareOne(const QString& sql, QString* error)
+{
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
     sqlite3_stmt* st = prepare(text, &tail, error);
@@ -121,7 +128,7 @@ std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, QString*
         *error = oneStatementMessage();
         return nullptr;
     }
-    return std::make_unique<SqliteRowReader>(handle_, st);
+    return st;
 }
 
 // Whether only white space, comments or empty statements follow `tail`.
@@ -208,34 +215,55 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
     return true;
 }
 
+SqliteStatements::Prepared* SqliteStatements::recentOf(const QString& sql)
+{
+    for (const Recent& r : recent_)
+        if (r.prepared && r.sql.constData() == sql.constData() && r.sql.size() == sql.size())
+            return r.prepared;
+    return nullptr;
+}
+
+void SqliteStatements::remember(const QString& sql, Prepared* prepared)
+{
+    recent_[nextRecent_] = {sql, prepared};
+    nextRecent_ = (nextRecent_ + 1) % int(std::size(recent_));
+}
+
+void SqliteStatements::forgetRecent()
+{
+    for (Recent& r : recent_)
+        r = {};
+}
+
+// The cached statement of a text, prepared on its first run; null with the message in *error.
+SqliteStatements::Prepared* SqliteStatements::cached(const QString& sql, QString* error)
+{
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) {
+        sqlite3_stmt* st = prepareOne(sql, error);
+        if (!st)
+            return nullptr;
+        if (cache_.size() >= Connection::kMaxCachedStatements)
+            clear();
+        forgetRecent();
+        it = cache_.insert(sql, Prepared{st});
+    }
+    remember(sql, &*it);
+    return &*it;
+}
+
 bool SqliteStatements::run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected,
                            QString* error)
 {
     if (!params.isEmpty() || isTransactionBracket(sql)) {
-        auto it = cache_.find(sql);
-        if (it == cache_.end()) {
-            sqlite3_stmt* st = nullptr;
-            const QByteArray text = sql.toUtf8();
-            const char* tail = nullptr;
-            st = prepare(text, &tail, error);
-            if (!st) {
-                if (error->isEmpty())
-                    *error = QStringLiteral("Boş SQL ifadesi");
-                return false;
-            }
-            if (!nothingAfter(tail, text.constData() + text.size())) {
-                sqlite3_finalize(st);
-                *error = oneStatementMessage();
-                return false;
-            }
-            if (cache_.size() >= Connection::kMaxCachedStatements)
-                clear();
-            it = cache_.insert(sql, Prepared{st});
-        }
-        sqlite3_stmt* st = it->st;
-        const bool ok = step(st, params, out, error, &*it);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        Prepared* p = recentOf(sql);
+        if (!p)
+            p = cached(sql, error);
+        if (!p)
+            return false;
+        const bool ok = step(p->st, params, out, error, p);
+        sqlite3_reset(p->st);
+        sqlite3_clear_bindings(p->st);
         if (ok)
             *rowsAffected = sqlite3_changes(handle_);
         return ok;
@@ -269,6 +297,7 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
 
 void SqliteStatements::clear()
 {
+    forgetRecent();
     for (const Prepared& p : std::as_const(cache_))
         sqlite3_finalize(p.st);
     cache_.clear();

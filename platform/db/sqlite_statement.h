@@ -44,12 +44,27 @@ private:
     };
 
     sqlite3_stmt* prepare(const QByteArray& sql, const char** tail, QString* error);
+    sqlite3_stmt* prepareOne(const QString& sql, QString* error);
     bool step(sqlite3_stmt* st, const QVariantList& params, Dataset* out, QString* error, Prepared* cached = nullptr);
     bool nothingAfter(const char* tail, const char* end);
     QString lastMessage() const;
 
+    // The statements run last, found by the address of their text before the cache is searched:
+    // a document writes the same long INSERT row after row, and hashing its text costs more
+    // than binding it. Forgotten whenever the cache changes, as entries may move then.
+    struct Recent {
+        QString sql; // shared with the caller's text, so its address stays its own
+        Prepared* prepared = nullptr;
+    };
+    Prepared* cached(const QString& sql, QString* error);
+    Prepared* recentOf(const QString& sql);
+    void remember(const QString& sql, Prepared* prepared);
+    void forgetRecent();
+
     sqlite3* handle_;
     QHash<QString, Prepared> cache_;
+    Recent recent_[4];
+    int nextRecent_ = 0;
 };
 
 } // namespace db

@@ -1,7 +1,14 @@
-// The library's own field lists and the typed values remembered per list, kept per thread so
-// that connection threads writing rows at once never share them. A remembered value counts
-// only while the list still holds the same entry at that place, so a list the caller changed
-// by hand falls back to its literal.
+// The library's own field lists and what the adders made of each list's entries, kept per
+// thread so that connection threads writing rows at once never share them.
+//
+// Beside every list the state holds a copy of the list as the adders left it, sharing its data:
+// any change the caller makes by hand detaches the list from that copy, so an untouched list is
+// known at a glance and a changed one is read from its texts again. A list its owner changes
+// only through these functions (the library's own, a record writer's) needs no copy: its size
+// tells it apart. Beside a value or
+// assignment list the state keeps the typed value of every entry an adder made. Column names get numbers per thread and each list marks the numbers it
+// holds, so that the check "is this column listed already", run for every field of every row,
+// is one look instead of a walk through the list.
 #include "fieldlists/field_lists.h"
 
 #include <QHash>
@@ -10,25 +17,91 @@
 #include <cstring>
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace dbu {
 namespace {
 
-struct Remembered {
-    QString entry;
-    FieldValue value;
+// The value an adder put at one place of a value or assignment list.
+struct Value {
+    QVariant bound;
+    bool known = false;
+    bool raw = false;
 };
 
-// Caller-owned lists are freed without telling the library; beyond this many, the values of
-// the list used longest ago are forgotten (its entries then read back from their literals).
+struct ListState {
+    bool owned = false;       // changed only through these functions
+    qsizetype size = 0;       // the list's size as the adders left it
+    QStringList seen;         // shares the list's data while the list is as the adders left it
+    QVector<Value> values;    // value and assignment lists: one per entry
+    QVector<quint32> marks;   // per name number: `generation` while the list holds the name
+    quint32 generation = 1;
+    int unnamed = 0;          // entries without a number
+    quint64 lastUse = 0;
+
+    bool unchanged(const QStringList* list) const
+    {
+        return list->size() == size && (owned || list->constData() == seen.constData());
+    }
+    // Lets go of the list before it is changed here (so that it does not copy itself away from
+    // the copy), and takes it again after.
+    void letGo() { seen = QStringList(); }
+    void saw(const QStringList* list)
+    {
+        size = list->size();
+        if (!owned)
+            seen = *list;
+    }
+    bool holds(int name) const { return name >= 0 && name < marks.size() && marks.at(name) == generation; }
+    void mark(int name)
+    {
+        if (name < 0) {
+            ++unnamed;
+            return;
+        }
+        if (name >= marks.size())
+            marks.resize(name + 1);
+        marks[name] = generation;
+    }
+    void forgetMarks()
+    {
+        unnamed = 0;
+        if (++generation == 0) { // after four billion rows the marks start afresh
+            marks.fill(0);
+            generation = 1;
+        }
+    }
+};
+
+// The two spellings of a numbered column name: first entry and later entry.
+struct Name {
+    QString bare, later;
+};
+
+// Caller-owned lists are freed without telling the library; beyond this many, the state of the
+// list used longest ago is forgotten (its entries then read back from their texts).
 constexpr int kMaxRememberedLists = 256;
+// Callers may name anything: numbering stops here and further names are compared as texts.
+constexpr int kMaxNames = 4096;
+// A row's adders name the same columns in the same order row after row, so the name seen last
+// at each place of a list is compared first.
+constexpr int kPlaces = 256;
 
 struct WriterState {
     std::unique_ptr<QStringList> columns, values, assignments;
-    QHash<const QStringList*, QVector<Remembered>> remembered;
-    QVector<const QStringList*> used; // lists with remembered values, used longest ago first
-    const QStringList* lastList = nullptr;
-    QVector<Remembered>* lastValues = nullptr;
+    std::unordered_map<const QStringList*, std::unique_ptr<ListState>> lists;
+    const QStringList* recent[2] = {nullptr, nullptr}; // the two lists asked for last
+    ListState* recentState[2] = {nullptr, nullptr};
+    quint64 clock = 0;
+
+    QHash<QString, int> nameNumbers;
+    QVector<Name> names;
+    struct Place {
+        QString column;
+        int name = -1;
+    };
+    std::vector<Place> places = std::vector<Place>(kPlaces);
 
     bool own(const QStringList* list) const
     {
@@ -36,10 +109,17 @@ struct WriterState {
     }
 };
 
-WriterState& state()
+// Not inlined: the callers pass the state on, and an inlined thread-local address would be
+// looked up again in every function it reaches.
+Q_NEVER_INLINE WriterState& state()
 {
     thread_local WriterState s;
     return s;
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
 QStringView bareView(const QString& entry)
@@ -48,103 +128,164 @@ QStringView bareView(const QString& entry)
     return v.startsWith(u',') ? v.mid(1) : v;
 }
 
-// Whether `entry`, after its leading "," when it has one, is `name` (a column entry) or is
-// `name` followed by "=" or by nothing (an assignment entry; `name` holds no "="). Compared in
-// place: the list is read once for every field a row adds.
-bool entryNames(const QString& entry, const QString& name, bool assignment)
+// The column name of an entry: the whole bare entry of a column list, the part before the
+// first "=" of an assignment entry.
+QStringView nameView(const QString& entry, bool assignment)
 {
-    const qsizetype n = name.size(), size = entry.size();
-    const QChar* e = entry.constData();
-    const qsizetype from = size > 0 && e[0] == u',' ? 1 : 0;
-    if (assignment ? size < from + n || (size > from + n && e[from + n] != u'=') : size != from + n)
-        return false;
-    return std::memcmp(e + from, name.constData(), size_t(n) * sizeof(QChar)) == 0;
+    const QStringView bare = bareView(entry);
+    return assignment ? bare.left(bare.indexOf(u'=')) : bare;
+}
+
+void forgetRecent(WriterState& s)
+{
+    s.recent[0] = s.recent[1] = nullptr;
+    s.recentState[0] = s.recentState[1] = nullptr;
 }
 
 void forgetOldestCallerList(WriterState& s)
 {
-    for (int i = 0; i < s.used.size(); ++i) {
-        if (!s.own(s.used.at(i))) {
-            s.remembered.remove(s.used.at(i)); // the caller drops the kept pointer after this
-            s.used.removeAt(i);
-            return;
-        }
+    auto oldest = s.lists.end();
+    for (auto it = s.lists.begin(); it != s.lists.end(); ++it)
+        if (!s.own(it->first) && !it->second->owned
+            && (oldest == s.lists.end() || it->second->lastUse < oldest->second->lastUse))
+            oldest = it;
+    if (oldest != s.lists.end()) {
+        s.lists.erase(oldest);
+        forgetRecent(s);
     }
 }
 
-// The remembered values of a list; the last list asked for is kept at hand, since an adder
-// and a bulk write ask for the same list again and again. Every insertion into the map goes
-// through here and replaces the kept pointer, so it never points into a rehashed table.
-QVector<Remembered>& rememberedOf(const QStringList* list)
+// The state of a list; the two lists asked for last (a column list and its value list) are at
+// hand without a lookup. States are held by pointer, so a reference stays valid while others
+// are added.
+ListState& stateOf(WriterState& s, const QStringList* list)
 {
-    WriterState& s = state();
-    if (list != s.lastList || !s.lastValues) {
-        if (!s.remembered.contains(list) && s.remembered.size() >= kMaxRememberedLists)
+    for (int i = 0; i < 2; ++i)
+        if (s.recent[i] == list && s.recentState[i])
+            return *s.recentState[i];
+    auto it = s.lists.find(list);
+    if (it == s.lists.end()) {
+        if (int(s.lists.size()) >= kMaxRememberedLists)
             forgetOldestCallerList(s);
-        s.used.removeOne(list);
-        s.used.append(list);
-        s.lastValues = &s.remembered[list];
-        s.lastList = list;
+        it = s.lists.emplace(list, std::make_unique<ListState>()).first;
     }
-    return *s.lastValues;
+    ListState* st = it->second.get();
+    st->lastUse = ++s.clock;
+    s.recent[1] = s.recent[0];
+    s.recentState[1] = s.recentState[0];
+    s.recent[0] = list;
+    s.recentState[0] = st;
+    return *st;
 }
 
 // "," and the entry in one allocation.
-QString commaEntry(const QString& bare)
+QString commaEntry(QStringView bare)
 {
     QString entry(bare.size() + 1, Qt::Uninitialized);
     QChar* out = entry.data();
     out[0] = u',';
-    std::memcpy(out + 1, bare.constData(), size_t(bare.size()) * sizeof(QChar));
+    std::memcpy(out + 1, bare.data(), size_t(bare.size()) * sizeof(QChar));
     return entry;
 }
 
-// The entry of a later column (",NAME"): a document writes the same columns row after row, so
-// each is made once per thread and shared; a bounded table, as callers may name anything.
-QString laterColumnEntry(const QString& column)
+// The number of a column name, or -1 once the numbering is full.
+int nameNumber(WriterState& s, QStringView column)
 {
-    constexpr int kMaxColumns = 4096;
-    thread_local QHash<QString, QString> entries;
-    if (const auto it = entries.constFind(column); it != entries.cend())
+    const QString bare = column.toString();
+    if (const auto it = s.nameNumbers.constFind(bare); it != s.nameNumbers.cend())
         return *it;
-    if (entries.size() >= kMaxColumns)
-        entries.clear();
-    return *entries.insert(column, commaEntry(column));
+    if (s.names.size() >= kMaxNames)
+        return -1;
+    s.names.append({bare, commaEntry(bare)});
+    return *s.nameNumbers.insert(bare, int(s.names.size() - 1));
 }
 
-void appendEntry(QStringList* list, const QString& bare, bool column)
+// The number of the column an adder names at place `place` of its list.
+int nameAtPlace(WriterState& s, const QString& column, qsizetype place)
 {
-    if (list->isEmpty())
-        list->append(bare);
-    else
-        list->append(column ? laterColumnEntry(bare) : commaEntry(bare));
+    if (place >= kPlaces)
+        return nameNumber(s, column);
+    WriterState::Place& p = s.places[place];
+    if (p.name < 0 || !sameText(p.column, column))
+        p = {column, nameNumber(s, column)};
+    return p.name;
 }
 
-void append(QStringList* list, QString bare, FieldValue value)
+// Forgets the values of the entries the caller changed by hand, by the texts the state saw.
+void forgetChangedValues(const QStringList* list, ListState& st)
 {
-    QVector<Remembered>& values = rememberedOf(list);
-    if (list->isEmpty())
-        values.clear();
-    values.resize(list->size());
-    values.append({std::move(bare), std::move(value)});
-    appendEntry(list, values.constLast().entry, false);
+    st.values.resize(list->size());
+    for (qsizetype i = 0; i < list->size(); ++i)
+        if (st.owned || i >= st.seen.size() || !sameText(st.seen.at(i), list->at(i)))
+            st.values[i] = {};
 }
 
-bool holdsColumn(const QStringList* list, const QString& column, bool assignment)
+// Brings the state of a list in line with its entries when the caller changed the list since
+// the adders last saw it: the marks of a column or assignment list are made again from its
+// texts, the values of changed entries are forgotten.
+void follow(WriterState& s, const QStringList* list, ListState& st, bool names, bool assignment)
 {
-    if (assignment && column.contains(u'=')) {
-        // Never a column name; compared the long way, up to each entry's first "=".
-        for (const QString& entry : *list) {
-            const QStringView bare = bareView(entry);
-            if (bare.left(bare.indexOf(u'=')) == column)
-                return true;
-        }
-        return false;
+    if (st.unchanged(list))
+        return;
+    if (names) {
+        st.forgetMarks();
+        for (const QString& entry : *list)
+            st.mark(nameNumber(s, nameView(entry, assignment)));
     }
+    if (!names || assignment)
+        forgetChangedValues(list, st);
+    st.saw(list);
+}
+
+// Whether the list holds the column (numbered `name`, or -1): by its mark, and by the texts
+// when the list holds entries without a number.
+bool holdsColumn(WriterState& s, const QStringList* list, ListState& st, const QString& column, int name,
+                 bool assignment)
+{
+    follow(s, list, st, true, assignment);
+    if (st.holds(name))
+        return true;
+    if (name >= 0 && st.unnamed == 0)
+        return false;
     for (const QString& entry : *list)
-        if (entryNames(entry, column, assignment))
+        if (nameView(entry, assignment) == column)
             return true;
     return false;
+}
+
+// Appends an entry to a list, with its value when it has one. The state lets go of the list
+// for the append, so that the list does not copy itself away from the state's copy, and shares
+// it again after.
+void appendEntry(QStringList* list, ListState& st, QString entry, Value* value = nullptr)
+{
+    st.letGo();
+    list->append(std::move(entry));
+    if (value)
+        st.values.append(std::move(*value));
+    st.saw(list);
+}
+
+// Empties a list and its state; the list's memory is kept for the next row.
+void emptyState(QStringList* list, ListState& st)
+{
+    st.letGo();
+    list->clear();
+    st.values.clear();
+    st.forgetMarks();
+    st.saw(list);
+}
+
+// The value of entry `index` while the list still holds the entry the adder made, else null.
+const Value* valueOf(WriterState& s, const QStringList* list, int index)
+{
+    if (index < 0 || index >= list->size())
+        return nullptr;
+    const ListState& st = stateOf(s, list);
+    if (index >= st.values.size() || !st.values.at(index).known)
+        return nullptr;
+    if (!st.unchanged(list) && (st.owned || index >= st.seen.size() || !sameText(st.seen.at(index), list->at(index))))
+        return nullptr;
+    return &st.values.at(index);
 }
 
 } // namespace
@@ -165,8 +306,9 @@ void startLibraryLists()
     for (auto* list : {&s.columns, &s.values, &s.assignments}) {
         if (!*list)
             *list = std::make_unique<QStringList>();
-        (*list)->clear();
-        rememberedOf(list->get()).clear();
+        ListState& st = stateOf(s, list->get());
+        st.owned = true;
+        emptyState(list->get(), st);
     }
 }
 
@@ -177,80 +319,137 @@ QString bareEntry(const QString& entry)
 
 void addInsertField(const FieldLists& lists, const QString& column, FieldValue value)
 {
-    if (!lists.columns || !lists.values || holdsColumn(lists.columns, column, false))
+    if (!lists.columns || !lists.values)
         return;
-    appendEntry(lists.columns, column, true);
-    QString literal = value.literal;
-    append(lists.values, std::move(literal), std::move(value));
+    WriterState& s = state();
+    ListState& columns = stateOf(s, lists.columns);
+    const int name = nameAtPlace(s, column, lists.columns->size());
+    if (holdsColumn(s, lists.columns, columns, column, name, false))
+        return;
+    // A numbered column's entry is made once per thread and shared by every row.
+    const bool first = lists.columns->isEmpty();
+    columns.mark(name);
+    appendEntry(lists.columns, columns,
+                name < 0 ? (first ? column : commaEntry(column)) : (first ? s.names.at(name).bare : s.names.at(name).later));
+    ListState& values = stateOf(s, lists.values);
+    follow(s, lists.values, values, false, false);
+    Value v{std::move(value.bound), true, value.raw};
+    appendEntry(lists.values, values, lists.values->isEmpty() ? value.literal().toString() : std::move(value.entry), &v);
 }
 
 void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value)
 {
-    if (!lists.assignments || holdsColumn(lists.assignments, column, true))
+    if (!lists.assignments)
         return;
-    QString entry = column + u'=' + value.literal;
-    append(lists.assignments, std::move(entry), std::move(value));
+    WriterState& s = state();
+    ListState& assignments = stateOf(s, lists.assignments);
+    // An assignment entry's name ends at its first "=": a column holding one stays unnumbered.
+    const int name = column.contains(u'=') ? -1 : nameAtPlace(s, column, lists.assignments->size());
+    if (holdsColumn(s, lists.assignments, assignments, column, name, true))
+        return;
+    const QStringView literal = value.literal();
+    QString entry;
+    entry.reserve(column.size() + literal.size() + 2);
+    if (!lists.assignments->isEmpty())
+        entry += u',';
+    entry += column;
+    entry += u'=';
+    entry += literal;
+    assignments.mark(name);
+    Value v{std::move(value.bound), true, value.raw};
+    appendEntry(lists.assignments, assignments, std::move(entry), &v);
 }
 
-namespace {
-
-// The remembered value of entry `index` while the list still holds that entry, else null.
-const FieldValue* rememberedValue(const QStringList* list, int index)
+QString boundMark(const QStringList* list, int index, QStringView literal, const QString& now,
+                  QVariantList* params)
 {
-    // The list an adder filled last is at hand; a statement reads its entries one by one.
-    const WriterState& s = state();
-    const QVector<Remembered>* values = list == s.lastList ? s.lastValues : nullptr;
-    if (!values) {
-        const auto it = s.remembered.constFind(list);
-        if (it == s.remembered.cend())
-            return nullptr;
-        values = &*it;
+    static const QString mark = QStringLiteral("?");
+    const Value* v = valueOf(state(), list, index);
+    if (v && !v->raw) {
+        params->append(v->bound);
+        return mark;
     }
-    if (index >= values->size() || index >= list->size())
-        return nullptr;
-    const Remembered& r = values->at(index);
-    return r.entry == bareView(list->at(index)) ? &r.value : nullptr;
+    if (v)
+        return expressionFor(literal, now);
+    FieldValue read = fromLiteral(literal.toString());
+    if (read.raw)
+        return expressionFor(literal, now);
+    params->append(std::move(read.bound));
+    return mark;
 }
 
-} // namespace
-
-FieldValue entryValue(const QStringList* list, int index, const QString& literal)
+QString valueMarks(const QStringList* list, const QString& now, QVariantList* params)
 {
-    if (const FieldValue* v = rememberedValue(list, index); v && v->literal == literal)
-        return *v;
-    return fromLiteral(literal);
+    if (!list || list->isEmpty())
+        return QString();
+    const qsizetype n = list->size();
+    WriterState& s = state();
+    const ListState& st = stateOf(s, list);
+    bool allBound = st.unchanged(list) && st.values.size() == n;
+    for (qsizetype i = 0; allBound && i < n; ++i)
+        allBound = st.values.at(i).known && !st.values.at(i).raw;
+    if (allBound) {
+        // A row of bound values only, the common case: the marks of n values are made once.
+        thread_local QVector<QString> questionMarks;
+        if (questionMarks.size() <= n)
+            questionMarks.resize(n + 1);
+        QString& marks = questionMarks[n];
+        if (marks.isEmpty()) {
+            marks.fill(u'?', 2 * n - 1);
+            for (qsizetype i = 1; i < marks.size(); i += 2)
+                marks[i] = u',';
+        }
+        params->reserve(params->size() + n);
+        for (const Value& v : st.values)
+            params->append(v.bound);
+        return marks;
+    }
+    QString marks;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i)
+            marks += u',';
+        marks += boundMark(list, int(i), literalOf(list->at(i), false), now, params);
+    }
+    return marks;
 }
 
-FieldValue valueEntryValue(const QStringList* list, int index)
+QStringView literalOf(const QString& entry, bool assignment)
 {
-    // A value entry is the literal itself.
-    if (const FieldValue* v = rememberedValue(list, index); v && v->literal == bareView(list->at(index)))
-        return *v;
-    return fromLiteral(bareEntry(list->at(index)));
+    const QStringView bare = bareView(entry);
+    if (!assignment)
+        return bare;
+    const qsizetype eq = bare.indexOf(u'=');
+    return eq < 0 ? QStringView() : bare.mid(eq + 1);
 }
 
 int rememberedListCount()
 {
-    return int(state().remembered.size());
+    return int(state().lists.size());
+}
+
+void ownList(const QStringList* list)
+{
+    stateOf(state(), list).owned = true;
 }
 
 void emptyList(QStringList* list)
 {
-    list->clear();
-    rememberedOf(list).clear();
+    emptyState(list, stateOf(state(), list));
 }
 
 void forgetList(const QStringList* list)
 {
     WriterState& s = state();
     if (s.own(list)) {
-        rememberedOf(list).clear();
+        ListState& st = stateOf(s, list);
+        st.letGo();
+        st.size = -1; // read from its texts at the next use
+        st.values.clear();
+        st.forgetMarks();
         return;
     }
-    s.remembered.remove(list);
-    s.used.removeOne(list);
-    s.lastList = nullptr; // a removal may move the other entries of the table
-    s.lastValues = nullptr;
+    s.lists.erase(list);
+    forgetRecent(s);
 }
 
 } // namespace dbu

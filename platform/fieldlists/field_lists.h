@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVariantList>
 
 namespace dbu {
 
@@ -30,12 +32,21 @@ void addUpdateField(const FieldLists& lists, const QString& column, FieldValue v
 
 // An entry without its leading ",".
 QString bareEntry(const QString& entry);
-// The value of entry `index` of a value list, or of the literal part of an assignment-list
-// entry: the typed value an adder stored, else the literal read back.
-FieldValue entryValue(const QStringList* list, int index, const QString& literal);
-// The value of entry `index` of a value list (its literal is the entry), the same way.
-FieldValue valueEntryValue(const QStringList* list, int index);
+// The literal of an entry: the bare entry of a value list, the part after "=" of an assignment
+// entry (empty when it has none).
+QStringView literalOf(const QString& entry, bool assignment);
+// What stands for entry `index` of a value or assignment list in a statement: "?", with the
+// entry's value appended to `params`, or the expression of a raw value as the engine runs it
+// (GETDATE() as `now`). The value is the typed one an adder stored while the list still holds
+// its entry, else the `literal` read back.
+QString boundMark(const QStringList* list, int index, QStringView literal, const QString& now,
+                  QVariantList* params);
+// The marks of every entry of a value list, joined with ",", as boundMark gives them.
+QString valueMarks(const QStringList* list, const QString& now, QVariantList* params);
 
+// Marks a list its owner changes only through these functions (never by hand), which spares
+// the check for changes made by hand; forgetList ends the mark.
+void ownList(const QStringList* list);
 // Empties a list that stays in use and what was remembered for it, keeping the memory of
 // both for the next row.
 void emptyList(QStringList* list);

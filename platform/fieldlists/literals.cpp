@@ -12,17 +12,32 @@
 namespace dbu {
 namespace {
 
-QString quoted(const QString& text)
+// "," and a Latin-1 literal in one allocation.
+QString entryOf(const char* literal, qsizetype size)
 {
-    QString t;
-    t.reserve(text.size() + 2);
-    t += u'\'';
-    if (text.contains(u'\''))
-        t += QString(text).replace(u'\'', QStringLiteral("''"));
-    else
-        t += text;
-    t += u'\'';
-    return t;
+    QString entry(size + 1, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(entry.data());
+    *out++ = u',';
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char16_t(uchar(literal[i]));
+    return entry;
+}
+
+// "," and the text in single quotes, inner quotes doubled, in one allocation.
+QString quotedEntry(const QString& text)
+{
+    const qsizetype quotes = text.count(u'\'');
+    QString entry(text.size() + quotes + 3, Qt::Uninitialized);
+    QChar* out = entry.data();
+    *out++ = u',';
+    *out++ = u'\'';
+    for (const QChar c : text) {
+        *out++ = c;
+        if (c == u'\'')
+            *out++ = c;
+    }
+    *out = u'\'';
+    return entry;
 }
 
 // Fixed-width decimal fields written into a small buffer: faster than a format string per value.
@@ -33,7 +48,7 @@ void put(char*& out, int value, int width)
     out += width;
 }
 
-// 'mm.dd.yyyy', 'hh:mm:ss' or both, quoted, written into one buffer; the day's parts are read at
+// ",'mm.dd.yyyy'", ",'hh:mm:ss'" or both, written into one buffer; the day's parts are read at
 // once, since each of QDate's month(), day() and year() converts the day anew.
 QString quotedDayAndTime(const QDate* date, const QTime* time)
 {
@@ -58,7 +73,7 @@ QString quotedDayAndTime(const QDate* date, const QTime* time)
         put(p, time->second(), 2);
     }
     *p++ = '\'';
-    return QString::fromLatin1(buffer, p - buffer);
+    return entryOf(buffer, p - buffer);
 }
 
 QDateTime toSeconds(const QDateTime& dt)
@@ -70,23 +85,31 @@ QDateTime toSeconds(const QDateTime& dt)
 
 FieldValue rawValue(const QString& expression)
 {
-    return {expression, {}, true};
+    return {QStringLiteral(",") + expression, {}, true};
+}
+
+FieldValue nullValue()
+{
+    return {QStringLiteral(",NULL"), QVariant(), false};
 }
 
 FieldValue textValue(const QString& text)
 {
-    return {quoted(text), text, false};
+    return {quotedEntry(text), text, false};
 }
 
 FieldValue booleanValue(unsigned char flag)
 {
+    static const QString one = QStringLiteral(",1"), zero = QStringLiteral(",0");
     const int v = flag == 1 ? 1 : 0;
-    return {QString::number(v), v, false};
+    return {v ? one : zero, v, false};
 }
 
-FieldValue integerValue(int number)
+FieldValue integerValue(qint64 number)
 {
-    return {QString::number(number), number, false};
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return {entryOf(buffer, r.ptr - buffer), number, false};
 }
 
 // The shortest fixed form that reads back as the number, when it has at most 15 significant
@@ -119,11 +142,16 @@ const char* shortFixed(double number, char* first, char* last)
 const char* fewDecimals(double number, char* out)
 {
     const double magnitude = number < 0 ? -number : number;
-    if (!(magnitude >= 1e-4 && magnitude < 1e9)) // zero, NaN and the rest take the general path
+    if (number == 0 && !std::signbit(number)) {
+        *out = '0';
+        return out + 1;
+    }
+    if (!(magnitude >= 1e-4 && magnitude < 1e9)) // -0, NaN and the rest take the general path
         return nullptr;
     constexpr double kScale[] = {1, 10, 100, 1000, 10000};
     for (int k = 0; k < 5; ++k) {
-        const double scaled = std::round(magnitude * kScale[k]);
+        // Rounded by adding a half and cutting: a candidate off by one is refused by the check.
+        const double scaled = double(static_cast<long long>(magnitude * kScale[k] + 0.5));
         if (scaled / kScale[k] != magnitude)
             continue;
         char digits[24];
@@ -167,7 +195,10 @@ QString numberLiteral(double number)
 
 FieldValue numberValue(double number)
 {
-    return {numberLiteral(number), number, false};
+    char buffer[64];
+    if (const char* end = fewDecimals(number, buffer))
+        return {entryOf(buffer, end - buffer), number, false};
+    return {QStringLiteral(",") + numberLiteral(number), number, false};
 }
 
 FieldValue dateValue(double oleDate)
@@ -192,26 +223,27 @@ FieldValue dateTimeValue(double oleDate)
 
 FieldValue fromLiteral(const QString& literal)
 {
+    const QString entry = QStringLiteral(",") + literal;
     static const QRegularExpression text(QStringLiteral("^'((?:[^']|'')*)'$"));
     static const QRegularExpression integer(QStringLiteral("^-?\\d{1,18}$"));
     static const QRegularExpression decimal(QStringLiteral("^-?\\d+(\\.\\d+)?(E-?\\d+)?$"));
     const QString t = literal.trimmed();
     if (const auto m = text.match(t); m.hasMatch()) {
         QString inner = m.captured(1);
-        return {literal, inner.replace(QStringLiteral("''"), QStringLiteral("'")), false};
+        return {entry, inner.replace(QStringLiteral("''"), QStringLiteral("'")), false};
     }
     if (integer.match(t).hasMatch())
-        return {literal, t.toLongLong(), false};
+        return {entry, t.toLongLong(), false};
     if (decimal.match(t).hasMatch())
-        return {literal, t.toDouble(), false};
-    return rawValue(literal);
+        return {entry, t.toDouble(), false};
+    return {entry, {}, true};
 }
 
-QString expressionFor(const QString& expression, const QString& nowExpression)
+QString expressionFor(QStringView expression, const QString& nowExpression)
 {
     static const QRegularExpression getdate(QStringLiteral("\\bGETDATE\\s*\\(\\s*\\)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    QString e = expression;
+    QString e = expression.toString();
     return e.replace(getdate, nowExpression);
 }
 

@@ -4,20 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 namespace dbu {
 
 struct FieldValue {
-    QString literal;     // as the field list holds it
+    QString entry;       // "," and the literal, as a later entry of a value list holds it
     QVariant bound;      // bound as a parameter unless raw
     bool raw = false;    // an SQL expression of the program, written into the statement
+
+    QStringView literal() const { return QStringView(entry).mid(1); }
 };
 
 FieldValue rawValue(const QString& expression);
+FieldValue nullValue();                      // NULL
 FieldValue textValue(const QString& text);
 FieldValue booleanValue(unsigned char flag); // 1 is true, every other byte false
-FieldValue integerValue(int number);
+FieldValue integerValue(qint64 number);
 FieldValue numberValue(double number);
 FieldValue dateValue(double oleDate);        // the day only
 FieldValue timeValue(double oleDate);        // the time of day on 1 January 1900
@@ -31,6 +35,6 @@ FieldValue fromLiteral(const QString& literal);
 QString numberLiteral(double number);
 
 // The expression as the engine runs it: GETDATE() becomes the database's local time.
-QString expressionFor(const QString& expression, const QString& nowExpression);
+QString expressionFor(QStringView expression, const QString& nowExpression);
 
 } // namespace dbu

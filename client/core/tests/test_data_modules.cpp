@@ -159,6 +159,37 @@ private slots:
         QVERIFY(w.chtanimKodlaAc("YOK") == false);
     }
 
+    // Lines are written without being read back: the written row is read when its dataset is
+    // first used (a copy included), as the database holds it then.
+    void writtenRowIsReadWhenAsked()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        core::Tdata2 w(c);
+        qint64 ids[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            w.listeleriSifirla();
+            w.ekleAlanN("STOKID", 10 + i);
+            w.ekleAlanF("MIKTAR", 2.5);
+            ids[i] = w.stokhareketEkle();
+        }
+        QVERIFY(ids[0] > 0 && ids[1] > ids[0]);
+        QVERIFY(w.stokhareket.rowsDeferred());
+        const db::Dataset copy = w.stokhareket;
+        QCOMPARE(copy.integer("ID"), ids[1]);
+        QCOMPARE(copy.integer("STOKID"), 11);
+        QCOMPARE(w.stokhareket.recordCount(), 1);
+        QCOMPARE(w.stokhareket.number("MIKTAR"), 2.5);
+
+        w.listeleriSifirla();
+        w.ekleAlanN("STOKID", 12);
+        const qint64 third = w.stokhareketEkle();
+        QVERIFY(c.exec("UPDATE stokhareket SET MIKTAR=4 WHERE ID=?", {third}));
+        QCOMPARE(w.stokhareket.integer("ID"), third);
+        QCOMPARE(w.stokhareket.number("MIKTAR"), 4.0);
+        QVERIFY(w.stokhareket.active());
+    }
+
     void refreshKeepsTheRow()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -64,6 +64,7 @@ private slots:
     void literalForms();
     void rowsOfChangingShapes();
     void interleavedCallerLists();
+    void callerListsChangedByHand();
     void twoThreadsWriteRowsAtOnce();
     void rememberedValuesStayBounded();
     void updateAndDelete();
@@ -249,6 +250,47 @@ void TestRowWriter::interleavedCallerLists()
     QCOMPARE(rows.recordCount(), 40);
     for (const db::Dataset::Row& row : rows.allRows())
         QCOMPARE(db::Dataset::toDateTime(row.at(1)).date(), QDate(2009, 3, 7).addDays(row.at(0).toInt()));
+}
+
+void TestRowWriter::callerListsChangedByHand()
+{
+    // A caller replaces entries in the middle of its lists by hand: the adders then go by the
+    // lists' texts (a column listed by hand is not added again, one no longer listed is), and
+    // the replaced values are read from their literals.
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
+    QStringList *cols = nullptr, *vals = nullptr, *sets = nullptr;
+    VELT_DBU_hazirla2(&cols, &vals, &sets);
+    std::unique_ptr<QStringList> keep[] = {std::unique_ptr<QStringList>(cols), std::unique_ptr<QStringList>(vals),
+                                           std::unique_ptr<QStringList>(sets)};
+    VELT_DBU_EkleAlanA2("KOD", "K1", cols, vals, sets);
+    VELT_DBU_EkleAlanN2("MIKTAR", 1, cols, vals, sets);
+    VELT_DBU_EkleAlanD2("TARIH", kMarch7, cols, vals, sets);
+    (*cols)[1] = QStringLiteral(",FIYAT");
+    (*vals)[1] = QStringLiteral(",2.5");
+    VELT_DBU_EkleAlanF2("FIYAT", 9, cols, vals, sets);
+    VELT_DBU_EkleAlanN2("MIKTAR", 7, cols, vals, sets);
+    QCOMPARE(*cols, (QStringList{"KOD", ",FIYAT", ",TARIH", ",MIKTAR"}));
+    const int id = VELT_DBU_ekle2("stok", cols, vals, sets);
+    QVERIFY2(id > 0, qPrintable(str(VELT_DBU_ver_sonhata())));
+    db::Dataset row = c.query(QStringLiteral("SELECT * FROM stok WHERE ID = ?"), {id});
+    row.first();
+    QCOMPARE(row.number(QStringLiteral("FIYAT")), 2.5);
+    QCOMPARE(row.integer(QStringLiteral("MIKTAR")), 7);
+    QCOMPARE(row.dateTime(QStringLiteral("TARIH")).date(), QDate(2009, 3, 7));
+
+    // An assignment replaced by hand names its new column.
+    VELT_DBU_DuzeltAlanN2("MIKTAR", 8, cols, vals, sets);
+    (*sets)[0] = QStringLiteral("FIYAT=3.5");
+    VELT_DBU_DuzeltAlanN2("MIKTAR", 9, cols, vals, sets);
+    VELT_DBU_DuzeltAlanF2("FIYAT", 1, cols, vals, sets);
+    QCOMPARE(*sets, (QStringList{"FIYAT=3.5", ",MIKTAR=9"}));
+    QVERIFY2(VELT_DBU_duzelt2("stok", id, cols, vals, sets), qPrintable(str(VELT_DBU_ver_sonhata())));
+    row = c.query(QStringLiteral("SELECT * FROM stok WHERE ID = ?"), {id});
+    row.first();
+    QCOMPARE(row.number(QStringLiteral("FIYAT")), 3.5);
+    QCOMPARE(row.integer(QStringLiteral("MIKTAR")), 9);
 }
 
 void TestRowWriter::twoThreadsWriteRowsAtOnce()

@@ -159,6 +159,39 @@ private Q_SLOTS:
         QCOMPARE(d.recordCount(), 5);
     }
 
+    // Deferred rows are read once, at the first use, by a copy or a move too; a dataset
+    // assigned over drops its own load.
+    void deferredRowsAreReadWhenFirstUsed()
+    {
+        int loads = 0;
+        const auto load = [&loads](Dataset& self) {
+            ++loads;
+            self = Dataset({QStringLiteral("ID")});
+            self.append({7});
+            self.first();
+        };
+        Dataset d;
+        d.deferRows(load);
+        QVERIFY(d.rowsDeferred());
+        const Dataset copy = d;
+        QCOMPARE(loads, 1);
+        QCOMPARE(copy.integer(QStringLiteral("ID")), 7);
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(loads, 1);
+
+        Dataset moved;
+        moved.deferRows(load);
+        const Dataset taken = std::move(moved);
+        QCOMPARE(loads, 2);
+        QCOMPARE(taken.integer(QStringLiteral("ID")), 7);
+
+        d.deferRows(load);
+        d = Dataset({QStringLiteral("AD")});
+        QVERIFY(!d.rowsDeferred());
+        QVERIFY(d.hasField(QStringLiteral("AD")));
+        QCOMPARE(loads, 2);
+    }
+
     void typedConversions()
     {
         QCOMPARE(Dataset::toInteger(QStringLiteral(" 42 ")), 42);
