@@ -76,8 +76,13 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     const qint64 terminal = tcpext::tamsayi_veya(satir.alan(2));
     const bool korunan = korunur(kod, satir.islem());
     const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
-    if (korunan)
+    if (korunan) {
         tekrarTablosuHazirla(c);
+        // A resend is answered before the transaction, which would queue for the database's
+        // write lock; the look-up inside it still finds one stored meanwhile.
+        if (const auto id = kayitliKayit(c, terminal, ozet))
+            return tekrarGonderim(*id);
+    }
 
     db::Transaction tx(c);
     if (!tx.started())
