@@ -108,7 +108,13 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
     const tcpext::KayitSatiri satir(line);
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("KOMUT:") + satir.metin());
-        peer->writeLine(yanit(kayit_isle(connection, satir)).constData());
+        qint64 sonuc;
+        {
+            // The record's lines reach the file after its transaction, before the reply.
+            const tcpext::EklentiLogDemeti demet;
+            sonuc = kayit_isle(connection, satir);
+        }
+        peer->writeLine(yanit(sonuc).constData());
     });
     // Control lines are exact; only the first 255 characters of a line count.
     const QByteArray control = line.left(255);
