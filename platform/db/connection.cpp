@@ -250,8 +250,23 @@ bool Connection::open(const QString& connectionText)
     return ok;
 }
 
+namespace {
+
+// The engine keeps memory statistics under one process-wide mutex taken for every allocation,
+// and the system's build allocates even small objects that way: many connections reading the
+// firm schema at once then queue on that mutex. Switched off before the engine starts; when
+// another part of the process started it first, the call fails and changes nothing.
+void configureSqliteOnce()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(configured);
+}
+
+} // namespace
+
 bool Connection::openSqlite(const ConnectionText& text)
 {
+    configureSqliteOnce();
     QString error;
     const QString path = sqliteFilePath(text, &error);
     if (path.isEmpty())

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 
 namespace server {
@@ -45,19 +47,40 @@ bool ServerLog::openFor(const QString& path)
     return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
+namespace {
+
+// "yyyyMMddHHmmss" from the parts: the locale's date formatting would run under the lock for
+// every line of every thread.
+QByteArray timeStamp(const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", d.year(), d.month(), d.day(), t.hour(),
+                                t.minute(), t.second());
+    return QByteArray(text, n);
+}
+
+} // namespace
+
 void ServerLog::log(const QString& message, const QString& source, const QString& code)
 {
     try {
+        // Peers' texts reach every field: passwords and tokens never reach the file. Masked and
+        // encoded before the lock, so that threads queue only for the time stamp and the write.
+        QString fields = u'|' + maskSecrets(code) + u'|' + maskSecrets(source) + u'|' + maskSecrets(message);
+        // A peer's text inside a message must not start a line of its own.
+        fields.replace(u'\r', u' ').replace(u'\n', u' ');
+        fields += QStringLiteral("\r\n");
+        const QByteArray rest = text::toCp1254(fields);
         QMutexLocker lock(&mutex_);
         const QDateTime now = clock_();
-        // Peers' texts reach every field: passwords and tokens never reach the file.
-        QString line = now.toString(QStringLiteral("yyyyMMddHHmmss")) + u'|'
-                       + maskSecrets(code) + u'|' + maskSecrets(source) + u'|' + maskSecrets(message);
-        // A peer's text inside a message must not start a line of its own.
-        line.replace(u'\r', u' ').replace(u'\n', u' ');
-        line += QStringLiteral("\r\n");
-        if (openFor(fileFor(now)))
-            file_.write(text::toCp1254(line));
+        if (now.date() != day_) {
+            day_ = now.date();
+            dayPath_ = fileFor(now);
+        }
+        if (openFor(dayPath_))
+            file_.write(timeStamp(now) + rest);
     } catch (...) {
         // Logging never fails the operation that logs.
     }

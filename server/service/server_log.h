@@ -32,6 +32,8 @@ private:
     std::function<QDateTime()> clock_;
     QMutex mutex_;
     QFile file_; // the file of the last line's day, unbuffered: each line is one write
+    QDate day_;        // the last line's day
+    QString dayPath_;  // and its file
 };
 
 } // namespace server

@@ -76,8 +76,13 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     const qint64 terminal = tcpext::tamsayi_veya(satir.alan(2));
     const bool korunan = korunur(kod, satir.islem());
     const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
-    if (korunan)
+    if (korunan) {
         tekrarTablosuHazirla(c);
+        // A resend is answered before the transaction, which would queue for the database's
+        // write lock; the look-up inside it still finds one stored meanwhile.
+        if (const auto id = kayitliKayit(c, terminal, ozet))
+            return tekrarGonderim(*id);
+    }
 
     db::Transaction tx(c);
     if (!tx.started())
@@ -103,7 +108,13 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
     const tcpext::KayitSatiri satir(line);
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("KOMUT:") + satir.metin());
-        peer->writeLine(yanit(kayit_isle(connection, satir)).constData());
+        qint64 sonuc;
+        {
+            // The record's lines reach the file after its transaction, before the reply.
+            const tcpext::EklentiLogDemeti demet;
+            sonuc = kayit_isle(connection, satir);
+        }
+        peer->writeLine(yanit(sonuc).constData());
     });
     // Control lines are exact; only the first 255 characters of a line count.
     const QByteArray control = line.left(255);

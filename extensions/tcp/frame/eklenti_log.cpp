@@ -66,6 +66,12 @@ void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
     if (plg_.isEmpty())
         return;
     const QByteArray path = QFile::encodeName(dosyaYolu(zaman));
+    if (!EklentiLogDemeti::tut(*this, path, line))
+        ekle(path, line);
+}
+
+void EklentiLog::ekle(const QByteArray& path, const QByteArray& bytes) const
+{
     QMutexLocker lock(&logMutex);
     int fd = appendTo(path);
     if (fd < 0) {
@@ -76,8 +82,8 @@ void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
         if (fd < 0)
             return;
     }
-    for (qsizetype done = 0; done < line.size();) {
-        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -85,6 +91,49 @@ void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
         done += n;
     }
     ::close(fd);
+}
+
+namespace {
+thread_local EklentiLogDemeti* acikDemet = nullptr;
+} // namespace
+
+EklentiLogDemeti::EklentiLogDemeti()
+{
+    if (!acikDemet) {
+        acikDemet = this;
+        dis_ = true;
+    }
+}
+
+EklentiLogDemeti::~EklentiLogDemeti()
+{
+    if (!dis_)
+        return;
+    acikDemet = nullptr;
+    try {
+        // Lines in a row that go to the same file of the same log are appended together.
+        for (qsizetype i = 0; i < satirlar_.size();) {
+            const Satir& ilk = satirlar_.at(i);
+            QByteArray bytes;
+            qsizetype j = i;
+            for (; j < satirlar_.size() && satirlar_.at(j).path == ilk.path && satirlar_.at(j).plg == ilk.plg
+                   && satirlar_.at(j).tanim == ilk.tanim;
+                 ++j)
+                bytes += satirlar_.at(j).bytes;
+            EklentiLog(ilk.plg, *ilk.tanim).ekle(ilk.path, bytes);
+            i = j;
+        }
+    } catch (...) {
+        // Logging never fails the record that logs.
+    }
+}
+
+bool EklentiLogDemeti::tut(const EklentiLog& log, const QByteArray& path, const QByteArray& line)
+{
+    if (!acikDemet)
+        return false;
+    acikDemet->satirlar_.append({log.plg_, &log.tanim_, path, line});
+    return true;
 }
 
 QString eklentiKlasoru()

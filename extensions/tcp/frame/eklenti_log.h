@@ -2,7 +2,9 @@
 // Windows-1254, appended to the plug-in's file in PLG/<module name>; failures are silent.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace tcpext {
@@ -20,8 +22,34 @@ public:
     void yaz(const QString& text, const QDateTime& zaman = QDateTime::currentDateTime()) const;
 
 private:
+    friend class EklentiLogDemeti;
+    void ekle(const QByteArray& path, const QByteArray& bytes) const; // under the process-wide lock
+
     QString plg_;
     const EklentiTanimi& tanim_;
+};
+
+// While one lives, the plug-in log lines of its thread are kept and appended when it goes, in
+// one write per file: a record's lines then cost its transaction, which holds the database, no
+// file access. Lines keep their own time stamps and order; a nested one joins the outer one.
+class EklentiLogDemeti {
+public:
+    EklentiLogDemeti();
+    ~EklentiLogDemeti();
+    EklentiLogDemeti(const EklentiLogDemeti&) = delete;
+    EklentiLogDemeti& operator=(const EklentiLogDemeti&) = delete;
+
+    // Keeps the line when a bundle is open on this thread; false when none is.
+    static bool tut(const EklentiLog& log, const QByteArray& path, const QByteArray& line);
+
+private:
+    struct Satir {
+        QString plg;
+        const EklentiTanimi* tanim;
+        QByteArray path, bytes;
+    };
+    QList<Satir> satirlar_;
+    bool dis_ = false; // the outermost of its thread: the one that writes
 };
 
 // The server's PLG/ folder: where the plug-in file was loaded from, unless set.

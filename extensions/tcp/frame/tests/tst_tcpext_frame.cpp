@@ -58,6 +58,30 @@ private slots:
         QVERIFY(QFile::exists(plg() + QStringLiteral("/VELT_TCPEXT_Deneme/Deneme20261216.LOG")));
     }
 
+    void aBundleWritesItsLinesWhenItEnds()
+    {
+        const tcpext::EklentiLog log(plg(), kDaily);
+        const QDateTime at(QDate(2026, 12, 20), QTime(23, 59, 59));
+        const QString file = log.dosyaYolu(at);
+        try {
+            const tcpext::EklentiLogDemeti demet;
+            log.yaz(QStringLiteral("bir"), at);
+            {
+                const tcpext::EklentiLogDemeti ic; // joins the outer one
+                log.yaz(QStringLiteral("iki"), at);
+            }
+            QVERIFY(!QFile::exists(file));
+            log.yaz(QStringLiteral("ertesi gün"), at.addSecs(1));
+            throw tcpext::KayitHatasi(QStringLiteral("kesildi"));
+        } catch (const tcpext::KayitHatasi&) {
+        }
+        // Written on the way out of the error too, each line with its own stamp and file.
+        QCOMPARE(readAll(file), QByteArray("TARIH=20.12.2026,SAAT=23:59:59,bir\r\nTARIH=20.12.2026,SAAT=23:59:59,iki\r\n"));
+        QCOMPARE(readAll(log.dosyaYolu(at.addSecs(1))), QByteArray("TARIH=21.12.2026,SAAT=00:00:00,ertesi g\xFCn\r\n"));
+        log.yaz(QStringLiteral("sonra"), at);
+        QVERIFY(readAll(file).endsWith(",sonra\r\n")); // no bundle open: written at once
+    }
+
     void logThroughTheRegisteredPlugin()
     {
         tcpext::eklenti_log(QStringLiteral("kayıtlı"));
