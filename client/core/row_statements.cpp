@@ -66,6 +66,32 @@ QString lastKeyText(const QString& table, const QString& key)
     return sql;
 }
 
+// Whether a SQLite table's key column is its rowid (the one INTEGER PRIMARY KEY, as the
+// schema makes the identity columns), so that the new key is the connection's last rowid.
+// Known answers are kept per thread, database and table.
+bool keyIsRowid(db::Connection& c, const QString& table, const QString& key)
+{
+    struct Known {
+        QString connection, table, key;
+        bool rowid;
+    };
+    thread_local QList<Known> known;
+    const QString connection = c.connectionText();
+    for (const Known& k : std::as_const(known))
+        if (k.table == table && k.key == key && k.connection == connection)
+            return k.rowid;
+    const bool rowid = c.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND "
+                                               "upper(type) = 'INTEGER' AND lower(name) = lower(?) AND "
+                                               "(SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
+                               {table, key, table})
+                           .toInt()
+        == 1;
+    if (known.size() > 256)
+        known.clear();
+    known.append({connection, table, key, rowid});
+    return rowid;
+}
+
 QString whereLine(const QString& key, qint64 id)
 {
     return QStringLiteral("where %1=%2").arg(key).arg(id);
@@ -96,8 +122,12 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
     const QString marks = dbu::valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
     if (dialect.engine() == db::Engine::Sqlite) {
+        if (!c.exec(sql, params))
+            throw DbError(c.lastError(), shown());
+        if (keyIsRowid(c, table, key))
+            return c.lastInsertRowid();
         db::Dataset key_;
-        if (!c.exec(sql, params) || !c.query(lastKeyText(table, key), key_, {0}))
+        if (!c.query(lastKeyText(table, key), key_, {0}))
             throw DbError(c.lastError(), shown());
         key_.first();
         return key_.integer(key);

@@ -645,6 +645,11 @@ qint64 Connection::insertSql(const QString& sql, const QVariantList& params, con
     return d.integer(keyColumn);
 }
 
+qint64 Connection::lastInsertRowid() const
+{
+    return engine_ == Engine::Sqlite && cache_->sqlite && isOpen() ? cache_->sqlite->lastInsertRowid() : -1;
+}
+
 bool Connection::begin()
 {
     if (depth_ == 0) {

@@ -77,6 +77,9 @@ public:
     // A complete INSERT statement text; the new key as above (-1 on error).
     qint64 insertSql(const QString& sql, const QVariantList& params,
                      const QString& keyColumn = QStringLiteral("ID"));
+    // SQLite: the rowid of the row this connection inserted last (0 before any); -1 on other
+    // engines or without an open connection.
+    qint64 lastInsertRowid() const;
 
     // Transactions nest: only the outermost commit commits; a rollback at any depth makes the
     // whole transaction roll back (a later outer commit then answers false). A statement that

@@ -295,6 +295,11 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
     return true;
 }
 
+qint64 SqliteStatements::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(handle_);
+}
+
 void SqliteStatements::clear()
 {
     forgetRecent();

@@ -30,6 +30,7 @@ public:
     // statement when given; on failure answers false with the engine's message in *error.
     bool run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected, QString* error);
     void clear(); // finalizes every cached statement
+    qint64 lastInsertRowid() const;
     // A reader over one statement without parameters, prepared for it alone (not cached); null
     // with the engine's message in *error when it cannot be prepared or holds a second statement.
     std::unique_ptr<RowReader> reader(const QString& sql, QString* error);
