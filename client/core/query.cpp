@@ -45,15 +45,6 @@ void Query::close()
     active_ = false;
 }
 
-void Query::take(db::Dataset rows, const QStringList& sql)
-{
-    static_cast<db::Dataset&>(*this) = std::move(rows);
-    SQL = sql;
-    params.clear();
-    first();
-    active_ = true;
-}
-
 void Query::openLater(const QStringList& sql)
 {
     static_cast<db::Dataset&>(*this) = db::Dataset();

@@ -28,8 +28,6 @@ public:
     void open();          // runs SQL, moves to the first row
     void execSql();       // runs SQL that returns no rows
     void close();
-    // Takes rows read elsewhere (an insert that returned its row), on the first row.
-    void take(db::Dataset rows, const QStringList& sql);
     // Opens `sql` when the rows are first asked for (see db::Dataset::deferRows); a failure
     // then leaves the query closed and empty, with the message on the connection.
     void openLater(const QStringList& sql);

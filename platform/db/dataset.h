@@ -34,8 +34,8 @@ struct DatasetBody {
 
 class Dataset : private detail::DatasetBody {
 public:
-    using Row = QVariantList;
-    using RowFilter = std::function<bool(const Dataset&, int row)>;
+    using DatasetBody::Row;
+    using DatasetBody::RowFilter;
 
     Dataset() = default;
     explicit Dataset(const QStringList& fields); // an empty in-memory dataset
