@@ -116,7 +116,7 @@ double viaPlatform(db::Connection& c, int rows, bool fixedText)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// One fresh database per path, so that no path writes into another's table.
+// One fresh database per path and round, so that no path writes into another's table.
 double timed(db::Engine engine, QString* reason, const std::function<double(db::Connection&)>& path)
 {
     bool skip = false;
@@ -130,24 +130,37 @@ double timed(db::Engine engine, QString* reason, const std::function<double(db::
     return path(tdb->connection());
 }
 
+// Each path runs kRounds times, the paths alternating; the best round of each counts, so that
+// neither the order of the paths nor a moment of load on a shared machine decides the ratio.
+constexpr int kRounds = 3;
+
 void run(db::Engine engine, const char* name, int rows)
 {
     QString reason;
-    const double library = timed(engine, &reason, [&](db::Connection& c) { return viaLibrary(c, rows); });
-    const double insert = timed(engine, &reason, [&](db::Connection& c) { return viaPlatform(c, rows, false); });
-    const double text = timed(engine, &reason, [&](db::Connection& c) { return viaPlatform(c, rows, true); });
-    if (library <= 0 || insert <= 0 || text <= 0) {
-        std::printf("%-9s skipped or failed: %s\n", name, qPrintable(reason));
-        return;
-    }
-    const double best = std::min(insert, text);
-    std::printf("%-9s %d rows of 15 columns in one transaction\n", name, rows);
+    const std::function<double(db::Connection&)> paths[] = {
+        [&](db::Connection& c) { return viaLibrary(c, rows); },
+        [&](db::Connection& c) { return viaPlatform(c, rows, false); },
+        [&](db::Connection& c) { return viaPlatform(c, rows, true); },
+    };
+    double best[3] = {0, 0, 0}; // seconds of the fastest round per path
+    for (int round = 0; round < kRounds; ++round)
+        for (int p = 0; p < 3; ++p) {
+            const double seconds = timed(engine, &reason, paths[p]);
+            if (seconds <= 0) {
+                std::printf("%-9s skipped or failed: %s\n", name, qPrintable(reason));
+                return;
+            }
+            best[p] = round == 0 ? seconds : std::min(best[p], seconds);
+        }
+    const double library = best[0], platform = std::min(best[1], best[2]);
+    std::printf("%-9s %d rows of 15 columns in one transaction, best of %d alternating rounds\n", name, rows,
+                kRounds);
     std::printf("          VELT_DBU field lists      %9.0f rows/s\n", rows / library);
-    std::printf("          Connection::insert        %9.0f rows/s\n", rows / insert);
-    std::printf("          Connection::insertSql     %9.0f rows/s\n", rows / text);
+    std::printf("          Connection::insert        %9.0f rows/s\n", rows / best[1]);
+    std::printf("          Connection::insertSql     %9.0f rows/s\n", rows / best[2]);
     std::printf("          field lists alone         %9.0f rows/s\n", rows / listsOnly(rows));
-    std::printf("          library time / fastest platform time %.2f (added cost %+.0f%%)\n", library / best,
-                (library / best - 1) * 100);
+    std::printf("          library time / fastest platform time %.2f (added cost %+.0f%%)\n", library / platform,
+                (library / platform - 1) * 100);
 }
 
 } // namespace

@@ -19,11 +19,6 @@ QString keyOr(const QString& keyColumn)
     return keyColumn.trimmed().isEmpty() ? kId : keyColumn.trimmed();
 }
 
-QStringList listOrEmpty(const QStringList* list)
-{
-    return list ? *list : QStringList();
-}
-
 // Whether the table has the key column; known answers are kept per thread, database and table,
 // so a bulk write asks the catalog once.
 bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
@@ -92,18 +87,19 @@ QString whereLine(const QString& keyColumn, int key)
 int insertRow(db::Connection* c, const QString& table, const QString& keyColumn, const FieldLists& lists)
 {
     const QString key = keyOr(keyColumn);
-    const QStringList columns = listOrEmpty(lists.columns), values = listOrEmpty(lists.values);
+    const QStringList columns = spelledList(lists.columns);
     // The statement as the lists spell it, for the error window only.
     const auto fail = [&](const QString& message) {
         QStringList shown{QStringLiteral("INSERT INTO ") + table, QStringLiteral("(")};
-        shown << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << values << QStringLiteral(")");
+        shown << columns << QStringLiteral(")") << QStringLiteral("VALUES(") << spelledList(lists.values)
+              << QStringLiteral(")");
         shown << QStringLiteral("SELECT %1 from %2 where %1=SCOPE_IDENTITY()").arg(key, table);
         sqlhata_goster(shown, message, c);
         return 0;
     };
     if (!c || !c->isOpen())
         return fail(noConnectionMessage());
-    if (columns.size() != values.size())
+    if (columns.size() != (lists.values ? lists.values->size() : 0))
         return fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
     const db::Dialect& dialect = c->dialect();
     const QString now = dialect.now();
@@ -118,7 +114,7 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
 bool updateRow(db::Connection* c, const QString& table, int key, const QString& keyColumn, const FieldLists& lists)
 {
     const QString keyName = keyOr(keyColumn);
-    const QStringList assignments = listOrEmpty(lists.assignments);
+    const QStringList assignments = spelledList(lists.assignments);
     QStringList shown{QStringLiteral("UPDATE ") + table, QStringLiteral("SET")};
     shown << assignments << whereLine(keyName, key);
     if (!openOrReport(c, shown))

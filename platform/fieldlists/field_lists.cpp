@@ -23,11 +23,12 @@
 namespace dbu {
 namespace {
 
-// The value an adder put at one place of a value or assignment list.
+// What an adder put at one place of a value or assignment list; its typed value is kept beside.
 struct Value {
-    QVariant bound;
     bool known = false;
     bool raw = false;
+    bool unspelled = false; // the list holds a null text until its literal is asked for
+    Spelling spelling = Spelling::Given;
 };
 
 struct ListState {
@@ -35,6 +36,8 @@ struct ListState {
     qsizetype size = 0;       // the list's size as the adders left it
     QStringList seen;         // shares the list's data while the list is as the adders left it
     QVector<Value> values;    // value and assignment lists: one per entry
+    QVariantList bounds;      // the typed value of each entry, in step with `values`
+    int unspelled = 0;        // entries whose literal is not spelled yet
     QVector<quint32> marks;   // per name number: `generation` while the list holds the name
     quint32 generation = 1;
     int unnamed = 0;          // entries without a number
@@ -46,7 +49,11 @@ struct ListState {
     }
     // Lets go of the list before it is changed here (so that it does not copy itself away from
     // the copy), and takes it again after.
-    void letGo() { seen = QStringList(); }
+    void letGo()
+    {
+        if (!owned)
+            seen = QStringList();
+    }
     void saw(const QStringList* list)
     {
         size = list->size();
@@ -211,13 +218,37 @@ int nameAtPlace(WriterState& s, const QString& column, qsizetype place)
     return p.name;
 }
 
+// The literal of an unspelled entry, spelled from its typed value.
+QString spelledEntry(const ListState& st, qsizetype i)
+{
+    return entryOf(st.values.at(i).spelling, st.bounds.at(i), i == 0);
+}
+
+// Writes the literals of the unspelled entries into the list, before the values they are
+// spelled from are forgotten.
+void spellAll(QStringList* list, ListState& st)
+{
+    if (st.unspelled == 0)
+        return;
+    for (qsizetype i = 0; i < st.values.size() && i < list->size(); ++i)
+        if (st.values.at(i).unspelled) {
+            (*list)[i] = spelledEntry(st, i);
+            st.values[i].unspelled = false;
+        }
+    st.unspelled = 0;
+}
+
 // Forgets the values of the entries the caller changed by hand, by the texts the state saw.
 void forgetChangedValues(const QStringList* list, ListState& st)
 {
+    spellAll(const_cast<QStringList*>(list), st);
     st.values.resize(list->size());
+    st.bounds.resize(list->size());
     for (qsizetype i = 0; i < list->size(); ++i)
-        if (st.owned || i >= st.seen.size() || !sameText(st.seen.at(i), list->at(i)))
+        if (st.owned || i >= st.seen.size() || !sameText(st.seen.at(i), list->at(i))) {
             st.values[i] = {};
+            st.bounds[i] = QVariant();
+        }
 }
 
 // Brings the state of a list in line with its entries when the caller changed the list since
@@ -253,16 +284,22 @@ bool holdsColumn(WriterState& s, const QStringList* list, ListState& st, const Q
     return false;
 }
 
-// Appends an entry to a list, with its value when it has one. The state lets go of the list
-// for the append, so that the list does not copy itself away from the state's copy, and shares
-// it again after.
-void appendEntry(QStringList* list, ListState& st, QString entry, Value* value = nullptr)
+// Appends an entry to a list. The state lets go of the list for the append, so that the list
+// does not copy itself away from the state's copy, and shares it again after.
+void appendEntry(QStringList* list, ListState& st, QString entry)
 {
     st.letGo();
     list->append(std::move(entry));
-    if (value)
-        st.values.append(std::move(*value));
     st.saw(list);
+}
+
+// Appends a value's entry and keeps its typed value; an unspelled entry is a null text.
+void appendValue(QStringList* list, ListState& st, QString entry, FieldValue&& value, bool unspelled)
+{
+    appendEntry(list, st, std::move(entry));
+    st.values.append({true, value.raw, unspelled, value.spelling});
+    st.bounds.append(std::move(value.bound));
+    st.unspelled += unspelled ? 1 : 0;
 }
 
 // Empties a list and its state; the list's memory is kept for the next row.
@@ -271,12 +308,14 @@ void emptyState(QStringList* list, ListState& st)
     st.letGo();
     list->clear();
     st.values.clear();
+    st.bounds.clear();
+    st.unspelled = 0;
     st.forgetMarks();
     st.saw(list);
 }
 
-// The value of entry `index` while the list still holds the entry the adder made, else null.
-const Value* valueOf(WriterState& s, const QStringList* list, int index)
+// The state of a list when entry `index` still is the entry an adder made, else null.
+const ListState* knownAt(WriterState& s, const QStringList* list, int index)
 {
     if (index < 0 || index >= list->size())
         return nullptr;
@@ -285,7 +324,7 @@ const Value* valueOf(WriterState& s, const QStringList* list, int index)
         return nullptr;
     if (!st.unchanged(list) && (st.owned || index >= st.seen.size() || !sameText(st.seen.at(index), list->at(index))))
         return nullptr;
-    return &st.values.at(index);
+    return &st;
 }
 
 } // namespace
@@ -312,6 +351,20 @@ void startLibraryLists()
     }
 }
 
+QStringList spelledList(const QStringList* list)
+{
+    if (!list)
+        return QStringList();
+    const ListState& st = stateOf(state(), list);
+    if (st.unspelled == 0)
+        return *list;
+    QStringList texts = *list;
+    for (qsizetype i = 0; i < st.values.size() && i < texts.size(); ++i)
+        if (st.values.at(i).unspelled)
+            texts[i] = spelledEntry(st, i);
+    return texts;
+}
+
 QString bareEntry(const QString& entry)
 {
     return entry.startsWith(u',') ? entry.mid(1) : entry;
@@ -333,8 +386,10 @@ void addInsertField(const FieldLists& lists, const QString& column, FieldValue v
                 name < 0 ? (first ? column : commaEntry(column)) : (first ? s.names.at(name).bare : s.names.at(name).later));
     ListState& values = stateOf(s, lists.values);
     follow(s, lists.values, values, false, false);
-    Value v{std::move(value.bound), true, value.raw};
-    appendEntry(lists.values, values, lists.values->isEmpty() ? value.literal().toString() : std::move(value.entry), &v);
+    // Only the library sees its own value list: its literals are spelled when they are shown.
+    const bool unspelled = lists.values == s.values.get() && value.spelling != Spelling::Given;
+    QString entry = unspelled ? QString() : entryOf(value, lists.values->isEmpty());
+    appendValue(lists.values, values, std::move(entry), std::move(value), unspelled);
 }
 
 void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value)
@@ -347,7 +402,7 @@ void addUpdateField(const FieldLists& lists, const QString& column, FieldValue v
     const int name = column.contains(u'=') ? -1 : nameAtPlace(s, column, lists.assignments->size());
     if (holdsColumn(s, lists.assignments, assignments, column, name, true))
         return;
-    const QStringView literal = value.literal();
+    const QString literal = entryOf(value, true);
     QString entry;
     entry.reserve(column.size() + literal.size() + 2);
     if (!lists.assignments->isEmpty())
@@ -356,21 +411,19 @@ void addUpdateField(const FieldLists& lists, const QString& column, FieldValue v
     entry += u'=';
     entry += literal;
     assignments.mark(name);
-    Value v{std::move(value.bound), true, value.raw};
-    appendEntry(lists.assignments, assignments, std::move(entry), &v);
+    appendValue(lists.assignments, assignments, std::move(entry), std::move(value), false);
 }
 
 QString boundMark(const QStringList* list, int index, QStringView literal, const QString& now,
                   QVariantList* params)
 {
     static const QString mark = QStringLiteral("?");
-    const Value* v = valueOf(state(), list, index);
-    if (v && !v->raw) {
-        params->append(v->bound);
+    if (const ListState* st = knownAt(state(), list, index)) {
+        if (st->values.at(index).raw)
+            return expressionFor(literal, now);
+        params->append(st->bounds.at(index));
         return mark;
     }
-    if (v)
-        return expressionFor(literal, now);
     FieldValue read = fromLiteral(literal.toString());
     if (read.raw)
         return expressionFor(literal, now);
@@ -399,9 +452,10 @@ QString valueMarks(const QStringList* list, const QString& now, QVariantList* pa
             for (qsizetype i = 1; i < marks.size(); i += 2)
                 marks[i] = u',';
         }
-        params->reserve(params->size() + n);
-        for (const Value& v : st.values)
-            params->append(v.bound);
+        if (params->isEmpty())
+            *params = st.bounds; // shared, not copied value by value
+        else
+            params->append(st.bounds);
         return marks;
     }
     QString marks;
@@ -442,9 +496,11 @@ void forgetList(const QStringList* list)
     WriterState& s = state();
     if (s.own(list)) {
         ListState& st = stateOf(s, list);
+        spellAll(const_cast<QStringList*>(list), st);
         st.letGo();
         st.size = -1; // read from its texts at the next use
         st.values.clear();
+        st.bounds.clear();
         st.forgetMarks();
         return;
     }

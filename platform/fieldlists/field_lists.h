@@ -30,6 +30,10 @@ void addInsertField(const FieldLists& lists, const QString& column, FieldValue v
 // the same row (one refuses a repeated column, the other takes the last).
 void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value);
 
+// The entries of a list as texts (empty for none). The library's own value list keeps the
+// literals of typed values unspelled until they are shown; here they are spelled.
+QStringList spelledList(const QStringList* list);
+
 // An entry without its leading ",".
 QString bareEntry(const QString& entry);
 // The literal of an entry: the bare entry of a value list, the part after "=" of an assignment

@@ -12,24 +12,27 @@
 namespace dbu {
 namespace {
 
-// "," and a Latin-1 literal in one allocation.
-QString entryOf(const char* literal, qsizetype size)
+// A Latin-1 literal, after "," unless it is a list's first entry, in one allocation.
+QString latinEntry(const char* literal, qsizetype size, bool first)
 {
-    QString entry(size + 1, Qt::Uninitialized);
+    const qsizetype comma = first ? 0 : 1;
+    QString entry(size + comma, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(entry.data());
-    *out++ = u',';
+    if (comma)
+        *out++ = u',';
     for (qsizetype i = 0; i < size; ++i)
         out[i] = char16_t(uchar(literal[i]));
     return entry;
 }
 
-// "," and the text in single quotes, inner quotes doubled, in one allocation.
-QString quotedEntry(const QString& text)
+// The text in single quotes, inner quotes doubled, after "," unless first, in one allocation.
+QString quotedEntry(const QString& text, bool first)
 {
     const qsizetype quotes = text.count(u'\'');
-    QString entry(text.size() + quotes + 3, Qt::Uninitialized);
+    QString entry(text.size() + quotes + (first ? 2 : 3), Qt::Uninitialized);
     QChar* out = entry.data();
-    *out++ = u',';
+    if (!first)
+        *out++ = u',';
     *out++ = u'\'';
     for (const QChar c : text) {
         *out++ = c;
@@ -48,9 +51,9 @@ void put(char*& out, int value, int width)
     out += width;
 }
 
-// ",'mm.dd.yyyy'", ",'hh:mm:ss'" or both, written into one buffer; the day's parts are read at
-// once, since each of QDate's month(), day() and year() converts the day anew.
-QString quotedDayAndTime(const QDate* date, const QTime* time)
+// 'mm.dd.yyyy', 'hh:mm:ss' or both, written into one buffer; the day's parts are read at once,
+// since each of QDate's month(), day() and year() converts the day anew.
+QString quotedDayAndTime(const QDate* date, const QTime* time, bool first)
 {
     char buffer[24], *p = buffer;
     *p++ = '\'';
@@ -73,7 +76,7 @@ QString quotedDayAndTime(const QDate* date, const QTime* time)
         put(p, time->second(), 2);
     }
     *p++ = '\'';
-    return entryOf(buffer, p - buffer);
+    return latinEntry(buffer, p - buffer, first);
 }
 
 QDateTime toSeconds(const QDateTime& dt)
@@ -85,31 +88,27 @@ QDateTime toSeconds(const QDateTime& dt)
 
 FieldValue rawValue(const QString& expression)
 {
-    return {QStringLiteral(",") + expression, {}, true};
+    return {QVariant(), expression, Spelling::Given, true};
 }
 
 FieldValue nullValue()
 {
-    return {QStringLiteral(",NULL"), QVariant(), false};
+    return {QVariant(), QStringLiteral("NULL"), Spelling::Given, false};
 }
 
 FieldValue textValue(const QString& text)
 {
-    return {quotedEntry(text), text, false};
+    return {text, QString(), Spelling::Text, false};
 }
 
 FieldValue booleanValue(unsigned char flag)
 {
-    static const QString one = QStringLiteral(",1"), zero = QStringLiteral(",0");
-    const int v = flag == 1 ? 1 : 0;
-    return {v ? one : zero, v, false};
+    return {flag == 1 ? 1 : 0, QString(), Spelling::Integer, false};
 }
 
 FieldValue integerValue(qint64 number)
 {
-    char buffer[24];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return {entryOf(buffer, r.ptr - buffer), number, false};
+    return {number, QString(), Spelling::Integer, false};
 }
 
 // The shortest fixed form that reads back as the number, when it has at most 15 significant
@@ -195,48 +194,79 @@ QString numberLiteral(double number)
 
 FieldValue numberValue(double number)
 {
-    char buffer[64];
-    if (const char* end = fewDecimals(number, buffer))
-        return {entryOf(buffer, end - buffer), number, false};
-    return {QStringLiteral(",") + numberLiteral(number), number, false};
+    return {number, QString(), Spelling::Number, false};
 }
 
 FieldValue dateValue(double oleDate)
 {
-    const QDate day = fromOleDate(oleDate).date();
-    return {quotedDayAndTime(&day, nullptr), QDateTime(day, QTime(0, 0), Qt::UTC), false};
+    return {QDateTime(fromOleDate(oleDate).date(), QTime(0, 0), Qt::UTC), QString(), Spelling::Day, false};
 }
 
 FieldValue timeValue(double oleDate)
 {
     const QTime time = toSeconds(fromOleDate(oleDate)).time();
-    return {quotedDayAndTime(nullptr, &time), QDateTime(QDate(1900, 1, 1), time, Qt::UTC), false};
+    return {QDateTime(QDate(1900, 1, 1), time, Qt::UTC), QString(), Spelling::Time, false};
 }
 
 FieldValue dateTimeValue(double oleDate)
 {
-    const QDateTime dt = toSeconds(fromOleDate(oleDate));
-    const QDate day = dt.date();
-    const QTime time = dt.time();
-    return {quotedDayAndTime(&day, &time), dt, false};
+    return {toSeconds(fromOleDate(oleDate)), QString(), Spelling::DayAndTime, false};
+}
+
+QString entryOf(Spelling spelling, const QVariant& bound, bool first)
+{
+    switch (spelling) {
+    case Spelling::Given:
+        break;
+    case Spelling::Text:
+        return quotedEntry(bound.toString(), first);
+    case Spelling::Integer: {
+        char buffer[24];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, bound.toLongLong());
+        return latinEntry(buffer, r.ptr - buffer, first);
+    }
+    case Spelling::Number: {
+        char buffer[64];
+        if (const char* end = fewDecimals(bound.toDouble(), buffer))
+            return latinEntry(buffer, end - buffer, first);
+        const QString literal = numberLiteral(bound.toDouble());
+        return first ? literal : QStringLiteral(",") + literal;
+    }
+    case Spelling::Day:
+    case Spelling::Time:
+    case Spelling::DayAndTime: {
+        const QDateTime dt = bound.toDateTime();
+        const QDate day = dt.date();
+        const QTime time = dt.time();
+        return quotedDayAndTime(spelling == Spelling::Time ? nullptr : &day,
+                                spelling == Spelling::Day ? nullptr : &time, first);
+    }
+    }
+    return QString();
+}
+
+QString entryOf(const FieldValue& value, bool first)
+{
+    if (value.spelling != Spelling::Given)
+        return entryOf(value.spelling, value.bound, first);
+    return first ? value.given : QStringLiteral(",") + value.given;
 }
 
 FieldValue fromLiteral(const QString& literal)
 {
-    const QString entry = QStringLiteral(",") + literal;
     static const QRegularExpression text(QStringLiteral("^'((?:[^']|'')*)'$"));
     static const QRegularExpression integer(QStringLiteral("^-?\\d{1,18}$"));
     static const QRegularExpression decimal(QStringLiteral("^-?\\d+(\\.\\d+)?(E-?\\d+)?$"));
     const QString t = literal.trimmed();
     if (const auto m = text.match(t); m.hasMatch()) {
         QString inner = m.captured(1);
-        return {entry, inner.replace(QStringLiteral("''"), QStringLiteral("'")), false};
+        return {inner.replace(QStringLiteral("''"), QStringLiteral("'")), literal, Spelling::Given, false};
     }
     if (integer.match(t).hasMatch())
-        return {entry, t.toLongLong(), false};
+        return {t.toLongLong(), literal, Spelling::Given, false};
     if (decimal.match(t).hasMatch())
-        return {entry, t.toDouble(), false};
-    return {entry, {}, true};
+        return {t.toDouble(), literal, Spelling::Given, false};
+    return {QVariant(), literal, Spelling::Given, true};
 }
 
 QString expressionFor(QStringView expression, const QString& nowExpression)

@@ -1,6 +1,7 @@
-// Field values of the row writer: each keeps the literal that goes into the field list (text
-// quoted with inner quotes doubled, 1/0, decimals with ".", 'mm.dd.yyyy', 'hh:mm:ss') and the
-// typed value that is bound in its place when the row is written.
+// Field values of the row writer: each keeps the typed value that is bound in its place when
+// the row is written, and how its literal in the field list is spelled from that value (text
+// quoted with inner quotes doubled, 1/0, decimals with ".", 'mm.dd.yyyy', 'hh:mm:ss'). The
+// literal is spelled only when a list needs its text.
 #pragma once
 
 #include <QString>
@@ -9,13 +10,19 @@
 
 namespace dbu {
 
-struct FieldValue {
-    QString entry;       // "," and the literal, as a later entry of a value list holds it
-    QVariant bound;      // bound as a parameter unless raw
-    bool raw = false;    // an SQL expression of the program, written into the statement
+// How a literal is spelled from the typed value; `Given` literals are kept as texts.
+enum class Spelling : quint8 { Given, Text, Integer, Number, Day, Time, DayAndTime };
 
-    QStringView literal() const { return QStringView(entry).mid(1); }
+struct FieldValue {
+    QVariant bound;                     // bound as a parameter unless raw
+    QString given;                      // the literal itself when spelling is Given
+    Spelling spelling = Spelling::Given;
+    bool raw = false;                   // an SQL expression of the program, written into the statement
 };
+
+// A list's entry for a value: its literal, after "," unless it is the list's first entry.
+QString entryOf(const FieldValue& value, bool first);
+QString entryOf(Spelling spelling, const QVariant& bound, bool first); // spelling is not Given
 
 FieldValue rawValue(const QString& expression);
 FieldValue nullValue();                      // NULL

@@ -212,7 +212,7 @@ void TestRowWriter::literalForms()
     VELT_DBU_DuzeltAlanN("MIKTAR", -7);
     VELT_DBU_DuzeltAlanA("ISIM", "x'y");
     const dbu::FieldLists own = dbu::libraryLists();
-    QCOMPARE(*own.values, (QStringList{"250.75", ",0", ",'03.07.2009'"}));
+    QCOMPARE(dbu::spelledList(own.values), (QStringList{"250.75", ",0", ",'03.07.2009'"}));
     QCOMPARE(*own.assignments, (QStringList{"MIKTAR=-7", ",ISIM='x''y'"}));
     // A list filled by hand falls back to its literals: a quoted text, a number, an expression.
     QStringList handCols{"KOD", ",MIKTAR", ",FIYAT", ",TARIH"};
