@@ -21,39 +21,17 @@ db::Connection* stored()
     return dbu::LibraryState::instance().connection;
 }
 
-// The column name of an adder. A row's adders name the same columns in the same order row
-// after row, so the name converted last at each place of the list is compared first, byte for
-// byte, and reused instead of being converted again.
-QString columnOf(const char* column, const QStringList* list)
-{
-    struct Known {
-        QByteArray bytes;
-        QString name;
-    };
-    constexpr qsizetype kPlaces = 256;
-    thread_local QList<Known> known;
-    const qsizetype place = list ? list->size() : kPlaces;
-    if (!column || place >= kPlaces)
-        return fromC(column);
-    if (place < known.size() && qstrcmp(known.at(place).bytes.constData(), column) == 0)
-        return known.at(place).name;
-    if (known.size() <= place)
-        known.resize(place + 1);
-    known[place] = {QByteArray(column), fromC(column)};
-    return known.at(place).name;
-}
-
 dbu::FieldValue rawOf(const char* expression) { return dbu::rawValue(fromC(expression)); }
 dbu::FieldValue textOf(const char* text) { return dbu::textValue(fromC(text)); }
 
 void insertField(const FieldLists& lists, const char* column, dbu::FieldValue value)
 {
-    dbu::addInsertField(lists, columnOf(column, lists.columns), std::move(value));
+    dbu::addInsertField(lists, column, std::move(value));
 }
 
 void updateField(const FieldLists& lists, const char* column, dbu::FieldValue value)
 {
-    dbu::addUpdateField(lists, columnOf(column, lists.assignments), std::move(value));
+    dbu::addUpdateField(lists, column, std::move(value));
 }
 
 } // namespace
@@ -76,7 +54,7 @@ VELT_EXPORT void VELT_DBU_hazirla2(QStringList** columns, QStringList** values, 
 #define VELT_DBU_ADDERS(Kind, ValueType, make)                                                     \
     VELT_EXPORT void VELT_DBU_EkleAlan##Kind(const char* column, ValueType value)                  \
     {                                                                                              \
-        abi::guardedVoid([&] { insertField(dbu::libraryLists(), column, make(value)); }); \
+        abi::guardedVoid([&] { dbu::addLibraryInsertField(column, make(value)); });        \
     }                                                                                              \
     VELT_EXPORT void VELT_DBU_EkleAlan##Kind##2(const char* column, ValueType value, QStringList* c, \
                                                 QStringList* v, QStringList* a)                    \
@@ -85,7 +63,7 @@ VELT_EXPORT void VELT_DBU_hazirla2(QStringList** columns, QStringList** values, 
     }                                                                                              \
     VELT_EXPORT void VELT_DBU_DuzeltAlan##Kind(const char* column, ValueType value)                \
     {                                                                                              \
-        abi::guardedVoid([&] { updateField(dbu::libraryLists(), column, make(value)); }); \
+        abi::guardedVoid([&] { dbu::addLibraryUpdateField(column, make(value)); });        \
     }                                                                                              \
     VELT_EXPORT void VELT_DBU_DuzeltAlan##Kind##2(const char* column, ValueType value, QStringList* c, \
                                                   QStringList* v, QStringList* a)                  \

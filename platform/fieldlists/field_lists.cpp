@@ -5,10 +5,14 @@
 // any change the caller makes by hand detaches the list from that copy, so an untouched list is
 // known at a glance and a changed one is read from its texts again. A list its owner changes
 // only through these functions (the library's own, a record writer's) needs no copy: its size
-// tells it apart. Beside a value or
-// assignment list the state keeps the typed value of every entry an adder made. Column names get numbers per thread and each list marks the numbers it
+// tells it apart. Beside a value or assignment list the state keeps the typed value of every
+// entry an adder made. Column names get numbers per thread and each list marks the numbers it
 // holds, so that the check "is this column listed already", run for every field of every row,
 // is one look instead of a walk through the list.
+//
+// The library's own lists are seen by nobody else, so they do two more things for bulk writes:
+// the value list spells a literal only when it is shown, and a new row takes over the previous
+// row's entries where it names the same columns in the same order.
 #include "fieldlists/field_lists.h"
 
 #include <QHash>
@@ -97,6 +101,13 @@ constexpr int kPlaces = 256;
 
 struct WriterState {
     std::unique_ptr<QStringList> columns, values, assignments;
+    ListState* columnsState = nullptr; // the states of the library's own lists, at hand
+    ListState* valuesState = nullptr;
+    // Entries of the previous row still at the end of the library's column and value lists: a
+    // new row that names the same columns in the same order takes them over one by one instead
+    // of emptying the lists and appending again; what it does not take is dropped before the
+    // lists are used.
+    qsizetype kept = 0;
     std::unordered_map<const QStringList*, std::unique_ptr<ListState>> lists;
     const QStringList* recent[2] = {nullptr, nullptr}; // the two lists asked for last
     ListState* recentState[2] = {nullptr, nullptr};
@@ -105,14 +116,22 @@ struct WriterState {
     QHash<QString, int> nameNumbers;
     QVector<Name> names;
     struct Place {
+        QByteArray bytes; // the UTF-8 name the column was given in, when it came so
         QString column;
         int name = -1;
     };
     std::vector<Place> places = std::vector<Place>(kPlaces);
+    Place beyond; // a place past kPlaces, looked up every time
 
     bool own(const QStringList* list) const
     {
         return list == columns.get() || list == values.get() || list == assignments.get();
+    }
+    // Whether the lists are the library's own column and value lists as the adders left them.
+    bool ownInsertLists(const FieldLists& lists) const
+    {
+        return lists.columns == columns.get() && lists.values == values.get() && columnsState
+               && columnsState->unchanged(lists.columns) && valuesState->unchanged(lists.values);
     }
 };
 
@@ -207,15 +226,24 @@ int nameNumber(WriterState& s, QStringView column)
     return *s.nameNumbers.insert(bare, int(s.names.size() - 1));
 }
 
-// The number of the column an adder names at place `place` of its list.
-int nameAtPlace(WriterState& s, const QString& column, qsizetype place)
+// The column an adder names at place `place` of its list, with its number.
+const WriterState::Place& nameAtPlace(WriterState& s, const QString& column, qsizetype place)
 {
-    if (place >= kPlaces)
-        return nameNumber(s, column);
-    WriterState::Place& p = s.places[place];
+    WriterState::Place& p = place < kPlaces ? s.places[place] : s.beyond;
     if (p.name < 0 || !sameText(p.column, column))
-        p = {column, nameNumber(s, column)};
-    return p.name;
+        p = {QByteArray(), column, nameNumber(s, column)};
+    return p;
+}
+
+// The same for a column named by its UTF-8 bytes, converted only when the place's name changes.
+const WriterState::Place& nameAtPlace(WriterState& s, const char* column, qsizetype place)
+{
+    WriterState::Place& p = place < kPlaces ? s.places[place] : s.beyond;
+    if (p.name < 0 || p.bytes.isNull() || qstrcmp(p.bytes.constData(), column) != 0) {
+        const QString text = QString::fromUtf8(column);
+        p = {QByteArray(column), text, nameNumber(s, text)};
+    }
+    return p;
 }
 
 // The literal of an unspelled entry, spelled from its typed value.
@@ -268,12 +296,10 @@ void follow(WriterState& s, const QStringList* list, ListState& st, bool names, 
     st.saw(list);
 }
 
-// Whether the list holds the column (numbered `name`, or -1): by its mark, and by the texts
-// when the list holds entries without a number.
-bool holdsColumn(WriterState& s, const QStringList* list, ListState& st, const QString& column, int name,
-                 bool assignment)
+// Whether a list whose state follows it holds the column (numbered `name`, or -1): by its
+// mark, and by the texts when the list holds entries without a number.
+bool listed(const QStringList* list, const ListState& st, const QString& column, int name, bool assignment)
 {
-    follow(s, list, st, true, assignment);
     if (st.holds(name))
         return true;
     if (name >= 0 && st.unnamed == 0)
@@ -327,35 +353,102 @@ const ListState* knownAt(WriterState& s, const QStringList* list, int index)
     return &st;
 }
 
-} // namespace
-
-FieldLists libraryLists()
+// Drops the previous row's entries that the new row did not take over.
+void dropKept(WriterState& s)
 {
-    WriterState& s = state();
+    if (s.kept == 0)
+        return;
+    const qsizetype n = s.columns->size() - s.kept;
+    s.kept = 0;
+    ListState& values = *s.valuesState;
+    s.columns->resize(n);
+    s.values->resize(n);
+    values.values.resize(n);
+    values.bounds.resize(n);
+    values.unspelled = 0;
+    for (const Value& v : values.values)
+        values.unspelled += v.unspelled ? 1 : 0;
+    s.columnsState->saw(s.columns.get());
+    values.saw(s.values.get());
+}
+
+// Takes the previous row's entry at the next place over for the column numbered `name`, with
+// the new value, when that entry names the same column; false when it does not (nothing kept,
+// another column, a column without a number).
+bool takeKept(WriterState& s, int name, FieldValue& value)
+{
+    if (s.kept == 0 || name < 0)
+        return false;
+    const qsizetype place = s.columns->size() - s.kept;
+    const QString& entry = place == 0 ? s.names.at(name).bare : s.names.at(name).later;
+    if (s.columns->at(place).constData() != entry.constData())
+        return false;
+    --s.kept;
+    s.columnsState->mark(name);
+    ListState& values = *s.valuesState;
+    const bool unspelled = value.spelling != Spelling::Given;
+    if (!unspelled)
+        (*s.values)[place] = entryOf(value, place == 0);
+    else if (!s.values->at(place).isNull())
+        (*s.values)[place] = QString();
+    Value& v = values.values[place];
+    values.unspelled += (unspelled ? 1 : 0) - (v.unspelled ? 1 : 0);
+    v = {true, value.raw, unspelled, value.spelling};
+    values.bounds[place] = std::move(value.bound);
+    return true;
+}
+
+// The library's own lists, started when no adder started them yet.
+FieldLists ownLists(WriterState& s)
+{
     if (!s.columns)
         startLibraryLists();
     return {s.columns.get(), s.values.get(), s.assignments.get()};
 }
 
+} // namespace
+
+FieldLists libraryLists()
+{
+    WriterState& s = state();
+    dropKept(s);
+    return ownLists(s);
+}
+
 void startLibraryLists()
 {
     // The lists are emptied in place: no caller holds them, and a bulk write then reuses
-    // their memory row after row.
+    // their memory row after row. The column and value lists keep the previous row's entries
+    // for the new row to take over, while they are as the adders left them.
     WriterState& s = state();
+    const bool keep = s.columnsState && s.ownInsertLists({s.columns.get(), s.values.get(), nullptr})
+                      && s.columns->size() == s.values->size() && s.valuesState->values.size() == s.values->size();
+    if (!keep)
+        s.kept = 0;
     for (auto* list : {&s.columns, &s.values, &s.assignments}) {
         if (!*list)
             *list = std::make_unique<QStringList>();
         ListState& st = stateOf(s, list->get());
         st.owned = true;
-        emptyState(list->get(), st);
+        if (keep && list != &s.assignments)
+            st.forgetMarks();
+        else
+            emptyState(list->get(), st);
     }
+    s.columnsState = &stateOf(s, s.columns.get());
+    s.valuesState = &stateOf(s, s.values.get());
+    if (keep)
+        s.kept = s.columns->size();
 }
 
 QStringList spelledList(const QStringList* list)
 {
     if (!list)
         return QStringList();
-    const ListState& st = stateOf(state(), list);
+    WriterState& s = state();
+    if (s.own(list))
+        dropKept(s);
+    const ListState& st = stateOf(s, list);
     if (st.unspelled == 0)
         return *list;
     QStringList texts = *list;
@@ -370,37 +463,58 @@ QString bareEntry(const QString& entry)
     return entry.startsWith(u',') ? entry.mid(1) : entry;
 }
 
-void addInsertField(const FieldLists& lists, const QString& column, FieldValue value)
+namespace {
+
+template <typename Name>
+void addInsert(WriterState& s, const FieldLists& lists, Name column, FieldValue& value)
 {
     if (!lists.columns || !lists.values)
         return;
-    WriterState& s = state();
-    ListState& columns = stateOf(s, lists.columns);
-    const int name = nameAtPlace(s, column, lists.columns->size());
-    if (holdsColumn(s, lists.columns, columns, column, name, false))
+    // The library's own lists, as the adders left them, need no lookup and no check.
+    const bool own = s.ownInsertLists(lists);
+    if (!own && s.own(lists.columns))
+        dropKept(s);
+    ListState& columns = own ? *s.columnsState : stateOf(s, lists.columns);
+    if (!own)
+        follow(s, lists.columns, columns, true, false);
+    const qsizetype at = lists.columns->size() - (own ? s.kept : 0);
+    const WriterState::Place& place = nameAtPlace(s, column, at);
+    const int name = place.name;
+    if (own && columns.holds(name))
+        return;
+    if (own && takeKept(s, name, value))
+        return;
+    if (own)
+        dropKept(s);
+    if (listed(lists.columns, columns, place.column, name, false))
         return;
     // A numbered column's entry is made once per thread and shared by every row.
     const bool first = lists.columns->isEmpty();
     columns.mark(name);
     appendEntry(lists.columns, columns,
-                name < 0 ? (first ? column : commaEntry(column)) : (first ? s.names.at(name).bare : s.names.at(name).later));
-    ListState& values = stateOf(s, lists.values);
-    follow(s, lists.values, values, false, false);
+                name < 0 ? (first ? place.column : commaEntry(place.column))
+                         : (first ? s.names.at(name).bare : s.names.at(name).later));
+    ListState& values = own ? *s.valuesState : stateOf(s, lists.values);
+    if (!own)
+        follow(s, lists.values, values, false, false);
     // Only the library sees its own value list: its literals are spelled when they are shown.
     const bool unspelled = lists.values == s.values.get() && value.spelling != Spelling::Given;
     QString entry = unspelled ? QString() : entryOf(value, lists.values->isEmpty());
     appendValue(lists.values, values, std::move(entry), std::move(value), unspelled);
 }
 
-void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value)
+template <typename Name>
+void addUpdate(WriterState& s, const FieldLists& lists, Name columnName, FieldValue& value)
 {
     if (!lists.assignments)
         return;
-    WriterState& s = state();
     ListState& assignments = stateOf(s, lists.assignments);
+    follow(s, lists.assignments, assignments, true, true);
+    const WriterState::Place& place = nameAtPlace(s, columnName, lists.assignments->size());
+    const QString& column = place.column;
     // An assignment entry's name ends at its first "=": a column holding one stays unnumbered.
-    const int name = column.contains(u'=') ? -1 : nameAtPlace(s, column, lists.assignments->size());
-    if (holdsColumn(s, lists.assignments, assignments, column, name, true))
+    const int name = column.contains(u'=') ? -1 : place.name;
+    if (listed(lists.assignments, assignments, column, name, true))
         return;
     const QString literal = entryOf(value, true);
     QString entry;
@@ -412,6 +526,50 @@ void addUpdateField(const FieldLists& lists, const QString& column, FieldValue v
     entry += literal;
     assignments.mark(name);
     appendValue(lists.assignments, assignments, std::move(entry), std::move(value), false);
+}
+
+} // namespace
+
+void addInsertField(const FieldLists& lists, const QString& column, FieldValue value)
+{
+    addInsert(state(), lists, column, value);
+}
+
+void addInsertField(const FieldLists& lists, const char* column, FieldValue value)
+{
+    WriterState& s = state();
+    if (!column)
+        return addInsert(s, lists, QString(), value);
+    addInsert(s, lists, column, value);
+}
+
+void addLibraryInsertField(const char* column, FieldValue value)
+{
+    WriterState& s = state();
+    if (!column)
+        return addInsert(s, ownLists(s), QString(), value);
+    addInsert(s, ownLists(s), column, value);
+}
+
+void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value)
+{
+    addUpdate(state(), lists, column, value);
+}
+
+void addUpdateField(const FieldLists& lists, const char* column, FieldValue value)
+{
+    WriterState& s = state();
+    if (!column)
+        return addUpdate(s, lists, QString(), value);
+    addUpdate(s, lists, column, value);
+}
+
+void addLibraryUpdateField(const char* column, FieldValue value)
+{
+    WriterState& s = state();
+    if (!column)
+        return addUpdate(s, ownLists(s), QString(), value);
+    addUpdate(s, ownLists(s), column, value);
 }
 
 QString boundMark(const QStringList* list, int index, QStringView literal, const QString& now,
@@ -488,12 +646,16 @@ void ownList(const QStringList* list)
 
 void emptyList(QStringList* list)
 {
+    if (state().own(list))
+        dropKept(state());
     emptyState(list, stateOf(state(), list));
 }
 
 void forgetList(const QStringList* list)
 {
     WriterState& s = state();
+    if (s.own(list))
+        dropKept(s);
     if (s.own(list)) {
         ListState& st = stateOf(s, list);
         spellAll(const_cast<QStringList*>(list), st);

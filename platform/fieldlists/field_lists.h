@@ -26,9 +26,16 @@ void startLibraryLists();
 
 // Insert adder: a column already in the column list (compared exactly) is left as it is.
 void addInsertField(const FieldLists& lists, const QString& column, FieldValue value);
+// The same for a column named in UTF-8, as the C exports get it: the adders of a row name the
+// same columns at the same places row after row, so a name is converted once per place.
+void addInsertField(const FieldLists& lists, const char* column, FieldValue value);
+// Insert adder on the library's lists (libraryLists()).
+void addLibraryInsertField(const char* column, FieldValue value);
 // Update adder: a column already assigned keeps its first value, so that both engines write
 // the same row (one refuses a repeated column, the other takes the last).
 void addUpdateField(const FieldLists& lists, const QString& column, FieldValue value);
+void addUpdateField(const FieldLists& lists, const char* column, FieldValue value);
+void addLibraryUpdateField(const char* column, FieldValue value);
 
 // The entries of a list as texts (empty for none). The library's own value list keeps the
 // literals of typed values unspelled until they are shown; here they are spelled.

@@ -128,8 +128,9 @@ void TestRowWriter::insertStoresValuesAsGiven()
     QCOMPARE(rowCount(c), 2);
 }
 
-// Rows written one after another whose columns change order or whose value at one place turns
-// from an expression to a bound value and back: each statement is that row's own.
+// Rows written one after another whose columns change order, whose value at one place turns
+// from an expression to a bound value and back, that name fewer columns than the row before or
+// name a column twice: each statement is that row's own.
 void TestRowWriter::rowsOfChangingShapes()
 {
     VELT_OPEN_TEST_DATABASE(tdb);
@@ -137,23 +138,29 @@ void TestRowWriter::rowsOfChangingShapes()
     QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
     struct Row {
         const char* kod;
-        int miktar;
+        int miktar;        // 0: MIKTAR and KTARIHSAAT not named
         bool swapped;      // MIKTAR named before KOD
         const char* saat;  // an expression for KTARIHSAAT, or nullptr: the bound 7 March 09:05:03
+        bool kodTwice;     // KOD named again after MIKTAR, with another value
     };
-    const Row rows[] = {{"A", 1, false, "GETDATE()"}, {"B", 2, false, nullptr}, {"C", 3, true, nullptr},
-                        {"D", 4, true, "NULL"},       {"E", 5, false, "NULL"},  {"F", 6, false, "GETDATE()"}};
+    const Row rows[] = {{"A", 1, false, "GETDATE()", false}, {"B", 2, false, nullptr, false},
+                        {"C", 3, true, nullptr, false},      {"D", 4, true, "NULL", false},
+                        {"E", 5, false, "NULL", false},      {"F", 6, false, "GETDATE()", false},
+                        {"G", 0, false, nullptr, false},     {"H", 8, false, nullptr, true},
+                        {"I", 9, false, nullptr, false}};
     QList<int> ids;
     for (const Row& r : rows) {
         VELT_DBU_hazirla();
         if (r.swapped)
             VELT_DBU_EkleAlanN("MIKTAR", r.miktar);
         VELT_DBU_EkleAlanA("KOD", r.kod);
-        if (!r.swapped)
+        if (!r.swapped && r.miktar)
             VELT_DBU_EkleAlanN("MIKTAR", r.miktar);
+        if (r.kodTwice)
+            VELT_DBU_EkleAlanA("KOD", "twice");
         if (r.saat)
             VELT_DBU_EkleAlan("KTARIHSAAT", r.saat);
-        else
+        else if (r.miktar)
             VELT_DBU_EkleAlanDT("KTARIHSAAT", kMarch7 + k090503);
         ids << VELT_DBU_ekle("stok");
         QVERIFY2(ids.last() > 0, qPrintable(str(VELT_DBU_ver_sonhata())));
@@ -163,13 +170,18 @@ void TestRowWriter::rowsOfChangingShapes()
         db::Dataset row = c.query(QStringLiteral("SELECT * FROM stok WHERE ID = ?"), {ids.at(i)});
         row.first();
         QCOMPARE(row.text(QStringLiteral("KOD")), str(r.kod));
+        QCOMPARE(row.isNull(QStringLiteral("MIKTAR")), r.miktar == 0);
         QCOMPARE(row.integer(QStringLiteral("MIKTAR")), r.miktar);
         const QDateTime saat = row.dateTime(QStringLiteral("KTARIHSAAT"));
         if (!r.saat)
-            QCOMPARE(saat, QDateTime(QDate(2009, 3, 7), QTime(9, 5, 3)));
+            QCOMPARE(saat, r.miktar ? QDateTime(QDate(2009, 3, 7), QTime(9, 5, 3)) : QDateTime());
         else
             QCOMPARE(saat.isValid(), qstrcmp(r.saat, "NULL") != 0);
     }
+    // The lists hold the last row only, spelled as its adders made them.
+    const dbu::FieldLists own = dbu::libraryLists();
+    QCOMPARE(*own.columns, (QStringList{"KOD", ",MIKTAR", ",KTARIHSAAT"}));
+    QCOMPARE(dbu::spelledList(own.values), (QStringList{"'I'", ",9", ",'03.07.2009 09:05:03'"}));
 }
 
 void TestRowWriter::literalForms()
