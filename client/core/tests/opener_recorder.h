@@ -43,7 +43,7 @@ template <typename... A>
 QString line(const QString& name, const A&... a)
 {
     QStringList parts{name};
-    (parts << ... << text(a));
+    ((parts << text(a)), ...);
     return parts.join(u' ');
 }
 

@@ -160,7 +160,7 @@ private slots:
                 QCOMPARE(g.etiketMetni(2), QString()); // a new verse empties the labels
             g.tik();
             ++tik;
-            QVERIFY(g.Timer1->interval() >= 25 && g.Timer1->interval() <= 174 || !g.yaziyor());
+            QVERIFY((g.Timer1->interval() >= 25 && g.Timer1->interval() <= 174) || !g.yaziyor());
         }
         QVERIFY(!g.yaziyor());
         int karakter = 0;
