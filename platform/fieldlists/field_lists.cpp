@@ -472,7 +472,7 @@ void addInsert(WriterState& s, const FieldLists& lists, Name column, FieldValue&
         return;
     // The library's own lists, as the adders left them, need no lookup and no check.
     const bool own = s.ownInsertLists(lists);
-    if (!own && s.own(lists.columns))
+    if (!own && (s.own(lists.columns) || s.own(lists.values)))
         dropKept(s);
     ListState& columns = own ? *s.columnsState : stateOf(s, lists.columns);
     if (!own)
