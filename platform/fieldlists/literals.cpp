@@ -79,11 +79,6 @@ QString quotedDayAndTime(const QDate* date, const QTime* time, bool first)
     return latinEntry(buffer, p - buffer, first);
 }
 
-QDateTime toSeconds(const QDateTime& dt)
-{
-    return QDateTime(dt.date(), QTime(dt.time().hour(), dt.time().minute(), dt.time().second()), Qt::UTC);
-}
-
 } // namespace
 
 FieldValue rawValue(const QString& expression)
@@ -199,18 +194,18 @@ FieldValue numberValue(double number)
 
 FieldValue dateValue(double oleDate)
 {
-    return {QDateTime(fromOleDate(oleDate).date(), QTime(0, 0), Qt::UTC), QString(), Spelling::Day, false};
+    return {fromOleDate(oleDate, OlePrecision::Day), QString(), Spelling::Day, false};
 }
 
 FieldValue timeValue(double oleDate)
 {
-    const QTime time = toSeconds(fromOleDate(oleDate)).time();
+    const QTime time = fromOleDate(oleDate, OlePrecision::Second).time();
     return {QDateTime(QDate(1900, 1, 1), time, Qt::UTC), QString(), Spelling::Time, false};
 }
 
 FieldValue dateTimeValue(double oleDate)
 {
-    return {toSeconds(fromOleDate(oleDate)), QString(), Spelling::DayAndTime, false};
+    return {fromOleDate(oleDate, OlePrecision::Second), QString(), Spelling::DayAndTime, false};
 }
 
 QString entryOf(Spelling spelling, const QVariant& bound, bool first)

@@ -12,7 +12,7 @@ const QDate kEpoch(1899, 12, 30);
 
 } // namespace
 
-QDateTime fromOleDate(double value)
+QDateTime fromOleDate(double value, OlePrecision precision)
 {
     if (!std::isfinite(value))
         return {};
@@ -23,6 +23,10 @@ QDateTime fromOleDate(double value)
         ms -= kMsPerDay;
         dayCount += value < 0 ? -1 : 1;
     }
+    if (precision == OlePrecision::Second)
+        ms -= ms % 1000;
+    else if (precision == OlePrecision::Day)
+        ms = 0;
     return QDateTime(kEpoch.addDays(dayCount), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 

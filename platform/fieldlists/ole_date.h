@@ -6,8 +6,11 @@
 
 namespace dbu {
 
+// To the millisecond, the second or the day (the time then 00:00).
+enum class OlePrecision { Millisecond, Second, Day };
+
 // Kept in UTC so that no local daylight-saving gap moves the wall-clock time.
-QDateTime fromOleDate(double value);
+QDateTime fromOleDate(double value, OlePrecision precision = OlePrecision::Millisecond);
 double toOleDate(const QDateTime& value);
 
 } // namespace dbu
