@@ -135,12 +135,25 @@ struct WriterState {
     }
 };
 
+thread_local WriterState* threadState = nullptr;
+
+// Frees the thread's state when the thread ends, and forgets it.
+struct StateOwner {
+    std::unique_ptr<WriterState> state;
+    ~StateOwner() { threadState = nullptr; }
+};
+
 // Not inlined: the callers pass the state on, and an inlined thread-local address would be
-// looked up again in every function it reaches.
+// looked up again in every function it reaches. The plain pointer needs no check of a first use,
+// which a thread-local object would make at every call.
 Q_NEVER_INLINE WriterState& state()
 {
-    thread_local WriterState s;
-    return s;
+    if (Q_LIKELY(threadState))
+        return *threadState;
+    thread_local StateOwner owner;
+    owner.state = std::make_unique<WriterState>();
+    threadState = owner.state.get();
+    return *threadState;
 }
 
 bool sameText(const QString& a, const QString& b)
