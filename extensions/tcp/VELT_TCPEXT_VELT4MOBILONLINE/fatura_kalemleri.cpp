@@ -24,23 +24,18 @@ double r2(double x) { return tcpext::yuvarla_basamak(-2, x); }
 double r3(double x) { return tcpext::yuvarla_basamak(-3, x); }
 double r4(double x) { return tcpext::yuvarla_basamak(-4, x); }
 
-struct Ambalaj {
-    bool var = false;
-    QString birim;
-};
+} // namespace
 
-using Ambalajlar = QHash<qint64, Ambalaj>;
-
-// The packaging of the record's stock cards, read in one query per portion of cards (a round
-// trip per line would cost more than the line's own insert); a card not found is not packaged.
-Ambalajlar ambalajlari_oku(db::Connection& c, const QList<EvrakKalemi>& kalemler)
+// In one query per portion of cards: a round trip per line would cost more than the line's own
+// insert.
+void ambalajlari_oku(db::Connection& c, FaturaKaydi& k)
 {
     constexpr int kPortion = 100; // well below either engine's limit of bound parameters
     QVariantList ids;
-    for (const EvrakKalemi& l : kalemler)
+    for (const EvrakKalemi& l : k.kalemler)
         if (!ids.contains(l.stokId))
             ids << l.stokId;
-    Ambalajlar okunan;
+    k.ambalajlar.clear();
     for (qsizetype from = 0; from < ids.size(); from += kPortion) {
         const QVariantList portion = ids.mid(from, kPortion);
         QStringList marks;
@@ -55,11 +50,12 @@ Ambalajlar ambalajlari_oku(db::Connection& c, const QList<EvrakKalemi>& kalemler
             Ambalaj a;
             a.var = rows.boolean(QStringLiteral("AMBALAJLIBIRIM"));
             a.birim = a.var ? rows.text(QStringLiteral("AMBALAJBIRIM1")) : QString();
-            okunan.insert(rows.integer(QStringLiteral("ID")), a);
+            k.ambalajlar.insert(rows.integer(QStringLiteral("ID")), a);
         }
     }
-    return okunan;
 }
+
+namespace {
 
 struct Toplamlar {
     double brut = 0, net = 0;
@@ -138,9 +134,8 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
 void fatura_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, qint64 faturaId, qint64 cariId, bool yeni)
 {
     Toplamlar top;
-    const Ambalajlar ambalajlar = ambalajlari_oku(c, k.kalemler);
     for (const EvrakKalemi& l : k.kalemler)
-        hareketEkle(c, k, l, ambalajlar.value(l.stokId), faturaId, cariId, top);
+        hareketEkle(c, k, l, k.ambalajlar.value(l.stokId), faturaId, cariId, top);
     // The creating or the changing user, at the database's own time.
     const QString damga = (yeni ? QStringLiteral("KKULLANICI=?,KTARIHSAAT=") : QStringLiteral("DKULLANICI=?,DTARIHSAAT="))
                           + c.dialect().now();
