@@ -50,11 +50,14 @@ public:
     const QVariantList& degerler() const { return degerler_; }
 
 private:
+    static quint32 katla(const QString& sutun);
+    bool varmi(const QString& sutun, quint32 anahtar) const;
     void ekleDeger(const QString& sutun, const QVariant& deger);
     void atamaEkle(const QString& sutun, const QVariant& deger);
 
     db::Connection& connection_;
     QStringList sutunlar_;
+    QList<quint32> anahtarlar_; // the folded hash of each column name, in the same order
     QVariantList degerler_;
     QStringList atamaSutunlari_;
     QVariantList atamaDegerleri_;
