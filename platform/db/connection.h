@@ -104,6 +104,7 @@ private:
     void forgetStatements();
     void releaseWriteLock();
     const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
+    qint64 returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn);
 
     QSqlDatabase db_;
     QString name_;
