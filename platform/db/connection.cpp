@@ -34,6 +34,7 @@ struct InsertShape {
     qsizetype keyAt = -1; // the key column among the columns, -1 when not given
     QString sync;         // moves the identity past an explicit key (empty: not needed)
     QString returning;    // the statement answering the key the columns do not hold (empty: none asked)
+    bool rowidKey = false; // SQLite: that key is the rowid, the connection's last one after the insert
 };
 
 // What an insert's shape is kept by, compared name by name: joining a row's fifty column names
@@ -624,6 +625,8 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
         return -1;
     }
     const InsertShape& shape = insertShape(table, columns, keyColumn);
+    if (shape.rowidKey)
+        return exec(shape.sql, values) ? lastInsertRowid() : -1;
     if (shape.keyAt < 0)
         return keyColumn.isEmpty() ? insertSql(shape.sql, values, keyColumn)
                                    : returnedKey(shape.returning, values, keyColumn);
@@ -650,7 +653,7 @@ const InsertShape& Connection::insertShape(const QString& table, const QStringLi
     shape.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
     if (shape.keyAt >= 0)
         shape.sync = dialect().syncIdentitySql(table, keyColumn);
-    else if (!keyColumn.isEmpty())
+    else if (!keyColumn.isEmpty() && !(shape.rowidKey = keyIsRowid(table, keyColumn)))
         shape.returning = dialect().insertReturning(shape.sql, keyColumn); // one text, found by its address
     if (cache_->inserts.size() >= kMaxCachedStatements)
         cache_->inserts.clear();
@@ -673,6 +676,17 @@ qint64 Connection::returnedKey(const QString& returningSql, const QVariantList& 
         return -1;
     d.first();
     return d.integer(keyColumn);
+}
+
+bool Connection::keyIsRowid(const QString& table, const QString& keyColumn)
+{
+    if (engine_ != Engine::Sqlite)
+        return false;
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND upper(type) = 'INTEGER' AND "
+                                 "lower(name) = lower(?) AND (SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
+                  {table, keyColumn, table})
+               .toInt()
+        == 1;
 }
 
 qint64 Connection::lastInsertRowid() const
