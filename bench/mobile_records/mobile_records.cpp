@@ -2,7 +2,7 @@
 // to the online mobile-records extension over loopback, one in ten twice; prints records per
 // second, latency median and 99th percentile, checks replies and stored rows, and compares with
 // the engine's own C API writing the same rows, one transaction per record. Arguments: M, T and
-// the number of rounds (default 2), each a raw run and then a service run on fresh databases;
+// the number of rounds (default 3), each a raw run and then a service run on fresh databases;
 // the best of each is compared.
 #include "db/connection.h"
 #include "db/connection_text.h"
@@ -319,7 +319,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int perTerminal = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const int terminals = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
-    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 2;
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 3;
 
     std::unique_ptr<QTemporaryDir> dir;
     const auto sqliteMade = [&](int, QString* raw, QString* service) {
