@@ -57,12 +57,9 @@ void ambalajlari_oku(db::Connection& c, FaturaKaydi& k)
 
 namespace {
 
-struct Toplamlar {
-    double brut = 0, net = 0;
-};
-
-void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, const Ambalaj& a, qint64 faturaId,
-                 qint64 cariId, Toplamlar& top)
+// A line's stock movement, its document and account movement keys 0 until they are known.
+tcpext::KayitVerisi hareketSatiri(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, const Ambalaj& a,
+                                  HazirKalemler& hazir)
 {
     const FaturaTuru& t = *k.tur;
     const double q = r3(l.miktar);
@@ -78,8 +75,8 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     v.EkleAlanA(QStringLiteral("ACIKLAMA1"), QString::fromUtf8(t.stokAciklama));
     v.EkleAlanA(QStringLiteral("EVRAKNO"), k.evrakNo);
     v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
-    v.EkleAlanN(QStringLiteral("CHISLEMID"), cariId);
-    v.EkleAlanN(QStringLiteral("FATURAID"), faturaId);
+    v.EkleAlanN(QStringLiteral("CHISLEMID"), 0);
+    v.EkleAlanN(QStringLiteral("FATURAID"), 0);
     v.EkleAlanA(QStringLiteral("BIRIM"), l.birim);
     v.EkleAlanA(QStringLiteral("BIRIM2"), l.birim2);
     v.EkleAlanF(QStringLiteral("FIYAT"), p);
@@ -124,18 +121,37 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     v.EkleAlanF(QStringLiteral("CIKANMIKTARAMBALAJ"), t.giris ? 0 : paket);
     v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
     v.EkleAlanA(QStringLiteral("TIP"), QString::fromLatin1(t.tip));
-    v.ekle(QStringLiteral("stokhareket"));
-    top.brut += tutar.toplam;
-    top.net += tutar.matrah;
+    hazir.brut += tutar.toplam;
+    hazir.net += tutar.matrah;
+    return v;
 }
 
 } // namespace
 
+HazirKalemler kalemleri_hazirla(db::Connection& c, const FaturaKaydi& k)
+{
+    HazirKalemler hazir;
+    hazir.satirlar.reserve(size_t(k.kalemler.size()));
+    for (const EvrakKalemi& l : k.kalemler)
+        hazir.satirlar.push_back(hareketSatiri(c, k, l, k.ambalajlar.value(l.stokId), hazir));
+    return hazir;
+}
+
 void fatura_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, qint64 faturaId, qint64 cariId, bool yeni)
 {
-    Toplamlar top;
-    for (const EvrakKalemi& l : k.kalemler)
-        hareketEkle(c, k, l, k.ambalajlar.value(l.stokId), faturaId, cariId, top);
+    HazirKalemler hazir = kalemleri_hazirla(c, k);
+    hazir_kalemleri_yaz(c, k, hazir, faturaId, cariId, yeni);
+}
+
+void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler& hazir, qint64 faturaId, qint64 cariId,
+                         bool yeni)
+{
+    for (tcpext::KayitVerisi& v : hazir.satirlar) {
+        v.DegistirAlanN(QStringLiteral("CHISLEMID"), cariId);
+        v.DegistirAlanN(QStringLiteral("FATURAID"), faturaId);
+        v.ekle(QStringLiteral("stokhareket"));
+    }
+    const HazirKalemler& top = hazir;
     // The creating or the changing user, at the database's own time.
     const QString damga = (yeni ? QStringLiteral("KKULLANICI=?,KTARIHSAAT=") : QStringLiteral("DKULLANICI=?,DTARIHSAAT="))
                           + c.dialect().now();

@@ -148,13 +148,13 @@ std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint6
 
 namespace {
 
-// A new document: its account movement, header and lines.
-qint64 yeniFaturaYaz(db::Connection& c, const FaturaKaydi& k, const Musteri& musteri)
+// A new document: its account movement, header and the lines built before.
+qint64 yeniFaturaYaz(db::Connection& c, const FaturaKaydi& k, const Musteri& musteri, HazirKalemler& kalemler)
 {
     const qint64 cariId = k.tur->fatura() ? cariHareketEkle(c, k) : 0;
     const qint64 faturaId = baslikEkle(c, k, musteri, cariId);
     baslikYazildi(QStringLiteral("fatura"));
-    fatura_kalemleri_yaz(c, k, faturaId, cariId, true);
+    hazir_kalemleri_yaz(c, k, kalemler, faturaId, cariId, true);
     return faturaId;
 }
 
@@ -184,7 +184,8 @@ qint64 faturaDegistir(db::Connection& c, FaturaKaydi& k, const QString& islem, q
 } // namespace
 
 // What a new document copies (terminal defaults, customer snapshot, packaging) is read here,
-// before the transaction; a change reads its document inside it, where the ownership check is.
+// before the transaction, and its lines are built; a change reads its document inside it,
+// where the ownership check is.
 KayitYazici fatura_hazirla(db::Connection& c, const tcpext::KayitSatiri& satir)
 {
     const FaturaTuru* tur = faturaTuru(satir.komutKodu());
@@ -211,10 +212,15 @@ KayitYazici fatura_hazirla(db::Connection& c, const tcpext::KayitSatiri& satir)
         musteri, k.evrakNo);
     k.kalemler = kalemleri_oku(satir, 7);
     const QString satirSayisi = QStringLiteral("Satır Sayısı :") + QString::number(k.kalemler.size());
-    if (islem == u'K')
+    HazirKalemler kalemler;
+    if (islem == u'K') {
         ambalajlari_oku(c, k);
-    return [k = std::move(k), musteri, islem, kayitId, logMetni, satirSayisi](db::Connection& c) mutable {
-        const qint64 sonuc = islem == u'K' ? yeniFaturaYaz(c, k, musteri) : faturaDegistir(c, k, islem, kayitId);
+        kalemler = kalemleri_hazirla(c, k);
+    }
+    return [k = std::move(k), kalemler = std::move(kalemler), musteri, islem, kayitId, logMetni,
+            satirSayisi](db::Connection& c) mutable {
+        const qint64 sonuc =
+            islem == u'K' ? yeniFaturaYaz(c, k, musteri, kalemler) : faturaDegistir(c, k, islem, kayitId);
         if (sonuc > 0) {
             tcpext::eklenti_log(logMetni);
             if (islem != u'S')

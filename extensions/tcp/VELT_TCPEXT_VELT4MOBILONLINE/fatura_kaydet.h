@@ -6,9 +6,13 @@
 #include "evrak_kalemi.h"
 #include "kayit_kodlari.h"
 
+#include "frame/kayit_verisi.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+
+#include <vector>
 
 namespace db {
 class Connection;
@@ -52,6 +56,13 @@ struct FaturaKaydi {
 // may not change, -2 for a deletion of a missing one, 0 for an unknown operation.
 KayitYazici fatura_hazirla(db::Connection& connection, const tcpext::KayitSatiri& satir);
 
+// The stock movements of a record's lines built before its transaction, with the unrounded
+// sums of their totals and net amounts.
+struct HazirKalemler {
+    std::vector<tcpext::KayitVerisi> satirlar;
+    double brut = 0, net = 0;
+};
+
 // Reads the packaging of the record's stock cards into kayit.ambalajlar.
 void ambalajlari_oku(db::Connection& connection, FaturaKaydi& kayit);
 // The stock movements of the record's lines for document faturaId (the packaging read first),
@@ -59,5 +70,10 @@ void ambalajlari_oku(db::Connection& connection, FaturaKaydi& kayit);
 // creating, else changing.
 void fatura_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, qint64 faturaId, qint64 cariId,
                           bool yeni);
+// The lines' stock movements built (the packaging read first), to be written by
+// hazir_kalemleri_yaz as fatura_kalemleri_yaz writes them.
+HazirKalemler kalemleri_hazirla(db::Connection& connection, const FaturaKaydi& kayit);
+void hazir_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, HazirKalemler& hazir, qint64 faturaId,
+                         qint64 cariId, bool yeni);
 
 } // namespace mobil

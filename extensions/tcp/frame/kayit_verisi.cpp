@@ -86,6 +86,17 @@ void KayitVerisi::EkleAlanF(const QString& sutun, double deger) { ekleDeger(sutu
 void KayitVerisi::EkleAlanD(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, gunu(deger)); }
 void KayitVerisi::EkleAlanDT(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, saniyesi(deger)); }
 
+bool KayitVerisi::DegistirAlanN(const QString& sutun, qint64 deger)
+{
+    const quint32 anahtar = katla(sutun);
+    for (qsizetype i = 0; i < anahtarlar_.size(); ++i)
+        if (anahtarlar_.at(i) == anahtar && sutunlar_.at(i).compare(sutun, Qt::CaseInsensitive) == 0) {
+            degerler_[i] = deger;
+            return true;
+        }
+    return false;
+}
+
 void KayitVerisi::DuzeltAlanB(const QString& sutun, bool deger) { atamaEkle(sutun, deger ? 1 : 0); }
 void KayitVerisi::DuzeltAlanA(const QString& sutun, const QString& deger) { atamaEkle(sutun, deger); }
 void KayitVerisi::DuzeltAlanN(const QString& sutun, qint64 deger) { atamaEkle(sutun, deger); }

@@ -31,6 +31,9 @@ public:
     void EkleAlanF(const QString& sutun, double deger);
     void EkleAlanD(const QString& sutun, const QDateTime& deger);  // the day only
     void EkleAlanDT(const QString& sutun, const QDateTime& deger); // to the second
+    // Gives a collected column another value in its place (a key known only later); false when
+    // the column was not collected.
+    bool DegistirAlanN(const QString& sutun, qint64 deger);
 
     void DuzeltAlanB(const QString& sutun, bool deger);
     void DuzeltAlanA(const QString& sutun, const QString& deger);
