@@ -302,6 +302,7 @@ bool engineRounds(const QString& engine, int rounds, int terminals, int perTermi
         const double base = rawRun(raw, terminals * perTerminal);
         std::printf("  round %d: raw C API: %.1f records per second\n", r, base);
         const double rate = serviceRun(service, terminals, perTerminal);
+        std::printf("    this round's ratio %.2f\n", base > 0 ? rate / base : 0.0);
         dropped();
         ok = rate >= 0 && base > 0;
         bestRaw = std::max(bestRaw, base);
