@@ -1,7 +1,9 @@
 // Mobile records: T terminals (default 200) each send M sales invoices of 5 lines (default 50)
 // to the online mobile-records extension over loopback, one in ten twice; prints records per
 // second, latency median and 99th percentile, checks replies and stored rows, and compares with
-// the engine's own C API writing the same rows, one transaction per record.
+// the engine's own C API writing the same rows, one transaction per record. Arguments: M, T and
+// the number of rounds (default 3), each a raw run and then a service run on fresh databases;
+// the best of each is compared.
 #include "db/connection.h"
 #include "db/connection_text.h"
 #include "dbupdate/firm_schema.h"
@@ -26,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -226,8 +229,8 @@ bool firmDatabase(const QString& text, int terminals)
 }
 
 // Runs the terminals against the service over the firm database and checks what was stored.
-bool serviceRun(QCoreApplication&, const QString& engine, const QString& text, int terminals, int perTerminal,
-                double baseline)
+// Answers the service's records per second, or -1 when a check failed.
+double serviceRun(const QString& text, int terminals, int perTerminal)
 {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(QStringLiteral("PLG")));
@@ -268,14 +271,46 @@ bool serviceRun(QCoreApplication&, const QString& engine, const QString& text, i
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     const qint64 lost = std::max<qint64>(0, expected - headers);
     const qint64 duplicated = std::max<qint64>(0, headers - expected) + (ids.size() - distinct.size());
-    std::printf("%s: %d terminals x %d invoices of %d lines (one in ten sent twice)\n", qPrintable(engine), terminals,
-                perTerminal, kLines);
-    std::printf("  records per second: %.1f   latency median %.2f ms, p99 %.2f ms\n", f.perSecond, f.median, f.p99);
-    std::printf("  replies not OK: %d, resends answered with another ID: %d\n", f.errors, f.resendMismatch);
-    std::printf("  stored: %lld headers, %lld lines; lost %lld, duplicated %lld\n", headers, lines, lost, duplicated);
-    std::printf("  raw C API baseline: %.1f records per second; ratio %.2f (target 0.50)\n", baseline,
-                baseline > 0 ? f.perSecond / baseline : 0.0);
-    return f.errors == 0 && f.resendMismatch == 0 && lost == 0 && duplicated == 0 && lines == expected * kLines;
+    std::printf("  service: %.1f records per second   latency median %.2f ms, p99 %.2f ms\n", f.perSecond, f.median,
+                f.p99);
+    std::printf("    replies not OK: %d, resends answered with another ID: %d\n", f.errors, f.resendMismatch);
+    std::printf("    stored: %lld headers, %lld lines; lost %lld, duplicated %lld\n", headers, lines, lost, duplicated);
+    const bool ok = f.errors == 0 && f.resendMismatch == 0 && lost == 0 && duplicated == 0 && lines == expected * kLines;
+    return ok ? f.perSecond : -1;
+}
+
+// One engine's rounds: each makes fresh firm databases (`made` answers the raw and the service
+// database's connection texts, `dropped` removes them), runs the raw C API and then the
+// service, and the best of each counts, so that a slow moment of the shared disk does not
+// decide the figure. False when a check of a round failed.
+bool engineRounds(const QString& engine, int rounds, int terminals, int perTerminal,
+                  const std::function<bool(int round, QString* raw, QString* service)>& made,
+                  const std::function<double(const QString& raw, int records)>& rawRun,
+                  const std::function<void()>& dropped)
+{
+    std::printf("%s: %d terminals x %d invoices of %d lines (one in ten sent twice), %d rounds\n", qPrintable(engine),
+                terminals, perTerminal, kLines, rounds);
+    double bestRaw = 0, bestService = 0;
+    bool ok = true;
+    for (int r = 1; r <= rounds && ok; ++r) {
+        QString raw, service;
+        if (!made(r, &raw, &service)) {
+            dropped();
+            ok = false;
+            break;
+        }
+        const double base = rawRun(raw, terminals * perTerminal);
+        std::printf("  round %d: raw C API: %.1f records per second\n", r, base);
+        const double rate = serviceRun(service, terminals, perTerminal);
+        std::printf("    this round's ratio %.2f\n", base > 0 ? rate / base : 0.0);
+        dropped();
+        ok = rate >= 0 && base > 0;
+        bestRaw = std::max(bestRaw, base);
+        bestService = std::max(bestService, rate);
+    }
+    std::printf("  best of rounds: service %.1f, raw C API baseline %.1f records per second; ratio %.2f (target 0.50)\n",
+                bestService, bestRaw, bestRaw > 0 ? bestService / bestRaw : 0.0);
+    return ok;
 }
 
 } // namespace
@@ -285,35 +320,43 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int perTerminal = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const int terminals = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
-    const int rawRecords = terminals * perTerminal;
-    bool ok = true;
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 3;
 
-    QTemporaryDir dir;
-    const QString sqlite = QStringLiteral("Provider=QSQLITE;Initial Catalog=firma;Data Source=sqlite:") + dir.path();
-    const QString sqliteRawText = QStringLiteral("Provider=QSQLITE;Initial Catalog=ham;Data Source=sqlite:") + dir.path();
-    if (!firmDatabase(sqlite, terminals) || !firmDatabase(sqliteRawText, terminals))
-        return 1;
-    const double sqliteBase = sqliteRaw(db::Connection::sqliteFilePath(db::ConnectionText::parse(sqliteRawText)), rawRecords);
-    ok &= serviceRun(app, QStringLiteral("SQLite"), sqlite, terminals, perTerminal, sqliteBase);
+    std::unique_ptr<QTemporaryDir> dir;
+    const auto sqliteMade = [&](int, QString* raw, QString* service) {
+        dir = std::make_unique<QTemporaryDir>();
+        *service = QStringLiteral("Provider=QSQLITE;Initial Catalog=firma;Data Source=sqlite:") + dir->path();
+        *raw = QStringLiteral("Provider=QSQLITE;Initial Catalog=ham;Data Source=sqlite:") + dir->path();
+        return firmDatabase(*service, terminals) && firmDatabase(*raw, terminals);
+    };
+    const auto sqliteRawRun = [](const QString& raw, int records) {
+        return sqliteRaw(db::Connection::sqliteFilePath(db::ConnectionText::parse(raw)), records);
+    };
+    bool ok = engineRounds(QStringLiteral("SQLite"), rounds, terminals, perTerminal, sqliteMade, sqliteRawRun,
+                           [&] { dir.reset(); });
 
     const QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
     if (pg.isEmpty()) {
         std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
         return ok ? 0 : 1;
     }
-    db::ConnectionText text = db::ConnectionText::parse(pg);
-    const QString base = QStringLiteral("velt_mobile_%1_").arg(QCoreApplication::applicationPid());
-    text.setValue(QStringLiteral("Initial Catalog"), base + QStringLiteral("raw"));
-    const QString pgRawText = text.toString();
-    text.setValue(QStringLiteral("Initial Catalog"), base + QStringLiteral("firm"));
-    const QString pgText = text.toString();
-    if (firmDatabase(pgRawText, terminals) && firmDatabase(pgText, terminals)) {
-        const double pgBase = postgresRaw(db::ConnectionText::parse(pgRawText), rawRecords);
-        ok &= serviceRun(app, QStringLiteral("PostgreSQL"), pgText, terminals, perTerminal, pgBase);
-    } else {
-        ok = false;
-    }
-    db::Connection::dropDatabase(pgRawText);
-    db::Connection::dropDatabase(pgText);
+    QString pgRaw, pgService;
+    const auto pgMade = [&](int round, QString* raw, QString* service) {
+        db::ConnectionText text = db::ConnectionText::parse(pg);
+        const QString base = QStringLiteral("velt_mobile_%1_%2_").arg(QCoreApplication::applicationPid()).arg(round);
+        text.setValue(QStringLiteral("Initial Catalog"), base + QStringLiteral("raw"));
+        *raw = pgRaw = text.toString();
+        text.setValue(QStringLiteral("Initial Catalog"), base + QStringLiteral("firm"));
+        *service = pgService = text.toString();
+        return firmDatabase(pgRaw, terminals) && firmDatabase(pgService, terminals);
+    };
+    const auto pgDropped = [&] {
+        db::Connection::dropDatabase(pgRaw);
+        db::Connection::dropDatabase(pgService);
+    };
+    const auto pgRawRun = [](const QString& raw, int records) {
+        return postgresRaw(db::ConnectionText::parse(raw), records);
+    };
+    ok &= engineRounds(QStringLiteral("PostgreSQL"), rounds, terminals, perTerminal, pgMade, pgRawRun, pgDropped);
     return ok ? 0 : 1;
 }

@@ -66,9 +66,8 @@ QString lastKeyText(const QString& table, const QString& key)
     return sql;
 }
 
-// Whether a SQLite table's key column is its rowid (the one INTEGER PRIMARY KEY, as the
-// schema makes the identity columns), so that the new key is the connection's last rowid.
-// Known answers are kept per thread, database and table.
+// Whether a SQLite table's key column is its rowid, so that the new key is the connection's
+// last rowid. Known answers are kept per thread, database and table.
 bool keyIsRowid(db::Connection& c, const QString& table, const QString& key)
 {
     struct Known {
@@ -80,12 +79,7 @@ bool keyIsRowid(db::Connection& c, const QString& table, const QString& key)
     for (const Known& k : std::as_const(known))
         if (k.table == table && k.key == key && k.connection == connection)
             return k.rowid;
-    const bool rowid = c.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND "
-                                               "upper(type) = 'INTEGER' AND lower(name) = lower(?) AND "
-                                               "(SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
-                               {table, key, table})
-                           .toInt()
-        == 1;
+    const bool rowid = c.keyIsRowid(table, key);
     if (known.size() > 256)
         known.clear();
     known.append({connection, table, key, rowid});

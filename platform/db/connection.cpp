@@ -33,12 +33,35 @@ struct InsertShape {
     QString sql;
     qsizetype keyAt = -1; // the key column among the columns, -1 when not given
     QString sync;         // moves the identity past an explicit key (empty: not needed)
+    QString returning;    // the statement answering the key the columns do not hold (empty: none asked)
+    bool rowidKey = false; // SQLite: that key is the rowid, the connection's last one after the insert
 };
+
+// What an insert's shape is kept by, compared name by name: joining a row's fifty column names
+// into one text for every row would cost more than finding its shape. The hash takes each
+// name's length and its first and last character, which tells the shapes of a program apart;
+// the comparison decides.
+struct InsertKey {
+    QString table, keyColumn;
+    QStringList columns;
+    bool operator==(const InsertKey& o) const
+    {
+        return table == o.table && keyColumn == o.keyColumn && columns == o.columns;
+    }
+};
+
+size_t qHash(const InsertKey& k, size_t seed = 0)
+{
+    size_t h = qHashMulti(seed, k.table, k.keyColumn, k.columns.size());
+    for (const QString& c : k.columns)
+        h = h * 1000003u ^ (size_t(c.size()) << 32 | (c.isEmpty() ? 0u : uint(c.front().unicode()) << 16 | c.back().unicode()));
+    return h;
+}
 
 struct Connection::StatementCache {
     QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
     std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
-    QHash<QString, InsertShape> inserts;        // table, columns and key -> shape
+    QHash<InsertKey, InsertShape> inserts;      // table, columns and key -> shape
 };
 
 namespace {
@@ -602,8 +625,11 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
         return -1;
     }
     const InsertShape& shape = insertShape(table, columns, keyColumn);
+    if (shape.rowidKey)
+        return exec(shape.sql, values) ? lastInsertRowid() : -1;
     if (shape.keyAt < 0)
-        return insertSql(shape.sql, values, keyColumn);
+        return keyColumn.isEmpty() ? insertSql(shape.sql, values, keyColumn)
+                                   : returnedKey(shape.returning, values, keyColumn);
     if (!exec(shape.sql, values))
         return -1;
     if (!shape.sync.isEmpty() && !exec(shape.sync))
@@ -613,7 +639,7 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
 
 const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
 {
-    const QString key = table + u'\n' + keyColumn + u'\n' + columns.join(u'\n');
+    const InsertKey key{table, keyColumn, columns};
     auto it = cache_->inserts.constFind(key);
     if (it != cache_->inserts.cend())
         return *it;
@@ -627,6 +653,8 @@ const InsertShape& Connection::insertShape(const QString& table, const QStringLi
     shape.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
     if (shape.keyAt >= 0)
         shape.sync = dialect().syncIdentitySql(table, keyColumn);
+    else if (!keyColumn.isEmpty() && !(shape.rowidKey = keyIsRowid(table, keyColumn)))
+        shape.returning = dialect().insertReturning(shape.sql, keyColumn); // one text, found by its address
     if (cache_->inserts.size() >= kMaxCachedStatements)
         cache_->inserts.clear();
     return *cache_->inserts.insert(key, shape);
@@ -636,13 +664,29 @@ qint64 Connection::insertSql(const QString& sql, const QVariantList& params, con
 {
     if (keyColumn.isEmpty())
         return exec(sql, params) ? 0 : -1;
-    // RETURNING names the key itself on both engines: SQLite's last row id is the key only
-    // when the key is the table's rowid alias. A row without a key value answers 0.
+    return returnedKey(dialect().insertReturning(sql, keyColumn), params, keyColumn);
+}
+
+// RETURNING names the key itself on both engines: SQLite's last row id is the key only when the
+// key is the table's rowid alias. A row without a key value answers 0.
+qint64 Connection::returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn)
+{
     Dataset d;
-    if (!query(dialect().insertReturning(sql, keyColumn), d, params))
+    if (!query(returningSql, d, params))
         return -1;
     d.first();
     return d.integer(keyColumn);
+}
+
+bool Connection::keyIsRowid(const QString& table, const QString& keyColumn)
+{
+    if (engine_ != Engine::Sqlite)
+        return false;
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND upper(type) = 'INTEGER' AND "
+                                 "lower(name) = lower(?) AND (SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
+                  {table, keyColumn, table})
+               .toInt()
+        == 1;
 }
 
 qint64 Connection::lastInsertRowid() const

@@ -80,6 +80,9 @@ public:
     // SQLite: the rowid of the row this connection inserted last (0 before any); -1 on other
     // engines or without an open connection.
     qint64 lastInsertRowid() const;
+    // SQLite: whether the table's key column is its rowid (its one INTEGER PRIMARY KEY, as the
+    // schema makes identity columns), so that a new key is the last rowid; false elsewhere.
+    bool keyIsRowid(const QString& table, const QString& keyColumn);
 
     // Transactions nest: only the outermost commit commits; a rollback at any depth makes the
     // whole transaction roll back (a later outer commit then answers false). A statement that
@@ -104,6 +107,7 @@ private:
     void forgetStatements();
     void releaseWriteLock();
     const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
+    qint64 returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn);
 
     QSqlDatabase db_;
     QString name_;

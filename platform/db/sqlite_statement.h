@@ -64,7 +64,7 @@ private:
 
     sqlite3* handle_;
     QHash<QString, Prepared> cache_;
-    Recent recent_[4];
+    Recent recent_[16]; // a record's statements, each found by a few pointer comparisons
     int nextRecent_ = 0;
 };
 

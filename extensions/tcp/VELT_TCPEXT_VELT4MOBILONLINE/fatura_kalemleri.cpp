@@ -24,23 +24,18 @@ double r2(double x) { return tcpext::yuvarla_basamak(-2, x); }
 double r3(double x) { return tcpext::yuvarla_basamak(-3, x); }
 double r4(double x) { return tcpext::yuvarla_basamak(-4, x); }
 
-struct Ambalaj {
-    bool var = false;
-    QString birim;
-};
+} // namespace
 
-using Ambalajlar = QHash<qint64, Ambalaj>;
-
-// The packaging of the record's stock cards, read in one query per portion of cards (a round
-// trip per line would cost more than the line's own insert); a card not found is not packaged.
-Ambalajlar ambalajlari_oku(db::Connection& c, const QList<EvrakKalemi>& kalemler)
+// In one query per portion of cards: a round trip per line would cost more than the line's own
+// insert.
+void ambalajlari_oku(db::Connection& c, FaturaKaydi& k)
 {
     constexpr int kPortion = 100; // well below either engine's limit of bound parameters
     QVariantList ids;
-    for (const EvrakKalemi& l : kalemler)
+    for (const EvrakKalemi& l : k.kalemler)
         if (!ids.contains(l.stokId))
             ids << l.stokId;
-    Ambalajlar okunan;
+    k.ambalajlar.clear();
     for (qsizetype from = 0; from < ids.size(); from += kPortion) {
         const QVariantList portion = ids.mid(from, kPortion);
         QStringList marks;
@@ -55,18 +50,16 @@ Ambalajlar ambalajlari_oku(db::Connection& c, const QList<EvrakKalemi>& kalemler
             Ambalaj a;
             a.var = rows.boolean(QStringLiteral("AMBALAJLIBIRIM"));
             a.birim = a.var ? rows.text(QStringLiteral("AMBALAJBIRIM1")) : QString();
-            okunan.insert(rows.integer(QStringLiteral("ID")), a);
+            k.ambalajlar.insert(rows.integer(QStringLiteral("ID")), a);
         }
     }
-    return okunan;
 }
 
-struct Toplamlar {
-    double brut = 0, net = 0;
-};
+namespace {
 
-void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, const Ambalaj& a, qint64 faturaId,
-                 qint64 cariId, Toplamlar& top)
+// A line's stock movement, its document and account movement keys 0 until they are known.
+tcpext::KayitVerisi hareketSatiri(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, const Ambalaj& a,
+                                  HazirKalemler& hazir)
 {
     const FaturaTuru& t = *k.tur;
     const double q = r3(l.miktar);
@@ -82,8 +75,8 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     v.EkleAlanA(QStringLiteral("ACIKLAMA1"), QString::fromUtf8(t.stokAciklama));
     v.EkleAlanA(QStringLiteral("EVRAKNO"), k.evrakNo);
     v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
-    v.EkleAlanN(QStringLiteral("CHISLEMID"), cariId);
-    v.EkleAlanN(QStringLiteral("FATURAID"), faturaId);
+    v.EkleAlanN(QStringLiteral("CHISLEMID"), 0);
+    v.EkleAlanN(QStringLiteral("FATURAID"), 0);
     v.EkleAlanA(QStringLiteral("BIRIM"), l.birim);
     v.EkleAlanA(QStringLiteral("BIRIM2"), l.birim2);
     v.EkleAlanF(QStringLiteral("FIYAT"), p);
@@ -128,19 +121,37 @@ void hareketEkle(db::Connection& c, const FaturaKaydi& k, const EvrakKalemi& l, 
     v.EkleAlanF(QStringLiteral("CIKANMIKTARAMBALAJ"), t.giris ? 0 : paket);
     v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
     v.EkleAlanA(QStringLiteral("TIP"), QString::fromLatin1(t.tip));
-    v.ekle(QStringLiteral("stokhareket"));
-    top.brut += tutar.toplam;
-    top.net += tutar.matrah;
+    hazir.brut += tutar.toplam;
+    hazir.net += tutar.matrah;
+    return v;
 }
 
 } // namespace
 
+HazirKalemler kalemleri_hazirla(db::Connection& c, const FaturaKaydi& k)
+{
+    HazirKalemler hazir;
+    hazir.satirlar.reserve(size_t(k.kalemler.size()));
+    for (const EvrakKalemi& l : k.kalemler)
+        hazir.satirlar.push_back(hareketSatiri(c, k, l, k.ambalajlar.value(l.stokId), hazir));
+    return hazir;
+}
+
 void fatura_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, qint64 faturaId, qint64 cariId, bool yeni)
 {
-    Toplamlar top;
-    const Ambalajlar ambalajlar = ambalajlari_oku(c, k.kalemler);
-    for (const EvrakKalemi& l : k.kalemler)
-        hareketEkle(c, k, l, ambalajlar.value(l.stokId), faturaId, cariId, top);
+    HazirKalemler hazir = kalemleri_hazirla(c, k);
+    hazir_kalemleri_yaz(c, k, hazir, faturaId, cariId, yeni);
+}
+
+void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler& hazir, qint64 faturaId, qint64 cariId,
+                         bool yeni)
+{
+    for (tcpext::KayitVerisi& v : hazir.satirlar) {
+        v.DegistirAlanN(QStringLiteral("CHISLEMID"), cariId);
+        v.DegistirAlanN(QStringLiteral("FATURAID"), faturaId);
+        v.ekle(QStringLiteral("stokhareket"));
+    }
+    const HazirKalemler& top = hazir;
     // The creating or the changing user, at the database's own time.
     const QString damga = (yeni ? QStringLiteral("KKULLANICI=?,KTARIHSAAT=") : QStringLiteral("DKULLANICI=?,DTARIHSAAT="))
                           + c.dialect().now();

@@ -146,17 +146,57 @@ std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint6
 
 } // namespace
 
-qint64 fatura_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir)
+namespace {
+
+// A new document: its account movement, header and the lines built before.
+qint64 yeniFaturaYaz(db::Connection& c, const FaturaKaydi& k, const Musteri& musteri, HazirKalemler& kalemler)
+{
+    const qint64 cariId = k.tur->fatura() ? cariHareketEkle(c, k) : 0;
+    const qint64 faturaId = baslikEkle(c, k, musteri, cariId);
+    baslikYazildi(QStringLiteral("fatura"));
+    hazir_kalemleri_yaz(c, k, kalemler, faturaId, cariId, true);
+    return faturaId;
+}
+
+// A change ("D") or deletion ("S") of a stored document, when this terminal owns it.
+qint64 faturaDegistir(db::Connection& c, FaturaKaydi& k, const QString& islem, qint64 kayitId)
+{
+    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId);
+    if (!cariId) {
+        tcpext::eklenti_log(kBulunamadi);
+        return islem == u'D' ? -1 : -2;
+    }
+    if (*cariId < 0)
+        return -1;
+    calistir(c, QStringLiteral("DELETE FROM stokhareket WHERE FATURAID=?"), {kayitId});
+    if (islem == u'D') {
+        ambalajlari_oku(c, k);
+        fatura_kalemleri_yaz(c, k, kayitId, *cariId, false);
+        return kayitId;
+    }
+    // The movement the document names, never one found by its number.
+    if (*cariId != 0)
+        calistir(c, QStringLiteral("DELETE FROM carihareket WHERE ID=?"), {*cariId});
+    calistir(c, QStringLiteral("DELETE FROM fatura WHERE ID=?"), {kayitId});
+    return kayitId;
+}
+
+} // namespace
+
+// What a new document copies (terminal defaults, customer snapshot, packaging) is read here,
+// before the transaction, and its lines are built; a change reads its document inside it,
+// where the ownership check is.
+KayitYazici fatura_hazirla(db::Connection& c, const tcpext::KayitSatiri& satir)
 {
     const FaturaTuru* tur = faturaTuru(satir.komutKodu());
     if (!tur)
-        return 0;
+        return [](db::Connection&) { return qint64(0); };
     const QString islem = satir.islem();
     const qint64 kayitId = satir.kayitId();
     tcpext::eklenti_log(QStringLiteral("İşlem Tipi : ") + istekAdi(*tur));
     FaturaKaydi k = kaydi_oku(satir, *tur);
     if (islem != u'K' && islem != u'D' && islem != u'S')
-        return 0;
+        return [](db::Connection&) { return qint64(0); };
     const db::Dataset terminal = terminal_oku(
         c, k.terminalId,
         {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("COALESCE(DEPOID,0) AS DEPOID"),
@@ -172,36 +212,22 @@ qint64 fatura_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir)
         musteri, k.evrakNo);
     k.kalemler = kalemleri_oku(satir, 7);
     const QString satirSayisi = QStringLiteral("Satır Sayısı :") + QString::number(k.kalemler.size());
-
+    HazirKalemler kalemler;
     if (islem == u'K') {
-        const qint64 cariId = tur->fatura() ? cariHareketEkle(c, k) : 0;
-        const qint64 faturaId = baslikEkle(c, k, musteri, cariId);
-        baslikYazildi(QStringLiteral("fatura"));
-        fatura_kalemleri_yaz(c, k, faturaId, cariId, true);
-        tcpext::eklenti_log(logMetni);
-        tcpext::eklenti_log(satirSayisi);
-        return faturaId;
+        ambalajlari_oku(c, k);
+        kalemler = kalemleri_hazirla(c, k);
     }
-    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId);
-    if (!cariId) {
-        tcpext::eklenti_log(kBulunamadi);
-        return islem == u'D' ? -1 : -2;
-    }
-    if (*cariId < 0)
-        return -1;
-    calistir(c, QStringLiteral("DELETE FROM stokhareket WHERE FATURAID=?"), {kayitId});
-    if (islem == u'D') {
-        fatura_kalemleri_yaz(c, k, kayitId, *cariId, false);
-        tcpext::eklenti_log(logMetni);
-        tcpext::eklenti_log(satirSayisi);
-        return kayitId;
-    }
-    // The movement the document names, never one found by its number.
-    if (*cariId != 0)
-        calistir(c, QStringLiteral("DELETE FROM carihareket WHERE ID=?"), {*cariId});
-    calistir(c, QStringLiteral("DELETE FROM fatura WHERE ID=?"), {kayitId});
-    tcpext::eklenti_log(logMetni);
-    return kayitId;
+    return [k = std::move(k), kalemler = std::move(kalemler), musteri, islem, kayitId, logMetni,
+            satirSayisi](db::Connection& c) mutable {
+        const qint64 sonuc =
+            islem == u'K' ? yeniFaturaYaz(c, k, musteri, kalemler) : faturaDegistir(c, k, islem, kayitId);
+        if (sonuc > 0) {
+            tcpext::eklenti_log(logMetni);
+            if (islem != u'S')
+                tcpext::eklenti_log(satirSayisi);
+        }
+        return sonuc;
+    };
 }
 
 } // namespace mobil

@@ -4,9 +4,15 @@
 #pragma once
 
 #include "evrak_kalemi.h"
+#include "kayit_kodlari.h"
+
+#include "frame/kayit_verisi.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 namespace db {
 class Connection;
@@ -19,6 +25,12 @@ namespace mobil {
 
 struct FaturaTuru;
 
+// A stock card's packaging as the lines copy it.
+struct Ambalaj {
+    bool var = false;
+    QString birim;
+};
+
 // One invoice record as read from its line, with the defaults taken from the terminal.
 struct FaturaKaydi {
     const FaturaTuru* tur = nullptr;
@@ -29,6 +41,7 @@ struct FaturaKaydi {
     qint64 ziyaretId = 0;
     double iskonto1 = 0, iskonto2 = 0; // document discount rates, as read
     QList<EvrakKalemi> kalemler;
+    QHash<qint64, Ambalaj> ambalajlar; // of the lines' stock cards, by ID; a card not found is not packaged
     qint64 depoId = 0;
     QString harOzelKod, ozelKod;
     QString kullanici; // the terminal's KOD
@@ -37,14 +50,30 @@ struct FaturaKaydi {
     QDateTime simdi;
 };
 
-// The document's ID (new, changed or deleted), -1 for a change of a missing document or of
-// one this terminal may not change, -2 for a deletion of a missing one, 0 for an unknown
-// operation. A field that does not read raises KayitHatasi before anything is written.
-qint64 fatura_kaydet(db::Connection& connection, const tcpext::KayitSatiri& satir);
+// Reads the record (a field that does not read raises KayitHatasi) and, for a new document, the
+// cards it copies; the step it gives writes inside the transaction and answers the document's
+// ID (new, changed or deleted), -1 for a change of a missing document or of one this terminal
+// may not change, -2 for a deletion of a missing one, 0 for an unknown operation.
+KayitYazici fatura_hazirla(db::Connection& connection, const tcpext::KayitSatiri& satir);
 
-// The stock movements of the record's lines for document faturaId, then the totals and stamps
-// on the header and on account movement cariId (none when 0); yeni: creating, else changing.
+// The stock movements of a record's lines built before its transaction, with the unrounded
+// sums of their totals and net amounts.
+struct HazirKalemler {
+    std::vector<tcpext::KayitVerisi> satirlar;
+    double brut = 0, net = 0;
+};
+
+// Reads the packaging of the record's stock cards into kayit.ambalajlar.
+void ambalajlari_oku(db::Connection& connection, FaturaKaydi& kayit);
+// The stock movements of the record's lines for document faturaId (the packaging read first),
+// then the totals and stamps on the header and on account movement cariId (none when 0); yeni:
+// creating, else changing.
 void fatura_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, qint64 faturaId, qint64 cariId,
                           bool yeni);
+// The lines' stock movements built (the packaging read first), to be written by
+// hazir_kalemleri_yaz as fatura_kalemleri_yaz writes them.
+HazirKalemler kalemleri_hazirla(db::Connection& connection, const FaturaKaydi& kayit);
+void hazir_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, HazirKalemler& hazir, qint64 faturaId,
+                         qint64 cariId, bool yeni);
 
 } // namespace mobil

@@ -84,13 +84,15 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
             return tekrarGonderim(*id);
     }
 
+    // What the handler reads it reads now, so that the transaction holds the lock only to write.
+    const KayitYazici yaz = isleyici.hazirla(c, satir);
     db::Transaction tx(c);
     if (!tx.started())
         throw tcpext::KayitHatasi(c.lastError());
     if (korunan)
         if (const auto id = kayitliKayit(c, terminal, ozet))
             return tekrarGonderim(*id);
-    const qint64 sonuc = isleyici(c, satir);
+    const qint64 sonuc = yaz(c);
     if (sonuc <= 0)
         return sonuc; // nothing of it stays
     if (korunan && !kayitEkle(c, terminal, kod, ozet, sonuc)) {

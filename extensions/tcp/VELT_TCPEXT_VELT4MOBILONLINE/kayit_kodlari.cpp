@@ -24,7 +24,7 @@ QHash<QString, KayitIsleyici>& registry()
     static QHash<QString, KayitIsleyici> handlers = [] {
         QHash<QString, KayitIsleyici> h{{QStringLiteral("GPSETK"), gpskonum_kaydet}};
         for (const char* kod : {"SF", "PS", "AF", "SIF", "AIF", "SI", "AI", "SII", "AII"})
-            h.insert(QString::fromLatin1(kod), fatura_kaydet);
+            h.insert(QString::fromLatin1(kod), KayitIsleyici::okuyupYazan(fatura_hazirla));
         for (const char* kod : {"SS", "AS", "SD"})
             h.insert(QString::fromLatin1(kod), siparis_kaydet);
         h.insert(QStringLiteral("N2"), nakit_kaydet);
@@ -66,6 +66,20 @@ bool korunur(const QString& kod, const QString& islem)
     if (!k)
         return false;
     return k->koruma == Koruma::Her || (k->koruma == Koruma::YeniKayit && islem == QStringLiteral("K"));
+}
+
+KayitIsleyici KayitIsleyici::okuyupYazan(Okuyan okuyan)
+{
+    KayitIsleyici i;
+    i.okuyan_ = std::move(okuyan);
+    return i;
+}
+
+KayitYazici KayitIsleyici::hazirla(db::Connection& connection, const tcpext::KayitSatiri& satir) const
+{
+    if (okuyan_)
+        return okuyan_(connection, satir);
+    return [isle = tekAdim_, &satir](db::Connection& c) { return isle(c, satir); };
 }
 
 KayitIsleyici isleyiciBul(const QString& kod)

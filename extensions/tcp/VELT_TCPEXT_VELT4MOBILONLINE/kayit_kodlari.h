@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -16,8 +18,42 @@ class KayitSatiri;
 
 namespace mobil {
 
-// A record handler: the firm connection and the whole line; the result as the reply table reads it.
-using KayitIsleyici = std::function<qint64(db::Connection&, const tcpext::KayitSatiri&)>;
+// The step that writes a record inside the dispatcher's transaction; the result as the reply
+// table reads it.
+using KayitYazici = std::function<qint64(db::Connection&)>;
+
+// A record handler: the firm connection and the whole line; the result as the reply table reads
+// it. Made from a function that runs whole inside the dispatcher's transaction, or (okuyupYazan)
+// from one that first reads the line and the cards the record copies, before the transaction and
+// writing nothing, and gives back the step that writes: SQLite's write lock, which every writer
+// of the file waits for, is then held only while writing.
+class KayitIsleyici {
+public:
+    using TekAdim = std::function<qint64(db::Connection&, const tcpext::KayitSatiri&)>;
+    using Okuyan = std::function<KayitYazici(db::Connection&, const tcpext::KayitSatiri&)>;
+
+    KayitIsleyici() = default;
+    template <class F, std::enable_if_t<std::is_invocable_r_v<qint64, F&, db::Connection&, const tcpext::KayitSatiri&>,
+                                        int> = 0>
+    KayitIsleyici(F isle) : tekAdim_(std::move(isle))
+    {
+    }
+    static KayitIsleyici okuyupYazan(Okuyan okuyan);
+
+    explicit operator bool() const { return bool(tekAdim_) || bool(okuyan_); }
+    // Before the transaction: what the record reads (a field that does not read raises
+    // KayitHatasi), and the step that writes it; `satir` must outlive the step.
+    KayitYazici hazirla(db::Connection& connection, const tcpext::KayitSatiri& satir) const;
+    // Both steps at once, for a caller that holds its own transaction.
+    qint64 operator()(db::Connection& connection, const tcpext::KayitSatiri& satir) const
+    {
+        return hazirla(connection, satir)(connection);
+    }
+
+private:
+    TekAdim tekAdim_;
+    Okuyan okuyan_;
+};
 
 enum class Koruma {
     Yok,       // not guarded (positions)

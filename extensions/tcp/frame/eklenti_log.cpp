@@ -58,16 +58,16 @@ QString EklentiLog::dosyaYolu(const QDateTime& zaman) const
     return QDir(klasor()).filePath(name + QStringLiteral(".LOG"));
 }
 
+QByteArray EklentiLog::satir(const QString& text, const QDateTime& zaman) const
+{
+    return text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss")) + u',' + text) + "\r\n";
+}
+
 void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
 {
-    const QByteArray line = text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss"))
-                                           + u',' + text)
-                            + "\r\n";
-    if (plg_.isEmpty())
+    if (plg_.isEmpty() || EklentiLogDemeti::tut(*this, text, zaman))
         return;
-    const QByteArray path = QFile::encodeName(dosyaYolu(zaman));
-    if (!EklentiLogDemeti::tut(*this, path, line))
-        ekle(path, line);
+    ekle(QFile::encodeName(dosyaYolu(zaman)), satir(text, zaman));
 }
 
 void EklentiLog::ekle(const QByteArray& path, const QByteArray& bytes) const
@@ -114,13 +114,15 @@ EklentiLogDemeti::~EklentiLogDemeti()
         // Lines in a row that go to the same file of the same log are appended together.
         for (qsizetype i = 0; i < satirlar_.size();) {
             const Satir& ilk = satirlar_.at(i);
+            const EklentiLog log(ilk.plg, *ilk.tanim);
+            const QByteArray path = QFile::encodeName(log.dosyaYolu(ilk.zaman));
             QByteArray bytes;
             qsizetype j = i;
-            for (; j < satirlar_.size() && satirlar_.at(j).path == ilk.path && satirlar_.at(j).plg == ilk.plg
-                   && satirlar_.at(j).tanim == ilk.tanim;
+            for (; j < satirlar_.size() && satirlar_.at(j).plg == ilk.plg && satirlar_.at(j).tanim == ilk.tanim
+                   && QFile::encodeName(log.dosyaYolu(satirlar_.at(j).zaman)) == path;
                  ++j)
-                bytes += satirlar_.at(j).bytes;
-            EklentiLog(ilk.plg, *ilk.tanim).ekle(ilk.path, bytes);
+                bytes += log.satir(satirlar_.at(j).text, satirlar_.at(j).zaman);
+            log.ekle(path, bytes);
             i = j;
         }
     } catch (...) {
@@ -128,11 +130,11 @@ EklentiLogDemeti::~EklentiLogDemeti()
     }
 }
 
-bool EklentiLogDemeti::tut(const EklentiLog& log, const QByteArray& path, const QByteArray& line)
+bool EklentiLogDemeti::tut(const EklentiLog& log, const QString& text, const QDateTime& zaman)
 {
     if (!acikDemet)
         return false;
-    acikDemet->satirlar_.append({log.plg_, &log.tanim_, path, line});
+    acikDemet->satirlar_.append({log.plg_, &log.tanim_, text, zaman});
     return true;
 }
 

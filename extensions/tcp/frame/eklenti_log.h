@@ -23,6 +23,7 @@ public:
 
 private:
     friend class EklentiLogDemeti;
+    QByteArray satir(const QString& text, const QDateTime& zaman) const; // the encoded line with CR LF
     void ekle(const QByteArray& path, const QByteArray& bytes) const; // under the process-wide lock
 
     QString plg_;
@@ -31,7 +32,8 @@ private:
 
 // While one lives, the plug-in log lines of its thread are kept and appended when it goes, in
 // one write per file: a record's lines then cost its transaction, which holds the database, no
-// file access. Lines keep their own time stamps and order; a nested one joins the outer one.
+// file access and no formatting. Lines keep their own time stamps and order; a nested one joins
+// the outer one.
 class EklentiLogDemeti {
 public:
     EklentiLogDemeti();
@@ -40,13 +42,14 @@ public:
     EklentiLogDemeti& operator=(const EklentiLogDemeti&) = delete;
 
     // Keeps the line when a bundle is open on this thread; false when none is.
-    static bool tut(const EklentiLog& log, const QByteArray& path, const QByteArray& line);
+    static bool tut(const EklentiLog& log, const QString& text, const QDateTime& zaman);
 
 private:
     struct Satir {
         QString plg;
         const EklentiTanimi* tanim;
-        QByteArray path, bytes;
+        QString text;
+        QDateTime zaman;
     };
     QList<Satir> satirlar_;
     bool dis_ = false; // the outermost of its thread: the one that writes

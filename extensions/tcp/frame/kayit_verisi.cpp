@@ -19,25 +19,57 @@ QDateTime saniyesi(const QDateTime& v)
 }
 } // namespace
 
-KayitVerisi::KayitVerisi(db::Connection& connection) : connection_(connection) {}
+KayitVerisi::KayitVerisi(db::Connection& connection) : connection_(connection)
+{
+    // Room for a document row's columns at once, instead of growing them step by step.
+    constexpr qsizetype kSutunlar = 64;
+    sutunlar_.reserve(kSutunlar);
+    anahtarlar_.reserve(kSutunlar);
+    degerler_.reserve(kSutunlar);
+}
 
 void KayitVerisi::hazirla()
 {
     sutunlar_.clear();
+    anahtarlar_.clear();
     degerler_.clear();
     atamaSutunlari_.clear();
     atamaDegerleri_.clear();
     kayit_ = db::Dataset();
 }
 
-// Without regard to case, since the engines fold column names.
-bool KayitVerisi::alanvarmi(const QString& sutun) const { return sutunlar_.contains(sutun, Qt::CaseInsensitive); }
+// A column name's folded hash: names that differ in it differ without regard to case. ASCII
+// letters fold to lower case, as the engine's folding takes them, without its table.
+quint32 KayitVerisi::katla(const QString& sutun)
+{
+    quint32 h = 2166136261u;
+    for (const QChar ch : sutun) {
+        const char16_t u = ch.unicode();
+        const char16_t f = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u) : ch.toCaseFolded().unicode();
+        h = (h ^ f) * 16777619u;
+    }
+    return h;
+}
+
+// Without regard to case, since the engines fold column names; a record of fifty columns asks
+// this fifty times, so only names of the same folded hash are compared.
+bool KayitVerisi::varmi(const QString& sutun, quint32 anahtar) const
+{
+    for (qsizetype i = 0; i < anahtarlar_.size(); ++i)
+        if (anahtarlar_.at(i) == anahtar && sutunlar_.at(i).compare(sutun, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool KayitVerisi::alanvarmi(const QString& sutun) const { return varmi(sutun, katla(sutun)); }
 
 void KayitVerisi::ekleDeger(const QString& sutun, const QVariant& deger)
 {
-    if (alanvarmi(sutun))
+    const quint32 anahtar = katla(sutun);
+    if (varmi(sutun, anahtar))
         return;
     sutunlar_ << sutun;
+    anahtarlar_ << anahtar;
     degerler_ << deger;
 }
 
@@ -54,6 +86,17 @@ void KayitVerisi::EkleAlanF(const QString& sutun, double deger) { ekleDeger(sutu
 void KayitVerisi::EkleAlanD(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, gunu(deger)); }
 void KayitVerisi::EkleAlanDT(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, saniyesi(deger)); }
 
+bool KayitVerisi::DegistirAlanN(const QString& sutun, qint64 deger)
+{
+    const quint32 anahtar = katla(sutun);
+    for (qsizetype i = 0; i < anahtarlar_.size(); ++i)
+        if (anahtarlar_.at(i) == anahtar && sutunlar_.at(i).compare(sutun, Qt::CaseInsensitive) == 0) {
+            degerler_[i] = deger;
+            return true;
+        }
+    return false;
+}
+
 void KayitVerisi::DuzeltAlanB(const QString& sutun, bool deger) { atamaEkle(sutun, deger ? 1 : 0); }
 void KayitVerisi::DuzeltAlanA(const QString& sutun, const QString& deger) { atamaEkle(sutun, deger); }
 void KayitVerisi::DuzeltAlanN(const QString& sutun, qint64 deger) { atamaEkle(sutun, deger); }
@@ -66,6 +109,7 @@ qint64 KayitVerisi::ekle(const QString& tablo)
     if (id < 0)
         throw KayitHatasi(connection_.lastError());
     sutunlar_.clear();
+    anahtarlar_.clear();
     degerler_.clear();
     return id;
 }

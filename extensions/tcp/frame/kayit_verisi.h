@@ -31,6 +31,9 @@ public:
     void EkleAlanF(const QString& sutun, double deger);
     void EkleAlanD(const QString& sutun, const QDateTime& deger);  // the day only
     void EkleAlanDT(const QString& sutun, const QDateTime& deger); // to the second
+    // Gives a collected column another value in its place (a key known only later); false when
+    // the column was not collected.
+    bool DegistirAlanN(const QString& sutun, qint64 deger);
 
     void DuzeltAlanB(const QString& sutun, bool deger);
     void DuzeltAlanA(const QString& sutun, const QString& deger);
@@ -50,11 +53,14 @@ public:
     const QVariantList& degerler() const { return degerler_; }
 
 private:
+    static quint32 katla(const QString& sutun);
+    bool varmi(const QString& sutun, quint32 anahtar) const;
     void ekleDeger(const QString& sutun, const QVariant& deger);
     void atamaEkle(const QString& sutun, const QVariant& deger);
 
     db::Connection& connection_;
     QStringList sutunlar_;
+    QList<quint32> anahtarlar_; // the folded hash of each column name, in the same order
     QVariantList degerler_;
     QStringList atamaSutunlari_;
     QVariantList atamaDegerleri_;

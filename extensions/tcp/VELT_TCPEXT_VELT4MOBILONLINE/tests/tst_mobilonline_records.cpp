@@ -260,6 +260,33 @@ private slots:
         QCOMPARE(seen, calls);
     }
 
+    // A handler in two steps reads outside the transaction and writes inside it; a field that
+    // fails in the read step leaves no row and no reply.
+    void readStepRunsBeforeTheTransaction()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        bool readInTx = true, writeInTx = false;
+        HandlerScope sf(QStringLiteral("SF"),
+                        mobil::KayitIsleyici::okuyupYazan([&](db::Connection& conn, const tcpext::KayitSatiri& s) {
+                            readInTx = conn.inTransaction();
+                            tcpext::tamsayi_oku(s.alan(3)); // raises for a field that does not read
+                            return mobil::KayitYazici([&](db::Connection& w) {
+                                writeInTx = w.inTransaction();
+                                return writeMovement(w, s);
+                            });
+                        }));
+        QCOMPARE(send(&c, QStringLiteral("SF;K;0|%1|x|A1").arg(t)), QByteArrayList());
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 0);
+        const QByteArrayList reply = send(&c, QStringLiteral("SF;K;0|%1|4|A1").arg(t));
+        QCOMPARE(reply.size(), 1);
+        QVERIFY(reply[0].startsWith("OK!"));
+        QVERIFY(!readInTx);
+        QVERIFY(writeInTx);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
+    }
+
     void sameLineOnTwoConnectionsAtOnce()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
