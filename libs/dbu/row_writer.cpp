@@ -19,30 +19,36 @@ QString keyOr(const QString& keyColumn)
     return keyColumn.trimmed().isEmpty() ? kId : keyColumn.trimmed();
 }
 
-// Whether the table has the key column; known answers are kept per thread, database and table,
-// so a bulk write asks the catalog once.
-bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
+// How a new row's key is found: the table has no such column (0 is answered), the key is
+// SQLite's rowid (the connection's last one, no statement needed), or the insert returns it.
+// Known answers are kept per thread, database and table, so a bulk write asks the catalog once.
+enum class NewKey { None, Rowid, Returned };
+
+NewKey newKeyOf(db::Connection& c, const QString& table, const QString& key)
 {
     struct Known {
         QString connection, table, key;
+        NewKey how = NewKey::None;
     };
     thread_local QList<Known> known;
     thread_local Known last; // a bulk write asks for the same table row after row
     const QString connection = c.connectionText();
     if (!last.table.isEmpty() && last.table == table && last.key == key && last.connection == connection)
-        return true;
+        return last.how;
     for (const Known& k : known)
         if (k.connection == connection && k.table.compare(table, Qt::CaseInsensitive) == 0
             && k.key.compare(key, Qt::CaseInsensitive) == 0) {
-            last = {connection, table, key};
-            return true;
+            last = {connection, table, key, k.how};
+            return k.how;
         }
-    if (!c.columnExists(table, key))
-        return false;
+    const NewKey how = !c.columnExists(table, key) ? NewKey::None
+                       : c.keyIsRowid(table, key)  ? NewKey::Rowid
+                                                   : NewKey::Returned;
     if (known.size() > 512)
         known.clear();
-    known.append({connection, table, key});
-    return true;
+    known.append({connection, table, key, how});
+    last = known.last();
+    return how;
 }
 
 // INSERT texts of the shapes written last on this thread: a bulk write or a document repeats
@@ -106,8 +112,9 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     QVariantList params;
     const QString marks = valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
-    const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
-    const qint64 id = c->insertSql(sql, params, returned);
+    const NewKey how = newKeyOf(*c, table, key);
+    const qint64 id = how == NewKey::Rowid ? (c->exec(sql, params) ? c->lastInsertRowid() : -1)
+                                           : c->insertSql(sql, params, how == NewKey::Returned ? dialect.identifier(key) : QString());
     return id < 0 ? fail(c->lastError()) : int(id);
 }
 
