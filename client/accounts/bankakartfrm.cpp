@@ -70,13 +70,6 @@ Tbankakartfrm::Tbankakartfrm(QWidget* parent)
     auto* kok = new QVBoxLayout(this);
     izgara = new grid::GridView(this);
     model_ = new grid::GridModel(this);
-    auto sutun = [](const char* alan, const char* baslik, int genislik) {
-        grid::ColumnDef d;
-        d.field = QLatin1String(alan);
-        d.caption = QString::fromUtf8(baslik);
-        d.width = genislik;
-        return d;
-    };
     model_->setColumns({grid::column("BANKAKOD", "Banka Kısa Adı", 120), grid::column("BANKAISIM", "Banka İsmi", 280)});
     izgara->setGridModel(model_);
     izgara->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -292,7 +292,7 @@ void TstRprSuper::birlestirme()
     QFETCH(QStringList, ham);
     QFETCH(QStringList, beklenen);
     SorguSatirlari s = sorgu(ham);
-    const SuperParametre p{QStringLiteral("P"), tur, deger, sql, onAyar};
+    const SuperParametre p{QStringLiteral("P"), tur, deger, sql, onAyar, QString()};
     SuperSqlHazirlayici(onAyar ? QList<SuperParametre>{p} : QList<SuperParametre>{},
                         onAyar ? QList<SuperParametre>{} : QList<SuperParametre>{p})
         .hazirla(s);
