@@ -66,26 +66,6 @@ QString lastKeyText(const QString& table, const QString& key)
     return sql;
 }
 
-// Whether a SQLite table's key column is its rowid, so that the new key is the connection's
-// last rowid. Known answers are kept per thread, database and table.
-bool keyIsRowid(db::Connection& c, const QString& table, const QString& key)
-{
-    struct Known {
-        QString connection, table, key;
-        bool rowid;
-    };
-    thread_local QList<Known> known;
-    const QString connection = c.connectionText();
-    for (const Known& k : std::as_const(known))
-        if (k.table == table && k.key == key && k.connection == connection)
-            return k.rowid;
-    const bool rowid = c.keyIsRowid(table, key);
-    if (known.size() > 256)
-        known.clear();
-    known.append({connection, table, key, rowid});
-    return rowid;
-}
-
 QString whereLine(const QString& key, qint64 id)
 {
     return QStringLiteral("where %1=%2").arg(key).arg(id);
@@ -118,7 +98,7 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
     if (dialect.engine() == db::Engine::Sqlite) {
         if (!c.exec(sql, params))
             throw DbError(c.lastError(), shown());
-        if (keyIsRowid(c, table, key))
+        if (c.keyIsRowid(table, key))
             return c.lastInsertRowid();
         db::Dataset key_;
         if (!c.query(lastKeyText(table, key), key_, {0}))

@@ -19,36 +19,30 @@ QString keyOr(const QString& keyColumn)
     return keyColumn.trimmed().isEmpty() ? kId : keyColumn.trimmed();
 }
 
-// How a new row's key is found: the table has no such column (0 is answered), the key is
-// SQLite's rowid (the connection's last one, no statement needed), or the insert returns it.
-// Known answers are kept per thread, database and table, so a bulk write asks the catalog once.
-enum class NewKey { None, Rowid, Returned };
-
-NewKey newKeyOf(db::Connection& c, const QString& table, const QString& key)
+// Whether the table has the key column; known answers are kept per thread, database and table,
+// so a bulk write asks the catalog once.
+bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
 {
     struct Known {
         QString connection, table, key;
-        NewKey how = NewKey::None;
     };
     thread_local QList<Known> known;
     thread_local Known last; // a bulk write asks for the same table row after row
     const QString connection = c.connectionText();
     if (!last.table.isEmpty() && last.table == table && last.key == key && last.connection == connection)
-        return last.how;
+        return true;
     for (const Known& k : known)
         if (k.connection == connection && k.table.compare(table, Qt::CaseInsensitive) == 0
             && k.key.compare(key, Qt::CaseInsensitive) == 0) {
-            last = {connection, table, key, k.how};
-            return k.how;
+            last = {connection, table, key};
+            return true;
         }
-    const NewKey how = !c.columnExists(table, key) ? NewKey::None
-                       : c.keyIsRowid(table, key)  ? NewKey::Rowid
-                                                   : NewKey::Returned;
+    if (!c.columnExists(table, key))
+        return false;
     if (known.size() > 512)
         known.clear();
-    known.append({connection, table, key, how});
-    last = known.last();
-    return how;
+    known.append({connection, table, key});
+    return true;
 }
 
 // INSERT texts of the shapes written last on this thread: a bulk write or a document repeats
@@ -112,9 +106,11 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     QVariantList params;
     const QString marks = valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
-    const NewKey how = newKeyOf(*c, table, key);
-    const qint64 id = how == NewKey::Rowid ? (c->exec(sql, params) ? c->lastInsertRowid() : -1)
-                                           : c->insertSql(sql, params, how == NewKey::Returned ? dialect.identifier(key) : QString());
+    // A key that is SQLite's rowid is the connection's last one; else the insert returns it.
+    const bool keyed = hasKeyColumn(*c, table, key);
+    const qint64 id = keyed && c->keyIsRowid(table, key)
+        ? (c->exec(sql, params) ? c->lastInsertRowid() : -1)
+        : c->insertSql(sql, params, keyed ? dialect.identifier(key) : QString());
     return id < 0 ? fail(c->lastError()) : int(id);
 }
 

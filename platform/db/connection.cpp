@@ -62,6 +62,11 @@ struct Connection::StatementCache {
     QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
     std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
     QHash<InsertKey, InsertShape> inserts;      // table, columns and key -> shape
+    QHash<QString, bool> rowidKeys;             // "table\nkey" in lower case -> the key is the rowid
+    struct {
+        QString table, key;
+        bool rowid = false;
+    } lastRowidKey;                             // the table asked last, as it was named
 };
 
 namespace {
@@ -399,6 +404,8 @@ void Connection::forgetStatements()
         return;
     cache_->statements.clear();
     cache_->inserts.clear();
+    cache_->rowidKeys.clear();
+    cache_->lastRowidKey = {};
     if (cache_->sqlite)
         cache_->sqlite->clear();
 }
@@ -682,11 +689,26 @@ bool Connection::keyIsRowid(const QString& table, const QString& keyColumn)
 {
     if (engine_ != Engine::Sqlite)
         return false;
-    return scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND upper(type) = 'INTEGER' AND "
-                                 "lower(name) = lower(?) AND (SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
-                  {table, keyColumn, table})
-               .toInt()
+    // Asked for every row a writer inserts: the answer is kept until the schema changes.
+    auto& last = cache_->lastRowidKey;
+    if (!last.table.isNull() && last.table == table && last.key == keyColumn)
+        return last.rowid;
+    const QString known = (table + u'\n' + keyColumn).toLower();
+    if (const auto it = cache_->rowidKeys.constFind(known); it != cache_->rowidKeys.cend()) {
+        last = {table, keyColumn, *it};
+        return *it;
+    }
+    const bool rowid =
+        scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND upper(type) = 'INTEGER' AND "
+                              "lower(name) = lower(?) AND (SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
+               {table, keyColumn, table})
+            .toInt()
         == 1;
+    if (cache_->rowidKeys.size() >= kMaxCachedStatements)
+        cache_->rowidKeys.clear();
+    cache_->rowidKeys.insert(known, rowid);
+    last = {table, keyColumn, rowid};
+    return rowid;
 }
 
 qint64 Connection::lastInsertRowid() const

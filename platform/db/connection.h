@@ -81,7 +81,8 @@ public:
     // engines or without an open connection.
     qint64 lastInsertRowid() const;
     // SQLite: whether the table's key column is its rowid (its one INTEGER PRIMARY KEY, as the
-    // schema makes identity columns), so that a new key is the last rowid; false elsewhere.
+    // schema makes identity columns), so that a new key is the last rowid; false elsewhere. The
+    // answer is kept until this connection changes the schema or closes.
     bool keyIsRowid(const QString& table, const QString& keyColumn);
 
     // Transactions nest: only the outermost commit commits; a rollback at any depth makes the

@@ -67,6 +67,16 @@ private Q_SLOTS:
         QVERIFY(c.exec(QStringLiteral("INSERT INTO plain (ID, NAME) VALUES (1, 'a')")));
         QCOMPARE(c.insertSql(QStringLiteral("INSERT INTO plain (ID, NAME) VALUES (?, ?)"), {5, QStringLiteral("b")}), 5);
         QCOMPARE(c.insertSql(QStringLiteral("INSERT INTO plain (NAME) VALUES (?)"), {QStringLiteral("c")}), 0);
+
+        // A table made anew under the same name without an identity key: what was known of its
+        // key is forgotten with the schema change, so the new row answers no key.
+        const QString text = c.dialect().columnType(QStringLiteral("nvarchar(10)"));
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE remade (%1, NAME %2)").arg(c.dialect().identityColumn(QStringLiteral("ID")), text)));
+        QVERIFY(c.insert(QStringLiteral("remade"), {QStringLiteral("NAME")}, {QStringLiteral("a")}) > 0);
+        QVERIFY(c.exec(QStringLiteral("DROP TABLE remade")));
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE remade (ID integer, NAME %1)").arg(text)));
+        QCOMPARE(c.insert(QStringLiteral("remade"), {QStringLiteral("NAME")}, {QStringLiteral("b")}), 0);
+        QVERIFY(!c.keyIsRowid(QStringLiteral("remade"), QStringLiteral("ID")));
     }
 
     void failedStatementLeavesNothingOfTheTransaction()
