@@ -248,9 +248,12 @@ const WriterState::Place& nameAtPlace(WriterState& s, const QString& column, qsi
     return p;
 }
 
-// The same for a column named by its UTF-8 bytes, converted only when the place's name changes.
+// The same for a column named by its UTF-8 bytes (none: an empty name), converted only when the
+// place's name changes.
 const WriterState::Place& nameAtPlace(WriterState& s, const char* column, qsizetype place)
 {
+    if (!column)
+        return nameAtPlace(s, QString(), place);
     WriterState::Place& p = place < kPlaces ? s.places[place] : s.beyond;
     if (p.name < 0 || p.bytes.isNull() || qstrcmp(p.bytes.constData(), column) != 0) {
         const QString text = QString::fromUtf8(column);
@@ -265,17 +268,23 @@ QString spelledEntry(const ListState& st, qsizetype i)
     return entryOf(st.values.at(i).spelling, st.bounds.at(i), i == 0);
 }
 
+// Writes the literals of a list's unspelled entries into `texts`, the list or a copy of it.
+void spellInto(QStringList& texts, const ListState& st)
+{
+    for (qsizetype i = 0; i < st.values.size() && i < texts.size(); ++i)
+        if (st.values.at(i).unspelled)
+            texts[i] = spelledEntry(st, i);
+}
+
 // Writes the literals of the unspelled entries into the list, before the values they are
 // spelled from are forgotten.
 void spellAll(QStringList* list, ListState& st)
 {
     if (st.unspelled == 0)
         return;
-    for (qsizetype i = 0; i < st.values.size() && i < list->size(); ++i)
-        if (st.values.at(i).unspelled) {
-            (*list)[i] = spelledEntry(st, i);
-            st.values[i].unspelled = false;
-        }
+    spellInto(*list, st);
+    for (Value& v : st.values)
+        v.unspelled = false;
     st.unspelled = 0;
 }
 
@@ -465,9 +474,7 @@ QStringList spelledList(const QStringList* list)
     if (st.unspelled == 0)
         return *list;
     QStringList texts = *list;
-    for (qsizetype i = 0; i < st.values.size() && i < texts.size(); ++i)
-        if (st.values.at(i).unspelled)
-            texts[i] = spelledEntry(st, i);
+    spellInto(texts, st);
     return texts;
 }
 
@@ -493,12 +500,11 @@ void addInsert(WriterState& s, const FieldLists& lists, Name column, FieldValue&
     const qsizetype at = lists.columns->size() - (own ? s.kept : 0);
     const WriterState::Place& place = nameAtPlace(s, column, at);
     const int name = place.name;
-    if (own && columns.holds(name))
-        return;
-    if (own && takeKept(s, name, value))
-        return;
-    if (own)
+    if (own) {
+        if (columns.holds(name) || takeKept(s, name, value))
+            return;
         dropKept(s);
+    }
     if (listed(lists.columns, columns, place.column, name, false))
         return;
     // A numbered column's entry is made once per thread and shared by every row.
@@ -550,17 +556,12 @@ void addInsertField(const FieldLists& lists, const QString& column, FieldValue v
 
 void addInsertField(const FieldLists& lists, const char* column, FieldValue value)
 {
-    WriterState& s = state();
-    if (!column)
-        return addInsert(s, lists, QString(), value);
-    addInsert(s, lists, column, value);
+    addInsert(state(), lists, column, value);
 }
 
 void addLibraryInsertField(const char* column, FieldValue value)
 {
     WriterState& s = state();
-    if (!column)
-        return addInsert(s, ownLists(s), QString(), value);
     addInsert(s, ownLists(s), column, value);
 }
 
@@ -571,17 +572,12 @@ void addUpdateField(const FieldLists& lists, const QString& column, FieldValue v
 
 void addUpdateField(const FieldLists& lists, const char* column, FieldValue value)
 {
-    WriterState& s = state();
-    if (!column)
-        return addUpdate(s, lists, QString(), value);
-    addUpdate(s, lists, column, value);
+    addUpdate(state(), lists, column, value);
 }
 
 void addLibraryUpdateField(const char* column, FieldValue value)
 {
     WriterState& s = state();
-    if (!column)
-        return addUpdate(s, ownLists(s), QString(), value);
     addUpdate(s, ownLists(s), column, value);
 }
 
@@ -659,17 +655,17 @@ void ownList(const QStringList* list)
 
 void emptyList(QStringList* list)
 {
-    if (state().own(list))
-        dropKept(state());
-    emptyState(list, stateOf(state(), list));
+    WriterState& s = state();
+    if (s.own(list))
+        dropKept(s);
+    emptyState(list, stateOf(s, list));
 }
 
 void forgetList(const QStringList* list)
 {
     WriterState& s = state();
-    if (s.own(list))
-        dropKept(s);
     if (s.own(list)) {
+        dropKept(s);
         ListState& st = stateOf(s, list);
         spellAll(const_cast<QStringList*>(list), st);
         st.letGo();
