@@ -95,18 +95,17 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
     QVariantList params;
     const QString marks = dbu::valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
-    if (dialect.engine() == db::Engine::Sqlite) {
+    // On SQLite a key that is not the rowid is selected by the row's rowid (see lastKeyText).
+    if (dialect.engine() == db::Engine::Sqlite && !c.keyIsRowid(table, key)) {
         if (!c.exec(sql, params))
             throw DbError(c.lastError(), shown());
-        if (c.keyIsRowid(table, key))
-            return c.lastInsertRowid();
         db::Dataset key_;
         if (!c.query(lastKeyText(table, key), key_, {0}))
             throw DbError(c.lastError(), shown());
         key_.first();
         return key_.integer(key);
     }
-    const qint64 id = c.insertSql(sql, params, key);
+    const qint64 id = c.insertInto(table, sql, params, key);
     if (id < 0)
         throw DbError(c.lastError(), shown());
     return id;

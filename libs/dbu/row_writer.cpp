@@ -106,11 +106,8 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     QVariantList params;
     const QString marks = valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
-    // A key that is SQLite's rowid is the connection's last one; else the insert returns it.
-    const bool keyed = hasKeyColumn(*c, table, key);
-    const qint64 id = keyed && c->keyIsRowid(table, key)
-        ? (c->exec(sql, params) ? c->lastInsertRowid() : -1)
-        : c->insertSql(sql, params, keyed ? dialect.identifier(key) : QString());
+    const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
+    const qint64 id = c->insertInto(table, sql, params, returned);
     return id < 0 ? fail(c->lastError()) : int(id);
 }
 

@@ -674,6 +674,14 @@ qint64 Connection::insertSql(const QString& sql, const QVariantList& params, con
     return returnedKey(dialect().insertReturning(sql, keyColumn), params, keyColumn);
 }
 
+qint64 Connection::insertInto(const QString& table, const QString& sql, const QVariantList& params,
+                              const QString& keyColumn)
+{
+    if (!keyColumn.isEmpty() && keyIsRowid(table, keyColumn))
+        return exec(sql, params) ? lastInsertRowid() : -1;
+    return insertSql(sql, params, keyColumn);
+}
+
 // RETURNING names the key itself on both engines: SQLite's last row id is the key only when the
 // key is the table's rowid alias. A row without a key value answers 0.
 qint64 Connection::returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn)

@@ -77,6 +77,10 @@ public:
     // A complete INSERT statement text; the new key as above (-1 on error).
     qint64 insertSql(const QString& sql, const QVariantList& params,
                      const QString& keyColumn = QStringLiteral("ID"));
+    // The same for an INSERT text into `table`: on SQLite, when the key is the table's rowid, the
+    // new key is the connection's last rowid, with no RETURNING row to read.
+    qint64 insertInto(const QString& table, const QString& sql, const QVariantList& params,
+                      const QString& keyColumn = QStringLiteral("ID"));
     // SQLite: the rowid of the row this connection inserted last (0 before any); -1 on other
     // engines or without an open connection.
     qint64 lastInsertRowid() const;
