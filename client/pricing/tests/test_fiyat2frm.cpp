@@ -163,10 +163,13 @@ private slots:
         QTest::addColumn<QString>("haklar");
         QTest::addColumn<bool>("soruldu");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("no code") << QString() << s("LİSTE") << "111111" << true << s("hata:Fiyat Listesi için kod belirtmelisiniz");
-        QTest::newRow("no name") << "P1" << "  " << "111111" << true << s("hata:Fiyat Listesi için isim belirtmelisiniz");
-        QTest::newRow("no save right") << "P1" << s("LİSTE") << "100000" << false << QString();
-        QTest::newRow("answered no") << "P1" << s("LİSTE") << "111111" << true << QString();
+        QTest::addColumn<bool>("baskaMerkez");
+        QTest::newRow("no code") << QString() << s("LİSTE") << "111111" << true << s("hata:Fiyat Listesi için kod belirtmelisiniz") << false;
+        QTest::newRow("no name") << "P1" << "  " << "111111" << true << s("hata:Fiyat Listesi için isim belirtmelisiniz") << false;
+        QTest::newRow("no save right") << "P1" << s("LİSTE") << "100000" << false << QString() << false;
+        QTest::newRow("answered no") << "P1" << s("LİSTE") << "111111" << true << QString() << false;
+        QTest::newRow("another centre") << "P1" << s("LİSTE") << "111111" << false
+                                        << s("hata:Seçili Kart Yetki Sorumluluğunuzda Değil") << true;
     }
     void saveChecks()
     {
@@ -175,20 +178,26 @@ private slots:
         QFETCH(QString, haklar);
         QFETCH(bool, soruldu);
         QFETCH(QString, mesaj);
+        QFETCH(bool, baskaMerkez);
         VELT_OPEN_FIRM_DATABASE(tdb);
         FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.merkezler(1, 5, {s("5|MERKEZ 5"), s("6|MERKEZ 6")});
         kartlar(f.baglanti());
         Tfiyat2frm w(f.baglanti());
         w.listeleriAc();
         yeniListe(w);
+        QVERIFY(!w.smbox->isHidden());
+        QCOMPARE(w.smcombo->currentText(), s("[5] MERKEZ 5"));
+        if (baskaMerkez)
+            w.smcombo->setCurrentIndex(1);
         hucre(w, "A", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("5"));
         w.e1->setText(kod);
         w.e2->setText(isim);
         f.haklar(haklar);
         DialogSeam::instance().clear();
-        if (mesaj.isEmpty())
+        if (soruldu && mesaj.isEmpty())
             hayir();
-        else
+        else if (soruldu)
             evet();
         QVERIFY(!w.kaydet());
         QCOMPARE(mesajlar().contains(s("onay:Ekrandaki Çalışma Kaydedilecek. Onaylıyor musunuz?")), soruldu);
@@ -197,6 +206,15 @@ private slots:
         QCOMPARE(sayi(f.baglanti(), QStringLiteral("SELECT COUNT(*) FROM fiyatliste")), 0);
         QCOMPARE(sayi(f.baglanti(), QStringLiteral("SELECT COUNT(*) FROM fiyatlistekalem")), 0);
         QCOMPARE(w.mod(), 1);
+        // The same window saves once the entries are right, under the user's centre.
+        w.e1->setText(QStringLiteral("P1"));
+        w.e2->setText(s("LİSTE"));
+        w.smcombo->setCurrentIndex(0);
+        f.haklar(QStringLiteral("111111"));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(f.baglanti(), QStringLiteral("SELECT SM FROM fiyatliste")), 5);
     }
 
     // A failure on the last line insert: no list, no line, the error shown, the window as it was.
@@ -332,6 +350,50 @@ private slots:
         DialogSeam::instance().clear();
         w.altListeSil(); // nothing current: nothing happens
         QVERIFY(mesajlar().isEmpty());
+    }
+
+    // The sub-list grid's menu edits the current sub-list until the next save: dates, state and
+    // priority in its label; a switch whose save right is refused drops them. Ctrl+P and the
+    // record history open their dialogs.
+    void subListEdits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        kartlar(c);
+        pricing::PriceListStore st(c);
+        pricing::ListeBasligi b{0, QStringLiteral("T"), QStringLiteral("TARİHLİ"), true, 0, {}, {}};
+        QList<pricing::ListeSatiri> rows;
+        QVERIFY(st.kaydet(b, nullptr, rows, QStringLiteral("ahmet")));
+        const qint64 s1 = st.altListeyeCevir(b.id, QDate(2027, 1, 1), {});
+        const qint64 s2 = st.yeniAltListe(b.id, 0, QDate(2027, 6, 1), {}, false);
+        Tfiyat2frm w(c);
+        w.listeleriAc();
+        QVERIFY(w.listeAc(b.id));
+        QCOMPARE(w.altListeId(), s2); // the latest start
+        QCOMPARE(w.windowTitle(), s("TARİHLİ [Fiyat Listesi]"));
+        form(kTarih, core::kTamam,
+             {{QStringLiteral("RadioButton2"), true}, {QStringLiteral("DateTimePicker1"), QStringLiteral("02.06.2027")},
+              {QStringLiteral("RadioButton4"), true}, {QStringLiteral("DateTimePicker2"), QStringLiteral("30.06.2027")}});
+        w.tarihAraligiDegistir();
+        w.durumAyarla(false);
+        w.oncelikAyarla(2);
+        QCOMPARE(w.Label7->text(), s("(Pasif) T: 02.06.2027 - 30.06.2027 (Orta Önc)"));
+        QCOMPARE(w.cgridaltliste->item(1, 0)->text(), w.Label7->text());
+        QVERIFY(w.kaydedilmemisVar());
+        f.haklar(QStringLiteral("110000"));
+        DialogSeam::instance().clear();
+        evet();
+        w.cgridaltliste->setCurrentCell(0, 0);
+        QCOMPARE(w.altListeId(), s1);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyataltliste WHERE ID=? AND AKTIF=1 AND ONCELIK=0"), {s2}), 1);
+        QVERIFY(!w.kaydedilmemisVar());
+
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(pencere::gorulen(QStringLiteral("yerel_fiyatcaribaglanti")).size(), 1);
+        static_cast<QPushButton*>(w.kullanicibuton)->click();
+        QCOMPARE(pencere::gorulen(QStringLiteral("yerel_kayitgecmisi")).size(), 1);
     }
 
     // Deleting the only sub-list is refused.
