@@ -49,23 +49,29 @@ inline qint64 cari(db::Connection& c, const QString& kod, const QString& unvan, 
                                {QStringLiteral("ALISFIYATLISTEID"), alisListe}});
 }
 
-// Every later insert of a line for the stock card fails.
-inline void satirHatasiZorla(db::Connection& c, qint64 stokId)
+// Every later insert into `tablo` whose new row meets `kosul` ("NEW.STOKID=5") fails.
+inline void eklemeHatasiZorla(db::Connection& c, const QString& tablo, const QString& kosul)
 {
     bool ok = false;
     if (c.engine() == db::Engine::Sqlite) {
-        ok = c.exec(QStringLiteral("CREATE TRIGGER zorla_hata BEFORE INSERT ON fiyatlistekalem WHEN NEW.STOKID=%1"
+        ok = c.exec(QStringLiteral("CREATE TRIGGER zorla_hata BEFORE INSERT ON %1 WHEN %2"
                                    " BEGIN SELECT RAISE(ABORT,'zorlanan hata'); END")
-                        .arg(stokId));
+                        .arg(tablo, kosul));
     } else {
         ok = c.exec(QStringLiteral("CREATE OR REPLACE FUNCTION zorla_hata() RETURNS trigger AS $$ BEGIN"
                                    " RAISE EXCEPTION 'zorlanan hata'; END $$ LANGUAGE plpgsql"))
-            && c.exec(QStringLiteral("CREATE TRIGGER zorla_hata BEFORE INSERT ON fiyatlistekalem FOR EACH ROW"
-                                     " WHEN (NEW.STOKID=%1) EXECUTE FUNCTION zorla_hata()")
-                          .arg(stokId));
+            && c.exec(QStringLiteral("CREATE TRIGGER zorla_hata BEFORE INSERT ON %1 FOR EACH ROW"
+                                     " WHEN (%2) EXECUTE FUNCTION zorla_hata()")
+                          .arg(tablo, kosul));
     }
     if (!ok)
         qFatal("trigger: %s", qPrintable(c.lastError()));
+}
+
+// Every later insert of a price-list line for the stock card fails.
+inline void satirHatasiZorla(db::Connection& c, qint64 stokId)
+{
+    eklemeHatasiZorla(c, QStringLiteral("fiyatlistekalem"), QStringLiteral("NEW.STOKID=%1").arg(stokId));
 }
 
 inline QString sayiMetni(const QVariant& v) { return QString::number(db::Dataset::toNumber(v), 'g', 12); }
