@@ -7,6 +7,9 @@
 #include "scm/velt_scm.h"
 #include "scm/velt_scm_secim.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <memory>
 
 namespace appframe::kutuphaneler {
@@ -100,6 +103,24 @@ QStringList StringToStringlist2(const QString& metin, const QString& ayirac)
     const std::unique_ptr<QStringList> liste(VELT_DBU_StringToStringlist2(u8(metin).constData(), u8(ayirac).constData()));
     return liste ? *liste : QStringList();
 }
+
+// The libraries take dates as day counts since 30 December 1899, the time as the fraction.
+namespace {
+const QDate kOleBaslangic(1899, 12, 30);
+}
+
+void dbu_hazirla() { VELT_DBU_hazirla(); }
+void EkleAlanN(const QString& alan, int deger) { VELT_DBU_EkleAlanN(u8(alan).constData(), deger); }
+void EkleAlanA(const QString& alan, const QString& deger) { VELT_DBU_EkleAlanA(u8(alan).constData(), u8(deger).constData()); }
+void EkleAlanD(const QString& alan, const QDate& gun)
+{
+    VELT_DBU_EkleAlanD(u8(alan).constData(), double(kOleBaslangic.daysTo(gun)));
+}
+void EkleAlanT(const QString& alan, const QTime& saat)
+{
+    VELT_DBU_EkleAlanT(u8(alan).constData(), QTime(0, 0).secsTo(saat) / 86400.0);
+}
+int ekle(const QString& tablo) { return VELT_DBU_ekle(u8(tablo).constData()); }
 
 void rpr_ayar_arkaform(QWidget* form) { VELT_RPR_ayar_arkaform(form); }
 

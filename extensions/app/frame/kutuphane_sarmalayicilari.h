@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
+class QTime;
 class QWidget;
 namespace db {
 class Connection;
@@ -45,6 +47,14 @@ QString parametre2_ver_tumdegerler();
 QString strparam(const QString& metin, int n, const QString& ayirac);
 int strparam_count(const QString& metin, const QString& ayirac);
 QStringList StringToStringlist2(const QString& metin, const QString& ayirac);
+// The field list of one row on the stored connection, its values bound by the library; ekle
+// answers the new key, 0 after the library showed the database's error.
+void dbu_hazirla();
+void EkleAlanN(const QString& alan, int deger);
+void EkleAlanA(const QString& alan, const QString& deger);
+void EkleAlanD(const QString& alan, const QDate& gun);
+void EkleAlanT(const QString& alan, const QTime& saat);
+int ekle(const QString& tablo);
 
 // VELT_RPR.
 void rpr_ayar_arkaform(QWidget* form);
