@@ -226,6 +226,43 @@ private slots:
         QCOMPARE(kodlar, (QList<int>{4, 41, 40, 42}));
     }
 
+    void kayitHatasi()
+    {
+        // The log cannot be written: VELT_DBU shows the database's error and the password stays
+        // hidden, since it would be a permission nobody recorded.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.w->terminalSecildi(3);
+        QVERIFY(c.exec(QStringLiteral("DROP TABLE logterminalyetki")));
+        p.w->sifreolusturbutonClick();
+        QCOMPARE(seam().last().kind, QStringLiteral("sqlhata"));
+        QVERIFY(p.w->parolaEtiketi->isHidden());
+        QVERIFY(!p.w->sifreolusturbuton->isHidden());
+        p.w->aciklamaListesiYukle(); // a failing refill leaves the list as it was
+    }
+
+    void escTuslari()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection());
+        p.w->show();
+        p.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.w));
+        p.w->t3->setFocus();
+        QTest::keyClick(p.w->t3, Qt::Key_Escape);
+        QVERIFY(p.w->t1->hasFocus());
+        p.w->turSec(QStringLiteral("r3"));
+        QTest::keyClick(p.w->t1, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("r3"));
+        p.w->turSec(QStringLiteral("r6")); // not one of r1-r5: Esc stays in the box
+        p.w->t1->setFocus();
+        QTest::keyClick(p.w->t1, Qt::Key_Escape);
+        QVERIFY(p.w->t1->hasFocus());
+        QVERIFY(p.w->isVisible());
+    }
+
     void parolaSecimAnindan()
     {
         // Worked out at the choice (10:44), issued later (10:46): the 10:44 password and time.
