@@ -20,7 +20,8 @@ struct TerminalParolaSemasi {
 
     // The seed's decimal digit text; `cariDahil` false leaves the customer out (r7, r99).
     QString tohum(int kod, const QDateTime& an, qint64 terminalId, qint64 chId, bool cariDahil) const;
-    // The six digits of Algorithm "password" for that moment.
+    // The six-digit password for that moment: the four digits of (sum × product), the two of
+    // the slot, interleaved.
     QString parola(int kod, const QDateTime& an, qint64 terminalId, qint64 chId, bool cariDahil) const;
     // "dd.mm.yyyy , h:14|29|44|59": the last minute of the moment's quarter hour.
     static QString gecerlilik(const QDateTime& an);
