@@ -156,8 +156,9 @@ void Tmainfrm::dbcreate(const QString& server, const QString& user, const QStrin
         srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu."));
         return;
     }
-    srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu.\n\nVeritabanının sahibi kendi kullanıcısıdır; bu kullanıcı "
-                                         "yalnız bu veritabanına bağlanabilir.\nKullanıcı: ")
+    srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu.\n\nVeritabanının sahibi kendi kullanıcısıdır (sunucunun yönetici "
+                                         "hesabı değil); bu veritabanına başka firma kullanıcısı bağlanamaz."
+                                         "\nKullanıcı: ")
                           + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote);
 }
 
