@@ -19,11 +19,14 @@ foreach(tree server manager client)
   install(DIRECTORY "${VELT_STAGE_DIR}/${tree}" DESTINATION . USE_SOURCE_PERMISSIONS ${velt_runtime_files})
 endforeach()
 
+# The unit's template beside the build, so the install needs no source folder.
+configure_file("${PROJECT_SOURCE_DIR}/server/service/VELTServerSVC.service.in"
+               "${CMAKE_BINARY_DIR}/VELTServerSVC.service.in" COPYONLY)
 install(CODE "
   set(VELT_SERVER_DIR \"\${CMAKE_INSTALL_PREFIX}/server\")
   set(VELT_SERVICE_USER \"${VELT_SERVICE_USER}\")
   set(unit \"\$ENV{DESTDIR}\${VELT_SERVER_DIR}/VELTServerSVC.service\")
-  configure_file(\"${PROJECT_SOURCE_DIR}/server/service/VELTServerSVC.service.in\" \"\${unit}\" @ONLY)
+  configure_file(\"${CMAKE_BINARY_DIR}/VELTServerSVC.service.in\" \"\${unit}\" @ONLY)
   message(STATUS \"Installing: \${unit} (User=\${VELT_SERVICE_USER})\")
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(uid STREQUAL \"0\" AND \"\$ENV{DESTDIR}\" STREQUAL \"\" AND \"\$ENV{VELT_INSTALL_NO_REGISTER}\" STREQUAL \"\")
