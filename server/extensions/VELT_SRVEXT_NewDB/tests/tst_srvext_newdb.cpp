@@ -100,6 +100,8 @@ private slots:
             db::Connection made;
             QVERIFY2(made.open(tdb->connectionTextFor(missing)), qPrintable(made.lastError()));
             QCOMPARE(tableCount(made), 59); // the base tables only: the update adds its own later
+            QCOMPARE(states(w).at(1), QStringLiteral("Başarılı/Var")); // the row is checked again at once
+            QCOMPARE(w.lbl_sonuc->text(), missing + QStringLiteral(": VeriTabanı Oluşturuldu."));
             for (const auto& [table, rows] : {std::pair{"depotanim", 1}, {"chtanim", 1}, {"portfoytanim", 2}, {"bankatanim", 27}})
                 QCOMPARE(made.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), rows);
         }
@@ -112,6 +114,8 @@ private slots:
         const QStringList refused = shown(QStringLiteral("hata"));
         QCOMPARE(refused.size(), 1);
         QVERIFY2(refused.first().startsWith(QStringLiteral("Veritabanı Oluşturulamadı.(Hata:")), qPrintable(refused.first()));
+        QCOMPARE(w.lbl_sonuc->text(), existing + QStringLiteral(": ") + refused.first()); // the database's own message
+        QVERIFY(refused.first().size() > QStringLiteral("Veritabanı Oluşturulamadı.(Hata:)").size());
         QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM isaret")).toInt(), 1);
         QCOMPARE(tableCount(tdb->connection()), 1);
     }
