@@ -105,8 +105,8 @@ bool ham(db::Connection& c, const finance::TransactionInput& g)
         l2 = c.insertSql(bacak, {l1, l1, 2, g.kod, iki, t, t, tip, tipA, g.aciklama, g.evrakNo, g.tutar, 0.0});
     c.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=?, KARSIID=? WHERE ID=?"), {l1, l2 > 0 ? QVariant(l2) : QVariant(), l1});
     c.exec(QStringLiteral("UPDATE carihareket SET KKULLANICI=?, KTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, NAKITDAGILIM=?, "
-                          "KILITLI=? WHERE ISLEMID=?").arg(c.dialect().now()),
-           {QStringLiteral("bench"), QStringLiteral(""), 0, QStringLiteral(""), 0, l1});
+                          "KILITLI=? WHERE ID IN (?,?) AND ISLEMID=?").arg(c.dialect().now()),
+           {QStringLiteral("bench"), QStringLiteral(""), 0, QStringLiteral(""), 0, l1, l2, l1});
     return c.commit();
 }
 

@@ -57,16 +57,17 @@ qint64 TransactionPoster::yeniKaydet(const TransactionInput& g)
     if (!t.started())
         return fail(baglanti_.lastError());
     qint64 islemId = 0;
+    QList<qint64> bacaklar;
     try {
         OkunanKartlar okunan;
         if (!kartlariOku(*kural, g, okunan))
             return 0;
-        islemId = bacaklariYaz(g, *kural, okunan);
+        islemId = bacaklariYaz(g, *kural, okunan, bacaklar);
     } catch (const core::DbError& e) {
         yazici_.listeleriSifirla();
         return fail(e.message());
     }
-    if (islemId <= 0 || !damgala(g, islemId))
+    if (islemId <= 0 || !damgala(g, islemId, bacaklar))
         return 0; // the guard rolls the legs back
     if (!t.commit())
         return fail(baglanti_.lastError());
@@ -91,21 +92,23 @@ bool TransactionPoster::kartlariOku(const IslemKurali& kural, const TransactionI
     return true;
 }
 
-qint64 TransactionPoster::bacaklariYaz(const TransactionInput& g, const IslemKurali& kural, const OkunanKartlar& okunan)
+qint64 TransactionPoster::bacaklariYaz(const TransactionInput& g, const IslemKurali& kural, const OkunanKartlar& okunan,
+                                      QList<qint64>& bacaklar)
 {
-    const QList<BacakKolonlari> bacaklar = bacakKolonlari(*islemKodu(g.kod), kural, g, okunan);
+    const QList<BacakKolonlari> kolonlar = bacakKolonlari(*islemKodu(g.kod), kural, g, okunan);
     std::array<qint64, 4> id{};
-    for (qsizetype i = 0; i < bacaklar.size() && i < 4; ++i) {
+    for (qsizetype i = 0; i < kolonlar.size() && i < 4; ++i) {
         yazici_.listeleriSifirla();
         if (i > 0)
             yazici_.ekleAlanN(QStringLiteral("ISLEMID"), id[0]);
         if (i == 1 || i == 3) // the even leg names its partner at once
             yazici_.ekleAlanN(QStringLiteral("KARSIID"), id[i - 1]);
-        for (const Kolon& k : bacaklar.at(i))
+        for (const Kolon& k : kolonlar.at(i))
             kolonEkle(yazici_, k);
         id[i] = yazici_.carihareketEkle();
         if (id[i] <= 0)
             return fail(QStringLiteral("Hareket kaydedilemedi: ") + baglanti_.lastError());
+        bacaklar << id[i];
     }
     yazici_.listeleriSifirla();
     yazici_.duzeltAlanN(QStringLiteral("ISLEMID"), id[0]);
@@ -120,14 +123,19 @@ qint64 TransactionPoster::bacaklariYaz(const TransactionInput& g, const IslemKur
     return id[0];
 }
 
-// The columns every leg shares, in one statement over ISLEMID.
-bool TransactionPoster::damgala(const TransactionInput& g, qint64 islemId)
+// The columns every leg shares, in one statement over the transaction's legs. The legs are
+// named by their IDs as well, so the update finds them by the key instead of reading the
+// whole table for ISLEMID.
+bool TransactionPoster::damgala(const TransactionInput& g, qint64 islemId, const QList<qint64>& bacaklar)
 {
     const QString sql = QStringLiteral("UPDATE carihareket SET KKULLANICI=?, KTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, "
-                                       "NAKITDAGILIM=?, KILITLI=? WHERE ISLEMID=?")
-                            .arg(baglanti_.dialect().now());
-    const QVariantList degerler{kullanici_, metin(g.harOzelKod), g.terminalId, metin(g.nakit.nakitDagilimYaz()),
-                                g.kilitli ? 1 : 0, islemId};
+                                       "NAKITDAGILIM=?, KILITLI=? WHERE ID IN (%2) AND ISLEMID=?")
+                            .arg(baglanti_.dialect().now(), QStringList(bacaklar.size(), QStringLiteral("?")).join(u','));
+    QVariantList degerler{kullanici_, metin(g.harOzelKod), g.terminalId, metin(g.nakit.nakitDagilimYaz()),
+                          g.kilitli ? 1 : 0};
+    for (qint64 id : bacaklar)
+        degerler << id;
+    degerler << islemId;
     if (baglanti_.exec(sql, degerler))
         return true;
     fail(baglanti_.lastError());

@@ -7,6 +7,7 @@
 
 #include "finance/transaction_input.h"
 
+#include <QList>
 #include <QString>
 
 namespace core { class Tdata2; }
@@ -30,8 +31,9 @@ public:
 
 private:
     bool kartlariOku(const IslemKurali& kural, const TransactionInput& girdi, OkunanKartlar& okunan);
-    qint64 bacaklariYaz(const TransactionInput& girdi, const IslemKurali& kural, const OkunanKartlar& okunan);
-    bool damgala(const TransactionInput& girdi, qint64 islemId);
+    qint64 bacaklariYaz(const TransactionInput& girdi, const IslemKurali& kural, const OkunanKartlar& okunan,
+                        QList<qint64>& bacaklar);
+    bool damgala(const TransactionInput& girdi, qint64 islemId, const QList<qint64>& bacaklar);
     qint64 fail(const QString& mesaj, const QString& alan = {});
 
     core::Tdata2& yazici_;
