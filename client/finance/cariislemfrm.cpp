@@ -9,11 +9,13 @@
 #include "finance/transaction_loader.h"
 #include "finance/transaction_poster.h"
 
+#include "bind_lgn.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
 #include "kisayol.h"
 #include "u_genel_bakiye.h"
+#include "u_genel_bilgi.h"
 #include "u_genel_evrakno.h"
 #include "u_yetki.h"
 
@@ -243,7 +245,6 @@ bool Tcariislemfrm::tekKasaBul()
 void Tcariislemfrm::panelAyarla()
 {
     const IslemDuzeni* d = duzen();
-    const IslemKodu* kod = islemKodu(tip_);
     silpanel_->setVisible(!yeniKayit_);
     yazdirpanel_->setVisible(!makbuzBaslikVer(tip_).isEmpty());
     for (Kart* k : kartSirasi_) {
@@ -279,7 +280,6 @@ void Tcariislemfrm::panelAyarla()
     setFixedHeight(yukseklik);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(x(), (ekran->availableGeometry().height() - yukseklik) / 2);
-    Q_UNUSED(kod);
 }
 
 void Tcariislemfrm::baslikAyarla()
@@ -331,10 +331,18 @@ void Tcariislemfrm::oncekiAlan(const QString& ad)
 
 bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
 {
+    const QString ad = nesne->objectName();
+    if (olay->type() == QEvent::FocusIn)
+        kisayolGoster(ad);
+    else if (olay->type() == QEvent::FocusOut)
+        core::kisayol_gizle(kisayol_);
     if (olay->type() != QEvent::KeyPress)
         return QDialog::eventFilter(nesne, olay);
     auto* e = static_cast<QKeyEvent*>(olay);
-    const QString ad = nesne->objectName();
+    if (ad == QLatin1String("d8") && e->key() == Qt::Key_H && e->modifiers() == Qt::ControlModifier) {
+        core::hesapmakinesi_ac(true, d8_);
+        return true;
+    }
     if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) {
         e->key() == Qt::Key_F4 ? kapatClick() : kayitbutonClick();
         return true;
@@ -376,6 +384,34 @@ void Tcariislemfrm::keyPressEvent(QKeyEvent* e)
         kayitbutonClick();
     else if (e->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(e);
+}
+
+// The key hints of the field that took the focus.
+void Tcariislemfrm::kisayolGoster(const QString& ad)
+{
+    QString ipucu;
+    if (ad == QLatin1String("c1a2") || ad == QLatin1String("c2a2"))
+        ipucu = QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç|F7/Yeni Cari Kart");
+    else if (kartlar_.contains(ad) && !ad.startsWith(u'm') && !ad.startsWith(u'z'))
+        ipucu = QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç");
+    else if (ad == QLatin1String("e1") && tip_.startsWith(u'N') && !e1_->text().isEmpty())
+        ipucu = QStringLiteral("F2/Seriden Evrak Numarası Getir|F6/Seri Numarasını Bu Sistem İçin Özel Takip Et/İptal");
+    core::kisayol_gizle(kisayol_);
+    if (!ipucu.isEmpty() && isVisible())
+        core::kisayol_goster(kisayol_, alan(ad), this, 0, ipucu, this);
+}
+
+// A save without a terminal link: the module right decides, "X" or "1" pass, any other value
+// asks for the confirmation or another user's approval.
+bool Tcariislemfrm::terminalKisitlamaKontrol() const
+{
+    if (terminalId_ > 0)
+        return true;
+    const QString anahtar = QStringLiteral("KISITLAMA_TERMINALBAGLANTIZORUNLU");
+    const QString deger = lgn_ver_modulyetki(QStringLiteral("VELT_APPEXT_VELTTicari.dll"), anahtar);
+    if (deger == QLatin1String("X") || deger == QLatin1String("1"))
+        return true;
+    return core::yetki_kisitlamakontrol(anahtar);
 }
 
 void Tcariislemfrm::e1Tusu(QKeyEvent* e)
@@ -447,6 +483,9 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
         panel(QStringLiteral("n1a2"))->show();
         setFixedHeight(height() + panel(QStringLiteral("n1a2"))->height());
     }
+    // The card balance is the one of the code's own card, shown last (the desk only when shown).
+    if (const IslemDuzeni* d = duzen(); d && !d->bakiyeAlani.isEmpty() && panel(d->bakiyeAlani)->isVisibleTo(this))
+        kartSec(d->bakiyeAlani, kartlar_.value(d->bakiyeAlani)->id);
     if (Kart* k = kartlar_.value(QStringLiteral("g1a2")); k->ozelKod && !g.kalemOzelKod1.isEmpty())
         k->ozelKodSec(g.kalemOzelKod1);
     if (Kart* k = kartlar_.value(QStringLiteral("g2a2")); k->ozelKod && !g.kalemOzelKod2.isEmpty())
@@ -559,14 +598,20 @@ QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
 void Tcariislemfrm::ozelKodGoster()
 {
     if (harOzelKod_.isEmpty()) {
-        ozelkodlabel_->clear();
+        ozelKodEtiketAyarla(QString());
         return;
     }
     db::Dataset q = baglam().data.FirmaConnection.query(
         QStringLiteral("SELECT ACIKLAMA from stokozelkod where OZELKODNO=10 and KISAISIM=?"), {harOzelKod_});
     q.first();
-    ozelkodlabel_->setText(q.recordCount() ? u'(' + harOzelKod_ + QStringLiteral(") ") + q.text(QStringLiteral("ACIKLAMA"))
-                                           : harOzelKod_);
+    ozelKodEtiketAyarla(q.recordCount() ? u'(' + harOzelKod_ + QStringLiteral(") ") + q.text(QStringLiteral("ACIKLAMA"))
+                                        : harOzelKod_);
+}
+
+void Tcariislemfrm::ozelKodEtiketAyarla(const QString& metin)
+{
+    ozelkodlabel_->setText(metin);
+    ozelkodlabel_->setFixedWidth(metin.isEmpty() ? 25 : ozelkodlabel_->fontMetrics().horizontalAdvance(metin) + 30);
 }
 
 int Tcariislemfrm::goster()

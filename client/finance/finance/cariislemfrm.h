@@ -58,6 +58,8 @@ public:
     void kayitbutonClick();
     void kapatClick();
     static QString turkceKarakterDuzelt(const QString& metin);
+    bool terminalKisitlamaKontrol() const;
+    void ozelKodEtiketAyarla(const QString& metin);
 
     // The window's state for its rules and tests.
     TransactionInput girdi() const;
@@ -84,6 +86,7 @@ private:
     bool kartAra(const QString& alan, bool listeden);
     void detayClick(const QString& alan);
     void e1Tusu(QKeyEvent* e);
+    void kisayolGoster(const QString& ad);
     void ozelKodGoster();
     int goster();
     int kartliAc(const QString& kod, const QString& alanAdi, qint64 id, double tutar, const QDate& tarih);

@@ -360,6 +360,78 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(n8, "cariislemfrm_N8"));
     }
 
+    // F2 in the cheque field of a loaded N8 refuses a change of cheque, and its note twin too;
+    // Ctrl+F2 in c2a2 takes the special-code route, Shift+F2 nothing; F7 a new account card.
+    void cardKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        openertest::Recorder r;
+        openertest::registerAll(firma.c.table(), r);
+        firma.c.set("CARITANIM", "111111");
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "TUTAR", "DURUM"}, {"C-9", 500.0, "M5"});
+        const qint64 senet = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "DURUM"}, {"S-9", 500.0, "M5"});
+        const std::tuple<const char*, const char*, qint64, const char*> durumlar[] = {
+            {"N8", "CEKID", cek, "Çek kartı değiştiremezsiniz. Farklı bir çek kartı ile çalışmak istiyorsanız bu hareketi iptal edin"},
+            {"NA", "SENETID", senet,
+             "Senet kartı değiştiremezsiniz. Farklı bir senet kartı ile çalışmak istiyorsanız bu hareketi iptal edin"}};
+        for (const auto& [kod, kolon, kart, mesaj] : durumlar) {
+            const qint64 bir = firma.db.insert("carihareket", {"TIP", "SIRA", kolon, "ALACAK"}, {kod, 1, kart, 500.0});
+            QVERIFY(firma.db.exec("UPDATE carihareket SET ISLEMID=ID WHERE ID=?", {bir}));
+            Tcariislemfrm f;
+            QVERIFY(f.yukle(bir));
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            const char* alan = kolon == QLatin1String("CEKID") ? "m1a2" : "z1a2";
+            kutu(f, alan)->setFocus();
+            DialogSeam::instance().clear();
+            QTest::keyClick(kutu(f, alan), Qt::Key_F2);
+            QCOMPARE(metinler(), QStringList{s(mesaj)});
+            QCOMPARE(f.girdi().kod == "N8" ? f.girdi().cek : f.girdi().senet, kart);
+        }
+
+        Tcariislemfrm f;
+        f.yeniHazirla("C5", kBugun, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        kutu(f, "c2a2")->setFocus();
+        DialogSeam::instance().clear();
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2, Qt::ShiftModifier);
+        QCOMPARE(shown(), QStringList{});
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2);
+        const QStringList liste = shown();
+        DialogSeam::instance().clear();
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2, Qt::ControlModifier);
+        QVERIFY(!shown().isEmpty());
+        QVERIFY2(shown() != liste, qPrintable(shown().join(u'\n')));
+        r.calls.clear();
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F7);
+        QCOMPARE(r.calls, QStringList{"caritanim.yeniKartModalAc 2"});
+        QCOMPARE(f.girdi().cari2, 31);
+        QCOMPARE(odakAdi(), QStringLiteral("a1"));
+    }
+
+    // A chosen note gives its unpaid part and number; a company note never paid in part (KALAN
+    // NULL) its whole amount. A cheque gives its amount.
+    void chosenPaperSetsAmount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 musteri = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "KALAN", "DURUM"}, {"S-1", 1000.0, 300.0, "M1"});
+        const qint64 firmaSenedi = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "DURUM"}, {"S-2", 800.0, "F1"});
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "TUTAR", "DURUM"}, {"C-1", 450.0, "M1"});
+        const std::tuple<const char*, const char*, qint64, const char*, const char*> durumlar[] = {
+            {"NA", "z1a2", musteri, "300,00", "S-1"}, {"Q3", "z1a2", firmaSenedi, "800,00", "S-2"},
+            {"N8", "m1a2", cek, "450,00", "C-1"}};
+        for (const auto& [kod, alan, kart, tutar, no] : durumlar) {
+            Tcariislemfrm f;
+            f.yeniHazirla(s(kod), kBugun, false);
+            f.kartSec(s(alan), kart);
+            QCOMPARE(kutu(f, "d8")->text(), s(tutar));
+            QCOMPARE(kutu(f, "e1")->text(), s(no));
+        }
+    }
+
     void turkishCharacters()
     {
         QCOMPARE(Tcariislemfrm::turkceKarakterDuzelt(s("ÇAĞRI ŞÜKRÜ İÖ ığüşöç")), QStringLiteral("CAGRI SUKRU IO igusoc"));
