@@ -5,6 +5,7 @@
 #include "stock/fiyatli_kalem.h"
 #include "stock/log1frm.h"
 #include "stock/sayi_metni.h"
+#include "stock/warehouse_slip_document.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -53,7 +54,10 @@ core::EvrakAyarlari depoFisAyarlari()
 {
     core::EvrakAyarlari a;
     a.baslik = s("Depolar Arası Hareket");
-    a.logTuru = 0; // the store writes the log row inside the save's transaction
+    a.logTuru = 0; // the slip's document writes its own log row (kind 201)
+    a.kaydetMetni = QStringLiteral("Fişi Kaydet [F5]");
+    a.yeniMetni = s("Yeni Fiş Aç [F8]");
+    a.toplamSatiri = false; // the slip shows its unit sums and, priced, its amount total
     a.kilitMetni = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
     a.kilitlendiMetni = s("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak");
     a.kilidiAcildiMetni = s("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak");
@@ -80,55 +84,6 @@ double sayiOku(const QString& metin)
 core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
 QString kullanici() { return core::ClientContext::current()->login().kullanici(); }
 
-// The document writer of the base over the slip: it loads the slip the window read and saves
-// through the slip's store inside the base's transaction.
-class DepoFisYazici : public core::DocumentWriter {
-public:
-    DepoFisYazici(db::Connection& c, WarehouseSlipStore& store, WarehouseSlip& fis)
-        : DocumentWriter(c, QStringLiteral("depolararasihareket"), QStringLiteral("stokhareket"), QStringLiteral("DFISNO")),
-          store_(store), fis_(fis)
-    {
-        setKalemAlanlari({{QStringLiteral("STOKKOD"), core::AlanTuru::Metin},
-                          {QStringLiteral("STOKISIM"), core::AlanTuru::Metin},
-                          {QStringLiteral("BIRIM2"), core::AlanTuru::Metin},
-                          {QStringLiteral("MIKTAR2"), core::AlanTuru::Ondalik},
-                          {QStringLiteral("BIRIMAMBALAJ"), core::AlanTuru::Metin},
-                          {QStringLiteral("MIKTARAMBALAJ"), core::AlanTuru::Ondalik},
-                          {QStringLiteral("MIKTAR"), core::AlanTuru::Ondalik},
-                          {QStringLiteral("FIYAT2"), core::AlanTuru::Ondalik},
-                          {QStringLiteral("TUTAR"), core::AlanTuru::Ondalik}});
-    }
-    WarehouseSlip okunan; // the slip the window has just read (fisYukle)
-
-    bool yukle(qint64 fisNo) override
-    {
-        temizle();
-        fis_ = okunan;
-        baslik().insert(QStringLiteral("TARIH"), QDateTime(fis_.tarih, QTime(0, 0)));
-        baslik().insert(QStringLiteral("EVRAKNO"), fis_.evrakNo);
-        baslik().insert(QStringLiteral("ACIKLAMA"), fis_.aciklama);
-        baslik().insert(QStringLiteral("KILITLI"), fis_.kilitliKayit ? 1 : 0);
-        setId(fisNo);
-        return true;
-    }
-
-protected:
-    bool yaz(qint64& baslikId, QString& hata) override
-    {
-        fis_.kilitli = db::Dataset::toBoolean(baslik().value(QStringLiteral("KILITLI")));
-        if (!store_.kaydet(fis_, kullanici())) {
-            hata = store_.hata();
-            return false;
-        }
-        baslikId = fis_.fisNo;
-        return true;
-    }
-
-private:
-    WarehouseSlipStore& store_;
-    WarehouseSlip& fis_;
-};
-
 } // namespace
 
 Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* parent)
@@ -137,11 +92,21 @@ Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, QWidget* 
 }
 
 Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, bool fiyatli, QWidget* parent)
-    : DocumentWindow(depoFisAyarlari(), std::make_unique<DepoFisYazici>(baglanti, store_, fis_), parent), fiyatli_(fiyatli),
-      store_(baglanti), fis_(fiyatli ? FiyatliDepolarArasi : DepolarArasi)
+    : DocumentWindow(depoFisAyarlari(), std::make_unique<WarehouseSlipDocument>(baglanti, store_, fis_), parent),
+      fiyatli_(fiyatli), store_(baglanti), fis_(fiyatli ? FiyatliDepolarArasi : DepolarArasi)
 {
     setObjectName(fiyatli ? QStringLiteral("depoarasihareketfiyatli2frm") : QStringLiteral("depoarasihareket2frm"));
-    toplamEtiketi()->hide();
+    // The grid's rows: the slip's lines as kalemleriGoster lays them out.
+    yazici().setKalemAlanlari({{QStringLiteral("STOKKOD"), core::AlanTuru::Metin},
+                               {QStringLiteral("STOKISIM"), core::AlanTuru::Metin},
+                               {QStringLiteral("BIRIM2"), core::AlanTuru::Metin},
+                               {QStringLiteral("MIKTAR2"), core::AlanTuru::Ondalik},
+                               {QStringLiteral("BIRIMAMBALAJ"), core::AlanTuru::Metin},
+                               {QStringLiteral("MIKTARAMBALAJ"), core::AlanTuru::Ondalik},
+                               {QStringLiteral("MIKTAR"), core::AlanTuru::Ondalik},
+                               {QStringLiteral("FIYAT2"), core::AlanTuru::Ondalik},
+                               {QStringLiteral("TUTAR"), core::AlanTuru::Ondalik}});
+    kalemModeli()->setDataset(&kalemler());
     kurHeader();
     kurKalemler();
     kurButonlar();
@@ -289,29 +254,6 @@ void Tdepoarasihareket2frm::kurKalemler()
 
 void Tdepoarasihareket2frm::kurButonlar()
 {
-    // The base's row: its save and new buttons take the slip's captions and actions.
-    for (int i = 0; i < dugmeler()->count(); ++i) {
-        auto* b = qobject_cast<QPushButton*>(dugmeler()->itemAt(i)->widget());
-        if (!b)
-            continue;
-        if (b->text() == QLatin1String("Kaydet [F5]")) {
-            b->setText(QStringLiteral("Fişi Kaydet [F5]"));
-            b->disconnect();
-            connect(b, &QPushButton::clicked, this, [this] { kaydetTusu(); });
-        } else if (b->text() == QLatin1String("Kilitsiz") || b->text() == QLatin1String("Kilitli")) {
-            // The lock also asks the day limit: the stored date, or the date field of a new slip.
-            b->disconnect();
-            connect(b, &QPushButton::clicked, this, [this] {
-                if (core::yetki_surelikontrol(sureliTarihler().first()))
-                    kilitDegistir();
-                kilitGoster();
-            });
-        } else if (b->text() == QLatin1String("Yeni Evrak [F8]")) {
-            b->setText(s("Yeni Fiş Aç [F8]"));
-            b->disconnect();
-            connect(b, &QPushButton::clicked, this, [this] { yeniFis(); });
-        }
-    }
     butonPaneli = new QWidget(this);
     auto* satir = new QHBoxLayout(butonPaneli);
     satir->setContentsMargins(0, 0, 0, 0);
@@ -386,11 +328,6 @@ bool Tdepoarasihareket2frm::fisAc(qint64 fisNo, qint64 satirId)
 
 bool Tdepoarasihareket2frm::fisYukle(qint64 fisNo, qint64 satirId)
 {
-    auto& yazici = static_cast<DepoFisYazici&>(this->yazici());
-    if (!store_.yukle(fisNo, yazici.okunan)) {
-        scm_mesaj_kritikdur(store_.hata());
-        return false;
-    }
     if (!evrakYukle(fisNo))
         return false;
     int secili = int(fis_.kalemler.size()) - 1;
@@ -435,9 +372,8 @@ void Tdepoarasihareket2frm::kapaliDurum()
     kullaniciButon->hide();
     barkodIpucu->hide();
     sonKalemEtiket->hide();
-    for (int i = 0; i < dugmeler()->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(dugmeler()->itemAt(i)->widget()))
-            b->setEnabled(b == eskiFisButon || b->text() == QLatin1String("Kapat [F4]"));
+    for (core::EvrakEylemi e : {core::EvrakEylemi::Kaydet, core::EvrakEylemi::YeniEvrak, core::EvrakEylemi::Kilit})
+        eylem(e)->setEnabled(false);
     kilitGoster();
     baslikYenile();
 }
@@ -452,9 +388,8 @@ void Tdepoarasihareket2frm::acikDurum()
     kullaniciButon->setVisible(fis_.fisNo > 0);
     barkodIpucu->show();
     sonKalemEtiket->hide();
-    for (int i = 0; i < dugmeler()->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(dugmeler()->itemAt(i)->widget()))
-            b->setEnabled(true);
+    for (core::EvrakEylemi e : {core::EvrakEylemi::Kaydet, core::EvrakEylemi::YeniEvrak, core::EvrakEylemi::Kilit})
+        eylem(e)->setEnabled(true);
     setDegisiklikVar(false);
     kilitGoster();
     baslikYenile();
@@ -472,6 +407,14 @@ void Tdepoarasihareket2frm::yeniTusu()
 {
     if (acik_)
         yeniFis();
+}
+
+// The lock also asks the day limit: the stored date, or the date field of a new slip.
+void Tdepoarasihareket2frm::kilitTusu()
+{
+    if (core::yetki_surelikontrol(sureliTarihler().first()))
+        kilitDegistir();
+    kilitGoster();
 }
 
 void Tdepoarasihareket2frm::kilitGoster()
@@ -927,6 +870,7 @@ bool Tdepoarasihareket2frm::evrakKontrol()
 
 void Tdepoarasihareket2frm::yaziciyaAktar()
 {
+    fis_.kilitli = kilitGorunumu();
     fis_.tarih = tarihEdit->date();
     fis_.evrakNo = evrakNoEdit->text();
     fis_.aciklama = aciklamaEdit->text();
@@ -956,10 +900,8 @@ bool Tdepoarasihareket2frm::fisSil()
         return false;
     if (!scm_onay(s("Fişi silinecek, fiş kalemlerinden kaynaklanan tüm stok hareketleri geri alınacak, emin misiniz?")))
         return false;
-    if (!store_.sil(fis_.fisNo)) {
-        scm_mesaj_kritikdur(store_.hata());
+    if (!evrakSil())
         return false;
-    }
     yeniEvrak();
     evrakNoEdit->setFocus();
     scm_mesaj2_tamam(s("Depo Hareket Fişi Silindi"), 2, this);

@@ -3,6 +3,7 @@
 #include "stock/imalatgirisfrm.h"
 
 #include "stock/package_count.h"
+#include "stock/production_slip_document.h"
 #include "stock/recipe_application.h"
 #include "stock/receteuygulafrm.h"
 #include "stock/warehouse_slip.h"
@@ -23,6 +24,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -50,6 +52,12 @@ core::EvrakAyarlari imalatAyarlari()
     a.baslik = QStringLiteral("İmalata Giriş / İmalattan Çıkış");
     a.kilitKolonu.clear();
     a.kapatmaSorusu = kKapatmaSorusu;
+    a.kaydedildiMetni = QStringLiteral("Fiş Kaydedildi");
+    a.kaydetMetni = QStringLiteral("Fişi Kaydet [F5]");
+    a.yeniMetni = QStringLiteral("Yeni Fiş [F8]");
+    a.kapatMetni = QStringLiteral("Kapat");
+    a.kalemGridi = false;   // two sections, each with its grid and totals
+    a.toplamSatiri = false;
     return a;
 }
 
@@ -96,18 +104,10 @@ const QStringList kSatirAlanlari{QStringLiteral("ID"), QStringLiteral("STOKID"),
 } // namespace
 
 Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
-    : DocumentWindow(imalatAyarlari(), std::make_unique<core::DocumentWriter>(connection, QStringLiteral("depolararasihareket"),
-                                                                       QStringLiteral("stokhareket"), QStringLiteral("DFISNO")),
-                     parent),
+    : DocumentWindow(imalatAyarlari(), std::make_unique<ProductionSlipDocument>(connection, store_, fis_), parent),
       connection_(connection), store_(connection)
 {
     setObjectName(QStringLiteral("imalatgirisfrm"));
-    // The base's single grid, totals and buttons give way to the two sections and this window's buttons.
-    kalemGrid()->hide();
-    toplamEtiketi()->hide();
-    for (int i = 0; i < dugmeler()->count(); ++i)
-        if (QWidget* w = dugmeler()->itemAt(i)->widget())
-            w->hide();
 
     auto* ust = new QGridLayout;
     tarih_ = new QDateEdit(QDate::currentDate(), this);
@@ -167,26 +167,17 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
     barkodZamanlayici_->setInterval(500);
     connect(barkodZamanlayici_, &QTimer::timeout, this, [this] { barkodEtiketi_->setVisible(barkodModu_ && !barkodEtiketi_->isVisible()); });
 
-    int sira = 0;
-    const auto ekle = [this, &sira](const QString& metin, auto eylem) {
-        auto* b = new QPushButton(metin, this);
-        b->setFocusPolicy(Qt::NoFocus);
-        dugmeler()->insertWidget(sira++, b);
-        connect(b, &QPushButton::clicked, this, eylem);
-        dugmeler_ << b;
+    const auto ekle = [this](const QString& metin, auto is) {
+        auto* a = new QAction(metin, this);
+        connect(a, &QAction::triggered, this, is);
+        eylemDugmesi(a);
+        return a;
     };
-    ekle(QStringLiteral("Fişi Kaydet [F5]"), [this] { fisKaydet(); });
-    ekle(QStringLiteral("Yeni Fiş [F8]"), [this] { yeniFis(); });
     ekle(QStringLiteral("Eski Fiş [F3]"), [this] { eskiFis(); });
-    ekle(QStringLiteral("Yazdır [Ctrl-P]"), [this] { yazdir(); });
-    ekle(QStringLiteral("Fişi Sil"), [this] { fisSil(); });
-    ekle(QStringLiteral("Fişi Maaliyetlendir"), [this] { fisMaliyetlendir(); });
-    ekle(QStringLiteral("[F9] Barkod Modu"), [this] { barkodModuDegistir(); });
-    auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    kapat->setFocusPolicy(Qt::NoFocus);
-    dugmeler()->addWidget(kapat);
-    connect(kapat, &QPushButton::clicked, this, [this] { close(); });
-    dugmeler_ << kapat;
+    yazdirEylemi_ = ekle(QStringLiteral("Yazdır [Ctrl-P]"), [this] { yazdir(); });
+    silEylemi_ = ekle(QStringLiteral("Fişi Sil"), [this] { fisSil(); });
+    maliyetEylemi_ = ekle(QStringLiteral("Fişi Maaliyetlendir"), [this] { fisMaliyetlendir(); });
+    barkodEylemi_ = ekle(QStringLiteral("[F9] Barkod Modu"), [this] { barkodModuDegistir(); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{tarih_, evrakNo_, aciklama_, kaynakKod_, islemKod_})
         w->installEventFilter(this);
@@ -283,7 +274,7 @@ void Timalatgirisfrm::bolumKur(int taraf, const QString& baslik, int tutarOndali
 
 QPushButton* Timalatgirisfrm::dugme(const QString& metin) const
 {
-    for (QPushButton* b : dugmeler_)
+    for (QPushButton* b : findChildren<QPushButton*>())
         if (b->text() == metin)
             return b;
     return nullptr;
@@ -295,16 +286,15 @@ void Timalatgirisfrm::modAyarla(int mod)
     const bool acik = mod != Bos;
     for (Bolum& b : bolumler_)
         b.kutu->setVisible(acik);
-    for (const char* d : {"Fişi Kaydet [F5]", "Yazdır [Ctrl-P]", "Fişi Maaliyetlendir"})
-        dugme(QString::fromUtf8(d))->setVisible(acik);
-    dugmeler_.at(6)->setVisible(acik); // the barcode hint
+    for (QAction* a : {eylem(core::EvrakEylemi::Kaydet), yazdirEylemi_, maliyetEylemi_, barkodEylemi_})
+        a->setVisible(acik);
     farkPaneli_->setVisible(acik);
-    dugme(QStringLiteral("Fişi Sil"))->setVisible(mod == Kayitli);
+    silEylemi_->setVisible(mod == Kayitli);
     if (!acik) {
         barkodModu_ = false;
         barkodZamanlayici_->stop();
         barkodEtiketi_->hide();
-        dugmeler_.at(6)->setText(QStringLiteral("[F9] Barkod Modu"));
+        barkodEylemi_->setText(QStringLiteral("[F9] Barkod Modu"));
         for (Bolum& b : bolumler_) {
             b.miktarToplami->setText(QStringLiteral("0"));
             b.tutarToplami->setText(QStringLiteral("0,00"));
@@ -506,7 +496,7 @@ void Timalatgirisfrm::barkodModuDegistir()
     girisTemizle(ImalatGiris);
     girisTemizle(ImalatCikis);
     barkodModu_ = !barkodModu_;
-    dugmeler_.at(6)->setText(barkodModu_ ? QStringLiteral("Barkod Modunu Kapat") : QStringLiteral("[F9] Barkod Modu"));
+    barkodEylemi_->setText(barkodModu_ ? QStringLiteral("Barkod Modunu Kapat") : QStringLiteral("[F9] Barkod Modu"));
     if (barkodModu_) {
         barkodZamanlayici_->start();
     } else {
@@ -619,31 +609,33 @@ void Timalatgirisfrm::basligiAl()
 
 bool Timalatgirisfrm::fisKaydet()
 {
-    const QDate sureTarihi = fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date();
-    if (!core::yetki_surelikontrol(QDateTime(sureTarihi, QTime(0, 0))))
-        return false;
-    basligiAl();
+    seciliSatirlariHatirla(kayitSatirlari_);
+    return kaydet();
+}
+
+QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
+{
+    return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
+}
+
+bool Timalatgirisfrm::evrakKontrol()
+{
     const ProductionSlip::Eksik eksik = fis_.kontrol();
-    if (eksik != ProductionSlip::Eksik::Yok) {
-        scm_mesaj_kritikdur(ProductionSlip::kontrolMesaji(eksik));
-        if (eksik == ProductionSlip::Eksik::KaynakDepo)
-            kaynakKod_->setFocus();
-        else if (eksik == ProductionSlip::Eksik::IslemDepo)
-            islemKod_->setFocus();
-        return false;
-    }
-    int satirlar[2];
-    seciliSatirlariHatirla(satirlar);
-    if (!store_.kaydet(fis_)) {
-        scm_mesaj_kritikdur(store_.hata());
-        return false;
-    }
+    if (eksik == ProductionSlip::Eksik::Yok)
+        return true;
+    scm_mesaj_kritikdur(ProductionSlip::kontrolMesaji(eksik));
+    if (eksik == ProductionSlip::Eksik::KaynakDepo)
+        kaynakKod_->setFocus();
+    else if (eksik == ProductionSlip::Eksik::IslemDepo)
+        islemKod_->setFocus();
+    return false;
+}
+
+void Timalatgirisfrm::kaydedildi(bool)
+{
     for (int t = 0; t < 2; ++t)
-        bolumuYenile(t, satirlar[t]);
-    setDegisiklikVar(false);
+        bolumuYenile(t, kayitSatirlari_[t]);
     kayitliTarih_ = tarih_->date();
-    scm_mesaj2_tamam(QStringLiteral("Fiş Kaydedildi"), 2, this);
-    return true;
 }
 
 void Timalatgirisfrm::eskiFis()
@@ -657,20 +649,19 @@ void Timalatgirisfrm::eskiFis()
 
 bool Timalatgirisfrm::fisYukle(qint64 fisNo)
 {
-    ProductionSlip yeni;
-    if (!store_.yukle(fisNo, yeni)) {
-        scm_mesaj_kritikdur(store_.hata());
+    if (!yazici().yukle(fisNo)) {
+        scm_mesaj_kritikdur(yazici().hata());
         return false;
     }
-    fis_ = yeni;
+    const qint64 kaynak = fis_.kaynakDepo, islem = fis_.islemDepo;
     tarih_->setDate(fis_.tarih.isValid() ? fis_.tarih : QDate::currentDate());
     kayitliTarih_ = fis_.tarih;
     evrakNo_->setText(fis_.evrakNo);
     aciklama_->setText(fis_.aciklama);
-    depoGoster(true, yeni.kaynakDepo);
-    depoGoster(false, yeni.islemDepo);
-    fis_.kaynakDepo = yeni.kaynakDepo; // kept even when the card has gone since
-    fis_.islemDepo = yeni.islemDepo;
+    depoGoster(true, kaynak);
+    depoGoster(false, islem);
+    fis_.kaynakDepo = kaynak; // kept even when the card has gone since
+    fis_.islemDepo = islem;
     modAyarla(Kayitli);
     for (int t = 0; t < 2; ++t) {
         girisTemizle(t);
@@ -690,10 +681,8 @@ bool Timalatgirisfrm::fisSil()
     if (!core::yetki_surelikontrol(QDateTime(kayitliTarih_, QTime(0, 0)))
         || !scm_onay(QStringLiteral("İmalata Giriş/İmalattan Çıkış fişi silinecek. emin misiniz?")))
         return false;
-    if (!store_.sil(fis_.fisNo)) {
-        scm_mesaj_kritikdur(store_.hata());
+    if (!evrakSil())
         return false;
-    }
     tumunuTemizle();
     modAyarla(Bos);
     tarih_->setFocus();

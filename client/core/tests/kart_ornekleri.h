@@ -129,9 +129,9 @@ public:
     }
 
 protected:
-    bool kalemSatiri(int satir, qint64 baslikId, QVariantMap& degerler, QString& hata) override
+    bool kalemSatiri(int tablo, int satir, qint64 baslikId, QVariantMap& degerler, QString& hata) override
     {
-        if (!DocumentWriter::kalemSatiri(satir, baslikId, degerler, hata))
+        if (!DocumentWriter::kalemSatiri(tablo, satir, baslikId, degerler, hata))
             return false;
         degerler.insert(QStringLiteral("TIP"), QStringLiteral("F2"));
         if (satir == hataliSatir) {

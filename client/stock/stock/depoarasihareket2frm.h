@@ -124,6 +124,7 @@ protected:
     void kaydedildi(bool yeniKayit) override;
     void kaydetTusu() override;
     void yeniTusu() override;
+    void kilitTusu() override;
     void secTusu() override;
     void adimTusu(bool ileri) override { adim(ileri); }
     void closeEvent(QCloseEvent* event) override;

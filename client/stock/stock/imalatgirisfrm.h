@@ -14,6 +14,7 @@
 
 #include "db/dataset.h"
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -102,6 +103,13 @@ protected:
     void secTusu() override { eskiFis(); }
     void kaydetTusu() override { fisKaydet(); }
     void yeniTusu() override { yeniFis(); }
+    // The base's save: the day limit on the stored date (a new slip's date field), the header
+    // taken from the fields, the slip's checks with their messages, then the slip's document.
+    QList<QDateTime> sureliTarihler() const override;
+    void yaziciyaAktar() override { basligiAl(); }
+    bool evrakKontrol() override;
+    void kaydedildi(bool yeniKayit) override;
+    QString baslikMetni() const override { return ayarlar().baslik; }
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -137,7 +145,11 @@ private:
     QLabel* barkodEtiketi_ = nullptr;
     QLabel* barkodIpucu_ = nullptr;
     QTimer* barkodZamanlayici_ = nullptr;
-    QList<QPushButton*> dugmeler_;
+    QAction* yazdirEylemi_ = nullptr;
+    QAction* silEylemi_ = nullptr;
+    QAction* maliyetEylemi_ = nullptr;
+    QAction* barkodEylemi_ = nullptr; // its caption shows the barcode mode
+    int kayitSatirlari_[2] = {-1, -1}; // the selected rows kept over a save
     Bolum bolumler_[2];
 };
 
