@@ -64,6 +64,7 @@ DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<Doc
     for (EvrakEylemi e : {EvrakEylemi::Kaydet, EvrakEylemi::YeniEvrak, EvrakEylemi::Kilit})
         eylemDugmesi(eylem(e));
     dugmeler_->addStretch(1);
+    ++dugmeSirasi_; // Kapat after the stretch
     eylemDugmesi(eylem(EvrakEylemi::Kapat));
     dugmeSirasi_ = 3; // later buttons go before the stretch
     kok->addLayout(dugmeler_);
@@ -229,29 +230,9 @@ void DocumentWindow::kalemlerDegisti()
         grid_->viewport()->update();
 }
 
-KalemGirdisi DocumentWindow::kalemGirdisi(int satir) const
-{
-    const db::Dataset& k = yazici_->kalemler();
-    const auto sayi = [&k, satir](const char* alan) {
-        const int i = k.fieldIndex(QLatin1String(alan));
-        return i < 0 ? 0.0 : db::Dataset::toNumber(k.valueAt(satir, i));
-    };
-    KalemGirdisi g;
-    g.tutar = k.hasField(QStringLiteral("TUTAR")) ? sayi("TUTAR") : sayi("MIKTAR") * sayi("FIYAT");
-    g.kdvYuzde = sayi("KDVORAN");
-    g.kalemIskonto1 = sayi("KALEMISKONTO1ORAN");
-    g.kalemIskonto2 = sayi("KALEMISKONTO2ORAN");
-    g.kalemIskonto3 = sayi("KALEMISKONTO3ORAN");
-    g.tevkifatYuzde = sayi("TEVKIFATORAN");
-    return g;
-}
-
 void DocumentWindow::toplamlariHesapla()
 {
-    QList<KalemGirdisi> girdiler;
-    for (int r = 0; r < yazici_->kalemler().recordCount(); ++r)
-        girdiler << kalemGirdisi(r);
-    toplamlar_ = evrak_toplamlari(girdiler, evrakIskontolari());
+    toplamlar_ = yazici_->toplamlar();
     if (toplamEtiketi_)
         toplamEtiketi_->setText(QStringLiteral("Ara Toplam: %1   KDV: %2   Genel Toplam: %3")
                                 .arg(FieldBindings::tutarMetni(toplamlar_.net), FieldBindings::tutarMetni(toplamlar_.kdv),

@@ -81,7 +81,7 @@ public:
     void kalemSil(int satir);
     void kalemlerDegisti();                      // totals again, change mark set, grid redrawn
 
-    // Totals of the current lines.
+    // Totals of the current lines, as the document's rules compute them (DocumentWriter::toplamlar).
     EvrakToplamlari toplamlar() const { return toplamlar_; }
     void toplamlariHesapla();
 
@@ -116,11 +116,6 @@ protected:
     // lines and caption); false with the error shown, the window as it was.
     bool evrakYukle(qint64 id);
 
-    // The cascade inputs of line `satir` of kalemler(); default: the stokhareket fields TUTAR (or
-    // MIKTAR x FIYAT), KDVORAN, KALEMISKONTO1ORAN..3 and TEVKIFATORAN (missing fields count 0).
-    virtual KalemGirdisi kalemGirdisi(int satir) const;
-    // The document's discounts and VAT mode; default: none, VAT excluded.
-    virtual EvrakIskontolari evrakIskontolari() const { return {}; }
     // The dates the day limit is checked on (yetki_surelikontrol); default: none.
     virtual QList<QDateTime> sureliTarihler() const { return {}; }
     // The document's own checks in their order, each with its message; false stops the save.

@@ -198,6 +198,31 @@ bool DocumentWriter::yukle(qint64 id)
     return true;
 }
 
+KalemGirdisi DocumentWriter::kalemGirdisi(int satir) const
+{
+    const db::Dataset& k = kalemler();
+    const auto sayi = [&k, satir](const char* alan) {
+        const int i = k.fieldIndex(QLatin1String(alan));
+        return i < 0 ? 0.0 : db::Dataset::toNumber(k.valueAt(satir, i));
+    };
+    KalemGirdisi g;
+    g.tutar = k.hasField(QStringLiteral("TUTAR")) ? sayi("TUTAR") : sayi("MIKTAR") * sayi("FIYAT");
+    g.kdvYuzde = sayi("KDVORAN");
+    g.kalemIskonto1 = sayi("KALEMISKONTO1ORAN");
+    g.kalemIskonto2 = sayi("KALEMISKONTO2ORAN");
+    g.kalemIskonto3 = sayi("KALEMISKONTO3ORAN");
+    g.tevkifatYuzde = sayi("TEVKIFATORAN");
+    return g;
+}
+
+EvrakToplamlari DocumentWriter::toplamlar() const
+{
+    QList<KalemGirdisi> girdiler;
+    for (int r = 0; r < kalemler().recordCount(); ++r)
+        girdiler << kalemGirdisi(r);
+    return evrak_toplamlari(girdiler, evrakIskontolari());
+}
+
 bool DocumentWriter::kontrol(QString&) { return true; }
 bool DocumentWriter::numaraVer(QString&) { return true; }
 void DocumentWriter::baslikDegerleri(QVariantMap&, bool) {}

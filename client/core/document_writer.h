@@ -11,6 +11,7 @@
 // building, numbering, archive copy) are the hooks a document fills: no window is needed.
 #pragma once
 
+#include "document_totals.h"
 #include "field_binding.h"
 
 #include "db/dataset.h"
@@ -114,6 +115,15 @@ public:
     // The rows of kind `tur` the document marks from its next save on (replacing the list).
     void isaretle(int tur, const QList<qint64>& idler);
     QList<qint64> isaretliler(int tur) const;
+
+    // ---- its rules
+    // The totals of the lines through the discount cascade (kalemGirdisi, evrakIskontolari).
+    EvrakToplamlari toplamlar() const;
+    // The cascade inputs of row `satir` of kalemler(); default: the stokhareket fields TUTAR (or
+    // MIKTAR x FIYAT), KDVORAN, KALEMISKONTO1ORAN..3 and TEVKIFATORAN (missing fields count 0).
+    virtual KalemGirdisi kalemGirdisi(int satir) const;
+    // The document's discounts and VAT mode; default: none, VAT excluded.
+    virtual EvrakIskontolari evrakIskontolari() const { return {}; }
 
     // ---- load, save, delete
     // A new document: key 0, header, lines, movements and marks empty.
