@@ -1,5 +1,6 @@
 // Timalatgirisfrm "İmalata Giriş / İmalattan Çıkış": the production slip window on the document
-// window base, over a stock::ProductionSlip. Header (date, document number, description, the
+// window base (no single grid or totals line: two sections of its own), over a
+// stock::ProductionSlip saved and deleted as a ProductionSlipDocument through the base. Header (date, document number, description, the
 // source and the process warehouse), two line sections with an entry row each (stock code and
 // name, unit list, quantity, price, amount with the cross calculation), the package dialog,
 // barcode mode (F9), totals and both differences, costing, a recipe (F6), F3/F5/F8, delete and
