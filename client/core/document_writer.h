@@ -139,8 +139,8 @@ public:
     bool sil(const QString& kullanici = {});
     QString hata() const { return hata_; }
 
-    // Several documents in one transaction, in list order: a failure in any leaves none of them
-    // stored and each as it was; `hata` tells why.
+    // Several documents in one transaction on the first one's connection (they share it), in
+    // list order: a failure in any leaves none of them stored and each as it was; `hata` tells why.
     static bool hepsiniKaydet(const QList<DocumentWriter*>& belgeler, const QString& kullanici, QString& hata);
 
 protected:

@@ -3,7 +3,8 @@
 // re-save (kept lines updated, removed ones deleted, new ones inserted) while a rewritten line
 // table takes new IDs; movements keyed to their lines; marks on other rows set, moved and
 // cleared; a header another connection deleted, a failing log row and a mark on a missing row
-// each leave nothing of the save; the numbering hook; several documents in one transaction;
+// each leave nothing of the save; the archive copy inside the delete; the numbering hook;
+// several documents in one transaction;
 // VAT totals keyed by the rounded rate.
 #include "document_totals.h"
 #include "document_writer.h"
@@ -27,6 +28,7 @@ public:
     Odeme odeme = Odeme::Cari;
     int irsaliye = -1, siparis = -1;
     int numaraSayisi = 0;
+    bool arsivBozuk = false; // the archive copy fails (a statement the database refuses)
 
     explicit OrnekFatura(db::Connection& c) : DocumentWriter(c, QStringLiteral("fatura"))
     {
@@ -68,6 +70,17 @@ protected:
     {
         baslik().insert(QStringLiteral("FATURANO"), QStringLiteral("F-%1").arg(++numaraSayisi));
         return true;
+    }
+    // The archive copy of a deleted invoice: its header into iptal_fatura, inside the delete.
+    bool silmedenOnce(qint64 baslikId, QString& hata) override
+    {
+        const QString sql = arsivBozuk ? QStringLiteral("INSERT INTO iptal_fatura (ID,OLMAYANKOLON) VALUES (?,1)")
+                                       : QStringLiteral("INSERT INTO iptal_fatura (ID,FATURANO) SELECT ID,FATURANO FROM fatura "
+                                                        "WHERE ID=?");
+        if (connection().exec(sql, {baslikId}))
+            return true;
+        hata = connection().lastError();
+        return false;
     }
     bool hareketleriHazirla(QString&) override
     {
@@ -333,6 +346,29 @@ private slots:
         QCOMPARE(f.kalemIdleri(0), kalemlerOnce); // the new line still has no ID
         QCOMPARE(f.kalemIdleri(0).last(), 0);
         QCOMPARE(f.id(), id);
+    }
+
+    // The archive copy runs inside the delete: when it fails nothing is deleted, no mark is
+    // cleared and no log row written; when it works the copy stays and the invoice goes.
+    void archiveCopyInsideTheDelete()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        const qint64 w1 = o.irsaliyeEkle(QStringLiteral("I-1"));
+        OrnekFatura f(o.c);
+        f.isaretle(f.irsaliye, {w1});
+        const qint64 id = kaydedilmis(f);
+        f.arsivBozuk = true;
+        const QList<qint64> once = o.hepsi();
+        QVERIFY(!f.sil(QStringLiteral("ahmet")));
+        QVERIFY(!f.hata().isEmpty());
+        QCOMPARE(o.hepsi(), once);
+        QCOMPARE(f.id(), id);
+        f.arsivBozuk = false;
+        QVERIFY2(f.sil(QStringLiteral("ahmet")), qPrintable(f.hata()));
+        QCOMPARE(o.c.scalar(QStringLiteral("SELECT FATURANO FROM iptal_fatura WHERE ID=?"), {id}).toString(), QStringLiteral("F-1"));
+        QCOMPARE(o.satir("fatura", "ID", id), 0);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT DURUM FROM fatura WHERE ID=?"), {w1}), 0);
     }
 
     // Two documents in one transaction: the second one's failure leaves neither.
