@@ -4,8 +4,7 @@
 // table takes new IDs; movements keyed to their lines; marks on other rows set, moved and
 // cleared; a header another connection deleted, a failing log row and a mark on a missing row
 // each leave nothing of the save; the archive copy inside the delete; the numbering hook;
-// several documents in one transaction;
-// VAT totals keyed by the rounded rate.
+// several documents in one transaction; VAT totals keyed by the rounded rate.
 #include "document_totals.h"
 #include "document_writer.h"
 
