@@ -289,18 +289,12 @@ void Tdepoarasihareket2frm::yeniFisAc(int turu, const QDate& tarih)
 
 bool Tdepoarasihareket2frm::fisAc(qint64 fisNo, qint64 satirId)
 {
-    WarehouseSlip okunan;
-    if (!store_.yukle(fisNo, okunan)) {
-        scm_mesaj_kritikdur(store_.hata());
-        deleteLater();
-        return false;
-    }
-    fis_ = WarehouseSlip(okunan.islemTipi);
-    setEvrakKodu(fis_.tur().tip, fis_.tur().yetkiKodu);
+    // The stored slip's kind gives the rights code.
     if (!fisYukle(fisNo, satirId)) {
         deleteLater();
         return false;
     }
+    setEvrakKodu(fis_.tur().tip, fis_.tur().yetkiKodu);
     goster();
     stokKodEdit->setFocus();
     return true;
