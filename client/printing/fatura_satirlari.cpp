@@ -9,8 +9,10 @@
 #include "u_genel_kalem.h"
 
 #include "db/connection.h"
+#include "db/dataset.h"
 #include "grid/number_format.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace printing {
@@ -108,8 +110,16 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
     core::Query& q = data_.faturavarmiquery;
     q.setSql(sql, p);
     q.open();
-    const auto n = [&q](const char* a) { return q.number(QLatin1String(a)); };
-    const auto t = [&q](const char* a) { return q.text(QLatin1String(a)); };
+    // Columns by name once per query, not once per row and field.
+    QHash<const char*, int> kolonlar;
+    const auto kolon = [&q, &kolonlar](const char* a) {
+        auto it = kolonlar.find(a);
+        if (it == kolonlar.end())
+            it = kolonlar.insert(a, q.fieldIndex(QLatin1String(a)));
+        return *it;
+    };
+    const auto n = [&](const char* a) { return db::Dataset::toNumber(q.value(kolon(a))); };
+    const auto t = [&](const char* a) { return db::Dataset::toText(q.value(kolon(a))); };
     const int nitelikBasamak = metinYolu ? -2 : -3;
     for (; !q.eof(); q.next()) {
         FaturaSatiri r;
@@ -129,10 +139,12 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         r.TEMELMIKTAR = n("TEMELMIKTAR");
         r.TEMELFIYAT = n("TEMELFIYAT");
         const char* const olculer[] = {"BIRIMGRAMAJ", "BIRIMBRUTGRAMAJ", "BIRIMUZUNLUK", "BIRIMALAN", "BIRIMHACIM", "BIRIMSIVIHACIM"};
+        const char* const olcuBirimleri[] = {"BIRIMGRAMAJBIRIM", "BIRIMBRUTGRAMAJBIRIM", "BIRIMUZUNLUKBIRIM", "BIRIMALANBIRIM",
+                                             "BIRIMHACIMBIRIM", "BIRIMSIVIHACIMBIRIM"};
         const int birimTuru[] = {0, 0, 1, 2, 3, 4};
         for (int i = 0; i < 6; ++i) {
             r.M[i] = yuvarla(n(olculer[i]), -3) * r.TEMELMIKTAR;
-            r.B[i] = birimMetni(birimTuru[i], int(q.integer(QLatin1String(olculer[i]) + QStringLiteral("BIRIM"))));
+            r.B[i] = birimMetni(birimTuru[i], int(db::Dataset::toInteger(q.value(kolon(olcuBirimleri[i])))));
         }
         const double bolen = n("BIRIMEKNITELIKBOLEN");
         r.M[6] = bolen > 0 ? r.TEMELMIKTAR / yuvarla(bolen, nitelikBasamak)

@@ -15,6 +15,7 @@
 #include "grid/number_format.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <functional>
 
@@ -236,7 +237,13 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
                  {faturaId, faturaId});
     }
     q.open();
-    const auto n = [&q](const char* a) { return q.number(QLatin1String(a)); };
+    QHash<const char*, int> kolonlar; // by name once per query
+    const auto n = [&q, &kolonlar](const char* a) {
+        auto it = kolonlar.find(a);
+        if (it == kolonlar.end())
+            it = kolonlar.insert(a, q.fieldIndex(QLatin1String(a)));
+        return db::Dataset::toNumber(q.value(*it));
+    };
     for (; !q.eof(); q.next()) {
         const double satir = yuvarla(n("FIYATxMIKTAR"), metinYolu ? -2 : -8);
         core::KalemTutarlari k;
