@@ -228,13 +228,24 @@ void Tmainfrm::kisiSecildi(int satir)
 
 void Tmainfrm::detayYukle(qint64 id, const QString& isim)
 {
-    if (!saltOkunur_ && degisti_ && k::onay(kDegisiklikSorusu))
-        detayKaydet();
+    if (!saltOkunur_ && degisti_ && k::onay(kDegisiklikSorusu) && !detayKaydet()) {
+        kisiyeDon(); // the refused lines stay on screen, still marked changed
+        return;
+    }
     kisiId_ = id;
     Label3->setText(isim);
     detaylar_ = id ? kayitlar_.detayYukle(id) : QList<RehberDetay>();
     detayGridDoldur();
     degisti_ = false;
+}
+
+void Tmainfrm::kisiyeDon()
+{
+    dolduruluyor_ = true;
+    for (int i = 0; i < kisiGrid->rowCount(); ++i)
+        if (kisiGrid->item(i, 0)->data(Qt::UserRole).toLongLong() == kisiId_)
+            kisiGrid->setCurrentCell(i, 0);
+    dolduruluyor_ = false;
 }
 
 void Tmainfrm::detayGridDoldur()
@@ -420,8 +431,10 @@ bool Tmainfrm::eventFilter(QObject* hedef, QEvent* olay)
 
 void Tmainfrm::closeEvent(QCloseEvent* olay)
 {
-    if (degisti_ && k::onay(kDegisiklikSorusu))
-        detayKaydet();
+    if (degisti_ && k::onay(kDegisiklikSorusu) && !detayKaydet()) {
+        olay->ignore(); // refused by the database: the lines stay open to try again
+        return;
+    }
     olay->accept();
 }
 

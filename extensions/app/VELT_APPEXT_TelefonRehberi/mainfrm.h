@@ -62,7 +62,8 @@ private:
     void detayDegisti(int satir, int kolon);
     bool filtreTusu(int tus);
     bool listeTusu(QKeyEvent* olay);
-    void kisiyeGit(int adim); // the next (+1) or previous (-1) visible person
+    void kisiyeGit(int adim);
+    void kisiyeDon(); // back to the current person's row without loading it // the next (+1) or previous (-1) visible person
     int seciliKisiSatiri() const;
 
     appframe::EklentiAyarlari& ayarlar_;

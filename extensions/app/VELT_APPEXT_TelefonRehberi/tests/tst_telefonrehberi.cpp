@@ -194,6 +194,19 @@ private slots:
             QVERIFY(d.text != s("Kişi Bilgileri Kaydedildi"));
         QVERIFY(r.kisiEkle(s("BOZUK KİŞİ"), s("BOZUK")) > 0); // only the value is refused
         QCOMPARE(r.kisiler().size(), 2);
+
+        // Saving on the way to another person or on closing is refused too: nothing is lost.
+        p.w->kisileriYukle(id);
+        p.w->detayGrid->item(3, 2)->setText(s("BOZUK"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.sec(1);
+        QCOMPARE(p.w->kisiId(), id);
+        QCOMPARE(p.w->kisiGrid->currentRow(), 0);
+        QVERIFY(p.w->degisti());
+        QCOMPARE(p.w->detaylar().at(3).deger, s("BOZUK"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!p.w->close());
+        QCOMPARE(satirlar(c, id), once);
     }
 
     void tablolar()
