@@ -387,7 +387,9 @@ private slots:
             QVERIFY(pencereler.isEmpty());
             return;
         }
+        QVERIFY(c.exec(QStringLiteral("DROP TABLE reh_grup"))); // the first run creates what is missing
         QCOMPARE(host.eklenti_calistir(0, 0), 0);
+        QVERIFY(c.tableExists(QStringLiteral("reh_grup")));
         QWidget* w = pencere();
         QVERIFY(w);
         QVERIFY(w->isVisible());
