@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     splash.adimGoster(0, QString());
     splash.show();
     splash.repaint();
+    // The name alone, no display name: Qt would append that to every window's caption.
     QApplication::setApplicationName(QStringLiteral("VELTEntegre"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VELTEntegre"));
     splash.adimGoster(1, QStringLiteral("login"));
 
     // The context holds the data modules; neither touches the database before the login.
