@@ -9,6 +9,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "field_binding.h"
 #include "formlar.h"
 #include "ikincibirimfrm.h"
 #include "u_genel_barkod.h"
@@ -70,12 +71,8 @@ QString turMetni(int tur)
 
 QString sayiMetni(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', QLocale::FloatingPointShortest); }
 
-double sayiOku(const QString& metin)
-{
-    bool ok = false;
-    const double v = QLocale(QLocale::Turkish).toDouble(metin.trimmed(), &ok);
-    return ok ? v : QLocale::c().toDouble(metin.trimmed());
-}
+// A number field of the slip (core::sayiAlani): its last valid number while the text is not one.
+double sayiOku(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 
 core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
 QString kullanici() { return core::ClientContext::current()->login().kullanici(); }
@@ -244,6 +241,7 @@ void Tdepoarasihareket2frm::kurKalemler()
     k->addWidget(stokIsimEtiket, 1, 1);
     k->addWidget(birimCombo, 1, 2);
     k->addWidget(miktarEdit, 1, 3);
+    core::sayiAlani(miktarEdit, 4);
     int sutun = 4;
     if (fiyatli_) {
         fiyatEdit = new QLineEdit(kalemPaneli);
@@ -252,6 +250,8 @@ void Tdepoarasihareket2frm::kurKalemler()
         k->addWidget(new QLabel(QStringLiteral("Tutar"), kalemPaneli), 0, 5);
         k->addWidget(fiyatEdit, 1, 4);
         k->addWidget(tutarEdit, 1, 5);
+        core::sayiAlani(fiyatEdit, 4);
+        core::sayiAlani(tutarEdit, 2);
         sutun = 6;
         for (QLineEdit* e : {miktarEdit, fiyatEdit})
             connect(e, &QLineEdit::textChanged, this, [this, e] { miktarFiyatDegisti(e); });
@@ -658,7 +658,7 @@ bool Tdepoarasihareket2frm::kalemOnayla()
         stokKodEdit->setFocus();
         return false;
     }
-    const double q = sayiOku(miktarEdit->text());
+    const double q = sayiOku(miktarEdit);
     if (!(q > 0)) {
         scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
         miktarEdit->setFocus();
@@ -710,8 +710,8 @@ bool Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
     k.birim2 = birimAdi(birimIndeksi);
     k.miktar2 = q;
     k.miktar = birimler_.temelMiktar(birimIndeksi, q);
-    if (fiyatli_ && !fiyatliKalemDegerleri(birimler_, birimIndeksi, q, sayiOku(fiyatEdit->text()),
-                                           sayiOku(tutarEdit->text()), k))
+    if (fiyatli_ && !fiyatliKalemDegerleri(birimler_, birimIndeksi, q, sayiOku(fiyatEdit),
+                                           sayiOku(tutarEdit), k))
         return false;
     k.birimAmbalaj = ambalajBirim_;
     k.miktarAmbalaj = ambalajBirim_.isEmpty() ? 0 : ambalajSayi_;
@@ -730,16 +730,16 @@ void Tdepoarasihareket2frm::miktarFiyatDegisti(QLineEdit* degisen)
     if (degisen == fiyatEdit && tutarEdit->hasFocus())
         return;
     const QSignalBlocker kilit(tutarEdit);
-    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit->text()), sayiOku(fiyatEdit->text())), 2));
+    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit), sayiOku(fiyatEdit)), 2));
 }
 
 void Tdepoarasihareket2frm::tutarDegisti()
 {
-    const double q = sayiOku(miktarEdit->text());
+    const double q = sayiOku(miktarEdit);
     if (!tutarEdit->hasFocus() || q == 0)
         return;
     const QSignalBlocker kilit(fiyatEdit);
-    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit->text()), q), 4));
+    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit), q), 4));
 }
 
 void Tdepoarasihareket2frm::kalemleriGoster(int secili)

@@ -2,6 +2,7 @@
 // the slip's line tables, the modes, and the actions of keys and buttons with their messages.
 #include "stock/imalatgirisfrm.h"
 
+#include "sayi_kutusu.h"
 #include "stock/package_count.h"
 #include "stock/recipe_application.h"
 #include "stock/receteuygulafrm.h"
@@ -63,7 +64,7 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int on
 
 QDoubleSpinBox* sayiAlani(QWidget* sahip, const QString& ad, int ondalik, double ust)
 {
-    auto* s = new QDoubleSpinBox(sahip);
+    auto* s = new core::SayiKutusu(sahip);
     s->setObjectName(ad);
     s->setDecimals(ondalik);
     s->setRange(-ust, ust);
