@@ -10,6 +10,7 @@
 
 #include "bind_rpr_table.h"
 #include "client_context.h"
+#include "formliste.h"
 #include "login_values.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -17,7 +18,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -255,6 +259,37 @@ private slots:
         QVERIFY(!p->isVisible());
         QCOMPARE(t.sqlraporbul.goster(klasor(2)), p);
         p->hide();
+    }
+
+    // A browser made as the program makes it opens on the ready reports; its folder tree and
+    // drive list hold the client's report folders only; the open-window bar lists it once,
+    // however often it is shown.
+    void opensOnReportFolders()
+    {
+        QWidget panel;
+        core::FormListe bar(&panel);
+        ctx_->formListe = &bar;
+        accounts::Tsqlraporbulfrm f(program_.path() + u'/');
+        QCOMPARE(f.mod(), 2);
+        QCOMPARE(f.klasor(), QDir(klasor(2)).absolutePath());
+        QCOMPARE(f.DBGrid1->rowCount(), 4);
+        const QString raporlar = QDir(program_.path() + QStringLiteral("/SQLRep")).absolutePath();
+        QCOMPARE(f.DriveComboBox1->count(), 1);
+        QCOMPARE(f.DriveComboBox1->itemText(0), QDir::toNativeSeparators(raporlar));
+        auto* agac = f.DirectoryListBox1;
+        auto* model = qobject_cast<QFileSystemModel*>(agac->model());
+        QCOMPARE(model->filePath(agac->rootIndex()), raporlar);
+        QTRY_COMPARE(model->rowCount(agac->rootIndex()), 3);
+        for (int r = 0; r < model->rowCount(agac->rootIndex()); ++r)
+            QVERIFY(model->filePath(model->index(r, 0, agac->rootIndex())).startsWith(raporlar + u'/'));
+        QCOMPARE(bar.acikSayisi(), 1);
+        core::formliste_ekle(&f); // the main window's command registers the shown browser again
+        QCOMPARE(bar.acikSayisi(), 1);
+        f.close();
+        QCOMPARE(bar.acikSayisi(), 0);
+        core::formliste_ekle(&f);
+        QCOMPARE(bar.acikSayisi(), 1);
+        ctx_->formListe = nullptr;
     }
 
     void screenshot()
