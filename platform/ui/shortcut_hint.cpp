@@ -1,5 +1,6 @@
 #include "shortcut_hint.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -23,7 +24,65 @@ QLabel* hintRow(const QString& entry, QWidget* parent)
     return row;
 }
 
+// The rectangles the panel must leave free: the control, the next control of the tab order and
+// every visible button of the window, in the owner's coordinates.
+QList<QRect> keptFree(QWidget* control, QWidget* owner)
+{
+    QList<QRect> rects;
+    const auto add = [&](QWidget* w) {
+        if (w && w->isVisible() && w != owner && owner->isAncestorOf(w))
+            rects << QRect(w->mapTo(owner, QPoint(0, 0)), w->size());
+    };
+    add(control);
+    QWidget* next = control->nextInFocusChain();
+    while (next && next != control && (next->focusPolicy() & Qt::TabFocus) == 0)
+        next = next->nextInFocusChain();
+    add(next);
+    for (QAbstractButton* b : owner->findChildren<QAbstractButton*>())
+        add(b);
+    return rects;
+}
+
+int overlap(const QRect& r, const QList<QRect>& rects)
+{
+    int area = 0;
+    for (const QRect& k : rects) {
+        const QRect i = r.intersected(k);
+        area += i.isEmpty() ? 0 : i.width() * i.height();
+    }
+    return area;
+}
+
 } // namespace
+
+// The preferred side first, then right, below, above and left; the first place that covers
+// nothing kept free wins, else the one covering least.
+QPoint hintPosition(QWidget* control, QWidget* owner, const QSize& size, HintPlacement placement)
+{
+    const QRect c(control->mapTo(owner, QPoint(0, 0)), control->size());
+    const QPoint right(c.right() + 4, c.top()), left(c.left() - size.width() - 4, c.top());
+    const QPoint below(c.left(), c.bottom() + 2), above(c.left(), c.top() - size.height() - 2);
+    QList<QPoint> places;
+    places << (placement == HintPlacement::Below ? below : placement == HintPlacement::Above ? above : right) << right
+           << below << above << left;
+    const QRect window = owner->rect();
+    const QList<QRect> free = keptFree(control, owner);
+    QPoint best;
+    int bestCost = -1;
+    for (QPoint p : places) {
+        // Pulled inside the window, so a field at its edge still shows the whole panel.
+        p.setX(qBound(0, p.x(), qMax(0, window.width() - size.width())));
+        p.setY(qBound(0, p.y(), qMax(0, window.height() - size.height())));
+        const int cost = overlap(QRect(p, size), free);
+        if (cost == 0)
+            return p;
+        if (bestCost < 0 || cost < bestCost) {
+            best = p;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
 
 QWidget* kisayol_goster(QPointer<QWidget>& slot, QWidget* control, QWidget* owner, HintPlacement placement,
                         const QString& entries)
@@ -48,16 +107,7 @@ QWidget* kisayol_goster(QPointer<QWidget>& slot, QWidget* control, QWidget* owne
     }
     panel->adjustSize();
     panel->resize(panel->sizeHint().width(), rows * kRowHeight + 4);
-    const QPoint topLeft = control->mapTo(owner, QPoint(0, 0));
-    QPoint at;
-    switch (placement) {
-    case HintPlacement::Below: at = topLeft + QPoint(0, control->height()); break;
-    case HintPlacement::Above: at = topLeft - QPoint(0, panel->height()); break;
-    case HintPlacement::InsideLowerRight:
-        at = topLeft + QPoint(control->width() - panel->width() - 2, control->height() - panel->height() - 2);
-        break;
-    }
-    panel->move(at);
+    panel->move(hintPosition(control, owner, panel->size(), placement));
     panel->raise();
     panel->show();
     slot = panel;
