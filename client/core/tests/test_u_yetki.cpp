@@ -8,6 +8,7 @@
 #include "opener_recorder.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "rights/ticari_yetkileri.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -343,6 +344,33 @@ private slots:
         QCOMPARE(visible.value(s("Kart Detay")), false);
         QCOMPARE(visible.value(QStringLiteral("Finansman")), true);
         QCOMPARE(visible.value(QStringLiteral("Stok")), false); // no value: hidden
+    }
+
+    // The manager's rights text of the demo user names every key the main window reads and
+    // shows every command; its card and transaction flags pass every check without a question.
+    void managerRightsShowEverything()
+    {
+        QSet<QString> moduleKeys;
+        for (const yetki::YetkiAnahtari& a : yetki::menuAnahtarlari())
+            moduleKeys.insert(a.anahtar);
+        QCOMPARE(moduleKeys.size(), 55);
+        QCOMPARE(yetki::kartAnahtarlari().size(), 14);
+        QCOMPARE(yetki::hareketAnahtarlari().size(), 78);
+        QCOMPARE(yetki::hareketAnahtarlari().first().baslik, s("[F1] Alış Faturası"));
+        for (const core::MenuKomutu& k : core::yetki_menukomutlari())
+            QVERIFY2(moduleKeys.contains(k.anahtar), qPrintable(k.anahtar));
+
+        Rights r;
+        for (const QString& entry : yetki::tumYetkilerMetni().split(u'|', Qt::SkipEmptyParts))
+            r.set(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        int hidden = 0;
+        core::yetki_menuleriayarla([&](const QString&, bool shown) { hidden += shown ? 0 : 1; });
+        QCOMPARE(hidden, 0);
+        for (const char* card : {"CARITANIM", "STOKTANIM", "DEPOTANIM", "BARKODSABLONTANIM"})
+            QVERIFY(core::yetki_kartsilme(QLatin1String(card)));
+        for (const char* code : {"F2", "D0", "N2", "S2"})
+            QVERIFY(core::yetki_harkilitacma(QLatin1String(code)));
+        QVERIFY(shown().isEmpty());
     }
 };
 
