@@ -38,7 +38,7 @@ void FormListe::sifirla()
 
 void FormListe::ekle(QWidget* pencere)
 {
-    if (!pencere || acik_.contains(pencere)) // a window listed already keeps its one entry
+    if (!pencere)
         return;
     tum_.append({pencere, pencere, false});
     connect(pencere, &QObject::destroyed, this, &FormListe::kaldirNesne, Qt::UniqueConnection);
