@@ -60,8 +60,9 @@ int overlap(const QRect& r, const QList<QRect>& rects)
 QPoint hintPosition(QWidget* control, QWidget* owner, const QSize& size, HintPlacement placement)
 {
     const QRect c(control->mapTo(owner, QPoint(0, 0)), control->size());
-    const QPoint right(c.right() + 4, c.top()), left(c.left() - size.width() - 4, c.top());
-    const QPoint below(c.left(), c.bottom() + 2), above(c.left(), c.top() - size.height() - 2);
+    const int gap = 2; // between the control and the panel
+    const QPoint right(c.left() + c.width() + 2 * gap, c.top()), left(c.left() - size.width() - 2 * gap, c.top());
+    const QPoint below(c.left(), c.top() + c.height() + gap), above(c.left(), c.top() - size.height() - gap);
     QList<QPoint> places;
     places << (placement == HintPlacement::Below ? below : placement == HintPlacement::Above ? above : right) << right
            << below << above << left;
