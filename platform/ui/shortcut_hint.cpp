@@ -1,9 +1,15 @@
 #include "shortcut_hint.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -24,39 +30,54 @@ QLabel* hintRow(const QString& entry, QWidget* parent)
     return row;
 }
 
-// The rectangles the panel must leave free: the control, the next control of the tab order and
-// every visible button of the window, in the owner's coordinates.
-QList<QRect> keptFree(QWidget* control, QWidget* owner)
+// What a place of the panel would cover, weighed: the control, the next control of the tab
+// order and every visible button count heavily (they must stay free), any other entry field of
+// the window lightly (better left in sight too).
+struct Covered {
+    QList<QRect> kept, fields;
+    int cost(const QRect& r) const
+    {
+        const auto area = [&r](const QList<QRect>& rects) {
+            int a = 0;
+            for (const QRect& k : rects) {
+                const QRect i = r.intersected(k);
+                a += i.isEmpty() ? 0 : i.width() * i.height();
+            }
+            return a;
+        };
+        return area(kept) * 1000 + area(fields);
+    }
+};
+
+Covered covered(QWidget* control, QWidget* owner)
 {
-    QList<QRect> rects;
-    const auto add = [&](QWidget* w) {
-        if (w && w->isVisible() && w != owner && owner->isAncestorOf(w))
-            rects << QRect(w->mapTo(owner, QPoint(0, 0)), w->size());
-    };
-    add(control);
+    Covered c;
+    const auto rect = [owner](QWidget* w) { return QRect(w->mapTo(owner, QPoint(0, 0)), w->size()); };
+    const auto shown = [owner](QWidget* w) { return w && w->isVisible() && w != owner && owner->isAncestorOf(w); };
     QWidget* next = control->nextInFocusChain();
     while (next && next != control && (next->focusPolicy() & Qt::TabFocus) == 0)
         next = next->nextInFocusChain();
-    add(next);
+    for (QWidget* w : {control, next})
+        if (shown(w))
+            c.kept << rect(w);
     for (QAbstractButton* b : owner->findChildren<QAbstractButton*>())
-        add(b);
-    return rects;
-}
-
-int overlap(const QRect& r, const QList<QRect>& rects)
-{
-    int area = 0;
-    for (const QRect& k : rects) {
-        const QRect i = r.intersected(k);
-        area += i.isEmpty() ? 0 : i.width() * i.height();
-    }
-    return area;
+        if (shown(b))
+            c.kept << rect(b);
+    for (QWidget* w : owner->findChildren<QWidget*>())
+        if (shown(w) && w != control && w != next
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                || qobject_cast<QAbstractItemView*>(w))
+            && !qobject_cast<QLineEdit*>(w->parentWidget()) && !qobject_cast<QComboBox*>(w->parentWidget())
+            && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            c.fields << rect(w);
+    return c;
 }
 
 } // namespace
 
 // The preferred side first, then right, below, above and left; the first place that covers
-// nothing kept free wins, else the one covering least.
+// nothing wins, else the one covering least (a field kept free counting far more).
 QPoint hintPosition(QWidget* control, QWidget* owner, const QSize& size, HintPlacement placement)
 {
     const QRect c(control->mapTo(owner, QPoint(0, 0)), control->size());
@@ -67,14 +88,14 @@ QPoint hintPosition(QWidget* control, QWidget* owner, const QSize& size, HintPla
     places << (placement == HintPlacement::Below ? below : placement == HintPlacement::Above ? above : right) << right
            << below << above << left;
     const QRect window = owner->rect();
-    const QList<QRect> free = keptFree(control, owner);
+    const Covered free = covered(control, owner);
     QPoint best;
     int bestCost = -1;
     for (QPoint p : places) {
         // Pulled inside the window, so a field at its edge still shows the whole panel.
         p.setX(qBound(0, p.x(), qMax(0, window.width() - size.width())));
         p.setY(qBound(0, p.y(), qMax(0, window.height() - size.height())));
-        const int cost = overlap(QRect(p, size), free);
+        const int cost = free.cost(QRect(p, size));
         if (cost == 0)
             return p;
         if (bestCost < 0 || cost < bestCost) {
