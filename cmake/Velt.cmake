@@ -107,12 +107,14 @@ function(velt_internals target)
   endforeach()
 endfunction()
 
-# velt_test(<name> SOURCES ... [LINKS ...] [INTERNALS library...] [DB] [GUI] [TIMEOUT seconds])
+# velt_test(<name> SOURCES ... [LINKS ...] [INTERNALS library...] [DB] [GUI] [DURABLE] [TIMEOUT seconds])
 # A Qt Test program registered with CTest. DB: registered once per engine (<name>.sqlite and
 # <name>.postgres), the engine reaching the test through VELT_TEST_ENGINE. GUI: offscreen windows.
 # INTERNALS: libraries whose private headers the test includes (see velt_internals).
+# SQLite files of a test are not flushed to the disk at each commit (a killed process still loses
+# nothing); DURABLE keeps the program's own flush setting for a test of what reaches the disk.
 function(velt_test name)
-  cmake_parse_arguments(A "DB;GUI" "TIMEOUT" "SOURCES;LINKS;INTERNALS" ${ARGN})
+  cmake_parse_arguments(A "DB;GUI;DURABLE" "TIMEOUT" "SOURCES;LINKS;INTERNALS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   velt_internals(${name} ${A_INTERNALS})
@@ -123,6 +125,9 @@ function(velt_test name)
     set(A_TIMEOUT 300)
   endif()
   set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+  if(NOT A_DURABLE)
+    list(APPEND env "VELT_SQLITE_SYNCHRONOUS=OFF")
+  endif()
   if(A_DB)
     foreach(engine sqlite postgres)
       add_test(NAME ${name}.${engine} COMMAND ${name})

@@ -35,6 +35,7 @@ public:
     QString addDays(const QString& dateExpr, const QString& daysExpr) const;
     QString dayDiff(const QString& fromExpr, const QString& toExpr) const; // day boundaries crossed
     QString dateText(const QString& expr) const;            // the date as text 'dd.mm.yyyy'
+    QString timeText(const QString& expr) const;            // the time of day as text 'hh:mm:ss'
     QString limit(int rows) const;                          // " LIMIT n"
     QString concat(const QStringList& parts) const;
 
