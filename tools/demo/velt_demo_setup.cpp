@@ -4,7 +4,7 @@
 // parameter file (this computer's server, the demo firm first). Existing data stays.
 #include "loginfile/connection_file.h"
 #include "db/connection.h"
-#include "rights/ticari_yetkileri.h"
+#include "ticari_yetkileri.h"
 #include "demo_movements.h"
 #include "dbupdate/firm_schema.h"
 #include "server_log.h"
@@ -62,8 +62,8 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
     return demo::writeDemoMovements(connection, error);
 }
 
-// A shop manager's rights for the demo user in the client's module, once: rights given or changed
-// later in the manager stay.
+// A shop manager's rights for the demo user in the client's module, from the module's own key
+// table (its rights page's), once: rights given or changed later in the manager stay.
 void giveDemoRights(server::ServerTables& tables)
 {
     const int demo = tables.checkUser(QStringLiteral("demo"), QStringLiteral("demo")).id;
@@ -73,7 +73,13 @@ void giveDemoRights(server::ServerTables& tables)
     for (const server::ModuleRight& r : tables.snapshot().moduleRights)
         if (r.key == demo && r.module == module)
             return;
-    tables.writeModuleRights(demo, module, yetki::tumYetkilerMetni());
+    QString rights; // every menu shown, every card and transaction flag granted
+    for (const ticari::YetkiTanimi& r : ticari::menuYetkileri())
+        rights += r.anahtar + QStringLiteral("=1|");
+    for (const auto* flags : {&ticari::kartYetkileri(), &ticari::hareketYetkileri()})
+        for (const ticari::YetkiTanimi& r : *flags)
+            rights += r.anahtar + QStringLiteral("=111111|");
+    tables.writeModuleRights(demo, module, rights);
 }
 
 // The demo server listens on loopback only: its ini names that for the client port and the TCP

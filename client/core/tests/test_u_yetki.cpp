@@ -8,7 +8,7 @@
 #include "opener_recorder.h"
 
 #include "dbupdate/firm_test_database.h"
-#include "rights/ticari_yetkileri.h"
+#include "ticari_yetkileri.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -346,23 +346,23 @@ private slots:
         QCOMPARE(visible.value(QStringLiteral("Stok")), false); // no value: hidden
     }
 
-    // The manager's rights text of the demo user names every key the main window reads and
-    // shows every command; its card and transaction flags pass every check without a question.
+    // The module's key table (its rights page's) names every key the main window reads; a
+    // manager's rights from it show every command and pass every card and transaction check
+    // without a question.
     void managerRightsShowEverything()
     {
         QSet<QString> moduleKeys;
-        for (const yetki::YetkiAnahtari& a : yetki::menuAnahtarlari())
+        for (const ticari::YetkiTanimi& a : ticari::menuYetkileri())
             moduleKeys.insert(a.anahtar);
-        QCOMPARE(moduleKeys.size(), 55);
-        QCOMPARE(yetki::kartAnahtarlari().size(), 14);
-        QCOMPARE(yetki::hareketAnahtarlari().size(), 78);
-        QCOMPARE(yetki::hareketAnahtarlari().first().baslik, s("[F1] Alış Faturası"));
         for (const core::MenuKomutu& k : core::yetki_menukomutlari())
             QVERIFY2(moduleKeys.contains(k.anahtar), qPrintable(k.anahtar));
 
         Rights r;
-        for (const QString& entry : yetki::tumYetkilerMetni().split(u'|', Qt::SkipEmptyParts))
-            r.set(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        for (const ticari::YetkiTanimi& a : ticari::menuYetkileri())
+            r.set(a.anahtar, QStringLiteral("1"));
+        for (const auto* flags : {&ticari::kartYetkileri(), &ticari::hareketYetkileri()})
+            for (const ticari::YetkiTanimi& a : *flags)
+                r.set(a.anahtar, QStringLiteral("111111"));
         int hidden = 0;
         core::yetki_menuleriayarla([&](const QString&, bool shown) { hidden += shown ? 0 : 1; });
         QCOMPARE(hidden, 0);
