@@ -1,5 +1,6 @@
 // Parameter tests and SQL assembly of a plain report. Names match as plain substrings, as stored
-// definitions rely on; values go into the SQL exactly as the criteria dialog or the host wrote them.
+// definitions rely on; values go into the SQL as the criteria dialog or the host wrote them, a
+// multiple choice's each as its own literal.
 #include "rapor_parametreleri.h"
 
 #include "db/dialect.h"
