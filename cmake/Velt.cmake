@@ -18,11 +18,22 @@ foreach(sub client/Eklentiler client/DATA client/SQLRep/Raporlarim client/SQLRep
 endforeach()
 
 # Staged binaries find their libraries beside them or up to two folders above (plug-in folders).
+# Staged targets are linked with that RUNPATH only (velt_stage), never the build's bin folder,
+# so a staged or installed tree runs wherever it is copied; tests keep the build folder's paths.
 set(CMAKE_BUILD_RPATH "\$ORIGIN;\$ORIGIN/..;\$ORIGIN/../..")
 set(CMAKE_INSTALL_RPATH "\$ORIGIN;\$ORIGIN/..;\$ORIGIN/../..")
 
+# cmake --install puts the three trees under one folder, /opt/velt unless a prefix is given, and
+# the server runs as a system user of its own (cmake/VeltInstall.cmake).
+set(VELT_INSTALL_DEFAULT_PREFIX "/opt/velt")
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set(CMAKE_INSTALL_PREFIX "${VELT_INSTALL_DEFAULT_PREFIX}" CACHE PATH "Installation folder" FORCE)
+endif()
+set(VELT_SERVICE_USER "velt" CACHE STRING "System user the installed server service runs as")
+
 # velt_stage(<target> <tree/subfolder>...): copy the built file into each staged folder.
 function(velt_stage target)
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
   foreach(dest IN LISTS ARGN)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E make_directory "${VELT_STAGE_DIR}/${dest}"
@@ -107,12 +118,14 @@ function(velt_internals target)
   endforeach()
 endfunction()
 
-# velt_test(<name> SOURCES ... [LINKS ...] [INTERNALS library...] [DB] [GUI] [TIMEOUT seconds])
+# velt_test(<name> SOURCES ... [LINKS ...] [INTERNALS library...] [DB] [GUI] [DURABLE] [TIMEOUT seconds])
 # A Qt Test program registered with CTest. DB: registered once per engine (<name>.sqlite and
 # <name>.postgres), the engine reaching the test through VELT_TEST_ENGINE. GUI: offscreen windows.
 # INTERNALS: libraries whose private headers the test includes (see velt_internals).
+# SQLite files of a test are not flushed to the disk at each commit (a killed process still loses
+# nothing); DURABLE keeps the program's own flush setting for a test of what reaches the disk.
 function(velt_test name)
-  cmake_parse_arguments(A "DB;GUI" "TIMEOUT" "SOURCES;LINKS;INTERNALS" ${ARGN})
+  cmake_parse_arguments(A "DB;GUI;DURABLE" "TIMEOUT" "SOURCES;LINKS;INTERNALS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   velt_internals(${name} ${A_INTERNALS})
@@ -126,6 +139,9 @@ function(velt_test name)
     math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${VELT_TEST_TIMEOUT_FACTOR}")
   endif()
   set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+  if(NOT A_DURABLE)
+    list(APPEND env "VELT_SQLITE_SYNCHRONOUS=OFF")
+  endif()
   if(A_DB)
     foreach(engine sqlite postgres)
       add_test(NAME ${name}.${engine} COMMAND ${name})

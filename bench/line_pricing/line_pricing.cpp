@@ -111,7 +111,8 @@ struct RawLine {
                               " WHERE fk.STOKID=? AND fk.FIYATLISTEID=f.ID AND f.AKTIF=1 AND fk.FIYATLISTEID=?"
                               " AND fk.%1>=0"
                               " AND (fk.ILKTARIH IS NULL OR fk.ILKTARIH<=?) AND (fk.SONTARIH IS NULL OR fk.SONTARIH>=?)"
-                              " ORDER BY COALESCE(fk.ONCELIK,0) DESC LIMIT 1")
+                              " ORDER BY COALESCE(fk.ONCELIK,0) DESC,CASE WHEN fk.ILKTARIH IS NULL THEN 0 ELSE 1 END DESC,"
+                              " fk.ILKTARIH DESC,fk.ID DESC LIMIT 1")
             .arg(QLatin1String(column));
     }
     const QString price = list("FIYAT"), discount1 = list("ISKONTO1"), discount2 = list("ISKONTO2");

@@ -194,7 +194,7 @@ bool CardWindow::kaydet()
     kayittanDoldur();
     const QString bildiri = yeniKayit ? ayarlar_.kaydedildiMetni : ayarlar_.guncellendiMetni;
     if (!bildiri.isEmpty())
-        scm_mesaj2_tamam(bildiri, 2, this);
+        scm_mesaj2_tamam(bildiri, ayarlar_.kaydetmeBildiriSuresi, this);
     return true;
 }
 

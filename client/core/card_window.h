@@ -34,6 +34,7 @@ struct KartAyarlari {
     QString silmeSorusu, silindiMetni;         // delete question and notice; empty: no delete
     bool merkezKendinden = false; // the card asks its centre itself: no centre combo, no combo check
     bool adBasta = false;         // the saved caption is the name first: "ŞABLON [Barkod Şablonu]"
+    int kaydetmeBildiriSuresi = 2; // seconds the save notice stays
 };
 
 class CardWindow : public RecordWindow {

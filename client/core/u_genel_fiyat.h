@@ -18,8 +18,8 @@ struct FiyatListesiBaglami {
 };
 
 // Kind 0 the list price, 1-3 list discount 1-3: the value of the best line (highest priority,
-// NULL as 0) of the side's list that is active, sets that value and is valid on the day at
-// midnight; -1 when none. *altListeId gets the line's sub-list (0 without a line).
+// NULL as 0; among equals the later start, an open start earliest, then the higher ID) of the
+// side's list that is active, sets that value and is valid on the day at midnight; -1 when none. *altListeId gets the line's sub-list (0 without a line).
 double fiyat_listedegeri(const FiyatListesiBaglami& baglam, int tur, bool alis, qint64* altListeId = nullptr);
 
 // Writes only the values a rule gives: the card's and the list's discounts where the account's

@@ -191,6 +191,17 @@ const QStringList& yetki_alanlari()
     return alanlar;
 }
 
+const QStringList& yetki_kartanahtarlari()
+{
+    static const QStringList anahtarlar{
+        QStringLiteral("STOKTANIM"), QStringLiteral("DEPOTANIM"), QStringLiteral("CARITANIM"),
+        QStringLiteral("KASATANIM"), QStringLiteral("BANKAHESAPTANIM"), QStringLiteral("POSTANIM"),
+        QStringLiteral("KREDIKARTITANIM"), QStringLiteral("GELIRGIDERTANIM"), QStringLiteral("PORTFOYTANIM"),
+        QStringLiteral("FIYATLISTETANIM"), QStringLiteral("GRUPTANIM"), QStringLiteral("RECETETANIM"),
+        QStringLiteral("KAMPANYATANIM"), QStringLiteral("BARKODSABLONTANIM")};
+    return anahtarlar;
+}
+
 int yetki_seviye(const QString& alan)
 {
     const QString t = yetkiMetni();

@@ -55,6 +55,9 @@ bool yetki_sadecebugun();                           // movements only on the cur
 // The area keys of the user rights text, in their order from position 100.
 const QStringList& yetki_alanlari();
 
+// The card keys whose rights flag strings the card windows and openers ask (yetki_kart*).
+const QStringList& yetki_kartanahtarlari();
+
 // A main-window command that a menu key shows or hides, by its caption.
 struct MenuKomutu {
     QString anahtar; // M_...

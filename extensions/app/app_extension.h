@@ -38,6 +38,18 @@ class Connection;
 // - VELT_APPEXT_Calistir(option): runs the plug-in (the client passes 0); a plain C function.
 // - VELT_APPEXT_TumunuKapat(): closes the plug-in's windows; called once, when the client closes.
 // A method is a record of code and object: the plug-in calls `code(object, ...)`.
+//
+// Generation 2 only (no host of this system calls them; a generation-2 plug-in takes the setters
+// above in the same forms and writes its working values at once, without waiting for a run):
+// - VELT_APPEXT_Ver_EklentiDagitimNo() → distribution number; VELT_APPEXT_Ver_Menu() → menu text,
+//   entries ended by "|", each a caption path separated by "\" followed by "\.\" and an action key.
+// - VELT_APPEXT_Ayar_CalismaYili(text): the working year.
+// - VELT_APPEXT_ModulCalistir(action key, unused) → 0: runs the screen of an action key.
+// - VELT_APPEXT_Ayar_ModulCalistirFonk, _ModulYetkiVerFonk, _ModulYetkiVerBaskaKullaniciFonk
+//   (plain function pointer): stored only, never called.
+// - VELT_APPEXT_Ayar_SMCalismaSekli, _SM (integer), _SMListe (text): shared-memory values, stored.
+// - VELT_APPEXT_Ayar_Klasor, VELT_APPEXT_SrvAyar_Calistir, VELT_APPEXT_OtomatikCalistir (one
+//   argument, ignored): do nothing.
 extern "C" {
 using VELT_APPEXT_TextFunction = const char* (*)();
 using VELT_APPEXT_SrvModulYetkiFunction = const char* (*)(const char* display, const char* rights);
@@ -68,6 +80,13 @@ using VELT_APPEXT_RightsMethodSetter = void (*)(VELT_APPEXT_RightsMethod method)
 using VELT_APPEXT_RecordMethodSetter = void (*)(VELT_APPEXT_RecordMethod method);
 using VELT_APPEXT_CalistirFunction = int (*)(int option);
 using VELT_APPEXT_TumunuKapatFunction = void (*)();
+
+using VELT_APPEXT_IntFunction = int (*)();
+using VELT_APPEXT_IntSetter = void (*)(int value);
+using VELT_APPEXT_HostFunction = void (*)(); // a host function a generation-2 plug-in only stores
+using VELT_APPEXT_HostFunctionSetter = void (*)(VELT_APPEXT_HostFunction function);
+using VELT_APPEXT_ModulCalistirFunction = int (*)(const char* actionKey, int unused);
+using VELT_APPEXT_IgnoredFunction = void (*)(int unused);
 }
 
 namespace appext {
@@ -91,6 +110,21 @@ inline constexpr const char* kRightsExport = "VELT_APPEXT_Ayar_ModulYetkiKontrol
 inline constexpr const char* kOpenRecordExport = "VELT_APPEXT_Ayar_IslemAcProc";
 inline constexpr const char* kRunExport = "VELT_APPEXT_Calistir";
 inline constexpr const char* kCloseAllExport = "VELT_APPEXT_TumunuKapat";
+
+// Generation 2 only.
+inline constexpr const char* kDistributionExport = "VELT_APPEXT_Ver_EklentiDagitimNo";
+inline constexpr const char* kMenuExport = "VELT_APPEXT_Ver_Menu";
+inline constexpr const char* kWorkingYearExport = "VELT_APPEXT_Ayar_CalismaYili";
+inline constexpr const char* kModuleRunExport = "VELT_APPEXT_ModulCalistir";
+inline constexpr const char* kModuleRunFunctionExport = "VELT_APPEXT_Ayar_ModulCalistirFonk";
+inline constexpr const char* kGiveRightFunctionExport = "VELT_APPEXT_Ayar_ModulYetkiVerFonk";
+inline constexpr const char* kGiveOtherUserRightFunctionExport = "VELT_APPEXT_Ayar_ModulYetkiVerBaskaKullaniciFonk";
+inline constexpr const char* kSharedMemoryModeExport = "VELT_APPEXT_Ayar_SMCalismaSekli";
+inline constexpr const char* kSharedMemoryExport = "VELT_APPEXT_Ayar_SM";
+inline constexpr const char* kSharedMemoryListExport = "VELT_APPEXT_Ayar_SMListe";
+inline constexpr const char* kFolderExport = "VELT_APPEXT_Ayar_Klasor";
+inline constexpr const char* kServerSettingsExport = "VELT_APPEXT_SrvAyar_Calistir";
+inline constexpr const char* kAutoRunExport = "VELT_APPEXT_OtomatikCalistir";
 
 // The file pattern of the plug-ins in their folder, and the logical name's suffix the system
 // stores and shows ("VELT_APPEXT_X.so" is module "VELT_APPEXT_X.dll").

@@ -204,12 +204,7 @@ void splitHostPort(const QString& server, QString* host, int* port)
         *host = host->mid(1, host->size() - 2);
 }
 
-QString quotedIdentifier(const QString& name)
-{
-    QString n = name;
-    n.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + n + u'"';
-}
+QString quotedIdentifier(const QString& name) { return quoteIdentifier(name); }
 
 } // namespace
 
@@ -290,6 +285,20 @@ void configureSqliteOnce()
     Q_UNUSED(configured);
 }
 
+// VELT_SQLITE_SYNCHRONOUS (OFF, NORMAL, FULL or EXTRA) overrides the engine's flush setting;
+// the test runs set OFF, since a killed process loses nothing with it and only a power cut would.
+// Anything else keeps the engine's own setting.
+QString sqliteSynchronousSetting()
+{
+    static const QString setting = [] {
+        const QString v = qEnvironmentVariable("VELT_SQLITE_SYNCHRONOUS").trimmed().toUpper();
+        static const QStringList known{QStringLiteral("OFF"), QStringLiteral("NORMAL"),
+                                       QStringLiteral("FULL"), QStringLiteral("EXTRA")};
+        return known.contains(v) ? v : QString();
+    }();
+    return setting;
+}
+
 } // namespace
 
 bool Connection::openSqlite(const ConnectionText& text)
@@ -311,9 +320,12 @@ bool Connection::openSqlite(const ConnectionText& text)
         return fail(QStringLiteral("SQLite bağlantısına erişilemedi"));
     // WAL lets readers and one writer work at once across threads and processes; LIKE is
     // case-sensitive as on PostgreSQL, so both engines answer alike (TRUPPER for the rest).
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA case_sensitive_like=ON"}) {
+    QStringList pragmas{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA case_sensitive_like=ON")};
+    if (const QString sync = sqliteSynchronousSetting(); !sync.isEmpty())
+        pragmas << QStringLiteral("PRAGMA synchronous=") + sync;
+    for (const QString& pragma : pragmas) {
         QSqlQuery q(db_);
-        if (!q.exec(QString::fromLatin1(pragma)))
+        if (!q.exec(pragma))
             return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(q.lastError())));
     }
     return true;

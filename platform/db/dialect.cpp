@@ -122,6 +122,13 @@ QString Dialect::dateText(const QString& expr) const
     return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(expr);
 }
 
+QString Dialect::timeText(const QString& expr) const
+{
+    if (engine_ == Engine::Postgres)
+        return QStringLiteral("to_char(%1, 'HH24:MI:SS')").arg(expr);
+    return QStringLiteral("strftime('%H:%M:%S', %1)").arg(expr);
+}
+
 QString Dialect::limit(int rows) const { return QStringLiteral(" LIMIT %1").arg(rows); }
 
 QString Dialect::concat(const QStringList& parts) const
@@ -190,6 +197,13 @@ QString quote(const QString& value)
     QString v = value;
     v.replace(u'\'', QStringLiteral("''"));
     return u'\'' + v + u'\'';
+}
+
+QString quoteIdentifier(const QString& name)
+{
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
 }
 
 } // namespace db

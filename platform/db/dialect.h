@@ -35,6 +35,7 @@ public:
     QString addDays(const QString& dateExpr, const QString& daysExpr) const;
     QString dayDiff(const QString& fromExpr, const QString& toExpr) const; // day boundaries crossed
     QString dateText(const QString& expr) const;            // the date as text 'dd.mm.yyyy'
+    QString timeText(const QString& expr) const;            // the time of day as text 'hh:mm:ss'
     QString limit(int rows) const;                          // " LIMIT n"
     QString concat(const QStringList& parts) const;
 
@@ -63,5 +64,8 @@ private:
 // The one routine that writes a text value into SQL text, for the rare places where a bound
 // parameter cannot be used: the value in single quotes, inner quotes doubled.
 QString quote(const QString& value);
+// The same for a name (a database or role that a statement cannot take as a parameter): in
+// double quotes, inner double quotes doubled (PostgreSQL and SQLite).
+QString quoteIdentifier(const QString& name);
 
 } // namespace db

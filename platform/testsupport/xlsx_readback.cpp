@@ -41,6 +41,11 @@ bool xlsxReaderMissing()
     return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0;
 }
 
+bool helperProgramsRequired()
+{
+    return qEnvironmentVariableIntValue("VELT_TEST_REQUIRE_TOOLS") == 1;
+}
+
 QJsonObject readXlsxBack(const QString& file)
 {
     QProcess p;

@@ -9,6 +9,8 @@ namespace testsupport {
 
 // True when python3 or its openpyxl module is missing (the test skips).
 bool xlsxReaderMissing();
+// True when the run must not skip for a missing helper program (VELT_TEST_REQUIRE_TOOLS=1, CI).
+bool helperProgramsRequired();
 // {"cells": {"A1": {"v", "t", "bold", "u", "font", "size"}}, "widths": {...}, "heights": {...}}
 QJsonObject readXlsxBack(const QString& file);
 QJsonObject xlsxCell(const QJsonObject& sheet, const char* address);
@@ -16,3 +18,13 @@ QJsonObject xlsxCell(const QJsonObject& sheet, const char* address);
 bool isXlsxNumber(const QJsonObject& cell);
 
 } // namespace testsupport
+
+// In a Qt Test slot: skips when the reader is missing, or fails where the run requires it.
+#define VELT_REQUIRE_XLSX_READER()                                                                \
+    do {                                                                                          \
+        if (testsupport::xlsxReaderMissing()) {                                                   \
+            if (testsupport::helperProgramsRequired())                                            \
+                QFAIL("python3-openpyxl is not installed");                                       \
+            QSKIP("python3-openpyxl is not installed");                                           \
+        }                                                                                         \
+    } while (false)

@@ -180,8 +180,7 @@ private slots:
         core::Tgizlifrm g;
         pencere::modaldaYap([](QWidget* w) {
             auto* k = static_cast<core::Tgizlifrm*>(w);
-            QTest::qWait(400);
-            QVERIFY(!k->etiketMetni(1).isEmpty());
+            QTRY_VERIFY(!k->etiketMetni(1).isEmpty());
             QVERIFY(pencere::ekranGoruntusu(*k, "gizlifrm"));
             QTest::mouseClick(k->etiketler[3], Qt::LeftButton);
         });

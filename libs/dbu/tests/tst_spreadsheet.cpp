@@ -95,8 +95,7 @@ void TestSpreadsheet::datasetExportLayout()
 {
     QFETCH(QString, title);
     QFETCH(int, headerRow);
-    if (testsupport::xlsxReaderMissing())
-        QSKIP("python3-openpyxl is not installed");
+    VELT_REQUIRE_XLSX_READER();
     VELT_OPEN_TEST_DATABASE(tdb);
     QVERIFY(createStok(tdb->connection()) && fillStok(tdb->connection()));
     db::Dataset data = tdb->connection().query(QStringLiteral("SELECT * FROM stok ORDER BY ID"));
@@ -148,8 +147,7 @@ void TestSpreadsheet::datasetExportLayout()
 
 void TestSpreadsheet::gridExport()
 {
-    if (testsupport::xlsxReaderMissing())
-        QSKIP("python3-openpyxl is not installed");
+    VELT_REQUIRE_XLSX_READER();
     db::Dataset data(list({"KOD", "GIZLI", "AD", "FIYAT"}));
     data.append({QStringLiteral("K1"), QStringLiteral("görünmez"), QStringLiteral("Çay"), 42.5});
     data.append({QStringLiteral("K2"), QStringLiteral("görünmez"), QStringLiteral("Şeker"), 7});

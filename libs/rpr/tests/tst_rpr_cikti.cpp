@@ -420,8 +420,7 @@ void TstRprCikti::epostaBelgeleri()
 
 void TstRprCikti::excelKopyasi()
 {
-    if (testsupport::xlsxReaderMissing())
-        QSKIP("python3-openpyxl is not installed");
+    VELT_REQUIRE_XLSX_READER();
     ui::DialogSeam& seam = ui::DialogSeam::instance();
     QStringList satirlar = kCiktiRaporu;
     satirlar.insert(1, "GRUPLUALTTOPLAMVAR=Evet");

@@ -214,15 +214,17 @@ private Q_SLOTS:
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE TARIH = %1").arg(c.dialect().dateLiteral(when))).toInt(), 1);
 
         const db::Dialect& d = c.dialect();
-        const db::Dataset r = c.query(QStringLiteral("SELECT %1 AS PLUS, %2 AS DIFF, %3 AS DAYONLY, %4 AS DAYTEXT FROM items")
+        const db::Dataset r = c.query(QStringLiteral("SELECT %1 AS PLUS, %2 AS DIFF, %3 AS DAYONLY, %4 AS DAYTEXT, %5 AS TIMETEXT FROM items")
                                           .arg(d.addDays(QStringLiteral("TARIH"), QStringLiteral("3")),
                                                d.dayDiff(QStringLiteral("TARIH"), d.dateLiteral(QDate(2026, 3, 2))),
-                                               d.dateOnly(QStringLiteral("TARIH")), d.dateText(QStringLiteral("TARIH"))));
+                                               d.dateOnly(QStringLiteral("TARIH")), d.dateText(QStringLiteral("TARIH")),
+                                               d.timeText(QStringLiteral("TARIH"))));
         QVERIFY2(!r.isEmpty(), qPrintable(c.lastError()));
         QCOMPARE(r.dateTime(QStringLiteral("PLUS")), QDateTime(QDate(2026, 3, 2), QTime(23, 59, 58)));
         QCOMPARE(r.integer(QStringLiteral("DIFF")), 3); // day boundaries crossed, not whole 24 hours
         QCOMPARE(r.dateTime(QStringLiteral("DAYONLY")), QDateTime(QDate(2026, 2, 27), QTime(0, 0)));
         QCOMPARE(r.text(QStringLiteral("DAYTEXT")), QStringLiteral("27.02.2026"));
+        QCOMPARE(r.text(QStringLiteral("TIMETEXT")), QStringLiteral("23:59:58"));
 
         const QDateTime server = c.query(QStringLiteral("SELECT %1 AS NOW").arg(d.now())).dateTime(QStringLiteral("NOW"));
         QVERIFY(server.isValid());

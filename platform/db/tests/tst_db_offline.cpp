@@ -74,6 +74,10 @@ private Q_SLOTS:
         db::Connection c;
         QVERIFY2(c.open(text), qPrintable(c.lastError()));
         QCOMPARE(c.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        // The test runs open their files without a flush at each commit (0 = OFF); the program
+        // keeps the engine's own FULL (2).
+        const int expected = qEnvironmentVariable("VELT_SQLITE_SYNCHRONOUS") == QLatin1String("OFF") ? 0 : 2;
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA synchronous")).toInt(), expected);
         c.close();
         QVERIFY(db::Connection::dropDatabase(text));
         QVERIFY(!db::Connection::databaseExists(text));

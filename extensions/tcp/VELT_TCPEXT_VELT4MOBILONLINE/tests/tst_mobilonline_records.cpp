@@ -292,14 +292,16 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        // PostgreSQL lets both transactions in at once: each handler waits for the other, so that
+        // both looked the line up before either stores it. SQLite lets one writer in at a time, so
+        // there the second connection simply follows the first.
+        const bool overlap = tdb->engine() == db::Engine::Postgres;
         std::atomic<int> entered{0};
-        // Each handler waits a little for the other, so that both look the line up before
-        // either stores it where the engine lets two writers in at once.
-        HandlerScope sf(QStringLiteral("SF"), [&entered](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+        HandlerScope sf(QStringLiteral("SF"), [&entered, overlap](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
             ++entered;
             QElapsedTimer wait;
             wait.start();
-            while (entered.load() < 2 && wait.elapsed() < 1500)
+            while (overlap && entered.load() < 2 && wait.elapsed() < 10000)
                 QThread::msleep(5);
             return writeMovement(conn, s);
         });
@@ -326,6 +328,8 @@ private slots:
         QCOMPARE(replies[1], replies[0]);
         QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
         QCOMPARE(count(c, QStringLiteral("mobilkayit")), 1);
+        if (overlap)
+            QCOMPARE(entered.load(), 2);
     }
 
     void ownershipCheck_data()

@@ -1,0 +1,261 @@
+// Price lookup: a firm database of 1,000 stock cards and 10 price lists of 100 dated,
+// prioritised, overlapping sub-lists each with 100 lines (100,000 lines), written through
+// PriceListStore, on SQLite and (when VELT_TEST_PG names a server) PostgreSQL. Times the list
+// lookup (fiyat_listedegeri) and a whole sales line (fiyat_bul) for random accounts, cards and
+// days, and the save of one sub-list of 1,000 lines, each against the same work run raw on
+// db::Connection; best of three rounds, with the store/raw ratio of the rates.
+#include "pricing/price_list.h"
+
+#include "bind_dbu.h"
+#include "client_context.h"
+#include "u_genel_fiyat.h"
+
+#include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
+#include "testsupport/test_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kStocks = 1000;
+constexpr int kLists = 10;
+constexpr int kSubLists = 100;
+constexpr int kLinesPerSub = 100;
+constexpr int kAccounts = 200;
+constexpr int kLookups = 3000;
+constexpr int kSaves = 5;
+constexpr int kRounds = 3;
+constexpr int kBase = 1000; // card and account IDs start above the seeded ones
+const QDate kFirstDay(2026, 1, 1);
+
+double rate(int count, const std::function<void(int)>& one)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i)
+        one(i);
+    return count / (t.nsecsElapsed() / 1e9);
+}
+
+// Cards and accounts in statements of 200 rows, inside one transaction.
+bool bulk(db::Connection& c, const QString& table, const QStringList& columns, int count,
+          const std::function<QVariantList(int)>& row)
+{
+    constexpr int kPer = 200;
+    const QString marks = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    db::Transaction tr(c);
+    for (int from = 0; from < count; from += kPer) {
+        const int n = std::min(kPer, count - from);
+        QVariantList params;
+        for (int i = from; i < from + n; ++i)
+            params += row(i);
+        if (!c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','))
+                        + QStringList(n, marks).join(u','),
+                    params)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(table), qPrintable(c.lastError()));
+            return false;
+        }
+    }
+    return tr.commit();
+}
+
+QList<pricing::ListeSatiri> rowsFor(int seed, int count)
+{
+    QList<pricing::ListeSatiri> rows;
+    for (int k = 0; k < count; ++k) {
+        pricing::ListeSatiri s;
+        s.stokId = kBase + (seed * 37 + k * 7) % kStocks;
+        s.deger = {10 + (seed + k) % 90 + 0.12345, double(k % 5), std::nullopt, std::nullopt};
+        rows << s;
+    }
+    return rows;
+}
+
+// Ten lists of a hundred sub-lists: starts three days apart, each valid for 60 days (so about
+// twenty overlap on a day), priorities 0-3, and the sub-list's hundred lines.
+bool writeLists(pricing::PriceListStore& st, std::vector<std::vector<pricing::AltListe>>& subs,
+                std::vector<qint64>& lists)
+{
+    subs.assign(kLists, {});
+    lists.clear();
+    for (int l = 0; l < kLists; ++l) {
+        pricing::ListeBasligi b;
+        b.kod = QStringLiteral("L%1").arg(l + 1);
+        b.isim = QStringLiteral("LİSTE %1").arg(l + 1);
+        QList<pricing::ListeSatiri> none;
+        if (!st.kaydet(b, nullptr, none, QStringLiteral("bench")))
+            return false;
+        lists.push_back(b.id);
+        for (int s = 0; s < kSubLists; ++s) {
+            const QDate ilk = kFirstDay.addDays(s * 3 + l);
+            const QDate son = ilk.addDays(60);
+            const qint64 id = s == 0 ? st.altListeyeCevir(b.id, ilk, son) : st.yeniAltListe(b.id, 0, ilk, son, false);
+            if (id <= 0)
+                return false;
+            pricing::AltListe a{id, ilk, son, s % 4, true};
+            QList<pricing::ListeSatiri> rows = rowsFor(l * kSubLists + s, kLinesPerSub);
+            if (!st.kaydet(b, &a, rows, QStringLiteral("bench")))
+                return false;
+            subs[l].push_back(a);
+        }
+    }
+    return true;
+}
+
+const QString kRawList = QStringLiteral(
+    "SELECT fk.FIYAT AS DEGER, fk.ALTLISTEID FROM fiyatlistekalem fk, fiyatliste f"
+    " WHERE fk.STOKID=? AND fk.FIYATLISTEID=f.ID AND f.AKTIF=1 AND fk.FIYATLISTEID=?"
+    " AND fk.FIYAT>=0 AND (fk.ILKTARIH IS NULL OR fk.ILKTARIH<=?) AND (fk.SONTARIH IS NULL OR fk.SONTARIH>=?)"
+    " ORDER BY COALESCE(fk.ONCELIK,0) DESC,CASE WHEN fk.ILKTARIH IS NULL THEN 0 ELSE 1 END DESC,"
+    " fk.ILKTARIH DESC,fk.ID DESC LIMIT 1");
+
+struct Pick {
+    qint64 account, stock, list;
+    QDate day;
+};
+
+void report(const char* what, double store, double raw)
+{
+    std::printf("  %-22s %9.0f /s   raw %9.0f /s   ratio %.2f\n", what, store, raw, raw > 0 ? store / raw : 0.0);
+}
+
+void engineRun(db::Engine engine, const char* name)
+{
+    std::printf("%s:\n", name);
+    QString reason;
+    auto d = testsupport::TestDatabase::create(engine, &reason);
+    db::Connection* raw = d ? &d->connection() : nullptr;
+    if (d && dbupdate::createFirmSchema(*raw, &reason)
+        && !(bulk(*raw, QStringLiteral("stoktanim"), {"ID", "STOKKOD", "FIYAT1", "AKTIF"}, kStocks,
+                  [](int i) { return QVariantList{kBase + i, QStringLiteral("ST%1").arg(i, 5, 10, QLatin1Char('0')), 9.5, 1}; })
+             && bulk(*raw, QStringLiteral("chtanim"),
+                     {"ID", "CHKOD", "FIYATLISTEID", "FIYATKRITERI", "ISKONTO1VAR", "ISKONTO2VAR", "ISKONTO3VAR"}, kAccounts,
+                     [](int i) { return QVariantList{kBase + i, QStringLiteral("C%1").arg(i), 0, 0, 0, 0, 0}; })))
+        reason = QStringLiteral("filling failed");
+    if (!d || !reason.isEmpty()) {
+        std::printf("  skipped: %s\n\n", qPrintable(reason));
+        return;
+    }
+    core::ClientContext context(std::make_unique<core::TableLoginValues>());
+    if (!context.data.baglan(d->connectionText(), &reason)) {
+        std::printf("  skipped: %s\n\n", qPrintable(reason));
+        return;
+    }
+    pricing::PriceListStore st(context.data.FirmaConnection);
+    std::vector<std::vector<pricing::AltListe>> subs;
+    QElapsedTimer fill;
+    fill.start();
+    std::vector<qint64> lists;
+    if (!writeLists(st, subs, lists)) {
+        std::printf("  skipped: %s\n\n", qPrintable(st.hata()));
+        return;
+    }
+    for (int i = 0; i < kAccounts; ++i)
+        raw->exec(QStringLiteral("UPDATE chtanim SET FIYATLISTEID=? WHERE ID=?"), {lists[i % kLists], kBase + i});
+    if (engine == db::Engine::Postgres)
+        raw->exec(QStringLiteral("ANALYZE"));
+    std::printf("  written through the store: %lld lines in %.1f s\n",
+                raw->scalar(QStringLiteral("SELECT COUNT(*) FROM fiyatlistekalem")).toLongLong(), fill.elapsed() / 1e3);
+
+    QRandomGenerator random(23);
+    std::vector<Pick> picks(kLookups);
+    for (Pick& p : picks) {
+        const int a = random.bounded(kAccounts);
+        p.account = kBase + a;
+        p.list = lists[a % kLists];
+        p.stock = kBase + random.bounded(kStocks);
+        p.day = kFirstDay.addDays(random.bounded(330));
+    }
+    double sink = 0;
+    const QString account = QStringLiteral(
+        "SELECT FIYATKRITERI,FIYATLISTEID,ALISFIYATLISTEID,ISKONTO1VAR,ISKONTO2VAR,ISKONTO3VAR FROM chtanim WHERE ID=?");
+    const QString stock = QStringLiteral("SELECT ISKONTO1,ISKONTO2,ISKONTO3,FIYAT1,FIYAT2,FIYAT3,FIYAT4,FIYAT5,"
+                                         "FIYATPERAKENDE,FIYATALIS FROM stoktanim WHERE ID=?");
+    const QString special = QStringLiteral("SELECT ALISFIYAT,SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=? LIMIT 1");
+
+    // The save: the header update, its log row, the sub-list's DELETE and update, 1,000 INSERTs.
+    pricing::ListeBasligi header;
+    st.basligiOku(lists[0], header);
+    pricing::AltListe saved = subs[0][50];
+    QList<pricing::ListeSatiri> thousand = rowsFor(4242, kStocks);
+    for (int k = 0; k < kStocks; ++k)
+        thousand[k].stokId = kBase + k;
+    auto rawSave = [&](int) {
+        db::Transaction tr(*raw);
+        const QString now = raw->dialect().now();
+        raw->exec(QStringLiteral("UPDATE fiyatliste SET KOD=?,ISIM=?,AKTIF=?,KILITLI=0,SM=?,DKULLANICI=?,DTARIHSAAT=%1 WHERE ID=?").arg(now),
+                  {header.kod, header.isim, 1, 0, QStringLiteral("bench"), header.id});
+        raw->insertSql(QStringLiteral("INSERT INTO log (TIP,KARTID,KULLANICI,TARIHSAAT) VALUES (?,?,?,%1)").arg(now),
+                       {121, header.id, QStringLiteral("bench")});
+        raw->exec(QStringLiteral("DELETE FROM fiyatlistekalem WHERE FIYATLISTEID=? AND ALTLISTEID=?"), {header.id, saved.id});
+        raw->exec(QStringLiteral("UPDATE fiyataltliste SET ILKTARIH=?,SONTARIH=?,ACIKLAMA='',ONCELIK=?,AKTIF=? WHERE ID=?"),
+                  {pricing::gunDegeri(saved.ilk), pricing::gunDegeri(saved.son), saved.oncelik, 1, saved.id});
+        for (const pricing::ListeSatiri& s : thousand)
+            raw->exec(QStringLiteral("INSERT INTO fiyatlistekalem (STOKID,FIYATLISTEID,FIYAT,ISKONTO1,ISKONTO2,ISKONTO3,"
+                                     "ALTLISTEID,ILKTARIH,SONTARIH,ONCELIK) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                      {s.stokId, header.id, yuvarla(*s.deger[0], -4), yuvarla(*s.deger[1], -2), -1.0, -1.0, saved.id,
+                       pricing::gunDegeri(saved.ilk), pricing::gunDegeri(saved.son), saved.oncelik});
+        tr.commit();
+    };
+
+    double best[6] = {0, 0, 0, 0, 0, 0};
+    auto keep = [&](int i, double v) { best[i] = std::max(best[i], v); };
+    for (int round = 0; round < kRounds; ++round) {
+        keep(0, rate(kLookups, [&](int i) {
+                 const core::FiyatListesiBaglami b{picks[i].stock, picks[i].list, 0, picks[i].day};
+                 sink += core::fiyat_listedegeri(b, 0, false);
+             }));
+        keep(1, rate(kLookups, [&](int i) {
+                 const QDateTime day(picks[i].day, QTime(0, 0));
+                 db::Dataset r;
+                 raw->query(kRawList, r, {picks[i].stock, picks[i].list, day, day});
+                 sink += r.recordCount();
+             }));
+        keep(2, rate(kLookups, [&](int i) {
+                 double fiyat = 0, i1 = 0, i2 = 0, i3 = 0;
+                 core::fiyat_bul(picks[i].account, picks[i].stock, false, fiyat, i1, i2, i3,
+                                 QDateTime(picks[i].day, QTime(10, 0)));
+                 sink += fiyat;
+             }));
+        keep(3, rate(kLookups, [&](int i) {
+                 const QDateTime day(picks[i].day, QTime(0, 0));
+                 db::Dataset r;
+                 raw->query(account, r, {picks[i].account});
+                 raw->query(stock, r, {picks[i].stock});
+                 raw->query(special, r, {picks[i].stock, picks[i].account});
+                 raw->query(kRawList, r, {picks[i].stock, picks[i].list, day, day});
+                 sink += r.recordCount();
+             }));
+        keep(4, rate(kSaves, [&](int) {
+                 if (!st.kaydet(header, &saved, thousand, QStringLiteral("bench")))
+                     std::fprintf(stderr, "save: %s\n", qPrintable(st.hata()));
+             }));
+        keep(5, rate(kSaves, rawSave));
+    }
+    report("fiyat_listedegeri", best[0], best[1]);
+    report("fiyat_bul sales line", best[2], best[3]);
+    report("sub-list save (1,000)", best[4], best[5]);
+    std::printf("\n");
+    if (sink < 0)
+        std::printf("%f\n", sink);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::printf("%d lookups and %d saves per round, best of %d rounds; ratio = store rate / raw rate\n\n", kLookups,
+                kSaves, kRounds);
+    engineRun(db::Engine::Sqlite, "SQLite");
+    engineRun(db::Engine::Postgres, "PostgreSQL");
+    return 0;
+}

@@ -1,0 +1,312 @@
+// The campaign card's record: the header columns by the scope rules, the lines of the card's
+// kind from the page tables, and the load that puts each line by its TIP into its table.
+#include "pricing/campaign_card.h"
+
+#include "bind_dbu.h"
+
+#include "db/connection.h"
+
+#include <QLocale>
+
+namespace pricing {
+
+namespace {
+
+const QStringList kAlanlar[7] = {
+    {"STOKID", "STOKKOD", "STOKISIM", "BIRIM", "MIKTAR", "KOSULNO"},
+    {"STOKID", "STOKKOD", "STOKISIM", "BIRIM", "MIKTAR", "FIYAT", "KI1", "KI2", "KI3"},
+    {"STOKID", "STOKKOD", "STOKISIM", "BIRIM", "MIKTAR", "FIYAT", "KI1", "KI2", "KI3"},
+    {"STOKID", "STOKKOD", "STOKISIM"},
+    {"MINTUTAR", "MAXTUTAR", "CARIISKONTO1", "CARIISKONTO2", "EKISKONTO1", "EKISKONTO2"},
+    {"STOKID", "STOKKOD", "STOKISIM"},
+    {"STOKID", "STOKKOD", "STOKISIM", "MINTUTAR", "MAXTUTAR", "ISKONTO1", "ISKONTO2", "ISKONTO3", "ISKONTO1EK",
+     "ISKONTO2EK", "ISKONTO3EK"},
+};
+const QStringList kUrunDegerleri{"MIKTAR", "FIYAT", "KI1", "KI2", "KI3"};
+const QStringList kUrunKolonlari{"MIKTAR", "FIYAT", "ISKONTO1", "ISKONTO2", "ISKONTO3"};
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// A stored value of 0 or more, else blank.
+QVariant pozitif(const QVariant& v) { return !v.isNull() && db::Dataset::toNumber(v) >= 0 ? v : QVariant(); }
+QString ekMetni(const QVariant& v) { return db::Dataset::toInteger(v) == 1 ? QStringLiteral("E") : QStringLiteral("H"); }
+int ekDegeri(const QVariant& v) { return v.toString() == QLatin1String("E") ? 1 : 0; }
+QVariant gun(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+} // namespace
+
+CampaignCard::CampaignCard(db::Connection& c) : CardRecord(c, QStringLiteral("kampanyatanim"), 0)
+{
+    for (int i = 0; i < 7; ++i)
+        rx_[i] = db::Dataset(kAlanlar[i]);
+    silinecekEkle(QStringLiteral("kampanyatanimkalem"), QStringLiteral("KAMPANYAID"));
+}
+
+void CampaignCard::sifirla()
+{
+    baslik = KampanyaBasligi();
+    for (db::Dataset& t : rx_)
+        t.clear();
+}
+
+double CampaignCard::hucreSayisi(const QVariant& v, double bos)
+{
+    if (v.isNull())
+        return bos;
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty())
+            return bos;
+        bool ok = false;
+        double d = QLocale(QLocale::Turkish).toDouble(t, &ok);
+        if (!ok)
+            d = QLocale::c().toDouble(t, &ok);
+        return ok ? d : bos;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : bos;
+}
+
+void CampaignCard::satirlariDuzenle(int n)
+{
+    if (duzenleniyor_ || n < 1 || n > 3)
+        return;
+    duzenleniyor_ = true;
+    db::Dataset& t = tablo(n);
+    const int guncel = t.recNo();
+    QVector<db::Dataset::Row> satirlar;
+    const int stok = t.fieldIndex(QStringLiteral("STOKID"));
+    for (db::Dataset::Row r : t.allRows()) {
+        if (db::Dataset::toInteger(r.value(stok)) <= 0)
+            continue;
+        if (n == 1) {
+            const int m = t.fieldIndex(QStringLiteral("MIKTAR"));
+            r[m] = yuvarla(hucreSayisi(r.value(m), 0), -3);
+        } else {
+            for (const QString& alan : kUrunDegerleri) {
+                const int i = t.fieldIndex(alan);
+                const double v = hucreSayisi(r.value(i), -1);
+                r[i] = v >= 0 ? QVariant(yuvarla(v, -3)) : QVariant();
+            }
+        }
+        satirlar << r;
+    }
+    t.setRows(satirlar);
+    t.moveTo(qMin(guncel, t.recordCount() - 1));
+    duzenleniyor_ = false;
+}
+
+bool CampaignCard::listeyeEkle(int n, qint64 stokId, const QString& kod, const QString& isim)
+{
+    db::Dataset& t = tablo(n);
+    for (const db::Dataset::Row& r : t.allRows())
+        if (db::Dataset::toInteger(r.value(0)) == stokId)
+            return false;
+    t.append({stokId, kod, isim});
+    return true;
+}
+
+bool CampaignCard::kontrol(QString& hata)
+{
+    if (baslik.kod.trimmed().isEmpty())
+        hata = s("Kampanya Kart Kodu Belirtmelisiniz");
+    else if (baslik.isim.trimmed().isEmpty())
+        hata = s("Kampanya Kart İsmi Belirtmelisiniz");
+    return hata.isEmpty();
+}
+
+void CampaignCard::ekDegerler(QVariantMap& y, bool)
+{
+    const KampanyaBasligi& b = baslik;
+    y.insert(QStringLiteral("KOD"), b.kod);
+    y.insert(QStringLiteral("ISIM"), b.isim);
+    y.insert(QStringLiteral("ACIKLAMA"), b.aciklama);
+    y.insert(QStringLiteral("AKTIF"), b.aktif ? 1 : 0);
+    y.insert(QStringLiteral("KAMPANYATIP"), b.tip);
+    y.insert(QStringLiteral("TARIHSECIM"), b.tarihSecim);
+    y.insert(QStringLiteral("ILKTARIH"), gun(b.ilk));
+    y.insert(QStringLiteral("SONTARIH"), gun(b.son));
+    y.insert(QStringLiteral("CHOZELKODSECIM"), b.chSecim);
+    const bool ozelKodlu = b.chSecim == 1;
+    for (int i = 0; i < 5; ++i) {
+        y.insert(QStringLiteral("CHOZELKOD%1SECILI").arg(i + 1), ozelKodlu && b.ozelKodSecili[i] ? 1 : 0);
+        y.insert(QStringLiteral("CHOZELKOD%1").arg(i + 1), ozelKodlu ? b.ozelKod[i] : QString());
+    }
+    y.insert(QStringLiteral("CHOZELKODVEVEYA"), ozelKodlu ? b.veVeya : 0);
+    y.insert(QStringLiteral("CHGRUPID"), b.chSecim == 2 ? b.chGrupId : 0);
+    y.insert(QStringLiteral("DEPOSECIM"), b.depoSecim);
+    y.insert(QStringLiteral("DEPOID"), b.depoSecim == 1 ? b.depoId : 0);
+    y.insert(QStringLiteral("DEPOGRUPID"), b.depoSecim == 2 ? b.depoGrupId : 0);
+    y.insert(QStringLiteral("K3STOKSECIM"), b.k3StokSecim);
+    y.insert(QStringLiteral("K3TOPLAMKRITERI"), b.k3ToplamKriteri);
+    y.insert(QStringLiteral("K3STOKGRUPID"), 0);
+    y.insert(QStringLiteral("K4STOKSECIM"), b.k4StokSecim);
+    y.insert(QStringLiteral("K4TOPLAMKRITERI"), b.k4ToplamKriteri);
+    y.insert(QStringLiteral("K4STOKGRUPID"), 0);
+    y.insert(QStringLiteral("K4ISKONTOUYGULAMASEKLI"), b.k4IskontoSekli);
+    y.insert(QStringLiteral("KDMFKOSULMIKTARTIP"), b.kdmfKosul);
+    y.insert(QStringLiteral("KDMFSONUCMIKTARTIP"), b.kdmfSonuc);
+    y.insert(QStringLiteral("KDMFPROMOSYONTIP"), b.kdmfPromosyon);
+}
+
+bool CampaignCard::satirYaz(qint64 kartId, int tip, const QStringList& kolonlar, const QVariantList& degerler,
+                            QString& hata)
+{
+    const QStringList tum = QStringList{QStringLiteral("KAMPANYAID"), QStringLiteral("TIP")} + kolonlar;
+    const QString sql = QStringLiteral("INSERT INTO kampanyatanimkalem (%1) VALUES (%2)")
+                            .arg(tum.join(u','), QStringList(tum.size(), QStringLiteral("?")).join(u','));
+    if (connection().exec(sql, QVariantList{kartId, tip} + degerler))
+        return true;
+    hata = connection().lastError();
+    return false;
+}
+
+bool CampaignCard::detaylariYaz(qint64 kartId, QString& hata)
+{
+    if (!connection().exec(QStringLiteral("DELETE FROM kampanyatanimkalem WHERE KAMPANYAID=?"), {kartId})) {
+        hata = connection().lastError();
+        return false;
+    }
+    auto her = [&](int n, const std::function<bool(const db::Dataset&, int)>& yaz) {
+        const db::Dataset& t = tablo(n);
+        for (int r = 0; r < t.allRows().size(); ++r)
+            if (!yaz(t, r))
+                return false;
+        return true;
+    };
+    auto v = [](const db::Dataset& t, int r, const QString& alan) {
+        return t.allRows()[r].value(t.fieldIndex(alan));
+    };
+    auto urun = [&](int tip) {
+        return [&, tip](const db::Dataset& t, int r) {
+            QVariantList d{db::Dataset::toInteger(v(t, r, QStringLiteral("STOKID")))};
+            for (const QString& alan : kUrunDegerleri)
+                d << hucreSayisi(v(t, r, alan), -1);
+            return satirYaz(kartId, tip, QStringList{QStringLiteral("STOKID")} + kUrunKolonlari, d, hata);
+        };
+    };
+    auto liste = [&](int tip) {
+        return [&, tip](const db::Dataset& t, int r) {
+            return satirYaz(kartId, tip, {QStringLiteral("STOKID")}, {db::Dataset::toInteger(v(t, r, QStringLiteral("STOKID")))},
+                            hata);
+        };
+    };
+    switch (baslik.tip) {
+    case 0:
+        return her(1,
+                   [&](const db::Dataset& t, int r) {
+                       return satirYaz(kartId, 1, {QStringLiteral("KOSULNO"), QStringLiteral("STOKID"), QStringLiteral("MIKTAR")},
+                                       {db::Dataset::toInteger(v(t, r, QStringLiteral("KOSULNO"))),
+                                        db::Dataset::toInteger(v(t, r, QStringLiteral("STOKID"))),
+                                        hucreSayisi(v(t, r, QStringLiteral("MIKTAR")), 0)},
+                                       hata);
+                   })
+            && her(2, urun(2));
+    case 1: return her(3, urun(3));
+    case 2:
+        return her(4, liste(4)) && her(5, [&](const db::Dataset& t, int r) {
+                   return satirYaz(kartId, 5,
+                                   {QStringLiteral("MINTUTAR"), QStringLiteral("MAXTUTAR"), QStringLiteral("CHISKONTO1"),
+                                    QStringLiteral("CHISKONTO2"), QStringLiteral("CHISKONTO1EK"), QStringLiteral("CHISKONTO2EK")},
+                                   {hucreSayisi(v(t, r, QStringLiteral("MINTUTAR")), -1),
+                                    hucreSayisi(v(t, r, QStringLiteral("MAXTUTAR")), -1),
+                                    hucreSayisi(v(t, r, QStringLiteral("CARIISKONTO1")), -1),
+                                    hucreSayisi(v(t, r, QStringLiteral("CARIISKONTO2")), -1),
+                                    ekDegeri(v(t, r, QStringLiteral("EKISKONTO1"))), ekDegeri(v(t, r, QStringLiteral("EKISKONTO2")))},
+                                   hata);
+               });
+    case 3:
+        return her(6, liste(6)) && her(7, [&](const db::Dataset& t, int r) {
+                   QVariantList d{db::Dataset::toInteger(v(t, r, QStringLiteral("STOKID")))};
+                   for (const char* alan : {"MINTUTAR", "MAXTUTAR", "ISKONTO1", "ISKONTO2", "ISKONTO3"})
+                       d << hucreSayisi(v(t, r, QLatin1String(alan)), -1);
+                   for (const char* alan : {"ISKONTO1EK", "ISKONTO2EK", "ISKONTO3EK"})
+                       d << ekDegeri(v(t, r, QLatin1String(alan)));
+                   return satirYaz(kartId, 7,
+                                   {QStringLiteral("STOKID"), QStringLiteral("MINTUTAR"), QStringLiteral("MAXTUTAR"),
+                                    QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"), QStringLiteral("ISKONTO3"),
+                                    QStringLiteral("ISKONTO1EK"), QStringLiteral("ISKONTO2EK"), QStringLiteral("ISKONTO3EK")},
+                                   d, hata);
+               });
+    default: return true; // the pages of kinds 4 and 5 hold no lines yet
+    }
+}
+
+void CampaignCard::satirOkundu()
+{
+    const auto d = [this](const char* k) { return deger(QLatin1String(k)); };
+    const auto n = [&](const char* k) { return int(db::Dataset::toInteger(d(k))); };
+    KampanyaBasligi& b = baslik;
+    b.kod = d("KOD").toString();
+    b.isim = d("ISIM").toString();
+    b.aciklama = d("ACIKLAMA").toString();
+    b.aktif = n("AKTIF") == 1;
+    b.tip = qBound(0, n("KAMPANYATIP"), 5);
+    if (n("TARIHSECIM") == 0 || n("TARIHSECIM") == 1)
+        b.tarihSecim = n("TARIHSECIM");
+    b.ilk = db::Dataset::toDateTime(d("ILKTARIH")).date();
+    b.son = db::Dataset::toDateTime(d("SONTARIH")).date();
+    b.chSecim = qBound(0, n("CHOZELKODSECIM"), 2);
+    for (int i = 0; i < 5; ++i) {
+        b.ozelKodSecili[i] = db::Dataset::toInteger(deger(QStringLiteral("CHOZELKOD%1SECILI").arg(i + 1))) == 1;
+        b.ozelKod[i] = deger(QStringLiteral("CHOZELKOD%1").arg(i + 1)).toString();
+    }
+    b.veVeya = n("CHOZELKODVEVEYA");
+    b.chGrupId = db::Dataset::toInteger(d("CHGRUPID"));
+    b.depoSecim = qBound(0, n("DEPOSECIM"), 2);
+    b.depoId = db::Dataset::toInteger(d("DEPOID"));
+    b.depoGrupId = db::Dataset::toInteger(d("DEPOGRUPID"));
+    b.k3StokSecim = n("K3STOKSECIM");
+    b.k3ToplamKriteri = n("K3TOPLAMKRITERI");
+    b.k4StokSecim = n("K4STOKSECIM");
+    b.k4ToplamKriteri = n("K4TOPLAMKRITERI");
+    b.k4IskontoSekli = n("K4ISKONTOUYGULAMASEKLI");
+    b.kdmfKosul = db::Dataset::toInteger(d("KDMFKOSULMIKTARTIP"));
+    b.kdmfSonuc = db::Dataset::toInteger(d("KDMFSONUCMIKTARTIP"));
+    b.kdmfPromosyon = db::Dataset::toInteger(d("KDMFPROMOSYONTIP"));
+}
+
+bool CampaignCard::detaylariYukle(qint64 kartId)
+{
+    for (db::Dataset& t : rx_)
+        t.clear();
+    db::Dataset k;
+    if (!connection().query(QStringLiteral("SELECT kk.*,st.STOKKOD,st.STOKISIM,st.BIRIM FROM kampanyatanimkalem kk"
+                                           " LEFT OUTER JOIN stoktanim st ON kk.STOKID=st.ID WHERE kk.KAMPANYAID=?"
+                                           " ORDER BY kk.ID"),
+                            k, {kartId}))
+        return false;
+    for (k.first(); !k.eof(); k.next()) {
+        const auto v = [&k](const char* alan) { return k.value(QLatin1String(alan)); };
+        const QVariant stok = v("STOKID"), kod = v("STOKKOD"), isim = v("STOKISIM"), birim = v("BIRIM");
+        switch (k.integer(QStringLiteral("TIP"))) {
+        case 1: tablo(1).append({stok, kod, isim, birim, v("MIKTAR"), v("KOSULNO")}); break;
+        case 2:
+        case 3:
+            tablo(int(k.integer(QStringLiteral("TIP")))).append({stok, kod, isim, birim, pozitif(v("MIKTAR")), pozitif(v("FIYAT")),
+                                                                 pozitif(v("ISKONTO1")), pozitif(v("ISKONTO2")),
+                                                                 pozitif(v("ISKONTO3"))});
+            break;
+        case 4: tablo(4).append({stok, kod, isim}); break;
+        case 6: tablo(6).append({stok, kod, isim}); break;
+        case 5:
+            tablo(5).append({pozitif(v("MINTUTAR")), pozitif(v("MAXTUTAR")), pozitif(v("CHISKONTO1")),
+                             pozitif(v("CHISKONTO2")), ekMetni(v("CHISKONTO1EK")), ekMetni(v("CHISKONTO2EK"))});
+            break;
+        case 7:
+            tablo(7).append({stok, kod, isim, pozitif(v("MINTUTAR")), pozitif(v("MAXTUTAR")), pozitif(v("ISKONTO1")),
+                             pozitif(v("ISKONTO2")), pozitif(v("ISKONTO3")), ekMetni(v("ISKONTO1EK")),
+                             ekMetni(v("ISKONTO2EK")), ekMetni(v("ISKONTO3EK"))});
+            break;
+        default: break;
+        }
+    }
+    for (int n = 1; n <= 3; ++n) // the posts of the load normalise too
+        satirlariDuzenle(n);
+    for (db::Dataset& t : rx_)
+        t.first();
+    return true;
+}
+
+} // namespace pricing

@@ -1,0 +1,76 @@
+// The campaign page tables' grid model: cells read and written on the dataset's rows.
+#include "pricing/kampanya_tablo_modeli.h"
+
+#include "db/dataset.h"
+
+#include <QLocale>
+
+namespace pricing {
+
+KampanyaTabloModeli::KampanyaTabloModeli(db::Dataset& tablo, QList<KampanyaSutunu> sutunlar, QObject* parent)
+    : QAbstractTableModel(parent), tablo_(tablo), sutunlar_(std::move(sutunlar))
+{
+}
+
+void KampanyaTabloModeli::yenile()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int KampanyaTabloModeli::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(tablo_.allRows().size());
+}
+
+int KampanyaTabloModeli::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(sutunlar_.size()); }
+
+QVariant KampanyaTabloModeli::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const KampanyaSutunu& s = sutunlar_[index.column()];
+    if (role == Qt::TextAlignmentRole)
+        return s.tur == KampanyaSutunu::Sayi ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const QVariant v = tablo_.allRows()[index.row()].value(tablo_.fieldIndex(s.alan));
+    if (s.tur == KampanyaSutunu::Sayi && !v.isNull() && v.typeId() != QMetaType::QString) {
+        QLocale tr(QLocale::Turkish);
+        tr.setNumberOptions(QLocale::OmitGroupSeparator);
+        return tr.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
+    return db::Dataset::toText(v);
+}
+
+bool KampanyaTabloModeli::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const KampanyaSutunu& s = sutunlar_[index.column()];
+    const int satir = index.row();
+    tablo_.moveTo(satir);
+    tablo_.setValue(s.alan, s.tur == KampanyaSutunu::Sayi ? QVariant(value.toString()) : value);
+    if (postEdildi)
+        postEdildi();
+    yenile();
+    Q_EMIT duzenlendi();
+    return true;
+}
+
+QVariant KampanyaTabloModeli::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < sutunlar_.size())
+        return sutunlar_[section].baslik;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags KampanyaTabloModeli::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.isValid() && sutunlar_[index.column()].duzenlenir)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+} // namespace pricing

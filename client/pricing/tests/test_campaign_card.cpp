@@ -1,0 +1,234 @@
+// The campaign card's record on the run's engine: a new card's defaults and checks, the scope
+// rules of the header, the lines of kinds 0-3 through save and load, the kind change that
+// replaces the lines, the failed save and the delete, each in one transaction.
+#include "fiyat_ornekleri.h"
+
+#include "pricing/campaign_card.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QTest>
+
+using namespace fiyattest;
+using pricing::CampaignCard;
+
+namespace {
+
+QVariantMap satir(db::Connection& c, qint64 id)
+{
+    QVariantMap m;
+    const db::Dataset d = c.query(QStringLiteral("SELECT * FROM kampanyatanim WHERE ID=?"), {id});
+    for (const QString& f : d.fieldNames())
+        m.insert(f.toUpper(), d.value(f));
+    return m;
+}
+
+// The card's lines as "TIP:STOKID:MIKTAR/FIYAT/ISKONTO1/..." in ID order (C number form, NULL empty).
+QStringList kalemler(db::Connection& c, qint64 id, const char* kolonlar = "MIKTAR,FIYAT,ISKONTO1,ISKONTO2,ISKONTO3")
+{
+    QStringList out;
+    const db::Dataset d = c.query(QStringLiteral("SELECT TIP,STOKID,%1 FROM kampanyatanimkalem WHERE KAMPANYAID=? ORDER BY ID")
+                                      .arg(QLatin1String(kolonlar)),
+                                  {id});
+    for (const db::Dataset::Row& r : d.allRows()) {
+        QStringList v;
+        for (int i = 2; i < r.size(); ++i)
+            v << (r[i].isNull() ? QString() : sayiMetni(r[i]));
+        out << QStringLiteral("%1:%2:%3").arg(db::Dataset::toInteger(r[0])).arg(db::Dataset::toInteger(r[1])).arg(v.join(u'/'));
+    }
+    return out;
+}
+
+void kart(CampaignCard& k, const char* kod = "K1", const char* isim = "KAMPANYA")
+{
+    k.baslik.kod = QString::fromUtf8(kod);
+    k.baslik.isim = QString::fromUtf8(isim);
+}
+
+QString alan(const db::Dataset& t, int satir, const char* a) { return db::Dataset::toText(t.allRows()[satir].value(t.fieldIndex(QLatin1String(a)))); }
+
+} // namespace
+
+class TestCampaignCard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::DialogSeam::instance().setScripted(true); }
+
+    void newCardDefaultsAndChecks()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        CampaignCard k(c);
+        k.sifirla();
+        QVERIFY(!k.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(k.hata(), s("Kampanya Kart Kodu Belirtmelisiniz"));
+        k.baslik.kod = QStringLiteral("K1");
+        QVERIFY(!k.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(k.hata(), s("Kampanya Kart İsmi Belirtmelisiniz"));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+        k.baslik.isim = QStringLiteral("YAZ");
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        const QVariantMap r = satir(c, k.id());
+        QCOMPARE(r.value("KAMPANYATIP").toInt(), 0);
+        QCOMPARE(r.value("AKTIF").toInt(), 1);
+        QCOMPARE(r.value("TARIHSECIM").toInt(), 0);
+        QCOMPARE(db::Dataset::toDateTime(r.value("ILKTARIH")), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(db::Dataset::toDateTime(r.value("SONTARIH")), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        for (const char* k0 : {"CHOZELKODSECIM", "CHGRUPID", "DEPOSECIM", "DEPOID", "DEPOGRUPID", "K3STOKSECIM",
+                               "K3TOPLAMKRITERI", "K3STOKGRUPID", "K4STOKSECIM", "K4TOPLAMKRITERI", "K4STOKGRUPID",
+                               "K4ISKONTOUYGULAMASEKLI", "KDMFKOSULMIKTARTIP", "KDMFSONUCMIKTARTIP", "KDMFPROMOSYONTIP",
+                               "CHOZELKOD1SECILI", "CHOZELKODVEVEYA"})
+            QVERIFY2(!r.value(k0).isNull() && r.value(k0).toInt() == 0, k0);
+        QVERIFY(r.value("KILITLI").isNull());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+    }
+
+    // The scope rules: only the chosen scope's values are stored.
+    void scopes_data()
+    {
+        QTest::addColumn<int>("cari");
+        QTest::addColumn<int>("depo");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("account group without group") << 2 << 0 << "CHGRUPID=0 CHOZELKOD1SECILI=0 CHOZELKOD1= DEPOID=0 DEPOGRUPID=0";
+        QTest::newRow("all accounts clears the codes") << 0 << 2 << "CHGRUPID=0 CHOZELKOD1SECILI=0 CHOZELKOD1= DEPOID=0 DEPOGRUPID=8";
+        QTest::newRow("special codes") << 1 << 1 << "CHGRUPID=0 CHOZELKOD1SECILI=1 CHOZELKOD1=İSTANBUL DEPOID=5 DEPOGRUPID=0";
+    }
+    void scopes()
+    {
+        QFETCH(int, cari);
+        QFETCH(int, depo);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        CampaignCard k(c);
+        kart(k);
+        k.baslik.chSecim = cari;
+        k.baslik.ozelKodSecili[0] = true;
+        k.baslik.ozelKod[0] = s("İSTANBUL");
+        k.baslik.veVeya = 1;
+        k.baslik.chGrupId = cari == 2 ? 0 : 9;
+        k.baslik.depoSecim = depo;
+        k.baslik.depoId = 5;
+        k.baslik.depoGrupId = 8;
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        const QVariantMap r = satir(c, k.id());
+        QStringList got;
+        for (const char* a : {"CHGRUPID", "CHOZELKOD1SECILI", "CHOZELKOD1", "DEPOID", "DEPOGRUPID"})
+            got << QLatin1String(a) + u'=' + db::Dataset::toText(r.value(a));
+        QCOMPARE(got.join(u' '), beklenen);
+        QCOMPARE(r.value("CHOZELKODVEVEYA").toInt(), cari == 1 ? 1 : 0);
+    }
+
+    // The pages' tables through a post, a save and a load.
+    void linesRoundTrip()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        CampaignCard k(c);
+        kart(k);
+        // Kind 0: a condition row without a product goes at the post; 1.23456 becomes 1.235; a
+        // product may stand twice.
+        k.tablo(1).append({a, "A", "A", "ADET", QStringLiteral("1,23456"), 1});
+        k.tablo(1).append({0, QString(), QString(), QString(), QStringLiteral("4"), 1});
+        k.tablo(1).append({a, "A", "A", "ADET", QString(), 2});
+        k.satirlariDuzenle(1);
+        QCOMPARE(k.tablo(1).recordCount(), 2);
+        QCOMPARE(alan(k.tablo(1), 0, "MIKTAR"), QStringLiteral("1.235"));
+        QCOMPARE(alan(k.tablo(1), 1, "MIKTAR"), QStringLiteral("0"));
+        // A price typed -5 is emptied; blank discounts stay blank.
+        k.tablo(2).append({b, "B", "B", "ADET", QStringLiteral("2"), QStringLiteral("-5"), QStringLiteral("10,5"), QString(), QStringLiteral("x")});
+        k.tablo(2).append({b, "B", "B", "ADET", QStringLiteral("1"), QStringLiteral("3,14159"), QString(), QString(), QString()});
+        k.satirlariDuzenle(2);
+        QVERIFY(alan(k.tablo(2), 0, "FIYAT").isEmpty());
+        QCOMPARE(alan(k.tablo(2), 1, "FIYAT"), QStringLiteral("3.142"));
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QCOMPARE(kalemler(c, k.id(), "KOSULNO,MIKTAR,FIYAT,ISKONTO1,ISKONTO2,ISKONTO3"),
+                 (QStringList{QStringLiteral("1:%1:1/1.235////").arg(a), QStringLiteral("1:%1:2/0////").arg(a),
+                              QStringLiteral("2:%1:/2/-1/10.5/-1/-1").arg(b), QStringLiteral("2:%1:/1/3.142/-1/-1/-1").arg(b)}));
+
+        CampaignCard okunan(c);
+        QVERIFY(okunan.yukle(k.id()));
+        QCOMPARE(okunan.tablo(1).recordCount(), 2);
+        QCOMPARE(alan(okunan.tablo(1), 1, "KOSULNO"), QStringLiteral("2"));
+        QCOMPARE(alan(okunan.tablo(1), 0, "STOKKOD"), QStringLiteral("A"));
+        QVERIFY(alan(okunan.tablo(2), 0, "FIYAT").isEmpty());
+        QCOMPARE(alan(okunan.tablo(2), 0, "KI1"), QStringLiteral("10.5"));
+        QVERIFY(alan(okunan.tablo(2), 0, "KI2").isEmpty());
+        QVERIFY(okunan.tablo(3).isEmpty());
+
+        // Kind 2: bands with open bounds and an untouched "Ek"; products of the hidden list.
+        okunan.baslik.tip = 2;
+        okunan.baslik.k3StokSecim = 0;
+        QVERIFY(okunan.listeyeEkle(4, a, "A", "A"));
+        QVERIFY(!okunan.listeyeEkle(4, a, "A", "A"));
+        QCOMPARE(okunan.tablo(4).recordCount(), 1);
+        okunan.tablo(5).append({QString(), QString(), QStringLiteral("5"), QString(), QVariant(), QStringLiteral("E")});
+        QVERIFY2(okunan.kaydet(QStringLiteral("ahmet")), qPrintable(okunan.hata()));
+        QCOMPARE(kalemler(c, k.id(), "MINTUTAR,MAXTUTAR,CHISKONTO1,CHISKONTO2,CHISKONTO1EK,CHISKONTO2EK"),
+                 (QStringList{QStringLiteral("4:%1:-1/-1/-1/-1/0/0").arg(a), QStringLiteral("5:0:-1/-1/5/-1/0/1")}));
+        QCOMPARE(satir(c, k.id()).value("K3STOKSECIM").toInt(), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP IN (1,2)")), 0);
+        CampaignCard bant(c);
+        QVERIFY(bant.yukle(k.id()));
+        QCOMPARE(bant.baslik.tip, 2);
+        QVERIFY(alan(bant.tablo(5), 0, "MINTUTAR").isEmpty());
+        QCOMPARE(alan(bant.tablo(5), 0, "EKISKONTO1"), QStringLiteral("H"));
+        QCOMPARE(alan(bant.tablo(5), 0, "EKISKONTO2"), QStringLiteral("E"));
+        QCOMPARE(alan(bant.tablo(4), 0, "STOKKOD"), QStringLiteral("A"));
+
+        // Kind 3 and kind 1.
+        bant.baslik.tip = 3;
+        bant.baslik.k4IskontoSekli = 6;
+        bant.tablo(6).append({b, "B", "B"});
+        bant.tablo(7).append({a, "A", "A", QStringLiteral("100"), QString(), QStringLiteral("2,5"), QString(), QString(),
+                              QStringLiteral("E"), QString(), QStringLiteral("H")});
+        QVERIFY(bant.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(kalemler(c, k.id(), "MINTUTAR,MAXTUTAR,ISKONTO1,ISKONTO2,ISKONTO3,ISKONTO1EK,ISKONTO2EK,ISKONTO3EK"),
+                 (QStringList{QStringLiteral("6:%1:-1/-1////0/0/0").arg(b), QStringLiteral("7:%1:100/-1/2.5/-1/-1/1/0/0").arg(a)}));
+        QCOMPARE(satir(c, k.id()).value("K4ISKONTOUYGULAMASEKLI").toInt(), 6);
+    }
+
+    // A failure on the last line insert: a new card leaves nothing, a stored one stays as it was.
+    void failedSaveLeavesStored()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        CampaignCard eski(c);
+        kart(eski, "ESKI", "ESKİ");
+        eski.baslik.tip = 1;
+        eski.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(eski.kaydet(QStringLiteral("ahmet")));
+        eklemeHatasiZorla(c, QStringLiteral("kampanyatanimkalem"), QStringLiteral("NEW.STOKID=%1").arg(b));
+
+        CampaignCard yeni(c);
+        kart(yeni, "YENI", "YENİ");
+        yeni.baslik.tip = 1;
+        yeni.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        yeni.tablo(3).append({b, "B", "B", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(!yeni.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(yeni.hata().contains(QLatin1String("zorlanan hata")));
+        QVERIFY(yeni.yeni());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 1);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 1);
+
+        eski.baslik.isim = s("DEĞİŞTİ");
+        eski.tablo(3).append({b, "B", "B", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(!eski.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(satir(c, eski.id()).value("ISIM").toString(), s("ESKİ"));
+        QCOMPARE(kalemler(c, eski.id()), QStringList{QStringLiteral("3:%1:1/2/-1/-1/-1").arg(a)});
+
+        QVERIFY(eski.sil());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+    }
+};
+
+QTEST_MAIN(TestCampaignCard)
+#include "test_campaign_card.moc"

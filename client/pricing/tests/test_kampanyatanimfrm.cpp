@@ -1,0 +1,322 @@
+// The campaign card window offscreen on the run's engine, answered through the dialog seam and
+// the picker stand-in: save, update and delete with their messages and rights, the failed save
+// without a notice, the changed-card questions, stepping, the kind pages' pickers, lists and
+// "Ek" cells, and a screenshot of each kind page 0-3 and of "Cari Hesaplar".
+#include "fiyat_ornekleri.h"
+#include "pencere_testi.h"
+#include "uretim_test_ortami.h"
+
+#include "pricing/kampanyatanimfrm.h"
+#include "pricing/register_openers.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace fiyattest;
+using pricing::Tkampanyatanimfrm;
+using ui::DialogSeam;
+
+namespace {
+
+void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay")); }
+void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }
+
+QStringList mesajlar()
+{
+    QStringList out;
+    for (const QString& m : openertest::shownDialogs())
+        if (m.startsWith(QLatin1String("onay:")) || m.startsWith(QLatin1String("hata")) || m.startsWith(QLatin1String("bilgi2:")))
+            out << m;
+    return out;
+}
+
+QString hucre(Tkampanyatanimfrm& w, int n, int satir, int sutun)
+{
+    return w.model[n]->data(w.model[n]->index(satir, sutun)).toString();
+}
+
+void yaz(Tkampanyatanimfrm& w, int n, int satir, int sutun, const QString& metin)
+{
+    QVERIFY(w.model[n]->setData(w.model[n]->index(satir, sutun), metin));
+}
+
+} // namespace
+
+class TestKampanyatanimfrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // The opener's window: a new card's checks, save and update with their notices, caption.
+    void saveAndUpdate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
+        db::Connection& c = f.baglanti();
+        pricing::registerOpeners(f.c.table());
+        auto* w = qobject_cast<Tkampanyatanimfrm*>(f.c.table().kampanyatanim.yeniKartAc());
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), s("Yeni Kampanya Kartı"));
+        QVERIFY(w->silDugmesi()->isHidden());
+        QCOMPARE(w->e4->count(), 6);
+        for (int t = 0; t < 9; ++t)
+            QCOMPARE(w->pagecontrol1->isTabVisible(t), t == 0 || t >= 6);
+        QVERIFY(!w->kaydet());
+        QCOMPARE(mesajlar(), QStringList{s("hata:Kampanya Kart Kodu Belirtmelisiniz")});
+        QTest::keyClicks(w->e1, QStringLiteral("K1"));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->kaydet());
+        QCOMPARE(mesajlar(), QStringList{s("hata:Kampanya Kart İsmi Belirtmelisiniz")});
+        QTest::keyClicks(w->e2, s("YAZ KAMPANYASI"));
+        QVERIFY(w->degisiklikVar());
+        DialogSeam::instance().clear();
+        QVERIFY(w->kaydet());
+        QCOMPARE(mesajlar(), QStringList{s("bilgi2:Kampanya Kartı Kaydedildi")});
+        QCOMPARE(w->windowTitle(), s("Kampanya Kartı [YAZ KAMPANYASI]"));
+        QVERIFY(!w->silDugmesi()->isHidden());
+        QVERIFY(!w->degisiklikVar());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim WHERE KAMPANYATIP=0 AND AKTIF=1")), 1);
+
+        w->e4->setCurrentIndex(1);
+        for (int t = 0; t < 6; ++t)
+            QCOMPARE(w->pagecontrol1->isTabVisible(t), t == 1);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->e1, Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
+        QCOMPARE(sayi(c, QStringLiteral("SELECT KAMPANYATIP FROM kampanyatanim")), 1);
+        QCOMPARE(pencere::gorulen(QStringLiteral("bilgi2")).size(), 1);
+        delete w;
+    }
+
+    // Delete: the question, the notice and the cleared window; without the right nothing goes.
+    void deleteCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111000"));
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A");
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = QStringLiteral("SİLİNECEK");
+        k.baslik.tip = 1;
+        k.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        Tkampanyatanimfrm w(c);
+        QVERIFY(w.kartYukle(k.id()));
+        QCOMPARE(w.e4->currentIndex(), 1);
+        QCOMPARE(hucre(w, 3, 0, 0), QStringLiteral("A"));
+        QVERIFY(!w.sil());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 1);
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111100"));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w.sil());
+        QCOMPARE(mesajlar(), (QStringList{s("onay:Kampanya kartı silinecek. Emin misiniz?"), s("bilgi2:Kampanya Kartı Silindi")}));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+        QCOMPARE(w.windowTitle(), s("Yeni Kampanya Kartı"));
+        QCOMPARE(w.model[3]->rowCount(), 0);
+        QCOMPARE(w.e4->currentIndex(), 0);
+    }
+
+    // A failure on the last line insert: no notice, the error, nothing stored, the entries kept.
+    void failedSave()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.e1->setText(QStringLiteral("K"));
+        w.e2->setText(QStringLiteral("HATALI"));
+        w.e4->setCurrentIndex(1);
+        secici.siradaki({a, b});
+        w.urunSec(3);
+        w.urunSec(3);
+        QCOMPARE(w.model[3]->rowCount(), 2);
+        eklemeHatasiZorla(c, QStringLiteral("kampanyatanimkalem"), QStringLiteral("NEW.STOKID=%1").arg(b));
+        DialogSeam::instance().clear();
+        QVERIFY(!w.kaydet());
+        QCOMPARE(mesajlar().size(), 1);
+        QVERIFY(mesajlar().first().startsWith(QLatin1String("hata:")));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+        QCOMPARE(w.windowTitle(), s("Yeni Kampanya Kartı"));
+        QCOMPARE(w.e2->text(), QStringLiteral("HATALI"));
+        QCOMPARE(w.model[3]->rowCount(), 2);
+        QVERIFY(w.degisiklikVar());
+    }
+
+    // Edits mark the card; closing and "Yeni Kart" then ask their questions.
+    void changedCardQuestions()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        QPointer<Tkampanyatanimfrm> w = new Tkampanyatanimfrm(f.baglanti());
+        w->yeniKartAc();
+        QVERIFY(!w->degisiklikVar());
+        w->chSecim[2]->setChecked(true);
+        QVERIFY(w->degisiklikVar());
+        DialogSeam::instance().clear();
+        hayir();
+        QTest::keyClick(w->e1, Qt::Key_F8);
+        QCOMPARE(mesajlar(), QStringList{s("onay:Kaydetmediğiniz bilgiler kaybolacak. Emin misiniz?")});
+        QVERIFY(w->chSecim[2]->isChecked());
+        DialogSeam::instance().clear();
+        hayir();
+        QVERIFY(!w->close());
+        QCOMPARE(mesajlar(), QStringList{s("onay:Kartı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+        evet();
+        QTest::keyClick(w->e1, Qt::Key_F8);
+        QVERIFY(w->chSecim[0]->isChecked());
+        QVERIFY(!w->degisiklikVar());
+        QVERIFY(w->close());
+        QTRY_VERIFY(!w);
+    }
+
+    // Stepping over the table: an empty table, then back from the first and forward from the last.
+    void stepping()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        QTest::keyClick(w.e1, Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(w.e1, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(mesajlar(), (QStringList{s("bilgi2:Kart bulunamadı"), s("bilgi2:Kart bulunamadı")}));
+        for (const char* isim : {"BİR", "İKİ"}) {
+            pricing::CampaignCard k(c);
+            k.baslik.kod = QStringLiteral("K");
+            k.baslik.isim = s(isim);
+            QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        }
+        DialogSeam::instance().clear();
+        QVERIFY(w.adim(false)); // from a new card back: the largest ID
+        QCOMPARE(w.e2->text(), s("İKİ"));
+        QVERIFY(!w.adim(true));
+        QVERIFY(w.adim(false));
+        QCOMPARE(w.e2->text(), s("BİR"));
+        QVERIFY(!w.adim(false));
+        QCOMPARE(mesajlar(), (QStringList{s("bilgi2:Bu ileriye doğru son kart"), s("bilgi2:Bu geriye doğru son kart")}));
+
+        uretimtest::SeciciKur secici;
+        w.yeniKart();
+        secici.siradaki({sayi(c, QStringLiteral("SELECT MAX(ID) FROM kampanyatanim"))});
+        QTest::keyClick(w.e1, Qt::Key_F3);
+        QCOMPARE(w.e2->text(), s("İKİ"));
+        QVERIFY(!uretimtest::Secici::o().tanimlar.first().join(u'\n').contains(QLatin1String("AKTIF=1")));
+    }
+
+    // The kind pages: pickers into grid1/grid2 (a product any number of times), the post that
+    // drops a row without a product, the kind 2 list with its duplicate notice and clearing, an
+    // "Ek" cell; screenshots of the pages 0-3 and "Cari Hesaplar".
+    void kindPages()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.e1->setText(QStringLiteral("K"));
+        w.e2->setText(s("SAYFALAR"));
+
+        secici.siradaki({a, a, b});
+        w.popupUrunEkle();
+        w.popupUrunEkle();
+        QCOMPARE(w.model[1]->rowCount(), 2);
+        QCOMPARE(hucre(w, 1, 1, 4), QStringLiteral("1"));
+        yaz(w, 1, 0, 4, QStringLiteral("1,23456"));
+        QCOMPARE(hucre(w, 1, 0, 4), QStringLiteral("1,235"));
+        w.satirEkle(1);
+        QCOMPARE(w.model[1]->rowCount(), 3);
+        yaz(w, 1, 2, 4, QStringLiteral("5")); // a row without a product: gone at the post
+        QCOMPARE(w.model[1]->rowCount(), 2);
+        w.urunSec(2);
+        QCOMPARE(hucre(w, 2, 0, 0), QStringLiteral("B"));
+        yaz(w, 2, 0, 4, QStringLiteral("-5"));
+        QVERIFY(hucre(w, 2, 0, 4).isEmpty());
+        DialogSeam::instance().clear();
+        w.grid[1]->setCurrentIndex({});
+        w.popupUrunCikar();
+        QCOMPARE(mesajlar(), QStringList{s("hata2:Giriş Seçilmedi ya da Liste Boş")});
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip0"));
+
+        w.e4->setCurrentIndex(1);
+        secici.siradaki({a});
+        w.urunSec(3);
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip1"));
+
+        w.e4->setCurrentIndex(2);
+        w.stokSecim[0][1]->setChecked(true);
+        secici.siradaki({a, a});
+        DialogSeam::instance().clear();
+        w.listeUrunEkle(4);
+        w.listeUrunEkle(4);
+        QCOMPARE(mesajlar(), QStringList{s("bilgi2:Ürün Listede Zaten var")});
+        QCOMPARE(w.model[4]->rowCount(), 1);
+        w.satirEkle(5);
+        yaz(w, 5, 0, 2, QStringLiteral("7,5"));
+        DialogSeam::instance().queueResult(scm::kKabul, 0, {}, QStringLiteral("evethayir"));
+        w.ekSec(5, 0, QStringLiteral("EKISKONTO1"));
+        QCOMPARE(hucre(w, 5, 0, 3), QStringLiteral("E"));
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip2"));
+        w.stokSecim[0][0]->setChecked(true); // hidden list, still written
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=4")), 1);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT CHISKONTO1EK FROM kampanyatanimkalem WHERE TIP=5")), 1);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP IN (1,2,3)")), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT K3STOKSECIM FROM kampanyatanim")), 0);
+        DialogSeam::instance().clear();
+        hayir();
+        w.listeTemizle(4);
+        QCOMPARE(mesajlar(), QStringList{s("onay:Listedeki Tüm Ürünler Silinecek. Emin misiniz?")});
+        QCOMPARE(w.model[4]->rowCount(), 1);
+        evet();
+        w.listeTemizle(4);
+        QCOMPARE(w.model[4]->rowCount(), 0);
+        DialogSeam::instance().clear();
+        w.listeTemizle(4);
+        QVERIFY(mesajlar().isEmpty());
+
+        w.e4->setCurrentIndex(3);
+        w.stokSecim[1][1]->setChecked(true);
+        secici.siradaki({b, a});
+        w.listeUrunEkle(6);
+        w.satirEkle(7);
+        w.urunSec(7);
+        QCOMPARE(hucre(w, 7, 0, 0), QStringLiteral("A"));
+        QCOMPARE(w.iskontoSekli->itemText(6), s("Aynı Ürüne Ayrık %100 İskontolu Mal Fazlası Olarak Uygula"));
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip3"));
+
+        w.chSecim[1]->setChecked(true);
+        w.ozelKodKutusu[0]->setChecked(true);
+        w.ozelKodKutusu[2]->setChecked(true);
+        w.pagecontrol1->setCurrentIndex(7);
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_cari"));
+    }
+};
+
+QTEST_MAIN(TestKampanyatanimfrm)
+#include "test_kampanyatanimfrm.moc"

@@ -1,0 +1,38 @@
+// The row goes through the library's field list so a failure shows its SQL error window; the
+// reasons are read straight from the host's connection.
+#include "yetki_kaydi.h"
+
+#include "frame/kutuphane_sarmalayicilari.h"
+
+#include "db/connection.h"
+#include "db/dataset.h"
+
+namespace terminalyetki {
+
+namespace k = appframe::kutuphaneler;
+
+bool YetkiKaydi::yaz(qint64 terminalId, qint64 chId, int yetki, const QString& aciklama, const QDateTime& an)
+{
+    k::dbu_hazirla();
+    k::EkleAlanN(QStringLiteral("TERMINALID"), int(terminalId));
+    k::EkleAlanN(QStringLiteral("CHID"), int(chId));
+    k::EkleAlanN(QStringLiteral("YETKI"), yetki);
+    k::EkleAlanA(QStringLiteral("ACIKLAMA"), aciklama);
+    k::EkleAlanD(QStringLiteral("TARIH"), an.date());
+    k::EkleAlanT(QStringLiteral("SAAT"), an.time());
+    return k::ekle(QStringLiteral("logterminalyetki")) > 0;
+}
+
+std::optional<QStringList> YetkiKaydi::aciklamalar(db::Connection& baglanti)
+{
+    db::Dataset r;
+    if (!baglanti.query(QStringLiteral("SELECT DISTINCT(lty.ACIKLAMA) as ACIKLAMA from logterminalyetki lty ORDER BY ACIKLAMA"), r))
+        return std::nullopt;
+    QStringList l;
+    for (r.first(); !r.eof(); r.next())
+        if (const QString a = r.text(QStringLiteral("ACIKLAMA")); !a.isEmpty())
+            l << a;
+    return l;
+}
+
+} // namespace terminalyetki

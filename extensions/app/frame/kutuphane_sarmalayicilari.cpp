@@ -1,0 +1,134 @@
+// Each wrapper hands UTF-8 to the export and copies a returned text at once, since a library's
+// buffer lasts only until its next call; lists the libraries return are the caller's to free.
+#include "frame/kutuphane_sarmalayicilari.h"
+
+#include "dbu/velt_dbu.h"
+#include "rpr/velt_rpr.h"
+#include "scm/velt_scm.h"
+#include "scm/velt_scm_secim.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <memory>
+
+namespace appframe::kutuphaneler {
+namespace {
+QString kopya(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
+QByteArray u8(const QString& t) { return t.toUtf8(); }
+} // namespace
+
+void pencereVer(QWidget* pencere)
+{
+    VELT_SCM_handle(pencere);
+    VELT_DBU_handle(pencere);
+}
+
+void baglan(QWidget* pencere, db::Connection* baglanti, bool rapor)
+{
+    pencereVer(pencere);
+    VELT_SCM_ayar_adoconn(baglanti);
+    VELT_DBU_ayar_adoconn(baglanti);
+    if (rapor) {
+        VELT_RPR_handle(pencere);
+        VELT_RPR_ayar_adoconn(baglanti);
+    }
+}
+
+void mesaj_kritikdur(const QString& metin)
+{
+    VELT_SCM_ayar_transparanformgoster(true);
+    VELT_SCM_mesaj_kritikdur(u8(metin).constData());
+}
+
+void mesaj_tamam(const QString& metin)
+{
+    VELT_SCM_ayar_transparanformgoster(false);
+    VELT_SCM_mesaj_tamam(u8(metin).constData());
+}
+
+bool onay(const QString& metin) { return VELT_SCM_onay(u8(metin).constData()) != 0; }
+
+void ayar_sec(const QString& oncekiSonuc, const QString& arama, bool otomatik)
+{
+    VELT_SCM_ayar_sec(u8(oncekiSonuc).constData(), "", u8(arama).constData(), otomatik ? 1 : 0);
+}
+
+bool sec(const QStringList& tanim)
+{
+    VELT_SCM_ayar_transparanformgoster(false);
+    VELT_SCM_sec(&tanim);
+    return VELT_SCM_ver_sec_islemsonu() != 0;
+}
+
+QString sec_sonuc() { return kopya(VELT_SCM_ver_sec_sonuc()); }
+
+void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama)
+{
+    VELT_SCM_parametre2_hazirla(u8(baslik).constData(), u8(ust).constData(), gruplama ? 1 : 0);
+}
+
+void parametre2_grupisimlist_ekle(const QString& grup) { VELT_SCM_parametre2_grupisimlist_ekle(u8(grup).constData()); }
+
+void parametre2_paramlist_ekle(const QString& anahtar, const QString& baslik, const QString& tur, int grupNo,
+                               const QStringList* secenekler, bool aktif, const QString& gosterilen,
+                               const QString& deger)
+{
+    VELT_SCM_parametre2_paramlist_ekle(u8(anahtar).constData(), u8(baslik).constData(), u8(tur).constData(),
+                                       u8(deger).constData(), u8(gosterilen).constData(), aktif ? 1 : 0, secenekler,
+                                       grupNo, "");
+}
+
+void parametre2_sablon_ekle(const QString& ad, const QStringList& anahtarlar, const QStringList& degerler,
+                            const QStringList& aktifler, const QStringList& gosterilenler)
+{
+    VELT_SCM_parametre2_sablon_ekle(u8(ad).constData(), &anahtarlar, &degerler, &gosterilenler, &aktifler);
+}
+
+bool parametre2_sec() { return VELT_SCM_parametre2_sec() != 0; }
+QString parametre2_ver_tumdegerler() { return kopya(VELT_SCM_parametre2_ver_tumdegerler()); }
+
+QString strparam(const QString& metin, int n, const QString& ayirac)
+{
+    return kopya(VELT_DBU_strparam(u8(metin).constData(), n, u8(ayirac).constData()));
+}
+
+int strparam_count(const QString& metin, const QString& ayirac)
+{
+    return VELT_DBU_strparam_count(u8(metin).constData(), u8(ayirac).constData());
+}
+
+QStringList StringToStringlist2(const QString& metin, const QString& ayirac)
+{
+    const std::unique_ptr<QStringList> liste(VELT_DBU_StringToStringlist2(u8(metin).constData(), u8(ayirac).constData()));
+    return liste ? *liste : QStringList();
+}
+
+// The libraries take dates as day counts since 30 December 1899, the time as the fraction.
+namespace {
+const QDate kOleBaslangic(1899, 12, 30);
+}
+
+void dbu_hazirla() { VELT_DBU_hazirla(); }
+void EkleAlanN(const QString& alan, int deger) { VELT_DBU_EkleAlanN(u8(alan).constData(), deger); }
+void EkleAlanA(const QString& alan, const QString& deger) { VELT_DBU_EkleAlanA(u8(alan).constData(), u8(deger).constData()); }
+void EkleAlanD(const QString& alan, const QDate& gun)
+{
+    VELT_DBU_EkleAlanD(u8(alan).constData(), double(kOleBaslangic.daysTo(gun)));
+}
+void EkleAlanT(const QString& alan, const QTime& saat)
+{
+    VELT_DBU_EkleAlanT(u8(alan).constData(), QTime(0, 0).secsTo(saat) / 86400.0);
+}
+int ekle(const QString& tablo) { return VELT_DBU_ekle(u8(tablo).constData()); }
+
+void rpr_ayar_arkaform(QWidget* form) { VELT_RPR_ayar_arkaform(form); }
+
+QWidget* rpr_raporac_bellekten_parametreli(const QStringList& tanim, const QStringList& degerler)
+{
+    return VELT_RPR_raporac_bellekten_parametreli(&tanim, &degerler);
+}
+
+void rpr_rapor_tumunukapat() { VELT_RPR_rapor_tumunukapat(); }
+
+} // namespace appframe::kutuphaneler

@@ -1,0 +1,64 @@
+// The application extensions' thin wrappers over the exports of VELT_SCM, VELT_DBU and VELT_RPR
+// they use: texts converted both ways, nothing added but the dimming overlay around the
+// critical stop, the information box and the picker. Only this file's source includes the
+// libraries' headers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDate;
+class QTime;
+class QWidget;
+namespace db {
+class Connection;
+}
+
+namespace appframe::kutuphaneler {
+
+// Hands the window to VELT_SCM and VELT_DBU (and VELT_RPR when `rapor`), and the connection
+// likewise when one is given; null values are handed on as they are.
+void baglan(QWidget* pencere, db::Connection* baglanti, bool rapor = false);
+void pencereVer(QWidget* pencere); // VELT_SCM_handle and VELT_DBU_handle only
+
+// VELT_SCM. The critical stop switches the dimming overlay on first, the information box and
+// the picker switch it off.
+void mesaj_kritikdur(const QString& metin);
+void mesaj_tamam(const QString& metin);
+bool onay(const QString& metin);
+// The picker: prepares the search (`otomatik` takes a single match without the window), shows
+// it and answers VELT_SCM_ver_sec_islemsonu; the chosen value through sec_sonuc().
+void ayar_sec(const QString& oncekiSonuc, const QString& arama, bool otomatik);
+bool sec(const QStringList& tanim);
+QString sec_sonuc();
+
+// The typed-parameter dialog.
+void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama);
+void parametre2_grupisimlist_ekle(const QString& grup);
+void parametre2_paramlist_ekle(const QString& anahtar, const QString& baslik, const QString& tur, int grupNo,
+                               const QStringList* secenekler, bool aktif, const QString& gosterilen,
+                               const QString& deger);
+void parametre2_sablon_ekle(const QString& ad, const QStringList& anahtarlar, const QStringList& degerler,
+                            const QStringList& aktifler, const QStringList& gosterilenler);
+bool parametre2_sec();
+QString parametre2_ver_tumdegerler();
+
+// VELT_DBU.
+QString strparam(const QString& metin, int n, const QString& ayirac);
+int strparam_count(const QString& metin, const QString& ayirac);
+QStringList StringToStringlist2(const QString& metin, const QString& ayirac);
+// The field list of one row on the stored connection, its values bound by the library; ekle
+// answers the new key, 0 after the library showed the database's error.
+void dbu_hazirla();
+void EkleAlanN(const QString& alan, int deger);
+void EkleAlanA(const QString& alan, const QString& deger);
+void EkleAlanD(const QString& alan, const QDate& gun);
+void EkleAlanT(const QString& alan, const QTime& saat);
+int ekle(const QString& tablo);
+
+// VELT_RPR.
+void rpr_ayar_arkaform(QWidget* form);
+QWidget* rpr_raporac_bellekten_parametreli(const QStringList& tanim, const QStringList& degerler);
+void rpr_rapor_tumunukapat();
+
+} // namespace appframe::kutuphaneler
