@@ -1,0 +1,26 @@
+// What the warehouse slip window's source files share: the texts' decoding, the close question,
+// Turkish number texts, the openers and the user of the current context.
+#pragma once
+
+#include "client_context.h"
+#include "field_binding.h"
+#include "opener_table.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace stock::depofisi {
+
+inline QString s(const char* t) { return QString::fromUtf8(t); }
+
+inline QString kapatmaMetni() { return s("Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?"); }
+
+inline QString sayiMetni(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', QLocale::FloatingPointShortest); }
+
+// A number field of the slip (core::sayiAlani): its last valid number while the text is not one.
+inline double sayiOku(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
+
+inline core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
+inline QString kullanici() { return core::ClientContext::current()->login().kullanici(); }
+
+} // namespace stock::depofisi
