@@ -20,6 +20,9 @@ public:
     // The peer's address as dotted IPv4 (or IPv6) text, valid during the call.
     virtual const char* address() const = 0;
     virtual bool isClosed() const = 0;
+    // The received line's length in bytes, which is more than the zero-terminated text shows
+    // when the line holds a NUL byte; -1: the text's own length.
+    virtual long long lineLength() const { return -1; }
 
 protected:
     ~Peer() = default; // never deleted by a plug-in

@@ -1,6 +1,9 @@
 // Parameter tests and SQL assembly of a plain report. Names match as plain substrings, as stored
-// definitions rely on; values go into the SQL exactly as the criteria dialog or the host wrote them.
+// definitions rely on; values go into the SQL as the criteria dialog or the host wrote them, a
+// multiple choice's each as its own literal.
 #include "rapor_parametreleri.h"
+
+#include "db/dialect.h"
 
 namespace rpr {
 namespace {
@@ -17,6 +20,37 @@ int isaretSayisi(const QString& satir, QChar ac, QChar kapa)
 }
 
 } // namespace
+
+QStringList cokluSecimDegerleri(const QString& liste)
+{
+    QStringList sonuc;
+    qsizetype i = 0;
+    while (i < liste.size()) {
+        QString deger;
+        bool tirnakli = liste.at(i) == u'\'';
+        if (tirnakli) { // a quoted text: a doubled quote stands for one
+            for (++i; i < liste.size(); ++i) {
+                if (liste.at(i) != u'\'')
+                    deger += liste.at(i);
+                else if (i + 1 < liste.size() && liste.at(i + 1) == u'\'')
+                    deger += liste.at(++i);
+                else
+                    break;
+            }
+        }
+        const qsizetype son = liste.indexOf(u'|', i);
+        if (!tirnakli) {
+            deger = liste.mid(i, son < 0 ? -1 : son - i);
+            if (deger.isEmpty())
+                break;
+        }
+        i = son < 0 ? liste.size() : son + 1;
+        bool sayi = false;
+        const qint64 n = deger.trimmed().toLongLong(&sayi);
+        sonuc << (!tirnakli && sayi ? QString::number(n) : db::quote(deger));
+    }
+    return sonuc;
+}
 
 QStringList bosaKadar(const QString& metin, QChar ayirici)
 {
@@ -267,7 +301,7 @@ void RaporParametreleri::kosullarVeDegerler(SorguSatirlari& s, const QList<Param
                 continue;
             if (p.tur == QLatin1String("SqlCokluSecimTamsayi")) {
                 QString kopyalar;
-                for (const QString& parca : bosaKadar(p.deger, QLatin1Char('|')))
+                for (const QString& parca : cokluSecimDegerleri(p.deger))
                     kopyalar += QString(s.sql[i]).replace(p.isim, parca) + QLatin1Char(' ');
                 s.sql[i] = kopyalar;
             } else {

@@ -27,6 +27,10 @@ void blokBosalt(SorguSatirlari& s, int bas);
 int blokSonu(const QStringList& ham, int bas);
 // Every line holding "->", "-!" or "-/" becomes empty.
 void blokSatirlariniBosalt(SorguSatirlari& s);
+// The chosen values of a multiple choice as SQL literals, one per value: the list is split on
+// "|" outside quoted texts first (up to its first empty value), then each value is quoted anew;
+// an unquoted whole number stays a bare number.
+QStringList cokluSecimDegerleri(const QString& liste);
 
 // One parameter as the tests see it: a preset or a definition with its current value.
 struct Parametre {

@@ -65,7 +65,7 @@ void degerleriYaz(QStringList& is, const SuperParametre& p)
         QString metin = at < 0 ? satir : satir.mid(at + 1);
         if (cokluTur(p.tur)) {
             QString kopyalar;
-            for (const QString& oge : bosaKadar(p.onAyar ? p.deger : p.sql, QLatin1Char('|')))
+            for (const QString& oge : cokluDegerler(p))
                 kopyalar += QString(metin).replace(p.isim, oge) + QLatin1Char(' ');
             metin = kopyalar;
         } else if (p.onAyar) {

@@ -177,6 +177,13 @@ void SuperSqlHazirlayici::bloklar(SorguSatirlari& s) const
     blokSatirlariniBosalt(s);
 }
 
+QStringList cokluDegerler(const SuperParametre& p)
+{
+    if (p.onAyar)
+        return bosaKadar(p.deger, QLatin1Char('|'));
+    return cokluSecimDegerleri(p.sql);
+}
+
 void SuperSqlHazirlayici::kosulVeDeger(SorguSatirlari& s, const SuperParametre& p) const
 {
     for (int i = 0; i < s.sql.size(); ++i) {
@@ -190,7 +197,7 @@ void SuperSqlHazirlayici::kosulVeDeger(SorguSatirlari& s, const SuperParametre& 
             continue;
         if (cokluTur(p.tur)) {
             QString kopyalar;
-            for (const QString& oge : bosaKadar(p.onAyar ? p.deger : p.sql, QLatin1Char('|')))
+            for (const QString& oge : cokluDegerler(p))
                 kopyalar += QString(s.sql[i]).replace(p.isim, oge) + QLatin1Char(' ');
             s.sql[i] = kopyalar;
         } else if (p.onAyar) {

@@ -31,6 +31,10 @@ struct SuperParametre {
     QString gosterim; // display text (captions)
 };
 
+// The values a multiple choice puts into its copies of a line: a preset's pieces as the
+// definition wrote them, a parameter's chosen values each quoted on its own.
+QStringList cokluDegerler(const SuperParametre& p);
+
 class SuperSqlHazirlayici {
 public:
     // Called with "İşleniyor (k/N)" before each preset and parameter.

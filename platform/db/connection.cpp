@@ -344,11 +344,18 @@ bool Connection::openPostgres(const ConnectionText& text)
     db_.setDatabaseName(text.database());
     db_.setUserName(text.user());
     db_.setPassword(text.password());
-    db_.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    // The quoting routine doubles quotes only: a backslash must stay an ordinary character in
+    // string literals, whatever the server or the database is set to.
+    db_.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c standard_conforming_strings=on'"));
     if (!db_.open())
         return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("SET datestyle = ISO, YMD"));
+    if (!q.exec(QStringLiteral("SHOW standard_conforming_strings")) || !q.next()
+        || q.value(0).toString() != QStringLiteral("on")) {
+        db_.close();
+        return fail(QStringLiteral("Bağlantı kurulamadı: standard_conforming_strings açılamadı"));
+    }
     ensurePostgresFunctions();
     return true;
 }

@@ -104,7 +104,7 @@ QString tcpServerListText(const QList<TcpServerEntry>& entries)
     const QChar pct = u'%';
     for (const TcpServerEntry& e : entries)
         out += QString::number(e.firmId) + pct + QString::number(e.port) + pct + flag(e.autoStart) + pct + e.dll
-               + pct + pct + kDollar;
+               + pct + e.networks + pct + kDollar;
     return out;
 }
 

@@ -54,6 +54,7 @@ struct TcpServerEntry {
     int port = 0;
     bool autoStart = false;
     QString dll;
+    QString networks = {}; // allowed networks, "," between them; empty: the server machine's own
 };
 QString tcpServerListText(const QList<TcpServerEntry>& entries);
 

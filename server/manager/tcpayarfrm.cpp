@@ -23,7 +23,8 @@ namespace {
 const QStringList kFields{QStringLiteral("ID"), QStringLiteral("FIRMAID"), QStringLiteral("FIRMAISIM"),
                           QStringLiteral("DLLID"), QStringLiteral("DLL"), QStringLiteral("DLLISIM"),
                           QStringLiteral("DLLACIKLAMA"), QStringLiteral("DLLHAZIRLAYAN"), QStringLiteral("DLLSURUM"),
-                          QStringLiteral("PORT"), QStringLiteral("OTOMATIKBASLAT"), QStringLiteral("OTOMATIKBASLATA")};
+                          QStringLiteral("PORT"), QStringLiteral("OTOMATIKBASLAT"), QStringLiteral("OTOMATIKBASLATA"),
+                          QStringLiteral("IZINLIAGLAR")};
 
 QString evetHayir(bool on) { return on ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
 
@@ -46,7 +47,8 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
     model_ = new grid::GridModel(this);
     model_->setColumns({column("ID", QStringLiteral("#"), 30), column("DLL", QStringLiteral("Kütüphane"), 170),
                         column("DLLACIKLAMA", QStringLiteral("Modül"), 150), column("FIRMAISIM", QStringLiteral("Firma"), 150),
-                        column("PORT", QStringLiteral("Port"), 50), column("OTOMATIKBASLATA", QStringLiteral("Oto.Başlat"), 70)});
+                        column("PORT", QStringLiteral("Port"), 50), column("OTOMATIKBASLATA", QStringLiteral("Oto.Başlat"), 70),
+                        column("IZINLIAGLAR", QStringLiteral("İzinli Ağlar"), 150)});
     model_->setDataset(&table);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -70,7 +72,7 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
     connect(btn_kaydet, &QPushButton::clicked, this, [this] { done(kAccept); });
     connect(btn_kapat, &QPushButton::clicked, this, [this] { done(kRefuse); });
     installKeyButtons(this, {{Qt::Key_F5, btn_kaydet}});
-    resize(660, 340);
+    resize(820, 340);
 }
 
 bool Ttcpayarfrm::yukle()
@@ -93,7 +95,7 @@ bool Ttcpayarfrm::yukle()
         const auto f = [&](int i) { return barField(items.at(n - 1), i); };
         const bool autoStart = f(10) == QStringLiteral("1");
         table.append({n, wholeNumber(f(7), -1), f(8), 0, f(1), f(2), f(3), f(5), f(4), wholeNumber(f(6), 0), autoStart,
-                      evetHayir(autoStart)});
+                      evetHayir(autoStart), f(11)});
     }
     showTable(0);
     bekleme_kapat();
@@ -105,7 +107,8 @@ void Ttcpayarfrm::showTable(int currentRow) { showRows(model_, DBGrid1, table, c
 void Ttcpayarfrm::applyDialogResult(int row, const QString& result)
 {
     if (row < 0) {
-        table.append({0, -1, QString(), 0, QString(), QString(), QString(), QString(), QString(), 0, false, evetHayir(false)});
+        table.append({0, -1, QString(), 0, QString(), QString(), QString(), QString(), QString(), 0, false, evetHayir(false),
+                      QString()});
         row = table.recordCount() - 1;
     }
     table.moveTo(row);
@@ -118,12 +121,13 @@ void Ttcpayarfrm::applyDialogResult(int row, const QString& result)
     table.setValue(QStringLiteral("PORT"), wholeNumber(f(5), 0));
     table.setValue(QStringLiteral("OTOMATIKBASLAT"), autoStart);
     table.setValue(QStringLiteral("OTOMATIKBASLATA"), evetHayir(autoStart));
+    table.setValue(QStringLiteral("IZINLIAGLAR"), f(7));
     showTable(row);
 }
 
 void Ttcpayarfrm::sunucuEkleClick()
 {
-    const QString result = tcptanim_ac(moduleList, QString(), true, false, 0, -1, this);
+    const QString result = tcptanim_ac(moduleList, QString(), true, false, 0, -1, QString(), this);
     if (result.isEmpty())
         return;
     applyDialogResult(-1, result);
@@ -138,7 +142,8 @@ void Ttcpayarfrm::sunucuDuzenleClick()
     table.moveTo(row);
     const QString result = tcptanim_ac(moduleList, table.text(QStringLiteral("DLL")), false,
                                        table.boolean(QStringLiteral("OTOMATIKBASLAT")),
-                                       int(table.integer(QStringLiteral("PORT"))), int(table.integer(QStringLiteral("FIRMAID"))), this);
+                                       int(table.integer(QStringLiteral("PORT"))), int(table.integer(QStringLiteral("FIRMAID"))),
+                                       table.text(QStringLiteral("IZINLIAGLAR")), this);
     if (result.isEmpty())
         return;
     applyDialogResult(row, result);
@@ -160,9 +165,11 @@ QList<TcpServerEntry> Ttcpayarfrm::entries() const
     QList<TcpServerEntry> out;
     const int firm = table.fieldIndex(QStringLiteral("FIRMAID")), port = table.fieldIndex(QStringLiteral("PORT"));
     const int autoStart = table.fieldIndex(QStringLiteral("OTOMATIKBASLAT")), dll = table.fieldIndex(QStringLiteral("DLL"));
+    const int networks = table.fieldIndex(QStringLiteral("IZINLIAGLAR"));
     for (const db::Dataset::Row& r : table.allRows())
         out << TcpServerEntry{int(db::Dataset::toInteger(r.at(firm))), int(db::Dataset::toInteger(r.at(port))),
-                              db::Dataset::toBoolean(r.at(autoStart)), db::Dataset::toText(r.at(dll))};
+                              db::Dataset::toBoolean(r.at(autoStart)), db::Dataset::toText(r.at(dll)),
+                              db::Dataset::toText(r.at(networks))};
     return out;
 }
 

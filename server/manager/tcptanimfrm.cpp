@@ -7,6 +7,8 @@
 #include "library_wrappers.h"
 #include "mainfrm.h"
 
+#include "../service/allowed_networks.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -32,7 +34,7 @@ QLabel* detail(const char* name, QWidget* parent)
 } // namespace
 
 Ttcptanimfrm::Ttcptanimfrm(const QString& modules, const QString& dll, bool isNew, bool autoStart, int port, int firmId,
-                           QWidget* parent)
+                           const QString& networks, QWidget* parent)
     : ManagerForm(parent, QStringLiteral("TCP Sunucusu")), modules_(dollarItems(modules))
 {
     setObjectName(QStringLiteral("tcptanimfrm"));
@@ -96,6 +98,11 @@ Ttcptanimfrm::Ttcptanimfrm(const QString& modules, const QString& dll, bool isNe
     cb_otobaslat->addItems({QStringLiteral("Hayır"), QStringLiteral("Evet")});
     cb_otobaslat->setCurrentIndex(!isNew && autoStart ? 1 : 0);
     form->addRow(QStringLiteral("Otomatik Başlat"), cb_otobaslat);
+    e_izinliaglar = new QLineEdit(isNew ? QString() : networks, moduleBox);
+    e_izinliaglar->setObjectName(QStringLiteral("e_izinliaglar"));
+    e_izinliaglar->setPlaceholderText(QStringLiteral("Sunucu bilgisayarın ağları"));
+    e_izinliaglar->setToolTip(QStringLiteral("Örnek: 192.168.1.0/24, 10.0.0.5 (herkes için 0.0.0.0/0)"));
+    form->addRow(QStringLiteral("İzinli Ağlar"), e_izinliaglar);
     layout->addWidget(moduleBox);
 
     auto* buttons = new QHBoxLayout;
@@ -118,7 +125,7 @@ Ttcptanimfrm::Ttcptanimfrm(const QString& modules, const QString& dll, bool isNe
     cb_modul->setCurrentIndex(selected);
     modulDegisti();
     setFirm(firmId);
-    resize(430, 360);
+    resize(430, 390);
 }
 
 void Ttcptanimfrm::showFirmArea() { pnl_firma->setVisible(rb_firmavar->isChecked()); }
@@ -174,6 +181,12 @@ void Ttcptanimfrm::btn_secClick()
 
 void Ttcptanimfrm::btn_tamamClick()
 {
+    const QString networks = e_izinliaglar->text().simplified();
+    if (!server::AllowedNetworks::valid(networks) || networks.contains(u'=') || networks.contains(u'%')
+        || networks.contains(u'$') || networks.contains(u'|')) {
+        mesaj_kritikdur(QStringLiteral("İzinli Ağlar Okunamadı (Örnek: 192.168.1.0/24, 10.0.0.5)"));
+        return;
+    }
     const bool module = cb_modul->currentIndex() > 0;
     const bool firm = rb_firmavar->isChecked();
     const QStringList fields{module ? lbl_kutuphane->text() : QString(),
@@ -181,15 +194,15 @@ void Ttcptanimfrm::btn_tamamClick()
                              firm ? QString::number(firmId_) : QStringLiteral("-1"),
                              firm ? e_firma->text() : QString(),
                              QString::number(se_port->value()),
-                             cb_otobaslat->currentIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0")};
+                             cb_otobaslat->currentIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0"), networks};
     sonuc_ = fields.join(u'|') + u'|';
     done(kAccept);
 }
 
 QString tcptanim_ac(const QString& modules, const QString& dll, bool isNew, bool autoStart, int port, int firmId,
-                    QWidget* parent)
+                    const QString& networks, QWidget* parent)
 {
-    Ttcptanimfrm dialog(modules, dll, isNew, autoStart, port, firmId, parent);
+    Ttcptanimfrm dialog(modules, dll, isNew, autoStart, port, firmId, networks, parent);
     return dialog.runModal() == kAccept ? dialog.sonuc() : QString();
 }
 

@@ -1,5 +1,6 @@
-// The dialog "TCP Sunucusu" (Ttcptanimfrm, tcptanim_ac): one TCP server's module, firm, port
-// and auto start, answered as a result text of six fields, each followed by "|" (empty: cancelled).
+// The dialog "TCP Sunucusu" (Ttcptanimfrm, tcptanim_ac): one TCP server's module, firm, port,
+// auto start and allowed networks, answered as a result text of seven fields, each followed by
+// "|" (empty: cancelled).
 #pragma once
 
 #include "manager_form.h"
@@ -18,9 +19,9 @@ class Ttcptanimfrm : public ManagerForm {
 public:
     // `modules`: the reply of "TCPMODULLISTESIVER"; the firm ID -1 for no firm.
     Ttcptanimfrm(const QString& modules, const QString& dll, bool isNew, bool autoStart, int port, int firmId,
-                 QWidget* parent = nullptr);
+                 const QString& networks = QString(), QWidget* parent = nullptr);
 
-    // Library, name, firm ID, firm text, port, auto start; empty unless confirmed.
+    // Library, name, firm ID, firm text, port, auto start, allowed networks; empty unless confirmed.
     QString sonuc() const { return sonuc_; }
     int firmId() const { return firmId_; }
 
@@ -38,6 +39,7 @@ public:
     QLabel* lbl_varsayilanport = nullptr;
     QSpinBox* se_port = nullptr;
     QComboBox* cb_otobaslat = nullptr;
+    QLineEdit* e_izinliaglar = nullptr; // empty: the server machine's own networks
     QPushButton* btn_tamam = nullptr;
     QPushButton* btn_vazgec = nullptr;
 
@@ -59,6 +61,6 @@ private:
 };
 
 QString tcptanim_ac(const QString& modules, const QString& dll, bool isNew, bool autoStart, int port, int firmId,
-                    QWidget* parent = nullptr);
+                    const QString& networks = QString(), QWidget* parent = nullptr);
 
 } // namespace manager

@@ -9,6 +9,20 @@
 #include <QTimer>
 
 namespace server {
+namespace {
+
+// Where the first line of `buffer` ends (its LF, or a CR when that ends lines too), -1 if it
+// has not ended yet.
+qsizetype lineEnd(const QByteArray& buffer, bool crEndsLine)
+{
+    const qsizetype lf = buffer.indexOf('\n');
+    if (!crEndsLine)
+        return lf;
+    const qsizetype cr = buffer.indexOf('\r');
+    return cr < 0 || (lf >= 0 && lf < cr) ? lf : cr;
+}
+
+} // namespace
 
 ConnectionThread::ConnectionThread(qintptr handle, LineListener& listener, SessionFactory factory,
                                    LineLimits limits, QObject* parent)
@@ -79,10 +93,16 @@ void ConnectionThread::serve(qintptr handle)
     QObject::connect(&socket, &QTcpSocket::disconnected, closeConnection);
 
     QByteArray buffer;
+    bool lfAfterCr = false; // a line ended by CR: an LF that follows belongs to that end
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
         buffer += socket.readAll();
         while (!closing) {
-            const qsizetype lf = buffer.indexOf('\n');
+            if (lfAfterCr && !buffer.isEmpty()) {
+                if (buffer.startsWith('\n'))
+                    buffer.remove(0, 1);
+                lfAfterCr = false;
+            }
+            const qsizetype lf = lineEnd(buffer, limits_.crEndsLine);
             const qsizetype length = lf < 0 ? buffer.size() : lf;
             if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
                 buffer.clear();
@@ -92,6 +112,7 @@ void ConnectionThread::serve(qintptr handle)
             if (lf < 0)
                 return;
             QByteArray line = buffer.left(lf);
+            lfAfterCr = buffer.at(lf) == '\r';
             buffer.remove(0, lf + 1);
             // Only a whole line restarts the idle time: a peer trickling bytes that never end a
             // line is dropped when the time it had for its line runs out.

@@ -47,6 +47,12 @@ LineListener::~LineListener()
     shut();
 }
 
+void LineListener::setPeerFilter(PeerFilter filter, RefusalLog strangerLog)
+{
+    peerFilter_ = std::move(filter);
+    strangerLog_ = std::move(strangerLog);
+}
+
 bool LineListener::open(const QHostAddress& address, quint16 port, int backlog)
 {
     if (isListening())
@@ -96,25 +102,37 @@ bool LineListener::admitLocked(const QString& ip) const
 
 // One line per address and minute, however many peers it sends; old entries are dropped
 // so that many addresses cannot grow the table.
-void LineListener::logRefusal(const QString& ip)
+void LineListener::logRefusal(const QString& ip, const RefusalLog& log, const QString& key)
 {
-    if (!refusalLog_)
+    if (!log)
         return;
     const qint64 now = clock_.elapsed();
     {
         QMutexLocker lock(&mutex_);
-        if (refusalLogged_.contains(ip) && now - refusalLogged_.value(ip) < kRefusalLogMs)
+        if (refusalLogged_.contains(key) && now - refusalLogged_.value(key) < kRefusalLogMs)
             return;
         if (refusalLogged_.size() > 4096)
             refusalLogged_.removeIf([&](const auto& entry) { return now - entry.value() >= kRefusalLogMs; });
-        refusalLogged_.insert(ip, now);
+        refusalLogged_.insert(key, now);
     }
-    refusalLog_(ip);
+    log(ip);
+}
+
+void LineListener::refuse(qintptr handle)
+{
+    QTcpSocket refused;
+    refused.setSocketDescriptor(handle);
+    refused.abort();
 }
 
 void LineListener::incomingConnection(qintptr handle)
 {
     const QString ip = peerAddressOf(handle);
+    if (peerFilter_ && !peerFilter_(ip)) {
+        refuse(handle); // a stranger is never read from
+        logRefusal(ip, strangerLog_, QStringLiteral("N ") + ip);
+        return;
+    }
     ConnectionThread* thread = nullptr;
     {
         QMutexLocker lock(&mutex_);
@@ -133,10 +151,8 @@ void LineListener::incomingConnection(qintptr handle)
         }
     }
     if (!thread) {
-        QTcpSocket refused; // each peer costs a thread: beyond a limit it is closed at once
-        refused.setSocketDescriptor(handle);
-        refused.abort();
-        logRefusal(ip);
+        refuse(handle); // each peer costs a thread: beyond a limit it is closed at once
+        logRefusal(ip, refusalLog_, ip);
         return;
     }
     connect(thread, &QThread::finished, this, [this, p = QPointer<ConnectionThread>(thread)] {

@@ -30,10 +30,14 @@ struct LineLimits {
     // (0: a thread ends with its connection). Starting and ending a thread costs more than a
     // short login; only ports whose sessions keep nothing per thread may reuse threads.
     int parkedThreads = 0;
+    // A CR alone also ends a line (CR LF stays one line end), for peers that end lines so.
+    bool crEndsLine = false;
 };
 
 // Told of a peer turned away by a limit, at most once per address and minute.
 using RefusalLog = std::function<void(const QString& ip)>;
+// Whether a peer's address may be served at all.
+using PeerFilter = std::function<bool(const QString& ip)>;
 
 class LineListener : public QTcpServer {
     Q_OBJECT
@@ -42,6 +46,9 @@ public:
                  QObject* parent = nullptr);
     ~LineListener() override;
 
+    // Peers the filter refuses are closed at once, before any thread is spent on them, and told
+    // to `strangerLog` at most once per address and minute. Set before open().
+    void setPeerFilter(PeerFilter filter, RefusalLog strangerLog);
     // Binds and listens; false with errorString() on failure.
     bool open(const QHostAddress& address, quint16 port, int backlog);
     // Stops listening and ends every connection thread, waiting for each.
@@ -61,11 +68,14 @@ private:
     bool connectionEnded(ConnectionThread* thread, qintptr* next);
     void forget(ConnectionThread* thread);
     bool admitLocked(const QString& ip) const;
-    void logRefusal(const QString& ip);
+    void logRefusal(const QString& ip, const RefusalLog& log, const QString& key);
+    static void refuse(qintptr handle);
 
     SessionFactory factory_;
     LineLimits limits_;
     RefusalLog refusalLog_;
+    PeerFilter peerFilter_;
+    RefusalLog strangerLog_;
     mutable QMutex mutex_;
     QList<ConnectionThread*> threads_;         // every live thread, owned
     QHash<ConnectionThread*, QString> serving_; // threads serving a connection, with its peer's address
@@ -73,7 +83,7 @@ private:
     bool shutting_ = false;
     QHash<QString, int> perAddress_;
     QElapsedTimer clock_;
-    QHash<QString, qint64> refusalLogged_; // address -> when its last refusal was logged
+    QHash<QString, qint64> refusalLogged_; // kind and address -> when its last refusal was logged
 };
 
 } // namespace server

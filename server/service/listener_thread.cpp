@@ -28,6 +28,11 @@ void ListenerThread::onListenerThread(F&& f) const
     QMetaObject::invokeMethod(context_, std::forward<F>(f), Qt::BlockingQueuedConnection);
 }
 
+void ListenerThread::setPeerFilter(PeerFilter filter, RefusalLog strangerLog)
+{
+    onListenerThread([&] { listener_->setPeerFilter(std::move(filter), std::move(strangerLog)); });
+}
+
 bool ListenerThread::open(const QHostAddress& address, quint16 port, int backlog, QString* error)
 {
     bool ok = false;

@@ -35,7 +35,7 @@ struct ServiceOptions {
     // The TCP servers of the extensions: mobile terminals send whole documents in one line.
     QHostAddress tcpAddress = QHostAddress(QStringLiteral("0.0.0.0"));
     int tcpBacklog = 500;
-    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128};
+    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128, 0, 0, true}; // terminals may end lines by CR alone
     // Values of the ini file that were refused (the default was kept); logged at every start.
     QStringList iniWarnings;
     bool foreground = false; // "--foreground": log lines go to standard error too (the journal)

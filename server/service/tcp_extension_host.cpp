@@ -3,6 +3,7 @@
 // and a connection provider, so every peer thread works on its own database connection.
 #include "tcp_extension_host.h"
 
+#include "allowed_networks.h"
 #include "db/connection.h"
 #include "db/connection_provider.h"
 #include "fields.h"
@@ -48,6 +49,7 @@ struct TcpExtensionHost::TcpServer {
     int port = 0;
     bool autoStart = false;
     bool moduleMatched = false;
+    QString networks; // the allowed networks as stored; empty: this machine's
     TcpModule module;
     std::unique_ptr<ListenerThread> listener; // while started
 };
@@ -125,6 +127,7 @@ void TcpExtensionHost::createServers(const QStringList& entries, const Tables& t
                 s->firm = firmById(tables, toInt(v.value(QStringLiteral("FIRMA")), 0));
             s->port = toInt(v.value(QStringLiteral("PORT")), 0);
             s->autoStart = v.value(QStringLiteral("OTOMATIKBASLAT")) == QStringLiteral("1");
+            s->networks = v.value(QStringLiteral("IZINLIAGLAR"));
             for (const TcpModule& m : modules_) {
                 if (v.contains(QStringLiteral("DLL")) && m.texts.file == v.value(QStringLiteral("DLL"))) {
                     s->module = m;
@@ -197,6 +200,17 @@ int TcpExtensionHost::startLocked(int index)
                              + u']',
                          QStringLiteral("TCP"), QStringLiteral("TCP"));
             });
+        QStringList bad;
+        const AllowedNetworks allowed = AllowedNetworks::read(s.networks, &bad);
+        if (!bad.isEmpty())
+            log_.log(QStringLiteral("TCP Sunucu %1 İzinli Ağ Hatalı, Yok Sayıldı : ").arg(port) + bad.join(u','),
+                     QStringLiteral("TCP"), QStringLiteral("TCP"));
+        listener->setPeerFilter([allowed](const QString& ip) { return allowed.contains(ip); },
+                                [this, port](const QString& ip) {
+                                    log_.log(QStringLiteral("TCP Sunucu %1 İzinli Ağ Dışı Bağlantı Reddedildi [").arg(port)
+                                                 + ip + u']',
+                                             QStringLiteral("TCP"), QStringLiteral("TCP"));
+                                });
         QString error;
         if (s.port < 1 || s.port > 65535 || !listener->open(options_.address, quint16(s.port), options_.backlog, &error))
             result = PortError;
@@ -242,7 +256,7 @@ QString TcpExtensionHost::serverList() const
         const ExtensionTexts& t = s->module.texts;
         out += t.file + u'|' + t.name + u'|' + t.description + u'|' + t.version + u'|' + t.author + u'|'
                + QString::number(s->port) + u'|' + firmListFields(s->firm) + QString(s->listener ? u'1' : u'0') + u'|'
-               + QString(s->autoStart ? u'1' : u'0') + u'$';
+               + QString(s->autoStart ? u'1' : u'0') + (s->networks.isEmpty() ? QString() : u'|' + s->networks) + u'$';
     }
     return out;
 }
@@ -270,6 +284,10 @@ bool TcpExtensionHost::writeTable(const QString& entries, const Tables& tables)
         lines << QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=") + field(entry, 1, pct) + QStringLiteral("|PORT=")
                      + field(entry, 2, pct) + QStringLiteral("|OTOMATIKBASLAT=") + field(entry, 3, pct)
                      + QStringLiteral("|DLL=") + field(entry, 4, pct) + u'|';
+        // A list that is not whole networks is not stored: the server keeps to this machine's.
+        const QString networks = field(entry, 5, pct).trimmed();
+        if (!networks.isEmpty() && AllowedNetworks::valid(networks) && !networks.contains(u'='))
+            lines.last() += QStringLiteral("IZINLIAGLAR=") + networks + u'|';
     }
     if (!format_.write(QDir(folder_).filePath(kFile), lines))
         return false;

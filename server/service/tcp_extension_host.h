@@ -31,7 +31,7 @@ struct TcpModule {
 struct TcpHostOptions {
     QHostAddress address = QHostAddress(QStringLiteral("0.0.0.0"));
     int backlog = 500;
-    LineLimits limits{1048576, 3600000, 0, 1000, 128};
+    LineLimits limits{1048576, 3600000, 0, 1000, 128, 0, 0, true}; // CR alone ends a line too
 };
 
 class TcpExtensionHost {
@@ -46,8 +46,8 @@ public:
     // Rebuilds the table from TcpServer.VELTSYS (the firms copied from `tables`); a missing or
     // refused file leaves the running servers as they are.
     void reload(const Tables& tables);
-    // Writes TcpServer.VELTSYS from "firm%port%auto%file$..." entries and reloads; false when
-    // the file could not be written.
+    // Writes TcpServer.VELTSYS from "firm%port%auto%file%networks$..." entries and reloads; false
+    // when the file could not be written. Networks: see AllowedNetworks (empty: this machine's).
     bool writeTable(const QString& entries, const Tables& tables);
 
     int count() const;

@@ -12,7 +12,10 @@ namespace {
 
 class PeerHandle final : public tcpext::Peer {
 public:
-    PeerHandle(LineChannel* channel, const QByteArray& address) : channel_(channel), address_(address) {}
+    PeerHandle(LineChannel* channel, const QByteArray& address, qsizetype lineLength)
+        : channel_(channel), address_(address), lineLength_(lineLength)
+    {
+    }
     bool writeLine(const char* bytes) override
     {
         return channel_ && channel_->writeLine(QByteArray(bytes ? bytes : ""));
@@ -24,10 +27,12 @@ public:
     }
     const char* address() const override { return address_.constData(); }
     bool isClosed() const override { return !channel_ || !channel_->isConnected(); }
+    long long lineLength() const override { return lineLength_; }
 
 private:
     LineChannel* channel_;
     const QByteArray& address_;
+    qsizetype lineLength_;
 };
 
 // A peer's line as the log keeps it: its first 256 bytes and, when longer, its length, so
@@ -55,7 +60,7 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
         return {};
     // The provider opens this thread's connection on first use and again after it failed.
     db::Connection* connection = runtime_->database ? &runtime_->database->connection() : nullptr;
-    PeerHandle peer(channel_, address_);
+    PeerHandle peer(channel_, address_, line.size());
     QByteArray reply;
     try {
         const char* result = runtime_->command(line.constData(), connection, &peer);

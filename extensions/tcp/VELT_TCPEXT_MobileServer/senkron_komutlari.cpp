@@ -4,6 +4,7 @@
 
 #include "senkron_degerleri.h"
 #include "senkron_katalog.h"
+#include "senkron_tablolari.h"
 
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
@@ -28,7 +29,7 @@ using tcpext::eklenti_log;
 class Komut {
 public:
     Komut(const QString& line, db::Connection* connection, tcpext::Peer* peer)
-        : line_(line), connection_(connection), peer_(peer)
+        : line_(line), connection_(connection), peer_(peer), tablolar_(SenkronTablolari::ayarlardan())
     {
     }
     QString alan(int n) const { return delimited::field(line_, n, QStringLiteral("|")); }
@@ -45,16 +46,40 @@ public:
             throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
         return *connection_;
     }
-    // The catalogue name of `tablo` in database `vt` of this server; raises when either is not ours.
+    // The catalogue name of `tablo` in database `vt` of this server; raises when either is not
+    // ours or the table is not one the synchronisation serves.
     QString tablo(const QString& vt, const QString& tablo) const
     {
         db::Connection& c = baglanti();
         if (!kendiVeritabani(c, vt))
             throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bulunamadı: ") + vt);
         const QString name = tabloBul(c, tablo);
-        if (name.isEmpty())
+        if (name.isEmpty() || !tablolar_.okunur(name))
             throw tcpext::KayitHatasi(QStringLiteral("Tablo bulunamadı: ") + tablo);
         return name;
+    }
+    // Whether terminals may change `tablo`; a refusal is logged with the peer's address.
+    bool degisebilir(const QString& tablo) const
+    {
+        if (tablolar_.degisir(tablo))
+            return true;
+        eklenti_log(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + tcpext::gunlukSatiri(text::toCp1254(tablo))
+                    + QStringLiteral(" [") + QString::fromLatin1(peer_->address()) + u']');
+        return false;
+    }
+    // The user tables that are served, in the catalogue's order.
+    QStringList sunulanTablolar(db::Connection& c) const
+    {
+        QStringList out;
+        for (const QString& t : senkron::tabloAdlari(c))
+            if (tablolar_.okunur(t))
+                out << t;
+        return out;
+    }
+    // The row's values with every secret column empty.
+    QVariant deger(const db::Dataset& rows, int i, const QString& tablo, const Sutun& s) const
+    {
+        return tablolar_.gizli(tablo, s.ad) ? QVariant() : rows.value(i);
     }
     QString quoted(const QString& name) const { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
@@ -71,6 +96,7 @@ private:
     QString line_;
     db::Connection* connection_;
     tcpext::Peer* peer_;
+    SenkronTablolari tablolar_;
 };
 
 void Komut::tabloAdlari() const
@@ -80,7 +106,7 @@ void Komut::tabloAdlari() const
         db::Connection& c = baglanti();
         if (!kendiVeritabani(c, vt))
             throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bulunamadı: ") + vt);
-        yazBytes(text::toCp1254(senkron::tabloAdlari(c).join(u'|') + u'|') + kStreamEnd);
+        yazBytes(text::toCp1254(sunulanTablolar(c).join(u'|') + u'|') + kStreamEnd);
     } catch (const tcpext::KayitHatasi&) {
         eklenti_log(QStringLiteral(" HATA: Veritabanı tablo adları gönderilemedi.(") + vt + u')');
         yaz(QStringLiteral("H100"));
@@ -109,7 +135,7 @@ void Komut::tabloVerisi() const
         for (rows.first(); !rows.eof(); rows.next()) {
             QStringList values;
             for (int i = 0; i < columns.size(); ++i)
-                values << akisMetni(rows.value(i), columns[i]);
+                values << akisMetni(deger(rows, i, name, columns[i]), columns[i]);
             yazBytes(text::toCp1254(QStringLiteral("DATA|") + values.join(u'|')) + kRowEnd);
             bekle();
         }
@@ -139,7 +165,7 @@ bool Komut::betikTablosu(db::Connection& c, const QString& tablo) const
     for (rows.first(); !rows.eof(); rows.next()) {
         QStringList values;
         for (int i = 0; i < columns.size(); ++i)
-            values << betikDegeri(rows.value(i), columns[i].tipKodu);
+            values << betikDegeri(deger(rows, i, tablo, columns[i]), columns[i].tipKodu);
         yaz(turkce_sadelestir(QStringLiteral("insert into ") + tablo + QStringLiteral(" VALUES (") + values.join(u',') + u')'));
     }
     return true;
@@ -158,7 +184,7 @@ void Komut::veritabaniBetigi() const
     try {
         if (!kendiVeritabani(c, vt))
             throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bulunamadı: ") + vt);
-        tables = senkron::tabloAdlari(c);
+        tables = sunulanTablolar(c);
     } catch (const tcpext::KayitHatasi& e) {
         eklenti_log(QStringLiteral("HATA:") + e.mesaj());
         yaz(QStringLiteral("NOSRVSQLEXEC"));
@@ -190,8 +216,8 @@ void Komut::satirTesti() const
 void Komut::ekle() const
 {
     const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = alan(4);
-    const QString received = QStringLiteral("insert into ") + vt + QStringLiteral(".dbo.") + istenen
-                             + QStringLiteral(" values(") + degerler + u')';
+    if (!degisebilir(istenen))
+        return;
     try {
         db::Connection& c = baglanti();
         const QString name = tablo(vt, istenen);
@@ -210,7 +236,11 @@ void Komut::ekle() const
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());
     } catch (const tcpext::KayitHatasi&) {
-        eklenti_log(QStringLiteral("HATA:SORGUCALISTIR=") + received);
+        // The values may carry a password of the table's: a table with such columns is logged without them.
+        const bool parolali = tablolar_.parolaliTablo(istenen);
+        eklenti_log(QStringLiteral("HATA:SORGUCALISTIR=insert into ") + vt + QStringLiteral(".dbo.") + istenen
+                    + QStringLiteral(" values(") + (parolali ? QStringLiteral("***") : tcpext::gunlukSatiri(text::toCp1254(degerler)))
+                    + u')');
     }
 }
 
@@ -218,6 +248,10 @@ void Komut::bosalt() const
 {
     const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3));
     const QString received = QStringLiteral("delete from ") + vt + QStringLiteral(".dbo.") + istenen;
+    if (!degisebilir(istenen)) {
+        yaz(QStringLiteral("H"));
+        return;
+    }
     try {
         db::Connection& c = baglanti();
         if (!c.exec(QStringLiteral("DELETE FROM ") + quoted(tablo(vt, istenen))))

@@ -153,13 +153,14 @@ qint64 gps_kaydet(db::Connection* connection, const QString& line)
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
     const QString text = text::fromCp1254(line);
+    const QString logged = tcpext::gunlukSatiri(line);
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
-        tcpext::eklenti_log(QStringLiteral("DATA:") + text);
+        tcpext::eklenti_log(QStringLiteral("DATA:") + logged);
         if (delimited::field(text, 1, kComma) == QStringLiteral("VELT2"))
             return;
         const qint64 r = gps_kaydet(connection, text);
         if (const QString outcome = outcomeText(r); !outcome.isEmpty())
-            tcpext::eklenti_log(QStringLiteral("DATA:") + text + outcome);
+            tcpext::eklenti_log(QStringLiteral("DATA:") + logged + outcome);
         if (const QByteArray answer = reply(delimited::field(text, 1, kBar), r); !answer.isEmpty())
             peer->writeLine(answer.constData());
     });

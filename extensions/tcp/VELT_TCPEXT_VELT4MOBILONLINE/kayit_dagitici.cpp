@@ -109,9 +109,12 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
 {
     const tcpext::KayitSatiri satir(line);
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
-        tcpext::eklenti_log(QStringLiteral("KOMUT:") + satir.metin());
-        qint64 sonuc;
-        {
+        tcpext::eklenti_log(QStringLiteral("KOMUT:") + tcpext::gunlukSatiri(line));
+        qint64 sonuc = 0;
+        if (line.contains('\0')) {
+            // No field holds a NUL byte: the record is refused, not left for the terminal to resend.
+            tcpext::eklenti_log(QStringLiteral("HATA:Satırda NUL baytı var"));
+        } else {
             // The record's lines reach the file after its transaction, before the reply.
             const tcpext::EklentiLogDemeti demet;
             sonuc = kayit_isle(connection, satir);

@@ -58,9 +58,15 @@ QString EklentiLog::dosyaYolu(const QDateTime& zaman) const
     return QDir(klasor()).filePath(name + QStringLiteral(".LOG"));
 }
 
+// No log line holds more than this much of its text: whatever a peer sends, a line stays short.
+constexpr qsizetype kEnUzunMetin = 512;
+
 QByteArray EklentiLog::satir(const QString& text, const QDateTime& zaman) const
 {
-    return text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss")) + u',' + text) + "\r\n";
+    const QString kept = text.size() <= kEnUzunMetin
+                             ? text
+                             : text.left(kEnUzunMetin) + QStringLiteral("... (%1 karakter)").arg(text.size());
+    return text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss")) + u',' + kept) + "\r\n";
 }
 
 void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
@@ -150,6 +156,14 @@ void eklentiKlasoruAyarla(const QString& plgKlasoru)
 {
     QMutexLocker lock(&folderMutex);
     folderOverride = plgKlasoru;
+}
+
+QString gunlukSatiri(const QByteArray& line)
+{
+    constexpr qsizetype kKept = 256;
+    if (line.size() <= kKept)
+        return text::fromCp1254(line);
+    return text::fromCp1254(line.left(kKept)) + QStringLiteral("... (%1 bayt)").arg(line.size());
 }
 
 void eklenti_log(const QString& text)

@@ -60,6 +60,10 @@ QString eklentiKlasoru();
 // Sets the PLG/ folder (tests that link the frame into a program of their own).
 void eklentiKlasoruAyarla(const QString& plgKlasoru);
 
+// A received line as a log line keeps it: its first 256 bytes decoded and, when longer, its
+// length, so that one peer's long line cannot fill the disk.
+QString gunlukSatiri(const QByteArray& line);
+
 // Logs through the registered plug-in definition (nothing when none is registered).
 void eklenti_log(const QString& text);
 

@@ -23,8 +23,10 @@ const EklentiTanimi* kayitliTanim() { return registered.load(); }
 const char* satirCalistir(SatirIsleyici isleyici, const char* line, db::Connection* connection, Peer* peer) noexcept
 {
     abi::guardedVoid([&] {
-        if (line && peer)
-            isleyici(QByteArray(line), connection, peer);
+        if (line && peer) {
+            const long long length = peer->lineLength();
+            isleyici(length >= 0 ? QByteArray(line, qsizetype(length)) : QByteArray(line), connection, peer);
+        }
     });
     return "";
 }

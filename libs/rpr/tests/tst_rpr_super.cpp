@@ -96,6 +96,7 @@ private slots:
     void birlestirme();
     void tekliSecimSayiDegil();
     void veritabanindaCalisir();
+    void cokluSecimDegerleriAyriAyriTirnaklanir();
 };
 
 void TstRprSuper::okuma()
@@ -261,6 +262,10 @@ void TstRprSuper::birlestirme_data()
     QTest::newRow("SiraliSecim köşesiz, 0 sayılmaz") << "SiraliSecim" << "0/4" << "" << false << satir("!>P@ AND S") << QStringList{" AND S"};
     QTest::newRow("SiraliSecim köşesiz, 1") << "SiraliSecim" << "1" << "" << false << satir("!>P@ AND S") << QStringList{""};
     QTest::newRow("SqlCokluSecim kopyalar") << "SqlCokluSecim" << "1|2" << "1|2" << false << satir("@OR X=P") << QStringList{"OR X=1 OR X=2 "};
+    QTest::newRow("SqlCokluSecim çizgili ve tırnaklı") << "SqlCokluSecim" << "x|y|a'b" << "'x|y'|'a''b'|" << false << satir("@OR X=P")
+                                                  << QStringList{"OR X='x|y' OR X='a''b' "};
+    QTest::newRow("SqlCokluSecimTamsayi sayı olmayan") << "SqlCokluSecimTamsayi" << "1|2" << "1|2 OR 1=1|" << false
+                                                   << satir("@OR X=P") << QStringList{"OR X=1 OR X='2 OR 1=1' "};
     QTest::newRow("SqlCokluSecim boş") << "SqlCokluSecim" << "" << "" << false << satir(">>P@OR X=P") << QStringList{""};
     QTest::newRow("SqlCokluSecim != dolu") << "SqlCokluSecim" << "1" << "1" << false << satir("!>P@ AND 1=0") << QStringList{""};
     QTest::newRow("SqlCokluSecimTamsayi önayar") << "SqlCokluSecimTamsayi" << "3|4|" << "" << true << satir("@X=P,") << QStringList{"X=3, X=4, "};
@@ -334,6 +339,33 @@ void TstRprSuper::veritabanindaCalisir()
     QVERIFY2(c.query(doluSatirlar(r.tanim.anaSorgu.sql).join(QLatin1Char('\n')), d), qPrintable(c.lastError()));
     QCOMPARE(d.recordCount(), 1);
     QCOMPARE(d.valueAt(0, 0).toInt(), 1);
+}
+
+// Each chosen value is one literal, whatever "|" or quotes it holds.
+void TstRprSuper::cokluSecimDegerleriAyriAyriTirnaklanir()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    db::Connection& c = tdb->connection();
+    const QString tabloHatasi = deneme_tablosu::kur(c, QStringLiteral("SECIMLER"), QStringLiteral("KOD VARCHAR(20)"),
+                                                  {QStringLiteral("'x'"), QStringLiteral("'y'"), QStringLiteral("'x|y'"),
+                                                   QStringLiteral("'a''b'"), QStringLiteral("'a'"), QStringLiteral("'b'"),
+                                                   QStringLiteral("'a|b'' OR 1=1 --'")});
+    QVERIFY2(tabloHatasi.isEmpty(), qPrintable(tabloHatasi));
+    const auto bulunan = [&](const QString& secilenler) {
+        SorguSatirlari s = sorgu({QStringLiteral("@SELECT KOD FROM SECIMLER WHERE 1=0"), QStringLiteral(">>P@ OR KOD=P"),
+                                  QStringLiteral("@ORDER BY KOD")});
+        const SuperParametre p{QStringLiteral("P"), QStringLiteral("SqlCokluSecim"), secilenler, secilenler, false, QString()};
+        SuperSqlHazirlayici({}, {p}).hazirla(s);
+        db::Dataset d;
+        if (!c.query(doluSatirlar(s.sql).join(QLatin1Char('\n')), d))
+            return QStringList{QStringLiteral("HATA: ") + c.lastError()};
+        QStringList kodlar;
+        for (d.first(); !d.eof(); d.next())
+            kodlar << d.text(QStringLiteral("KOD"));
+        return kodlar;
+    };
+    QCOMPARE(bulunan(QStringLiteral("'x|y'|'a''b'|")), (QStringList{QStringLiteral("a'b"), QStringLiteral("x|y")}));
+    QCOMPARE(bulunan(QStringLiteral("'a|b'' OR 1=1 --'|")), QStringList{QStringLiteral("a|b' OR 1=1 --")});
 }
 
 QTEST_GUILESS_MAIN(TstRprSuper)

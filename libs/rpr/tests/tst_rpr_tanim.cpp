@@ -263,6 +263,9 @@ void TstRprTanim::sqlBirlestirme_data()
     QTest::newRow("SqlCokluSecimTamsayi 1|5") << QStringList{"SQL_C,C,SqlCokluSecimTamsayi"} << QStringList{"1|5,a/b"}
                                               << QStringList() << QStringList{"@X=SQL_C OR", ">>SQL_C@Y"}
                                               << QStringList{"X=1 OR X=5 OR ", "Y"};
+    QTest::newRow("SqlCokluSecimTamsayi sayı olmayan tırnaklanır") << QStringList{"SQL_C,C,SqlCokluSecimTamsayi"} << QStringList{"1|5 OR 1=1,a/b"}
+                                              << QStringList() << QStringList{"@X=SQL_C OR", ">>SQL_C@Y"}
+                                              << QStringList{"X=1 OR X='5 OR 1=1' OR ", "Y"};
     QTest::newRow("SqlCokluSecimTamsayi boş") << QStringList{"SQL_C,C,SqlCokluSecimTamsayi"} << QStringList{","}
                                               << QStringList() << QStringList{">>SQL_C@X IN (SQL_C)", "@Z"}
                                               << QStringList{"", "Z"};

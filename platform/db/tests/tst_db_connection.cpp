@@ -158,6 +158,30 @@ private Q_SLOTS:
         QVERIFY(c.tableExists(QStringLiteral("items")));
     }
 
+    // Quoting doubles quotes only, which holds while backslashes are plain characters: every
+    // connection turns standard_conforming_strings on, also where the database turns it off.
+    void quotingHoldsWhereTheDatabaseEscapesBackslashes()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& setup = tdb->connection();
+        QVERIFY(createItems(setup));
+        for (const QString& v : {QStringLiteral("x\\"), QStringLiteral("x"), QStringLiteral("y")})
+            QVERIFY(setup.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {v}) > 0);
+        if (setup.engine() == db::Engine::Postgres)
+            QVERIFY2(setup.exec(QStringLiteral("ALTER DATABASE \"%1\" SET standard_conforming_strings = off").arg(setup.databaseName())),
+                     qPrintable(setup.lastError()));
+        Connection c;
+        QVERIFY2(c.open(tdb->connectionText()), qPrintable(c.lastError()));
+        if (c.engine() == db::Engine::Postgres)
+            QCOMPARE(c.scalar(QStringLiteral("SHOW standard_conforming_strings")).toString(), QStringLiteral("on"));
+        const auto matches = [&](const QString& value) {
+            return c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE NAME = %1").arg(db::quote(value))).toInt();
+        };
+        QCOMPARE(matches(QStringLiteral("x\\' OR 1=1 --")), 0);
+        QCOMPARE(matches(QStringLiteral("x\\")), 1);
+        QCOMPARE(matches(QStringLiteral("\\' OR NAME <> '")), 0);
+    }
+
     void passwordCannotInjectKeys()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

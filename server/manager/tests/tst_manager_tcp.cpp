@@ -102,6 +102,18 @@ private slots:
         QVERIFY(editor.kaydet());
         QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIVER")),
                  kEcho + u'|' + kEchoName + u'|' + kEchoDescription + QStringLiteral("|1.00|Test Yazar|5616|-1|[]|0|0$"));
+
+        // The networks entered in the dialog reach the server and come back with the list.
+        answer(kAccept, QVariantMap{{QStringLiteral("e_izinliaglar"), QStringLiteral("10.0.0.0/8")}});
+        editor.DBGrid1->setCurrentSourceRow(0);
+        editor.sunucuDuzenleClick();
+        QCOMPARE(column(editor, QStringLiteral("IZINLIAGLAR")), QStringList{QStringLiteral("10.0.0.0/8")});
+        QVERIFY(editor.kaydet());
+        QVERIFY(send(QStringLiteral("TCPSERVERLISTESIVER")).endsWith(QStringLiteral("|0|0|10.0.0.0/8$")));
+        Ttcpayarfrm again;
+        QVERIFY(again.yukle());
+        QCOMPARE(column(again, QStringLiteral("IZINLIAGLAR")), QStringList{QStringLiteral("10.0.0.0/8")});
+        screenshot(&again, QStringLiteral("tcpayarfrm_izinliaglar"));
     }
 
     void editorShowsLoadedAndChangedRowsAndRenumbers()
@@ -172,7 +184,14 @@ private slots:
         dialog.cb_otobaslat->setCurrentIndex(1);
         screenshot(&dialog, QStringLiteral("tcptanimfrm"));
         dialog.btn_tamamClick();
-        QCOMPARE(dialog.sonuc(), kEcho + u'|' + kEchoName + QStringLiteral("|%1|Acme (2026)|5630|1|").arg(acme_));
+        QCOMPARE(dialog.sonuc(), kEcho + u'|' + kEchoName + QStringLiteral("|%1|Acme (2026)|5630|1||").arg(acme_));
+        // Allowed networks: a list that is not networks is refused with a message and keeps the dialog open.
+        dialog.e_izinliaglar->setText(QStringLiteral("192.168.1.0/24, yerel"));
+        dialog.btn_tamamClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")).value(0), QStringLiteral("İzinli Ağlar Okunamadı (Örnek: 192.168.1.0/24, 10.0.0.5)"));
+        dialog.e_izinliaglar->setText(QStringLiteral(" 192.168.1.0/24,  10.0.0.5 "));
+        dialog.btn_tamamClick();
+        QCOMPARE(dialog.sonuc(), kEcho + u'|' + kEchoName + QStringLiteral("|%1|Acme (2026)|5630|1|192.168.1.0/24, 10.0.0.5|").arg(acme_));
 
         // A stored server opens on its module, port, auto start and firm.
         Ttcptanimfrm stored(modules, kEcho, false, true, 5640, acme_);

@@ -2,6 +2,7 @@
 // status texts, a peer's lines through the test extension and back, a database that is
 // unreachable at start and comes back, and a hundred peers at once on one server.
 #include "admin_client.h"
+#include "allowed_networks.h"
 #include "db/connection.h"
 #include "db/connection_text.h"
 #include "extension_hosts.h"
@@ -181,6 +182,94 @@ private slots:
         QCOMPARE(s.folder.logEvents().count(logged), 3);
         QFile log(s.service->log().fileFor(QDateTime::currentDateTime()));
         QVERIFY(log.size() < 10000);
+    }
+
+    void allowedNetworks_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("default: loopback") << QString() << "127.0.0.1" << true << true;
+        QTest::newRow("default: all of loopback") << QString() << "127.0.0.2" << true << true;
+        QTest::newRow("default: not the world") << QString() << "8.8.8.8" << false << true;
+        QTest::newRow("a network") << "10.0.0.0/8" << "10.20.30.40" << true << true;
+        QTest::newRow("beside it") << "10.0.0.0/8" << "11.0.0.1" << false << true;
+        QTest::newRow("one host") << "192.168.1.7" << "192.168.1.7" << true << true;
+        QTest::newRow("its neighbour") << " 192.168.1.7 , 10.0.0.0/8" << "192.168.1.8" << false << true;
+        QTest::newRow("a host's own address in its network") << "192.168.1.7/24" << "192.168.1.200" << true << true;
+        QTest::newRow("mapped IPv4 peer") << "10.0.0.0/8" << "::ffff:10.1.2.3" << true << true;
+        QTest::newRow("everyone only when written") << "0.0.0.0/0" << "8.8.8.8" << true << true;
+        QTest::newRow("only loopback host") << "127.0.0.1/32" << "127.0.0.2" << false << true;
+        QTest::newRow("a bad entry is left out") << "300.1.1.1/8, 10.0.0.0/8" << "10.1.1.1" << true << false;
+        QTest::newRow("nothing readable: nobody") << "yerel ağ" << "127.0.0.1" << false << false;
+    }
+    void allowedNetworks()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, peer);
+        QFETCH(bool, allowed);
+        QFETCH(bool, valid);
+        QCOMPARE(AllowedNetworks::read(list).contains(peer), allowed);
+        QCOMPARE(AllowedNetworks::valid(list), valid);
+    }
+
+    // A peer outside the server's networks is closed before the extension sees a line, and the
+    // log tells once per address and minute; an allowed peer is served as before.
+    void strangersAreClosedAtOnce()
+    {
+        const int port = testing::freePort();
+        Server s;
+        s.start({}, {entry(0, port, true, kEcho) + QStringLiteral("IZINLIAGLAR=127.0.0.1/32|")});
+        for (int i = 0; i < 3; ++i) {
+            ProtocolClient stranger;
+            stranger.connectTo(quint16(port), 5000, QHostAddress(QStringLiteral("127.0.0.2")));
+            stranger.sendRaw("ECHO yabanci\r\n");
+            QVERIFY(stranger.closedWithin(3000));
+        }
+        QCOMPARE(s.seen("ECHO yabanci"), 0);
+        const QString refused = QStringLiteral("TCP|TCP|TCP Sunucu %1 İzinli Ağ Dışı Bağlantı Reddedildi [127.0.0.2]").arg(port);
+        QCOMPARE(s.folder.logEvents().count(refused), 1);
+        ProtocolClient allowed;
+        QVERIFY(allowed.connectTo(quint16(port)));
+        QCOMPARE(line(allowed, "ECHO dost"), QStringLiteral("ECHO dost"));
+    }
+
+    // Lines ended by CR alone, by LF alone and by CR LF, also with the LF in the next packet.
+    void crAloneEndsALine()
+    {
+        const int port = testing::freePort();
+        Server s;
+        s.start({}, {entry(0, port, true, kEcho)});
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(quint16(port)));
+        peer.sendRaw("ECHO a\rECHO b\r\nECHO c\nECHO d\r");
+        for (const char* expected : {"ECHO a", "ECHO b", "ECHO c", "ECHO d"})
+            QCOMPARE(peer.readPlain(), QString::fromLatin1(expected));
+        QTest::qWait(50);
+        peer.sendRaw("\nECHO e\r\n");
+        QCOMPARE(peer.readPlain(), QStringLiteral("ECHO e"));
+        QCOMPARE(s.seen(""), 0);
+    }
+
+    // The manager's table carries each server's networks; a list that is not whole networks is
+    // not stored, and the server keeps to this machine's own.
+    void tableKeepsAllowedNetworks()
+    {
+        const int a = testing::freePort(), b = testing::freePort();
+        Server s;
+        s.start({}, {});
+        TcpExtensionHost& host = s.service->extensions().tcp;
+        const QString entries = QStringLiteral("0%") + QString::number(a) + QStringLiteral("%0%") + kEcho
+                                + QStringLiteral("%10.0.0.0/8, 127.0.0.1%$0%") + QString::number(b) + QStringLiteral("%0%") + kEcho
+                                + QStringLiteral("%10.0.0.0/8=1%$");
+        QVERIFY(host.writeTable(entries, s.service->tables().snapshot()));
+        const QStringList stored = s.folder.records(QStringLiteral("TcpServer.VELTSYS"));
+        QCOMPARE(stored, (QStringList{entry(0, a, false, kEcho) + QStringLiteral("IZINLIAGLAR=10.0.0.0/8, 127.0.0.1|"),
+                                      entry(0, b, false, kEcho)}));
+        const QStringList items = host.serverList().split(u'$', Qt::SkipEmptyParts);
+        QVERIFY(items.value(0).endsWith(QStringLiteral("|0|0|10.0.0.0/8, 127.0.0.1")));
+        QVERIFY(items.value(1).endsWith(QStringLiteral("|0|0")));
     }
 
     void databaseUnreachableAtStartComesBack()

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 using testing::ProtocolClient;
 
@@ -56,9 +57,23 @@ class TestMobileServer : public QObject {
         return peer.lines;
     }
     QString log() const { return plugintest::fileText(plugin.folder, QStringLiteral("PLG/VELT_TCPEXT_MobileServer/VELTDirect.LOG")); }
+    // The extension's settings file with these [Senkron] lines; empty: none (the defaults).
+    void ayarlar(const QStringList& lines)
+    {
+        const QString path = plugin.folder.path(QStringLiteral("PLG/VELT_TCPEXT_MobileServer/VELT_TCPEXT_MobileServer.ini"));
+        QFile::remove(path);
+        if (lines.isEmpty())
+            return;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Senkron]\n" + lines.join(u'\n').toUtf8() + '\n');
+    }
     qint64 count(const QString& table) { return tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong(); }
 
 private slots:
+    void cleanup() { ayarlar({}); }
+
     void initTestCase()
     {
         VELT_OPEN_FIRM_DATABASE(fresh);
@@ -71,6 +86,14 @@ private slots:
                             QStringLiteral("KTARIHSAAT")},
                            {QStringLiteral("Çiçek, bahçe"), QStringLiteral("O'Neil"), 3, 1, QDateTime(QDate(2026, 12, 15), QTime(0, 0))});
         QVERIFY(groupId > 0);
+        QVERIFY(c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD"), QStringLiteral("VELTWEBKULLANICIADI"), QStringLiteral("VELTWEBPAROLA")},
+                         {QStringLiteral("C1"), QStringLiteral("webci"), QStringLiteral("gizli-parola-1")}) > 0);
+        QVERIFY(c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("SIFRE"), QStringLiteral("WSPAROLA")},
+                         {QStringLiteral("T1"), QStringLiteral("t1sifre"), QStringLiteral("t1ws")}) > 0);
+        for (const auto& [table, column] : {std::pair{"fatura", "FATURANO"}, std::pair{"stokhareket", "EVRAKNO"},
+                                            std::pair{"carihareket", "ACIKLAMA"}, std::pair{"notlar", "NOTSTR"},
+                                            std::pair{"ayar", "AYAR"}})
+            QVERIFY(c.insert(QString::fromLatin1(table), {QString::fromLatin1(column)}, {QStringLiteral("bir")}) > 0);
         QVERIFY(c.insert(QStringLiteral("recetekalem"), {QStringLiteral("MIKTAR")}, {12.5}) > 0);
         QVERIFY2(plugin.load(kPlugin), qPrintable(plugin.library.errorString()));
         QCOMPARE(plugin.text(tcpext::kNameExport), QStringLiteral("VELT Terminal Senkronizasyon Sunucusu"));
@@ -86,7 +109,10 @@ private slots:
         QVERIFY(lines[0].endsWith("|\xAE"));
         const QList<QByteArray> names = lines[0].chopped(2).split('|');
         QVERIFY(names.contains("chtanim") && names.contains("grup") && names.contains("recetekalem"));
-        QVERIFY(!names.contains("mobilkayit"));
+        QVERIFY(names.contains("terminal") && names.contains("terminalayarkalem"));
+        // Only the tables a terminal copies: no documents, movements or settings.
+        for (const char* t : {"mobilkayit", "fatura", "stokhareket", "carihareket", "ayar", "log"})
+            QVERIFY2(!names.contains(t), t);
         // Any other database of the server is not this firm's: unknown.
         for (const QString& other : {QStringLiteral("master"), QStringLiteral("yok"), QString()}) {
             QCOMPARE(run(QStringLiteral("VERTABLONAME|") + other, &closed), QByteArrayList{"H100"});
@@ -143,6 +169,7 @@ private slots:
             QVERIFY(c.begin());
             QVERIFY(c.exec(QStringLiteral("LOCK TABLE zbozuk IN ACCESS EXCLUSIVE MODE")));
         }
+        ayarlar({QStringLiteral("OkunanTablolar=chtanim, zbozuk")});
         reader = std::make_unique<db::Connection>();
         QVERIFY(reader->open(own->connectionText()));
         const QByteArrayList lines = run(QStringLiteral("VERDBDATA|") + c.databaseName(), nullptr, reader.get());
@@ -176,6 +203,81 @@ private slots:
         QCOMPARE(run(QStringLiteral("D|%1|yok").arg(firmDb)), QByteArrayList{"H"});
         QCOMPARE(run(QStringLiteral("D|master|grup")), QByteArrayList{"H"});
         QCOMPARE(count(QStringLiteral("grup")), 1);
+    }
+
+    void servedColumnsKeepSecrets()
+    {
+        const QByteArrayList stream = run(QStringLiteral("VERTABLODATA|%1|chtanim").arg(firmDb));
+        QVERIFY(stream.size() >= 5);
+        const QList<QByteArray> columns = stream[1].chopped(1).split('|');
+        const auto holding = [](const QByteArrayList& lines, const QByteArray& part) {
+            QByteArrayList out;
+            for (const QByteArray& l : lines)
+                if (l.contains(part))
+                    out << l;
+            return out;
+        };
+        const QByteArrayList rows = holding(stream, "|C1|");
+        QCOMPARE(rows.size(), 1);
+        const QList<QByteArray> values = rows[0].chopped(1).split('|');
+        QCOMPARE(values.size(), columns.size());
+        QCOMPARE(values.at(columns.indexOf("VELTWEBPAROLA")), QByteArray());
+        QCOMPARE(values.at(columns.indexOf("VELTWEBKULLANICIADI")), QByteArray("webci"));
+        // A terminal copies its own passwords.
+        const QByteArrayList terminal = run(QStringLiteral("VERTABLODATA|%1|terminal").arg(firmDb));
+        const QByteArrayList t1 = holding(terminal, "|T1|");
+        QVERIFY(t1.size() == 1 && t1[0].contains("|t1sifre|") && t1[0].contains("|t1ws|"));
+
+        const QByteArrayList scriptLines = run(QStringLiteral("VERDBDATA|") + firmDb);
+        const QByteArray script = scriptLines.join('\n');
+        QVERIFY(script.contains("'webci'"));
+        QVERIFY(!script.contains("gizli-parola-1"));
+        QVERIFY(scriptLines.contains("delete from chtanim") && !scriptLines.contains("delete from fatura"));
+        QVERIFY(!script.contains("insert into fatura VALUES") && !scriptLines.contains("delete from ayar"));
+        QVERIFY(!log().contains(QStringLiteral("t1sifre")) && !log().contains(QStringLiteral("gizli-parola-1")));
+
+        // A setting adds secret columns and names the served tables.
+        ayarlar({QStringLiteral("GizliSutunlar=grup.ISIM"), QStringLiteral("OkunanTablolar=grup")});
+        const QByteArrayList group = run(QStringLiteral("VERTABLODATA|%1|grup").arg(firmDb));
+        QCOMPARE(group.value(3), "DATA|" + QByteArray::number(groupId) + "|Cicek. bahce||3|True||15.12.2026||||0\xB5");
+        QCOMPARE(run(QStringLiteral("VERTABLODATA|%1|chtanim").arg(firmDb)), QByteArrayList{});
+        QCOMPARE(run(QStringLiteral("VERTABLONAME|") + firmDb), QByteArrayList{"grup|\xAE"});
+    }
+
+    void changesOnlyTheTerminalTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char* t : {"fatura", "stokhareket", "carihareket", "chtanim", "terminal", "ayar", "notlar", "FATURA"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void changesOnlyTheTerminalTables()
+    {
+        QFETCH(QString, table);
+        const qint64 before = count(table);
+        QVERIFY(before > 0);
+        const qsizetype logged = log().count(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + table + QStringLiteral(" [127.0.0.1]"));
+        QCOMPARE(run(QStringLiteral("D|%1|%2").arg(firmDb, table)), QByteArrayList{"H"});
+        QCOMPARE(run(QStringLiteral("K|%1|%2|1,'x'").arg(firmDb, table)), QByteArrayList{});
+        QCOMPARE(count(table), before);
+        QCOMPARE(log().count(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + table + QStringLiteral(" [127.0.0.1]")), logged + 2);
+        // A setting cannot open a protected table; it can open another one.
+        ayarlar({QStringLiteral("DegisenTablolar=") + table + QStringLiteral(", terminalroot")});
+        QCOMPARE(run(QStringLiteral("D|%1|%2").arg(firmDb, table)), QByteArrayList{table == QStringLiteral("notlar") ? "E" : "H"});
+        QCOMPARE(run(QStringLiteral("D|%1|terminalroot").arg(firmDb)), QByteArrayList{"E"});
+        QCOMPARE(count(table), table == QStringLiteral("notlar") ? 0 : before);
+    }
+
+    void longAndSecretValuesStayOutOfTheLog()
+    {
+        const qint64 before = QFileInfo(plugin.folder.path(QStringLiteral("PLG/VELT_TCPEXT_MobileServer/VELTDirect.LOG"))).size();
+        run(QStringLiteral("K|%1|terminalayarkalem|1,'").arg(firmDb) + QString(1 << 20, u'x') + QStringLiteral("'"));
+        const qint64 after = QFileInfo(plugin.folder.path(QStringLiteral("PLG/VELT_TCPEXT_MobileServer/VELTDirect.LOG"))).size();
+        QVERIFY2(after - before < 1024, qPrintable(QString::number(after - before)));
+        // The values of a table with a secret column are not logged.
+        ayarlar({QStringLiteral("DegisenTablolar=terminalayarkalem"), QStringLiteral("GizliSutunlar=terminalayarkalem.DEGER")});
+        run(QStringLiteral("K|%1|terminalayarkalem|1,'parola-degeri'").arg(firmDb));
+        QVERIFY(log().contains(QStringLiteral("HATA:SORGUCALISTIR=insert into %1.dbo.terminalayarkalem values(***)").arg(firmDb)));
+        QVERIFY(!log().contains(QStringLiteral("parola-degeri")));
     }
 
     void smallCommands()

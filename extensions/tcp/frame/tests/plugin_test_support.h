@@ -63,23 +63,32 @@ struct LoadedPlugin {
 struct RunningServer {
     testing::ServerFolder folder;
     QProcess process;
-    quint16 port = 0;
+    quint16 port = 0;          // of the first plug-in's TCP server
+    QList<quint16> ports;      // one per plug-in, in the order given
     quint16 adminPort = 0;
+    QString networks;          // the allowed networks of every TCP server; empty: the default
 
-    bool start(const QString& plugin, const QString& connectionText)
+    bool start(const QString& plugin, const QString& connectionText) { return start(QStringList{plugin}, connectionText); }
+    bool start(const QStringList& plugins, const QString& connectionText)
     {
-        testing::installPlugins(folder.dir.path(), {plugin});
+        testing::installPlugins(folder.dir.path(), plugins);
         folder.write(QStringLiteral("Firma.VELTSYS"), {firmRecord(1, connectionText)});
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         for (int attempt = 0; attempt < 5; ++attempt) {
-            port = testing::freePort();
-            folder.write(QStringLiteral("TcpServer.VELTSYS"),
-                         {QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=1|PORT=%1|OTOMATIKBASLAT=1|DLL=%2.dll|").arg(port).arg(plugin)});
+            ports.clear();
+            QStringList entries;
+            for (const QString& plugin : plugins) {
+                ports << testing::freePort();
+                entries << QStringLiteral("VELTSERVERTCPSERVIS|FIRMA=1|PORT=%1|OTOMATIKBASLAT=1|DLL=%2.dll|").arg(ports.last()).arg(plugin)
+                               + (networks.isEmpty() ? QString() : QStringLiteral("IZINLIAGLAR=") + networks + u'|');
+            }
+            port = ports.first();
+            folder.write(QStringLiteral("TcpServer.VELTSYS"), entries);
             const qsizetype refusedBefore = portRefusals();
-            testsupport::ServerPorts ports;
-            if (!testsupport::startServerProgram(process, QStringLiteral(VELT_SERVER_PROGRAM), folder.dir.path(), ports))
+            testsupport::ServerPorts serverPorts;
+            if (!testsupport::startServerProgram(process, QStringLiteral(VELT_SERVER_PROGRAM), folder.dir.path(), serverPorts))
                 return false;
-            adminPort = ports.admin;
+            adminPort = serverPorts.admin;
             if (portRefusals() == refusedBefore)
                 return true;
             process.kill();

@@ -9,6 +9,7 @@
 struct RecordingPeer final : tcpext::Peer {
     QByteArrayList lines;
     bool closed = false;
+    long long length = -1; // set for a line that holds a NUL byte
 
     bool writeLine(const char* bytes) override
     {
@@ -18,5 +19,6 @@ struct RecordingPeer final : tcpext::Peer {
     void disconnect() override { closed = true; }
     const char* address() const override { return "127.0.0.1"; }
     bool isClosed() const override { return closed; }
+    long long lineLength() const override { return length; }
     QByteArrayList take() { return std::exchange(lines, {}); }
 };
