@@ -2,10 +2,9 @@
 // listed with its texts, its rights editor and its settings editor.
 #include "app_extensions.h"
 
+#include <algorithm>
+
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstVeltticariYonetici : public QObject {
@@ -13,13 +12,14 @@ class TstVeltticariYonetici : public QObject {
 private slots:
     void tarama()
     {
-        QTemporaryDir plg;
-        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), plg.filePath(QStringLiteral("VELT_APPEXT_VELTTicari.so"))));
-        manager::setAppExtensionFolder(plg.path());
+        // The manager's staged PLG/: the plug-in finds the libraries it links one folder up.
+        manager::setAppExtensionFolder(QStringLiteral(VELT_TEST_MANAGER_PLG));
         const QList<manager::AppExtensionEntry> entries = manager::appext_tara();
-        QCOMPARE(entries.size(), 1);
-        const manager::AppExtensionEntry& e = entries.first();
-        QCOMPARE(e.fileName, QStringLiteral("VELT_APPEXT_VELTTicari.so"));
+        const auto it = std::find_if(entries.begin(), entries.end(), [](const manager::AppExtensionEntry& x) {
+            return x.fileName == QLatin1String("VELT_APPEXT_VELTTicari.so");
+        });
+        QVERIFY(it != entries.end());
+        const manager::AppExtensionEntry& e = *it;
         QCOMPARE(manager::moduleName(e.fileName), QStringLiteral("VELT_APPEXT_VELTTicari.dll"));
         QCOMPARE(e.name, QStringLiteral("VELTTicari"));
         QCOMPARE(e.description, QStringLiteral("VELTTicari"));
