@@ -31,6 +31,19 @@ bool onay(const QString& metin);
 void ayar_sec(const QString& oncekiSonuc, const QString& arama, bool otomatik);
 bool sec(const QStringList& tanim);
 QString sec_sonuc();
+// The other dialogs the price work area asks through: the several-choice list (answers the
+// mask of "0"/"1", empty when cancelled), the text entry (true when accepted, its text through
+// metinsecim_sonuc()), yes/no/cancel (-1 yes, 1 no, 0 cancel), the self-closing boxes and the
+// wait window.
+QString coklusecim(const QStringList& ogeler, const QString& onAyar);
+bool metinsecim(const QString& baslik, const QString& metin);
+QString metinsecim_sonuc();
+int onay_evethayiriptal(const QString& metin);
+void mesaj2_tamam(const QString& metin, int saniye, QWidget* arayan);
+void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan);
+void bekleme_goster();
+void bekleme_goster2(const QString& metin);
+void bekleme_kapat();
 
 // The typed-parameter dialog.
 void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama);
