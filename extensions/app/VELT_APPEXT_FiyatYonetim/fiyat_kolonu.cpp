@@ -114,15 +114,15 @@ QString FiyatKolonu::degerSorgusu(QVariantList* p) const
         return QStringLiteral("SELECT ID,COALESCE(%1,0) AS FIYAT FROM stoktanim WHERE AKTIF=1").arg(fiyatAlani(no));
     *p << no;
     // The last row read wins; for an account that is its pair's lowest ID, the row the price
-    // lookup and the saver take.
+    // lookup and the saver take. Qualified, since the output column ID is the stock card's.
     if (tip == 2)
-        return QStringLiteral("SELECT STOKID AS ID,SATISFIYAT AS FIYAT FROM fiyat WHERE CHID=? ORDER BY ID DESC");
+        return QStringLiteral("SELECT f.STOKID AS ID,f.SATISFIYAT AS FIYAT FROM fiyat f WHERE f.CHID=? ORDER BY f.ID DESC");
     if (alt > 0) {
         *p << alt;
-        return QStringLiteral("SELECT STOKID AS ID,FIYAT AS FIYAT FROM fiyatlistekalem WHERE FIYATLISTEID=? AND ALTLISTEID=?"
-                              " ORDER BY ID");
+        return QStringLiteral("SELECT k.STOKID AS ID,k.FIYAT AS FIYAT FROM fiyatlistekalem k WHERE k.FIYATLISTEID=?"
+                              " AND k.ALTLISTEID=? ORDER BY k.ID");
     }
-    return QStringLiteral("SELECT STOKID AS ID,FIYAT AS FIYAT FROM fiyatlistekalem WHERE FIYATLISTEID=? ORDER BY ID");
+    return QStringLiteral("SELECT k.STOKID AS ID,k.FIYAT AS FIYAT FROM fiyatlistekalem k WHERE k.FIYATLISTEID=? ORDER BY k.ID");
 }
 
 } // namespace fiyatyonetim

@@ -42,7 +42,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// Four cards (S3 inactive), lists 12 (sub-lists 3 and 4) and 20 (none), accounts 5 and 7.
+// Four cards (S3 inactive), lists 12 (sub-lists 3 and 4) and 20 (none), accounts 5 and 7; the
+// lines get IDs 1-7 and the special prices 1-3 in insert order.
 void ornekVeri(db::Connection& c)
 {
     QVERIFY(c.exec(s("INSERT INTO stoktanim (ID,STOKKOD,STOKISIM,OZELKOD1,STOKSIRA,AKTIF,FIYAT1,FIYAT2) VALUES "
@@ -51,12 +52,12 @@ void ornekVeri(db::Connection& c)
     QVERIFY(c.exec(s("INSERT INTO fiyatliste (ID,KOD,ISIM,AKTIF) VALUES (12,'L12','Toptan',1),(20,'L20','Bayi',1)")));
     QVERIFY(c.exec(s("INSERT INTO fiyataltliste (ID,FIYATLISTEID,ACIKLAMA,ILKTARIH,SONTARIH,ONCELIK,AKTIF) VALUES "
                      "(3,12,'Kış','2026-01-05 00:00:00',NULL,2,1),(4,12,'',NULL,NULL,0,1)")));
-    QVERIFY(c.exec(s("INSERT INTO fiyatlistekalem (ID,FIYATLISTEID,ALTLISTEID,STOKID,FIYAT,ISKONTO1) VALUES "
-                     "(1,12,3,1,15,5),(2,12,3,2,-1,-1),(3,12,3,3,9,-1),(4,12,4,4,NULL,-1),"
-                     "(5,20,0,1,5,-1),(6,20,0,1,6,-1),(7,20,7,4,4,-1)")));
+    QVERIFY(c.exec(s("INSERT INTO fiyatlistekalem (FIYATLISTEID,ALTLISTEID,STOKID,FIYAT,ISKONTO1) VALUES "
+                     "(12,3,1,15,5),(12,3,2,-1,-1),(12,3,3,9,-1),(12,4,4,NULL,-1),"
+                     "(20,0,1,5,-1),(20,0,1,6,-1),(20,7,4,4,-1)")));
     QVERIFY(c.exec(s("INSERT INTO chtanim (ID,CHKOD,CHUNVAN,CHMUSTERITIP,AKTIF) VALUES (5,'C005','Ada Gıda','Alıcı',1),"
                      "(7,'C007','Bora Ltd','Satıcı',1),(8,'C008','Kapalı Ltd','Alıcı',0)")));
-    QVERIFY(c.exec(s("INSERT INTO fiyat (ID,CHID,STOKID,SATISFIYAT,ALISFIYAT) VALUES (10,5,4,3,1),(11,5,4,4,1),(12,5,1,20,1)")));
+    QVERIFY(c.exec(s("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT,ALISFIYAT) VALUES (5,4,3,1),(5,4,4,1),(5,1,20,1)")));
 }
 
 // A cell by stock code: "" for blank, else the number's text.
@@ -391,7 +392,7 @@ private slots:
         QTest::newRow("cleared special price deletes the pair")
             << QStringList{"S4/C5/"} << "SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND STOKID=4" << "0";
         QTest::newRow("special price updates the lowest ID")
-            << QStringList{"S4/C5/9"} << "SELECT ID,SATISFIYAT FROM fiyat WHERE CHID=5 ORDER BY ID" << "10,9;11,4;12,20";
+            << QStringList{"S4/C5/9"} << "SELECT ID,SATISFIYAT FROM fiyat WHERE CHID=5 ORDER BY ID" << "1,9;2,4;3,20";
         QTest::newRow("new special price") << QStringList{"S2/C5/1,5"}
                                            << "SELECT CHID,SATISFIYAT,ALISFIYAT FROM fiyat WHERE STOKID=2" << "5,1.5,null";
         QTest::newRow("changed and changed back writes nothing")
@@ -628,7 +629,7 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), fiyat1);
         QCOMPARE(sorgu(c, s("SELECT FIYAT FROM fiyatlistekalem WHERE STOKID=4 AND ALTLISTEID=3")),
                  cevap == scm::kKabul ? QStringLiteral("9") : QString());
-        QCOMPARE(sorgu(c, s("SELECT SATISFIYAT FROM fiyat WHERE ID=10")), QStringLiteral("3"));
+        QCOMPARE(sorgu(c, s("SELECT SATISFIYAT FROM fiyat WHERE ID=1")), QStringLiteral("3"));
         QCOMPARE(p.w->alan().degisenSayisi(QStringLiteral("C5")), 1);
         // Removing the last column hides band 1.
         seam().clear();
