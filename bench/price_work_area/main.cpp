@@ -30,18 +30,18 @@ bool kur(db::Connection& c)
         if (k % 2 == 0)
             c.exec(QStringLiteral("INSERT INTO fiyatlistekalem (FIYATLISTEID,ALTLISTEID,STOKID,FIYAT) VALUES (1,2,?,?)"), {k, k * 0.4});
         if (k % 4 == 0)
-            c.exec(QStringLiteral("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT) VALUES (1,?,?)"), {k, k * 0.3});
+            c.exec(QStringLiteral("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT) VALUES (500,?,?)"), {k, k * 0.3});
     }
     c.exec(QStringLiteral("INSERT INTO fiyatliste (ID,KOD,ISIM,AKTIF) VALUES (1,'L1','Liste',1)"));
     c.exec(QStringLiteral("INSERT INTO fiyataltliste (ID,FIYATLISTEID,ACIKLAMA,ONCELIK,AKTIF) VALUES (2,1,'Alt',1,1)"));
-    c.exec(QStringLiteral("INSERT INTO chtanim (ID,CHKOD,CHUNVAN,AKTIF) VALUES (1,'C1','Cari',1)"));
+    c.exec(QStringLiteral("INSERT INTO chtanim (ID,CHKOD,CHUNVAN,AKTIF) VALUES (500,'C500','Cari',1)"));
     return c.commit();
 }
 
 // Changes 2,000 cells: a third in each column, new and existing lines both.
 void degistir(db::Dataset& rx, int artis)
 {
-    const QStringList alanlar{QStringLiteral("FIYAT1"), QStringLiteral("D1X2"), QStringLiteral("C1")};
+    const QStringList alanlar{QStringLiteral("FIYAT1"), QStringLiteral("D1X2"), QStringLiteral("C500")};
     for (int i = 0; i < kDegisen; ++i) {
         rx.moveTo(i * 7 % rx.recordCount());
         rx.setValue(alanlar[i % 3], 1000.0 + i + artis);
@@ -71,7 +71,7 @@ bool taban(db::Connection& c, double sure[4])
     sure[0] = ms(t);
     const QStringList sorgular{QStringLiteral("SELECT ID,COALESCE(FIYAT1,0) AS FIYAT FROM stoktanim WHERE AKTIF=1"),
                                QStringLiteral("SELECT STOKID AS ID,FIYAT FROM fiyatlistekalem WHERE FIYATLISTEID=1 AND ALTLISTEID=2"),
-                               QStringLiteral("SELECT STOKID AS ID,SATISFIYAT AS FIYAT FROM fiyat WHERE CHID=1")};
+                               QStringLiteral("SELECT STOKID AS ID,SATISFIYAT AS FIYAT FROM fiyat WHERE CHID=500")};
     for (db::Dataset::Row& r : satirlar)
         r.resize(r.size() + 6);
     for (int k = 0; k < 3; ++k) {
@@ -106,9 +106,9 @@ bool taban(db::Connection& c, double sure[4])
                 c.exec(QStringLiteral("UPDATE fiyatlistekalem SET FIYAT=? WHERE ID=?"), {r.value(11), k.integer(QStringLiteral("ID"))});
         }
         if (r.value(13).toString() != r.value(14).toString()) {
-            db::Dataset k = c.query(QStringLiteral("SELECT ID FROM fiyat WHERE CHID=1 AND STOKID=? ORDER BY ID LIMIT 1"), {stok});
+            db::Dataset k = c.query(QStringLiteral("SELECT ID FROM fiyat WHERE CHID=500 AND STOKID=? ORDER BY ID LIMIT 1"), {stok});
             if (k.isEmpty())
-                c.exec(QStringLiteral("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT) VALUES (1,?,?)"), {stok, r.value(13)});
+                c.exec(QStringLiteral("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT) VALUES (500,?,?)"), {stok, r.value(13)});
             else
                 c.exec(QStringLiteral("UPDATE fiyat SET SATISFIYAT=? WHERE ID=?"), {r.value(13), k.integer(QStringLiteral("ID"))});
         }
@@ -140,11 +140,11 @@ void run(db::Engine engine, const char* ad)
     alan[0] = ms(t);
     a.kolonAlaniEkle(0, 1, 0);
     a.kolonAlaniEkle(1, 1, 2);
-    a.kolonAlaniEkle(2, 1, 0);
+    a.kolonAlaniEkle(2, 500, 0);
     a.tabloYenidenKur();
     a.kolonYukle(0, 1, 0);
     a.kolonYukle(1, 1, 2);
-    a.kolonYukle(2, 1, 0);
+    a.kolonYukle(2, 500, 0);
     alan[1] = ms(t);
     degistir(a.rx, 0);
     const int n = a.degisenSayisi();
