@@ -295,7 +295,7 @@ bool FiyatCalismaAlani::ara(const QString& metin, int yon)
     return bulundu;
 }
 
-void FiyatCalismaAlani::degerYaz(int satir, const QString& anahtar, const QVariant& deger)
+void FiyatCalismaAlani::hucreYaz(int satir, const QString& anahtar, const QVariant& deger)
 {
     const int once = rx.recNo();
     rx.moveTo(satir);

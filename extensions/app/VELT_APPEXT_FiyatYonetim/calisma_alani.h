@@ -72,7 +72,27 @@ public:
     bool ara(const QString& metin, int yon);
 
     // A value written into a cell as the grid writes it (null for blank).
-    void degerYaz(int satir, const QString& anahtar, const QVariant& deger);
+    void hucreYaz(int satir, const QString& anahtar, const QVariant& deger);
+
+    // Bulk edits on the marked rows (SECILI). Marking: with fewer than two selected rows
+    // (given by their ID) every row, otherwise exactly those rows.
+    void seciliSatirlariIsaretle(const QList<qint64>& seciliIdler);
+    // value × p × 0.01 rounded to 2, 3 or 4 decimals (ondalik 0, 1, 2), halves to the even
+    // neighbour; blanks stay blank.
+    void yuzdeUygula(const QString& anahtar, int ondalik, double yuzde);
+    void degerYaz(const QString& anahtar, double deger); // blanks included
+    void degerSil(const QString& anahtar);               // blank, not 0
+    // Copies the source column into the target on the marked rows (a cell is blank when empty,
+    // not a number or -1): a blank target is skipped when `bosHedefeYazma`, a blank source is
+    // skipped when `bosKaynakAlma` and otherwise blanks the target; values are scaled by p and
+    // rounded as yuzdeUygula does.
+    void kolonaKopyala(const QString& kaynak, const QString& hedef, double yuzde, int ondalik, bool bosKaynakAlma,
+                       bool bosHedefeYazma);
+    // Every target other than the source first, the source itself last (it gives the others
+    // its old values).
+    void listelerArasiKopyala(const QString& kaynak, const QStringList& hedefler, double yuzde, int ondalik,
+                              bool bosKaynakAlma, bool bosHedefeYazma);
+    static double yuvarla(double deger, int ondalik); // ondalik 0, 1, 2 → 2, 3, 4 decimals
 
 private:
     friend class Yuruyus;

@@ -359,7 +359,7 @@ bool Tfiyatfrm::hucreYaz(int kaynakSatir, int kolon, const QString& metin)
         }
         deger = d;
     }
-    alan_.degerYaz(kaynakSatir, anahtar, deger);
+    alan_.hucreYaz(kaynakSatir, anahtar, deger);
     return true;
 }
 

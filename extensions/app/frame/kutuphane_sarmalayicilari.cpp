@@ -133,6 +133,12 @@ namespace {
 const QDate kOleBaslangic(1899, 12, 30);
 }
 
+bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya)
+{
+    QStringList kopya = satirlar;
+    return VELT_DBU_StringListesiniDosyayaYaz(&kopya, u8(dosya).constData());
+}
+
 void dbu_hazirla() { VELT_DBU_hazirla(); }
 void EkleAlanN(const QString& alan, int deger) { VELT_DBU_EkleAlanN(u8(alan).constData(), deger); }
 void EkleAlanA(const QString& alan, const QString& deger) { VELT_DBU_EkleAlanA(u8(alan).constData(), u8(deger).constData()); }

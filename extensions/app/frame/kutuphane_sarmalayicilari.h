@@ -60,6 +60,8 @@ QString parametre2_ver_tumdegerler();
 QString strparam(const QString& metin, int n, const QString& ayirac);
 int strparam_count(const QString& metin, const QString& ayirac);
 QStringList StringToStringlist2(const QString& metin, const QString& ayirac);
+// Writes the lines to the file in the system's code page with CR LF; false on failure.
+bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya);
 // The field list of one row on the stored connection, its values bound by the library; ekle
 // answers the new key, 0 after the library showed the database's error.
 void dbu_hazirla();

@@ -5,6 +5,7 @@
 #include "fiyat_kaydedici.h"
 #include "fiyat_kolonu.h"
 #include "fiyatfrm.h"
+#include "sablon_dosyasi.h"
 #include "listetipsecfrm.h"
 #include "u_sec.h"
 
@@ -81,7 +82,7 @@ int satirOf(FiyatCalismaAlani& a, const QString& kod)
 // Types a cell as a clerk does: "" clears it.
 void yaz(FiyatCalismaAlani& a, const QString& kod, const QString& alan, const QString& deger)
 {
-    a.degerYaz(satirOf(a, kod), alan, deger.isEmpty() ? QVariant() : QVariant(QString(deger).replace(u',', u'.').toDouble()));
+    a.hucreYaz(satirOf(a, kod), alan, deger.isEmpty() ? QVariant() : QVariant(QString(deger).replace(u',', u'.').toDouble()));
 }
 
 struct Alan {
@@ -461,6 +462,152 @@ private slots:
         const QStringList t = fiyatsecCariTanimi(grup, QString(), false);
         QCOMPARE(t.contains(satir), !satir.isEmpty());
         QVERIFY(t.contains(s(" @and (ch.AKTIF=1)")));
+    }
+
+    void yuvarlama_data()
+    {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<double>("yuzde");
+        QTest::addColumn<int>("ondalik");
+        QTest::addColumn<double>("sonuc");
+        QTest::newRow("10 x 105 %, 2") << 10.0 << 105.0 << 0 << 10.5;
+        QTest::newRow("3.333 x 90 %, 2") << 3.333 << 90.0 << 0 << 3.0;
+        QTest::newRow("100 % rounds to 3") << 1.23456 << 100.0 << 1 << 1.235;
+        QTest::newRow("half to even, 4") << 0.00125 << 100.0 << 2 << 0.0012;
+        QTest::newRow("half to even, 2") << 0.125 << 100.0 << 0 << 0.12;
+        QTest::newRow("p 0") << 7.5 << 0.0 << 0 << 0.0;
+    }
+    void yuvarlama()
+    {
+        QFETCH(double, deger);
+        QFETCH(double, yuzde);
+        QFETCH(int, ondalik);
+        QFETCH(double, sonuc);
+        QCOMPARE(FiyatCalismaAlani::yuvarla(deger * yuzde * 0.01, ondalik), sonuc);
+    }
+
+    // Marks and bulk edits on the card price (S2 0, S1 10, S4 2.5) with S4 blanked first.
+    void topluIslemler_data()
+    {
+        QTest::addColumn<QList<qint64>>("secili"); // row IDs selected in the grid
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("beklenen");      // S2,S1,S4
+        QTest::newRow("one selected: every row, blanks stay") << QList<qint64>{2} << "yuzde 105" << "0,10.5,";
+        QTest::newRow("two selected: exactly those") << QList<qint64>{2, 3} << "yuzde 50" << "0,5,";
+        QTest::newRow("write fills blanks") << QList<qint64>{} << "yaz 4.25" << "4.25,4.25,4.25";
+        QTest::newRow("clear on two rows") << QList<qint64>{1, 2} << "sil" << ",,";
+    }
+    void topluIslemler()
+    {
+        QFETCH(QList<qint64>, secili);
+        QFETCH(QString, islem);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}});
+        yaz(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT1"), QString());
+        x.a.seciliSatirlariIsaretle(secili);
+        const QString k = QStringLiteral("FIYAT1");
+        const double v = islem.section(u' ', 1).toDouble();
+        if (islem.startsWith(QLatin1String("yuzde")))
+            x.a.yuzdeUygula(k, 0, v);
+        else if (islem.startsWith(QLatin1String("yaz")))
+            x.a.degerYaz(k, v);
+        else
+            x.a.degerSil(k);
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(x.a, QLatin1String(kod), k);
+        QCOMPARE(d.join(u','), beklenen);
+    }
+
+    // Copying D20X0 (S2 blank, S1 6, S4 4) into the card price (S2 0, S1 10, S4 blanked).
+    void kopyalama_data()
+    {
+        QTest::addColumn<double>("yuzde");
+        QTest::addColumn<bool>("bosKaynakAlma");
+        QTest::addColumn<bool>("bosHedefeYazma");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("defaults") << 100.0 << true << true << "0,6,";
+        QTest::newRow("blank source blanks the target") << 100.0 << false << true << ",6,";
+        QTest::newRow("blank targets filled") << 100.0 << true << false << "0,6,4";
+        QTest::newRow("5 % below") << 95.0 << true << false << "0,5.7,3.8";
+    }
+    void kopyalama()
+    {
+        QFETCH(double, yuzde);
+        QFETCH(bool, bosKaynakAlma);
+        QFETCH(bool, bosHedefeYazma);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}, {1, 20, 0}});
+        yaz(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT1"), QString());
+        x.a.seciliSatirlariIsaretle({});
+        x.a.listelerArasiKopyala(QStringLiteral("D20X0"), {QStringLiteral("FIYAT1")}, yuzde, 0, bosKaynakAlma, bosHedefeYazma);
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(x.a, QLatin1String(kod), QStringLiteral("FIYAT1"));
+        QCOMPARE(d.join(u','), beklenen);
+    }
+
+    void kaynakSonKopyalanir()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}, {0, 2, 0}});
+        x.a.seciliSatirlariIsaretle({1, 3}); // S2 and S4 only
+        x.a.listelerArasiKopyala(QStringLiteral("FIYAT1"), {QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}, 50, 0, true, true);
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(x.a, QLatin1String(kod), QStringLiteral("FIYAT1")) + u'/' + hucre(x.a, QLatin1String(kod), QStringLiteral("FIYAT2"));
+        QCOMPARE(d.join(u','), QStringLiteral("0/0,10/1,1.25/1.25")); // FIYAT2 took the old values
+    }
+
+    void sablonSatirlari_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<QString>("kolonlar");
+        QTest::newRow("every kind") << QStringList{"KOLON=FIYAT1/80", "KOLON=D12X3/95", "KOLON=C5/80", "KOLON=FSMINFIYAT/70"}
+                                    << "0:1:0 1:12:3 2:5:0 0:9:0";
+        QTest::newRow("others skipped") << QStringList{"[ayar]", "BASKA=FIYAT1/80", "KOLON=FIYAT9/80", "KOLON=Dx3/80",
+                                                       "KOLON=D12/80", "KOLON=C-5/80", "KOLON=C5X/80", "", "KOLON=D1X0/1=2"}
+                                        << "1:1:0";
+    }
+    void sablonSatirlari()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(QString, kolonlar);
+        QStringList l;
+        for (const SablonKolonu& k : SablonDosyasi::oku(satirlar))
+            l << QStringLiteral("%1:%2:%3").arg(k.tip).arg(k.no).arg(k.alt);
+        QCOMPARE(l.join(u' '), kolonlar);
+    }
+
+    void sablonDosyasi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QTemporaryDir d;
+        const QString dosya = d.filePath(s("şablon.000"));
+        QVERIFY(SablonDosyasi::kaydet(dosya, SablonDosyasi::satirlar({{QStringLiteral("FIYAT1"), 80}, {QStringLiteral("D12X3"), 95}})));
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("KOLON=FIYAT1/80\r\nKOLON=D12X3/95"));
+        f.close();
+        QStringList satirlar;
+        QVERIFY(SablonDosyasi::satirlariOku(dosya, &satirlar));
+        satirlar << QStringLiteral("KOLON=C99/80") << QStringLiteral("KOLON=FIYAT1/80"); // a deleted account, a repeat
+        Alan x(c);
+        x.ekle({{2, 5, 0}});
+        SablonDosyasi::ac(x.a, satirlar);
+        QCOMPARE(x.a.kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("D12X3")}));
+        QCOMPARE(hucre(x.a, QStringLiteral("S1"), QStringLiteral("D12X3")), QStringLiteral("15"));
+        QVERIFY(!SablonDosyasi::satirlariOku(d.filePath(QStringLiteral("yok.000")), &satirlar));
     }
 
     void init()
