@@ -6,6 +6,7 @@
 #include "listetipsecfrm.h"
 #include "u_sec.h"
 
+#include "fiyatkopyalafrm.h"
 #include "frame/eklenti_ayarlari.h"
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "db/connection.h"
@@ -15,6 +16,9 @@
 #include "grid/number_format.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +28,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fiyatyonetim {
 namespace {
@@ -205,11 +211,11 @@ void Tfiyatfrm::menuHazirla()
     ogeAc("Yeni Şablon", false, [this] { yeniCalismaAlani(); });
     ayirac(true);
     ogeAc("Stok Kartını Tek Başına Düzelt", true, [this] { yakinda(u("Stok Kartını Tek Başına Düzelt")); });
-    ogeAc("Seçili Satırlarda Fiyatı Arttır/Azalt", true, [this] { yakinda(u("Seçili Satırlarda Fiyatı Arttır/Azalt")); });
+    ogeAc("Seçili Satırlarda Fiyatı Arttır/Azalt", true, [this] { fiyatArttirAzalt(); });
     ogeAc("Listeler Arasında Kopyala", true, [this] { yakinda(u("Listeler Arasında Kopyala")); });
     QMenu* alt = menu_->addMenu(u("Seçili Satırlara Fiyat Yaz"));
-    alt->addAction(u("Seçili Satırlara Fiyat Yaz"), this, [this] { yakinda(u("Seçili Satırlara Fiyat Yaz")); });
-    alt->addAction(u("Seçili Satırlarda Fiyat Sıfırla"), this, [this] { yakinda(u("Seçili Satırlarda Fiyat Sıfırla")); });
+    alt->addAction(u("Seçili Satırlara Fiyat Yaz"), this, [this] { fiyatYaz(); });
+    alt->addAction(u("Seçili Satırlarda Fiyat Sıfırla"), this, [this] { fiyatSifirla(); });
     ayirac(true);
     ogeAc("Excel'e Gönder", true, [this] { yakinda(u("Excel'e Gönder")); });
     ogeAc("Excel'den Doldur", true, [this] { yakinda(u("Excel'den Doldur")); });
@@ -590,6 +596,112 @@ void Tfiyatfrm::closeEvent(QCloseEvent* olay)
         return;
     }
     olay->accept();
+}
+
+bool Tfiyatfrm::kolonSecimi(QStringList* secilen)
+{
+    QString onAyar;
+    QStringList anahtarlar;
+    const QStringList basliklar = kolonBasliklari(&onAyar, &anahtarlar);
+    const QString maske = k::coklusecim(basliklar, onAyar);
+    repaint();
+    secilen->clear();
+    for (int i = 0; i < maske.size() && i < anahtarlar.size(); ++i)
+        if (maske.at(i) == u'1')
+            *secilen << anahtarlar.at(i);
+    return !maske.isEmpty();
+}
+
+QList<qint64> Tfiyatfrm::seciliSatirlar(QStringList* satirlar) const
+{
+    QList<qint64> idler;
+    const QModelIndexList secili = cgridview->selectionModel()->selectedRows();
+    QList<int> kaynaklar;
+    for (const QModelIndex& i : secili)
+        kaynaklar << model->sourceRow(i.row());
+    if (kaynaklar.isEmpty()) { // cells selected rather than whole rows: their rows
+        for (const QModelIndex& i : cgridview->selectionModel()->selectedIndexes())
+            if (!kaynaklar.contains(model->sourceRow(i.row())))
+                kaynaklar << model->sourceRow(i.row());
+    }
+    std::sort(kaynaklar.begin(), kaynaklar.end());
+    const db::Dataset& rx = alan_.rx;
+    for (int s : kaynaklar) {
+        idler << db::Dataset::toInteger(rx.valueAt(s, rx.fieldIndex(QStringLiteral("ID"))));
+        *satirlar << u'(' + rx.valueAt(s, rx.fieldIndex(QStringLiteral("STOKKOD"))).toString() + QStringLiteral(") ")
+                         + rx.valueAt(s, rx.fieldIndex(QStringLiteral("STOKISIM"))).toString();
+    }
+    return idler;
+}
+
+void Tfiyatfrm::topluUygula(const QStringList& kolonlar, const QList<qint64>& idler, const QString& logSonu,
+                            const std::function<void(const QString&)>& uygula)
+{
+    {
+        Bekleme b;
+        Yuruyus y(alan_);
+        alan_.seciliSatirlariIsaretle(idler);
+        for (const QString& a : kolonlar) {
+            logYaz(alan_.kolon(a).baslik + logSonu);
+            uygula(a);
+        }
+    }
+    repaint();
+    logYaz(u("Tamamlandı"));
+}
+
+void Tfiyatfrm::fiyatArttirAzalt()
+{
+    QStringList kolonlar;
+    if (!kolonSecimi(&kolonlar))
+        return;
+    Tfiyatkopyalafrm f(this);
+    if (!f.secenekSor(0))
+        return;
+    const double p = f.yuzdeoran->value();
+    const int ondalik = f.ondalik->currentIndex();
+    QStringList satirlar;
+    const QList<qint64> idler = seciliSatirlar(&satirlar);
+    const QString yuzde = QString::number(p);
+    const bool evet = idler.size() < 2
+        ? k::onay(u("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri %") + yuzde + u(" Oranında Değiştirilecek, Onaylıyor musunuz?"))
+        : k::listeonay(u("Seçili Listelerde, Seçili Ürünlerin Fiyat Değerleri %") + yuzde
+                           + u(" Oranında Değiştirilecek, Onaylıyor musunuz?"),
+                       satirlar);
+    if (!evet)
+        return;
+    topluUygula(kolonlar, idler, u(" Kolonunda fiyat %") + yuzde + u(" oranında değiştiriliyor"),
+                [&](const QString& a) { alan_.yuzdeUygula(a, ondalik, p); });
+}
+
+void Tfiyatfrm::fiyatYaz()
+{
+    QStringList kolonlar;
+    if (!kolonSecimi(&kolonlar))
+        return;
+    const double v = k::sayisecim(u("Fiyat Değeri Belirtin"), 4, 0);
+    if (v == -1)
+        return;
+    QStringList satirlar;
+    const QList<qint64> idler = seciliSatirlar(&satirlar);
+    const QString deger = QString::number(v);
+    if (idler.size() < 2
+        && !k::onay(u("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri ") + deger + u(" Olarak Ayarlanacak, Onaylıyor musunuz?")))
+        return;
+    topluUygula(kolonlar, idler, u(" Kolonunda fiyat ") + deger + u(" olarak ayarlanıyor"),
+                [&](const QString& a) { alan_.degerYaz(a, v); });
+}
+
+void Tfiyatfrm::fiyatSifirla()
+{
+    QStringList kolonlar;
+    if (!kolonSecimi(&kolonlar))
+        return;
+    QStringList satirlar;
+    const QList<qint64> idler = seciliSatirlar(&satirlar);
+    if (idler.size() < 2 && !k::onay(u("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri Sıfırlanacak, Onaylıyor musunuz?")))
+        return;
+    topluUygula(kolonlar, idler, u(" Kolonunda fiyat sıfırlanıyor"), [&](const QString& a) { alan_.degerSil(a); });
 }
 
 } // namespace fiyatyonetim

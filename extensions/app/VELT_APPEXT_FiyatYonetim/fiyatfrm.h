@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QListWidget;
@@ -45,6 +47,10 @@ public:
     void sonrakiniBul();
     void oncekiniBul();
     void logYaz(const QString& metin);
+    // Bulk edits on the chosen columns and the selected rows (every row when fewer than two).
+    void fiyatArttirAzalt();
+    void fiyatYaz();
+    void fiyatSifirla();
 
     // The columns the grid shows: fixed ones, then value and stored value per price column.
     void kolonlariKur();
@@ -74,6 +80,10 @@ private:
     // The value columns' captions and keys in grid order, with the focused one pre-ticked.
     QStringList kolonBasliklari(QString* onAyar, QStringList* anahtarlar) const;
     bool kaydetVeGoster(const QStringList& anahtarlar);
+    bool kolonSecimi(QStringList* secilen);
+    QList<qint64> seciliSatirlar(QStringList* satirlar) const; // IDs, "(code) name" lines
+    void topluUygula(const QStringList& kolonlar, const QList<qint64>& idler, const QString& logSonu,
+                     const std::function<void(const QString&)>& uygula);
     void gridBagla(bool bagli);
     void band1Goster(bool goster);
     void kolonlariSigdir();

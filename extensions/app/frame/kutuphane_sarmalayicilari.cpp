@@ -86,6 +86,14 @@ void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan)
 void bekleme_goster() { VELT_SCM_bekleme_goster(); }
 void bekleme_goster2(const QString& metin) { VELT_SCM_bekleme_goster2(u8(metin).constData()); }
 void bekleme_kapat() { VELT_SCM_bekleme_kapat(); }
+double sayisecim(const QString& baslik, int ondalik, double deger)
+{
+    return VELT_SCM_sayisecim(u8(baslik).constData(), ondalik, deger);
+}
+bool listeonay(const QString& metin, const QStringList& satirlar)
+{
+    return VELT_SCM_listeonay(u8(metin).constData(), &satirlar) != 0;
+}
 
 void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama)
 {

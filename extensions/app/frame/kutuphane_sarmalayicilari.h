@@ -44,6 +44,8 @@ void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan);
 void bekleme_goster();
 void bekleme_goster2(const QString& metin);
 void bekleme_kapat();
+double sayisecim(const QString& baslik, int ondalik, double deger); // -1 when cancelled
+bool listeonay(const QString& metin, const QStringList& satirlar);
 
 // The typed-parameter dialog.
 void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama);

@@ -5,6 +5,7 @@
 #include "fiyat_kaydedici.h"
 #include "fiyat_kolonu.h"
 #include "fiyatfrm.h"
+#include "fiyatkopyalafrm.h"
 #include "sablon_dosyasi.h"
 #include "listetipsecfrm.h"
 #include "u_sec.h"
@@ -25,7 +26,10 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QItemSelectionModel>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -814,6 +818,84 @@ private slots:
         p.w->bul();
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
         QCOMPARE(turler(QStringLiteral("hata2")), QStringList{s("Arama Metni Bulunamadı")});
+    }
+
+    void pencereTopluIslemler()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{0}, {0}});
+        p.sec(2, {{0}});
+        const auto degerler = [&](const char* alan) {
+            QStringList d;
+            for (const char* kod : {"S2", "S1", "S4"})
+                d << hucre(p.w->alan(), QLatin1String(kod), QLatin1String(alan));
+            return d.join(u',');
+        };
+        // Two rows selected (S1, S4): the list confirmation names them; "Hayır" changes nothing.
+        QItemSelectionModel* sm = p.w->cgridview->selectionModel();
+        sm->select(p.w->model->index(1, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        sm->select(p.w->model->index(2, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala"));
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("listeonay"));
+        p.w->fiyatArttirAzalt();
+        QCOMPARE(seam().last().details, (QStringList{s("(S1) Çay Demlik"), s("(S4) Kaşık")}));
+        QCOMPARE(degerler("FIYAT1"), QStringLiteral("0,10,2.5"));
+        QVERIFY(!p.w->alan().rx.valueAt(0, p.w->alan().rx.fieldIndex(QStringLiteral("SECILI"))).toBool());
+        seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala"));
+        seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
+        p.w->fiyatArttirAzalt();
+        QCOMPARE(degerler("FIYAT1"), QStringLiteral("0,10.5,2.62")); // 2.625: the half goes to the even neighbour
+        QCOMPARE(degerler("D12X3"), QStringLiteral(",15.75,"));
+        QVERIFY(p.log().contains(s("Fiyat 1 Kolonunda fiyat %105 oranında değiştiriliyor")));
+
+        // One row selected: every row, asked with the plain confirmation; a price written to all.
+        sm->clearSelection();
+        p.w->cgridview->setCurrentIndex(p.w->model->index(0, 12)); // the account column has the focus
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("001"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kKabul, QStringLiteral("4,25"), {}, QStringLiteral("sayi"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->fiyatYaz();
+        QCOMPARE(turler(QStringLiteral("onay")),
+                 QStringList{s("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri 4.25 Olarak Ayarlanacak, Onaylıyor musunuz?")});
+        QCOMPARE(degerler("C5"), QStringLiteral("4.25,4.25,4.25"));
+
+        // Clearing every column, then saving: 0 to the card, -1 to the line, the special prices gone.
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("111"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->fiyatSifirla();
+        QCOMPARE(degerler("FIYAT1") + u'|' + degerler("D12X3") + u'|' + degerler("C5"), QStringLiteral(",,|,,|,,"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID IN (1,2,4) ORDER BY ID")), QStringLiteral("0;0;0"));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT FROM fiyatlistekalem WHERE ALTLISTEID=3 ORDER BY ID")), QStringLiteral("-1;-1;9"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5")), QStringLiteral("0"));
+
+        // The dialog in change mode: no column panel, 196 pixels, defaults on every call.
+        Tfiyatkopyalafrm f;
+        seam().queueResult(scm::kRed, QVariantMap{{QStringLiteral("yuzdeoran"), 95.0}, {QStringLiteral("ondalik"), 2}}, {},
+                           QStringLiteral("fiyatkopyala"));
+        QVERIFY(!f.secenekSor(0));
+        QVERIFY(f.secenekSor(0));
+        QCOMPARE(f.yuzdeoran->value(), 100.0);
+        QCOMPARE(f.ondalik->currentIndex(), 0);
+        QVERIFY(f.Panel3->isHidden());
+        QCOMPARE(f.height(), 196);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/fiyatkopyalafrm.png")));
+        f.hide();
+        QVERIFY(f.secenekSor(1));
+        QCOMPARE(f.height(), 261);
+        QVERIFY(!f.Panel3->isHidden());
     }
 
     void eklenti()
