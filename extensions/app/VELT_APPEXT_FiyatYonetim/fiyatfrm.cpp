@@ -5,6 +5,7 @@
 #include "fiyat_kaydedici.h"
 #include "listetipsecfrm.h"
 #include "u_sec.h"
+#include "urunduzeltfrm.h"
 
 #include "fiyatkopyalafrm.h"
 #include "frame/eklenti_ayarlari.h"
@@ -148,7 +149,7 @@ Tfiyatfrm::Tfiyatfrm(appframe::EklentiAyarlari& ayarlar, QWidget* parent)
             [this](const QPoint& p) { baglamMenusu()->popup(cgridview->viewport()->mapToGlobal(p)); });
     connect(cgridview, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.column() < kSabitKolonSayisi && fiyatKolonuVar())
-            yakinda(u("Stok Kartını Tek Başına Düzelt"));
+            urunuDuzelt();
     });
     ayarlar_.formEkle(this);
 }
@@ -210,7 +211,7 @@ void Tfiyatfrm::menuHazirla()
     ogeAc("Bu Şablonu Kaydet", false, [this] { yakinda(u("Bu Şablonu Kaydet")); });
     ogeAc("Yeni Şablon", false, [this] { yeniCalismaAlani(); });
     ayirac(true);
-    ogeAc("Stok Kartını Tek Başına Düzelt", true, [this] { yakinda(u("Stok Kartını Tek Başına Düzelt")); });
+    ogeAc("Stok Kartını Tek Başına Düzelt", true, [this] { urunuDuzelt(); });
     ogeAc("Seçili Satırlarda Fiyatı Arttır/Azalt", true, [this] { fiyatArttirAzalt(); });
     ogeAc("Listeler Arasında Kopyala", true, [this] { yakinda(u("Listeler Arasında Kopyala")); });
     QMenu* alt = menu_->addMenu(u("Seçili Satırlara Fiyat Yaz"));
@@ -702,6 +703,19 @@ void Tfiyatfrm::fiyatSifirla()
     if (idler.size() < 2 && !k::onay(u("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri Sıfırlanacak, Onaylıyor musunuz?")))
         return;
     topluUygula(kolonlar, idler, u(" Kolonunda fiyat sıfırlanıyor"), [&](const QString& a) { alan_.degerSil(a); });
+}
+
+void Tfiyatfrm::urunuDuzelt()
+{
+    const int src = cgridview->currentSourceRow();
+    if (src >= 0)
+        alan_.rx.moveTo(src);
+    Turunduzeltfrm f(alan_, this);
+    if (!f.duzenle())
+        return;
+    repaint();
+    model->sourceRowChanged(src);
+    durumGoster();
 }
 
 } // namespace fiyatyonetim

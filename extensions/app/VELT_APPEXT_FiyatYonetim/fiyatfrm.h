@@ -51,6 +51,7 @@ public:
     void fiyatArttirAzalt();
     void fiyatYaz();
     void fiyatSifirla();
+    void urunuDuzelt(); // the one-card editor on the current row
 
     // The columns the grid shows: fixed ones, then value and stored value per price column.
     void kolonlariKur();

@@ -9,6 +9,7 @@
 #include "sablon_dosyasi.h"
 #include "listetipsecfrm.h"
 #include "u_sec.h"
+#include "urunduzeltfrm.h"
 
 #include "frame/eklenti_ayarlari.h"
 #include "frame/kutuphane_sarmalayicilari.h"
@@ -37,7 +38,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -896,6 +899,42 @@ private slots:
         QVERIFY(f.secenekSor(1));
         QCOMPARE(f.height(), 261);
         QVERIFY(!f.Panel3->isHidden());
+    }
+
+    void urunDuzeltme()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        {
+            Turunduzeltfrm bos(p.w->alan()); // no price column: an empty grid, confirming changes nothing
+            seam().queueResult(-1, {}, {}, QStringLiteral("urunduzelt"));
+            QVERIFY(bos.duzenle());
+            QCOMPARE(bos.grid->rowCount(), 0);
+        }
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT2"), QStringLiteral("7,5")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt();
+        QCOMPARE(seam().last().text, s("(S1) Çay Demlik"));
+        QCOMPARE(seam().last().details, (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2")), QStringLiteral("7.5"));
+        QCOMPARE(p.w->alan().degisenSayisi(), 1); // only that cell
+        seam().queueResult(scm::kRed, QVariantMap{{QStringLiteral("FIYAT1"), QStringLiteral("1")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt(); // closed: nothing changes
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT1"), QStringLiteral("on")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt(); // not a number: refused with a message
+        QCOMPARE(turler(QStringLiteral("hata")).size(), 1);
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        Turunduzeltfrm f(p.w->alan());
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("urunduzelt"));
+        f.duzenle();
+        QCOMPARE(f.aciklama->text(), s("Stok Kartı Standart Fiyat 1 Değeri"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/urunduzeltfrm.png")));
     }
 
     void eklenti()
