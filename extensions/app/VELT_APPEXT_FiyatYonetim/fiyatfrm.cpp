@@ -3,6 +3,7 @@
 #include "fiyatfrm.h"
 
 #include "fiyat_kaydedici.h"
+#include "listelerarasikopyalafrm.h"
 #include "listetipsecfrm.h"
 #include "u_sec.h"
 #include "urunduzeltfrm.h"
@@ -16,6 +17,7 @@
 #include "grid/grid_view.h"
 #include "grid/number_format.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -213,7 +215,7 @@ void Tfiyatfrm::menuHazirla()
     ayirac(true);
     ogeAc("Stok Kartını Tek Başına Düzelt", true, [this] { urunuDuzelt(); });
     ogeAc("Seçili Satırlarda Fiyatı Arttır/Azalt", true, [this] { fiyatArttirAzalt(); });
-    ogeAc("Listeler Arasında Kopyala", true, [this] { yakinda(u("Listeler Arasında Kopyala")); });
+    ogeAc("Listeler Arasında Kopyala", true, [this] { listelerArasindaKopyala(); });
     QMenu* alt = menu_->addMenu(u("Seçili Satırlara Fiyat Yaz"));
     alt->addAction(u("Seçili Satırlara Fiyat Yaz"), this, [this] { fiyatYaz(); });
     alt->addAction(u("Seçili Satırlarda Fiyat Sıfırla"), this, [this] { fiyatSifirla(); });
@@ -716,6 +718,37 @@ void Tfiyatfrm::urunuDuzelt()
     repaint();
     model->sourceRowChanged(src);
     durumGoster();
+}
+
+void Tfiyatfrm::listelerArasindaKopyala()
+{
+    QStringList satirlar;
+    const QList<qint64> idler = seciliSatirlar(&satirlar);
+    alan_.seciliSatirlariIsaretle(idler);
+    const QStringList anahtarlar = alan_.kolonlar();
+    QStringList basliklar;
+    for (const QString& a : anahtarlar)
+        basliklar << alan_.kolon(a).baslik;
+    Tlistelerarasikopyalafrm f(basliklar, anahtarlar.indexOf(kolonAnahtari(odakKolonu_)), this);
+    const bool tamam = f.calistir();
+    repaint();
+    if (!tamam || f.kaynak() < 0)
+        return;
+    static const char* const kYuvarlama[] = {"0.00", "0.000", "0.0000"};
+    const QString kaynak = anahtarlar.at(f.kaynak());
+    logYaz(u("Kaynak Liste : ") + basliklar.at(f.kaynak()));
+    logYaz(u("Kopyalama Oranı : ") + QString::number(f.yuzde->value()));
+    logYaz(u("Kopyalama Yuvarlaması : ") + QLatin1String(kYuvarlama[qBound(0, f.ondalik->currentIndex(), 2)]));
+    logYaz(u("Fiyat Kopyalama Başlıyor"));
+    QStringList hedefler;
+    for (int i : f.hedefler())
+        hedefler << anahtarlar.at(i);
+    {
+        Bekleme b;
+        alan_.listelerArasiKopyala(kaynak, hedefler, f.yuzde->value(), f.ondalik->currentIndex(), f.bosKaynakAlma->isChecked(),
+                                   f.bosHedefeYazma->isChecked());
+    }
+    logYaz(u("Tamamlandı"));
 }
 
 } // namespace fiyatyonetim

@@ -52,6 +52,7 @@ public:
     void fiyatYaz();
     void fiyatSifirla();
     void urunuDuzelt(); // the one-card editor on the current row
+    void listelerArasindaKopyala();
 
     // The columns the grid shows: fixed ones, then value and stored value per price column.
     void kolonlariKur();

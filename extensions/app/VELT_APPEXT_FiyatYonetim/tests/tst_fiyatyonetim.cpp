@@ -7,6 +7,7 @@
 #include "fiyatfrm.h"
 #include "fiyatkopyalafrm.h"
 #include "sablon_dosyasi.h"
+#include "listelerarasikopyalafrm.h"
 #include "listetipsecfrm.h"
 #include "u_sec.h"
 #include "urunduzeltfrm.h"
@@ -27,7 +28,10 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QStackedWidget>
+#include <QListWidget>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
@@ -935,6 +939,63 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/urunduzeltfrm.png")));
+    }
+
+    void pencereKopyalama()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.sec(1, {{1}}); // D20X0: S2 blank, S1 6, S4 4
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("kaynak"), 2}, {QStringLiteral("hedefler"), QStringLiteral("101")},
+                                           {QStringLiteral("yuzde"), 95.0}, {QStringLiteral("bosHedefeYazma"), false}},
+                           {}, QStringLiteral("listelerarasikopyala"));
+        seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
+        p.w->listelerArasindaKopyala();
+        QCOMPARE(turler(QStringLiteral("listeonay")),
+                 QStringList{s("Bayi listesinden seçili listelere kopyalama işlemi yapılacak. Onaylıyor musunuz?")});
+        for (const ui::ShownDialog& g : seam().shown())
+            if (g.kind == QLatin1String("listeonay"))
+                QCOMPARE(g.details, (QStringList{s("Fiyat 1"), s("Bayi")}));
+        const QStringList log = p.log();
+        QVERIFY(log.contains(s("Kaynak Liste : Bayi")));
+        QVERIFY(log.contains(s("Kopyalama Oranı : 95")));
+        QVERIFY(log.contains(s("Kopyalama Yuvarlaması : 0.00")));
+        QVERIFY(log.contains(s("Fiyat 1 listesine kopyalanıyor")));
+        QCOMPARE(log.last(), s("Tamamlandı"));
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(p.w->alan(), QLatin1String(kod), QStringLiteral("FIYAT1")) + u'/'
+                     + hucre(p.w->alan(), QLatin1String(kod), QStringLiteral("D20X0"));
+        QCOMPARE(d.join(u','), QStringLiteral("0/,5.7/5.7,3.8/3.8")); // the source scaled last
+
+        // The pages: no source or no target shows its message and stays on the page.
+        Tlistelerarasikopyalafrm f({s("Fiyat 1"), s("Bayi")}, 1);
+        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_kaynak.png")));
+        f.kaynakListe->setCurrentRow(-1);
+        QVERIFY(!f.kaynakIleri());
+        QCOMPARE(f.sayfalar->currentIndex(), 0);
+        f.kaynakListe->setCurrentRow(0);
+        QVERIFY(f.kaynakIleri());
+        QCOMPARE(f.hedefler(), QList<int>{1});
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_hedef.png")));
+        f.hedefListe->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY(!f.hedefIleri());
+        QCOMPARE(f.sayfalar->currentIndex(), 1);
+        QCOMPARE(turler(QStringLiteral("hata")), (QStringList{s("Hiçbir Kaynak Liste Seçilmedi"), s("Hiçbir Hedef Liste Seçilmedi")}));
+        f.hedefListe->item(0)->setCheckState(Qt::Checked);
+        QVERIFY(f.hedefIleri());
+        QVERIFY(f.bosKaynakAlma->isChecked() && f.bosHedefeYazma->isChecked());
+        QCOMPARE(f.yuzde->value(), 100.0);
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_secenekler.png")));
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("listeonay"));
+        QVERIFY(!f.kopyala()); // "Hayır" leaves the wizard open
+        QVERIFY(f.isVisible());
     }
 
     void eklenti()
