@@ -34,16 +34,14 @@ QString sec_sonuc();
 // The other dialogs the price work area asks through: the several-choice list (answers the
 // mask of "0"/"1", empty when cancelled), the text entry (true when accepted, its text through
 // metinsecim_sonuc()), yes/no/cancel (-1 yes, 1 no, 0 cancel), the self-closing boxes and the
-// wait window.
+// wait window's text.
 QString coklusecim(const QStringList& ogeler, const QString& onAyar);
 bool metinsecim(const QString& baslik, const QString& metin);
 QString metinsecim_sonuc();
 int onay_evethayiriptal(const QString& metin);
 void mesaj2_tamam(const QString& metin, int saniye, QWidget* arayan);
 void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan);
-void bekleme_goster();
-void bekleme_goster2(const QString& metin);
-void bekleme_kapat();
+void bekleme_goster2(const QString& metin); // the wait window's text (the window: below)
 double sayisecim(const QString& baslik, int ondalik, double deger); // -1 when cancelled
 bool listeonay(const QString& metin, const QStringList& satirlar);
 
@@ -72,6 +70,16 @@ void EkleAlanA(const QString& alan, const QString& deger);
 void EkleAlanD(const QString& alan, const QDate& gun);
 void EkleAlanT(const QString& alan, const QTime& saat);
 int ekle(const QString& tablo);
+
+// The wait window; SQL lines, the field list's insert (the new key, 0 on failure) and its update
+// by key on a given connection, so they join that connection's transaction; a failure shows the
+// library's SQL error window.
+void bekleme_goster();
+void bekleme_kapat();
+bool sqlkisakodcalistir2(const QStringList& satirlar, db::Connection* baglanti);
+int ekle3(const QString& tablo, db::Connection* baglanti);
+void DuzeltAlanA(const QString& alan, const QString& deger);
+bool duzelt3(const QString& tablo, qint64 anahtar, db::Connection* baglanti);
 
 // VELT_RPR.
 void rpr_ayar_arkaform(QWidget* form);
