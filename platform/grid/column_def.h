@@ -25,6 +25,7 @@ struct ColumnDef {
     bool visible = true;
     Summary summary = Summary::None;
     QString band{};                 // title of the banded header above the column (later use)
+    bool editable = false;          // typed into through the model's cell editor
 };
 
 // A column of `field` under the UTF-8 `caption` at `width` pixels, `decimals` as in ColumnDef.

@@ -483,12 +483,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return displayText(src, def);
     case Qt::EditRole:
-        return cell(src, def);
+        return c.editable && editor_ ? QVariant(displayText(src, def)) : cell(src, def);
     case Qt::TextAlignmentRole:
         if (c.alignment)
             return int(c.alignment);
         return int((isNumeric(cell(src, def)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case Qt::FontRole:
+        if (styler_) {
+            CellStyle st;
+            styler_(src, def, &st);
+            if (st.hasFont)
+                return st.font;
+        }
         if (c.bold) {
             QFont f = font_;
             f.setBold(true);
@@ -496,6 +502,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::BackgroundRole:
+        if (styler_) {
+            CellStyle st;
+            styler_(src, def, &st);
+            if (st.background.isValid())
+                return st.background;
+        }
         return background(index.row(), src, def);
     case Qt::ForegroundRole:
         return c.foreground.isValid() ? QVariant(c.foreground) : QVariant();
@@ -506,7 +518,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::CheckStateRole || defColumnOf(index.column()) >= 0)
+    const int def = index.isValid() ? defColumnOf(index.column()) : -1;
+    if (role == Qt::EditRole && def >= 0 && columns_[def].editable && editor_) {
+        const int src = sourceRow(index.row());
+        if (!editor_(src, def, value.toString()))
+            return false;
+        searchCache_.clear();
+        Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+        return true;
+    }
+    if (!index.isValid() || role != Qt::CheckStateRole || def >= 0)
         return false;
     setTicked(sourceRow(index.row()), value.toInt() == Qt::Checked);
     return true;
@@ -540,8 +561,11 @@ bool GridModel::setHeaderData(int section, Qt::Orientation orientation, const QV
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.isValid() && defColumnOf(index.column()) < 0)
+    const int def = index.isValid() ? defColumnOf(index.column()) : -2;
+    if (def == -1)
         f |= Qt::ItemIsUserCheckable;
+    else if (def >= 0 && def < columns_.size() && columns_[def].editable && editor_)
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

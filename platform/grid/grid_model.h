@@ -60,6 +60,20 @@ public:
     // Repaints every cell, e.g. after the state a row-background hook reads has changed.
     void repaintRows();
     void setBaseFont(const QFont& font) { font_ = font; }
+    // A cell's own look, asked for each painted cell after the column's: a font and a
+    // background (an invalid colour keeps what the column and the rules gave).
+    struct CellStyle {
+        QFont font;
+        bool hasFont = false;
+        QColor background;
+    };
+    using CellStyler = std::function<void(int sourceRow, int defColumn, CellStyle* style)>;
+    void setCellStyler(CellStyler hook) { styler_ = std::move(hook); }
+    // Writes a typed cell of an editable column (ColumnDef::editable) to the dataset's owner:
+    // the hook gets the text as typed and answers false to refuse it. The editor starts from the
+    // cell's shown text. Without a hook no column is editable.
+    using CellEditor = std::function<bool(int sourceRow, int defColumn, const QString& text)>;
+    void setCellEditor(CellEditor hook) { editor_ = std::move(hook); }
 
     // Rows.
     int sourceRowCount() const;
@@ -128,6 +142,8 @@ private:
     QList<CellColourRule> rules_;
     QVector<int> ruleField_;        // dataset column per rule
     RowBackground rowBackground_;
+    CellStyler styler_;
+    CellEditor editor_;
     QFont font_;
     bool tickColumn_ = false;
 

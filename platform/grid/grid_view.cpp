@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace grid {
 
@@ -44,6 +45,75 @@ void GridView::setGridModel(GridModel* model)
     connect(model, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
     connect(model, &QAbstractItemModel::rowsInserted, footer_, qOverload<>(&QWidget::update));
     applyColumns();
+    if (fixed_) {
+        fixed_->setModel(model);
+        fixed_->setSelectionModel(selectionModel());
+        syncFixedColumns();
+    }
+}
+
+void GridView::setFixedColumns(int modelColumns)
+{
+    fixedColumns_ = qMax(0, modelColumns);
+    if (!fixed_ && fixedColumns_ > 0) {
+        // A second view over the same model and selection, laid over the left columns.
+        fixed_ = new QTableView(this);
+        fixed_->setObjectName(QStringLiteral("sabitKolonlar"));
+        fixed_->setFocusPolicy(Qt::NoFocus);
+        fixed_->verticalHeader()->hide();
+        fixed_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        fixed_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        fixed_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        fixed_->horizontalHeader()->setHighlightSections(false);
+        fixed_->setSelectionBehavior(selectionBehavior());
+        fixed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        fixed_->setWordWrap(false);
+        fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixed_->setFrameShape(QFrame::NoFrame);
+        viewport()->stackUnder(fixed_);
+        connect(fixed_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(), &QScrollBar::setValue);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { syncFixedColumns(); });
+        connect(fixed_, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+        if (model()) {
+            fixed_->setModel(model());
+            fixed_->setSelectionModel(selectionModel());
+        }
+    }
+    if (fixed_)
+        fixed_->setVisible(fixedColumns_ > 0);
+    syncFixedColumns();
+}
+
+void GridView::syncFixedColumns()
+{
+    if (!fixed_ || !fixed_->model())
+        return;
+    for (int m = 0; m < fixed_->model()->columnCount(); ++m) {
+        fixed_->setColumnHidden(m, m >= fixedColumns_ || isColumnHidden(m));
+        fixed_->setColumnWidth(m, columnWidth(m));
+    }
+    placeFixed();
+}
+
+void GridView::placeFixed()
+{
+    if (!fixed_ || fixed_->isHidden())
+        return;
+    int w = 0;
+    for (int m = 0; m < fixedColumns_ && model() && m < model()->columnCount(); ++m)
+        if (!isColumnHidden(m))
+            w += columnWidth(m);
+    fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    fixed_->setGeometry(frameWidth(), frameWidth(), w, viewport()->height() + horizontalHeader()->height());
+}
+
+void GridView::fitColumn(int modelColumn, int maxWidth)
+{
+    resizeColumnToContents(modelColumn);
+    if (columnWidth(modelColumn) > maxWidth)
+        setColumnWidth(modelColumn, maxWidth);
 }
 
 void GridView::modelWasReset()
@@ -58,6 +128,7 @@ void GridView::modelWasReset()
         return;
     }
     applyColumns();
+    syncFixedColumns();
 }
 
 void GridView::applyColumns()
@@ -143,6 +214,7 @@ void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     placeFooter();
+    placeFixed();
 }
 
 // QTableView lays its headers out by resetting every viewport margin, the footer's bottom one
@@ -155,6 +227,7 @@ void GridView::updateGeometries()
     if (m.bottom() != bottom)
         setViewportMargins(m.left(), m.top(), m.right(), bottom);
     placeFooter();
+    placeFixed();
 }
 
 void GridView::placeFooter()

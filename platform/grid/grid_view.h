@@ -33,6 +33,12 @@ public:
     void setCurrentViewRow(int viewRow);
     // Space on the current row toggles its tick when the model has a tick column.
     void setSpaceTogglesTick(bool on) { spaceToggles_ = on; }
+    // The first `modelColumns` columns stay fixed at the left (a banded layout's left band)
+    // while the others scroll beneath them; 0 lets every column scroll.
+    void setFixedColumns(int modelColumns);
+    int fixedColumns() const { return fixedColumns_; }
+    // Widens or narrows a column to its contents and title, at most `maxWidth` pixels.
+    void fitColumn(int modelColumn, int maxWidth);
 
 Q_SIGNALS:
     void headerClicked(int modelColumn, const QPoint& globalPos);
@@ -45,11 +51,15 @@ protected:
 private:
     void placeFooter();
     void modelWasReset();
+    void placeFixed();
+    void syncFixedColumns();
 
     GridModel* model_ = nullptr;
     GridFooter* footer_ = nullptr;
     bool spaceToggles_ = true;
     int appliedColumns_ = -1;
+    QTableView* fixed_ = nullptr;
+    int fixedColumns_ = 0;
 };
 
 } // namespace grid

@@ -2,6 +2,8 @@
 // locale-free, and the separators are then written the Turkish way.
 #include "grid/number_format.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace grid {
@@ -26,6 +28,19 @@ QString formatNumber(double value, int decimals, bool thousands)
     if (!fraction.isEmpty())
         out += QLatin1Char(',') + fraction;
     return out;
+}
+
+double parseNumber(const QString& text, bool* ok)
+{
+    QString t = text.trimmed();
+    static const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+    if (t.contains(u',') || grouped.match(t).hasMatch())
+        t = t.remove(u'.').replace(u',', u'.');
+    bool sayi = false;
+    const double d = t.isEmpty() ? 0.0 : t.toDouble(&sayi);
+    if (ok)
+        *ok = sayi;
+    return sayi ? d : 0.0;
 }
 
 } // namespace grid

@@ -9,4 +9,9 @@ namespace grid {
 // value with `decimals` decimals (rounded half away from zero); thousands groups when asked.
 QString formatNumber(double value, int decimals, bool thousands);
 
+// A number typed the Turkish way ("12,5", "1.234,50", "-3"); a lone "." with other than three
+// digits after it reads as the decimal point ("12.5"). Blanks around it are ignored; *ok is
+// false for anything else (an empty text included).
+double parseNumber(const QString& text, bool* ok);
+
 } // namespace grid

@@ -63,6 +63,36 @@ bool sec(const QStringList& tanim)
 
 QString sec_sonuc() { return kopya(VELT_SCM_ver_sec_sonuc()); }
 
+QString coklusecim(const QStringList& ogeler, const QString& onAyar)
+{
+    return kopya(VELT_SCM_coklusecim(&ogeler, u8(onAyar).constData()));
+}
+bool metinsecim(const QString& baslik, const QString& metin)
+{
+    return VELT_SCM_metinsecim(u8(baslik).constData(), u8(metin).constData()) != 0;
+}
+QString metinsecim_sonuc() { return kopya(VELT_SCM_ver_metinsecim_sonuc()); }
+int onay_evethayiriptal(const QString& metin) { return VELT_SCM_onay_evethayiriptal(u8(metin).constData()); }
+void mesaj2_tamam(const QString& metin, int saniye, QWidget* arayan)
+{
+    VELT_SCM_ayar_transparanformgoster(false);
+    VELT_SCM_mesaj2_tamam(u8(metin).constData(), saniye, arayan);
+}
+void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan)
+{
+    VELT_SCM_ayar_transparanformgoster(true);
+    VELT_SCM_mesaj2_kritikdur(u8(metin).constData(), saniye, arayan);
+}
+void bekleme_goster2(const QString& metin) { VELT_SCM_bekleme_goster2(u8(metin).constData()); }
+double sayisecim(const QString& baslik, int ondalik, double deger)
+{
+    return VELT_SCM_sayisecim(u8(baslik).constData(), ondalik, deger);
+}
+bool listeonay(const QString& metin, const QStringList& satirlar)
+{
+    return VELT_SCM_listeonay(u8(metin).constData(), &satirlar) != 0;
+}
+
 void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama)
 {
     VELT_SCM_parametre2_hazirla(u8(baslik).constData(), u8(ust).constData(), gruplama ? 1 : 0);
@@ -107,6 +137,12 @@ QStringList StringToStringlist2(const QString& metin, const QString& ayirac)
 // The libraries take dates as day counts since 30 December 1899, the time as the fraction.
 namespace {
 const QDate kOleBaslangic(1899, 12, 30);
+}
+
+bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya)
+{
+    QStringList kopya = satirlar;
+    return VELT_DBU_StringListesiniDosyayaYaz(&kopya, u8(dosya).constData());
 }
 
 void dbu_hazirla() { VELT_DBU_hazirla(); }

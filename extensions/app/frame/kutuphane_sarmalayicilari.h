@@ -31,6 +31,19 @@ bool onay(const QString& metin);
 void ayar_sec(const QString& oncekiSonuc, const QString& arama, bool otomatik);
 bool sec(const QStringList& tanim);
 QString sec_sonuc();
+// The other dialogs the price work area asks through: the several-choice list (answers the
+// mask of "0"/"1", empty when cancelled), the text entry (true when accepted, its text through
+// metinsecim_sonuc()), yes/no/cancel (-1 yes, 1 no, 0 cancel), the self-closing boxes and the
+// wait window's text.
+QString coklusecim(const QStringList& ogeler, const QString& onAyar);
+bool metinsecim(const QString& baslik, const QString& metin);
+QString metinsecim_sonuc();
+int onay_evethayiriptal(const QString& metin);
+void mesaj2_tamam(const QString& metin, int saniye, QWidget* arayan);
+void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan);
+void bekleme_goster2(const QString& metin); // the wait window's text (the window: below)
+double sayisecim(const QString& baslik, int ondalik, double deger); // -1 when cancelled
+bool listeonay(const QString& metin, const QStringList& satirlar);
 
 // The typed-parameter dialog.
 void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama);
@@ -47,6 +60,8 @@ QString parametre2_ver_tumdegerler();
 QString strparam(const QString& metin, int n, const QString& ayirac);
 int strparam_count(const QString& metin, const QString& ayirac);
 QStringList StringToStringlist2(const QString& metin, const QString& ayirac);
+// Writes the lines to the file in the system's code page with CR LF; false on failure.
+bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya);
 // The field list of one row on the stored connection, its values bound by the library; ekle
 // answers the new key, 0 after the library showed the database's error.
 void dbu_hazirla();

@@ -80,6 +80,10 @@ private Q_SLOTS:
     void viewKeepsWidthsAndTogglesTicks();
     void layoutRoundTrip();
     void layoutMissingOrForeign();
+    void parseTurkishNumbers_data();
+    void parseTurkishNumbers();
+    void editableCellsAndStyles();
+    void fixedColumnsAndFitting();
 };
 
 void TestGrid::numberFormat_data()
@@ -450,6 +454,109 @@ void TestGrid::layoutMissingOrForeign()
     QCOMPARE(v.horizontalHeader()->sectionSize(1), 77);
     QCOMPARE(m.sortDefColumn(), -1);
     QVERIFY(!v.isColumnHidden(0));
+}
+
+void TestGrid::parseTurkishNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "12,5" << true << 12.5;
+    QTest::newRow("grouped") << "1.234,50" << true << 1234.5;
+    QTest::newRow("grouped, no decimals") << "1.234" << true << 1234.0;
+    QTest::newRow("decimal point") << "12.5" << true << 12.5;
+    QTest::newRow("negative, blanks") << " -3 " << true << -3.0;
+    QTest::newRow("words") << "on iki" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+}
+
+void TestGrid::parseTurkishNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    bool got = !ok;
+    QCOMPARE(grid::parseNumber(text, &got), value);
+    QCOMPARE(got, ok);
+}
+
+// An editable column takes typed text through the editor hook, starting from the shown text; a
+// refused text changes nothing; the style hook's font and background win over the column's.
+void TestGrid::editableCellsAndStyles()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setDataset(&ds);
+    ColumnDef tutar = col("TUTAR", "Tutar", 80);
+    QList<ColumnDef> defs{col("KOD", "Kod", 40), tutar};
+    m.setColumns(defs);
+    QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable)); // not editable, no hook
+    defs[1].editable = true;
+    m.setColumns(defs);
+    QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable)); // editable, still no hook
+    QStringList typed;
+    m.setCellEditor([&](int src, int def, const QString& text) {
+        typed << QStringLiteral("%1/%2/%3").arg(src).arg(def).arg(text);
+        if (text == QLatin1String("x"))
+            return false;
+        ds.moveTo(src);
+        ds.setValue(QStringLiteral("TUTAR"), grid::parseNumber(text, nullptr));
+        return true;
+    });
+    QVERIFY(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    QVERIFY(!(m.flags(m.index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(m.data(m.index(0, 1), Qt::EditRole).toString(), QStringLiteral("1500,5"));
+    QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("1.234,5"), Qt::EditRole));
+    QVERIFY(!m.setData(m.index(1, 1), QStringLiteral("x"), Qt::EditRole));
+    QVERIFY(!m.setData(m.index(1, 0), QStringLiteral("K9"), Qt::EditRole));
+    QCOMPARE(typed, (QStringList{QStringLiteral("1/1/1.234,5"), QStringLiteral("1/1/x")}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m.data(m.index(1, 1)).toString(), QStringLiteral("1234,5"));
+
+    m.setCellStyler([](int src, int def, GridModel::CellStyle* st) {
+        if (src == 2 && def == 1) {
+            st->font.setItalic(true);
+            st->hasFont = true;
+            st->background = Qt::red;
+        }
+    });
+    QVERIFY(m.data(m.index(2, 1), Qt::FontRole).value<QFont>().italic());
+    QCOMPARE(m.data(m.index(2, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(!m.data(m.index(1, 1), Qt::FontRole).isValid());
+}
+
+// Fixed columns stay in a view of their own over the left edge, with the main view's widths and
+// hidden columns; fitting a column never exceeds the maximum.
+void TestGrid::fixedColumnsAndFitting()
+{
+    db::Dataset ds = cities();
+    GridModel m;
+    m.setDataset(&ds);
+    ColumnDef id = col("ID", "ID", 30);
+    id.visible = false;
+    m.setColumns({id, col("KOD", "Kod", 40), col("ISIM", "İsim", 120), col("TUTAR", "Tutar", 80)});
+    grid::GridView v;
+    v.setGridModel(&m);
+    v.setFixedColumns(3);
+    v.resize(300, 200);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto* fixed = v.findChild<QTableView*>(QStringLiteral("sabitKolonlar"));
+    QVERIFY(fixed && fixed->isVisible());
+    QVERIFY(fixed->isColumnHidden(0) && !fixed->isColumnHidden(1) && !fixed->isColumnHidden(2) && fixed->isColumnHidden(3));
+    QCOMPARE(fixed->width(), 160);
+    v.setColumnWidth(2, 150);
+    QCOMPARE(fixed->columnWidth(2), 150);
+    QCOMPARE(fixed->width(), 190);
+    QCOMPARE(fixed->selectionModel(), v.selectionModel());
+    v.fitColumn(2, 40);
+    QCOMPARE(v.columnWidth(2), 40);
+    v.fitColumn(1, 500);
+    QVERIFY(v.columnWidth(1) > 0 && v.columnWidth(1) < 500);
+    v.setFixedColumns(0);
+    QVERIFY(fixed->isHidden());
 }
 
 QTEST_MAIN(TestGrid)

@@ -1,0 +1,1086 @@
+// The price work area: cards loaded in order, columns of every kind with their names and
+// values, rebuilds that keep edits, the change count, the search, and the save in one
+// transaction (what each kind writes, and a failure that leaves everything as it was).
+#include "calisma_alani.h"
+#include "fiyat_kaydedici.h"
+#include "fiyat_kolonu.h"
+#include "fiyatfrm.h"
+#include "fiyatkopyalafrm.h"
+#include "sablon_dosyasi.h"
+#include "listelerarasikopyalafrm.h"
+#include "listetipsecfrm.h"
+#include "u_sec.h"
+#include "urunduzeltfrm.h"
+
+#include "frame/eklenti_ayarlari.h"
+#include "frame/kutuphane_sarmalayicilari.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include "app/app_extension.h"
+#include "eklenti_host.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "db/connection.h"
+#include "db/dataset.h"
+#include "db/dialect.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QListWidget>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QItemSelectionModel>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fiyatyonetim;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// Four cards (S3 inactive), lists 12 (sub-lists 3 and 4) and 20 (none), accounts 5 and 7; the
+// lines get IDs 1-7 and the special prices 1-3 in insert order.
+void ornekVeri(db::Connection& c)
+{
+    QVERIFY(c.exec(s("INSERT INTO stoktanim (ID,STOKKOD,STOKISIM,OZELKOD1,STOKSIRA,AKTIF,FIYAT1,FIYAT2) VALUES "
+                     "(1,'S1','Çay Demlik','Mutfak',2,1,10,1),(2,'S2','Bardak','',1,1,NULL,2),"
+                     "(3,'S3','Eski Tabak','',0,0,7,3),(4,'S4','Kaşık','',2,1,2.5,4)")));
+    QVERIFY(c.exec(s("INSERT INTO fiyatliste (ID,KOD,ISIM,AKTIF) VALUES (12,'L12','Toptan',1),(20,'L20','Bayi',1)")));
+    QVERIFY(c.exec(s("INSERT INTO fiyataltliste (ID,FIYATLISTEID,ACIKLAMA,ILKTARIH,SONTARIH,ONCELIK,AKTIF) VALUES "
+                     "(3,12,'Kış','2026-01-05 00:00:00',NULL,2,1),(4,12,'',NULL,NULL,0,1)")));
+    QVERIFY(c.exec(s("INSERT INTO fiyatlistekalem (FIYATLISTEID,ALTLISTEID,STOKID,FIYAT,ISKONTO1) VALUES "
+                     "(12,3,1,15,5),(12,3,2,-1,-1),(12,3,3,9,-1),(12,4,4,NULL,-1),"
+                     "(20,0,1,5,-1),(20,0,1,6,-1),(20,7,4,4,-1)")));
+    QVERIFY(c.exec(s("INSERT INTO chtanim (ID,CHKOD,CHUNVAN,CHMUSTERITIP,AKTIF) VALUES (5,'C005','Ada Gıda','Alıcı',1),"
+                     "(7,'C007','Bora Ltd','Satıcı',1),(8,'C008','Kapalı Ltd','Alıcı',0)")));
+    QVERIFY(c.exec(s("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT,ALISFIYAT) VALUES (5,4,3,1),(5,4,4,1),(5,1,20,1)")));
+}
+
+// A cell by stock code: "" for blank, else the number's text.
+QString hucre(FiyatCalismaAlani& a, const QString& kod, const QString& alan)
+{
+    const int k = a.rx.fieldIndex(QStringLiteral("STOKKOD")), f = a.rx.fieldIndex(alan);
+    for (const db::Dataset::Row& r : a.rx.allRows())
+        if (r.value(k).toString() == kod)
+            return f < 0 || r.value(f).isNull() ? QString() : QString::number(db::Dataset::toNumber(r.value(f)));
+    return QStringLiteral("?");
+}
+
+int satirOf(FiyatCalismaAlani& a, const QString& kod)
+{
+    for (int i = 0; i < a.rx.recordCount(); ++i)
+        if (a.rx.valueAt(i, a.rx.fieldIndex(QStringLiteral("STOKKOD"))).toString() == kod)
+            return i;
+    return -1;
+}
+
+// Types a cell as a clerk does: "" clears it.
+void yaz(FiyatCalismaAlani& a, const QString& kod, const QString& alan, const QString& deger)
+{
+    a.hucreYaz(satirOf(a, kod), alan, deger.isEmpty() ? QVariant() : QVariant(QString(deger).replace(u',', u'.').toDouble()));
+}
+
+struct Alan {
+    QStringList log;
+    FiyatCalismaAlani a;
+    explicit Alan(db::Connection& c) : a(&c)
+    {
+        a.logYaz = [this](const QString& t) { log << t; };
+        a.stokKartlariYukle();
+    }
+    // Adds the columns as the add commands do: definitions, one rebuild, then the loads.
+    void ekle(const QList<std::tuple<int, qint64, qint64>>& kolonlar)
+    {
+        for (const auto& [t, n, al] : kolonlar)
+            a.kolonAlaniEkle(t, n, al);
+        a.tabloYenidenKur();
+        for (const auto& [t, n, al] : kolonlar)
+            a.kolonYukle(t, n, al);
+    }
+};
+
+ui::DialogSeam& seam() { return ui::DialogSeam::instance(); }
+
+// The window over a fresh work area, the libraries bound to the test's connection.
+struct Pencere {
+    appframe::EklentiAyarlari ayarlar{appframe::EklentiAyarlari::Nesil::Iki};
+    QPointer<Tfiyatfrm> w;
+    explicit Pencere(db::Connection& c)
+    {
+        ayarlar.ayarConn(&c);
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        w = new Tfiyatfrm(ayarlar);
+        w->calismaAlaniAc();
+    }
+    ~Pencere() { delete w.data(); }
+
+    QStringList log() const
+    {
+        QStringList l;
+        for (int i = 0; i < w->log->count(); ++i)
+            l << w->log->item(i)->text();
+        return l;
+    }
+    // "Liste Ekle" answered: the kind, then the card-price mask or the picker rows.
+    void kartFiyatiEkle(const QString& maske)
+    {
+        seam().queueResult(0, 0, {}, QStringLiteral("listetipsec"));
+        seam().queueResult(scm::kKabul, maske, {}, QStringLiteral("coklusecim"));
+        w->listeEkle();
+    }
+    void sec(int tip, const QList<QList<int>>& satirlar)
+    {
+        seam().queueResult(0, tip, {}, QStringLiteral("listetipsec"));
+        for (const QList<int>& r : satirlar)
+            seam().queueResult(r.isEmpty() ? scm::kRed : scm::kKabul, {}, r, QStringLiteral("sec"));
+        w->listeEkle();
+    }
+    // Types into the grid as the cell editor does.
+    bool yaz(int satir, const QString& alan, const QString& metin)
+    {
+        const int d = w->model->defColumnOfField(alan);
+        return w->model->setData(w->model->index(w->model->viewRow(satir), w->model->modelColumnOf(d)), metin, Qt::EditRole);
+    }
+    QStringList gorunenKolonlar() const
+    {
+        QStringList l;
+        for (int m = 0; m < w->model->columnCount(); ++m)
+            if (!w->cgridview->isColumnHidden(m))
+                l << w->model->headerData(m, Qt::Horizontal).toString();
+        return l;
+    }
+};
+
+QStringList turler(const QString& tur)
+{
+    QStringList l;
+    for (const ui::ShownDialog& d : seam().shown())
+        if (d.kind == tur)
+            l << d.text;
+    return l;
+}
+
+bool postgres(db::Connection& c) { return c.dialect().engine() == db::Engine::Postgres; }
+
+// A trigger refusing every delete from fiyat.
+bool silmeyiReddet(db::Connection& c)
+{
+    if (!postgres(c))
+        return c.exec(s("CREATE TRIGGER reddet BEFORE DELETE ON fiyat BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
+    return c.exec(s("CREATE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ LANGUAGE plpgsql"))
+           && c.exec(s("CREATE TRIGGER reddet BEFORE DELETE ON fiyat FOR EACH ROW EXECUTE FUNCTION reddet()"));
+}
+
+QString sorgu(db::Connection& c, const QString& sql)
+{
+    db::Dataset d = c.query(sql);
+    QStringList satirlar;
+    for (d.first(); !d.eof(); d.next()) {
+        QStringList alanlar;
+        for (int i = 0; i < d.fieldCount(); ++i) {
+            const QVariant v = d.value(i);
+            alanlar << (v.isNull() ? QStringLiteral("null")
+                        : d.fieldNames().at(i).contains(QStringLiteral("TARIH"), Qt::CaseInsensitive)
+                            ? db::Dataset::toDateTime(v).toString(QStringLiteral("yyyy-MM-dd hh:mm"))
+                            : QString::number(db::Dataset::toNumber(v)));
+        }
+        satirlar << alanlar.join(u',');
+    }
+    return satirlar.join(u';');
+}
+
+} // namespace
+
+class TstFiyatYonetim : public QObject {
+    Q_OBJECT
+private slots:
+    void stokYukleme()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        {
+            Alan bos(c); // no active card: every walk meets zero rows
+            QCOMPARE(bos.a.rx.recordCount(), 0);
+            bos.ekle({{0, 1, 0}});
+            QCOMPARE(bos.a.degisenSayisi(), 0);
+            QVERIFY(!bos.a.ara(QStringLiteral("1"), 0));
+            FiyatKaydedici k(bos.a);
+            QVERIFY(k.kaydet(bos.a.kolonlar()));
+        }
+        ornekVeri(c);
+        QStringList beklemeler;
+        Alan x(c);
+        x.a.beklemeMetni = [&](const QString& t) { beklemeler << t; };
+        x.a.stokKartlariYukle();
+        QStringList satirlar;
+        for (x.a.rx.first(); !x.a.rx.eof(); x.a.rx.next())
+            satirlar << x.a.rx.text(QStringLiteral("ID")) + u':' + x.a.rx.text(QStringLiteral("STOKID")) + u':'
+                            + x.a.rx.text(QStringLiteral("STOKKOD"));
+        QCOMPARE(satirlar, (QStringList{QStringLiteral("1:2:S2"), QStringLiteral("2:1:S1"), QStringLiteral("3:4:S4")}));
+        QCOMPARE(x.a.rx.fieldNames(), FiyatCalismaAlani::sabitAlanlar());
+        QCOMPARE(beklemeler, (QStringList{s("Yükleniyor (1/3)"), s("Yükleniyor (2/3)"), s("Yükleniyor (3/3)")}));
+    }
+
+    void kolonEkleme_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<qint64>("no");
+        QTest::addColumn<qint64>("alt");
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("aciklama");
+        QTest::addColumn<QString>("degerler"); // S2,S1,S4
+        QTest::newRow("card price, null shows 0") << 0 << qint64(1) << qint64(0) << "FIYAT1" << "Fiyat 1"
+                                                  << s("Stok Kartı Standart Fiyat 1 Değeri") << "0,10,2.5";
+        QTest::newRow("lowest sales price") << 0 << qint64(9) << qint64(0) << "FSMINFIYAT" << s("En Düşük Satış Fiyatı")
+                                            << s("Stok Kartı Standart En Düşük Fiyat Değeri") << "0,0,0";
+        QTest::newRow("sub-list: -1 blank, inactive card skipped")
+            << 1 << qint64(12) << qint64(3) << "D12X3" << "Toptan"
+            << s("(L12) Toptan fiyat listesi (Açıklama:Kış,İlk Tarih:05.01.2026,Son Tarih:<Belirtilmemiş>,Öncelik:Orta)")
+            << ",15,";
+        QTest::newRow("sub-list: null blank, no description")
+            << 1 << qint64(12) << qint64(4) << "D12X4" << "Toptan"
+            << s("(L12) Toptan fiyat listesi (İlk Tarih:<Belirtilmemiş>,Son Tarih:<Belirtilmemiş>,Öncelik:<Yok>)") << ",,";
+        QTest::newRow("list without sub-lists: every line, the last wins")
+            << 1 << qint64(20) << qint64(0) << "D20X0" << "Bayi" << s("(L20) Bayi fiyat listesi") << ",6,4";
+        QTest::newRow("account: the pair's lowest ID") << 2 << qint64(5) << qint64(0) << "C5" << s("Ada Gıda")
+                                                      << s("(C005) Ada Gıda cari hesap özel fiyat listesi") << ",20,3";
+    }
+    void kolonEkleme()
+    {
+        QFETCH(int, tip);
+        QFETCH(qint64, no);
+        QFETCH(qint64, alt);
+        QFETCH(QString, anahtar);
+        QFETCH(QString, baslik);
+        QFETCH(QString, aciklama);
+        QFETCH(QString, degerler);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{tip, no, alt}});
+        QCOMPARE(x.a.kolonlar(), QStringList{anahtar});
+        const FiyatKolonu k = x.a.kolon(anahtar);
+        QCOMPARE(k.tip, tip);
+        QCOMPARE(k.baslik, baslik);
+        QCOMPARE(k.aciklama, aciklama);
+        QStringList d, e;
+        for (const char* kod : {"S2", "S1", "S4"}) {
+            d << hucre(x.a, QLatin1String(kod), anahtar);
+            e << hucre(x.a, QLatin1String(kod), u'E' + anahtar);
+        }
+        QCOMPARE(d.join(u','), degerler);
+        QCOMPARE(e.join(u','), degerler);
+        QCOMPARE(x.a.degisenSayisi(), 0);
+    }
+
+    void kolonlarVeYenidenKurma()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Alan x(c);
+        x.ekle({{0, 1, 0}});
+        yaz(x.a, QStringLiteral("S1"), QStringLiteral("FIYAT1"), QStringLiteral("12,5"));
+        x.a.rx.moveTo(2);
+        x.a.rx.setValue(QStringLiteral("SECILI"), true);
+        x.a.rx.moveTo(1);
+        x.log.clear();
+        x.ekle({{0, 1, 0}, {2, 5, 0}, {2, 7, 0}}); // Fiyat 1 again, then accounts 5 and 7
+        QCOMPARE(x.log, (QStringList{s("Fiyat 1 yüklenmiyor, Çalışma Alanında Var"), s("Ada Gıda Özel Fiyat Listesi yükleniyor"),
+                                     s("Bora Ltd Özel Fiyat Listesi yükleniyor")}));
+        QCOMPARE(x.a.kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("C5"), QStringLiteral("C7")}));
+        QCOMPARE(hucre(x.a, QStringLiteral("S1"), QStringLiteral("FIYAT1")), QStringLiteral("12.5"));
+        QCOMPARE(hucre(x.a, QStringLiteral("S1"), QStringLiteral("EFIYAT1")), QStringLiteral("10"));
+        QVERIFY(x.a.rx.valueAt(2, x.a.rx.fieldIndex(QStringLiteral("SECILI"))).toBool());
+        QCOMPARE(x.a.rx.recNo(), 1);
+        QCOMPARE(x.a.degisenSayisi(), 1);
+        QVERIFY(!x.a.kolonYukle(2, 99, 0)); // a deleted account adds nothing
+        QCOMPARE(x.a.kolonlar().size(), 3);
+
+        x.a.kolonlariKaldir({QStringLiteral("C5")});
+        QCOMPARE(x.a.kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("C7")}));
+        QVERIFY(!x.a.rx.hasField(QStringLiteral("C5")) && !x.a.rx.hasField(QStringLiteral("EC5")));
+        QCOMPARE(hucre(x.a, QStringLiteral("S1"), QStringLiteral("FIYAT1")), QStringLiteral("12.5"));
+        x.a.calismaAlaniTemizle();
+        QVERIFY(x.a.kolonlar().isEmpty());
+        QCOMPARE(x.a.rx.fieldNames(), FiyatCalismaAlani::sabitAlanlar());
+        QCOMPARE(x.a.rx.recordCount(), 3);
+        QVERIFY(x.a.rx.valueAt(2, x.a.rx.fieldIndex(QStringLiteral("SECILI"))).toBool());
+    }
+
+    void degisenHucreler_data()
+    {
+        QTest::addColumn<QVariant>("deger");
+        QTest::addColumn<QVariant>("saklanan");
+        QTest::addColumn<bool>("degisti");
+        QTest::newRow("blank and blank") << QVariant() << QVariant() << false;
+        QTest::newRow("0 and blank") << QVariant(0.0) << QVariant() << true;
+        QTest::newRow("same number") << QVariant(12.5) << QVariant(12.5) << false;
+        QTest::newRow("other number") << QVariant(12.5) << QVariant(12.0) << true;
+    }
+    void degisenHucreler()
+    {
+        QFETCH(QVariant, deger);
+        QFETCH(QVariant, saklanan);
+        QFETCH(bool, degisti);
+        QCOMPARE(FiyatCalismaAlani::degerDegisti(deger, saklanan), degisti);
+    }
+
+    void arama_data()
+    {
+        QTest::addColumn<int>("baslangic");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("yon");
+        QTest::addColumn<bool>("bulundu");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("first row: ID of a row") << 0 << "3" << 0 << true << 2;
+        QTest::newRow("hidden STOKID") << 0 << "4" << 0 << true << 2;
+        QTest::newRow("lower case a-z folded") << 0 << "bardak" << 0 << true << 0;
+        QTest::newRow("Turkish letters as they are") << 0 << s("çay") << 0 << false << 0;
+        QTest::newRow("exact Turkish letters") << 0 << s("Çay") << 0 << true << 1;
+        QTest::newRow("next wraps to the first") << 2 << "S" << 1 << true << 0;
+        QTest::newRow("previous wraps to the last") << 0 << "S" << -1 << true << 2;
+        QTest::newRow("no match keeps the row") << 1 << "yok" << 1 << false << 1;
+        QTest::newRow("price cell") << 0 << "2.5" << 0 << true << 2;
+    }
+    void arama()
+    {
+        QFETCH(int, baslangic);
+        QFETCH(QString, metin);
+        QFETCH(int, yon);
+        QFETCH(bool, bulundu);
+        QFETCH(int, satir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}});
+        int baglama = 0;
+        x.a.gridBaglantisi = [&](bool bagli) { baglama += bagli ? 1 : -1; };
+        x.a.rx.moveTo(baslangic);
+        QCOMPARE(x.a.ara(metin, yon), bulundu);
+        QCOMPARE(x.a.rx.recNo(), satir);
+        QCOMPARE(baglama, 0);
+    }
+
+    void kaydetme_data()
+    {
+        QTest::addColumn<QStringList>("duzeltmeler"); // "kod/alan/değer", "" value clears
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("cleared card cell writes 0") << QStringList{"S1/FIYAT1/"} << "SELECT FIYAT1 FROM stoktanim WHERE ID=1"
+                                                    << "0";
+        QTest::newRow("card cell 1.234,5") << QStringList{"S4/FIYAT1/1234,5"} << "SELECT FIYAT1 FROM stoktanim WHERE ID=4"
+                                           << "1234.5";
+        QTest::newRow("cleared list cell writes -1, keeps the line")
+            << QStringList{"S1/D12X3/"} << "SELECT FIYAT,ISKONTO1 FROM fiyatlistekalem WHERE ID=1" << "-1,5";
+        QTest::newRow("cleared cell without a line writes nothing")
+            << QStringList{"S4/D12X3/", "S4/D12X3/7", "S4/D12X3/"} << "SELECT COUNT(*) FROM fiyatlistekalem" << "7";
+        QTest::newRow("new value in a sub-list inserts the line")
+            << QStringList{"S4/D12X3/8,25"}
+            << "SELECT FIYATLISTEID,ALTLISTEID,FIYAT,ISKONTO1,ISKONTO2,ISKONTO3,ONCELIK,ILKTARIH,SONTARIH FROM fiyatlistekalem "
+               "WHERE STOKID=4 AND ALTLISTEID=3"
+            << "12,3,8.25,-1,-1,-1,2,2026-01-05 00:00,null";
+        QTest::newRow("new value in a list without sub-lists")
+            << QStringList{"S2/D20X0/3"} << "SELECT ALTLISTEID,FIYAT,ISKONTO3 FROM fiyatlistekalem WHERE FIYATLISTEID=20 AND STOKID=2"
+            << "0,3,-1";
+        QTest::newRow("list line updated") << QStringList{"S2/D12X3/4"} << "SELECT FIYAT FROM fiyatlistekalem WHERE ID=2" << "4";
+        QTest::newRow("cleared special price deletes the pair")
+            << QStringList{"S4/C5/"} << "SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND STOKID=4" << "0";
+        QTest::newRow("special price updates the lowest ID")
+            << QStringList{"S4/C5/9"} << "SELECT ID,SATISFIYAT FROM fiyat WHERE CHID=5 ORDER BY ID" << "1,9;2,4;3,20";
+        QTest::newRow("new special price") << QStringList{"S2/C5/1,5"}
+                                           << "SELECT CHID,SATISFIYAT,ALISFIYAT FROM fiyat WHERE STOKID=2" << "5,1.5,null";
+        QTest::newRow("changed and changed back writes nothing")
+            << QStringList{"S1/FIYAT1/99", "S1/FIYAT1/10"} << "SELECT FIYAT1 FROM stoktanim WHERE ID=1" << "10";
+    }
+    void kaydetme()
+    {
+        QFETCH(QStringList, duzeltmeler);
+        QFETCH(QString, sql);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Alan x(c);
+        x.ekle({{0, 1, 0}, {1, 12, 3}, {1, 20, 0}, {2, 5, 0}});
+        for (const QString& d : duzeltmeler)
+            yaz(x.a, d.section(u'/', 0, 0), d.section(u'/', 1, 1), d.section(u'/', 2));
+        FiyatKaydedici k(x.a);
+        QVERIFY2(k.kaydet(x.a.kolonlar()), qPrintable(k.hata()));
+        QCOMPARE(sorgu(c, sql), beklenen);
+        QCOMPARE(x.a.degisenSayisi(), 0);
+    }
+
+    void kaydetmeHatasi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QVERIFY(silmeyiReddet(c));
+        Alan x(c);
+        x.ekle({{0, 1, 0}, {1, 12, 3}, {2, 5, 0}});
+        yaz(x.a, QStringLiteral("S1"), QStringLiteral("FIYAT1"), QStringLiteral("11"));
+        yaz(x.a, QStringLiteral("S4"), QStringLiteral("D12X3"), QStringLiteral("6"));
+        yaz(x.a, QStringLiteral("S4"), QStringLiteral("C5"), QString()); // the last cell: its delete fails
+        FiyatKaydedici k(x.a);
+        QVERIFY(!k.kaydet(x.a.kolonlar()));
+        QVERIFY(k.hata().contains(QStringLiteral("reddedildi")));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), QStringLiteral("10"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyatlistekalem")), QStringLiteral("7"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat")), QStringLiteral("3"));
+        QCOMPARE(x.a.degisenSayisi(), 3);
+        // Saving only the other columns works and leaves the failed one marked.
+        QVERIFY(k.kaydet({QStringLiteral("EFIYAT1"), QStringLiteral("FIYAT1"), QStringLiteral("D12X3")}));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), QStringLiteral("11"));
+        QCOMPARE(x.a.degisenSayisi(), 1);
+        QCOMPARE(x.a.degisenSayisi(QStringLiteral("C5")), 1);
+    }
+
+    void cariTipleri_data()
+    {
+        QTest::addColumn<int>("grup");
+        QTest::addColumn<QString>("satir");
+        const QString tum = s(" @and ((ch.CHMUSTERITIP='Alıcı+Satıcı') or (ch.CHMUSTERITIP='Alıcı') or "
+                              "(ch.CHMUSTERITIP='Satıcı') or (ch.CHMUSTERITIP='Genel Cari'))");
+        QTest::newRow("0") << 0 << tum;
+        QTest::newRow("3") << 3 << tum;
+        QTest::newRow("2") << 2 << s(" @and ((ch.CHMUSTERITIP='Alıcı+Satıcı') or (ch.CHMUSTERITIP='Satıcı'))");
+        QTest::newRow("5") << 5 << s(" @and ((ch.CHMUSTERITIP='Kredi Kartı'))");
+        QTest::newRow("9") << 9 << QString();
+    }
+    void cariTipleri()
+    {
+        QFETCH(int, grup);
+        QFETCH(QString, satir);
+        QCOMPARE(cariTipSatiri(grup), satir);
+        const QStringList t = fiyatsecCariTanimi(grup, QString(), false);
+        QCOMPARE(t.contains(satir), !satir.isEmpty());
+        QVERIFY(t.contains(s(" @and (ch.AKTIF=1)")));
+    }
+
+    void yuvarlama_data()
+    {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<double>("yuzde");
+        QTest::addColumn<int>("ondalik");
+        QTest::addColumn<double>("sonuc");
+        QTest::newRow("10 x 105 %, 2") << 10.0 << 105.0 << 0 << 10.5;
+        QTest::newRow("3.333 x 90 %, 2") << 3.333 << 90.0 << 0 << 3.0;
+        QTest::newRow("100 % rounds to 3") << 1.23456 << 100.0 << 1 << 1.235;
+        QTest::newRow("half to even, 4") << 0.00125 << 100.0 << 2 << 0.0012;
+        QTest::newRow("half to even, 2") << 0.125 << 100.0 << 0 << 0.12;
+        QTest::newRow("p 0") << 7.5 << 0.0 << 0 << 0.0;
+    }
+    void yuvarlama()
+    {
+        QFETCH(double, deger);
+        QFETCH(double, yuzde);
+        QFETCH(int, ondalik);
+        QFETCH(double, sonuc);
+        QCOMPARE(FiyatCalismaAlani::yuvarla(deger * yuzde * 0.01, ondalik), sonuc);
+    }
+
+    // Marks and bulk edits on the card price (S2 0, S1 10, S4 2.5) with S4 blanked first.
+    void topluIslemler_data()
+    {
+        QTest::addColumn<QList<qint64>>("secili"); // row IDs selected in the grid
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("beklenen");      // S2,S1,S4
+        QTest::newRow("one selected: every row, blanks stay") << QList<qint64>{2} << "yuzde 105" << "0,10.5,";
+        QTest::newRow("two selected: exactly those") << QList<qint64>{2, 3} << "yuzde 50" << "0,5,";
+        QTest::newRow("write fills blanks") << QList<qint64>{} << "yaz 4.25" << "4.25,4.25,4.25";
+        QTest::newRow("clear on two rows") << QList<qint64>{1, 2} << "sil" << ",,";
+    }
+    void topluIslemler()
+    {
+        QFETCH(QList<qint64>, secili);
+        QFETCH(QString, islem);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}});
+        yaz(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT1"), QString());
+        x.a.seciliSatirlariIsaretle(secili);
+        const QString k = QStringLiteral("FIYAT1");
+        const double v = islem.section(u' ', 1).toDouble();
+        if (islem.startsWith(QLatin1String("yuzde")))
+            x.a.yuzdeUygula(k, 0, v);
+        else if (islem.startsWith(QLatin1String("yaz")))
+            x.a.degerYaz(k, v);
+        else
+            x.a.degerSil(k);
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(x.a, QLatin1String(kod), k);
+        QCOMPARE(d.join(u','), beklenen);
+    }
+
+    // Copying D20X0 (S2 blank, S1 6, S4 4) into the card price (S2 0, S1 10, S4 blanked).
+    void kopyalama_data()
+    {
+        QTest::addColumn<double>("yuzde");
+        QTest::addColumn<bool>("bosKaynakAlma");
+        QTest::addColumn<bool>("bosHedefeYazma");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("defaults") << 100.0 << true << true << "0,6,";
+        QTest::newRow("blank source blanks the target") << 100.0 << false << true << ",6,";
+        QTest::newRow("blank targets filled") << 100.0 << true << false << "0,6,4";
+        QTest::newRow("5 % below") << 95.0 << true << false << "0,5.7,3.8";
+    }
+    void kopyalama()
+    {
+        QFETCH(double, yuzde);
+        QFETCH(bool, bosKaynakAlma);
+        QFETCH(bool, bosHedefeYazma);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}, {1, 20, 0}});
+        yaz(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT1"), QString());
+        x.a.seciliSatirlariIsaretle({});
+        x.a.listelerArasiKopyala(QStringLiteral("D20X0"), {QStringLiteral("FIYAT1")}, yuzde, 0, bosKaynakAlma, bosHedefeYazma);
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(x.a, QLatin1String(kod), QStringLiteral("FIYAT1"));
+        QCOMPARE(d.join(u','), beklenen);
+    }
+
+    void kaynakSonKopyalanir()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Alan x(tdb->connection());
+        x.ekle({{0, 1, 0}, {0, 2, 0}});
+        x.a.seciliSatirlariIsaretle({1, 3}); // S2 and S4 only
+        x.a.listelerArasiKopyala(QStringLiteral("FIYAT1"), {QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}, 50, 0, true, true);
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(x.a, QLatin1String(kod), QStringLiteral("FIYAT1")) + u'/' + hucre(x.a, QLatin1String(kod), QStringLiteral("FIYAT2"));
+        QCOMPARE(d.join(u','), QStringLiteral("0/0,10/1,1.25/1.25")); // FIYAT2 took the old values
+    }
+
+    void sablonSatirlari_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<QString>("kolonlar");
+        QTest::newRow("every kind") << QStringList{"KOLON=FIYAT1/80", "KOLON=D12X3/95", "KOLON=C5/80", "KOLON=FSMINFIYAT/70"}
+                                    << "0:1:0 1:12:3 2:5:0 0:9:0";
+        QTest::newRow("others skipped") << QStringList{"[ayar]", "BASKA=FIYAT1/80", "KOLON=FIYAT9/80", "KOLON=Dx3/80",
+                                                       "KOLON=D12/80", "KOLON=C-5/80", "KOLON=C5X/80", "", "KOLON=D1X0/1=2"}
+                                        << "1:1:0";
+    }
+    void sablonSatirlari()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(QString, kolonlar);
+        QStringList l;
+        for (const SablonKolonu& k : SablonDosyasi::oku(satirlar))
+            l << QStringLiteral("%1:%2:%3").arg(k.tip).arg(k.no).arg(k.alt);
+        QCOMPARE(l.join(u' '), kolonlar);
+    }
+
+    void sablonDosyasi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QTemporaryDir d;
+        const QString dosya = d.filePath(s("şablon.000"));
+        QVERIFY(SablonDosyasi::kaydet(dosya, SablonDosyasi::satirlar({{QStringLiteral("FIYAT1"), 80}, {QStringLiteral("D12X3"), 95}})));
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("KOLON=FIYAT1/80\r\nKOLON=D12X3/95"));
+        f.close();
+        QStringList satirlar;
+        QVERIFY(SablonDosyasi::satirlariOku(dosya, &satirlar));
+        satirlar << QStringLiteral("KOLON=C99/80") << QStringLiteral("KOLON=FIYAT1/80"); // a deleted account, a repeat
+        Alan x(c);
+        x.ekle({{2, 5, 0}});
+        SablonDosyasi::ac(x.a, satirlar);
+        QCOMPARE(x.a.kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("D12X3")}));
+        QCOMPARE(hucre(x.a, QStringLiteral("S1"), QStringLiteral("D12X3")), QStringLiteral("15"));
+        QVERIFY(!SablonDosyasi::satirlariOku(d.filePath(QStringLiteral("yok.000")), &satirlar));
+    }
+
+    void init()
+    {
+        seam().setScripted(true);
+        seam().clear();
+    }
+
+    void pencereKolonEkleme()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        QCOMPARE(p.log(), (QStringList{s("Eklenti Başlatılıyor"), s("Tamamlandı")}));
+        QVERIFY(p.w->isMaximized());
+        QCOMPARE(p.gorunenKolonlar(), (QStringList{s("Stok Kod"), s("Stok İsim"), s("Özel Kod 1"), s("Özel Kod 2"), s("Özel Kod 3")}));
+        QVERIFY(!p.w->band1Gorunur());
+
+        p.kartFiyatiEkle(QStringLiteral("000000000")); // nothing ticked: no column, band 1 shown
+        QVERIFY(p.w->alan().kolonlar().isEmpty());
+        QVERIFY(p.w->band1Gorunur());
+        QCOMPARE(p.log().last(), s("Tamamlandı"));
+
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("12,5")));
+        QVERIFY(!p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("on iki"))); // refused, with a message
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        QVERIFY(p.log().contains(s("Fiyat 1 yüklenmiyor, Çalışma Alanında Var")));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT1")), QStringLiteral("12.5"));
+
+        p.sec(1, {{0}, {}}); // list 12 has sub-lists: cancelling the sub-list adds nothing
+        QCOMPARE(p.w->alan().kolonlar(), QStringList{QStringLiteral("FIYAT1")});
+        p.sec(1, {{0}, {0}}); // its first sub-list (3)
+        p.sec(1, {{1}});      // list 20, no sub-lists
+        p.sec(2, {{0, 1}});   // accounts 5 and 7
+        QCOMPARE(p.w->alan().kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("D12X3"), QStringLiteral("D20X0"),
+                                                      QStringLiteral("C5"), QStringLiteral("C7")}));
+        QCOMPARE(p.gorunenKolonlar().mid(5), (QStringList{s("Fiyat 1"), s("Toptan"), s("Bayi"), s("Ada Gıda"), s("Bora Ltd")}));
+        for (int m = 8; m < p.w->model->columnCount(); m += 2)
+            QVERIFY(p.w->cgridview->columnWidth(m) <= 100);
+
+        // Status and cell styles on the changed card price of S1 (row 1).
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 8));
+        p.w->durumGoster();
+        QCOMPARE(p.w->seciliStok->text(), s("S1 Çay Demlik"));
+        QCOMPARE(p.w->seciliListe->text(), s("Stok Kartı Standart Fiyat 1 Değeri"));
+        QCOMPARE(p.w->degistirilmemisFiyat->text(), QStringLiteral("10"));
+        QCOMPARE(p.w->model->data(p.w->model->index(1, 8), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+        QVERIFY(p.w->model->data(p.w->model->index(1, 8), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(p.w->model->data(p.w->model->index(0, 9), Qt::FontRole).value<QFont>().italic());
+        QVERIFY(!p.w->model->data(p.w->model->index(0, 8), Qt::FontRole).value<QFont>().bold());
+        p.w->cgridview->setCurrentIndex(p.w->model->index(0, 10)); // S2 in the sub-list: no line
+        QCOMPARE(p.w->degistirilmemisFiyat->text(), s("Belirtilmemiş"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(0, 3));
+        QVERIFY(p.w->seciliListe->text().isEmpty());
+
+        // The menu: price-column items only with a price column.
+        QStringList gorunen;
+        for (QAction* a : p.w->baglamMenusu()->actions())
+            if (a->isVisible() && !a->isSeparator())
+                gorunen << a->text();
+        QCOMPARE(gorunen.size(), 15);
+        QCOMPARE(gorunen.first(), s("Fiyat Listesi Ekle"));
+        QCOMPARE(p.w->baglamMenusu()->defaultAction()->text(), s("Fiyat Listesi Ekle"));
+
+        // The close guard: one change; "Hayır" keeps the window.
+        QVERIFY(p.yaz(2, QStringLiteral("C5"), QString()));
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!p.w->close());
+        QCOMPARE(seam().last().text, s("2 Kaydedilmemiş Değer Var. Kapatırsanız Bu Değişiklikler Kaybolacak. Emin misiniz?"));
+        QVERIFY(p.w);
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); // the new work area asks as well
+        p.w->yeniCalismaAlani();
+        QCOMPARE(p.w->alan().kolonlar().size(), 5);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->yeniCalismaAlani();
+        QVERIFY(p.w->alan().kolonlar().isEmpty());
+        QVERIFY(!p.w->band1Gorunur());
+        QCOMPARE(p.w->baglamMenusu()->actions().at(1)->isVisible(), false);
+    }
+
+    void pencereKaydetme()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.w->kaydet();
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("Çalışma Alanında Kaydedilecek Liste Yok")});
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(2, {{0}});
+        QVERIFY(p.yaz(0, QStringLiteral("FIYAT1"), QStringLiteral("1.234,50")));
+        QVERIFY(p.yaz(2, QStringLiteral("C5"), QString()));
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(p.w->alan().degisenSayisi(), 2);
+        seam().clear();
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(turler(QStringLiteral("bilgi2")), QStringList{s("Seçili Fiyat Listeleri Güncellendi")});
+        QCOMPARE(p.w->alan().degisenSayisi(), 0);
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=2")), QStringLiteral("1234.5"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND STOKID=4")), QStringLiteral("0"));
+
+        // A failure: nothing stays, the error shows, no success message, the cells stay changed.
+        QVERIFY(silmeyiReddet(c));
+        QVERIFY(p.yaz(0, QStringLiteral("FIYAT1"), QStringLiteral("7")));
+        QVERIFY(p.yaz(1, QStringLiteral("C5"), QString()));
+        seam().clear();
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QVERIFY(turler(QStringLiteral("bilgi2")).isEmpty());
+        QCOMPARE(turler(QStringLiteral("hata")).size(), 1);
+        QVERIFY(turler(QStringLiteral("hata")).first().contains(QStringLiteral("reddedildi")));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=2")), QStringLiteral("1234.5"));
+        QCOMPARE(p.w->alan().degisenSayisi(), 2);
+
+        // "Seçili Listeleri Kaydet" with the card column ticked saves it alone.
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("10"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->seciliListeleriKaydet();
+        QCOMPARE(turler(QStringLiteral("onay")), QStringList{s("Seçili 1 liste kaydedilecek, Onaylıyor musunuz?")});
+        QCOMPARE(turler(QStringLiteral("bilgi2")), QStringList{s("Seçilen Listeler Güncellendi")});
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=2")), QStringLiteral("7"));
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("00"), {}, QStringLiteral("coklusecim")); // nothing ticked asks nothing
+        p.w->seciliListeleriKaydet();
+        QVERIFY(turler(QStringLiteral("onay")).isEmpty());
+    }
+
+    void pencereKaldirma_data()
+    {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QStringList>("kalan");
+        QTest::addColumn<QString>("fiyat1");
+        QTest::newRow("Evet saves the ticked ones") << int(scm::kKabul) << QStringList{"C5"} << "5";
+        QTest::newRow("Hayır loses them") << int(scm::kRed) << QStringList{"C5"} << "10";
+        QTest::newRow("İptal keeps everything") << 0 << QStringList{"FIYAT1", "D12X3", "C5"} << "10";
+    }
+    void pencereKaldirma()
+    {
+        QFETCH(int, cevap);
+        QFETCH(QStringList, kalan);
+        QFETCH(QString, fiyat1);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{0}, {0}});
+        p.sec(2, {{0}});
+        QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("5")));
+        QVERIFY(p.yaz(0, QStringLiteral("FIYAT1"), QStringLiteral("6")));
+        QVERIFY(p.yaz(2, QStringLiteral("D12X3"), QStringLiteral("9")));
+        QVERIFY(p.yaz(2, QStringLiteral("C5"), QStringLiteral("8"))); // not ticked: stays changed
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(cevap, {}, {}, QStringLiteral("onay3"));
+        p.w->listeyiKaldir();
+        QCOMPARE(turler(QStringLiteral("onay3")),
+                 QStringList{s("Kapatılan Listede/Listelerde 3 değişen değer var. Kapatılan listeler kaydedilsin mi?")});
+        QCOMPARE(p.w->alan().kolonlar(), kalan);
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), fiyat1);
+        QCOMPARE(sorgu(c, s("SELECT FIYAT FROM fiyatlistekalem WHERE STOKID=4 AND ALTLISTEID=3")),
+                 cevap == scm::kKabul ? QStringLiteral("9") : QString());
+        QCOMPARE(sorgu(c, s("SELECT SATISFIYAT FROM fiyat WHERE ID=1")), QStringLiteral("3"));
+        QCOMPARE(p.w->alan().degisenSayisi(QStringLiteral("C5")), 1);
+        // Removing the last column hides band 1.
+        seam().clear();
+        seam().queueResult(scm::kKabul, QString(kalan.size(), u'1'), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("onay3"));
+        p.w->listeyiKaldir();
+        QVERIFY(p.w->alan().kolonlar().isEmpty());
+        QVERIFY(!p.w->band1Gorunur());
+        QCOMPARE(p.w->model->columnCount(), 8);
+    }
+
+    void pencereArama()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 2));
+        p.w->sonrakiniBul(); // before any search: nothing
+        QVERIFY(seam().shown().isEmpty() || turler(QStringLiteral("hata2")).isEmpty());
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 1);
+        seam().queueResult(scm::kKabul, QStringLiteral("3"), {}, QStringLiteral("metin"));
+        p.w->bul(); // the row number in the hidden ID
+        QCOMPARE(turler(QStringLiteral("metin")), QStringList{s("Arama Metni Girin")});
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 2);
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ShiftModifier); // previous: wraps to nothing else
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 2);
+        seam().queueResult(scm::kKabul, QStringLiteral("s"), {}, QStringLiteral("metin"));
+        p.w->bul();
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ControlModifier); // Ctrl+F3 finds the next
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 1);
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
+        seam().queueResult(scm::kKabul, QStringLiteral("yok"), {}, QStringLiteral("metin"));
+        p.w->bul();
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
+        QCOMPARE(turler(QStringLiteral("hata2")), QStringList{s("Arama Metni Bulunamadı")});
+    }
+
+    void pencereTopluIslemler()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{0}, {0}});
+        p.sec(2, {{0}});
+        const auto degerler = [&](const char* alan) {
+            QStringList d;
+            for (const char* kod : {"S2", "S1", "S4"})
+                d << hucre(p.w->alan(), QLatin1String(kod), QLatin1String(alan));
+            return d.join(u',');
+        };
+        // Two rows selected (S1, S4): the list confirmation names them; "Hayır" changes nothing.
+        QItemSelectionModel* sm = p.w->cgridview->selectionModel();
+        sm->select(p.w->model->index(1, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        sm->select(p.w->model->index(2, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala"));
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("listeonay"));
+        p.w->fiyatArttirAzalt();
+        QCOMPARE(seam().last().details, (QStringList{s("(S1) Çay Demlik"), s("(S4) Kaşık")}));
+        QCOMPARE(degerler("FIYAT1"), QStringLiteral("0,10,2.5"));
+        QVERIFY(!p.w->alan().rx.valueAt(0, p.w->alan().rx.fieldIndex(QStringLiteral("SECILI"))).toBool());
+        seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala"));
+        seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
+        p.w->fiyatArttirAzalt();
+        QCOMPARE(degerler("FIYAT1"), QStringLiteral("0,10.5,2.62")); // 2.625: the half goes to the even neighbour
+        QCOMPARE(degerler("D12X3"), QStringLiteral(",15.75,"));
+        QVERIFY(p.log().contains(s("Fiyat 1 Kolonunda fiyat %105 oranında değiştiriliyor")));
+
+        // One row selected: every row, asked with the plain confirmation; a price written to all.
+        sm->clearSelection();
+        p.w->cgridview->setCurrentIndex(p.w->model->index(0, 12)); // the account column has the focus
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("001"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kKabul, QStringLiteral("4,25"), {}, QStringLiteral("sayi"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->fiyatYaz();
+        QCOMPARE(turler(QStringLiteral("onay")),
+                 QStringList{s("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri 4.25 Olarak Ayarlanacak, Onaylıyor musunuz?")});
+        QCOMPARE(degerler("C5"), QStringLiteral("4.25,4.25,4.25"));
+
+        // Clearing every column, then saving: 0 to the card, -1 to the line, the special prices gone.
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("111"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->fiyatSifirla();
+        QCOMPARE(degerler("FIYAT1") + u'|' + degerler("D12X3") + u'|' + degerler("C5"), QStringLiteral(",,|,,|,,"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID IN (1,2,4) ORDER BY ID")), QStringLiteral("0;0;0"));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT FROM fiyatlistekalem WHERE ALTLISTEID=3 ORDER BY ID")), QStringLiteral("-1;-1;9"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5")), QStringLiteral("0"));
+
+        // The dialog in change mode: no column panel, 196 pixels, defaults on every call.
+        Tfiyatkopyalafrm f;
+        seam().queueResult(scm::kRed, QVariantMap{{QStringLiteral("yuzdeoran"), 95.0}, {QStringLiteral("ondalik"), 2}}, {},
+                           QStringLiteral("fiyatkopyala"));
+        QVERIFY(!f.secenekSor(0));
+        QVERIFY(f.secenekSor(0));
+        QCOMPARE(f.yuzdeoran->value(), 100.0);
+        QCOMPARE(f.ondalik->currentIndex(), 0);
+        QVERIFY(f.Panel3->isHidden());
+        QCOMPARE(f.height(), 196);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/fiyatkopyalafrm.png")));
+        f.hide();
+        QVERIFY(f.secenekSor(1));
+        QCOMPARE(f.height(), 261);
+        QVERIFY(!f.Panel3->isHidden());
+    }
+
+    void urunDuzeltme()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        {
+            Turunduzeltfrm bos(p.w->alan()); // no price column: an empty grid, confirming changes nothing
+            seam().queueResult(-1, {}, {}, QStringLiteral("urunduzelt"));
+            QVERIFY(bos.duzenle());
+            QCOMPARE(bos.grid->rowCount(), 0);
+        }
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT2"), QStringLiteral("7,5")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt();
+        QCOMPARE(seam().last().text, s("(S1) Çay Demlik"));
+        QCOMPARE(seam().last().details, (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2")), QStringLiteral("7.5"));
+        QCOMPARE(p.w->alan().degisenSayisi(), 1); // only that cell
+        seam().queueResult(scm::kRed, QVariantMap{{QStringLiteral("FIYAT1"), QStringLiteral("1")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt(); // closed: nothing changes
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT1"), QStringLiteral("on")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt(); // not a number: refused with a message
+        QCOMPARE(turler(QStringLiteral("hata")).size(), 1);
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        Turunduzeltfrm f(p.w->alan());
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("urunduzelt"));
+        f.duzenle();
+        QCOMPARE(f.aciklama->text(), s("Stok Kartı Standart Fiyat 1 Değeri"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/urunduzeltfrm.png")));
+    }
+
+    void pencereKopyalama()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.sec(1, {{1}}); // D20X0: S2 blank, S1 6, S4 4
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("kaynak"), 2}, {QStringLiteral("hedefler"), QStringLiteral("101")},
+                                           {QStringLiteral("yuzde"), 95.0}, {QStringLiteral("bosHedefeYazma"), false}},
+                           {}, QStringLiteral("listelerarasikopyala"));
+        seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
+        p.w->listelerArasindaKopyala();
+        QCOMPARE(turler(QStringLiteral("listeonay")),
+                 QStringList{s("Bayi listesinden seçili listelere kopyalama işlemi yapılacak. Onaylıyor musunuz?")});
+        for (const ui::ShownDialog& g : seam().shown())
+            if (g.kind == QLatin1String("listeonay"))
+                QCOMPARE(g.details, (QStringList{s("Fiyat 1"), s("Bayi")}));
+        const QStringList log = p.log();
+        QVERIFY(log.contains(s("Kaynak Liste : Bayi")));
+        QVERIFY(log.contains(s("Kopyalama Oranı : 95")));
+        QVERIFY(log.contains(s("Kopyalama Yuvarlaması : 0.00")));
+        QVERIFY(log.contains(s("Fiyat 1 listesine kopyalanıyor")));
+        QCOMPARE(log.last(), s("Tamamlandı"));
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(p.w->alan(), QLatin1String(kod), QStringLiteral("FIYAT1")) + u'/'
+                     + hucre(p.w->alan(), QLatin1String(kod), QStringLiteral("D20X0"));
+        QCOMPARE(d.join(u','), QStringLiteral("0/,5.7/5.7,3.8/3.8")); // the source scaled last
+
+        // The pages: no source or no target shows its message and stays on the page.
+        Tlistelerarasikopyalafrm f({s("Fiyat 1"), s("Bayi")}, 1);
+        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_kaynak.png")));
+        f.kaynakListe->setCurrentRow(-1);
+        QVERIFY(!f.kaynakIleri());
+        QCOMPARE(f.sayfalar->currentIndex(), 0);
+        f.kaynakListe->setCurrentRow(0);
+        QVERIFY(f.kaynakIleri());
+        QCOMPARE(f.hedefler(), QList<int>{1});
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_hedef.png")));
+        f.hedefListe->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY(!f.hedefIleri());
+        QCOMPARE(f.sayfalar->currentIndex(), 1);
+        QCOMPARE(turler(QStringLiteral("hata")), (QStringList{s("Hiçbir Kaynak Liste Seçilmedi"), s("Hiçbir Hedef Liste Seçilmedi")}));
+        f.hedefListe->item(0)->setCheckState(Qt::Checked);
+        QVERIFY(f.hedefIleri());
+        QVERIFY(f.bosKaynakAlma->isChecked() && f.bosHedefeYazma->isChecked());
+        QCOMPARE(f.yuzde->value(), 100.0);
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_secenekler.png")));
+        seam().queueResult(scm::kRed, {}, {}, QStringLiteral("listeonay"));
+        QVERIFY(!f.kopyala()); // "Hayır" leaves the wizard open
+        QVERIFY(f.isVisible());
+    }
+
+    void eklenti()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QTemporaryDir klasor;
+        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), klasor.filePath(QStringLiteral("VELT_APPEXT_FiyatYonetim.so"))));
+        QWidget ana;
+        QStringList pencereler;
+        int secimler = 0;
+        core::EklentiHost host;
+        host.klasor = klasor.path();
+        host.degerler = [&] {
+            core::EklentiDegerleri d;
+            d.pencere = &ana;
+            d.baglanti = &c;
+            d.formEkle = [&](QWidget* f) { pencereler << QStringLiteral("ekle:") + f->objectName(); };
+            d.formKaldir = [&](QWidget* f) { pencereler << QStringLiteral("kaldir:") + f->objectName(); };
+            d.formGetir = [&] { ++secimler; };
+            return d;
+        };
+        QCOMPARE(host.eklenti_yukle(), 1);
+        const core::Eklenti& e = host.eklentiler().first();
+        QCOMPARE(e.isim + QStringLiteral(" (") + e.surum + u')', s("Fiyat Yönetim Merkezi (1.25)"));
+        QCOMPARE(e.bilgi, s("Fiyat Yönetim Merkezi Uygulama Uzantısı"));
+        QCOMPARE(e.hazirlayan, QStringLiteral(VELT_APPEXT_AUTHOR_TEXT));
+        QCOMPARE(host.eklenti_calistir(0, 0), 0);
+        QVERIFY(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/Eklentiler/VELT_APPEXT_FiyatYonetim")).exists());
+        // The plug-in carries its own copy of the window's class: reach it as a widget.
+        QPointer<QWidget> w = ana.findChild<QWidget*>(QStringLiteral("Tfiyatfrm"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(pencereler, QStringList{QStringLiteral("ekle:Tfiyatfrm")});
+        auto gridi = [&] { return w->findChild<QTableView*>(QStringLiteral("cgridview"))->model(); };
+        QCOMPARE(gridi()->rowCount(), 3);
+        QTest::keyClick(w->findChild<QTableView*>(QStringLiteral("cgridview")), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(secimler, 1);
+        seam().queueResult(0, 0, {}, QStringLiteral("listetipsec"));
+        seam().queueResult(scm::kKabul, QStringLiteral("100000000"), {}, QStringLiteral("coklusecim"));
+        QTest::keyClick(w->findChild<QTableView*>(QStringLiteral("cgridview")), Qt::Key_F6);
+        QCOMPARE(gridi()->columnCount(), 10);
+        QVERIFY(gridi()->setData(gridi()->index(0, 8), QStringLiteral("4,75"), Qt::EditRole));
+        QVERIFY(c.exec(s("INSERT INTO stoktanim (ID,STOKKOD,STOKISIM,AKTIF) VALUES (9,'S9','Yeni',1)")));
+        QCOMPARE(host.eklenti_calistir(0, 0), 0); // a second run brings the same window forward
+        QCOMPARE(ana.findChildren<QWidget*>(QStringLiteral("Tfiyatfrm")).size(), 1);
+        QCOMPARE(gridi()->rowCount(), 3);
+        QCOMPARE(gridi()->data(gridi()->index(0, 8)).toString(), QStringLiteral("4,75"));
+        host.eklenti_tumunukapat(); // leaves the window alone
+        QVERIFY(w && w->isVisible());
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        w->close();
+        QCOMPARE(seam().last().text, s("1 Kaydedilmemiş Değer Var. Kapatırsanız Bu Değişiklikler Kaybolacak. Emin misiniz?"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        QCOMPARE(pencereler, (QStringList{QStringLiteral("ekle:Tfiyatfrm"), QStringLiteral("kaldir:Tfiyatfrm")}));
+        QCOMPARE(host.eklenti_calistir(0, 0), 0); // after closing: a new window, cards reloaded
+        w = ana.findChild<QWidget*>(QStringLiteral("Tfiyatfrm"));
+        QVERIFY(w);
+        QCOMPARE(gridi()->rowCount(), 4);
+        delete w.data();
+    }
+
+    void ekranGoruntuleri()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{0}, {0}});
+        QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("12,5")));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 8));
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
+        QVERIFY(p.w->grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/fiyatfrm.png")));
+        Tlistetipsecfrm d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.size(), QSize(516, 317));
+        QVERIFY(d.r1->isChecked());
+        QVERIFY(d.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listetipsecfrm.png")));
+        d.r3->setChecked(true);
+        QCOMPARE(d.secim(), 2);
+    }
+};
+
+QTEST_MAIN(TstFiyatYonetim)
+#include "tst_fiyatyonetim.moc"
