@@ -3,6 +3,8 @@
 // high with its columns 101 below the row's top. Page-level labels sit at their X, Y.
 #include "printing/grafik_evrak_sayfasi.h"
 
+#include "printing/sayfa_sayisi.h"
+
 #include "bind_dbu.h"
 #include "data.h"
 #include "layout_table.h"
@@ -76,18 +78,6 @@ constexpr int kAltToplamUst = 101;
 GrafikEvrakSayfasi::GrafikEvrakSayfasi(core::Tdata& data, core::Tdata2& data2, GrafikSayfaAraclari& araclar)
     : data_(data), araclar_(araclar), degerler_(data, data2, FaturaYolu::Grafik)
 {
-}
-
-int GrafikEvrakSayfasi::sayfaSayisiBul(int satir, int kalemSayisi)
-{
-    if (kalemSayisi <= 0)
-        return satir > 0 ? 1 : 0;
-    if (kalemSayisi == 1)
-        return satir;
-    if (satir <= kalemSayisi)
-        return 1;
-    const int kalan = satir - kalemSayisi, sayfaBasi = kalemSayisi - 1;
-    return 1 + (kalan + sayfaBasi - 1) / sayfaBasi;
 }
 
 void GrafikEvrakSayfasi::hazirla(qint64 faturaId, const core::LayoutTable& duzen)

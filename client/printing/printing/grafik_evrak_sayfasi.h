@@ -24,10 +24,6 @@ public:
     int sayfaSayisi() const { return sayfaSayisi_; }
     KonumluSayfa sayfa(int k); // k = 1 .. sayfaSayisi(), in order
 
-    // Pages for n lines at `kalemSayisi` lines a page (0: all on one): the first page holds K
-    // lines, every later page a carry-forward line and K - 1; with K = 1 one line a page.
-    static int sayfaSayisiBul(int satir, int kalemSayisi);
-
     const FaturaYazdirmaDegerleri& degerler() const { return degerler_; }
 
 private:

@@ -6,7 +6,9 @@
 #include "printing/grafik_sayfa_ciktilari.h"
 #include "printing/duzen_tablosu.h"
 #include "printing/sayfa_cikisi.h"
+#include "printing/sayfa_sayisi.h"
 #include "printing/yazdirma_istegi.h"
+#include "yazdirma_ornekleri.h"
 
 #include "bind_dbu.h"
 #include "client_context.h"
@@ -186,7 +188,7 @@ private slots:
             {6, 2, 5}, {110, 10, 13}, {2, 2, 1}, {3, 2, 2},
         };
         for (const auto& d : durumlar)
-            QVERIFY2(GrafikEvrakSayfasi::sayfaSayisiBul(d.satir, d.kalem) == d.sayfa,
+            QVERIFY2(printing::sayfaSayisiBul(d.satir, d.kalem) == d.sayfa,
                      qPrintable(QStringLiteral("%1 lines, %2 a page").arg(d.satir).arg(d.kalem)));
     }
 
@@ -412,6 +414,31 @@ private slots:
         QCOMPARE(gonderilen, 0);
         QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
         QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+    }
+
+    // Through the print dialog: a job handed to the Windows form's page writes its PDF and
+    // marks the invoice; a print that sent no page marks nothing.
+    void diyalogdanYazdirma()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        auto sayfalar = std::make_unique<printing::GrafikSayfaCiktilari>(b.c.context->data, b.c.context->data2);
+        sayfalar->ayarDosyasi = ini;
+        b.win().sayfaCiktilariniAyarla(std::move(sayfalar));
+        const struct { int kalemSayisi; int isaret; int pdf; } durumlar[] = {{2, 1, 1}, {0, 0, 0}};
+        for (const auto& d : durumlar) {
+            b.db().exec(QStringLiteral("UPDATE faturatanim SET KALEMSAYISI=?"), {d.kalemSayisi});
+            b.duzenleriAc();
+            QDir(klasor.filePath(QStringLiteral("pdf"))).removeRecursively();
+            const qint64 irsaliye = b.fatura(9);
+            ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 2}}, {}, false});
+            b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+            QCOMPARE(b.yazdirildi(irsaliye), d.isaret);
+            QCOMPARE(QDir(klasor.filePath(QStringLiteral("pdf"))).entryList({"*.pdf"}, QDir::Files).size(), d.pdf);
+        }
     }
 
     // One page in the preview window, offscreen.
