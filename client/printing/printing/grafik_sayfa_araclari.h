@@ -24,7 +24,8 @@ public:
     // Clears what a page placed: the box text and size, the measure columns.
     void etiketleriGizle();
     void yaziBoyutuAyarla(int kod) { yaziKodu = kod; }
-    void sayfaBoyuAyarla(double mm) { sayfaBoyuMm = mm; }
+    // A length of 0 or below (a layout never set) would give no paper: the form's 275 mm stays.
+    void sayfaBoyuAyarla(double mm) { sayfaBoyuMm = mm > 0 ? mm : 275.0; }
     void satirBoyuAyarla(double boy) { satirBoyu = int(boy); } // truncated toward zero
     // false: all fourteen widths 0; true: the six fields of M1..M7 (shown, left, width of the
     // value, then of the unit); a missing or non-numeric field 0, a missing column all 0.

@@ -357,6 +357,11 @@ private slots:
         const struct { int kod, punto; } puntolar[] = {{0, 7}, {1, 8}, {5, 12}, {6, 8}, {-1, 8}};
         for (const auto& p : puntolar)
             QCOMPARE(KonumluSayfa::puntoBul(p.kod), p.punto);
+        printing::GrafikSayfaAraclari araclar;
+        for (const auto& [boy, beklenen] : {std::pair{148.0, 148.0}, {0.0, 275.0}, {-5.0, 275.0}}) {
+            araclar.sayfaBoyuAyarla(boy);
+            QCOMPARE(araclar.sayfaBoyuMm, beklenen);
+        }
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
         f.duzen(QStringLiteral("KALEMSAYISI=3, PAGEHEIGHT=148, FONTSIZE=5, X8=96, Y8=192"));
