@@ -2,13 +2,17 @@
 #include "printing/faturayazdirfrm.h"
 
 #include "printing/duzen_secimi.h"
+#include "printing/grafik_sayfa_ciktilari.h"
 
 namespace printing {
 
 Tfaturayazdirfrm::Tfaturayazdirfrm(core::Tdata& data, core::Tdata2& data2)
     : YazdirmaPenceresi("Tfaturayazdirfrm", "faturayazdir", QSize(471, 79), data, data2)
 {
+    sayfaCiktilariniAyarla(std::make_unique<GrafikSayfaCiktilari>(data, data2));
 }
+
+int Tfaturayazdirfrm::evrakSayfasiYazdir(qint64 faturaId) { return sayfalar().evrakSayfasiYazdir(ortam(), faturaId); }
 
 void Tfaturayazdirfrm::evrakYazdirSecimli(qint64 faturaId)
 {
@@ -37,7 +41,7 @@ void Tfaturayazdirfrm::yazdirVeyaOnizle()
 {
     if (istek.evrakModu) {
         faturaAc(istek.evrakId);
-        sayfalar().evrakSayfasiYazdir(ortam(), istek.evrakId);
+        evrakSayfasiYazdir(istek.evrakId);
     } else if (istek.listeModu) {
         sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
     } else {

@@ -52,6 +52,7 @@ public:
 
     QString eleman(int n) const { return n >= 1 && n <= kElemanSayisi ? metinler_[n] : QString(); }
     bool gosterilir(int n) const { return n >= 1 && n <= kElemanSayisi && goster_[n]; }
+    QString baslik(int n) const { return n >= 1 && n <= kElemanSayisi ? basliklar_[n] : QString(); } // the S text read
     bool irsaliyeIcerikGoster = false;
     QString irsaliyeIcerik;
     QList<FaturaSatiri> satirlar;

@@ -16,6 +16,9 @@ public:
     void evrakYazdirSecimli(qint64 faturaId);
     // Fills the box for a warehouse slip with the default of `istek.evrakGrubu`; shows nothing.
     void depoFisiDuzenHazirla(qint64 fisNo);
+    // Prints or previews document `faturaId` with the chosen layout on this form's pages;
+    // answers the pages sent to the printer.
+    int evrakSayfasiYazdir(qint64 faturaId);
 
 protected:
     void yazdirVeyaOnizle() override;

@@ -1,0 +1,102 @@
+// The positioned page: text widths measured at 96 dots per inch, so a label's box is in layout
+// units whatever the printer's resolution; painting scales the boxes to the device.
+#include "printing/konumlu_sayfa.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace printing {
+namespace {
+
+// A 96 dpi device to measure on.
+const QPaintDevice& olcuYuzeyi()
+{
+    static const QImage yuzey = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return yuzey;
+}
+
+} // namespace
+
+int KonumluSayfa::puntoBul(int kod) { return kod >= 0 && kod <= 5 ? 7 + kod : 8; }
+
+QFont KonumluSayfa::yazi() const
+{
+    QFont f(QStringLiteral("Liberation Mono")); // metric twin of Courier New
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(punto_);
+    return f;
+}
+
+QPageSize KonumluSayfa::kagit() const
+{
+    return QPageSize(QSizeF(kGenislikMm, boyMm_), QPageSize::Millimeter, QStringLiteral("Evrak"), QPageSize::ExactMatch);
+}
+
+QSize KonumluSayfa::birimBoyutu() const
+{
+    return QSize(int(std::lround(kGenislikMm / kBirimMm)), int(std::lround(boyMm_ / kBirimMm)));
+}
+
+void KonumluSayfa::etiket(const QString& metin, int x, int y)
+{
+    if (metin.isEmpty())
+        return;
+    const QFontMetricsF fm(yazi(), const_cast<QPaintDevice*>(&olcuYuzeyi()));
+    const QStringList satirlar = metin.split(u'\n');
+    qreal en = 0;
+    for (const QString& s : satirlar)
+        en = std::max(en, fm.horizontalAdvance(s));
+    metinler_ << YerlesikMetin{metin, QRect(x, y, int(std::ceil(en)), int(std::ceil(fm.height() * satirlar.size()))), false, false};
+}
+
+void KonumluSayfa::kutu(const QString& metin, const QRect& alan, bool sagaYasli, bool sarmali)
+{
+    if (alan.width() <= 0 || metin.isEmpty())
+        return;
+    metinler_ << YerlesikMetin{metin, alan, sagaYasli, sarmali};
+}
+
+YerlesikMetin KonumluSayfa::bul(const QString& metin) const
+{
+    for (const YerlesikMetin& m : metinler_)
+        if (m.metin == metin)
+            return m;
+    return {};
+}
+
+QStringList KonumluSayfa::yazilar() const
+{
+    QStringList r;
+    for (const YerlesikMetin& m : metinler_)
+        r << m.metin;
+    return r;
+}
+
+void KonumluSayfa::boya(QPainter& painter) const
+{
+    const QPaintDevice* aygit = painter.device();
+    const qreal sx = aygit->logicalDpiX() / 96.0, sy = aygit->logicalDpiY() / 96.0;
+    painter.save();
+    painter.setFont(yazi());
+    painter.setPen(Qt::black);
+    for (const YerlesikMetin& m : metinler_) {
+        const QRectF r(m.alan.x() * sx, m.alan.y() * sy, m.alan.width() * sx, m.alan.height() * sy);
+        int bayrak = (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+        bayrak |= m.sarmali ? Qt::TextWordWrap : Qt::TextDontClip;
+        painter.drawText(r, bayrak, m.metin);
+    }
+    painter.restore();
+}
+
+} // namespace printing

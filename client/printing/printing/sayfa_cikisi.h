@@ -1,0 +1,41 @@
+// One positioned page as one job: on the form's printer (job title "Evrak"), as a PDF file when
+// `[Yazdirma] PdfKlasoru` of VELTEntegre.ini names a folder (Evrak-<n>.pdf there, for sites
+// without a printer and for tests), or in a modal preview told to the dialog seam as
+// "onizleme" with the page number. Each call returns after the job was sent or the preview closed.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace printing {
+
+class KonumluSayfa;
+
+class SayfaCikisi {
+public:
+    // `ayarDosyasi`: VELTEntegre.ini; empty: the one in the program's folder.
+    SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDosyasi = {});
+
+    // Sends page `sayfaNo` (1-based); true when a job went out (a preview sends none).
+    bool yazdir(const KonumluSayfa& sayfa, int sayfaNo);
+    void onizle(const KonumluSayfa& sayfa, int sayfaNo);
+    int gonderilen() const { return gonderilen_; }
+
+    QString pdfKlasoru() const { return pdfKlasoru_; }
+    // The preview window of one page, maximised, zoomed to the whole page.
+    static std::unique_ptr<QPrintPreviewDialog> onizlemePenceresi(QPrinter& yazici, const KonumluSayfa& sayfa,
+                                                                 QWidget* sahip);
+
+private:
+    QPrinter& yazici_;
+    QWidget* sahip_;
+    QString pdfKlasoru_;
+    int gonderilen_ = 0;
+};
+
+} // namespace printing
