@@ -85,7 +85,10 @@ private slots:
                                            {"IX_chtanim_ANACHID", "chtanim", "ANACHID"},
                                            {"IX_sipariskalem_STOKID", "sipariskalem", "STOKID"},
                                            // a warehouse slip's rows, found, replaced and deleted by their slip
-                                           {"IX_stokhareket_DFISNO", "stokhareket", "DFISNO"}};
+                                           {"IX_stokhareket_DFISNO", "stokhareket", "DFISNO"},
+                                           // an invoice's lines, deleted and rewritten by their invoice
+                                           {"IX_stokhareket_FATURAID", "stokhareket", "FATURAID"},
+                                           {"IX_gelirgiderkalem_FATURAID", "gelirgiderkalem", "FATURAID"}};
         QCOMPARE(def.indexes.size(), wanted.size() + 10); // and the document line lookups
         for (const QStringList& w : wanted) {
             const auto it = std::find_if(def.indexes.begin(), def.indexes.end(),

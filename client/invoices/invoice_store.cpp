@@ -1,0 +1,332 @@
+// The document save of invoices, waybills and slips on the core's document base. The base
+// writes the header (with its creator and server time), the log row of an update and runs the
+// transaction; this store writes the account movement before the header of a new document (so
+// that the header takes its ID), and after the header the lines, the merged waybills and the
+// order marks, all inside the same transaction.
+#include "invoices/invoice_store.h"
+
+#include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
+#include "invoices/invoice_rows.h"
+
+#include "record_rows.h"
+
+#include "db/connection.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+bool calistir(db::Connection& c, const QString& sql, const QVariantList& p, QString& hata)
+{
+    if (c.exec(sql, p))
+        return true;
+    hata = c.lastError();
+    return false;
+}
+
+bool stokKalemiVar(const db::Dataset& rx)
+{
+    const int alan = rx.fieldIndex(s("KALEMTIP"));
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, alan)) == StokKalemi)
+            return true;
+    return false;
+}
+
+} // namespace
+
+InvoiceStore::InvoiceStore(db::Connection& baglanti)
+    : DocumentWriter(baglanti, s("fatura")), rx_(yeniRx()), brx_(yeniBrx())
+{
+    setLogTuru(151);
+    setKayitBilgisi(true);
+}
+
+void InvoiceStore::toplamlariYenile()
+{
+    toplamlar_ = toplamlariHesapla(rx_, degerler_.iskonto1, degerler_.iskonto2, degerler_.kdvDahil,
+                                   degerler_.tevkifatUygulandi);
+}
+
+void InvoiceStore::yeniEvrak(const QString& evrakTipi)
+{
+    temizle();
+    degerler_ = {};
+    degerler_.evrakTipi = evrakTipi;
+    degerler_.kdvDahil = kdvDahilVarsayilan(evrakTipi);
+    degerler_.kapaliFatura = kapaliFaturaVarsayilan(evrakTipi);
+    rx_.clear();
+    brx_.clear();
+    toplamlar_ = {};
+    cariIslemId_ = 0;
+    nakitGerekli_ = false;
+}
+
+bool InvoiceStore::yukle(qint64 faturaId)
+{
+    QVariantMap r;
+    QString hata;
+    if (!core::satirOku(connection(), baslikTablosu(), faturaId, r, hata)) {
+        setHata(hata.isEmpty() ? s("Evrak bulunamadı!") : hata);
+        return false;
+    }
+    const QString tip = [&] {
+        const int islemTipi = r.value(s("ISLEMTIPI")).toInt();
+        if (islemTipi >= 5 && islemTipi <= 8)
+            return QStringList{s("I1"), s("I2"), s("I3"), s("I4")}.at(islemTipi - 5);
+        // An invoice or slip takes its kind from its own movement row.
+        return connection().scalar(s("SELECT TIP FROM carihareket WHERE ID=?"), {r.value(s("CHISLEMID"))}).toString();
+    }();
+    yeniEvrak(tip);
+    InvoiceValues& v = degerler_;
+    auto t = [&](const char* k) { return r.value(s(k)).toString(); };
+    auto n = [&](const char* k) { return r.value(s(k)).toDouble(); };
+    auto i = [&](const char* k) { return r.value(s(k)).toLongLong(); };
+    auto d = [&](const char* k) { return db::Dataset::toDateTime(r.value(s(k))).date(); };
+    v.cariId = i("CHID");
+    v.faturaNo = t("FATURANO");
+    v.irsaliyeNo = t("IRSALIYENO");
+    v.yuklemeIrsaliyeNo = t("YUKLEMEIRSALIYENO");
+    v.tarih = d("TARIH");
+    v.irsaliyeTarih = d("IRSALIYETARIH");
+    v.vadeTarih = d("VADETARIH");
+    v.aciklama = t("ACIKLAMA");
+    v.ozelKod = t("OZELKOD");
+    v.harOzelKod = t("HAROZELKOD");
+    v.kdvDahil = i("KDVDAHIL") != 0;
+    v.kapaliFatura = i("KAPALIFATURA") != 0;
+    v.tevkifatUygulandi = i("TEVKIFAT") != 0;
+    v.topluFatura = i("TOPLUFATURA") != 0;
+    v.yazdirildi = i("YAZDIRILDI") != 0;
+    v.kilitli = i("KILITLI") != 0;
+    v.iskonto1 = n("ISKONTO1ORAN");
+    v.iskonto2 = n("ISKONTO2ORAN");
+    v.faturaAltiIskonto = n("FATURAALTIISKONTO");
+    v.chUnvan = t("CH_CHUNVAN");
+    v.chAdres = t("CH_ADRES");
+    v.chVergiDairesi = t("CH_VERGIDAIRESI");
+    v.chVergiNo = t("CH_VERGINO");
+    v.chIli = t("CH_ILI");
+    v.chIlcesi = t("CH_ILCESI");
+    v.depoId = i("DEPOID");
+    v.terminalId = i("TERMINALID");
+    cariIslemId_ = irsaliyeMi(tip) ? 0 : i("CHISLEMID");
+    baslik() = r;
+    setId(faturaId);
+    return true;
+}
+
+bool InvoiceStore::yeniKaydet(const QString& kullanici)
+{
+    if (!yeni()) {
+        setHata(s("Evrak zaten kayıtlı."));
+        return false;
+    }
+    kullanici_ = kullanici;
+    return kaydet(kullanici);
+}
+
+bool InvoiceStore::duzeltKaydet(const QString& kullanici)
+{
+    if (yeni()) {
+        setHata(s("Evrak bulunamadı!"));
+        return false;
+    }
+    kullanici_ = kullanici;
+    return kaydet(kullanici);
+}
+
+int InvoiceStore::durumKontrol(qint64 faturaId)
+{
+    db::Dataset d;
+    if (!connection().query(s("SELECT ID, ISLEMTIPI, DURUM FROM fatura WHERE ID=?"), d, {faturaId}))
+        return -1;
+    if (d.isEmpty() || d.integer(s("DURUM")) == -1)
+        return 1;
+    if (!irsaliyeMi(degerler_.evrakTipi))
+        return 0;
+    const qint64 islemTipi = d.integer(s("ISLEMTIPI"));
+    return (islemTipi >= 1 && islemTipi <= 4) || d.integer(s("DURUM")) == -2 ? 2 : 0;
+}
+
+bool InvoiceStore::kontrol(QString& hata)
+{
+    nakitGerekli_ = false;
+    if (!evrakTuru(degerler_.evrakTipi)) {
+        hata = s("Evrak türü geçersiz.");
+        return false;
+    }
+    if (!yeni() && !degerler_.topluFatura && degerler_.depoId == 0 && stokluTipMi(degerler_.evrakTipi) &&
+        stokKalemiVar(rx_)) {
+        hata = s("Hareket depo kartı seçmelisiniz");
+        return false;
+    }
+    if (yeni())
+        return true;
+    // Another user's cancel or conversion of the stored row stops the save before anything is
+    // written (the header update would overwrite the state it reads).
+    switch (durumKontrol(id())) {
+    case 0: return true;
+    case 1:
+        hata = s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "
+                 "edilmeyecek.");
+        return false;
+    case 2:
+        hata = s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. Değişiklikleriniz "
+                 "kaydedilmeyecek.");
+        return false;
+    default: hata = connection().lastError(); return false;
+    }
+}
+
+bool InvoiceStore::hareketYazCari(bool yeniKayit, QString& hata)
+{
+    yeniCariIslemId_ = 0;
+    if (irsaliyeMi(degerler_.evrakTipi))
+        return true;
+    if (!yeniKayit && cariIslemId_ > 0) {
+        const QVariantMap d = kolonlariSec(SatirTuru::Hareket, hareketDegerleri(degerler_, toplamlar_, cariIslemId_), false);
+        const int n = core::satirGuncelle(connection(), s("carihareket"), s("ID"), cariIslemId_, d, hata);
+        if (n == 0)
+            hata = s("Evrak bulunamadı!");
+        return n > 0;
+    }
+    QVariantMap d = kolonlariSec(SatirTuru::Hareket, hareketDegerleri(degerler_, toplamlar_, 0), true);
+    d.insert(s("KKULLANICI"), kullanici_);
+    const qint64 id = core::satirEkle(connection(), s("carihareket"), d, hata, s("ID"), {s("KTARIHSAAT")});
+    if (id <= 0)
+        return false;
+    // The movement names itself at once, so that look-ups by ISLEMID find a new invoice.
+    if (!calistir(connection(), s("UPDATE carihareket SET ISLEMID=? WHERE ID=?"), {id, id}, hata))
+        return false;
+    yeniCariIslemId_ = id;
+    return true;
+}
+
+bool InvoiceStore::numaraVer(QString& hata) { return hareketYazCari(true, hata); }
+
+void InvoiceStore::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
+{
+    const qint64 cari = yeniKayit ? yeniCariIslemId_ : cariIslemId_;
+    const QString saat = QTime::currentTime().toString(s("hh:mm:ss"));
+    yazilacak.insert(kolonlariSec(SatirTuru::Baslik, invoices::baslikDegerleri(degerler_, toplamlar_, cari, saat), yeniKayit));
+}
+
+bool InvoiceStore::yazildi(qint64 baslikId, bool yeniKayit, QString& hata)
+{
+    if (!yeniKayit) {
+        if (!hareketYazCari(false, hata))
+            return false;
+        // A stored document without its movement (a converted waybill) gets one now.
+        if (yeniCariIslemId_ > 0 &&
+            !calistir(connection(), s("UPDATE fatura SET CHISLEMID=? WHERE ID=?"), {yeniCariIslemId_, baslikId}, hata))
+            return false;
+    }
+    if (!kalemleriYaz(baslikId, yeniKayit, hata))
+        return false;
+    return !yeniKayit || siparisiIsaretle(hata);
+}
+
+bool InvoiceStore::kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata)
+{
+    if (degerler_.topluFatura)
+        return birlesikKalemleriYaz(faturaId, hata) && (!yeniKayit || irsaliyeleriKapat(faturaId, hata));
+    // The old lines go inside the transaction, so a failed rewrite loses none of them.
+    if (!yeniKayit && !(calistir(connection(), s("DELETE FROM stokhareket WHERE FATURAID=?"), {faturaId}, hata) &&
+                        calistir(connection(), s("DELETE FROM gelirgiderkalem WHERE FATURAID=?"), {faturaId}, hata)))
+        return false;
+    return stokKalemleriniYaz(faturaId, hata) && gelirGiderKalemleriniYaz(faturaId, hata) &&
+           depozitoKalemleriniYaz(faturaId, hata);
+}
+
+bool InvoiceStore::satirlariEkle(const QString& tablo, int kalemTipi, qint64 faturaId, QString& hata)
+{
+    const int alan = rx_.fieldIndex(s("KALEMTIP"));
+    for (int r = 0; r < rx_.recordCount(); ++r) {
+        if (db::Dataset::toInteger(rx_.valueAt(r, alan)) != kalemTipi)
+            continue;
+        const int sira = r + 1;
+        const SatirTuru tur = kalemTipi == StokKalemi ? SatirTuru::Stok
+                              : kalemTipi == DepozitoKalemi ? SatirTuru::Depozito
+                                                            : SatirTuru::GelirGider;
+        const QVariantMap hepsi = tur == SatirTuru::Stok       ? stokSatiri(degerler_, rx_, r, sira, faturaId)
+                                  : tur == SatirTuru::Depozito ? depozitoSatiri(degerler_, rx_, r, sira, faturaId)
+                                                               : gelirGiderSatiri(degerler_, rx_, r, sira, faturaId);
+        if (core::satirEkle(connection(), tablo, kolonlariSec(tur, hepsi, true), hata) <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool InvoiceStore::stokKalemleriniYaz(qint64 faturaId, QString& hata)
+{
+    return satirlariEkle(s("stokhareket"), StokKalemi, faturaId, hata);
+}
+
+bool InvoiceStore::gelirGiderKalemleriniYaz(qint64 faturaId, QString& hata)
+{
+    return satirlariEkle(s("gelirgiderkalem"), GelirGiderKalemi, faturaId, hata);
+}
+
+bool InvoiceStore::depozitoKalemleriniYaz(qint64 faturaId, QString& hata)
+{
+    return satirlariEkle(s("stokhareket"), DepozitoKalemi, faturaId, hata);
+}
+
+bool InvoiceStore::birlesikKalemleriYaz(qint64 faturaId, QString& hata)
+{
+    const int sid = brx_.fieldIndex(s("SID"));
+    for (int r = 0; r < brx_.recordCount(); ++r) {
+        const qint64 id = db::Dataset::toInteger(brx_.valueAt(r, sid));
+        const QVariantMap d = kolonlariSec(SatirTuru::Birlesik, birlesikSatir(degerler_, brx_, r, faturaId), false);
+        const int n = core::satirGuncelle(connection(), s("stokhareket"), s("ID"), id, d, hata);
+        if (n <= 0) {
+            if (n == 0)
+                hata = s("İrsaliye kalemi bulunamadı!");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool InvoiceStore::irsaliyeleriKapat(qint64 faturaId, QString& hata)
+{
+    const int alan = brx_.fieldIndex(s("IRSALIYEID"));
+    QSet<qint64> gorulen;
+    for (int r = 0; r < brx_.recordCount(); ++r) {
+        const qint64 irsaliye = db::Dataset::toInteger(brx_.valueAt(r, alan));
+        if (gorulen.contains(irsaliye))
+            continue;
+        gorulen.insert(irsaliye);
+        if (!calistir(connection(), s("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=? WHERE ID=?"),
+                      {faturaId, irsaliye}, hata))
+            return false;
+    }
+    return true;
+}
+
+bool InvoiceStore::siparisiIsaretle(QString& hata)
+{
+    const qint64 siparis = degerler_.siparisId;
+    if (siparis <= 0)
+        return true;
+    return calistir(connection(), s("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {siparis}, hata) &&
+           calistir(connection(), s("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {siparis}, hata);
+}
+
+void InvoiceStore::yenidenOku()
+{
+    // The values and lines just saved are what is stored; only the keys change.
+    if (yeniCariIslemId_ > 0)
+        cariIslemId_ = yeniCariIslemId_;
+    yeniCariIslemId_ = 0;
+    degerler_.siparisId = 0;
+    nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
+}
+
+} // namespace invoices

@@ -1,0 +1,28 @@
+// The two in-memory line tables of a document: `rx`, its lines as the grid shows them (stock,
+// income/expense and deposit lines, signed quantities in the document's direction), and `brx`,
+// the stock rows of the waybills a merged invoice takes over. Field lists in their fixed order.
+#pragma once
+
+#include "field_binding.h"
+
+#include <QList>
+
+namespace db { class Dataset; }
+
+namespace invoices {
+
+// The line kinds of rx.KALEMTIP.
+enum KalemTipi { StokKalemi = 0, GelirGiderKalemi = 1, DepozitoKalemi = 2 };
+
+struct SatirAlani {
+    const char* ad;
+    core::AlanTuru tur;
+    int uzunluk; // text width, 0 for other types
+};
+
+const QList<SatirAlani>& rxAlanlari();  // 34 fields
+const QList<SatirAlani>& brxAlanlari(); // 17 fields
+db::Dataset yeniRx();
+db::Dataset yeniBrx();
+
+} // namespace invoices

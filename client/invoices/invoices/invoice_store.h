@@ -1,0 +1,89 @@
+// An invoice, waybill or slip as a document of the core's base: the fatura header, the account
+// movement in carihareket (none for waybills), the stock and deposit rows in stokhareket and the
+// income/expense rows in gelirgiderkalem, all linked by FATURAID; for a merged invoice the
+// waybills' own stock rows rewritten and the waybills marked; the order it was made from marked.
+// Everything of one save runs in one transaction: a failure leaves nothing of it and keeps the
+// values and lines. The values come from the header values, the line tables rx and brx and the
+// totals the caller computed; no window is needed.
+#pragma once
+
+#include "document_writer.h"
+
+#include "invoices/invoice_totals.h"
+
+#include "db/dataset.h"
+
+#include <QDate>
+#include <QString>
+
+namespace invoices {
+
+// The header values of a document as the window holds them.
+struct InvoiceValues {
+    QString evrakTipi;       // F1 .. FC
+    qint64 cariId = 0;
+    QString faturaNo, irsaliyeNo, yuklemeIrsaliyeNo;
+    QDate tarih, irsaliyeTarih, vadeTarih;
+    QString aciklama, ozelKod, harOzelKod;
+    bool kdvDahil = false, kapaliFatura = false, tevkifatUygulandi = false, topluFatura = false;
+    bool yazdirildi = false, kilitli = false;
+    double iskonto1 = 0, iskonto2 = 0; // the document's discount rates, as entered
+    double faturaAltiIskonto = 0;      // fai: the loaded row's FATURAALTIISKONTO, 0 for a new one
+    QString chUnvan, chAdres, chVergiDairesi, chVergiNo, chIli, chIlcesi;
+    qint64 depoId = 0, terminalId = 0, siparisId = 0;
+};
+
+class InvoiceStore : public core::DocumentWriter {
+public:
+    explicit InvoiceStore(db::Connection& baglanti);
+
+    InvoiceValues& degerler() { return degerler_; }
+    db::Dataset& rx() { return rx_; }
+    db::Dataset& brx() { return brx_; }
+    // The totals the save writes; toplamlariYenile computes them from rx and the values.
+    FaturaToplamlari& toplamlar() { return toplamlar_; }
+    void toplamlariYenile();
+    qint64 cariIslemId() const { return cariIslemId_; }
+
+    // A new document: values and lines of a cleared store, kind `evrakTipi`.
+    void yeniEvrak(const QString& evrakTipi);
+    // The header values of a stored document (lines stay as the caller fills them).
+    bool yukle(qint64 faturaId) override;
+    // Insert of a new document / rewrite of a stored one; false with hata().
+    bool yeniKaydet(const QString& kullanici);
+    bool duzeltKaydet(const QString& kullanici);
+    // After a save: a closed invoice (not a waybill) is due its cash posting.
+    bool kapaliFaturaNakitGerekli() const { return nakitGerekli_; }
+
+    // 0: the stored row may be saved; 1: it is gone or cancelled; 2: a waybill of this store's
+    // kind turned into an invoice or merged meanwhile. -1 on a read error.
+    int durumKontrol(qint64 faturaId);
+
+protected:
+    bool kontrol(QString& hata) override;
+    bool numaraVer(QString& hata) override;
+    void baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit) override;
+    bool yazildi(qint64 baslikId, bool yeniKayit, QString& hata) override;
+    void yenidenOku() override;
+
+private:
+    bool hareketYazCari(bool yeniKayit, QString& hata);
+    bool kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata);
+    bool stokKalemleriniYaz(qint64 faturaId, QString& hata);
+    bool gelirGiderKalemleriniYaz(qint64 faturaId, QString& hata);
+    bool depozitoKalemleriniYaz(qint64 faturaId, QString& hata);
+    bool birlesikKalemleriYaz(qint64 faturaId, QString& hata);
+    bool irsaliyeleriKapat(qint64 faturaId, QString& hata);
+    bool siparisiIsaretle(QString& hata);
+    bool satirlariEkle(const QString& tablo, int kalemTipi, qint64 faturaId, QString& hata);
+
+    InvoiceValues degerler_;
+    db::Dataset rx_, brx_;
+    FaturaToplamlari toplamlar_;
+    qint64 cariIslemId_ = 0;
+    qint64 yeniCariIslemId_ = 0; // inserted in the running save
+    QString kullanici_;
+    bool nakitGerekli_ = false;
+};
+
+} // namespace invoices
