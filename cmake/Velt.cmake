@@ -18,11 +18,22 @@ foreach(sub client/Eklentiler client/DATA client/SQLRep/Raporlarim client/SQLRep
 endforeach()
 
 # Staged binaries find their libraries beside them or up to two folders above (plug-in folders).
+# Staged targets are linked with that RUNPATH only (velt_stage), never the build's bin folder,
+# so a staged or installed tree runs wherever it is copied; tests keep the build folder's paths.
 set(CMAKE_BUILD_RPATH "\$ORIGIN;\$ORIGIN/..;\$ORIGIN/../..")
 set(CMAKE_INSTALL_RPATH "\$ORIGIN;\$ORIGIN/..;\$ORIGIN/../..")
 
+# cmake --install puts the three trees under one folder, /opt/velt unless a prefix is given, and
+# the server runs as a system user of its own (cmake/VeltInstall.cmake).
+set(VELT_INSTALL_DEFAULT_PREFIX "/opt/velt")
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set(CMAKE_INSTALL_PREFIX "${VELT_INSTALL_DEFAULT_PREFIX}" CACHE PATH "Installation folder" FORCE)
+endif()
+set(VELT_SERVICE_USER "velt" CACHE STRING "System user the installed server service runs as")
+
 # velt_stage(<target> <tree/subfolder>...): copy the built file into each staged folder.
 function(velt_stage target)
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
   foreach(dest IN LISTS ARGN)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E make_directory "${VELT_STAGE_DIR}/${dest}"

@@ -45,7 +45,7 @@ Tdata2::~Tdata2()
 #define VELT_LISTS dbu::FieldLists{&columns_, &values_, &assignments_}
 void Tdata2::ekleAlanB(const QString& c, bool v) { dbu::addInsertField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }
 void Tdata2::ekleAlanA(const QString& c, const QString& v) { dbu::addInsertField(VELT_LISTS, c, dbu::textValue(v)); }
-void Tdata2::ekleAlanN(const QString& c, int v) { dbu::addInsertField(VELT_LISTS, c, dbu::integerValue(v)); }
+void Tdata2::ekleAlanN(const QString& c, qint64 v) { dbu::addInsertField(VELT_LISTS, c, dbu::integerValue(v)); }
 void Tdata2::ekleAlanF(const QString& c, double v) { dbu::addInsertField(VELT_LISTS, c, dbu::numberValue(v)); }
 void Tdata2::ekleAlanD(const QString& c, const QDateTime& v) { dbu::addInsertField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
 void Tdata2::ekleAlanD(const QString& c, const QDate& v) { dbu::addInsertField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
@@ -53,7 +53,7 @@ void Tdata2::ekleAlanT(const QString& c, const QDateTime& v) { dbu::addInsertFie
 void Tdata2::ekleAlan(const QString& c, const QString& e) { dbu::addInsertField(VELT_LISTS, c, dbu::rawValue(e)); }
 void Tdata2::duzeltAlanB(const QString& c, bool v) { dbu::addUpdateField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }
 void Tdata2::duzeltAlanA(const QString& c, const QString& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::textValue(v)); }
-void Tdata2::duzeltAlanN(const QString& c, int v) { dbu::addUpdateField(VELT_LISTS, c, dbu::integerValue(v)); }
+void Tdata2::duzeltAlanN(const QString& c, qint64 v) { dbu::addUpdateField(VELT_LISTS, c, dbu::integerValue(v)); }
 void Tdata2::duzeltAlanF(const QString& c, double v) { dbu::addUpdateField(VELT_LISTS, c, dbu::numberValue(v)); }
 void Tdata2::duzeltAlanD(const QString& c, const QDateTime& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
 void Tdata2::duzeltAlanD(const QString& c, const QDate& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }

@@ -31,7 +31,7 @@ public:
     // Insert adders: a column already listed keeps its first value.
     void ekleAlanB(const QString& column, bool value);
     void ekleAlanA(const QString& column, const QString& value);
-    void ekleAlanN(const QString& column, int value);
+    void ekleAlanN(const QString& column, qint64 value);
     void ekleAlanF(const QString& column, double value);
     void ekleAlanD(const QString& column, const QDateTime& value);
     void ekleAlanD(const QString& column, const QDate& value);
@@ -40,7 +40,7 @@ public:
     // Update adders: a column already assigned keeps its first value.
     void duzeltAlanB(const QString& column, bool value);
     void duzeltAlanA(const QString& column, const QString& value);
-    void duzeltAlanN(const QString& column, int value);
+    void duzeltAlanN(const QString& column, qint64 value);
     void duzeltAlanF(const QString& column, double value);
     void duzeltAlanD(const QString& column, const QDateTime& value);
     void duzeltAlanD(const QString& column, const QDate& value);

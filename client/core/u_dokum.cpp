@@ -51,9 +51,9 @@ void dokum_sutunsec(QTableView* grid)
         dokum_sutungorunurlukuygula(secilen, grid);
 }
 
-const std::array<HareketTipiMetni, 68>& dokum_tipmetinleri()
+const std::array<HareketTipiMetni, 69>& dokum_tipmetinleri()
 {
-    static const std::array<HareketTipiMetni, 68> tipler{{
+    static const std::array<HareketTipiMetni, 69> tipler{{
         {"N0", "Kasa B/A Dekontu"}, {"N1", "Cariye Nakit Ödeme"}, {"N2", "Cariden Nakit Tahsilat"},
         {"N3", "Bankaya Nakit Yatırma"}, {"N4", "Bankadan Nakit Çekme"}, {"N5", "Kasadan Gider Ödemesi"},
         {"N6", "Kasadan Gelir Tahsilatı"}, {"N7", "Elden Firma Çeki Ödemesi"},
@@ -79,7 +79,7 @@ const std::array<HareketTipiMetni, 68>& dokum_tipmetinleri()
         {"T0", "Kredi Kartı B/A Dekontu"}, {"T1", "Kredi Kartı ile Ödeme"},
         {"T2", "Kredi Kartı ile Gider Ödemesi"}, {"T3", "Elden Kredi Kartı Ödemesi"},
         {"T4", "Banka Hes.Kredi Kartı Ödemesi"},
-        {"Q1", "Firma Senedi Çıkışı"}, {"Q2", "Firma Senedi İadesi"},
+        {"Q1", "Firma Senedi Çıkışı"}, {"Q2", "Firma Senet Ödemesi"}, {"Q3", "Firma Senedi İadesi"},
         {"Z1", "Müşteri Senet Girişi"}, {"Z2", "Tahsile Çıkan Senet"}, {"Z3", "Senet Ciro"},
         {"Z4", "Bankada Tahsil Senet"}, {"Z5", "Tahsilden İade Senet"}, {"Z6", "Müşteriye İade Senet"},
         {"Z7", "Cirodan İade Senet"}, {"Z8", "Senet Portföy Değişimi"},

@@ -35,12 +35,13 @@ void dokum_sutungorunurlukuygula(const QString& maske, QTableView* grid);
 // cancelled choice changes nothing.
 void dokum_sutunsec(QTableView* grid);
 
-// The 68 kinds of account movements with their texts, in the order the lines are written.
+// The 69 kinds of account movements that have a text (C1 and C2 have none), in the order the
+// lines are written.
 struct HareketTipiMetni {
     const char* kod;
     const char* metin;
 };
-const std::array<HareketTipiMetni, 68>& dokum_tipmetinleri();
+const std::array<HareketTipiMetni, 69>& dokum_tipmetinleri();
 
 // "WHEN ch.TIP='<code>' THEN '<text>'" per kind; the caller writes CASE before and END after.
 void dokum_tipmetinleriekle(QStringList& sql);

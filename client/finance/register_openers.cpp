@@ -1,13 +1,16 @@
-// The finance area's entries of the typed opener table: none of its windows is built yet, so
-// it fills none and the core answers such an entry with its log line.
+// The finance area's entries of the typed opener table: the account-transaction window behind
+// the cariislem entries.
 #include "finance/register_openers.h"
+
+#include "finance/cariislemfrm.h"
 
 #include "opener_table.h"
 
 namespace finance {
 
-void registerOpeners(core::OpenerTable&)
+void registerOpeners(core::OpenerTable& tablo)
 {
+    cariIslemAcicilariniKaydet(tablo);
 }
 
 } // namespace finance

@@ -204,12 +204,7 @@ void splitHostPort(const QString& server, QString* host, int* port)
         *host = host->mid(1, host->size() - 2);
 }
 
-QString quotedIdentifier(const QString& name)
-{
-    QString n = name;
-    n.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + n + u'"';
-}
+QString quotedIdentifier(const QString& name) { return quoteIdentifier(name); }
 
 } // namespace
 

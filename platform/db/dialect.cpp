@@ -199,4 +199,11 @@ QString quote(const QString& value)
     return u'\'' + v + u'\'';
 }
 
+QString quoteIdentifier(const QString& name)
+{
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
 } // namespace db

@@ -64,5 +64,8 @@ private:
 // The one routine that writes a text value into SQL text, for the rare places where a bound
 // parameter cannot be used: the value in single quotes, inner quotes doubled.
 QString quote(const QString& value);
+// The same for a name (a database or role that a statement cannot take as a parameter): in
+// double quotes, inner double quotes doubled (PostgreSQL and SQLite).
+QString quoteIdentifier(const QString& name);
 
 } // namespace db

@@ -50,6 +50,10 @@ Outcome waitForPorts(QProcess& process, const QString& folder, const LogMarks& b
             return Outcome::Up;
         QTest::qWait(50);
     }
+    // A server that could not bind a port logs it and ends.
+    const LogMarks last = LogMarks::read(folder);
+    if (last.adminRefused > before.adminRefused || last.clientRefused > before.clientRefused)
+        return Outcome::Refused;
     return Outcome::Gone;
 }
 

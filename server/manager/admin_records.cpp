@@ -2,6 +2,8 @@
 // is escaped, so the text boxes keep the separators out (refused_characters).
 #include "admin_records.h"
 
+#include <algorithm>
+
 #include "library_wrappers.h"
 
 namespace manager {
@@ -64,8 +66,17 @@ FirmChoices readFirmChoices(const QString& reply)
         const auto f = [&](int i) { return strparam(item, i, kDollar); };
         choices.lines << u'[' + f(1) + QStringLiteral("] ") + f(3) + QStringLiteral(" (") + f(4) + u')';
         choices.ids << wholeNumber(f(1), 0);
+        choices.numbers << wholeNumber(f(5), 0);
     }
     return choices;
+}
+
+int FirmChoices::nextFreeNumber() const
+{
+    int highest = 0;
+    for (int n : numbers)
+        highest = std::max(highest, n);
+    return highest + 1;
 }
 
 QList<NumberedItem> readNumberedList(const QString& reply)

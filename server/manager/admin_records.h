@@ -33,6 +33,10 @@ int wholeNumber(const QString& text, int fallback);
 struct FirmChoices {
     QStringList lines;
     QList<int> ids;
+    QList<int> numbers; // the firm numbers, beside the ids
+
+    // The number a new firm card proposes: one above the highest in use, 1 for none.
+    int nextFreeNumber() const;
 };
 FirmChoices readFirmChoices(const QString& reply);
 

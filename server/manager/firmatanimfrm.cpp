@@ -30,6 +30,7 @@ namespace manager {
 namespace {
 
 const QString kUnknown = QStringLiteral("Service Tanınmıyor");
+constexpr int kFirmNumberTaken = -2; // the service's answer to a number and year another firm holds
 
 const char* const kBasitLines[] = {
     "Basit Tip Sorumluluk Merkezi opsiyonunda sorumluluk merkezleri 4 tipten oluşur;",
@@ -116,7 +117,13 @@ QWidget* Tfirmatanimfrm::firmPage()
     auto* firm = new QGroupBox(QStringLiteral("Firma Bilgileri"), page);
     auto* form = new QFormLayout(firm);
     se_firmaid = numberBox("se_firmaid", 1, firm);
-    form->addRow(QStringLiteral("Firma ID Numarası"), se_firmaid);
+    lbl_kartid = new QLabel(firm);
+    lbl_kartid->setObjectName(QStringLiteral("lbl_kartid"));
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(se_firmaid);
+    numberRow->addStretch(1);
+    numberRow->addWidget(lbl_kartid);
+    form->addRow(QStringLiteral("Firma ID Numarası"), numberRow);
     auto* codeRow = new QHBoxLayout;
     e_firmakodu = textBox("e_firmakodu", firm);
     cb_aktif = choiceBox("cb_aktif", {QStringLiteral("Aktif"), QStringLiteral("Pasif")}, firm);
@@ -161,6 +168,14 @@ QWidget* Tfirmatanimfrm::databasePage()
     form->addRow(QStringLiteral("SQLServer Parola"), e_parola);
     form->addRow(QStringLiteral("SQLServer Veritabanı İsmi"), e_veritabani);
     form->addRow(QString(), CheckBox1);
+    auto* why = new QLabel(QStringLiteral(
+        "Bu kullanıcı ve parola, firmaya giriş yapan her iş istasyonuna gönderilir (istemci veritabanına "
+        "kendisi bağlanır). Buraya sunucunun yönetici hesabını değil, yalnız bu firmanın veritabanına "
+        "erişen bir kullanıcıyı yazın. Veritabanı Uygulaması yeni veritabanını PostgreSQL'de kendine ait "
+        "bir kullanıcıyla oluşturur ve onu bu karta yazar."), server);
+    why->setObjectName(QStringLiteral("lbl_parolanotu"));
+    why->setWordWrap(true);
+    form->addRow(why);
     layout->addWidget(server);
     auto* rights = new QGroupBox(QStringLiteral("Firma Yetki Numarası"), page);
     auto* rightsForm = new QFormLayout(rights);
@@ -229,6 +244,7 @@ void Tfirmatanimfrm::temizle()
     PageControl1->setCurrentIndex(0);
     FirmCard empty;
     empty.sqlServer = bilgisayaradi();
+    empty.number = nextFreeNumber();
     fill(empty);
     e_adres->clear();
     e_telefon->clear();
@@ -236,11 +252,27 @@ void Tfirmatanimfrm::temizle()
     CheckBox1Click();
 }
 
+// A second firm with a number and year that another holds is refused by the service: the card
+// proposes one above the highest number in use. It asks only over a live session (clearing a
+// card never asks for the administrator's login); without the list it stays at 1.
+int Tfirmatanimfrm::nextFreeNumber() const
+{
+    Tmainfrm* main = Tmainfrm::instance();
+    if (!main || !main->channel().hasToken())
+        return 1;
+    const QString list = main->komutGonder(QStringLiteral("FIRMALISTESIVER"));
+    if (list == QStringLiteral("W1") || list.startsWith(QStringLiteral("W2")) || list == QStringLiteral("X")
+        || list == QStringLiteral("X1"))
+        return 1;
+    return readFirmChoices(list).nextFreeNumber();
+}
+
 void Tfirmatanimfrm::basligiYaz()
 {
     const bool stored = cardId_ != 0;
     setWindowTitle(stored ? QStringLiteral("Firma Kartı [") + e_firmaisim->text() + u']' : QStringLiteral("Yeni Firma Kartı"));
     silbuton->setVisible(stored);
+    lbl_kartid->setText(stored ? QStringLiteral("Kart ID: %1").arg(cardId_) : QStringLiteral("Kart ID: (yeni)"));
 }
 
 FirmCard Tfirmatanimfrm::card() const
@@ -343,6 +375,12 @@ void Tfirmatanimfrm::kayitbutonClick()
     if (channelFailed(reply, kUnknown))
         return;
     const int id = wholeNumber(reply, -1);
+    if (id == kFirmNumberTaken) {
+        mesaj_kritikdur(QStringLiteral("Firma Bilgileri Güncellenemedi! Bu Firma ID Numarası ve Çalışma Yılı başka bir "
+                                       "firma kartında kayıtlı; başka bir numara veya yıl seçin."));
+        se_firmaid->setFocus();
+        return;
+    }
     if (id < 0) {
         mesaj_kritikdur(QStringLiteral("Firma Bilgileri Güncellenemedi!"));
         return;

@@ -26,6 +26,7 @@ public:
     void yeniKartAc();
     void temizle();
     void basligiYaz();
+    int nextFreeNumber() const;
     int cardId() const { return cardId_; }
     // The card as its controls hold it, and the controls filled from a firm.
     FirmCard card() const;
@@ -33,6 +34,7 @@ public:
 
     QTabWidget* PageControl1 = nullptr;
     QSpinBox* se_firmaid = nullptr;
+    QLabel* lbl_kartid = nullptr; // the stored card ID, so the administrator sees which record this is
     QLineEdit* e_firmakodu = nullptr;
     QComboBox* cb_aktif = nullptr;
     QLineEdit* e_firmaisim = nullptr;

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
@@ -78,7 +79,9 @@ Tmainfrm::Tmainfrm(const ManagerSettings& settings, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(bannerLabel(QStringLiteral("Sunucu Servis Yöneticisi"), 16, true, this));
-    layout->addWidget(bannerLabel(QStringLiteral("Yükleniyor..."), 9, false, this));
+    loading_ = bannerLabel(QStringLiteral("Yükleniyor..."), 9, false, this);
+    loading_->setObjectName(QStringLiteral("lbl_yukleniyor"));
+    layout->addWidget(loading_);
     setStyleSheet(QStringLiteral("Tmainfrm, QWidget#mainfrm { background: #f4f6fb; border: 1px solid #5a6a8a; }"));
     buildMenu();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -173,11 +176,15 @@ QString Tmainfrm::komutGonder(const QString& command) { return channel_->komutGo
 
 bool Tmainfrm::servisBaslat() { return control_->servis_baslat(QString::fromLatin1(kServiceName)); }
 
+bool Tmainfrm::servisZatenCalisiyordu() const { return control_->foundRunning(); }
+
 bool Tmainfrm::servisDurdur() { return control_->servis_durdur(QString::fromLatin1(kServiceName)); }
 
 // The state after a start or stop: up to 100 queries a second apart while it is pending.
 int Tmainfrm::durumBekle()
 {
+    polling_ = true; // the wait box may run the event loop, and with it the timer
+    const auto done = qScopeGuard([this] { polling_ = false; });
     const QString name = QString::fromLatin1(kServiceName);
     int state = control_->servis_durum(name);
     for (int i = 0; i < 100; ++i) {
@@ -196,6 +203,7 @@ void Tmainfrm::showState(int state)
 {
     state_ = state;
     servisYonetim_->setText(servisYonetimCaption(state));
+    loading_->setText(servisYonetimCaption(state)); // the banner's "Yükleniyor..." ends here
     serviceIcon_ = state == 1 || state == 4;
     if (state == 4) {
         animation_->start();
@@ -273,10 +281,14 @@ void Tmainfrm::k1Click()
         QApplication::quit();
 }
 
+// Every 5 s the tray also asks the state again, so a server started or stopped elsewhere
+// (systemd, a script, by hand) shows in the tray item within that time.
 void Tmainfrm::Timer1Timer()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         hide();
+    if (!polling_)
+        showState(control_->servis_durum(QString::fromLatin1(kServiceName)));
 }
 
 } // namespace manager

@@ -39,6 +39,8 @@ public:
 
     QString komutGonder(const QString& command);
     bool servisBaslat();
+    // The last servisBaslat found the service already running and started nothing.
+    bool servisZatenCalisiyordu() const;
     bool servisDurdur();
     int durumBekle();
 
@@ -84,6 +86,8 @@ private:
     QTimer* animation_ = nullptr;
     int animationStep_ = 0;
     int state_ = 0;
+    QLabel* loading_ = nullptr;
+    bool polling_ = false;
     bool serviceIcon_ = false;
     int pollSleepMs_ = 1000;
     Tmainfrm* previous_ = nullptr;

@@ -1,5 +1,6 @@
 // The messages are the service control's own; a refused stop is reported and answered false,
-// so a panel never claims a stop that did not happen.
+// so a panel never claims a stop that did not happen. A server that answers on the
+// administration port runs, whoever started it: a start then starts no second one.
 #include "serviceoptions.h"
 
 #include "library_wrappers.h"
@@ -13,6 +14,7 @@
 namespace manager {
 
 ServiceControl::ServiceControl(const ManagerSettings& settings, std::function<bool()> answers)
+    : answers_(answers)
 {
     make_ = [settings, answers](const QString& name) -> std::unique_ptr<ServiceBackend> {
         auto systemd = std::make_unique<SystemdService>(name);
@@ -23,7 +25,10 @@ ServiceControl::ServiceControl(const ManagerSettings& settings, std::function<bo
     };
 }
 
-ServiceControl::ServiceControl(std::unique_ptr<ServiceBackend> backend) : backend_(std::move(backend)) {}
+ServiceControl::ServiceControl(std::unique_ptr<ServiceBackend> backend, std::function<bool()> answers)
+    : backend_(std::move(backend)), answers_(std::move(answers))
+{
+}
 
 ServiceControl::~ServiceControl() = default;
 
@@ -34,16 +39,32 @@ ServiceBackend& ServiceControl::backend(const QString& serviceName)
     return *backend_;
 }
 
+namespace {
+
+} // namespace
+
+// A back end that has the service stopped may not know a server started elsewhere; one that
+// cannot run the service at all (no program) asks nobody.
+bool ServiceControl::runsUnknown(const QString& serviceName)
+{
+    return answers_ && backend(serviceName).state() == kStopped && answers_();
+}
+
 int ServiceControl::servis_durum(const QString& serviceName)
 {
-    return backend(serviceName).state();
+    const int state = backend(serviceName).state();
+    return state == kStopped && answers_ && answers_() ? kRunning : state;
 }
 
 bool ServiceControl::servis_baslat(const QString& serviceName)
 {
+    foundRunning_ = runsUnknown(serviceName);
+    if (foundRunning_)
+        return true;
     QString error;
     switch (backend(serviceName).start(&error)) {
     case Request::AlreadyDone:
+        foundRunning_ = true;
         return true;
     case Request::NoAccess:
         mesaj_kritikdur(QStringLiteral("Servise Yöneticisine Erişim Engellendi"));
@@ -66,6 +87,11 @@ bool ServiceControl::servis_baslat(const QString& serviceName)
 
 bool ServiceControl::servis_durdur(const QString& serviceName)
 {
+    if (runsUnknown(serviceName)) {
+        mesaj_kritikdur(QStringLiteral("Servis Durdurulamadı. Hata:Çalışan sunucu bu yöneticinin başlattığı servis değil "
+                                       "(systemd birimi ve pid dosyası onu tanımıyor); onu başlatan yerden durdurun"));
+        return false;
+    }
     QString error;
     switch (backend(serviceName).stop(&error)) {
     case Request::Sent:

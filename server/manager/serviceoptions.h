@@ -17,25 +17,33 @@ public:
     // `answers` tells whether the service answers "KONTROL" on this computer.
     ServiceControl(const ManagerSettings& settings, std::function<bool()> answers);
     // A given back end, for tests.
-    explicit ServiceControl(std::unique_ptr<ServiceBackend> backend);
+    explicit ServiceControl(std::unique_ptr<ServiceBackend> backend, std::function<bool()> answers = {});
     ~ServiceControl();
 
     // True when the start was accepted (its pending state over, at most 30 s) or the service
-    // already ran; false after a failure it has shown as a critical stop.
+    // already ran (foundRunning() then says so); false after a failure it has shown as a
+    // critical stop.
     bool servis_baslat(const QString& serviceName);
-    // True when the stop was sent or the service did not run; false after a shown failure.
+    // True when the stop was sent or the service did not run; false after a shown failure,
+    // also for a server that answers but that neither systemd nor the pid file knows.
     bool servis_durdur(const QString& serviceName);
-    // The state code; shows nothing.
+    // The state code; shows nothing. A server that neither systemd nor the pid file knows
+    // (started by hand or by a script) is running when it answers "KONTROL".
     int servis_durum(const QString& serviceName);
+    // The last servis_baslat found the service running and started nothing.
+    bool foundRunning() const { return foundRunning_; }
 
     void setStartWaitMs(int ms) { startWaitMs_ = ms; }
 
 private:
     ServiceBackend& backend(const QString& serviceName);
+    bool runsUnknown(const QString& serviceName); // stopped for the back end, yet it answers
 
     std::function<std::unique_ptr<ServiceBackend>(const QString&)> make_;
     std::unique_ptr<ServiceBackend> backend_;
+    std::function<bool()> answers_;
     int startWaitMs_ = 30000;
+    bool foundRunning_ = false;
 };
 
 } // namespace manager

@@ -141,7 +141,9 @@ void Tyonetimfrm::btn_baslatClick()
     Tmainfrm* main = Tmainfrm::instance();
     if (main && main->servisBaslat()) {
         durumYenile();
-        mesaj2_tamam(QStringLiteral("Servis Başlatıldı"), 1, this);
+        mesaj2_tamam(main->servisZatenCalisiyordu() ? QStringLiteral("Servis Zaten Çalışıyor")
+                                                    : QStringLiteral("Servis Başlatıldı"),
+                     1, this);
     }
 }
 

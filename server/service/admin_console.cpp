@@ -1,8 +1,12 @@
 // The text console of the administration port for a person at a terminal program. Its line
 // break is LF CR; the help's three port lines end in CR LF, as the console always showed them.
+// The console answers loopback peers only, yet any local user or process is one: the commands
+// that change the service (VELTPORT, VELTBASLA, VELTDURDUR) take the administrator's password
+// or a live session token after a blank, as the administration commands need a token.
 #include "admin_commands.h"
 
 #include "fields.h"
+#include "password_hash.h"
 #include "server_tables.h"
 #include "text/cp1254.h"
 #include "velt_server_service.h"
@@ -74,6 +78,33 @@ QString startClientPort(VeltServerService& s)
     return kBreak + message + kPromptEnd;
 }
 
+const QString kAdminUser = QStringLiteral("admin"); // failures count with the administrator's logins
+
+// The password or token after the command word; a wrong one waits as a wrong login does.
+bool authorised(VeltServerService& s, const QString& credential, const PeerInfo& peer)
+{
+    if (credential.isEmpty())
+        return false;
+    if (s.admin().tokens().valid(credential))
+        return true;
+    LoginGuard& guard = s.admin().guard();
+    guard.waitBeforeCheck(kAdminUser, peer.ip);
+    const QString stored = adminPasswordHash(s.tables().snapshot().users);
+    if (!stored.isEmpty() && passwordMatches(stored, credential)) {
+        guard.succeeded(kAdminUser);
+        return true;
+    }
+    guard.refused(kAdminUser, peer.ip);
+    return false;
+}
+
+QString refusal(const QString& word)
+{
+    return kBreak + QStringLiteral("Yetki Gerekli: ") + word
+           + QStringLiteral(" komutunun ardindan bir bosluk ve yonetici sifresini veya oturum anahtarini yazin")
+           + kPromptEnd;
+}
+
 LineReply answer(const QString& text, bool close = false)
 {
     return LineReply{{text::toCp1254(text)}, close};
@@ -84,8 +115,16 @@ LineReply answer(const QString& text, bool close = false)
 AdminProtocol::Console adminConsole(VeltServerService& service)
 {
     VeltServerService* s = &service;
-    return [s](const QString& line, const PeerInfo&) {
-        const QString word = line.trimmed().toUpper(); // "yardim" is YARDIM, not the Turkish YARDİM
+    return [s](const QString& line, const PeerInfo& peer) {
+        const QString typed = line.trimmed();
+        const qsizetype blank = typed.indexOf(u' ');
+        // "yardim" is YARDIM, not the Turkish YARDİM; the credential keeps its case.
+        const QString word = (blank < 0 ? typed : typed.left(blank)).toUpper();
+        const QString credential = blank < 0 ? QString() : typed.mid(blank + 1).trimmed();
+        const bool changes = field(word, 1, QStringLiteral("=")) == QStringLiteral("VELTPORT")
+                             || word == QStringLiteral("VELTBASLA") || word == QStringLiteral("VELTDURDUR");
+        if (changes && !authorised(*s, credential, peer))
+            return answer(refusal(field(word, 1, QStringLiteral("="))));
         if (word == QStringLiteral("KULLANICILISTESI"))
             return answer(userList(s->tables().snapshot()));
         if (word == QStringLiteral("FIRMALISTESI"))

@@ -14,6 +14,14 @@ namespace {
 const QString kPrefix = QStringLiteral("VELTSERVER");
 const QString kHash = QStringLiteral("#");
 
+// What follows a console command's word may be a password or a token: only the word is logged.
+QString consoleLogLine(const QString& line)
+{
+    const QString typed = line.trimmed();
+    const qsizetype blank = typed.indexOf(u' ');
+    return blank < 0 ? typed : typed.left(blank) + QStringLiteral(" ***");
+}
+
 class AdminSession : public LineSession {
 public:
     AdminSession(const AdminProtocol& protocol, PeerInfo peer) : protocol_(protocol), peer_(std::move(peer)) {}
@@ -151,7 +159,7 @@ LineReply AdminProtocol::handleLine(const QByteArray& line, const PeerInfo& peer
     if (!line.startsWith('#')) {
         if (!peer.loopback)
             return {}; // the text console answers only a person on this computer
-        log_.log(text::fromCp1254(line), QStringLiteral("SVCPrompt"), QStringLiteral("CMD"));
+        log_.log(consoleLogLine(text::fromCp1254(line)), QStringLiteral("SVCPrompt"), QStringLiteral("CMD"));
         return console_(text::fromCp1254(line), peer);
     }
     try {

@@ -1,5 +1,6 @@
 // VELTServerSV: runs the service in the foreground (also under systemd as VELTServerSVC).
 // SIGTERM and SIGINT stop it, SIGUSR1 pauses, SIGUSR2 continues, SIGPWR shuts it down.
+#include "pid_file.h"
 #include "service_options.h"
 #include "velt_server_service.h"
 
@@ -56,14 +57,24 @@ int main(int argc, char** argv)
     QString error;
     if (!server::ServiceOptions::load(app.arguments(), QCoreApplication::applicationDirPath(), &options,
                                       &error)) {
-        QTextStream(stderr) << "VELTServerSV: " << error << '\n';
+        QTextStream(stderr) << "VELTServerSV: " << error << '\n' << server::ServiceOptions::usage();
         return 2;
+    }
+    if (options.help) {
+        QTextStream(stdout) << server::ServiceOptions::usage();
+        return 0;
     }
     int rc = 0;
     {
         server::VeltServerService service(options);
+        service.log().setEchoToStandardError(options.foreground);
         watchSignals(service, app);
-        service.start();
+        // A port held by another program (most often a server already running on this folder)
+        // ends this one: systemd and the manager see the failure instead of a server without ports.
+        if (!service.start())
+            return 1;
+        server::PidFile pid(server::PidFile::pathIn(options.folder));
+        pid.write();
         rc = app.exec();
     }
     return rc;

@@ -28,6 +28,12 @@ QString ServerLog::fileFor(const QDateTime& when) const
                                          .arg(when.toString(QStringLiteral("yyyyMMdd"))));
 }
 
+void ServerLog::setEchoToStandardError(bool echo)
+{
+    QMutexLocker lock(&mutex_);
+    echo_ = echo;
+}
+
 void ServerLog::setClock(std::function<QDateTime()> clock)
 {
     QMutexLocker lock(&mutex_);
@@ -79,8 +85,13 @@ void ServerLog::log(const QString& message, const QString& source, const QString
             day_ = now.date();
             dayPath_ = fileFor(now);
         }
+        const QByteArray stamp = timeStamp(now);
         if (openFor(dayPath_))
-            file_.write(timeStamp(now) + rest);
+            file_.write(stamp + rest);
+        if (echo_) {
+            const QByteArray line = stamp + QStringView(fields).chopped(2).toUtf8() + '\n';
+            std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        }
     } catch (...) {
         // Logging never fails the operation that logs.
     }

@@ -25,6 +25,10 @@ public:
     // Tests replace the clock to write lines on both sides of a midnight.
     void setClock(std::function<QDateTime()> clock);
 
+    // In the foreground every line also goes to standard error (UTF-8), so that a service
+    // manager's journal holds it.
+    void setEchoToStandardError(bool echo);
+
 private:
     bool openFor(const QString& path); // under the lock
 
@@ -34,6 +38,7 @@ private:
     QFile file_; // the file of the last line's day, unbuffered: each line is one write
     QDate day_;        // the last line's day
     QString dayPath_;  // and its file
+    bool echo_ = false;
 };
 
 } // namespace server

@@ -332,11 +332,18 @@ void ServerTables::writeUserFile(Tables& t)
     writeFile(kUserFile, lines);
 }
 
+// The client's firm list routes a firm number and working year to one database: a second firm
+// with the same two would have its year opened in the first firm's database.
 int ServerTables::saveFirm(const QString& firmText)
 {
     FirmRecord firm = FirmRecord::fromText(firmText);
     QMutexLocker lock(&writeMutex_);
     Tables next = snapshot();
+    if (firm.id != -1 && !byId(next.firms, firm.id))
+        return -1;
+    for (const FirmRecord& other : std::as_const(next.firms))
+        if (other.id != firm.id && other.number == firm.number && other.year.trimmed() == firm.year.trimmed())
+            return kFirmNumberTaken;
     if (firm.id == -1) {
         firm.id = nextId(next.firms);
         next.firms << firm;

@@ -71,7 +71,10 @@ public:
     // Writers, serialised among themselves: each stores its file, reloads and publishes the new
     // tables before it returns; SettingsWriteError when the file fails, RecordError (nothing
     // stored) when a number of the command is not a number.
-    int saveFirm(const QString& firmText); // throws RecordError on a bad id or number
+    // The firm's id; -1 for an unknown id, kFirmNumberTaken when another firm holds its
+    // number and working year (nothing stored). Throws RecordError on a bad id or number.
+    int saveFirm(const QString& firmText);
+    static constexpr int kFirmNumberTaken = -2;
     int saveUser(const QString& userText);
     int deleteFirm(int id);
     int deleteUser(int id);

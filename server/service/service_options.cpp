@@ -112,6 +112,19 @@ QString ServiceOptions::iniPath(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("VELTServerSV.ini"));
 }
 
+QString ServiceOptions::usage()
+{
+    return QStringLiteral(
+        "Usage: VELTServerSV [options]\n"
+        "  --foreground          run attached to the terminal or service manager; log lines also go\n"
+        "                        to standard error\n"
+        "  --folder <folder>     the server folder (settings files, LOG, PLG); default: the program's folder\n"
+        "  --admin-port <port>   administration port (default 5613, or [Network] AdminPort of VELTServerSV.ini)\n"
+        "  --client-port <port>  client login port (default 5614, or [Network] ClientPort)\n"
+        "  --help                print these options and end\n"
+        "The program ends with status 1 when a port cannot be bound, 2 on an unknown option.\n");
+}
+
 bool ServiceOptions::load(const QStringList& arguments, const QString& programFolder,
                           ServiceOptions* out, QString* error)
 {
@@ -133,7 +146,11 @@ bool ServiceOptions::load(const QStringList& arguments, const QString& programFo
                 return false;
             }
             ++i;
-        } else if (a != QLatin1String("--foreground")) {
+        } else if (a == QLatin1String("--foreground")) {
+            o.foreground = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else {
             *error = QStringLiteral("unknown option: ") + a;
             return false;
         }

@@ -38,13 +38,18 @@ struct ServiceOptions {
     LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128};
     // Values of the ini file that were refused (the default was kept); logged at every start.
     QStringList iniWarnings;
+    bool foreground = false; // "--foreground": log lines go to standard error too (the journal)
+    bool help = false;       // "--help": print the options and end
+
+    // The options the program takes, as "--help" prints them.
+    static QString usage();
 
     LineScramble network() const { return {keys.protocolKey, keys.multiplier}; }
     LineScramble settingsFiles() const { return {keys.settingsKey, keys.multiplier}; }
 
     static QString iniPath(const QString& folder);
-    // Reads the ini file of the folder; then applies "--folder", "--admin-port", "--client-port".
-    // Returns false with *error set on an option it cannot read.
+    // Reads the ini file of the folder; then applies "--folder", "--admin-port", "--client-port",
+    // "--foreground" and "--help". Returns false with *error set on an option it cannot read.
     static bool load(const QStringList& arguments, const QString& programFolder,
                      ServiceOptions* out, QString* error);
 };

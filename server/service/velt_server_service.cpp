@@ -84,7 +84,7 @@ auto VeltServerService::onServiceThread(F&& f)
     return shared->result;
 }
 
-void VeltServerService::start()
+bool VeltServerService::start()
 {
     clientPort_ = options_.clientPort;
     tables_.fullReload(); // creates LOG/ on a first start
@@ -92,11 +92,13 @@ void VeltServerService::start()
         logEvent(warning, kService, QStringLiteral("INI"));
     warnOfInitialAdminPassword();
     logEvent(QStringLiteral("Servis Başlatıldı"), kService, QStringLiteral("SC1"));
-    openAdminPort(kService);
-    if (openClientPort())
+    const bool admin = openAdminPort(kService);
+    const bool client = openClientPort();
+    if (client)
         logEvent(QStringLiteral("VELTServer Başlatıldı"), kVeltServer, QStringLiteral("SV0"));
     else
         logEvent(QStringLiteral("VELTServer İçin Port Tahsis Edilemiyor"), kVeltServer, QStringLiteral("SV1"));
+    return admin && client;
 }
 
 // Anyone who has read the installation's settings knows the initial password.

@@ -25,7 +25,9 @@ public:
     explicit VeltServerService(ServiceOptions options, QObject* parent = nullptr);
     ~VeltServerService() override; // the end of the service: "Servis Yokedildi"
 
-    void start();
+    // True when both ports listen. A port that cannot be bound is logged; the program then
+    // ends with a failure status, so that a second server on held ports does not stay running.
+    bool start();
     void pause();
     void resume(); // the continue request
     void stop();

@@ -142,18 +142,21 @@ private slots:
     {
         QStringList sql;
         dokum_tipmetinleriekle(sql);
-        QCOMPARE(sql.size(), 68);
+        QCOMPARE(sql.size(), 69);
         QCOMPARE(sql.first(), QStringLiteral("WHEN ch.TIP='N0' THEN 'Kasa B/A Dekontu'"));
         QCOMPARE(sql.at(11), QStringLiteral("WHEN ch.TIP='NB' THEN 'Nakit Kasa Virman'"));
         QCOMPARE(sql.at(12), QStringLiteral("WHEN ch.TIP='B0' THEN 'Banka Hesap B/A Dekontu'"));
         QCOMPARE(sql.last(), s("WHEN ch.TIP='Z8' THEN 'Senet Portföy Değişimi'"));
+        // A company note's payment and its return read apart.
+        QCOMPARE(sql.at(59), s("WHEN ch.TIP='Q2' THEN 'Firma Senet Ödemesi'"));
+        QCOMPARE(sql.at(60), s("WHEN ch.TIP='Q3' THEN 'Firma Senedi İadesi'"));
         // The order of the codes: N, B, C, G, M, K, F, P, T, Q, Z, each group in its own order.
         QString codes;
         for (const HareketTipiMetni& t : dokum_tipmetinleri())
             codes += QString::fromLatin1(t.kod) + u' ';
         QCOMPARE(codes.trimmed(), QStringLiteral("N0 N1 N2 N3 N4 N5 N6 N7 N8 N9 NA NB B0 B2 B3 B4 B5 B6 C0 C3 C4 C5 "
                                                  "G0 G1 M1 M2 M3 M4 M5 M6 M7 M8 K1 K2 K3 F1 F2 F3 F4 F5 F6 F7 F8 F9 "
-                                                 "FA FB FC P0 P1 P2 P3 P4 P5 T0 T1 T2 T3 T4 Q1 Q2 Z1 Z2 Z3 Z4 Z5 Z6 Z7 Z8"));
+                                                 "FA FB FC P0 P1 P2 P3 P4 P5 T0 T1 T2 T3 T4 Q1 Q2 Q3 Z1 Z2 Z3 Z4 Z5 Z6 Z7 Z8"));
     }
 
     void cariSuzgec_data()

@@ -2,16 +2,21 @@
 // folder, PostgreSQL creates exactly that name as a quoted identifier (both in the platform).
 #include "mainfrm.h"
 
+#include "firm_role.h"
 #include "dbupdate/firm_schema.h"
 #include "db/connection.h"
 #include "db/connection_text.h"
 #include "frame/eklenti_baslat.h"
+#include "frame/eklenti_tanimi.h"
+#include "frame/firma_tablosu.h"
 #include "frame/kutuphaneler.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QVBoxLayout>
 
 namespace newdb {
 namespace {
@@ -37,6 +42,11 @@ Tmainfrm::Tmainfrm(QWidget* owner)
     kontrol->setObjectName(QStringLiteral("Kontrol"));
     QAction* olustur = PopupMenu1->addAction(QStringLiteral("Firma İçin VeriTabanı  Oluştur"), this, &Tmainfrm::dbcreateCurrent);
     olustur->setObjectName(QStringLiteral("Olustur"));
+    lbl_sonuc = new QLabel(this); // the outcome of the last creation, with the database's own message
+    lbl_sonuc->setObjectName(QStringLiteral("lbl_sonuc"));
+    lbl_sonuc->setWordWrap(true);
+    lbl_sonuc->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout_->insertWidget(layout_->count() - 1, lbl_sonuc);
 }
 
 void Tmainfrm::showEvent(QShowEvent* event)
@@ -75,9 +85,7 @@ void Tmainfrm::db_kontrol()
     const int count = firmalar.recordCount();
     firmalar.first();
     for (int i = 0; i < count; ++i) {
-        const bool reached = conntest(text(firmalar, "DBSERVER"), text(firmalar, "DBUSER"), text(firmalar, "DBPASS"));
-        firmalar.setValue(QStringLiteral("CONN"), reached ? QStringLiteral("Başarılı") : QStringLiteral("Başarısız"));
-        firmalar.setValue(QStringLiteral("DURUM"), dbtest() ? QStringLiteral("Var") : QStringLiteral("Yok"));
+        satiriKontrolEt();
         firmalar.next();
     }
     firmalar.first();
@@ -93,25 +101,92 @@ void Tmainfrm::dbcreateCurrent()
     dbcreate(text(firmalar, "DBSERVER"), text(firmalar, "DBUSER"), text(firmalar, "DBNAME"), text(firmalar, "DBPASS"));
 }
 
+// The current row's CONN and DURUM afresh.
+void Tmainfrm::satiriKontrolEt()
+{
+    const bool reached = conntest(text(firmalar, "DBSERVER"), text(firmalar, "DBUSER"), text(firmalar, "DBPASS"));
+    firmalar.setValue(QStringLiteral("CONN"), reached ? QStringLiteral("Başarılı") : QStringLiteral("Başarısız"));
+    firmalar.setValue(QStringLiteral("DURUM"), dbtest() ? QStringLiteral("Var") : QStringLiteral("Yok"));
+}
+
+// On PostgreSQL a superuser on the card makes the database with a role of its own, which then
+// replaces the superuser on the firm card; otherwise the card's user makes and owns it.
+bool Tmainfrm::createWithSchema(const QString& connectionText, FirmRole* role, QString* error)
+{
+    const bool ownRole = db::ConnectionText::parse(connectionText).engine() == db::Engine::Postgres
+                         && superuserOn(connectionText);
+    if (ownRole ? !createOwnedDatabase(connectionText, role, error) : !db::Connection::createDatabase(connectionText, error))
+        return false;
+    const QString schemaText = ownRole ? roleConnectionText(connectionText, *role) : connectionText;
+    db::Connection created;
+    bool done = created.open(schemaText);
+    if (!done)
+        *error = created.lastError();
+    else
+        done = dbupdate::createBaseSchema(created, error);
+    created.close();
+    if (!done && ownRole)
+        dropOwnedDatabase(connectionText); // a new try must not meet the role of a failed one
+    return done;
+}
+
 void Tmainfrm::dbcreate(const QString& server, const QString& user, const QString& database, const QString& password)
 {
     srvframe::bekleme_goster2(QStringLiteral("Oluşturuluyor"));
     const QString connectionText = srvframe::baglantimetniolustur(server, user, password, database);
+    const int row = firmalar.recNo();
+    FirmRole role;
     QString error;
-    bool done = db::Connection::createDatabase(connectionText, &error);
-    if (done) {
-        db::Connection created;
-        done = created.open(connectionText);
-        if (!done)
-            error = created.lastError();
-        else
-            done = dbupdate::createBaseSchema(created, &error);
-    }
+    const bool done = createWithSchema(connectionText, &role, &error);
+    QString cardNote;
+    if (done && !role.name.isEmpty())
+        cardNote = rolKartaYaz(role);
+    if (firmalar.moveTo(row))
+        satiriKontrolEt();
+    tabloyuGoster();
     srvframe::bekleme_kapat();
-    if (done)
+    if (!done) {
+        const QString message = QStringLiteral("Veritabanı Oluşturulamadı.(Hata:") + error + u')';
+        lbl_sonuc->setText(database + QStringLiteral(": ") + message);
+        srvframe::mesaj_kritikdur(message);
+        return;
+    }
+    lbl_sonuc->setText(database + QStringLiteral(": VeriTabanı Oluşturuldu."));
+    if (role.name.isEmpty()) {
         srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu."));
-    else
-        srvframe::mesaj_kritikdur(QStringLiteral("Veritabanı Oluşturulamadı.(Hata:") + error + u')');
+        return;
+    }
+    srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu.\n\nVeritabanının sahibi kendi kullanıcısıdır (sunucunun yönetici "
+                                         "hesabı değil); bu veritabanına başka firma kullanıcısı bağlanamaz."
+                                         "\nKullanıcı: ")
+                          + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote);
+}
+
+// The role replaces the card's user and password: the card is found by its firm number, working
+// year, server and database (a firm number and year belong to one firm).
+QString Tmainfrm::rolKartaYaz(const FirmRole& role)
+{
+    const QString number = text(firmalar, "FIRMAID");
+    const QString year = text(firmalar, "CALISMAYILI");
+    const QString list = srvframe::komut(QStringLiteral("FIRMALISTESIVER"));
+    const int count = srvframe::strparam_count(list, QStringLiteral("|"));
+    for (int i = 1; i <= count && srvframe::kanalMesaji(list).isEmpty(); ++i) {
+        const QString id = srvframe::strparam(srvframe::strparam(list, i, QStringLiteral("|")), 1, QStringLiteral("$"));
+        const QString card = srvframe::komut(QStringLiteral("FIRMAVER|") + id + u'|');
+        QStringList fields = card.split(u'|');
+        if (fields.size() < 13 || fields.at(1) != number || fields.at(9) != year
+            || fields.at(2) != text(firmalar, "DBSERVER") || fields.at(3) != text(firmalar, "DBNAME"))
+            continue;
+        fields[4] = role.name;
+        fields[5] = role.password;
+        const QString reply = srvframe::komut(QStringLiteral("FIRMAYAZ|") + fields.join(u'|'));
+        if (reply != id)
+            break;
+        firmalar.setValue(QStringLiteral("DBUSER"), role.name);
+        firmalar.setValue(QStringLiteral("DBPASS"), role.password);
+        return QStringLiteral("Bu kullanıcı ve parola firma kartına kaydedildi.");
+    }
+    return QStringLiteral("Firma kartı güncellenemedi: bu kullanıcıyı ve parolayı firma kartına elle yazın.");
 }
 
 void eklenti_calistir()

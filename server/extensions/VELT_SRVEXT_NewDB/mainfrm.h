@@ -2,7 +2,10 @@
 // its database exists, and the creation of a missing one with the base schema.
 #pragma once
 
+#include "firm_role.h"
 #include "frame/firmafrm.h"
+
+class QLabel;
 
 namespace newdb {
 
@@ -18,14 +21,21 @@ public:
     bool dbtest();
     // Fills CONN and DURUM of every row.
     void db_kontrol();
-    // Creates the database and its base schema, with the message of the outcome.
+    // Creates the database and its base schema, with the message of the outcome; on PostgreSQL
+    // with a role of its own that the firm card then holds (firm_role.h). The row's CONN and
+    // DURUM are checked again and the label under the grid keeps the outcome.
     void dbcreate(const QString& server, const QString& user, const QString& database, const QString& password);
+
+    QLabel* lbl_sonuc = nullptr; // the outcome of the last creation
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void dbcreateCurrent();
+    void satiriKontrolEt();
+    bool createWithSchema(const QString& connectionText, FirmRole* role, QString* error);
+    QString rolKartaYaz(const FirmRole& role);
     bool checked_ = false;
 };
 

@@ -187,7 +187,8 @@ private slots:
 
     void deleteFromTwoWindows()
     {
-        const int id = storeFirm(QStringLiteral("1|srv|sil|||1|S|Silinecek|2026|0|0000|0|"));
+        const int id = storeFirm(QStringLiteral("21|srv|sil|||1|S|Silinecek|2026|0|0000|0|"));
+        QVERIFY(id > 0);
         Tfirmatanimfrm* first = newCard();
         Tfirmatanimfrm* second = newCard();
         pick(first, id);
@@ -212,6 +213,39 @@ private slots:
         second->kayitbutonClick();
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Firma Bilgileri Güncellenemedi!")});
         QCOMPARE(second->cardId(), id);
+    }
+
+    // A new card proposes one above the highest firm number; a number and year that another
+    // firm holds is refused by the service with its message and changes nothing; a saved card
+    // shows its stored ID.
+    void firmNumbersStayOneFirmEach()
+    {
+        const int held = storeFirm(QStringLiteral("40|srv|kirk|||1|K|Kırk Ticaret|2026|0|0000|0|"));
+        QVERIFY(held > 0);
+        Tfirmatanimfrm* card = newCard();
+        QCOMPARE(card->se_firmaid->value(), 41);
+        QCOMPARE(card->lbl_kartid->text(), QStringLiteral("Kart ID: (yeni)"));
+        card->se_firmaid->setValue(40);
+        card->e_firmaisim->setText(QStringLiteral("İkinci Kırk"));
+        card->e_calismayili->setText(QStringLiteral("2026"));
+        const QString before = main_->komutGonder(QStringLiteral("FIRMALISTESIVER"));
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")).size(), 1);
+        QVERIFY(shownTexts(QStringLiteral("hata")).first().contains(QStringLiteral("başka bir firma kartında kayıtlı")));
+        QCOMPARE(card->cardId(), 0);
+        QCOMPARE(main_->komutGonder(QStringLiteral("FIRMALISTESIVER")), before);
+        screenshot(card, QStringLiteral("firmatanimfrm_numara"));
+
+        reset(); // another year of the same firm number is a firm of its own
+        card->e_calismayili->setText(QStringLiteral("2027"));
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Firma Kartı Kaydedildi")});
+        QVERIFY(card->cardId() > held);
+        QCOMPARE(card->lbl_kartid->text(), QStringLiteral("Kart ID: %1").arg(card->cardId()));
+        card->iptalbutonClick();
+        QCOMPARE(card->se_firmaid->value(), 41);
     }
 
     // Replies the service does not give for these commands, from a listener that plays it.

@@ -171,6 +171,58 @@ private slots:
         panel->close();
     }
 
+    // A server started outside the manager (by hand, a script, another unit) runs for the
+    // manager, known by the pid file the server writes or only by its answer to "KONTROL":
+    // the tray item turns within its 5 s poll, a start starts no second server and says so.
+    void serverStartedElsewhere_data()
+    {
+        QTest::addColumn<bool>("pidFileKnown");
+        QTest::newRow("its pid file") << true;
+        QTest::newRow("only its answer") << false;
+    }
+    void serverStartedElsewhere()
+    {
+        QFETCH(bool, pidFileKnown);
+        ServerProcess server;
+        QVERIFY(server.start());
+        server.stop();
+        ManagerSettings settings = settingsFor(server);
+        if (!pidFileKnown)
+            settings.pidFile = server.folder() + QStringLiteral("/baska_bir_yer.pid");
+        Tmainfrm main(settings);
+        main.setPollSleepMs(100);
+        QCOMPARE(main.lastState(), 1);
+        QCOMPARE(main.findChild<QLabel*>(QStringLiteral("lbl_yukleniyor"))->text(),
+                 QStringLiteral("Servis Yönetimi [Durduruldu]"));
+        QVERIFY(server.start());
+        QTRY_COMPARE_WITH_TIMEOUT(main.lastState(), 4, 6000);
+        QCOMPARE(main.findChild<QAction*>(QStringLiteral("popup_servisyonetim"))->text(),
+                 QStringLiteral("Servis Yönetimi [Çalışıyor]"));
+        QCOMPARE(main.findChild<QLabel*>(QStringLiteral("lbl_yukleniyor"))->text(),
+                 QStringLiteral("Servis Yönetimi [Çalışıyor]"));
+        Tyonetimfrm* panel = Tyonetimfrm::ac();
+        QCOMPARE(panel->lbl_servisdurum->text(), QStringLiteral("Servis Çalışıyor"));
+        QVERIFY(!panel->btn_baslat->isEnabled() && panel->btn_durdur->isEnabled());
+        reset();
+        panel->btn_baslatClick(); // as a stale panel would
+        QCOMPARE(shownTexts(QStringLiteral("bilgi2")), QStringList{QStringLiteral("Servis Zaten Çalışıyor")});
+        QTest::qWait(500);
+        QCOMPARE(server.logEvents().count(QStringLiteral("SC1|Service|Servis Başlatıldı")), 2); // the test's two starts
+        QVERIFY(!QFile::exists(settings.pidFile) || pidFileKnown);
+
+        reset();
+        answer(kEvet);
+        panel->btn_durdurClick();
+        if (pidFileKnown) {
+            QCOMPARE(main.lastState(), 1);
+            QCOMPARE(main.komutGonder(QStringLiteral("KONTROL")), QStringLiteral("W1"));
+        } else {
+            QVERIFY(shownTexts(QStringLiteral("hata")).value(0).startsWith(QStringLiteral("Servis Durdurulamadı. Hata:")));
+            QCOMPARE(main.komutGonder(QStringLiteral("KONTROL")), QStringLiteral("OK"));
+        }
+        panel->close();
+    }
+
     void settingsFile_data()
     {
         QTest::addColumn<QString>("ini");
@@ -213,7 +265,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::number(QCoreApplication::applicationPid()));
         f.close();
-        ServiceControl control(settings, [] { return true; });
+        ServiceControl control(settings, [] { return false; });
         QCOMPARE(control.servis_durum(QStringLiteral("VELTServerSVC")), 1);
         QVERIFY(!QFile::exists(settings.pidFile));
         QVERIFY(control.servis_durdur(QStringLiteral("VELTServerSVC"))); // nothing runs: nothing to stop

@@ -57,10 +57,12 @@ class TstManagerTcp : public QObject {
 
     QString send(const QString& command) { return main_->komutGonder(command); }
     void writeServers(const QString& entries) { QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIYAZ|") + entries), QStringLiteral("OK")); }
+    int firmNumber_ = 0;
+    // A firm of its own number: a number and year belong to one firm.
     int firm(const QString& database, const QString& name)
     {
-        return send(QStringLiteral("FIRMAYAZ|-1|1|sqlite:") + data_.path() + u'|' + database + QStringLiteral("|||1|K|") + name
-                    + QStringLiteral("|2026|0|0000|0|"))
+        return send(QStringLiteral("FIRMAYAZ|-1|%1|sqlite:").arg(++firmNumber_) + data_.path() + u'|' + database
+                    + QStringLiteral("|||1|K|") + name + QStringLiteral("|2026|0|0000|0|"))
             .toInt();
     }
 

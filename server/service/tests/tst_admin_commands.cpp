@@ -251,21 +251,55 @@ private slots:
                      + QStringLiteral("ID:1; ISIM:admin, ACIKLAMA:VELTServerAdmin") + kBreak + kPrompt);
         QCOMPARE(console(c, "FIRMALISTESI"), kBreak + kBreak + QStringLiteral("Firma Listesi :") + kBreak + kPrompt);
         QVERIFY(console(c, "SURUM").startsWith(kBreak + kBreak + QStringLiteral("VELTServer DNo:111128") + kBreak));
-        QCOMPARE(console(c, "VELTBASLA"), kBreak + QStringLiteral("VELT Hizmet portu suan acik. Once hizmeti durdurun") + kPrompt);
-        QCOMPARE(console(c, "VELTPORT=7001"),
+        QCOMPARE(console(c, "VELTBASLA 8593"), kBreak + QStringLiteral("VELT Hizmet portu suan acik. Once hizmeti durdurun") + kPrompt);
+        QCOMPARE(console(c, "VELTPORT=7001 8593"),
                  kBreak + kBreak + QStringLiteral("VELTServer Hizmet Portu :7001") + kBreak
                      + QStringLiteral("Not:Port suan hizmet veriyor. Yeni port numarasi, hizmet tekrar baslatilinca gecerli olacaktir")
                      + kPrompt);
-        QCOMPARE(console(c, "VELTDURDUR"), kBreak + QStringLiteral("VELT Hizmet portu suan kapatildi") + kPrompt);
+        QCOMPARE(console(c, "VELTDURDUR 8593"), kBreak + QStringLiteral("VELT Hizmet portu suan kapatildi") + kPrompt);
         QVERIFY(!service.clientPortListening());
         const quint16 free = testing::freePort();
-        QCOMPARE(console(c, QByteArray("VELTPORT=") + QByteArray::number(free)),
+        QCOMPARE(console(c, QByteArray("VELTPORT=") + QByteArray::number(free) + " 8593"),
                  kBreak + kBreak + QStringLiteral("VELTServer Hizmet Portu :%1").arg(free) + kPrompt);
-        QCOMPARE(console(c, "VELTBASLA"), kBreak + QStringLiteral("VELT Hizmet portu başlatıldı") + kPrompt);
+        QCOMPARE(console(c, "VELTBASLA 8593"), kBreak + QStringLiteral("VELT Hizmet portu başlatıldı") + kPrompt);
         QVERIFY(service.clientPortListening());
         QCOMPARE(console(c, "CIK"), kBreak + kBreak + QStringLiteral("Konsol Sonu") + kBreak);
         QVERIFY(c.closedWithin(3000));
         QVERIFY(folder.logEvents().contains(QStringLiteral("CMD|SVCPrompt|yardim")));
+    }
+
+    // The commands that change the service need the administrator's password or a live session
+    // token after the word; without one, or with a wrong one, nothing changes.
+    void consoleChangesNeedTheAdministrator()
+    {
+        testing::ServerFolder folder;
+        const ServiceOptions o = optionsFor(folder);
+        VeltServerService service(o);
+        service.start();
+        service.admin().guard().setSleep([](const QString&, const QString&, int) {});
+        const AdminClient a = loggedIn(o);
+        ProtocolClient c;
+        QVERIFY(c.connectTo(o.adminPort));
+        c.readPlain();
+        const struct {
+            QByteArray line;
+            bool done;
+        } cases[] = {
+            {"VELTDURDUR", false},           {"veltdurdur 1234", false},     {"VELTDURDUR " + a.token.toLatin1() + "0", false},
+            {"VELTPORT=7002", false},        {"VELTBASLA", false},           {"VELTDURDUR 8593", true},
+            {"VELTPORT=7003 " + a.token.toLatin1(), true},
+        };
+        for (const auto& t : cases) {
+            const QString reply = console(c, t.line);
+            QCOMPARE(reply.startsWith(kBreak + QStringLiteral("Yetki Gerekli: ")), !t.done);
+        }
+        QVERIFY(!service.clientPortListening());
+        QCOMPARE(service.clientPort(), quint16(7003));
+        for (const QString& logged : folder.logLines()) {
+            QVERIFY2(!logged.contains(QStringLiteral("8593")), qPrintable(logged));
+            QVERIFY2(!logged.contains(a.token), qPrintable(logged));
+        }
+        QVERIFY(folder.logEvents().contains(QStringLiteral("CMD|SVCPrompt|VELTDURDUR ***")));
     }
 
     void consoleRefusesARemotePeer()

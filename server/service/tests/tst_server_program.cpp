@@ -3,6 +3,8 @@
 #include "protocol_client.h"
 #include "test_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -145,6 +147,67 @@ private slots:
         QCOMPARE(admin.readPlain(), QStringLiteral("W0|4|111128|VELTServer|"));
     }
 
+    // A second server on ports the first holds logs why, also on standard error, and ends
+    // with a failure status; it takes neither the first one's ports nor its pid file.
+    void secondServerOnHeldPortsEnds_data()
+    {
+        QTest::addColumn<bool>("adminHeld");
+        QTest::addColumn<bool>("clientHeld");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("administration port") << true << false;
+        QTest::newRow("client port") << false << true;
+    }
+    void secondServerOnHeldPortsEnds()
+    {
+        QFETCH(bool, adminHeld);
+        QFETCH(bool, clientHeld);
+        QCOMPARE(QFile(folder.path(QStringLiteral("VELTServerSV.pid"))).exists(), true);
+        testing::ServerFolder other;
+        QProcess second;
+        second.start(QStringLiteral(VELT_SERVER_PROGRAM),
+                     {QStringLiteral("--foreground"), QStringLiteral("--folder"), other.dir.path(), QStringLiteral("--admin-port"),
+                      QString::number(adminHeld ? adminPort : testsupport::freePort()), QStringLiteral("--client-port"),
+                      QString::number(clientHeld ? clientPort : testsupport::freePort())});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        const QString err = QString::fromUtf8(second.readAllStandardError());
+        QVERIFY2(err.contains(adminHeld ? QStringLiteral("|SH1|Service|Port Tahsis Edilemiyor")
+                                        : QStringLiteral("|LH1|VELTServer|VELTTicari için port tahsis edilemiyor")),
+                 qPrintable(err));
+        QVERIFY(!QFile::exists(other.path(QStringLiteral("VELTServerSV.pid"))));
+        ProtocolClient admin;
+        QVERIFY(admin.connectTo(adminPort));
+        QCOMPARE(admin.readPlain(), QStringLiteral("W0|4|111128|VELTServer|"));
+        QVERIFY(connectClient());
+    }
+
+    void optionsOfTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("onStandardOutput");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << true;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--bilinmeyen")} << 2 << false;
+        QTest::newRow("port that is no number")
+            << QStringList{QStringLiteral("--admin-port"), QStringLiteral("beş")} << 2 << false;
+    }
+    void optionsOfTheProgram()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(bool, onStandardOutput);
+        testing::ServerFolder other;
+        QProcess p;
+        p.start(QStringLiteral(VELT_SERVER_PROGRAM), QStringList{QStringLiteral("--folder"), other.dir.path()} + arguments);
+        QVERIFY(p.waitForFinished(5000));
+        QCOMPARE(p.exitCode(), status);
+        const QString usage = QString::fromUtf8(onStandardOutput ? p.readAllStandardOutput() : p.readAllStandardError());
+        for (const char* option : {"--foreground", "--folder", "--admin-port", "--client-port", "--help"})
+            QVERIFY2(usage.contains(QLatin1String(option)), qPrintable(usage));
+        QVERIFY(!QDir(other.path(QStringLiteral("LOG"))).exists() || QDir(other.path(QStringLiteral("LOG"))).isEmpty());
+    }
+
     void sigtermStopsCleanlyWithClientsConnected()
     {
         auto c = connectClient();
@@ -155,6 +218,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(c->closedWithin(2000));
+        QVERIFY(!QFile::exists(folder.path(QStringLiteral("VELTServerSV.pid"))));
         const QRegularExpression shape(QStringLiteral("^\\d{14}\\|[^|]+\\|[^|]+\\|"));
         for (const QString& line : folder.logLines())
             QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));

@@ -200,6 +200,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RecordError, f.tables.saveFirm(QStringLiteral("x|3|s|d|u|p|1|A|X|2010|0|000|0|")));
     }
 
+    // A firm number and working year belong to one firm: a new or changed firm that takes the
+    // pair of another is refused with -2 and nothing is stored.
+    void firmNumberAndYearBelongToOneFirm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reply");
+        QTest::newRow("new firm, same pair") << "-1|3|s|d|u|p|1|C|Başka|2011|0|000|0|" << -2;
+        QTest::newRow("changed firm takes the pair") << "2|3|s|d|u|p|1|A|Üç|2011|0|000|0|" << -2;
+        QTest::newRow("same number, other year") << "-1|3|s|d|u|p|1|C|Başka|2012|0|000|0|" << 3;
+        QTest::newRow("other number, same year") << "-1|4|s|d|u|p|1|C|Başka|2011|0|000|0|" << 3;
+        QTest::newRow("a firm keeps its own pair") << "1|3|s9|d|u|p|1|A|Üç|2011|0|000|0|" << 1;
+    }
+    void firmNumberAndYearBelongToOneFirm()
+    {
+        QFETCH(QString, text);
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|3|s|d|u|p|1|A|Üç|2011|0|000|0|")), 1);
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|3|s|d|u|p|1|A|Üç|2010|0|000|0|")), 2);
+        const QStringList before = f.folder.records(QStringLiteral("Firma.VELTSYS"));
+        QTEST(f.tables.saveFirm(text), "reply");
+        QFETCH(int, reply);
+        if (reply < 0) {
+            QCOMPARE(f.folder.records(QStringLiteral("Firma.VELTSYS")), before);
+            QCOMPARE(f.tables.snapshot().firms.size(), 2);
+            QCOMPARE(f.tables.findFirm(2).year, QStringLiteral("2010"));
+        }
+    }
+
     void textsAreCutToTheirWidths()
     {
         const FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|%1|d|u|p|1|%2|%3|20101|0|00001|0|")

@@ -2,16 +2,20 @@
 // a missing database with the base schema only, an existing one left untouched, and names the
 // engines take or refuse.
 #include "firm_replies.h"
+#include "firm_role.h"
 #include "mainfrm.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 #include "db/connection_text.h"
 #include "frame/firma_tablosu.h"
+#include "frame/kutuphaneler.h"
 #include "frame/eklenti_tanimi.h"
 #include "grid/grid_view.h"
 #include "testsupport/test_database.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QTest>
 #include <QUuid>
 
@@ -39,6 +43,15 @@ QStringList states(newdb::Tmainfrm& w)
     return out;
 }
 
+// The first line of each text: on PostgreSQL the creation's box goes on with the new role.
+QStringList headlines(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& t : texts)
+        out << t.section(u'\n', 0, 0);
+    return out;
+}
+
 } // namespace
 
 class TstSrvextNewdb : public QObject {
@@ -56,7 +69,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const QString& t : created_)
-            db::Connection::dropDatabase(t);
+            newdb::dropOwnedDatabase(t); // and the role of the same name on PostgreSQL
     }
 
     void checkCreateAndRefuse()
@@ -82,11 +95,13 @@ private slots:
 
         w.DBGrid1->setCurrentSourceRow(1);
         w.findChild<QAction*>(QStringLiteral("Olustur"))->trigger();
-        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("VeriTabanı Oluşturuldu.")});
+        QCOMPARE(headlines(shown(QStringLiteral("bilgi"))), QStringList{QStringLiteral("VeriTabanı Oluşturuldu.")});
         {
             db::Connection made;
             QVERIFY2(made.open(tdb->connectionTextFor(missing)), qPrintable(made.lastError()));
             QCOMPARE(tableCount(made), 59); // the base tables only: the update adds its own later
+            QCOMPARE(states(w).at(1), QStringLiteral("Başarılı/Var")); // the row is checked again at once
+            QCOMPARE(w.lbl_sonuc->text(), missing + QStringLiteral(": VeriTabanı Oluşturuldu."));
             for (const auto& [table, rows] : {std::pair{"depotanim", 1}, {"chtanim", 1}, {"portfoytanim", 2}, {"bankatanim", 27}})
                 QCOMPARE(made.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), rows);
         }
@@ -99,8 +114,83 @@ private slots:
         const QStringList refused = shown(QStringLiteral("hata"));
         QCOMPARE(refused.size(), 1);
         QVERIFY2(refused.first().startsWith(QStringLiteral("Veritabanı Oluşturulamadı.(Hata:")), qPrintable(refused.first()));
+        QCOMPARE(w.lbl_sonuc->text(), existing + QStringLiteral(": ") + refused.first()); // the database's own message
+        QVERIFY(refused.first().size() > QStringLiteral("Veritabanı Oluşturulamadı.(Hata:)").size());
         QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM isaret")).toInt(), 1);
         QCOMPARE(tableCount(tdb->connection()), 1);
+    }
+
+    // On PostgreSQL a superuser on the card makes each firm database with a role of its own: the
+    // role owns it, connects to it alone and replaces the superuser on the card; the row shows
+    // "Var" at once, and a second try is refused with the server's message under the grid.
+    void ownRoleOnPostgres()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        if (tdb->engine() != db::Engine::Postgres)
+            QSKIP("roles are PostgreSQL's");
+        const QString first = unique(QStringLiteral("rol_a_"));
+        const QString second = unique(QStringLiteral("rol_b_"));
+        created_ << tdb->connectionTextFor(first) << tdb->connectionTextFor(second);
+        serveFirms({firmOn(tdb->connectionText(), first, QStringLiteral("Birinci")),
+                    firmOn(tdb->connectionText(), second, QStringLiteral("İkinci"))});
+        const QString superuser = servedFirms().at(0).user;
+        newdb::Tmainfrm w;
+        fill(w);
+        w.db_kontrol();
+        for (int row : {0, 1}) {
+            resetSeam();
+            w.DBGrid1->setCurrentSourceRow(row);
+            w.findChild<QAction*>(QStringLiteral("Olustur"))->trigger();
+            const QStringList info = shown(QStringLiteral("bilgi"));
+            QCOMPARE(info.size(), 1);
+            const TestFirm card = servedFirms().at(row);
+            QCOMPARE(card.user, row == 0 ? first : second);
+            QCOMPARE(card.password.size(), 24);
+            QVERIFY2(info.first().startsWith(QStringLiteral("VeriTabanı Oluşturuldu.")), qPrintable(info.first()));
+            QVERIFY(info.first().contains(QStringLiteral("Kullanıcı: ") + card.user));
+            QVERIFY(info.first().contains(QStringLiteral("Parola: ") + card.password));
+            QVERIFY(info.first().contains(QStringLiteral("firma kartına kaydedildi")));
+            QCOMPARE(states(w).at(row), QStringLiteral("Başarılı/Var"));
+        }
+        screenshot(&w, QStringLiteral("newdb_rol"));
+        const TestFirm a = servedFirms().at(0);
+        const TestFirm b = servedFirms().at(1);
+        QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = ?"),
+                                          {first}).toString(), first);
+        QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ? AND NOT rolsuper "
+                                                         "AND NOT rolcreatedb AND NOT rolcreaterole"), {first}).toInt(), 1);
+        QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid "
+                                                         "JOIN pg_roles r ON r.oid = m.member WHERE g.rolname = ? AND r.rolname = ?"),
+                                          {QString::fromLatin1(newdb::kFirmGroup), first}).toInt(), 1);
+        const QString asRole = srvframe::baglantimetniolustur(a.server, a.user, a.password, a.database);
+        {
+            // The client, logged in with the card's user, saves a record in its own firm database.
+            db::Connection client;
+            QVERIFY2(client.open(asRole), qPrintable(client.lastError()));
+            QVERIFY(!client.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool());
+            db::Transaction save(client);
+            QVERIFY2(client.exec(QStringLiteral("INSERT INTO depotanim (DEPOKOD, DEPOISIM) VALUES (?, ?)"),
+                                 {QStringLiteral("D2"), QStringLiteral("Şube Deposu")}), qPrintable(client.lastError()));
+            QVERIFY(save.commit());
+            QCOMPARE(client.scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt(), 2);
+        }
+        db::Connection intoSecond;
+        QVERIFY(!intoSecond.open(srvframe::baglantimetniolustur(a.server, a.user, a.password, b.database)));
+        QVERIFY2(intoSecond.lastError().contains(QStringLiteral("permission denied"), Qt::CaseInsensitive),
+                 qPrintable(intoSecond.lastError()));
+
+        // Again on the first firm, now with its role on the card: refused, nothing touched.
+        resetSeam();
+        w.DBGrid1->setCurrentSourceRow(0);
+        w.findChild<QAction*>(QStringLiteral("Olustur"))->trigger();
+        QCOMPARE(shown(QStringLiteral("hata")).size(), 1);
+        QVERIFY(w.lbl_sonuc->text().contains(QStringLiteral("Veritabanı Oluşturulamadı.(Hata:")));
+        QVERIFY(w.lbl_sonuc->text().size() > QStringLiteral("Veritabanı Oluşturulamadı.(Hata:)").size() + first.size() + 2);
+        QCOMPARE(servedFirms().at(0).password, a.password);
+        db::Connection still;
+        QVERIFY2(still.open(asRole), qPrintable(still.lastError()));
+        QCOMPARE(still.scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt(), 2);
+        QVERIFY(superuser != a.user);
     }
 
     // PostgreSQL creates exactly the name, quoted; SQLite takes only a file name in its folder.
@@ -121,7 +211,7 @@ private slots:
             QCOMPARE(shown(QStringLiteral("hata")).size(), 1);
             QVERIFY(shown(QStringLiteral("hata")).first().startsWith(QStringLiteral("Veritabanı Oluşturulamadı.(Hata:")));
         } else {
-            QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("VeriTabanı Oluşturuldu.")});
+            QCOMPARE(headlines(shown(QStringLiteral("bilgi"))), QStringList{QStringLiteral("VeriTabanı Oluşturuldu.")});
             QVERIFY(db::Connection::databaseExists(tdb->connectionTextFor(name)));
         }
     }

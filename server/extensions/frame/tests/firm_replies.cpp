@@ -34,6 +34,16 @@ const char* answer(const char* command)
         } else {
             text = QStringLiteral("X1");
         }
+    } else if (c.startsWith(QStringLiteral("FIRMAYAZ|"))) {
+        // Keeps what the firm texts hold of a card: the database user and password.
+        const QStringList f = c.split(u'|');
+        const int id = f.value(1).toInt();
+        text = QStringLiteral("-1");
+        if (id >= 1 && id <= firms_.size() && f.size() >= 14) {
+            firms_[id - 1].user = f.at(5);
+            firms_[id - 1].password = f.at(6);
+            text = QString::number(id);
+        }
     }
     reply_ = text.toUtf8();
     return reply_.constData();
@@ -54,6 +64,8 @@ TestFirm firmOn(const QString& connectionText, const QString& database, const QS
 }
 
 QStringList receivedCommands() { return commands_; }
+
+QList<TestFirm> servedFirms() { return firms_; }
 
 void resetSeam()
 {

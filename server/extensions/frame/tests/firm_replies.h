@@ -1,5 +1,5 @@
-// A stand-in of the host's callback for the plug-ins' tests: answers "FIRMALISTESIVER" and
-// "FIRMAVER|id|" from a list of firm texts, everything else with "X".
+// A stand-in of the host's callback for the plug-ins' tests: answers "FIRMALISTESIVER",
+// "FIRMAVER|id|" and "FIRMAYAZ" (user and password kept) from a list of firms, else "X".
 #pragma once
 
 #include "db/connection_text.h"
@@ -18,6 +18,8 @@ struct TestFirm {
 void serveFirms(const QList<TestFirm>& firms);
 // A firm on the server, user and password of a connection text, with another database.
 TestFirm firmOn(const QString& connectionText, const QString& database, const QString& name = QStringLiteral("Firma"));
+// The firms as the callback now holds them (after a FIRMAYAZ).
+QList<TestFirm> servedFirms();
 // The commands the callback received since serveFirms.
 QStringList receivedCommands();
 // Seam: scripted and emptied; the texts shown by dialogs of one kind.

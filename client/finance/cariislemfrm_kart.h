@@ -1,0 +1,49 @@
+// One card field group of the account-transaction window: its panel, label, code field, the
+// read-only displays, the line special-code combo of income/expense cards and the detail button.
+#pragma once
+
+#include "finance/cariislemfrm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace finance {
+
+struct Tcariislemfrm::Kart {
+    QString ad;               // "c1a2"
+    QString varsayilanEtiket; // the design label
+    QWidget* panel = nullptr;
+    QLabel* etiket = nullptr;
+    QLineEdit* kod = nullptr;
+    QLineEdit* isim = nullptr;
+    QLineEdit* bakiye = nullptr;   // the balance, or the amount of a cheque or note
+    QLineEdit* durum = nullptr;    // cheque and note: state text
+    QLineEdit* portfoy = nullptr;  // cheque and note: portfolio
+    QComboBox* ozelKod = nullptr;  // income/expense cards: line special codes
+    QToolButton* detay = nullptr;
+    qint64 id = 0;
+
+    QChar tur() const { return ad.at(0); }
+    void temizle()
+    {
+        id = 0;
+        for (QLineEdit* e : {kod, isim, bakiye, durum, portfoy})
+            if (e)
+                e->clear();
+        if (ozelKod) {
+            ozelKod->clear();
+            ozelKod->hide();
+        }
+    }
+    QString ozelKodMetni() const { return ozelKod && ozelKod->isVisibleTo(panel) ? ozelKod->currentText() : QString(); }
+    void ozelKodSec(const QString& metin)
+    {
+        const int i = ozelKod->findText(metin);
+        if (i >= 0)
+            ozelKod->setCurrentIndex(i);
+    }
+};
+
+} // namespace finance

@@ -1,0 +1,127 @@
+// Tcariislemfrm, "Cari İşlem": the one window of every non-invoice account transaction. It
+// lays itself out per code from the layout table, walks its fields on Enter/Esc, fills the
+// card fields through the pickers, counts cash, loads a stored transaction and saves a new one
+// through TransactionChecks and TransactionPoster. Modal, made for one use by its entries.
+#pragma once
+
+#include "finance/cash_count.h"
+#include "finance/transaction_input.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace core { class OpenerTable; }
+
+namespace finance {
+
+struct IslemDuzeni;
+
+class Tcariislemfrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tcariislemfrm(QWidget* parent = nullptr);
+    ~Tcariislemfrm() override;
+
+    // The entries: each sets the window up, shows it modally and answers sonuc when it closed
+    // with a result below 1 (the saved ISLEMID), else 0.
+    int islemAc(qint64 hareketId);
+    int yeniIslemAc(const QString& kod, const QDate& tarih);
+    int yeniIslemAcCari(const QString& kod, qint64 chId, double tutar, const QDate& tarih);
+    int yeniIslemAcCekSenet(const QString& kod, qint64 chId, double tutar, const QDate& tarih);
+    int yeniIslemAcBanka(const QString& kod, qint64 id, double tutar, const QDate& tarih);
+    int yeniIslemAcKasa(const QString& kod, qint64 id, double tutar, const QDate& tarih);
+    int yeniIslemAcPos(const QString& kod, qint64 id, double tutar, const QDate& tarih);
+    int yeniIslemAcKrediKarti(const QString& kod, qint64 id, double tutar, const QDate& tarih);
+
+    // Set-up without showing (the entries and tests): a new transaction of `kod` on `tarih`, or
+    // a stored one; false when the stored one is not found.
+    void yeniHazirla(const QString& kod, const QDate& tarih, bool numaraAl);
+    bool yukle(qint64 hareketId);
+
+    void baslikAyarla();
+    void panelAyarla();
+    bool tekKasaBul();
+    void sonrakiAlan(const QString& alan);
+    void oncekiAlan(const QString& alan);
+    void nakitSayimTemizle() { nakit_.temizle(); }
+    void btnnakitsayClick();
+    void kayitbutonClick();
+    void kapatClick();
+    static QString turkceKarakterDuzelt(const QString& metin);
+    bool terminalKisitlamaKontrol() const;
+    void ozelKodEtiketAyarla(const QString& metin);
+
+    // The window's state for its rules and tests.
+    TransactionInput girdi() const;
+    const QString& tip() const { return tip_; }
+    bool tekKasa() const { return tekKasa_; }
+    qint64 sonuc() const { return sonuc_; }
+    double kartBakiye() const { return kartBakiye_; }
+    const CashCount& nakit() const { return nakit_; }
+    QWidget* alan(const QString& ad) const;  // a field by its name ("c1a2", "d8", ...)
+    QWidget* panel(const QString& alan) const; // the panel of a card field
+    void kartSec(const QString& alan, qint64 id); // a card taken as a picker answers it
+    void tutarYaz(double tutar);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct Kart;
+    void kur();
+    Kart& kartEkle(const QString& ad, const QString& etiket, bool bakiyeli, bool detayli);
+    bool alanTusu(const QString& ad, QKeyEvent* e);
+    QWidget* odak(const QString& ad) const; // the walk's widget of a field
+    bool kartAra(const QString& alan, bool listeden);
+    void detayClick(const QString& alan);
+    void e1Tusu(QKeyEvent* e);
+    void kisayolGoster(const QString& ad);
+    void ozelKodGoster();
+    int goster();
+    int kartliAc(const QString& kod, const QString& alanAdi, qint64 id, double tutar, const QDate& tarih);
+    QStringList yurume() const;
+    const IslemDuzeni* duzen() const;
+
+    QString tip_;
+    bool yeniKayit_ = true;
+    qint64 islemId_ = 0;
+    qint64 sonuc_ = 0;
+    qint64 teslimCariId_ = 0;
+    bool tekKasa_ = false;
+    qint64 tekKasaId_ = 0;
+    double kartBakiye_ = 0;
+    CashCount nakit_;
+    QString harOzelKod_;
+    qint64 terminalId_ = 0;
+    bool kilitli_ = false;
+    QDate yuklenenTarih_;
+
+    QLabel* htip_ = nullptr;
+    QDateEdit* d1_ = nullptr;
+    QLineEdit *e1_ = nullptr, *a1_ = nullptr, *d8_ = nullptr;
+    QComboBox* dcom_ = nullptr;
+    QWidget *genelpanel_ = nullptr, *dekontpanel_ = nullptr, *tutarpanel_ = nullptr, *panel2_ = nullptr;
+    QWidget *yazdirpanel_ = nullptr, *silpanel_ = nullptr;
+    QLabel* ozelkodlabel_ = nullptr;
+    QPushButton *kayitbuton_ = nullptr, *kapat_ = nullptr, *btnnakitsay_ = nullptr;
+    QHash<QString, Kart*> kartlar_;
+    QList<Kart*> kartSirasi_;
+    QPointer<QWidget> kisayol_;
+    bool tutarYaziliyor_ = false;
+};
+
+// Fills the opener table's account-transaction entries with this window.
+void cariIslemAcicilariniKaydet(core::OpenerTable& tablo);
+
+} // namespace finance

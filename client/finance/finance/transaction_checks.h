@@ -1,0 +1,31 @@
+// The checks before an account transaction is saved, in their fixed order: the first failure
+// answers its message and the window field to focus. The unpaid-part check of N9 and NA also
+// answers the amount the field is corrected to.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace finance {
+
+struct TransactionInput;
+
+struct KontrolSonucu {
+    QString mesaj; // empty: the transaction may be saved
+    QString alan;  // the field to focus ("n1a2", "d8", ...)
+    std::optional<double> duzeltilenTutar;
+    bool gecti() const { return mesaj.isEmpty(); }
+};
+
+class TransactionChecks {
+public:
+    // `yukluIslemId`: the ISLEMID of a loaded transaction (its own payment of a note does not
+    // count against the note), 0 for a new one. The note checks read the firm's database.
+    static KontrolSonucu kontrolEt(const TransactionInput& girdi, bool tekKasa, qint64 yukluIslemId);
+};
+
+// The card a window field holds ("c1a2" the first account, ...); 0 for none or another field.
+qint64 kartAlani(const TransactionInput& girdi, const QString& alan);
+
+} // namespace finance

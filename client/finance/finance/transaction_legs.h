@@ -1,0 +1,73 @@
+// The legs each code posts, as a table of rules: per leg its card, side and the columns written
+// as 0; and the columns of every leg of one transaction, worked out from the inputs and what the
+// posting read before it (the POS card's bank account; the moved cheque or note card).
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace finance {
+
+struct IslemKodu;
+struct TransactionInput;
+
+// Where a leg's card comes from.
+enum class BacakKarti {
+    Cari1, Cari2, Kasa1, Kasa2, Banka1, Banka2, Pos, KrediKarti, GelirGider1, GelirGider2,
+    PosBankasi,     // POSAKTIFHESAPID of the POS card
+    // Cheque and note codes: the moved card's portfolio before the change, the chosen
+    // portfolio, the card's account, the bank of the card's portfolio, the latest endorsee.
+    KartPortfoyu, SecilenPortfoy, KartCarisi, PortfoyBankasi, CiroCarisi,
+};
+
+enum class Taraf {
+    Alacak,  // ALACAK = amount, BORC = 0
+    Borc,    // BORC = amount, ALACAK = 0
+    Dekont,  // the voucher side the user chose
+};
+
+// The card change that precedes the legs of a cheque or note code.
+enum class KartAdimi { Yok, Cek, Senet };
+
+struct BacakKurali {
+    BacakKarti kart = BacakKarti::Cari1;
+    Taraf taraf = Taraf::Alacak;
+    bool chidSifir = false;       // "CHID 0": CHID written as 0
+    bool gelirGiderSifir = false; // "GELIRGIDERID 0"
+    bool karsiSifir = false;      // opening balances: KARSIID written as 0
+    bool kartVadesi = false;      // VADETARIH from the moved card instead of the date
+};
+
+struct IslemKurali {
+    QString kod;
+    KartAdimi kartAdimi = KartAdimi::Yok;
+    QList<BacakKurali> bacaklar; // in SIRA order
+};
+
+// The rule of a code; null for a code that posts nothing here (Q2, the card windows' codes, the
+// invoices, and the cheque and note codes until their movements are built).
+const IslemKurali* islemKurali(const QString& kod);
+
+// What the posting reads before the legs.
+struct OkunanKartlar {
+    qint64 posBankasi = 0;
+    qint64 kartPortfoyu = 0, kartCarisi = 0, portfoyBankasi = 0, ciroCarisi = 0;
+    QDate kartVadesi;
+};
+
+// One column of a leg and its value: qint64 for ids and numbers, double for amounts, bool for
+// flags, QDate for dates, QString for texts.
+struct Kolon {
+    QString ad;
+    QVariant deger;
+};
+using BacakKolonlari = QList<Kolon>;
+
+// The columns that the inserts write, leg by leg, without the links ISLEMID and KARSIID (the
+// posting adds them from the ids it gets); a column the rule does not name is not listed.
+QList<BacakKolonlari> bacakKolonlari(const IslemKodu& kod, const IslemKurali& kural, const TransactionInput& girdi,
+                                     const OkunanKartlar& okunan);
+
+} // namespace finance

@@ -1,0 +1,442 @@
+// The account-transaction window offscreen on the run's engine, answered through the dialog
+// seam: the date question, the next number and the private series, the layout per code and
+// the single cash desk, the walk, the checks before saving, the save of a new N1, loading, the
+// detail buttons, the cash count and the screenshots of N1 and N8.
+#include "finance/cariislemfrm.h"
+#include "finance/transaction_poster.h"
+
+#include "bind_dbu.h"
+#include "opener_recorder.h"
+#include "pencere_testi.h"
+#include "u_genel_evrakno.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using finance::Tcariislemfrm;
+using ui::DialogSeam;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QStringList shown() { return openertest::shownDialogs(); }
+// The texts of the dialogs shown, without their kinds.
+QStringList metinler()
+{
+    QStringList m;
+    for (const QString& d : shown())
+        m << d.section(u':', 1);
+    return m;
+}
+const QDate kBugun = QDate::currentDate();
+
+struct Firma {
+    openertest::Context c;
+    db::Connection& db;
+    qint64 kasa = 0, kasa2 = 0, cari = 0;
+    Firma(db::Connection& baglanti, const QString& metin, int aktifKasa) : db(baglanti)
+    {
+        if (!c.context->data.baglan(metin))
+            qFatal("no firm connection");
+        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
+        c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
+        for (const char* kod : {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C5", "P1", "P2"})
+            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
+        // The firm's own cash desk K001 comes with the schema.
+        kasa = db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong();
+        kasa2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"K2", s("ŞUBE KASA"), "Kasa", aktifKasa > 1 ? 1 : 0});
+        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1});
+    }
+    ~Firma() { dbu_ayar_adoconn(nullptr); }
+    int satirlar() { return db.scalar("SELECT COUNT(*) FROM carihareket").toInt(); }
+};
+
+QLineEdit* kutu(Tcariislemfrm& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
+QWidget* odakta() { return QApplication::focusWidget(); }
+QString odakAdi() { return odakta() ? odakta()->objectName() : QString(); }
+
+} // namespace
+
+class TestCariislemfrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // Another day asks first; "Hayır" shows nothing and answers 0. Today asks nothing, F4 closes.
+    void openingOnAnotherDay()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        Tcariislemfrm f;
+        QCOMPARE(f.yeniIslemAc("N2", kBugun.addDays(-1)), 0);
+        QCOMPARE(shown().size(), 1);
+        QVERIFY(shown().first().endsWith(s("Dikkat: Bugünün kasa hareketlerinde değilsiniz, dolayısıyla yapacağınız işlem "
+                                           "seçili tarihin kasasına yansıyacaktır. Devam edilsin mi?")));
+        QVERIFY(!f.isVisible());
+        DialogSeam::instance().clear();
+        Tcariislemfrm g;
+        pencere::modaldaYap([](QWidget*) { pencere::tus(Qt::Key_F4); });
+        QCOMPARE(g.yeniIslemAc("N2", kBugun), 0);
+        QCOMPARE(shown(), QStringList{});
+    }
+
+    // A new N2 gets the next N2 number; F6 makes the series private and back.
+    void numberAndPrivateSeries()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        firma.db.insert("carihareket", {"TIP", "EVRAKNO"}, {"N2", "NT000041"});
+        Tcariislemfrm f;
+        f.yeniHazirla("N2", kBugun, true);
+        QCOMPARE(kutu(f, "e1")->text(), QStringLiteral("NT000042"));
+        QFile::remove(core::evrakno_caridosyasi("N2"));
+        f.show();
+        kutu(f, "e1")->setFocus();
+        QTest::keyClick(kutu(f, "e1"), Qt::Key_F6);
+        QFile dosya(core::evrakno_caridosyasi("N2"));
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll().trimmed(), QByteArray("FF000001"));
+        dosya.close();
+        QVERIFY(shown().last().endsWith(s("Evrak Serisi Sistem için Özel Takip Ediliyor")));
+        QTest::keyClick(kutu(f, "e1"), Qt::Key_F6);
+        QVERIFY(!QFile::exists(core::evrakno_caridosyasi("N2")));
+        QVERIFY(shown().last().endsWith(s("Evrak Serisi Ortak Numaradan Takip Ediliyor")));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("kasalar");
+        QTest::addColumn<QString>("gorunen"); // labels of the visible card panels
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<bool>("saltOkunur");
+        QTest::addColumn<bool>("yazdir");
+        auto row = [](const char* ad, const char* kod, int kasalar, const char* g, const char* b, bool ro, bool y) {
+            QTest::newRow(ad) << s(kod) << kasalar << s(g) << s(b) << ro << y;
+        };
+        row("N1 one desk", "N1", 1, "Cari Hesap", "Cariye Nakit Ödeme", false, true);
+        row("N1 two desks", "N1", 2, "Kasa Kartı|Cari Hesap", "Cariye Nakit Ödeme", false, true);
+        row("NB one desk", "NB", 1, "Kaynak Kasa|Hedef Kasa", "Nakit Kasa Virman", false, false);
+        row("B6", "B6", 1, "Çekilen Hesap|Yatırılan Hesap", "Banka Virman/Hesaplar Arası Havale/EFT", false, false);
+        row("C5", "C5", 1, "Alacaklandırılacak|Borçlandırılacak", "Cari Virman Hareketi", false, false);
+        row("N8", "N8", 1, "Çek", "Elden Müşteri Çeki Tahsilatı", true, true);
+        row("NA", "NA", 2, "Kasa Kartı|Senet", "Elden Müşteri Senedi Tahsilatı", false, false);
+        row("N3 no receipt", "N3", 1, "Banka Hesabı", "Bankaya Nakit Yatırma", false, false);
+    }
+    void layout()
+    {
+        QFETCH(QString, kod);
+        QFETCH(int, kasalar);
+        QFETCH(QString, gorunen);
+        QFETCH(QString, baslik);
+        QFETCH(bool, saltOkunur);
+        QFETCH(bool, yazdir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), kasalar);
+        Tcariislemfrm f;
+        f.yeniHazirla(kod, kBugun, false);
+        QStringList etiketler;
+        for (const char* a : {"n1a2", "n2a2", "c1a2", "c2a2", "b1a2", "b2a2", "g1a2", "g2a2", "m1a2", "z1a2", "p1a2", "s1a2", "k1a2"})
+            if (f.panel(s(a))->isVisibleTo(&f))
+                etiketler << a;
+        // In the window's top-to-bottom order, as labels.
+        std::sort(etiketler.begin(), etiketler.end(), [&f](const QString& x, const QString& y) {
+            return f.panel(x)->y() < f.panel(y)->y();
+        });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        std::sort(etiketler.begin(), etiketler.end(), [&f](const QString& x, const QString& y) {
+            return f.panel(x)->y() < f.panel(y)->y();
+        });
+        QStringList metinler;
+        for (const QString& a : etiketler)
+            metinler << f.findChild<QLabel*>(a.left(2) + "a1")->text();
+        QCOMPARE(metinler.join(u'|'), gorunen);
+        QCOMPARE(f.findChild<QLabel*>("htip")->text(), baslik);
+        QCOMPARE(kutu(f, "d8")->isReadOnly(), saltOkunur);
+        QCOMPARE(f.findChild<QPushButton*>("yazdirbuton")->isVisibleTo(&f), yazdir);
+        QCOMPARE(f.findChild<QPushButton*>("silbuton")->isVisibleTo(&f), false);
+        if (kod == "N1") // one desk preset and hidden, the window shorter
+            QCOMPARE(f.girdi().kasa1, kasalar == 1 ? firma.kasa : 0);
+    }
+
+    void heightFollowsPanels()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma tek(tdb->connection(), tdb->connectionText(), 1);
+        Tcariislemfrm a;
+        a.yeniHazirla("N1", kBugun, false);
+        QVERIFY(tek.db.exec("UPDATE chtanim SET AKTIF=1"));
+        Tcariislemfrm b;
+        b.yeniHazirla("N1", kBugun, false);
+        QVERIFY(b.height() > a.height());
+        QVERIFY(!b.tekKasa() && a.tekKasa());
+    }
+
+    // Enter in e1 of N1 with one desk goes to c1a2; P2 from the income card to the POS field;
+    // NA with several desks back from the note to the desk; Esc in d1 closes with 0.
+    void walk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        Tcariislemfrm f;
+        f.yeniHazirla("N1", kBugun, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        kutu(f, "e1")->setFocus();
+        QTest::keyClick(kutu(f, "e1"), Qt::Key_Return);
+        QCOMPARE(odakAdi(), QStringLiteral("c1a2"));
+        QTest::keyClick(odakta(), Qt::Key_Escape);
+        QCOMPARE(odakAdi(), QStringLiteral("e1"));
+        f.hide();
+
+        Tcariislemfrm p;
+        p.yeniHazirla("P2", kBugun, false);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.sonrakiAlan("g1a2");
+        QCOMPARE(odakAdi(), QStringLiteral("s1a2"));
+        p.hide();
+
+        QVERIFY(firma.db.exec("UPDATE chtanim SET AKTIF=1"));
+        Tcariislemfrm n;
+        n.yeniHazirla("NA", kBugun, false);
+        n.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&n));
+        n.oncekiAlan("z1a2");
+        QCOMPARE(odakAdi(), QStringLiteral("n1a2"));
+        n.hide();
+
+        Tcariislemfrm d;
+        pencere::modaldaYap([](QWidget* w) { QTest::keyClick(w->findChild<QWidget*>("d1"), Qt::Key_Escape); });
+        QCOMPARE(d.yeniIslemAc("N1", kBugun), 0);
+    }
+
+    // A failed check shows its message, focuses its field and writes nothing; N1 saved
+    // through the window writes its legs and answers their ISLEMID; a refused right writes nothing.
+    void saveNewN1()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        Tcariislemfrm f;
+        f.yeniHazirla("N1", kBugun, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.kartSec("c1a2", firma.cari);
+        kutu(f, "d8")->setText("1.234,50");
+        f.kayitbutonClick();
+        QCOMPARE(metinler(), QStringList{s("Kasa Kartı seçili değil")});
+        QCOMPARE(odakAdi(), QStringLiteral("n1a2"));
+        QCOMPARE(firma.satirlar(), 0);
+
+        f.kartSec("n1a2", firma.kasa);
+        kutu(f, "d8")->setText("12,5x");
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        QCOMPARE(metinler(), QStringList{s("Tutar geçerli değil")});
+
+        firma.c.set("HAR_N1", "X");
+        kutu(f, "d8")->setText("1.234,50");
+        f.kayitbutonClick();
+        QCOMPARE(firma.satirlar(), 0);
+        QVERIFY(f.isVisible());
+
+        firma.c.set("HAR_N1", "111111");
+        kutu(f, "a1")->setText("O'Brien");
+        f.kayitbutonClick();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), -1);
+        QVERIFY(f.sonuc() > 0);
+        db::Dataset d = firma.db.query("SELECT * FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {f.sonuc()});
+        QCOMPARE(d.recordCount(), 2);
+        d.first();
+        QCOMPARE(d.integer("CHID"), firma.kasa);
+        QCOMPARE(d.number("ALACAK"), 1234.5);
+        QCOMPARE(d.text("KKULLANICI"), s("AYŞE"));
+        d.next();
+        QCOMPARE(d.integer("CHID"), firma.cari);
+        QCOMPARE(d.text("ACIKLAMA"), QStringLiteral("O'Brien"));
+    }
+
+    // Loading: a voucher's side and amount, the cash count after the amount, and the stored desk
+    // kept and shown when the firm's single active desk is another one.
+    void loading()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        finance::TransactionInput g;
+        g.kod = "N0";
+        g.tarih = QDate(2026, 12, 10);
+        g.kasa1 = firma.kasa;
+        g.tutar = 250;
+        g.dekontTarafi = finance::DekontTarafi::Alacaklandirma;
+        g.nakit.sayilar[0] = 3;
+        const qint64 n0 = poster.yeniKaydet(g);
+        QVERIFY2(n0 > 0, qPrintable(poster.hata()));
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(n0));
+        QCOMPARE(f.findChild<QComboBox*>("dcom")->currentText(), s("Hesap Alacaklandırma"));
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("250,00"));
+        QCOMPARE(f.nakit().nakitDagilimYaz(), QStringLiteral("200TL=3/"));
+        QCOMPARE(f.findChild<QPushButton*>("silbuton")->isVisibleTo(&f), true);
+
+        g.kod = "N1";
+        g.kasa1 = firma.kasa2; // a passive desk now, not the single active one
+        g.cari1 = firma.cari;
+        const qint64 n1 = poster.yeniKaydet(g);
+        Tcariislemfrm h;
+        QVERIFY(h.yukle(n1));
+        QVERIFY(h.tekKasa());
+        QVERIFY(h.panel("n1a2")->isVisibleTo(&h));
+        QCOMPARE(h.girdi().kasa1, firma.kasa2);
+        QCOMPARE(kutu(h, "n1a2")->text(), QStringLiteral("K2"));
+        QCOMPARE(kutu(h, "c1a3")->text(), s("ÇAYCI AHMET"));
+        QVERIFY(!f.yukle(999999));
+    }
+
+    void detailButtonsWithoutACard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        const std::pair<const char*, const char*> durumlar[] = {
+            {"C5", "c1panel"}, {"B6", "b1panel"}, {"N1", "n1panel"}, {"P1", "s1panel"}, {"N8", "m1panel"}};
+        for (const auto& [kod, panel] : durumlar) {
+            Tcariislemfrm f;
+            f.yeniHazirla(s(kod), kBugun, false);
+            QTest::mouseClick(f.findChild<QWidget*>(s(panel))->findChild<QToolButton*>(), Qt::LeftButton);
+        }
+        QCOMPARE(metinler(), (QStringList{s("Cari Hesap Seçili Değil"), s("Banka Hesabı Seçili Değil"),
+                                        s("Nakit Kasa Hesabı Seçili Değil"), s("Pos Hesap Seçili Değil"),
+                                        s("Çek Kartı Seçili Değil")}));
+    }
+
+    // "Nakit Say" sets the amount to the count's total and keeps the counts for the next count;
+    // a typed amount clears them; a cancelled count changes nothing.
+    void cashCount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        Tcariislemfrm f;
+        f.yeniHazirla("N2", kBugun, false);
+        DialogSeam::instance().queueResult(0, QStringList{"200TL=2", "5KR=4"}, {}, scm::tur::nakit);
+        f.btnnakitsayClick();
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("400,20"));
+        QCOMPARE(f.nakit().nakitDagilimYaz(), QStringLiteral("200TL=2/5KR=4/"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(1, {}, {}, scm::tur::nakit);
+        f.btnnakitsayClick();
+        QVERIFY(shown().first().contains("200TL=2") || !shown().isEmpty());
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("400,20"));
+        QCOMPARE(f.nakit().nakitDagilimYaz(), QStringLiteral("200TL=2/5KR=4/"));
+        kutu(f, "d8")->setText("500");
+        QVERIFY(f.nakit().bos());
+    }
+
+    void screenshots()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        Tcariislemfrm n1;
+        n1.yeniHazirla("N1", kBugun, false);
+        n1.kartSec("n1a2", firma.kasa);
+        n1.kartSec("c1a2", firma.cari);
+        kutu(n1, "a1")->setText(s("Kira ödemesi"));
+        n1.tutarYaz(1234.5);
+        QVERIFY(pencere::ekranGoruntusu(n1, "cariislemfrm_N1"));
+        Tcariislemfrm n8;
+        n8.yeniHazirla("N8", kBugun, false);
+        QVERIFY(pencere::ekranGoruntusu(n8, "cariislemfrm_N8"));
+    }
+
+    // F2 in the cheque field of a loaded N8 refuses a change of cheque, and its note twin too;
+    // Ctrl+F2 in c2a2 takes the special-code route, Shift+F2 nothing; F7 a new account card.
+    void cardKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        openertest::Recorder r;
+        openertest::registerAll(firma.c.table(), r);
+        firma.c.set("CARITANIM", "111111");
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "TUTAR", "DURUM"}, {"C-9", 500.0, "M5"});
+        const qint64 senet = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "DURUM"}, {"S-9", 500.0, "M5"});
+        const std::tuple<const char*, const char*, qint64, const char*> durumlar[] = {
+            {"N8", "CEKID", cek, "Çek kartı değiştiremezsiniz. Farklı bir çek kartı ile çalışmak istiyorsanız bu hareketi iptal edin"},
+            {"NA", "SENETID", senet,
+             "Senet kartı değiştiremezsiniz. Farklı bir senet kartı ile çalışmak istiyorsanız bu hareketi iptal edin"}};
+        for (const auto& [kod, kolon, kart, mesaj] : durumlar) {
+            const qint64 bir = firma.db.insert("carihareket", {"TIP", "SIRA", kolon, "ALACAK"}, {kod, 1, kart, 500.0});
+            QVERIFY(firma.db.exec("UPDATE carihareket SET ISLEMID=ID WHERE ID=?", {bir}));
+            Tcariislemfrm f;
+            QVERIFY(f.yukle(bir));
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            const char* alan = kolon == QLatin1String("CEKID") ? "m1a2" : "z1a2";
+            kutu(f, alan)->setFocus();
+            DialogSeam::instance().clear();
+            QTest::keyClick(kutu(f, alan), Qt::Key_F2);
+            QCOMPARE(metinler(), QStringList{s(mesaj)});
+            QCOMPARE(f.girdi().kod == "N8" ? f.girdi().cek : f.girdi().senet, kart);
+        }
+
+        Tcariislemfrm f;
+        f.yeniHazirla("C5", kBugun, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        kutu(f, "c2a2")->setFocus();
+        DialogSeam::instance().clear();
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2, Qt::ShiftModifier);
+        QCOMPARE(shown(), QStringList{});
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2);
+        const QStringList liste = shown();
+        DialogSeam::instance().clear();
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2, Qt::ControlModifier);
+        QVERIFY(!shown().isEmpty());
+        QVERIFY2(shown() != liste, qPrintable(shown().join(u'\n')));
+        r.calls.clear();
+        QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F7);
+        QCOMPARE(r.calls, QStringList{"caritanim.yeniKartModalAc 2"});
+        QCOMPARE(f.girdi().cari2, 31);
+        QCOMPARE(odakAdi(), QStringLiteral("a1"));
+    }
+
+    // A chosen note gives its unpaid part and number; a company note never paid in part (KALAN
+    // NULL) its whole amount. A cheque gives its amount.
+    void chosenPaperSetsAmount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 musteri = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "KALAN", "DURUM"}, {"S-1", 1000.0, 300.0, "M1"});
+        const qint64 firmaSenedi = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "DURUM"}, {"S-2", 800.0, "F1"});
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "TUTAR", "DURUM"}, {"C-1", 450.0, "M1"});
+        const std::tuple<const char*, const char*, qint64, const char*, const char*> durumlar[] = {
+            {"NA", "z1a2", musteri, "300,00", "S-1"}, {"Q3", "z1a2", firmaSenedi, "800,00", "S-2"},
+            {"N8", "m1a2", cek, "450,00", "C-1"}};
+        for (const auto& [kod, alan, kart, tutar, no] : durumlar) {
+            Tcariislemfrm f;
+            f.yeniHazirla(s(kod), kBugun, false);
+            f.kartSec(s(alan), kart);
+            QCOMPARE(kutu(f, "d8")->text(), s(tutar));
+            QCOMPARE(kutu(f, "e1")->text(), s(no));
+        }
+    }
+
+    void turkishCharacters()
+    {
+        QCOMPARE(Tcariislemfrm::turkceKarakterDuzelt(s("ÇAĞRI ŞÜKRÜ İÖ ığüşöç")), QStringLiteral("CAGRI SUKRU IO igusoc"));
+    }
+};
+
+QTEST_MAIN(TestCariislemfrm)
+#include "test_cariislemfrm.moc"

@@ -1,0 +1,159 @@
+// The leg rules of the cash, bank, voucher, transfer, POS, credit-card and opening-balance
+// codes, and the columns of each leg. Two-leg codes credit leg 1 and debit leg 2; the
+// cheque and note codes join the table with their card step.
+#include "finance/transaction_legs.h"
+
+#include "finance/transaction_codes.h"
+#include "finance/transaction_input.h"
+
+#include <QHash>
+
+namespace finance {
+namespace {
+
+using B = BacakKarti;
+
+// Cell helpers: a card, then the columns written as 0.
+BacakKurali alacak(B kart) { return {kart, Taraf::Alacak}; }
+BacakKurali borc(B kart) { return {kart, Taraf::Borc}; }
+BacakKurali chid0(BacakKurali k) { k.chidSifir = true; return k; }
+BacakKurali gg0(BacakKurali k) { k.gelirGiderSifir = true; return k; }
+BacakKurali acilis(Taraf taraf) { return {B::Cari1, taraf, false, false, true}; }
+
+IslemKurali iki(const char* kod, BacakKurali bir, BacakKurali iki)
+{
+    return {QString::fromLatin1(kod), KartAdimi::Yok, {bir, iki}};
+}
+IslemKurali tek(const char* kod, BacakKurali bacak) { return {QString::fromLatin1(kod), KartAdimi::Yok, {bacak}}; }
+IslemKurali dekont(const char* kod, B kart) { return tek(kod, {kart, Taraf::Dekont}); }
+
+QList<IslemKurali> kurallar()
+{
+    return {
+        iki("N1", alacak(B::Kasa1), borc(B::Cari1)),
+        iki("N2", alacak(B::Cari1), borc(B::Kasa1)),
+        iki("N3", alacak(B::Kasa1), borc(B::Banka1)),
+        iki("N4", alacak(B::Banka1), borc(B::Kasa1)),
+        iki("N5", alacak(B::Kasa1), borc(B::GelirGider1)),
+        iki("N6", chid0(alacak(B::GelirGider1)), borc(B::Kasa1)),
+        iki("NB", alacak(B::Kasa1), borc(B::Kasa2)),
+        iki("B2", alacak(B::Cari1), borc(B::Banka1)),
+        iki("B3", alacak(B::Banka1), borc(B::Cari1)),
+        iki("B4", alacak(B::Banka1), chid0(borc(B::GelirGider1))),
+        iki("B5", alacak(B::GelirGider1), borc(B::Banka1)),
+        iki("B6", alacak(B::Banka1), borc(B::Banka2)),
+        iki("C3", chid0(alacak(B::GelirGider1)), gg0(borc(B::Cari1))),
+        iki("C4", gg0(alacak(B::Cari1)), chid0(borc(B::GelirGider1))),
+        iki("C5", alacak(B::Cari1), borc(B::Cari2)),
+        iki("G1", chid0(alacak(B::GelirGider1)), chid0(borc(B::GelirGider2))),
+        iki("P1", alacak(B::Cari1), borc(B::Pos)),
+        iki("P2", chid0(alacak(B::GelirGider1)), borc(B::Pos)),
+        iki("P3", alacak(B::Pos), borc(B::PosBankasi)),
+        iki("T1", alacak(B::KrediKarti), borc(B::Cari1)),
+        iki("T2", alacak(B::KrediKarti), chid0(borc(B::GelirGider1))),
+        iki("T3", alacak(B::Kasa1), borc(B::KrediKarti)),
+        iki("T4", alacak(B::Banka1), borc(B::KrediKarti)),
+
+        tek("C1", acilis(Taraf::Borc)),
+        tek("C2", acilis(Taraf::Alacak)),
+        dekont("N0", B::Kasa1),
+        dekont("C0", B::Cari1),
+        dekont("B0", B::Banka1),
+        dekont("G0", B::GelirGider1),
+        dekont("P0", B::Pos),
+        dekont("T0", B::KrediKarti),
+    };
+}
+
+enum class Sutun { Chid, GelirGider, Portfoy };
+
+struct KartDegeri {
+    Sutun sutun;
+    qint64 id;
+    QString kalemOzelKod; // income/expense cards only
+};
+
+KartDegeri kartDegeri(B kart, const TransactionInput& g, const OkunanKartlar& o)
+{
+    switch (kart) {
+    case B::Cari1: return {Sutun::Chid, g.cari1, {}};
+    case B::Cari2: return {Sutun::Chid, g.cari2, {}};
+    case B::Kasa1: return {Sutun::Chid, g.kasa1, {}};
+    case B::Kasa2: return {Sutun::Chid, g.kasa2, {}};
+    case B::Banka1: return {Sutun::Chid, g.banka1, {}};
+    case B::Banka2: return {Sutun::Chid, g.banka2, {}};
+    case B::Pos: return {Sutun::Chid, g.pos, {}};
+    case B::KrediKarti: return {Sutun::Chid, g.krediKarti, {}};
+    case B::GelirGider1: return {Sutun::GelirGider, g.gelirGider1, g.kalemOzelKod1};
+    case B::GelirGider2: return {Sutun::GelirGider, g.gelirGider2, g.kalemOzelKod2};
+    case B::PosBankasi: return {Sutun::Chid, o.posBankasi, {}};
+    case B::KartPortfoyu: return {Sutun::Portfoy, o.kartPortfoyu, {}};
+    case B::SecilenPortfoy: return {Sutun::Portfoy, g.portfoy, {}};
+    case B::KartCarisi: return {Sutun::Chid, o.kartCarisi, {}};
+    case B::PortfoyBankasi: return {Sutun::Chid, o.portfoyBankasi, {}};
+    case B::CiroCarisi: return {Sutun::Chid, o.ciroCarisi, {}};
+    }
+    return {Sutun::Chid, 0, {}};
+}
+
+bool alacakli(const BacakKurali& b, const TransactionInput& g)
+{
+    return b.taraf == Taraf::Alacak || (b.taraf == Taraf::Dekont && g.dekontTarafi == DekontTarafi::Alacaklandirma);
+}
+
+} // namespace
+
+const IslemKurali* islemKurali(const QString& kod)
+{
+    static const QList<IslemKurali> tablo = kurallar();
+    static const QHash<QString, const IslemKurali*> dizin = [] {
+        QHash<QString, const IslemKurali*> d;
+        for (const IslemKurali& k : tablo)
+            d.insert(k.kod, &k);
+        return d;
+    }();
+    return dizin.value(kod, nullptr);
+}
+
+QList<BacakKolonlari> bacakKolonlari(const IslemKodu& kod, const IslemKurali& kural, const TransactionInput& g,
+                                     const OkunanKartlar& o)
+{
+    const auto s = [](const char* ad) { return QString::fromLatin1(ad); };
+    QList<BacakKolonlari> bacaklar;
+    for (qsizetype i = 0; i < kural.bacaklar.size(); ++i) {
+        const BacakKurali& b = kural.bacaklar.at(i);
+        const int sira = int(i) + 1;
+        const KartDegeri kart = kartDegeri(b.kart, g, o);
+        const BacakTipi& tip = kod.bacakTipi(sira);
+        BacakKolonlari k{{s("SIRA"), qint64(sira)}};
+        if (b.karsiSifir)
+            k << Kolon{s("KARSIID"), qint64(0)};
+        k << Kolon{s("TIP"), kod.kod};
+        if (kart.sutun == Sutun::Chid)
+            k << Kolon{s("CHID"), kart.id};
+        else if (b.chidSifir)
+            k << Kolon{s("CHID"), qint64(0)};
+        if (kart.sutun == Sutun::GelirGider)
+            k << Kolon{s("GELIRGIDERID"), kart.id};
+        else if (b.gelirGiderSifir)
+            k << Kolon{s("GELIRGIDERID"), qint64(0)};
+        if (kart.sutun == Sutun::Portfoy)
+            k << Kolon{s("PORTFOYID"), kart.id};
+        if (kural.kartAdimi == KartAdimi::Cek)
+            k << Kolon{s("CEKID"), g.cek};
+        else if (kural.kartAdimi == KartAdimi::Senet)
+            k << Kolon{s("SENETID"), g.senet};
+        if (kart.sutun == Sutun::GelirGider)
+            k << Kolon{s("KALEMOZELKOD"), kart.kalemOzelKod};
+        const bool alacakBacak = alacakli(b, g);
+        k << Kolon{s("TARIH"), g.tarih} << Kolon{s("VADETARIH"), b.kartVadesi ? o.kartVadesi : g.tarih}
+          << Kolon{s("ISLEMTIPI"), qint64(tip.islemTipi)} << Kolon{s("ISLEMTIPIA"), tip.islemTipiA}
+          << Kolon{s("ACIKLAMA"), g.aciklama} << Kolon{s("EVRAKNO"), g.evrakNo} << Kolon{s("ODENDIMI"), true}
+          << Kolon{s("ODENDIMIA"), s("Evet")} << Kolon{s("BORC"), alacakBacak ? 0.0 : g.tutar}
+          << Kolon{s("ALACAK"), alacakBacak ? g.tutar : 0.0};
+        bacaklar << k;
+    }
+    return bacaklar;
+}
+
+} // namespace finance

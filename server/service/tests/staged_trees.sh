@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The staged trees are relocatable and installable: copied to another folder, every program and
+# plug-in finds the project's libraries through a RUNPATH relative to its own folder (never the
+# build folder), the copied server answers on its ports and the copied client starts; and
+# cmake --install into a temporary prefix writes the three trees and a unit with User=.
+# Usage: staged_trees.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$tmp"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cp -a "$build/stage/server" "$build/stage/client" "$build/stage/manager" "$tmp/"
+checked=0
+while IFS= read -r -d '' f; do
+  [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  runpath=$(readelf -d "$f" | sed -n 's/.*(R\(UN\)\?PATH).*\[\(.*\)\]/\2/p')
+  IFS=: read -r -a entries <<<"$runpath"
+  for e in "${entries[@]}"; do
+    case "$e" in '$ORIGIN'*) ;; *) fail "$f: RUNPATH entry $e is not relative to the file's folder" ;; esac
+  done
+  deps=$(ldd "$f" 2>&1) || true
+  if grep -q 'not found' <<<"$deps"; then fail "$f: $(grep 'not found' <<<"$deps")"; fi
+  if grep -qF "$build" <<<"$deps"; then fail "$f: a library from the build folder: $(grep -F "$build" <<<"$deps")"; fi
+  checked=$((checked + 1))
+done < <(find "$tmp" -type f -print0)
+[ "$checked" -gt 10 ] || fail "only $checked ELF files in the staged trees"
+
+# The copied server on free ports: its greeting on the administration port.
+for attempt in 1 2 3 4 5; do
+  admin=$((20000 + RANDOM % 20000)); client=$((admin + 1))
+  "$tmp/server/VELTServerSV" --foreground --admin-port "$admin" --client-port "$client" 2>"$tmp/server.err" &
+  pids+=($!)
+  up=0
+  for _ in $(seq 1 50); do
+    if greeting=$(timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$admin && head -c 6 <&3" 2>/dev/null) \
+       && [ "$greeting" = 'W0|4|1' ]; then up=1; break; fi
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$up" = 1 ] && break
+  kill "${pids[-1]}" 2>/dev/null || true
+done
+[ "$up" = 1 ] || fail "the copied server did not come up: $(cat "$tmp/server.err")"
+grep -q 'Hizmet Portu Açıldı' "$tmp/server.err" || fail "no log lines on standard error in the foreground"
+
+# The copied client starts and stays up (its login window), offscreen.
+QT_QPA_PLATFORM=offscreen "$tmp/client/VELTEntegre" >"$tmp/client.out" 2>&1 &
+pids+=($!)
+sleep 3
+kill -0 "${pids[-1]}" 2>/dev/null || fail "the copied client ended: $(cat "$tmp/client.out")"
+
+# cmake --install into a temporary prefix, leaving the system's users and units alone.
+VELT_INSTALL_NO_REGISTER=1 cmake --install "$build" --prefix "$tmp/opt" >"$tmp/install.log" \
+  || fail "cmake --install: $(cat "$tmp/install.log")"
+unit="$tmp/opt/server/VELTServerSVC.service"
+for f in server/VELTServerSV manager/VELTServerServisYoneticisi client/VELTEntegre; do
+  [ -x "$tmp/opt/$f" ] || fail "not installed: $f"
+done
+grep -qx 'User=velt' "$unit" || fail "no User= in the unit: $(cat "$unit")"
+grep -qx "ExecStart=$tmp/opt/server/VELTServerSV --foreground" "$unit" || fail "ExecStart: $(grep ExecStart "$unit")"
+grep -qx "WorkingDirectory=$tmp/opt/server" "$unit" || fail "WorkingDirectory: $(grep WorkingDirectory "$unit")"
+[ -z "$(find "$tmp/opt" -name '*.pid' -o -path '*/LOG/*' -type f)" ] || fail "run-time files installed"
+echo "staged trees: $checked ELF files relocatable, server and client started from a copy, install ok"
