@@ -1,10 +1,11 @@
 // The pricing area's entries of the typed opener table: the price-list editor and the campaign
-// card, one new window per call; the new-list and account-link dialogs made once at start-up;
-// and the two special-price views.
+// card, one new window per call; the new-list, account-link and price copy dialogs made once at
+// start-up; and the two special-price views.
 #include "pricing/register_openers.h"
 
 #include "pricing/cariozelfiyatlandirmafrm.h"
 #include "pricing/fiyat2frm.h"
+#include "pricing/fiyatkopyala_formu.h"
 #include "pricing/fiyatcaribaglantifrm.h"
 #include "pricing/kampanyatanimfrm.h"
 #include "pricing/kartozelfiyatlandirmafrm.h"
@@ -29,6 +30,7 @@ void registerOpeners(core::OpenerTable& t)
     };
     yenifiyatlistesifrmOlustur();
     fiyatcaribaglantifrmOlustur();
+    fiyatkopyalafrmOlustur();
     // Special prices: the per-stock view made once and shown modally, the per-account view
     // one window per opening.
     cariozelfiyatlandirmafrmOlustur();
