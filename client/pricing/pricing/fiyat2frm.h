@@ -9,7 +9,9 @@
 
 #include "record_window.h"
 
+class QCheckBox;
 class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -77,6 +79,18 @@ public:
     QComboBox* smcombo = nullptr;
     QTableView* cgrid = nullptr;
     QWidget* altlistepanel = nullptr;
+    // The line grid's tools: the filter of the two check boxes, several selected rows, the
+    // context menu's placing, clearing, percentage change and fills, and find (Ctrl+F).
+    void filtreUygula();
+    QList<int> seciliSatirlar() const; // the selected rows, the focused one when none is
+    void seciliSatirlaraYaz(int sutun, bool sifirla);
+    void fiyatArttirAzalt();
+    void baskaListedenDoldur();
+    void bul();
+    void sonrakiniBul(bool ileri);
+    QCheckBox* CheckBox1 = nullptr; // "Sadece İşaretli Stok Kartları"
+    QCheckBox* CheckBox2 = nullptr; // "Sadece Aktif Stok Kartları"
+    QMenu* popup = nullptr;
     QLabel* Label7 = nullptr;
     QTableWidget* cgridaltliste = nullptr;
     QMenu* altlistemenu = nullptr;
@@ -102,6 +116,8 @@ protected:
 
 private:
     void kur();
+    void araclariKur(QVBoxLayout* kok);
+    void satirlarDegistirildi(qint64 odak); // after a tool changed rows: redraw, filter, focus
     QWidget* altListeAlaniKur();
     bool listeyiKaydet();
     void altListeBasligiYenile();
@@ -124,6 +140,7 @@ private:
     bool altListeDegisti_ = false;
     bool yukleniyor_ = false; // the sub-list grid is being refilled
     bool boyutlandi_ = false;
+    QString aramaMetni_;
 };
 
 } // namespace pricing
