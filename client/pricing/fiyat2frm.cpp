@@ -222,6 +222,7 @@ void Tfiyat2frm::gorunumAyarla(int mod)
 {
     mod_ = mod;
     cgrid->setVisible(mod > 0);
+    SpeedButton5->setVisible(mod == 2);
     duzelt_kaydet->setVisible(mod > 0);
     SpeedButton2->setVisible(true);
     duzelt_sil->setVisible(true);

@@ -15,9 +15,15 @@
 
 #include "text/turkish_case.h"
 
+#include "ui/dialog_seam.h"
+
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,7 +39,23 @@ const char* const kSifirla[4] = {"Seçili Satırlarda Fiyat Sıfırla", "Seçili
                                  "Seçili Satırlarda İskonto 2 Sıfırla", "Seçili Satırlarda İskonto 3 Sıfırla"};
 const char* const kDegerSorusu[4] = {"Fiyat Belirtin", "İskonto 1 % Belirtin", "İskonto 2 % Belirtin",
                                      "İskonto 3 % Belirtin"};
+const char* const kExcelDoldur[4] = {"Fiyat Değerlerini Excel'den Doldur", "İskonto1 Değerlerini Excel'den Doldur",
+                                     "İskonto2 Değerlerini Excel'den Doldur", "İskonto3 Değerlerini Excel'den Doldur"};
+const char* const kDolduruldu[4] = {" Stok Kartı İçin Fiyat Değeri Dolduruldu", " Stok Kartı İçin İskonto1 Değeri Dolduruldu",
+                                    " Stok Kartı İçin İskonto2 Değeri Dolduruldu", " Stok Kartı İçin İskonto3 Değeri Dolduruldu"};
 QString u(const char* t) { return QString::fromUtf8(t); }
+
+// The file to read: a scripted answer's value when the seam answers "dosyaac", else the open
+// dialog over the files the import reads.
+QString acilacakDosya(QWidget* sahip)
+{
+    ui::DialogAnswer cevap;
+    const ui::ShownDialog d{QStringLiteral("dosyaac"), QStringLiteral("Aç"), QStringLiteral("Microsoft Office Excel Dosyası"), {}};
+    if (ui::DialogSeam::instance().intercept(d, &cevap))
+        return cevap.value.toString();
+    return QFileDialog::getOpenFileName(sahip, QStringLiteral("Aç"), QString(),
+                                        QStringLiteral("Microsoft Office Excel Dosyası (*.xls *.xlsx *.csv)"));
+}
 } // namespace
 
 void Tfiyat2frm::araclariKur(QVBoxLayout* kok)
@@ -51,6 +73,12 @@ void Tfiyat2frm::araclariKur(QVBoxLayout* kok)
         connect(k, &QCheckBox::toggled, this, [this] { filtreUygula(); });
     }
     kutular->addStretch(1);
+    SpeedButton5 = new QPushButton(QStringLiteral("Excel'e Gönder"), this);
+    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+    SpeedButton5->setFocusPolicy(Qt::NoFocus);
+    SpeedButton5->hide();
+    kutular->addWidget(SpeedButton5);
+    connect(SpeedButton5, &QPushButton::clicked, this, [this] { excelegonder(); });
     kok->addLayout(kutular);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { filtreUygula(); });
 
@@ -58,6 +86,9 @@ void Tfiyat2frm::araclariKur(QVBoxLayout* kok)
     QAction* doldur = popup->addAction(QStringLiteral("Listeyi Başka Bir Listeden Doldur"));
     popup->setDefaultAction(doldur);
     connect(doldur, &QAction::triggered, this, [this] { baskaListedenDoldur(); });
+    QMenu* excel = popup->addMenu(QStringLiteral("Değerleri Excel'den Doldur"));
+    for (int k = 0; k < 4; ++k)
+        connect(excel->addAction(u(kExcelDoldur[k])), &QAction::triggered, this, [this, k] { exceldenDoldur(k); });
     popup->addSeparator();
     connect(popup->addAction(QStringLiteral("Seçili Satırlarda Fiyatı Arttır/Azalt")), &QAction::triggered, this,
             [this] { fiyatArttirAzalt(); });
@@ -235,6 +266,61 @@ void Tfiyat2frm::sonrakiniBul(bool ileri)
             }
         }
     }
+}
+
+QList<int> Tfiyat2frm::gorunenSatirlar() const
+{
+    QList<int> out;
+    for (int r = 0; r < satirlar_.size(); ++r)
+        if (!cgrid->isRowHidden(r))
+            out << r;
+    return out;
+}
+
+void Tfiyat2frm::exceldenDoldur(int sutun)
+{
+    if (sutun < 0 || sutun > 3 || cgrid->isHidden())
+        return;
+    const QString dosya = acilacakDosya(this);
+    if (dosya.isEmpty())
+        return;
+    int ondalik = 2;
+    if (sutun == 0) {
+        const int secim = scm_teklisecim({QStringLiteral(",0.00 Yuvarlama"), QStringLiteral(",0.000 Yuvarlama"),
+                                          QStringLiteral(",0.0000 Yuvarlama")},
+                                         0);
+        if (secim < 0 || secim > 2)
+            return;
+        ondalik = secim + 2;
+    }
+    const qint64 odak = odaktakiStok();
+    PriceListGridTools araclar(satirlar_);
+    scm_bekleme_goster();
+    const int sayi = araclar.exceldenDoldur(dosya, sutun, ondalik, gorunenSatirlar());
+    satirlarDegistirildi(odak);
+    scm_bekleme_kapat();
+    scm_mesaj_tamam(QString::number(qMax(sayi, 0)) + u(kDolduruldu[sutun]));
+}
+
+void Tfiyat2frm::excelegonder()
+{
+    // The visible columns in view order, with their captions.
+    static const char* const alanlar[FiyatSatirModeli::SutunSayisi] = {"STOKKOD", "STOKISIM", "OZELKOD1", "FIYAT",
+                                                                      "ISKONTO1", "ISKONTO2", "ISKONTO3"};
+    QStringList kolonlar, basliklar;
+    QHeaderView* baslik = cgrid->horizontalHeader();
+    for (int g = 0; g < baslik->count(); ++g) {
+        const int k = baslik->logicalIndex(g);
+        if (k < 0 || k >= FiyatSatirModeli::SutunSayisi || baslik->isSectionHidden(k))
+            continue;
+        kolonlar << QLatin1String(alanlar[k]);
+        basliklar << model_->headerData(k, Qt::Horizontal).toString();
+    }
+    PriceListGridTools araclar(satirlar_);
+    const QStringList ust =
+        PriceListGridTools::disaAktarmaBasliklari(e1->text(), e2->text(), altListeId_ > 0 ? &alt_ : nullptr);
+    if (!araclar.excelegonder(gorunenSatirlar(), kolonlar, basliklar, ust))
+        scm_mesaj_kritikdur(QStringLiteral("Excel ile haberleşme hatası"));
 }
 
 } // namespace pricing

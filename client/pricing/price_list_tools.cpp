@@ -5,6 +5,8 @@
 #include "pricing/fiyat_satir_modeli.h"
 #include "pricing/price_copy.h"
 
+#include "bind_dbu.h"
+
 #include "db/connection.h"
 #include "db/dataset.h"
 
@@ -135,6 +137,47 @@ bool PriceListGridTools::listedenDoldur(db::Connection& c, qint64 listeId, qint6
         }
     }
     return true;
+}
+
+int PriceListGridTools::exceldenDoldur(const QString& dosya, int sutun, int ondalik, const QList<int>& satirlar)
+{
+    hata_.clear();
+    if (sutun < 0 || sutun > 3)
+        return -1;
+    // The value column starts empty, so every value the import sets is known afterwards.
+    const QString alan = QLatin1String(kListeKolonlari[sutun]);
+    db::Dataset d({QStringLiteral("SATIR"), QStringLiteral("STOKKOD"), alan});
+    for (int r : satirlar)
+        if (r >= 0 && r < satirlar_.size())
+            d.append({r, satirlar_[r].stokKod, QVariant()});
+    if (dbu_transfer_exceldenal_referansli(dosya, &d, QStringLiteral("STOKKOD"), alan, true, ondalik) < 0)
+        return -1;
+    int sayi = 0;
+    for (d.first(); !d.eof(); d.next()) {
+        const QVariant v = d.value(alan);
+        if (v.isNull() || db::Dataset::toNumber(v) <= 0)
+            continue;
+        satirlar_[int(d.integer(QStringLiteral("SATIR")))].deger[sutun] = db::Dataset::toNumber(v);
+        ++sayi;
+    }
+    return sayi;
+}
+
+bool PriceListGridTools::excelegonder(const QList<int>& satirlar, const QStringList& alanlar, const QStringList& basliklar,
+                                      const QStringList& ustSatirlar) const
+{
+    db::Dataset d({QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM"), QStringLiteral("OZELKOD1"), QStringLiteral("OZELKOD2"),
+                   QStringLiteral("OZELKOD3"), QStringLiteral("FIYAT"), QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"),
+                   QStringLiteral("ISKONTO3")});
+    const auto deger = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+    for (int r : satirlar) {
+        if (r < 0 || r >= satirlar_.size())
+            continue;
+        const ListeSatiri& s = satirlar_[r];
+        d.append({s.stokKod, s.stokIsim, s.ozelKod1, s.ozelKod2, s.ozelKod3, deger(s.deger[0]), deger(s.deger[1]),
+                  deger(s.deger[2]), deger(s.deger[3])});
+    }
+    return dbu_transfer_excelegonder2(&d, alanlar, basliklar, ustSatirlar, QStringLiteral("Fiyat Listesi"));
 }
 
 QStringList PriceListGridTools::disaAktarmaBasliklari(const QString& kod, const QString& isim, const AltListe* alt)

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QVBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -88,6 +89,10 @@ public:
     void baskaListedenDoldur();
     void bul();
     void sonrakiniBul(bool ileri);
+    void exceldenDoldur(int sutun); // "Değerleri Excel'den Doldur", 0 price, 1-3 discounts
+    void excelegonder();            // "Excel'e Gönder"
+    QList<int> gorunenSatirlar() const;
+    QPushButton* SpeedButton5 = nullptr; // "Excel'e Gönder", view mode 2
     QCheckBox* CheckBox1 = nullptr; // "Sadece İşaretli Stok Kartları"
     QCheckBox* CheckBox2 = nullptr; // "Sadece Aktif Stok Kartları"
     QMenu* popup = nullptr;

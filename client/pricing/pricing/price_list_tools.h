@@ -51,6 +51,16 @@ public:
     // emptied first; a line's -1 empties, NULL reads 0.
     bool listedenDoldur(db::Connection& c, qint64 listeId, qint64 altListeId, const AlanMaskesi& alanlar);
 
+    // The Excel fill of one value (0 price, 1-3 discounts) through the database utilities'
+    // import: column A the stock code, B the value; only the given rows (those the grid shows)
+    // can match, and only a value above 0, rounded to `ondalik`, is taken. The number of values
+    // set, -1 when the file could not be read.
+    int exceldenDoldur(const QString& dosya, int sutun, int ondalik, const QList<int>& satirlar);
+    // The given rows with the fields and captions of the visible columns and the header lines to
+    // the utilities' export, titled "Fiyat Listesi"; false when the export failed.
+    bool excelegonder(const QList<int>& satirlar, const QStringList& alanlar, const QStringList& basliklar,
+                      const QStringList& ustSatirlar) const;
+
     // The export's header lines: the list, and with a sub-list its dates and priority.
     static QStringList disaAktarmaBasliklari(const QString& kod, const QString& isim, const AltListe* alt);
 

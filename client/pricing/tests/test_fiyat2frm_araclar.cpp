@@ -14,6 +14,9 @@
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPainter>
@@ -138,6 +141,35 @@ private slots:
         cevap(scm::tur::metin, scm::kKabul, s("d ismi"));
         w.bul();
         QCOMPARE(w.odaktakiStok(), w.satirlar()[w.satirOf(QStringLiteral("D"))].stokId);
+
+        // Excel fills after a new load: only rows that hold a value until "Sadece İşaretli Stok
+        // Kartları" is unticked; passive cards never.
+        QVERIFY(!w.SpeedButton5->isHidden());
+        QTemporaryDir klasorTmp;
+        const QString csv = klasorTmp.filePath(QStringLiteral("fiyatlar.csv"));
+        QFile dosya(csv);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("A;3\nB;4\nD;7\nP;9\nX;5\n");
+        dosya.close();
+        cevap(scm::tur::onay, scm::kOnayEvet); // dropping the unsaved changes
+        QVERIFY(w.listeAc(l));
+        QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20"}));
+        DialogSeam::instance().clear();
+        cevap("dosyaac", 1, csv);
+        w.exceldenDoldur(1);
+        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu"));
+        QCOMPARE(w.model()->index(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto1).data().toString(), QStringLiteral("4"));
+        w.CheckBox1->setChecked(false);
+        DialogSeam::instance().clear();
+        cevap("dosyaac", 1, csv);
+        cevap(scm::tur::teklisecim, scm::kKabul, {}, {0});
+        w.exceldenDoldur(0);
+        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("3 Stok Kartı İçin Fiyat Değeri Dolduruldu"));
+        QCOMPARE(gorunenler(w), (QStringList{"A=3", "B=4", "D=7"}));
+        QCOMPARE(w.satirlar()[w.satirOf(QStringLiteral("P"))].deger[0], std::optional<double>(30));
+        DialogSeam::instance().clear();
+        w.exceldenDoldur(0); // no file chosen: nothing
+        QVERIFY(gorulen(scm::tur::bilgi).isEmpty());
 
         // The editor with marked cells and its context menu open.
         w.show();
