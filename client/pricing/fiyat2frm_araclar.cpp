@@ -45,6 +45,9 @@ const char* const kDolduruldu[4] = {" Stok Kartı İçin Fiyat Değeri Dolduruld
                                     " Stok Kartı İçin İskonto2 Değeri Dolduruldu", " Stok Kartı İçin İskonto3 Değeri Dolduruldu"};
 QString u(const char* t) { return QString::fromUtf8(t); }
 
+// The wait window's text for row i of n.
+void beklemeAdimi(int i, int n) { scm_bekleme_goster2(QStringLiteral("Bekleyin (%1/%2)").arg(i + 1).arg(n)); }
+
 // The file to read: a scripted answer's value when the seam answers "dosyaac", else the open
 // dialog over the files the import reads.
 QString acilacakDosya(QWidget* sahip)
@@ -159,8 +162,10 @@ void Tfiyat2frm::seciliSatirlaraYaz(int sutun, bool sifirla)
         return;
     const qint64 odak = odaktakiStok();
     scm_bekleme_goster();
-    araclar.seciliSatirlaraYaz(satirlar, sutun, deger);
-    scm_bekleme_goster2(QStringLiteral("Bekleyin (%1/%1)").arg(satirlar.size()));
+    for (int i = 0; i < satirlar.size(); ++i) {
+        beklemeAdimi(i, int(satirlar.size()));
+        araclar.seciliSatirlaraYaz({satirlar[i]}, sutun, deger);
+    }
     satirlarDegistirildi(odak);
     scm_bekleme_kapat();
 }
@@ -180,7 +185,10 @@ void Tfiyat2frm::fiyatArttirAzalt()
         return;
     const qint64 odak = odaktakiStok();
     scm_bekleme_goster();
-    araclar.fiyatDegistir(satirlar, p, ondalik);
+    for (int i = 0; i < satirlar.size(); ++i) {
+        beklemeAdimi(i, int(satirlar.size()));
+        araclar.fiyatDegistir({satirlar[i]}, p, ondalik);
+    }
     satirlarDegistirildi(odak);
     scm_bekleme_kapat();
 }

@@ -111,6 +111,11 @@ private slots:
         QCOMPARE(sorular.size(), 1);
         QCOMPARE(sorular[0].text, s("12 Değeri Seçili Kartlara Kopyalanacak, Onaylıyor musunuz?"));
         QCOMPARE(sorular[0].details, (QStringList{s("(A) A İSMİ"), s("(B) B İSMİ")}));
+        QStringList bekleme;
+        for (const ui::ShownDialog& d : gorulen(scm::tur::bekleme))
+            bekleme << d.text;
+        QVERIFY2(bekleme.contains(QStringLiteral("Bekleyin (1/2)")) && bekleme.contains(QStringLiteral("Bekleyin (2/2)")),
+                 qPrintable(bekleme.join(u';')));
         QCOMPARE(gorunenler(w), (QStringList{"A=12", "B=12", "D=5"}));
         QVERIFY(w.kaydedilmemisVar());
 
