@@ -24,7 +24,7 @@ struct ColumnDef {
     QColor foreground;
     bool visible = true;
     Summary summary = Summary::None;
-    QString band;                   // title of the banded header above the column (later use)
+    QString band{};                 // title of the banded header above the column (later use)
 };
 
 // A column of `field` under the UTF-8 `caption` at `width` pixels, `decimals` as in ColumnDef.
