@@ -35,7 +35,7 @@ const QString kCariSql = QStringLiteral(
     "SELECT FIYATKRITERI,FIYATLISTEID,ALISFIYATLISTEID,ISKONTO1VAR,ISKONTO2VAR,ISKONTO3VAR FROM chtanim WHERE ID=?");
 const QString kStokSql = QStringLiteral("SELECT ISKONTO1,ISKONTO2,ISKONTO3,FIYAT1,FIYAT2,FIYAT3,FIYAT4,FIYAT5,"
                                         "FIYATPERAKENDE,FIYATALIS FROM stoktanim WHERE ID=?");
-const QString kOzelFiyatSql = QStringLiteral("SELECT ALISFIYAT,SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=? LIMIT 1");
+const QString kOzelFiyatSql = QStringLiteral("SELECT ALISFIYAT,SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=? ORDER BY ID LIMIT 1");
 const QString kKriterFiyatlari[7] = {QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2"), QStringLiteral("FIYAT3"),
                                      QStringLiteral("FIYAT4"), QStringLiteral("FIYAT5"),
                                      QStringLiteral("FIYATPERAKENDE"), QStringLiteral("FIYATALIS")};

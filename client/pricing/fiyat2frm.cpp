@@ -16,6 +16,7 @@
 #include "u_sec_fiyat.h"
 #include "u_yetki.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -133,6 +134,7 @@ void Tfiyat2frm::kur()
     splitter_->setStretchFactor(0, 4);
     splitter_->setStretchFactor(1, 1);
     kok->addWidget(splitter_, 1);
+    araclariKur(kok);
 
     altlistepopup = new QMenu(this);
     connect(altlistepopup->addAction(QStringLiteral("Tarih Aralığını Değiştir")), &QAction::triggered, this,
@@ -220,6 +222,7 @@ void Tfiyat2frm::gorunumAyarla(int mod)
 {
     mod_ = mod;
     cgrid->setVisible(mod > 0);
+    SpeedButton5->setVisible(mod == 2);
     duzelt_kaydet->setVisible(mod > 0);
     SpeedButton2->setVisible(true);
     duzelt_sil->setVisible(true);
@@ -318,6 +321,8 @@ void Tfiyat2frm::satirlariYukle()
         s.kayitli = s.deger;
     }
     model_->yenile();
+    CheckBox1->setChecked(true); // every load of lines shows the marked cards first
+    filtreUygula();
     stokuOdakla(odak);
     altListeDegisti_ = false;
 }
@@ -659,6 +664,10 @@ QString Tfiyat2frm::kapatmaSorusu() const { return kKayipSorusu; }
 
 void Tfiyat2frm::keyPressEvent(QKeyEvent* event)
 {
+    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_F) {
+        bul();
+        return;
+    }
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_P) {
         event->accept();
         bagliCariler();

@@ -3,6 +3,7 @@
 #include "pricing/fiyat_satir_modeli.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLocale>
 
 namespace pricing {
@@ -63,6 +64,15 @@ QVariant FiyatSatirModeli::data(const QModelIndex& index, int role) const
         return c >= Fiyat ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole && !s.aktif)
         return QColor(Qt::gray);
+    // A value cell that holds a value is marked: Arial bold on orange (33023); others plain Arial.
+    const bool isaretli = c >= Fiyat && s.deger[c - Fiyat].has_value();
+    if (role == Qt::BackgroundRole)
+        return isaretli ? QVariant(QColor(0xFF, 0x80, 0x00)) : QVariant();
+    if (role == Qt::FontRole) {
+        QFont f(QStringLiteral("Arial"), 8);
+        f.setBold(isaretli);
+        return f;
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (c) {

@@ -2,6 +2,8 @@
 // editor, each in one transaction with every ID, name and day bound.
 #include "pricing/price_list.h"
 
+#include "pricing/price_copy.h"
+
 #include "bind_dbu.h"
 #include "db_error.h"
 #include "u_log.h"
@@ -16,10 +18,6 @@ namespace {
 
 const QString kDegerKolonlari[4] = {QStringLiteral("FIYAT"), QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"),
                                     QStringLiteral("ISKONTO3")};
-// The card columns of the new-list sources 0-6, in the dialog's order.
-const QString kKartKolonlari[kKartKaynagiSayisi] = {
-    QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2"), QStringLiteral("FIYAT3"), QStringLiteral("FIYAT4"),
-    QStringLiteral("FIYAT5"), QStringLiteral("FIYATALIS"), QStringLiteral("FIYATPERAKENDE")};
 constexpr int kLogTuru = 121;
 
 const QString kSatirEkle = QStringLiteral(
@@ -212,7 +210,7 @@ bool PriceListStore::ilkDegerler(QList<ListeSatiri>& satirlar, int kaynak, qint6
     bool ok = false;
     if (kaynak >= 0 && kaynak < kKartKaynagiSayisi) {
         ok = c_.query(QStringLiteral("SELECT ID AS STOKID,%1 AS FIYAT,ISKONTO1,ISKONTO2,ISKONTO3 FROM stoktanim")
-                          .arg(kKartKolonlari[kaynak]),
+                          .arg(yeniListeKaynakKolonu(kaynak)),
                       d);
     } else {
         // The chosen list by its ID; a sub-listed list's lines in sub-list order, so the latest

@@ -1,10 +1,14 @@
 // The pricing area's entries of the typed opener table: the price-list editor and the campaign
-// card, one new window per call; and the new-list and account-link dialogs made once at start-up.
+// card, one new window per call; the new-list, account-link and price copy dialogs made once at
+// start-up; and the two special-price views.
 #include "pricing/register_openers.h"
 
+#include "pricing/cariozelfiyatlandirmafrm.h"
 #include "pricing/fiyat2frm.h"
+#include "pricing/fiyatkopyala_formu.h"
 #include "pricing/fiyatcaribaglantifrm.h"
 #include "pricing/kampanyatanimfrm.h"
+#include "pricing/kartozelfiyatlandirmafrm.h"
 #include "pricing/yenifiyatlistesifrm.h"
 
 #include "client_context.h"
@@ -26,6 +30,20 @@ void registerOpeners(core::OpenerTable& t)
     };
     yenifiyatlistesifrmOlustur();
     fiyatcaribaglantifrmOlustur();
+    fiyatkopyalafrmOlustur();
+    // Special prices: the per-stock view made once and shown modally, the per-account view
+    // one window per opening.
+    cariozelfiyatlandirmafrmOlustur();
+    t.cariozelfiyatlandirma.stokIcinAc = [](qint64 stokId) -> QWidget* {
+        Tcariozelfiyatlandirmafrm& f = cariozelfiyatlandirmafrm();
+        f.stokIcinAc(stokId);
+        return &f;
+    };
+    t.kartozelfiyatlandirma.cariIcinAc = [](qint64 chId) -> QWidget* {
+        auto* w = new Tkartozelfiyatlandirmafrm(core::ClientContext::current()->data.FirmaConnection);
+        w->cariIcinAc(chId);
+        return w;
+    };
 }
 
 } // namespace pricing

@@ -1,125 +1,176 @@
-// The price copy/change dialog: two column lists in their panel, percentage and decimals, the
-// note, "Tamam" and "İptal", and the Enter/Esc chain between the fields.
-#include "fiyatkopyalafrm.h"
+// The price copy and change dialog: two layouts by mode, the Enter/Esc chain along its fields,
+// and a modal run through the dialog seam so that tests answer it.
+#include "fiyatkopyala/fiyatkopyalafrm.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/scripted_form.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-QString u(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kTamam = 1;
+constexpr int kIptal = 2;
+
+bool sayiOku(const QString& metin, double* deger)
+{
+    bool ok = false;
+    const double v = QLocale(QLocale::Turkish).toDouble(metin.trimmed(), &ok);
+    if (ok && deger)
+        *deger = v;
+    return ok;
+}
+
 } // namespace
 
 Tfiyatkopyalafrm::Tfiyatkopyalafrm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Tfiyatkopyalafrm"));
-    setWindowTitle(u("Fiyat Kopyalama / Değiştirme"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    auto* dikey = new QVBoxLayout(this);
+    setObjectName(QStringLiteral("fiyatkopyalafrm"));
+    setWindowTitle(QStringLiteral("Fiyat Kopyalama / Değiştirme"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const QStringList kolonlar{QStringLiteral("Fiyat 1"), QStringLiteral("Fiyat 2"), QStringLiteral("Fiyat 3"),
+                               QStringLiteral("Fiyat 4"), QStringLiteral("Fiyat 5"), QStringLiteral("Perakende Fiyat"),
+                               QStringLiteral("Alış Fiyatı")};
+    const auto combo = [this](const char* ad, const QStringList& ogeler) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QLatin1String(ad));
+        c->addItems(ogeler);
+        c->installEventFilter(this);
+        return c;
+    };
+    auto* kok = new QVBoxLayout(this);
+    kok->setSpacing(2);
     Panel3 = new QWidget(this);
-    auto* p3 = new QFormLayout(Panel3);
-    p3->setContentsMargins(0, 0, 0, 0);
-    const QStringList kolonlar{u("Fiyat 1"), u("Fiyat 2"), u("Fiyat 3"), u("Fiyat 4"), u("Fiyat 5"), u("Perakende Fiyat"), u("Alış Fiyatı")};
-    liste1 = new QComboBox(Panel3);
-    liste2 = new QComboBox(Panel3);
-    liste1->addItems(kolonlar);
-    liste2->addItems(kolonlar);
-    p3->addRow(u("Kaynak Liste"), liste1);
-    p3->addRow(u("Hedef Liste"), liste2);
-    dikey->addWidget(Panel3);
-    auto* p4 = new QFormLayout;
-    yuzdeoran = new QDoubleSpinBox(this);
-    yuzdeoran->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    yuzdeoran->setRange(-1e6, 1e6);
-    yuzdeoran->setDecimals(4);
-    yuzdeoran->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    ondalik = new QComboBox(this);
-    ondalik->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    p4->addRow(u("Yüzde Arttır/Azalt"), yuzdeoran);
-    p4->addRow(u("Ondalık Sayısı"), ondalik);
-    dikey->addLayout(p4);
-    Label5 = new QLabel(u("Aktarım Yüzdesi 100 veya 0 seçilirse kaynak fiyat değerleri hedef fiyat alanlarına aynen aktarılır. "
-                          "Örneğin %5 lik bir indirimle hedef fiyat alanına yazılacak ise, aktarım yüzdesi seçeneği %95 "
-                          "seçilmelidir"),
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* p3 = new QGridLayout(Panel3);
+    p3->setContentsMargins(4, 4, 4, 4);
+    liste1 = combo("liste1", kolonlar);
+    liste2 = combo("liste2", kolonlar);
+    p3->addWidget(new QLabel(QStringLiteral("Kaynak Liste"), Panel3), 0, 0);
+    p3->addWidget(liste1, 0, 1);
+    p3->addWidget(new QLabel(QStringLiteral("Hedef Liste"), Panel3), 1, 0);
+    p3->addWidget(liste2, 1, 1);
+    p3->setColumnMinimumWidth(0, 110);
+    p3->setColumnStretch(1, 1);
+    kok->addWidget(Panel3);
+
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* p4 = new QGridLayout(Panel4);
+    p4->setContentsMargins(4, 4, 4, 4);
+    yuzdeoran = new QLineEdit(Panel4);
+    yuzdeoran->setObjectName(QStringLiteral("yuzdeoran"));
+    yuzdeoran->setAlignment(Qt::AlignRight);
+    yuzdeoran->installEventFilter(this);
+    ondalik = combo("ondalik", {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    p4->addWidget(new QLabel(QStringLiteral("Yüzde Arttır/Azalt"), Panel4), 0, 0);
+    p4->addWidget(yuzdeoran, 0, 1);
+    p4->addWidget(new QLabel(QStringLiteral("Ondalık Sayısı"), Panel4), 1, 0);
+    p4->addWidget(ondalik, 1, 1);
+    p4->setColumnMinimumWidth(0, 110);
+    p4->setColumnStretch(1, 1);
+    kok->addWidget(Panel4);
+
+    Label5 = new QLabel(QStringLiteral("Aktarım Yüzdesi 100 veya 0 seçilirse kaynak fiyat değerleri hedef fiyat alanlarına "
+                                       "aynen aktarılır. Örneğin %5 lik bir indirimle hedef fiyat alanına yazılacak ise, "
+                                       "aktarım yüzdesi seçeneği %95 seçilmelidir"),
                         this);
+    Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
-    dikey->addWidget(Label5, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    Kaydet = new QPushButton(u("Tamam"), this);
-    Kapat = new QPushButton(u("İptal"), this);
-    bar->addWidget(Kaydet);
-    bar->addWidget(Kapat);
-    dikey->addLayout(bar);
-    connect(Kaydet, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Kapat, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget* w : {static_cast<QWidget*>(liste1), static_cast<QWidget*>(liste2), static_cast<QWidget*>(yuzdeoran),
-                       static_cast<QWidget*>(ondalik)})
-        w->installEventFilter(this);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kok->addWidget(Label5, 1);
+
+    auto* dugmeler = new QHBoxLayout;
+    Kaydet = new QPushButton(QStringLiteral("Tamam"), this);
+    Kaydet->setObjectName(QStringLiteral("Kaydet"));
+    Kapat = new QPushButton(QStringLiteral("İptal"), this);
+    Kapat->setObjectName(QStringLiteral("Kapat"));
+    for (QPushButton* b : {Kaydet, Kapat}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(Kaydet);
+    dugmeler->addWidget(Kapat);
+    kok->addLayout(dugmeler);
+    ui::setButtonResult(Kaydet, kTamam);
+    ui::setButtonResult(Kapat, kIptal);
+    connect(Kaydet, &QPushButton::clicked, this, &Tfiyatkopyalafrm::tamam);
+    connect(Kapat, &QPushButton::clicked, this, [this] { done(kIptal); });
+    setFixedSize(330, kKopyaYuksekligi);
+}
+
+double Tfiyatkopyalafrm::yuzdeOrani() const
+{
+    double v = 0;
+    return sayiOku(yuzdeoran->text(), &v) ? v : 0;
+}
+
+void Tfiyatkopyalafrm::tamam()
+{
+    // A percentage that is no number keeps the dialog open on the field.
+    if (!sayiOku(yuzdeoran->text(), nullptr)) {
+        yuzdeoran->setFocus(Qt::OtherFocusReason);
+        yuzdeoran->selectAll();
+        return;
+    }
+    done(kTamam);
 }
 
 bool Tfiyatkopyalafrm::secenekSor(int mod)
 {
     const bool kopya = mod == 1;
     Panel3->setVisible(kopya);
-    setFixedSize(360, kopya ? 261 : 196);
+    setFixedSize(width(), kopya ? kKopyaYuksekligi : kDegistirmeYuksekligi);
     liste1->setCurrentIndex(0);
     liste2->setCurrentIndex(0);
-    yuzdeoran->setValue(100);
+    yuzdeoran->setText(QStringLiteral("100"));
     ondalik->setCurrentIndex(0);
-    ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept({QStringLiteral("fiyatkopyala"), windowTitle(), Label5->text(), {}}, &cevap)) {
-        if (cevap.useDefault)
-            return true;
-        const QVariantMap d = cevap.value.toMap();
-        if (d.contains(QStringLiteral("liste1")))
-            liste1->setCurrentIndex(d.value(QStringLiteral("liste1")).toInt());
-        if (d.contains(QStringLiteral("liste2")))
-            liste2->setCurrentIndex(d.value(QStringLiteral("liste2")).toInt());
-        if (d.contains(QStringLiteral("yuzdeoran")))
-            yuzdeoran->setValue(d.value(QStringLiteral("yuzdeoran")).toDouble());
-        if (d.contains(QStringLiteral("ondalik")))
-            ondalik->setCurrentIndex(d.value(QStringLiteral("ondalik")).toInt());
-        return cevap.result == -1;
-    }
-    (kopya ? static_cast<QWidget*>(liste1) : static_cast<QWidget*>(yuzdeoran))->setFocus();
-    return exec() == QDialog::Accepted;
+    QWidget* ilk = kopya ? static_cast<QWidget*>(liste1) : yuzdeoran;
+    ilk->setFocus(Qt::OtherFocusReason);
+    const int sonuc = ui::runForm(this, ui::ShownDialog{QStringLiteral("fiyatkopyala"), windowTitle(),
+                                                        kopya ? QStringLiteral("kopya") : QStringLiteral("degistir"), {}});
+    return sonuc == kTamam;
 }
 
-// Enter moves on through source, target, percentage and decimals and confirms on the decimals;
-// Esc moves back and cancels in the first field.
+QList<QWidget*> Tfiyatkopyalafrm::zincir() const
+{
+    QList<QWidget*> z;
+    if (Panel3->isVisibleTo(this))
+        z << liste1 << liste2;
+    z << yuzdeoran << ondalik;
+    return z;
+}
+
 bool Tfiyatkopyalafrm::eventFilter(QObject* hedef, QEvent* olay)
 {
-    if (olay->type() != QEvent::KeyPress)
-        return false;
-    const int tus = static_cast<QKeyEvent*>(olay)->key();
-    QList<QWidget*> zincir{yuzdeoran, ondalik};
-    if (!Panel3->isHidden())
-        zincir = {liste1, liste2, yuzdeoran, ondalik};
-    const int i = zincir.indexOf(static_cast<QWidget*>(hedef));
-    if (i < 0)
-        return false;
-    if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-        if (i + 1 < zincir.size())
-            zincir[i + 1]->setFocus();
-        else
-            accept();
+    if (olay->type() != QEvent::KeyPress && olay->type() != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(hedef, olay);
+    const auto* k = static_cast<QKeyEvent*>(olay);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool esc = k->key() == Qt::Key_Escape;
+    const QList<QWidget*> z = zincir();
+    const int i = int(z.indexOf(static_cast<QWidget*>(hedef)));
+    if (i < 0 || !(enter || esc) || (k->modifiers() & ~Qt::KeypadModifier))
+        return QDialog::eventFilter(hedef, olay);
+    if (olay->type() == QEvent::ShortcutOverride) {
+        olay->accept(); // Enter and Esc belong to the chain, not to a shortcut
         return true;
     }
-    if (tus == Qt::Key_Escape) {
-        if (i > 0)
-            zincir[i - 1]->setFocus();
-        else
-            reject();
-        return true;
-    }
-    return false;
+    if (enter && i == z.size() - 1)
+        tamam();
+    else if (esc && i == 0)
+        done(kIptal);
+    else
+        z[i + (enter ? 1 : -1)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }

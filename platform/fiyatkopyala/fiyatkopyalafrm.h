@@ -1,33 +1,46 @@
-// Tfiyatkopyalafrm "Fiyat Kopyalama / Değiştirme": asks how prices are copied from one stock price
-// column to another (mode 1, with the column panel) or changed in place (any other mode): source,
-// target, percentage and decimals. It computes nothing; the caller reads the controls after a
-// true answer. Every call resets them; answered through the dialog seam as "fiyatkopyala".
+// Tfiyatkopyalafrm "Fiyat Kopyalama / Değiştirme": asks how stock prices are copied from one
+// price column to another (copy mode, with the column panel) or changed in place (change
+// mode): source and target column, a percentage and the decimals. It computes nothing; after a
+// true answer the caller reads liste1, liste2 (indexes), yuzdeOrani() and ondalik (index).
+// Shared by the client and the price-management plug-in, so it uses only platform pieces.
 #pragma once
 
 #include <QDialog>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
-class QWidget;
 
 class Tfiyatkopyalafrm : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kKopyaYuksekligi = 261;
+    static constexpr int kDegistirmeYuksekligi = 196;
+
     explicit Tfiyatkopyalafrm(QWidget* parent = nullptr);
 
-    // Lays the window out for the mode, resets the controls (both columns to their first item,
-    // 100, "2") and shows it modally; true for "Tamam". A scripted answer confirms with result
-    // -1 and may set the controls by value map keys "liste1", "liste2", "yuzdeoran", "ondalik".
+    // 1 copy mode, anything else change mode; every control back to its default, then modal.
+    // True on "Tamam"; false on "İptal", Esc in the first field or the close box.
     bool secenekSor(int mod);
 
+    // The typed percentage (Turkish decimal comma); 0 when the text is no number.
+    double yuzdeOrani() const;
+
     QWidget* Panel3 = nullptr;
-    QComboBox *liste1 = nullptr, *liste2 = nullptr, *ondalik = nullptr;
-    QDoubleSpinBox* yuzdeoran = nullptr;
+    QWidget* Panel4 = nullptr;
+    QComboBox* liste1 = nullptr;
+    QComboBox* liste2 = nullptr;
+    QLineEdit* yuzdeoran = nullptr;
+    QComboBox* ondalik = nullptr;
     QLabel* Label5 = nullptr;
-    QPushButton *Kaydet = nullptr, *Kapat = nullptr;
+    QPushButton* Kaydet = nullptr;
+    QPushButton* Kapat = nullptr;
 
 protected:
     bool eventFilter(QObject* hedef, QEvent* olay) override;
+
+private:
+    void tamam();
+    QList<QWidget*> zincir() const;
 };

@@ -9,7 +9,10 @@
 
 #include "record_window.h"
 
+class QCheckBox;
 class QComboBox;
+class QPushButton;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -77,6 +80,22 @@ public:
     QComboBox* smcombo = nullptr;
     QTableView* cgrid = nullptr;
     QWidget* altlistepanel = nullptr;
+    // The line grid's tools: the filter of the two check boxes, several selected rows, the
+    // context menu's placing, clearing, percentage change and fills, and find (Ctrl+F).
+    void filtreUygula();
+    QList<int> seciliSatirlar() const; // the selected rows, the focused one when none is
+    void seciliSatirlaraYaz(int sutun, bool sifirla);
+    void fiyatArttirAzalt();
+    void baskaListedenDoldur();
+    void bul();
+    void sonrakiniBul(bool ileri);
+    void exceldenDoldur(int sutun); // "Değerleri Excel'den Doldur", 0 price, 1-3 discounts
+    void excelegonder();            // "Excel'e Gönder"
+    QList<int> gorunenSatirlar() const;
+    QPushButton* SpeedButton5 = nullptr; // "Excel'e Gönder", view mode 2
+    QCheckBox* CheckBox1 = nullptr; // "Sadece İşaretli Stok Kartları"
+    QCheckBox* CheckBox2 = nullptr; // "Sadece Aktif Stok Kartları"
+    QMenu* popup = nullptr;
     QLabel* Label7 = nullptr;
     QTableWidget* cgridaltliste = nullptr;
     QMenu* altlistemenu = nullptr;
@@ -102,6 +121,8 @@ protected:
 
 private:
     void kur();
+    void araclariKur(QVBoxLayout* kok);
+    void satirlarDegistirildi(qint64 odak); // after a tool changed rows: redraw, filter, focus
     QWidget* altListeAlaniKur();
     bool listeyiKaydet();
     void altListeBasligiYenile();
@@ -124,6 +145,7 @@ private:
     bool altListeDegisti_ = false;
     bool yukleniyor_ = false; // the sub-list grid is being refilled
     bool boyutlandi_ = false;
+    QString aramaMetni_;
 };
 
 } // namespace pricing

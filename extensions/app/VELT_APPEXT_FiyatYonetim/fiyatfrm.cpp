@@ -8,7 +8,7 @@
 #include "u_sec.h"
 #include "urunduzeltfrm.h"
 
-#include "fiyatkopyalafrm.h"
+#include "fiyatkopyala/fiyatkopyalafrm.h"
 #include "frame/eklenti_ayarlari.h"
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "db/connection.h"
@@ -661,7 +661,7 @@ void Tfiyatfrm::fiyatArttirAzalt()
     Tfiyatkopyalafrm f(this);
     if (!f.secenekSor(0))
         return;
-    const double p = f.yuzdeoran->value();
+    const double p = f.yuzdeOrani();
     const int ondalik = f.ondalik->currentIndex();
     QStringList satirlar;
     const QList<qint64> idler = seciliSatirlar(&satirlar);

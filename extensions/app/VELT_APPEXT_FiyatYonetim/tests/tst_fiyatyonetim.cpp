@@ -5,7 +5,7 @@
 #include "fiyat_kaydedici.h"
 #include "fiyat_kolonu.h"
 #include "fiyatfrm.h"
-#include "fiyatkopyalafrm.h"
+#include "fiyatkopyala/fiyatkopyalafrm.h"
 #include "sablon_dosyasi.h"
 #include "listelerarasikopyalafrm.h"
 #include "listetipsecfrm.h"
@@ -892,7 +892,7 @@ private slots:
                            QStringLiteral("fiyatkopyala"));
         QVERIFY(!f.secenekSor(0));
         QVERIFY(f.secenekSor(0));
-        QCOMPARE(f.yuzdeoran->value(), 100.0);
+        QCOMPARE(f.yuzdeOrani(), 100.0);
         QCOMPARE(f.ondalik->currentIndex(), 0);
         QVERIFY(f.Panel3->isHidden());
         QCOMPARE(f.height(), 196);

@@ -1,0 +1,198 @@
+// The price-list editor's grid tools in the window offscreen on the run's engine, answered
+// through the dialog seam: the check-box filter, placing with and without the list question,
+// the percentage change through the copy dialog, the fill from a card column, find, and a
+// screenshot with marked cells and the context menu open.
+#include "fiyat_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "pricing/fiyat2frm.h"
+#include "pricing/fiyat_satir_modeli.h"
+#include "pricing/register_openers.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
+#include <QTest>
+
+using namespace fiyattest;
+using pricing::FiyatSatirModeli;
+using pricing::Tfiyat2frm;
+using ui::DialogSeam;
+
+namespace {
+
+void cevap(const char* tur, int sonuc, const QVariant& deger = {}, const QList<int>& satirlar = {})
+{
+    DialogSeam::instance().queueResult(sonuc, deger, satirlar, QLatin1String(tur));
+}
+
+QStringList gorunenler(Tfiyat2frm& w)
+{
+    QStringList out;
+    for (int r = 0; r < w.model()->rowCount(); ++r)
+        if (!w.cgrid->isRowHidden(r))
+            out << w.model()->index(r, 0).data().toString() + u'=' + w.model()->index(r, FiyatSatirModeli::Fiyat).data().toString();
+    return out;
+}
+
+void sec(Tfiyat2frm& w, const QStringList& kodlar)
+{
+    w.cgrid->clearSelection();
+    for (const QString& k : kodlar)
+        w.cgrid->selectionModel()->select(w.model()->index(w.satirOf(k), 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w.cgrid->selectionModel()->setCurrentIndex(w.model()->index(w.satirOf(kodlar.first()), FiyatSatirModeli::Fiyat),
+                                               QItemSelectionModel::NoUpdate);
+}
+
+QList<ui::ShownDialog> gorulen(const char* tur)
+{
+    QList<ui::ShownDialog> out;
+    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+        if (d.kind == QLatin1String(tur))
+            out << d;
+    return out;
+}
+
+} // namespace
+
+class TestFiyat2frmAraclar : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    void gridTools()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT2"), 6}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("FIYAT2"), 0}});
+        const qint64 p = stokKarti(c, "P", {{QStringLiteral("AKTIF"), 0}});
+        stokKarti(c, "D", {{QStringLiteral("FIYAT2"), 8}});
+        const qint64 l = ekle(c, "fiyatliste", {{QStringLiteral("KOD"), "L1"}, {QStringLiteral("ISIM"), "Perakende"}, {QStringLiteral("AKTIF"), 1}});
+        for (auto [stok, fiyat] : {std::pair{a, 10.0}, std::pair{b, 20.0}, std::pair{p, 30.0}})
+            ekle(c, "fiyatlistekalem", {{QStringLiteral("FIYATLISTEID"), l}, {QStringLiteral("STOKID"), stok},
+                                        {QStringLiteral("FIYAT"), fiyat}, {QStringLiteral("ISKONTO1"), 2},
+                                        {QStringLiteral("ISKONTO2"), -1}, {QStringLiteral("ISKONTO3"), -1},
+                                        {QStringLiteral("ALTLISTEID"), 0}});
+        pricing::registerOpeners(f.c.table());
+        Tfiyat2frm w(c);
+        w.resize(900, 520);
+        QVERIFY(w.listeAc(l));
+        QVERIFY(w.CheckBox1->isChecked() && w.CheckBox2->isChecked());
+        QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20"}));
+        w.CheckBox2->setChecked(false);
+        QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20", "P=30"}));
+        w.CheckBox1->setChecked(false);
+        QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20", "D=", "P=30"}));
+        w.CheckBox2->setChecked(true);
+
+        // One row: no question; two rows: the list question with both rows.
+        sec(w, {QStringLiteral("D")});
+        cevap(scm::tur::sayi, scm::kKabul, QStringLiteral("5"));
+        w.seciliSatirlaraYaz(0, false);
+        QVERIFY(gorulen(scm::tur::listeonay).isEmpty());
+        sec(w, {QStringLiteral("A"), QStringLiteral("B")});
+        cevap(scm::tur::sayi, scm::kKabul, QStringLiteral("12"));
+        cevap(scm::tur::listeonay, scm::kKabul);
+        w.seciliSatirlaraYaz(0, false);
+        const QList<ui::ShownDialog> sorular = gorulen(scm::tur::listeonay);
+        QCOMPARE(sorular.size(), 1);
+        QCOMPARE(sorular[0].text, s("12 Değeri Seçili Kartlara Kopyalanacak, Onaylıyor musunuz?"));
+        QCOMPARE(sorular[0].details, (QStringList{s("(A) A İSMİ"), s("(B) B İSMİ")}));
+        QStringList bekleme;
+        for (const ui::ShownDialog& d : gorulen(scm::tur::bekleme))
+            bekleme << d.text;
+        QVERIFY2(bekleme.contains(QStringLiteral("Bekleyin (1/2)")) && bekleme.contains(QStringLiteral("Bekleyin (2/2)")),
+                 qPrintable(bekleme.join(u';')));
+        QCOMPARE(gorunenler(w), (QStringList{"A=12", "B=12", "D=5"}));
+        QVERIFY(w.kaydedilmemisVar());
+
+        // 95 % with 2 decimals on A and D, after the list question.
+        DialogSeam::instance().clear();
+        w.seciliSatirlaraYaz(0, false); // cancelled number dialog: nothing changes
+        sec(w, {QStringLiteral("A"), QStringLiteral("D")});
+        cevap("fiyatkopyala", 1, QVariantMap{{QStringLiteral("yuzdeoran"), QStringLiteral("95")}});
+        cevap(scm::tur::listeonay, scm::kKabul);
+        w.fiyatArttirAzalt();
+        QCOMPARE(gorulen(scm::tur::listeonay).value(0).text, s("Seçili Ürünlerde %95 Oranında Değiştirilecek, Onaylıyor musunuz?"));
+        QCOMPARE(gorunenler(w), (QStringList{"A=11,4", "B=12", "D=4,75"}));
+        QCOMPARE(w.model()->index(w.satirOf(QStringLiteral("A")), FiyatSatirModeli::Iskonto1).data().toString(), QStringLiteral("2"));
+
+        // From "Fiyat 2" for all products: 0 empties the price.
+        cevap(scm::tur::teklisecim, scm::kKabul, {}, {2});
+        cevap(scm::tur::teklisecim, scm::kKabul, {}, {1});
+        w.baskaListedenDoldur();
+        QCOMPARE(gorunenler(w), (QStringList{"A=6", "B=", "D=8"}));
+
+        // Find: an empty text and find-next without a find do nothing; a found row is current.
+        w.cgrid->setCurrentIndex(w.model()->index(0, 0));
+        w.sonrakiniBul(true);
+        QCOMPARE(w.cgrid->currentIndex().row(), 0);
+        cevap(scm::tur::metin, scm::kKabul, QString());
+        w.bul();
+        QCOMPARE(w.cgrid->currentIndex().row(), 0);
+        cevap(scm::tur::metin, scm::kKabul, s("d ismi"));
+        w.bul();
+        QCOMPARE(w.odaktakiStok(), w.satirlar()[w.satirOf(QStringLiteral("D"))].stokId);
+
+        // Excel fills after a new load: only rows that hold a value until "Sadece İşaretli Stok
+        // Kartları" is unticked; passive cards never.
+        QVERIFY(!w.SpeedButton5->isHidden());
+        QTemporaryDir klasorTmp;
+        const QString csv = klasorTmp.filePath(QStringLiteral("fiyatlar.csv"));
+        QFile dosya(csv);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("A;3\nB;4\nD;7\nP;9\nX;5\n");
+        dosya.close();
+        cevap(scm::tur::onay, scm::kOnayEvet); // dropping the unsaved changes
+        QVERIFY(w.listeAc(l));
+        QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20"}));
+        DialogSeam::instance().clear();
+        cevap("dosyaac", 1, csv);
+        w.exceldenDoldur(1);
+        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu"));
+        QCOMPARE(w.model()->index(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto1).data().toString(), QStringLiteral("4"));
+        w.CheckBox1->setChecked(false);
+        DialogSeam::instance().clear();
+        cevap("dosyaac", 1, csv);
+        cevap(scm::tur::teklisecim, scm::kKabul, {}, {0});
+        w.exceldenDoldur(0);
+        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("3 Stok Kartı İçin Fiyat Değeri Dolduruldu"));
+        QCOMPARE(gorunenler(w), (QStringList{"A=3", "B=4", "D=7"}));
+        QCOMPARE(w.satirlar()[w.satirOf(QStringLiteral("P"))].deger[0], std::optional<double>(30));
+        DialogSeam::instance().clear();
+        w.exceldenDoldur(0); // no file chosen: nothing
+        QVERIFY(gorulen(scm::tur::bilgi).isEmpty());
+
+        // The editor with marked cells and its context menu open.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.popup->popup(w.cgrid->viewport()->mapToGlobal(QPoint(120, 30)));
+        QVERIFY(QTest::qWaitForWindowExposed(w.popup));
+        QPixmap resim = w.grab();
+        {
+            QPainter boya(&resim);
+            boya.drawPixmap(w.mapFromGlobal(w.popup->pos()), w.popup->grab());
+        }
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(resim.save(klasor + QStringLiteral("/fiyat2_araclar.png")));
+        w.popup->hide();
+        w.hide();
+    }
+};
+
+QTEST_MAIN(TestFiyat2frmAraclar)
+#include "test_fiyat2frm_araclar.moc"

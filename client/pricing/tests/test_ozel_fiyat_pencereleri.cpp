@@ -1,0 +1,288 @@
+// The two special-price views offscreen on the run's engine, answered through the dialog seam
+// and the pickers' stand-ins: the per-stock entry row with its keys, questions and grid, and
+// the per-account list with its placeholder row, adding, removing and the one-transaction save.
+#include "ozel_fiyat_ornekleri.h"
+#include "pencere_testi.h"
+#include "uretim_test_ortami.h"
+
+#include "pricing/cariozelfiyatlandirmafrm.h"
+#include "pricing/kart_ozel_fiyat_modeli.h"
+#include "pricing/kartozelfiyatlandirmafrm.h"
+#include "pricing/register_openers.h"
+
+#include "yerel_dialog_sonuclari.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace ozelfiyattest;
+using pricing::KartOzelFiyatModeli;
+using ui::DialogSeam;
+
+namespace {
+
+void cevap(int sonuc) { DialogSeam::instance().queueResult(sonuc, {}, {}, QLatin1String(core::yerel::onay)); }
+
+// The questions, stops and notices shown since the last clear, as "kind:text".
+QStringList mesajlar()
+{
+    QStringList out;
+    for (const QString& m : openertest::shownDialogs())
+        if (!m.startsWith(QLatin1String("yerel_cariozelfiyatlandirma")))
+            out << m;
+    DialogSeam::instance().clear();
+    return out;
+}
+
+QString id(qint64 v) { return QString::number(v); }
+
+void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+QStringList gridSatirlari(const QTableWidget* g)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << g->item(r, 0)->text() + u'|' + g->item(r, 2)->text() + u'|' + g->item(r, 3)->text();
+    return out;
+}
+
+QStringList listeSatirlari(const KartOzelFiyatModeli* m)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString() + u'|' + m->index(r, 1).data().toString() + u'|'
+                + m->index(r, 2).data().toString();
+    return out;
+}
+
+} // namespace
+
+class TestOzelFiyatPencereleri : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // The per-stock view: no account, a new pair, an existing pair answered No then Yes, the
+    // move into the entry row, delete, the entry kept over a new opening, a refused right and
+    // a failing insert that keep the entry row.
+    void perStockView()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 st = stokKarti(c, "S1");
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        const qint64 c2 = cari(c, QStringLiteral("C2"), s("İKİNCİ"), 0);
+        ozelFiyat(c, c2, st, 1, 2);
+        pricing::registerOpeners(f.c.table());
+        QString aranan;
+        f.c.table().chseckucuk.cariSec = [&](int, int, int tur, const QString& metin, bool hizli) -> qint64 {
+            aranan = metin + u'/' + QString::number(tur) + (hizli ? u'h' : u'-');
+            return c1;
+        };
+        QWidget* acilan = f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        QCOMPARE(acilan, &w);
+        QCOMPARE(w.windowTitle(), s("Cari Özel Fiyatlandırma Tablosu"));
+        QCOMPARE(w.baslik->text(), s("S1 İSMİ"));
+        QCOMPARE(gridSatirlari(w.grid), QStringList{QStringLiteral("C2|1|2")});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        mesajlar();
+
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_basarisiz:Cari kart seçili değil")});
+        QCOMPARE(stokSatirlari(c, st).size(), 1);
+
+        w.carikod->setFocus();
+        w.carikod->insert(s("çay"));
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        QCOMPARE(aranan, s("çay/0-"));
+        QCOMPARE(w.carikod->text(), QStringLiteral("C1"));
+        QCOMPARE(w.cariunvan->text(), s("ÇAYCI"));
+        w.alisfiyat->setText(QStringLiteral("1.234,5"));
+        w.satisfiyat->setText(QStringLiteral("12,75"));
+        enter(w.satisfiyat);
+        QVERIFY(mesajlar().isEmpty());
+        QCOMPARE(stokSatirlari(c, st), (QStringList{id(c2) + ":1/2", id(c1) + ":1234.5/12.75"}));
+        QCOMPARE(gridSatirlari(w.grid), (QStringList{QStringLiteral("C1|1234,5|12,75"), QStringLiteral("C2|1|2")}));
+        QCOMPARE(w.cariId(), 0);
+        QVERIFY(w.carikod->text().isEmpty() && w.cariunvan->text().isEmpty());
+        QCOMPARE(w.alisfiyat->text() + w.satisfiyat->text(), QStringLiteral("00"));
+
+        w.grid->selectRow(1);
+        w.duzeltmeyeTasi();
+        QCOMPARE(w.cariId(), c2);
+        QCOMPARE(w.carikod->text() + u'|' + w.alisfiyat->text() + u'|' + w.satisfiyat->text(), QStringLiteral("C2|1|2"));
+        w.satisfiyat->setText(QStringLiteral("3,5"));
+        cevap(core::kHayir);
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_onay:Seçili stok kartının seçili cari için özel fiyatı var, değiştirilsin mi?")});
+        QCOMPARE(w.satisfiyat->text(), QStringLiteral("3,5"));
+        QCOMPARE(w.cariId(), c2);
+        QCOMPARE(stokSatirlari(c, st).first(), id(c2) + ":1/2");
+        cevap(core::kEvet);
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar().size(), 1);
+        QCOMPARE(stokSatirlari(c, st).first(), id(c2) + ":1/3.5");
+
+        w.grid->selectRow(0);
+        cevap(core::kEvet);
+        w.sil();
+        QCOMPARE(mesajlar(), QStringList{s("yerel_onay:Özel fiyat değeri silinecek, onaylıyor musunuz?")});
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c2) + ":1/3.5"});
+        QCOMPARE(gridSatirlari(w.grid), QStringList{QStringLiteral("C2|1|3,5")});
+
+        // The entry row survives a new opening.
+        w.grid->selectRow(0);
+        w.duzeltmeyeTasi();
+        w.hide();
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        QCOMPARE(w.cariId(), c2);
+        QCOMPARE(w.carikod->text() + u'|' + w.satisfiyat->text(), QStringLiteral("C2|3,5"));
+        QVERIFY(pencere::ekranGoruntusu(w, "cariozelfiyatlandirma"));
+
+        // Refused right, then a failing insert: nothing written, the entry row kept.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.cariHaklari(QStringLiteral("110000"));
+        w.satisfiyat->setText(QStringLiteral("9"));
+        cevap(core::kEvet);
+        enter(w.satisfiyat);
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c2) + ":1/3.5"});
+        QCOMPARE(w.satisfiyat->text(), QStringLiteral("9"));
+        f.cariHaklari(QStringLiteral("111111"));
+        eklemeHatasiZorla(c, QStringLiteral("fiyat"), QStringLiteral("NEW.CHID=%1").arg(c1));
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        w.satisfiyat->setText(QStringLiteral("4"));
+        mesajlar();
+        enter(w.satisfiyat);
+        const QStringList m = mesajlar();
+        QVERIFY2(m.size() == 1 && m[0].startsWith(QLatin1String("hata:")) && m[0].contains(QLatin1String("zorlanan")),
+                 qPrintable(m.join(u';')));
+        QCOMPARE(w.carikod->text() + u'|' + w.satisfiyat->text(), QStringLiteral("C1|4"));
+        QCOMPARE(gridSatirlari(w.grid), QStringList{QStringLiteral("C2|1|3,5")});
+        w.hide();
+    }
+
+    // The per-account view: title and caption, the placeholder and focus rules, price 0, an
+    // emptied and a negative price, a card already listed, "Satır Ekle" before the
+    // placeholder, Enter in the code cell, "Satır Sil" on the placeholder, the save with its
+    // notice, a failing save that keeps the list, account 0 and the refused right.
+    void perAccountView()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        uretimtest::SeciciKur secici;
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B"), d = stokKarti(c, "D");
+        const qint64 p = stokKarti(c, "P", {{QStringLiteral("AKTIF"), 0}});
+        const qint64 ch = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        ozelFiyat(c, ch, a, 9, 10);
+        ozelFiyat(c, ch, b, QVariant(), 20);
+        ozelFiyat(c, ch, p, QVariant(), 5);
+        pricing::registerOpeners(f.c.table());
+        const int acikOnce = f.bar.acikSayisi();
+        QPointer<QWidget> acilan = f.c.table().kartozelfiyatlandirma.cariIcinAc(ch);
+        auto* w = qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(acilan.data());
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(f.bar.acikSayisi(), acikOnce + 1);
+        QCOMPARE(w->baslik->text(), s("(C1) ÇAYCI"));
+        QCOMPARE(w->windowTitle(), s("Özel Fiyatlandırma [ÇAYCI]"));
+        KartOzelFiyatModeli* m = w->model();
+        QCOMPARE(listeSatirlari(m), (QStringList{s("A|A İSMİ|10"), s("B|B İSMİ|20"), s("P|P İSMİ|5"), s("|<Başka Stok Kartı>|")}));
+        QCOMPARE(w->grid->currentIndex(), m->index(0, KartOzelFiyatModeli::Fiyat));
+        QVERIFY(!(m->flags(m->index(0, KartOzelFiyatModeli::Kod)) & Qt::ItemIsEditable));
+        QVERIFY(m->flags(m->index(3, KartOzelFiyatModeli::Kod)) & Qt::ItemIsEditable);
+        QVERIFY(!(m->flags(m->index(3, KartOzelFiyatModeli::Fiyat)) & Qt::ItemIsEditable));
+        w->grid->setCurrentIndex(m->index(3, KartOzelFiyatModeli::Isim));
+        QCOMPARE(w->grid->currentIndex(), m->index(3, KartOzelFiyatModeli::Kod));
+        mesajlar();
+
+        QVERIFY(m->setData(m->index(0, 2), QStringLiteral("0")));
+        QVERIFY(m->setData(m->index(1, 2), QString()));
+        QVERIFY(m->setData(m->index(2, 2), QStringLiteral("-1")));
+        QVERIFY(!m->setData(m->index(2, 2), QStringLiteral("12,5x")));
+        QCOMPARE(mesajlar(), QStringList{s("hata:\"12,5x\" geçerli bir sayı değil")});
+
+        // A listed card moves the focus to its row; "Satır Ekle" from a card row adds before
+        // the placeholder and leaves that row alone.
+        w->kartEkle(p);
+        QCOMPARE(m->rowCount(), 4);
+        QCOMPARE(w->grid->currentIndex(), m->index(2, KartOzelFiyatModeli::Fiyat));
+        w->satiraGit(1);
+        secici.siradaki({d});
+        w->satirEkle();
+        QCOMPARE(listeSatirlari(m), (QStringList{s("A|A İSMİ|0"), s("B|B İSMİ|"), s("P|P İSMİ|-1"), s("D|D İSMİ|"),
+                                                 s("|<Başka Stok Kartı>|")}));
+        QCOMPARE(w->grid->currentIndex(), m->index(3, KartOzelFiyatModeli::Fiyat));
+        QVERIFY(m->setData(m->index(3, 2), QStringLiteral("1.007,5")));
+
+        // Typing a code in the placeholder and Enter: the quick lookup with the typed text.
+        w->satiraGit(4);
+        QTest::keyClicks(w->grid->focusWidget() ? w->grid->focusWidget() : w->grid, QStringLiteral("a"));
+        secici.siradaki({a});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(uretimtest::Secici::o().ilkMetin, QStringLiteral("a"));
+        QCOMPARE(w->grid->currentIndex(), m->index(0, KartOzelFiyatModeli::Fiyat));
+        QCOMPARE(m->rowCount(), 5);
+        QVERIFY(m->index(4, 0).data().toString().isEmpty());
+
+        w->satiraGit(4);
+        mesajlar();
+        w->satirSil();
+        QCOMPARE(mesajlar(), QStringList{s("hata:Giriş Seçilmedi ya da Liste Boş")});
+        QVERIFY(pencere::ekranGoruntusu(*w, "kartozelfiyatlandirma"));
+
+        QVERIFY(w->kaydet());
+        QCOMPARE(mesajlar(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("bilgi2:Özel Fiyat Değerleri Kaydedildi")}));
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/0", id(d) + ":NULL/1007.5"}));
+
+        // A failing last statement: nothing of the save stays, the list keeps its values.
+        eklemeHatasiZorla(c, QStringLiteral("fiyat"), QStringLiteral("NEW.STOKID=%1").arg(b));
+        QVERIFY(m->setData(m->index(0, 2), QStringLiteral("2")));
+        w->kartEkle(b);
+        QVERIFY(m->setData(m->index(m->satirOf(b), 2), QStringLiteral("3")));
+        const QStringList liste = listeSatirlari(m);
+        QVERIFY(!w->kaydet());
+        const QStringList hata = mesajlar();
+        QVERIFY2(hata.size() == 2 && hata[1].startsWith(QLatin1String("hata:")) && hata[1].contains(QLatin1String("zorlanan")),
+                 qPrintable(hata.join(u';')));
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/0", id(d) + ":NULL/1007.5"}));
+        QCOMPARE(listeSatirlari(m), liste);
+
+        // Without the change right nothing is written and no notice shows.
+        m->satirSil(m->satirOf(b));
+        f.cariHaklari(QStringLiteral("110000"));
+        QVERIFY(!w->kaydet());
+        QVERIFY(!mesajlar().contains(s("bilgi2:Özel Fiyat Değerleri Kaydedildi")));
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/0", id(d) + ":NULL/1007.5"}));
+        f.cariHaklari(QStringLiteral("111111"));
+
+        w->close();
+        QTRY_VERIFY(acilan.isNull());
+        QCOMPARE(f.bar.acikSayisi(), acikOnce);
+
+        // Account 0: an empty list whose save writes nothing and still reports success.
+        QPointer<QWidget> bos = f.c.table().kartozelfiyatlandirma.cariIcinAc(0);
+        auto* w0 = qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(bos.data());
+        QVERIFY(w0);
+        QCOMPARE(w0->model()->rowCount(), 1);
+        QVERIFY(w0->kaydet());
+        QCOMPARE(mesajlar(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("bilgi2:Özel Fiyat Değerleri Kaydedildi")}));
+        QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 2);
+        w0->close();
+    }
+};
+
+QTEST_MAIN(TestOzelFiyatPencereleri)
+#include "test_ozel_fiyat_pencereleri.moc"
