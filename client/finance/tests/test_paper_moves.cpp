@@ -1,6 +1,7 @@
 // Cheque and note movements posted on the run's engine: per code the card's state, paid flag and
 // portfolio after, each leg's card and side, the due dates and kinds of the legs; notes paid in
 // parts; a portfolio without a bank, a card moved meanwhile and a failing leg writing nothing.
+#include "finance/paper_movement_delete.h"
 #include "finance/transaction_poster.h"
 
 #include "data2.h"
@@ -85,6 +86,14 @@ struct Firma {
         return t;
     }
     int satirlar() { return c.scalar("SELECT COUNT(*) FROM carihareket").toInt(); }
+    // The card's entry transaction: two legs of `tip` carrying it.
+    void giris(bool senet, qint64 id, const char* tip)
+    {
+        const char* kolon = senet ? "SENETID" : "CEKID";
+        const qint64 bir = c.insert("carihareket", {"TIP", "SIRA", kolon}, {tip, 1, id});
+        c.exec("UPDATE carihareket SET ISLEMID=? WHERE ID=?", {bir, bir});
+        c.insert("carihareket", {"TIP", "SIRA", kolon, "ISLEMID"}, {tip, 2, id, bir});
+    }
 };
 
 } // namespace
@@ -169,6 +178,68 @@ private slots:
         QCOMPARE(f.durum(true, firma), s("F1|0|p1|66.67"));
         QVERIFY2(f.poster.yeniKaydet(f.girdi("N9", true, firma, "p2", 66.667)) > 0, qPrintable(f.poster.hata()));
         QCOMPARE(f.durum(true, firma), s("F3|1|p1|0.00"));
+    }
+
+    // Deleting a movement: the card takes the state of its latest remaining movement, the legs go;
+    // an older movement with a later one (even dated earlier) is refused and changes nothing.
+    void deleteMovement_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::addColumn<QString>("giris");    // the entry code and state
+        QTest::addColumn<QString>("hareketler"); // code:amount:chosen portfolio, posted in order
+        QTest::addColumn<int>("silinen");      // the index of the one deleted
+        QTest::addColumn<QString>("sonra");    // the card after, or the refusal
+        const auto row = [](const char* ad, bool senet, const char* giris, const char* h, int silinen, const char* sonra) {
+            QTest::newRow(ad) << senet << s(giris) << s(h) << silinen << s(sonra);
+        };
+        row("latest M2", false, "M1", "M2:100:p2", 0, "M1|0|p1");
+        row("older cheque", false, "M1", "M2:100:p2 M4:100:p2", 0, "Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi");
+        row("older note", true, "Z1", "Z2:100:p2 Z4:100:p2", 0, "Senet kartı bu hareketten sonra hareket görmüş, hareket silinemedi");
+        row("M7 back to endorsed", false, "M1", "M3:100:p1 M7:100:p1", 1, "M3|1|p1");
+        row("M5 back to collection", false, "M1", "M2:100:p2 M5:100:p1", 1, "M2|0|p2");
+        row("N8 of a returned cheque", false, "M1", "M2:100:p2 M5:100:p1 N8:100:p1", 2, "M7|0|p1");
+        row("second of two NA", true, "Z1", "NA:40:p1 NA:60:p1", 1, "M1|0|p1|60.00");
+        row("N9", true, "Q1", "N9:30:p1 N9:20:p1", 1, "F1|0|p1|70.00");
+    }
+    void deleteMovement()
+    {
+        QFETCH(bool, senet);
+        QFETCH(QString, giris);
+        QFETCH(QString, hareketler);
+        QFETCH(int, silinen);
+        QFETCH(QString, sonra);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const bool firma = giris == "Q1";
+        const qint64 kart = f.kartYaz(senet, firma ? "F1" : "M1", "p1", 100, senet && !firma ? QVariant(100.0) : QVariant());
+        f.giris(senet, kart, qPrintable(giris));
+        QList<qint64> islemler;
+        int gun = 0;
+        for (const QString& h : hareketler.split(u' ')) {
+            TransactionInput g = f.girdi(h.section(u':', 0, 0), senet, kart, qPrintable(h.section(u':', 2, 2)),
+                                         h.section(u':', 1, 1).toDouble());
+            g.tarih = kGun.addDays(-(gun++)); // each later one dated earlier
+            islemler << f.poster.yeniKaydet(g);
+            QVERIFY2(islemler.last() > 0, qPrintable(h + u' ' + f.poster.hata()));
+        }
+        const QString once = f.durum(senet, kart);
+        const int satirOnce = f.satirlar();
+        finance::PaperMovementDelete silici(f.c);
+        const qint64 islem = islemler.at(silinen);
+        const bool ok = senet ? silici.senetHareketiSil(islem) : silici.cekHareketiSil(islem);
+        if (sonra.contains(u'|')) {
+            QVERIFY2(ok, qPrintable(silici.hata()));
+            QCOMPARE(f.durum(senet, kart), sonra);
+            QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(), 0);
+            QVERIFY(f.satirlar() < satirOnce);
+        } else {
+            QVERIFY(!ok);
+            QCOMPARE(silici.hata(), sonra);
+            QCOMPARE(f.durum(senet, kart), once);
+            QCOMPARE(f.satirlar(), satirOnce);
+        }
+        QVERIFY(finance::PaperMovementDelete::cekKodu("N8") && finance::PaperMovementDelete::senetKodu("Q3"));
+        QVERIFY(!finance::PaperMovementDelete::cekKodu("NA") && !finance::PaperMovementDelete::senetKodu("N1"));
     }
 
     // Refusals write nothing: a bank collection from a portfolio without a bank account, a card
