@@ -6,7 +6,6 @@
 #include "u_log.h"
 
 #include "db/connection.h"
-#include "db/dialect.h"
 
 namespace core {
 namespace {
@@ -86,22 +85,9 @@ bool CardRecord::yukle(qint64 id)
 
 bool CardRecord::detaylariYukle(qint64 kartId)
 {
-    for (DetayTablosu& d : detaylar_) {
-        db::Dataset satirlar;
-        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=? ORDER BY ID").arg(d.tablo, d.anaKolon);
-        if (!connection_.query(sql, satirlar, {kartId})) {
-            hata_ = connection_.lastError();
+    for (DetayTablosu& d : detaylar_)
+        if (!altSatirlariOku(connection_, d.tablo, d.anaKolon, kartId, d.satirlar, hata_))
             return false;
-        }
-        d.satirlar.clear();
-        for (satirlar.first(); !satirlar.eof(); satirlar.next()) {
-            db::Dataset::Row row;
-            for (const QString& alan : d.satirlar.fieldNames())
-                row << satirlar.value(alan);
-            d.satirlar.append(row);
-        }
-        d.satirlar.first();
-    }
     return true;
 }
 
@@ -156,32 +142,24 @@ bool CardRecord::yaz(const QString& kullanici, qint64& yeniId)
                                   : 0;
         if (kayitKolonlari_ == 1)
             yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
-        QStringList kolonlar = yazilacak.keys();
-        QStringList yerler(kolonlar.size(), QStringLiteral("?"));
-        if (kayitKolonlari_ == 1) {
-            kolonlar << QStringLiteral("KTARIHSAAT");
-            yerler << connection_.dialect().now();
-        }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(tablo_, kolonlar.join(u','), yerler.join(u','));
-        yeniId = connection_.insertSql(sql, yazilacak.values());
+        const QStringList sunucuZamani =
+            kayitKolonlari_ == 1 ? QStringList{QStringLiteral("KTARIHSAAT")} : QStringList();
+        yeniId = core::satirEkle(connection_, tablo_, yazilacak, hata_, QStringLiteral("ID"), sunucuZamani);
         if (yeniId <= 0) {
-            hata_ = connection_.lastError();
+            if (hata_.isEmpty())
+                hata_ = connection_.lastError();
             return false;
         }
     } else {
         yazilacak.remove(QStringLiteral("KKULLANICI"));
         yazilacak.remove(QStringLiteral("KTARIHSAAT"));
-        if (!yazilacak.isEmpty()) {
-            QStringList atamalar;
-            for (const QString& k : yazilacak.keys())
-                atamalar << k + QStringLiteral("=?");
-            QVariantList params = yazilacak.values();
-            params << id_;
-            if (!connection_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE ID=?").arg(tablo_, atamalar.join(u',')), params)) {
-                hata_ = connection_.lastError();
-                return false;
-            }
+        // A card another user deleted meanwhile: no detail rows go under a missing card.
+        const int degisen = satirGuncelle(connection_, tablo_, QStringLiteral("ID"), id_, yazilacak, hata_);
+        if (degisen < 0)
+            return false;
+        if (degisen == 0) {
+            hata_ = QStringLiteral("Kayıt bulunamadı!");
+            return false;
         }
         yeniId = id_;
     }

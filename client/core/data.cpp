@@ -5,6 +5,8 @@
 #include "bind_dbu.h"
 #include "db_error.h"
 
+#include "db/dialect.h"
+
 #include <QAbstractItemModel>
 #include <QBrush>
 #include <QCoreApplication>
@@ -102,8 +104,13 @@ Tdata::Tdata()
 bool Tdata::baglan(const QString& connectionText, QString* error)
 {
     FirmaConnection.close();
-    if (FirmaConnection.open(connectionText))
+    if (FirmaConnection.open(connectionText)) {
+        // The layouts in INDEX order: PostgreSQL moves an updated row (the first layout, whose
+        // group defaults are saved) behind the others, and record n must stay layout n.
+        faturatanimsql.setSql(QStringLiteral("select * from faturatanim ORDER BY ")
+                              + FirmaConnection.dialect().identifier(QStringLiteral("INDEX")));
         return true;
+    }
     if (error)
         *error = FirmaConnection.lastError();
     return false;

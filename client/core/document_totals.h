@@ -5,6 +5,9 @@
 #include <QList>
 #include <QMap>
 
+#include <cmath>
+#include <compare>
+
 namespace core {
 
 // The inputs of one line's cascade (rates in percent).
@@ -21,6 +24,16 @@ struct EvrakIskontolari {
     double iskonto1 = 0, iskonto2 = 0; // the document's two discount rates
 };
 
+// A VAT rate as a key: the rate in hundredths of a percent, so that a rate typed as 18 and one
+// computed or read back as 17.999999999 fall on one total.
+struct KdvAnahtari {
+    qint64 yuzdeYuz = 0;
+    KdvAnahtari() = default;
+    KdvAnahtari(double oran) : yuzdeYuz(std::llround(oran * 100.0)) {} // NOLINT: a rate converts
+    double oran() const { return double(yuzdeYuz) / 100.0; }
+    auto operator<=>(const KdvAnahtari&) const = default;
+};
+
 struct KdvToplami {
     double net = 0; // base of that rate
     double kdv = 0;
@@ -34,7 +47,7 @@ struct EvrakToplamlari {
     double kdv = 0;
     double tevkifat = 0;
     double toplam = 0;        // net + VAT
-    QMap<double, KdvToplami> kdvOranlari; // by VAT rate
+    QMap<KdvAnahtari, KdvToplami> kdvOranlari; // by VAT rate
 };
 
 EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const EvrakIskontolari& iskontolar);

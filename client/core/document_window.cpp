@@ -4,14 +4,13 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
-#include "db_error.h"
 #include "formliste.h"
-#include "u_log.h"
 #include "u_yetki.h"
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,36 +18,83 @@
 
 namespace core {
 
+namespace {
+
+QString kullanici()
+{
+    const ClientContext* c = ClientContext::current();
+    return c ? c->login().kullanici() : QString();
+}
+
+} // namespace
+
 DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<DocumentWriter> yazici, QWidget* parent)
     : RecordWindow(parent), ayarlar_(ayarlar), yazici_(std::move(yazici))
 {
+    if (ayarlar_.logTuru > 0)
+        yazici_->setLogTuru(ayarlar_.logTuru);
     auto* kok = new QVBoxLayout(this);
     govde_ = new QVBoxLayout;
-    kok->addLayout(govde_);
-    model_ = new grid::GridModel(this);
-    model_->setDataset(&yazici_->kalemler());
-    grid_ = new grid::GridView(this);
-    grid_->setObjectName(QStringLiteral("DBGrid2"));
-    grid_->setGridModel(model_);
-    kok->addWidget(grid_, 1);
-    toplamEtiketi_ = new QLabel(this);
-    toplamEtiketi_->setObjectName(QStringLiteral("toplamlar"));
-    toplamEtiketi_->setAlignment(Qt::AlignRight);
-    kok->addWidget(toplamEtiketi_);
+    kok->addLayout(govde_, ayarlar_.kalemGridi ? 0 : 1);
+    if (ayarlar_.kalemGridi) {
+        model_ = new grid::GridModel(this);
+        model_->setDataset(&yazici_->kalemler());
+        grid_ = new grid::GridView(this);
+        grid_->setObjectName(QStringLiteral("DBGrid2"));
+        grid_->setGridModel(model_);
+        kok->addWidget(grid_, 1);
+    }
+    if (ayarlar_.toplamSatiri) {
+        toplamEtiketi_ = new QLabel(this);
+        toplamEtiketi_->setObjectName(QStringLiteral("toplamlar"));
+        toplamEtiketi_->setAlignment(Qt::AlignRight);
+        kok->addWidget(toplamEtiketi_);
+    }
     dugmeler_ = new QHBoxLayout;
-    connect(dugmeEkle(QStringLiteral("Kaydet [F5]"), dugmeler_), &QPushButton::clicked, this, [this] { kaydet(); });
-    connect(dugmeEkle(QStringLiteral("Yeni Evrak [F8]"), dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
-    kilitButon_ = dugmeEkle(QStringLiteral("Kilit"), dugmeler_);
-    kilitButon_->setVisible(!ayarlar_.kilitKolonu.isEmpty());
-    connect(kilitButon_, &QPushButton::clicked, this, [this] { kilitDegistir(); });
+    const auto eylemKur = [this](EvrakEylemi e, const QString& metin, auto is) {
+        auto* a = new QAction(metin, this);
+        connect(a, &QAction::triggered, this, is);
+        eylemler_[int(e)] = a;
+        return a;
+    };
+    eylemKur(EvrakEylemi::Kaydet, ayarlar_.kaydetMetni, [this] { kaydetTusu(); });
+    eylemKur(EvrakEylemi::YeniEvrak, ayarlar_.yeniMetni, [this] { yeniTusu(); });
+    eylemKur(EvrakEylemi::Kilit, QStringLiteral("Kilit"), [this] { kilitTusu(); })->setVisible(!ayarlar_.kilitKolonu.isEmpty());
+    eylemKur(EvrakEylemi::Kapat, ayarlar_.kapatMetni, [this] { close(); });
+    for (EvrakEylemi e : {EvrakEylemi::Kaydet, EvrakEylemi::YeniEvrak, EvrakEylemi::Kilit})
+        eylemDugmesi(eylem(e));
     dugmeler_->addStretch(1);
-    connect(dugmeEkle(QStringLiteral("Kapat [F4]"), dugmeler_), &QPushButton::clicked, this, [this] { close(); });
+    ++dugmeSirasi_; // Kapat after the stretch
+    eylemDugmesi(eylem(EvrakEylemi::Kapat));
+    dugmeSirasi_ = 3; // later buttons go before the stretch
     kok->addLayout(dugmeler_);
     resize(760, 520);
     baslikAyarla();
 }
 
-DocumentWindow::~DocumentWindow() { model_->setDataset(nullptr); }
+DocumentWindow::~DocumentWindow()
+{
+    if (model_)
+        model_->setDataset(nullptr);
+}
+
+QAction* DocumentWindow::eylem(EvrakEylemi e) const { return eylemler_[int(e)]; }
+
+QPushButton* DocumentWindow::eylemDugmesi(QAction* e)
+{
+    auto* b = new QPushButton(e->text(), this);
+    b->setFocusPolicy(Qt::NoFocus); // the fields keep the focus
+    const auto izle = [b, e] {
+        b->setText(e->text());
+        b->setEnabled(e->isEnabled());
+        b->setVisible(e->isVisible());
+    };
+    izle();
+    connect(e, &QAction::changed, b, izle);
+    connect(b, &QPushButton::clicked, e, &QAction::trigger);
+    dugmeler_->insertWidget(dugmeSirasi_++, b);
+    return b;
+}
 
 void DocumentWindow::setEvrakKodu(const QString& kod, const QString& yetkiKodu)
 {
@@ -60,6 +106,8 @@ db::Dataset& DocumentWindow::kalemler() { return yazici_->kalemler(); }
 
 void DocumentWindow::setKalemSutunlari(const QList<grid::ColumnDef>& sutunlar)
 {
+    if (!model_)
+        return;
     model_->setColumns(sutunlar);
     grid_->applyColumns();
 }
@@ -83,7 +131,7 @@ void DocumentWindow::baslikAyarla()
 
 void DocumentWindow::kilitGoster()
 {
-    kilitButon_->setText(kilitliGorunum_ ? QStringLiteral("Kilitli") : QStringLiteral("Kilitsiz"));
+    eylem(EvrakEylemi::Kilit)->setText(kilitliGorunum_ ? QStringLiteral("Kilitli") : QStringLiteral("Kilitsiz"));
 }
 
 // After a load, a clear or a save: widgets, lines, totals, lock and caption from the writer.
@@ -93,7 +141,8 @@ void DocumentWindow::yaziciyiDoldur()
     const bool kilit = !ayarlar_.kilitKolonu.isEmpty() &&
                        db::Dataset::toBoolean(yazici_->baslik().value(ayarlar_.kilitKolonu.toUpper()));
     kilitliKayit_ = kilitliGorunum_ = kilit;
-    model_->setDataset(&yazici_->kalemler());
+    if (model_)
+        model_->setDataset(&yazici_->kalemler());
     toplamlariHesapla();
     evrakYuklendi();
     setDegisiklikVar(false);
@@ -120,17 +169,22 @@ bool DocumentWindow::evrakAc(qint64 id)
 
 bool DocumentWindow::evrakYukle(qint64 id)
 {
-    model_->setDataset(nullptr);
-    const bool ok = yazici_->yukle(id);
-    if (!ok)
+    if (model_)
+        model_->setDataset(nullptr);
+    if (!yazici_->yukle(id)) {
+        if (model_)
+            model_->setDataset(&yazici_->kalemler());
         scm_mesaj_kritikdur(yazici_->hata().isEmpty() ? QStringLiteral("Evrak bulunamadı!") : yazici_->hata());
+        return false;
+    }
     yaziciyiDoldur();
-    return ok;
+    return true;
 }
 
 void DocumentWindow::yeniEvrak()
 {
-    model_->setDataset(nullptr);
+    if (model_)
+        model_->setDataset(nullptr);
     yazici_->temizle();
     yaziciyiDoldur();
 }
@@ -144,12 +198,14 @@ void DocumentWindow::yeniTusu()
 void DocumentWindow::kalemEkle(const QVariantMap& degerler)
 {
     db::Dataset& k = yazici_->kalemler();
-    model_->setDataset(nullptr);
+    if (model_)
+        model_->setDataset(nullptr);
     k.append();
     k.last();
     for (auto it = degerler.begin(); it != degerler.end(); ++it)
         k.setValue(it.key(), it.value());
-    model_->setDataset(&k);
+    if (model_)
+        model_->setDataset(&k);
     kalemlerDegisti();
 }
 
@@ -158,9 +214,11 @@ void DocumentWindow::kalemSil(int satir)
     db::Dataset& k = yazici_->kalemler();
     if (!k.moveTo(satir))
         return;
-    model_->setDataset(nullptr);
+    if (model_)
+        model_->setDataset(nullptr);
     k.deleteRow();
-    model_->setDataset(&k);
+    if (model_)
+        model_->setDataset(&k);
     kalemlerDegisti();
 }
 
@@ -168,33 +226,15 @@ void DocumentWindow::kalemlerDegisti()
 {
     toplamlariHesapla();
     degisti();
-    grid_->viewport()->update();
-}
-
-KalemGirdisi DocumentWindow::kalemGirdisi(int satir) const
-{
-    const db::Dataset& k = yazici_->kalemler();
-    const auto sayi = [&k, satir](const char* alan) {
-        const int i = k.fieldIndex(QLatin1String(alan));
-        return i < 0 ? 0.0 : db::Dataset::toNumber(k.valueAt(satir, i));
-    };
-    KalemGirdisi g;
-    g.tutar = k.hasField(QStringLiteral("TUTAR")) ? sayi("TUTAR") : sayi("MIKTAR") * sayi("FIYAT");
-    g.kdvYuzde = sayi("KDVORAN");
-    g.kalemIskonto1 = sayi("KALEMISKONTO1ORAN");
-    g.kalemIskonto2 = sayi("KALEMISKONTO2ORAN");
-    g.kalemIskonto3 = sayi("KALEMISKONTO3ORAN");
-    g.tevkifatYuzde = sayi("TEVKIFATORAN");
-    return g;
+    if (grid_)
+        grid_->viewport()->update();
 }
 
 void DocumentWindow::toplamlariHesapla()
 {
-    QList<KalemGirdisi> girdiler;
-    for (int r = 0; r < yazici_->kalemler().recordCount(); ++r)
-        girdiler << kalemGirdisi(r);
-    toplamlar_ = evrak_toplamlari(girdiler, evrakIskontolari());
-    toplamEtiketi_->setText(QStringLiteral("Ara Toplam: %1   KDV: %2   Genel Toplam: %3")
+    toplamlar_ = yazici_->toplamlar();
+    if (toplamEtiketi_)
+        toplamEtiketi_->setText(QStringLiteral("Ara Toplam: %1   KDV: %2   Genel Toplam: %3")
                                 .arg(FieldBindings::tutarMetni(toplamlar_.net), FieldBindings::tutarMetni(toplamlar_.kdv),
                                      FieldBindings::tutarMetni(toplamlar_.toplam)));
     toplamlarDegisti();
@@ -219,13 +259,12 @@ bool DocumentWindow::kaydet()
         return false;
     }
     const bool yeniKayit = yazici_->yeni();
-    if (!(yeniKayit ? yetki_harkaydetme(yetkiKodu_) : yetki_harduzeltme(yetkiKodu_)))
+    if (!yetkiKodu_.isEmpty() && !(yeniKayit ? yetki_harkaydetme(yetkiKodu_) : yetki_harduzeltme(yetkiKodu_)))
         return false;
     for (const QDateTime& tarih : sureliTarihler())
         if (!yetki_surelikontrol(tarih))
             return false;
-    if (!evrakKontrol())
-        return false;
+    // The checks see what the widgets hold now.
     baglar().oku(yazici_->baslik());
     for (const KartAlani& a : baglar().alanlar())
         yazici_->baslikAlaniEkle(a.kolon, a.tur);
@@ -234,20 +273,23 @@ bool DocumentWindow::kaydet()
         yazici_->baslik().insert(ayarlar_.kilitKolonu.toUpper(), kilitliGorunum_ ? 1 : 0);
     }
     yaziciyaAktar();
-    if (!yazici_->kaydet()) {
+    if (!evrakKontrol())
+        return false;
+    if (model_)
+        model_->setDataset(nullptr);
+    const bool yazildi = yazici_->kaydet(kullanici());
+    if (model_)
+        model_->setDataset(&yazici_->kalemler());
+    if (!yazildi) {
         scm_mesaj_kritikdur(yazici_->hata());
         return false;
     }
+    // The document as read back.
+    baglar().doldur(yazici_->baslik());
+    toplamlariHesapla();
     setDegisiklikVar(false);
     kilitliKayit_ = kilitliGorunum_;
     baslikAyarla();
-    if (ayarlar_.logTuru > 0 && !yeniKayit) {
-        try {
-            log_yaz(yazici_->connection(), ayarlar_.logTuru, yazici_->id(), ClientContext::current()->login().kullanici());
-        } catch (const DbError&) {
-            // the save stands; the history only misses this line
-        }
-    }
     kaydedildi(yeniKayit);
     if (yenile_)
         yenile_();
@@ -256,6 +298,14 @@ bool DocumentWindow::kaydet()
     if (kaydedinceKapat_)
         close();
     return true;
+}
+
+bool DocumentWindow::evrakSil()
+{
+    if (yazici_->sil(kullanici()))
+        return true;
+    scm_mesaj_kritikdur(yazici_->hata());
+    return false;
 }
 
 } // namespace core

@@ -1,11 +1,15 @@
 // The base of every document window (invoices, waybills, orders, slips): a DocumentWriter with
-// bound header widgets and the lines in a grid::GridView over the writer's line dataset. The
-// opener sets the kind code (and its rights code), close-after-save and the refresh callback,
-// then calls yeniEvrakAc or evrakAc. Save F5: the lock refusal, yetki_harkaydetme or
-// yetki_harduzeltme, yetki_surelikontrol on the document's dates, its checks in order, then one
-// transaction; a failure shows the error and keeps the entries; after the commit the change
-// mark is cleared, a new document becomes existing, the change is logged, the refresh
-// callback runs and the window closes when asked. The lock button with its rights and texts.
+// bound header widgets and, unless the window shows its lines otherwise, the lines in a
+// grid::GridView over the writer's line dataset with a totals line. The opener sets the kind
+// code (and its rights code), close-after-save and the refresh callback, then calls yeniEvrakAc
+// or evrakAc. Save F5: the lock refusal, yetki_harkaydetme or yetki_harduzeltme (a window
+// without a kind code has no transaction right), yetki_surelikontrol on the document's dates,
+// the bound widgets read, the window's checks in order, then the writer's one transaction with
+// the log row inside; a failure shows the error and keeps the entries; after the commit the
+// window shows the document as read back, the change mark is cleared, the refresh callback runs
+// and the window closes when asked. The buttons are named actions (eylem()) whose captions the
+// window's settings give and whose work the window's key hooks do; the lock button with its
+// rights and texts.
 #pragma once
 
 #include "document_totals.h"
@@ -19,6 +23,7 @@
 
 #include <memory>
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -38,7 +43,15 @@ struct EvrakAyarlari {
     QString kapatmaSorusu;    // asked on close when changed
     QString kaydedildiMetni;  // notice after a save; empty: none
     QString kilitKolonu = QStringLiteral("KILITLI"); // header column of the lock; empty: no lock
+    QString kaydetMetni = QStringLiteral("Kaydet [F5]");    // captions of the base's actions
+    QString yeniMetni = QStringLiteral("Yeni Evrak [F8]");
+    QString kapatMetni = QStringLiteral("Kapat [F4]");
+    bool kalemGridi = true;   // false: the window shows its line tables itself (no base grid)
+    bool toplamSatiri = true; // false: the window shows its own totals
 };
+
+// The base's actions, each a button of the button row.
+enum class EvrakEylemi { Kaydet, YeniEvrak, Kilit, Kapat };
 
 class DocumentWindow : public RecordWindow {
     Q_OBJECT
@@ -59,6 +72,7 @@ public:
     bool evrakAc(qint64 id);
 
     // Lines: the writer's dataset shown in the grid; a window changing lines calls kalemlerDegisti.
+    // The grid and its model are null when the settings ask for none.
     db::Dataset& kalemler();
     grid::GridView* kalemGrid() const { return grid_; }
     grid::GridModel* kalemModeli() const { return model_; }
@@ -67,7 +81,7 @@ public:
     void kalemSil(int satir);
     void kalemlerDegisti();                      // totals again, change mark set, grid redrawn
 
-    // Totals of the current lines.
+    // Totals of the current lines, as the document's rules compute them (DocumentWriter::toplamlar).
     EvrakToplamlari toplamlar() const { return toplamlar_; }
     void toplamlariHesapla();
 
@@ -77,6 +91,15 @@ public:
     bool kilitli() const { return kilitliKayit_ && kilitliGorunum_; }
     bool kilitGorunumu() const { return kilitliGorunum_; }
     void yeniEvrak();                  // F8: an empty new document of the same kind
+    // The writer's delete of the stored document (its checks and question are the window's);
+    // false with the error shown.
+    bool evrakSil();
+
+    // The action behind a base button; a window renames, hides or disables it here.
+    QAction* eylem(EvrakEylemi e) const;
+    // A button of the button row that follows `eylem` (caption, enabled, visible) and triggers
+    // it; placed before the row's stretch.
+    QPushButton* eylemDugmesi(QAction* eylem);
 
     DocumentWriter& yazici() { return *yazici_; }
     const EvrakAyarlari& ayarlar() const { return ayarlar_; }
@@ -86,18 +109,13 @@ public:
 
     QVBoxLayout* govde() const { return govde_; }   // header fields go here, above the grid
     QHBoxLayout* dugmeler() const { return dugmeler_; }
-    QLabel* toplamEtiketi() const { return toplamEtiketi_; }
+    QLabel* toplamEtiketi() const { return toplamEtiketi_; } // null without a totals line
 
 protected:
     // Loads a stored document into this open window (the writer's yukle, then widgets, lock,
-    // lines and caption); false with the error shown, the window kept as it was cleared.
+    // lines and caption); false with the error shown, the window as it was.
     bool evrakYukle(qint64 id);
 
-    // The cascade inputs of line `satir` of kalemler(); default: the stokhareket fields TUTAR (or
-    // MIKTAR x FIYAT), KDVORAN, KALEMISKONTO1ORAN..3 and TEVKIFATORAN (missing fields count 0).
-    virtual KalemGirdisi kalemGirdisi(int satir) const;
-    // The document's discounts and VAT mode; default: none, VAT excluded.
-    virtual EvrakIskontolari evrakIskontolari() const { return {}; }
     // The dates the day limit is checked on (yetki_surelikontrol); default: none.
     virtual QList<QDateTime> sureliTarihler() const { return {}; }
     // The document's own checks in their order, each with its message; false stops the save.
@@ -111,6 +129,8 @@ protected:
 
     void kaydetTusu() override { kaydet(); }
     void yeniTusu() override;
+    // The lock action; default kilitDegistir.
+    virtual void kilitTusu() { kilitDegistir(); }
     QString kapatmaSorusu() const override { return ayarlar_.kapatmaSorusu; }
 
 private:
@@ -130,7 +150,8 @@ private:
     grid::GridView* grid_ = nullptr;
     grid::GridModel* model_ = nullptr;
     QLabel* toplamEtiketi_ = nullptr;
-    QPushButton* kilitButon_ = nullptr;
+    QAction* eylemler_[4] = {};
+    int dugmeSirasi_ = 0; // where eylemDugmesi places the next button
 };
 
 } // namespace core

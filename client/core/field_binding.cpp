@@ -37,29 +37,6 @@ QVariant alanDegeri(const QVariant& v, AlanTuru tur)
     return v;
 }
 
-bool satirOku(db::Connection& c, const QString& tablo, qint64 id, QVariantMap& degerler, QString& hata)
-{
-    db::Dataset satir;
-    if (!c.query(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(tablo), satir, {id})) {
-        hata = c.lastError();
-        return false;
-    }
-    if (satir.isEmpty())
-        return false;
-    satir.first();
-    for (int i = 0; i < satir.fieldCount(); ++i)
-        degerler.insert(satir.fieldNames().at(i).toUpper(), satir.value(i));
-    return true;
-}
-
-qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& degerler, QString& hata)
-{
-    const qint64 id = c.insert(tablo, degerler.keys(), degerler.values());
-    if (id < 0)
-        hata = c.lastError();
-    return id;
-}
-
 FieldBindings::FieldBindings(std::function<void()> degisti) : degisti_(std::move(degisti)) {}
 
 void FieldBindings::bagla(QWidget* widget, const QString& kolon, AlanTuru tur)

@@ -4,6 +4,8 @@
 // Turkish format with 2 decimals.
 #pragma once
 
+#include "record_rows.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -35,12 +37,6 @@ struct KartAlani {
 // The value as a column of that type is written: text (null as ""), whole number, number,
 // flag 0/1, date at midnight, date and time; other nulls stay null.
 QVariant alanDegeri(const QVariant& deger, AlanTuru tur);
-
-// Reads the row of `tablo` with that ID into `degerler` (every column, names upper-case): true
-// with a row; false when there is none or on error (then `hata` holds the database's message).
-bool satirOku(db::Connection& c, const QString& tablo, qint64 id, QVariantMap& degerler, QString& hata);
-// Inserts one row from column values; the new ID, or -1 with the database's message in `hata`.
-qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& degerler, QString& hata);
 
 // A widget bound to a column. Widgets understood: QLineEdit, QPlainTextEdit, QComboBox (its
 // text, or its index for Tamsayi), QCheckBox, QSpinBox, QDoubleSpinBox, QDateEdit, QDateTimeEdit.

@@ -274,9 +274,16 @@ public:
             listeYazdirSecimli{w("faturayazdirdos"), "listeYazdirSecimli"};
         Entry<void(const ListeYazdirDegerleri& degerler, const db::Dataset& satirlar, int duzenGrubu, bool toplu)>
             listeYazdirDogrudan{w("faturayazdirdos"), "listeYazdirDogrudan"};
+        // An invoice or waybill by its `fatura` ID: through the layout dialog (after the site's
+        // own output library, when one is installed), or at once with its group's default layout.
+        Entry<void(qint64 faturaId)> evrakYazdirSecimli{w("faturayazdirdos"), "evrakYazdirSecimli"};
+        Entry<void(qint64 faturaId)> evrakYazdirDogrudan{w("faturayazdirdos"), "evrakYazdirDogrudan"};
     } faturayazdirdos;
     struct {
         Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiDuzenHazirla{w("faturayazdir"), "depoFisiDuzenHazirla"};
+        // The Windows-printer dialog of one invoice, and the invoice summary under a title.
+        Entry<void(qint64 faturaId)> evrakYazdirSecimli{w("faturayazdir"), "evrakYazdirSecimli"};
+        Entry<void(qint64 faturaId, const QString& baslik)> faturaDokumuYazdir{w("faturayazdir"), "faturaDokumuYazdir"};
     } faturayazdir;
 
     // Account transactions, cash and cheques.

@@ -89,6 +89,19 @@ double kalem_tutarver(int tur, bool kdvDahil, double tutar, double kdvYuzde, dou
     }
 }
 
+double iskontolu_fiyathesapla(bool cariIsk1Yansit, bool cariIsk2Yansit, double deger, double cariIsk1,
+                              double cariIsk2, double kalemIsk1, double kalemIsk2, double kalemIsk3,
+                              bool kalemIsk1Yansit, bool kalemIsk2Yansit, bool kalemIsk3Yansit)
+{
+    const bool yansit[5] = {cariIsk1Yansit, cariIsk2Yansit, kalemIsk1Yansit, kalemIsk2Yansit, kalemIsk3Yansit};
+    const double oran[5] = {cariIsk1, cariIsk2, kalemIsk1, kalemIsk2, kalemIsk3};
+    double fiyat = yuvarla(deger, -6);
+    for (int i = 0; i < 5; ++i)
+        if (yansit[i])
+            fiyat *= 1 - oran[i] / 100;
+    return yuvarla(fiyat, -6);
+}
+
 void liste_ambalajtoplam(const db::Dataset& kalemler, QListWidget* liste)
 {
     birimToplamlari(kalemler, QStringLiteral("BIRIMAMBALAJ"), QStringLiteral("MIKTARAMBALAJ"), true, liste);

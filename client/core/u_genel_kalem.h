@@ -25,6 +25,14 @@ void kalem_tutarhesapla(bool kdvDahil, double tutar, double kdvYuzde, double isk
 double kalem_tutarver(int tur, bool kdvDahil, double tutar, double kdvYuzde, double iskonto1, double iskonto2,
                       double kalemIskonto1, double kalemIskonto2, double kalemIskonto3);
 
+// The price printed with the reflected discounts: the value rounded to 6 decimals, then for
+// each flag that is set, in this order, times (1 - rate / 100) with account discount 1,
+// account discount 2, line discount 1, 2, 3; the result rounded to 6 decimals. The rates
+// themselves are not rounded.
+double iskontolu_fiyathesapla(bool cariIsk1Yansit, bool cariIsk2Yansit, double deger, double cariIsk1,
+                              double cariIsk2, double kalemIsk1, double kalemIsk2, double kalemIsk3,
+                              bool kalemIsk1Yansit, bool kalemIsk2Yansit, bool kalemIsk3Yansit);
+
 // One list line per unit, in the order units first appear among the table's visible rows:
 // the total quantity in its shortest form, a blank and the unit. Package units (BIRIMAMBALAJ,
 // MIKTARAMBALAJ) list totals above 0 only; second units (BIRIM2, MIKTAR2) every total. The list

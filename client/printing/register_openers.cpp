@@ -1,13 +1,16 @@
-// The printing area's entries of the typed opener table: none of its windows is built yet, so
-// it fills none and the core answers such an entry with its log line.
+// The printing area's entries of the typed opener table: the print dialog and the
+// Windows-printer form, made once for the context and reached only through these entries.
 #include "printing/register_openers.h"
 
-#include "opener_table.h"
+#include "printing/yazdirma_formlari.h"
+
+#include "client_context.h"
 
 namespace printing {
 
-void registerOpeners(core::OpenerTable&)
+void registerOpeners(core::OpenerTable& table)
 {
+    girisleriBagla(table, std::make_shared<YazdirmaFormlari>(*core::ClientContext::current()));
 }
 
 } // namespace printing

@@ -1,10 +1,11 @@
-// The production slip window: header and warehouse fields, the two entry rows and grids over
-// the slip's line tables, the modes, and the actions of keys and buttons with their messages.
+// The production slip window: the header and warehouse fields, the two sections with their
+// entry rows, grids and totals, and the modes, over the slip's document. Line entry is in
+// imalatgirisfrm_kalemler.cpp, the slip's actions and keys in _eylemler.cpp.
 #include "stock/imalatgirisfrm.h"
 
-#include "stock/package_count.h"
-#include "stock/recipe_application.h"
-#include "stock/receteuygulafrm.h"
+#include "imalatgirisfrm_ortak.h"
+
+#include "stock/production_slip_document.h"
 #include "stock/warehouse_slip.h"
 
 #include "bind_dbu.h"
@@ -12,10 +13,7 @@
 #include "client_context.h"
 #include "field_binding.h"
 #include "formlar.h"
-#include "ikincibirimfrm.h"
-#include "u_genel_barkod.h"
 #include "u_sec_depo.h"
-#include "u_sec_stok.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
@@ -23,6 +21,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -30,26 +29,31 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace stock {
 
-namespace {
+using namespace imalatfisi;
 
-const QString kKapatmaSorusu = QStringLiteral("Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+namespace {
 
 core::EvrakAyarlari imalatAyarlari()
 {
     core::EvrakAyarlari a;
     a.baslik = QStringLiteral("İmalata Giriş / İmalattan Çıkış");
     a.kilitKolonu.clear();
-    a.kapatmaSorusu = kKapatmaSorusu;
+    a.kapatmaSorusu = imalatfisi::kapatmaSorusu();
+    a.kaydedildiMetni = QStringLiteral("Fiş Kaydedildi");
+    a.kaydetMetni = QStringLiteral("Fişi Kaydet [F5]");
+    a.yeniMetni = QStringLiteral("Yeni Fiş [F8]");
+    a.kapatMetni = QStringLiteral("Kapat");
+    a.kalemGridi = false;   // two sections, each with its grid and totals
+    a.toplamSatiri = false;
     return a;
 }
 
@@ -74,20 +78,6 @@ QDoubleSpinBox* sayiAlani(QWidget* sahip, const QString& ad, int ondalik, double
     return s;
 }
 
-void sessizAyarla(QDoubleSpinBox* s, double v)
-{
-    const QSignalBlocker b(s);
-    s->setValue(v);
-}
-
-bool alanMi(QObject* izlenen, const QWidget* alan)
-{
-    for (QObject* o = izlenen; o; o = o->parent())
-        if (o == alan)
-            return true;
-    return false;
-}
-
 const QStringList kSatirAlanlari{QStringLiteral("ID"), QStringLiteral("STOKID"), QStringLiteral("STOKKOD"),
                                  QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"), QStringLiteral("MIKTAR"),
                                  QStringLiteral("FIYAT"), QStringLiteral("TUTAR"), QStringLiteral("MIKTARAMBALAJ"),
@@ -96,18 +86,10 @@ const QStringList kSatirAlanlari{QStringLiteral("ID"), QStringLiteral("STOKID"),
 } // namespace
 
 Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
-    : DocumentWindow(imalatAyarlari(), std::make_unique<core::DocumentWriter>(connection, QStringLiteral("depolararasihareket"),
-                                                                       QStringLiteral("stokhareket"), QStringLiteral("DFISNO")),
-                     parent),
+    : DocumentWindow(imalatAyarlari(), std::make_unique<ProductionSlipDocument>(connection, store_, fis_), parent),
       connection_(connection), store_(connection)
 {
     setObjectName(QStringLiteral("imalatgirisfrm"));
-    // The base's single grid, totals and buttons give way to the two sections and this window's buttons.
-    kalemGrid()->hide();
-    toplamEtiketi()->hide();
-    for (int i = 0; i < dugmeler()->count(); ++i)
-        if (QWidget* w = dugmeler()->itemAt(i)->widget())
-            w->hide();
 
     auto* ust = new QGridLayout;
     tarih_ = new QDateEdit(QDate::currentDate(), this);
@@ -167,26 +149,17 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
     barkodZamanlayici_->setInterval(500);
     connect(barkodZamanlayici_, &QTimer::timeout, this, [this] { barkodEtiketi_->setVisible(barkodModu_ && !barkodEtiketi_->isVisible()); });
 
-    int sira = 0;
-    const auto ekle = [this, &sira](const QString& metin, auto eylem) {
-        auto* b = new QPushButton(metin, this);
-        b->setFocusPolicy(Qt::NoFocus);
-        dugmeler()->insertWidget(sira++, b);
-        connect(b, &QPushButton::clicked, this, eylem);
-        dugmeler_ << b;
+    const auto ekle = [this](const QString& metin, auto is) {
+        auto* a = new QAction(metin, this);
+        connect(a, &QAction::triggered, this, is);
+        eylemDugmesi(a);
+        return a;
     };
-    ekle(QStringLiteral("Fişi Kaydet [F5]"), [this] { fisKaydet(); });
-    ekle(QStringLiteral("Yeni Fiş [F8]"), [this] { yeniFis(); });
     ekle(QStringLiteral("Eski Fiş [F3]"), [this] { eskiFis(); });
-    ekle(QStringLiteral("Yazdır [Ctrl-P]"), [this] { yazdir(); });
-    ekle(QStringLiteral("Fişi Sil"), [this] { fisSil(); });
-    ekle(QStringLiteral("Fişi Maaliyetlendir"), [this] { fisMaliyetlendir(); });
-    ekle(QStringLiteral("[F9] Barkod Modu"), [this] { barkodModuDegistir(); });
-    auto* kapat = new QPushButton(QStringLiteral("Kapat"), this);
-    kapat->setFocusPolicy(Qt::NoFocus);
-    dugmeler()->addWidget(kapat);
-    connect(kapat, &QPushButton::clicked, this, [this] { close(); });
-    dugmeler_ << kapat;
+    yazdirEylemi_ = ekle(QStringLiteral("Yazdır [Ctrl-P]"), [this] { yazdir(); });
+    silEylemi_ = ekle(QStringLiteral("Fişi Sil"), [this] { fisSil(); });
+    maliyetEylemi_ = ekle(QStringLiteral("Fişi Maaliyetlendir"), [this] { fisMaliyetlendir(); });
+    barkodEylemi_ = ekle(QStringLiteral("[F9] Barkod Modu"), [this] { barkodModuDegistir(); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{tarih_, evrakNo_, aciklama_, kaynakKod_, islemKod_})
         w->installEventFilter(this);
@@ -283,7 +256,7 @@ void Timalatgirisfrm::bolumKur(int taraf, const QString& baslik, int tutarOndali
 
 QPushButton* Timalatgirisfrm::dugme(const QString& metin) const
 {
-    for (QPushButton* b : dugmeler_)
+    for (QPushButton* b : findChildren<QPushButton*>())
         if (b->text() == metin)
             return b;
     return nullptr;
@@ -295,16 +268,15 @@ void Timalatgirisfrm::modAyarla(int mod)
     const bool acik = mod != Bos;
     for (Bolum& b : bolumler_)
         b.kutu->setVisible(acik);
-    for (const char* d : {"Fişi Kaydet [F5]", "Yazdır [Ctrl-P]", "Fişi Maaliyetlendir"})
-        dugme(QString::fromUtf8(d))->setVisible(acik);
-    dugmeler_.at(6)->setVisible(acik); // the barcode hint
+    for (QAction* a : {eylem(core::EvrakEylemi::Kaydet), yazdirEylemi_, maliyetEylemi_, barkodEylemi_})
+        a->setVisible(acik);
     farkPaneli_->setVisible(acik);
-    dugme(QStringLiteral("Fişi Sil"))->setVisible(mod == Kayitli);
+    silEylemi_->setVisible(mod == Kayitli);
     if (!acik) {
         barkodModu_ = false;
         barkodZamanlayici_->stop();
         barkodEtiketi_->hide();
-        dugmeler_.at(6)->setText(QStringLiteral("[F9] Barkod Modu"));
+        barkodEylemi_->setText(QStringLiteral("[F9] Barkod Modu"));
         for (Bolum& b : bolumler_) {
             b.miktarToplami->setText(QStringLiteral("0"));
             b.tutarToplami->setText(QStringLiteral("0,00"));
@@ -414,455 +386,6 @@ void Timalatgirisfrm::islemDepoSecildi(qint64 depoId)
     if (mod_ == Bos)
         modAyarla(Yeni);
     bolumler_[ImalatGiris].stokKod->setFocus();
-}
-
-void Timalatgirisfrm::birimleriYukle(int taraf, int seciliIndeks)
-{
-    Bolum& b = bolumler_[taraf];
-    b.birim->clear();
-    b.birimIndeksleri.clear();
-    b.birim->addItem(b.birimler.birim);
-    b.birimIndeksleri << 0;
-    for (int n = 1; n <= 3; ++n)
-        if (b.birimler.ek[n - 1].kullaniliyor) {
-            b.birim->addItem(b.birimler.ek[n - 1].ad);
-            b.birimIndeksleri << n;
-        }
-    b.birim->setCurrentIndex(std::max(0, int(b.birimIndeksleri.indexOf(seciliIndeks))));
-}
-
-void Timalatgirisfrm::stokBul(int taraf, bool liste)
-{
-    const QString metin = bolumler_[taraf].stokKod->text();
-    const qint64 id = sec_stokdepomiktarli(metin, !liste || taraf == ImalatCikis, 0);
-    if (id > 0)
-        stokSecildi(taraf, id);
-}
-
-void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)
-{
-    Bolum& b = bolumler_[taraf];
-    const db::Dataset s = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
-    if (s.eof())
-        return;
-    b.stokId = stokId;
-    b.stokKodu = s.text(QStringLiteral("STOKKOD"));
-    b.stokAdi = s.text(QStringLiteral("STOKISIM"));
-    b.stokKod->setText(b.stokKodu);
-    b.stokIsim->setText(b.stokAdi);
-    b.birimler = StokBirimleri::oku(s);
-    birimleriYukle(taraf, 0);
-    b.birim->setFocus();
-}
-
-void Timalatgirisfrm::tutarEnter(int taraf)
-{
-    Bolum& b = bolumler_[taraf];
-    const db::Dataset k = connection_.query(
-        QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2 FROM stoktanim WHERE ID=?"), {b.stokId});
-    if (b.stokId > 0 && k.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
-        const QString b1 = k.text(QStringLiteral("AMBALAJBIRIM1")), b2 = k.text(QStringLiteral("AMBALAJBIRIM2"));
-        int secilen = 0;
-        double sayi = 0;
-        const bool onay = core::ikincibirimfrm().birimSec(int(b.stokId), b.ambalajBirimi == b2 && !b2.isEmpty() ? 1 : 0,
-                                                          b.ambalajSayisi, b.stokKodu, b.stokAdi, b1, b2, secilen, sayi);
-        b.ambalajBirimi = onay ? (secilen == 1 ? b2 : b1) : QString();
-        b.ambalajSayisi = onay ? sayi : 0;
-    }
-    kalemEkle(taraf);
-}
-
-bool Timalatgirisfrm::kalemEkle(int taraf)
-{
-    Bolum& b = bolumler_[taraf];
-    if (b.stokId == 0) {
-        scm_mesaj2_kritikdur(QStringLiteral("Stok kartı seçili değil"), 2, this);
-        b.stokKod->setFocus();
-        return false;
-    }
-    if (b.miktar->value() == 0) {
-        scm_mesaj2_kritikdur(QStringLiteral("Miktar kayıt için geçersiz"), 2, this);
-        b.miktar->setFocus();
-        return false;
-    }
-    ImalatKalemi k = girisKalemi(b.birimler, b.birimIndeksleri.value(b.birim->currentIndex(), 0), b.miktar->value(),
-                                 b.fiyat->value(), b.tutar->value());
-    k.stokId = b.stokId;
-    k.stokKod = b.stokKodu;
-    k.stokIsim = b.stokAdi;
-    k.miktarAmbalaj = b.ambalajSayisi;
-    k.birimAmbalaj = b.ambalajBirimi;
-    const int i = fis_.kalemEkle(taraf, k);
-    bolumuYenile(taraf, i);
-    girisTemizle(taraf);
-    toplamlariYaz();
-    b.stokKod->setFocus();
-    degisti();
-    return true;
-}
-
-void Timalatgirisfrm::barkodModuDegistir()
-{
-    girisTemizle(ImalatGiris);
-    girisTemizle(ImalatCikis);
-    barkodModu_ = !barkodModu_;
-    dugmeler_.at(6)->setText(barkodModu_ ? QStringLiteral("Barkod Modunu Kapat") : QStringLiteral("[F9] Barkod Modu"));
-    if (barkodModu_) {
-        barkodZamanlayici_->start();
-    } else {
-        barkodZamanlayici_->stop();
-        barkodEtiketi_->hide();
-    }
-    scm_mesaj2_tamam(barkodModu_ ? QStringLiteral("Barkod Modu") : QStringLiteral("Barkod Modu Kapalı"), 2, this);
-}
-
-void Timalatgirisfrm::barkodIsle(int taraf, const QString& barkod)
-{
-    Bolum& b = bolumler_[taraf];
-    if (barkod.size() < 3) {
-        scm_mesaj2_kritikdur(QStringLiteral("Barkod Hatalı!"), 2, this);
-    } else {
-        unsigned char slot = 1;
-        double miktar = 0;
-        qint64 birimNo = 0;
-        const qint64 stokId = core::barkod_coz(barkod, slot, miktar, birimNo); // plays the error sound on no match
-        if (stokId == 0) {
-            scm_mesaj2_kritikdur(QStringLiteral("Barkod Bulunamadı!"), 2, this);
-        } else {
-            stokSecildi(taraf, stokId);
-            const db::Dataset kart = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
-            QVariantMap degerler;
-            for (const QString& alan : kart.fieldNames())
-                degerler.insert(alan, kart.value(alan));
-            const Ambalaj a = imalatBarkodAmbalaji(degerler, slot == 1, miktar);
-            b.ambalajBirimi = a.birim;
-            b.ambalajSayisi = a.sayi;
-            b.miktar->setValue(miktar);
-            kalemEkle(taraf);
-        }
-    }
-    girisTemizle(taraf);
-    b.stokKod->setFocus();
-}
-
-void Timalatgirisfrm::kalemiTasi(int taraf)
-{
-    Bolum& b = bolumler_[taraf];
-    const int r = b.grid->currentSourceRow();
-    if (fis_.kalemler[taraf].isEmpty() || r < 0) {
-        scm_mesaj2_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 2, this);
-        return;
-    }
-    const ImalatKalemi k = fis_.kalemler[taraf].at(r);
-    stokSecildi(taraf, k.stokId);
-    b.ambalajSayisi = k.miktarAmbalaj;
-    b.ambalajBirimi = k.birimAmbalaj;
-    if (const int i = b.birim->findText(k.birim); i >= 0)
-        b.birim->setCurrentIndex(i);
-    sessizAyarla(b.miktar, k.miktar);
-    sessizAyarla(b.fiyat, k.fiyat);
-    sessizAyarla(b.tutar, k.tutar);
-    fis_.kalemSil(taraf, r);
-    bolumuYenile(taraf);
-    toplamlariYaz();
-    degisti();
-    b.tutar->setFocus();
-}
-
-void Timalatgirisfrm::kalemiSil(int taraf)
-{
-    Bolum& b = bolumler_[taraf];
-    const int r = b.grid->currentSourceRow();
-    if (r < 0 || !scm_onay(QStringLiteral("Kalem silmek istediğinizden emin misiniz?       ")))
-        return;
-    fis_.kalemSil(taraf, r);
-    bolumuYenile(taraf, std::min(r, int(fis_.kalemler[taraf].size()) - 1));
-    toplamlariYaz();
-    degisti();
-    b.stokKod->setFocus();
-}
-
-void Timalatgirisfrm::seciliSatirlariHatirla(int (&satirlar)[2]) const
-{
-    for (int t = 0; t < 2; ++t)
-        satirlar[t] = bolumler_[t].grid->currentSourceRow();
-}
-
-void Timalatgirisfrm::fisMaliyetlendir()
-{
-    const int secim = scm_teklisecim({QStringLiteral("Stok Kartı Alış Fiyatına Göre Maaliyetlendir"),
-                                      QStringLiteral("Her Stok Kartının Son Alış Fiyatına Göre Maaliyetlendir")},
-                                     0);
-    scm_bekleme_goster();
-    int satirlar[2];
-    seciliSatirlariHatirla(satirlar);
-    if (secim == 0) {
-        QHash<qint64, double> fiyatlar;
-        if (store_.alisFiyatlari(fis_, fiyatlar))
-            fis_.maliyetlendir(fiyatlar);
-        else
-            scm_mesaj_kritikdur(store_.hata());
-    }
-    for (int t = 0; t < 2; ++t)
-        bolumuYenile(t, satirlar[t]);
-    toplamlariYaz();
-    degisti();
-    scm_bekleme_kapat();
-}
-
-void Timalatgirisfrm::basligiAl()
-{
-    fis_.tarih = tarih_->date();
-    fis_.evrakNo = evrakNo_->text();
-    fis_.aciklama = aciklama_->text();
-}
-
-bool Timalatgirisfrm::fisKaydet()
-{
-    const QDate sureTarihi = fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date();
-    if (!core::yetki_surelikontrol(QDateTime(sureTarihi, QTime(0, 0))))
-        return false;
-    basligiAl();
-    const ProductionSlip::Eksik eksik = fis_.kontrol();
-    if (eksik != ProductionSlip::Eksik::Yok) {
-        scm_mesaj_kritikdur(ProductionSlip::kontrolMesaji(eksik));
-        if (eksik == ProductionSlip::Eksik::KaynakDepo)
-            kaynakKod_->setFocus();
-        else if (eksik == ProductionSlip::Eksik::IslemDepo)
-            islemKod_->setFocus();
-        return false;
-    }
-    int satirlar[2];
-    seciliSatirlariHatirla(satirlar);
-    if (!store_.kaydet(fis_)) {
-        scm_mesaj_kritikdur(store_.hata());
-        return false;
-    }
-    for (int t = 0; t < 2; ++t)
-        bolumuYenile(t, satirlar[t]);
-    setDegisiklikVar(false);
-    kayitliTarih_ = tarih_->date();
-    scm_mesaj2_tamam(QStringLiteral("Fiş Kaydedildi"), 2, this);
-    return true;
-}
-
-void Timalatgirisfrm::eskiFis()
-{
-    if (degisiklikVar() && !scm_onay(kKapatmaSorusu))
-        return;
-    const qint64 fisNo = sec_depofisi(UretimFisi);
-    if (fisNo > 0)
-        fisYukle(fisNo);
-}
-
-bool Timalatgirisfrm::fisYukle(qint64 fisNo)
-{
-    ProductionSlip yeni;
-    if (!store_.yukle(fisNo, yeni)) {
-        scm_mesaj_kritikdur(store_.hata());
-        return false;
-    }
-    fis_ = yeni;
-    tarih_->setDate(fis_.tarih.isValid() ? fis_.tarih : QDate::currentDate());
-    kayitliTarih_ = fis_.tarih;
-    evrakNo_->setText(fis_.evrakNo);
-    aciklama_->setText(fis_.aciklama);
-    depoGoster(true, yeni.kaynakDepo);
-    depoGoster(false, yeni.islemDepo);
-    fis_.kaynakDepo = yeni.kaynakDepo; // kept even when the card has gone since
-    fis_.islemDepo = yeni.islemDepo;
-    modAyarla(Kayitli);
-    for (int t = 0; t < 2; ++t) {
-        girisTemizle(t);
-        bolumuYenile(t, 0);
-    }
-    toplamlariYaz();
-    bolumler_[ImalatGiris].stokKod->setFocus();
-    return true;
-}
-
-bool Timalatgirisfrm::fisSil()
-{
-    if (fis_.fisNo == 0) {
-        scm_mesaj_kritikdur(QStringLiteral("Fiş silinemedi!!! Yöneticinize başvurun"));
-        return false;
-    }
-    if (!core::yetki_surelikontrol(QDateTime(kayitliTarih_, QTime(0, 0)))
-        || !scm_onay(QStringLiteral("İmalata Giriş/İmalattan Çıkış fişi silinecek. emin misiniz?")))
-        return false;
-    if (!store_.sil(fis_.fisNo)) {
-        scm_mesaj_kritikdur(store_.hata());
-        return false;
-    }
-    tumunuTemizle();
-    modAyarla(Bos);
-    tarih_->setFocus();
-    scm_mesaj2_tamam(QStringLiteral("İmalata Giriş/İmalattan çıkış fişi silindi"), 2, this);
-    return true;
-}
-
-void Timalatgirisfrm::yeniFis()
-{
-    if (degisiklikVar() && !scm_onay(kKapatmaSorusu))
-        return;
-    tumunuTemizle();
-    modAyarla(Yeni);
-    tarih_->setFocus();
-}
-
-void Timalatgirisfrm::receteUygula()
-{
-    if (mod_ == Bos)
-        return;
-    const qint64 receteId = sec_recete(QString(), false, false);
-    if (receteId <= 0)
-        return;
-    Treceteuygulafrm& d = treceteuygulafrm();
-    if (!d.receteSor(receteId))
-        return;
-    scm_bekleme_goster();
-    const Recipe& r = d.recete();
-    const QList<ReceteSatiri> taraflar[2] = {d.girenler(), d.cikanlar()};
-    int son[2] = {-1, -1};
-    for (int t = 0; t < 2; ++t)
-        for (const ReceteSatiri& s : taraflar[t]) {
-            ImalatKalemi k;
-            k.stokId = s.stokId;
-            k.stokKod = s.stokKod;
-            k.stokIsim = s.stokIsim;
-            k.birim = s.birim;
-            k.miktar = s.hedefMiktar;
-            k.fiyat = receteFiyatiBul(connection_, r.girenKriter, r.girenListeId, t, s.stokId, r.cikanListeId, r.cikanKriter);
-            son[t] = fis_.receteKalemiEkle(t, k);
-        }
-    for (int t = 0; t < 2; ++t) {
-        girisTemizle(t);
-        bolumuYenile(t, son[t]);
-    }
-    toplamlariYaz();
-    scm_bekleme_kapat();
-    degisti();
-}
-
-ImalatFisiBaskisi Timalatgirisfrm::baskiBilgisi() const
-{
-    ImalatFisiBaskisi b;
-    if (const core::ClientContext* c = core::ClientContext::current())
-        b.firma = c->login().firmaIsim();
-    b.tarih = tarih_->date();
-    b.evrakNo = evrakNo_->text();
-    b.aciklama = aciklama_->text();
-    b.kaynakDepo = kaynakIsim_->text();
-    b.imalatDeposu = islemIsim_->text();
-    b.duzenlenme = QDateTime::currentDateTime();
-    const QLocale tr(QLocale::Turkish);
-    for (int t = 0; t < 2; ++t) {
-        for (const ImalatKalemi& k : fis_.kalemler[t])
-            b.satirlar[t] << QStringList{k.stokKod, k.stokIsim, k.birim, tr.toString(k.miktar, 'f', 3),
-                                         tr.toString(k.fiyat, 'f', 3), core::FieldBindings::tutarMetni(k.tutar)};
-        b.miktarToplami[t] = bolumler_[t].miktarToplami->text();
-        b.tutarToplami[t] = bolumler_[t].tutarToplami->text();
-    }
-    return b;
-}
-
-void Timalatgirisfrm::yazdir()
-{
-    if (mod_ != Bos)
-        imalatFisiOnizle(baskiBilgisi(), this);
-}
-
-int Timalatgirisfrm::tarafOf(QObject* alan) const
-{
-    for (int t = 0; t < 2; ++t)
-        if (alanMi(alan, bolumler_[t].kutu))
-            return t;
-    return -1;
-}
-
-void Timalatgirisfrm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F9 && event->modifiers() == Qt::NoModifier) {
-        if (mod_ != Bos)
-            barkodModuDegistir();
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_P && event->modifiers() == Qt::ControlModifier) {
-        yazdir();
-        event->accept();
-        return;
-    }
-    DocumentWindow::keyPressEvent(event);
-}
-
-bool Timalatgirisfrm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return DocumentWindow::eventFilter(watched, event);
-    auto* k = static_cast<QKeyEvent*>(event);
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const bool esc = k->key() == Qt::Key_Escape;
-    const bool f2 = k->key() == Qt::Key_F2;
-    const bool ctrlTek = k->key() == Qt::Key_Control;
-    if (k->modifiers() != Qt::NoModifier && !ctrlTek)
-        return DocumentWindow::eventFilter(watched, event);
-    const auto git = [](QWidget* w) {
-        w->setFocus();
-        return true;
-    };
-    if (alanMi(watched, tarih_) && enter)
-        return git(evrakNo_);
-    if (alanMi(watched, evrakNo_) && (enter || esc))
-        return git(enter ? static_cast<QWidget*>(aciklama_) : tarih_);
-    if (alanMi(watched, aciklama_) && (enter || esc))
-        return git(enter ? static_cast<QWidget*>(kaynakKod_) : evrakNo_);
-    if (alanMi(watched, kaynakKod_) && (enter || f2 || esc)) {
-        if (esc)
-            return git(aciklama_);
-        kaynakDepoBul(f2);
-        return true;
-    }
-    if (alanMi(watched, islemKod_) && (enter || f2 || esc)) {
-        if (esc)
-            return git(kaynakKod_);
-        islemDepoBul(f2);
-        return true;
-    }
-    const int t = tarafOf(watched);
-    if (t < 0)
-        return DocumentWindow::eventFilter(watched, event);
-    Bolum& b = bolumler_[t];
-    if (alanMi(watched, b.stokKod)) {
-        if (k->key() == Qt::Key_F6) {
-            receteUygula();
-            return true;
-        }
-        if (enter || ctrlTek) {
-            if (barkodModu_ && !b.stokKod->text().isEmpty())
-                barkodIsle(t, b.stokKod->text());
-            else if (!barkodModu_)
-                stokBul(t, false);
-            return true;
-        }
-        if (f2) {
-            stokBul(t, true);
-            return true;
-        }
-    } else if (alanMi(watched, b.birim) && (enter || esc)) {
-        return git(enter ? static_cast<QWidget*>(b.miktar) : b.stokKod);
-    } else if (alanMi(watched, b.miktar) && (enter || esc)) {
-        return git(enter ? static_cast<QWidget*>(b.fiyat) : b.birim);
-    } else if (alanMi(watched, b.fiyat) && (enter || esc)) {
-        return git(enter ? static_cast<QWidget*>(b.tutar) : b.miktar);
-    } else if (alanMi(watched, b.tutar) && (enter || esc)) {
-        if (esc)
-            return git(b.fiyat);
-        b.tutar->interpretText();
-        tutarEnter(t);
-        return true;
-    }
-    return DocumentWindow::eventFilter(watched, event);
 }
 
 } // namespace stock

@@ -3,6 +3,7 @@
 #include "stock/production_slip.h"
 
 #include "stock/package_count.h"
+#include "stock/production_slip_document.h"
 #include "stock/stock_units.h"
 #include "stock/warehouse_slip.h"
 
@@ -239,49 +240,11 @@ bool ProductionSlipStore::satirEkle(const QVariantMap& satir, QString& hata)
     return core::satirEkle(baglanti_, QStringLiteral("stokhareket"), satir, hata) > 0;
 }
 
-bool ProductionSlipStore::yaz(ProductionSlip& fis, qint64& fisNo)
-{
-    const QStringList kolonlar{QStringLiteral("TARIH"), QStringLiteral("EVRAKNO"), QStringLiteral("ACIKLAMA"),
-                               QStringLiteral("KAYNAKDEPOID"), QStringLiteral("HEDEFDEPOID")};
-    QVariantList degerler{tarihDegeri(fis.tarih), fis.evrakNo, fis.aciklama, fis.kaynakDepo, fis.islemDepo};
-    if (fisNo > 0) {
-        if (!baglanti_.exec(QStringLiteral("DELETE FROM stokhareket WHERE DFISNO=?"), {fisNo}))
-            return fail(baglanti_.lastError());
-        degerler << fisNo;
-        if (!baglanti_.exec(QStringLiteral("UPDATE depolararasihareket SET TARIH=?,EVRAKNO=?,ACIKLAMA=?,KAYNAKDEPOID=?,"
-                                           "HEDEFDEPOID=? WHERE FISNO=?"),
-                            degerler))
-            return fail(baglanti_.lastError());
-    } else {
-        degerler << int(UretimFisi);
-        fisNo = baglanti_.insert(QStringLiteral("depolararasihareket"), QStringList(kolonlar) << QStringLiteral("ISLEMTIPI"),
-                                 degerler, QStringLiteral("FISNO"));
-        if (fisNo <= 0)
-            return fail(baglanti_.lastError());
-    }
-    for (const int taraf : {int(ImalatGiris), int(ImalatCikis)})
-        for (const ImalatKalemi& k : fis.kalemler[taraf])
-            for (const QVariantMap& satir : kalemSatirlari(fis, fisNo, taraf, k)) {
-                QString hata;
-                if (!satirEkle(satir, hata))
-                    return fail(hata);
-            }
-    return true;
-}
-
 bool ProductionSlipStore::kaydet(ProductionSlip& fis)
 {
     hata_.clear();
-    db::Transaction t(baglanti_);
-    if (!t.started())
-        return fail(baglanti_.lastError());
-    qint64 fisNo = fis.fisNo;
-    if (!yaz(fis, fisNo))
-        return false; // the guard rolls back
-    if (!t.commit())
-        return fail(baglanti_.lastError());
-    fis.fisNo = fisNo;
-    return true;
+    ProductionSlipDocument belge(baglanti_, *this, fis);
+    return belge.kaydet() || fail(belge.hata());
 }
 
 bool ProductionSlipStore::yukle(qint64 fisNo, ProductionSlip& fis)
@@ -330,10 +293,11 @@ bool ProductionSlipStore::yukle(qint64 fisNo, ProductionSlip& fis)
 
 bool ProductionSlipStore::sil(qint64 fisNo)
 {
-    // The slips' shared delete: its rows, its (here empty) history and its header, in one transaction.
-    WarehouseSlipStore depoFisleri(baglanti_);
     hata_.clear();
-    return depoFisleri.sil(fisNo) || fail(depoFisleri.hata());
+    ProductionSlip fis;
+    fis.fisNo = fisNo;
+    ProductionSlipDocument belge(baglanti_, *this, fis);
+    return belge.sil() || fail(belge.hata());
 }
 
 bool ProductionSlipStore::alisFiyatlari(const ProductionSlip& fis, QHash<qint64, double>& fiyatlar)

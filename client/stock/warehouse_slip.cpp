@@ -3,12 +3,11 @@
 #include "stock/warehouse_slip.h"
 
 #include "stock/stock_balance.h"
+#include "stock/warehouse_slip_document.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
-#include "db_error.h"
-#include "u_log.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
@@ -16,9 +15,10 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace stock {
 
@@ -45,8 +45,6 @@ QString cikis() { return s("Çıkış"); }
 
 // Quantities are stored with 3 decimals: compare on that grid, not on binary fractions.
 double ucHane(double v) { return std::round(v * 1000.0) / 1000.0; }
-
-QVariant depoDegeri(qint64 id) { return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::LongLong)); }
 
 } // namespace
 
@@ -221,114 +219,14 @@ bool WarehouseSlipStore::kaydet(WarehouseSlip& fis, const QString& kullanici)
 bool WarehouseSlipStore::hepsiniKaydet(QList<WarehouseSlip*> fisler, const QString& kullanici)
 {
     hata_.clear();
-    db::Transaction t(baglanti_);
-    if (!t.started())
-        return fail(baglanti_.lastError());
-    QList<qint64> numaralar;
+    std::vector<std::unique_ptr<WarehouseSlipDocument>> belgeler;
+    QList<core::DocumentWriter*> liste;
     for (WarehouseSlip* fis : fisler) {
-        qint64 fisNo = fis->fisNo;
-        if (!yaz(*fis, kullanici, fisNo))
-            return false; // the guard rolls everything back
-        numaralar << fisNo;
+        belgeler.push_back(std::make_unique<WarehouseSlipDocument>(baglanti_, *this, *fis));
+        liste << belgeler.back().get();
     }
-    if (!t.commit())
-        return fail(baglanti_.lastError());
-    for (int i = 0; i < fisler.size(); ++i) {
-        fisler[i]->fisNo = numaralar[i];
-        fisler[i]->kilitliKayit = fisler[i]->kilitli;
-    }
-    return true;
-}
-
-bool WarehouseSlipStore::yaz(WarehouseSlip& fis, const QString& kullanici, qint64& fisNo)
-{
-    const bool yeni = fisNo == 0;
-    if (!yeni && !baglanti_.exec(QStringLiteral("DELETE FROM stokhareket WHERE DFISNO=?"), {fisNo}))
-        return fail(baglanti_.lastError());
-    if (!basligiYaz(fis, kullanici, fisNo) || !kalemleriYaz(fis, fisNo) || !gecmisiYaz(fis, fisNo))
-        return false;
-    if (!yeni) {
-        try {
-            core::log_yaz(baglanti_, kDepoFisiLogTuru, fisNo, kullanici);
-        } catch (const core::DbError& e) {
-            return fail(e.message());
-        }
-    }
-    return true;
-}
-
-bool WarehouseSlipStore::basligiYaz(const WarehouseSlip& fis, const QString& kullanici, qint64& fisNo)
-{
-    const QStringList kolonlar{QStringLiteral("TARIH"),      QStringLiteral("EVRAKNO"),     QStringLiteral("ACIKLAMA"),
-                               QStringLiteral("KILITLI"),    QStringLiteral("ISLEMTIPI"),   QStringLiteral("KAYNAKDEPOID"),
-                               QStringLiteral("HEDEFDEPOID")};
-    QVariantList degerler{QDateTime(fis.tarih, QTime(0, 0)), fis.evrakNo,  fis.aciklama, fis.kilitli ? 1 : 0,
-                          fis.islemTipi, depoDegeri(fis.kaynakDepoId()), depoDegeri(fis.hedefDepoId())};
-    const QString simdi = baglanti_.dialect().now();
-    if (fisNo == 0) {
-        QStringList yerler(kolonlar.size(), QStringLiteral("?"));
-        const QString sql = QStringLiteral("INSERT INTO depolararasihareket (%1,KKULLANICI,KTARIHSAAT) VALUES (%2,?,%3)")
-                                .arg(kolonlar.join(u','), yerler.join(u','), simdi);
-        degerler << kullanici;
-        fisNo = baglanti_.insertSql(sql, degerler, QStringLiteral("FISNO"));
-        return fisNo > 0 || fail(baglanti_.lastError());
-    }
-    QStringList atamalar;
-    for (const QString& k : kolonlar)
-        atamalar << k + QStringLiteral("=?");
-    const QString sql = QStringLiteral("UPDATE depolararasihareket SET %1,DKULLANICI=?,DTARIHSAAT=%2 WHERE FISNO=?")
-                            .arg(atamalar.join(u','), simdi);
-    degerler << kullanici << fisNo;
-    if (!baglanti_.exec(sql, degerler))
-        return fail(baglanti_.lastError());
-    // A header another user deleted meanwhile: writing rows under it would leave orphans.
-    return baglanti_.rowsAffected() > 0 || fail(s("Fiş Bulunamadı!"));
-}
-
-bool WarehouseSlipStore::kalemleriYaz(const WarehouseSlip& fis, qint64 fisNo)
-{
-    // Which cards are packaged, read once for the whole slip.
-    QSet<qint64> ambalajli;
-    QList<qint64> idler;
-    for (const auto& [id, miktar] : fis.stokMiktarlari())
-        idler << id;
-    for (int bas = 0; bas < idler.size(); bas += 500) {
-        QStringList yerler;
-        QVariantList params;
-        for (qint64 id : idler.mid(bas, 500)) {
-            yerler << QStringLiteral("?");
-            params << id;
-        }
-        db::Dataset d;
-        const QString sql = QStringLiteral("SELECT ID FROM stoktanim WHERE COALESCE(AMBALAJLIBIRIM,0)<>0 AND ID IN (%1)")
-                                .arg(yerler.join(u','));
-        if (!baglanti_.query(sql, d, params))
-            return fail(baglanti_.lastError());
-        for (d.first(); !d.eof(); d.next())
-            ambalajli.insert(d.integer(QStringLiteral("ID")));
-    }
-    for (const DepoFisKalemi& kalem : fis.kalemler) {
-        for (QVariantMap satir : kalemSatirlari(fis, kalem, ambalajli.contains(kalem.stokId))) {
-            satir.insert(QStringLiteral("DFISNO"), fisNo);
-            if (baglanti_.insert(QStringLiteral("stokhareket"), satir.keys(), satir.values(), QString()) < 0)
-                return fail(baglanti_.lastError());
-        }
-    }
-    return true;
-}
-
-bool WarehouseSlipStore::gecmisiYaz(const WarehouseSlip& fis, qint64 fisNo)
-{
-    if (fis.tur().fiyatli)
-        return true; // priced slips keep no history rows
-    if (!fis.yeni() && !baglanti_.exec(QStringLiteral("DELETE FROM barkodhareketdetay WHERE DFISNO=?"), {fisNo}))
-        return fail(baglanti_.lastError());
-    const QStringList kolonlar{QStringLiteral("DFISNO"), QStringLiteral("STOKID"), QStringLiteral("MIKTAR")};
-    for (const DepoFisGecmisi& g : fis.gecmis)
-        if (baglanti_.insert(QStringLiteral("barkodhareketdetay"), kolonlar, {fisNo, g.stokId, ucHane(g.miktar)},
-                             QString()) < 0)
-            return fail(baglanti_.lastError());
-    return true;
+    QString hata;
+    return core::DocumentWriter::hepsiniKaydet(liste, kullanici, hata) || fail(hata);
 }
 
 QVariantMap WarehouseSlipStore::ortakSatir(const WarehouseSlip& fis, const DepoFisKalemi& kalem) const
@@ -409,16 +307,10 @@ void WarehouseSlipStore::ekSatirDegerleri(const WarehouseSlip&, const DepoFisKal
 bool WarehouseSlipStore::sil(qint64 fisNo)
 {
     hata_.clear();
-    db::Transaction t(baglanti_);
-    if (!t.started())
-        return fail(baglanti_.lastError());
-    for (const char* sql : {"DELETE FROM stokhareket WHERE DFISNO=?", "DELETE FROM barkodhareketdetay WHERE DFISNO=?",
-                            "DELETE FROM depolararasihareket WHERE FISNO=?"})
-        if (!baglanti_.exec(QLatin1String(sql), {fisNo}))
-            return fail(baglanti_.lastError());
-    if (!t.commit())
-        return fail(baglanti_.lastError());
-    return true;
+    WarehouseSlip fis;
+    fis.fisNo = fisNo;
+    WarehouseSlipDocument belge(baglanti_, *this, fis);
+    return belge.sil() || fail(belge.hata());
 }
 
 bool WarehouseSlipStore::eksikStoklar(const WarehouseSlip& fis, QList<StokEksigi>& eksikler)

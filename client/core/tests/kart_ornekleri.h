@@ -1,6 +1,6 @@
 // The tests' tiny example card and document over real tables: a warehouse card (code, name,
 // the centre combo, log kind 103) and an invoice whose lines go to stokhareket and whose one
-// account movement goes to carihareket. A context over the run's database with rights given.
+// account movement goes to carihareket, built by the invoice's rules without the window. A context over the run's database with rights given.
 #pragma once
 
 #include "card_window.h"
@@ -124,14 +124,27 @@ public:
                           {QStringLiteral("FIYAT"), core::AlanTuru::Ondalik},
                           {QStringLiteral("KDVORAN"), core::AlanTuru::Ondalik},
                           {QStringLiteral("KALEMISKONTO1ORAN"), core::AlanTuru::Ondalik}});
-        baslikAlaniEkle(QStringLiteral("ISLEMTIPI"), core::AlanTuru::Tamsayi);
-        baslikAlaniEkle(QStringLiteral("FATURATOPLAM"), core::AlanTuru::Ondalik);
+        sahipTabloEkle(QStringLiteral("carihareket"), QStringLiteral("FATURAID"));
     }
 
 protected:
-    bool kalemSatiri(int satir, qint64 baslikId, QVariantMap& degerler, QString& hata) override
+    // The rules live here, not in the window: the kind, the rounded total and its account movement.
+    void baslikDegerleri(QVariantMap& yazilacak, bool) override
     {
-        if (!DocumentWriter::kalemSatiri(satir, baslikId, degerler, hata))
+        yazilacak.insert(QStringLiteral("ISLEMTIPI"), 2);
+        yazilacak.insert(QStringLiteral("FATURATOPLAM"), yuvarla(toplamlar().toplam, -2));
+    }
+    bool hareketleriHazirla(QString&) override
+    {
+        core::EvrakSatiri hareket{QStringLiteral("carihareket"), QStringLiteral("FATURAID"), {}};
+        hareket.degerler.insert(QStringLiteral("TIP"), QStringLiteral("F2"));
+        hareket.degerler.insert(QStringLiteral("BORC"), yuvarla(toplamlar().toplam, -2));
+        hareketler() = {hareket};
+        return true;
+    }
+    bool kalemSatiri(int tablo, int satir, qint64 baslikId, QVariantMap& degerler, QString& hata) override
+    {
+        if (!DocumentWriter::kalemSatiri(tablo, satir, baslikId, degerler, hata))
             return false;
         degerler.insert(QStringLiteral("TIP"), QStringLiteral("F2"));
         if (satir == hataliSatir) {
@@ -164,15 +177,6 @@ public:
 
 protected:
     QList<QDateTime> sureliTarihler() const override { return {QDateTime(tarih->date(), QTime(0, 0))}; }
-    void yaziciyaAktar() override
-    {
-        yazici().baslik().insert(QStringLiteral("ISLEMTIPI"), 2);
-        yazici().baslik().insert(QStringLiteral("FATURATOPLAM"), yuvarla(toplamlar().toplam, -2));
-        core::EvrakSatiri hareket{QStringLiteral("carihareket"), QStringLiteral("FATURAID"), {}};
-        hareket.degerler.insert(QStringLiteral("TIP"), QStringLiteral("F2"));
-        hareket.degerler.insert(QStringLiteral("BORC"), yuvarla(toplamlar().toplam, -2));
-        yazici().hareketler() = {hareket};
-    }
 
 private:
     explicit FaturaPenceresi(std::unique_ptr<FaturaYazici> y) : DocumentWindow(faturaAyarlari(), std::move(y))

@@ -104,7 +104,8 @@ private slots:
         delete w;
     }
 
-    // A detail row the database refuses takes the card row with it; the entries stay.
+    // A detail row the database refuses takes the card row with it; the entries stay. An update
+    // of a card another user deleted fails.
     void failingDetailLeavesNothing()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -138,6 +139,17 @@ private slots:
         w->kayit().detay(0).satirlar.deleteRow();
         QVERIFY(w->kaydet());
         QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM depodetay WHERE DEPOID=%1").arg(id)), 1);
+
+        // Deleted by another user meanwhile: the update finds no card and writes no detail rows.
+        QVERIFY(f.db->exec(QStringLiteral("DELETE FROM depotanim WHERE ID=?"), {id}));
+        w->isim->setText(QStringLiteral("GEC KALAN"));
+        w->kayit().detay(0).satirlar.append({QStringLiteral("RAF 3")});
+        const qint64 detaylar = f.sayi("SELECT COUNT(*) FROM depodetay");
+        const qint64 loglar = f.sayi("SELECT COUNT(*) FROM log");
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen().last(), s("hata:Kayıt bulunamadı!"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM depodetay"), detaylar);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM log"), loglar);
         delete w;
     }
 

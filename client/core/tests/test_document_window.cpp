@@ -1,7 +1,8 @@
 // The document window base over the example sales invoice on the run's engine: three lines
 // save 1 + 3 + 1 rows, an update rewrites them, a failing third line leaves nothing and keeps
 // the lines, a locked document writes nothing, the lock button's rights, the close question,
-// the refresh callback and close-after-save, the totals of two lines and the screenshot.
+// the refresh callback and close-after-save, the checks reading the typed header, the named
+// actions behind the buttons, the totals of two lines and the screenshot.
 #include "kart_ornekleri.h"
 
 #include "pencere_testi.h"
@@ -11,7 +12,9 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using ornek::s;
@@ -40,6 +43,28 @@ Sayim say(ornek::Firma& f)
             f.sayi("SELECT COUNT(*) FROM carihareket")};
 }
 char* toString(const Sayim& x) { return qstrdup(QStringLiteral("%1+%2+%3").arg(x.fatura).arg(x.kalem).arg(x.hareket).toUtf8()); }
+
+// The example invoice whose check reads the header as the save will write it.
+class DenetlenenFatura : public ornek::FaturaPenceresi {
+public:
+    using FaturaPenceresi::FaturaPenceresi;
+    QString denetlenenNo;
+
+protected:
+    bool evrakKontrol() override
+    {
+        denetlenenNo = yazici().baslik().value(QStringLiteral("FATURANO")).toString();
+        return !denetlenenNo.isEmpty();
+    }
+};
+
+QPushButton* dugmesi(QWidget& w, const QString& metin)
+{
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == metin)
+            return b;
+    return nullptr;
+}
 
 } // namespace
 
@@ -192,6 +217,32 @@ private slots:
         QVERIFY(w->kaydet());
         QTRY_VERIFY(w.isNull());
         QCOMPARE(f.bar.acikSayisi(), 0);
+    }
+
+    // The checks see the number just typed; the buttons are the base's named actions: a renamed
+    // action renames its button, a disabled one disables it, and its trigger saves.
+    void checksSeeTypedValuesAndActionsDriveButtons()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        auto* w = new DenetlenenFatura(f.baglanti());
+        w->yeniEvrakAc();
+        w->kalemEkle(kalem(1, 1, 10, 0));
+        QVERIFY(!w->kaydet()); // no number yet: refused by the check, nothing written
+        QCOMPARE(say(f), (Sayim{0, 0, 0}));
+        w->no->setText(QStringLiteral("A-7"));
+        QAction* kaydet = w->eylem(core::EvrakEylemi::Kaydet);
+        kaydet->setText(s("Faturayı Kaydet [F5]"));
+        QPushButton* b = dugmesi(*w, s("Faturayı Kaydet [F5]"));
+        QVERIFY(b);
+        kaydet->setEnabled(false);
+        QVERIFY(!b->isEnabled());
+        kaydet->setEnabled(true);
+        b->click();
+        QCOMPARE(w->denetlenenNo, QStringLiteral("A-7"));
+        QCOMPARE(say(f), (Sayim{1, 1, 1}));
+        QVERIFY(!dugmesi(*w, QStringLiteral("Kaydet [F5]")));
+        delete w;
     }
 
     // Two lines with discounts and two VAT rates: the cascade per line, sums overall and per rate.

@@ -1,6 +1,7 @@
 // u_genel's document line rules on a real firm database of the run's engine: price lookup,
 // VAT criterion, numbers and codes with their private series files, duplicate checks and
 // barcodes; the discount cascade and the unit summaries without a database.
+#include "bind_dbu.h"
 #include "client_context.h"
 #include "u_genel.h"
 
@@ -221,6 +222,35 @@ private slots:
             QCOMPARE(core::kalem_tutarver(tur, dahil, girdi[0], girdi[1], girdi[2], girdi[3], girdi[4], girdi[5], girdi[6]),
                      tekli[tur]);
         QCOMPARE(core::kalem_tutarver(3, dahil, girdi[0], girdi[1], girdi[2], girdi[3], girdi[4], girdi[5], girdi[6]), 0.0);
+    }
+
+    // The reflected price: each flag takes its own rate, in the order account 1, account 2,
+    // line 1, 2, 3; the value and the result rounded to 6 decimals, the rates not.
+    void reflectedPrice_data()
+    {
+        QTest::addColumn<QString>("bayraklar"); // account 1, account 2, line 1, 2, 3
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<double>("sonuc");
+        // Rates: account 10 and 20, line 5, 50 and 12.3456789.
+        QTest::newRow("none") << "00000" << 100.0 << 100.0;
+        QTest::newRow("value rounded first") << "00000" << 1.23456789 << 1.234568;
+        QTest::newRow("account 1") << "10000" << 100.0 << 90.0;
+        QTest::newRow("account 2") << "01000" << 100.0 << 80.0;
+        QTest::newRow("both accounts") << "11000" << 100.0 << 72.0;
+        QTest::newRow("line 2") << "00010" << 100.0 << 50.0;
+        QTest::newRow("line 3 unrounded rate") << "00001" << 1000000.0 << 876543.211;
+        QTest::newRow("line 3 small value") << "00001" << 0.1 << 0.087654;
+        QTest::newRow("all five") << "11111" << 200.0 << 200 * 0.9 * 0.8 * 0.95 * 0.5 * (1 - 0.123456789);
+        QTest::newRow("negative value") << "10000" << -50.0 << -45.0;
+    }
+    void reflectedPrice()
+    {
+        QFETCH(QString, bayraklar);
+        QFETCH(double, deger);
+        QFETCH(double, sonuc);
+        const auto b = [&](int i) { return bayraklar.at(i) == u'1'; };
+        const double fiyat = core::iskontolu_fiyathesapla(b(0), b(1), deger, 10, 20, 5, 50, 12.3456789, b(2), b(3), b(4));
+        QVERIFY2(qAbs(fiyat - yuvarla(sonuc, -6)) < 1e-12, qPrintable(QString::number(fiyat, 'g', 17)));
     }
 
     void unitSummaries()

@@ -1,6 +1,7 @@
 // Tdepoarasihareket2frm "Depolar Arası Hareket": the warehouse slip window of kinds 0 transfer,
 // 1 entry, 2 exit on the document window base. Its rules and writes sit in WarehouseSlip and
-// WarehouseSlipStore; the window binds the header fields, the warehouse panels and the line entry
+// WarehouseSlipStore, and the base saves and deletes it as a WarehouseSlipDocument (the base's
+// actions named "Fişi Kaydet [F5]" and "Yeni Fiş Aç [F8]"); the window binds the header fields, the warehouse panels and the line entry
 // (stock pickers, unit list, package dialog, merging, barcode mode with the scan codes
 // "3333331" and "3333332"), keeps its own entry history, shows the lock image (blinking while a
 // lock waits for its save), steps between slips and prints through the core's print entries.
@@ -124,6 +125,7 @@ protected:
     void kaydedildi(bool yeniKayit) override;
     void kaydetTusu() override;
     void yeniTusu() override;
+    void kilitTusu() override;
     void secTusu() override;
     void adimTusu(bool ileri) override { adim(ileri); }
     void closeEvent(QCloseEvent* event) override;

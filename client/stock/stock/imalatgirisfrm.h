@@ -1,5 +1,6 @@
 // Timalatgirisfrm "İmalata Giriş / İmalattan Çıkış": the production slip window on the document
-// window base, over a stock::ProductionSlip. Header (date, document number, description, the
+// window base (no single grid or totals line: two sections of its own), over a
+// stock::ProductionSlip saved and deleted as a ProductionSlipDocument through the base. Header (date, document number, description, the
 // source and the process warehouse), two line sections with an entry row each (stock code and
 // name, unit list, quantity, price, amount with the cross calculation), the package dialog,
 // barcode mode (F9), totals and both differences, costing, a recipe (F6), F3/F5/F8, delete and
@@ -14,6 +15,7 @@
 
 #include "db/dataset.h"
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -102,6 +104,13 @@ protected:
     void secTusu() override { eskiFis(); }
     void kaydetTusu() override { fisKaydet(); }
     void yeniTusu() override { yeniFis(); }
+    // The base's save: the day limit on the stored date (a new slip's date field), the header
+    // taken from the fields, the slip's checks with their messages, then the slip's document.
+    QList<QDateTime> sureliTarihler() const override;
+    void yaziciyaAktar() override { basligiAl(); }
+    bool evrakKontrol() override;
+    void kaydedildi(bool yeniKayit) override;
+    QString baslikMetni() const override { return ayarlar().baslik; }
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -137,7 +146,11 @@ private:
     QLabel* barkodEtiketi_ = nullptr;
     QLabel* barkodIpucu_ = nullptr;
     QTimer* barkodZamanlayici_ = nullptr;
-    QList<QPushButton*> dugmeler_;
+    QAction* yazdirEylemi_ = nullptr;
+    QAction* silEylemi_ = nullptr;
+    QAction* maliyetEylemi_ = nullptr;
+    QAction* barkodEylemi_ = nullptr; // its caption shows the barcode mode
+    int kayitSatirlari_[2] = {-1, -1}; // the selected rows kept over a save
     Bolum bolumler_[2];
 };
 

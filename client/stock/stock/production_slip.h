@@ -96,13 +96,16 @@ public:
     ProductionSlipStore(const ProductionSlipStore&) = delete;
     ProductionSlipStore& operator=(const ProductionSlipStore&) = delete;
 
-    // One transaction: a numbered slip's stokhareket rows deleted and its header updated, or a
-    // new header inserted with ISLEMTIPI 3 (its FISNO then the slip's number); then per input
-    // its out/in pair, then per output its out/in pair. False with hata(): nothing stays.
+    db::Connection& baglanti() const { return baglanti_; }
+
+    // One transaction (a ProductionSlipDocument of the core's document base): a numbered slip's
+    // header updated (it must still exist) and its rows cleaned, or a new header inserted with
+    // ISLEMTIPI 3 (its FISNO then the slip's number); then per input its out/in pair, then per
+    // output its out/in pair. False with hata(): nothing stays.
     bool kaydet(ProductionSlip& fis);
     // Reads the header and both sides (the "Çıkış" rows of 10 and 11, in row ID order).
     bool yukle(qint64 fisNo, ProductionSlip& fis);
-    // One transaction: the slip's stokhareket rows and its header.
+    // One transaction: the slip's stokhareket rows and its header (which must exist).
     bool sil(qint64 fisNo);
     // FIYATALIS of every card on the slip (NULL as 0).
     bool alisFiyatlari(const ProductionSlip& fis, QHash<qint64, double>& fiyatlar);
@@ -117,7 +120,7 @@ protected:
     virtual bool satirEkle(const QVariantMap& satir, QString& hata);
 
 private:
-    bool yaz(ProductionSlip& fis, qint64& fisNo);
+    friend class ProductionSlipDocument; // writes its rows through satirEkle
     bool fail(const QString& neden);
 
     db::Connection& baglanti_;

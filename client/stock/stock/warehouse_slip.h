@@ -1,9 +1,10 @@
 // A warehouse slip without a window: its header (depolararasihareket, keyed by FISNO), its lines,
 // the entry history (barkodhareketdetay) and the stokhareket rows its lines become. The store
-// loads a slip by FISNO, saves it (old rows deleted, header, rows by the kind's codes and
-// pairing, history, the log row of an update) and deletes it, each in one db::Transaction: a
-// failure leaves the stored slip as it was and hata() tells why. Slips of later kinds (priced,
-// count, production) reuse both classes and fill the store's hooks.
+// loads a slip by FISNO, saves it (as a WarehouseSlipDocument of the core's document base: old
+// rows cleaned, header, rows by the kind's codes and pairing, history, the log row of an
+// update) and deletes it, each in one db::Transaction: a failure leaves the stored slip as it
+// was and hata() tells why. Slips of later kinds (priced, count, production) reuse both classes
+// and fill the store's hooks.
 #pragma once
 
 #include <QDate>
@@ -181,10 +182,7 @@ protected:
     void tutarDegerleri(QVariantMap& satir, bool giris, const DepoFisKalemi& kalem) const;
 
 private:
-    bool yaz(WarehouseSlip& fis, const QString& kullanici, qint64& fisNo);
-    bool basligiYaz(const WarehouseSlip& fis, const QString& kullanici, qint64& fisNo);
-    bool kalemleriYaz(const WarehouseSlip& fis, qint64 fisNo);
-    bool gecmisiYaz(const WarehouseSlip& fis, qint64 fisNo);
+    friend class WarehouseSlipDocument; // writes the rows of kalemSatirlari
     bool fail(const QString& neden);
 
     db::Connection& baglanti_;

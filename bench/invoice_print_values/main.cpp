@@ -1,0 +1,124 @@
+// Gathers the print values of one 200-line invoice 200 times (text path, every element shown)
+// and, as the baseline, runs the same totals and lines queries on db::Connection and walks
+// their rows as often. Prints the totals and the ratio on SQLite and, when VELT_BENCH_PG (or
+// VELT_TEST_PG) names a server, on PostgreSQL.
+#include "printing/fatura_yazdirma_degerleri.h"
+
+#include "client_context.h"
+#include "layout_table.h"
+#include "login_values.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
+#include "testsupport/test_database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kKalemler = 200, kTur = 200;
+
+qint64 kur(db::Connection& c)
+{
+    if (!c.begin())
+        return -1;
+    const qint64 cari = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD"), QStringLiteral("CHUNVAN")},
+                                 {QStringLiteral("C1"), QStringLiteral("CARI")});
+    const qint64 id = c.insert(QStringLiteral("fatura"), {QStringLiteral("ISLEMTIPI"), QStringLiteral("CHID"), QStringLiteral("FATURATOPLAM")},
+                               {2, cari, 1000});
+    for (int i = 0; i < kKalemler; ++i) {
+        const qint64 stok = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM")},
+                                     {QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("STOK %1").arg(i)});
+        c.insert(QStringLiteral("stokhareket"),
+                 {QStringLiteral("FATURAID"), QStringLiteral("STOKID"), QStringLiteral("SIRA"), QStringLiteral("BIRIM"),
+                  QStringLiteral("BIRIM2"), QStringLiteral("MIKTAR"), QStringLiteral("MIKTAR2"), QStringLiteral("FATURAFIYAT"),
+                  QStringLiteral("FATURAFIYAT2"), QStringLiteral("FIYATxMIKTAR"), QStringLiteral("KDVORAN"),
+                  QStringLiteral("ISKONTO1ORAN"), QStringLiteral("KALEMISKONTO1ORAN")},
+                 {id, stok, i, QStringLiteral("ADET"), QStringLiteral("ADET"), 3, 3, 12.5, 12.5, 37.5, i % 2 ? 20 : 10, 5, 2},
+                 QString());
+    }
+    QStringList atamalar;
+    for (int n = 1; n <= 82; ++n)
+        if (c.columnExists(QStringLiteral("faturatanim"), QStringLiteral("A%1").arg(n)))
+            atamalar << QStringLiteral("A%1=1").arg(n);
+    c.exec(QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA) VALUES (1, 'D')").arg(c.dialect().identifier(QStringLiteral("INDEX"))));
+    c.exec(QStringLiteral("UPDATE faturatanim SET ") + atamalar.join(u','));
+    return c.commit() ? id : -1;
+}
+
+// The totals and lines queries of the text path, their rows walked and a few fields summed.
+double taban(db::Connection& c, qint64 id)
+{
+    double toplam = 0;
+    db::Dataset d;
+    c.query(QStringLiteral("SELECT s.ID,s.SIRA,s.FATURAFIYAT*s.MIKTAR as FIYATxMIKTAR,s.KDVORAN,s.ISKONTO1ORAN,s.ISKONTO2ORAN,"
+                           "s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN from stokhareket s where (s.FATURAID=?) "
+                           "UNION ALL SELECT g.ID,g.SIRA,g.FATURAFIYAT*g.MIKTAR,g.KDVORAN,g.ISKONTO1ORAN,g.ISKONTO2ORAN,"
+                           "g.KALEMISKONTO1ORAN,g.KALEMISKONTO2ORAN,g.KALEMISKONTO3ORAN from gelirgiderkalem g where (g.FATURAID=?)"),
+            d, {id, id});
+    for (d.first(); !d.eof(); d.next())
+        toplam += d.number(QStringLiteral("FIYATxMIKTAR")) * (1 - d.number(QStringLiteral("ISKONTO1ORAN")) / 100);
+    c.query(QStringLiteral("SELECT s.ID,s.SIRA,st.STOKKOD,st.STOKISIM,s.BIRIM2,s.KDVORAN,s.FATURAFIYAT2 as FIYAT2,st.ACIKLAMA,"
+                           "s.MIKTAR2,s.FIYATxMIKTAR,st.BIRIMGRAMAJ,st.BIRIMGRAMAJBIRIM from stokhareket s,stoktanim st "
+                           "where (s.FATURAID=?) and (s.STOKID=st.ID) ORDER BY SIRA"),
+            d, {id});
+    for (d.first(); !d.eof(); d.next())
+        toplam += d.number(QStringLiteral("MIKTAR2")) + d.text(QStringLiteral("STOKKOD")).size();
+    return toplam;
+}
+
+void run(db::Engine engine, const char* ad)
+{
+    QString neden;
+    bool atla = false;
+    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
+    if (!tdb) {
+        std::printf("%s: %s\n", ad, qPrintable(neden));
+        return;
+    }
+    if (!dbupdate::createFirmSchema(tdb->connection(), &neden)) {
+        std::printf("%s: set-up failed: %s\n", ad, qPrintable(neden));
+        return;
+    }
+    const qint64 id = kur(tdb->connection());
+    core::ClientContext context(std::make_unique<core::TableLoginValues>());
+    if (id < 0 || !context.data.baglan(tdb->connectionText())) {
+        std::printf("%s: set-up failed: %s\n", ad, qPrintable(tdb->connection().lastError()));
+        return;
+    }
+    context.data.faturatanimsql.open();
+    printing::FaturaYazdirmaDegerleri v(context.data, context.data2, printing::FaturaYolu::Metin);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kTur; ++i)
+        v.topla(id, core::LayoutTable(context.data));
+    const double degerler = t.nsecsElapsed() / 1e6;
+    t.restart();
+    double kontrol = 0;
+    for (int i = 0; i < kTur; ++i)
+        kontrol += taban(context.data.FirmaConnection, id);
+    const double ham = t.nsecsElapsed() / 1e6;
+    std::printf("%-10s values %8.1f ms (%.2fx)   raw %8.1f ms   [%d lines x %d, %d rows, check %.0f]\n", ad, degerler,
+                degerler / ham, ham, kKalemler, kTur, int(v.satirlar.size()), kontrol);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QByteArray pg = qgetenv("VELT_BENCH_PG");
+    if (!pg.isEmpty() && qgetenv("VELT_TEST_PG").isEmpty())
+        qputenv("VELT_TEST_PG", pg);
+    run(db::Engine::Sqlite, "SQLite");
+    if (qgetenv("VELT_TEST_PG").isEmpty())
+        std::printf("PostgreSQL skipped: set VELT_BENCH_PG or VELT_TEST_PG\n");
+    else
+        run(db::Engine::Postgres, "PostgreSQL");
+    return 0;
+}

@@ -1,0 +1,376 @@
+// Head, totals, balances and open cheques and notes of a printed invoice. Every ID and the
+// account's stock-code group reach SQL as bound values; the cheque and note date is today's
+// date bound, so both engines compare dates rather than texts.
+#include "printing/fatura_yazdirma_degerleri.h"
+
+#include "bind_dbu.h"
+#include "data.h"
+#include "data2.h"
+#include "layout_table.h"
+#include "query.h"
+#include "u_genel_kalem.h"
+#include "u_genel_metin.h"
+
+#include "db/dataset.h"
+#include "grid/number_format.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <functional>
+
+namespace printing {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString alan(char harf, int n) { return QLatin1Char(harf) + QString::number(n); }
+
+// Elements whose value is an amount padded on the text path.
+bool dolgulu(int n)
+{
+    return (n >= 22 && n <= 38) || n == 52 || n == 53 || n == 56 || n == 57 || n == 63 || (n >= 68 && n <= 70);
+}
+// Elements whose caption goes in front only when it is set, with one blank.
+bool araliBaslik(int n) { return n == 39 || n == 40 || n == 50 || n == 67 || n == 80 || n == 81; }
+bool basliklarOkunur(int n) { return (n <= 42) || (n >= 48 && n <= 54); }
+bool korunanBaslik(int n) { return (n >= 56 && n <= 63) || (n >= 67 && n <= 70) || (n >= 72 && n <= 81); }
+
+QString gun(const QDateTime& t) { return t.isValid() ? t.date().toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+QString bakiyeMetni(double bakiye, const char* borc)
+{
+    const double b = yuvarla(bakiye, -2);
+    if (b > 0)
+        return tutarMetni(b) + s(borc);
+    if (b < 0)
+        return tutarMetni(-b) + QStringLiteral(" TL Alacak");
+    return QStringLiteral("0,00 TL");
+}
+
+} // namespace
+
+QString tutarMetni(double tutar) { return grid::formatNumber(yuvarla(tutar, -2), 2, true); }
+
+QString soldanDoldur(const QString& metin, int genislik) { return metin.rightJustified(genislik - 1, u' '); }
+
+FaturaYazdirmaDegerleri::FaturaYazdirmaDegerleri(core::Tdata& data, core::Tdata2& data2, FaturaYolu yol)
+    : data_(data), data2_(data2), yol_(yol)
+{
+}
+
+QString FaturaYazdirmaDegerleri::katla(const QString& metin) const
+{
+    return yol_ == FaturaYolu::Metin && turkceKarakterKullanma ? core::metin_turkcekarakterkaldir(metin) : metin;
+}
+
+void FaturaYazdirmaDegerleri::topla(qint64 faturaId, const core::LayoutTable& duzen)
+{
+    metinler_.fill(QString());
+    basliklar_.fill(QString());
+    goster_.fill(false);
+    toplam_.fill(0);
+    satirlar.clear();
+    birimToplamlari.clear();
+    ambalajToplamlari.clear();
+    irsaliyeIcerik.clear();
+    irsaliyeIcerikGoster = false;
+    duzeniOku(duzen);
+    basDegerleri(faturaId, duzen);
+    toplamlar(faturaId);
+    bakiyeler();
+    cekSenet();
+    satirlariTopla(faturaId);
+    metinleriYaz();
+}
+
+// Step 1: A1-A54 and their captions must be there; the later ones and the reflect flags are
+// read as groups that stop at the first missing column.
+void FaturaYazdirmaDegerleri::duzeniOku(const core::LayoutTable& duzen)
+{
+    const db::Dataset& d = duzen.kayitlar();
+    turkceKarakterKullanma = yol_ == FaturaYolu::Metin && duzen.boolAlan(QStringLiteral("TURKCEKARAKTER"));
+    for (int n = 1; n <= 54; ++n)
+        if (n != 43)
+            goster_[n] = ver_alanbool(d, alan('A', n)); // a missing one throws FieldNotFound
+    for (int n = 55; n <= kElemanSayisi; ++n) {
+        if (n == 71 && yol_ == FaturaYolu::Metin)
+            continue;
+        if (!duzen.alanVarmi(alan('A', n)))
+            break;
+        goster_[n] = duzen.boolAlan(alan('A', n));
+    }
+    for (int n = 1; n <= 54; ++n)
+        if (basliklarOkunur(n))
+            basliklar_[n] = katla(ver_alanstr(d, alan('S', n)));
+    for (int n = 56; n <= 81; ++n) {
+        if (!korunanBaslik(n))
+            continue;
+        if (!duzen.alanVarmi(alan('S', n)))
+            break;
+        basliklar_[n] = katla(duzen.metinAlan(alan('S', n)));
+    }
+    const char* const bayraklar[] = {"CI1FIYATAYANSIT", "CI2FIYATAYANSIT", "KI1FIYATAYANSIT", "KI2FIYATAYANSIT",
+                                     "KI3FIYATAYANSIT"};
+    bool hepsi = true;
+    for (const char* b : bayraklar)
+        hepsi = hepsi && duzen.alanVarmi(QLatin1String(b));
+    yansit = {};
+    if (hepsi)
+        yansit = {duzen.boolAlan(QLatin1String(bayraklar[0])), duzen.boolAlan(QLatin1String(bayraklar[1])),
+                  duzen.boolAlan(QLatin1String(bayraklar[2])), duzen.boolAlan(QLatin1String(bayraklar[3])),
+                  duzen.boolAlan(QLatin1String(bayraklar[4]))};
+}
+
+void FaturaYazdirmaDegerleri::ayarla(int n, const QString& deger) { metinler_[n] = deger; }
+
+// Step 2: the document's head, its waybills and its account.
+void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTable& duzen)
+{
+    data2_.faturaAc(faturaId);
+    const db::Dataset& f = data2_.fatura;
+    const auto metin = [&](const char* a) { return f.eof() ? QString() : f.text(QLatin1String(a)); };
+    const auto sayi = [&](const char* a) { return f.eof() ? 0.0 : f.number(QLatin1String(a)); };
+    const auto zaman = [&](const char* a) { return f.eof() ? QDateTime() : f.dateTime(QLatin1String(a)); };
+    const auto tarihMetni = [&](const char* a) {
+        const QDateTime t = zaman(a);
+        if (yol_ == FaturaYolu::Metin || !t.isValid() || t.time() == QTime(0, 0))
+            return gun(t);
+        return gun(t) + u' ' + t.time().toString(QStringLiteral("hh:mm:ss"));
+    };
+    chId_ = qint64(sayi("CHID"));
+    islemTipi_ = int(sayi("ISLEMTIPI"));
+    topluFatura_ = !f.eof() && f.boolean(QStringLiteral("TOPLUFATURA"));
+    tevkifat_ = !f.eof() && f.boolean(QStringLiteral("TEVKIFAT"));
+    kdvDahil_ = !f.eof() && f.boolean(QStringLiteral("KDVDAHIL"));
+    const struct { int n; const char* kolon; } katlananlar[] = {
+        {1, "CH_CHUNVAN"}, {2, "CH_ADRES"}, {3, "CH_VERGIDAIRESI"}, {4, "CH_VERGINO"}, {5, "ACIKLAMA"},
+        {8, "FATURANO"},   {9, "IRSALIYENO"}, {48, "CH_ILI"},    {49, "CH_ILCESI"},
+    };
+    for (const auto& k : katlananlar)
+        ayarla(k.n, katla(metin(k.kolon)));
+    ayarla(6, tarihMetni("TARIH"));
+    ayarla(7, metin("SAAT"));
+    ayarla(10, tarihMetni("IRSALIYETARIH"));
+    ayarla(11, metin("IRSALIYESAAT"));
+    ayarla(58, gun(zaman("VADETARIH")));
+    ayarla(60, metin("OZELKOD"));
+    ayarla(61, metin("HAROZELKOD"));
+    toplam_[37] = toplam_[39] = sayi("FATURATOPLAM") - sayi("FATURAALTIISKONTO");
+    toplam_[38] = sayi("FATURAALTIISKONTO");
+    toplam_[56] = sayi("TEVKIFATTOPLAM");
+    toplam_[57] = sayi("TEVKIFATKDV");
+    toplam_[63] = sayi("FATURATOPLAM") + sayi("TEVKIFATTOPLAM");
+    faturaToplam_ = sayi("FATURATOPLAM");
+
+    const auto tekSatir = [this](const QString& sql, const QVariantList& p, const std::function<void(const db::Dataset&)>& oku) {
+        core::Query q(data_.FirmaConnection);
+        q.setSql(sql, p);
+        q.open();
+        if (!q.eof())
+            oku(q);
+    };
+    const qint64 terminalId = qint64(sayi("TERMINALID")), depoId = qint64(sayi("DEPOID"));
+    if (goster_[62] && terminalId > 0)
+        tekSatir(QStringLiteral("SELECT ISIM from terminal where ID=?"), {terminalId},
+                 [this](const db::Dataset& q) { ayarla(62, q.text(QStringLiteral("ISIM"))); });
+    if (goster_[79] && depoId > 0)
+        tekSatir(QStringLiteral("SELECT DEPOKOD,DEPOISIM from depotanim where ID=?"), {depoId}, [this](const db::Dataset& q) {
+            ayarla(79, u'(' + q.text(QStringLiteral("DEPOKOD")) + QStringLiteral(") ") + q.text(QStringLiteral("DEPOISIM")));
+        });
+    bool anaCari = false;
+    for (int n = 72; n <= 78; ++n)
+        anaCari = anaCari || goster_[n];
+    if (anaCari)
+        tekSatir(QStringLiteral("SELECT CHKOD,CHUNVAN,CHADRESFATURA,ILI,ILCESI,VERGIDAIRESI,VERGINO from chtanim "
+                                "where ID=(SELECT ANACHID from chtanim where ID=?)"),
+                 {chId_}, [this](const db::Dataset& q) {
+                     const char* const kolonlar[] = {"CHKOD", "CHUNVAN", "CHADRESFATURA", "ILI", "ILCESI", "VERGIDAIRESI", "VERGINO"};
+                     for (int i = 0; i < 7; ++i)
+                         ayarla(72 + i, katla(q.text(QLatin1String(kolonlar[i]))));
+                 });
+
+    if (topluFatura_ && duzen.boolAlan(QStringLiteral("IRSALIYEICERIK_GOSTER"))) {
+        irsaliyeIcerikGoster = true;
+        const bool tarihli = duzen.boolAlan(QStringLiteral("IRSALIYEICERIK_TARIHLERIYAZ"));
+        core::Query q(data_.FirmaConnection);
+        q.setSql(QStringLiteral("SELECT distinct f.IRSALIYENO as IRSNO,f.IRSALIYETARIH from fatura f where f.IRSFATURAID=? "
+                                "ORDER BY f.IRSALIYETARIH,f.IRSALIYENO"),
+                 {faturaId});
+        q.open();
+        QStringList irsaliyeler;
+        for (; !q.eof(); q.next())
+            irsaliyeler << q.text(QStringLiteral("IRSNO"))
+                               + (tarihli ? u'(' + gun(q.dateTime(QStringLiteral("IRSALIYETARIH"))) + u')' : QString());
+        irsaliyeIcerik = katla(duzen.metinAlan(QStringLiteral("IRSALIYEICERIK_BASLIK"))) + irsaliyeler.join(QStringLiteral(", "));
+        goster_[9] = goster_[10] = goster_[11] = false;
+    }
+
+    data2_.chtanimAc(chId_);
+    const db::Dataset& c = data2_.chtanim;
+    const auto cari = [&](const char* a) { return c.eof() ? QString() : c.text(QLatin1String(a)); };
+    ayarla(54, katla(cari("CHKOD")));
+    ayarla(59, katla(cari("TAPDKNO")));
+    programKod_ = cari("PROGRAMKOD");
+    tekCari_ = !c.eof() && c.integer(QStringLiteral("EVRAKALTISONBAKIYE")) != 0;
+}
+
+// Step 3: one pass over the document's stock and income/expense rows.
+void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
+{
+    const bool metinYolu = yol_ == FaturaYolu::Metin;
+    core::Query& q = data_.stokkartquery;
+    if (topluFatura_) {
+        const QString tutar = metinYolu ? QStringLiteral("ROUND(CAST(sum(s.FATURAFIYAT2*s.MIKTAR2) AS numeric),2) as FIYATxMIKTAR")
+                                        : QStringLiteral("sum(s.FATURAFIYAT2*s.MIKTAR2) as FIYATxMIKTAR");
+        q.setSql(QStringLiteral("SELECT s.STOKID,CAST(s.FATURAFIYAT2 AS double precision) as FATURAFIYAT2,s.KDVORAN,"
+                                "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,")
+                     + tutar
+                     + QStringLiteral(" from stokhareket s where (s.FATURAID=?) GROUP BY s.STOKID,s.FATURAFIYAT2,s.KDVORAN,"
+                                      "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
+                 {faturaId});
+    } else {
+        const QString kolonlar = QStringLiteral("%1.ID,%1.SIRA,%1.FATURAFIYAT*%1.MIKTAR as FIYATxMIKTAR,%1.TUTAR,%1.TOTAL,%1.KDVORAN,"
+                                                "%1.ISKONTO1ORAN,%1.ISKONTO2ORAN,%1.KALEMISKONTO1ORAN,%1.KALEMISKONTO2ORAN,"
+                                                "%1.KALEMISKONTO3ORAN");
+        q.setSql(QStringLiteral("SELECT ") + kolonlar.arg(QStringLiteral("s")) + QStringLiteral(" from stokhareket s where (s.FATURAID=?) UNION ALL SELECT ")
+                     + kolonlar.arg(QStringLiteral("g")) + QStringLiteral(" from gelirgiderkalem g where (g.FATURAID=?)"),
+                 {faturaId, faturaId});
+    }
+    q.open();
+    QHash<const char*, int> kolonlar; // by name once per query
+    const auto n = [&q, &kolonlar](const char* a) {
+        auto it = kolonlar.find(a);
+        if (it == kolonlar.end())
+            it = kolonlar.insert(a, q.fieldIndex(QLatin1String(a)));
+        return db::Dataset::toNumber(q.value(*it));
+    };
+    for (; !q.eof(); q.next()) {
+        const double satir = yuvarla(n("FIYATxMIKTAR"), metinYolu ? -2 : -8);
+        core::KalemTutarlari k;
+        core::kalem_tutarhesapla(kdvDahil_, satir, n("KDVORAN"), n("ISKONTO1ORAN"), n("ISKONTO2ORAN"),
+                                 n("KALEMISKONTO1ORAN"), n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"), 0, k);
+        toplam_[22] += core::iskontolu_fiyathesapla(yansit.cari1, yansit.cari2, satir, n("ISKONTO1ORAN"), n("ISKONTO2ORAN"),
+                                                    n("KALEMISKONTO1ORAN"), n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"),
+                                                    yansit.kalem1, yansit.kalem2, yansit.kalem3);
+        const bool bayrak[5] = {yansit.cari1, yansit.cari2, yansit.kalem1, yansit.kalem2, yansit.kalem3};
+        const double iskonto[5] = {k.iskonto1, k.iskonto2, k.kalemIskonto1, k.kalemIskonto2, k.kalemIskonto3};
+        const int eleman[5] = {23, 24, 26, 27, 28};
+        for (int i = 0; i < 5; ++i)
+            if (!bayrak[i])
+                toplam_[eleman[i]] += iskonto[i];
+        toplam_[31] += k.net;
+        toplam_[36] += k.kdv;
+        const int kdv = int(n("KDVORAN"));
+        const int kdvEleman = kdv == 1 ? 32 : kdv == 8 ? 33 : kdv == 18 ? 34 : kdv == 25 ? 35 : 0;
+        if (kdvEleman)
+            toplam_[kdvEleman] += k.kdv;
+        const int matrah = kdv == 1 ? 68 : kdv == 8 ? 69 : kdv == 18 ? 70 : 0;
+        if (matrah)
+            toplam_[matrah] += k.net;
+    }
+    toplam_[25] = toplam_[23] + toplam_[24];
+    toplam_[29] = toplam_[26] + toplam_[27] + toplam_[28];
+    toplam_[30] = toplam_[25] + toplam_[29];
+    cariIskonto1 = cariIskonto2 = 0;
+    if (q.recordCount() > 0) {
+        q.last();
+        cariIskonto1 = n("ISKONTO1ORAN");
+        cariIskonto2 = n("ISKONTO2ORAN");
+    }
+    toplam_[52] = cariIskonto1;
+    toplam_[53] = cariIskonto2;
+}
+
+// Step 4: the account's balance now and before this document.
+void FaturaYazdirmaDegerleri::bakiyeler()
+{
+    if (!goster_[50] && !goster_[67])
+        return;
+    const double bakiye = tekCari_ ? data_.cariBakiyeVer(chId_) : data_.tipliBakiyeVer(chId_);
+    if (goster_[50])
+        ayarla(50, katla(bakiyeMetni(bakiye, " TL Borç")));
+    const bool alacaklandirir = islemTipi_ == 1 || islemTipi_ == 4 || islemTipi_ == 5 || islemTipi_ == 8;
+    if (goster_[67])
+        ayarla(67, bakiyeMetni(alacaklandirir ? bakiye + faturaToplam_ : bakiye - faturaToplam_, " TL Borc"));
+}
+
+// Step 5: open customer cheques (80) and notes (81) of the account or of its main account.
+void FaturaYazdirmaDegerleri::cekSenet()
+{
+    const struct { int n; const char* tutar; const char* tablo; const char* kisa; } turler[] = {
+        {80, "cek.TUTAR", "cektanim cek", "cek"}, {81, "senet.KALAN", "senettanim senet", "senet"}};
+    for (const auto& t : turler) {
+        if (!goster_[t.n])
+            continue;
+        const QString k = QLatin1String(t.kisa);
+        core::Query q(data_.FirmaConnection);
+        q.setSql(QStringLiteral("SELECT sum(%1) as BAKIYE from %2,chtanim ch,chtanim ch1 where (ch.ID=%3.CHID) ")
+                         .arg(QLatin1String(t.tutar), QLatin1String(t.tablo), k)
+                     + (tekCari_ ? QStringLiteral("and ch1.ID=ch.ID ") : QStringLiteral("and ch1.ANACHID=ch.ID "))
+                     + QStringLiteral("and ch1.ID=? and ((%1.ODENDIMI=0) or (%1.VADETARIH>=? and (%1.DURUM='M3'))) "
+                                      "and (substr(%1.DURUM,1,1)='M')")
+                           .arg(k),
+                 {chId_, QDateTime(QDate::currentDate(), QTime(0, 0))});
+        q.open();
+        const double bakiye = q.eof() ? 0 : q.number(QStringLiteral("BAKIYE"));
+        if (yuvarla(bakiye, -2) > 0)
+            ayarla(t.n, katla(tutarMetni(bakiye) + QStringLiteral(" TL")));
+    }
+}
+
+// The element texts: caption and value, the padded amounts of the text path, then the shown rules.
+void FaturaYazdirmaDegerleri::metinleriYaz()
+{
+    const bool metinYolu = yol_ == FaturaYolu::Metin;
+    for (int n = 22; n <= 70; ++n) {
+        if (!dolgulu(n) && n != 39)
+            continue;
+        QString v = n == 52 || n == 53 ? grid::formatNumber(toplam_[n], 1, true) : tutarMetni(toplam_[n]);
+        if (metinYolu && dolgulu(n))
+            v = soldanDoldur(v, 10);
+        ayarla(n, v);
+    }
+    QString yazi;
+    core::Tdata::tutarYaziyla(0, yazi, yuvarla(toplam_[39], -2));
+    ayarla(40, katla(yazi));
+    QStringList miktarlar, birimler, ambalajMiktar, ambalajBirim;
+    const auto genel = [](double v) { return QString::number(v, 'g', 15).replace(u'.', u','); };
+    // The text path lists the sums above 0; the Windows path prints every row.
+    const auto listele = [&](const QList<BirimToplami>& toplamlar, QStringList& miktar, QStringList& birim) {
+        for (const BirimToplami& b : toplamlar) {
+            if (b.miktar <= 0 && metinYolu)
+                continue;
+            miktar << genel(b.miktar);
+            birim << b.birim;
+        }
+    };
+    listele(birimToplamlari, miktarlar, birimler);
+    listele(ambalajToplamlari, ambalajMiktar, ambalajBirim);
+    ayarla(44, miktarlar.join(u'\n'));
+    ayarla(45, birimler.join(u'\n'));
+    ayarla(46, ambalajMiktar.join(u'\n'));
+    ayarla(47, ambalajBirim.join(u'\n'));
+    double agirlik = 0;
+    for (const FaturaSatiri& r : satirlar)
+        if (r.M[0] > 0)
+            agirlik += r.M[0];
+    agirlikToplami = metinYolu ? genel(agirlik) : QString();
+
+    for (int n = 1; n <= kElemanSayisi; ++n) {
+        if (n == 51)
+            metinler_[n] = basliklar_[51];
+        else if (araliBaslik(n))
+            metinler_[n] = basliklar_[n].isEmpty() ? metinler_[n] : basliklar_[n] + u' ' + metinler_[n];
+        else if (n < 44 || n > 47)
+            metinler_[n] = basliklar_[n] + metinler_[n];
+    }
+    if (!tevkifat_)
+        goster_[56] = goster_[57] = goster_[63] = false;
+    if (!metinYolu)
+        goster_[63] = false;
+    for (int n = 1; n <= kElemanSayisi; ++n)
+        if (!goster_[n])
+            metinler_[n].clear();
+}
+
+} // namespace printing

@@ -1,0 +1,39 @@
+// The recording page outputs, in place until the pages of each printer kind are built.
+#include "printing/sayfa_ciktilari.h"
+
+#include "printing/duzen_tablosu.h"
+#include "printing/yazdirma_istegi.h"
+
+#include "db/dataset.h"
+
+namespace printing {
+
+int KayitliSayfaCiktilari::kaydet(const char* tur, const SayfaOrtami& ortam, const QString& arguman)
+{
+    core::logUnfilledEntry(form_ + u'.' + QLatin1String(tur) + QStringLiteral("SayfasiYazdir"));
+    cagrilar << SayfaCagrisi{QLatin1String(tur), form_, arguman, ortam.duzen.index(), ortam.istek.dogrudanYazdir};
+    return ortam.istek.dogrudanYazdir ? gonderilenSayfa : 0;
+}
+
+int KayitliSayfaCiktilari::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId)
+{
+    return kaydet("evrak", ortam, QString::number(faturaId));
+}
+
+int KayitliSayfaCiktilari::depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo)
+{
+    return kaydet("depoFisi", ortam, QString::number(fisNo));
+}
+
+int KayitliSayfaCiktilari::listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
+                                              const db::Dataset* satirlar)
+{
+    const core::ListeYazdirDegerleri& v = degerler;
+    const QStringList girdiler{v.isim, v.aciklama, v.adres, v.vergiDairesi, v.vergiNo, v.baslik,
+                               v.tarih1.toString(Qt::ISODate), v.tarih2.toString(Qt::ISODate),
+                               v.saat.toString(QStringLiteral("HH:mm")), v.evrakNo,
+                               QString::number(satirlar ? satirlar->recordCount() : 0)};
+    return kaydet("liste", ortam, girdiler.join(u'|'));
+}
+
+} // namespace printing

@@ -1,0 +1,328 @@
+// The invoice print values on the run's engine over a small fixture: a sales invoice of an
+// account with a main account, three stock lines and one income line, two cheques that count
+// and two that do not, one note; the totals with and without reflected discounts, the VAT rows,
+// the head with folding, balances, cheques and notes, the lines and sub-totals, the printed
+// line values, and the layout columns that must or may be missing.
+#include "printing/fatura_yazdirma_degerleri.h"
+
+#include "bind_dbu.h"
+#include "client_context.h"
+#include "db_error.h"
+#include "layout_table.h"
+#include "opener_recorder.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "dbupdate/firm_test_database.h"
+
+#include <QTest>
+
+using printing::FaturaYazdirmaDegerleri;
+using printing::FaturaYolu;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Fatura {
+    openertest::Context c;
+    qint64 ana = 0, cari = 0, id = 0;
+    Fatura(const QString& text)
+    {
+        if (!c.context->data.baglan(text))
+            qFatal("no firm connection");
+        dbu_ayar_adoconn(&db());
+        ana = ekle("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"M1", s("Ana Cari"), s("Alıcı")});
+        cari = ekle("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "ANACHID", "EVRAKALTISONBAKIYE", "TAPDKNO"},
+                    {"C1", s("Çınar Ltd"), s("Alıcı"), ana, 0, "T-9"});
+        id = ekle("fatura", {"ISLEMTIPI", "CHID", "CH_CHUNVAN", "FATURANO", "TARIH", "FATURATOPLAM", "FATURAALTIISKONTO", "KDVDAHIL",
+                             "TEVKIFAT", "TOPLUFATURA"},
+                  {2, cari, s("Çınar Ltd"), "A-1", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 500, 10, 0, 0, 0});
+        const struct { const char* kod; const char* birim; double miktar, fiyat, kdv, kalem2, ambalaj; double gramaj; int gramajBirim; } satirlar[] = {
+            {"K1", "ADET", 5, 10, 20, 50, 0, 0.5, 3},
+            {"K2", "KOLI", 3, 20, 25, 0, 0, 0, 0},
+            {"K3", "ADET", 2, 50, 18, 0, 2, 0, 9},
+        };
+        int sira = 1;
+        for (const auto& r : satirlar) {
+            const qint64 stok = ekle("stoktanim", {"STOKKOD", "STOKISIM", "BIRIMGRAMAJ", "BIRIMGRAMAJBIRIM"},
+                                     {r.kod, QLatin1String(r.kod) + QStringLiteral(" ISIM"), r.gramaj, r.gramajBirim});
+            ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2",
+                                 "FIYATxMIKTAR", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN",
+                                 "KALEMISKONTO3ORAN", "MIKTAR2AMBALAJ", "BIRIM2AMBALAJ"},
+                 {id, stok, sira++, r.birim, r.birim, r.miktar, r.miktar, r.fiyat, r.fiyat, r.miktar * r.fiyat, r.kdv, 10, 0, 0,
+                  r.kalem2, 0, r.ambalaj, r.ambalaj > 0 ? QVariant("PAKET") : QVariant()});
+        }
+        ekle("gelirgiderkalem", {"FATURAID", "SIRA", "KALEMKOD", "KALEMISIM", "BIRIM", "MIKTAR", "FATURAFIYAT", "FIYATxMIKTAR",
+                                 "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+             {id, 4, "G1", s("Nakliye"), s("HİZMET"), 1, 100, 100, 18, 10, 0, 0, 0, 0});
+        ekle("carihareket", {"CHID", "BORC", "ALACAK"}, {cari, 0, 1250.5});
+        const QDateTime yarin(QDate::currentDate().addDays(1), QTime(0, 0)), dun(QDate::currentDate().addDays(-1), QTime(0, 0));
+        const struct { double tutar; int odendi; QDateTime vade; const char* durum; } cekler[] = {
+            {100, 0, dun, "M1"}, {50, 1, yarin, "M3"}, {30, 1, dun, "M3"}, {70, 0, yarin, "C1"}};
+        for (const auto& k : cekler)
+            ekle("cektanim", {"CHID", "TUTAR", "ODENDIMI", "VADETARIH", "DURUM"}, {ana, k.tutar, k.odendi, k.vade, k.durum});
+        ekle("senettanim", {"CHID", "KALAN", "ODENDIMI", "VADETARIH", "DURUM"}, {ana, 75, 0, dun, "M1"});
+
+        // One layout with every element shown and a caption on 1 and 39.
+        db().exec(QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA, S1, S39) VALUES (1, 'D', ?, ?)")
+                      .arg(db().dialect().identifier(QStringLiteral("INDEX"))),
+                  {s("Sayın "), s("Bakiye:")});
+        QStringList atamalar;
+        for (int n = 1; n <= 82; ++n)
+            if (db().columnExists(QStringLiteral("faturatanim"), QStringLiteral("A%1").arg(n)))
+                atamalar << QStringLiteral("A%1=1").arg(n);
+        db().exec(QStringLiteral("UPDATE faturatanim SET ") + atamalar.join(u','));
+    }
+    ~Fatura() { dbu_ayar_adoconn(nullptr); }
+    db::Connection& db() const { return c.context->data.FirmaConnection; }
+    qint64 ekle(const char* tablo, const QStringList& kolonlar, const QVariantList& degerler)
+    {
+        const qint64 yeni = db().insert(QLatin1String(tablo), kolonlar, degerler);
+        if (yeni < 0)
+            qFatal("%s: %s", tablo, qPrintable(db().lastError()));
+        return yeni;
+    }
+    void duzen(const QString& atama) { db().exec(QStringLiteral("UPDATE faturatanim SET ") + atama); }
+    // The values of the invoice on one path, with the layout as stored now.
+    std::unique_ptr<FaturaYazdirmaDegerleri> degerler(FaturaYolu yol = FaturaYolu::Metin)
+    {
+        core::Tdata& d = c.context->data;
+        d.faturatanimsql.close();
+        d.faturatanimsql.open();
+        auto v = std::make_unique<FaturaYazdirmaDegerleri>(d, c.context->data2, yol);
+        try {
+            v->topla(id, core::LayoutTable(d));
+        } catch (const core::DbError& e) {
+            qFatal("values: %s | %s", qPrintable(e.message()), qPrintable(e.statement().join(u' ')));
+        }
+        return v;
+    }
+};
+
+QString dolgu(const char* t) { return QString::fromUtf8(t).rightJustified(9, u' '); }
+
+} // namespace
+
+class TestFaturaYazdirmaDegerleri : public QObject {
+    Q_OBJECT
+private slots:
+    // No reflect flag: 22 the rounded sum of the line amounts, 23-30 every discount, the VAT
+    // rows by rate, 37 padded and 39 with its caption not, 40 in words.
+    void totals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const auto v = f.degerler();
+        const struct { int n; const char* metin; } beklenen[] = {
+            {22, "310,00"}, {23, "28,50"}, {24, "0,00"}, {25, "28,50"}, {26, "0,00"}, {27, "25,00"}, {28, "0,00"},
+            {29, "25,00"}, {30, "53,50"}, {31, "256,50"}, {32, "0,00"}, {33, "0,00"}, {34, "32,40"}, {35, "13,50"},
+            {36, "50,40"}, {37, "490,00"}, {38, "10,00"}, {52, "10,0"}, {53, "0,0"}, {68, "0,00"}, {70, "180,00"},
+        };
+        for (const auto& b : beklenen)
+            QVERIFY2(v->eleman(b.n) == dolgu(b.metin), qPrintable(QStringLiteral("%1: '%2'").arg(b.n).arg(v->eleman(b.n))));
+        QCOMPARE(v->eleman(39), s("Bakiye: 490,00"));
+        QString yazi;
+        core::Tdata::tutarYaziyla(0, yazi, 490);
+        QCOMPARE(v->eleman(40), yazi);
+        QVERIFY(v->eleman(56).isEmpty() && v->eleman(57).isEmpty() && v->eleman(63).isEmpty()); // no withholding
+
+        f.db().exec(QStringLiteral("UPDATE fatura SET TEVKIFAT=1, TEVKIFATTOPLAM=5, TEVKIFATKDV=3 WHERE ID=?"), {f.id});
+        QCOMPARE(f.degerler()->eleman(63), dolgu("505,00"));
+        QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(63), QString()); // not printed on the Windows path
+        QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("490,00"));
+    }
+
+    // Reflected discounts: the flag's sum prints 0, the goods total and the prices carry it.
+    void reflectFlags()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        f.duzen(QStringLiteral("CI1FIYATAYANSIT=1"));
+        auto v = f.degerler();
+        QCOMPARE(v->eleman(23), dolgu("0,00"));
+        QCOMPARE(v->eleman(22), dolgu("279,00"));
+        QCOMPARE(v->eleman(25), dolgu("0,00"));
+        printing::FaturaSatiri r = printing::yazdirilanSatir(v->satirlar.at(1), v->yansit, v->cariIskonto1, v->cariIskonto2,
+                                                             FaturaYolu::Metin);
+        QCOMPARE(r.FIYAT, 18.0);
+        QCOMPARE(r.TUTAR, 54.0);
+
+        f.duzen(QStringLiteral("CI1FIYATAYANSIT=0, KI2FIYATAYANSIT=1"));
+        v = f.degerler();
+        QCOMPARE(v->eleman(27), dolgu("0,00"));
+        QCOMPARE(v->eleman(22), dolgu("285,00"));
+        r = printing::yazdirilanSatir(v->satirlar.at(0), v->yansit, v->cariIskonto1, v->cariIskonto2, FaturaYolu::Metin);
+        QCOMPARE(r.I2, 0.0);
+        QCOMPARE(r.FIYAT, 5.0);
+        QCOMPARE(r.TUTAR, 25.0);
+    }
+
+    // Head with its caption and folding, the main account, balances, cheques and notes.
+    void headAndBalances()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        auto v = f.degerler();
+        QCOMPARE(v->eleman(1), s("Sayın Çınar Ltd"));
+        QCOMPARE(v->eleman(6), QStringLiteral("09.01.2024"));
+        QCOMPARE(v->eleman(54), QStringLiteral("C1"));
+        QCOMPARE(v->eleman(59), QStringLiteral("T-9"));
+        QCOMPARE(v->eleman(72), QStringLiteral("M1"));
+        QCOMPARE(v->eleman(73), s("Ana Cari"));
+        QCOMPARE(v->eleman(50), QStringLiteral("1.250,50 TL Alacak"));
+        QCOMPARE(v->eleman(67), QStringLiteral("1.750,50 TL Alacak"));
+        QCOMPARE(v->eleman(80), QStringLiteral("150,00 TL"));
+        QCOMPARE(v->eleman(81), QStringLiteral("75,00 TL"));
+
+        f.db().exec(QStringLiteral("UPDATE carihareket SET BORC=2000, ALACAK=0"));
+        f.duzen(QStringLiteral("TURKCEKARAKTER=1"));
+        v = f.degerler();
+        QCOMPARE(v->eleman(1), QStringLiteral("Sayin Cinar Ltd"));
+        QCOMPARE(v->eleman(50), QStringLiteral("2.000,00 TL Borc"));
+        QCOMPARE(v->eleman(67), QStringLiteral("1.500,00 TL Borc"));
+        f.duzen(QStringLiteral("TURKCEKARAKTER=0"));
+        QCOMPARE(f.degerler()->eleman(50), s("2.000,00 TL Borç"));
+
+        // A purchase invoice credits the account: the balance before it is balance + total.
+        f.db().exec(QStringLiteral("UPDATE fatura SET ISLEMTIPI=1 WHERE ID=?"), {f.id});
+        QCOMPARE(f.degerler()->eleman(67), QStringLiteral("2.500,00 TL Borc"));
+        f.db().exec(QStringLiteral("UPDATE carihareket SET BORC=0"));
+        v = f.degerler();
+        QCOMPARE(v->eleman(50), QStringLiteral("0,00 TL"));
+        QCOMPARE(v->eleman(67), QStringLiteral("500,00 TL Borc"));
+        f.db().exec(QStringLiteral("UPDATE carihareket SET BORC=2000"));
+
+        // The account alone: its own balance, and its own (no) cheques.
+        f.db().exec(QStringLiteral("UPDATE chtanim SET EVRAKALTISONBAKIYE=1 WHERE ID=?"), {f.cari});
+        v = f.degerler();
+        QCOMPARE(v->eleman(50), s("2.000,00 TL Borç"));
+        QCOMPARE(v->eleman(80), QString());
+        QCOMPARE(v->eleman(81), QString());
+    }
+
+    // The lines in order with the income line, attributes and units, the sub-totals, the texts.
+    void linesAndSubtotals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        f.db().exec(QStringLiteral("UPDATE stoktanim SET BIRIMEKNITELIKBOLEN=12, BIRIMEKNITELIKBIRIM='DZ' WHERE STOKKOD='K2'"));
+        const auto v = f.degerler();
+        QCOMPARE(v->satirlar.at(1).M[6], 0.25); // base quantity 3 / 12
+        QCOMPARE(v->satirlar.at(1).B[6], QStringLiteral("DZ"));
+        QStringList kodlar;
+        for (const printing::FaturaSatiri& r : v->satirlar)
+            kodlar << r.KOD;
+        QCOMPARE(kodlar, (QStringList{"K1", "K2", "K3", "G1"}));
+        QCOMPARE(v->satirlar.at(0).M[0], 2.5);
+        QCOMPARE(v->satirlar.at(0).B[0], QStringLiteral("Kg"));
+        QCOMPARE(v->satirlar.at(2).B[0], QString()); // unknown unit code
+        QCOMPARE(v->eleman(44), QStringLiteral("7\n3\n1"));
+        QCOMPARE(v->eleman(45), s("ADET\nKOLI\nHİZMET"));
+        QCOMPARE(v->eleman(46), QStringLiteral("2"));
+        QCOMPARE(v->eleman(47), QStringLiteral("PAKET"));
+        QCOMPARE(v->agirlikToplami, QStringLiteral("2,5"));
+
+        QList<printing::FaturaSatiri> sayfa;
+        for (const printing::FaturaSatiri& r : v->satirlar)
+            sayfa << printing::yazdirilanSatir(r, v->yansit, v->cariIskonto1, v->cariIskonto2, FaturaYolu::Metin);
+        sayfa[1].FIYAT = 1234.125;
+        printing::satirMetinleri(sayfa);
+        QCOMPARE(sayfa.at(1).FIYATS, QStringLiteral("1.234,125"));
+        QCOMPARE(sayfa.at(0).FIYATS, QStringLiteral("10,000"));
+        QCOMPARE(sayfa.at(0).TUTARS, QStringLiteral("50,00"));
+        QCOMPARE(sayfa.at(0).MIKTARS, QStringLiteral("5"));
+    }
+
+    // A merged invoice: the waybill box with its dates (a number twice with two dates), 9-11
+    // off, the product lines grouped per product and price, by code, without the income line.
+    void mergedInvoice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        f.db().exec(QStringLiteral("UPDATE fatura SET TOPLUFATURA=1, IRSALIYENO='X' WHERE ID=?"), {f.id});
+        const struct { const char* no; QDate tarih; } irsaliyeler[] = {
+            {"IRS-1", QDate(2024, 1, 5)}, {"IRS-2", QDate(2024, 1, 7)}, {"IRS-2", QDate(2024, 1, 8)}};
+        for (const auto& i : irsaliyeler)
+            f.ekle("fatura", {"ISLEMTIPI", "IRSALIYENO", "IRSALIYETARIH", "IRSFATURAID"},
+                   {9, i.no, QDateTime(i.tarih, QTime(0, 0)), f.id});
+        const qint64 k1 = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K1'")).toLongLong();
+        f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "MIKTAR", "FATURAFIYAT", "FATURAFIYAT2", "MIKTAR2", "KDVORAN",
+                               "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "FIYATxMIKTAR"},
+               {f.id, k1, 0, "ADET", 4, 10, 10, 4, 20, 0, 50, 0, 40});
+        f.duzen(s("IRSALIYEICERIK_GOSTER=1, IRSALIYEICERIK_TARIHLERIYAZ=1, IRSALIYEICERIK_BASLIK='İrsaliyeler: '"));
+        auto v = f.degerler();
+        QVERIFY(v->irsaliyeIcerikGoster);
+        QCOMPARE(v->irsaliyeIcerik, s("İrsaliyeler: IRS-1(05.01.2024), IRS-2(07.01.2024), IRS-2(08.01.2024)"));
+        QVERIFY(v->eleman(9).isEmpty() && !v->gosterilir(10) && !v->gosterilir(11));
+        QStringList satirlar;
+        for (const printing::FaturaSatiri& r : v->satirlar)
+            satirlar << r.KOD + u'=' + QString::number(r.MIKTAR);
+        QCOMPARE(satirlar, (QStringList{"K1=9", "K2=3", "K3=2"}));
+        f.duzen(QStringLiteral("IRSALIYEICERIK_TARIHLERIYAZ=0"));
+        QCOMPARE(f.degerler(FaturaYolu::Grafik)->irsaliyeIcerik, s("İrsaliyeler: IRS-1, IRS-2, IRS-2"));
+    }
+
+    // The account's own codes on the text path with the table and a group; the card's codes
+    // for an unmapped product, without the table or the group, and on the Windows path.
+    void ownCodes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const auto kodlar = [&f](FaturaYolu yol) {
+            QStringList r;
+            const auto v = f.degerler(yol);
+            for (const printing::FaturaSatiri& s : v->satirlar)
+                r << s.KOD + u'/' + s.ISIM;
+            return r.join(u',');
+        };
+        const QString kartlar = QStringLiteral("K1/K1 ISIM,K2/K2 ISIM,K3/K3 ISIM,G1/Nakliye");
+        f.db().exec(QStringLiteral("UPDATE chtanim SET PROGRAMKOD='G1' WHERE ID=?"), {f.cari});
+        QCOMPARE(kodlar(FaturaYolu::Metin), kartlar); // no table yet
+        QVERIFY(f.db().exec(QStringLiteral("CREATE TABLE chtanim_stokkodisim (STOKID bigint, STOKKODGRUBU varchar(20), "
+                                           "KOD varchar(100), ISIM varchar(255))")));
+        const qint64 k1 = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K1'")).toLongLong();
+        const QString kod = QStringLiteral("INSERT INTO chtanim_stokkodisim (STOKID, STOKKODGRUBU, KOD, ISIM) VALUES (?, ?, ?, ?)");
+        QVERIFY(f.db().exec(kod, {k1, "G1", "OZ1", s("Öz Bir")}));
+        QVERIFY(f.db().exec(kod, {k1, "G2", "OZ2", "Yanlis"}));
+        QCOMPARE(kodlar(FaturaYolu::Metin), s("OZ1/Öz Bir,K2/K2 ISIM,K3/K3 ISIM,G1/Nakliye"));
+        QCOMPARE(kodlar(FaturaYolu::Grafik), kartlar);
+        f.db().exec(QStringLiteral("UPDATE chtanim SET PROGRAMKOD='' WHERE ID=?"), {f.cari});
+        QCOMPARE(kodlar(FaturaYolu::Metin), kartlar);
+    }
+
+    // A layout without A1 ends with the database layer's error; one without A55-A82 and the
+    // reflect flags gives its values with those off.
+    void layoutColumns()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        core::Tdata& d = f.c.context->data;
+        FaturaYazdirmaDegerleri v(d, f.c.context->data2, FaturaYolu::Metin);
+        db::Dataset kisa(QStringList{QStringLiteral("INDEX")});
+        for (int n = 1; n <= 54; ++n) {
+            kisa.addField(QStringLiteral("A%1").arg(n));
+            kisa.addField(QStringLiteral("S%1").arg(n));
+        }
+        kisa.append({1});
+        for (int n = 1; n <= 54; ++n)
+            kisa.setValue(QStringLiteral("A%1").arg(n), 1);
+        v.topla(f.id, core::LayoutTable(kisa));
+        QCOMPARE(v.eleman(22), dolgu("310,00"));
+        QCOMPARE(v.eleman(72), QString());
+        QVERIFY(!v.gosterilir(80));
+
+        db::Dataset eksik(QStringList{QStringLiteral("INDEX"), QStringLiteral("A2")});
+        eksik.append({1, 1});
+        bool hata = false;
+        try {
+            v.topla(f.id, core::LayoutTable(eksik));
+        } catch (const std::exception&) {
+            hata = true;
+        }
+        QVERIFY(hata);
+    }
+};
+
+QTEST_MAIN(TestFaturaYazdirmaDegerleri)
+#include "test_fatura_yazdirma_degerleri.moc"

@@ -1,0 +1,332 @@
+// The warehouse slip window's actions and keys: save (the base's, with the slip's checks),
+// delete, stepping between slips, the old-slip picker, printing and the A4 page, and the keys of
+// the fields and the grid.
+#include "stock/depoarasihareket2frm.h"
+
+#include "depoarasihareket2frm_ortak.h"
+
+#include "stock/log1frm.h"
+#include "stock/sayi_metni.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "client_context.h"
+#include "formlar.h"
+#include "u_genel_kalem.h"
+#include "u_genel_metin.h"
+#include "u_log.h"
+#include "u_sec_depo.h"
+#include "u_yetki.h"
+
+#include "db/connection.h"
+#include "grid/grid_view.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace stock {
+
+using namespace depofisi;
+
+// ---------------------------------------------------------------------------------------------
+// Save, delete, stepping, printing
+
+void Tdepoarasihareket2frm::kaydetTusu() { fisKaydet(); }
+
+bool Tdepoarasihareket2frm::fisKaydet()
+{
+    if (!acik_)
+        return false;
+    const WarehouseSlip yedek = fis_;
+    if (kaydet())
+        return true;
+    fis_ = yedek;
+    return false;
+}
+
+QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
+{
+    return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarihEdit->date(), QTime(0, 0))};
+}
+
+bool Tdepoarasihareket2frm::evrakKontrol()
+{
+    if (!depolarSecili(s("Kaynak depo seçili değil"), depo1Edit))
+        return false;
+    if (fis_.kalemler.isEmpty()) {
+        scm_mesaj_kritikdur(s("Henüz bir giriş yapmadınız, bu şekilde kaydedilemez"));
+        return false;
+    }
+    return eksiStokKontrol(store_, fis_);
+}
+
+void Tdepoarasihareket2frm::yaziciyaAktar()
+{
+    fis_.kilitli = kilitGorunumu();
+    fis_.tarih = tarihEdit->date();
+    fis_.evrakNo = evrakNoEdit->text();
+    fis_.aciklama = aciklamaEdit->text();
+}
+
+void Tdepoarasihareket2frm::kaydedildi(bool)
+{
+    kayitliTarih_ = fis_.tarih;
+    if (fis_.kKullanici.isEmpty())
+        fis_.kKullanici = kullanici();
+    kullaniciButon->show();
+    kilitGoster();
+    baslikYenile();
+}
+
+bool Tdepoarasihareket2frm::fisSil()
+{
+    if (fis_.fisNo <= 0) {
+        scm_mesaj_kritikdur(s("Fiş Bulunamadı!"));
+        return false;
+    }
+    if (kilitli()) {
+        scm_mesaj_kritikdur(ayarlar().kilitMetni);
+        return false;
+    }
+    if (!core::yetki_harduzeltme(yetkiKodu()) || !core::yetki_surelikontrol(QDateTime(kayitliTarih_, QTime(0, 0))))
+        return false;
+    if (!scm_onay(s("Fişi silinecek, fiş kalemlerinden kaynaklanan tüm stok hareketleri geri alınacak, emin misiniz?")))
+        return false;
+    if (!evrakSil())
+        return false;
+    yeniEvrak();
+    evrakNoEdit->setFocus();
+    scm_mesaj2_tamam(s("Depo Hareket Fişi Silindi"), 2, this);
+    return true;
+}
+
+bool Tdepoarasihareket2frm::adim(bool ileri)
+{
+    if (degisiklikVar() && !scm_onay(kapatmaMetni()))
+        return false;
+    const core::LoginValues& login = core::ClientContext::current()->login();
+    const qint64 no = store_.komsuFis(tur(), fis_.fisNo, ileri, login.merkezCalismaSekli(), login.sorumlulukMerkezi());
+    if (no <= 0) {
+        scm_mesaj2_kritikdur(fis_.fisNo <= 0 ? s("Fiş bulunamadı")
+                             : ileri         ? s("Bu ileriye doğru son evrak")
+                                             : s("Bu geriye doğru son evrak"),
+                             2, this);
+        return false;
+    }
+    if (!fisYukle(no, 0))
+        return false;
+    stokKodEdit->setFocus();
+    return true;
+}
+
+void Tdepoarasihareket2frm::secTusu() { eskiFisYukle(); }
+
+bool Tdepoarasihareket2frm::eskiFisYukle()
+{
+    if (acik_ && degisiklikVar() && !scm_onay(s("Fişi kaydetmediniz. Kaydetmeden çıkılsın mı?")))
+        return false;
+    const qint64 no = sec_depofisi(tur()); // the stored kind: 4-6 for the priced slip
+    if (no <= 0 || !fisYukle(no, 0))
+        return false;
+    stokKodEdit->setFocus();
+    return true;
+}
+
+bool Tdepoarasihareket2frm::yazdir()
+{
+    if (!acik_)
+        return false;
+    if (fis_.fisNo <= 0 && !fisKaydet())
+        return false;
+    baslikYenile();
+    openers().faturayazdirdos.depoFisiYazdirSecimli(fis_.fisNo, 5);
+    return true;
+}
+
+void Tdepoarasihareket2frm::gecmisGoster()
+{
+    Tlog1frm pencere(this);
+    pencere.doldur(fis_.gecmis);
+    pencere.calistir();
+}
+
+void Tdepoarasihareket2frm::bosA4Yazdir()
+{
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setPageSize(QPageSize(QPageSize::A4));
+    QPrintPreviewDialog onizleme(&yazici, this);
+    connect(&onizleme, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        QPainter boya(p);
+        a4Ciz(boya, p->pageLayout().paintRectPixels(p->resolution()));
+    });
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    onizleme.exec();
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+}
+
+void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
+{
+    static const QStringList basliklar{s("Depo Tesellüm Fişi"), s("Depo Giriş Fişi"), s("Depo Çıkış Fişi")};
+    const double en = sayfa.width();
+    const double satir = sayfa.height() / 60.0;
+    QFont yazi(QStringLiteral("Arial"));
+    yazi.setPixelSize(int(satir * 0.6));
+    QFont kalin = yazi;
+    kalin.setBold(true);
+    kalin.setPixelSize(int(satir * 1.1));
+    double y = sayfa.top();
+    const auto yaz = [&](double x, double genislik, const QString& metin, int hiza = Qt::AlignLeft) {
+        p.drawText(QRectF(sayfa.left() + x * en, y, genislik * en, satir), hiza | Qt::AlignVCenter, metin);
+    };
+    p.setFont(kalin);
+    p.drawText(QRectF(sayfa.left(), y, en, satir * 1.6), Qt::AlignCenter, basliklar.value(duzTur()));
+    y += satir * 1.8;
+    p.setFont(yazi);
+    const QLocale tr(QLocale::Turkish);
+    const QList<QPair<QString, QString>> ust{
+        {s("Rapor Düzenlenme Tarih ve Saati"), QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))},
+        {QStringLiteral("Fiş No"), QString()},
+        {s("Fiş Tarihi"), tarihEdit->date().toString(QStringLiteral("dd.MM.yyyy"))},
+        {QStringLiteral("Evrak No"), evrakNoEdit->text()},
+        {s("Açıklama"), aciklamaEdit->text()},
+        {QStringLiteral("Kaynak Depo"), depo1Isim->text()},
+        {QStringLiteral("Hedef Depo"), depo2Isim->text()}};
+    for (const auto& [etiket, deger] : ust) {
+        yaz(0, 0.3, etiket);
+        yaz(0.3, 0.7, QStringLiteral(": ") + deger);
+        y += satir;
+    }
+    y += satir * 0.5;
+    const QList<double> x{0, 0.18, 0.58, 0.70, 0.80, 0.92};
+    const QStringList kolonlar{QStringLiteral("Stok Kodu"), s("Stok İsmi"), QStringLiteral("Miktar"), QStringLiteral("Birim"),
+                               QStringLiteral("Miktar"), QStringLiteral("Birim")};
+    for (int i = 0; i < kolonlar.size(); ++i)
+        yaz(x[i], (i + 1 < x.size() ? x[i + 1] : 1.0) - x[i], kolonlar[i]);
+    y += satir;
+    p.drawLine(QPointF(sayfa.left(), y), QPointF(sayfa.right(), y));
+    for (const DepoFisKalemi& k : fis_.kalemler) {
+        const QStringList h{k.stokKod, k.stokIsim, tr.toString(k.miktar, 'f', 2), k.birim,
+                            tr.toString(k.miktarAmbalaj, 'f', 2), k.birimAmbalaj};
+        for (int i = 0; i < h.size(); ++i)
+            yaz(x[i], (i + 1 < x.size() ? x[i + 1] : 1.0) - x[i], h[i]);
+        y += satir;
+    }
+    y += satir * 0.5;
+    // The totals of the stored rows in the first warehouse, per entered unit and per package unit.
+    for (const char* sql : {"SELECT BIRIM2 AS B, SUM(MIKTAR2) AS M FROM stokhareket WHERE DFISNO=? AND DEPOID=? GROUP BY BIRIM2",
+                            "SELECT BIRIM2AMBALAJ AS B, SUM(MIKTAR2AMBALAJ) AS M FROM stokhareket WHERE DFISNO=? AND DEPOID=? "
+                            "AND BIRIM2AMBALAJ IS NOT NULL GROUP BY BIRIM2AMBALAJ"}) {
+        db::Dataset d = store_.baglanti().query(QLatin1String(sql), {fis_.fisNo, fis_.birinciDepo});
+        QStringList parcalar;
+        for (d.first(); !d.eof(); d.next())
+            parcalar << tr.toString(d.number(QStringLiteral("M")), 'f', 2) + u' ' + d.text(QStringLiteral("B"));
+        yaz(0, 1, parcalar.join(QStringLiteral("   ")));
+        y += satir;
+    }
+    y += satir;
+    yaz(0, 0.5, s("Listelenen Hareket Sayısı: ") + QString::number(fis_.kalemler.size()));
+    y += satir * 2;
+    yaz(0.05, 0.4, QStringLiteral("Teslim Eden"));
+    yaz(0.6, 0.4, QStringLiteral("Teslim Alan"));
+    y = sayfa.bottom() - satir;
+    yaz(0, 1, QStringLiteral("Sayfa No: 1"), Qt::AlignRight);
+}
+
+
+bool Tdepoarasihareket2frm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return DocumentWindow::eventFilter(watched, event);
+    auto* k = static_cast<QKeyEvent*>(event);
+    const int tus = k->key();
+    const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
+    const bool yalniz = k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier;
+    const bool ctrlYalniz = tus == Qt::Key_Control;
+    if (tus == Qt::Key_F9 && yalniz) {
+        barkodModuDegistir();
+        return true;
+    }
+    if (tus == Qt::Key_P && (k->modifiers() & Qt::ControlModifier)) {
+        yazdir();
+        return true;
+    }
+    if ((tus == Qt::Key_F5 || tus == Qt::Key_F8) && !acik_)
+        return true;
+    if (watched == depo1Edit || watched == depo2Edit) {
+        const int hangi = watched == depo1Edit ? 1 : 2;
+        if (enter || tus == Qt::Key_F2) {
+            depoSec(hangi, tus == Qt::Key_F2);
+            return true;
+        }
+        if (tus == Qt::Key_Escape) {
+            (hangi == 1 ? static_cast<QWidget*>(aciklamaEdit) : depo1Edit)->setFocus();
+            return true;
+        }
+    } else if (watched == stokKodEdit) {
+        if (enter || ctrlYalniz) {
+            if (barkodModu_ && !stokKodEdit->text().trimmed().isEmpty())
+                barkodIsle(stokKodEdit->text());
+            else if (!barkodModu_)
+                stokBul(StokArama::Bul);
+            return true;
+        }
+        if (tus == Qt::Key_F2 || tus == Qt::Key_F7) {
+            stokBul(tus == Qt::Key_F2 ? StokArama::Miktarli : StokArama::YeniKart);
+            return true;
+        }
+        if (tus == Qt::Key_Down && !barkodModu_) {
+            kalemGrid()->setFocus();
+            return true;
+        }
+        if (tus == Qt::Key_Escape) {
+            (fis_.tur().cift() ? depo2Edit : depo1Edit)->setFocus();
+            return true;
+        }
+    } else if (watched == birimCombo && (enter || tus == Qt::Key_Escape)) {
+        (enter ? static_cast<QWidget*>(miktarEdit) : stokKodEdit)->setFocus();
+        return true;
+    } else if (watched == miktarEdit && (enter || tus == Qt::Key_Escape)) {
+        if (enter && fiyatli_)
+            fiyatEdit->setFocus();
+        else if (enter)
+            kalemOnayla();
+        else
+            birimCombo->setFocus();
+        return true;
+    } else if (watched == fiyatEdit && (enter || tus == Qt::Key_Escape)) {
+        (enter ? tutarEdit : miktarEdit)->setFocus();
+        return true;
+    } else if (watched == tutarEdit && (enter || tus == Qt::Key_Escape)) {
+        if (enter)
+            kalemOnayla();
+        else
+            fiyatEdit->setFocus();
+        return true;
+    } else if (watched == kalemGrid()) {
+        const int satir = kalemGrid()->currentIndex().row();
+        if (tus == Qt::Key_Backspace) {
+            kalemiDuzeltmeyeTasi(satir);
+            return true;
+        }
+        if (tus == Qt::Key_Delete) {
+            kalemiSil(satir);
+            return true;
+        }
+        if (tus == Qt::Key_Up && satir <= 0) {
+            stokKodEdit->setFocus();
+            return true;
+        }
+    }
+    return DocumentWindow::eventFilter(watched, event);
+}
+
+} // namespace stock

@@ -1,0 +1,366 @@
+// The warehouse slip window's line entry: the stock pickers, the unit list, the package dialog,
+// merging into the slip's lines, moving a line back for correction, and barcode mode.
+#include "stock/depoarasihareket2frm.h"
+
+#include "depoarasihareket2frm_ortak.h"
+
+#include "stock/fiyatli_kalem.h"
+#include "stock/sayi_metni.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "client_context.h"
+#include "formlar.h"
+#include "ikincibirimfrm.h"
+#include "u_genel_barkod.h"
+#include "u_genel_kalem.h"
+#include "u_genel_metin.h"
+#include "u_log.h"
+#include "u_sec_stok.h"
+#include "u_yetki.h"
+
+#include "db/connection.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace stock {
+
+using namespace depofisi;
+
+// ---------------------------------------------------------------------------------------------
+// Line entry
+
+void Tdepoarasihareket2frm::girisTemizle()
+{
+    stokId_ = 0;
+    stokKod_.clear();
+    stokIsim_.clear();
+    birimler_ = StokBirimleri();
+    ambalajBirim_.clear();
+    ambalajSayi_ = 0;
+    stokKodEdit->clear();
+    stokIsimEtiket->clear();
+    birimCombo->clear();
+    miktarEdit->clear();
+    if (fiyatli_) {
+        fiyatEdit->clear();
+        tutarEdit->clear();
+    }
+}
+
+bool Tdepoarasihareket2frm::birimleriYukle(qint64 stokId)
+{
+    const db::Dataset d = store_.baglanti().query(
+        QStringLiteral("SELECT BIRIM,BIRIM2KULLANILIYOR,BIRIM2,BIRIM2CARPAN,BIRIM2BOLEN,BIRIM3KULLANILIYOR,BIRIM3,BIRIM3CARPAN,"
+                       "BIRIM3BOLEN,BIRIM4KULLANILIYOR,BIRIM4,BIRIM4CARPAN,BIRIM4BOLEN FROM stoktanim WHERE ID=?"),
+        {stokId});
+    birimler_ = StokBirimleri();
+    birimCombo->clear();
+    if (d.isEmpty())
+        return false;
+    birimler_ = StokBirimleri::oku(d);
+    // The main unit, then each unit in use, with its index 0..3 as the item's data.
+    birimCombo->addItem(birimler_.birim, 0);
+    for (int i = 1; i <= 3; ++i)
+        if (birimler_.ek[i - 1].kullaniliyor)
+            birimCombo->addItem(birimler_.seciciMetni(i), i);
+    birimCombo->setCurrentIndex(0);
+    return true;
+}
+
+QString Tdepoarasihareket2frm::birimAdi(int birimIndeksi) const
+{
+    return birimIndeksi <= 0 || birimIndeksi > 3 ? birimler_.birim : birimler_.seciciMetni(birimIndeksi);
+}
+
+void Tdepoarasihareket2frm::stokAta(qint64 stokId)
+{
+    const db::Dataset d =
+        store_.baglanti().query(QStringLiteral("SELECT STOKKOD,STOKISIM FROM stoktanim WHERE ID=?"), {stokId});
+    if (d.isEmpty())
+        return;
+    stokId_ = stokId;
+    stokKod_ = d.text(QStringLiteral("STOKKOD"));
+    stokIsim_ = d.text(QStringLiteral("STOKISIM"));
+    stokKodEdit->setText(stokKod_);
+    stokIsimEtiket->setText(stokIsim_);
+    ambalajBirim_.clear();
+    ambalajSayi_ = 0;
+    birimleriYukle(stokId);
+    birimCombo->setFocus();
+}
+
+bool Tdepoarasihareket2frm::stokBul(StokArama arama)
+{
+    const QString metin = stokKodEdit->text().trimmed();
+    qint64 id = 0;
+    switch (arama) {
+    case StokArama::Bul:
+        id = metin.isEmpty() ? sec_stok(QString(), false) : sec_stok(metin, true);
+        break;
+    case StokArama::Miktarli:
+        id = fis_.tur().cift() ? sec_stokkaynakhedef(metin, false, fis_.birinciDepo, fis_.ikinciDepo)
+                               : sec_stokdepomiktarli(metin, false, fis_.birinciDepo);
+        break;
+    case StokArama::YeniKart:
+        if (fiyatli_)
+            return false; // the priced slip makes no new cards
+        id = openers().stoktanim.yeniKartModalAc();
+        break;
+    }
+    if (id <= 0)
+        return false;
+    stokAta(id);
+    return stokId_ == id;
+}
+
+bool Tdepoarasihareket2frm::kalemOnayla()
+{
+    if (stokId_ <= 0) {
+        scm_mesaj2_kritikdur(s("Stok kartı seçili değil"), 2, this);
+        stokKodEdit->setFocus();
+        return false;
+    }
+    const double q = sayiOku(miktarEdit->text());
+    if (!(q > 0)) {
+        scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
+        miktarEdit->setFocus();
+        return false;
+    }
+    if (!birimGecerli(birimCombo->currentData().toInt())) {
+        miktarEdit->setFocus();
+        return false;
+    }
+    const db::Dataset kart = store_.baglanti().query(
+        QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2 FROM stoktanim WHERE ID=?"), {stokId_});
+    if (!kart.isEmpty() && kart.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
+        const QString b1 = kart.text(QStringLiteral("AMBALAJBIRIM1")), b2 = kart.text(QStringLiteral("AMBALAJBIRIM2"));
+        int secilen = 0;
+        double sayi = 0;
+        const int onSecim = !ambalajBirim_.isEmpty() && ambalajBirim_ == b2 ? 1 : 0;
+        if (!core::ikincibirimfrm().birimSec(int(stokId_), onSecim, ambalajSayi_, stokKod_, stokIsim_, b1, b2, secilen,
+                                              sayi)) {
+            ambalajBirim_.clear();
+            ambalajSayi_ = 0;
+            return false;
+        }
+        ambalajBirim_ = secilen == 1 ? b2 : b1;
+        ambalajSayi_ = sayi;
+    }
+    kalemEkle(q, birimCombo->currentData().toInt());
+    girisTemizle();
+    scm_mesaj2_tamam(s("Hareket Tamamlandı"), 2, this);
+    stokKodEdit->setFocus();
+    return true;
+}
+
+bool Tdepoarasihareket2frm::birimGecerli(int birimIndeksi)
+{
+    DepoFisKalemi deneme;
+    if (!fiyatli_ || fiyatliKalemDegerleri(birimler_, birimIndeksi, 1, 0, 0, deneme))
+        return true;
+    scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
+    return false;
+}
+
+bool Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
+{
+    DepoFisKalemi k;
+    k.stokId = stokId_;
+    k.stokKod = stokKod_;
+    k.stokIsim = stokIsim_;
+    k.birim = birimler_.birim;
+    k.birim2 = birimAdi(birimIndeksi);
+    k.miktar2 = q;
+    k.miktar = birimler_.temelMiktar(birimIndeksi, q);
+    if (fiyatli_ && !fiyatliKalemDegerleri(birimler_, birimIndeksi, q, sayiOku(fiyatEdit->text()),
+                                           sayiOku(tutarEdit->text()), k))
+        return false;
+    k.birimAmbalaj = ambalajBirim_;
+    k.miktarAmbalaj = ambalajBirim_.isEmpty() ? 0 : ambalajSayi_;
+    const int satir = fis_.kalemEkle(k);
+    fis_.gecmiseEkle({k.stokId, k.stokKod, k.stokIsim, q, k.birim2});
+    sonKalemEtiket->setText(k.stokKod + u'-' + k.stokIsim + QStringLiteral(" ") + sayiMetni(q) + QStringLiteral(" (") +
+                            k.birim2 + u')');
+    sonKalemEtiket->show();
+    kalemleriGoster(satir);
+    kalemlerDegisti();
+    return true;
+}
+
+void Tdepoarasihareket2frm::miktarFiyatDegisti(QLineEdit* degisen)
+{
+    if (degisen == fiyatEdit && tutarEdit->hasFocus())
+        return;
+    const QSignalBlocker kilit(tutarEdit);
+    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit->text()), sayiOku(fiyatEdit->text())), 2));
+}
+
+void Tdepoarasihareket2frm::tutarDegisti()
+{
+    const double q = sayiOku(miktarEdit->text());
+    if (!tutarEdit->hasFocus() || q == 0)
+        return;
+    const QSignalBlocker kilit(fiyatEdit);
+    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit->text()), q), 4));
+}
+
+void Tdepoarasihareket2frm::kalemleriGoster(int secili)
+{
+    db::Dataset& d = kalemler();
+    kalemModeli()->setDataset(nullptr);
+    d.clear();
+    double toplam = 0;
+    for (const DepoFisKalemi& k : fis_.kalemler) {
+        d.append();
+        d.setValue(QStringLiteral("ID"), k.id);
+        d.setValue(QStringLiteral("STOKKOD"), k.stokKod);
+        d.setValue(QStringLiteral("STOKISIM"), k.stokIsim);
+        d.setValue(QStringLiteral("BIRIM2"), k.birim2);
+        d.setValue(QStringLiteral("MIKTAR2"), k.miktar2);
+        d.setValue(QStringLiteral("MIKTAR"), k.miktar);
+        d.setValue(QStringLiteral("BIRIMAMBALAJ"), k.birimAmbalaj);
+        d.setValue(QStringLiteral("MIKTARAMBALAJ"), k.miktarAmbalaj);
+        d.setValue(QStringLiteral("FIYAT2"), k.fiyat2);
+        d.setValue(QStringLiteral("TUTAR"), k.tutar);
+        toplam += k.tutar;
+    }
+    if (tutarToplam)
+        tutarToplam->setText(QLocale(QLocale::Turkish).toString(toplam, 'f', 2));
+    kalemModeli()->setDataset(&d);
+    core::liste_birim2toplam(d, birim2Toplam);
+    core::liste_ambalajtoplam(d, ambalajToplam);
+    if (secili >= 0 && secili < d.recordCount())
+        kalemGrid()->setCurrentIndex(kalemModeli()->index(secili, 0));
+}
+
+bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
+{
+    if (fis_.kalemler.isEmpty() || satir < 0 || satir >= fis_.kalemler.size()) {
+        scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 2, this);
+        return false;
+    }
+    const DepoFisKalemi k = fis_.kalemler[satir];
+    stokAta(k.stokId);
+    stokId_ = k.stokId;
+    stokKod_ = k.stokKod;
+    stokIsim_ = k.stokIsim;
+    stokKodEdit->setText(k.stokKod);
+    stokIsimEtiket->setText(k.stokIsim);
+    // The priced slip compares the names as they stand, the plain one with the letters folded.
+    const auto ad = [this](const QString& b) { return fiyatli_ ? b : core::metin_turkcekarakterkaldir(b); };
+    for (int i = 0; i < birimCombo->count(); ++i)
+        if (ad(birimCombo->itemText(i)) == ad(k.birim2))
+            birimCombo->setCurrentIndex(i);
+    miktarEdit->setText(sayiMetni(k.miktar2));
+    if (fiyatli_) {
+        fiyatEdit->setText(ondalikMetni(k.fiyat2, 4));
+        const QSignalBlocker kilit(tutarEdit);
+        tutarEdit->setText(ondalikMetni(k.tutar, 2));
+    }
+    ambalajBirim_ = k.birimAmbalaj;
+    ambalajSayi_ = k.miktarAmbalaj;
+    fis_.kalemSil(satir);
+    kalemleriGoster();
+    kalemlerDegisti();
+    miktarEdit->setFocus();
+    return true;
+}
+
+bool Tdepoarasihareket2frm::kalemiSil(int satir)
+{
+    if (fis_.kalemler.isEmpty() || satir < 0 || satir >= fis_.kalemler.size()) {
+        scm_mesaj2_kritikdur(s("Giriş seçilmedi ya da liste boş"), 2, this);
+        return false;
+    }
+    if (!scm_onay(s("Evrak kalemi silinecek. Emin misiniz?")))
+        return false;
+    fis_.kalemSil(satir);
+    kalemleriGoster(std::min(satir, int(fis_.kalemler.size()) - 1));
+    kalemlerDegisti();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Barcode mode
+
+void Tdepoarasihareket2frm::barkodModuDegistir()
+{
+    if (!acik_)
+        return;
+    barkodModu_ = !barkodModu_;
+    if (barkodModu_)
+        girisTemizle();
+    barkodEtiket->setVisible(barkodModu_);
+    scm_mesaj2_tamam(barkodModu_ ? QStringLiteral("Barkod Modu") : s("Barkod Modu Kapalı"), 2, this);
+    stokKodEdit->setFocus();
+}
+
+void Tdepoarasihareket2frm::barkodIsle(const QString& metin)
+{
+    const QString barkod = metin.trimmed();
+    if (barkod == QLatin1String("3333331") || barkod == QLatin1String("3333332")) {
+        barkodKomutuKaydet(barkod.endsWith(u'2'));
+        return;
+    }
+    if (barkod.size() < 3) {
+        scm_mesaj2_kritikdur(s("Barkod Hatalı!"), 2, this);
+        girisTemizle();
+        return;
+    }
+    unsigned char slot = 1;
+    double miktar = 0;
+    qint64 birimNo = 0;
+    const qint64 id = core::barkod_coz(barkod, slot, miktar, birimNo); // sounds by itself when nothing matches
+    if (id == 0) {
+        fis_.gecmiseEkle({0, QString(), QStringLiteral("BARKOD BULUNAMADI (") + barkod + u')', 0, QString()});
+        scm_mesaj2_kritikdur(s("Barkod Bulunamadı!"), 2, this);
+        girisTemizle();
+        return;
+    }
+    stokAta(id);
+    const int birim = int(birimNo >= 0 && birimNo <= 3 ? birimNo : 0);
+    for (int i = 0; i < birimCombo->count(); ++i)
+        if (birimCombo->itemData(i).toInt() == birim)
+            birimCombo->setCurrentIndex(i);
+    const db::Dataset kart = store_.baglanti().query(
+        QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,AMBALAJBIRIMESIKVAR,AMBALAJBIRIMESIK1,"
+                       "AMBALAJBIRIMESIK2 FROM stoktanim WHERE ID=?"),
+        {id});
+    QVariantMap degerler;
+    for (const QString& f : kart.fieldNames())
+        degerler.insert(f, kart.value(f));
+    const Ambalaj a = barkodAmbalaji(degerler, slot == 1, miktar);
+    ambalajBirim_ = a.birim;
+    ambalajSayi_ = a.sayi;
+    if (!birimGecerli(birim)) {
+        girisTemizle();
+        return;
+    }
+    kalemEkle(miktar, birim);
+    girisTemizle();
+    stokKodEdit->setFocus();
+}
+
+bool Tdepoarasihareket2frm::barkodKomutuKaydet(bool yazdirilsin)
+{
+    if (fis_.kalemler.isEmpty()) {
+        scm_mesaj_kritikdur(s("Henüz bir giriş yapmadınız, bu şekilde kaydedilemez"));
+        return false;
+    }
+    if (!fisKaydet())
+        return false;
+    if (yazdirilsin)
+        openers().faturayazdir.depoFisiDuzenHazirla(fis_.fisNo, 5);
+    close();
+    return true;
+}
+
+} // namespace stock

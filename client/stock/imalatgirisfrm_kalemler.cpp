@@ -1,0 +1,265 @@
+// The production slip window's line entry: units, stock pickers, the package dialog, merging into
+// a side, barcode mode, moving a line back or deleting it, costing and applying a recipe.
+#include "stock/imalatgirisfrm.h"
+
+#include "imalatgirisfrm_ortak.h"
+
+#include "stock/package_count.h"
+#include "stock/recipe_application.h"
+#include "stock/receteuygulafrm.h"
+#include "stock/warehouse_slip.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "client_context.h"
+#include "field_binding.h"
+#include "formlar.h"
+#include "ikincibirimfrm.h"
+#include "u_genel_barkod.h"
+#include "u_sec_stok.h"
+#include "u_yetki.h"
+
+#include "db/connection.h"
+#include "grid/grid_view.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPushButton>
+
+namespace stock {
+
+using namespace imalatfisi;
+
+void Timalatgirisfrm::birimleriYukle(int taraf, int seciliIndeks)
+{
+    Bolum& b = bolumler_[taraf];
+    b.birim->clear();
+    b.birimIndeksleri.clear();
+    b.birim->addItem(b.birimler.birim);
+    b.birimIndeksleri << 0;
+    for (int n = 1; n <= 3; ++n)
+        if (b.birimler.ek[n - 1].kullaniliyor) {
+            b.birim->addItem(b.birimler.ek[n - 1].ad);
+            b.birimIndeksleri << n;
+        }
+    b.birim->setCurrentIndex(std::max(0, int(b.birimIndeksleri.indexOf(seciliIndeks))));
+}
+
+void Timalatgirisfrm::stokBul(int taraf, bool liste)
+{
+    const QString metin = bolumler_[taraf].stokKod->text();
+    const qint64 id = sec_stokdepomiktarli(metin, !liste || taraf == ImalatCikis, 0);
+    if (id > 0)
+        stokSecildi(taraf, id);
+}
+
+void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)
+{
+    Bolum& b = bolumler_[taraf];
+    const db::Dataset s = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
+    if (s.eof())
+        return;
+    b.stokId = stokId;
+    b.stokKodu = s.text(QStringLiteral("STOKKOD"));
+    b.stokAdi = s.text(QStringLiteral("STOKISIM"));
+    b.stokKod->setText(b.stokKodu);
+    b.stokIsim->setText(b.stokAdi);
+    b.birimler = StokBirimleri::oku(s);
+    birimleriYukle(taraf, 0);
+    b.birim->setFocus();
+}
+
+void Timalatgirisfrm::tutarEnter(int taraf)
+{
+    Bolum& b = bolumler_[taraf];
+    const db::Dataset k = connection_.query(
+        QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2 FROM stoktanim WHERE ID=?"), {b.stokId});
+    if (b.stokId > 0 && k.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
+        const QString b1 = k.text(QStringLiteral("AMBALAJBIRIM1")), b2 = k.text(QStringLiteral("AMBALAJBIRIM2"));
+        int secilen = 0;
+        double sayi = 0;
+        const bool onay = core::ikincibirimfrm().birimSec(int(b.stokId), b.ambalajBirimi == b2 && !b2.isEmpty() ? 1 : 0,
+                                                          b.ambalajSayisi, b.stokKodu, b.stokAdi, b1, b2, secilen, sayi);
+        b.ambalajBirimi = onay ? (secilen == 1 ? b2 : b1) : QString();
+        b.ambalajSayisi = onay ? sayi : 0;
+    }
+    kalemEkle(taraf);
+}
+
+bool Timalatgirisfrm::kalemEkle(int taraf)
+{
+    Bolum& b = bolumler_[taraf];
+    if (b.stokId == 0) {
+        scm_mesaj2_kritikdur(QStringLiteral("Stok kartı seçili değil"), 2, this);
+        b.stokKod->setFocus();
+        return false;
+    }
+    if (b.miktar->value() == 0) {
+        scm_mesaj2_kritikdur(QStringLiteral("Miktar kayıt için geçersiz"), 2, this);
+        b.miktar->setFocus();
+        return false;
+    }
+    ImalatKalemi k = girisKalemi(b.birimler, b.birimIndeksleri.value(b.birim->currentIndex(), 0), b.miktar->value(),
+                                 b.fiyat->value(), b.tutar->value());
+    k.stokId = b.stokId;
+    k.stokKod = b.stokKodu;
+    k.stokIsim = b.stokAdi;
+    k.miktarAmbalaj = b.ambalajSayisi;
+    k.birimAmbalaj = b.ambalajBirimi;
+    const int i = fis_.kalemEkle(taraf, k);
+    bolumuYenile(taraf, i);
+    girisTemizle(taraf);
+    toplamlariYaz();
+    b.stokKod->setFocus();
+    degisti();
+    return true;
+}
+
+void Timalatgirisfrm::barkodModuDegistir()
+{
+    girisTemizle(ImalatGiris);
+    girisTemizle(ImalatCikis);
+    barkodModu_ = !barkodModu_;
+    barkodEylemi_->setText(barkodModu_ ? QStringLiteral("Barkod Modunu Kapat") : QStringLiteral("[F9] Barkod Modu"));
+    if (barkodModu_) {
+        barkodZamanlayici_->start();
+    } else {
+        barkodZamanlayici_->stop();
+        barkodEtiketi_->hide();
+    }
+    scm_mesaj2_tamam(barkodModu_ ? QStringLiteral("Barkod Modu") : QStringLiteral("Barkod Modu Kapalı"), 2, this);
+}
+
+void Timalatgirisfrm::barkodIsle(int taraf, const QString& barkod)
+{
+    Bolum& b = bolumler_[taraf];
+    if (barkod.size() < 3) {
+        scm_mesaj2_kritikdur(QStringLiteral("Barkod Hatalı!"), 2, this);
+    } else {
+        unsigned char slot = 1;
+        double miktar = 0;
+        qint64 birimNo = 0;
+        const qint64 stokId = core::barkod_coz(barkod, slot, miktar, birimNo); // plays the error sound on no match
+        if (stokId == 0) {
+            scm_mesaj2_kritikdur(QStringLiteral("Barkod Bulunamadı!"), 2, this);
+        } else {
+            stokSecildi(taraf, stokId);
+            const db::Dataset kart = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
+            QVariantMap degerler;
+            for (const QString& alan : kart.fieldNames())
+                degerler.insert(alan, kart.value(alan));
+            const Ambalaj a = imalatBarkodAmbalaji(degerler, slot == 1, miktar);
+            b.ambalajBirimi = a.birim;
+            b.ambalajSayisi = a.sayi;
+            b.miktar->setValue(miktar);
+            kalemEkle(taraf);
+        }
+    }
+    girisTemizle(taraf);
+    b.stokKod->setFocus();
+}
+
+void Timalatgirisfrm::kalemiTasi(int taraf)
+{
+    Bolum& b = bolumler_[taraf];
+    const int r = b.grid->currentSourceRow();
+    if (fis_.kalemler[taraf].isEmpty() || r < 0) {
+        scm_mesaj2_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 2, this);
+        return;
+    }
+    const ImalatKalemi k = fis_.kalemler[taraf].at(r);
+    stokSecildi(taraf, k.stokId);
+    b.ambalajSayisi = k.miktarAmbalaj;
+    b.ambalajBirimi = k.birimAmbalaj;
+    if (const int i = b.birim->findText(k.birim); i >= 0)
+        b.birim->setCurrentIndex(i);
+    sessizAyarla(b.miktar, k.miktar);
+    sessizAyarla(b.fiyat, k.fiyat);
+    sessizAyarla(b.tutar, k.tutar);
+    fis_.kalemSil(taraf, r);
+    bolumuYenile(taraf);
+    toplamlariYaz();
+    degisti();
+    b.tutar->setFocus();
+}
+
+void Timalatgirisfrm::kalemiSil(int taraf)
+{
+    Bolum& b = bolumler_[taraf];
+    const int r = b.grid->currentSourceRow();
+    if (r < 0 || !scm_onay(QStringLiteral("Kalem silmek istediğinizden emin misiniz?       ")))
+        return;
+    fis_.kalemSil(taraf, r);
+    bolumuYenile(taraf, std::min(r, int(fis_.kalemler[taraf].size()) - 1));
+    toplamlariYaz();
+    degisti();
+    b.stokKod->setFocus();
+}
+
+void Timalatgirisfrm::seciliSatirlariHatirla(int (&satirlar)[2]) const
+{
+    for (int t = 0; t < 2; ++t)
+        satirlar[t] = bolumler_[t].grid->currentSourceRow();
+}
+
+void Timalatgirisfrm::fisMaliyetlendir()
+{
+    const int secim = scm_teklisecim({QStringLiteral("Stok Kartı Alış Fiyatına Göre Maaliyetlendir"),
+                                      QStringLiteral("Her Stok Kartının Son Alış Fiyatına Göre Maaliyetlendir")},
+                                     0);
+    scm_bekleme_goster();
+    int satirlar[2];
+    seciliSatirlariHatirla(satirlar);
+    if (secim == 0) {
+        QHash<qint64, double> fiyatlar;
+        if (store_.alisFiyatlari(fis_, fiyatlar))
+            fis_.maliyetlendir(fiyatlar);
+        else
+            scm_mesaj_kritikdur(store_.hata());
+    }
+    for (int t = 0; t < 2; ++t)
+        bolumuYenile(t, satirlar[t]);
+    toplamlariYaz();
+    degisti();
+    scm_bekleme_kapat();
+}
+
+void Timalatgirisfrm::receteUygula()
+{
+    if (mod_ == Bos)
+        return;
+    const qint64 receteId = sec_recete(QString(), false, false);
+    if (receteId <= 0)
+        return;
+    Treceteuygulafrm& d = treceteuygulafrm();
+    if (!d.receteSor(receteId))
+        return;
+    scm_bekleme_goster();
+    const Recipe& r = d.recete();
+    const QList<ReceteSatiri> taraflar[2] = {d.girenler(), d.cikanlar()};
+    int son[2] = {-1, -1};
+    for (int t = 0; t < 2; ++t)
+        for (const ReceteSatiri& s : taraflar[t]) {
+            ImalatKalemi k;
+            k.stokId = s.stokId;
+            k.stokKod = s.stokKod;
+            k.stokIsim = s.stokIsim;
+            k.birim = s.birim;
+            k.miktar = s.hedefMiktar;
+            k.fiyat = receteFiyatiBul(connection_, r.girenKriter, r.girenListeId, t, s.stokId, r.cikanListeId, r.cikanKriter);
+            son[t] = fis_.receteKalemiEkle(t, k);
+        }
+    for (int t = 0; t < 2; ++t) {
+        girisTemizle(t);
+        bolumuYenile(t, son[t]);
+    }
+    toplamlariYaz();
+    scm_bekleme_kapat();
+    degisti();
+}
+
+} // namespace stock

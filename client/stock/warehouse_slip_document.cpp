@@ -1,0 +1,128 @@
+// The warehouse slip on the document base: header values, owned rows, movements by the kind.
+#include "stock/warehouse_slip_document.h"
+
+#include "stock/warehouse_slip.h"
+
+#include "db/connection.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <cmath>
+
+namespace stock {
+namespace {
+
+QVariant depoDegeri(qint64 id) { return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::LongLong)); }
+
+// Quantities are stored with 3 decimals.
+double ucHane(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+const QString kSatirlar = QStringLiteral("stokhareket");
+const QString kGecmis = QStringLiteral("barkodhareketdetay");
+const QString kBag = QStringLiteral("DFISNO");
+
+// Which of the cards are packaged, read in one batched query per 500 cards.
+bool ambalajlilar(db::Connection& c, const QList<qint64>& idler, QSet<qint64>& sonuc, QString& hata)
+{
+    for (int bas = 0; bas < idler.size(); bas += 500) {
+        QStringList yerler;
+        QVariantList params;
+        for (qint64 id : idler.mid(bas, 500)) {
+            yerler << QStringLiteral("?");
+            params << id;
+        }
+        db::Dataset d;
+        const QString sql = QStringLiteral("SELECT ID FROM stoktanim WHERE COALESCE(AMBALAJLIBIRIM,0)<>0 AND ID IN (%1)")
+                                .arg(yerler.join(u','));
+        if (!c.query(sql, d, params)) {
+            hata = c.lastError();
+            return false;
+        }
+        for (d.first(); !d.eof(); d.next())
+            sonuc.insert(d.integer(QStringLiteral("ID")));
+    }
+    return true;
+}
+
+} // namespace
+
+WarehouseSlipDocument::WarehouseSlipDocument(db::Connection& baglanti, WarehouseSlipStore& store, WarehouseSlip& fis)
+    : DocumentWriter(baglanti, QStringLiteral("depolararasihareket"), QStringLiteral("FISNO")), store_(store),
+      fis_(fis)
+{
+    sahipTabloEkle(kSatirlar, kBag);
+    sahipTabloEkle(kGecmis, kBag);
+    setLogTuru(kDepoFisiLogTuru);
+    setKayitBilgisi(true);
+    setBulunamadiMetni(QString::fromUtf8("Fiş Bulunamadı!"));
+}
+
+void WarehouseSlipDocument::anahtarEsle() { setId(fis_.fisNo); }
+
+bool WarehouseSlipDocument::yukle(qint64 fisNo)
+{
+    WarehouseSlip okunan;
+    if (!store_.yukle(fisNo, okunan)) {
+        setHata(store_.hata());
+        return false;
+    }
+    temizle();
+    fis_ = okunan;
+    setId(fisNo);
+    basligiEsle();
+    return true;
+}
+
+void WarehouseSlipDocument::basligiEsle()
+{
+    baslik().insert(QStringLiteral("TARIH"), QDateTime(fis_.tarih, QTime(0, 0)));
+    baslik().insert(QStringLiteral("EVRAKNO"), fis_.evrakNo);
+    baslik().insert(QStringLiteral("ACIKLAMA"), fis_.aciklama);
+    baslik().insert(QStringLiteral("KILITLI"), fis_.kilitliKayit ? 1 : 0);
+}
+
+void WarehouseSlipDocument::baslikDegerleri(QVariantMap& yazilacak, bool)
+{
+    yazilacak.insert(QStringLiteral("TARIH"), QDateTime(fis_.tarih, QTime(0, 0)));
+    yazilacak.insert(QStringLiteral("EVRAKNO"), fis_.evrakNo);
+    yazilacak.insert(QStringLiteral("ACIKLAMA"), fis_.aciklama);
+    yazilacak.insert(QStringLiteral("KILITLI"), fis_.kilitli ? 1 : 0);
+    yazilacak.insert(QStringLiteral("ISLEMTIPI"), fis_.islemTipi);
+    yazilacak.insert(QStringLiteral("KAYNAKDEPOID"), depoDegeri(fis_.kaynakDepoId()));
+    yazilacak.insert(QStringLiteral("HEDEFDEPOID"), depoDegeri(fis_.hedefDepoId()));
+}
+
+bool WarehouseSlipDocument::hareketleriHazirla(QString& hata)
+{
+    hareketler().clear();
+    QList<qint64> idler;
+    for (const auto& [id, miktar] : fis_.stokMiktarlari())
+        idler << id;
+    QSet<qint64> ambalajli;
+    if (!ambalajlilar(connection(), idler, ambalajli, hata))
+        return false;
+    for (const DepoFisKalemi& kalem : fis_.kalemler)
+        for (const QVariantMap& satir : store_.kalemSatirlari(fis_, kalem, ambalajli.contains(kalem.stokId)))
+            hareketler().append({kSatirlar, kBag, satir});
+    if (fis_.tur().fiyatli)
+        return true; // priced slips keep no history rows
+    for (const DepoFisGecmisi& g : fis_.gecmis)
+        hareketler().append({kGecmis, kBag, {{QStringLiteral("STOKID"), g.stokId}, {QStringLiteral("MIKTAR"), ucHane(g.miktar)}}});
+    return true;
+}
+
+void WarehouseSlipDocument::yenidenOku()
+{
+    fis_.fisNo = id();
+    fis_.kilitliKayit = fis_.kilitli;
+    const db::Dataset b = connection().query(
+        QStringLiteral("SELECT KKULLANICI,KTARIHSAAT FROM depolararasihareket WHERE FISNO=?"), {fis_.fisNo});
+    if (!b.isEmpty()) {
+        fis_.kKullanici = b.text(QStringLiteral("KKULLANICI"));
+        fis_.kTarihSaat = b.text(QStringLiteral("KTARIHSAAT"));
+    }
+    basligiEsle();
+}
+
+} // namespace stock
