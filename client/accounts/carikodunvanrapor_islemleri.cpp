@@ -5,7 +5,9 @@
 // and the statement window, the statements and the reconciliation letters through the entries
 // of the account transactions area.
 #include "accounts/carikodunvanraporfrm.h"
+#include "accounts/hesap_detay.h"
 
+#include "bind_scm.h"
 #include "client_context.h"
 #include "data2.h"
 #include "db_error.h"
@@ -81,9 +83,10 @@ void Tcarikodunvanraporfrm::ekIslemlerKur(QMenu* ek)
     addAction(buKart);
 }
 
-// "Hesap Detay" prints nothing yet and is left out; the due-date statements have no action.
+// The statements of the listed cards; the due-date statements have no action.
 void Tcarikodunvanraporfrm::ekstreMenusuKur(QMenu* ekstre)
 {
+    kapsamlar(this, ekstre->addMenu(u8("Hesap Detay")), kKartin, [this](Kapsam k) { ekstreYazdir(2, k); });
     kapsamlar(this, ekstre->addMenu(u8("Devreden Bakiyeli Hesap Eskstresi")), kKartin, [this](Kapsam k) { ekstreYazdir(0, k); });
     kapsamlar(this, ekstre->addMenu(u8("Kalem Ayrıntılı Hesap Detay")), kKartin, [this](Kapsam k) { ekstreYazdir(1, k); });
     kapsamlar(this, ekstre->addMenu(u8("Mütabakat Yazdır")), kKartin, [this](Kapsam k) { mutabakatYazdir(k); });
@@ -320,11 +323,39 @@ void Tcarikodunvanraporfrm::ekstreYazdir(int tur, Kapsam kapsam)
     if (kapsam != Kapsam::Bu && !core::onayfrm().onayIste(u8("Listelenen tüm kartların ekstreleri yazdırılacak") + u8(kUzunSurebilir)))
         return;
     const qint64 geri = mevcutId();
-    auto& h = baglam().openers.carihesap;
-    auto& yazici = tur == 0 ? h.devirliEkstreYazdir : h.kalemliEkstreYazdir;
-    for (qint64 id : kapsamIdleri(kapsam))
-        yazici(id, ilk, son);
+    if (tur == 2) {
+        hesapDetaylariniYazdir(kapsamIdleri(kapsam), ilk, son);
+    } else {
+        auto& h = baglam().openers.carihesap;
+        auto& yazici = tur == 0 ? h.devirliEkstreYazdir : h.kalemliEkstreYazdir;
+        for (qint64 id : kapsamIdleri(kapsam))
+            yazici(id, ilk, son);
+    }
     mevcutSatiraGit(geri);
+}
+
+void Tcarikodunvanraporfrm::hesapDetayYazdir(qint64 id, const QDate& ilk, const QDate& son)
+{
+    hesapDetaylariniYazdir({id}, ilk, son);
+}
+
+// One preview holds the statements of all cards, each starting on its own page.
+void Tcarikodunvanraporfrm::hesapDetaylariniYazdir(const QList<qint64>& idler, const QDate& ilk, const QDate& son)
+{
+    QList<core::Sayfa> sayfalar;
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (qint64 id : idler) {
+        QString hata;
+        const core::ListeBaskisi b =
+            hesapDetayBaskisi(baglam().data.FirmaConnection, id, ilk, son, baglam().login().firmaIsim(), simdi, &hata);
+        if (!hata.isEmpty()) {
+            scm_mesaj_kritikdur(hata);
+            return;
+        }
+        sayfalar << core::listeSayfalari(b);
+    }
+    core::sayfalariOnizle(u8("Cari Hesap Ekstresi"), QStringLiteral("%1 kart, %2 sayfa").arg(idler.size()).arg(sayfalar.size()),
+                          sayfalar, this);
 }
 
 // The letter previews for one card and prints for several; the balance over the sub-accounts

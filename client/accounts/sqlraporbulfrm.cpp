@@ -67,14 +67,17 @@ Tsqlraporbulfrm::Tsqlraporbulfrm(const QString& programKlasoru, QWidget* parent)
     RxSpeedButton3 = klasorButonu("Genel Raporlar", this);
     RxSpeedButton1 = klasorButonu("Özel Tasarım", this);
 
+    // The tree shows the client's report folders (SQLRep under the program folder) and what lies
+    // below them, never the rest of the disk.
+    const QString raporlar = QDir(programKlasoru_ + QStringLiteral("SQLRep")).absolutePath();
     DriveComboBox1 = new QComboBox(this);
-    for (const QFileInfo& s : QDir::drives())
-        DriveComboBox1->addItem(s.absoluteFilePath());
+    DriveComboBox1->addItem(QDir::toNativeSeparators(raporlar));
     klasorModeli_ = new QFileSystemModel(this);
     klasorModeli_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    klasorModeli_->setRootPath(QDir::rootPath());
+    klasorModeli_->setRootPath(raporlar);
     DirectoryListBox1 = new QTreeView(this);
     DirectoryListBox1->setModel(klasorModeli_);
+    DirectoryListBox1->setRootIndex(klasorModeli_->index(raporlar));
     DirectoryListBox1->setHeaderHidden(true);
     for (int c = 1; c < klasorModeli_->columnCount(); ++c)
         DirectoryListBox1->hideColumn(c);
@@ -151,6 +154,7 @@ Tsqlraporbulfrm::Tsqlraporbulfrm(const QString& programKlasoru, QWidget* parent)
     connect(kapat, &QPushButton::clicked, this, &Tsqlraporbulfrm::kapatClick);
 
     RxSpeedButton3->setChecked(true);
+    klasorAyarla(raporKlasoru(programKlasoru_, 2));
     DBGrid1ColEnter();
     core::formliste_ekle(this);
 }

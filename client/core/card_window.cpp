@@ -113,6 +113,7 @@ void CardWindow::baslikAyarla()
 
 void CardWindow::kayittanDoldur()
 {
+    baglar().uzunluklariSinirla(kayit_->tablo());
     baglar().doldur(kayit_->degerler());
     if (comboMerkezli())
         sm_combodoldur(smPanel_, smCombo_, int(kayit_->deger(QStringLiteral("SM")).toLongLong()));

@@ -1,8 +1,11 @@
 // Widgets bound to record columns: filling, reading and the change report of each kind of widget.
 #include "field_binding.h"
 
+#include "bind_scm.h"
+
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "dbupdate/firm_schema.h"
 #include "grid/number_format.h"
 
 #include <QCheckBox>
@@ -12,9 +15,99 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 
+#include <cmath>
+
 namespace core {
+
+namespace {
+
+// The whole part of a number: digits, or groups of three after a first group of one to three.
+bool tamKisimGecerli(const QString& t, bool gruplu)
+{
+    static const QRegularExpression duz(QStringLiteral("^[0-9]*$"));
+    static const QRegularExpression grup(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
+    return (gruplu ? grup : duz).match(t).hasMatch();
+}
+
+constexpr const char* kSonGecerli = "veltSonGecerliSayi";
+constexpr const char* kOndalik = "veltSayiOndalik";
+
+} // namespace
+
+std::optional<double> sayiCoz(const QString& metin)
+{
+    QString t = metin.trimmed();
+    t.remove(u' ');
+    bool eksi = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        eksi = t.startsWith(u'-');
+        t.remove(0, 1);
+    }
+    QString tam = t, kesir;
+    const qsizetype virgul = t.indexOf(u',');
+    if (virgul >= 0) {
+        tam = t.left(virgul);
+        kesir = t.mid(virgul + 1);
+    } else if (t.count(u'.') == 1 && t.size() - t.indexOf(u'.') - 1 != 3) {
+        tam = t.section(u'.', 0, 0); // "12.5": a decimal point, as a number pad types it
+        kesir = t.section(u'.', 1);
+    }
+    if (!tamKisimGecerli(tam, tam.contains(u'.')) || !tamKisimGecerli(kesir, false))
+        return std::nullopt;
+    if (tam.isEmpty() && kesir.isEmpty())
+        return t.isEmpty() ? std::optional<double>(0.0) : std::nullopt;
+    tam.remove(u'.');
+    bool ok = false;
+    const double v = (tam.isEmpty() ? QStringLiteral("0") : tam).append(u'.').append(kesir).append(u'0').toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return eksi ? -v : v;
+}
+
+void sayiAlani(QLineEdit* e, int ondalik)
+{
+    e->setProperty(kOndalik, ondalik);
+    e->setProperty(kSonGecerli, e->text());
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+        if (sayiCoz(e->text())) {
+            e->setProperty(kSonGecerli, e->text());
+            return;
+        }
+        // The old text goes back first, so the message's own focus change finds a number.
+        e->setText(e->property(kSonGecerli).toString());
+        scm_mesaj_kritikdur(QString::fromUtf8(kGecersizSayi));
+    });
+}
+
+double sayiAlaniDegeri(const QLineEdit* e)
+{
+    if (const std::optional<double> v = sayiCoz(e->text()))
+        return *v;
+    return sayiCoz(e->property(kSonGecerli).toString()).value_or(0.0);
+}
+
+void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger)
+{
+    const QVariant v = e->property(kOndalik);
+    const int ondalik = v.isValid() ? v.toInt() : 2;
+    // Whole numbers (counts, days) show without grouping, as they are typed.
+    e->setText(deger ? grid::formatNumber(*deger, ondalik, ondalik > 0) : QString());
+    e->setProperty(kSonGecerli, e->text());
+}
+
+int kolonGenisligi(const QString& tablo, const QString& kolon)
+{
+    static const QRegularExpression genislik(QStringLiteral("char\\(([0-9]+)\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString tur;
+    if (!dbupdate::firmSchemaColumn(tablo, kolon, &tur))
+        return 0;
+    const QRegularExpressionMatch m = genislik.match(tur);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
 
 QVariant alanDegeri(const QVariant& v, AlanTuru tur)
 {
@@ -39,10 +132,28 @@ QVariant alanDegeri(const QVariant& v, AlanTuru tur)
 
 FieldBindings::FieldBindings(std::function<void()> degisti) : degisti_(std::move(degisti)) {}
 
-void FieldBindings::bagla(QWidget* widget, const QString& kolon, AlanTuru tur)
+void FieldBindings::bagla(QWidget* widget, const QString& kolon, AlanTuru tur, int ondalik)
 {
-    baglar_.append({widget, {kolon, tur}});
+    baglar_.append({widget, {kolon, tur, ondalik}});
+    if (auto* e = qobject_cast<QLineEdit*>(widget); e && (tur == AlanTuru::Ondalik || tur == AlanTuru::Tamsayi))
+        sayiAlani(e, tur == AlanTuru::Tamsayi ? 0 : ondalik);
     izle(widget);
+}
+
+void FieldBindings::uzunluklariSinirla(const QString& tablo)
+{
+    for (const BagliAlan& b : baglar_) {
+        if (b.alan.tur != AlanTuru::Metin)
+            continue;
+        const int genislik = kolonGenisligi(tablo, b.alan.kolon);
+        if (genislik <= 0)
+            continue;
+        QLineEdit* e = qobject_cast<QLineEdit*>(b.widget);
+        if (auto* c = qobject_cast<QComboBox*>(b.widget); c && c->isEditable())
+            e = c->lineEdit();
+        if (e && (e->maxLength() > genislik || e->maxLength() <= 0))
+            e->setMaxLength(genislik);
+    }
 }
 
 QList<KartAlani> FieldBindings::alanlar() const
@@ -80,23 +191,17 @@ void FieldBindings::izle(QWidget* w)
 
 QString FieldBindings::tutarMetni(double tutar) { return grid::formatNumber(tutar, 2, true); }
 
-double FieldBindings::tutarDegeri(const QString& metin)
-{
-    QString t = metin.trimmed();
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    return t.toDouble();
-}
+double FieldBindings::tutarDegeri(const QString& metin) { return sayiCoz(metin).value_or(0.0); }
 
 void FieldBindings::yaz(const BagliAlan& b, const QVariant& v)
 {
     QWidget* w = b.widget;
     const AlanTuru tur = b.alan.tur;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (v.isNull())
+        if (tur == AlanTuru::Ondalik || tur == AlanTuru::Tamsayi)
+            sayiAlaniYaz(e, v.isNull() ? std::nullopt : std::optional<double>(db::Dataset::toNumber(v)));
+        else if (v.isNull())
             e->clear();
-        else if (tur == AlanTuru::Ondalik)
-            e->setText(tutarMetni(db::Dataset::toNumber(v)));
         else if (tur == AlanTuru::Tarih)
             e->setText(db::Dataset::toDateTime(v).date().toString(QStringLiteral("dd.MM.yyyy")));
         else if (tur == AlanTuru::TarihSaat)
@@ -145,8 +250,8 @@ QVariant FieldBindings::deger(const QWidget* widget) const
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const QString t = e->text();
             switch (tur) {
-            case AlanTuru::Ondalik: return tutarDegeri(t);
-            case AlanTuru::Tamsayi: return t.trimmed().toLongLong();
+            case AlanTuru::Ondalik: return sayiAlaniDegeri(e);
+            case AlanTuru::Tamsayi: return qint64(std::llround(sayiAlaniDegeri(e)));
             case AlanTuru::Mantik: return t.trimmed() == QLatin1String("1") ? 1 : 0;
             case AlanTuru::Tarih: {
                 const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));

@@ -1,7 +1,8 @@
 // The binding of a window's widgets to the columns of its record: each bound widget names its
 // column and the column's type; filling puts the record's values into the widgets, reading
-// takes them back, and every user edit of a bound widget reports a change. Amounts show in the
-// Turkish format with 2 decimals.
+// takes them back, and every user edit of a bound widget reports a change. Numbers are typed and
+// shown the Turkish way (decimal comma, dot grouping; amounts with 2 decimals); a text that is
+// not a number is refused with a message and the field keeps its previous value.
 #pragma once
 
 #include "record_rows.h"
@@ -12,7 +13,9 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
+class QLineEdit;
 class QWidget;
 namespace db { class Connection; }
 
@@ -32,7 +35,27 @@ enum class AlanTuru {
 struct KartAlani {
     QString kolon;
     AlanTuru tur = AlanTuru::Metin;
+    int ondalik = 2; // decimals an Ondalik column shows
 };
+
+// The message of a refused number entry.
+inline constexpr const char* kGecersizSayi = "Geçersiz sayı";
+
+// A number as a clerk types it: the Turkish form ("12,5", "1.234,5", dots grouping thousands),
+// or a decimal point when no comma is typed and the dot does not group thousands ("12.5");
+// an empty text is 0. Nothing when the text is not a number ("ab12c", "12,5x", "1,2,3").
+std::optional<double> sayiCoz(const QString& metin);
+
+// Makes a line edit a number field: leaving it (or Enter) with a text that is not a number puts
+// back its last valid text and shows kGecersizSayi. `sayiAlaniDegeri` reads the field's value,
+// the last valid one while the text is not a number; `sayiAlaniYaz` shows a value (nothing
+// clears the field), grouped in thousands when it has decimals.
+void sayiAlani(QLineEdit* e, int ondalik = 2);
+double sayiAlaniDegeri(const QLineEdit* e);
+void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
+
+// The widest text a column of the firm schema takes (its varchar width); 0 when it has none.
+int kolonGenisligi(const QString& tablo, const QString& kolon);
 
 // The value as a column of that type is written: text (null as ""), whole number, number,
 // flag 0/1, date at midnight, date and time; other nulls stay null.
@@ -50,7 +73,9 @@ public:
     // `degisti` is called after every user edit of a bound widget (not while filling).
     explicit FieldBindings(std::function<void()> degisti = {});
 
-    void bagla(QWidget* widget, const QString& kolon, AlanTuru tur);
+    void bagla(QWidget* widget, const QString& kolon, AlanTuru tur, int ondalik = 2);
+    // Limits every bound text field to its column's width in that table of the firm schema.
+    void uzunluklariSinirla(const QString& tablo);
     const QList<BagliAlan>& baglar() const { return baglar_; }
     QList<KartAlani> alanlar() const;
 

@@ -2,6 +2,8 @@
 // after the widest key, 15 pixels a line, placed by the control's position within its form.
 #include "kisayol.h"
 
+#include "ui/shortcut_hint.h"
+
 #include "u_genel_metin.h"
 
 #include <QFont>
@@ -41,12 +43,6 @@ void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, in
     QPalette renk = p->palette();
     renk.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
     p->setPalette(renk);
-    // The control's top and left summed up to (not including) the form.
-    int t = 0, l = 0;
-    for (QWidget* w = kontrol; w && w != form; w = w->parentWidget()) {
-        t += w->y();
-        l += w->x();
-    }
     int k = 0, g = 0, satir = 0;
     QList<QLabel*> aciklamalar;
     for (int i = 1;; ++i) {
@@ -64,12 +60,10 @@ void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, in
     for (QLabel* a : aciklamalar)
         a->move(k + 30, a->y());
     p->resize(k + g + 58, satir * 15 + 6);
-    const int h = kontrol->height(), wc = kontrol->width();
-    switch (yerlesim) {
-    case 1: p->move(l + wc - 50, t - p->height() - 1); break;
-    case 2: p->move(l + wc - p->width() - 20, t + h - p->height() - 20); break;
-    default: p->move(l + wc - 50, t + h + 1); break;
-    }
+    // Beside the control inside the window, leaving the control, the next field and the buttons
+    // free (the form is where the control's window lies, the container holds the panel).
+    Q_UNUSED(form);
+    p->move(ui::hintPosition(kontrol, kap, p->size(), ui::HintPlacement(qBound(0, yerlesim, 2))));
     p->raise();
     p->show();
     panel = p;

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace core {
 
-// Frees the panel in `panel`, builds one for `kisayollar` on `kap` placed by `kontrol` relative
-// to `form` (placement 0 below, 1 above, 2 inside the lower right corner), shows it, keeps it.
+// Frees the panel in `panel`, builds one for `kisayollar` on `kap` beside `kontrol` (placement
+// 0 below, 1 above, 2 beside it preferred; never over the control, the next field or a button
+// where a free place exists), shows it, keeps it.
 void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, int yerlesim, const QString& kisayollar,
                     QWidget* form);
 void kisayol_gizle(QPointer<QWidget>& panel);

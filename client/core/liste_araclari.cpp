@@ -91,7 +91,7 @@ void canliSuzgecUygula(QLineEdit* alan, grid::GridModel* model)
         if (model->columns()[d].visible)
             gorunen << d;
     const QString metin = alan->text();
-    model->setSearch(metin, gorunen, grid::GridModel::Match::CaseSensitive);
+    model->setSearch(metin, gorunen, grid::GridModel::Match::TurkishIgnoreCase);
     const bool hicbiri = !metin.isEmpty() && model->rowCount() == 0;
     QPalette p = alan->palette();
     p.setColor(QPalette::Base, hicbiri ? QColor(219, 116, 111) : QColor(Qt::white));

@@ -15,19 +15,29 @@
 #include "printing/register_openers.h"
 #include "stock/register_openers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
-// With VELT_SCREENSHOT set (tests), the ready main window is written to that PNG file.
+// With VELT_SCREENSHOT set (tests), the ready main window is written to that PNG file and the
+// commands its tool bars show are logged, so a test sees what the user's rights let through.
 void writeScreenshotWhenAsked(QWidget& window)
 {
     const QString path = qEnvironmentVariable("VELT_SCREENSHOT");
-    if (!path.isEmpty())
-        QTimer::singleShot(300, &window, [&window, path] { window.grab().save(path, "PNG"); });
+    if (path.isEmpty())
+        return;
+    QStringList shown;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>())
+        for (const QAction* a : bar->actions())
+            if (a->isVisible() && !a->text().isEmpty())
+                shown << a->text();
+    QTextStream(stderr) << "VELTEntegre: komutlar: " << shown.join(u'|') << '\n';
+    QTimer::singleShot(300, &window, [&window, path] { window.grab().save(path, "PNG"); });
 }
 
 } // namespace
@@ -40,8 +50,8 @@ int main(int argc, char** argv)
     splash.adimGoster(0, QString());
     splash.show();
     splash.repaint();
+    // The name alone, no display name: Qt would append that to every window's caption.
     QApplication::setApplicationName(QStringLiteral("VELTEntegre"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VELTEntegre"));
     splash.adimGoster(1, QStringLiteral("login"));
 
     // The context holds the data modules; neither touches the database before the login.

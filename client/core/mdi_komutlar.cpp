@@ -121,7 +121,9 @@ Komut MdiKomutlari::standartRaporlama() const
         if (!tarayici)
             return;
         tarayici->setWindowState(tarayici->windowState() & ~Qt::WindowMinimized);
-        formliste_ekle(tarayici);
+        // The browser registers itself when made; a second entry would list one window twice.
+        if (!w->formListe().acikPencereler().contains(tarayici))
+            formliste_ekle(tarayici);
     };
 }
 

@@ -17,7 +17,7 @@ struct ListeAyarlari {
     QString baslik, arama, aramaAlan;
     int formEni = 0;
     QString metinAciklama;
-    QString cokluSatiri; // "COKLUSECIMDEF=<ids>" or "COKLUSECIMSTR="; empty for a single choice
+    QString cokluSatiri{}; // "COKLUSECIMDEF=<ids>" or "COKLUSECIMSTR="; empty for a single choice
 };
 // The preselection line of a multiple choice: the IDs joined by "|".
 inline QString cokluOnSecim(const QString& idler) { return QStringLiteral("COKLUSECIMDEF=") + idler; }

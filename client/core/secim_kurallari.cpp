@@ -28,7 +28,8 @@ void SecimKurallari::ac(db::Connection& baglanti)
 void SecimKurallari::suz(const QString& aramaMetni)
 {
     model_.setRowFilter(sutunSuzgeci_.filtreKolonu > 0 ? sutunSuzgeci_.kayitSuzgeci(model_) : nullptr);
-    model_.setSearch(tanim_.serbestSecim ? QString() : aramaMetni, tanim_.aramaKolonlari());
+    model_.setSearch(tanim_.serbestSecim ? QString() : aramaMetni, tanim_.aramaKolonlari(),
+                     grid::GridModel::Match::TurkishIgnoreCase);
 }
 
 int SecimKurallari::tekSatir() const

@@ -189,6 +189,7 @@ void Tdepoarasihareket2frm::kurKalemler()
     k->addWidget(stokIsimEtiket, 1, 1);
     k->addWidget(birimCombo, 1, 2);
     k->addWidget(miktarEdit, 1, 3);
+    core::sayiAlani(miktarEdit, 4);
     int sutun = 4;
     if (fiyatli_) {
         fiyatEdit = new QLineEdit(kalemPaneli);
@@ -197,6 +198,8 @@ void Tdepoarasihareket2frm::kurKalemler()
         k->addWidget(new QLabel(QStringLiteral("Tutar"), kalemPaneli), 0, 5);
         k->addWidget(fiyatEdit, 1, 4);
         k->addWidget(tutarEdit, 1, 5);
+        core::sayiAlani(fiyatEdit, 4);
+        core::sayiAlani(tutarEdit, 2);
         sutun = 6;
         for (QLineEdit* e : {miktarEdit, fiyatEdit})
             connect(e, &QLineEdit::textChanged, this, [this, e] { miktarFiyatDegisti(e); });

@@ -128,7 +128,7 @@ bool Tdepoarasihareket2frm::kalemOnayla()
         stokKodEdit->setFocus();
         return false;
     }
-    const double q = sayiOku(miktarEdit->text());
+    const double q = sayiOku(miktarEdit);
     if (!(q > 0)) {
         scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
         miktarEdit->setFocus();
@@ -180,8 +180,8 @@ bool Tdepoarasihareket2frm::kalemEkle(double q, int birimIndeksi)
     k.birim2 = birimAdi(birimIndeksi);
     k.miktar2 = q;
     k.miktar = birimler_.temelMiktar(birimIndeksi, q);
-    if (fiyatli_ && !fiyatliKalemDegerleri(birimler_, birimIndeksi, q, sayiOku(fiyatEdit->text()),
-                                           sayiOku(tutarEdit->text()), k))
+    if (fiyatli_ && !fiyatliKalemDegerleri(birimler_, birimIndeksi, q, sayiOku(fiyatEdit),
+                                           sayiOku(tutarEdit), k))
         return false;
     k.birimAmbalaj = ambalajBirim_;
     k.miktarAmbalaj = ambalajBirim_.isEmpty() ? 0 : ambalajSayi_;
@@ -200,16 +200,16 @@ void Tdepoarasihareket2frm::miktarFiyatDegisti(QLineEdit* degisen)
     if (degisen == fiyatEdit && tutarEdit->hasFocus())
         return;
     const QSignalBlocker kilit(tutarEdit);
-    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit->text()), sayiOku(fiyatEdit->text())), 2));
+    tutarEdit->setText(ondalikMetni(kalemTutari(sayiOku(miktarEdit), sayiOku(fiyatEdit)), 2));
 }
 
 void Tdepoarasihareket2frm::tutarDegisti()
 {
-    const double q = sayiOku(miktarEdit->text());
+    const double q = sayiOku(miktarEdit);
     if (!tutarEdit->hasFocus() || q == 0)
         return;
     const QSignalBlocker kilit(fiyatEdit);
-    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit->text()), q), 4));
+    fiyatEdit->setText(ondalikMetni(kalemFiyati(sayiOku(tutarEdit), q), 4));
 }
 
 void Tdepoarasihareket2frm::kalemleriGoster(int secili)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client_context.h"
+#include "field_binding.h"
 #include "opener_table.h"
 
 #include <QLocale>
@@ -16,13 +17,8 @@ inline QString kapatmaMetni() { return s("Fişi kapatırsanız kaydetmediğiniz 
 
 inline QString sayiMetni(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', QLocale::FloatingPointShortest); }
 
-// A quantity as the clerk typed it ("12,5"), or in the C form as a fallback.
-inline double sayiOku(const QString& metin)
-{
-    bool ok = false;
-    const double v = QLocale(QLocale::Turkish).toDouble(metin.trimmed(), &ok);
-    return ok ? v : QLocale::c().toDouble(metin.trimmed());
-}
+// A number field of the slip (core::sayiAlani): its last valid number while the text is not one.
+inline double sayiOku(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 
 inline core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
 inline QString kullanici() { return core::ClientContext::current()->login().kullanici(); }

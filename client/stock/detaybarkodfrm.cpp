@@ -1,6 +1,7 @@
 // Tdetaybarkodfrm: the barcode-template card, its record rules and its help page.
 #include "stock/detaybarkodfrm.h"
 
+#include "sayi_kutusu.h"
 #include "bind_msg.h"
 #include "bind_scm.h"
 #include "u_sec_fiyat.h"
@@ -119,7 +120,7 @@ QStringList Tdetaybarkodfrm::tarihBicimleri()
 
 QDoubleSpinBox* Tdetaybarkodfrm::sayi(const QString& kolon)
 {
-    auto* d = new QDoubleSpinBox(this);
+    auto* d = new core::SayiKutusu(this);
     d->setObjectName(kolon);
     d->setDecimals(kolon == QLatin1String("MIKTARSABIT") ? 3 : 2);
     d->setRange(0, 1e9);

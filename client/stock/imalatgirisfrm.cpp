@@ -3,6 +3,7 @@
 // imalatgirisfrm_kalemler.cpp, the slip's actions and keys in _eylemler.cpp.
 #include "stock/imalatgirisfrm.h"
 
+#include "sayi_kutusu.h"
 #include "imalatgirisfrm_ortak.h"
 
 #include "stock/production_slip_document.h"
@@ -67,7 +68,7 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int on
 
 QDoubleSpinBox* sayiAlani(QWidget* sahip, const QString& ad, int ondalik, double ust)
 {
-    auto* s = new QDoubleSpinBox(sahip);
+    auto* s = new core::SayiKutusu(sahip);
     s->setObjectName(ad);
     s->setDecimals(ondalik);
     s->setRange(-ust, ust);

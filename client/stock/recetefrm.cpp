@@ -2,6 +2,7 @@
 // save, load and delete with their messages.
 #include "stock/recetefrm.h"
 
+#include "sayi_kutusu.h"
 #include "stock/depotanimfrm.h"
 
 #include "bind_scm.h"
@@ -102,7 +103,7 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     t.birim->setReadOnly(true);
     t.birim->setFixedWidth(60);
     t.stokKod->setFixedWidth(120);
-    t.miktar = new QDoubleSpinBox(kutu);
+    t.miktar = new core::SayiKutusu(kutu);
     t.miktar->setObjectName(QStringLiteral("miktar%1").arg(i));
     t.miktar->setDecimals(3);
     t.miktar->setRange(-99999999, 99999999);

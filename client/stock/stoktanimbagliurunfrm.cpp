@@ -1,6 +1,7 @@
 // Tstoktanimbagliurunfrm: the linked-product dialog, its visibility rules and its result.
 #include "stock/stoktanimbagliurunfrm.h"
 
+#include "sayi_kutusu.h"
 #include "bind_scm.h"
 #include "db_error.h"
 #include "u_sec_stok.h"
@@ -28,7 +29,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 QDoubleSpinBox* sayiAlani(QWidget* sahip, int ondalik)
 {
-    auto* d = new QDoubleSpinBox(sahip);
+    auto* d = new core::SayiKutusu(sahip);
     d->setDecimals(ondalik);
     d->setRange(-1e12, 1e12);
     d->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -146,8 +146,10 @@ void Tstoktanimfrm::kontrolleriOku()
         QWidget* w = alan(k.kolon);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             kart().setDeger(k.kolon, e->text());
-        else if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+        else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
+            d->interpretText(); // a text still being typed is taken or refused now
             kart().setDeger(k.kolon, d->value());
+        }
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             kart().setDeger(k.kolon, c->isChecked() ? 1 : 0);
         else if (auto* b = qobject_cast<QComboBox*>(w))

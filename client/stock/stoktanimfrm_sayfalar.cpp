@@ -2,6 +2,7 @@
 // made from the column map, the bottom bar's own buttons and the "Ayrıntılar" menu.
 #include "stock/stoktanimfrm.h"
 
+#include "sayi_kutusu.h"
 #include "stock/ekbarkodfrm.h"
 #include "stock/stock_card.h"
 #include "stock/stock_units.h"
@@ -101,7 +102,7 @@ QWidget* Tstoktanimfrm::kolonKontrolu(const QString& kolon)
         break;
     }
     case StokKontrol::Sayi: {
-        auto* d = new QDoubleSpinBox;
+        auto* d = new core::SayiKutusu;
         d->setRange(-1e12, 1e12);
         d->setDecimals(k->ondalik);
         d->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -394,7 +395,7 @@ void Tstoktanimfrm::sayfalariKur()
     perakendeKdv_ = new QComboBox;
     perakendeKdv_->setObjectName(QStringLiteral("perakendekdv"));
     perakendeKdv_->addItems({s("Hayır"), s("Evet")});
-    perakendeKdvOrani_ = new QDoubleSpinBox;
+    perakendeKdvOrani_ = new core::SayiKutusu;
     perakendeKdvOrani_->setObjectName(QStringLiteral("perakendekdvorani"));
     perakendeKdvOrani_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     perakendeKdvOrani_->setRange(0, 100);

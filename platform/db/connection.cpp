@@ -370,20 +370,26 @@ void Connection::registerSqliteFunctions()
 void Connection::ensurePostgresFunctions()
 {
     QSqlQuery q(db_);
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN ('trupper', 'trlower')"))
+    // Functions of an older form (which left "ç" as it was on a database of the C locale) are
+    // made again.
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN ('trupper', 'trlower') "
+                              "AND prosrc LIKE '%ğ%'"))
         && q.next() && q.value(0).toInt() >= 2)
         return;
-    // Turkish rules through ICU's Turkish collation when the server has it; translate() maps
-    // the dotted and dotless i in any case.
+    // Turkish rules whatever the database's locale: translate() maps the Turkish letters
+    // (dotted and dotless i included), upper()/lower() the rest, through ICU's Turkish
+    // collation when the server has it.
     QString collate;
     if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_collation WHERE collname = 'tr-TR-x-icu'"))
         && q.next() && q.value(0).toInt() > 0)
         collate = QStringLiteral(" COLLATE \"tr-TR-x-icu\"");
     q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION trupper(text) RETURNS text LANGUAGE sql "
-                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT upper(translate($1, 'iı', 'İI')%1) $$")
+                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT upper(translate($1, 'iıçğöşüâîû', "
+                          "'İIÇĞÖŞÜÂÎÛ')%1) $$")
                .arg(collate));
     q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION trlower(text) RETURNS text LANGUAGE sql "
-                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT lower(translate($1, 'Iİ', 'ıi')%1) $$")
+                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT lower(translate($1, 'IİÇĞÖŞÜÂÎÛ', "
+                          "'ıiçğöşüâîû')%1) $$")
                .arg(collate));
 }
 

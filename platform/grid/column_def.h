@@ -12,19 +12,19 @@ namespace grid {
 enum class Summary { None, Sum, Count, Min, Max, Average };
 
 struct ColumnDef {
-    QString field;                  // dataset field, looked up without regard to case
-    QString caption;                // column title
+    QString field{};                // dataset field, looked up without regard to case
+    QString caption{};              // column title
     int width = 64;                 // pixels
     Qt::Alignment alignment = {};   // empty: numbers right, everything else left
     int decimals = -1;              // -1: the value's own text; 0..n: a number with n decimals
     bool thousands = false;         // thousands separators (Turkish ".") with `decimals`
-    QString prefix, suffix;         // texts kept around a number shown with `decimals`
+    QString prefix{}, suffix{};     // texts kept around a number shown with `decimals`
     bool bold = false;
-    QColor background;              // invalid: the view's own
-    QColor foreground;
+    QColor background{};            // invalid: the view's own
+    QColor foreground{};
     bool visible = true;
     Summary summary = Summary::None;
-    QString band;                   // title of the banded header above the column (later use)
+    QString band{};                 // title of the banded header above the column (later use)
 };
 
 // A column of `field` under the UTF-8 `caption` at `width` pixels, `decimals` as in ColumnDef.

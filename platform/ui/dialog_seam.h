@@ -18,7 +18,7 @@ struct ShownDialog {
     QString kind;    // the dialog's kind, e.g. "hata", "bilgi", "onay", "sqlhata", "deger"
     QString caption; // window title
     QString text;    // the message or prompt exactly as shown
-    QStringList details; // lines shown beside the text: list items, a list confirmation's rows
+    QStringList details{}; // lines shown beside the text: list items, a list confirmation's rows
 };
 
 struct DialogAnswer {

@@ -3,20 +3,28 @@
 // client core and the server manager show it while a control that has shortcuts holds the focus.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QWidget;
 
 namespace ui {
 
-// Where the panel goes relative to its control: below it, above it, or inside its lower right corner.
+// The side of its control the panel prefers: below it, above it, or beside it (the value 2 once
+// meant the control's lower right corner, which hid what the user was typing).
 enum class HintPlacement { Below = 0, Above = 1, InsideLowerRight = 2 };
 
 // Frees the panel already in `slot`, builds one for `entries` ("key/description|" each) owned by
-// `owner` and placed by `control` (positions mapped up to `owner`), shows it on top and keeps it in `slot`.
+// `owner` and placed beside `control` inside `owner`, never over the control, the next control of
+// the tab order or a button when a free place exists; shows it on top and keeps it in `slot`.
 QWidget* kisayol_goster(QPointer<QWidget>& slot, QWidget* control, QWidget* owner, HintPlacement placement,
                         const QString& entries);
+// Where a panel of `size` goes beside `control`, in `owner`'s coordinates and inside it: the
+// preferred side when it leaves the control, the next control of the tab order and every button
+// free, else the first side that does, else the side covering least.
+QPoint hintPosition(QWidget* control, QWidget* owner, const QSize& size, HintPlacement placement);
 // Hides the panel in `slot`; an empty slot is ignored.
 void kisayol_gizle(QPointer<QWidget>& slot);
 

@@ -11,8 +11,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The name alone, no display name: Qt would append that to every window's caption.
     QApplication::setApplicationName(QStringLiteral("VELTServer, Servis Yöneticisi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VELTServer, Servis Yöneticisi"));
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
     manager::registerManagerPages();

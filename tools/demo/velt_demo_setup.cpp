@@ -1,8 +1,11 @@
-// The demo installation: a demo firm database on SQLite with the current schema and a few
-// cards, the server's settings for it (the firm and a demo user) and the client's connection
+// The demo installation: a demo firm database on SQLite with the current schema, a few cards
+// and their first movements, the client's ready reports, the server's settings for it (the
+// firm, a demo user with a manager's rights, loopback addresses) and the client's connection
 // parameter file (this computer's server, the demo firm first). Existing data stays.
 #include "loginfile/connection_file.h"
 #include "db/connection.h"
+#include "ticari_yetkileri.h"
+#include "demo_movements.h"
 #include "dbupdate/firm_schema.h"
 #include "server_log.h"
 #include "server_tables.h"
@@ -12,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -35,6 +39,7 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         {QStringLiteral("M001"), QStringLiteral("Anadolu Gıda Ltd. Şti."), QStringLiteral("Alıcı"), QStringLiteral("Ankara"), 0},
         {QStringLiteral("M002"), QStringLiteral("Ege Market A.Ş."), QStringLiteral("Alıcı"), QStringLiteral("İzmir"), 1},
         {QStringLiteral("S001"), QStringLiteral("Karadeniz Toptan"), QStringLiteral("Satıcı"), QStringLiteral("Trabzon"), 6},
+        {QStringLiteral("M003"), QStringLiteral("İnci Gıda San. Tic."), QStringLiteral("Alıcı"), QStringLiteral("Bursa"), 0},
     };
     const QStringList stock{QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"),
                             QStringLiteral("FIYAT1"), QStringLiteral("FIYATALIS"), QStringLiteral("KDVYUZDE")};
@@ -42,6 +47,7 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         {QStringLiteral("ST001"), QStringLiteral("Çay 1 kg"), QStringLiteral("ADET"), 185.0, 140.0, 10},
         {QStringLiteral("ST002"), QStringLiteral("Şeker 5 kg"), QStringLiteral("ADET"), 210.0, 165.0, 10},
         {QStringLiteral("ST003"), QStringLiteral("Zeytinyağı 1 lt"), QStringLiteral("ŞİŞE"), 320.0, 250.0, 10},
+        {QStringLiteral("ST004"), QStringLiteral("ÇAY ŞEKERLİ"), QStringLiteral("ADET"), 42.5, 30.0, 10},
     };
     for (const QVariantList& values : accounts)
         if (connection.insert(QStringLiteral("chtanim"), account, values) < 0)
@@ -49,7 +55,42 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
     for (const QVariantList& values : stocks)
         if (connection.insert(QStringLiteral("stoktanim"), stock, values) < 0)
             return false;
-    return transaction.commit();
+    if (!transaction.commit()) {
+        *error = connection.lastError();
+        return false;
+    }
+    return demo::writeDemoMovements(connection, error);
+}
+
+// A shop manager's rights for the demo user in the client's module, from the module's own key
+// table (its rights page's), once: rights given or changed later in the manager stay.
+void giveDemoRights(server::ServerTables& tables)
+{
+    const int demo = tables.checkUser(QStringLiteral("demo"), QStringLiteral("demo")).id;
+    const QString module = QStringLiteral("VELT_APPEXT_VELTTicari.dll");
+    if (demo == -1)
+        return;
+    for (const server::ModuleRight& r : tables.snapshot().moduleRights)
+        if (r.key == demo && r.module == module)
+            return;
+    QString rights; // every menu shown, every card and transaction flag granted
+    for (const ticari::YetkiTanimi& r : ticari::menuYetkileri())
+        rights += r.anahtar + QStringLiteral("=1|");
+    for (const auto* flags : {&ticari::kartYetkileri(), &ticari::hareketYetkileri()})
+        for (const ticari::YetkiTanimi& r : *flags)
+            rights += r.anahtar + QStringLiteral("=111111|");
+    tables.writeModuleRights(demo, module, rights);
+}
+
+// The demo server listens on loopback only: its ini names that for the client port and the TCP
+// servers unless it already names an address (a wider one opens the demo to the network).
+void keepDemoOnLoopback(const QString& serverFolder)
+{
+    QSettings ini(server::ServiceOptions::iniPath(serverFolder), QSettings::IniFormat);
+    for (const char* key : {"Network/ClientAddress", "Network/TcpAddress"})
+        if (!ini.contains(QLatin1String(key)))
+            ini.setValue(QLatin1String(key), QStringLiteral("127.0.0.1"));
+    ini.sync();
 }
 
 // The client's lbaglanti.velt beside its DATA folder, as the login library writes it at a first
@@ -74,6 +115,7 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "usage: velt_demo_setup <server folder> <client DATA folder>\n";
         return 2;
     }
+    keepDemoOnLoopback(args[1]);
     server::ServiceOptions options;
     QString error;
     if (!server::ServiceOptions::load({args[0], QStringLiteral("--folder"), args[1]}, args[1], &options, &error)) {
@@ -86,6 +128,14 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "demo database: " << error << '\n';
         return 1;
     }
+    // The client's report folders beside DATA, the ready ones holding the demo's two reports.
+    const QDir client(QDir(args[2]).absoluteFilePath(QStringLiteral("..")));
+    for (const char* folder : {"SQLRep/Raporlarim", "SQLRep/Ozel"})
+        QDir().mkpath(client.absoluteFilePath(QLatin1String(folder)));
+    if (!demo::writeDemoReports(client.absoluteFilePath(QStringLiteral("SQLRep/Hazir")), &error)) {
+        QTextStream(stderr) << "demo reports: " << error << '\n';
+        return 1;
+    }
 
     // The client opens "sqlite:DATA" relative to its own folder, where the database was made.
     server::ServerLog log(options.folder);
@@ -96,6 +146,7 @@ int main(int argc, char** argv)
         tables.saveFirm(QStringLiteral("-1|1|sqlite:DATA|%1|||1|DEMO|Demo Ticaret A.Ş.|%2|0|000|0|").arg(database, year));
     if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1)
         tables.saveUser(QStringLiteral("0|demo|demo|Demo Kullanıcı|1|0|0|"));
+    giveDemoRights(tables);
     if (!writeClientParameters(args[2], 1, &error)) {
         QTextStream(stderr) << "lbaglanti.velt: " << error << '\n';
         return 1;
@@ -104,5 +155,8 @@ int main(int argc, char** argv)
         QTextStream(stdout) << "firma " << f.id << ": " << f.name << " [" << f.year << "] " << f.dbServer << '/'
                             << f.dbName << '\n';
     QTextStream(stdout) << "kullanicilar: admin (ilk parola ayari), demo/demo\n";
+    QTextStream(stdout) << "VELTServerSV: client port " << options.clientAddress.toString() << ':' << options.clientPort
+                        << ", administration port " << options.adminAddress.toString() << ':' << options.adminPort
+                        << ", TCP servers " << options.tcpAddress.toString() << '\n';
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QAction;
+class QDate;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -77,8 +78,10 @@ public:
     void ozelFiyatListesiBelirle(Kapsam kapsam);
     void ozelFiyatListesiBaglantisiniSil(Kapsam kapsam);
     void terminalBilgiDuzelt(Kapsam kapsam);
-    // Statements: 0 "Devreden Bakiyeli Hesap Eskstresi", 1 "Kalem Ayrıntılı Hesap Detay".
+    // Statements: 0 "Devreden Bakiyeli Hesap Eskstresi", 1 "Kalem Ayrıntılı Hesap Detay",
+    // 2 "Hesap Detay" (this window's own statement, hesapDetayYazdir).
     void ekstreYazdir(int tur, Kapsam kapsam);
+    void hesapDetayYazdir(qint64 id, const QDate& ilk, const QDate& son);
     void mutabakatYazdir(Kapsam kapsam);
 
     // "Yazdır": the A4 list of the rows with the footer's values in its summary band.
@@ -138,6 +141,7 @@ private:
     bool mevcutVar(const char* metin);                // the current-ID guard
     bool kapsamKorumasi(Kapsam kapsam, const char* buKartMetni); // current-ID for one card, else row count
     QList<qint64> kapsamIdleri(Kapsam kapsam) const;
+    void hesapDetaylariniYazdir(const QList<qint64>& idler, const QDate& ilk, const QDate& son);
     QList<core::TopluKart> kapsamKartlari(Kapsam kapsam) const;
     QString unvan(qint64 id) const;
     // One write per card of the scope through the core's walk; the success note when every

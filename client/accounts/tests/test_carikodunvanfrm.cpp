@@ -277,17 +277,23 @@ private slots:
         QCOMPARE(f->seciliKartlar(), QStringList{QString::number(g) + QStringLiteral("|(C003) GAMA")});
     }
 
-    // The search box: case as typed, visible columns only, red when nothing passes; the editor
-    // makes a column searchable; "Ara" looks at every field.
+    // The search box: any case the Turkish way, visible columns only, red when nothing passes;
+    // the editor makes a column searchable; "Ara" looks at every field.
     void searchBoxAndFind()
     {
         kart("C001", "ABC Ticaret", s("Alıcı"), 0, {"EPOSTA"}, {"gizli@ornek.com"});
         kart("C002", "Diğer", s("Alıcı"));
         Tcarikodunvanfrm* f = ac();
         const QColor kirmizi(219, 116, 111);
-        f->aramaEdit->setText(QStringLiteral("abc"));
+        f->aramaEdit->setText(QStringLiteral("xyz"));
         QCOMPARE(f->model->rowCount(), 0);
         QCOMPARE(f->aramaEdit->palette().color(QPalette::Base), kirmizi);
+        f->aramaEdit->setText(QStringLiteral("abc"));
+        QCOMPARE(kodlar(*f), QStringList{"C001"});
+        f->aramaEdit->setText(s("DİĞ")); // "Diğer" in upper case, the dotted capital İ
+        QCOMPARE(kodlar(*f), QStringList{"C002"});
+        f->aramaEdit->setText(s("DIĞ"));
+        QCOMPARE(f->model->rowCount(), 0);
         f->aramaEdit->setText(QStringLiteral("ABC"));
         QCOMPARE(kodlar(*f), QStringList{"C001"});
         QCOMPARE(f->aramaEdit->palette().color(QPalette::Base), QColor(Qt::white));

@@ -4,6 +4,7 @@
 // current row across rebuilds, the resets, the bulk changes with their right and centre checks,
 // the statement window and prints, the print, formatted print, export and find, and a screenshot.
 #include "accounts/carikodunvanraporfrm.h"
+#include "accounts/hesap_detay.h"
 #include "accounts/register_openers.h"
 
 #include "opener_recorder.h"
@@ -271,7 +272,7 @@ private slots:
         QVERIFY(oge(f->menu, s("Bakiyesi Sıfır Olanları Göster"))->isChecked());
         QVERIFY(oge(f->menu, s("Ek İşlemler/Özel Kodunu Değiştir/Bölge/Bu Kartın")));
         QVERIFY(oge(f->menu, s("Ek İşlemler/Özel Kodunu Değiştir/Özel Kod 2/Listelenen Tüm Kartların")));
-        QVERIFY(!oge(f->menu, s("Ekstre Yazdır/Hesap Detay")));
+        QVERIFY(oge(f->menu, s("Ekstre Yazdır/Hesap Detay/Listelenen Tüm Kartların")));
         QVERIFY(oge(f->menu, s("Ekstre Yazdır/Mütabakat Yazdır/Seçili Kartların")));
         QCOMPARE(f->menu->defaultAction()->text(), s("Cari Kartı Göster"));
         // The same window again, reset and rebuilt, once in the open-window bar; "Tamam" hides it
@@ -612,6 +613,54 @@ private slots:
         f->kartiGoster();
         f->cariHareketleriniGoster();
         QCOMPARE(metinler(core::yerel::basarisiz), (QStringList{s("Giriş Seçilmedi ya da Liste Boş"), s("Giriş Seçilmedi ya da Liste Boş")}));
+    }
+
+    // "Hesap Detay": the date range, for several cards the confirmation, one preview of the
+    // statements; a statement holds the range's movements in date order and its totals.
+    void hesapDetay()
+    {
+        const qint64 a = kart(2, "A001", "BIR", s("Alıcı"));
+        hareket(a, 0, 40.5, gun(1, 20));
+        hareket(a, 100, 0, gun(1, 10));
+        hareket(a, 7, 0, gun(2, 1)); // after the range
+        kart(3, "A002", "IKI", s("Alıcı"));
+        Tcarikodunvanraporfrm* f = ac();
+        sec(*f, {"A001"});
+        alan(core::yerel::tariharalik, {{"Edit1", "01.01.2026"}, {"Edit2", "31.01.2026"}});
+        oge(f->menu, s("Ekstre Yazdır/Hesap Detay/Bu Kartın"))->trigger();
+        QCOMPARE(metinler(core::yerel::tariharalik), QStringList{s("Cari hesap ayrıntısı için başlangıç ve bitiş tarihi seçin")});
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("onizleme"));
+        QCOMPARE(DialogSeam::instance().last().caption, s("Cari Hesap Ekstresi"));
+        QCOMPARE(DialogSeam::instance().last().text, s("1 kart, 1 sayfa"));
+
+        const core::ListeBaskisi b = accounts::hesapDetayBaskisi(c(), a, QDate(2026, 1, 1), QDate(2026, 1, 31),
+                                                                 s("DENEME TİCARET A.Ş."), gun(3, 1));
+        QCOMPARE(b.baslik, s("Cari Hesap Ekstresi"));
+        QCOMPARE(b.bilgiSatirlari, (QStringList{s("Cari Kart Kodu : A001"), s("Cari Ünvan : BIR"),
+                                                s("Ekstre Düzenlenme Tarih ve Saati : 01.03.2026 00:00"),
+                                                s("Ekstre Başlangıç Tarihi : 01.01.2026"), s("Ekstre Bitiş Tarihi : 31.01.2026")}));
+        QCOMPARE(b.sutunlar.size(), 6);
+        QCOMPARE(b.satirlar.size(), 2);
+        QCOMPARE(b.satirlar[0].mid(0, 1), QStringList{"10.01.2026"});
+        QCOMPARE(b.satirlar[0].mid(4), (QStringList{"100,00", "0,00"}));
+        QCOMPARE(b.satirlar[1].mid(4), (QStringList{"0,00", "40,50"}));
+        QCOMPARE(b.ozetSatirlari.first().first(), s("Toplam"));
+        QCOMPARE(b.ozetSatirlari[1].mid(4), (QStringList{"100,00", "40,50"}));
+        QCOMPARE(b.ozetSatirlari[2].mid(4), (QStringList{"Bakiye", "59,50"}));
+
+        // Every listed card: the confirmation first; a "no" prints nothing.
+        DialogSeam::instance().clear();
+        alan(core::yerel::tariharalik, {{"Edit1", "01.01.2026"}, {"Edit2", "31.01.2026"}});
+        evet(false);
+        oge(f->menu, s("Ekstre Yazdır/Hesap Detay/Listelenen Tüm Kartların"))->trigger();
+        QVERIFY(metinler("onizleme").isEmpty());
+        alan(core::yerel::tariharalik, {{"Edit1", "01.01.2026"}, {"Edit2", "31.01.2026"}});
+        evet();
+        oge(f->menu, s("Ekstre Yazdır/Hesap Detay/Listelenen Tüm Kartların"))->trigger();
+        QCOMPARE(metinler(core::yerel::onay).last(),
+                 s("Listelenen tüm kartların ekstreleri yazdırılacak, işlem süresi kart sayısına bağlı olarak uzun "
+                   "sürebilir. Devam edilsin mi?"));
+        QCOMPARE(metinler("onizleme"), QStringList{s("2 kart, 2 sayfa")});
     }
 
     // More than 18 columns asks the formatted print's question; a failed export; the find.

@@ -97,6 +97,52 @@ private slots:
         delete w;
     }
 
+    // Numbers as a clerk types them, and a text that is not one: "ab12c" in "İskonto 1" is
+    // refused with its reason and the old value stays; the title takes at most its column.
+    void numbersAndTextWidths_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("comma") << "12,5" << 12.5 << false;
+        QTest::newRow("point") << "12.5" << 12.5 << false;
+        QTest::newRow("grouped") << "1.234,5" << 1234.5 << false;
+        QTest::newRow("letters") << "ab12c" << 7.0 << true;
+        QTest::newRow("two commas") << "1,2,3" << 7.0 << true;
+    }
+
+    void numbersAndTextWidths()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(bool, refused);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        auto* w = new Kart;
+        w->yeniKartAc();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
+        QVERIFY(iskonto);
+        yaz(w->kodEdit, QStringLiteral("C200"));
+        yaz(w->unvanEdit, QString(300, u'A'));
+        QCOMPARE(w->unvanEdit->text().size(), 255);
+        yaz(iskonto, QStringLiteral("7"));
+        QTest::keyClick(iskonto, Qt::Key_Tab);
+        QCOMPARE(iskonto->text(), QStringLiteral("7"));
+        DialogSeam::instance().clear();
+        yaz(iskonto, typed);
+        QTest::keyClick(iskonto, Qt::Key_Tab);
+        QCOMPARE(gorulen().contains(s("hata:Geçersiz sayı")), refused);
+        if (refused)
+            QCOMPARE(iskonto->text(), QStringLiteral("7"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISKONTO1 FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=?"), {w->kartId()}).toString().size(), 255);
+        delete w;
+    }
+
     // The save's stops, as one table: each writes nothing and shows what it says.
     void saveStops_data()
     {

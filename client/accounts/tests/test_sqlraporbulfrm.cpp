@@ -10,14 +10,22 @@
 
 #include "bind_rpr_table.h"
 #include "client_context.h"
+#include "formliste.h"
 #include "login_values.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "db/connection.h"
+#include "rpr/velt_rpr.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QDate>
+#include <QFileSystemModel>
+#include <QProcess>
+#include <QTreeView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -255,6 +263,75 @@ private slots:
         QVERIFY(!p->isVisible());
         QCOMPARE(t.sqlraporbul.goster(klasor(2)), p);
         p->hide();
+    }
+
+    // A browser made as the program makes it opens on the ready reports; its folder tree and
+    // drive list hold the client's report folders only; it is in the open-window bar once,
+    // and again after a close only when shown again.
+    void opensOnReportFolders()
+    {
+        QWidget panel;
+        core::FormListe bar(&panel);
+        ctx_->formListe = &bar;
+        accounts::Tsqlraporbulfrm f(program_.path() + u'/');
+        QCOMPARE(f.mod(), 2);
+        QCOMPARE(f.klasor(), QDir(klasor(2)).absolutePath());
+        QCOMPARE(f.DBGrid1->rowCount(), 4);
+        const QString raporlar = QDir(program_.path() + QStringLiteral("/SQLRep")).absolutePath();
+        QCOMPARE(f.DriveComboBox1->count(), 1);
+        QCOMPARE(f.DriveComboBox1->itemText(0), QDir::toNativeSeparators(raporlar));
+        auto* agac = f.DirectoryListBox1;
+        auto* model = qobject_cast<QFileSystemModel*>(agac->model());
+        QCOMPARE(model->filePath(agac->rootIndex()), raporlar);
+        QTRY_COMPARE(model->rowCount(agac->rootIndex()), 3);
+        for (int r = 0; r < model->rowCount(agac->rootIndex()); ++r)
+            QVERIFY(model->filePath(model->index(r, 0, agac->rootIndex())).startsWith(raporlar + u'/'));
+        QCOMPARE(bar.acikSayisi(), 1);
+        f.close();
+        QCOMPARE(bar.acikSayisi(), 0);
+        core::formliste_ekle(&f);
+        QCOMPARE(bar.acikSayisi(), 1);
+        ctx_->formListe = nullptr;
+    }
+
+    // The demo set-up's two ready reports list under "Genel Raporlar" and run on the demo
+    // firm's database through the real report library, without an SQL error.
+    void demoReportsListAndRun()
+    {
+        QTemporaryDir demo;
+        QProcess setup;
+        setup.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        setup.start(QStringLiteral(VELT_DEMO_SETUP_PROGRAM),
+                    {demo.filePath(QStringLiteral("server")), demo.filePath(QStringLiteral("client/DATA"))});
+        QVERIFY(setup.waitForFinished(60000) && setup.exitCode() == 0);
+        db::Connection firma;
+        QVERIFY(firma.open(QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTDEMO%2")
+                               .arg(demo.filePath(QStringLiteral("client/DATA")))
+                               .arg(QDate::currentDate().year())));
+        accounts::Tsqlraporbulfrm f(demo.filePath(QStringLiteral("client")) + u'/');
+        QCOMPARE(f.mod(), 2);
+        QStringList satirlar;
+        for (int i = 0; i < f.DBGrid1->rowCount(); ++i)
+            satirlar << f.DBGrid1->item(i, 0)->text() + u'|' + f.DBGrid1->item(i, 1)->text();
+        QCOMPARE(satirlar, (QStringList{s("Cari|Cari Hesap Bakiye Listesi"), s("Stok|Stok Fiyat Listesi")}));
+        core::bind::rprExports() = gercekRpr_;
+        VELT_RPR_ayar_adoconn(&firma);
+        for (int satir : {0, 1}) {
+            f.DBGrid1->setCurrentCell(satir, 0);
+            const QList<QWidget*> once = QApplication::topLevelWidgets();
+            f.raporCalistir();
+            QWidget* rapor = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!once.contains(w) && w->isVisible())
+                    rapor = w;
+            QVERIFY2(rapor, qPrintable(gorulen().join(u'\n')));
+            QVERIFY2(!gorulen().join(u'\n').contains(QStringLiteral("sqlhata")), qPrintable(gorulen().join(u'\n')));
+            if (satir == 0)
+                QVERIFY(pencere::ekranGoruntusu(*rapor, "demo_cari_bakiye_raporu"));
+            rapor->close();
+            delete rapor;
+        }
+        VELT_RPR_ayar_adoconn(nullptr);
     }
 
     void screenshot()

@@ -1,7 +1,6 @@
 // End to end: the real VELTServerSV and the real VELTEntegre, copied into a temporary client
 // folder, on loopback. The client answers its dialogs from a script file and logs them.
 #include "loginfile/connection_file.h"
-#include "dbupdate/firm_schema.h"
 #include "server_log.h"
 #include "testsupport/server_process.h"
 #include "server_tables.h"
@@ -9,6 +8,7 @@
 
 #include "db/connection.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -40,26 +40,25 @@ class TestClientProgram : public QObject {
 
     QString clientFile(const QString& name) const { return clientDir_.filePath(name); }
 
+    // The demo firm as tools/run makes it (its database in the client's DATA folder), and a
+    // second firm whose database is missing.
     void writeServerSettings()
     {
-        const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTTEST2026")
-                                 .arg(firmDir_.path());
-        QString error;
-        QVERIFY2(db::Connection::createDatabase(text, &error), qPrintable(error));
-        db::Connection firm;
-        QVERIFY(firm.open(text));
-        QVERIFY2(dbupdate::createFirmSchema(firm, &error), qPrintable(error));
+        QProcess setup;
+        setup.setProcessChannelMode(QProcess::ForwardedChannels);
+        setup.start(QStringLiteral(VELT_DEMO_SETUP_PROGRAM), {serverDir_.path(), clientFile(QStringLiteral("DATA"))});
+        QVERIFY(setup.waitForFinished(60000));
+        QCOMPARE(setup.exitCode(), 0);
 
         server::ServiceOptions options;
         const QString folder = serverDir_.path();
+        QString error;
         QVERIFY2(server::ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--folder"), folder},
                                               folder, &options, &error), qPrintable(error));
         server::ServerLog log(folder);
         server::ServerTables tables(folder, options.settingsFiles(), options.initialAdminPassword, log);
         tables.fullReload();
-        tables.saveFirm(s("-1|1|sqlite:%1|VELTTEST2026|||1|DEMO|Demo Ticaret A.Ş.|2026|0|000|0|").arg(firmDir_.path()));
         tables.saveFirm(s("-1|2|sqlite:%1|YOKVERITABANI|||1|EKSIK|Eksik Ltd|2026|0|000|0|").arg(firmDir_.path()));
-        tables.saveUser(s("-1|demo|demo|Demo Kullanıcı|1|0|0|"));
     }
 
     void installClient()
@@ -132,12 +131,20 @@ private slots:
         QProcess client;
         startClient(client, loginLine(0, "demo", "demo"));
         QByteArray err;
-        const QByteArray ready = s("VELTEntegre: hazır (Demo Ticaret A.Ş., 2026, Demo Kullanıcı)").toUtf8();
-        for (int i = 0; i < 300 && !err.contains(ready) && client.state() == QProcess::Running; ++i) {
+        const QByteArray ready = s("VELTEntegre: hazır (Demo Ticaret A.Ş., %1, Demo Kullanıcı)")
+                                     .arg(QDate::currentDate().year())
+                                     .toUtf8();
+        const QByteArray commands = "VELTEntegre: komutlar: ";
+        for (int i = 0; i < 300 && !err.contains(commands) && client.state() == QProcess::Running; ++i) {
             client.waitForReadyRead(100);
             err += client.readAllStandardError();
         }
         QVERIFY2(err.contains(ready), err.constData());
+        // The demo user's rights show the card, stock and invoice commands of the tool bars.
+        const QByteArray line = err.mid(err.indexOf(commands) + commands.size()).split('\n').first();
+        const QStringList shown = s(line.constData()).split(u'|');
+        for (const char* command : {"Cari Kart", "Stok", "Fatura", "Depo Yük.", "Finansman"})
+            QVERIFY2(shown.contains(s(command)), line.constData());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(clientFile(QStringLiteral("VELTEntegre.png"))).size() > 0, 10000);
         const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
         QDir().mkpath(kept);

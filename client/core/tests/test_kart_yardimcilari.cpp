@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -423,7 +424,9 @@ private slots:
     }
 
     // Two entries: keys in red bold brackets, height 36; empty text: height 6, shown; a second
-    // call leaves one panel; placement 1 at the top: a negative top.
+    // call leaves one panel. The panel lies beside its field inside the window and never over
+    // the field, the next field of the tab order or a button: below when that is free, else
+    // beside; at the top or the right edge it stays inside.
     void hints()
     {
         QWidget form;
@@ -434,13 +437,27 @@ private slots:
         alan->setGeometry(20, 40, 100, 20);
         auto* ust = new QLineEdit(kap);
         ust->setGeometry(20, 0, 100, 20);
+        auto* sagda = new QLineEdit(kap);
+        sagda->setGeometry(330, 200, 60, 20);
         form.show();
         QPointer<QWidget> panel;
+        const auto serbest = [&](QWidget* kontrol, const QList<QWidget*>& digerleri) {
+            QVERIFY(kap->rect().contains(panel->geometry()));
+            QVERIFY(!panel->geometry().intersects(kontrol->geometry()));
+            for (QWidget* w : digerleri)
+                QVERIFY2(!panel->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+        };
         core::kisayol_goster(panel, alan, kap, 0, s("Enter/Kodu Bul|F2/Listeden Seç"), &form);
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->height(), 36);
-        QCOMPARE(panel->y(), 40 + 20 + 1);
-        QCOMPARE(panel->x(), 20 + 100 - 50);
+        QCOMPARE(panel->pos(), QPoint(20, 40 + 20 + 2)); // below, nothing there
+        serbest(alan, {ust});
+        auto* dugme = new QPushButton(QStringLiteral("Kaydet"), kap);
+        dugme->setGeometry(20, 64, 80, 24);
+        dugme->show();
+        core::kisayol_goster(panel, alan, kap, 0, s("Enter/Kodu Bul|F2/Listeden Seç"), &form);
+        QCOMPARE(panel->pos(), QPoint(20 + 100 + 4, 40)); // the button below: beside the field
+        serbest(alan, {ust, dugme});
         QStringList anahtarlar;
         for (QLabel* l : panel->findChildren<QLabel*>())
             if (l->font().bold()) {
@@ -455,7 +472,9 @@ private slots:
         QVERIFY(panel->isVisible());
         QCOMPARE(kap->findChildren<QWidget*>(QStringLiteral("kisayolpanel")).size(), 1);
         core::kisayol_goster(panel, ust, kap, 1, QStringLiteral("F3/Kart Seç"), &form);
-        QVERIFY(panel->y() < 0);
+        serbest(ust, {alan, dugme}); // no room above the top field: beside it
+        core::kisayol_goster(panel, sagda, kap, 0, s("Enter/Kodu Bul|F2/Listeden Seç|F7/Yeni Kart Seç"), &form);
+        serbest(sagda, {alan, ust, dugme});
         core::kisayol_gizle(panel);
         QVERIFY(!panel->isVisible());
         QPointer<QWidget> bos;

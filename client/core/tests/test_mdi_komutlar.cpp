@@ -359,6 +359,8 @@ private slots:
         QCOMPARE(opened(), QStringList{"sqlraporbul.goster " + w().programKlasoru + "SQLRep/Hazir"});
         QVERIFY(!(browser.windowState() & Qt::WindowMinimized));
         QCOMPARE(w().formListe().acikPencereler(), QList<QWidget*>{&browser});
+        w().komut(QStringLiteral("Standart Raporlama"))->trigger(); // shown again: still one entry
+        QCOMPARE(w().formListe().acikPencereler(), QList<QWidget*>{&browser});
         core::formliste_kaldir(&browser);
 
         // The layout designer is made once and shown again while it is open.

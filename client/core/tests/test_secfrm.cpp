@@ -339,6 +339,42 @@ private slots:
         calistir(f, tanim());
         QVERIFY(yazildi);
     }
+
+    // The search box finds names of every case the Turkish way, the dotted and dotless i apart.
+    void turkceArama_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QStringList>("bulunan");
+        QTest::newRow("çay") << s("çay") << QStringList{"S01", "S02"};
+        QTest::newRow("ÇAY") << s("ÇAY") << QStringList{"S01", "S02"};
+        QTest::newRow("Çay") << s("Çay") << QStringList{"S01", "S02"};
+        QTest::newRow("inci") << s("inci") << QStringList{"S03"};
+        QTest::newRow("ınci") << s("ınci") << QStringList{};
+    }
+
+    void turkceArama()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QStringList, bulunan);
+        db::Connection& c = context_->data.FirmaConnection;
+        if (!id_.contains("S01"))
+            for (const QStringList& h : QList<QStringList>{{"S01", s("Çay 1 kg Ltd.")}, {"S02", s("ÇAY ŞEKERLİ")},
+                                                         {"S03", s("İnci Gıda")}, {"S04", s("Kahve Evi")}})
+                id_[h[0]] = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {h[0], h[1], s("Satıcı")});
+        QStringList t = tanim();
+        t.replaceInStrings(s("CHMUSTERITIP='Alıcı'"), s("CHMUSTERITIP='Satıcı'"));
+        pencere::Betiksiz gercek;
+        core::Tsecfrm f;
+        QStringList gorulen;
+        pencere::modaldaYap([&](QWidget*) {
+            for (QChar harf : yazilan) // Turkish letters as a keyboard sends them
+                QTest::sendKeyEvent(QTest::Click, f.e1, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+            gorulen = kodlar(f);
+            pencere::tus(Qt::Key_Escape);
+        });
+        calistir(f, t);
+        QCOMPARE(gorulen, bulunan);
+    }
 };
 
 QTEST_MAIN(TestSecfrm)

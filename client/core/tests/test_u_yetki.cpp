@@ -8,6 +8,7 @@
 #include "opener_recorder.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "ticari_yetkileri.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -343,6 +344,33 @@ private slots:
         QCOMPARE(visible.value(s("Kart Detay")), false);
         QCOMPARE(visible.value(QStringLiteral("Finansman")), true);
         QCOMPARE(visible.value(QStringLiteral("Stok")), false); // no value: hidden
+    }
+
+    // The module's key table (its rights page's) names every key the main window reads; a
+    // manager's rights from it show every command and pass every card and transaction check
+    // without a question.
+    void managerRightsShowEverything()
+    {
+        QSet<QString> moduleKeys;
+        for (const ticari::YetkiTanimi& a : ticari::menuYetkileri())
+            moduleKeys.insert(a.anahtar);
+        for (const core::MenuKomutu& k : core::yetki_menukomutlari())
+            QVERIFY2(moduleKeys.contains(k.anahtar), qPrintable(k.anahtar));
+
+        Rights r;
+        for (const ticari::YetkiTanimi& a : ticari::menuYetkileri())
+            r.set(a.anahtar, QStringLiteral("1"));
+        for (const auto* flags : {&ticari::kartYetkileri(), &ticari::hareketYetkileri()})
+            for (const ticari::YetkiTanimi& a : *flags)
+                r.set(a.anahtar, QStringLiteral("111111"));
+        int hidden = 0;
+        core::yetki_menuleriayarla([&](const QString&, bool shown) { hidden += shown ? 0 : 1; });
+        QCOMPARE(hidden, 0);
+        for (const char* card : {"CARITANIM", "STOKTANIM", "DEPOTANIM", "BARKODSABLONTANIM"})
+            QVERIFY(core::yetki_kartsilme(QLatin1String(card)));
+        for (const char* code : {"F2", "D0", "N2", "S2"})
+            QVERIFY(core::yetki_harkilitacma(QLatin1String(code)));
+        QVERIFY(shown().isEmpty());
     }
 };
 

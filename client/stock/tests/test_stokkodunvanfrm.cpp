@@ -190,7 +190,8 @@ private slots:
         QTest::addColumn<QStringList>("beklenen");
         QTest::newRow("no column holds it") << "zzz" << false << QStringList{};
         QTest::newRow("name") << "Elma" << false << QStringList{"A100"};
-        QTest::newRow("case differs") << "elma" << false << QStringList{};
+        QTest::newRow("lower case") << "elma" << false << QStringList{"A100"};
+        QTest::newRow("upper case") << "ELMA" << false << QStringList{"A100"};
         QTest::newRow("upper case code") << "B2" << false << QStringList{"B200"};
         QTest::newRow("special code column") << "MEYVE" << false << QStringList{"A100", "B200"};
         QTest::newRow("hidden barcode") << "869" << false << QStringList{};

@@ -358,6 +358,48 @@ private slots:
         w->close();
     }
 
+    // A price typed as a clerk types it: decimal comma, dot grouping or a number pad's point;
+    // a text that is not a number is refused with its reason and the old price stays.
+    void pricesTypedAsAClerk_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("decimal comma") << "12,5" << 12.5 << false;
+        QTest::newRow("two decimals") << "12,50" << 12.5 << false;
+        QTest::newRow("number pad point") << "12.5" << 12.5 << false;
+        QTest::newRow("grouped") << "1.234,5" << 1234.5 << false;
+        QTest::newRow("letters") << "ab12c" << 7.25 << true;
+        QTest::newRow("trailing letter") << "12,5x" << 7.25 << true;
+    }
+
+    void pricesTypedAsAClerk()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(bool, refused);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("S1"), s("ÇAY"));
+        QDoubleSpinBox* fiyat = sayi(w, "FIYAT1");
+        fiyat->setValue(7.25);
+        QCOMPARE(fiyat->text(), QStringLiteral("7,250")); // the column shows three decimals
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fiyat->setFocus();
+        fiyat->selectAll();
+        QTest::keyClicks(fiyat, typed);
+        QTest::keyClick(fiyat, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(gorulen().contains(s("hata:Geçersiz sayı")), refused);
+        QCOMPARE(fiyat->value(), stored);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("FIYAT1")).toDouble(), stored);
+        w.close();
+    }
+
     void screenshot()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -61,12 +61,19 @@ void EklentiAyarlari::formGetir() const
 
 QString EklentiAyarlari::modulYetki(const QString& modul, const QString& anahtar) const
 {
+    return modulYetkiCagrisi(modul, anahtar).value_or(QStringLiteral("X"));
+}
+
+std::optional<QString> EklentiAyarlari::modulYetkiCagrisi(const QString& modul, const QString& anahtar) const
+{
     const auto m = gecerli_.modulYetki;
     if (!m.code)
         return QStringLiteral("X");
-    return guvenli("ModulYetkiKontrol", QStringLiteral("X"), [&] {
+    return guvenli("ModulYetkiKontrol", std::optional<QString>(), [&]() -> std::optional<QString> {
         const char* cevap = m.code(m.object, modul.toUtf8().constData(), anahtar.toUtf8().constData());
-        return cevap ? QString::fromUtf8(cevap) : QStringLiteral("X"); // copied before the next call
+        if (!cevap)
+            return std::nullopt;
+        return QString::fromUtf8(cevap); // copied before the next call
     });
 }
 

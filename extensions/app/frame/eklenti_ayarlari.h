@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace appframe {
 
 // Generation 1 keeps what its setters get pending until calistirBaslangici() (the first step of
@@ -60,6 +62,9 @@ public:
     void formKaldir(QWidget* form) const;
     void formGetir() const;
     QString modulYetki(const QString& modul, const QString& anahtar) const;
+    // The same call told apart from its failure: no value when the host's function throws or
+    // answers nothing; "X" when no function was given.
+    std::optional<QString> modulYetkiCagrisi(const QString& modul, const QString& anahtar) const;
     void islemAc(int tur, const QString& anahtar, void (*yenile)(void*), void* yenileNesnesi) const;
 
 private:

@@ -122,6 +122,22 @@ void EkleAlanT(const QString& alan, const QTime& saat)
 }
 int ekle(const QString& tablo) { return VELT_DBU_ekle(u8(tablo).constData()); }
 
+void bekleme_goster() { VELT_SCM_bekleme_goster(); }
+void bekleme_kapat() { VELT_SCM_bekleme_kapat(); }
+
+bool sqlkisakodcalistir2(const QStringList& satirlar, db::Connection* baglanti)
+{
+    QStringList kopyasi = satirlar; // the export takes a non-const list
+    return VELT_DBU_sqlkisakodcalistir2(&kopyasi, baglanti);
+}
+
+int ekle3(const QString& tablo, db::Connection* baglanti) { return VELT_DBU_ekle3(u8(tablo).constData(), baglanti); }
+void DuzeltAlanA(const QString& alan, const QString& deger) { VELT_DBU_DuzeltAlanA(u8(alan).constData(), u8(deger).constData()); }
+bool duzelt3(const QString& tablo, qint64 anahtar, db::Connection* baglanti)
+{
+    return VELT_DBU_duzelt3(u8(tablo).constData(), int(anahtar), baglanti);
+}
+
 void rpr_ayar_arkaform(QWidget* form) { VELT_RPR_ayar_arkaform(form); }
 
 QWidget* rpr_raporac_bellekten_parametreli(const QStringList& tanim, const QStringList& degerler)

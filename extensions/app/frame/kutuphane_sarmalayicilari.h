@@ -56,6 +56,16 @@ void EkleAlanD(const QString& alan, const QDate& gun);
 void EkleAlanT(const QString& alan, const QTime& saat);
 int ekle(const QString& tablo);
 
+// The wait window; SQL lines, the field list's insert (the new key, 0 on failure) and its update
+// by key on a given connection, so they join that connection's transaction; a failure shows the
+// library's SQL error window.
+void bekleme_goster();
+void bekleme_kapat();
+bool sqlkisakodcalistir2(const QStringList& satirlar, db::Connection* baglanti);
+int ekle3(const QString& tablo, db::Connection* baglanti);
+void DuzeltAlanA(const QString& alan, const QString& deger);
+bool duzelt3(const QString& tablo, qint64 anahtar, db::Connection* baglanti);
+
 // VELT_RPR.
 void rpr_ayar_arkaform(QWidget* form);
 QWidget* rpr_raporac_bellekten_parametreli(const QStringList& tanim, const QStringList& degerler);

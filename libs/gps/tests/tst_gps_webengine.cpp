@@ -24,7 +24,7 @@ QVariant sor(WebEngineMapPage* sayfa, const QString& ifade)
         sonuc = v;
         geldi = true;
     });
-    QTest::qWaitFor([&] { return geldi; }, 20000);
+    (void)QTest::qWaitFor([&] { return geldi; }, 20000);
     return sonuc;  // null when the page never answered
 }
 

@@ -301,6 +301,44 @@ private Q_SLOTS:
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE NAME LIKE ?"), {QStringLiteral("işik")}).toInt(), 0);
     }
 
+    // A clerk's search in lower, upper or title case finds the names of every case, with the
+    // dotted and dotless i kept apart, whatever the database's locale.
+    void turkishSearchFindsEveryCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        const QStringList tea{QStringLiteral("Çay 1 kg"), QStringLiteral("ÇAY ŞEKERLİ")};
+        QTest::newRow("çay") << QStringLiteral("çay") << tea;
+        QTest::newRow("ÇAY") << QStringLiteral("ÇAY") << tea;
+        QTest::newRow("Çay") << QStringLiteral("Çay") << tea;
+        QTest::newRow("inci") << QStringLiteral("inci") << QStringList{QStringLiteral("İnci Gıda")};
+        QTest::newRow("şeker") << QStringLiteral("şeker") << QStringList{QStringLiteral("ÇAY ŞEKERLİ")};
+        QTest::newRow("ı is not i") << QStringLiteral("ınci") << QStringList{};
+        QTest::newRow("gıda") << QStringLiteral("GIDA") << QStringList{QStringLiteral("İnci Gıda")};
+    }
+
+    void turkishSearchFindsEveryCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        for (const char* v : {"Çay 1 kg", "ÇAY ŞEKERLİ", "İnci Gıda", "Kahve"})
+            QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QString::fromUtf8(v)}) > 0);
+        db::Dataset rows;
+        QVERIFY(c.query(QStringLiteral("SELECT NAME FROM items WHERE ")
+                            + c.dialect().likeIgnoreCaseTr(QStringLiteral("NAME"), QStringLiteral("?"))
+                            + QStringLiteral(" ORDER BY NAME"),
+                        rows, {u'%' + typed + u'%'}));
+        QStringList names;
+        for (rows.first(); !rows.eof(); rows.next())
+            names << rows.text(QStringLiteral("NAME"));
+        names.sort();
+        found.sort();
+        QCOMPARE(names, found);
+    }
+
     void twoThreadsInsertThroughTheProvider()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

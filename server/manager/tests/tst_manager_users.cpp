@@ -219,8 +219,10 @@ private slots:
         card->smrx->setFocus();
         QTRY_VERIFY(card->hint() && card->hint()->isVisible());
         QCOMPARE(card->hint()->parentWidget(), card);
+        // Beside the box inside the card: what is typed stays in sight.
         const QRect box(card->smrx->mapTo(card, QPoint(0, 0)), card->smrx->size());
-        QVERIFY(box.contains(card->hint()->geometry()));
+        QVERIFY(!box.intersects(card->hint()->geometry()));
+        QVERIFY(card->rect().contains(card->hint()->geometry()));
         QVERIFY(card->hint()->grab().toImage().pixelColor(card->hint()->width() / 2, 1).blue() > 200);
         screenshot(card, QStringLiteral("kullanicitanimfrm_ipucu"));
         QTest::keyClick(card->smrx, Qt::Key_1);

@@ -1,14 +1,18 @@
-// The demo setup program: a firm database with schema and cards, the firm and a demo user in
-// the server's settings, a login that leads to that database, the client's connection file on
-// this computer's server with the demo firm first; a second run changes nothing.
+// The demo setup program: a firm database with schema, cards and first movements, the ready
+// reports, the firm and a demo user with a manager's rights in the server's settings on
+// loopback, a login that leads to that database, the client's connection file on this
+// computer's server with the demo firm first; a second run changes nothing.
 #include "db/connection.h"
 #include "loginfile/connection_file.h"
 #include "login_protocol.h"
 #include "server_log.h"
 #include "server_tables.h"
+#include "service_options.h"
 #include "test_folder.h"
 
 #include <QDate>
+#include <QDir>
+#include <QHash>
 #include <QProcess>
 
 using namespace server;
@@ -41,6 +45,24 @@ private slots:
         const QString year = QString::number(QDate::currentDate().year());
         const QStringList reply = LoginProtocol(tables, log, QStringLiteral("111128"), LineScramble{})
                                       .answer(QStringLiteral("LOGIN$1$demo$demo$$"), QStringLiteral("127.0.0.1"));
+        // The demo user holds a manager's rights in the client's module, written once.
+        const int demo = checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id;
+        QHash<QString, QString> rights;
+        for (const ModuleRight& r : t.moduleRights)
+            if (r.key == demo && r.module == QLatin1String("VELT_APPEXT_VELTTicari.dll"))
+                rights.insert(r.rightKey, r.value);
+        QCOMPARE(rights.size(), 55 + 14 + 78);
+        for (const char* key : {"M_CARITANIM", "M_STOKTANIM", "M_FATURA_SATIS", "M_HATIRLATMALAR"})
+            QCOMPARE(rights.value(QLatin1String(key)), QStringLiteral("1"));
+        for (const char* key : {"CARITANIM", "STOKTANIM", "DEPOTANIM", "HAR_F2", "HAR_D1", "HAR_S2"})
+            QCOMPARE(rights.value(QLatin1String(key)), QStringLiteral("111111"));
+        // Its ports listen on loopback, as the set-up says.
+        ServiceOptions options;
+        QString error;
+        QVERIFY(ServiceOptions::load({QStringLiteral("x"), QStringLiteral("--folder"), folder.dir.path()},
+                                     folder.dir.path(), &options, &error));
+        QCOMPARE(options.clientAddress, QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(options.tcpAddress, QHostAddress(QHostAddress::LocalHost));
         QCOMPARE(reply.mid(0, 3), (QStringList{QStringLiteral("T0"), QStringLiteral("DBSERVER=sqlite:DATA"),
                                                QStringLiteral("DBDATABASE=VELTDEMO") + year}));
 
@@ -48,8 +70,19 @@ private slots:
         QVERIFY(connection.open(QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTDEMO%2")
                                     .arg(data, year)));
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP = ?"),
-                                   {QStringLiteral("Alıcı")}).toInt(), 2);
-        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 3);
+                                   {QStringLiteral("Alıcı")}).toInt(), 3);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 4);
+        // The first movements, once: two opening balances and an entry slip of three cards.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
+                                   {QStringLiteral("Açılış")}).toInt(), 2);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(BORC) - SUM(ALACAK) FROM carihareket")).toDouble(), 4100.0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")).toInt(), 1);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE TIP = 'D1'")).toInt(), 3);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket")).toDouble(), 245.0);
+        // The ready reports of the client's report browser.
+        const QDir hazir(folder.path(QStringLiteral("client/SQLRep/Hazir")));
+        QCOMPARE(hazir.entryList({QStringLiteral("*.velt")}, QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("Cari,Cari Hesap Bakiye Listesi.velt"), QStringLiteral("Stok,Stok Fiyat Listesi.velt")}));
 
         lgn::ConnectionFile file;
         QCOMPARE(file.read(folder.path(QStringLiteral("client/lbaglanti.velt"))), lgn::ConnectionFile::ReadResult::Ok);

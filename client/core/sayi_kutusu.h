@@ -1,0 +1,29 @@
+// A number box for the cards' numeric columns: shows its value the Turkish way ("1.234,50") and
+// reads what a clerk types ("12,5", "12.5", "1.234,5"); a text that is not a number is refused
+// with "Geçersiz sayı" when the box is left (or its text is read), and the box keeps the value
+// it had before the entry.
+#pragma once
+
+#include <QDoubleSpinBox>
+
+namespace core {
+
+class SayiKutusu : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    explicit SayiKutusu(QWidget* parent = nullptr);
+
+    QString textFromValue(double value) const override;
+    double valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    double girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
+    mutable bool uyariBekliyor_ = false;
+};
+
+} // namespace core

@@ -1,0 +1,527 @@
+// The telephone directory on both engines: the records and their one-transaction saves (a line
+// refused by the database keeps the old ones), the tables created when missing, the rights
+// through the plug-in as the client binds it, the filter and its keys, the manager's page, and
+// screenshots of both windows. Questions are answered through the dialog seam.
+#include "eklefrm.h"
+#include "mainfrm.h"
+#include "rehber_kayitlari.h"
+#include "rehber_tablolari.h"
+#include "rehber_turleri.h"
+
+#include "frame/eklenti_ayarlari.h"
+#include "frame/kutuphane_sarmalayicilari.h"
+
+#include "app/app_extension.h"
+#include "eklenti_host.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "db/dataset.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rehber;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+ui::DialogSeam& seam() { return ui::DialogSeam::instance(); }
+
+// Types Turkish letters as a keyboard does (QTest::keyClicks takes ASCII only).
+void yaz(QWidget* w, const QString& metin)
+{
+    for (const QChar ch : metin) {
+        QKeyEvent basildi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &basildi);
+        QKeyEvent birakildi(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &birakildi);
+    }
+}
+
+// "ALAN:DEGER:TIP" per stored line of a person, in key order.
+QStringList satirlar(db::Connection& c, qint64 id)
+{
+    QStringList l;
+    db::Dataset q = c.query(QStringLiteral("SELECT ALAN, DEGER, TIP, GRUPID, CHID FROM reh_detay WHERE ISIMID=? ORDER BY ID"), {id});
+    for (q.first(); !q.eof(); q.next())
+        l << q.text(QStringLiteral("ALAN")) + u':' + q.text(QStringLiteral("DEGER")) + u':' + q.text(QStringLiteral("TIP"));
+    return l;
+}
+
+// The database refuses a line whose value is "BOZUK", as a failing disk or constraint would.
+void bozukSatiriReddet(db::Connection& c)
+{
+    if (c.engine() == db::Engine::Postgres) {
+        QVERIFY2(c.exec(QStringLiteral("CREATE FUNCTION reh_bozuk() RETURNS trigger AS $$ BEGIN IF NEW.DEGER = 'BOZUK' THEN "
+                                       "RAISE EXCEPTION 'bozuk satir'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")),
+                 qPrintable(c.lastError()));
+        QVERIFY2(c.exec(QStringLiteral("CREATE TRIGGER reh_bozuk BEFORE INSERT ON reh_detay FOR EACH ROW EXECUTE FUNCTION reh_bozuk()")),
+                 qPrintable(c.lastError()));
+    } else {
+        QVERIFY2(c.exec(QStringLiteral("CREATE TRIGGER reh_bozuk BEFORE INSERT ON reh_detay WHEN NEW.DEGER = 'BOZUK' "
+                                       "BEGIN SELECT RAISE(ABORT, 'bozuk satir'); END")),
+                 qPrintable(c.lastError()));
+    }
+}
+
+// Three persons; the second's description holds "ÇAY", the third's name.
+void ornekKisiler(RehberKayitlari& r)
+{
+    QVERIFY(r.kisiEkle(s("AHMET YILMAZ"), s("ÇAY OCAĞI")) > 0);
+    QVERIFY(r.kisiEkle(s("ÇAYCI İSMAİL"), s("KANTİN")) > 0);
+    QVERIFY(r.kisiEkle(s("AYŞE DEMİR"), s("MUHASEBE")) > 0);
+}
+
+struct Pencere {
+    appframe::EklentiAyarlari ayarlar{appframe::EklentiAyarlari::Nesil::Iki};
+    QString yetki;
+    Tmainfrm* w = nullptr;
+    static const char* cevap(void* nesne, const char*, const char*)
+    {
+        static QByteArray b;
+        b = static_cast<Pencere*>(nesne)->yetki.toUtf8();
+        return b.constData();
+    }
+    Pencere(db::Connection& c, const QString& yetkiTipi = QStringLiteral("1")) : yetki(yetkiTipi)
+    {
+        ayarlar.ayarConn(&c);
+        ayarlar.ayarModulYetki({&Pencere::cevap, this});
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        w = new Tmainfrm(ayarlar);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    ~Pencere() { delete w; }
+    void sec(int satir) { w->kisiGrid->setCurrentCell(satir, 0); }
+};
+
+} // namespace
+
+class TstTelefonRehberi : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        seam().setScripted(true);
+        seam().clear();
+    }
+
+    void turler_data()
+    {
+        QTest::addColumn<QVariant>("saklanan");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("etiket");
+        QTest::newRow("telefon") << QVariant(1) << 1 << "TLF";
+        QTest::newRow("adres") << QVariant(6) << 6 << "ADR";
+        QTest::newRow("web") << QVariant(12) << 12 << "WEB";
+        QTest::newRow("0 reads as other") << QVariant(0) << 99 << "DGR";
+        QTest::newRow("null reads as other") << QVariant() << 99 << "DGR";
+        QTest::newRow("unknown keeps its number") << QVariant(7) << 7 << "";
+    }
+    void turler()
+    {
+        QFETCH(QVariant, saklanan);
+        QFETCH(int, tip);
+        QFETCH(QString, etiket);
+        QCOMPARE(okunanTip(saklanan), tip);
+        QCOMPARE(turEtiketi(tip), etiket);
+    }
+
+    void kayitlar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        RehberKayitlari r(c);
+        const qint64 id = r.kisiEkle(s("ÇINAR GIDA"), s("TOPTANCI"));
+        QVERIFY(id > 0);
+        QCOMPARE(satirlar(c, id), (QStringList{s("Telefon::1"), s("Gsm Tel.::2"), s("Fax::3"), s("E-Posta::11"), s("Web::12")}));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_detay WHERE ISIMID=? AND GRUPID=0 AND CHID=0"), {id}).toInt(), 5);
+        QVERIFY(r.kisiDuzelt(id, s("ÇINAR GIDA LTD."), s("")));
+        QCOMPARE(r.kisiler().first().isim, s("ÇINAR GIDA LTD."));
+
+        // A kind-0 line of an older program reads as "other" and is saved back as 99.
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO reh_detay (ISIMID,ALAN,DEGER,TIP) VALUES (?,'Eski','x',0)"), {id}));
+        QList<RehberDetay> d = r.detayYukle(id);
+        QCOMPARE(d.size(), 6);
+        QCOMPARE(d.first(), (RehberDetay{s("Eski"), s("x"), 99})); // stored 0 sorts first
+        d[1].deger = s("0212 555 12 34");
+        QVERIFY(r.detayKaydet(id, d));
+        QCOMPARE(satirlar(c, id).first(), s("Eski:x:99"));
+        QCOMPARE(satirlar(c, id).at(1), s("Telefon:0212 555 12 34:1"));
+
+        QVERIFY(r.detayKaydet(id, {})); // every line deleted and saved: none left
+        QVERIFY(satirlar(c, id).isEmpty());
+        const qint64 ikinci = r.kisiEkle(s("DENİZ MARKET"), {});
+        QVERIFY(r.kisiSil(ikinci));
+        QVERIFY(satirlar(c, ikinci).isEmpty());
+        QCOMPARE(r.kisiler().size(), 1);
+        QVERIFY(seam().shown().isEmpty());
+    }
+
+    void bozukSatirEskileriKorur()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        bozukSatiriReddet(c);
+        Pencere p(c);
+        QVERIFY(p.w->kisiId() == 0);
+        RehberKayitlari r(c);
+        const qint64 id = r.kisiEkle(s("ALİ VELİ"), {});
+        p.w->kisileriYukle(id);
+        const QStringList once = satirlar(c, id);
+        QCOMPARE(p.w->kisiId(), id);
+        p.w->detayGrid->item(3, 2)->setText(s("BOZUK")); // the fourth line inserted fails
+        p.w->detayGrid->item(0, 2)->setText(s("0532 111 22 33"));
+        QVERIFY(p.w->degisti());
+        seam().clear();
+        p.w->kaydetClick();
+        QCOMPARE(satirlar(c, id), once);
+        QVERIFY(p.w->degisti());
+        QCOMPARE(seam().last().kind, QStringLiteral("sqlhata"));
+        for (const ui::ShownDialog& d : seam().shown())
+            QVERIFY(d.text != s("Kişi Bilgileri Kaydedildi"));
+        QVERIFY(r.kisiEkle(s("BOZUK KİŞİ"), s("BOZUK")) > 0); // only the value is refused
+        QCOMPARE(r.kisiler().size(), 2);
+
+        // Saving on the way to another person or on closing is refused too: nothing is lost.
+        p.w->kisileriYukle(id);
+        p.w->detayGrid->item(3, 2)->setText(s("BOZUK"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.sec(1);
+        QCOMPARE(p.w->kisiId(), id);
+        QCOMPARE(p.w->kisiGrid->currentRow(), 0);
+        QVERIFY(p.w->degisti());
+        QCOMPARE(p.w->detaylar().at(3).deger, s("BOZUK"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!p.w->close());
+        QCOMPARE(satirlar(c, id), once);
+    }
+
+    void tablolar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        QVERIFY(c.exec(QStringLiteral("DROP TABLE reh_isim")));
+        QVERIFY(c.exec(QStringLiteral("DROP TABLE reh_detay")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO reh_grup (ISIM) VALUES ('KALIR')")));
+        QVERIFY(RehberTablolari::olustur(c));
+        QVERIFY(c.tableExists(QStringLiteral("reh_isim")) && c.tableExists(QStringLiteral("reh_detay")));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISIM FROM reh_grup")).toString(), QStringLiteral("KALIR"));
+        RehberKayitlari r(c);
+        const qint64 id = r.kisiEkle(s("YENİ TABLO"), {});
+        QVERIFY(id > 0);
+        QCOMPARE(r.detayYukle(id).size(), 5);
+        QVERIFY(RehberTablolari::olustur(c)); // all there: nothing changes
+        QCOMPARE(r.kisiler().size(), 1);
+    }
+
+    void filtreVeTuslar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        RehberKayitlari r(c);
+        ornekKisiler(r);
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QCOMPARE(p.w->Label3->text(), s("AHMET YILMAZ"));
+        const auto gorunenler = [&] {
+            QStringList l;
+            for (int i = 0; i < p.w->kisiGrid->rowCount(); ++i)
+                if (!p.w->kisiGrid->isRowHidden(i))
+                    l << p.w->kisiGrid->item(i, 0)->text();
+            return l;
+        };
+        p.w->Edit1->setFocus();
+        yaz(p.w->Edit1, s("çay"));
+        QCOMPARE(p.w->Edit1->text(), s("ÇAY"));
+        QCOMPARE(gorunenler(), QStringList{s("ÇAYCI İSMAİL")}); // the description "ÇAY OCAĞI" is not searched
+        QCOMPARE(p.w->Label3->text(), s("ÇAYCI İSMAİL"));
+        QTest::keyClick(p.w->Edit1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.w->kisiGrid);
+        QTest::keyClick(p.w->kisiGrid, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.w->detayGrid);
+        p.w->kisiGrid->setFocus();
+        QTest::keyClick(p.w->kisiGrid, Qt::Key_A); // a letter in the list starts a new search
+        QCOMPARE(QApplication::focusWidget(), p.w->Edit1);
+        QCOMPARE(p.w->Edit1->text(), QStringLiteral("A"));
+        QCOMPARE(gorunenler(), (QStringList{s("AHMET YILMAZ"), s("ÇAYCI İSMAİL"), s("AYŞE DEMİR")}));
+        yaz(p.w->Edit1, s("yşe"));
+        QCOMPARE(gorunenler(), QStringList{s("AYŞE DEMİR")});
+        p.w->Edit1->clear();
+        QTest::keyClick(p.w->Edit1, Qt::Key_Down);
+        QTest::keyClick(p.w->Edit1, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), p.w->kisiGrid);
+    }
+
+    void satirlarVeSorular()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        RehberKayitlari r(c);
+        ornekKisiler(r);
+        Pencere p(c);
+        const qint64 ilk = p.w->kisiId();
+        p.w->detayEkle(6); // the address goes after the fax, before the e-mail
+        QCOMPARE(p.w->detayGrid->item(3, 0)->text(), QStringLiteral("ADR"));
+        QCOMPARE(p.w->detayGrid->item(3, 1)->text(), QStringLiteral("Adres"));
+        p.w->detayGrid->item(3, 2)->setText(s("Atatürk Cad. No:5 Kadıköy"));
+        p.w->detayEkle(99);
+        QCOMPARE(p.w->detaylar().last(), (RehberDetay{s("<Belirtilmedi>"), {}, 99}));
+        // Moving on asks; "Hayır" drops the edits, "Evet" saves them for the person left.
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        p.sec(1);
+        QCOMPARE(seam().last().text, s("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?"));
+        QCOMPARE(satirlar(c, ilk).size(), 5);
+        p.sec(0);
+        p.w->detayEkle(6);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.sec(2);
+        QCOMPARE(satirlar(c, ilk).size(), 6);
+        QCOMPARE(satirlar(c, ilk).at(3), s("Adres::6"));
+
+        // Deleting a line asks; with no line left it says so.
+        p.w->detayGrid->setCurrentCell(0, 1);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->detaySilClick();
+        QCOMPARE(seam().last().text, s("Kişi Detayı Silinecek, Onaylıyor musunuz?"));
+        QCOMPARE(p.w->detaylar().size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+            p.w->detaySilClick();
+        }
+        p.w->detaySilClick();
+        QCOMPARE(seam().last().text, s("Giriş Seçilmedi ya da Liste Boş"));
+        p.w->kaydetClick();
+        QCOMPARE(seam().last().text, s("Kişi Bilgileri Kaydedildi"));
+        QVERIFY(r.detayYukle(p.w->kisiId()).isEmpty());
+
+        // A new person through the dialog becomes current; "Sil" asks and takes its lines.
+        seam().queueResult(QDialog::Accepted, QStringList{s("mehmet öz"), s("şoför")}, {}, QStringLiteral("kisiekle"));
+        p.w->kisiEkleClick();
+        QCOMPARE(p.w->Label3->text(), s("MEHMET ÖZ"));
+        const qint64 yeni = p.w->kisiId();
+        QCOMPARE(satirlar(c, yeni).size(), 5);
+        seam().queueResult(QDialog::Accepted, QStringList{s("mehmet özkan"), s("şoför")}, {}, QStringLiteral("kisiekle"));
+        p.w->duzeltClick();
+        QCOMPARE(p.w->Label3->text(), s("MEHMET ÖZKAN"));
+        QCOMPARE(p.w->kisiId(), yeni);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->silClick();
+        QCOMPARE(seam().last().text, s("Kişi Silinecek, Onaylıyor musunuz?"));
+        QVERIFY(satirlar(c, yeni).isEmpty());
+        QCOMPARE(r.kisiler().size(), 3);
+    }
+
+    void yetkiler_data()
+    {
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("beklenen"); // "yok", "izleme" or "tam"
+        QTest::newRow("3 refuses") << "3" << "yok";
+        QTest::newRow("failing call refuses") << "hata" << "yok";
+        QTest::newRow("2 read-only") << "2" << "izleme";
+        QTest::newRow("1 full") << "1" << "tam";
+        QTest::newRow("X full") << "X" << "tam";
+    }
+    void yetkiler()
+    {
+        QFETCH(QString, deger);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        {
+            appframe::kutuphaneler::baglan(nullptr, &c);
+            RehberKayitlari r(c);
+            ornekKisiler(r);
+        }
+        QTemporaryDir klasor;
+        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), klasor.filePath(QStringLiteral("VELT_APPEXT_TelefonRehberi.so"))));
+        QWidget ana;
+        QStringList sorulan, pencereler;
+        core::EklentiHost host;
+        host.klasor = klasor.path();
+        host.degerler = [&] {
+            core::EklentiDegerleri d;
+            d.pencere = &ana;
+            d.baglanti = &c;
+            d.modulYetki = [&](const QString& m, const QString& k) -> QString {
+                sorulan << m + u'/' + k;
+                if (deger == QLatin1String("hata"))
+                    throw std::runtime_error("rights lookup failed");
+                return deger;
+            };
+            d.formEkle = [&](QWidget* f) { pencereler << QStringLiteral("ekle:") + f->objectName(); };
+            d.formKaldir = [&](QWidget* f) { pencereler << QStringLiteral("kaldir:") + f->objectName(); };
+            return d;
+        };
+        QCOMPARE(host.eklenti_yukle(), 1);
+        const core::Eklenti& e = host.eklentiler().first();
+        QCOMPARE(e.isim + QStringLiteral(" (") + e.surum + u')', s("Telefon Rehberi (1.00)"));
+        QCOMPARE(e.bilgi, s("Telefon Adres E-Posta Web Rehberi"));
+        QCOMPARE(e.hazirlayan, QStringLiteral(VELT_APPEXT_AUTHOR_TEXT));
+        // The plug-in has its own copy of the window class: reach it by object names.
+        const auto pencere = [&] { return ana.findChild<QWidget*>(QStringLiteral("Tmainfrm")); };
+        if (beklenen == QLatin1String("yok")) {
+            for (int run = 0; run < 2; ++run) {
+                seam().clear();
+                QCOMPARE(host.eklenti_calistir(0, 0), 0);
+                QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+                QCOMPARE(seam().last().text, s("Modül İçin Erişim Yetkiniz Yok"));
+                QVERIFY(!pencere());
+            }
+            QVERIFY(pencereler.isEmpty());
+            return;
+        }
+        QVERIFY(c.exec(QStringLiteral("DROP TABLE reh_grup"))); // the first run creates what is missing
+        QCOMPARE(host.eklenti_calistir(0, 0), 0);
+        QVERIFY(c.tableExists(QStringLiteral("reh_grup")));
+        QWidget* w = pencere();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QCOMPARE(sorulan.first(), QStringLiteral("VELT_APPEXT_TelefonRehberi.dll/YETKITIP"));
+        const bool tam = beklenen == QLatin1String("tam");
+        const auto buton = [&](const char* ad) { return w->findChild<QPushButton*>(QLatin1String(ad)); };
+        for (const char* ad : {"kisiEkleButon", "detayEkleButon", "kaydetButon"})
+            QCOMPARE(buton(ad)->isVisibleTo(w), tam);
+        auto* kisiGrid = w->findChild<QTableWidget*>(QStringLiteral("kisiGrid"));
+        auto* detayGrid = w->findChild<QTableWidget*>(QStringLiteral("detayGrid"));
+        QCOMPARE(kisiGrid->contextMenuPolicy() == Qt::CustomContextMenu, tam);
+        QCOMPARE(detayGrid->contextMenuPolicy() == Qt::CustomContextMenu, tam);
+        QCOMPARE(host.eklenti_calistir(0, 0), 0); // a second run shows the same window
+        QCOMPARE(ana.findChildren<QWidget*>(QStringLiteral("Tmainfrm")).size(), 1);
+
+        // An edit, a move to the next person, an edit and "Kaydet" (hidden, clicked anyway).
+        const QString ilkIsim = kisiGrid->item(0, 0)->text();
+        detayGrid->item(0, 2)->setText(s("0212 444 00 00"));
+        seam().clear();
+        if (tam)
+            seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        kisiGrid->setCurrentCell(1, 0);
+        int sorular = 0;
+        for (const ui::ShownDialog& d : seam().shown())
+            sorular += d.kind == QLatin1String("onay");
+        QCOMPARE(sorular, tam ? 1 : 0);
+        kisiGrid->setCurrentCell(0, 0);
+        detayGrid->item(1, 2)->setText(s("0555 000 00 00"));
+        buton("kaydetButon")->click();
+        detayGrid->item(2, 2)->setText(s("0216 999 99 99"));
+        seam().clear();
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        host.eklenti_tumunukapat(); // asks on closing; read-only writes nothing
+        QCOMPARE(seam().shown().first().text, s("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?"));
+        QVERIFY(!pencere());
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        RehberKayitlari r(c);
+        const QList<RehberKisi> kisiler = r.kisiler();
+        QCOMPARE(kisiler.size(), 3);
+        QCOMPARE(kisiler.first().isim, ilkIsim);
+        const QList<RehberDetay> d = r.detayYukle(kisiler.first().id);
+        QCOMPARE(d.at(0).deger, tam ? s("0212 444 00 00") : QString());
+        QCOMPARE(d.at(1).deger, tam ? s("0555 000 00 00") : QString());
+        QCOMPARE(d.at(2).deger, tam ? s("0216 999 99 99") : QString());
+        QCOMPARE(pencereler, (QStringList{QStringLiteral("ekle:Tmainfrm"), QStringLiteral("kaldir:Tmainfrm")}));
+        host.eklenti_tumunukapat(); // no window: nothing happens
+    }
+
+    void yetkiSayfasi_data()
+    {
+        QTest::addColumn<QString>("haklar");
+        QTest::addColumn<QList<int>>("satirlar"); // rows edited through the page; empty: unchanged
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<QString>("cevap");
+        QTest::newRow("no YETKITIP, unchanged") << "DIGER=5|" << QList<int>{} << scm::kKabul << "YETKITIP=1|//";
+        QTest::newRow("not a number") << "YETKITIP=abc|" << QList<int>{} << scm::kKabul << "YETKITIP=1|//";
+        QTest::newRow("kept") << "YETKITIP=3|" << QList<int>{} << scm::kKabul << "YETKITIP=3|//";
+        QTest::newRow("read-only chosen") << "" << QList<int>{1} << scm::kKabul << "YETKITIP=2|//";
+        QTest::newRow("cancelled") << "YETKITIP=2|" << QList<int>{} << scm::kRed << "X//";
+    }
+    void yetkiSayfasi()
+    {
+        QFETCH(QString, haklar);
+        QFETCH(QList<int>, satirlar);
+        QFETCH(int, sonuc);
+        QFETCH(QString, cevap);
+        QLibrary l(QStringLiteral(VELT_TEST_PLUGIN_FILE));
+        QVERIFY2(l.load(), qPrintable(l.errorString()));
+        auto f = reinterpret_cast<VELT_APPEXT_SrvModulYetkiFunction>(l.resolve(appext::kRightsEditorExport));
+        QVERIFY(f);
+        seam().queueResult(sonuc, {}, satirlar.isEmpty() ? QList<int>{} : QList<int>{0}, QStringLiteral("parametre2"));
+        for (int satir : satirlar)
+            seam().queueResult(scm::kKabul, {}, {satir}, QStringLiteral("teklisecim"));
+        QCOMPARE(QString::fromUtf8(f("ali", haklar.toUtf8().constData())), cevap);
+        QStringList sayfalar;
+        for (const ui::ShownDialog& d : seam().shown())
+            if (d.kind == QLatin1String("parametre2"))
+                sayfalar << d.caption + u'/' + d.text;
+        QCOMPARE(sayfalar, QStringList{s("Telefon Rehberi Modül Yetkileri/Kullanıcı:ali")});
+        QVERIFY(l.resolve(appext::kServerSettingsExport) && l.resolve(appext::kAutoRunExport));
+    }
+
+    void kisiDialogu()
+    {
+        Teklefrm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.e1->setFocus();
+        QTest::keyClick(f.e1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.e2);
+        QTest::keyClick(f.e2, Qt::Key_Return); // saving without a name is refused
+        QCOMPARE(seam().last().text, s("Girdi İsmi Belirtmelisiniz"));
+        QCOMPARE(QApplication::focusWidget(), f.e1);
+        QVERIFY(f.isVisible());
+        yaz(f.e1, s("fatma çiçek"));
+        QCOMPARE(f.e1->text(), s("FATMA ÇİÇEK"));
+        QTest::keyClick(f.e1, Qt::Key_Return);
+        yaz(f.e2, s("muhasebe şefi"));
+        QTest::keyClick(f.e2, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), f.e1);
+        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
+        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/teklefrm.png")));
+        QTest::keyClick(f.e1, Qt::Key_Return);
+        QTest::keyClick(f.e2, Qt::Key_Return);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.e2->text(), s("MUHASEBE ŞEFİ"));
+
+        QString isim, aciklama; // a closed dialog saves nothing
+        seam().queueResult(QDialog::Rejected, QStringList{s("x"), s("y")}, {}, QStringLiteral("kisiekle"));
+        QVERIFY(!Teklefrm::kisiSor(nullptr, isim, aciklama));
+        QVERIFY(isim.isEmpty());
+    }
+
+    void ekranGoruntusu()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        appframe::kutuphaneler::baglan(nullptr, &c);
+        RehberKayitlari r(c);
+        ornekKisiler(r);
+        Pencere p(c);
+        p.w->resize(900, 520);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->detayEkle(6);
+        p.w->detayGrid->item(0, 2)->setText(s("0216 333 44 55"));
+        p.w->detayGrid->item(3, 2)->setText(s("Bağdat Cad. No:12 Kadıköy İstanbul"));
+        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
+        QVERIFY(p.w->grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/rehber_mainfrm.png")));
+    }
+};
+
+QTEST_MAIN(TstTelefonRehberi)
+#include "tst_telefonrehberi.moc"

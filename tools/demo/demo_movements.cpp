@@ -1,0 +1,143 @@
+// The demo's movements and report definitions, written by the savers the client itself uses.
+#include "demo_movements.h"
+
+#include "data2.h"
+#include "db_error.h"
+#include "stock/warehouse_slip.h"
+
+#include "db/connection.h"
+#include "db/dataset.h"
+#include "text/cp1254.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace demo {
+namespace {
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+
+qint64 idOf(db::Connection& c, const char* table, const char* codeColumn, const char* code)
+{
+    return db::Dataset::toInteger(
+        c.scalar(QStringLiteral("SELECT ID FROM %1 WHERE %2=?").arg(QLatin1String(table), QLatin1String(codeColumn)),
+                 {QLatin1String(code)}, 0));
+}
+
+// An opening balance: one "Açılış" leg, C1 on the debit side, C2 on the credit side.
+void openingBalance(core::Tdata2& d, qint64 account, double debit, double credit, const QDate& day)
+{
+    d.listeleriSifirla();
+    d.ekleAlanN(QStringLiteral("CHID"), int(account));
+    d.ekleAlanA(QStringLiteral("TIP"), debit > 0 ? QStringLiteral("C1") : QStringLiteral("C2"));
+    d.ekleAlanN(QStringLiteral("ISLEMTIPI"), 10);
+    d.ekleAlanA(QStringLiteral("ISLEMTIPIA"), u8("Açılış"));
+    d.ekleAlanA(QStringLiteral("ACIKLAMA"), u8("Açılış Bakiyesi"));
+    d.ekleAlanA(QStringLiteral("EVRAKNO"), QStringLiteral("ACILIS"));
+    d.ekleAlanF(QStringLiteral("BORC"), debit);
+    d.ekleAlanF(QStringLiteral("ALACAK"), credit);
+    d.ekleAlanD(QStringLiteral("TARIH"), day);
+    d.ekleAlanD(QStringLiteral("SAAT"), QDateTime(day, QTime(9, 0)));
+    d.ekleAlanA(QStringLiteral("KKULLANICI"), QStringLiteral("demo"));
+    d.carihareketEkle();
+}
+
+bool writeReport(const QString& path, const QStringList& lines, QString* error)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(text::toCp1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) > 0
+        && f.commit())
+        return true;
+    *error = path + QStringLiteral(": ") + f.errorString();
+    return false;
+}
+
+} // namespace
+
+bool writeDemoMovements(db::Connection& firm, QString* error)
+{
+    const QDate day(QDate::currentDate().year(), 1, 1);
+    {
+        db::Transaction transaction(firm);
+        core::Tdata2 writer(firm);
+        try {
+            openingBalance(writer, idOf(firm, "chtanim", "CHKOD", "M001"), 12500.0, 0, day);
+            openingBalance(writer, idOf(firm, "chtanim", "CHKOD", "S001"), 0, 8400.0, day);
+        } catch (const core::DbError& e) {
+            *error = e.message();
+            return false;
+        }
+        if (!transaction.commit()) {
+            *error = firm.lastError();
+            return false;
+        }
+    }
+    stock::WarehouseSlip slip(stock::DepoGiris);
+    slip.tarih = day;
+    slip.evrakNo = QStringLiteral("DG0001");
+    slip.aciklama = u8("Açılış Stoku");
+    slip.birinciDepo = idOf(firm, "depotanim", "DEPOKOD", "D001");
+    const struct { const char* code; double quantity; } lines[] = {{"ST001", 120}, {"ST002", 80}, {"ST003", 45}};
+    for (const auto& line : lines) {
+        db::Dataset card;
+        if (!firm.query(QStringLiteral("SELECT ID, STOKKOD, STOKISIM, BIRIM FROM stoktanim WHERE STOKKOD=?"), card,
+                        {QLatin1String(line.code)})
+            || card.isEmpty()) {
+            *error = QStringLiteral("stok kartı yok: %1").arg(QLatin1String(line.code));
+            return false;
+        }
+        card.first();
+        stock::DepoFisKalemi k;
+        k.stokId = card.integer(QStringLiteral("ID"));
+        k.stokKod = card.text(QStringLiteral("STOKKOD"));
+        k.stokIsim = card.text(QStringLiteral("STOKISIM"));
+        k.birim = k.birim2 = card.text(QStringLiteral("BIRIM"));
+        k.miktar = k.miktar2 = line.quantity;
+        slip.kalemEkle(k);
+        slip.gecmiseEkle({k.stokId, k.stokKod, k.stokIsim, k.miktar, k.birim});
+    }
+    stock::WarehouseSlipStore store(firm);
+    if (!store.kaydet(slip, QStringLiteral("demo"))) {
+        *error = store.hata();
+        return false;
+    }
+    return true;
+}
+
+bool writeDemoReports(const QString& hazirFolder, QString* error)
+{
+    if (!QDir().mkpath(hazirFolder)) {
+        *error = hazirFolder + QStringLiteral(": klasör oluşturulamadı");
+        return false;
+    }
+    const QDir dir(hazirFolder);
+    const QStringList accounts{
+        u8("<VELTTicari Rapor Tanımı>"), u8("RAPORISIM=Cari Hesap Bakiye Listesi"),
+        u8("FORMBASLIK=Cari Hesap Bakiye Listesi"), u8("RAPORACIKLAMA=Cari hesaplar, borç, alacak ve bakiyeleri"),
+        QStringLiteral("FORMENI=640"), QStringLiteral("Basla ALANTANIM"), QStringLiteral("@CHKOD,80,Kod,Kalin"),
+        u8("@CHUNVAN,220,Ünvan,Normal"), u8("@BORC,90,Borç,Normal,Beyaz,$2"), QStringLiteral("@ALACAK,90,Alacak,Normal,Beyaz,$2"),
+        QStringLiteral("@BAKIYE,90,Bakiye,Kalin,Beyaz,$2"), QStringLiteral("Bitir"), QStringLiteral("Basla SQLKOD"),
+        QStringLiteral("@SELECT chtanim.CHKOD, chtanim.CHUNVAN, COALESCE(SUM(carihareket.BORC),0) AS BORC,"),
+        QStringLiteral("@COALESCE(SUM(carihareket.ALACAK),0) AS ALACAK,"),
+        QStringLiteral("@COALESCE(SUM(carihareket.BORC),0)-COALESCE(SUM(carihareket.ALACAK),0) AS BAKIYE"),
+        QStringLiteral("@FROM chtanim LEFT JOIN carihareket ON carihareket.CHID=chtanim.ID"),
+        QStringLiteral("@GROUP BY chtanim.CHKOD, chtanim.CHUNVAN"), QStringLiteral("@ORDER BY chtanim.CHKOD"),
+        QStringLiteral("Bitir"), QStringLiteral("Bitir Rapor")};
+    const QStringList stocks{
+        u8("<VELTTicari Rapor Tanımı>"), u8("RAPORISIM=Stok Fiyat Listesi"), u8("FORMBASLIK=Stok Fiyat Listesi"),
+        u8("RAPORACIKLAMA=Stok kartları, birimleri ve fiyatları"), QStringLiteral("FORMENI=600"),
+        QStringLiteral("Basla ALANTANIM"), QStringLiteral("@STOKKOD,80,Kod,Kalin"), u8("@STOKISIM,220,Stok İsmi,Normal"),
+        QStringLiteral("@BIRIM,60,Birim,Normal"), u8("@FIYAT1,90,Satış Fiyatı,Normal,Beyaz,$2"),
+        u8("@FIYATALIS,90,Alış Fiyatı,Normal,Beyaz,$2"), QStringLiteral("Bitir"), QStringLiteral("Basla SQLKOD"),
+        QStringLiteral("@SELECT STOKKOD, STOKISIM, BIRIM, FIYAT1, FIYATALIS FROM stoktanim"),
+        QStringLiteral("@ORDER BY STOKKOD"), QStringLiteral("Bitir"), QStringLiteral("Bitir Rapor")};
+    return writeReport(dir.filePath(u8("Cari,Cari Hesap Bakiye Listesi.velt")), accounts, error)
+        && writeReport(dir.filePath(u8("Stok,Stok Fiyat Listesi.velt")), stocks, error);
+}
+
+} // namespace demo
