@@ -45,9 +45,9 @@ void bakiyeYaz(QLabel* tutar, QLabel* taraf, double bakiye)
         taraf->setText(bakiye > 0 ? QStringLiteral("Borç") : QStringLiteral("Alacak"));
 }
 
-double senetKalan(qint64 senetid, qint64 islemid, const QString& tipKosulu)
+double senetKalan(db::Connection& baglanti, qint64 senetid, qint64 islemid, const QString& tipKosulu)
 {
-    core::Query q(firma());
+    core::Query q(baglanti);
     q.setSql(QStringLiteral("SELECT TUTAR from senettanim where ID=?"), {senetid});
     q.open();
     const double tutar = q.isEmpty() ? 0 : q.number(QStringLiteral("TUTAR"));
@@ -145,15 +145,18 @@ void cari_bilgigoster(qint64 chid, QWidget* kodalan, QWidget* unvanalan, QWidget
         yaz(bakiyealan, bakiye_metni(0));
 }
 
-double senet_musterikalan(qint64 senetid, qint64 islemid)
+double senet_musterikalan(db::Connection& baglanti, qint64 senetid, qint64 islemid)
 {
-    return senetKalan(senetid, islemid, QStringLiteral("((c.TIP='NA') or (c.TIP='P5'))"));
+    return senetKalan(baglanti, senetid, islemid, QStringLiteral("((c.TIP='NA') or (c.TIP='P5'))"));
 }
 
-double senet_firmakalan(qint64 senetid, qint64 islemid)
+double senet_firmakalan(db::Connection& baglanti, qint64 senetid, qint64 islemid)
 {
-    return senetKalan(senetid, islemid, QStringLiteral("(c.TIP='N9')"));
+    return senetKalan(baglanti, senetid, islemid, QStringLiteral("(c.TIP='N9')"));
 }
+
+double senet_musterikalan(qint64 senetid, qint64 islemid) { return senet_musterikalan(firma(), senetid, islemid); }
+double senet_firmakalan(qint64 senetid, qint64 islemid) { return senet_firmakalan(firma(), senetid, islemid); }
 
 bool cek_hareketgormusmu(qint64 cekid) { return ikidenFazlaHareket("CEKID", cekid); }
 bool senet_hareketgormusmu(qint64 senetid) { return ikidenFazlaHareket("SENETID", senetid); }

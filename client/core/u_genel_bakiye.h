@@ -9,6 +9,7 @@
 
 class QLabel;
 class QWidget;
+namespace db { class Connection; }
 
 // The balance most recently shown by cari_bilgigoster (the account-transaction window reads it).
 extern double cari_sonbakiye;
@@ -34,6 +35,9 @@ void cari_bilgigoster(qint64 chid, QWidget* kodalan, QWidget* unvanalan, QWidget
 // the firm issued (minus the "N9" payments), leaving out the transaction being edited.
 double senet_musterikalan(qint64 senetid, qint64 islemid);
 double senet_firmakalan(qint64 senetid, qint64 islemid);
+// The same over a given connection (a posting that reads inside its own transaction).
+double senet_musterikalan(db::Connection& baglanti, qint64 senetid, qint64 islemid);
+double senet_firmakalan(db::Connection& baglanti, qint64 senetid, qint64 islemid);
 
 // The card moved after its entry (which writes two legs): more than two movements.
 bool cek_hareketgormusmu(qint64 cekid);

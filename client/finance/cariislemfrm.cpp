@@ -14,6 +14,7 @@
 #include "client_context.h"
 #include "field_binding.h"
 #include "kisayol.h"
+#include "tarih_girisi.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
 #include "u_genel_evrakno.h"
@@ -22,7 +23,6 @@
 #include "db/connection.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,9 +110,8 @@ void Tcariislemfrm::kur()
     g->addWidget(htip_);
     auto* baslik = satir(genelpanel_, QStringLiteral("tarihsatiri"), 28);
     etiket(baslik, QStringLiteral("Tarih"), 40);
-    d1_ = new QDateEdit(baslik);
+    d1_ = new core::TarihGirisi(baslik); // a short date is completed on leaving it
     d1_->setObjectName(QStringLiteral("d1"));
-    d1_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d1_->setFixedWidth(100);
     baslik->layout()->addWidget(d1_);
     etiket(baslik, QStringLiteral("Evrak No"), 60);
@@ -175,27 +174,56 @@ void Tcariislemfrm::kur()
     });
 
     panel2_ = satir(this, QStringLiteral("Panel2"), 40);
-    ozelkodlabel_ = new QLabel(panel2_);
-    ozelkodlabel_->setObjectName(QStringLiteral("ozelkodlabel"));
-    panel2_->layout()->addWidget(ozelkodlabel_);
-    static_cast<QHBoxLayout*>(panel2_->layout())->addStretch();
-    const auto buton = [this](const QString& ad, const QString& metin, QWidget*& kap) {
-        kap = new QWidget(panel2_);
+    // The tool buttons of the bottom bar, each on its own panel, then the commands.
+    const auto panelEkle = [this](const QString& ad) {
+        auto* kap = new QWidget(panel2_);
         kap->setObjectName(ad + QStringLiteral("panel"));
         auto* l = new QHBoxLayout(kap);
         l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(2);
+        panel2_->layout()->addWidget(kap);
+        return kap;
+    };
+    const auto buton = [](QWidget* kap, const QString& ad, const QString& metin) {
         auto* b = new QPushButton(metin, kap);
         b->setObjectName(ad);
-        l->addWidget(b);
-        panel2_->layout()->addWidget(kap);
+        kap->layout()->addWidget(b);
         return b;
     };
-    QWidget* kapatpanel = nullptr;
-    QWidget* kayitpanel = nullptr;
-    buton(QStringLiteral("yazdirbuton"), QStringLiteral("Yazdır"), yazdirpanel_);
-    kapat_ = buton(QStringLiteral("kapat"), QStringLiteral("Kapat [F4]"), kapatpanel);
-    buton(QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"), silpanel_);
-    kayitbuton_ = buton(QStringLiteral("kayitbuton"), QStringLiteral("Kaydet [F5]"), kayitpanel);
+    const auto aracButonu = [](QWidget* kap, const QString& ad, const QString& ipucu, const QString& metin) {
+        auto* b = new QToolButton(kap);
+        b->setObjectName(ad);
+        b->setText(metin);
+        b->setToolTip(ipucu);
+        b->setFixedSize(22, 22);
+        kap->layout()->addWidget(b);
+        return b;
+    };
+    const auto etiketEkle = [](QWidget* kap, const QString& ad) {
+        auto* l = new QLabel(kap);
+        l->setObjectName(ad);
+        kap->layout()->addWidget(l);
+        return l;
+    };
+    kilitbutonpanel_ = panelEkle(QStringLiteral("kilitbuton"));
+    aracButonu(kilitbutonpanel_, QStringLiteral("kilitbuton"), QStringLiteral("Evrak Kilidi"), QStringLiteral("K"));
+    kullanicibutonpanel_ = panelEkle(QStringLiteral("kullanicibuton"));
+    aracButonu(kullanicibutonpanel_, QStringLiteral("kullanicibuton"), QStringLiteral("Hareket Geçmişi"), QStringLiteral("G"));
+    ozelkodbutonpanel_ = panelEkle(QStringLiteral("ozelkodbuton"));
+    aracButonu(ozelkodbutonpanel_, QStringLiteral("ozelkodbuton"), QStringLiteral("Hareket Özel Kodu"), QStringLiteral("Ö"));
+    ozelkodlabel_ = etiketEkle(ozelkodbutonpanel_, QStringLiteral("ozelkodlabel"));
+    terminalbutonpanel_ = panelEkle(QStringLiteral("terminalbuton"));
+    aracButonu(terminalbutonpanel_, QStringLiteral("terminalbuton"), QStringLiteral("Terminal / Plasiyer Bağlantısı"),
+               QStringLiteral("T"));
+    terminallabel_ = etiketEkle(terminalbutonpanel_, QStringLiteral("terminallabel"));
+    static_cast<QHBoxLayout*>(panel2_->layout())->addStretch();
+    kapat_ = buton(panelEkle(QStringLiteral("kapat")), QStringLiteral("kapat"), QStringLiteral("Kapat [F4]"));
+    yazdirpanel_ = panelEkle(QStringLiteral("yazdirbuton"));
+    buton(yazdirpanel_, QStringLiteral("yazdirbuton"), QStringLiteral("Yazdır"));
+    aracButonu(yazdirpanel_, QStringLiteral("btn_yazdirdizayn"), QStringLiteral("Makbuz Dizaynı"), QStringLiteral("..."));
+    silpanel_ = panelEkle(QStringLiteral("silbuton"));
+    buton(silpanel_, QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"));
+    kayitbuton_ = buton(panelEkle(QStringLiteral("kayitbuton")), QStringLiteral("kayitbuton"), QStringLiteral("Kaydet [F5]"));
     dikey->addWidget(panel2_);
     dikey->addStretch();
     connect(kapat_, &QPushButton::clicked, this, &Tcariislemfrm::kapatClick);
@@ -442,11 +470,15 @@ void Tcariislemfrm::yeniHazirla(const QString& kod, const QDate& tarih, bool num
     terminalId_ = 0;
     kilitli_ = false;
     ozelKodGoster();
+    terminalGoster();
+    kullanicibutonpanel_->hide();
+    for (QWidget* p : {kilitbutonpanel_, ozelkodbutonpanel_, terminalbutonpanel_})
+        p->show();
     tip_ = kod;
     yeniKayit_ = true;
     islemId_ = 0;
     baslikAyarla();
-    d1_->setDate(tarih);
+    d1_->setTarih(tarih);
     e1_->setText(numaraAl && kod.startsWith(u'N') ? core::evrakno_carisonraki(kod) : QString());
     a1_->clear();
     tutarYaz(0);
@@ -470,6 +502,9 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
     harOzelKod_ = g.harOzelKod;
     kilitli_ = g.kilitli;
     ozelKodGoster();
+    terminalGoster();
+    for (QWidget* p : {kullanicibutonpanel_, kilitbutonpanel_, ozelkodbutonpanel_, terminalbutonpanel_})
+        p->show();
     // The stored desk is kept: with a single active desk that is another one, the field shows.
     const bool kasaGizli = !panel(QStringLiteral("n1a2"))->isVisibleTo(this);
     const std::pair<const char*, qint64> kartlar[] = {
@@ -493,7 +528,7 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
     if (const IslemDuzeni* d = duzen(); d && d->tutarKaynagi == TutarKaynagi::BorcArtiAlacak)
         dcom_->setCurrentIndex(int(g.dekontTarafi));
     tutarYaz(g.tutar);
-    d1_->setDate(g.tarih);
+    d1_->setTarih(g.tarih);
     e1_->setText(g.evrakNo);
     a1_->setText(g.aciklama);
     yuklenenTarih_ = g.tarih;
@@ -511,7 +546,7 @@ TransactionInput Tcariislemfrm::girdi() const
 {
     TransactionInput g;
     g.kod = tip_;
-    g.tarih = d1_->date();
+    g.tarih = d1_->tarih();
     g.evrakNo = e1_->text();
     g.aciklama = a1_->text();
     QString t = d8_->text().trimmed();
@@ -557,6 +592,7 @@ void Tcariislemfrm::kayitbutonClick()
         return; // the rewrite of a stored transaction comes with its own save
     if (!core::yetki_harkaydetme(tip_))
         return;
+    d1_->tamamla(); // the checks start from the completed date
     TransactionInput g = girdi();
     const KontrolSonucu k = TransactionChecks::kontrolEt(g, tekKasa_, yeniKayit_ ? 0 : islemId_);
     if (!k.gecti()) {
@@ -608,10 +644,36 @@ void Tcariislemfrm::ozelKodGoster()
                                         : harOzelKod_);
 }
 
+// A label beside its tool button: the panel is the label's width + 30, or 25 when it is empty.
+static void etiketPaneli(QWidget* panel, QLabel* etiket, const QString& metin)
+{
+    etiket->setText(metin);
+    etiket->setVisible(!metin.isEmpty());
+    panel->setFixedWidth(metin.isEmpty() ? 25 : etiket->fontMetrics().horizontalAdvance(metin) + 30);
+}
+
 void Tcariislemfrm::ozelKodEtiketAyarla(const QString& metin)
 {
-    ozelkodlabel_->setText(metin);
-    ozelkodlabel_->setFixedWidth(metin.isEmpty() ? 25 : ozelkodlabel_->fontMetrics().horizontalAdvance(metin) + 30);
+    etiketPaneli(ozelkodbutonpanel_, ozelkodlabel_, metin);
+}
+
+// The terminal link's label "(KOD) ISIM", cut to 14 characters and "..." when longer than 15; a
+// terminal that is no longer there is cleared.
+void Tcariislemfrm::terminalGoster()
+{
+    QString metin;
+    if (terminalId_ > 0) {
+        db::Dataset q = baglam().data.FirmaConnection.query(QStringLiteral("SELECT KOD,ISIM from terminal where ID=?"),
+                                                             {terminalId_});
+        q.first();
+        if (q.recordCount())
+            metin = u'(' + q.text(QStringLiteral("KOD")) + QStringLiteral(") ") + q.text(QStringLiteral("ISIM"));
+        else
+            terminalId_ = 0;
+    }
+    if (metin.size() > 15)
+        metin = metin.left(14) + QStringLiteral("...");
+    etiketPaneli(terminalbutonpanel_, terminallabel_, metin);
 }
 
 int Tcariislemfrm::goster()

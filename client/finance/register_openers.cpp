@@ -1,8 +1,9 @@
 // The finance area's entries of the typed opener table: the account-transaction window behind
-// the cariislem entries.
+// the cariislem entries, the cheque detail window behind cekdetay.
 #include "finance/register_openers.h"
 
 #include "finance/cariislemfrm.h"
+#include "finance/cekdetayfrm.h"
 
 #include "opener_table.h"
 
@@ -11,6 +12,7 @@ namespace finance {
 void registerOpeners(core::OpenerTable& tablo)
 {
     cariIslemAcicilariniKaydet(tablo);
+    cekDetayAcicisiniKaydet(tablo);
 }
 
 } // namespace finance

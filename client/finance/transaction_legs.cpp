@@ -1,6 +1,6 @@
 // The leg rules of the cash, bank, voucher, transfer, POS, credit-card and opening-balance
-// codes, and the columns of each leg. Two-leg codes credit leg 1 and debit leg 2; the
-// cheque and note codes join the table with their card step.
+// codes, the cheque and note codes with their card step, and the columns of each leg. Odd legs
+// are credited and even legs debited.
 #include "finance/transaction_legs.h"
 
 #include "finance/transaction_codes.h"
@@ -24,11 +24,20 @@ IslemKurali iki(const char* kod, BacakKurali bir, BacakKurali iki)
 {
     return {QString::fromLatin1(kod), KartAdimi::Yok, {bir, iki}};
 }
+// Cheque and note codes: legs 1-2 carry the card's due date, legs 3-4 the transaction date.
+BacakKurali vadeli(BacakKurali k) { k.kartVadesi = true; return k; }
+IslemKurali kagit(const char* kod, KartAdimi adim, BacakKurali bir, BacakKurali iki, QList<BacakKurali> diger = {})
+{
+    IslemKurali k{QString::fromLatin1(kod), adim, {vadeli(bir), vadeli(iki)}};
+    k.bacaklar << diger;
+    return k;
+}
 IslemKurali tek(const char* kod, BacakKurali bacak) { return {QString::fromLatin1(kod), KartAdimi::Yok, {bacak}}; }
 IslemKurali dekont(const char* kod, B kart) { return tek(kod, {kart, Taraf::Dekont}); }
 
 QList<IslemKurali> kurallar()
 {
+    constexpr KartAdimi Cek = KartAdimi::Cek, Senet = KartAdimi::Senet;
     return {
         iki("N1", alacak(B::Kasa1), borc(B::Cari1)),
         iki("N2", alacak(B::Cari1), borc(B::Kasa1)),
@@ -53,6 +62,30 @@ QList<IslemKurali> kurallar()
         iki("T2", alacak(B::KrediKarti), chid0(borc(B::GelirGider1))),
         iki("T3", alacak(B::Kasa1), borc(B::KrediKarti)),
         iki("T4", alacak(B::Banka1), borc(B::KrediKarti)),
+
+        kagit("M2", Cek, alacak(B::KartPortfoyu), borc(B::SecilenPortfoy)),
+        kagit("Z2", Senet, alacak(B::KartPortfoyu), borc(B::SecilenPortfoy)),
+        kagit("M5", Cek, alacak(B::KartPortfoyu), borc(B::SecilenPortfoy)),
+        kagit("Z5", Senet, alacak(B::KartPortfoyu), borc(B::SecilenPortfoy)),
+        kagit("M8", Cek, alacak(B::KartPortfoyu), borc(B::SecilenPortfoy)),
+        kagit("Z8", Senet, alacak(B::KartPortfoyu), borc(B::SecilenPortfoy)),
+        kagit("M3", Cek, chid0(alacak(B::KartPortfoyu)), borc(B::Cari1)),
+        kagit("Z3", Senet, chid0(alacak(B::KartPortfoyu)), borc(B::Cari1)),
+        kagit("M4", Cek, alacak(B::KartPortfoyu), borc(B::PortfoyBankasi)),
+        kagit("Z4", Senet, alacak(B::KartPortfoyu), borc(B::PortfoyBankasi)),
+        kagit("M6", Cek, alacak(B::KartPortfoyu), borc(B::KartCarisi)),
+        kagit("Z6", Senet, alacak(B::KartPortfoyu), borc(B::KartCarisi)),
+        kagit("M7", Cek, alacak(B::CiroCarisi), borc(B::KartPortfoyu)),
+        kagit("Z7", Senet, alacak(B::CiroCarisi), borc(B::KartPortfoyu)),
+        kagit("N8", Cek, alacak(B::KartPortfoyu), borc(B::KartCarisi), {alacak(B::KartCarisi), borc(B::Kasa1)}),
+        kagit("NA", Senet, alacak(B::KartPortfoyu), borc(B::KartCarisi), {alacak(B::KartCarisi), borc(B::Kasa1)}),
+        kagit("P4", Cek, alacak(B::KartPortfoyu), borc(B::KartCarisi), {alacak(B::KartCarisi), borc(B::Pos)}),
+        kagit("P5", Senet, alacak(B::KartPortfoyu), borc(B::KartCarisi), {alacak(B::KartCarisi), borc(B::Pos)}),
+        kagit("N7", Cek, alacak(B::KartCarisi), borc(B::KartPortfoyu), {alacak(B::Kasa1), borc(B::KartCarisi)}),
+        kagit("N9", Senet, alacak(B::KartCarisi), borc(B::KartPortfoyu), {alacak(B::Kasa1), borc(B::KartCarisi)}),
+        kagit("K2", Cek, alacak(B::Banka1), borc(B::KartPortfoyu)),
+        kagit("K3", Cek, alacak(B::KartCarisi), borc(B::KartPortfoyu)),
+        kagit("Q3", Senet, alacak(B::KartCarisi), borc(B::KartPortfoyu)),
 
         tek("C1", acilis(Taraf::Borc)),
         tek("C2", acilis(Taraf::Alacak)),

@@ -6,8 +6,11 @@
 #include "finance/transaction_codes.h"
 #include "finance/transaction_input.h"
 #include "finance/transaction_legs.h"
+#include "finance/paper_moves.h"
 
+#include "bind_dbu.h"
 #include "data2.h"
+#include "u_genel_bakiye.h"
 #include "db_error.h"
 
 #include "db/connection.h"
@@ -78,6 +81,8 @@ qint64 TransactionPoster::yeniKaydet(const TransactionInput& g)
 // money would have no destination, so the posting is refused as an empty bank field is.
 bool TransactionPoster::kartlariOku(const IslemKurali& kural, const TransactionInput& g, OkunanKartlar& okunan)
 {
+    if (kural.kartAdimi != KartAdimi::Yok && !kartAdimi(g, okunan))
+        return false;
     for (const BacakKurali& b : kural.bacaklar) {
         if (b.kart != BacakKarti::PosBankasi)
             continue;
@@ -90,6 +95,95 @@ bool TransactionPoster::kartlariOku(const IslemKurali& kural, const TransactionI
         }
     }
     return true;
+}
+
+// The card step of a cheque or note code, before leg 1 and inside the posting's transaction. The
+// card is first locked by a no-op update that also checks it is still in a state the code takes,
+// so that two users cannot move one paper twice; then it is read (portfolio, account, due date)
+// and changed by the code's row of the card-change table.
+bool TransactionPoster::kartAdimi(const TransactionInput& g, OkunanKartlar& o)
+{
+    const KartDegisimi* d = kartDegisimi(g.kod);
+    if (!d)
+        return false;
+    const QString tablo = d->senet ? QStringLiteral("senettanim") : QStringLiteral("cektanim");
+    const QString alan = d->senet ? QStringLiteral("z1a2") : QStringLiteral("m1a2");
+    const qint64 kart = d->senet ? g.senet : g.cek;
+    QVariantList p{kart};
+    for (const QString& durum : d->kaynak)
+        p << durum;
+    const QString kilit = QStringLiteral("UPDATE %1 SET DURUM=DURUM WHERE ID=? AND DURUM IN (%2)")
+                              .arg(tablo, QStringList(d->kaynak.size(), QStringLiteral("?")).join(u','));
+    if (!baglanti_.exec(kilit, p))
+        return reddet(baglanti_.lastError());
+    if (baglanti_.rowsAffected() != 1)
+        return reddet(QStringLiteral("Seçili evrak bu arada başka bir işlem görmüş, kayıt yapılmadı"), alan);
+    db::Dataset k = baglanti_.query(
+        QStringLiteral("SELECT PORTFOYID, CHID, VADETARIH FROM ") + tablo + QStringLiteral(" WHERE ID=?"), {kart});
+    k.first();
+    o.kartPortfoyu = k.integer(QStringLiteral("PORTFOYID"));
+    o.kartCarisi = k.integer(QStringLiteral("CHID"));
+    o.kartVadesi = k.dateTime(QStringLiteral("VADETARIH")).date();
+    const auto kodu = [&g](const char* cek, const char* senet) {
+        return g.kod == QLatin1String(cek) || g.kod == QLatin1String(senet);
+    };
+    if (kodu("M4", "Z4")) { // collected at the bank that the portfolio names; without one, nowhere
+        o.portfoyBankasi = baglanti_
+                               .scalar(QStringLiteral("SELECT BANKAHESAPID FROM portfoytanim WHERE ID=?"), {o.kartPortfoyu})
+                               .toLongLong();
+        if (o.portfoyBankasi <= 0)
+            return reddet(QStringLiteral("Banka hesabı seçili değil"), alan);
+    }
+    if (kodu("M7", "Z7")) { // back from endorsement: the account of the newest endorsement, else 0
+        o.ciroCarisi = baglanti_
+                           .scalar(QStringLiteral("SELECT CHID from carihareket c where (c.%1=?) and (c.SIRA=2) and "
+                                                  "(c.TIP=?) ORDER BY c.ID DESC LIMIT 1")
+                                       .arg(d->senet ? QStringLiteral("SENETID") : QStringLiteral("CEKID")),
+                                   {kart, d->senet ? QStringLiteral("Z3") : QStringLiteral("M3")})
+                           .toLongLong();
+    }
+    return kartDegistir(*d, tablo, kart, g);
+}
+
+// The state change itself. A note paid in parts keeps its state and gets the remaining amount;
+// the amount is rounded to cents for every part payment, so a note paid off in thirds closes.
+bool TransactionPoster::kartDegistir(const KartDegisimi& d, const QString& tablo, qint64 kart, const TransactionInput& g)
+{
+    QStringList set;
+    QVariantList p;
+    bool tam = true;
+    if (d.kismi != KismiOdeme::Yok) {
+        const double kalan = d.kismi == KismiOdeme::Musteri ? senet_musterikalan(baglanti_, kart, 0)
+                                                            : senet_firmakalan(baglanti_, kart, 0);
+        const double k = yuvarla(kalan - yuvarla(g.tutar, -2), -2);
+        tam = k == 0;
+        set << QStringLiteral("KALAN=?");
+        p << (tam ? 0.0 : k);
+    }
+    if (tam) {
+        if (!d.durum.isEmpty()) {
+            set << QStringLiteral("DURUM=?");
+            p << d.durum;
+        }
+        set << QStringLiteral("ODENDIMI=?");
+        p << (d.odendi ? 1 : 0);
+        if (d.portfoyDegisir) {
+            set << QStringLiteral("PORTFOYID=?");
+            p << g.portfoy;
+        }
+    }
+    p << kart;
+    if (!baglanti_.exec(QStringLiteral("UPDATE ") + tablo + QStringLiteral(" SET ") + set.join(u',') +
+                            QStringLiteral(" WHERE ID=?"),
+                        p))
+        return reddet(baglanti_.lastError());
+    return true;
+}
+
+bool TransactionPoster::reddet(const QString& mesaj, const QString& alan)
+{
+    fail(mesaj, alan);
+    return false;
 }
 
 qint64 TransactionPoster::bacaklariYaz(const TransactionInput& g, const IslemKurali& kural, const OkunanKartlar& okunan,

@@ -13,14 +13,13 @@
 #include <QPointer>
 
 class QComboBox;
-class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace core { class OpenerTable; }
+namespace core { class OpenerTable; class TarihGirisi; }
 
 namespace finance {
 
@@ -60,6 +59,7 @@ public:
     static QString turkceKarakterDuzelt(const QString& metin);
     bool terminalKisitlamaKontrol() const;
     void ozelKodEtiketAyarla(const QString& metin);
+    void terminalGoster();
 
     // The window's state for its rules and tests.
     TransactionInput girdi() const;
@@ -108,12 +108,14 @@ private:
     QDate yuklenenTarih_;
 
     QLabel* htip_ = nullptr;
-    QDateEdit* d1_ = nullptr;
+    core::TarihGirisi* d1_ = nullptr;
     QLineEdit *e1_ = nullptr, *a1_ = nullptr, *d8_ = nullptr;
     QComboBox* dcom_ = nullptr;
     QWidget *genelpanel_ = nullptr, *dekontpanel_ = nullptr, *tutarpanel_ = nullptr, *panel2_ = nullptr;
     QWidget *yazdirpanel_ = nullptr, *silpanel_ = nullptr;
-    QLabel* ozelkodlabel_ = nullptr;
+    QWidget *kilitbutonpanel_ = nullptr, *kullanicibutonpanel_ = nullptr, *ozelkodbutonpanel_ = nullptr,
+            *terminalbutonpanel_ = nullptr;
+    QLabel *ozelkodlabel_ = nullptr, *terminallabel_ = nullptr;
     QPushButton *kayitbuton_ = nullptr, *kapat_ = nullptr, *btnnakitsay_ = nullptr;
     QHash<QString, Kart*> kartlar_;
     QList<Kart*> kartSirasi_;

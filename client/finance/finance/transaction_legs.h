@@ -46,8 +46,8 @@ struct IslemKurali {
     QList<BacakKurali> bacaklar; // in SIRA order
 };
 
-// The rule of a code; null for a code that posts nothing here (Q2, the card windows' codes, the
-// invoices, and the cheque and note codes until their movements are built).
+// The rule of a code; null for a code that posts nothing here (Q2, the card windows' codes and
+// the invoices).
 const IslemKurali* islemKurali(const QString& kod);
 
 // What the posting reads before the legs.

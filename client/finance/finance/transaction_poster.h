@@ -2,7 +2,8 @@
 // through the record writer, linked to each other, then stamped with the user, the server
 // time, the special code, terminal, cash count and lock. Everything runs in one
 // db::Transaction: on any failure nothing stays, yeniKaydet answers 0 and hata() holds the
-// database's message (hataAlani() the window field to focus, when a field is at fault).
+// database's message (hataAlani() the window field to focus, when a field is at fault). A cheque
+// or note code first moves its card, refusing a card that another posting moved meanwhile.
 #pragma once
 
 #include "finance/transaction_input.h"
@@ -16,6 +17,7 @@ namespace db { class Connection; }
 namespace finance {
 
 struct IslemKurali;
+struct KartDegisimi;
 struct OkunanKartlar;
 
 class TransactionPoster {
@@ -31,10 +33,13 @@ public:
 
 private:
     bool kartlariOku(const IslemKurali& kural, const TransactionInput& girdi, OkunanKartlar& okunan);
+    bool kartAdimi(const TransactionInput& girdi, OkunanKartlar& okunan);
+    bool kartDegistir(const KartDegisimi& degisim, const QString& tablo, qint64 kart, const TransactionInput& girdi);
     qint64 bacaklariYaz(const TransactionInput& girdi, const IslemKurali& kural, const OkunanKartlar& okunan,
                         QList<qint64>& bacaklar);
     bool damgala(const TransactionInput& girdi, qint64 islemId, const QList<qint64>& bacaklar);
     qint64 fail(const QString& mesaj, const QString& alan = {});
+    bool reddet(const QString& mesaj, const QString& alan = {}); // fail() for the steps that answer a flag
 
     core::Tdata2& yazici_;
     db::Connection& baglanti_;

@@ -6,6 +6,7 @@
 #include "finance/transaction_poster.h"
 
 #include "bind_dbu.h"
+#include "bind_scm.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +167,7 @@ private slots:
         QCOMPARE(f.findChild<QLabel*>("htip")->text(), baslik);
         QCOMPARE(kutu(f, "d8")->isReadOnly(), saltOkunur);
         QCOMPARE(f.findChild<QPushButton*>("yazdirbuton")->isVisibleTo(&f), yazdir);
+        QCOMPARE(f.findChild<QToolButton*>("btn_yazdirdizayn")->isVisibleTo(&f), yazdir);
         QCOMPARE(f.findChild<QPushButton*>("silbuton")->isVisibleTo(&f), false);
         if (kod == "N1") // one desk preset and hidden, the window shorter
             QCOMPARE(f.girdi().kasa1, kasalar == 1 ? firma.kasa : 0);
@@ -430,6 +433,127 @@ private slots:
             QCOMPARE(kutu(f, "d8")->text(), s(tutar));
             QCOMPARE(kutu(f, "e1")->text(), s(no));
         }
+    }
+
+    // A short date typed in d1 is completed on leaving it and before the checks of a save.
+    void shortDateCompleted()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        Tcariislemfrm f;
+        f.yeniHazirla("N1", kBugun, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QLineEdit* d1 = kutu(f, "d1");
+        const auto yazVeCik = [&](const QString& metin, Qt::Key tus) {
+            d1->setFocus();
+            d1->clear();
+            d1->setCursorPosition(0);
+            QTest::keyClicks(d1, metin);
+            if (tus != Qt::Key_unknown)
+                QTest::keyClick(d1, tus);
+        };
+        const QString yil = QString::number(kBugun.year());
+        yazVeCik("0103", Qt::Key_Return);
+        QCOMPARE(odakAdi(), QStringLiteral("e1"));
+        QCOMPARE(d1->text(), "01.03." + yil);
+        yazVeCik("3102", Qt::Key_Return); // February has no 31st: its last day
+        QCOMPARE(d1->text(), QDate(kBugun.year(), 2, 1).addMonths(1).addDays(-1).toString("dd.MM.yyyy"));
+
+        f.kartSec("c1a2", firma.cari);
+        f.tutarYaz(10);
+        yazVeCik("15", Qt::Key_unknown); // still in the field when Kaydet runs
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(metinler().join(u'\n')));
+        db::Dataset d = firma.db.query("SELECT TARIH FROM carihareket WHERE ID=?", {f.sonuc()});
+        d.first();
+        QCOMPARE(d.dateTime("TARIH").date(), QDate(kBugun.year(), kBugun.month(), 15));
+    }
+
+    // The cheque picker of M2 offers only the cheques of the handing-over account, M3 those of
+    // every account: the first row offered is taken.
+    void chequePickerAccountFilter()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 baska = firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C2", s("ÖZ GIDA"), s("Alıcı"), 1});
+        const qint64 banka = firma.db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {"B1", "ZIRAAT"});
+        const qint64 portfoy = firma.db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P1", "KASA"});
+        const auto cekYaz = [&](const char* no, qint64 cari, int gun) {
+            return firma.db.insert("cektanim", {"CEKNO", "DURUM", "VADETARIH", "CHID", "BANKAID", "PORTFOYID", "TUTAR"},
+                                   {no, "M1", QDateTime(QDate(2026, 6, gun), QTime(0, 0)), cari, banka, portfoy, 100.0});
+        };
+        const qint64 baskaninki = cekYaz("C-ERKEN", baska, 1); // due first, so first in the list
+        const qint64 kendi = cekYaz("C-GEC", firma.cari, 20);
+        scm_ayar_adoconn(&firma.db); // the picker lists from the firm's database
+        const std::pair<const char*, qint64> durumlar[] = {{"M2", kendi}, {"M3", baskaninki}};
+        for (const auto& [kod, beklenen] : durumlar) {
+            Tcariislemfrm f;
+            qint64 secilen = -1;
+            pencere::modaldaYap([&](QWidget*) {
+                kutu(f, "m1a2")->setFocus();
+                DialogSeam::instance().queueResult(0, {}, {0});
+                QTest::keyClick(kutu(f, "m1a2"), Qt::Key_F2);
+                secilen = f.girdi().cek;
+                f.kapatClick();
+            });
+            f.yeniIslemAcCekSenet(s(kod), firma.cari, 0, kBugun);
+            QCOMPARE(secilen, beklenen);
+        }
+        scm_ayar_adoconn(nullptr);
+    }
+
+    // A loaded G1 shows the line special code of each side in its own combo, and keeps them.
+    void loadedG1KeepsLineCodes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        for (const char* kod : {"ELEKTRIK", "KIRA", "SU"})
+            QVERIFY(firma.db.exec("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (12,?,?)", {kod, kod}));
+        const qint64 gider = firma.db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI", "TIP", "KALEMOZELKODVAR"}, {"G1", "GIDER", 2, 1});
+        const qint64 gelir = firma.db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI", "TIP", "KALEMOZELKODVAR"}, {"G2", "GELIR", 1, 1});
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        finance::TransactionInput g;
+        g.kod = "G1";
+        g.tarih = kBugun;
+        g.gelirGider1 = gider, g.gelirGider2 = gelir;
+        g.kalemOzelKod1 = "SU", g.kalemOzelKod2 = "KIRA"; // neither is the first of the list
+        g.tutar = 75;
+        const qint64 islem = poster.yeniKaydet(g);
+        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(islem));
+        QCOMPARE(f.findChild<QComboBox*>("g1a4")->currentText(), QStringLiteral("SU"));
+        QCOMPARE(f.findChild<QComboBox*>("g2a4")->currentText(), QStringLiteral("KIRA"));
+        QCOMPARE(f.girdi().kalemOzelKod1, QStringLiteral("SU"));
+        QCOMPARE(f.girdi().kalemOzelKod2, QStringLiteral("KIRA"));
+    }
+
+    // The bottom bar: a new transaction has no history button, a loaded one has; the terminal's
+    // label is "(KOD) ISIM", cut after 14 characters, and its panel the label's width + 30.
+    void bottomBar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        Tcariislemfrm f;
+        f.yeniHazirla("N1", kBugun, false);
+        const auto gorunur = [](Tcariislemfrm& p, const char* ad) { return p.findChild<QWidget*>(s(ad))->isVisibleTo(&p); };
+        QVERIFY(!gorunur(f, "kullanicibutonpanel"));
+        for (const char* ad : {"kilitbutonpanel", "ozelkodbutonpanel", "terminalbutonpanel"})
+            QVERIFY2(gorunur(f, ad), ad);
+        QCOMPARE(f.findChild<QWidget*>("terminalbutonpanel")->width(), 25);
+
+        const qint64 terminal = firma.db.insert("terminal", {"KOD", "ISIM"}, {"T01", s("MERKEZ PLASİYER")});
+        const qint64 bir = firma.db.insert("carihareket", {"TIP", "SIRA", "CHID", "ALACAK", "TERMINALID"}, {"N0", 1, firma.kasa, 5.0, terminal});
+        QVERIFY(firma.db.exec("UPDATE carihareket SET ISLEMID=ID WHERE ID=?", {bir}));
+        Tcariislemfrm y;
+        QVERIFY(y.yukle(bir));
+        QVERIFY(gorunur(y, "kullanicibutonpanel"));
+        auto* etiket = y.findChild<QLabel*>("terminallabel");
+        QCOMPARE(etiket->text(), s("(T01) MERKEZ P..."));
+        QCOMPARE(y.findChild<QWidget*>("terminalbutonpanel")->width(), etiket->fontMetrics().horizontalAdvance(etiket->text()) + 30);
+        QCOMPARE(y.girdi().terminalId, terminal);
     }
 
     void turkishCharacters()

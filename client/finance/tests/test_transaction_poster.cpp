@@ -244,8 +244,9 @@ private slots:
         QVERIFY(!hasColumn(plan("C0").at(0), "KARSIID"));
         QCOMPARE(kolon(plan("C1").at(0), "KARSIID").toLongLong(), 0);
         for (const finance::IslemKodu& k : finance::islemKodlari()) {
-            if (!finance::islemKurali(k.kod))
-                continue;
+            const finance::IslemKurali* r = finance::islemKurali(k.kod);
+            if (!r || r->kartAdimi != finance::KartAdimi::Yok)
+                continue; // the cheque and note codes are tested with their cards
             for (const finance::BacakKolonlari& b : plan(k.kod.toLatin1().constData()))
                 for (const char* yok : {"CEKID", "SENETID", "PORTFOYID", "ISLEMID"})
                     QVERIFY2(!hasColumn(b, yok), qPrintable(k.kod + u' ' + QLatin1String(yok)));
@@ -370,7 +371,7 @@ private slots:
         QTest::newRow("link refused") << "B3" << "UPDATE" << "NEW.KARSIID IS NOT NULL AND NEW.SIRA = 1" << "reddedildi";
         QTest::newRow("stamp refused") << "C0" << "UPDATE" << "NEW.KKULLANICI IS NOT NULL" << "reddedildi";
         QTest::newRow("Q2 has no rule") << "Q2" << "" << "" << "Q2";
-        QTest::newRow("cheque code not yet") << "M2" << "" << "" << "M2";
+        QTest::newRow("cheque code without its card") << "M2" << "" << "" << s("başka bir işlem görmüş");
         QTest::newRow("no code") << "B1" << "" << "" << "B1";
     }
     void failureLeavesNothing()

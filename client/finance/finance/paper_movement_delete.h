@@ -1,0 +1,37 @@
+// PaperMovementDelete: deleting a transaction that moved a cheque or note card, without a window.
+// In one db::Transaction it refuses when a later transaction moved the same card, puts the card
+// back in the state its latest remaining movement set, and deletes every leg of the transaction.
+// Errors come back as false with hata(); nothing is changed then.
+#pragma once
+
+#include <QString>
+
+namespace db { class Connection; }
+
+namespace finance {
+
+class PaperMovementDelete {
+public:
+    explicit PaperMovementDelete(db::Connection& baglanti);
+
+    // The transaction of `islemId` (leg 1's ID), a cheque code or a note code.
+    bool cekHareketiSil(qint64 islemId);
+    bool senetHareketiSil(qint64 islemId);
+
+    // The codes whose delete goes here: cheque codes (M*, K*, N7, N8, P4) and note codes
+    // (Z*, Q*, N9, NA, P5).
+    static bool cekKodu(const QString& kod);
+    static bool senetKodu(const QString& kod);
+
+    const QString& hata() const { return hata_; }
+
+private:
+    bool sil(bool senet, qint64 islemId);
+    bool geriYukle(bool senet, qint64 kart, qint64 islemId, const QString& kod);
+    bool fail(const QString& mesaj);
+
+    db::Connection& baglanti_;
+    QString hata_;
+};
+
+} // namespace finance

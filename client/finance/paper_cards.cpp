@@ -1,0 +1,78 @@
+// The card rules of cheques and notes over one firm connection. The delete reads the card's
+// transactions inside its own db::Transaction, so a movement added meanwhile is seen and removed
+// whole, never left half without its card.
+#include "finance/paper_cards.h"
+
+#include "u_genel_bakiye.h"
+#include "u_genel_bilgi.h"
+#include "u_yetki.h"
+
+#include "db/connection.h"
+
+namespace finance {
+
+PaperCards::PaperCards(db::Connection& baglanti, KagitTuru tur) : baglanti_(baglanti), tur_(tur) {}
+
+QString PaperCards::tablo() const
+{
+    return tur_ == KagitTuru::Cek ? QStringLiteral("cektanim") : QStringLiteral("senettanim");
+}
+
+QString PaperCards::kolon() const { return tur_ == KagitTuru::Cek ? QStringLiteral("CEKID") : QStringLiteral("SENETID"); }
+
+bool PaperCards::fail(const QString& mesaj)
+{
+    hata_ = mesaj;
+    return false;
+}
+
+qint64 PaperCards::sonrakiKayitNo() const
+{
+    return baglanti_.scalar(QStringLiteral("SELECT max(KAYITNO) as MAXKAYITNO from ") + tablo()).toLongLong() + 1;
+}
+
+bool PaperCards::hareketGormus(qint64 kartId) const
+{
+    return tur_ == KagitTuru::Cek ? cek_hareketgormusmu(kartId) : senet_hareketgormusmu(kartId);
+}
+
+QString PaperCards::durumMetni(const QString& durum) const
+{
+    return core::ceksenet_durummetni(durum, tur_ == KagitTuru::Senet);
+}
+
+bool PaperCards::kartSil(qint64 kartId)
+{
+    hata_.clear();
+    if (kartId <= 0)
+        return true;
+    db::Transaction t(baglanti_);
+    if (!t.started())
+        return fail(baglanti_.lastError());
+    // The card's transactions: the entry is the first (lowest ISLEMID), the others are later.
+    const QString islemler = QStringLiteral("SELECT ISLEMID FROM carihareket WHERE ") + kolon() +
+                             QStringLiteral("=? AND COALESCE(ISLEMID,0)<>0");
+    const qint64 giris = baglanti_
+                             .scalar(QStringLiteral("SELECT MIN(ISLEMID) FROM carihareket WHERE ") + kolon() +
+                                         QStringLiteral("=? AND COALESCE(ISLEMID,0)<>0"),
+                                     {kartId})
+                             .toLongLong();
+    db::Dataset sonrakiler = baglanti_.query(
+        QStringLiteral("SELECT TIP, MAX(COALESCE(KILITLI,0)) AS KILITLI FROM carihareket WHERE ISLEMID IN (") + islemler +
+            QStringLiteral(") AND ISLEMID<>? GROUP BY TIP ORDER BY TIP"),
+        {kartId, giris});
+    for (sonrakiler.first(); !sonrakiler.eof(); sonrakiler.next())
+        if (sonrakiler.integer(QStringLiteral("KILITLI")) != 0)
+            return fail(QStringLiteral("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+    for (sonrakiler.first(); !sonrakiler.eof(); sonrakiler.next())
+        if (!core::yetki_harsilme(sonrakiler.text(QStringLiteral("TIP"))))
+            return fail(QString()); // the rights check showed its message
+    const bool ok = baglanti_.exec(QStringLiteral("DELETE FROM carihareket WHERE ISLEMID IN (") + islemler + u')', {kartId})
+                    && baglanti_.exec(QStringLiteral("DELETE FROM carihareket WHERE ") + kolon() + QStringLiteral("=?"), {kartId})
+                    && baglanti_.exec(QStringLiteral("DELETE FROM ") + tablo() + QStringLiteral(" WHERE ID=?"), {kartId});
+    if (!ok || !t.commit())
+        return fail(baglanti_.lastError());
+    return true;
+}
+
+} // namespace finance
