@@ -848,14 +848,14 @@ private slots:
         sm->select(p.w->model->index(2, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         seam().clear();
         seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
-        seam().queueResult(-1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala"));
+        seam().queueResult(1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala")); // "Tamam"
         seam().queueResult(scm::kRed, {}, {}, QStringLiteral("listeonay"));
         p.w->fiyatArttirAzalt();
         QCOMPARE(seam().last().details, (QStringList{s("(S1) Çay Demlik"), s("(S4) Kaşık")}));
         QCOMPARE(degerler("FIYAT1"), QStringLiteral("0,10,2.5"));
         QVERIFY(!p.w->alan().rx.valueAt(0, p.w->alan().rx.fieldIndex(QStringLiteral("SECILI"))).toBool());
         seam().queueResult(scm::kKabul, QStringLiteral("110"), {}, QStringLiteral("coklusecim"));
-        seam().queueResult(-1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala"));
+        seam().queueResult(1, QVariantMap{{QStringLiteral("yuzdeoran"), 105.0}}, {}, QStringLiteral("fiyatkopyala")); // "Tamam"
         seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
         p.w->fiyatArttirAzalt();
         QCOMPARE(degerler("FIYAT1"), QStringLiteral("0,10.5,2.62")); // 2.625: the half goes to the even neighbour
@@ -888,9 +888,10 @@ private slots:
 
         // The dialog in change mode: no column panel, 196 pixels, defaults on every call.
         Tfiyatkopyalafrm f;
-        seam().queueResult(scm::kRed, QVariantMap{{QStringLiteral("yuzdeoran"), 95.0}, {QStringLiteral("ondalik"), 2}}, {},
-                           QStringLiteral("fiyatkopyala"));
+        seam().queueResult(2, QVariantMap{{QStringLiteral("yuzdeoran"), 95.0}, {QStringLiteral("ondalik"), 2}}, {},
+                           QStringLiteral("fiyatkopyala")); // "İptal"
         QVERIFY(!f.secenekSor(0));
+        seam().queueResult(1, {}, {}, QStringLiteral("fiyatkopyala")); // "Tamam"
         QVERIFY(f.secenekSor(0));
         QCOMPARE(f.yuzdeOrani(), 100.0);
         QCOMPARE(f.ondalik->currentIndex(), 0);
@@ -900,6 +901,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/fiyatkopyalafrm.png")));
         f.hide();
+        seam().queueResult(1, {}, {}, QStringLiteral("fiyatkopyala"));
         QVERIFY(f.secenekSor(1));
         QCOMPARE(f.height(), 261);
         QVERIFY(!f.Panel3->isHidden());
