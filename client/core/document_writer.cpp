@@ -15,15 +15,6 @@ namespace {
 
 QString ust(const QString& kolon) { return kolon.toUpper(); }
 
-void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur)
-{
-    const QString k = ust(kolon);
-    for (const KartAlani& a : alanlar)
-        if (a.kolon == k)
-            return;
-    alanlar.append({k, tur});
-}
-
 db::Dataset kalemVeriKumesi(const QList<KartAlani>& alanlar)
 {
     QStringList adlar;

@@ -37,6 +37,15 @@ constexpr const char* kOndalik = "veltSayiOndalik";
 
 } // namespace
 
+void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur)
+{
+    const QString k = kolon.toUpper();
+    for (const KartAlani& a : alanlar)
+        if (a.kolon == k)
+            return;
+    alanlar.append({k, tur});
+}
+
 std::optional<double> sayiCoz(const QString& metin)
 {
     QString t = metin.trimmed();

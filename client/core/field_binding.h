@@ -38,6 +38,9 @@ struct KartAlani {
     int ondalik = 2; // decimals an Ondalik column shows
 };
 
+// Adds the upper-cased `kolon` to `alanlar` unless it is listed already (cards and documents).
+void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur);
+
 // The message of a refused number entry.
 inline constexpr const char* kGecersizSayi = "Geçersiz sayı";
 
