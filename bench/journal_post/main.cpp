@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_schema.h"
+#include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
 #include <QCoreApplication>
@@ -158,13 +159,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
         islemSayisi = QByteArray(argv[1]).toInt();
-    const QByteArray pg = qgetenv("VELT_BENCH_PG");
-    if (!pg.isEmpty() && qgetenv("VELT_TEST_PG").isEmpty())
-        qputenv("VELT_TEST_PG", pg);
-    run(db::Engine::Sqlite, "SQLite");
-    if (qgetenv("VELT_TEST_PG").isEmpty())
-        std::printf("PostgreSQL skipped: set VELT_BENCH_PG or VELT_TEST_PG\n");
-    else
-        run(db::Engine::Postgres, "PostgreSQL");
+    testsupport::runOnBothEngines(run);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "dbupdate/firm_schema.h"
+#include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
 #include <QApplication>
@@ -167,13 +168,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QByteArray pg = qgetenv("VELT_BENCH_PG");
-    if (!pg.isEmpty() && qgetenv("VELT_TEST_PG").isEmpty())
-        qputenv("VELT_TEST_PG", pg);
-    run(db::Engine::Sqlite, "SQLite");
-    if (qgetenv("VELT_TEST_PG").isEmpty())
-        std::printf("PostgreSQL skipped: set VELT_BENCH_PG or VELT_TEST_PG\n");
-    else
-        run(db::Engine::Postgres, "PostgreSQL");
+    testsupport::runOnBothEngines(run);
     return 0;
 }
