@@ -53,43 +53,8 @@ void rehber_calistir()
 VELT_APPEXT_BILGI(kTanim)
 VELT_APPEXT_HANDLE(ayarlar())
 
-VELT_EXPORT void VELT_APPEXT_Ayar_Conn(db::Connection* c)
-{
-    appframe::guvenli("Ayar_Conn", [&] { ayarlar().ayarConn(c); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_FirmaIsim(const char* t)
-{
-    appframe::guvenli("Ayar_FirmaIsim", [&] { ayarlar().ayarFirmaIsim(t); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_Kullanici(const char* t)
-{
-    appframe::guvenli("Ayar_Kullanici", [&] { ayarlar().ayarKullanici(t); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_Parola(const char* t)
-{
-    appframe::guvenli("Ayar_Parola", [&] { ayarlar().ayarParola(t); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_FormListesineEkleProc(VELT_APPEXT_FormMethod m)
-{
-    appframe::guvenli("Ayar_FormListesineEkleProc", [&] { ayarlar().ayarFormEkle(m); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_FormListesindenKaldirProc(VELT_APPEXT_FormMethod m)
-{
-    appframe::guvenli("Ayar_FormListesindenKaldirProc", [&] { ayarlar().ayarFormKaldir(m); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_FormListesiGetirProc(VELT_APPEXT_ListMethod m)
-{
-    appframe::guvenli("Ayar_FormListesiGetirProc", [&] { ayarlar().ayarFormGetir(m); });
-}
-// The one setter that writes the working value too.
-VELT_EXPORT void VELT_APPEXT_Ayar_ModulYetkiKontrolFunc(VELT_APPEXT_RightsMethod m)
-{
-    appframe::guvenli("Ayar_ModulYetkiKontrolFunc", [&] { ayarlar().ayarModulYetki(m, true); });
-}
-VELT_EXPORT void VELT_APPEXT_Ayar_IslemAcProc(VELT_APPEXT_RecordMethod m)
-{
-    appframe::guvenli("Ayar_IslemAcProc", [&] { ayarlar().ayarIslemAc(m); });
-}
+// The rights setter writes the working value at once too, not only the pending one.
+VELT_APPEXT_ISTEMCI_AYARLARI_YETKI(ayarlar(), true)
 
 VELT_EXPORT int VELT_APPEXT_Calistir(int)
 {

@@ -35,7 +35,11 @@ const char* hazirlayan(); // the author text, one setting of the build
     }
 
 // The client's other setters: connection, firm, user, password and the five host callbacks.
-#define VELT_APPEXT_ISTEMCI_AYARLARI(ayarlar)                                                        \
+#define VELT_APPEXT_ISTEMCI_AYARLARI(ayarlar) VELT_APPEXT_ISTEMCI_AYARLARI_YETKI(ayarlar, false)
+
+// The same, where `yetkiHemen` says whether the rights callback takes effect at once (a plug-in
+// whose rights are asked before its first run) instead of at the next run's start.
+#define VELT_APPEXT_ISTEMCI_AYARLARI_YETKI(ayarlar, yetkiHemen)                                      \
     VELT_EXPORT void VELT_APPEXT_Ayar_Conn(db::Connection* c)                                      \
     {                                                                                              \
         appframe::guvenli("Ayar_Conn", [&] { (ayarlar).ayarConn(c); });                            \
@@ -66,7 +70,7 @@ const char* hazirlayan(); // the author text, one setting of the build
     }                                                                                              \
     VELT_EXPORT void VELT_APPEXT_Ayar_ModulYetkiKontrolFunc(VELT_APPEXT_RightsMethod m)            \
     {                                                                                              \
-        appframe::guvenli("Ayar_ModulYetkiKontrolFunc", [&] { (ayarlar).ayarModulYetki(m); });     \
+        appframe::guvenli("Ayar_ModulYetkiKontrolFunc", [&] { (ayarlar).ayarModulYetki(m, yetkiHemen); }); \
     }                                                                                              \
     VELT_EXPORT void VELT_APPEXT_Ayar_IslemAcProc(VELT_APPEXT_RecordMethod m)                      \
     {                                                                                              \
