@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,6 +119,11 @@ void Tcariislemfrm::kur()
     e1_ = kutu(baslik, QStringLiteral("e1"), 140);
     e1_->setMaxLength(100);
     static_cast<QHBoxLayout*>(baslik->layout())->addStretch();
+    kilitimage_ = new QLabel(QStringLiteral("KİLİTLİ"), baslik);
+    kilitimage_->setObjectName(QStringLiteral("kilitimage"));
+    kilitimage_->setStyleSheet(QStringLiteral("color: white; background: #b00000; padding: 2px 8px; font-weight: bold;"));
+    kilitimage_->hide();
+    baslik->layout()->addWidget(kilitimage_);
     g->addWidget(baslik);
     dikey->addWidget(genelpanel_);
 
@@ -144,6 +150,11 @@ void Tcariislemfrm::kur()
     dcom_->addItems({QStringLiteral("Hesap Borçlandırma"), QStringLiteral("Hesap Alacaklandırma")});
     dcom_->installEventFilter(this);
     dekontpanel_->layout()->addWidget(dcom_);
+    SpeedButton12_ = new QPushButton(QStringLiteral("Bakiye Belirle"), dekontpanel_);
+    SpeedButton12_->setObjectName(QStringLiteral("SpeedButton12"));
+    SpeedButton12_->setFocusPolicy(Qt::NoFocus);
+    dekontpanel_->layout()->addWidget(SpeedButton12_);
+    connect(SpeedButton12_, &QPushButton::clicked, this, &Tcariislemfrm::SpeedButton12Click);
     static_cast<QHBoxLayout*>(dekontpanel_->layout())->addStretch();
     dikey->addWidget(dekontpanel_);
 
@@ -206,28 +217,43 @@ void Tcariislemfrm::kur()
         return l;
     };
     kilitbutonpanel_ = panelEkle(QStringLiteral("kilitbuton"));
-    aracButonu(kilitbutonpanel_, QStringLiteral("kilitbuton"), QStringLiteral("Evrak Kilidi"), QStringLiteral("K"));
+    QToolButton* kilitbuton =
+        aracButonu(kilitbutonpanel_, QStringLiteral("kilitbuton"), QStringLiteral("Evrak Kilidi"), QStringLiteral("K"));
     kullanicibutonpanel_ = panelEkle(QStringLiteral("kullanicibuton"));
-    aracButonu(kullanicibutonpanel_, QStringLiteral("kullanicibuton"), QStringLiteral("Hareket Geçmişi"), QStringLiteral("G"));
+    QToolButton* kullanicibuton = aracButonu(kullanicibutonpanel_, QStringLiteral("kullanicibuton"),
+                                             QStringLiteral("Hareket Geçmişi"), QStringLiteral("G"));
     ozelkodbutonpanel_ = panelEkle(QStringLiteral("ozelkodbuton"));
-    aracButonu(ozelkodbutonpanel_, QStringLiteral("ozelkodbuton"), QStringLiteral("Hareket Özel Kodu"), QStringLiteral("Ö"));
+    QToolButton* ozelkodbuton = aracButonu(ozelkodbutonpanel_, QStringLiteral("ozelkodbuton"),
+                                           QStringLiteral("Hareket Özel Kodu"), QStringLiteral("Ö"));
     ozelkodlabel_ = etiketEkle(ozelkodbutonpanel_, QStringLiteral("ozelkodlabel"));
     terminalbutonpanel_ = panelEkle(QStringLiteral("terminalbuton"));
-    aracButonu(terminalbutonpanel_, QStringLiteral("terminalbuton"), QStringLiteral("Terminal / Plasiyer Bağlantısı"),
-               QStringLiteral("T"));
+    QToolButton* terminalbuton = aracButonu(terminalbutonpanel_, QStringLiteral("terminalbuton"),
+                                            QStringLiteral("Terminal / Plasiyer Bağlantısı"), QStringLiteral("T"));
     terminallabel_ = etiketEkle(terminalbutonpanel_, QStringLiteral("terminallabel"));
+    connect(kilitbuton, &QToolButton::clicked, this, &Tcariislemfrm::kilitbutonClick);
+    connect(kullanicibuton, &QToolButton::clicked, this, &Tcariislemfrm::kullanicibutonClick);
+    connect(ozelkodbuton, &QToolButton::clicked, this, &Tcariislemfrm::ozelkodbutonClick);
+    connect(terminalbuton, &QToolButton::clicked, this, &Tcariislemfrm::terminalbutonClick);
     static_cast<QHBoxLayout*>(panel2_->layout())->addStretch();
     kapat_ = buton(panelEkle(QStringLiteral("kapat")), QStringLiteral("kapat"), QStringLiteral("Kapat [F4]"));
     yazdirpanel_ = panelEkle(QStringLiteral("yazdirbuton"));
     buton(yazdirpanel_, QStringLiteral("yazdirbuton"), QStringLiteral("Yazdır"));
     aracButonu(yazdirpanel_, QStringLiteral("btn_yazdirdizayn"), QStringLiteral("Makbuz Dizaynı"), QStringLiteral("..."));
     silpanel_ = panelEkle(QStringLiteral("silbuton"));
-    buton(silpanel_, QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"));
+    silbuton_ = buton(silpanel_, QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"));
     kayitbuton_ = buton(panelEkle(QStringLiteral("kayitbuton")), QStringLiteral("kayitbuton"), QStringLiteral("Kaydet [F5]"));
     dikey->addWidget(panel2_);
     dikey->addStretch();
     connect(kapat_, &QPushButton::clicked, this, &Tcariislemfrm::kapatClick);
     connect(kayitbuton_, &QPushButton::clicked, this, &Tcariislemfrm::kayitbutonClick);
+    connect(silbuton_, &QPushButton::clicked, this, &Tcariislemfrm::silbutonClick);
+    // The lock picture follows the lock states every half second: it blinks while a lock waits
+    // for the save.
+    kilittimer_ = new QTimer(this);
+    kilittimer_->setObjectName(QStringLiteral("kilittimer"));
+    kilittimer_->setInterval(500);
+    connect(kilittimer_, &QTimer::timeout, this, &Tcariislemfrm::kilitGoster);
+    kilittimer_->start();
 
     for (QWidget* w : std::initializer_list<QWidget*>{d1_, e1_, a1_, d8_})
         w->installEventFilter(this);
@@ -371,8 +397,8 @@ bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
         core::hesapmakinesi_ac(true, d8_);
         return true;
     }
-    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) {
-        e->key() == Qt::Key_F4 ? kapatClick() : kayitbutonClick();
+    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5 || e->key() == Qt::Key_F8) {
+        keyPressEvent(e);
         return true;
     }
     if (kartlar_.contains(ad))
@@ -410,6 +436,8 @@ void Tcariislemfrm::keyPressEvent(QKeyEvent* e)
         kapatClick();
     else if (e->key() == Qt::Key_F5)
         kayitbutonClick();
+    else if (e->key() == Qt::Key_F8)
+        silbutonClick();
     else if (e->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(e);
 }
@@ -468,7 +496,8 @@ void Tcariislemfrm::yeniHazirla(const QString& kod, const QDate& tarih, bool num
 {
     harOzelKod_.clear();
     terminalId_ = 0;
-    kilitli_ = false;
+    kilitli_ = kilitliKayit_ = false;
+    kilitGoster();
     ozelKodGoster();
     terminalGoster();
     kullanicibutonpanel_->hide();
@@ -500,7 +529,8 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
     const TransactionInput& g = y.girdi;
     terminalId_ = g.terminalId;
     harOzelKod_ = g.harOzelKod;
-    kilitli_ = g.kilitli;
+    kilitli_ = kilitliKayit_ = g.kilitli;
+    kilitGoster();
     ozelKodGoster();
     terminalGoster();
     for (QWidget* p : {kullanicibutonpanel_, kilitbutonpanel_, ozelkodbutonpanel_, terminalbutonpanel_})
@@ -584,36 +614,6 @@ void Tcariislemfrm::btnnakitsayClick()
         for (const QString& s : *sonuc)
             yeni.nakitDagilimOku(s + u'/');
     nakit_ = yeni;
-}
-
-void Tcariislemfrm::kayitbutonClick()
-{
-    if (!yeniKayit_)
-        return; // the rewrite of a stored transaction comes with its own save
-    if (!core::yetki_harkaydetme(tip_))
-        return;
-    d1_->tamamla(); // the checks start from the completed date
-    TransactionInput g = girdi();
-    const KontrolSonucu k = TransactionChecks::kontrolEt(g, tekKasa_, yeniKayit_ ? 0 : islemId_);
-    if (!k.gecti()) {
-        if (k.duzeltilenTutar)
-            tutarYaz(*k.duzeltilenTutar);
-        scm_mesaj_kritikdur(k.mesaj);
-        if (QWidget* w = alan(k.alan))
-            w->setFocus();
-        return;
-    }
-    core::ClientContext& c = baglam();
-    TransactionPoster poster(c.data2, c.data.FirmaConnection, c.login().kullanici());
-    const qint64 islem = poster.yeniKaydet(g);
-    if (islem <= 0) {
-        scm_mesaj_kritikdur(poster.hata());
-        if (QWidget* w = alan(poster.hataAlani()))
-            w->setFocus();
-        return;
-    }
-    sonuc_ = islem;
-    done(-1);
 }
 
 void Tcariislemfrm::kapatClick()

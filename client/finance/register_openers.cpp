@@ -2,6 +2,7 @@
 // the cariislem entries, the cheque detail window behind cekdetay.
 #include "finance/register_openers.h"
 
+#include "finance/baslangic_pencereleri.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
 
@@ -13,6 +14,7 @@ void registerOpeners(core::OpenerTable& tablo)
 {
     cariIslemAcicilariniKaydet(tablo);
     cekDetayAcicisiniKaydet(tablo);
+    baslangicPencereleriniKur();
 }
 
 } // namespace finance
