@@ -3,13 +3,10 @@
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
-#include "finance/transaction_checks.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
-#include "finance/transaction_poster.h"
 
-#include "bind_lgn.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
@@ -257,7 +254,7 @@ void Tcariislemfrm::kur()
 
     for (QWidget* w : std::initializer_list<QWidget*>{d1_, e1_, a1_, d8_})
         w->installEventFilter(this);
-    setFixedWidth(640);
+    setFixedWidth(760); // room for the bottom bar with both its special-code and terminal labels
 }
 
 const IslemDuzeni* Tcariislemfrm::duzen() const { return islemDuzeni(tip_); }
@@ -457,17 +454,11 @@ void Tcariislemfrm::kisayolGoster(const QString& ad)
         core::kisayol_goster(kisayol_, alan(ad), this, 0, ipucu, this);
 }
 
-// A save without a terminal link: the module right decides, "X" or "1" pass, any other value
-// asks for the confirmation or another user's approval.
+// A save without a terminal link: the restriction of the login decides ("X" or "1" pass, "2"
+// asks, any other value needs another user's approval).
 bool Tcariislemfrm::terminalKisitlamaKontrol() const
 {
-    if (terminalId_ > 0)
-        return true;
-    const QString anahtar = QStringLiteral("KISITLAMA_TERMINALBAGLANTIZORUNLU");
-    const QString deger = lgn_ver_modulyetki(QStringLiteral("VELT_APPEXT_VELTTicari.dll"), anahtar);
-    if (deger == QLatin1String("X") || deger == QLatin1String("1"))
-        return true;
-    return core::yetki_kisitlamakontrol(anahtar);
+    return terminalId_ > 0 || core::yetki_kisitlamakontrol(QStringLiteral("KISITLAMA_TERMINALBAGLANTIZORUNLU"));
 }
 
 void Tcariislemfrm::e1Tusu(QKeyEvent* e)
