@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace finance {
@@ -89,10 +88,6 @@ double Tbakiyebelirlefrm::hedefBakiyeSor(double mevcut)
     bakiyelabel2_->setText(bakiyeMetni(mevcut));
     b1_->setText(core::FieldBindings::tutarMetni(0));
     b2_->setCurrentIndex(0);
-    QTimer::singleShot(0, this, [this] {
-        b1_->setFocus();
-        b1_->selectAll();
-    });
     const int r = ui::runForm(this, ui::ShownDialog{QStringLiteral("bakiyebelirle"), windowTitle(), bakiyelabel2_->text()});
     return r <= 0 ? sonuc_ : kIptal;
 }
@@ -110,6 +105,15 @@ void Tbakiyebelirlefrm::kayitbutonClick()
 }
 
 void Tbakiyebelirlefrm::silbutonClick() { done(1); }
+
+void Tbakiyebelirlefrm::reject() { done(2); }
+
+void Tbakiyebelirlefrm::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
+    b1_->setFocus();
+    b1_->selectAll();
+}
 
 bool Tbakiyebelirlefrm::eventFilter(QObject* nesne, QEvent* olay)
 {

@@ -29,6 +29,8 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    void reject() override; // the close box and Esc outside the fields: cancelled, never a balance of 0
 
 private:
     double sonuc_ = 0;

@@ -168,7 +168,8 @@ private slots:
         kutu(f, "d1")->setFocus();
         pencere::tus(Qt::Key_F5);
         pencere::tus(Qt::Key_F8);
-        QCOMPARE(shown(), (QStringList{kKilit, kKilit}));
+        f.ozelkodbutonClick();
+        QCOMPARE(shown(), (QStringList{kKilit, kKilit, kKilit}));
         QVERIFY(f.isVisible());
         f.hide();
 
@@ -548,6 +549,34 @@ private slots:
         f.kayitbutonClick();
         QCOMPARE(shown(), QStringList{s("hata:Tutar geçerli değil")});
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), satir);
+    }
+
+    // The dialog for a person: Enter from the amount to the side and on to confirm; Esc from the
+    // side back to the amount, Esc there cancels; the close box cancels too.
+    void balanceDialogKeys()
+    {
+        finance::Tbakiyebelirlefrm& b = finance::bakiyebelirlefrm();
+        DialogSeam::instance().setScripted(false);
+        const auto sor = [&b](const std::function<void(QWidget*)>& eylem) {
+            pencere::modaldaYap(eylem);
+            return b.hedefBakiyeSor(1000);
+        };
+        const double alacakli = sor([](QWidget*) {
+            pencere::yaz("1.250,5");
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Down);
+            pencere::tus(Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            pencere::yaz("300");
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        });
+        const double esc = sor([](QWidget*) { pencere::tus(Qt::Key_Escape); });
+        const double kapatma = sor([](QWidget* w) { w->close(); });
+        DialogSeam::instance().setScripted(true);
+        QCOMPARE(alacakli, -300.0);
+        QCOMPARE(esc, -999999999.0);
+        QCOMPARE(kapatma, -999999999.0);
     }
 
     void screenshots()

@@ -208,6 +208,25 @@ private slots:
         }
     }
 
+    // P3 reads the POS card's bank again: a card that now settles elsewhere moves leg 2 there, one
+    // that settles nowhere is refused as the posting refuses it.
+    void p3ReadsThePosBankAgain()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 pos = f.c.insert("chtanim", {"CHKOD", "POSAKTIFHESAPID"}, {"POS3", f.kart["banka"]});
+        TransactionInput g = f.girdi("P3");
+        g.pos = pos;
+        const qint64 islem = f.kaydet(g);
+        QVERIFY(f.c.exec("UPDATE chtanim SET POSAKTIFHESAPID=? WHERE ID=?", {f.kart["kasa2"], pos}));
+        QVERIFY2(f.poster.duzeltKaydet(islem, g), qPrintable(f.poster.hata()));
+        QCOMPARE(f.bacaklar(islem), QStringLiteral("1:%1:A100|2:kasa2:B100").arg(pos));
+        QVERIFY(f.c.exec("UPDATE chtanim SET POSAKTIFHESAPID=0 WHERE ID=?", {pos}));
+        QVERIFY(!f.poster.duzeltKaydet(islem, g));
+        QCOMPARE(f.poster.hata(), s("Banka hesabı seçili değil"));
+        QCOMPARE(f.bacaklar(islem), QStringLiteral("1:%1:A100|2:kasa2:B100").arg(pos));
+    }
+
     // NA: the rest of the note pays it off ("M5", paid, nothing left); a smaller amount gives the
     // remainder and the state the note's latest other state-setting movement set, also after M5.
     // N9 stores a changed amount on its four legs and re-evaluates the company note.
