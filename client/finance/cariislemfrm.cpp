@@ -3,6 +3,7 @@
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
+#include "finance/alt_cubuk.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
@@ -622,49 +623,16 @@ QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
     return t;
 }
 
-void Tcariislemfrm::ozelKodGoster()
-{
-    if (harOzelKod_.isEmpty()) {
-        ozelKodEtiketAyarla(QString());
-        return;
-    }
-    db::Dataset q = baglam().data.FirmaConnection.query(
-        QStringLiteral("SELECT ACIKLAMA from stokozelkod where OZELKODNO=10 and KISAISIM=?"), {harOzelKod_});
-    q.first();
-    ozelKodEtiketAyarla(q.recordCount() ? u'(' + harOzelKod_ + QStringLiteral(") ") + q.text(QStringLiteral("ACIKLAMA"))
-                                        : harOzelKod_);
-}
-
-// A label beside its tool button: the panel is the label's width + 30, or 25 when it is empty.
-static void etiketPaneli(QWidget* panel, QLabel* etiket, const QString& metin)
-{
-    etiket->setText(metin);
-    etiket->setVisible(!metin.isEmpty());
-    panel->setFixedWidth(metin.isEmpty() ? 25 : etiket->fontMetrics().horizontalAdvance(metin) + 30);
-}
+void Tcariislemfrm::ozelKodGoster() { ozelKodEtiketAyarla(ozelKodMetni(baglam().data.FirmaConnection, harOzelKod_)); }
 
 void Tcariislemfrm::ozelKodEtiketAyarla(const QString& metin)
 {
     etiketPaneli(ozelkodbutonpanel_, ozelkodlabel_, metin);
 }
 
-// The terminal link's label "(KOD) ISIM", cut to 14 characters and "..." when longer than 15; a
-// terminal that is no longer there is cleared.
 void Tcariislemfrm::terminalGoster()
 {
-    QString metin;
-    if (terminalId_ > 0) {
-        db::Dataset q = baglam().data.FirmaConnection.query(QStringLiteral("SELECT KOD,ISIM from terminal where ID=?"),
-                                                             {terminalId_});
-        q.first();
-        if (q.recordCount())
-            metin = u'(' + q.text(QStringLiteral("KOD")) + QStringLiteral(") ") + q.text(QStringLiteral("ISIM"));
-        else
-            terminalId_ = 0;
-    }
-    if (metin.size() > 15)
-        metin = metin.left(14) + QStringLiteral("...");
-    etiketPaneli(terminalbutonpanel_, terminallabel_, metin);
+    etiketPaneli(terminalbutonpanel_, terminallabel_, terminalMetni(baglam().data.FirmaConnection, terminalId_));
 }
 
 int Tcariislemfrm::goster()

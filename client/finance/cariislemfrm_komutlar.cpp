@@ -5,6 +5,7 @@
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
+#include "finance/alt_cubuk.h"
 #include "finance/baslangic_pencereleri.h"
 #include "finance/bakiyebelirlefrm.h"
 #include "finance/paper_movement_delete.h"
@@ -204,15 +205,7 @@ void Tcariislemfrm::kilitbutonClick()
 }
 
 // Hidden without a pending lock, steady while the stored one agrees, blinking while it waits.
-void Tcariislemfrm::kilitGoster()
-{
-    if (!kilitli_)
-        kilitimage_->hide();
-    else if (kilitliKayit_)
-        kilitimage_->show();
-    else
-        kilitimage_->setVisible(!kilitimage_->isVisibleTo(this));
-}
+void Tcariislemfrm::kilitGoster() { kilitResmiGoster(kilitimage_, this, kilitli_, kilitliKayit_); }
 
 void Tcariislemfrm::kullanicibutonClick()
 {
