@@ -5,6 +5,7 @@
 #include "finance/baslangic_pencereleri.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
+#include "finance/paper_entry_window.h"
 
 #include "opener_table.h"
 
@@ -14,6 +15,7 @@ void registerOpeners(core::OpenerTable& tablo)
 {
     cariIslemAcicilariniKaydet(tablo);
     cekDetayAcicisiniKaydet(tablo);
+    kagitGirisAcicilariniKaydet(tablo);
     baslangicPencereleriniKur();
 }
 
