@@ -3,6 +3,7 @@
 #include "finance/paper_entry_window.h"
 
 #include "finance/alt_cubuk.h"
+#include "finance/senet_baskisi.h"
 #include "finance/transaction_lock.h"
 
 #include "bind_scm.h"
@@ -209,10 +210,19 @@ void PaperEntryWindow::kur(const QString& baslik)
     silbuton_->setObjectName(QStringLiteral("silbuton"));
     kapat_ = new QPushButton(cek ? QStringLiteral("Vazgeç") : QStringLiteral("Kapat"), this);
     kapat_->setObjectName(QStringLiteral("kapat"));
-    for (QPushButton* b : {kayitbuton_, silbuton_, kapat_}) {
+    for (QPushButton* b : {kayitbuton_, silbuton_}) {
         b->setAutoDefault(false);
         alt->addWidget(b);
     }
+    if (!cek) { // "Yazdır" prints the saved note
+        auto* yazdir = new QPushButton(QStringLiteral("Yazdır"), this);
+        yazdir->setObjectName(QStringLiteral("SpeedButton1"));
+        yazdir->setAutoDefault(false);
+        alt->addWidget(yazdir);
+        connect(yazdir, &QPushButton::clicked, this, [this] { senetYazdir(kartId_, this); });
+    }
+    kapat_->setAutoDefault(false);
+    alt->addWidget(kapat_);
     dikey->addLayout(alt);
 
     connect(kilitbuton, &QToolButton::clicked, this, &PaperEntryWindow::kilitbutonClick);
