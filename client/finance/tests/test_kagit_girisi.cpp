@@ -322,6 +322,25 @@ private slots:
         QCOMPARE(firma.say("senettanim"), 0);
     }
 
+    // An unmoved cheque: the one question, card and both legs gone, the entry answers -1.
+    void deleteChequeThroughTheEntry()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma);
+        ilk.kayitbutonClick();
+        DialogSeam::instance().clear();
+        evet();
+        Tcektanim2frm f;
+        pencere::modaldaYap([](QWidget*) { pencere::tus(Qt::Key_F8); });
+        QCOMPARE(f.islemAc(ilk.sonuc()), -1);
+        QCOMPARE(shown(), QStringList{s("onay:Çek kartı ve hareketleri silinecek, onaylıyor musunuz?")});
+        QCOMPARE(firma.say("carihareket"), 0);
+        QCOMPARE(firma.say("cektanim"), 0);
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -332,9 +351,12 @@ private slots:
         kutu(c, "MaskEdit7")->setText(s("ŞEKERCİ ALİ"));
         kutu(c, "a1")->setText(s("Şubat tahsilatı"));
         QVERIFY(pencere::ekranGoruntusu(c, "cektanim2frm"));
+        Tsenettanim2frm yeni;
+        yeni.yeniHazirla(kBugun);
+        doldur(yeni, firma, false);
+        yeni.kayitbutonClick();
         Tsenettanim2frm n;
-        n.yeniHazirla(kBugun);
-        doldur(n, firma, false);
+        QVERIFY(n.yukle(yeni.sonuc()));
         QVERIFY(pencere::ekranGoruntusu(n, "senettanim2frm"));
     }
 };

@@ -87,16 +87,16 @@ struct Firma {
         }
         return out.join(u'\n');
     }
-    // The database refuses updates of carihareket rows of that SIRA.
-    bool reddet(int sira)
+    // The database refuses `olay` (UPDATE or INSERT) of carihareket rows of that SIRA.
+    bool reddet(int sira, const QString& olay = QStringLiteral("UPDATE"))
     {
         if (!postgres(db))
-            return db.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON carihareket WHEN NEW.SIRA = %1 "
-                                          "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(sira));
+            return db.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %2 ON carihareket WHEN NEW.SIRA = %1 "
+                                          "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(sira).arg(olay));
         return db.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ "
                        "LANGUAGE plpgsql")
-               && db.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON carihareket FOR EACH ROW WHEN (NEW.SIRA = %1) "
-                                         "EXECUTE FUNCTION reddet()").arg(sira));
+               && db.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %2 ON carihareket FOR EACH ROW WHEN (NEW.SIRA = %1) "
+                                         "EXECUTE FUNCTION reddet()").arg(sira).arg(olay));
     }
 };
 
@@ -313,15 +313,25 @@ private slots:
         QCOMPARE(f.db.scalar("SELECT SUM(KILITLI) FROM carihareket WHERE ISLEMID=?", {c}).toInt(), 0);
     }
 
-    // A failure in the middle of a new save leaves no card and no leg.
+    // A failure in the middle of a new save (leg 2's insert, or leg 1's link update after both
+    // legs) leaves no card and no leg.
+    void newSaveFailureLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("olay");
+        QTest::addColumn<int>("sira");
+        QTest::newRow("leg 2 refused") << "INSERT" << 2;
+        QTest::newRow("link of leg 1 refused") << "UPDATE" << 1;
+    }
     void newSaveFailureLeavesNothing()
     {
+        QFETCH(QString, olay);
+        QFETCH(int, sira);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma f(tdb->connection(), tdb->connectionText());
-        QVERIFY(f.reddet(1)); // the link update of leg 1, after the card and both legs
+        QVERIFY2(f.reddet(sira, olay), qPrintable(f.db.lastError()));
         PaperEntry cek = f.giris("M1");
         QCOMPARE(cek.yeniKaydet(f.girdi()), 0);
-        QVERIFY(cek.hata().contains("reddedildi"));
+        QVERIFY2(cek.hata().contains("reddedildi"), qPrintable(cek.hata()));
         QCOMPARE(f.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 0);
         QCOMPARE(f.db.scalar("SELECT COUNT(*) FROM cektanim").toInt(), 0);
     }
