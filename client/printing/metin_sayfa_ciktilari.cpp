@@ -1,9 +1,11 @@
-// The invoice page's dispatch on the text printer: build a page, send or preview it, then the
-// next one.
+// The text pages' dispatch: gather, then build a page, send or preview it, then the next.
 #include "printing/metin_sayfa_ciktilari.h"
 
+#include "printing/depo_fisi_degerleri.h"
 #include "printing/duzen_tablosu.h"
+#include "printing/liste_degerleri.h"
 #include "printing/metin_evrak_sayfasi.h"
+#include "printing/metin_liste_sayfasi.h"
 #include "printing/metin_onizleme.h"
 #include "printing/yazdirma_istegi.h"
 
@@ -23,7 +25,8 @@ MetinSayfaCiktilari::MetinSayfaCiktilari(core::Tdata& data, core::Tdata2& data2)
 {
 }
 
-int MetinSayfaCiktilari::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId)
+int MetinSayfaCiktilari::gonder(const SayfaOrtami& ortam, const std::function<int()>& hazirla,
+                                const std::function<QStringList(int)>& sayfa)
 {
     sonSayfalar.clear();
     if (!ortam.duzen.var())
@@ -32,17 +35,15 @@ int MetinSayfaCiktilari::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 fat
     const QString kuyruk = ortam.yazici.printerName();
     int gonderilen = 0;
     try {
-        MetinEvrakSayfasi evrak(data_, data2_, araclar);
-        core::sorgubeklemefrm().metinleGoster(QStringLiteral("Hazırlanıyor..."));
-        evrak.hazirla(faturaId, ortam.duzen.tablo());
-        for (int k = 1; k <= evrak.sayfaSayisi(); ++k) {
-            sonSayfalar << evrak.sayfa(k);
+        const int sayfaSayisi = hazirla();
+        for (int k = 1; k <= sayfaSayisi; ++k) {
+            sonSayfalar << sayfa(k);
             if (!ortam.istek.dogrudanYazdir) {
                 MetinOnizleme::onizle(sonSayfalar.last(), k, araclar.zrp.sayfaGenisligi, ortam.sahip);
                 continue;
             }
             QString hata;
-            if (!cikis.sayfaGonder(kuyruk, sonSayfalar.last(), evrak.sayfaBoyu(), evrak.sikistirilmis(), &hata)) {
+            if (!cikis.sayfaGonder(kuyruk, sonSayfalar.last(), araclar.zrp.sayfaBoyu, araclar.zrp.sikistirilmis, &hata)) {
                 scm_mesaj_kritikdur(QStringLiteral("Yazıcıya gönderilemedi: ") + kuyruk
                                     + (hata.isEmpty() ? QString() : u'\n' + hata));
                 break;
@@ -55,6 +56,48 @@ int MetinSayfaCiktilari::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 fat
         scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
     }
     return gonderilen;
+}
+
+int MetinSayfaCiktilari::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId)
+{
+    MetinEvrakSayfasi evrak(data_, data2_, araclar);
+    return gonder(
+        ortam,
+        [&] {
+            core::sorgubeklemefrm().metinleGoster(QStringLiteral("Hazırlanıyor..."));
+            evrak.hazirla(faturaId, ortam.duzen.tablo());
+            return evrak.sayfaSayisi();
+        },
+        [&](int k) { return evrak.sayfa(k); });
+}
+
+int MetinSayfaCiktilari::depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo)
+{
+    MetinListeSayfasi fis(araclar);
+    return gonder(
+        ortam,
+        [&] {
+            fis.ayarla(ortam.duzen.tablo());
+            fis.hazirla(DepoFisiDegerleri(data_, data2_, FaturaYolu::Metin).topla(fisNo, ortam.duzen.tablo()),
+                        ortam.duzen.tablo());
+            return fis.sayfaSayisi();
+        },
+        [&](int k) { return fis.sayfa(k); });
+}
+
+int MetinSayfaCiktilari::listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
+                                            const db::Dataset* satirlar)
+{
+    MetinListeSayfasi liste(araclar);
+    return gonder(
+        ortam,
+        [&] {
+            liste.ayarla(ortam.duzen.tablo());
+            liste.hazirla(ListeDegerleri::topla(degerler, satirlar, ortam.duzen.tablo(), FaturaYolu::Metin),
+                          ortam.duzen.tablo());
+            return liste.sayfaSayisi();
+        },
+        [&](int k) { return liste.sayfa(k); });
 }
 
 } // namespace printing
