@@ -49,6 +49,13 @@ Tfaturayazdirdosfrm::Tfaturayazdirdosfrm(core::Tdata& data, core::Tdata2& data2,
 
 int Tfaturayazdirdosfrm::evrakSayfasiYazdir(qint64 faturaId) { return sayfalar().evrakSayfasiYazdir(ortam(), faturaId); }
 
+int Tfaturayazdirdosfrm::depoFisiSayfasiYazdir(qint64 fisNo) { return sayfalar().depoFisiSayfasiYazdir(ortam(), fisNo); }
+
+int Tfaturayazdirdosfrm::listeSayfasiYazdir()
+{
+    return sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
+}
+
 void Tfaturayazdirdosfrm::evrakGrubuAyarla(int grup)
 {
     istek.evrakGrubu = grup;
@@ -167,7 +174,7 @@ void Tfaturayazdirdosfrm::evrakSayfasi(qint64 faturaId)
 void Tfaturayazdirdosfrm::listeSayfasi()
 {
     if (duzen.dosModu())
-        sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
+        listeSayfasiYazdir();
     else
         grafik_.sayfalar().listeSayfasiYazdir(grafik_.ortam(duzen), grafik_.istek.listeDegerleri, grafik_.istek.satirlar);
 }
@@ -180,7 +187,7 @@ void Tfaturayazdirdosfrm::yazdirVeyaOnizle()
     } else if (istek.listeModu) {
         listeSayfasi();
     } else if (duzen.dosModu()) {
-        sayfalar().depoFisiSayfasiYazdir(ortam(), istek.fisNo);
+        depoFisiSayfasiYazdir(istek.fisNo);
     } else {
         grafik_.sayfalar().depoFisiSayfasiYazdir(grafik_.ortam(duzen), istek.fisNo);
     }

@@ -20,6 +20,10 @@ Tfaturayazdirfrm::Tfaturayazdirfrm(core::Tdata& data, core::Tdata2& data2)
 
 int Tfaturayazdirfrm::evrakSayfasiYazdir(qint64 faturaId) { return sayfalar().evrakSayfasiYazdir(ortam(), faturaId); }
 
+int Tfaturayazdirfrm::depoFisiSayfasiYazdir(qint64 fisNo) { return sayfalar().depoFisiSayfasiYazdir(ortam(), fisNo); }
+
+int Tfaturayazdirfrm::listeSayfasiYazdir() { return sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar); }
+
 void Tfaturayazdirfrm::faturaDokumuYazdir(qint64 faturaId, const QString& baslik)
 {
     FaturaDokumu dokum(data_, data2_);
@@ -63,9 +67,9 @@ void Tfaturayazdirfrm::yazdirVeyaOnizle()
         faturaAc(istek.evrakId);
         evrakSayfasiYazdir(istek.evrakId);
     } else if (istek.listeModu) {
-        sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
+        listeSayfasiYazdir();
     } else {
-        sayfalar().depoFisiSayfasiYazdir(ortam(), istek.fisNo);
+        depoFisiSayfasiYazdir(istek.fisNo);
     }
 }
 

@@ -185,7 +185,7 @@ QStringList MetinEvrakSayfasi::sayfa(int k)
     for (int i = 0; i < satirlar.size(); ++i) {
         const FaturaSatiri& r = satirlar[i];
         KarakterKaydi kaydi = nakli && i == 0 ? nakliKaydi() : kayit(r);
-        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(r.FIYAT, basamak, true));
+        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(yuvarla(r.FIYAT, -basamak), basamak, true));
         kaydi.insert(QStringLiteral("TUTARS"), tutarMetni(r.TUTAR));
         kaydi.insert(QStringLiteral("MIKTARS"), genelSayi(r.MIKTAR));
         araclar_.zrp.rx << kaydi;

@@ -29,6 +29,9 @@ public:
     // Prints or previews document `faturaId` with the chosen layout on the text printer;
     // answers the pages sent.
     int evrakSayfasiYazdir(qint64 faturaId);
+    // The warehouse slip and the stored list on the text printer, the same way.
+    int depoFisiSayfasiYazdir(qint64 fisNo);
+    int listeSayfasiYazdir();
 
     // What the callers set on both forms before an entry.
     void evrakGrubuAyarla(int grup);
