@@ -96,10 +96,8 @@ KonumluSayfa GrafikListeSayfasi::sayfa(int k)
     s.sayfaBoyuAyarla(araclar_.sayfaBoyuMm);
     s.yaziBoyutuAyarla(araclar_.yaziKodu);
     const bool son = k >= sayfaSayisi_;
-    const bool nakli = k > 1 && kalemSayisi_ != 1;
-    const int toplam = int(liste_.satirlar.size());
-    const int yer = kalemSayisi_ > 0 ? kalemSayisi_ - (nakli ? 1 : 0) : toplam;
-    const int alinacak = son ? toplam - siradaki_ : std::min(toplam - siradaki_, std::max(1, yer));
+    const bool nakli = nakliSatirli(k, kalemSayisi_);
+    const int alinacak = sayfaSatirSayisi(k, sayfaSayisi_, int(liste_.satirlar.size()) - siradaki_, kalemSayisi_);
     const QList<FaturaSatiri> satirlar = liste_.satirlar.mid(siradaki_, alinacak);
     siradaki_ += alinacak;
     QList<double> fiyatlar;

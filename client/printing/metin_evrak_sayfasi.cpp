@@ -75,13 +75,7 @@ void MetinEvrakSayfasi::hazirla(qint64 faturaId, const core::LayoutTable& duzen)
 // Length, width, font, folding and lines per page, each with its default when missing.
 void MetinEvrakSayfasi::sayfaAyarlari(const core::LayoutTable& duzen)
 {
-    const double boy = duzen.doubleAlan(QStringLiteral("PAGEHEIGHT"));
-    sayfaBoyu_ = boy >= 1 ? boy : kVarsayilanBoy;
-    araclar_.sayfaBoyuAyarla(sayfaBoyu_);
-    const int en = duzen.intAlan(QStringLiteral("SAYFAENI"));
-    araclar_.zrp.sayfaGenisligi = en >= 1 ? en : kVarsayilanGenislik;
-    araclar_.zrp.sikistirilmis = duzen.intAlan(QStringLiteral("TEXTFONT")) == 1;
-    araclar_.turkceKarakterKullanma = duzen.boolAlan(QStringLiteral("TURKCEKARAKTER"));
+    sayfaBoyu_ = araclar_.sayfaAyarla(duzen);
     kalemSayisi_ = std::max(0, duzen.intAlan(QStringLiteral("KALEMSAYISI")));
 }
 
@@ -159,10 +153,8 @@ KarakterKaydi MetinEvrakSayfasi::nakliKaydi() const
 QStringList MetinEvrakSayfasi::sayfa(int k)
 {
     const bool son = k >= sayfaSayisi_;
-    const bool nakli = k > 1 && kalemSayisi_ != 1;
-    const int toplam = int(degerler_.satirlar.size());
-    const int yer = kalemSayisi_ > 0 ? kalemSayisi_ - (nakli ? 1 : 0) : toplam;
-    const int alinacak = son ? toplam - siradaki_ : std::min(toplam - siradaki_, std::max(1, yer));
+    const bool nakli = nakliSatirli(k, kalemSayisi_);
+    const int alinacak = sayfaSatirSayisi(k, sayfaSayisi_, int(degerler_.satirlar.size()) - siradaki_, kalemSayisi_);
 
     // The page's rows: the carry row (price and quantity 0, the total so far), then the lines.
     QList<FaturaSatiri> satirlar;

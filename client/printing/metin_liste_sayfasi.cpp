@@ -35,13 +35,7 @@ void MetinListeSayfasi::ayarla(const core::LayoutTable& duzen)
 {
     araclar_.etiketleriSifirla();
     araclar_.nitelikKolonlariniAyarla(false);
-    const double boy = duzen.doubleAlan(QStringLiteral("PAGEHEIGHT"));
-    sayfaBoyu_ = boy >= 1 ? boy : MetinEvrakSayfasi::kVarsayilanBoy;
-    araclar_.sayfaBoyuAyarla(sayfaBoyu_);
-    const int en = duzen.intAlan(QStringLiteral("SAYFAENI"));
-    araclar_.zrp.sayfaGenisligi = en >= 1 ? en : MetinEvrakSayfasi::kVarsayilanGenislik;
-    araclar_.zrp.sikistirilmis = duzen.intAlan(QStringLiteral("TEXTFONT")) == 1;
-    araclar_.turkceKarakterKullanma = duzen.boolAlan(QStringLiteral("TURKCEKARAKTER"));
+    sayfaBoyu_ = araclar_.sayfaAyarla(duzen);
     araclar_.irsaliyeIcerikHazirla(false);
 }
 
@@ -122,10 +116,8 @@ KarakterKaydi MetinListeSayfasi::kayit(const FaturaSatiri& r, bool nakli) const
 QStringList MetinListeSayfasi::sayfa(int k)
 {
     const bool son = k >= sayfaSayisi_;
-    const bool nakli = k > 1 && kalemSayisi_ != 1;
-    const int toplam = int(liste_.satirlar.size());
-    const int yer = kalemSayisi_ > 0 ? kalemSayisi_ - (nakli ? 1 : 0) : toplam;
-    const int alinacak = son ? toplam - siradaki_ : std::min(toplam - siradaki_, std::max(1, yer));
+    const bool nakli = nakliSatirli(k, kalemSayisi_);
+    const int alinacak = sayfaSatirSayisi(k, sayfaSayisi_, int(liste_.satirlar.size()) - siradaki_, kalemSayisi_);
 
     QList<FaturaSatiri> satirlar;
     if (nakli) {

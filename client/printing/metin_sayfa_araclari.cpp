@@ -134,6 +134,18 @@ void MetinSayfaAraclari::etiketleriSifirla()
 
 void MetinSayfaAraclari::sayfaBoyuAyarla(double boy) { zrp.sayfaBoyu = int(boy); }
 
+double MetinSayfaAraclari::sayfaAyarla(const core::LayoutTable& duzen)
+{
+    const double boy = duzen.doubleAlan(QStringLiteral("PAGEHEIGHT"));
+    const double sayfaBoyu = boy >= 1 ? boy : kVarsayilanBoy;
+    sayfaBoyuAyarla(sayfaBoyu);
+    const int en = duzen.intAlan(QStringLiteral("SAYFAENI"));
+    zrp.sayfaGenisligi = en >= 1 ? en : kVarsayilanGenislik;
+    zrp.sikistirilmis = duzen.intAlan(QStringLiteral("TEXTFONT")) == 1;
+    turkceKarakterKullanma = duzen.boolAlan(QStringLiteral("TURKCEKARAKTER"));
+    return sayfaBoyu;
+}
+
 QString MetinSayfaAraclari::turkceKarakterCevir(const QString& metin) const
 {
     return turkceKarakterKullanma ? text::foldTurkishLetters(metin) : metin;

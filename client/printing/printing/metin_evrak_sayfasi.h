@@ -15,8 +15,6 @@ namespace printing {
 class MetinEvrakSayfasi {
 public:
     static inline const QString kNakliYekun = QStringLiteral(" **Nakli Yekün** ");
-    static constexpr int kVarsayilanGenislik = 78;
-    static constexpr int kVarsayilanBoy = 66; // a layout without a page length: 11 inches at 6 rows an inch
 
     MetinEvrakSayfasi(core::Tdata& data, core::Tdata2& data2, MetinSayfaAraclari& araclar);
 
@@ -41,7 +39,7 @@ private:
     MetinSayfaAraclari& araclar_;
     FaturaYazdirmaDegerleri degerler_;
     DuzenKonumlari k_;
-    double sayfaBoyu_ = kVarsayilanBoy;
+    double sayfaBoyu_ = MetinSayfaAraclari::kVarsayilanBoy;
     int kalemSayisi_ = 0, sayfaSayisi_ = 0, siradaki_ = 0;
     double yuruyenToplam_ = 0;
 };

@@ -17,6 +17,9 @@ class MetinSayfaAraclari {
 public:
     MetinSayfaAraclari();
 
+    static constexpr int kVarsayilanGenislik = 78;
+    static constexpr int kVarsayilanBoy = 66; // a layout without a page length: 11 inches at 6 rows an inch
+
     static const QList<int>& basElemanlari();     // 1-4, 6-11, 48, 49, 54, 58-62, 72-79
     static const QList<int>& altElemanlari();     // 5, 22-40, 44-47, 50-53, 56, 57, 63, 67-70, 80, 81
     static const QList<int>& satirElemanlari();   // 13-21, 41, 42, 55, 64-66, 82
@@ -34,6 +37,9 @@ public:
     // caption; the head labels back in the header band.
     void etiketleriSifirla();
     void sayfaBoyuAyarla(double boy); // truncated
+    // Length, width, condensed font and folding from the layout, each with its default when
+    // missing; answers the page length.
+    double sayfaAyarla(const core::LayoutTable& duzen);
     // The twelve Turkish letters as ASCII when `turkceKarakterKullanma` is set.
     QString turkceKarakterCevir(const QString& metin) const;
     static QString soldanDoldur(int genislik, const QString& metin);

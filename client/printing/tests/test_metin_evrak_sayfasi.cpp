@@ -332,6 +332,11 @@ private slots:
         QCOMPARE(p.mid(0, 5), (QStringList{s("ŞEKERCİ ÇAĞLAR ÖĞÜŞ GIDA"), s("PAZARLAMA SANAYİ VE TİCARET"),
                                            s("LİMİTED ŞİRKETİ İSTANBUL"), s("MERKEZ"), QString()}));
 
+        // A layout without a page length prints 66 rows (an 11-inch form), never an empty page.
+        f.duzen(QStringLiteral("PAGEHEIGHT=0"));
+        QCOMPARE(f.yazdir(id, true).first().size(), 66);
+        f.duzen(QStringLiteral("PAGEHEIGHT=30"));
+
         f.duzen(QStringLiteral("SAYFAENI=60, W1=0, KALEMSAYISI=2, A8=1, X8=40, Y8=20"));
         const qint64 dort = f.fatura({1, 2, 3, 4});
         const QList<QStringList> sayfalar = f.yazdir(dort, true);
