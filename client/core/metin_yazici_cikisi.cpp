@@ -1,7 +1,10 @@
 // The text printers' raw jobs. Code page 857 is kept as a table of our own so that the default
-// never depends on the platform's converters; other pages go through Qt's converter, one
-// character at a time, a character that does not come back the same becoming "?".
+// never depends on the platform's converters, 1254 goes through the system's own codec; other
+// pages go through Qt's converter, one character at a time, a character that does not come
+// back the same becoming "?".
 #include "metin_yazici_cikisi.h"
+
+#include "text/cp1254.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +83,8 @@ QByteArray MetinYaziciCikisi::kodla(const QString& metin, int kodSayfasi, bool* 
         r.reserve(metin.size());
         for (QChar c : metin)
             r += ibm857Bayti(c);
+    } else if (kodSayfasi == 1254) {
+        r = text::toCp1254(metin);
     } else {
         r = digerSayfa(metin, kodSayfasi, &t);
     }
