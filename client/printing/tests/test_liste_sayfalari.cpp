@@ -18,6 +18,7 @@
 #include "db/dataset.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "grid/number_format.h"
 #include "ui/dialog_seam.h"
 
 #include <QFileInfo>
@@ -276,12 +277,16 @@ private slots:
             satirlar << Satir{i % 2 ? "K1" : "K2", f.hedef, "ADET", 1, 10.0 + i}; // groups of one product and price
         const qint64 no = f.fis(1, satirlar);
         f.yazdir(*f.metin, no);
-        QStringList q22;
-        for (const QStringList& p : f.metin->sonSayfalar)
-            q22 << hucre(p, 25, 30, 30);
         QCOMPARE(f.metin->sonSayfalar.size(), 4);
-        QCOMPARE(q22.last(), s("Toplam:60,00"));
-        QCOMPARE(q22.first().isEmpty(), false);
+        double yuruyen = 0; // the lines' order is the server's: sum the amounts each page shows
+        for (int k = 0; k < 4; ++k) {
+            const QStringList& p = f.metin->sonSayfalar[k];
+            for (int i = 6; i < 8; ++i)
+                if (hucre(p, i, 0, 6).startsWith(u'K'))
+                    yuruyen += grid::parseNumber(hucre(p, i, 45, 12), nullptr);
+            const QString beklenen = k < 3 ? grid::formatNumber(yuruyen, 2, true) : s("Toplam:60,00");
+            QVERIFY2(hucre(p, 25, 30, 30) == beklenen, qPrintable(QStringLiteral("page %1: ").arg(k + 1) + hucre(p, 25, 30, 30)));
+        }
         f.yazdir(*f.grafik, no);
         QCOMPARE(f.grafik->sonSayfalar.size(), 4);
         for (const KonumluSayfa& p : f.grafik->sonSayfalar)
