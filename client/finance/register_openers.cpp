@@ -1,7 +1,8 @@
 // The finance area's entries of the typed opener table: the account-transaction window behind
-// the cariislem entries, the cheque detail window behind cekdetay.
+// the cariislem entries, the cheque detail window behind cekdetay, the slip window behind bordro.
 #include "finance/register_openers.h"
 
+#include "finance/bordrofrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
 
@@ -13,6 +14,7 @@ void registerOpeners(core::OpenerTable& tablo)
 {
     cariIslemAcicilariniKaydet(tablo);
     cekDetayAcicisiniKaydet(tablo);
+    bordroAcicisiniKaydet(tablo);
 }
 
 } // namespace finance
