@@ -9,6 +9,7 @@
 #include "db/dialect.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace finance {
 namespace {
@@ -185,43 +186,50 @@ QString ChequeSlip::kartSorgusu(int adet) const
            kosul + QStringLiteral(" and cek.CHID=ch.ID");
 }
 
-void ChequeSlip::satirEkle(const db::Dataset& k)
+db::Dataset::Row ChequeSlip::satir(const db::Dataset& k) const
 {
-    rx_.append({gunBasi(tarih_), k.text(QStringLiteral("CHKOD")), k.text(QStringLiteral("CHUNVAN")),
+    return db::Dataset::Row{gunBasi(tarih_), k.text(QStringLiteral("CHKOD")), k.text(QStringLiteral("CHUNVAN")),
                 k.text(QStringLiteral("BANKAISIM")), k.text(QStringLiteral("BANKASUBE")), k.text(QStringLiteral("CEKNO")),
                 k.dateTime(QStringLiteral("VADETARIH")), k.number(QStringLiteral("TUTAR")), k.integer(QStringLiteral("CEKID")),
-                0, int(Eklenen), k.text(QStringLiteral("HESAPNO")), 0});
+                0, int(Eklenen), k.text(QStringLiteral("HESAPNO")), 0};
 }
 
 bool ChequeSlip::evrakEkle(qint64 kart) { return evraklariEkle({kart}) == 1; }
 
 int ChequeSlip::evraklariEkle(const QList<qint64>& kartlar)
 {
+    QSet<qint64> bordroda; // the cards on the slip, then those asked for too
+    const int kolon = rx_.fieldIndex(QStringLiteral("CEKID")), mk = rx_.fieldIndex(QStringLiteral("MOD"));
+    for (int i = 0; i < rx_.recordCount(); ++i)
+        if (rx_.valueAt(i, mk).toInt() != Isaretli)
+            bordroda.insert(rx_.valueAt(i, kolon).toLongLong());
     QList<qint64> istenen;
     for (qint64 id : kartlar)
-        if (id > 0 && !bordrodaVar(id) && !istenen.contains(id))
+        if (id > 0 && !bordroda.contains(id)) {
+            bordroda.insert(id);
             istenen << id;
-    QHash<qint64, db::Dataset::Row> okunan;
-    QStringList alanlar;
+        }
+    QList<db::Dataset> okunan; // the reads, each row found by its card
+    QHash<qint64, QPair<int, int>> yer;
     for (qsizetype i = 0; i < istenen.size(); i += kParti) {
         const QList<qint64> parca = istenen.mid(i, kParti);
         QVariantList p;
         for (qint64 id : parca)
             p << id;
-        db::Dataset d = baglanti_.query(kartSorgusu(int(parca.size())), p);
-        alanlar = d.fieldNames();
+        okunan << baglanti_.query(kartSorgusu(int(parca.size())), p);
+        db::Dataset& d = okunan.last();
         for (d.first(); !d.eof(); d.next())
-            okunan.insert(d.integer(QStringLiteral("CEKID")), d.allRows().at(d.sourceRow(d.recNo())));
+            yer.insert(d.integer(QStringLiteral("CEKID")), {int(okunan.size()) - 1, d.recNo()});
     }
-    int eklenen = 0;
+    QVector<db::Dataset::Row> satirlar; // appended at once: one append per line would rebuild the view each time
     for (qint64 id : istenen)
-        if (okunan.contains(id)) {
-            db::Dataset kart(alanlar);
-            kart.append(okunan.value(id));
-            kart.first();
-            satirEkle(kart);
-            ++eklenen;
+        if (const auto it = yer.constFind(id); it != yer.constEnd()) {
+            db::Dataset& d = okunan[it->first];
+            d.moveTo(it->second);
+            satirlar << satir(d);
         }
+    const int eklenen = int(satirlar.size());
+    rx_.appendRows(std::move(satirlar));
     if (eklenen)
         ozetHesapla();
     return eklenen;
@@ -263,13 +271,15 @@ bool ChequeSlip::tumuIsaretli() const
 void ChequeSlip::ozetHesapla()
 {
     const int vade = rx_.fieldIndex(QStringLiteral("VADETARIH")), tutar = rx_.fieldIndex(QStringLiteral("TUTAR"));
-    const QDateTime d = gunBasi(tarih_);
+    // Whole days in UTC terms: the local-time arithmetic would only add the zone's lookups.
+    const QDateTime d(tarih_, QTime(0, 0), Qt::UTC);
     qint64 n = 0, gunToplami = 0;
     double t = 0, w = 0;
     for (int i = 0; i < rx_.recordCount(); ++i) {
         if (mod(i) == Isaretli)
             continue;
-        const qint64 gun = d.secsTo(db::Dataset::toDateTime(rx_.valueAt(i, vade))) / 86400; // cut toward zero
+        const QDateTime v = db::Dataset::toDateTime(rx_.valueAt(i, vade));
+        const qint64 gun = d.secsTo(QDateTime(v.date(), v.time(), Qt::UTC)) / 86400; // cut toward zero
         const double tl = rx_.valueAt(i, tutar).toDouble();
         ++n;
         gunToplami += gun;
@@ -424,17 +434,33 @@ bool ChequeSlip::satirlariYaz(qint64 no, bool yeniSlip)
         if (!ok)
             return false;
     }
-    for (qsizetype i = 0; i < yeniBacaklar.size(); i += kParti) {
-        const QList<qint64> parca = yeniBacaklar.mid(i, kParti);
-        QVariantList p;
-        for (qint64 id : parca)
-            p << id;
-        if (!baglanti_.exec(QStringLiteral("UPDATE carihareket SET KTARIHSAAT=") + baglanti_.dialect().now() +
-                                QStringLiteral(" WHERE ID IN (") + yerTutucular(int(parca.size())) + u')',
-                            p)) {
-            fail(baglanti_.lastError());
-            return false;
+    return baglariYaz(yeniBacaklar);
+}
+
+// Leg 1 of each new line takes its own ID and its counter leg, and every new leg the creation
+// time, in one statement per batch of lines instead of one update per line.
+bool ChequeSlip::baglariYaz(const QList<qint64>& bacaklar)
+{
+    const QString simdi = baglanti_.dialect().now();
+    for (qsizetype i = 0; i < bacaklar.size(); i += 2 * kParti) {
+        const QList<qint64> parca = bacaklar.mid(i, 2 * kParti);
+        QVariantList karsi, ilkler, hepsi;
+        QString durumlar;
+        for (qsizetype k = 0; k + 1 < parca.size(); k += 2) {
+            karsi << parca.at(k) << parca.at(k + 1);
+            ilkler << parca.at(k);
+            durumlar += QStringLiteral(" WHEN ? THEN CAST(? AS bigint)");
         }
+        for (qint64 id : parca)
+            hepsi << id;
+        const int n = int(ilkler.size());
+        if (!baglanti_.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=ID, KARSIID=CASE ID") + durumlar +
+                                QStringLiteral(" END WHERE ID IN (") + yerTutucular(n) + u')',
+                            karsi + ilkler) ||
+            !baglanti_.exec(QStringLiteral("UPDATE carihareket SET KTARIHSAAT=") + simdi + QStringLiteral(" WHERE ID IN (") +
+                                yerTutucular(int(hepsi.size())) + u')',
+                            hepsi))
+            return fail(baglanti_.lastError());
     }
     return true;
 }
@@ -451,8 +477,7 @@ bool ChequeSlip::kartDegistir(qint64 kart)
     return true;
 }
 
-// The current row (MOD 0): the card, leg 1 from the card's old portfolio, leg 2 to the target,
-// then leg 1's own ID and its counter leg.
+// The current row (MOD 0): the card, leg 1 from the card's old portfolio, leg 2 to the target.
 bool ChequeSlip::satirYaz(qint64 no, qint64 eskiPortfoy, QList<qint64>& bacaklar)
 {
     const qint64 kart = rx_.value(QStringLiteral("CEKID")).toLongLong();
@@ -474,9 +499,7 @@ bool ChequeSlip::satirYaz(qint64 no, qint64 eskiPortfoy, QList<qint64>& bacaklar
                                                                 tur_.tevdi ? 0 : hedef_, bir, bir});
     if (iki <= 0)
         return fail(baglanti_.lastError());
-    if (!baglanti_.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=?, KARSIID=? WHERE ID=?"), {bir, iki, bir}))
-        return fail(baglanti_.lastError());
-    bacaklar << bir << iki;
+    bacaklar << bir << iki; // linked with the others after the last line
     rx_.setValue(QStringLiteral("CHISLEMID"), iki);
     rx_.setValue(QStringLiteral("ISLEMID"), bir);
     return true;

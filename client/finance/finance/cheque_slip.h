@@ -99,9 +99,10 @@ public:
 
 private:
     QString kartSorgusu(int adet) const;
-    void satirEkle(const db::Dataset& kart);
+    db::Dataset::Row satir(const db::Dataset& kart) const; // a new line from a card read
     bool satirlariYaz(qint64 no, bool yeniSlip);
     bool satirYaz(qint64 no, qint64 eskiPortfoy, QList<qint64>& bacaklar);
+    bool baglariYaz(const QList<qint64>& bacaklar);
     bool satirDuzelt(qint64 no);
     bool satirGeriAl();
     bool kartDegistir(qint64 kart);
