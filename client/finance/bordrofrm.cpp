@@ -10,6 +10,7 @@
 #include "client_context.h"
 #include "field_binding.h"
 #include "form_openers.h"
+#include "kisayol.h"
 #include "opener_table.h"
 #include "tarih_girisi.h"
 #include "u_genel_bakiye.h"
@@ -242,8 +243,6 @@ void Tbordrofrm::kur()
     connect(dugmeEkle(QStringLiteral("Kapat [F4]"), alt), &QPushButton::clicked, this, &QWidget::close);
     dikey->addLayout(alt);
 
-    ipucuBagla(no_, QStringLiteral("F9/Takip Eden Bordro Numarasını Getir"), 0);
-    ipucuBagla(evrakNo_, QStringLiteral("Enter/Evrak Seç|F2/Çoklu Evrak Seç"), 1);
     for (QWidget* w : std::initializer_list<QWidget*>{tarih_, no_, cariKod_, portfoyKod_, evrakNo_, evrakTutar_})
         w->installEventFilter(this);
     resize(820, 600);
@@ -412,8 +411,23 @@ bool Tbordrofrm::alanTusu(QObject* alan, QKeyEvent* k)
     return true;
 }
 
+// The hints of the number (a new slip only) and of the document number: shown on entering the
+// edit, gone on leaving it and on any key in it.
+void Tbordrofrm::ipucu(QObject* alan, QEvent::Type tur)
+{
+    if (alan != no_ && alan != evrakNo_)
+        return;
+    if (tur == QEvent::FocusIn && (alan == evrakNo_ || slip_->yeni()))
+        core::kisayol_goster(kisayol_, static_cast<QWidget*>(alan), this, alan == no_ ? 0 : 1,
+                             alan == no_ ? s("F9/Takip Eden Bordro Numarasını Getir") : s("Enter/Evrak Seç|F2/Çoklu Evrak Seç"),
+                             this);
+    else if (tur == QEvent::FocusOut || tur == QEvent::KeyPress)
+        core::kisayol_gizle(kisayol_);
+}
+
 bool Tbordrofrm::eventFilter(QObject* watched, QEvent* event)
 {
+    ipucu(watched, event->type());
     if (event->type() == QEvent::KeyPress && alanTusu(watched, static_cast<QKeyEvent*>(event)))
         return true;
     return core::RecordWindow::eventFilter(watched, event);

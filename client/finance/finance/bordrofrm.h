@@ -7,6 +7,7 @@
 #include "record_window.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QPointer>
 #include <memory>
 
@@ -61,6 +62,7 @@ public:
     QPushButton* iptalButonu() const { return iptal_; }
     QWidget* cariPaneli() const { return cariPanel_; }
     QWidget* portfoyPaneli() const { return portfoyPanel_; }
+    QWidget* kisayolPaneli() const { return kisayol_.data(); }
 
 protected:
     void secTusu() override { eskiBordroAcClick(); } // F3, as the button's caption says
@@ -72,6 +74,7 @@ protected:
 private:
     void kur();
     bool alanTusu(QObject* alan, QKeyEvent* k);
+    void ipucu(QObject* alan, QEvent::Type tur);
     void hedefAra(bool listeden);
     void tekEvrakSec();
     void cokluEvrakSec();
@@ -102,6 +105,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* menusil_ = nullptr;
     QPushButton* iptal_ = nullptr;
+    QPointer<QWidget> kisayol_;
 };
 
 // Fills the opener table's slip entry with this window.

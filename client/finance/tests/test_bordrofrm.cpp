@@ -18,6 +18,7 @@
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +292,21 @@ private slots:
         QCOMPARE(b.firma, s("ÇAY EVİ GIDA LTD."));
         QCOMPARE(b.no, 1);
 
+        // Every line marked: the question, then no leg keeps the number.
+        f.satirlar()->setCurrentSourceRow(1);
+        evet();
+        f.menusilClick();
+        mesajlar();
+        hayir();
+        f.kaydetClick();
+        QCOMPARE(firma.bacaklar(), 4);
+        evet();
+        f.kaydetClick();
+        const QString tumu = s("Bordrodaki tüm evraklar hareketleri silinecek olarak işaretlenmiş. Devam ederseniz bordro da "
+                               "silinecek. Devam edilsin mi?");
+        QCOMPARE(mesajlar(), (QStringList{tumu, tumu, "Bordro Kaydedildi"}));
+        QCOMPARE(firma.bacaklar(), 0);
+
         QTemporaryDir klasor;
         const QString pdf = klasor.filePath("bordro.pdf");
         QVERIFY(finance::bordroPdfYaz(b, pdf));
@@ -304,6 +320,50 @@ private slots:
         const QString resimler = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
         QDir().mkpath(resimler);
         QVERIFY(sayfa.save(resimler + QStringLiteral("/bordro_baskisi.png")));
+    }
+
+    // The field keys walk the heading, the target and the document fields; the hints come and go;
+    // F5 saves and Ctrl+P prints from any field; the account button needs an account.
+    void keysAndHints()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        openertest::Recorder r;
+        openertest::registerAll(firma.c.table(), r);
+        Tbordrofrm f;
+        f.yeniBordroAc(2, kGun);
+        QTRY_VERIFY(QApplication::focusWidget() == f.alan("tarih"));
+        const auto odak = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        const struct {
+            Qt::Key tus;
+            const char* sonra;
+        } yurume[] = {{Qt::Key_Return, "no"},      {Qt::Key_Escape, "tarih"}, {Qt::Key_Return, "no"},
+                      {Qt::Key_Return, "carikod"}, {Qt::Key_Escape, "no"},    {Qt::Key_Return, "carikod"}};
+        for (const auto& y : yurume) {
+            pencere::tus(y.tus);
+            QCOMPARE(odak(), QString::fromLatin1(y.sonra));
+        }
+        f.cariButonClick();
+        QCOMPARE(mesajlar(), QStringList{s("Cari Hesap Seçili Değil")});
+        f.hedefSecildi(firma.cari2);
+        QCOMPARE(odak(), QStringLiteral("evrakno"));
+        const auto ipucuVar = [&f] { return f.kisayolPaneli() && f.kisayolPaneli()->isVisible(); };
+        QVERIFY(ipucuVar());
+        pencere::tus(Qt::Key_Escape);
+        QCOMPARE(odak(), QStringLiteral("carikod"));
+        QVERIFY(!ipucuVar());
+        f.cariButonClick();
+        QCOMPARE(r.calls, QStringList{QStringLiteral("caridetay.detayAc %1 1").arg(firma.cari2)});
+        f.alan("no")->setFocus();
+        QVERIFY(ipucuVar());
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "K-9", 75, 3)));
+        pencere::tus(Qt::Key_F5);
+        pencere::tus(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(mesajlar(), (QStringList{"1 Evrak Bordroya Eklendi", "Bordro Kaydedildi", s("1 satır, 1 sayfa")}));
+        QCOMPARE(f.windowTitle(), s("[TOPTANCI İSMAİL] Çek Ciro Bordrosu"));
+        f.alan("tarih")->setFocus();
+        f.alan("no")->setFocus();
+        QVERIFY(!ipucuVar()); // a stored slip offers no next number
     }
 
     // The opener's entry makes a window per call with the kind's caption; F9 in the number of a
