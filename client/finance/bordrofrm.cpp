@@ -435,9 +435,12 @@ bool Tbordrofrm::eventFilter(QObject* watched, QEvent* event)
 
 void Tbordrofrm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_P) {
+    if (event->modifiers() == Qt::ControlModifier && (event->key() == Qt::Key_P || event->key() == Qt::Key_H)) {
         event->accept();
-        butonyazdirClick();
+        if (event->key() == Qt::Key_P)
+            butonyazdirClick();
+        else
+            core::hesapmakinesi_ac(false, nullptr); // the calculator on its own: the slip has no number to give it
         return;
     }
     core::RecordWindow::keyPressEvent(event);

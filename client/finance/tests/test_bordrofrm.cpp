@@ -360,6 +360,8 @@ private slots:
         pencere::tus(Qt::Key_F5);
         pencere::tus(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(mesajlar(), (QStringList{"1 Evrak Bordroya Eklendi", "Bordro Kaydedildi", s("1 satır, 1 sayfa")}));
+        pencere::tus(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hesapmakinesi"));
         QCOMPARE(f.windowTitle(), s("[TOPTANCI İSMAİL] Çek Ciro Bordrosu"));
         f.alan("tarih")->setFocus();
         f.alan("no")->setFocus();

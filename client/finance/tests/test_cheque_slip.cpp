@@ -227,8 +227,11 @@ private slots:
         QVERIFY(!slip.bordrodaVar(b));
         QCOMPARE(slip.evraklariEkle({b}), 1);
         QCOMPARE(modlar(slip), (QStringList{"B=1", "C=2", "A=2", "B=0"}));
-        QCOMPARE(f.c.scalar("SELECT CHKOD FROM chtanim WHERE ID=?", {f.cari1}).toString(),
-                 slip.rx().valueAt(3, slip.rx().fieldIndex("CHKOD")).toString());
+        QCOMPARE(slip.rx().valueAt(3, slip.rx().fieldIndex("CHKOD")).toString(), QStringLiteral("120.001"));
+        QCOMPARE(slip.kaydet(1), ChequeSlip::Sonuc::Tamam); // its old legs go before the new ones come
+        QCOMPARE(modlar(slip), (QStringList{"C=2", "A=2", "B=2"}));
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE CEKID=? AND FISNO=1", {b}).toLongLong(), 2);
+        QCOMPARE(f.hal(false, b), QStringLiteral("M2|0|%1").arg(f.p2));
     }
 
     // The summary over the lines not marked: 10 and 20 days with 100 and 300 give 2, 15, 17 and
