@@ -26,7 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 using finance::ChequeSlip;
 using finance::Tbordrofrm;
@@ -307,8 +306,9 @@ private slots:
         QCOMPARE(mesajlar(), (QStringList{tumu, tumu, "Bordro Kaydedildi"}));
         QCOMPARE(firma.bacaklar(), 0);
 
-        QTemporaryDir klasor;
-        const QString pdf = klasor.filePath("bordro.pdf");
+        const QString resimler = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(resimler);
+        const QString pdf = resimler + QStringLiteral("/bordro_baskisi.pdf"); // kept to look at
         QVERIFY(finance::bordroPdfYaz(b, pdf));
         QFile dosya(pdf);
         QVERIFY(dosya.open(QIODevice::ReadOnly) && dosya.read(5) == "%PDF-");
@@ -317,8 +317,11 @@ private slots:
         QPainter p(&sayfa);
         finance::bordroSayfasiCiz(p, b, 0);
         p.end();
-        const QString resimler = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
-        QDir().mkpath(resimler);
+        finance::BordroBaskisi uzun = b; // 40 rows a page: 85 lines take three
+        for (const int n : {40, 41, 85}) {
+            uzun.satirlar = QList<QStringList>(n, b.satirlar.first());
+            QCOMPARE(finance::bordroSayfaSayisi(uzun), n == 40 ? 1 : n == 41 ? 2 : 3);
+        }
         QVERIFY(sayfa.save(resimler + QStringLiteral("/bordro_baskisi.png")));
     }
 
