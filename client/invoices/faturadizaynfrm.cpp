@@ -187,6 +187,7 @@ QWidget* Tfaturadizaynfrm::ogeSatirlari(QGroupBox* k, const QList<int>& ogeler,
         a[n] = new QCheckBox(t(o.baslik), k);
         a[n]->setObjectName(QStringLiteral("a%1").arg(n));
         a[n]->setFixedHeight(kSatirYuksekligi);
+        a[n]->setMinimumWidth(165); // the boxes of a tab line up
         izgara->addWidget(a[n], satir, 0);
         if (o.duzenlenir('S')) {
             s[n] = new QLineEdit(k);
@@ -320,6 +321,8 @@ QWidget* Tfaturadizaynfrm::sayfaAyarlari()
     textfont = liste(k, "textfont", {t("Normal Text Mod"), t("Dar Text Mod")});
     punto = liste(k, "punto", {"7", "8", "9", "10", "11", "12"});
     punto->setCurrentIndex(1);
+    for (QComboBox* c : {dosmod, turkcekarakter, textfont, punto})
+        c->setFixedWidth(180);
     sayfaboyu = sayiEdit(k, "sayfaboyu");
     sayfaeni = sayiEdit(k, "sayfaeni");
     kalemgenislik = sayiEdit(k, "kalemgenislik");
@@ -374,6 +377,7 @@ QWidget* Tfaturadizaynfrm::birlestirilmis()
         izgara->addWidget(new QLabel(t(satirlar.at(i).first), irsaliyeicerikPaneli), i, 0);
         izgara->addWidget(satirlar.at(i).second, i, 1, Qt::AlignLeft);
     }
+    izgara->setColumnStretch(2, 1);
     irsaliyeicerikPaneli->setVisible(false);
     dikey->addWidget(irsaliyeicerikPaneli);
     return sutunlar(sayfa, {{k}});
