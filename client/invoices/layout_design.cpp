@@ -252,6 +252,24 @@ void satiraYaz(db::Dataset& d, const QStringList& kolonlar, const QVariantList& 
         d.setValue(kolonlar.at(i), degerler.at(i));
 }
 
+// The columns a save writes and their values, the optional groups cut at a missing column;
+// false at a missing required one.
+bool yazilacaklar(const db::Dataset& q, DuzenDegerleri& d, QStringList& kolonlar, QVariantList& degerler, QString* hata)
+{
+    for (const Grup& g : gruplar(d, true)) {
+        for (const Kolon& k : g.kolonlar) {
+            if (!q.hasField(k.ad)) {
+                if (!g.korumali)
+                    return hataVer(hata, alanYok(k.ad));
+                break;
+            }
+            kolonlar << k.ad;
+            degerler << deger(k);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool DuzenOgesi::kolonVar(char harf) const { return std::strchr(kolonlar, harf) != nullptr; }
@@ -399,20 +417,8 @@ bool LayoutDesign::kaydet(int index, const DuzenDegerleri& degerler, QString* ha
     DuzenDegerleri d = degerler;
     QStringList kolonlar;
     QVariantList degerlerListesi;
-    for (const Grup& g : gruplar(d, true)) {
-        for (const Kolon& k : g.kolonlar) {
-            if (!q.hasField(k.ad)) {
-                if (!g.korumali)
-                    return hataVer(hata, alanYok(k.ad));
-                break;
-            }
-            kolonlar << k.ad;
-            degerlerListesi << deger(k);
-        }
-    }
-    if (d.varsayilan && !q.hasField(QStringLiteral("VARSAYILAN")))
-        return hataVer(hata, alanYok(QStringLiteral("VARSAYILAN")));
-
+    if (!yazilacaklar(q, d, kolonlar, degerlerListesi, hata))
+        return false;
     // The first five records, whose default mark a ticked "Varsayılan Rapor" clears.
     QVector<int> ilkBes;
     const int indexSutunu = q.fieldIndex(QStringLiteral("INDEX"));

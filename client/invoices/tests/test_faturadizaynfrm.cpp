@@ -167,9 +167,18 @@ private slots:
         f.y[82]->setValue(25);
         f.y[12]->setValue(260);
         f.s[81]->setText(s("Senet bakiyesi çok uzun bir metin"));
-        f.mGoster[0][0]->setChecked(true); // weight at 40, width 8
-        f.mSayi[0][0]->setValue(40);
-        f.mSayi[0][1]->setValue(8);
+        // Weight at 40, width 8, typed: an attribute spin edit selects its text when entered.
+        f.PageControl1->setCurrentIndex(2);
+        f.mGoster[0][0]->setChecked(true);
+        for (auto [kutu, metin] : {std::pair{f.mSayi[0][0], "40"}, std::pair{f.mSayi[0][1], "8"}}) {
+            kutu->setValue(7);
+            kutu->setFocus();
+            QTRY_COMPARE(kutu->findChild<QLineEdit*>()->selectedText(), QStringLiteral("7"));
+            QTest::keyClicks(kutu, QLatin1String(metin));
+        }
+        f.aciklama->setFocus();
+        QCOMPARE(f.mSayi[0][0]->value(), 40);
+        QCOMPARE(f.mSayi[0][1]->value(), 8);
         f.dosmod->setCurrentIndex(1);
         f.punto->setCurrentIndex(5);
         f.fiyataYansit[2]->setChecked(true);
@@ -248,7 +257,9 @@ private slots:
         QCOMPARE(deger(1, "SATISIRSALIYE").toInt(), 1);
         QCOMPARE(deger(1, "SATISFATURA").toInt(), 0);
         QVERIFY(deger(2, "GELIRFATURA").isNull());
-        QVERIFY(gorulen().join(u'|').contains(s("Evraklara Göre Düzen Seçenekleri Güncellendi")));
+        // Written under the wait window, then the self-closing report.
+        QCOMPARE(gorulen().mid(1), (QStringList{s("yerel_duzensecenekleri:Evrak Seçenekleri"), s("bekleme:Lütfen Bekleyin"),
+                                                 s("bilgi2:Evraklara Göre Düzen Seçenekleri Güncellendi")}));
         // The next call shows what is stored.
         DialogSeam::instance().queueResult(1);
         QVERIFY(!secim.secenekleriDuzenle());
