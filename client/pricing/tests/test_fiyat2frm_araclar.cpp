@@ -9,12 +9,16 @@
 #include "pricing/fiyat_satir_modeli.h"
 #include "pricing/register_openers.h"
 
+#include "bind_dbu_table.h"
+#include "grid/grid_view.h"
+
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QItemSelectionModel>
@@ -63,6 +67,26 @@ QList<ui::ShownDialog> gorulen(const char* tur)
         if (d.kind == QLatin1String(tur))
             out << d;
     return out;
+}
+
+// A recording stand-in for the spreadsheet export of the library.
+struct Aktarim {
+    QStringList alanlar, basliklar, satirlar;
+    bool sonuc = true;
+};
+Aktarim& aktarim()
+{
+    static Aktarim a;
+    return a;
+}
+bool aktarimKaydet(db::Dataset* d, QStringList* alanlar, QStringList* basliklar, QStringList*, const char*)
+{
+    aktarim().alanlar = *alanlar;
+    aktarim().basliklar = *basliklar;
+    aktarim().satirlar.clear();
+    for (d->first(); !d->eof(); d->next())
+        aktarim().satirlar << d->text(QStringLiteral("STOKKOD"));
+    return aktarim().sonuc;
 }
 
 } // namespace
@@ -177,6 +201,28 @@ private slots:
         // Excel fills after a new load: only rows that hold a value until "Sadece İşaretli Stok
         // Kartları" is unticked; passive cards never.
         QVERIFY(!w.SpeedButton5->isHidden());
+
+        // "Excel'e Gönder": the visible columns in view order (a moved column follows), the rows
+        // the filter shows; a failing export says so.
+        auto& dbu = core::bind::dbuExports();
+        const auto gercek = dbu.transfer_excelegonder2;
+        dbu.transfer_excelegonder2 = &aktarimKaydet;
+        QStringList& alanlar = aktarim().alanlar;
+        w.cgrid->horizontalHeader()->moveSection(w.model()->modelColumnOf(FiyatSatirModeli::Fiyat),
+                                                 w.model()->modelColumnOf(FiyatSatirModeli::StokKod));
+        DialogSeam::instance().clear();
+        w.SpeedButton5->click();
+        QCOMPARE(alanlar, (QStringList{"FIYAT", "STOKKOD", "STOKISIM", "OZELKOD1", "OZELKOD2", "OZELKOD3", "ISKONTO1",
+                                       "ISKONTO2", "ISKONTO3"}));
+        QCOMPARE(aktarim().basliklar.first(), s("Fiyat"));
+        QCOMPARE(aktarim().satirlar, (QStringList{"A", "B", "D"}));
+        QVERIFY(gorulen(scm::tur::hata).isEmpty());
+        aktarim().sonuc = false;
+        w.SpeedButton5->click();
+        QCOMPARE(gorulen(scm::tur::hata).value(0).text, s("Excel ile haberleşme hatası"));
+        dbu.transfer_excelegonder2 = gercek;
+        w.cgrid->horizontalHeader()->moveSection(w.model()->modelColumnOf(FiyatSatirModeli::StokKod),
+                                                 w.model()->modelColumnOf(FiyatSatirModeli::Fiyat));
         QTemporaryDir klasorTmp;
         const QString csv = klasorTmp.filePath(QStringLiteral("fiyatlar.csv"));
         QFile dosya(csv);
