@@ -127,6 +127,13 @@ private slots:
         QCOMPARE(f->PageControl1->tabText(f->PageControl1->currentIndex()), s("Evrak Alt Toplamları"));
         QCOMPARE(bar.acikPencereler(), QList<QWidget*>{f});
 
+        // Every column the designer edits has its control on one of the tabs.
+        for (int n = 1; n <= invoices::kOgeSayisi; ++n) {
+            const invoices::DuzenOgesi& o = invoices::duzenOgesi(n);
+            QVERIFY2(bool(f->a[n]) == o.duzenlenir('Y') && bool(f->s[n]) == o.duzenlenir('S')
+                         && bool(f->x[n]) == o.duzenlenir('X') && bool(f->y[n]) == o.duzenlenir('Y'),
+                     qPrintable(QString::number(n)));
+        }
         // Marker rows: ticked, disabled, no X; the merged-waybill panel only while ticked.
         QVERIFY(!f->a[12]->isEnabled() && f->a[12]->isChecked() && !f->x[12] && f->y[12]);
         QVERIFY(!f->a[43]->isEnabled() && !f->x[43] && !f->s[13] && f->s[22]);
