@@ -338,7 +338,7 @@ private slots:
                          {sip, 0, 0, 3, QStringLiteral("GG3"), s("Nakliye"), 0, s("SEFER"), 2, s("SEFER"), 2, 25, 25, 18, 0,
                           QString(), QString(), 0}) > 0);
         QVERIFY(c.insert(QStringLiteral("sipariskalem"), kolonlar,
-                         {sip, 1, stok, 0, QString(), QString(), 4, s("ADET"), 24, s("KOLI"), 2, 5.12345, 61.4814, 8, 10,
+                         {sip, 1, stok, 0, QString(), QString(), 4, s("ADET"), 24, s("KOLI"), 2, 5.1234, 61.4814, 8, 10,
                           s("kırmızı"), s("PAKET"), 2}) > 0);
         orders::OrderWriter w(c);
         QVERIFY(w.yukle(sip));
