@@ -19,7 +19,7 @@ void registerOpeners(core::OpenerTable& t)
 {
     t.siparis.siparisAc = [](qint64 id, bool iptaldeKapat, core::Yenile yenile) -> QWidget* {
         QPointer<Tsiparisfrm> w = new Tsiparisfrm(firma());
-        w->setYenile(std::move(yenile));
+        w->setSiparisYenile(std::move(yenile));
         if (!w->siparisAc(id, iptaldeKapat))
             return nullptr; // the window frees itself
         return w.data();

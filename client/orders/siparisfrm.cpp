@@ -309,11 +309,13 @@ void Tsiparisfrm::kurCariPaneli()
 
 void Tsiparisfrm::kurDugmeler()
 {
-    // Their actions are those of the order's save, cancel, conversion and print.
     yazdirButon = dugmeEkle(s("Yazdır [Ctrl-P]"), dugmeler());
     iptalButon = dugmeEkle(s("Evrak İptal"), dugmeler());
     faturaButon = dugmeEkle(s("Fatura [Ctrl-F6]"), dugmeler());
     irsaliyeButon = dugmeEkle(s("İrsaliye [Ctrl-F5]"), dugmeler());
+    connect(iptalButon, &QPushButton::clicked, this, [this] { evrakIptal(); });
+    connect(faturaButon, &QPushButton::clicked, this, [this] { donustur(true); });
+    connect(irsaliyeButon, &QPushButton::clicked, this, [this] { donustur(false); });
     auto* durum = new QHBoxLayout;
     auto* kapat = new QPushButton(s("Kapat [F4]"), this);
     kapat->setFocusPolicy(Qt::NoFocus);
@@ -384,7 +386,6 @@ void Tsiparisfrm::yeniHazirla(int tur)
 {
     core::ozelkod_combodoldur(ozelKodCombo, 9);
     tur_ = siparisTuru(tur);
-    setEvrakKodu(tur_.kod);
     yeniEvrak();
 }
 
@@ -399,7 +400,7 @@ void Tsiparisfrm::yeniTusu()
 void Tsiparisfrm::kaydetTusu()
 {
     if (kalemAlani->isVisible())
-        kaydet();
+        siparisKaydet();
 }
 
 void Tsiparisfrm::secTusu()
@@ -441,7 +442,6 @@ void Tsiparisfrm::evrakYuklendi()
         durumGoster(false);
     } else {
         tur_ = siparisTuru(b.value(QStringLiteral("ISLEMTIPI")).toInt());
-        setEvrakKodu(tur_.kod);
         cariYukle(b.value(QStringLiteral("CHID")).toLongLong(), false);
         // The stored values replace what the account put into the same fields.
         baglar().doldur(b);

@@ -719,6 +719,9 @@ bool Tsiparisfrm::baslikTusu(QWidget* w, QKeyEvent* k)
     const bool acik = kalemAlani->isVisible();
     if (m == Qt::ControlModifier && k->key() == Qt::Key_D && acik)
         return depoSec(), true;
+    // The keys the captions name: Ctrl+F6 the invoice, Ctrl+F5 the waybill.
+    if (m == Qt::ControlModifier && acik && (k->key() == Qt::Key_F6 || k->key() == Qt::Key_F5))
+        return donustur(k->key() == Qt::Key_F6), true;
     if (m != Qt::NoModifier)
         return false;
     if (acik && k->key() == Qt::Key_F9)

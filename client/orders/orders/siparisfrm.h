@@ -42,6 +42,16 @@ public:
     const SiparisTuru& tur() const { return tur_; }
     QString baslikMetni() const override;
 
+    // The opener's refresh, called after a save, a cancel and a conversion (a failure of it ignored).
+    void setSiparisYenile(core::Yenile yenile) { siparisYenile_ = std::move(yenile); }
+
+    // ---- actions
+    // "Kaydet [F5]": the save right of the kind with its message, the empty check, the question
+    // (`soru`), then the one-transaction save; "Evrak kaydedildi" after an update when `mesaj`.
+    bool siparisKaydet(bool soru = true, bool mesaj = true);
+    bool evrakIptal();                        // "Evrak İptal"
+    bool donustur(bool fatura);               // "Fatura [Ctrl-F6]" / "İrsaliye [Ctrl-F5]"
+
     // ---- header
     bool cariSec(bool liste);                 // Enter (find by code) / F2 (list)
     bool yeniCariKarti();                     // F7
@@ -164,6 +174,8 @@ public:
 
 protected:
     void evrakYuklendi() override;
+    void yaziciyaAktar() override;
+    void kaydedildi(bool yeniKayit) override;
     void kaydetTusu() override;
     void yeniTusu() override;
     void secTusu() override;
@@ -190,12 +202,15 @@ private:
     void girisiAlanlaraYaz();
     KalemGirisi girisOku(bool hizmetAlani) const;
     bool kaydedilmemisOnayi();
+    void yenile();
 
     SiparisTuru tur_;
     OrderWriter* yazici_ = nullptr;
     OrderLines satirlar_;
     SiparisToplamlari toplamlar_;
     bool iptaldeKapat_ = false;
+    bool kaydedildiMesaji_ = false;
+    core::Yenile siparisYenile_;
     bool yukleniyor_ = false;
     qint64 cariId_ = 0, depoId_ = 0, terminalId_ = 0;
     QString harOzelKod_;
