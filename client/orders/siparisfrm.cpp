@@ -316,6 +316,7 @@ void Tsiparisfrm::kurDugmeler()
     connect(iptalButon, &QPushButton::clicked, this, [this] { evrakIptal(); });
     connect(faturaButon, &QPushButton::clicked, this, [this] { donustur(true); });
     connect(irsaliyeButon, &QPushButton::clicked, this, [this] { donustur(false); });
+    connect(yazdirButon, &QPushButton::clicked, this, [this] { yazdir(); });
     auto* durum = new QHBoxLayout;
     auto* kapat = new QPushButton(s("Kapat [F4]"), this);
     kapat->setFocusPolicy(Qt::NoFocus);
@@ -399,7 +400,7 @@ void Tsiparisfrm::yeniTusu()
 
 void Tsiparisfrm::kaydetTusu()
 {
-    if (kalemAlani->isVisible())
+    if (!kalemAlani->isHidden())
         siparisKaydet();
 }
 
@@ -504,7 +505,7 @@ void Tsiparisfrm::baslikGoster(bool goster)
 
 void Tsiparisfrm::genislet()
 {
-    if (!kalemAlani->isVisible())
+    if (!!kalemAlani->isHidden())
         return;
     baslikGoster(genis_);
     if (genis_) {
@@ -517,7 +518,7 @@ void Tsiparisfrm::genislet()
 
 void Tsiparisfrm::donusumDugmeleri()
 {
-    const bool goster = onayCombo->currentIndex() >= 2 && kalemAlani->isVisible();
+    const bool goster = onayCombo->currentIndex() >= 2 && !kalemAlani->isHidden();
     faturaButon->setVisible(goster);
     irsaliyeButon->setVisible(goster);
 }
@@ -579,7 +580,7 @@ void Tsiparisfrm::cariYukle(qint64 chId, bool kullaniciSecti)
     iliEdit->setText(d.text(QStringLiteral("ILI")));
     ilcesiEdit->setText(d.text(QStringLiteral("ILCESI")));
     if (!yukleniyor_) {
-        const bool sor = siparisGrubu->isVisible() && satirlar_.rx().recordCount() > 0;
+        const bool sor = !siparisGrubu->isHidden() && satirlar_.rx().recordCount() > 0;
         const bool dahil = d.boolean(QStringLiteral("KDVDAHIL"));
         if (dahil != (kdvDahilCombo->currentIndex() == 1)) {
             const QString soru = dahil ? s("Değiştirdiğiniz cari kartın KDV Opsiyonu KDV Dahil olarak ayarlanmış. Bu evrak KDV "

@@ -526,7 +526,7 @@ bool Tsiparisfrm::hizmetKalemiOnayla()
 
 void Tsiparisfrm::barkodModuDegistir()
 {
-    if (!kalemAlani->isVisible())
+    if (!!kalemAlani->isHidden())
         return;
     barkodModu_ = !barkodModu_;
     if (barkodModu_) {
@@ -716,10 +716,12 @@ bool Tsiparisfrm::baslikTusu(QWidget* w, QKeyEvent* k)
 {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-    const bool acik = kalemAlani->isVisible();
+    const bool acik = !kalemAlani->isHidden();
     if (m == Qt::ControlModifier && k->key() == Qt::Key_D && acik)
         return depoSec(), true;
     // The keys the captions name: Ctrl+F6 the invoice, Ctrl+F5 the waybill.
+    if (m == Qt::ControlModifier && acik && k->key() == Qt::Key_P)
+        return yazdir(), true;
     if (m == Qt::ControlModifier && acik && (k->key() == Qt::Key_F6 || k->key() == Qt::Key_F5))
         return donustur(k->key() == Qt::Key_F6), true;
     if (m != Qt::NoModifier)

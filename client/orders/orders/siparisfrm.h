@@ -8,6 +8,7 @@
 #pragma once
 
 #include "document_window.h"
+#include "sayfa_baskisi.h"
 
 #include "orders/order.h"
 #include "orders/order_lines.h"
@@ -51,6 +52,14 @@ public:
     bool siparisKaydet(bool soru = true, bool mesaj = true);
     bool evrakIptal();                        // "Evrak İptal"
     bool donustur(bool fatura);               // "Fatura [Ctrl-F6]" / "İrsaliye [Ctrl-F5]"
+    // "Yazdır [Ctrl-P]": the save question of a new order, the warehouse names into DEPOISIM,
+    // the pages of "Sipariş Fişi" in the print preview.
+    void yazdir();
+    void depoIsimleriniDoldur();
+    QList<core::Sayfa> siparisFisi() const;
+    // The footer text of SabitMetinler/SiparisEvrakAltMetin.vtd beside the program with its
+    // markers replaced; empty when the file is missing.
+    QStringList altMetin() const;
 
     // ---- header
     bool cariSec(bool liste);                 // Enter (find by code) / F2 (list)
