@@ -138,7 +138,7 @@ const QStringList kOrderLineColumns{"SIPARISID", "SIRA", "CHID", "EVRAKNO", "STO
                                     "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "EKACIKLAMA", "FIYAT",
                                     "FIYAT2", "FIYATXMIKTAR", "TUTAR", "TOTAL", "FATURALASTIRILDI"};
 
-void orderRun(db::Connection& firm, db::Connection& raw)
+void orderRun(db::Connection& raw)
 {
     const QDate day(2026, 6, 1);
     std::vector<double> prices(kOrderLines);
@@ -197,7 +197,8 @@ void orderRun(db::Connection& firm, db::Connection& raw)
         rawLines(rawId);
         tr.commit();
     };
-    orders::OrderWriter w(firm);
+    // Both sides on the same connection, so that they pay the same commit.
+    orders::OrderWriter w(raw);
     double best[4] = {0, 0, 0, 0};
     for (int round = 0; round < kRounds; ++round) {
         best[0] = std::max(best[0], rate(kOrderSaves, [&](int) {
@@ -332,7 +333,7 @@ void engineRun(db::Engine engine, const char* name)
     report("fiyat_listedegeri", best[0], best[1]);
     report("fiyat_bul sales line", best[2], best[3]);
     report("sub-list save (1,000)", best[4], best[5]);
-    orderRun(context.data.FirmaConnection, *raw);
+    orderRun(*raw);
     std::printf("\n");
     if (sink < 0)
         std::printf("%f\n", sink);
