@@ -187,6 +187,10 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
         yazilacak.insert(s("FATURALASTIRILDI"), 0);
     else
         yazilacak.remove(s("FATURALASTIRILDI"));
+    // The dates every line repeats, converted once: a local date-time costs a time-zone lookup.
+    const char* const tarihler[3] = {"TARIH", "TERMINTARIH", "TESLIMTARIH"};
+    for (int i = 0; i < 3; ++i)
+        tarihler_[i] = core::alanDegeri(baslik().value(QLatin1String(tarihler[i])), core::AlanTuru::Tarih);
     const SiparisToplamlari t = siparisToplamlari();
     yazilacak.insert(s("SIPARISTOPLAM"), yuvarla(t.genelToplam, -2));
     yazilacak.insert(s("KDVTOPLAM"), t.kdv);
@@ -226,8 +230,9 @@ bool OrderWriter::kalemSatiri(int, int satir, qint64, QVariantMap& d, QString&)
         d.insert(s("BIRIMAMBALAJ"), db::Dataset::toText(v("BIRIMAMBALAJ")));
         d.insert(s("MIKTARAMBALAJ"), n("MIKTARAMBALAJ"));
     }
-    for (const char* k : {"TARIH", "TERMINTARIH", "TESLIMTARIH"})
-        d.insert(QLatin1String(k), core::alanDegeri(b.value(QLatin1String(k)), core::AlanTuru::Tarih));
+    d.insert(s("TARIH"), tarihler_[0]);
+    d.insert(s("TERMINTARIH"), tarihler_[1]);
+    d.insert(s("TESLIMTARIH"), tarihler_[2]);
     d.insert(s("ISLEMTIPI"), tur.islemTipi);
     d.insert(s("ISLEMTIPIA"), tur.islemTipiA);
     d.insert(s("KDVORAN"), n("KDVYUZDE"));

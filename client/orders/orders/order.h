@@ -70,6 +70,7 @@ protected:
 
 private:
     bool faturalastirildi_ = false; // the stored header's mark during a save
+    QVariant tarihler_[3];          // the header's three dates as written, made once per save
 };
 
 } // namespace orders
