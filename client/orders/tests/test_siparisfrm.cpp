@@ -349,6 +349,42 @@ private slots:
         QVERIFY(w->degisiklikVar());
     }
 
+    // F2 in "Tutar" puts the line in a warehouse of its own and shows the line-warehouse button
+    // and its list; a card that asks for an extra description takes it, a cancel adds nothing.
+    void lineWarehouseAndDescription()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 sube = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("B")}, {QStringLiteral("DEPOISIM"), s("ŞUBE")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 aciklamali = fiyattest::stokKarti(o.db(), QStringLiteral("KUTU"), {{QStringLiteral("EKTANIMEKACIKLAMA"), 1}});
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        QVERIFY(w->depoKalemButon->isHidden());
+        w->stokGetir(o.cay);
+        w->stok.miktar->setText(QStringLiteral("3"));
+        secim(1); // the schema's own warehouse first, then B
+        QVERIFY(w->kalemOnayla(true));
+        w->satirlar().rx().moveTo(0);
+        QCOMPARE(w->satirlar().rx().integer(QStringLiteral("DEPOID")), sube);
+        QVERIFY(!w->depoKalemButon->isHidden());
+        DialogSeam::instance().clear();
+        w->depoKalemleriGoster();
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("sec"));
+        QCOMPARE(DialogSeam::instance().last().text, s("Evrak İçeriği"));
+        // The extra description: cancelled, then given.
+        w->stokGetir(aciklamali);
+        w->stok.miktar->setText(QStringLiteral("1"));
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("metin"));
+        QVERIFY(!w->kalemOnayla(false));
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        DialogSeam::instance().queueResult(scm::kKabul, s("kırmızı kutu"), {}, QStringLiteral("metin"));
+        QVERIFY(w->kalemOnayla(false));
+        w->satirlar().rx().moveTo(1);
+        QCOMPARE(w->satirlar().rx().text(QStringLiteral("EKTANIMEKACIKLAMA")), s("kırmızı kutu"));
+        QCOMPARE(DialogSeam::instance().last().text, s("Stok Hareketi İçin Ek Açıklama Belirtin"));
+        QVERIFY(!w->kalemGrid()->isColumnHidden(w->kalemModeli()->modelColumnOf(13)));
+    }
+
     // A clerk at the keyboard: "cay" and Enter finds the card, Enter walks the fields, the
     // quantity typed with a decimal comma, Enter in "Tutar" adds the line; a wrong number is
     // refused and the last valid one kept; F6 switches to the income area.
