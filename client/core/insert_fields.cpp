@@ -67,8 +67,9 @@ void InsertFields::add(const QString& column, dbu::FieldValue value)
 
 void InsertFields::clear()
 {
-    columns_.clear();
-    values_.clear();
+    // Emptied in place: the next row of the same width needs no new memory.
+    columns_.erase(columns_.begin(), columns_.end());
+    values_.erase(values_.begin(), values_.end());
     candidates_ = ~0u;
     fromShape_ = true;
     spelled_ = false;
