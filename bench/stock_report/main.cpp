@@ -59,7 +59,7 @@ bool hareketler(db::Connection& c, const QList<qint64>& kartlar, const QList<qin
     db::Transaction tx(c);
     QVariantList degerler;
     for (int h = from; h < to; ++h) {
-        const int kart = (h * 7919) % kKartlar;
+        const int kart = int(qint64(h) * 7919 % kKartlar);
         degerler << kartlar[kart % 10 ? kart : kart + 1] << depolar[h % kDepolar] << (h % 4 ? 10.0 : 0.0)
                  << (h % 4 ? 0.0 : 3.5) << QStringLiteral("F1");
         if (degerler.size() == kToplu * 5) {
