@@ -126,7 +126,10 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
         const qint64 depo = q.integer(s("DEPOID"));
         const bool depozito = q.integer(s("DEPOZITO")) != 0;
         const double fiyat2 = q.number(s("FATURAFIYAT2"));
-        const double miktar2 = q.number(s("MIKTAR2"));
+        // The query signs stock rows; a deposit row against the document's direction here.
+        const double isaret =
+            depozito && q.text(s("GC")) != (borc ? s("Çıkış") : s("Giriş")) ? -1.0 : 1.0;
+        const double miktar2 = q.number(s("MIKTAR2")) * isaret;
         rx_.append();
         rx_.last();
         rx_.setValue(s("KALEMTIP"), depozito ? DepozitoKalemi : StokKalemi);
@@ -140,7 +143,7 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.setValue(s("FIYAT2"), fiyat2);
         rx_.setValue(s("MIKTAR2"), miktar2);
         rx_.setValue(s("FIYAT"), yuvarla(q.number(s("FATURAFIYAT")), -8));
-        rx_.setValue(s("MIKTAR"), q.number(s("MIKTAR")));
+        rx_.setValue(s("MIKTAR"), q.number(s("MIKTAR")) * isaret);
         rx_.setValue(s("KI1"), q.number(s("KALEMISKONTO1ORAN")));
         rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
         rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));
