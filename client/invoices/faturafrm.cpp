@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,7 +77,6 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
       store_(static_cast<InvoiceStore*>(&yazici()))
 {
     setObjectName(s("faturafrm"));
-    setStyleSheet(s("QGroupBox { font-weight: bold; }"));
     kurUstBar();
     kurBaslik();
     kurCariBilgileri();
@@ -104,6 +104,12 @@ QLabel* Tfaturafrm::etiket(const QString& metin) const
     return nullptr;
 }
 
+void Tfaturafrm::baslariGoster()
+{
+    for (QLineEdit* e : {c1a3, dedit1, dedit2, a2, b1, b2, b3, m1, m2, c5})
+        e->setCursorPosition(0);
+}
+
 QLabel* Tfaturafrm::bilgi(const QString& baslik) const
 {
     for (const auto& [b, l] : bilgiler_)
@@ -116,8 +122,11 @@ void Tfaturafrm::kurUstBar()
 {
     panelfaturaust = new QWidget(this);
     panelfaturaust->setObjectName(s("panelfaturaust"));
-    auto* h = new QHBoxLayout(panelfaturaust);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto* satirlar = new QVBoxLayout(panelfaturaust);
+    satirlar->setContentsMargins(0, 0, 0, 0);
+    satirlar->setSpacing(2);
+    auto* h = new QHBoxLayout;
+    satirlar->addLayout(h);
     h->addWidget(new QLabel(s("Cari Kart Kodu"), panelfaturaust));
     a1 = metinAlani(panelfaturaust, "a1", 100);
     a1->setFixedWidth(130);
@@ -143,7 +152,9 @@ void Tfaturafrm::kurUstBar()
     ekSecenekler = new QPushButton(s("Ek Seçenekler"), panelfaturaust);
     ekSecenekler->setFocusPolicy(Qt::NoFocus);
     h->addWidget(ekSecenekler);
-    // Tool buttons: per-document switches.
+    // Tool buttons: per-document switches, on a row of their own.
+    h = new QHBoxLayout;
+    satirlar->addLayout(h);
     const auto arac = [&](const QString& metin, const char* ad) {
         auto* b = new QPushButton(metin, panelfaturaust);
         b->setObjectName(QLatin1String(ad));
@@ -166,6 +177,7 @@ void Tfaturafrm::kurUstBar()
     barkodpanel->setStyleSheet(s("color: #b00000; font-weight: bold;"));
     barkodpanel->hide();
     h->addWidget(barkodpanel);
+    h->addStretch(1);
     connect(kilitbutonpanel, &QPushButton::clicked, this, [this] {
         if (kilitDegistir()) {
             kilitliGorunum = kilitGorunumu();
@@ -215,6 +227,7 @@ void Tfaturafrm::kurBaslik()
     dedit1 = metinAlani(gpanel1, "dedit1", 20);
     dedit2 = metinAlani(gpanel1, "dedit2", 0);
     dedit1->setReadOnly(true);
+    dedit1->setMinimumWidth(56);
     dedit2->setReadOnly(true);
     dedit2->setFocusPolicy(Qt::NoFocus);
     a2 = metinAlani(gpanel1, "a2", 200);
@@ -232,88 +245,97 @@ void Tfaturafrm::kurBaslik()
         connect(c, &QComboBox::activated, this, [this] { toplamlariYenile(); });
     for (QLineEdit* e : {i1, i2})
         connect(e, &QLineEdit::editingFinished, this, [this] { toplamlariYenile(); });
-    orta->addWidget(gpanel1, 1);
+    orta->addWidget(gpanel1, 1, Qt::AlignTop);
     govde()->addWidget(panelfaturaorta);
 }
 
-// The header's rows: the warehouse row shown or not, the slip layout with its date first.
+// The header in three columns of caption and field: numbers, warehouse, special code and
+// discounts at the left, dates and options in the middle, the printed account texts at the
+// right. A hidden field's row goes and the rows below move up: without the warehouse row the
+// header is one row lower; the slip layout puts the date first and hides the waybill fields,
+// the due date and the discount caption.
 void Tfaturafrm::basligiDuzenle()
 {
     while (baslikIzgara_->count() > 0) {
         QLayoutItem* it = baslikIzgara_->takeAt(0);
-        if (QWidget* w = it->widget(); w && qobject_cast<QLabel*>(w))
+        if (QWidget* w = it->widget(); w && qobject_cast<QLabel*>(w) && w->objectName().isEmpty())
             delete w;
         delete it;
     }
-    const auto yer = [this](const QString& baslik, QWidget* alan, int satir, int sutun, bool gorunur = true,
-                            QWidget* ek = nullptr) {
-        auto* l = new QLabel(baslik, gpanel1);
-        baslikIzgara_->addWidget(l, satir, sutun);
-        if (ek) {
-            auto* kutu = new QHBoxLayout;
-            kutu->setSpacing(2);
-            kutu->addWidget(alan, 1);
-            kutu->addWidget(ek);
-            baslikIzgara_->addLayout(kutu, satir, sutun + 1);
-        } else {
-            baslikIzgara_->addWidget(alan, satir, sutun + 1);
-        }
-        l->setVisible(gorunur);
-        alan->setVisible(gorunur);
-        return l;
+    const auto ikili = [this](QWidget* a, QWidget* b, int oranA = 1, int oranB = 1) {
+        auto* kutu = new QWidget(gpanel1);
+        auto* h = new QHBoxLayout(kutu);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        a->setParent(kutu);
+        b->setParent(kutu);
+        h->addWidget(a, oranA);
+        h->addWidget(b, oranB);
+        return kutu;
     };
-    // The rows below the warehouse row move up when it is hidden.
-    const int alt = depoSatiri_ ? 4 : 3;
-    if (fisDuzeni) {
-        yer(s("Fatura Tarihi"), f2, 0, 0);
-        yer(s("Fat.No (Ctrl-F)"), f1, 0, 2);
-    } else {
-        yer(s("Fat.No (Ctrl-F)"), f1, 0, 0);
-        yer(s("Fatura Tarihi"), f2, 0, 2);
+    if (!ikililer_.isEmpty()) {
+        // The pairs of the last layout: their fields back to the header, the boxes away.
+        for (QWidget* alan : std::initializer_list<QWidget*>{f3, irsaliyebuton, dedit1, dedit2, i1, i2, b2, b3, m1, m2})
+            alan->setParent(gpanel1);
+        qDeleteAll(ikililer_);
+        ikililer_.clear();
     }
-    yer(s("İrsaliye No"), f3, 1, 0, !fisDuzeni, irsaliyebuton);
-    irsaliyebuton->setVisible(!fisDuzeni && topluFatura);
-    yer(s("İrsaliye Tarihi"), f4, 1, 2, !fisDuzeni);
-    yer(s("Yük.İrs.No"), f5, 2, 0);
-    yer(s("Vadesi"), c3, 2, 2, !fisDuzeni);
-    yer(s("KDV Dahil"), c1, 0, 4);
-    yer(s("Kapalı Fatura"), c2, 1, 4);
-    yer(s("Açıklama"), c5, 2, 4);
-    if (depoSatiri_) {
-        auto* depo = new QHBoxLayout;
-        depo->setSpacing(2);
-        depo->addWidget(dedit1);
-        depo->addWidget(dedit2, 2);
-        baslikIzgara_->addWidget(new QLabel(s("Depo (Ctrl-D)"), gpanel1), 3, 0);
-        baslikIzgara_->addLayout(depo, 3, 1, 1, 3);
+    QWidget* irsaliye = ikili(f3, irsaliyebuton, 1, 0);
+    QWidget* depo = ikili(dedit1, dedit2, 1, 2);
+    QWidget* iskonto = ikili(i1, i2);
+    QWidget* vergi = ikili(b2, b3);
+    QWidget* il = ikili(m1, m2);
+    ikililer_ = {irsaliye, depo, iskonto, vergi, il};
+    struct Alan {
+        QString baslik;
+        QWidget* alan;
+        bool gorunur;
+        bool baslikGorunur;
+    };
+    const QList<QList<Alan>> sutunlar{
+        {{s("Fatura Tarihi"), f2, fisDuzeni, true},
+         {s("Fat.No (Ctrl-F)"), f1, true, true},
+         {s("İrsaliye No"), irsaliye, !fisDuzeni, true},
+         {s("Yük.İrs.No"), f5, true, true},
+         {s("Depo (Ctrl-D)"), depo, depoSatiri_, true},
+         {s("Özel Kod"), c6, true, true},
+         {s("Cari İsk.(%)"), iskonto, true, !fisDuzeni}},
+        {{s("Fatura Tarihi"), f2, !fisDuzeni, true},
+         {s("İrsaliye Tarihi"), f4, !fisDuzeni, true},
+         {s("Vadesi"), c3, !fisDuzeni, true},
+         {s("KDV Dahil"), c1, true, true},
+         {s("Kapalı Fatura"), c2, true, true}},
+        {{s("Cari Ünvan"), a2, true, true},
+         {s("Fatura Adresi"), b1, true, true},
+         {s("Vergi Dairesi"), vergi, true, true},
+         {s("İli/İlçesi"), il, true, true},
+         {s("Açıklama"), c5, true, true}},
+    };
+    for (int sutun = 0; sutun < sutunlar.size(); ++sutun) {
+        int satir = 0;
+        for (const Alan& a : sutunlar.at(sutun)) {
+            if (!a.gorunur) {
+                if (a.alan != f2)
+                    a.alan->hide();
+                continue;
+            }
+            auto* l = new QLabel(a.baslikGorunur ? a.baslik : QString(), gpanel1);
+            baslikIzgara_->addWidget(l, satir, sutun * 2);
+            baslikIzgara_->addWidget(a.alan, satir, sutun * 2 + 1);
+            a.alan->show();
+            ++satir;
+        }
     }
+    for (QWidget* w : std::initializer_list<QWidget*>{i1, i2, b2, b3, m1, m2})
+        w->show();
+    f3->setVisible(!fisDuzeni);
     dedit1->setVisible(depoSatiri_);
     dedit2->setVisible(depoSatiri_);
-    yer(s("Özel Kod"), c6, alt, 0);
-    auto* isk = new QHBoxLayout;
-    isk->setSpacing(2);
-    isk->addWidget(i1);
-    isk->addWidget(i2);
-    auto* iskEtiketi = new QLabel(s("Cari İsk.(%)"), gpanel1);
-    iskEtiketi->setVisible(!fisDuzeni);
-    baslikIzgara_->addWidget(iskEtiketi, alt, 2);
-    baslikIzgara_->addLayout(isk, alt, 3);
-    yer(s("Cari Ünvan"), a2, 0, 6);
-    yer(s("Fatura Adresi"), b1, 1, 6);
-    auto* vergi = new QHBoxLayout;
-    vergi->setSpacing(2);
-    vergi->addWidget(b2, 1);
-    vergi->addWidget(b3, 1);
-    baslikIzgara_->addWidget(new QLabel(s("Vergi Dairesi"), gpanel1), 2, 6);
-    baslikIzgara_->addLayout(vergi, 2, 7);
-    auto* il = new QHBoxLayout;
-    il->setSpacing(2);
-    il->addWidget(m1, 1);
-    il->addWidget(m2, 1);
-    baslikIzgara_->addWidget(new QLabel(s("İli/İlçesi"), gpanel1), 3, 6);
-    baslikIzgara_->addLayout(il, 3, 7);
-    for (int c : {1, 3, 5, 7})
-        baslikIzgara_->setColumnStretch(c, c == 7 ? 3 : 2);
+    irsaliyebuton->setVisible(topluFatura && !fisDuzeni);
+    baslikIzgara_->setColumnStretch(1, 3);
+    baslikIzgara_->setColumnStretch(3, 2);
+    baslikIzgara_->setColumnStretch(5, 3);
+    baslikIzgara_->setRowStretch(7, 1);
     const int yukseklik = depoSatiri_ ? 179 : 155;
     gpanel1->setFixedHeight(yukseklik);
     panelfaturaorta->setFixedHeight(yukseklik + 109);
@@ -323,7 +345,10 @@ void Tfaturafrm::kurCariBilgileri()
 {
     gpanel2 = new QGroupBox(s("Cari Hesap Bilgileri"), panelfaturaorta);
     gpanel2->setObjectName(s("gpanel2"));
-    gpanel2->setFixedWidth(360);
+    gpanel2->setFixedWidth(340);
+    QFont kucuk = gpanel2->font();
+    kucuk.setPointSizeF(kucuk.pointSizeF() * 0.85); // the many rows of the account fit beside the header
+    gpanel2->setFont(kucuk);
     auto* g = new QGridLayout(gpanel2);
     g->setContentsMargins(6, 2, 6, 2);
     g->setVerticalSpacing(0);
@@ -402,14 +427,14 @@ void Tfaturafrm::kurKalemler()
     DBGrid2 = new grid::GridView(gpanel3);
     DBGrid2->setObjectName(s("DBGrid2"));
     DBGrid2->setGridModel(kalemModeli_);
-    QList<grid::ColumnDef> sutunlar{grid::column("ID", " ", 26),          grid::column("KOD", "Kodu", 100),
-                                    grid::column("ISIM", "Cinsi", 230),   grid::column("BIRIM2", "Birim", 55),
-                                    grid::column("KDVYUZDE", "KDV(%)", 50, 0), grid::column("KI1", "Ki1", 42, 2),
-                                    grid::column("KI2", "Ki2", 42, 2),    grid::column("KI3", "Ki3", 42, 2),
-                                    grid::column("MIKTAR2", "Miktar", 65, 3), grid::column("FIYAT2", "Fiyat", 80, 4),
-                                    grid::column("TUTAR", "Tutar", 90, 2),  grid::column("MIKTARAMBALAJ", "Amb", 45, 0),
-                                    grid::column("BIRIMAMBALAJ", "Amb.Br", 55),
-                                    grid::column("EKTANIMEKACIKLAMA", "Ek Açıklama", 110)};
+    QList<grid::ColumnDef> sutunlar{grid::column("ID", " ", 18),          grid::column("KOD", "Kodu", 66),
+                                    grid::column("ISIM", "Cinsi", 110),   grid::column("BIRIM2", "Birim", 40),
+                                    grid::column("KDVYUZDE", "KDV(%)", 44, 0), grid::column("KI1", "Ki1", 36, 2),
+                                    grid::column("KI2", "Ki2", 36, 2),    grid::column("KI3", "Ki3", 36, 2),
+                                    grid::column("MIKTAR2", "Miktar", 54, 3), grid::column("FIYAT2", "Fiyat", 72, 4),
+                                    grid::column("TUTAR", "Tutar", 72, 2),  grid::column("MIKTARAMBALAJ", "Amb", 30, 0),
+                                    grid::column("BIRIMAMBALAJ", "Amb.Br", 44),
+                                    grid::column("EKTANIMEKACIKLAMA", "Ek Açıklama", 60)};
     for (grid::ColumnDef& c : sutunlar)
         if (c.field == QLatin1String("TUTAR") || c.field == QLatin1String("FIYAT2"))
             c.thousands = true;
@@ -493,10 +518,6 @@ void Tfaturafrm::kurToplamlar()
     gpanel4->setObjectName(s("gpanel4"));
     auto* v = new QVBoxLayout(gpanel4);
     v->setContentsMargins(0, 0, 0, 0);
-    toplamPaneli = new FaturaToplamPaneli(gpanel4);
-    toplamPaneli->setObjectName(s("FaturaToplamPaneli"));
-    toplamPaneli->toplamPaneliDuzenle(false);
-    v->addWidget(toplamPaneli, 1);
     auto* faiSatiri = new QHBoxLayout;
     faiSatiri->addWidget(new QLabel(s("Fatura Altı İskonto"), gpanel4));
     fai = metinAlani(gpanel4, "fai", 0);
@@ -504,6 +525,10 @@ void Tfaturafrm::kurToplamlar()
     fai->setFixedWidth(100);
     faiSatiri->addWidget(fai);
     v->addLayout(faiSatiri);
+    toplamPaneli = new FaturaToplamPaneli(gpanel4);
+    toplamPaneli->setObjectName(s("FaturaToplamPaneli"));
+    toplamPaneli->toplamPaneliDuzenle(false);
+    v->addWidget(toplamPaneli, 1);
     static_cast<QHBoxLayout*>(gpanel3->parentWidget()->layout())->addWidget(gpanel4);
 }
 

@@ -224,7 +224,7 @@ bool Tfaturafrm::evrakiOku()
     return true;
 }
 
-void Tfaturafrm::degerleriGoster(const InvoiceValues& v)
+void Tfaturafrm::degerleriGoster(InvoiceValues v)
 {
     cariId = v.cariId;
     yukleniyor_ = true; // the lines are already read: the takeover asks nothing
@@ -265,6 +265,7 @@ void Tfaturafrm::degerleriGoster(const InvoiceValues& v)
     b3->setText(v.chVergiNo);
     m1->setText(v.chIli);
     m2->setText(v.chIlcesi);
+    baslariGoster();
     kalemleriGoster();
 }
 
@@ -280,6 +281,7 @@ void Tfaturafrm::depoGoster(qint64 depo)
     store_->connection().query(s("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), d, {depo});
     dedit1->setText(d.isEmpty() ? QString() : d.text(s("DEPOKOD")));
     dedit2->setText(d.isEmpty() ? QString() : d.text(s("DEPOISIM")));
+    baslariGoster();
 }
 
 void Tfaturafrm::satiraGit(int satir)
@@ -310,6 +312,7 @@ void Tfaturafrm::basligiHazirla(bool goster)
                 depoId = d.integer(s("ID"));
                 dedit1->setText(d.text(s("DEPOKOD")));
                 dedit2->setText(d.text(s("DEPOISIM")));
+                baslariGoster();
             }
         }
         return;
@@ -444,6 +447,13 @@ void Tfaturafrm::kalemleriGoster()
 {
     kalemModeli_->setDataset(nullptr);
     kalemModeli_->setDataset(&store_->rx());
+}
+
+void Tfaturafrm::kalemleriDegisti()
+{
+    kalemleriGoster();
+    toplamlariYenile();
+    degisti();
 }
 
 void Tfaturafrm::yenilemeCagir()

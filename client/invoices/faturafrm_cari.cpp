@@ -80,6 +80,7 @@ void Tfaturafrm::cariSecildi()
     b3->setText(t("VERGINO"));
     m1->setText(t("ILI"));
     m2->setText(t("ILCESI"));
+    baslariGoster();
 
     const bool soruIle = !gpanel1->isHidden() && !yukleniyor_ && store_->rx().recordCount() > 0;
     kdvSecenegi(ch.boolean(s("KDVDAHIL")), soruIle);

@@ -66,6 +66,8 @@ public:
     void kalemleriBosalt();
     void yenilemeCagir();
     void toplamlariYenile();
+    // After lines of rx changed: the grid shows them again, the totals follow, the change mark.
+    void kalemleriDegisti();
 
     // ---- the account (cariSecildi takes the card over; bakiyeleriGoster only the balances)
     void cariSecildi();
@@ -174,12 +176,14 @@ private:
     bool a1Tusu(QKeyEvent* e);
     void kdvSecenegi(bool kdvDahil, bool soruIle);
     void iskontolar(double isk1, double isk2, bool soruIle);
-    void degerleriGoster(const InvoiceValues& v);
+    void degerleriGoster(InvoiceValues v); // a copy: the takeover rewrites the store's values
     void depoGoster(qint64 depo);
+    void baslariGoster(); // long texts of the header shown from their start
 
     InvoiceStore* store_;
     grid::GridModel* kalemModeli_ = nullptr;
     QGridLayout* baslikIzgara_ = nullptr;
+    QList<QWidget*> ikililer_; // the boxes that hold two fields side by side
     QString baslik_;
     core::Yenile yenilemeBildirimi_;
     int kalemAlani_ = 0;
