@@ -348,17 +348,19 @@ void Tfaturafrm::evrakiGoster(bool goster)
 }
 
 // The next stored number of the invoice or waybill series (no private series file: the
-// newest stored one); none for an e-invoice account.
+// newest stored one); none for an e-invoice account. The empty prefix is an empty text, not a
+// null one (bound as NULL it would match no stored number on PostgreSQL).
 void Tfaturafrm::numaralariOner()
 {
+    const QString onEk = QStringLiteral("");
     if (faturaNumarasiOnerilir(evrakTipi, eFaturaCari)) {
-        guvenli([this] {
-            const QString no = core::evrakno_faturayeni(false, QString());
+        guvenli([&] {
+            const QString no = core::evrakno_faturayeni(false, onEk);
             f1->setText(no);
             f3->setText(no);
         });
     } else if (irsaliyeNumarasiOnerilir(evrakTipi)) {
-        guvenli([this] { f3->setText(core::evrakno_faturayeni(true, QString())); });
+        guvenli([&] { f3->setText(core::evrakno_faturayeni(true, onEk)); });
     }
     onerilenNo_ = f1->text();
 }

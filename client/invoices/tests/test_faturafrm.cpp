@@ -95,6 +95,7 @@ private slots:
         belge(o.c, b);
         std::unique_ptr<Tfaturafrm> w(o.pencere());
         w->yeniEvrakAc(s("F2"), false, QDate(2026, 3, 1));
+        QVERIFY2(gorulen().isEmpty(), qPrintable(gorulen().join(u'|')));
         QCOMPARE(w->f1->text(), s("FF000042"));
         QCOMPARE(w->f3->text(), s("FF000042"));
         QCOMPARE(w->windowTitle(), s("Yeni Satış Faturası"));
