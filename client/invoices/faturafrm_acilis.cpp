@@ -50,6 +50,10 @@ template <typename F> void guvenli(F&& is)
 
 double Tfaturafrm::genelToplam() const { return store_->toplamlar().genelToplam; }
 
+bool Tfaturafrm::irsaliyeMi() const { return invoices::irsaliyeMi(evrakTipi); }
+bool Tfaturafrm::stokluTipMi() const { return invoices::stokluTipMi(evrakTipi); }
+bool Tfaturafrm::borcTarafiMi() const { return invoices::borcTarafiMi(evrakTipi); }
+
 // ---- entries
 
 void Tfaturafrm::ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih)
@@ -201,7 +205,7 @@ void Tfaturafrm::yeniGorunum(bool yeni)
     yazdirEylemi->setVisible(!yeni);
     f12menuitem->setText(yeni ? s("[F12] Cari Hesap Bilgileri / Kayıt Geçmişi")
                               : s("[F12] Cari Hesap Bilgileri / Kayıt Geçmişi / Fatura Cari Hareketleri"));
-    faturalastirEylemi->setVisible(irsaliyeMi(evrakTipi));
+    faturalastirEylemi->setVisible(irsaliyeMi());
 }
 
 // ---- the stored document into the widgets
@@ -254,7 +258,7 @@ void Tfaturafrm::degerleriGoster(InvoiceValues v)
         depoId = 0;
         dedit1->clear();
         dedit2->setText(s("<Birden Fazla Depo>"));
-    } else if (stokluTipMi(evrakTipi)) {
+    } else if (stokluTipMi()) {
         depoGoster(v.depoId);
     } else {
         depoId = 0;
@@ -305,7 +309,7 @@ void Tfaturafrm::basligiHazirla(bool goster)
         for (QWidget* w : std::initializer_list<QWidget*>{kilitbutonpanel, yazdirildipanel, ozelkodbutonpanel,
                                                           terminalbutonpanel, ozelkodlabel})
             w->show();
-        if (stokluTipMi(evrakTipi)) {
+        if (stokluTipMi()) {
             db::Dataset d;
             if (store_->connection().query(s("SELECT ID,DEPOKOD,DEPOISIM FROM depotanim WHERE AKTIF=1"), d) &&
                 d.recordCount() == 1) {
@@ -370,7 +374,7 @@ void Tfaturafrm::basligiYaz()
     baslik_ = evrakBasligi(evrakTipi, yeniEvrak);
     setWindowTitle(baslik_);
     yeniCariIslemMenusu->clear();
-    const QStringList girisler = borcTarafiMi(evrakTipi)
+    const QStringList girisler = borcTarafiMi()
                                      ? QStringList{s("Cariden Nakit Tahsilat"), s("Gelen Havale"),
                                                    s("Müşteri Çeki Girişi"), s("Pos Tahsilat")}
                                      : QStringList{s("Cariye Nakit Ödeme"), s("Giden Havale"), s("Firma Çeki Çıkışı"),
@@ -378,7 +382,7 @@ void Tfaturafrm::basligiYaz()
     for (const QString& g : girisler)
         yeniCariIslemMenusu->addAction(g);
     yeniCariIslemMenusu->addAction(s("Müşteri Senet Girişi"));
-    depoAlaniGoster(stokluTipMi(evrakTipi));
+    depoAlaniGoster(stokluTipMi());
 }
 
 void Tfaturafrm::fisDuzeniAyarla()

@@ -265,7 +265,7 @@ bool Tfaturafrm::a1Tusu(QKeyEvent* e)
     case Qt::Key_F2: cariAta(sec_cari(cariGrubu(), a1->text(), false, 0)); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: cariAta(sec_cari(cariGrubu(), a1->text(), true, 0)); return true;
-    case Qt::Key_F7: cariAta(core::caritanim_modalac(borcTarafiMi(evrakTipi) ? 1 : 0)); return true;
+    case Qt::Key_F7: cariAta(core::caritanim_modalac(borcTarafiMi() ? 1 : 0)); return true;
     default: return false;
     }
 }

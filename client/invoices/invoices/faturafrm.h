@@ -86,6 +86,11 @@ public:
     // The header and state as the store saves them.
     void degerleriAktar();
 
+    // The kind's properties, asked of the open document's kind.
+    bool irsaliyeMi() const;
+    bool stokluTipMi() const;
+    bool borcTarafiMi() const;
+
     InvoiceStore& store() const { return *store_; }
     QString baslikMetni() const override { return baslik_; }
 

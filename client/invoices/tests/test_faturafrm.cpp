@@ -11,6 +11,7 @@
 #include "fatura_ornekleri.h"
 #include "pencere_testi.h"
 
+#include "bind_scm.h"
 #include "form_openers.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -420,6 +421,60 @@ private slots:
             QVERIFY(w->windowTitle() != s("Yeni Alış İade Faturası"));
         for (QWidget* w : {yeni.data(), static_cast<QWidget*>(cari2), kayitli.data()})
             delete w;
+    }
+
+    // The keys of a1: the account picker, a cancelled one, F7's new card, F3's document search
+    // under the view right of the chosen document's own kind.
+    void accountFieldKeys()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.c);
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        QList<int> kartTurleri;
+        const qint64 yeniKart = cari(o.c, s("YENİ KART"));
+        o.f.c.context->openers.caritanim.yeniKartModalAc = [&](int tur) {
+            kartTurleri << tur;
+            return int(yeniKart);
+        };
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->yeniEvrakAc(s("F2"), false, QDate(2026, 3, 1));
+        w->goster();
+        w->a1->setFocus();
+        w->a1->setText(s("mus"));
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        QTest::keyClick(w->a1, Qt::Key_F2);
+        QCOMPARE(w->cariId, 0);
+        QVERIFY(w->gpanel1->isHidden());
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        QTest::keyClick(w->a1, Qt::Key_Return);
+        QCOMPARE(w->cariId, ch);
+        QCOMPARE(w->a1->text(), s("MUSTERI"));
+        QVERIFY(!w->gpanel1->isHidden());
+        QTest::keyClick(w->a1, Qt::Key_F7);
+        QCOMPARE(kartTurleri, QList<int>{1}); // a sales invoice makes a customer card
+        QCOMPARE(w->cariId, yeniKart);
+
+        Belge b;
+        b.cari = ch;
+        b.islemTipi = 4;
+        b.hareketTipi = s("F4");
+        const qint64 iade = belge(o.c, b);
+        o.f.c.set(s("HAR_F4"), s("000000"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        w->a1->setFocus();
+        QTest::keyClick(w->a1, Qt::Key_F3);
+        QCOMPARE(w->evrakTipi, s("F2")); // refused: the window's own right does not open an F4
+        QVERIFY(w->yeniEvrak);
+        o.f.c.set(s("HAR_F4"), s("111111"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        w->a1->setFocus();
+        QTest::keyClick(w->a1, Qt::Key_F3);
+        QCOMPARE(w->evrakTipi, s("F4"));
+        QCOMPARE(w->faturaId, iade);
+        QCOMPARE(w->windowTitle(), s("MUSTERI Ticaret [Satış İade Faturası]"));
+        scm_ayar_adoconn(nullptr);
     }
 
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.
