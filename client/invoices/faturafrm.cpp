@@ -428,10 +428,10 @@ void Tfaturafrm::kurKalemler()
     DBGrid2->setObjectName(s("DBGrid2"));
     DBGrid2->setGridModel(kalemModeli_);
     QList<grid::ColumnDef> sutunlar{grid::column("ID", " ", 18),          grid::column("KOD", "Kodu", 66),
-                                    grid::column("ISIM", "Cinsi", 110),   grid::column("BIRIM2", "Birim", 40),
+                                    grid::column("ISIM", "Cinsi", 102),   grid::column("BIRIM2", "Birim", 40),
                                     grid::column("KDVYUZDE", "KDV(%)", 44, 0), grid::column("KI1", "Ki1", 36, 2),
                                     grid::column("KI2", "Ki2", 36, 2),    grid::column("KI3", "Ki3", 36, 2),
-                                    grid::column("MIKTAR2", "Miktar", 54, 3), grid::column("FIYAT2", "Fiyat", 72, 4),
+                                    grid::column("MIKTAR2", "Miktar", 54, 3), grid::column("FIYAT2", "Fiyat", 80, 4),
                                     grid::column("TUTAR", "Tutar", 72, 2),  grid::column("MIKTARAMBALAJ", "Amb", 30, 0),
                                     grid::column("BIRIMAMBALAJ", "Amb.Br", 44),
                                     grid::column("EKTANIMEKACIKLAMA", "Ek Açıklama", 60)};
@@ -442,14 +442,19 @@ void Tfaturafrm::kurKalemler()
     DBGrid2->applyColumns();
     v->addWidget(DBGrid2, 1);
 
-    // The two line editor areas; line entry fills their behaviour.
+    // The two line editor areas: a caption row over a row of fields each.
     const auto alanKur = [&](const char* ad) {
         auto* w = new QWidget(gpanel3);
         w->setObjectName(QLatin1String(ad));
         auto* g = new QGridLayout(w);
         g->setContentsMargins(0, 0, 0, 0);
         g->setVerticalSpacing(1);
+        g->setHorizontalSpacing(2);
         return std::pair{w, g};
+    };
+    const auto sayi = [](QLineEdit* e, int ondalik, int genislik) {
+        core::sayiAlani(e, ondalik);
+        e->setFixedWidth(genislik);
     };
     auto [sa, sg] = alanKur("stokalan");
     stokalan = sa;
@@ -458,6 +463,12 @@ void Tfaturafrm::kurKalemler()
     for (QLabel* l : {alanS, alanD})
         l->setStyleSheet(s("color: white; background: #2a5caa; padding: 1px 4px;"));
     r1 = metinAlani(stokalan, "r1", 100);
+    r2 = metinAlani(stokalan, "r2", 0);
+    r2->setReadOnly(true);
+    r2->setFocusPolicy(Qt::NoFocus);
+    r3 = new QComboBox(stokalan);
+    r3->setObjectName(s("r3"));
+    r3->setFixedWidth(70);
     rdep = new QComboBox(stokalan);
     rdep->setObjectName(s("rdep"));
     rdep->addItems({s("Evrak Yönünde"), s("Evrak Ters Yönünde")});
@@ -467,45 +478,79 @@ void Tfaturafrm::kurKalemler()
     r7 = metinAlani(stokalan, "r7", 0);
     r8 = metinAlani(stokalan, "r8", 0);
     r9 = metinAlani(stokalan, "r9", 0);
-    for (QLineEdit* e : {r4, r5, r6, r7})
-        core::sayiAlani(e, 2);
-    core::sayiAlani(r8, 3);
-    core::sayiAlani(r9, 4);
+    r10 = metinAlani(stokalan, "r10", 0);
+    sayi(r4, 2, 40);
+    for (QLineEdit* e : {r5, r6, r7})
+        sayi(e, 2, 44);
+    sayi(r8, 3, 70);
+    sayi(r9, 8, 90);
+    sayi(r10, 2, 90);
     kdvEtiketi = new QLabel(s("KDV%"), stokalan);
     iskontoEtiketi = new QLabel(s("Kalem İskonto"), stokalan);
     sg->addWidget(alanS, 1, 0);
     sg->addWidget(alanD, 1, 0);
     sg->addWidget(new QLabel(s("Stok Kodu"), stokalan), 0, 1);
     sg->addWidget(r1, 1, 1);
-    sg->addWidget(rdep, 1, 2);
-    sg->addWidget(kdvEtiketi, 0, 3);
-    sg->addWidget(r4, 1, 3);
-    sg->addWidget(iskontoEtiketi, 0, 4, 1, 3);
-    sg->addWidget(r5, 1, 4);
-    sg->addWidget(r6, 1, 5);
-    sg->addWidget(r7, 1, 6);
-    sg->addWidget(new QLabel(s("Miktar"), stokalan), 0, 7);
-    sg->addWidget(r8, 1, 7);
-    sg->addWidget(new QLabel(s("Fiyat"), stokalan), 0, 8);
-    sg->addWidget(r9, 1, 8);
-    sg->setColumnStretch(1, 2);
+    sg->addWidget(r2, 1, 2);
+    sg->addWidget(new QLabel(s("Birim"), stokalan), 0, 3);
+    sg->addWidget(r3, 1, 3);
+    sg->addWidget(rdep, 1, 4);
+    sg->addWidget(kdvEtiketi, 0, 4);
+    sg->addWidget(r4, 1, 4);
+    sg->addWidget(iskontoEtiketi, 0, 5, 1, 3);
+    sg->addWidget(r5, 1, 5);
+    sg->addWidget(r6, 1, 6);
+    sg->addWidget(r7, 1, 7);
+    sg->addWidget(new QLabel(s("Miktar"), stokalan), 0, 8);
+    sg->addWidget(r8, 1, 8);
+    sg->addWidget(new QLabel(s("Fiyat"), stokalan), 0, 9);
+    sg->addWidget(r9, 1, 9);
+    sg->addWidget(new QLabel(s("Tutar"), stokalan), 0, 10);
+    sg->addWidget(r10, 1, 10);
+    sg->setColumnStretch(2, 1);
     v->addWidget(stokalan);
 
     auto [ga, gg] = alanKur("gideralan");
     gideralan = ga;
     g1 = metinAlani(gideralan, "g1", 100);
+    g2 = metinAlani(gideralan, "g2", 150);
+    g3 = metinAlani(gideralan, "g3", 20);
+    g3->setFixedWidth(60);
+    g4 = metinAlani(gideralan, "g4", 0);
+    g5 = metinAlani(gideralan, "g5", 0);
+    g6 = metinAlani(gideralan, "g6", 0);
+    g7 = metinAlani(gideralan, "g7", 0);
     g8 = metinAlani(gideralan, "g8", 0);
     g9 = metinAlani(gideralan, "g9", 0);
-    core::sayiAlani(g8, 3);
-    core::sayiAlani(g9, 4);
-    gg->addWidget(new QLabel(s("Gelir / Gider Kodu"), gideralan), 0, 0);
-    gg->addWidget(g1, 1, 0);
-    gg->addWidget(new QLabel(s("Miktar"), gideralan), 0, 1);
-    gg->addWidget(g8, 1, 1);
-    gg->addWidget(new QLabel(s("Fiyat"), gideralan), 0, 2);
-    gg->addWidget(g9, 1, 2);
-    gg->setColumnStretch(0, 2);
+    g10 = metinAlani(gideralan, "g10", 0);
+    sayi(g4, 2, 40);
+    for (QLineEdit* e : {g5, g6, g7})
+        sayi(e, 2, 44);
+    sayi(g8, 3, 70);
+    sayi(g9, 4, 90);
+    sayi(g10, 2, 90);
+    const QList<QPair<const char*, QWidget*>> gAlanlari{{"Gelir / Gider Kodu", g1}, {"Açıklama", g2}, {"Birim", g3},
+                                                         {"KDV%", g4},           {"Kalem İskonto", g5}, {"", g6},
+                                                         {"", g7},               {"Miktar", g8},        {"Fiyat", g9},
+                                                         {"Tutar", g10}};
+    for (int i = 0; i < gAlanlari.size(); ++i) {
+        gg->addWidget(new QLabel(s(gAlanlari[i].first), gideralan), 0, i);
+        gg->addWidget(gAlanlari[i].second, 1, i);
+    }
+    gg->setColumnStretch(1, 1);
     v->addWidget(gideralan);
+    // The editor's Enter/Esc order; the commit fields end it.
+    for (QWidget* w : std::initializer_list<QWidget*>{r1, r3, r4, r5, r6, r7, r8, r9, r10, g1, g2, g3, g4, g5, g6, g7,
+                                                      g8, g9, g10}) {
+        w->installEventFilter(this);
+        zincireEkle(w);
+    }
+    for (QLineEdit* e : {r8, r9})
+        connect(e, &QLineEdit::textEdited, this, [this] { tutarHesapla(false); });
+    for (QLineEdit* e : {g8, g9})
+        connect(e, &QLineEdit::textEdited, this, [this] { tutarHesapla(true); });
+    connect(r3, &QComboBox::activated, this, [this] { birimDegisti(); });
+    DBGrid2->installEventFilter(this);
     gideralan->hide();
     govde()->addWidget(altPanel, 1);
     static_cast<QVBoxLayout*>(layout())->setStretch(0, 1);
@@ -518,13 +563,6 @@ void Tfaturafrm::kurToplamlar()
     gpanel4->setObjectName(s("gpanel4"));
     auto* v = new QVBoxLayout(gpanel4);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* faiSatiri = new QHBoxLayout;
-    faiSatiri->addWidget(new QLabel(s("Fatura Altı İskonto"), gpanel4));
-    fai = metinAlani(gpanel4, "fai", 0);
-    core::sayiAlani(fai, 2);
-    fai->setFixedWidth(100);
-    faiSatiri->addWidget(fai);
-    v->addLayout(faiSatiri);
     toplamPaneli = new FaturaToplamPaneli(gpanel4);
     toplamPaneli->setObjectName(s("FaturaToplamPaneli"));
     toplamPaneli->toplamPaneliDuzenle(false);
@@ -539,6 +577,13 @@ void Tfaturafrm::kurDugmeler()
         eylemDugmesi(a);
         return a;
     };
+    // The bottom discount sits in the button row, before "Kapat [F4]", so the totals keep their height.
+    fai = metinAlani(gpanel4, "fai", 0);
+    core::sayiAlani(fai, 2);
+    fai->setFixedWidth(100);
+    auto* faiEtiketi = new QLabel(s("Fatura Altı İskonto"), this);
+    dugmeler()->insertWidget(dugmeler()->count() - 1, faiEtiketi);
+    dugmeler()->insertWidget(dugmeler()->count() - 1, fai);
     yazdirEylemi = eylemKur(s("Yazdır [Ctrl-P]"));
     iptalEylemi = eylemKur(s("Evrak İptal"));
     faturalastirEylemi = eylemKur(s("Faturalaştır [Ctrl-F5]"));

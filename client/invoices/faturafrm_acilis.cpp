@@ -414,13 +414,22 @@ void Tfaturafrm::kalemAlaniSec(int alan)
         w->setVisible(alan != 2);
 }
 
-void Tfaturafrm::kalemAlaniVarsayilan() { kalemAlaniSec(gelirGiderAlaniVarsayilan(evrakTipi) ? 1 : 0); }
+void Tfaturafrm::kalemAlaniVarsayilan()
+{
+    if (evrakTipi != QLatin1String("FC")) // FC keeps the area it has
+        kalemAlaniSec(gelirGiderAlaniVarsayilan(evrakTipi) ? 1 : 0);
+}
 
 void Tfaturafrm::kalemAlanlariniTemizle()
 {
-    for (QLineEdit* e : {r1, r4, r5, r6, r7, r8, r9, g1, g8, g9})
+    for (QLineEdit* e : {r1, r2, g1, g2, g3})
         e->clear();
+    for (QLineEdit* e : {r4, r5, r6, r7, r8, r9, r10, g4, g5, g6, g7, g8, g9, g10})
+        core::sayiAlaniYaz(e, 0);
+    r3->clear();
     rdep->setCurrentIndex(0);
+    editor_ = {};
+    bazFiyat_ = 0;
 }
 
 bool Tfaturafrm::gelirGiderAlaniMi() const

@@ -272,8 +272,11 @@ bool Tfaturafrm::a1Tusu(QKeyEvent* e)
 
 bool Tfaturafrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == a1 && event->type() == QEvent::KeyPress && a1Tusu(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (watched == a1 ? a1Tusu(k) : editorTusu(watched, k))
+            return true;
+    }
     return DocumentWindow::eventFilter(watched, event);
 }
 

@@ -10,6 +10,8 @@
 #include "opener_table.h"
 #include "u_genel_bakiye.h"
 
+#include "invoices/line_add.h"
+
 #include <QDate>
 #include <QList>
 #include <QPointer>
@@ -68,6 +70,18 @@ public:
     void toplamlariYenile();
     // After lines of rx changed: the grid shows them again, the totals follow, the change mark.
     void kalemleriDegisti();
+
+    // ---- line entry
+    // The chosen stock card into the stock area: code, name, units, VAT, withholding, price.
+    bool stokKartiniYukle(qint64 stokId);
+    // Commits the editor into rx (LineAdd with the line price check); then totals, editor emptied,
+    // area per kind, focus. False when refused (the focus on the field to correct).
+    bool kalemEkle();
+    bool stokKalemiVarMi() const;
+    void satirisilClick(); // "Satırı Sil": the grid's current line
+    // Enter in r1: the typed code found, else the picker from the typed text.
+    bool stokBul();
+    const LineEditorState& editor() const { return editor_; }
 
     // ---- the account (cariSecildi takes the card over; bakiyeleriGoster only the balances)
     void cariSecildi();
@@ -137,9 +151,11 @@ public:
     grid::GridView* DBGrid2 = nullptr;
     QWidget* stokalan = nullptr;
     QWidget* gideralan = nullptr;
-    QLineEdit *r1 = nullptr, *r4 = nullptr, *r5 = nullptr, *r6 = nullptr, *r7 = nullptr, *r8 = nullptr, *r9 = nullptr;
-    QComboBox* rdep = nullptr;
-    QLineEdit *g1 = nullptr, *g8 = nullptr, *g9 = nullptr;
+    QLineEdit *r1 = nullptr, *r2 = nullptr, *r4 = nullptr, *r5 = nullptr, *r6 = nullptr, *r7 = nullptr, *r8 = nullptr,
+              *r9 = nullptr, *r10 = nullptr;
+    QComboBox *r3 = nullptr, *rdep = nullptr;
+    QLineEdit *g1 = nullptr, *g2 = nullptr, *g3 = nullptr, *g4 = nullptr, *g5 = nullptr, *g6 = nullptr, *g7 = nullptr,
+              *g8 = nullptr, *g9 = nullptr, *g10 = nullptr;
     QLabel *alanS = nullptr, *alanD = nullptr, *kdvEtiketi = nullptr, *iskontoEtiketi = nullptr;
     QWidget* gpanel4 = nullptr;
     FaturaToplamPaneli* toplamPaneli = nullptr;
@@ -179,6 +195,10 @@ private:
     void kalemleriGoster();
     void satiraGit(int satir);
     bool a1Tusu(QKeyEvent* e);
+    bool editorTusu(QObject* alan, QKeyEvent* e);
+    void tutarHesapla(bool gelirGider);
+    void birimDegisti();
+    void editoruOku();
     void kdvSecenegi(bool kdvDahil, bool soruIle);
     void iskontolar(double isk1, double isk2, bool soruIle);
     void degerleriGoster(InvoiceValues v); // a copy: the takeover rewrites the store's values
@@ -195,6 +215,8 @@ private:
     bool depoSatiri_ = true;
     bool yukleniyor_ = false;  // a stored document is being shown: its lines ask nothing
     QString onerilenNo_;       // the number basligiHazirla suggested
+    LineEditorState editor_;   // the line in the editor besides its visible fields
+    double bazFiyat_ = 0;      // the base-unit price the card's price look-up gave
     QList<QLabel*> ozelKodBasliklari_, ozelKodDegerleri_;
     BakiyeEtiketleri bakiyeTutarlari_{}, bakiyeTaraflari_{};
     QList<QPair<QString, QLabel*>> bilgiler_;

@@ -3,6 +3,7 @@
 // document with a line elsewhere, the kind switch, a document made from order lines, the account
 // takeover as one table, the openers, the refresh callback, and one screenshot per kind group.
 #include "invoices/document_kinds.h"
+#include "invoices/fatura_toplam_paneli.h"
 #include "invoices/faturafrm.h"
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
@@ -475,6 +476,74 @@ private slots:
         QCOMPARE(w->faturaId, iade);
         QCOMPARE(w->windowTitle(), s("MUSTERI Ticaret [Satış İade Faturası]"));
         scm_ayar_adoconn(nullptr);
+    }
+
+    // Line entry in the window as a clerk types it: the code, the unit, "12,5" at "1.234,50", Enter
+    // in the amount; the same card again joins the line; a refusal keeps the editor; Delete.
+    void lineEntry()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        o.c.exec(s("UPDATE stoktanim SET KDVYUZDE=20, BIRIM2KULLANILIYOR=1, BIRIM2='KOLİ', BIRIM2CARPAN=12 WHERE ID=?"), {st});
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->r1->setFocus();
+        QTest::keyClicks(w->r1, s("ÇAY-1KG"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        QCOMPARE(w->r2->text(), s("ÇAY-1KG Çay"));
+        QCOMPARE(w->r3->count(), 2);
+        QCOMPARE(w->r4->text(), s("20,00"));
+        QCOMPARE(QApplication::focusWidget(), w->r3);
+        w->r8->setText(s("12,5"));
+        w->r9->setText(s("1.234,50"));
+        w->r10->setText(s("15.431,25"));
+        w->r10->setFocus();
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("MIKTAR2"))).toDouble(), 12.5);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("TUTAR"))).toDouble(), 15431.25);
+        QCOMPARE(w->toplamPaneli->deger(s("w12"))->text(), s("18.517,50"));
+        QVERIFY(w->degisiklikVar());
+        QCOMPARE(w->r1->text(), QString()); // the editor emptied, the focus back on the code
+        QCOMPARE(QApplication::focusWidget(), w->r1);
+
+        // The same card in KOLİ: another unit, another line; in Adet again: joined.
+        QVERIFY(w->stokKartiniYukle(st));
+        w->r3->setCurrentIndex(1);
+        w->r8->setText(s("2"));
+        w->r9->setText(s("120"));
+        w->r10->setText(s("240"));
+        QVERIFY(w->kalemEkle());
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("MIKTAR"))).toDouble(), 24.0);
+        QVERIFY(w->stokKartiniYukle(st));
+        w->r8->setText(s("1,5"));
+        w->r9->setText(s("1.234,50"));
+        QVERIFY(w->kalemEkle());
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("MIKTAR2"))).toDouble(), 14.0);
+
+        // No quantity: refused, the editor kept, the focus on the quantity.
+        QVERIFY(w->stokKartiniYukle(st));
+        w->r8->setText(s("0"));
+        QVERIFY(!w->kalemEkle());
+        QCOMPARE(gorulen().last(), s("hata2:Miktar belirtmelisiniz"));
+        QCOMPARE(w->r1->text(), s("ÇAY-1KG"));
+        QCOMPARE(QApplication::focusWidget(), w->r8);
+
+        // Delete in the grid removes the current line.
+        w->DBGrid2->setFocus();
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(1, 0));
+        QTest::keyClick(w->DBGrid2, Qt::Key_Delete);
+        QCOMPARE(rx.recordCount(), 1);
+        QVERIFY(w->stokKalemiVarMi());
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_kalem"));
     }
 
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.

@@ -1,0 +1,240 @@
+// The line editor of the document window: loading a stock card into the stock area, the code
+// field's look-up, the quantity/price/amount coupling, the unit change, the commit of either
+// area through LineAdd (with the line price bounds of F2 and I2), and deleting a grid line.
+#include "invoices/faturafrm.h"
+
+#include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
+#include "invoices/invoice_store.h"
+#include "invoices/restriction_checks.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "client_context.h"
+#include "field_binding.h"
+#include "u_genel_fiyat.h"
+#include "u_sec_stok.h"
+
+#include "db/connection.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+double deger(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
+
+// Purchase-side kinds ask the purchase price; FC asks none.
+bool alisFiyati(const QString& kod)
+{
+    return QStringList{s("F1"), s("F3"), s("F6"), s("F7"), s("F9"), s("I1"), s("I3")}.contains(kod);
+}
+
+} // namespace
+
+bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
+{
+    db::Dataset d;
+    if (!store_->connection().query(s("SELECT STOKKOD,STOKISIM,KDVYUZDE,TEVKIFATVAR,TEVKIFATYUZDE FROM stoktanim WHERE ID=?"),
+                                    d, {stokId}) ||
+        d.isEmpty())
+        return false;
+    editor_.stokId = stokId;
+    editor_.stokKod = d.text(s("STOKKOD"));
+    editor_.stokIsim = d.text(s("STOKISIM"));
+    r1->setText(editor_.stokKod);
+    r2->setText(editor_.stokIsim);
+    r2->setCursorPosition(0);
+    LineAdd::birimleriYukle(store_->connection(), stokId, editor_);
+    r3->clear();
+    r3->addItems(editor_.birimAdlari);
+    r3->setCurrentIndex(0);
+    double fiyat = 0, isk1 = 0, isk2 = 0, isk3 = 0;
+    try {
+        const double kdv = core::ver_carikdvyuzde(cariId, stokId);
+        core::sayiAlaniYaz(r4, kdv != -1 ? kdv : d.number(s("KDVYUZDE")));
+        if (evrakTipi != QLatin1String("FC"))
+            core::fiyat_bul(cariId, stokId, alisFiyati(evrakTipi), fiyat, isk1, isk2, isk3, QDateTime(f2->date(), QTime(0, 0)));
+    } catch (const std::exception& e) {
+        scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
+    }
+    editor_.tevkifat = d.boolean(s("TEVKIFATVAR")) ? d.number(s("TEVKIFATYUZDE")) : 0;
+    core::sayiAlaniYaz(r9, fiyat);
+    core::sayiAlaniYaz(r5, isk1);
+    core::sayiAlaniYaz(r6, isk2);
+    core::sayiAlaniYaz(r7, isk3);
+    bazFiyat_ = fiyat;
+    tutarHesapla(false);
+    return true;
+}
+
+bool Tfaturafrm::stokBul()
+{
+    const QString metin = r1->text().trimmed();
+    qint64 id = 0;
+    if (!metin.isEmpty())
+        id = store_->connection().scalar(s("SELECT ID FROM stoktanim WHERE STOKKOD=?"), {metin}).toLongLong();
+    if (id <= 0)
+        id = sec_stokdepomiktarli(metin, true, depoId);
+    if (id <= 0 || !stokKartiniYukle(id))
+        return false; // a cancelled picker changes nothing
+    r3->setFocus();
+    return true;
+}
+
+void Tfaturafrm::tutarHesapla(bool gelirGider)
+{
+    if (gelirGider)
+        core::sayiAlaniYaz(g10, yuvarla(deger(g8) * deger(g9), -2));
+    else
+        core::sayiAlaniYaz(r10, yuvarla(deger(r8) * deger(r9), -2));
+}
+
+// A new unit: the price of the base price in that unit.
+void Tfaturafrm::birimDegisti()
+{
+    editor_.birimIndeksi = r3->currentIndex();
+    double fiyat = bazFiyat_;
+    if (editor_.birimIndeksi > 0) {
+        const BirimKaydi* kayit = nullptr;
+        for (const BirimKaydi& b : editor_.birimler)
+            if (b.ad == r3->currentText())
+                kayit = &b;
+        if (kayit && kayit->bolen > 0)
+            fiyat = bazFiyat_ / kayit->bolen;
+        else if (kayit && kayit->carpan > 0)
+            fiyat = bazFiyat_ * kayit->carpan;
+    }
+    core::sayiAlaniYaz(r9, fiyat);
+    tutarHesapla(false);
+}
+
+void Tfaturafrm::editoruOku()
+{
+    LineEditorState& e = editor_;
+    e.birimIndeksi = qMax(0, r3->currentIndex());
+    e.kdv = deger(r4);
+    e.d1 = deger(r5);
+    e.d2 = deger(r6);
+    e.d3 = deger(r7);
+    e.miktar = deger(r8);
+    e.fiyat = deger(r9);
+    e.tutar = deger(r10);
+    e.depozitoModu = kalemAlani_ == 2;
+    e.tersYon = rdep->currentIndex() == 1;
+    e.barkodModu = barkodModu;
+    e.gKod = g1->text();
+    e.gIsim = g2->text();
+    e.gBirim = g3->text();
+    e.gKdv = deger(g4);
+    e.g5 = deger(g5);
+    e.g6 = deger(g6);
+    e.g7 = deger(g7);
+    e.gMiktar = deger(g8);
+    e.gFiyat = deger(g9);
+    e.gTutar = deger(g10);
+}
+
+bool Tfaturafrm::kalemEkle()
+{
+    editoruOku();
+    KisitlamaGirdisi g;
+    g.evrakTipi = evrakTipi;
+    g.cariId = cariId;
+    g.i1 = deger(i1);
+    g.i2 = deger(i2);
+    const auto fiyatKontrol = [&] {
+        return RestrictionChecks(store_->connection(), g).kalemFiyatKontrol({editor_.stokId, editor_.fiyat, editor_.d1,
+                                                                              editor_.d2, editor_.d3});
+    };
+    kalemModeli_->setDataset(nullptr);
+    const LineAdd::Sonuc r = LineAdd(store_->rx()).kalemEkle(editor_, gelirGiderAlaniMi(), evrakTipi, fiyatKontrol);
+    kalemModeli_->setDataset(&store_->rx());
+    if (!r.eklendi) {
+        if (auto* alan = findChild<QWidget*>(r.odak); alan && !r.odak.isEmpty())
+            alan->setFocus();
+        return false;
+    }
+    const int son = store_->rx().recNo();
+    toplamlariYenile();
+    degisti();
+    kalemAlanlariniTemizle();
+    kalemAlaniVarsayilan();
+    satiraGit(son);
+    (gelirGiderAlaniMi() ? g1 : r1)->setFocus();
+    return true;
+}
+
+bool Tfaturafrm::stokKalemiVarMi() const
+{
+    const db::Dataset& rx = store_->rx();
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, rx.fieldIndex(s("KALEMTIP")))) == StokKalemi)
+            return true;
+    return false;
+}
+
+void Tfaturafrm::satirisilClick()
+{
+    const int satir = DBGrid2->currentIndex().row();
+    if (satir < 0 || satir >= store_->rx().recordCount())
+        return;
+    kalemModeli_->setDataset(nullptr);
+    store_->rx().moveTo(satir);
+    store_->rx().deleteRow();
+    kalemModeli_->setDataset(&store_->rx());
+    toplamlariYenile();
+    degisti();
+}
+
+bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
+{
+    const bool duz = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (alan == DBGrid2)
+        return duz && e->key() == Qt::Key_Delete && (satirisilClick(), true);
+    if (!duz)
+        return false;
+    if (alan == r1) {
+        if (QWidget* p = ipucuPaneli())
+            p->hide();
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: stokBul(); return true;
+        case Qt::Key_F2:
+            if (const qint64 id = sec_stokdepomiktarli(r1->text(), false, depoId); id > 0 && stokKartiniYukle(id))
+                r3->setFocus();
+            return true;
+        case Qt::Key_Escape: i2->setFocus(); return true;
+        case Qt::Key_Down:
+            if (!barkodModu)
+                DBGrid2->setFocus();
+            return true;
+        case Qt::Key_F6:
+            if (evrakTipi == QLatin1String("F1") || evrakTipi == QLatin1String("F2") || evrakTipi == QLatin1String("FB")) {
+                kalemAlanlariniTemizle();
+                kalemAlaniSec(1);
+                scm_mesaj2_tamam(s("Gelir/Gider/Hizmet Kartı Seçiliyor"), 1, this);
+                g1->setFocus();
+            }
+            return true;
+        default: return false;
+        }
+    }
+    if (enter && (alan == r10 || alan == g10)) {
+        kalemEkle();
+        return true;
+    }
+    return false;
+}
+
+} // namespace invoices
