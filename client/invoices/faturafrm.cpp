@@ -549,6 +549,8 @@ void Tfaturafrm::kurKalemler()
         connect(e, &QLineEdit::textEdited, this, [this] { tutarHesapla(false); });
     for (QLineEdit* e : {g8, g9})
         connect(e, &QLineEdit::textEdited, this, [this] { tutarHesapla(true); });
+    connect(r10, &QLineEdit::textEdited, this, [this] { fiyatHesapla(false); });
+    connect(g10, &QLineEdit::textEdited, this, [this] { fiyatHesapla(true); });
     connect(r3, &QComboBox::activated, this, [this] { birimDegisti(); });
     DBGrid2->installEventFilter(this);
     gideralan->hide();

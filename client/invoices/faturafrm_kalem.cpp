@@ -91,6 +91,13 @@ bool Tfaturafrm::stokBul()
     return true;
 }
 
+void Tfaturafrm::fiyatHesapla(bool gelirGider)
+{
+    QLineEdit* miktar = gelirGider ? g8 : r8;
+    if (deger(miktar) != 0)
+        core::sayiAlaniYaz(gelirGider ? g9 : r9, deger(gelirGider ? g10 : r10) / deger(miktar));
+}
+
 void Tfaturafrm::tutarHesapla(bool gelirGider)
 {
     if (gelirGider)
@@ -185,8 +192,20 @@ bool Tfaturafrm::stokKalemiVarMi() const
 
 void Tfaturafrm::satirisilClick()
 {
+    if (kilitli()) {
+        scm_mesaj_kritikdur(s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        return;
+    }
+    if (topluFatura) {
+        scm_mesaj_kritikdur(s("İrsaliyelerden Birleştirilen Fatura da kalem silemezsiniz"));
+        return;
+    }
     const int satir = DBGrid2->currentIndex().row();
-    if (satir < 0 || satir >= store_->rx().recordCount())
+    if (store_->rx().isEmpty() || satir < 0 || satir >= store_->rx().recordCount()) {
+        scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
+        return;
+    }
+    if (!scm_onay(s("Evrak kalemi silinecek. Emin misiniz?")))
         return;
     kalemModeli_->setDataset(nullptr);
     store_->rx().moveTo(satir);
@@ -196,12 +215,136 @@ void Tfaturafrm::satirisilClick()
     degisti();
 }
 
+namespace {
+
+// Unit names compared with the Turkish letters folded.
+QString harfsiz(QString t)
+{
+    static const QString tr = s("ÇçĞğİıÖöŞşÜü"), en = s("CcGgIiOoSsUu");
+    for (int i = 0; i < tr.size(); ++i)
+        t.replace(tr.at(i), en.at(i));
+    return t;
+}
+
+} // namespace
+
+bool Tfaturafrm::kdatClick()
+{
+    db::Dataset& rx = store_->rx();
+    const int satir = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : rx.recNo();
+    if (rx.isEmpty() || satir < 0 || satir >= rx.recordCount()) {
+        scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
+        return false;
+    }
+    if (kilitli()) {
+        scm_mesaj_kritikdur(s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        return false;
+    }
+    const auto v = [&](const char* f) { return rx.valueAt(satir, rx.fieldIndex(QLatin1String(f))); };
+    const auto n = [&](const char* f) { return db::Dataset::toNumber(v(f)); };
+    const auto t = [&](const char* f) { return db::Dataset::toText(v(f)); };
+    const int tip = int(n("KALEMTIP"));
+    kalemAlanlariniTemizle();
+    const auto birimSec = [&] {
+        LineAdd::birimleriYukle(store_->connection(), editor_.stokId, editor_);
+        r3->addItems(editor_.birimAdlari);
+        for (int i = 0; i < r3->count(); ++i)
+            if (harfsiz(r3->itemText(i)) == harfsiz(t("BIRIM2")))
+                r3->setCurrentIndex(i);
+        editor_.birimIndeksi = qMax(0, r3->currentIndex());
+    };
+    if (tip == GelirGiderKalemi) {
+        editor_.stokId = qint64(n("STOKID"));
+        editor_.gelirGiderId = qint64(n("GELIRGIDERID"));
+        editor_.kalemOzelKod = t("KALEMOZELKOD");
+        g1->setText(t("KOD"));
+        g2->setText(t("ISIM"));
+        g3->setText(t("BIRIM"));
+        const QList<QPair<QLineEdit*, const char*>> alanlar{{g4, "KDVYUZDE"}, {g5, "KI1"},     {g6, "KI2"},  {g7, "KI3"},
+                                                            {g8, "MIKTAR2"},  {g9, "FIYAT2"}, {g10, "TUTAR"}};
+        for (const auto& [e, f] : alanlar)
+            core::sayiAlaniYaz(e, n(f));
+        kalemAlaniSec(1);
+    } else {
+        editor_.stokId = qint64(n("STOKID"));
+        editor_.stokKod = t("KOD");
+        editor_.stokIsim = t("ISIM");
+        r1->setText(editor_.stokKod);
+        r2->setText(editor_.stokIsim);
+        birimSec();
+        bazFiyat_ = n("FIYAT");
+        core::sayiAlaniYaz(r9, n("FIYAT2"));
+        if (tip == DepozitoKalemi) {
+            const bool ileri = n("MIKTAR") > 0;
+            core::sayiAlaniYaz(r8, ileri ? n("MIKTAR2") : -n("MIKTAR2"));
+            core::sayiAlaniYaz(r10, ileri ? n("TUTAR") : -n("TUTAR"));
+            editor_.sonKullanma = QDate::currentDate();
+            kalemAlaniSec(2);
+            rdep->setCurrentIndex(ileri ? 0 : 1);
+        } else {
+            editor_.ambalajBirim = t("BIRIMAMBALAJ");
+            editor_.ambalajMiktar = n("MIKTARAMBALAJ");
+            editor_.tevkifat = n("TEVKIFAT");
+            editor_.seriNo = t("EKTANIMSERINO");
+            editor_.sonKullanma = db::Dataset::toDateTime(v("EKTANIMSONKULLANMA")).date();
+            editor_.ekAciklama = t("EKTANIMEKACIKLAMA");
+            editor_.renk = t("EKTANIMRENK");
+            editor_.beden = t("EKTANIMBEDEN");
+            editor_.desen = t("EKTANIMDESEN");
+            const QList<QPair<QLineEdit*, const char*>> alanlar{{r4, "KDVYUZDE"}, {r5, "KI1"},     {r6, "KI2"},
+                                                                {r7, "KI3"},      {r8, "MIKTAR2"}, {r10, "TUTAR"}};
+            for (const auto& [e, f] : alanlar)
+                core::sayiAlaniYaz(e, n(f));
+            kalemAlaniSec(0);
+        }
+    }
+    if (topluFatura) {
+        // The line stays; its waybill rows are marked for the update of the commit.
+        db::Dataset& brx = store_->brx();
+        const auto b = [&](int r, const char* f) { return db::Dataset::toNumber(brx.valueAt(r, brx.fieldIndex(QLatin1String(f)))); };
+        for (int r = 0; r < brx.recordCount(); ++r) {
+            if (qint64(b(r, "STOKID")) == editor_.stokId && b(r, "FIYAT") == n("FIYAT2") && b(r, "KDV") == n("KDVYUZDE") &&
+                b(r, "I1") == n("KI1") && b(r, "I2") == n("KI2") && b(r, "I3") == n("KI3") && b(r, "DUZELT") == 0) {
+                brx.moveTo(r);
+                brx.setValue(s("DUZELT"), 1);
+            }
+        }
+    } else {
+        kalemModeli_->setDataset(nullptr);
+        rx.moveTo(satir);
+        rx.deleteRow();
+        kalemModeli_->setDataset(&rx);
+        toplamlariYenile();
+    }
+    (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
+    return true;
+}
+
 bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
 {
     const bool duz = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (alan == DBGrid2)
-        return duz && e->key() == Qt::Key_Delete && (satirisilClick(), true);
+    if (alan == DBGrid2) {
+        if (!duz)
+            return false;
+        switch (e->key()) {
+        case Qt::Key_Delete: satirisilClick(); return true;
+        case Qt::Key_Backspace: kdatClick(); return true;
+        case Qt::Key_Up:
+            if (DBGrid2->currentIndex().row() > 0)
+                return false;
+            (gelirGiderAlaniMi() ? g1 : r1)->setFocus();
+            return true;
+        default: return false;
+        }
+    }
+    if (alan == r9 && e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+        // Exactly Ctrl: the price raised or lowered by the VAT rate.
+        const double kat = 1 + deger(r4) / 100;
+        core::sayiAlaniYaz(r9, yuvarla(e->key() == Qt::Key_Up ? deger(r9) * kat : deger(r9) / kat, -4));
+        tutarHesapla(false);
+        return true;
+    }
     if (!duz)
         return false;
     if (alan == r1) {

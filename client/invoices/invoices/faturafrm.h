@@ -78,7 +78,9 @@ public:
     // area per kind, focus. False when refused (the focus on the field to correct).
     bool kalemEkle();
     bool stokKalemiVarMi() const;
-    void satirisilClick(); // "Satırı Sil": the grid's current line
+    void satirisilClick(); // "Satırı Sil": the grid's current line, after the question
+    // "Kalemi Düzeltme Alanlarına Taşı": the grid's current line back into the editor.
+    bool kdatClick();
     // Enter in r1: the typed code found, else the picker from the typed text.
     bool stokBul();
     const LineEditorState& editor() const { return editor_; }
@@ -197,6 +199,7 @@ private:
     bool a1Tusu(QKeyEvent* e);
     bool editorTusu(QObject* alan, QKeyEvent* e);
     void tutarHesapla(bool gelirGider);
+    void fiyatHesapla(bool gelirGider); // a typed amount sets the price
     void birimDegisti();
     void editoruOku();
     void kdvSecenegi(bool kdvDahil, bool soruIle);

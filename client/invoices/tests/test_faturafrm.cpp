@@ -537,13 +537,52 @@ private slots:
         QCOMPARE(w->r1->text(), s("ÇAY-1KG"));
         QCOMPARE(QApplication::focusWidget(), w->r8);
 
-        // Delete in the grid removes the current line.
+        // Delete in the grid asks, then removes the current line; Backspace moves it back.
         w->DBGrid2->setFocus();
         w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(1, 0));
+        onayla(scm::kOnayHayir);
+        QTest::keyClick(w->DBGrid2, Qt::Key_Delete);
+        QCOMPARE(gorulen().last(), s("onay:Evrak kalemi silinecek. Emin misiniz?"));
+        QCOMPARE(rx.recordCount(), 2);
+        onayla(scm::kOnayEvet);
         QTest::keyClick(w->DBGrid2, Qt::Key_Delete);
         QCOMPARE(rx.recordCount(), 1);
         QVERIFY(w->stokKalemiVarMi());
+        w->DBGrid2->setFocus();
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 0));
+        QTest::keyClick(w->DBGrid2, Qt::Key_Backspace);
+        QCOMPARE(rx.recordCount(), 0);
+        QCOMPARE(w->r1->text(), s("ÇAY-1KG"));
+        QCOMPARE(w->r8->text(), s("14,000"));
+        QCOMPARE(w->r9->text(), s("1.234,50000000"));
+        QCOMPARE(w->r3->currentText(), s("Adet"));
+        QCOMPARE(QApplication::focusWidget(), w->r10);
+        // Ctrl+Up adds the VAT to the price; the amount follows.
+        w->r9->setFocus();
+        QTest::keyClick(w->r9, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(w->r9->text(), s("1.481,40000000"));
+        QCOMPARE(w->r10->text(), s("20.739,60"));
+        QVERIFY(w->kalemEkle());
+        QCOMPARE(rx.recordCount(), 1);
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 0));
         QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_kalem"));
+        // A deposit line moved back shows positive values against the document's direction.
+        faturaornek::rxSatiri(w->store().rx(), st, -3, 10);
+        w->store().rx().setValue(s("KALEMTIP"), int(DepozitoKalemi));
+        w->store().rx().setValue(s("TUTAR"), -30);
+        w->kalemleriDegisti();
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(1, 0));
+        QVERIFY(w->kdatClick());
+        QCOMPARE(w->r8->text(), s("3,000"));
+        QCOMPARE(w->r10->text(), s("30,00"));
+        QCOMPARE(w->rdep->currentText(), s("Evrak Ters Yönünde"));
+        QVERIFY(!w->alanD->isHidden());
+        QVERIFY(w->r4->isHidden());
+        QCOMPARE(rx.recordCount(), 1);
+        // Committed again it is the same deposit line.
+        QVERIFY(w->kalemEkle());
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("MIKTAR2"))).toDouble(), -3.0);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("TUTAR"))).toDouble(), -30.0);
     }
 
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.
