@@ -82,12 +82,17 @@ void SayfaDizici::sayfaNolariEkle(const QString& zaman)
 
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)
 {
-    QFont yazi(QStringLiteral("Arial"), 8);
     for (const SayfaMetni& m : sayfa) {
+        QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile, m.punto);
         yazi.setBold(m.kalin);
         p.setFont(yazi);
-        const QRect kutu(m.x, m.y, m.genislik, kSayfaSatiri);
-        p.drawText(kutu, (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, m.metin);
+        const QRect kutu(m.x, m.y, m.genislik, m.yukseklik);
+        if (m.kenarli) {
+            p.drawLine(kutu.topLeft(), kutu.bottomLeft());
+            p.drawLine(kutu.topRight(), kutu.bottomRight());
+        }
+        p.drawText(m.kenarli ? kutu.adjusted(2, 0, -2, 0) : kutu,
+                   (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, m.metin);
     }
 }
 

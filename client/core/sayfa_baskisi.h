@@ -24,6 +24,10 @@ struct SayfaMetni {
     QString metin;
     bool kalin = false;
     bool sagaYasli = false;
+    int punto = 8;                    // Arial unless `aile` names another family
+    QString aile{};
+    bool kenarli = false;             // vertical lines at the box's left and right edges
+    int yukseklik = kSayfaSatiri;
 };
 using Sayfa = QList<SayfaMetni>;
 
