@@ -13,6 +13,8 @@
 #include "client_context.h"
 #include "field_binding.h"
 #include "u_genel_fiyat.h"
+#include "form_openers.h"
+#include "u_sec_cek.h"
 #include "u_sec_stok.h"
 
 #include "db/connection.h"
@@ -350,12 +352,42 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
     if (alan == r1) {
         if (QWidget* p = ipucuPaneli())
             p->hide();
+        if (topluFatura) {
+            const bool stokTusu = enter || e->key() == Qt::Key_F2 || e->key() == Qt::Key_F3;
+            if (e->key() == Qt::Key_F6 || stokTusu) {
+                scm_mesaj2_kritikdur(e->key() == Qt::Key_F6
+                                         ? s("Birleştirilmiş İrsaliye Faturalarında gelir/gider/hizmet kalemi kullanamazsınız")
+                                         : s("Birleştirilmiş İrsaliye Faturalarında stok kartı ekleme ve değiştirme işlemleri "
+                                             "yapamazsınız"),
+                                     2, this);
+                return true;
+            }
+        }
         switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: stokBul(); return true;
-        case Qt::Key_F2:
-            if (const qint64 id = sec_stokdepomiktarli(r1->text(), false, depoId); id > 0 && stokKartiniYukle(id))
+        case Qt::Key_F3:
+            // Deposit mode: the deposit card.
+            if (const qint64 id = sec_stok2(r1->text(), false); id > 0 && stokKartiniYukle(id)) {
+                kalemAlaniSec(2);
+                rdep->setCurrentIndex(0);
                 r3->setFocus();
+            }
+            return true;
+        case Qt::Key_F7:
+            if (const qint64 id = core::stoktanim_modalac(); id > 0 && stokKartiniYukle(id)) {
+                kalemAlaniSec(0);
+                r3->setFocus();
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (stokBul())
+                kalemAlaniSec(0);
+            return true;
+        case Qt::Key_F2:
+            if (const qint64 id = sec_stokdepomiktarli(r1->text(), false, depoId); id > 0 && stokKartiniYukle(id)) {
+                kalemAlaniSec(0);
+                r3->setFocus();
+            }
             return true;
         case Qt::Key_Escape: i2->setFocus(); return true;
         case Qt::Key_Down:
@@ -373,11 +405,98 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         default: return false;
         }
     }
+    if (alan == g1)
+        return gelirGiderTusu(e);
+    if ((alan == r4 || alan == g4) && e->key() == Qt::Key_F6) {
+        kdvTutarindanOran(alan == g4);
+        return true;
+    }
     if (enter && (alan == r10 || alan == g10)) {
         kalemEkle();
         return true;
     }
     return false;
+}
+
+bool Tfaturafrm::gelirGiderTusu(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F6:
+        if (evrakTipi == QLatin1String("F1") || evrakTipi == QLatin1String("F2") || evrakTipi == QLatin1String("FB")) {
+            kalemAlanlariniTemizle();
+            kalemAlaniSec(0);
+            scm_mesaj2_tamam(s("Stok Kartı Seçiliyor"), 1, this);
+            r1->setFocus();
+        }
+        return true;
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Income cards for a debit-side kind, expense cards otherwise.
+        const bool liste = e->key() == Qt::Key_F2;
+        const qint64 id = sec_gelirgider(borcTarafiMi() ? 1 : 2, g1->text(), !liste, false, editor_.gelirGiderId);
+        if (id <= 0)
+            return true;
+        db::Dataset d;
+        store_->connection().query(s("SELECT KARTKODU,KARTISMI,KDVORAN FROM gelirgidertanim WHERE ID=?"), d, {id});
+        if (d.isEmpty())
+            return true;
+        editor_.gelirGiderId = id;
+        editor_.stokId = 0;
+        g1->setText(d.text(s("KARTKODU")));
+        g2->setText(d.text(s("KARTISMI")));
+        core::sayiAlaniYaz(g4, d.number(s("KDVORAN")));
+        core::sayiAlaniYaz(g8, 1);
+        g2->setFocus();
+        return true;
+    }
+    case Qt::Key_F3: {
+        // A stock card used without a stock movement.
+        const qint64 id = sec_stok(g1->text(), false);
+        db::Dataset d;
+        if (id <= 0 ||
+            !store_->connection().query(s("SELECT STOKKOD,STOKISIM,BIRIM,KDVYUZDE,ISKONTO1,ISKONTO2,ISKONTO3 FROM stoktanim "
+                                          "WHERE ID=?"),
+                                        d, {id}) ||
+            d.isEmpty())
+            return true;
+        db::Dataset ch;
+        store_->connection().query(s("SELECT ISKONTO1VAR,ISKONTO2VAR,ISKONTO3VAR FROM chtanim WHERE ID=?"), ch, {cariId});
+        const auto var = [&](const char* k) { return !ch.isEmpty() && ch.boolean(QLatin1String(k)); };
+        editor_.gelirGiderId = 0;
+        editor_.stokId = id;
+        g1->setText(d.text(s("STOKKOD")));
+        g2->setText(d.text(s("STOKISIM")));
+        g3->setText(d.text(s("BIRIM")));
+        core::sayiAlaniYaz(g4, d.number(s("KDVYUZDE")));
+        core::sayiAlaniYaz(g9, 0);
+        core::sayiAlaniYaz(g5, var("ISKONTO1VAR") ? d.number(s("ISKONTO1")) : 0);
+        core::sayiAlaniYaz(g6, var("ISKONTO2VAR") ? d.number(s("ISKONTO2")) : 0);
+        core::sayiAlaniYaz(g7, var("ISKONTO3VAR") ? d.number(s("ISKONTO3")) : 0);
+        g3->setFocus();
+        return true;
+    }
+    case Qt::Key_Down: DBGrid2->setFocus(); return true;
+    case Qt::Key_Escape: i2->setFocus(); return true;
+    default: return false;
+    }
+}
+
+// F6 in the VAT rate: the rate that gives the typed VAT amount on the discounted amount. An
+// amount of 0 after the discounts leaves the rate as it is.
+void Tfaturafrm::kdvTutarindanOran(bool gelirGider)
+{
+    const double v = scm_sayisecim(s("KDV Tutarı"), 2, 0);
+    if (v == -1)
+        return;
+    QLineEdit* const alanlar[] = {gelirGider ? g10 : r10, gelirGider ? g5 : r5, gelirGider ? g6 : r6,
+                                  gelirGider ? g7 : r7};
+    double a = deger(alanlar[0]);
+    for (int i = 1; i < 4; ++i)
+        a = yuvarla(a * (1 - deger(alanlar[i]) / 100), -2);
+    if (a == 0)
+        return;
+    core::sayiAlaniYaz(gelirGider ? g4 : r4, yuvarla(v / a * 100, -2));
 }
 
 } // namespace invoices

@@ -198,6 +198,8 @@ private:
     void satiraGit(int satir);
     bool a1Tusu(QKeyEvent* e);
     bool editorTusu(QObject* alan, QKeyEvent* e);
+    bool gelirGiderTusu(QKeyEvent* e);
+    void kdvTutarindanOran(bool gelirGider);
     void tutarHesapla(bool gelirGider);
     void fiyatHesapla(bool gelirGider); // a typed amount sets the price
     void birimDegisti();

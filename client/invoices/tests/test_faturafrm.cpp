@@ -585,6 +585,56 @@ private slots:
         QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("TUTAR"))).toDouble(), -30.0);
     }
 
+    // The income/expense area: F6 from the stock code on F2, the card from its picker, the VAT
+    // rate from a VAT amount, the commit in the amount; a cancelled VAT amount changes nothing.
+    void incomeExpenseEntry()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.c);
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 gg = ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
+                                                        {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F6);
+        QVERIFY(!w->gideralan->isHidden());
+        QCOMPARE(gorulen().last(), s("bilgi2:Gelir/Gider/Hizmet Kartı Seçiliyor"));
+        QCOMPARE(QApplication::focusWidget(), w->g1);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        QTest::keyClick(w->g1, Qt::Key_F2);
+        QCOMPARE(w->editor().gelirGiderId, gg);
+        QCOMPARE(w->g2->text(), s("Nakliye Geliri"));
+        QCOMPARE(w->g4->text(), s("20,00"));
+        QCOMPARE(w->g8->text(), s("1,000"));
+        w->g9->setText(s("250"));
+        w->g9->setFocus();
+        QTest::keyClicks(w->g9, s("0")); // 2500, the amount follows
+        QCOMPARE(w->g10->text(), s("2.500,00"));
+        w->g5->setText(s("10"));
+        DialogSeam::instance().queueResult(scm::kKabul, s("225"), {}, QLatin1String(scm::tur::sayi));
+        w->g4->setFocus();
+        QTest::keyClick(w->g4, Qt::Key_F6);
+        QCOMPARE(w->g4->text(), s("10,00")); // 225 of 2.250,00
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->g4, Qt::Key_F6);
+        QCOMPARE(w->g4->text(), s("10,00"));
+        w->g10->setFocus();
+        QTest::keyClick(w->g10, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KALEMTIP"))).toInt(), int(GelirGiderKalemi));
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("GELIRGIDERID"))).toLongLong(), gg);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble(), 10.0);
+        QVERIFY(w->stokalan->isHidden() == false); // back to the kind's area: a sales invoice starts on stock
+        QCOMPARE(QApplication::focusWidget(), w->r1);
+        scm_ayar_adoconn(nullptr);
+    }
+
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.
     void screenshots()
     {
