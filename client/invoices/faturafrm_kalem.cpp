@@ -14,6 +14,10 @@
 #include "field_binding.h"
 #include "u_genel_fiyat.h"
 #include "form_openers.h"
+#include "formlar.h"
+#include "ikincibirimfrm.h"
+#include "u_sec_depo.h"
+#include "u_sec_grup.h"
 #include "u_sec_cek.h"
 #include "u_sec_stok.h"
 
@@ -411,11 +415,113 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         kdvTutarindanOran(alan == g4);
         return true;
     }
-    if (enter && (alan == r10 || alan == g10)) {
-        kalemEkle();
+    if (alan == r10 && (enter || e->key() == Qt::Key_F2)) {
+        stokKalemiKaydet(e->key() == Qt::Key_F2);
+        return true;
+    }
+    if (alan == g10 && enter) {
+        gelirGiderKalemiKaydet();
         return true;
     }
     return false;
+}
+
+bool Tfaturafrm::stokKalemiKaydet(bool farkliDepo)
+{
+    if (topluFatura) {
+        birlesikKalemGuncelle();
+        return true;
+    }
+    qint64 depo = 0;
+    if (farkliDepo) {
+        depo = sec_depo(QString(), false, editor_.kalemDepo);
+        if (depo <= 0)
+            return false; // "Farklı Depoya Kaydet" cancelled
+    }
+    if (kalemAlani_ != 2 && editor_.stokId > 0) {
+        // The card again: its extra definitions, its package units, its extra note.
+        db::Dataset d;
+        store_->connection().query(s("SELECT STOKKOD,STOKISIM,AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,EKTANIMSERINO,"
+                                     "EKTANIMSONKULLANMA,EKTANIMEKACIKLAMA,EKTANIMRENK,EKTANIMBEDEN,EKTANIMDESEN "
+                                     "FROM stoktanim WHERE ID=?"),
+                                   d, {editor_.stokId});
+        if (!d.isEmpty()) {
+            const auto var = [&](const char* k) { return d.boolean(QLatin1String(k)); };
+            if (!var("EKTANIMSERINO"))
+                editor_.seriNo.clear();
+            if (!var("EKTANIMSONKULLANMA"))
+                editor_.sonKullanma = {};
+            if (!var("EKTANIMEKACIKLAMA"))
+                editor_.ekAciklama.clear();
+            if (!var("EKTANIMRENK"))
+                editor_.renk.clear();
+            if (!var("EKTANIMBEDEN"))
+                editor_.beden.clear();
+            if (!var("EKTANIMDESEN"))
+                editor_.desen.clear();
+            if (var("AMBALAJLIBIRIM")) {
+                const QString b1 = d.text(s("AMBALAJBIRIM1")), b2 = d.text(s("AMBALAJBIRIM2"));
+                int secilen = 0;
+                double sayi = 0;
+                const int onSecim = !editor_.ambalajBirim.isEmpty() && editor_.ambalajBirim == b2 ? 1 : 0;
+                if (!core::ikincibirimfrm().birimSec(int(editor_.stokId), onSecim, editor_.ambalajMiktar,
+                                                      editor_.stokKod, editor_.stokIsim, b1, b2, secilen, sayi)) {
+                    editor_.ambalajBirim.clear();
+                    editor_.ambalajMiktar = 0;
+                    return false;
+                }
+                editor_.ambalajBirim = secilen == 1 ? b2 : b1;
+                editor_.ambalajMiktar = sayi;
+            }
+            if (var("EKTANIMEKACIKLAMA")) {
+                if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), editor_.ekAciklama))
+                    return false;
+                editor_.ekAciklama = scm_ver_metinsecim_sonuc();
+            }
+        }
+    }
+    editor_.kalemDepo = depo;
+    return kalemEkle();
+}
+
+bool Tfaturafrm::gelirGiderKalemiKaydet()
+{
+    if (editor_.gelirGiderId > 0 &&
+        db::Dataset::toBoolean(store_->connection().scalar(s("SELECT KALEMOZELKODVAR FROM gelirgidertanim WHERE ID=?"),
+                                                           {editor_.gelirGiderId}))) {
+        QString kod;
+        if (!sec_ozelkod(12, editor_.kalemOzelKod, kod))
+            return false;
+        editor_.kalemOzelKod = kod;
+    } else {
+        editor_.kalemOzelKod.clear();
+    }
+    return kalemEkle();
+}
+
+// The editor's price, discounts and VAT into the marked waybill rows of a merged invoice. Building
+// rx again from brx belongs to the waybill merge; until then the grid keeps its rows.
+void Tfaturafrm::birlesikKalemGuncelle()
+{
+    editoruOku();
+    db::Dataset& brx = store_->brx();
+    const int duzelt = brx.fieldIndex(s("DUZELT"));
+    for (int r = 0; r < brx.recordCount(); ++r) {
+        if (db::Dataset::toInteger(brx.valueAt(r, duzelt)) != 1)
+            continue;
+        brx.moveTo(r);
+        brx.setValue(s("FIYAT"), editor_.fiyat);
+        brx.setValue(s("I1"), editor_.d1);
+        brx.setValue(s("I2"), editor_.d2);
+        brx.setValue(s("I3"), editor_.d3);
+        brx.setValue(s("KDV"), qRound(editor_.kdv));
+        brx.setValue(s("DUZELT"), 0);
+    }
+    kalemAlanlariniTemizle();
+    toplamlariYenile();
+    degisti();
+    scm_mesaj2_tamam(s("Birleştirilmiş fatura kalemi güncellendi"), 1, this);
+    r1->setFocus();
 }
 
 bool Tfaturafrm::gelirGiderTusu(QKeyEvent* e)

@@ -83,6 +83,12 @@ public:
     bool kdatClick();
     // Enter in r1: the typed code found, else the picker from the typed text.
     bool stokBul();
+    // Enter (or F2 "Farklı Depoya Kaydet") in r10: the card read again for its package units and
+    // extra note, then the commit; Enter in g10 with the line special code of the card.
+    bool stokKalemiKaydet(bool farkliDepo);
+    bool gelirGiderKalemiKaydet();
+    // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
+    void birlesikKalemGuncelle();
     const LineEditorState& editor() const { return editor_; }
 
     // ---- the account (cariSecildi takes the card over; bakiyeleriGoster only the balances)

@@ -14,6 +14,7 @@
 
 #include "bind_scm.h"
 #include "form_openers.h"
+#include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
@@ -632,6 +633,88 @@ private slots:
         QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble(), 10.0);
         QVERIFY(w->stokalan->isHidden() == false); // back to the kind's area: a sales invoice starts on stock
         QCOMPARE(QApplication::focusWidget(), w->r1);
+        scm_ayar_adoconn(nullptr);
+    }
+
+    // The commit reads the card again: its extra note asked for, its package units from the
+    // package dialog (either cancelled keeps the editor); F2 in the amount asks for another
+    // warehouse; a card with line special codes asks for one in the income/expense amount.
+    void commitExtras()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.c);
+        o.c.exec(s("UPDATE depotanim SET AKTIF=0")); // the seeded warehouse
+        const qint64 b = depo(o.c, s("B"));
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        o.c.exec(s("UPDATE stoktanim SET EKTANIMEKACIKLAMA=1 WHERE ID=?"), {st});
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const db::Dataset& rx = w->store().rx();
+        const auto doldur = [&] {
+            QVERIFY(w->stokKartiniYukle(st));
+            w->r8->setText(s("2"));
+            w->r9->setText(s("10"));
+            w->r10->setText(s("20"));
+            w->r10->setFocus();
+        };
+        doldur();
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::metin));
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        QCOMPARE(gorulen().last(), s("metin:Stok Hareketi İçin Ek Açıklama Belirtin"));
+        QCOMPARE(rx.recordCount(), 0);
+        QCOMPARE(w->r1->text(), s("ÇAY-1KG"));
+        DialogSeam::instance().queueResult(scm::kKabul, s("Kırık ambalaj"), {}, QLatin1String(scm::tur::metin));
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("EKTANIMEKACIKLAMA"))).toString(), s("Kırık ambalaj"));
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("DEPOID"))).toLongLong(), 0);
+
+        // F2: the warehouse picker; cancelled nothing is added, chosen the line carries it.
+        o.c.exec(s("UPDATE stoktanim SET EKTANIMEKACIKLAMA=0, AMBALAJLIBIRIM=1, AMBALAJBIRIM1='KOLİ', "
+                   "AMBALAJBIRIM2='PAKET' WHERE ID=?"),
+                 {st});
+        doldur();
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        QTest::keyClick(w->r10, Qt::Key_F2);
+        QCOMPARE(rx.recordCount(), 1);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        DialogSeam::instance().queueResult(core::kIptal, {}, {}, QLatin1String(core::yerel::ikincibirim));
+        QTest::keyClick(w->r10, Qt::Key_F2);
+        QCOMPARE(gorulen().last(), QLatin1String(core::yerel::ikincibirim) + s(":ÇAY-1KG ÇAY-1KG Çay"));
+        QCOMPARE(rx.recordCount(), 1);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        DialogSeam::instance().queueResult(core::kTamam, {}, {}, QLatin1String(core::yerel::ikincibirim));
+        QTest::keyClick(w->r10, Qt::Key_F2);
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("DEPOID"))).toLongLong(), b);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("BIRIMAMBALAJ"))).toString(), s("KOLİ"));
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("EKTANIMEKACIKLAMA"))).toString(), QString());
+
+        // The income/expense card with line special codes: the code list 12.
+        ekle(o.c, "stokozelkod", {{s("OZELKODNO"), 12}, {s("KISAISIM"), s("A1")}, {s("ACIKLAMA"), s("Bölge A")}});
+        const qint64 gg = ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye")},
+                                                        {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1},
+                                                        {s("KALEMOZELKODVAR"), 1}});
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F6);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        QTest::keyClick(w->g1, Qt::Key_F2);
+        QCOMPARE(w->editor().gelirGiderId, gg);
+        w->g9->setText(s("100"));
+        w->g10->setText(s("100"));
+        w->g10->setFocus();
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        QTest::keyClick(w->g10, Qt::Key_Return);
+        QCOMPARE(rx.recordCount(), 2);
+        DialogSeam::instance().queueResult(scm::kKabul, s("Bölge A"), {}, s("sec")); // free entry
+        QTest::keyClick(w->g10, Qt::Key_Return);
+        QCOMPARE(rx.recordCount(), 3);
+        QCOMPARE(rx.valueAt(2, rx.fieldIndex(s("KALEMOZELKOD"))).toString(), s("BÖLGE A")); // the picker upper-cases
         scm_ayar_adoconn(nullptr);
     }
 
