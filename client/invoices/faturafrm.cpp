@@ -540,7 +540,7 @@ void Tfaturafrm::kurKalemler()
     gg->setColumnStretch(1, 1);
     v->addWidget(gideralan);
     // The editor's Enter/Esc order; the commit fields end it.
-    for (QWidget* w : std::initializer_list<QWidget*>{r1, r3, r4, r5, r6, r7, r8, r9, r10, g1, g2, g3, g4, g5, g6, g7,
+    for (QWidget* w : std::initializer_list<QWidget*>{r1, r3, r4, r5, r6, r7, rdep, r8, r9, r10, g1, g2, g3, g4, g5, g6, g7,
                                                       g8, g9, g10}) {
         w->installEventFilter(this);
         zincireEkle(w);

@@ -16,7 +16,9 @@
 #include "form_openers.h"
 #include "formlar.h"
 #include "ikincibirimfrm.h"
+#include "u_genel_bilgi.h"
 #include "u_sec_depo.h"
+#include "u_sec_fiyat.h"
 #include "u_sec_grup.h"
 #include "u_sec_cek.h"
 #include "u_sec_stok.h"
@@ -351,8 +353,32 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         tutarHesapla(false);
         return true;
     }
+    if (e->key() == Qt::Key_H && e->modifiers() == Qt::ControlModifier) {
+        // The calculator on a numeric field; its result goes through the coupling.
+        const QList<QLineEdit*> sayisal{r4, r5, r6, r7, r8, r9, r10, g4, g5, g6, g7, g8, g9, g10};
+        for (QLineEdit* f : sayisal)
+            if (alan == f && !f->isReadOnly()) {
+                core::hesapmakinesi_ac(true, f);
+                const bool gelirGider = sayisal.indexOf(f) >= 7;
+                if (f == r10 || f == g10)
+                    fiyatHesapla(gelirGider);
+                else
+                    tutarHesapla(gelirGider);
+                return true;
+            }
+        return false;
+    }
     if (!duz)
         return false;
+    if (alan == r8 && e->key() == Qt::Key_F2) {
+        if (editor_.stokId > 0)
+            sec_stokdepodagilimi(editor_.stokId); // for information
+        return true;
+    }
+    if (alan == r9 && (e->key() == Qt::Key_F2 || e->key() == Qt::Key_F3)) {
+        fiyatSec(e->key() == Qt::Key_F2);
+        return true;
+    }
     if (alan == r1) {
         if (QWidget* p = ipucuPaneli())
             p->hide();
@@ -424,6 +450,34 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         return true;
     }
     return false;
+}
+
+// F2 in the price: this account's earlier lines of the card, purchases for the credit-side kinds
+// with F4/I4 always sales and F3/I3 always purchases. F3: a list of the three price sources, where
+// purchase is simply the credit side.
+void Tfaturafrm::fiyatSec(bool oncekiHareketler)
+{
+    if (editor_.stokId <= 0)
+        return;
+    double fiyat = -1;
+    if (oncekiHareketler) {
+        fiyat = sec_oncekifiyat(cariId, editor_.stokId, LineAdd::oncekiFiyatAlisMi(evrakTipi, true));
+    } else {
+        switch (scm_teklisecim({s("Ürünün Seçili Cari için Satış/Alış Hareketleri"), s("Tanımlı Fiyat Listeleri"),
+                                s("Ürünün Tüm Cariler için Satış/Alış Hareketleri")},
+                               0)) {
+        case 0: fiyat = sec_oncekifiyat(cariId, editor_.stokId, LineAdd::oncekiFiyatAlisMi(evrakTipi, false)); break;
+        case 1: fiyat = sec_stokfiyati(cariId, editor_.stokId); break;
+        case 2: fiyat = sec_oncekifiyattum(editor_.stokId); break;
+        default: return; // the list cancelled
+        }
+    }
+    if (fiyat < 0)
+        return; // nothing picked
+    core::sayiAlaniYaz(r9, fiyat);
+    tutarHesapla(false);
+    r10->setFocus();
+    r10->selectAll();
 }
 
 bool Tfaturafrm::stokKalemiKaydet(bool farkliDepo)

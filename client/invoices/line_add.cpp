@@ -52,6 +52,15 @@ int LineAdd::enBuyukKalemNo(const db::Dataset& rx)
     return enBuyuk;
 }
 
+bool LineAdd::oncekiFiyatAlisMi(const QString& evrakTipi, bool iadeIstisnasi)
+{
+    if (iadeIstisnasi && (evrakTipi == QLatin1String("F4") || evrakTipi == QLatin1String("I4")))
+        return false;
+    if (iadeIstisnasi && (evrakTipi == QLatin1String("F3") || evrakTipi == QLatin1String("I3")))
+        return true;
+    return !borcTarafiMi(evrakTipi);
+}
+
 bool LineAdd::ekAciklamaSutunu(const db::Dataset& rx)
 {
     for (int r = 0; r < rx.recordCount(); ++r)

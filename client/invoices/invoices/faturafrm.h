@@ -87,6 +87,8 @@ public:
     // extra note, then the commit; Enter in g10 with the line special code of the card.
     bool stokKalemiKaydet(bool farkliDepo);
     bool gelirGiderKalemiKaydet();
+    // F2/F3 in the price: the earlier lines of this account, or the list of the price sources.
+    void fiyatSec(bool oncekiHareketler);
     // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
     void birlesikKalemGuncelle();
     const LineEditorState& editor() const { return editor_; }

@@ -82,6 +82,9 @@ public:
     static bool ekAciklamaSutunu(const db::Dataset& rx);
     // Two amounts equal as decimal texts of up to 15 significant digits.
     static bool ayniSayi(double a, double b);
+    // The purchase flag of the earlier-price picker: the credit-side kinds; with `iadeIstisnasi`
+    // (F2 in the price) F4/I4 always list sales and F3/I3 always purchases.
+    static bool oncekiFiyatAlisMi(const QString& evrakTipi, bool iadeIstisnasi);
 
 private:
     int esitKalem(const LineEditorState& e) const;

@@ -13,6 +13,7 @@
 #include "pencere_testi.h"
 
 #include "bind_scm.h"
+#include "field_binding.h"
 #include "form_openers.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -715,6 +716,66 @@ private slots:
         QTest::keyClick(w->g10, Qt::Key_Return);
         QCOMPARE(rx.recordCount(), 3);
         QCOMPARE(rx.valueAt(2, rx.fieldIndex(s("KALEMOZELKOD"))).toString(), s("BÖLGE A")); // the picker upper-cases
+        scm_ayar_adoconn(nullptr);
+    }
+
+    // The price keys: F2 the earlier prices, F3 the list of the three sources; a picked price goes
+    // into the price and the amount follows, a cancelled list or picker leaves it. Ctrl+H opens the calculator on the
+    // quantity and the amount follows; the deposit area's Enter/Esc order passes the direction box.
+    void priceKeys()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.c);
+        const qint64 ch = cari(o.c, s("TEDARIKCI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F3"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->stokKartiniYukle(st));
+        w->r8->setText(s("2"));
+        w->r9->setFocus();
+        // A typed price (free entry) is what the picker gives back.
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("e1"), s("7")}}, {}, QLatin1String(core::yerel::secim));
+        QTest::keyClick(w->r9, Qt::Key_F2);
+        QCOMPARE(w->r9->text(), s("7,00000000"));
+        QCOMPARE(w->r10->text(), s("14,00"));
+        QCOMPARE(QApplication::focusWidget(), w->r10);
+        w->r9->setFocus();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QLatin1String(scm::tur::teklisecim));
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("e1"), s("9")}}, {}, QLatin1String(core::yerel::secim));
+        QTest::keyClick(w->r9, Qt::Key_F3);
+        QCOMPARE(DialogSeam::instance().shown().at(DialogSeam::instance().shown().size() - 2).text,
+                 s("Ürünün Seçili Cari için Satış/Alış Hareketleri\nTanımlı Fiyat Listeleri\nÜrünün Tüm Cariler için "
+                   "Satış/Alış Hareketleri"));
+        QCOMPARE(w->r9->text(), s("9,00000000"));
+        w->r9->setFocus();
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::teklisecim));
+        QTest::keyClick(w->r9, Qt::Key_F3);
+        DialogSeam::instance().queueResult(core::kIptal, {}, {}, QLatin1String(core::yerel::secim));
+        QTest::keyClick(w->r9, Qt::Key_F2);
+        QCOMPARE(w->r9->text(), s("9,00000000"));
+        QCOMPARE(QApplication::focusWidget(), w->r9);
+
+        w->r8->setFocus();
+        DialogSeam::instance().queueResult(scm::kKabul, s("6="), {}, QLatin1String(scm::tur::hesapmakinesi));
+        QTest::keyClick(w->r8, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(gorulen().last().section(u':', 0, 0), QLatin1String(scm::tur::hesapmakinesi));
+        QCOMPARE(core::sayiAlaniDegeri(w->r8), 6.0);
+        QCOMPARE(w->r10->text(), s("54,00"));
+
+        w->kalemAlaniSec(2);
+        w->r3->setFocus();
+        QTest::keyClick(w->r3, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->rdep);
+        QTest::keyClick(w->rdep, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->r8);
+        QTest::keyClick(w->r8, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w->rdep);
+        QTest::keyClick(w->rdep, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w->r3);
         scm_ayar_adoconn(nullptr);
     }
 

@@ -152,6 +152,21 @@ private slots:
         QCOMPARE(LineAdd::enBuyukKalemNo(rx), 2);
     }
 
+    // The purchase flag of the earlier-price picker: F2 in the price keeps the returns on their
+    // own side, F3's list takes the plain account side.
+    void earlierPriceSide()
+    {
+        const struct {
+            const char* kod;
+            bool f2, f3;
+        } durumlar[] = {{"F1", true, true}, {"F2", false, false}, {"F3", true, false}, {"F4", false, true},
+                        {"I1", true, true}, {"I3", true, false},  {"I4", false, true}, {"FA", false, false}};
+        for (const auto& d : durumlar) {
+            QCOMPARE(LineAdd::oncekiFiyatAlisMi(QLatin1String(d.kod), true), d.f2);
+            QCOMPARE(LineAdd::oncekiFiyatAlisMi(QLatin1String(d.kod), false), d.f3);
+        }
+    }
+
     // The refusals and questions of a commit, as one table.
     void refusals()
     {
