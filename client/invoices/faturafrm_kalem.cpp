@@ -368,6 +368,16 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
             }
         return false;
     }
+    if (alan == r1 && e->key() == Qt::Key_F2 && e->modifiers() == Qt::ShiftModifier) {
+        // Exactly Shift: a package of cards.
+        if (topluFatura)
+            scm_mesaj2_kritikdur(s("Birleştirilmiş İrsaliye Faturalarında stok kartı ekleme ve değiştirme işlemleri "
+                                   "yapamazsınız"),
+                                 2, this);
+        else
+            paketEkle();
+        return true;
+    }
     if (!duz)
         return false;
     if (alan == r8 && e->key() == Qt::Key_F2) {
@@ -478,6 +488,33 @@ void Tfaturafrm::fiyatSec(bool oncekiHareketler)
     tutarHesapla(false);
     r10->setFocus();
     r10->selectAll();
+}
+
+// Shift+F2: a package card, its quantity, then one line per package row (the row's quantity times
+// the package quantity, priced as a card loaded by hand).
+void Tfaturafrm::paketEkle()
+{
+    const qint64 paket = sec_stokpaket(QString(), false, 0, 1);
+    if (paket <= 0)
+        return;
+    const double miktar = scm_sayisecim(s("Paket Miktarı Belirtin"), 3, 1);
+    if (miktar <= 0)
+        return;
+    db::Dataset d;
+    store_->connection().query(s("SELECT STOKID,MIKTAR FROM stokpaketdetay WHERE STOKPAKETID=? ORDER BY ID"), d, {paket});
+    const int stokAlani = d.fieldIndex(s("STOKID")), miktarAlani = d.fieldIndex(s("MIKTAR"));
+    for (int r = 0; r < d.recordCount(); ++r) {
+        kalemAlaniSec(0);
+        if (!stokKartiniYukle(db::Dataset::toInteger(d.valueAt(r, stokAlani))))
+            continue;
+        editor_.ambalajBirim.clear();
+        editor_.ambalajMiktar = 0;
+        core::sayiAlaniYaz(r8, miktar * db::Dataset::toNumber(d.valueAt(r, miktarAlani)));
+        tutarHesapla(false);
+        kalemEkle();
+        kalemAlanlariniTemizle();
+    }
+    r1->setFocus();
 }
 
 bool Tfaturafrm::stokKalemiKaydet(bool farkliDepo)

@@ -89,6 +89,8 @@ public:
     bool gelirGiderKalemiKaydet();
     // F2/F3 in the price: the earlier lines of this account, or the list of the price sources.
     void fiyatSec(bool oncekiHareketler);
+    // Shift+F2 in the code: the lines of a package card.
+    void paketEkle();
     // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
     void birlesikKalemGuncelle();
     const LineEditorState& editor() const { return editor_; }

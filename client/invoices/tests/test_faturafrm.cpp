@@ -779,6 +779,51 @@ private slots:
         scm_ayar_adoconn(nullptr);
     }
 
+    // Shift+F2 (exactly Shift): a package of three cards at quantity 2 gives three lines of 2 x
+    // the content quantity, each priced as its card; a quantity of 0 adds nothing.
+    void packageEntry()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.c);
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 paket = ekle(o.c, "stokpaket", {{s("KOD"), s("KAHVALTI")}, {s("ISIM"), s("Kahvaltı")}, {s("AKTIF"), 1}});
+        const double icerik[] = {1, 2.5, 4};
+        QList<qint64> kartlar;
+        for (int i = 0; i < 3; ++i) {
+            const qint64 st = stok(o.c, s("K%1").arg(i + 1));
+            o.c.exec(s("UPDATE stoktanim SET FIYAT1=? WHERE ID=?"), {10 * (i + 1), st});
+            ekle(o.c, "stokpaketdetay", {{s("STOKPAKETID"), paket}, {s("STOKID"), st}, {s("MIKTAR"), icerik[i]}});
+            kartlar << st;
+        }
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const db::Dataset& rx = w->store().rx();
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier); // not exactly Shift
+        QVERIFY(!gorulen().contains(s("sec:Stok Paket Kartı")));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        DialogSeam::instance().queueResult(scm::kKabul, s("0"), {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->r1, Qt::Key_F2, Qt::ShiftModifier);
+        QCOMPARE(rx.recordCount(), 0);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        DialogSeam::instance().queueResult(scm::kKabul, s("2"), {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->r1, Qt::Key_F2, Qt::ShiftModifier);
+        QVERIFY(gorulen().contains(s("sayi:Paket Miktarı Belirtin")));
+        QCOMPARE(rx.recordCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rx.valueAt(i, rx.fieldIndex(s("STOKID"))).toLongLong(), kartlar[i]);
+            QCOMPARE(rx.valueAt(i, rx.fieldIndex(s("MIKTAR"))).toDouble(), 2 * icerik[i]);
+            QCOMPARE(rx.valueAt(i, rx.fieldIndex(s("FIYAT"))).toDouble(), 10.0 * (i + 1));
+        }
+        QCOMPARE(w->r1->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->r1);
+        scm_ayar_adoconn(nullptr);
+    }
+
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.
     void screenshots()
     {
