@@ -464,6 +464,7 @@ void Tfaturafrm::kurKalemler()
         l->setStyleSheet(s("color: white; background: #2a5caa; padding: 1px 4px;"));
     r1 = metinAlani(stokalan, "r1", 100);
     r2 = metinAlani(stokalan, "r2", 0);
+    r2->setMinimumWidth(90); // the name stays readable beside the widened number fields
     r2->setReadOnly(true);
     r2->setFocusPolicy(Qt::NoFocus);
     r3 = new QComboBox(stokalan);

@@ -8,6 +8,7 @@
 #include "invoices/fatura_toplam_paneli.h"
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
+#include "invoices/line_add.h"
 
 #include "bind_scm.h"
 #include "field_binding.h"
@@ -491,6 +492,41 @@ void Tfaturafrm::toplamlariYenile()
     store_->toplamlariYenile();
     toplamPaneli->goster(store_->toplamlar(), tevkifatUygulandi);
     toplamPaneli->listeleriDoldur(store_->rx());
+    const db::Dataset& rx = store_->rx();
+    const int amb = rx.fieldIndex(s("MIKTARAMBALAJ"));
+    bool paket = false;
+    for (int r = 0; r < rx.recordCount() && !paket; ++r)
+        paket = db::Dataset::toNumber(rx.valueAt(r, amb)) > 0;
+    ambalajSutunlariAyarla(paket);
+    const bool ek = LineAdd::ekAciklamaSutunu(rx);
+    kalemModeli_->setColumnVisible(13, ek);
+    kalemModeli_->setColumnWidth(13, ek ? int(100 * qMax(1.0, fontMetrics().averageCharWidth() / 5.0) + 0.5) : 0);
+    DBGrid2->applyColumns();
+}
+
+// The two fixed layouts: with package quantities the editor fields narrow and the grid shows
+// the package columns; without, the fields widen and the package columns go. The widths are
+// those of an 8-point dialog font (5 pixels a character), scaled up for a wider font so that the
+// values are not cut off.
+void Tfaturafrm::ambalajSutunlariAyarla(bool paket)
+{
+    const double olcek = qMax(1.0, fontMetrics().averageCharWidth() / 5.0);
+    const auto en = [olcek](int piksel) { return int(piksel * olcek + 0.5); };
+    const int alanlar[2][8] = {{80, 56, 28, 28, 28, 58, 73, 97}, {64, 44, 28, 28, 28, 58, 55, 63}};
+    QWidget* const r[8] = {r3, r4, r5, r6, r7, r8, r9, r10};
+    QWidget* const g[8] = {g3, g4, g5, g6, g7, g8, g9, g10};
+    for (int i = 0; i < 8; ++i) {
+        r[i]->setFixedWidth(en(alanlar[paket][i]));
+        g[i]->setFixedWidth(en(alanlar[paket][i]));
+    }
+    rdep->setFixedWidth(en(paket ? 129 : 141));
+    // Grid columns 3 (unit) to 12 (package unit).
+    const int sutunlar[2][10] = {{80, 54, 27, 28, 27, 56, 72, 95, 0, 0}, {63, 43, 27, 27, 27, 57, 54, 61, 31, 46}};
+    for (int i = 0; i < 10; ++i)
+        kalemModeli_->setColumnWidth(3 + i, en(sutunlar[paket][i]));
+    kalemModeli_->setColumnVisible(11, paket);
+    kalemModeli_->setColumnVisible(12, paket);
+    paketDuzeni_ = paket;
 }
 
 void Tfaturafrm::degerleriAktar()

@@ -91,6 +91,9 @@ public:
     void fiyatSec(bool oncekiHareketler);
     // Shift+F2 in the code: the lines of a package card.
     void paketEkle();
+    // Called by the totals: the package layout when some line has a package quantity.
+    void ambalajSutunlariAyarla(bool paket);
+    bool paketDuzeni() const { return paketDuzeni_; }
     // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
     void birlesikKalemGuncelle();
     const LineEditorState& editor() const { return editor_; }
@@ -227,6 +230,7 @@ private:
     QString baslik_;
     core::Yenile yenilemeBildirimi_;
     int kalemAlani_ = 0;
+    bool paketDuzeni_ = false;
     bool depoSatiri_ = true;
     bool yukleniyor_ = false;  // a stored document is being shown: its lines ask nothing
     QString onerilenNo_;       // the number basligiHazirla suggested

@@ -824,6 +824,41 @@ private slots:
         scm_ayar_adoconn(nullptr);
     }
 
+    // A line with a package quantity switches editor and grid to the package layout; a line with
+    // an extra description shows its column.
+    void packageLayout()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto sutunGorunur = [&](int i) { return !w->DBGrid2->isColumnHidden(i); };
+        QVERIFY(!w->paketDuzeni());
+        const int fiyatEni = w->r9->width(), tutarEni = w->r10->width();
+        QVERIFY(!sutunGorunur(11) && !sutunGorunur(12) && !sutunGorunur(13));
+        satirEkle(w.get(), st, 2, 10);
+        w->store().rx().setValue(s("MIKTARAMBALAJ"), 1);
+        w->store().rx().setValue(s("BIRIMAMBALAJ"), s("KOLİ"));
+        w->store().rx().setValue(s("EKTANIMEKACIKLAMA"), s("Kırık"));
+        w->kalemleriDegisti();
+        QVERIFY(w->paketDuzeni());
+        QVERIFY(w->r9->width() < fiyatEni); // 55 against 73 at the dialog font
+        QCOMPARE(w->g9->width(), w->r9->width());
+        QVERIFY(w->DBGrid2->columnWidth(11) > 0);
+        QVERIFY(sutunGorunur(11) && sutunGorunur(12) && sutunGorunur(13));
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_paket"));
+        w->store().rx().deleteRow();
+        w->kalemleriDegisti();
+        QVERIFY(!w->paketDuzeni());
+        QCOMPARE(w->r10->width(), tutarEni);
+        QVERIFY(!sutunGorunur(11) && !sutunGorunur(13));
+    }
+
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.
     void screenshots()
     {
