@@ -1,11 +1,17 @@
 // The invoices area's entries of the typed opener table: the document window's four entries,
-// each on a new window over the firm connection with the refresh callback it is given.
+// each on a new window over the firm connection with the refresh callback it is given, and the
+// layout designer, whose group button runs the one group-default dialog of the run (made on
+// first use).
 #include "invoices/register_openers.h"
 
+#include "invoices/faturadizaynfrm.h"
 #include "invoices/faturafrm.h"
+#include "invoices/faturayazdirsecimfrm.h"
 
 #include "client_context.h"
 #include "opener_table.h"
+
+#include <memory>
 
 namespace invoices {
 namespace {
@@ -45,6 +51,14 @@ void registerOpeners(core::OpenerTable& t)
         Tfaturafrm* w = yeniPencere(std::move(yenile));
         w->kalemliYeniEvrakAc(kod, kapat, kalemler, siparisId, siparis, tarih);
         return w;
+    };
+    auto secim = std::make_shared<std::unique_ptr<Tfaturayazdirsecimfrm>>();
+    t.faturadizayn.goster = [secim]() -> QWidget* {
+        return faturaDizayniGoster(core::ClientContext::current()->data, [secim] {
+            if (!*secim)
+                *secim = std::make_unique<Tfaturayazdirsecimfrm>();
+            return (*secim)->secenekleriDuzenle();
+        });
     };
 }
 
