@@ -182,6 +182,7 @@ void aracCubuklariniKur(const MdiKomutlari& k)
             {s("Depo İrsaliyesi"), [] { depoirsaliyeyazdir_ac(); }}});
     dugme(genel, s("İmalat"), [] { imalatgiris_ac(); });
     dugme(genel, s("Fiyat Kontrol"), [] { fiyatliste_ac(); });
+    dugme(genel, s("Stok Fiyatlandırma Tablosu"), [] { toplufiyatdegisiklik_ac(); });
     acilir(genel, s("Kart Detay"),
            {{s("Cari Kart Detayı"), [] { caridetay_ac(0); }},
             {s("Kasa Kartı Detayı"), [] { caridetay_kasaac(0); }},
