@@ -78,7 +78,7 @@ Ttoplufiyatdegisiklikfrm::Ttoplufiyatdegisiklikfrm(db::Connection& connection, Q
     setObjectName(QStringLiteral("toplufiyatdegisiklikfrm"));
     setWindowTitle(u8("Fiyat Kontrol Tablosu"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(980, 560);
+    resize(1000, 560);
     arayuzKur();
     menuleriKur();
     core::formliste_ekle(this);
@@ -166,7 +166,7 @@ void Ttoplufiyatdegisiklikfrm::arayuzKur()
 
 void Ttoplufiyatdegisiklikfrm::kolonlariKur()
 {
-    static const int genislik[T::KolonSayisi] = {90, 200, 70, 52, 52, 52, 70, 64, 64, 64, 64, 64, 140};
+    static const int genislik[T::KolonSayisi] = {80, 160, 66, 50, 50, 50, 70, 60, 60, 60, 60, 60, 130};
     QList<grid::ColumnDef> kolonlar;
     for (int k = 0; k < T::KolonSayisi; ++k) {
         grid::ColumnDef d;
