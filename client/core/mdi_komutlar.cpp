@@ -282,7 +282,12 @@ void Tmdiform::komutuGoster(const QString& metin, bool goster)
 // The menu keys show or hide the commands, then the drop-downs follow their items.
 void Tmdiform::menuleriAyarla()
 {
-    yetki_menuleriayarla([this](const QString& baslik, bool gorunur) { komutuGoster(baslik, gorunur); });
+    yetki_menuleriayarla([this](const QString& baslik, bool gorunur) {
+        komutuGoster(baslik, gorunur);
+        // The price control table's command shares the key of "Fiyat Kontrol".
+        if (baslik == QStringLiteral("Fiyat Kontrol"))
+            komutuGoster(QStringLiteral("Stok Fiyatlandırma Tablosu"), gorunur);
+    });
 }
 
 void Tmdiform::faturaDizayniGoster()
