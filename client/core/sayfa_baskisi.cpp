@@ -96,14 +96,14 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa)
     }
 }
 
-void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip)
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay)
 {
     if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, {}}) || !ui::canShowWindows())
         return;
     QPrintPreviewDialog pencere(sahip);
     pencere.setWindowTitle(baslik);
-    pencere.printer()->setPageOrientation(QPageLayout::Portrait);
-    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&sayfalar](QPrinter* yazici) {
+    pencere.printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&sayfalar, yatay](QPrinter* yazici) {
         QPainter p(yazici);
         const QRect alan = yazici->pageLayout().fullRectPixels(yazici->resolution());
         for (int i = 0; i < sayfalar.size(); ++i) {
@@ -111,7 +111,7 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
                 yazici->newPage();
             p.save();
             p.setViewport(alan);
-            p.setWindow(0, 0, kSayfaEni, kSayfaBoyu);
+            p.setWindow(0, 0, yatay ? kSayfaBoyu : kSayfaEni, yatay ? kSayfaEni : kSayfaBoyu);
             sayfaCiz(p, sayfalar.at(i));
             p.restore();
         }

@@ -1,9 +1,12 @@
 // The finance area's entries of the typed opener table: the account-transaction window behind
-// the cariislem entries, the cheque detail window behind cekdetay.
+// the cariislem entries, the cheque detail window behind cekdetay, the slip window behind bordro.
 #include "finance/register_openers.h"
 
+#include "finance/baslangic_pencereleri.h"
+#include "finance/bordrofrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
+#include "finance/paper_entry_window.h"
 
 #include "opener_table.h"
 
@@ -13,6 +16,9 @@ void registerOpeners(core::OpenerTable& tablo)
 {
     cariIslemAcicilariniKaydet(tablo);
     cekDetayAcicisiniKaydet(tablo);
+    kagitGirisAcicilariniKaydet(tablo);
+    baslangicPencereleriniKur();
+    bordroAcicisiniKaydet(tablo);
 }
 
 } // namespace finance
