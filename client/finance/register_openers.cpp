@@ -4,6 +4,7 @@
 
 #include "finance/baslangic_pencereleri.h"
 #include "finance/bordrofrm.h"
+#include "finance/carihesapfrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
 #include "finance/paper_entry_window.h"
@@ -19,6 +20,7 @@ void registerOpeners(core::OpenerTable& tablo)
     kagitGirisAcicilariniKaydet(tablo);
     baslangicPencereleriniKur();
     bordroAcicisiniKaydet(tablo);
+    cariHesapAcicisiniKaydet(tablo);
 }
 
 } // namespace finance

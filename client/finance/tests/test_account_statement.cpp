@@ -1,0 +1,164 @@
+// The account statement on the run's engine: the group of a main account, a sub-account, a card
+// whose ANACHID is 0, the running balance crossing 0, one day, an empty range, and two
+// connections computing at once.
+#include "finance/account_statement.h"
+
+#include "data.h"
+#include "opener_recorder.h"
+
+#include "dbupdate/firm_test_database.h"
+
+#include <QtTest>
+
+using finance::AccountStatement;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QDate g(int ay, int gun) { return QDate(2026, ay, gun); }
+
+// Main M with subs A and B; Z with ANACHID 0 and its sub Z1.
+struct Firma {
+    openertest::Context c;
+    db::Connection& db;
+    qint64 m = 0, a = 0, b = 0, z = 0, z1 = 0;
+    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    {
+        if (!c.context->data.baglan(metin))
+            qFatal("no firm connection");
+        m = kart("M", 0);
+        db.exec("UPDATE chtanim SET ANACHID=ID WHERE ID=?", {m});
+        a = kart("A", m);
+        b = kart("B", m);
+        z = kart("Z", 0);
+        z1 = kart("Z1", z);
+        hareket(m, g(11, 30), 100, 0);
+        hareket(a, g(11, 15), 0, 30);
+        hareket(b, g(12, 1), 50, 0);
+        hareket(m, g(12, 1), 0, 80);
+        hareket(a, g(12, 2), 0, 40);
+        hareket(a, g(12, 2), 0, 100);
+        hareket(b, g(12, 5), 10, 0);
+        hareket(z, g(11, 1), 1, 0);
+        hareket(z, g(12, 1), 20, 0);
+        hareket(z1, g(12, 2), 5, 0);
+    }
+    qint64 kart(const char* kod, qint64 ana)
+    {
+        return db.insert("chtanim", {"CHKOD", "CHUNVAN", "ANACHID"}, {kod, s("ÇAYCI ") + kod, ana});
+    }
+    void hareket(qint64 ch, const QDate& d, double borc, double alacak)
+    {
+        db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "TIP"},
+                  {ch, QDateTime(d, QTime(0, 0)), borc, alacak, QString("h") + QString::number(borc - alacak), "N1"});
+    }
+};
+
+// "CHKOD amount balance side" of every row.
+QStringList satirlar(AccountStatement& e)
+{
+    QStringList r;
+    for (e.satirlar.first(); !e.satirlar.eof(); e.satirlar.next())
+        r << QStringLiteral("%1 %2 %3 %4")
+                 .arg(e.satirlar.text("CHKOD"))
+                 .arg(e.satirlar.number("BORC") - e.satirlar.number("ALACAK"))
+                 .arg(e.satirlar.number("BAKIYE"))
+                 .arg(e.satirlar.text("BA"));
+    return r;
+}
+
+} // namespace
+
+class TestAccountStatement : public QObject {
+    Q_OBJECT
+private slots:
+    void statement_data()
+    {
+        QTest::addColumn<QString>("kart");
+        QTest::addColumn<QDate>("ilk");
+        QTest::addColumn<QDate>("son");
+        QTest::addColumn<bool>("ana");
+        QTest::addColumn<double>("devir");
+        QTest::addColumn<QStringList>("satir");
+        // t1 t2 t3 t4, first date, last date, count
+        QTest::addColumn<QStringList>("alt");
+        QTest::newRow("main with two subs, crossing 0")
+            << "M" << g(12, 1) << g(12, 3) << true << 70.0
+            << QStringList{"B 50 120 Borç", "M -80 40 Borç", "A -40 0 ", "A -100 100 Alacak"}
+            << QStringList{"50,00", "220,00", "100,00", "Alacak", "01.12.2026", "02.12.2026", "4"};
+        QTest::newRow("sub-account alone")
+            << "A" << g(12, 1) << g(12, 3) << false << -30.0
+            << QStringList{"A -40 70 Alacak", "A -100 170 Alacak"}
+            << QStringList{"0,00", "140,00", "170,00", "Alacak", "02.12.2026", "02.12.2026", "2"};
+        QTest::newRow("ANACHID 0 keeps its own movements")
+            << "Z" << g(12, 1) << g(12, 31) << true << 1.0
+            << QStringList{"Z 20 21 Borç", "Z1 5 26 Borç"}
+            << QStringList{"25,00", "0,00", "26,00", "Borç", "01.12.2026", "02.12.2026", "2"};
+        QTest::newRow("one day, carried over from every earlier day")
+            << "M" << g(12, 2) << g(12, 2) << true << 40.0
+            << QStringList{"A -40 0 ", "A -100 100 Alacak"}
+            << QStringList{"0,00", "140,00", "100,00", "Alacak", "02.12.2026", "02.12.2026", "2"};
+        QTest::newRow("empty range")
+            << "M" << QDate(2027, 1, 1) << QDate(2027, 1, 2) << true << -90.0 << QStringList{}
+            << QStringList{"0,00", "0,00", "90,00", "Alacak", s("Giriş Yok"), s("Giriş Yok"), "0"};
+    }
+    void statement()
+    {
+        QFETCH(QString, kart);
+        QFETCH(QDate, ilk);
+        QFETCH(QDate, son);
+        QFETCH(bool, ana);
+        QFETCH(double, devir);
+        QFETCH(QStringList, satir);
+        QFETCH(QStringList, alt);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.db.scalar("SELECT ID FROM chtanim WHERE CHKOD=?", {kart}).toLongLong();
+        e.baslangic = ilk;
+        e.bitis = son;
+        QVERIFY(e.hesapAc());
+        QCOMPARE(e.anaHesap(), ana);
+        QCOMPARE(e.unvan(), s("ÇAYCI ") + kart);
+        QVERIFY2(e.ekstreHesapla(), qPrintable(e.hata()));
+        QCOMPARE(e.devir, devir);
+        QCOMPARE(satirlar(e), satir);
+        QCOMPARE((QStringList{e.t1(), e.t2(), e.t3(), e.t4(), e.ilkTarih(), e.sonTarih(), e.adet()}), alt);
+    }
+
+    void missingCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.z1 + 50;
+        QVERIFY(!e.hesapAc());
+        QVERIFY(!e.hata().isEmpty());
+    }
+
+    // Two workstations computing at the same time each see only their own rows.
+    void twoConnections()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        core::Tdata ikinci;
+        QVERIFY(ikinci.baglan(tdb->connectionText()));
+        AccountStatement bir(f.c.context->data), iki(ikinci);
+        bir.hesapId = f.m;
+        iki.hesapId = f.a;
+        for (AccountStatement* e : {&bir, &iki}) {
+            e->baslangic = g(12, 1);
+            e->bitis = g(12, 3);
+            QVERIFY(e->hesapAc());
+        }
+        QVERIFY(bir.ekstreHesapla());
+        QVERIFY(iki.ekstreHesapla());
+        QVERIFY(bir.ekstreHesapla());
+        QCOMPARE(bir.adet(), QStringLiteral("4"));
+        QCOMPARE(iki.adet(), QStringLiteral("2"));
+        QCOMPARE(satirlar(iki), (QStringList{"A -40 70 Alacak", "A -100 170 Alacak"}));
+    }
+};
+
+QTEST_MAIN(TestAccountStatement)
+#include "test_account_statement.moc"
