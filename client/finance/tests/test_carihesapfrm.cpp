@@ -1,0 +1,117 @@
+// The "Cari Hesap" window offscreen on the run's engine: the range question and its cancel, the
+// grid with green credit rows and the labels, a cash collection from the "Nakit Hareket" menu
+// that recomputes, and a screenshot.
+#include "finance/carihesapfrm.h"
+
+#include "tarihsecciftlifrm.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "opener_recorder.h"
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+using finance::Tcarihesapfrm;
+using ui::DialogSeam;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QDateTime gun(int d) { return QDateTime(QDate(2026, 12, d), QTime(0, 0)); }
+
+struct Firma {
+    openertest::Context c;
+    openertest::Recorder r;
+    db::Connection& db;
+    qint64 cari = 0;
+    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    {
+        if (!c.context->data.baglan(metin))
+            qFatal("no firm connection");
+        c.set(QStringLiteral("HAR_N2"), QStringLiteral("111111"));
+        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN"}, {"120.01", s("ÇAYCI AHMET TİCARET")});
+        db.exec("UPDATE chtanim SET ANACHID=ID WHERE ID=?", {cari});
+        hareket(gun(1), 1250.5, 0, s("Satış faturası"), "FT-1");
+        hareket(gun(2), 0, 1000, s("Nakit tahsilat"), "MK-7");
+        hareket(gun(3), 0, 400, s("Havale"), "");
+    }
+    qint64 hareket(const QDateTime& t, double borc, double alacak, const QString& aciklama, const QString& evrak)
+    {
+        return db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "EVRAKNO", "ISLEMTIPIA", "TIP"},
+                         {cari, t, borc, alacak, aciklama, evrak, borc ? s("Satış Faturası") : s("Nakit Tahsilat"), "N2"});
+    }
+};
+
+void aralik(const char* ilk, const char* son, int sonuc = core::kTamam)
+{
+    DialogSeam::instance().queueResult(sonuc, QVariantMap{{"Edit1", ilk}, {"Edit2", son}}, {}, QLatin1String(core::yerel::tariharalik));
+}
+
+} // namespace
+
+class TestCarihesapfrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    void cancelShowsNothing()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        Tcarihesapfrm w;
+        aralik("", "", core::kIptal);
+        w.hesapAc(f.cari);
+        QCOMPARE(pencere::metinler(QLatin1String(core::yerel::tariharalik)),
+                 QStringList{s("Cari hesap ayrıntısı için başlangıç ve bitiş tarihi seçin")});
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.Label28->text(), QString());
+        QCOMPARE(w.model()->rowCount(), 0);
+    }
+
+    // The statement shown, a collection from the menu recomputes, and a picture of it.
+    void statementAndCollection()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        QStringList cagrilar;
+        f.c.table().cariislem.yeniIslemAcCari = [&](const QString& kod, qint64 id, double tutar, const QDate& t) {
+            cagrilar << QStringLiteral("%1 %2 %3 %4").arg(kod).arg(id).arg(tutar).arg(t == QDate::currentDate());
+            return int(f.hareket(gun(3), 0, 100, s("Nakit tahsilat"), "MK-8"));
+        };
+        Tcarihesapfrm w;
+        aralik("01.12.2026", "3.12.2026");
+        QStringList goruldu;
+        pencere::modaldaYap([&](QWidget* p) {
+            goruldu << w.kartkodu->text() << w.kartismi->text() << w.t1->text() << w.t2->text() << w.t3->text()
+                    << w.t4->text() << w.Label26->text() << w.Label27->text() << w.Label28->text();
+            goruldu << pencere::gosterilen(*w.model(), "BA").join(u'|');
+            // Credit rows money green, the debit row not.
+            const QModelIndex borcSatiri = w.model()->index(0, 1), alacakSatiri = w.model()->index(1, 1);
+            QCOMPARE(w.model()->data(borcSatiri, Qt::BackgroundRole).value<QColor>().isValid(), false);
+            QCOMPARE(w.model()->data(alacakSatiri, Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+            QVERIFY(pencere::ekranGoruntusu(w, "carihesapfrm"));
+            QMenu* menu = w.nakitButon->menu();
+            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions().at(1)->text(), s("Nakit Tahsilat (N2)"));
+            menu->actions().at(1)->trigger();
+            goruldu << w.t2->text() << w.t3->text() << w.t4->text() << w.Label28->text();
+            static_cast<QDialog*>(p)->accept();
+        });
+        w.hesapAc(f.cari);
+        QCOMPARE(goruldu, (QStringList{"120.01", s("ÇAYCI AHMET TİCARET"), "1.250,50", "1.400,00", "149,50", "Alacak",
+                                       "01.12.2026", "03.12.2026", "3", s("Borç|Borç|Alacak"), "1.500,00", "249,50",
+                                       "Alacak", "4"}));
+        QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
+    }
+};
+
+QTEST_MAIN(TestCarihesapfrm)
+#include "test_carihesapfrm.moc"
