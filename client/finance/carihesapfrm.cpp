@@ -1,6 +1,8 @@
 // The account statement window: binds the statement's rows and totals to the grid and labels.
 #include "finance/carihesapfrm.h"
 
+#include "finance/statement_prints.h"
+
 #include "client_context.h"
 #include "form_openers.h"
 #include "formlar.h"
@@ -11,6 +13,7 @@
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "login_values.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -75,9 +78,9 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     dikey->addLayout(islemler);
 
     model_ = new grid::GridModel(this);
-    QList<grid::ColumnDef> sutunlar{grid::column("TARIH", "Tarih", 75), grid::column("ACIKLAMA", "Açıklama", 180),
+    QList<grid::ColumnDef> sutunlar{grid::column("TARIH", "Tarih", 85), grid::column("ACIKLAMA", "Açıklama", 180),
                                     grid::column("ISLEMTIPIA", "İşlem Tipi", 100), grid::column("EVRAKNO", "Evrak No", 80),
-                                    grid::column("ODENDIMIA", "Ödendi", 50), grid::column("VADETARIH", "Vade Tar.", 75),
+                                    grid::column("ODENDIMIA", "Ödendi", 50), grid::column("VADETARIH", "Vade Tar.", 85),
                                     grid::column("BORC", "Borç", 85, 2), grid::column("ALACAK", "Alacak", 85, 2),
                                     grid::column("BAKIYE", "Bakiye", 90, 2), grid::column("BA", "B/A", 50)};
     for (int c : {6, 7, 8})
@@ -116,6 +119,14 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     excelButon->setObjectName(QStringLiteral("excel"));
     kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
     kapatButon->setObjectName(QStringLiteral("kapat"));
+    const QList<QPair<const char*, EkstreBaskisi>> baskilar{{"Ayrıntı Yazdır", EkstreBaskisi::HareketRaporu},
+                                                         {"Ekstre Yazdır", EkstreBaskisi::Ekstre},
+                                                         {"Bakiyeli Ekstre", EkstreBaskisi::Devirli}};
+    for (const auto& [baslik, tur] : baskilar) {
+        auto* b = new QPushButton(s(baslik), this);
+        alt->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, tur = tur] { ekstreOnizle(tur); });
+    }
     alt->addWidget(excelButon);
     alt->addStretch();
     alt->addWidget(kapatButon);
@@ -184,6 +195,13 @@ void Tcarihesapfrm::yeniIslemAc(const QString& kod)
 {
     if (core::cariislem_cariac(kod, ekstre_.hesapId, 0, QDate::currentDate()) > 0)
         ekstreHesapla();
+}
+
+void Tcarihesapfrm::ekstreOnizle(EkstreBaskisi tur)
+{
+    core::listeOnizle(ekstreBaskisi(ekstre_, tur, core::ClientContext::current()->login().firmaIsim(),
+                                    QDateTime::currentDateTime()),
+                      this);
 }
 
 void Tcarihesapfrm::excelClick()

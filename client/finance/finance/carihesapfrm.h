@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finance/account_statement.h"
+#include "finance/statement_prints.h"
 
 #include <QDialog>
 
@@ -28,6 +29,8 @@ public:
     // A new transaction of `kod` for the account with amount 0 and today; a saved one recomputes.
     void yeniIslemAc(const QString& kod);
     void excelClick();
+    // The statement in one of its printed layouts, in the preview.
+    void ekstreOnizle(EkstreBaskisi tur);
 
     AccountStatement& ekstre() { return ekstre_; }
     grid::GridModel* model() const { return model_; }

@@ -2,6 +2,7 @@
 // whose ANACHID is 0, the running balance crossing 0, one day, an empty range, and two
 // connections computing at once.
 #include "finance/account_statement.h"
+#include "finance/statement_prints.h"
 
 #include "data.h"
 #include "opener_recorder.h"
@@ -124,6 +125,47 @@ private slots:
         QCOMPARE(e.devir, devir);
         QCOMPARE(satirlar(e), satir);
         QCOMPARE((QStringList{e.t1(), e.t2(), e.t3(), e.t4(), e.ilkTarih(), e.sonTarih(), e.adet()}), alt);
+    }
+
+    // The printed layouts: titles, the carried-over row on the start date even without
+    // movements, the running balance, the summary band and the page numbers.
+    void prints()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.m;
+        e.baslangic = QDate(2027, 1, 1);
+        e.bitis = QDate(2027, 1, 2);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        const QDateTime an(QDate(2027, 1, 3), QTime(9, 30));
+        core::ListeBaskisi d = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Devirli, s("DENEME TİCARET"), an);
+        QCOMPARE(d.baslik, s("Cari Hesap Ekstresi"));
+        QCOMPARE(d.satirlar, (QList<QStringList>{{"01.01.2027", "Devreden Bakiye", "", "", "0,00", "90,00", "90,00", "Alacak"}}));
+        QCOMPARE(d.bilgiSatirlari.last(), s("Ekstre Düzenlenme Tarih ve Saati : 03.01.2027 09:30"));
+
+        e.baslangic = g(12, 1);
+        e.bitis = g(12, 3);
+        QVERIFY(e.ekstreHesapla());
+        d = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Devirli, s("DENEME TİCARET"), an);
+        QStringList bakiyeler;
+        for (const QStringList& r : d.satirlar)
+            bakiyeler << r.at(1) + u' ' + r.at(6) + u' ' + r.at(7);
+        QCOMPARE(bakiyeler, (QStringList{"Devreden Bakiye 70,00 Borç", "h50 120,00 Borç", "h-80 40,00 Borç", "h-40 0,00 ",
+                                         "h-100 100,00 Alacak"}));
+        const core::ListeBaskisi r = finance::ekstreBaskisi(e, finance::EkstreBaskisi::HareketRaporu, s("DENEME TİCARET"), an);
+        QCOMPARE(r.baslik, s("Cari Hareket Raporu"));
+        QCOMPARE(r.sutunlar.size(), 8);
+        QCOMPARE(r.bilgiSatirlari.last(), s("Rapor Düzenlenme Tarih ve Saati : 03.01.2027 09:30"));
+        const core::ListeBaskisi x = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Ekstre, s("DENEME TİCARET"), an);
+        QCOMPARE(x.satirlar.size(), 4);
+        QCOMPARE(x.ozetSatirlari.first(), (QStringList{"", s("İlk Hareket Tarihi : 01.12.2026"), "", "", "50,00", "220,00"}));
+        QString sayfaMetni;
+        for (const core::Sayfa& sayfa : core::listeSayfalari(x))
+            for (const core::SayfaMetni& m : sayfa)
+                sayfaMetni += m.metin + u'|';
+        QVERIFY2(sayfaMetni.contains("Sayfa No") && sayfaMetni.contains(s("DENEME TİCARET")), qPrintable(sayfaMetni));
     }
 
     void missingCard()
