@@ -1,6 +1,7 @@
 // The account statement window: binds the statement's rows and totals to the grid and labels.
 #include "finance/carihesapfrm.h"
 
+#include "finance/account_letters.h"
 #include "finance/statement_prints.h"
 
 #include "client_context.h"
@@ -127,6 +128,10 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
         alt->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, tur = tur] { ekstreOnizle(tur); });
     }
+    auto* mutabakat = new QPushButton(s("Mütabakat"), this);
+    alt->addWidget(mutabakat);
+    connect(mutabakat, &QPushButton::clicked, this,
+            [this] { mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 1, ekstre_.bitis); });
     alt->addWidget(excelButon);
     alt->addStretch();
     alt->addWidget(kapatButon);
@@ -225,6 +230,9 @@ void cariHesapAcicisiniKaydet(core::OpenerTable& tablo)
 {
     carihesapfrm();
     tablo.carihesap.hesapAc = [](qint64 chId) { carihesapfrm().hesapAc(chId); };
+    tablo.carihesap.mutabakatYazdir = [](qint64 id, int, int b, const QDate& t) { mektupYazdir(Mektup::Mutabakat, id, b, t); };
+    tablo.carihesap.mutabakat2Yazdir = [](qint64 id, int, int b, const QDate& t) { mektupYazdir(Mektup::Mutabakat2, id, b, t); };
+    tablo.carihesap.ihtarnameYazdir = [](qint64 id, int, int b, const QDate& t) { mektupYazdir(Mektup::Ihtarname, id, b, t); };
 }
 
 } // namespace finance

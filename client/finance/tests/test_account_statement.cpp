@@ -3,6 +3,9 @@
 // connections computing at once.
 #include "finance/account_statement.h"
 #include "finance/statement_prints.h"
+#include "finance/account_letters.h"
+
+#include "ui/dialog_seam.h"
 
 #include "data.h"
 #include "opener_recorder.h"
@@ -166,6 +169,64 @@ private slots:
             for (const core::SayfaMetni& m : sayfa)
                 sayfaMetni += m.metin + u'|';
         QVERIFY2(sayfaMetni.contains("Sayfa No") && sayfaMetni.contains(s("DENEME TİCARET")), qPrintable(sayfaMetni));
+    }
+
+    // The letters' balance sentences, the merge flag and the refused dunning letter.
+    void letters_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("kart");
+        QTest::addColumn<bool>("birlestir");
+        QTest::addColumn<QString>("cumle"); // the line that begins with the amount; empty: none
+        QTest::addColumn<QString>("taraf");
+        QTest::newRow("zero balance") << 0 << "B" << false << s("0,00 TL (") << s("BORÇ");
+        QTest::newRow("main merged over the group") << 0 << "M" << true << s("150,00 TL (") << s("ALACAK");
+        QTest::newRow("main alone, second wording") << 1 << "M" << false << s("20,00 TL (") << s("BORÇ");
+        QTest::newRow("dunning without debit") << 2 << "A" << false << QString() << QString();
+    }
+    void letters()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, kart);
+        QFETCH(bool, birlestir);
+        QFETCH(QString, cumle);
+        QFETCH(QString, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        f.db.exec("UPDATE carihareket SET BORC=0,ALACAK=0 WHERE CHID=?", {f.b});
+        finance::MektupVerisi v;
+        const qint64 id = f.db.scalar("SELECT ID FROM chtanim WHERE CHKOD=?", {kart}).toLongLong();
+        QVERIFY(finance::mektupVerisiOku(f.c.context->data, id, birlestir, g(12, 2), s("DENEME TİCARET"), v));
+        const QStringList r = finance::mektupSatirlari(finance::Mektup(tur), v);
+        if (cumle.isEmpty()) {
+            QVERIFY(r.isEmpty());
+            ui::DialogSeam::instance().setScripted(true);
+            ui::DialogSeam::instance().clear();
+            finance::mektupYazdir(finance::Mektup::Ihtarname, id, 0, g(12, 2));
+            QCOMPARE(openertest::shownDialogs().size(), 1);
+            QVERIFY(openertest::shownDialogs().first().endsWith(s("Seçilen cari kart borç bakiyesi vermemektedir")));
+            return;
+        }
+        QCOMPARE(r.first(), s("MUTABAKAT MEKTUBU"));
+        const auto satir = std::find_if(r.begin(), r.end(), [](const QString& t) { return t.contains(" TL (") && !t.startsWith("Kay"); });
+        QVERIFY(satir != r.end());
+        QVERIFY2(satir->startsWith(cumle) && satir->endsWith(QStringLiteral(") ") + taraf + s(" bakiyesi vermektedir.")), qPrintable(*satir));
+        QCOMPARE(r.contains(s("MUTABAKATSIZLIK NEDENLERİ  :")), tur == 0);
+        QVERIFY(r.join(u' ').contains(s("sayılacığımızı")));
+    }
+
+    void creditLetter()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        f.hareket(f.b, g(12, 1), 0, 1250.5);
+        f.db.exec("UPDATE carihareket SET BORC=0 WHERE CHID=?", {f.b});
+        finance::MektupVerisi v;
+        QVERIFY(finance::mektupVerisiOku(f.c.context->data, f.b, false, g(12, 31), s("DENEME TİCARET"), v));
+        QString yazi;
+        core::Tdata::tutarYaziyla(0, yazi, 1250.5);
+        QVERIFY(finance::mektupSatirlari(finance::Mektup::Mutabakat, v)
+                    .contains(s("1.250,50 TL (") + yazi + s(") ALACAK bakiyesi vermektedir.")));
     }
 
     void missingCard()
