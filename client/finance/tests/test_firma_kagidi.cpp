@@ -42,7 +42,7 @@ void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QLati
 struct Firma {
     openertest::Context c;
     db::Connection& db;
-    qint64 cari = 0, portfoy = 0, portfoy2 = 0, banka = 0;
+    qint64 cari = 0, cari2 = 0, portfoy = 0, portfoy2 = 0, banka = 0;
     Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
     {
         if (!c.context->data.baglan(metin))
@@ -54,6 +54,7 @@ struct Firma {
         for (const char* kod : {"K1", "Q1"})
             c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
         cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"S1", s("ÖZ GIDA"), s("Satıcı"), 1});
+        cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"S2", s("ÇAYCI MEHMET"), s("Satıcı"), 1});
         portfoy = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "AKTIF"}, {"P1", "KASA", 1});
         portfoy2 = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "AKTIF"}, {"P2", s("ÇEK KASASI"), 1});
         banka = db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {"B1", s("ZİRAAT")});
@@ -353,6 +354,34 @@ private slots:
                                          "hareketler de silinecek. Onaylıyor musunuz?")}));
         QCOMPARE(firma.say("cektanim"), 0);
         QCOMPARE(firma.say("carihareket"), 0);
+    }
+
+    // An unmoved company note rewritten with another account and amount: the card (still without
+    // a remainder), the portfolio leg's credit, the account leg's debit and one log row.
+    void editUnmovedNote()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 islem = kaydet<Tsenettanim3frm>(firma, "FS-3");
+        DialogSeam::instance().clear();
+        Tsenettanim3frm f;
+        QVERIFY(f.yukle(islem));
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("2.000,00"));
+        f.kartSec("c1", firma.cari2);
+        kutu(f, "d8")->setText("2.500,75");
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() == islem, qPrintable(shown().join(u'\n')));
+        db::Dataset k = firma.db.query("SELECT * FROM senettanim");
+        k.first();
+        QCOMPARE(k.number("TUTAR"), 2500.75);
+        QCOMPARE(k.integer("CHID"), firma.cari2);
+        QVERIFY(k.isNull("KALAN"));
+        QCOMPARE(firma.db.scalar("SELECT ALACAK FROM carihareket WHERE ID=? AND PORTFOYID=?", {islem, firma.portfoy}).toDouble(),
+                 2500.75);
+        QCOMPARE(firma.db.scalar("SELECT BORC FROM carihareket WHERE KARSIID=? AND SIRA=2 AND CHID=?", {islem, firma.cari2})
+                     .toDouble(),
+                 2500.75);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM log WHERE KARTID=? AND TIP=151 AND KULLANICI=?", {islem, s("AYŞE")}).toInt(), 1);
     }
 
     // The note's delete asks its own question and answers -1 through its entry.
