@@ -7,6 +7,7 @@
 #include "pricing/fiyat2frm.h"
 #include "pricing/fiyatkopyala_formu.h"
 #include "pricing/fiyatcaribaglantifrm.h"
+#include "pricing/fiyatlistefrm.h"
 #include "pricing/kampanyatanimfrm.h"
 #include "pricing/kartozelfiyatlandirmafrm.h"
 #include "pricing/yenifiyatlistesifrm.h"
@@ -43,6 +44,12 @@ void registerOpeners(core::OpenerTable& t)
         auto* w = new Tkartozelfiyatlandirmafrm(core::ClientContext::current()->data.FirmaConnection);
         w->cariIcinAc(chId);
         return w;
+    };
+    // The stock price grid: one window per opening.
+    t.fiyatliste.stokFiyatlariAc = []() -> bool {
+        auto* w = new Tfiyatlistefrm(core::ClientContext::current()->data.FirmaConnection);
+        w->stokFiyatlariAc();
+        return true;
     };
 }
 
