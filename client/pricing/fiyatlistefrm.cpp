@@ -578,6 +578,13 @@ QString Tfiyatlistefrm::kapatmaSorusu() const
                                    : QString();
 }
 
+// The change mark follows the table, every row included, so the question covers hidden edits.
+void Tfiyatlistefrm::closeEvent(QCloseEvent* event)
+{
+    setDegisiklikVar(grid_.degisiklikVarmi());
+    RecordWindow::closeEvent(event);
+}
+
 void Tfiyatlistefrm::keyPressEvent(QKeyEvent* event)
 {
     const auto m = event->modifiers() & ~Qt::KeypadModifier;

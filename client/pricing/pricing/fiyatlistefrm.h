@@ -76,6 +76,7 @@ protected:
     void secTusu() override { sonrakiniBul(true); }
     QString kapatmaSorusu() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void kur();
