@@ -184,12 +184,12 @@ void Tfiyatlistefrm::kur()
     kok->addLayout(alt);
     connect(kaydetbuton, &QPushButton::clicked, this, [this] { kaydet(); });
     connect(kapatbuton, &QPushButton::clicked, this, &QWidget::close);
-    resize(1000, 600);
+    resize(1180, 600);
 }
 
 void Tfiyatlistefrm::kolonlariKur()
 {
-    QList<grid::ColumnDef> k{grid::column("STOKKOD", "Stok Kodu", 100), grid::column("STOKISIM", "Stok İsmi", 220)};
+    QList<grid::ColumnDef> k{grid::column("STOKKOD", "Stok Kodu", 100), grid::column("STOKISIM", "Stok İsmi", 180)};
     for (int i = 0; i < 10; ++i) {
         const QString alan = StockPriceGrid::degerAlanlari().at(i);
         grid::ColumnDef e{StockPriceGrid::kopyaAlani(alan), u(kBasliklar[i]), 64};

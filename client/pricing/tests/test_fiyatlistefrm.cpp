@@ -15,6 +15,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -108,8 +109,9 @@ private slots:
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
         QCOMPARE(w.model()->data(w.model()->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
         QVERIFY(w.model()->data(w.model()->index(2, 0), Qt::BackgroundRole).value<QColor>() != QColor(255, 0, 0));
-        w.eskiFiyatlariGoster(true);
         QVERIFY(pencere::ekranGoruntusu(w, "fiyatlistefrm"));
+        w.eskiFiyatlariGoster(true);
+        QVERIFY(w.model()->columns().at(Tfiyatlistefrm::Cari1Eski).visible && w.eskifiyat->isChecked());
 
         // Dropping account 1 with an edit asks; "No" keeps it, "Yes" drops it.
         QVERIFY(p.yaz(2, Tfiyatlistefrm::Cari1, QStringLiteral("0")));
