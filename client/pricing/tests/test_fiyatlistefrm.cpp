@@ -3,12 +3,14 @@
 // edit, copy and write-all, the sheet fill's messages, the column chooser and the screenshot.
 #include "ozel_fiyat_ornekleri.h"
 #include "pencere_testi.h"
+#include "sec_test_yardim.h"
 
 #include "pricing/fiyatlistefrm.h"
 #include "pricing/register_openers.h"
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "bind_scm.h"
 #include "opener_table.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -93,8 +95,18 @@ private slots:
         QVERIFY(!p.w->model()->columns().at(Tfiyatlistefrm::Cari1).editable);
         QCOMPARE(w.cari1sec->width(), 249);
         QVERIFY(!p.w->model()->columns().at(2).visible && !p.w->model()->columns().at(Tfiyatlistefrm::OzelKod1).visible);
-        w.cariAta(1, p.alfa);
-        w.cariAta(2, p.beta);
+        // Account 1 through its button, account 2 through a click on its column title.
+        sectest::Gorunum g;
+        scm_ayar_adoconn(&p.c);
+        DialogSeam::instance().setScripted(false); // the person at the real picker
+        sectest::pencereyle([&] { w.cariSec(1); }, sectest::sec(0, QStringLiteral("C1")), &g);
+        QVERIFY(g.acildi);
+        sectest::pencereyle([&] { Q_EMIT w.cgrid->headerClicked(w.model()->modelColumnOf(Tfiyatlistefrm::Cari2), {}); },
+                            sectest::sec(0, QStringLiteral("C2")));
+        DialogSeam::instance().setScripted(true);
+        scm_ayar_adoconn(nullptr);
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        QCOMPARE(w.izgara().cariId(2), p.beta);
         QCOMPARE(p.baslik(Tfiyatlistefrm::Cari1), s("ALFA TİCARET"));
         QCOMPARE(p.baslik(Tfiyatlistefrm::Cari2Eski), s("BETA GIDA"));
         QCOMPARE(w.cari1sec->width(), 219);
