@@ -213,6 +213,29 @@ private slots:
         QCOMPARE(goruldu(scm::tur::onay), QStringList(s("10 değeri listelenen tüm stok kartlarının Fiyat 1 alanına kopyalanacak. Onaylıyor musunuz?")));
         QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT1")).toDouble(), 10.0);
         QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT1")).toDouble(), 10.005);
+
+        // "Tüm Kartlar" on the listed rows only: FIYAT1 at 50 % into FIYAT5.
+        DialogSeam::instance().clear();
+        cevap("fiyatkopyala", 1, QVariantMap{{QStringLiteral("liste1"), 0}, {QStringLiteral("liste2"), 4},
+                                             {QStringLiteral("yuzdeoran"), QStringLiteral("50")}});
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.kopyala(2);
+        QCOMPARE(goruldu(scm::tur::onay), QStringList(s("Listelenen tüm kartlarda toplu olarak fiyat güncellenecek, onaylıyor musunuz?")));
+        QCOMPARE(goruldu(scm::tur::bilgi2), QStringList(s("Listelenen tüm kartlarda fiyat güncellemesi yapıldı")));
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT5")).toDouble(), 5.0);
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT5")).toDouble(), 5.0);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT5")).toDouble(), 0.0);
+
+        // Find: the clerk's lower-case text; the menu's find items carry it.
+        w.ozelKodSuzgeci(1, QString());
+        w.popupHazirla();
+        QVERIFY(!w.sonrakiniBulMenu->isVisible());
+        cevap(scm::tur::metin, scm::kKabul, QStringLiteral("c003"));
+        w.ara();
+        QCOMPARE(w.cgrid->currentSourceRow(), 2);
+        w.popupHazirla();
+        QCOMPARE(w.sonrakiniBulMenu->text(), s("Sonrakini Bul <c003> [F3]"));
+        QCOMPARE(w.oncekiniBulMenu->text(), s("Öncekini Bul <c003> [Shift+F3]"));
     }
 
     // The sheet fill's three choices and messages; the column chooser's items and answers.
