@@ -14,6 +14,7 @@
 #include "grid/grid_view.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
@@ -98,6 +99,13 @@ private slots:
             QCOMPARE(w.model()->data(borcSatiri, Qt::BackgroundRole).value<QColor>().isValid(), false);
             QCOMPARE(w.model()->data(alacakSatiri, Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
             QVERIFY(pencere::ekranGoruntusu(w, "carihesapfrm"));
+            // Each statement layout and the letter go to the preview.
+            for (const char* baslik : {"Ayrıntı Yazdır", "Ekstre Yazdır", "Bakiyeli Ekstre", "Mütabakat"}) {
+                for (QPushButton* b : w.findChildren<QPushButton*>())
+                    if (b->text() == s(baslik))
+                        b->click();
+                goruldu << DialogSeam::instance().last().kind + u':' + DialogSeam::instance().last().caption;
+            }
             QMenu* menu = w.nakitButon->menu();
             QCOMPARE(menu->actions().size(), 2);
             QCOMPARE(menu->actions().at(1)->text(), s("Nakit Tahsilat (N2)"));
@@ -107,7 +115,9 @@ private slots:
         });
         w.hesapAc(f.cari);
         QCOMPARE(goruldu, (QStringList{"120.01", s("ÇAYCI AHMET TİCARET"), "1.250,50", "1.400,00", "149,50", "Alacak",
-                                       "01.12.2026", "03.12.2026", "3", s("Borç|Borç|Alacak"), "1.500,00", "249,50",
+                                       "01.12.2026", "03.12.2026", "3", s("Borç|Borç|Alacak"), s("onizleme:Cari Hareket Raporu"),
+                                       s("onizleme:Cari Hesap Ekstresi"), s("onizleme:Cari Hesap Ekstresi"),
+                                       s("onizleme:MUTABAKAT MEKTUBU"), "1.500,00", "249,50",
                                        "Alacak", "4"}));
         QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
     }
