@@ -138,7 +138,7 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     dikey->addLayout(alt);
     connect(excelButon, &QPushButton::clicked, this, &Tcarihesapfrm::excelClick);
     connect(kapatButon, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 520);
+    resize(980, 520);
 }
 
 QToolButton* Tcarihesapfrm::islemButonu(const QString& baslik, const QList<QPair<QString, QString>>& kalemler)
