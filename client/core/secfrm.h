@@ -15,6 +15,7 @@ class QMenu;
 class QPushButton;
 
 namespace grid { class GridView; }
+namespace scm { class SecimTuslari; }
 
 namespace core {
 
@@ -55,13 +56,11 @@ protected:
 private:
     void duzenle(const QString& ilkMetin);
     void suz();
-    void serbestSatirdanAl();
-    bool DBGrid1KeyDown(QKeyEvent* olay);
-    bool e1KeyDown(QKeyEvent* olay);
     void DBGrid1DblClick();
     void baslikTiklandi(int kolon, const QPoint& yer);
 
     std::unique_ptr<SecimKurallari> kurallar_;
+    std::unique_ptr<scm::SecimTuslari> tuslar_; // the keys it shares with VELT_SCM's picker
     QString deger_, metin_;
     int baslikKolonu_ = -1;
 };

@@ -15,10 +15,13 @@ namespace grid { class GridView; }
 
 namespace scm {
 
+class SecimTuslari;
+
 class Tsecfrm : public ScmDialog {
     Q_OBJECT
 public:
     explicit Tsecfrm(QWidget* parent = nullptr);
+    ~Tsecfrm() override;
 
     // The run: reads the definition, opens the statement, and shows the window unless auto-pick or a
     // failure ends it first. True when it ended with a choice. Definition errors throw SecimHatasi.
@@ -49,17 +52,14 @@ private:
     void duzenle();
     void boyutla();
     void aramaDegisti(const QString& metin);
-    void serbestSatirdanAl();
-    bool DBGrid1KeyDown(QKeyEvent* olay);
-    bool e1KeyDown(QKeyEvent* olay);
     void DBGrid1DblClick();
     void baslikTiklandi(int kolon, const QPoint& yer);
     void bitir(const SecimListesi::Sonuc& s);
-    void aramayaGit();
     void doldur();
     void hepsiniOku();
 
     std::unique_ptr<SecimListesi> liste_;
+    std::unique_ptr<SecimTuslari> tuslar_; // the keys it shares with the client's own picker
     QTimer* dolum_ = nullptr; // reads the rows after the first screen while the window is open
     int acilisSatiri_ = -1;
     QString deger_, metin_;
