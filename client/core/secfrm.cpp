@@ -10,7 +10,6 @@
 
 #include "grid/grid_view.h"
 #include "secim/secim_tuslari.h"
-#include "text/turkish_case.h"
 #include "ui/scripted_form.h"
 
 #include <QHBoxLayout>
@@ -20,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -28,17 +26,6 @@ namespace core {
 namespace {
 
 const QColor kZemin(217, 214, 197);
-
-// Typed letters become capitals under Turkish rules (i to İ, ı to I) as they are entered.
-class BuyukHarf : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& metin, int&) const override
-    {
-        metin = text::turkishUpper(metin);
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -59,7 +46,6 @@ Tsecfrm::Tsecfrm(QWidget* parent) : YerelDialog("Tsecfrm", QStringLiteral("Seçi
     Label6 = new QLabel(this);
     e1 = new QLineEdit(this);
     e1->setObjectName(QStringLiteral("e1"));
-    e1->setValidator(new BuyukHarf(e1));
     ac = new QPushButton(QStringLiteral("Seç"), this);
     ac->setObjectName(QStringLiteral("ac"));
     kapat = new QPushButton(QStringLiteral("Kapat"), this);
@@ -106,7 +92,7 @@ Tsecfrm::Tsecfrm(QWidget* parent) : YerelDialog("Tsecfrm", QStringLiteral("Seçi
     connect(dbgrid1, &grid::GridView::headerClicked, this, &Tsecfrm::baslikTiklandi);
 
     // A letter on the list only moves to the search box: this picker types nothing there.
-    tuslar_ = std::make_unique<scm::SecimTuslari>(this, dbgrid1, e1);
+    tuslar_ = new scm::SecimTuslari(this, dbgrid1, e1);
     tuslar_->kabul = [this] { acClick(); };
     tuslar_->kapat = [this] { kapatClick(); };
 }
@@ -202,13 +188,6 @@ void Tsecfrm::reject()
 bool Tsecfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
     return tuslar_ && tuslar_->tus(hedef, olay);
-}
-
-bool Tsecfrm::eventFilter(QObject* hedef, QEvent* olay)
-{
-    if (tuslar_)
-        tuslar_->olay(hedef, olay); // free entry follows the list
-    return YerelDialog::eventFilter(hedef, olay);
 }
 
 void Tsecfrm::DBGrid1DblClick()

@@ -51,7 +51,6 @@ public Q_SLOTS:
 
 protected:
     bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
-    bool eventFilter(QObject* hedef, QEvent* olay) override;
 
 private:
     void duzenle(const QString& ilkMetin);
@@ -60,7 +59,7 @@ private:
     void baslikTiklandi(int kolon, const QPoint& yer);
 
     std::unique_ptr<SecimKurallari> kurallar_;
-    std::unique_ptr<scm::SecimTuslari> tuslar_; // the keys it shares with VELT_SCM's picker
+    scm::SecimTuslari* tuslar_ = nullptr; // the keys it shares with VELT_SCM's picker
     QString deger_, metin_;
     int baslikKolonu_ = -1;
 };

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -32,17 +31,6 @@ namespace scm {
 namespace {
 
 const QColor kZemin(217, 214, 197);
-
-// Typed letters become capitals under Turkish rules (i to İ, ı to I) as they are entered.
-class BuyukHarf : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& metin, int&) const override
-    {
-        metin = text::turkishUpper(metin);
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -111,13 +99,12 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
 
     connect(ac, &QPushButton::clicked, this, &Tsecfrm::acClick);
     connect(kapat, &QPushButton::clicked, this, &Tsecfrm::kapatClick);
-    e1->setValidator(new BuyukHarf(e1));
     connect(e1, &QLineEdit::textChanged, this, &Tsecfrm::aramaDegisti);
     connect(dbgrid1, &QAbstractItemView::doubleClicked, this, &Tsecfrm::DBGrid1DblClick);
     connect(dbgrid1, &grid::GridView::headerClicked, this, &Tsecfrm::baslikTiklandi);
 
     // A letter on the list is typed into the search box; Space ticks in multiple choice.
-    tuslar_ = std::make_unique<SecimTuslari>(this, dbgrid1, e1);
+    tuslar_ = new SecimTuslari(this, dbgrid1, e1);
     tuslar_->kabul = [this] { acClick(); };
     tuslar_->kapat = [this] { kapatClick(); };
     tuslar_->harfiAramayaYaz = true;
@@ -128,8 +115,6 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
         return true;
     };
 }
-
-Tsecfrm::~Tsecfrm() = default;
 
 void Tsecfrm::duzenle()
 {
@@ -321,13 +306,6 @@ void Tsecfrm::aramaDegisti(const QString& metin)
 bool Tsecfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {
     return tuslar_ && tuslar_->tus(hedef, olay);
-}
-
-bool Tsecfrm::eventFilter(QObject* hedef, QEvent* olay)
-{
-    if (tuslar_)
-        tuslar_->olay(hedef, olay); // free entry follows the list
-    return ScmDialog::eventFilter(hedef, olay);
 }
 
 void Tsecfrm::DBGrid1DblClick()

@@ -21,7 +21,6 @@ class Tsecfrm : public ScmDialog {
     Q_OBJECT
 public:
     explicit Tsecfrm(QWidget* parent = nullptr);
-    ~Tsecfrm() override;
 
     // The run: reads the definition, opens the statement, and shows the window unless auto-pick or a
     // failure ends it first. True when it ended with a choice. Definition errors throw SecimHatasi.
@@ -46,7 +45,6 @@ protected:
     bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
     int varsayilanSonuc() override;
-    bool eventFilter(QObject* hedef, QEvent* olay) override;
 
 private:
     void duzenle();
@@ -59,7 +57,7 @@ private:
     void hepsiniOku();
 
     std::unique_ptr<SecimListesi> liste_;
-    std::unique_ptr<SecimTuslari> tuslar_; // the keys it shares with the client's own picker
+    SecimTuslari* tuslar_ = nullptr; // the keys it shares with the client's own picker
     QTimer* dolum_ = nullptr; // reads the rows after the first screen while the window is open
     int acilisSatiri_ = -1;
     QString deger_, metin_;

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace scm {
 namespace {
@@ -25,11 +26,24 @@ bool enterTusu(int tus)
     return tus == Qt::Key_Return || tus == Qt::Key_Enter;
 }
 
+// Typed letters become capitals under Turkish rules (i to İ, ı to I) as they are entered.
+class BuyukHarf : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int&) const override
+    {
+        metin = text::turkishUpper(metin);
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 SecimTuslari::SecimTuslari(QWidget* pencere, grid::GridView* liste, QLineEdit* arama)
-    : pencere_(pencere), liste_(liste), arama_(arama)
+    : QObject(pencere), pencere_(pencere), liste_(liste), arama_(arama)
 {
+    arama_->setValidator(new BuyukHarf(arama_));
+    liste_->installEventFilter(this);
 }
 
 void SecimTuslari::tanimla(const SecimTanimi* tanim, const grid::GridModel* model)
@@ -53,10 +67,11 @@ bool SecimTuslari::tus(QObject* hedef, QKeyEvent* olay)
     return false;
 }
 
-void SecimTuslari::olay(QObject* hedef, QEvent* olay)
+bool SecimTuslari::eventFilter(QObject* hedef, QEvent* olay)
 {
     if (hedef == liste_ && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::KeyRelease))
         serbestSatirdanAl();
+    return false;
 }
 
 void SecimTuslari::serbestSatirdanAl()

@@ -4,6 +4,7 @@
 // buttons' actions, its messages and its own extra keys.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -11,7 +12,6 @@
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
-class QObject;
 class QWidget;
 
 namespace grid { class GridModel; class GridView; }
@@ -20,9 +20,11 @@ namespace scm {
 
 struct SecimTanimi;
 
-class SecimTuslari {
+// A child of the picker window; it watches the list itself for the free-entry copy.
+class SecimTuslari : public QObject {
 public:
-    // `pencere` is the picker window, `liste` its grid and `arama` its search box.
+    // `pencere` is the picker window, `liste` its grid and `arama` its search box, whose letters
+    // become capitals under Turkish rules as they are typed.
     SecimTuslari(QWidget* pencere, grid::GridView* liste, QLineEdit* arama);
 
     // What Enter and Esc do (the window's "Seç" and "Kapat").
@@ -39,10 +41,12 @@ public:
 
     // A key pressed on one of the window's widgets; true when it was handled.
     bool tus(QObject* hedef, QKeyEvent* olay);
-    // The free-entry copy: the list getting focus or a released key on it.
-    void olay(QObject* hedef, QEvent* olay);
     // Free entry: the current row's value into the search box (nothing otherwise).
     void serbestSatirdanAl();
+
+protected:
+    // The free-entry copy: the list getting focus or a released key on it.
+    bool eventFilter(QObject* hedef, QEvent* olay) override;
 
 private:
     bool listeTusu(QKeyEvent* olay);
