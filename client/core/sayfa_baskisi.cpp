@@ -82,23 +82,28 @@ void SayfaDizici::sayfaNolariEkle(const QString& zaman)
 
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)
 {
-    QFont yazi(QStringLiteral("Arial"), 8);
     for (const SayfaMetni& m : sayfa) {
+        QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile, m.punto);
         yazi.setBold(m.kalin);
         p.setFont(yazi);
-        const QRect kutu(m.x, m.y, m.genislik, kSayfaSatiri);
-        p.drawText(kutu, (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, m.metin);
+        const QRect kutu(m.x, m.y, m.genislik, m.yukseklik);
+        if (m.kenarli) {
+            p.drawLine(kutu.topLeft(), kutu.bottomLeft());
+            p.drawLine(kutu.topRight(), kutu.bottomRight());
+        }
+        p.drawText(m.kenarli ? kutu.adjusted(2, 0, -2, 0) : kutu,
+                   (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, m.metin);
     }
 }
 
-void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip)
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay)
 {
     if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, {}}) || !ui::canShowWindows())
         return;
     QPrintPreviewDialog pencere(sahip);
     pencere.setWindowTitle(baslik);
-    pencere.printer()->setPageOrientation(QPageLayout::Portrait);
-    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&sayfalar](QPrinter* yazici) {
+    pencere.printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&sayfalar, yatay](QPrinter* yazici) {
         QPainter p(yazici);
         const QRect alan = yazici->pageLayout().fullRectPixels(yazici->resolution());
         for (int i = 0; i < sayfalar.size(); ++i) {
@@ -106,7 +111,7 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
                 yazici->newPage();
             p.save();
             p.setViewport(alan);
-            p.setWindow(0, 0, kSayfaEni, kSayfaBoyu);
+            p.setWindow(0, 0, yatay ? kSayfaBoyu : kSayfaEni, yatay ? kSayfaEni : kSayfaBoyu);
             sayfaCiz(p, sayfalar.at(i));
             p.restore();
         }

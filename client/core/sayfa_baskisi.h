@@ -24,6 +24,10 @@ struct SayfaMetni {
     QString metin;
     bool kalin = false;
     bool sagaYasli = false;
+    int punto = 8;                    // Arial unless `aile` names another family
+    QString aile{};
+    bool kenarli = false;             // vertical lines at the box's left and right edges
+    int yukseklik = kSayfaSatiri;
 };
 using Sayfa = QList<SayfaMetni>;
 
@@ -41,8 +45,10 @@ struct SayfaDizici {
 // Draws a page's texts in report units; the painter's window must map the page to them.
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
 // The maximised print preview `baslik`, zoomed to fit. Told to the dialog seam first (kind
-// "onizleme", the title and `ozet`), which a test reads instead of a shown window.
-void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip);
+// "onizleme", the title and `ozet`), which a test reads instead of a shown window. `yatay`: the
+// pages are A4 landscape (kSayfaBoyu wide, kSayfaEni high).
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
+                     bool yatay = false);
 
 struct ListeSutunu {
     QString baslik;

@@ -3,13 +3,11 @@
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
-#include "finance/transaction_checks.h"
+#include "finance/alt_cubuk.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
-#include "finance/transaction_poster.h"
 
-#include "bind_lgn.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
@@ -33,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,6 +117,11 @@ void Tcariislemfrm::kur()
     e1_ = kutu(baslik, QStringLiteral("e1"), 140);
     e1_->setMaxLength(100);
     static_cast<QHBoxLayout*>(baslik->layout())->addStretch();
+    kilitimage_ = new QLabel(QStringLiteral("KİLİTLİ"), baslik);
+    kilitimage_->setObjectName(QStringLiteral("kilitimage"));
+    kilitimage_->setStyleSheet(QStringLiteral("color: white; background: #b00000; padding: 2px 8px; font-weight: bold;"));
+    kilitimage_->hide();
+    baslik->layout()->addWidget(kilitimage_);
     g->addWidget(baslik);
     dikey->addWidget(genelpanel_);
 
@@ -144,6 +148,11 @@ void Tcariislemfrm::kur()
     dcom_->addItems({QStringLiteral("Hesap Borçlandırma"), QStringLiteral("Hesap Alacaklandırma")});
     dcom_->installEventFilter(this);
     dekontpanel_->layout()->addWidget(dcom_);
+    SpeedButton12_ = new QPushButton(QStringLiteral("Bakiye Belirle"), dekontpanel_);
+    SpeedButton12_->setObjectName(QStringLiteral("SpeedButton12"));
+    SpeedButton12_->setFocusPolicy(Qt::NoFocus);
+    dekontpanel_->layout()->addWidget(SpeedButton12_);
+    connect(SpeedButton12_, &QPushButton::clicked, this, &Tcariislemfrm::SpeedButton12Click);
     static_cast<QHBoxLayout*>(dekontpanel_->layout())->addStretch();
     dikey->addWidget(dekontpanel_);
 
@@ -206,32 +215,47 @@ void Tcariislemfrm::kur()
         return l;
     };
     kilitbutonpanel_ = panelEkle(QStringLiteral("kilitbuton"));
-    aracButonu(kilitbutonpanel_, QStringLiteral("kilitbuton"), QStringLiteral("Evrak Kilidi"), QStringLiteral("K"));
+    QToolButton* kilitbuton =
+        aracButonu(kilitbutonpanel_, QStringLiteral("kilitbuton"), QStringLiteral("Evrak Kilidi"), QStringLiteral("K"));
     kullanicibutonpanel_ = panelEkle(QStringLiteral("kullanicibuton"));
-    aracButonu(kullanicibutonpanel_, QStringLiteral("kullanicibuton"), QStringLiteral("Hareket Geçmişi"), QStringLiteral("G"));
+    QToolButton* kullanicibuton = aracButonu(kullanicibutonpanel_, QStringLiteral("kullanicibuton"),
+                                             QStringLiteral("Hareket Geçmişi"), QStringLiteral("G"));
     ozelkodbutonpanel_ = panelEkle(QStringLiteral("ozelkodbuton"));
-    aracButonu(ozelkodbutonpanel_, QStringLiteral("ozelkodbuton"), QStringLiteral("Hareket Özel Kodu"), QStringLiteral("Ö"));
+    QToolButton* ozelkodbuton = aracButonu(ozelkodbutonpanel_, QStringLiteral("ozelkodbuton"),
+                                           QStringLiteral("Hareket Özel Kodu"), QStringLiteral("Ö"));
     ozelkodlabel_ = etiketEkle(ozelkodbutonpanel_, QStringLiteral("ozelkodlabel"));
     terminalbutonpanel_ = panelEkle(QStringLiteral("terminalbuton"));
-    aracButonu(terminalbutonpanel_, QStringLiteral("terminalbuton"), QStringLiteral("Terminal / Plasiyer Bağlantısı"),
-               QStringLiteral("T"));
+    QToolButton* terminalbuton = aracButonu(terminalbutonpanel_, QStringLiteral("terminalbuton"),
+                                            QStringLiteral("Terminal / Plasiyer Bağlantısı"), QStringLiteral("T"));
     terminallabel_ = etiketEkle(terminalbutonpanel_, QStringLiteral("terminallabel"));
+    connect(kilitbuton, &QToolButton::clicked, this, &Tcariislemfrm::kilitbutonClick);
+    connect(kullanicibuton, &QToolButton::clicked, this, &Tcariislemfrm::kullanicibutonClick);
+    connect(ozelkodbuton, &QToolButton::clicked, this, &Tcariislemfrm::ozelkodbutonClick);
+    connect(terminalbuton, &QToolButton::clicked, this, &Tcariislemfrm::terminalbutonClick);
     static_cast<QHBoxLayout*>(panel2_->layout())->addStretch();
     kapat_ = buton(panelEkle(QStringLiteral("kapat")), QStringLiteral("kapat"), QStringLiteral("Kapat [F4]"));
     yazdirpanel_ = panelEkle(QStringLiteral("yazdirbuton"));
     buton(yazdirpanel_, QStringLiteral("yazdirbuton"), QStringLiteral("Yazdır"));
     aracButonu(yazdirpanel_, QStringLiteral("btn_yazdirdizayn"), QStringLiteral("Makbuz Dizaynı"), QStringLiteral("..."));
     silpanel_ = panelEkle(QStringLiteral("silbuton"));
-    buton(silpanel_, QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"));
+    silbuton_ = buton(silpanel_, QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"));
     kayitbuton_ = buton(panelEkle(QStringLiteral("kayitbuton")), QStringLiteral("kayitbuton"), QStringLiteral("Kaydet [F5]"));
     dikey->addWidget(panel2_);
     dikey->addStretch();
     connect(kapat_, &QPushButton::clicked, this, &Tcariislemfrm::kapatClick);
     connect(kayitbuton_, &QPushButton::clicked, this, &Tcariislemfrm::kayitbutonClick);
+    connect(silbuton_, &QPushButton::clicked, this, &Tcariislemfrm::silbutonClick);
+    // The lock picture follows the lock states every half second: it blinks while a lock waits
+    // for the save.
+    kilittimer_ = new QTimer(this);
+    kilittimer_->setObjectName(QStringLiteral("kilittimer"));
+    kilittimer_->setInterval(500);
+    connect(kilittimer_, &QTimer::timeout, this, &Tcariislemfrm::kilitGoster);
+    kilittimer_->start();
 
     for (QWidget* w : std::initializer_list<QWidget*>{d1_, e1_, a1_, d8_})
         w->installEventFilter(this);
-    setFixedWidth(640);
+    setFixedWidth(760); // room for the bottom bar with both its special-code and terminal labels
 }
 
 const IslemDuzeni* Tcariislemfrm::duzen() const { return islemDuzeni(tip_); }
@@ -371,8 +395,8 @@ bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
         core::hesapmakinesi_ac(true, d8_);
         return true;
     }
-    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) {
-        e->key() == Qt::Key_F4 ? kapatClick() : kayitbutonClick();
+    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5 || e->key() == Qt::Key_F8) {
+        keyPressEvent(e);
         return true;
     }
     if (kartlar_.contains(ad))
@@ -410,6 +434,8 @@ void Tcariislemfrm::keyPressEvent(QKeyEvent* e)
         kapatClick();
     else if (e->key() == Qt::Key_F5)
         kayitbutonClick();
+    else if (e->key() == Qt::Key_F8)
+        silbutonClick();
     else if (e->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(e);
 }
@@ -429,17 +455,11 @@ void Tcariislemfrm::kisayolGoster(const QString& ad)
         core::kisayol_goster(kisayol_, alan(ad), this, 0, ipucu, this);
 }
 
-// A save without a terminal link: the module right decides, "X" or "1" pass, any other value
-// asks for the confirmation or another user's approval.
+// A save without a terminal link: the restriction of the login decides ("X" or "1" pass, "2"
+// asks, any other value needs another user's approval).
 bool Tcariislemfrm::terminalKisitlamaKontrol() const
 {
-    if (terminalId_ > 0)
-        return true;
-    const QString anahtar = QStringLiteral("KISITLAMA_TERMINALBAGLANTIZORUNLU");
-    const QString deger = lgn_ver_modulyetki(QStringLiteral("VELT_APPEXT_VELTTicari.dll"), anahtar);
-    if (deger == QLatin1String("X") || deger == QLatin1String("1"))
-        return true;
-    return core::yetki_kisitlamakontrol(anahtar);
+    return terminalId_ > 0 || core::yetki_kisitlamakontrol(QStringLiteral("KISITLAMA_TERMINALBAGLANTIZORUNLU"));
 }
 
 void Tcariislemfrm::e1Tusu(QKeyEvent* e)
@@ -468,7 +488,8 @@ void Tcariislemfrm::yeniHazirla(const QString& kod, const QDate& tarih, bool num
 {
     harOzelKod_.clear();
     terminalId_ = 0;
-    kilitli_ = false;
+    kilitli_ = kilitliKayit_ = false;
+    kilitGoster();
     ozelKodGoster();
     terminalGoster();
     kullanicibutonpanel_->hide();
@@ -500,7 +521,8 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
     const TransactionInput& g = y.girdi;
     terminalId_ = g.terminalId;
     harOzelKod_ = g.harOzelKod;
-    kilitli_ = g.kilitli;
+    kilitli_ = kilitliKayit_ = g.kilitli;
+    kilitGoster();
     ozelKodGoster();
     terminalGoster();
     for (QWidget* p : {kullanicibutonpanel_, kilitbutonpanel_, ozelkodbutonpanel_, terminalbutonpanel_})
@@ -586,36 +608,6 @@ void Tcariislemfrm::btnnakitsayClick()
     nakit_ = yeni;
 }
 
-void Tcariislemfrm::kayitbutonClick()
-{
-    if (!yeniKayit_)
-        return; // the rewrite of a stored transaction comes with its own save
-    if (!core::yetki_harkaydetme(tip_))
-        return;
-    d1_->tamamla(); // the checks start from the completed date
-    TransactionInput g = girdi();
-    const KontrolSonucu k = TransactionChecks::kontrolEt(g, tekKasa_, yeniKayit_ ? 0 : islemId_);
-    if (!k.gecti()) {
-        if (k.duzeltilenTutar)
-            tutarYaz(*k.duzeltilenTutar);
-        scm_mesaj_kritikdur(k.mesaj);
-        if (QWidget* w = alan(k.alan))
-            w->setFocus();
-        return;
-    }
-    core::ClientContext& c = baglam();
-    TransactionPoster poster(c.data2, c.data.FirmaConnection, c.login().kullanici());
-    const qint64 islem = poster.yeniKaydet(g);
-    if (islem <= 0) {
-        scm_mesaj_kritikdur(poster.hata());
-        if (QWidget* w = alan(poster.hataAlani()))
-            w->setFocus();
-        return;
-    }
-    sonuc_ = islem;
-    done(-1);
-}
-
 void Tcariislemfrm::kapatClick()
 {
     sonuc_ = 0;
@@ -631,49 +623,16 @@ QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
     return t;
 }
 
-void Tcariislemfrm::ozelKodGoster()
-{
-    if (harOzelKod_.isEmpty()) {
-        ozelKodEtiketAyarla(QString());
-        return;
-    }
-    db::Dataset q = baglam().data.FirmaConnection.query(
-        QStringLiteral("SELECT ACIKLAMA from stokozelkod where OZELKODNO=10 and KISAISIM=?"), {harOzelKod_});
-    q.first();
-    ozelKodEtiketAyarla(q.recordCount() ? u'(' + harOzelKod_ + QStringLiteral(") ") + q.text(QStringLiteral("ACIKLAMA"))
-                                        : harOzelKod_);
-}
-
-// A label beside its tool button: the panel is the label's width + 30, or 25 when it is empty.
-static void etiketPaneli(QWidget* panel, QLabel* etiket, const QString& metin)
-{
-    etiket->setText(metin);
-    etiket->setVisible(!metin.isEmpty());
-    panel->setFixedWidth(metin.isEmpty() ? 25 : etiket->fontMetrics().horizontalAdvance(metin) + 30);
-}
+void Tcariislemfrm::ozelKodGoster() { ozelKodEtiketAyarla(ozelKodMetni(baglam().data.FirmaConnection, harOzelKod_)); }
 
 void Tcariislemfrm::ozelKodEtiketAyarla(const QString& metin)
 {
     etiketPaneli(ozelkodbutonpanel_, ozelkodlabel_, metin);
 }
 
-// The terminal link's label "(KOD) ISIM", cut to 14 characters and "..." when longer than 15; a
-// terminal that is no longer there is cleared.
 void Tcariislemfrm::terminalGoster()
 {
-    QString metin;
-    if (terminalId_ > 0) {
-        db::Dataset q = baglam().data.FirmaConnection.query(QStringLiteral("SELECT KOD,ISIM from terminal where ID=?"),
-                                                             {terminalId_});
-        q.first();
-        if (q.recordCount())
-            metin = u'(' + q.text(QStringLiteral("KOD")) + QStringLiteral(") ") + q.text(QStringLiteral("ISIM"));
-        else
-            terminalId_ = 0;
-    }
-    if (metin.size() > 15)
-        metin = metin.left(14) + QStringLiteral("...");
-    etiketPaneli(terminalbutonpanel_, terminallabel_, metin);
+    etiketPaneli(terminalbutonpanel_, terminallabel_, terminalMetni(baglam().data.FirmaConnection, terminalId_));
 }
 
 int Tcariislemfrm::goster()

@@ -4,6 +4,7 @@
 // to the first leg's for the codes that moved it, and a note's remainder is recounted.
 #include "finance/paper_movement_delete.h"
 #include "finance/paper_moves.h"
+#include "finance/transaction_lock.h"
 
 #include "u_genel_bakiye.h"
 
@@ -14,26 +15,9 @@ namespace {
 
 QString kartKolonu(bool senet) { return senet ? QStringLiteral("SENETID") : QStringLiteral("CEKID"); }
 
-struct Durum {
-    QString durum;
-    bool odendi = false;
-};
+using Durum = BirakilanDurum;
 
-// The state a movement of `kod` left the card in; empty for one that sets none (part payments,
-// portfolio changes, codes of other cards).
-Durum birakilanDurum(const QString& kod)
-{
-    if (kod == QLatin1String("M1") || kod == QLatin1String("Z1"))
-        return {QStringLiteral("M1"), false};
-    if (kod == QLatin1String("K1") || kod == QLatin1String("Q1"))
-        return {QStringLiteral("F1"), false};
-    const KartDegisimi* d = kartDegisimi(kod);
-    if (!d || d->kismi != KismiOdeme::Yok || d->durum.isEmpty())
-        return {};
-    return {d->durum, d->odendi};
-}
-
-// The Part's fixed state per code, for a card without a remaining state-setting movement.
+// The fixed state per code, for a card without a remaining state-setting movement.
 Durum sabitDurum(const QString& kod)
 {
     static const QHash<QString, Durum> t{
@@ -74,15 +58,43 @@ bool PaperMovementDelete::fail(const QString& mesaj)
     return false;
 }
 
-bool PaperMovementDelete::cekHareketiSil(qint64 islemId) { return sil(false, islemId); }
-bool PaperMovementDelete::senetHareketiSil(qint64 islemId) { return sil(true, islemId); }
+bool PaperMovementDelete::cekHareketiSil(qint64 islemId, bool yuklenenKilitli)
+{
+    return sil(false, islemId, yuklenenKilitli);
+}
+bool PaperMovementDelete::senetHareketiSil(qint64 islemId, bool yuklenenKilitli)
+{
+    return sil(true, islemId, yuklenenKilitli);
+}
 
-bool PaperMovementDelete::sil(bool senet, qint64 islemId)
+bool PaperMovementDelete::sonrakiHareketVar(bool senet, qint64 islemId)
+{
+    hata_.clear();
+    const qint64 kart = baglanti_
+                            .scalar(QStringLiteral("SELECT ") + kartKolonu(senet) +
+                                        QStringLiteral(" FROM carihareket WHERE ISLEMID=? AND SIRA=1"),
+                                    {islemId})
+                            .toLongLong();
+    if (kart <= 0)
+        return false;
+    const QVariant sonraki = baglanti_.scalar(QStringLiteral("SELECT ID from carihareket where ") + kartKolonu(senet) +
+                                                  QStringLiteral("=? and ISLEMID>? LIMIT 1"),
+                                              {kart, islemId});
+    if (!sonraki.isValid() || sonraki.isNull())
+        return false;
+    fail(senet ? QStringLiteral("Senet kartı bu hareketten sonra hareket görmüş, hareket silinemedi")
+               : QStringLiteral("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
+    return true;
+}
+
+bool PaperMovementDelete::sil(bool senet, qint64 islemId, bool yuklenenKilitli)
 {
     hata_.clear();
     db::Transaction t(baglanti_);
     if (!t.started())
         return fail(baglanti_.lastError());
+    if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
+        return fail(kilitMesaji());
     db::Dataset bir = baglanti_.query(
         QStringLiteral("SELECT TIP, ") + kartKolonu(senet) + QStringLiteral(" AS KART FROM carihareket WHERE ISLEMID=? AND SIRA=1"),
         {islemId});
@@ -90,13 +102,7 @@ bool PaperMovementDelete::sil(bool senet, qint64 islemId)
     const QString kod = bir.text(QStringLiteral("TIP"));
     const qint64 kart = bir.integer(QStringLiteral("KART"));
     if (kart > 0) {
-        const QVariant sonraki = baglanti_.scalar(QStringLiteral("SELECT ID from carihareket where ") + kartKolonu(senet) +
-                                                      QStringLiteral("=? and ISLEMID>? LIMIT 1"),
-                                                  {kart, islemId});
-        if (sonraki.isValid() && !sonraki.isNull())
-            return fail(senet ? QStringLiteral("Senet kartı bu hareketten sonra hareket görmüş, hareket silinemedi")
-                              : QStringLiteral("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
-        if (!geriYukle(senet, kart, islemId, kod))
+        if (sonrakiHareketVar(senet, islemId) || !geriYukle(senet, kart, islemId, kod))
             return false;
     }
     if (!baglanti_.exec(QStringLiteral("DELETE from carihareket where ISLEMID=?"), {islemId}) || !t.commit())
@@ -111,12 +117,7 @@ bool PaperMovementDelete::geriYukle(bool senet, qint64 kart, qint64 islemId, con
     QStringList set;
     QVariantList p;
     if (!kodlardan(kod, {"M8", "Z8"})) { // a portfolio change leaves the state as it is
-        Durum d;
-        db::Dataset kalan = baglanti_.query(QStringLiteral("SELECT TIP FROM carihareket WHERE ") + kartKolonu(senet) +
-                                                QStringLiteral("=? AND ISLEMID<>? AND SIRA=1 ORDER BY ISLEMID DESC"),
-                                            {kart, islemId});
-        for (kalan.first(); !kalan.eof() && d.durum.isEmpty(); kalan.next())
-            d = birakilanDurum(kalan.text(QStringLiteral("TIP")));
+        Durum d = sonBirakilanDurum(baglanti_, senet, kart, islemId);
         if (d.durum.isEmpty())
             d = sabitDurum(kod);
         set << QStringLiteral("ODENDIMI=?") << QStringLiteral("DURUM=?");

@@ -2,6 +2,8 @@
 // only once nothing remains, so its row names the state of the full payment.
 #include "finance/paper_moves.h"
 
+#include "db/connection.h"
+
 #include <QHash>
 #include <QList>
 
@@ -62,6 +64,30 @@ const KartDegisimi* kartDegisimi(const QString& kod)
         return d;
     }();
     return dizin.value(kod, nullptr);
+}
+
+BirakilanDurum birakilanDurum(const QString& kod)
+{
+    if (kod == QLatin1String("M1") || kod == QLatin1String("Z1"))
+        return {QStringLiteral("M1"), false};
+    if (kod == QLatin1String("K1") || kod == QLatin1String("Q1"))
+        return {QStringLiteral("F1"), false};
+    const KartDegisimi* d = kartDegisimi(kod);
+    if (!d || d->kismi != KismiOdeme::Yok || d->durum.isEmpty())
+        return {};
+    return {d->durum, d->odendi};
+}
+
+BirakilanDurum sonBirakilanDurum(db::Connection& baglanti, bool senet, qint64 kart, qint64 haricIslemId)
+{
+    db::Dataset kalan = baglanti.query(QStringLiteral("SELECT TIP FROM carihareket WHERE ") +
+                                           (senet ? QStringLiteral("SENETID") : QStringLiteral("CEKID")) +
+                                           QStringLiteral("=? AND ISLEMID<>? AND SIRA=1 ORDER BY ISLEMID DESC"),
+                                       {kart, haricIslemId});
+    BirakilanDurum d;
+    for (kalan.first(); !kalan.eof() && d.durum.isEmpty(); kalan.next())
+        d = birakilanDurum(kalan.text(QStringLiteral("TIP")));
+    return d;
 }
 
 } // namespace finance

@@ -2,8 +2,10 @@
 // the cariislem entries, the cheque detail window behind cekdetay.
 #include "finance/register_openers.h"
 
+#include "finance/baslangic_pencereleri.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
+#include "finance/paper_entry_window.h"
 
 #include "opener_table.h"
 
@@ -13,6 +15,8 @@ void registerOpeners(core::OpenerTable& tablo)
 {
     cariIslemAcicilariniKaydet(tablo);
     cekDetayAcicisiniKaydet(tablo);
+    kagitGirisAcicilariniKaydet(tablo);
+    baslangicPencereleriniKur();
 }
 
 } // namespace finance

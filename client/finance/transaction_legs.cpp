@@ -189,4 +189,57 @@ QList<BacakKolonlari> bacakKolonlari(const IslemKodu& kod, const IslemKurali& ku
     return bacaklar;
 }
 
+namespace {
+
+bool kodlardan(const QString& kod, std::initializer_list<const char*> kodlar)
+{
+    for (const char* k : kodlar)
+        if (kod == QLatin1String(k))
+            return true;
+    return false;
+}
+
+// A full leg: its card, both dates, the texts and the side; an income/expense card its line code.
+BacakKolonlari tamBacak(const BacakKurali& b, const TransactionInput& g, const OkunanKartlar& o)
+{
+    const auto s = [](const char* ad) { return QString::fromLatin1(ad); };
+    const KartDegeri kart = kartDegeri(b.kart, g, o);
+    BacakKolonlari k{{kart.sutun == Sutun::GelirGider ? s("GELIRGIDERID") : s("CHID"), kart.id},
+                     {s("TARIH"), g.tarih}, {s("ACIKLAMA"), g.aciklama}, {s("EVRAKNO"), g.evrakNo},
+                     {s("VADETARIH"), g.tarih}};
+    const bool alacakBacak = alacakli(b, g);
+    k << Kolon{s("ALACAK"), alacakBacak ? g.tutar : 0.0} << Kolon{s("BORC"), alacakBacak ? 0.0 : g.tutar};
+    if (kart.sutun == Sutun::GelirGider)
+        k << Kolon{s("KALEMOZELKOD"), kart.kalemOzelKod};
+    return k;
+}
+
+} // namespace
+
+QList<BacakKolonlari> duzeltmeKolonlari(const IslemKurali& kural, const TransactionInput& g, const OkunanKartlar& o)
+{
+    const auto s = [](const char* ad) { return QString::fromLatin1(ad); };
+    QList<BacakKolonlari> bacaklar;
+    const bool kagit = kural.kartAdimi != KartAdimi::Yok;
+    // The part payments carry their amount on every leg; the cash or POS leg 4 of a collection
+    // follows the window, while a payment keeps the desk of its leg 3.
+    const bool tutarli = kodlardan(g.kod, {"NA", "P5", "N9"});
+    const bool kasaIzler = kodlardan(g.kod, {"N8", "P4", "NA", "P5"});
+    for (qsizetype i = 0; i < kural.bacaklar.size(); ++i) {
+        const BacakKurali& b = kural.bacaklar.at(i);
+        if (!kagit) {
+            bacaklar << tamBacak(b, g, o);
+            continue;
+        }
+        BacakKolonlari k;
+        if (i == 3 && kasaIzler)
+            k << Kolon{s("CHID"), kartDegeri(b.kart, g, o).id};
+        k << Kolon{s("TARIH"), g.tarih} << Kolon{s("ACIKLAMA"), g.aciklama} << Kolon{s("EVRAKNO"), g.evrakNo};
+        if (tutarli)
+            k << Kolon{alacakli(b, g) ? s("ALACAK") : s("BORC"), g.tutar};
+        bacaklar << k;
+    }
+    return bacaklar;
+}
+
 } // namespace finance

@@ -83,16 +83,19 @@ bool TransactionPoster::kartlariOku(const IslemKurali& kural, const TransactionI
 {
     if (kural.kartAdimi != KartAdimi::Yok && !kartAdimi(g, okunan))
         return false;
-    for (const BacakKurali& b : kural.bacaklar) {
+    return posBankasiOku(g, okunan);
+}
+
+bool TransactionPoster::posBankasiOku(const TransactionInput& g, OkunanKartlar& okunan)
+{
+    const IslemKurali* kural = islemKurali(g.kod);
+    for (const BacakKurali& b : kural->bacaklar) {
         if (b.kart != BacakKarti::PosBankasi)
             continue;
         if (g.pos > 0 && yazici_.chtanimAc(g.pos))
             okunan.posBankasi = yazici_.chtanim.integer(QStringLiteral("POSAKTIFHESAPID"));
         if (okunan.posBankasi <= 0)
-        {
-            fail(QStringLiteral("Banka hesabı seçili değil"), QStringLiteral("s1a2"));
-            return false;
-        }
+            return reddet(QStringLiteral("Banka hesabı seçili değil"), QStringLiteral("s1a2"));
     }
     return true;
 }

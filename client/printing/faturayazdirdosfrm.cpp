@@ -4,6 +4,7 @@
 
 #include "printing/duzen_secimi.h"
 #include "printing/faturayazdirfrm.h"
+#include "printing/metin_sayfa_ciktilari.h"
 #include "printing/u_d1_veltfaturacikti.h"
 
 #include "bind_dbu.h"
@@ -43,6 +44,16 @@ Tfaturayazdirdosfrm::Tfaturayazdirdosfrm(core::Tdata& data, core::Tdata2& data2,
     : YazdirmaPenceresi("Tfaturayazdirdosfrm", "faturayazdirdos", QSize(469, 78), data, data2), grafik_(grafik),
       dis_(dis)
 {
+    sayfaCiktilariniAyarla(std::make_unique<MetinSayfaCiktilari>(data, data2));
+}
+
+int Tfaturayazdirdosfrm::evrakSayfasiYazdir(qint64 faturaId) { return sayfalar().evrakSayfasiYazdir(ortam(), faturaId); }
+
+int Tfaturayazdirdosfrm::depoFisiSayfasiYazdir(qint64 fisNo) { return sayfalar().depoFisiSayfasiYazdir(ortam(), fisNo); }
+
+int Tfaturayazdirdosfrm::listeSayfasiYazdir()
+{
+    return sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
 }
 
 void Tfaturayazdirdosfrm::evrakGrubuAyarla(int grup)
@@ -154,7 +165,7 @@ void Tfaturayazdirdosfrm::listeYazdirDogrudan(const core::ListeYazdirDegerleri& 
 void Tfaturayazdirdosfrm::evrakSayfasi(qint64 faturaId)
 {
     const bool dos = duzen.dosModu();
-    const int sayfa = dos ? sayfalar().evrakSayfasiYazdir(ortam(), faturaId)
+    const int sayfa = dos ? evrakSayfasiYazdir(faturaId)
                           : grafik_.sayfalar().evrakSayfasiYazdir(grafik_.ortam(duzen), faturaId);
     if (istek.dogrudanYazdir && sayfa > 0)
         yazdirildiIsaretle(faturaId);
@@ -163,7 +174,7 @@ void Tfaturayazdirdosfrm::evrakSayfasi(qint64 faturaId)
 void Tfaturayazdirdosfrm::listeSayfasi()
 {
     if (duzen.dosModu())
-        sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
+        listeSayfasiYazdir();
     else
         grafik_.sayfalar().listeSayfasiYazdir(grafik_.ortam(duzen), grafik_.istek.listeDegerleri, grafik_.istek.satirlar);
 }
@@ -176,7 +187,7 @@ void Tfaturayazdirdosfrm::yazdirVeyaOnizle()
     } else if (istek.listeModu) {
         listeSayfasi();
     } else if (duzen.dosModu()) {
-        sayfalar().depoFisiSayfasiYazdir(ortam(), istek.fisNo);
+        depoFisiSayfasiYazdir(istek.fisNo);
     } else {
         grafik_.sayfalar().depoFisiSayfasiYazdir(grafik_.ortam(duzen), istek.fisNo);
     }

@@ -2,7 +2,13 @@
 #include "printing/faturayazdirfrm.h"
 
 #include "printing/duzen_secimi.h"
+#include "printing/fatura_dokumu.h"
 #include "printing/grafik_sayfa_ciktilari.h"
+
+#include "bind_scm.h"
+#include "db_error.h"
+
+#include <QDateTime>
 
 namespace printing {
 
@@ -13,6 +19,24 @@ Tfaturayazdirfrm::Tfaturayazdirfrm(core::Tdata& data, core::Tdata2& data2)
 }
 
 int Tfaturayazdirfrm::evrakSayfasiYazdir(qint64 faturaId) { return sayfalar().evrakSayfasiYazdir(ortam(), faturaId); }
+
+int Tfaturayazdirfrm::depoFisiSayfasiYazdir(qint64 fisNo) { return sayfalar().depoFisiSayfasiYazdir(ortam(), fisNo); }
+
+int Tfaturayazdirfrm::listeSayfasiYazdir() { return sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar); }
+
+void Tfaturayazdirfrm::faturaDokumuYazdir(qint64 faturaId, const QString& baslik)
+{
+    FaturaDokumu dokum(data_, data2_);
+    try {
+        dokum.topla(faturaId);
+    } catch (const core::DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+        return;
+    }
+    const QList<core::Sayfa> sayfalar = dokum.sayfalar(baslik, QDateTime::currentDateTime());
+    core::sayfalariOnizle(baslik, QStringLiteral("%1 satır, %2 sayfa").arg(dokum.satirlar.size()).arg(sayfalar.size()),
+                          sayfalar, this);
+}
 
 void Tfaturayazdirfrm::evrakYazdirSecimli(qint64 faturaId)
 {
@@ -43,9 +67,9 @@ void Tfaturayazdirfrm::yazdirVeyaOnizle()
         faturaAc(istek.evrakId);
         evrakSayfasiYazdir(istek.evrakId);
     } else if (istek.listeModu) {
-        sayfalar().listeSayfasiYazdir(ortam(), istek.listeDegerleri, istek.satirlar);
+        listeSayfasiYazdir();
     } else {
-        sayfalar().depoFisiSayfasiYazdir(ortam(), istek.fisNo);
+        depoFisiSayfasiYazdir(istek.fisNo);
     }
 }
 

@@ -3,6 +3,7 @@
 // high with its columns 101 below the row's top. Page-level labels sit at their X, Y.
 #include "printing/grafik_evrak_sayfasi.h"
 
+#include "printing/duzen_konumlari.h"
 #include "printing/sayfa_sayisi.h"
 
 #include "bind_dbu.h"
@@ -21,7 +22,6 @@ namespace printing {
 namespace {
 
 QString genelSayi(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
-QString alan(char harf, int n) { return QLatin1Char(harf) + QString::number(n); }
 
 bool basElemani(int n)
 {
@@ -99,21 +99,12 @@ void GrafikEvrakSayfasi::hazirla(qint64 faturaId, const core::LayoutTable& duzen
     yuruyenToplam_ = 0;
 }
 
-// X1..X54 and Y1..Y54 must be there; X55.. and Y55.. stop at their first missing column.
 void GrafikEvrakSayfasi::konumlariOku(const core::LayoutTable& duzen)
 {
-    x_.fill(0);
-    y_.fill(0);
-    for (auto* kolonlar : {&x_, &y_}) {
-        const char harf = kolonlar == &x_ ? 'X' : 'Y';
-        for (int n = 1; n <= 54; ++n)
-            (*kolonlar)[n] = int(ver_alanint(duzen.kayitlar(), alan(harf, n))); // a missing one throws
-        for (int n = 55; n <= kElemanSayisi; ++n) {
-            if (!duzen.alanVarmi(alan(harf, n)))
-                break;
-            (*kolonlar)[n] = duzen.intAlan(alan(harf, n));
-        }
-    }
+    DuzenKonumlari k;
+    k.oku(duzen);
+    x_ = k.x;
+    y_ = k.y;
     kalemSayisi_ = duzen.intAlan(QStringLiteral("KALEMSAYISI"));
 }
 

@@ -40,7 +40,9 @@ void girisleriBagla(core::OpenerTable& table, std::shared_ptr<YazdirmaFormlari> 
         formlar->faturayazdirfrm.istek.evrakGrubu = grup;
         formlar->faturayazdirfrm.depoFisiDuzenHazirla(fisNo);
     };
-    // faturaDokumuYazdir stays unfilled (and logs) until the invoice summary page is built.
+    grafik.faturaDokumuYazdir = [formlar](qint64 id, const QString& baslik) {
+        formlar->faturayazdirfrm.faturaDokumuYazdir(id, baslik);
+    };
 }
 
 } // namespace printing

@@ -1,7 +1,8 @@
 // Tcariislemfrm, "Cari İşlem": the one window of every non-invoice account transaction. It
 // lays itself out per code from the layout table, walks its fields on Enter/Esc, fills the
-// card fields through the pickers, counts cash, loads a stored transaction and saves a new one
-// through TransactionChecks and TransactionPoster. Modal, made for one use by its entries.
+// card fields through the pickers, counts cash, loads a stored transaction, saves a new one or
+// rewrites a loaded one through TransactionChecks and TransactionPoster, deletes and locks it,
+// and sets a voucher from a wanted balance. Modal, made for one use by its entries.
 #pragma once
 
 #include "finance/cash_count.h"
@@ -17,6 +18,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 namespace core { class OpenerTable; class TarihGirisi; }
@@ -55,6 +57,13 @@ public:
     void nakitSayimTemizle() { nakit_.temizle(); }
     void btnnakitsayClick();
     void kayitbutonClick();
+    void silbutonClick();
+    void kilitbutonClick();
+    void kilitGoster();
+    void kullanicibutonClick();
+    void ozelkodbutonClick();
+    void terminalbutonClick();
+    void SpeedButton12Click(); // "Bakiye Belirle"
     void kapatClick();
     static QString turkceKarakterDuzelt(const QString& metin);
     bool terminalKisitlamaKontrol() const;
@@ -67,6 +76,9 @@ public:
     bool tekKasa() const { return tekKasa_; }
     qint64 sonuc() const { return sonuc_; }
     double kartBakiye() const { return kartBakiye_; }
+    bool kilitliKayit() const { return kilitliKayit_; } // the stored lock state
+    bool kilitBekleyen() const { return kilitli_; }     // the pending one, written by the next save
+    bool kilitli() const { return kilitliKayit_ && kilitli_; }
     const CashCount& nakit() const { return nakit_; }
     QWidget* alan(const QString& ad) const;  // a field by its name ("c1a2", "d8", ...)
     QWidget* panel(const QString& alan) const; // the panel of a card field
@@ -92,6 +104,12 @@ private:
     int kartliAc(const QString& kod, const QString& alanAdi, qint64 id, double tutar, const QDate& tarih);
     QStringList yurume() const;
     const IslemDuzeni* duzen() const;
+    bool kayitYetkisi();
+    bool numaraSorusu();
+    void ozelSeriYaz();
+    bool kaydet(const TransactionInput& g);
+    bool kagitHareketiSil(bool senet);
+    double dekontKartiBakiyesi();
 
     QString tip_;
     bool yeniKayit_ = true;
@@ -104,7 +122,8 @@ private:
     CashCount nakit_;
     QString harOzelKod_;
     qint64 terminalId_ = 0;
-    bool kilitli_ = false;
+    bool kilitli_ = false;      // pending lock state
+    bool kilitliKayit_ = false; // stored lock state
     QDate yuklenenTarih_;
 
     QLabel* htip_ = nullptr;
@@ -116,7 +135,10 @@ private:
     QWidget *kilitbutonpanel_ = nullptr, *kullanicibutonpanel_ = nullptr, *ozelkodbutonpanel_ = nullptr,
             *terminalbutonpanel_ = nullptr;
     QLabel *ozelkodlabel_ = nullptr, *terminallabel_ = nullptr;
-    QPushButton *kayitbuton_ = nullptr, *kapat_ = nullptr, *btnnakitsay_ = nullptr;
+    QPushButton *kayitbuton_ = nullptr, *kapat_ = nullptr, *btnnakitsay_ = nullptr, *silbuton_ = nullptr;
+    QPushButton* SpeedButton12_ = nullptr;
+    QLabel* kilitimage_ = nullptr;
+    QTimer* kilittimer_ = nullptr;
     QHash<QString, Kart*> kartlar_;
     QList<Kart*> kartSirasi_;
     QPointer<QWidget> kisayol_;

@@ -1,7 +1,8 @@
 // PaperMovementDelete: deleting a transaction that moved a cheque or note card, without a window.
 // In one db::Transaction it refuses when a later transaction moved the same card, puts the card
 // back in the state its latest remaining movement set, and deletes every leg of the transaction.
-// Errors come back as false with hata(); nothing is changed then.
+// A transaction locked since the caller loaded it unlocked is refused. Errors come back as false
+// with hata(); nothing is changed then.
 #pragma once
 
 #include <QString>
@@ -14,9 +15,14 @@ class PaperMovementDelete {
 public:
     explicit PaperMovementDelete(db::Connection& baglanti);
 
-    // The transaction of `islemId` (leg 1's ID), a cheque code or a note code.
-    bool cekHareketiSil(qint64 islemId);
-    bool senetHareketiSil(qint64 islemId);
+    // The transaction of `islemId` (leg 1's ID), a cheque code or a note code; `yuklenenKilitli`:
+    // the caller loaded it locked (and may delete it locked).
+    bool cekHareketiSil(qint64 islemId, bool yuklenenKilitli = false);
+    bool senetHareketiSil(qint64 islemId, bool yuklenenKilitli = false);
+
+    // The later-movement test alone, read before the window asks its confirmation: true when a
+    // later transaction moved the same card (hata() says which).
+    bool sonrakiHareketVar(bool senet, qint64 islemId);
 
     // The codes whose delete goes here: cheque codes (M*, K*, N7, N8, P4) and note codes
     // (Z*, Q*, N9, NA, P5).
@@ -26,7 +32,7 @@ public:
     const QString& hata() const { return hata_; }
 
 private:
-    bool sil(bool senet, qint64 islemId);
+    bool sil(bool senet, qint64 islemId, bool yuklenenKilitli);
     bool geriYukle(bool senet, qint64 kart, qint64 islemId, const QString& kod);
     bool fail(const QString& mesaj);
 

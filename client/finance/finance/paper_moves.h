@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace db { class Connection; }
+
 namespace finance {
 
 // Notes paid in parts: the remaining amount decides whether the state changes.
@@ -23,5 +25,17 @@ struct KartDegisimi {
 
 // The change of a cheque or note code; null for other codes.
 const KartDegisimi* kartDegisimi(const QString& kod);
+
+// The state a movement of `kod` leaves its card in: the entries M1/Z1 "M1" and K1/Q1 "F1", the
+// other codes by the table; empty for one that sets none (part payments, portfolio changes).
+struct BirakilanDurum {
+    QString durum;
+    bool odendi = false;
+};
+BirakilanDurum birakilanDurum(const QString& kod);
+
+// The state that the card's latest movement other than `haricIslemId` set (by the first legs,
+// newest transaction first); empty when none of them sets one.
+BirakilanDurum sonBirakilanDurum(db::Connection& baglanti, bool senet, qint64 kart, qint64 haricIslemId);
 
 } // namespace finance

@@ -70,4 +70,12 @@ using BacakKolonlari = QList<Kolon>;
 QList<BacakKolonlari> bacakKolonlari(const IslemKodu& kod, const IslemKurali& kural, const TransactionInput& girdi,
                                      const OkunanKartlar& okunan);
 
+// The columns that the rewrite of a stored transaction sets, leg by leg (an empty list: the leg
+// is left as it is). Cash, bank, voucher, transfer, POS and card legs are rewritten whole (card,
+// dates, texts, sides); cheque and note legs only in their date and texts, with the cash or POS
+// leg 4 of N8/P4/NA/P5 following the window and the amounts of NA, P5 and N9 on all four legs.
+// What ties a leg to its transaction or its paper is never listed.
+QList<BacakKolonlari> duzeltmeKolonlari(const IslemKurali& kural, const TransactionInput& girdi,
+                                        const OkunanKartlar& okunan);
+
 } // namespace finance

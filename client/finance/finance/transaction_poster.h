@@ -4,6 +4,8 @@
 // db::Transaction: on any failure nothing stays, yeniKaydet answers 0 and hata() holds the
 // database's message (hataAlani() the window field to focus, when a field is at fault). A cheque
 // or note code first moves its card, refusing a card that another posting moved meanwhile.
+// The rewrite of a stored transaction and the delete of one without a paper card are likewise
+// one db::Transaction each, refused when the legs were locked after the caller loaded them.
 #pragma once
 
 #include "finance/transaction_input.h"
@@ -28,6 +30,16 @@ public:
     // The new ISLEMID (the ID of leg 1), or 0 with hata().
     qint64 yeniKaydet(const TransactionInput& girdi);
 
+    // Rewrites the legs of the stored transaction `islemId` from `girdi` in place (found by
+    // SIRA, updated by ID), re-evaluates the note of NA/P5/N9, writes the log row of kind 152 and
+    // stamps DKULLANICI, DTARIHSAAT, HAROZELKOD, TERMINALID, NAKITDAGILIM and KILITLI (girdi's
+    // pending lock) on every leg. `yuklenenKilitli`: the caller loaded the transaction locked.
+    // False with hata() and nothing written on any failure.
+    bool duzeltKaydet(qint64 islemId, const TransactionInput& girdi, bool yuklenenKilitli = false);
+
+    // Deletes every leg of the transaction of leg 1 `islemId` (codes without a paper card).
+    bool sil(qint64 islemId, bool yuklenenKilitli = false);
+
     const QString& hata() const { return hata_; }
     const QString& hataAlani() const { return hataAlani_; }
 
@@ -38,6 +50,10 @@ private:
     qint64 bacaklariYaz(const TransactionInput& girdi, const IslemKurali& kural, const OkunanKartlar& okunan,
                         QList<qint64>& bacaklar);
     bool damgala(const TransactionInput& girdi, qint64 islemId, const QList<qint64>& bacaklar);
+    bool posBankasiOku(const TransactionInput& girdi, OkunanKartlar& okunan);
+    bool duzeltBacaklari(qint64 islemId, const TransactionInput& girdi, bool yuklenenKilitli);
+    void senediDegerlendir(qint64 islemId, qint64 senet, const TransactionInput& girdi);
+    void duzeltDamgasi(qint64 islemId, const TransactionInput& girdi);
     qint64 fail(const QString& mesaj, const QString& alan = {});
     bool reddet(const QString& mesaj, const QString& alan = {}); // fail() for the steps that answer a flag
 

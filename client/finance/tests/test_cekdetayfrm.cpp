@@ -78,6 +78,27 @@ private slots:
         QCOMPARE(f_bilgiDegeri(firma, "M1", 0), s("Portföydeki Müşteri Çeki"));
     }
 
+    // The telephone row joins both bank telephones with a dash and the contact after a blank,
+    // whichever of them are filled.
+    void bankTelephones()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const struct {
+            const char *tel1, *tel2, *yetkili, *satir;
+        } durumlar[] = {{"0212 555 10 20", "", "", "0212 555 10 20- "},
+                        {"", "0532 111 22 33", "", "-0532 111 22 33 "},
+                        {"0212 555 10 20", "0532 111 22 33", "AYŞE", "0212 555 10 20-0532 111 22 33 AYŞE"}};
+        for (const auto& d : durumlar) {
+            const qint64 kart = firma.db.insert("cektanim", {"CEKNO", "DURUM", "BANKATEL1", "BANKATEL2", "BANKAYETKILI"},
+                                                {"C-2", "M1", s(d.tel1), s(d.tel2), s(d.yetkili)});
+            Tcekdetayfrm f;
+            f.doldur(kart);
+            const int tel = int(etiketler(f).indexOf("Telefon/Yetkili"));
+            QCOMPARE(f.bilgi()->item(tel, 1)->text(), s(d.satir));
+        }
+    }
+
     // A deposit slip's two legs, both "Tahsile Çıkan Çek", only the credited one green; a
     // double-click opens the movement through its entry and the list is read again.
     void movementsAndDoubleClick()

@@ -26,6 +26,13 @@ public:
     void listeYazdirSecimli(const core::ListeYazdirDegerleri& degerler, const db::Dataset& satirlar);
     void listeYazdirDogrudan(const core::ListeYazdirDegerleri& degerler, const db::Dataset& satirlar);
 
+    // Prints or previews document `faturaId` with the chosen layout on the text printer;
+    // answers the pages sent.
+    int evrakSayfasiYazdir(qint64 faturaId);
+    // The warehouse slip and the stored list on the text printer, the same way.
+    int depoFisiSayfasiYazdir(qint64 fisNo);
+    int listeSayfasiYazdir();
+
     // What the callers set on both forms before an entry.
     void evrakGrubuAyarla(int grup);
     void dogrudanYazdirAyarla(bool dogrudan) override;

@@ -19,6 +19,12 @@ public:
     // Prints or previews document `faturaId` with the chosen layout on this form's pages;
     // answers the pages sent to the printer.
     int evrakSayfasiYazdir(qint64 faturaId);
+    // The warehouse slip and the stored list with this form's layout, the same way.
+    int depoFisiSayfasiYazdir(qint64 fisNo);
+    int listeSayfasiYazdir();
+    // The A4 summary of document `faturaId` under `baslik`, always in the preview (printed from
+    // there); a database error shows its message and previews nothing.
+    void faturaDokumuYazdir(qint64 faturaId, const QString& baslik);
 
 protected:
     void yazdirVeyaOnizle() override;

@@ -16,4 +16,16 @@ inline int sayfaSayisiBul(int satir, int kalemSayisi)
     return 1 + (satir - kalemSayisi + sayfaBasi - 1) / sayfaBasi;
 }
 
+// Whether page k (1-based) starts with the carry-forward line, and how many of the `kalan`
+// lines still to print it takes: all of them on the last page, else K on the first page and
+// K - 1 after the carry line on the others (with K 0 all lines are on one page).
+inline bool nakliSatirli(int k, int kalemSayisi) { return k > 1 && kalemSayisi != 1; }
+inline int sayfaSatirSayisi(int k, int sayfaSayisi, int kalan, int kalemSayisi)
+{
+    if (k >= sayfaSayisi || kalemSayisi <= 0)
+        return kalan;
+    const int yer = kalemSayisi - (nakliSatirli(k, kalemSayisi) ? 1 : 0);
+    return kalan < yer ? kalan : (yer < 1 ? 1 : yer);
+}
+
 } // namespace printing

@@ -1,0 +1,13 @@
+// The finance area's windows that live from start-up to exit and are reused for every use: the
+// wanted-balance dialog "Bakiye Belirle". registerOpeners makes them; a caller before that (a
+// test) gets them made on first use.
+#pragma once
+
+namespace finance {
+
+class Tbakiyebelirlefrm;
+
+void baslangicPencereleriniKur();
+Tbakiyebelirlefrm& bakiyebelirlefrm();
+
+} // namespace finance

@@ -1,0 +1,106 @@
+// PaperEntry: the entry of a cheque or promissory note as one card with its two legs (the account
+// leg and the portfolio leg), without a window. A kind table holds what differs between the
+// customer cheque (M1) and the customer note (Z1). Each save and each delete is one
+// db::Transaction: on any failure nothing stays and hata() holds the message (hataAlani() the
+// window field to focus).
+#pragma once
+
+#include "finance/paper_cards.h"
+
+#include <QDate>
+#include <QString>
+
+namespace core { class Tdata2; }
+namespace db { class Connection; }
+
+namespace finance {
+
+// What differs between the kinds of paper entry.
+struct KagitGirisi {
+    QString kod;            // TIP of both legs and the rights code: "M1", "Z1"
+    KagitTuru tur;          // the card table
+    int islemTipi;          // ISLEMTIPI of the legs
+    QString islemTipiA;     // ISLEMTIPIA
+    bool banka;             // the card names a bank (cheques)
+    QString cariMesaji, portfoyMesaji, bankaMesaji, noMesaji, tutarMesaji;
+    QString hareketMesaji;  // the information shown before an edit of a moved card
+};
+
+// The kind of "M1" or "Z1"; null for another code.
+const KagitGirisi* kagitGirisi(const QString& kod);
+
+// The window's values of an entry.
+struct PaperEntryInput {
+    QDate tarih, vadeTarih, valor;
+    qint64 cari = 0, portfoy = 0, banka = 0;
+    QString bankaIsim, sube, no, hesapNo, borclu, aciklama;
+    bool cirolu = false;
+    qint64 kayitNo = 0;
+    double tutar = 0;
+    QString harOzelKod;
+    qint64 terminalId = 0;
+    bool kilitli = false; // the requested lock, written by the save
+};
+
+// A stored entry read back: the window's values from the main leg and the card.
+struct YuklenenKagit {
+    bool bulundu = false;
+    qint64 islemId = 0, kartId = 0;
+    PaperEntryInput girdi;
+};
+
+// The last M1 cheque of an account: its bank, the bank's code and name, the branch and IBAN.
+struct BankaOnerisi {
+    bool var = false;
+    qint64 banka = 0;
+    QString kod, isim, sube, hesapNo;
+};
+
+class PaperEntry {
+public:
+    // `yazici` writes on `baglanti` (the firm connection); `kullanici` stamps the legs.
+    PaperEntry(core::Tdata2& yazici, db::Connection& baglanti, QString kullanici, const KagitGirisi& tur);
+
+    const KagitGirisi& tur() const { return tur_; }
+
+    // The checks of the save in their order: the message and field of the first failure, or an
+    // empty message.
+    std::pair<QString, QString> kontrolEt(const PaperEntryInput& girdi) const;
+
+    // A new card (state M1, unpaid, a note's KALAN its amount), its legs linked and stamped:
+    // the ISLEMID, or 0 with hata().
+    qint64 yeniKaydet(const PaperEntryInput& girdi);
+
+    // Rewrites the entry of `islemId`: a card that has moved keeps its amount, remainder,
+    // portfolio and account, and the legs their account, portfolio and amount. Change stamp
+    // and a log row of kind 151. Refused when the legs were locked after a load that found them
+    // unlocked (`yuklenenKilitli` false).
+    bool duzeltKaydet(qint64 islemId, const PaperEntryInput& girdi, bool yuklenenKilitli = false);
+
+    // The card with every movement (later transactions whole).
+    bool sil(qint64 kartId);
+
+    YuklenenKagit yukle(qint64 hareketId);
+    bool hareketGormus(qint64 kartId) const;
+    qint64 kayitNoOner() const;
+    BankaOnerisi sonCekBankasi(qint64 cari) const;
+
+    const QString& hata() const { return hata_; }
+    const QString& hataAlani() const { return hataAlani_; }
+
+private:
+    QString tablo() const;
+    QString kartKolonu() const; // CEKID or SENETID
+    void kartYaz(const PaperEntryInput& g, bool yeni, bool hareketli);
+    void bacakYaz(const PaperEntryInput& g, int sira, qint64 kart, bool yeni, bool hareketli);
+    void damgala(qint64 islemId, const PaperEntryInput& g, bool yeni);
+    bool fail(const QString& mesaj, const QString& alan = {});
+
+    core::Tdata2& yazici_;
+    db::Connection& baglanti_;
+    QString kullanici_;
+    const KagitGirisi& tur_;
+    QString hata_, hataAlani_;
+};
+
+} // namespace finance

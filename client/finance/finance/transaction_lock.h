@@ -1,0 +1,19 @@
+// The lock of a stored account transaction. A save or a delete reads the legs' KILITLI again
+// inside its own database transaction, so a window that loaded the transaction before another
+// user locked it cannot change it.
+#pragma once
+
+#include <QString>
+
+namespace db { class Connection; }
+
+namespace finance {
+
+// "Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş", the refusal of every command
+// on a locked transaction.
+QString kilitMesaji();
+
+// Whether a leg of the transaction is locked now.
+bool islemKilitli(db::Connection& baglanti, qint64 islemId);
+
+} // namespace finance

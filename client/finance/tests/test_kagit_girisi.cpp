@@ -1,0 +1,365 @@
+// The customer cheque and note entry windows offscreen on the run's engine, answered through the
+// dialog seam: a new cheque typed in, the checks with their focus, the openings, the bank
+// proposal, the edit of a moved cheque, the lock in two steps, the delete of a moved note and the
+// screenshots of both windows.
+#include "finance/paper_entry_window.h"
+#include "finance/register_openers.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "form_openers.h"
+#include "opener_recorder.h"
+#include "pencere_testi.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+using finance::Tcektanim2frm;
+using finance::Tsenettanim2frm;
+using ui::DialogSeam;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QStringList shown() { return openertest::shownDialogs(); }
+const QDate kBugun = QDate::currentDate();
+const QString kKilit = s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+
+void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QLatin1String(scm::tur::onay)); }
+void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QLatin1String(scm::tur::onay)); }
+
+struct Firma {
+    openertest::Context c;
+    db::Connection& db;
+    qint64 cari = 0, cari2 = 0, portfoy = 0, banka = 0;
+    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    {
+        if (!c.context->data.baglan(metin))
+            qFatal("no firm connection");
+        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
+        scm_ayar_adoconn(&c.context->data.FirmaConnection);
+        c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
+        for (const char* kod : {"M1", "Z1", "M2", "Z2"})
+            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
+        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1});
+        cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C2", s("ÖZ GIDA"), s("Alıcı"), 1});
+        portfoy = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "AKTIF"}, {"P1", "KASA", 1});
+        banka = db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {"B1", s("ZİRAAT")});
+    }
+    ~Firma()
+    {
+        scm_ayar_adoconn(nullptr);
+        dbu_ayar_adoconn(nullptr);
+    }
+    int say(const char* tablo) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo)).toInt(); }
+};
+
+QLineEdit* kutu(QWidget& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
+QString odakAdi() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+// A cheque entry filled as a clerk types it.
+void doldur(finance::PaperEntryWindow& f, Firma& firma, bool banka = true)
+{
+    f.kartSec("c1", firma.cari);
+    f.kartSec("p1", firma.portfoy);
+    if (banka)
+        f.kartSec("e1", firma.banka);
+    kutu(f, "s1")->setFocus();
+    kutu(f, "s1")->clear();
+    QTest::keyClicks(kutu(f, "s1"), "ab-123");
+    kutu(f, "d8")->setText("1.500,00");
+}
+
+} // namespace
+
+class TestKagitGirisi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // A new cheque of 1.500,00: the card and its two legs, the number typed in upper case, the
+    // bank's name from its card; the entry answers the ISLEMID.
+    void newChequeThroughTheWindow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(kutu(f, "r1")->text(), QStringLiteral("1"));
+        doldur(f, firma);
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(f.result(), -1);
+        db::Dataset k = firma.db.query("SELECT * FROM cektanim");
+        k.first();
+        QCOMPARE(k.text("CEKNO"), QStringLiteral("AB-123"));
+        QCOMPARE(k.text("BANKAISIM"), s("ZİRAAT"));
+        QCOMPARE(k.integer("CIROLU"), 0);
+        QCOMPARE(k.integer("KAYITNO"), 1);
+        QCOMPARE(k.text("DURUM"), QStringLiteral("M1"));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND TIP='M1'", {f.sonuc()}).toInt(), 2);
+    }
+
+    void checks_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::addColumn<QString>("bos");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no account") << false << "c1" << s("Cari hesap seçili değil");
+        QTest::newRow("no portfolio") << false << "p1" << s("Portföy seçmelisiniz");
+        QTest::newRow("no bank") << false << "e1" << s("Banka seçmelisiniz");
+        QTest::newRow("no cheque number") << false << "s1" << s("Çek no girmelisiniz");
+        QTest::newRow("amount 0") << false << "d8" << s("Tutar kayıt için geçersiz");
+        QTest::newRow("a typed amount that is no number") << false << "d8x" << s("Tutar kayıt için geçersiz");
+        QTest::newRow("note without number") << true << "s1" << s("Senet no girmelisiniz ");
+    }
+    // Each check shows its message, focuses its field and writes nothing.
+    void checks()
+    {
+        QFETCH(bool, senet);
+        QFETCH(QString, bos);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<finance::PaperEntryWindow> f;
+        if (senet)
+            f = std::make_unique<Tsenettanim2frm>();
+        else
+            f = std::make_unique<Tcektanim2frm>();
+        f->yeniHazirla(kBugun);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->kartSec("c1", bos == "c1" ? 0 : firma.cari);
+        f->kartSec("p1", bos == "p1" ? 0 : firma.portfoy);
+        if (!senet)
+            f->kartSec("e1", bos == "e1" ? 0 : firma.banka);
+        kutu(*f, "s1")->setText(bos == "s1" ? QString() : QStringLiteral("S-1"));
+        kutu(*f, "d8")->setText(bos == "d8" ? QStringLiteral("0") : bos == "d8x" ? QStringLiteral("12,5x") : QStringLiteral("10"));
+        f->kayitbutonClick();
+        QCOMPARE(shown(), QStringList{"hata:" + mesaj});
+        QCOMPARE(odakAdi(), bos.left(2));
+        QCOMPARE(firma.say("carihareket"), 0);
+        QVERIFY(f->isVisible());
+    }
+
+    // Another day asks first and "Hayır" answers 0; the account entry clamps a negative amount;
+    // F9 proposes the register number again; Escape in the date closes with 0.
+    void openings()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        finance::registerOpeners(firma.c.table());
+        firma.c.levels('3');
+        hayir();
+        QCOMPARE(core::cektanim2_ac(kBugun.addDays(-3)), 0);
+        QCOMPARE(shown().size(), 1);
+        QVERIFY(shown().first().startsWith(s("onay:Dikkat: Bugünün kasa hareketlerinde değilsiniz")));
+        QString tutar, cari;
+        pencere::modaldaYap([&](QWidget* w) {
+            tutar = kutu(*w, "d8")->text();
+            cari = kutu(*w, "c2")->text();
+            QCOMPARE(odakAdi(), QStringLiteral("d1"));
+            pencere::tus(Qt::Key_Escape);
+        });
+        QCOMPARE(core::cektanim2_cariac(firma.cari, -5, kBugun.addDays(30), kBugun), 0);
+        QCOMPARE(tutar, QStringLiteral("0,00"));
+        QCOMPARE(cari, s("ÇAYCI AHMET"));
+
+        firma.db.insert("cektanim", {"KAYITNO", "DURUM"}, {41, "M1"});
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(kutu(f, "r1")->text(), QStringLiteral("42"));
+        kutu(f, "r1")->setText("5");
+        kutu(f, "r1")->setFocus();
+        QTest::keyClick(kutu(f, "r1"), Qt::Key_F9);
+        QCOMPARE(kutu(f, "r1")->text(), QStringLiteral("42"));
+        Tsenettanim2frm n;
+        n.yeniHazirla(kBugun);
+        QCOMPARE(kutu(n, "r1")->text(), QStringLiteral("1")); // notes are numbered apart
+    }
+
+    // An account whose last cheque was drawn on a bank proposes its bank, branch and IBAN; an
+    // account without a cheque leaves the fields.
+    void bankProposal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma);
+        kutu(ilk, "e3")->setText(s("KADIKÖY"));
+        kutu(ilk, "s2")->setText("TR33 0006");
+        ilk.kayitbutonClick();
+        QVERIFY(ilk.sonuc() > 0);
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        f.kartSec("c1", firma.cari);
+        QCOMPARE(kutu(f, "e1")->text(), QStringLiteral("B1"));
+        QCOMPARE(kutu(f, "e2")->text(), s("ZİRAAT"));
+        QCOMPARE(kutu(f, "e3")->text(), s("KADIKÖY"));
+        QCOMPARE(kutu(f, "s2")->text(), QStringLiteral("TR33 0006"));
+        QCOMPARE(f.girdi().banka, firma.banka);
+        Tcektanim2frm g;
+        g.yeniHazirla(kBugun);
+        kutu(g, "e3")->setText("ELLE");
+        g.kartSec("c1", firma.cari2);
+        QCOMPARE(kutu(g, "e3")->text(), QStringLiteral("ELLE"));
+        QCOMPARE(g.girdi().banka, 0);
+    }
+
+    // A moved cheque: the message, then its amount, account and portfolio kept (and the fields
+    // closed) while its number and due date change.
+    void editMovedCheque()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma);
+        ilk.kayitbutonClick();
+        const qint64 islem = ilk.sonuc();
+        const qint64 kart = firma.db.scalar("SELECT ID FROM cektanim").toLongLong();
+        firma.db.insert("carihareket", {"TIP", "SIRA", "CEKID", "ISLEMID"}, {"M2", 1, kart, islem + 50});
+        Tcektanim2frm f;
+        QVERIFY(f.yukle(islem + 1)); // the portfolio leg opens the entry too
+        f.kartSec("c1", firma.cari2);
+        kutu(f, "d8")->setText("99");
+        kutu(f, "s1")->setText("YENI-7");
+        f.kayitbutonClick();
+        QCOMPARE(shown(), QStringList{s("bilgi:Uyarı: Çek Kartı ilk kayıdından sonra işlem görmüş. Portföy Bağlantısı, Cari "
+                                        "bağlantısı ve Tutarı değiştirilemeyecek")});
+        QVERIFY(kutu(f, "d8")->isReadOnly());
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("1.500,00"));
+        db::Dataset k = firma.db.query("SELECT * FROM cektanim WHERE ID=?", {kart});
+        k.first();
+        QCOMPARE(k.number("TUTAR"), 1500.0);
+        QCOMPARE(k.integer("CHID"), firma.cari);
+        QCOMPARE(k.text("CEKNO"), QStringLiteral("YENI-7"));
+        QCOMPARE(firma.db.scalar("SELECT CHID FROM carihareket WHERE ID=?", {islem}).toLongLong(), firma.cari);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM log WHERE TIP=151").toInt(), 1);
+    }
+
+    // A locked entry refuses save, delete, special code and terminal; unlocked and saved it
+    // writes KILITLI 0; an unsaved lock blinks and closing leaves KILITLI as it was.
+    void lockInTwoSteps()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tsenettanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma, false);
+        ilk.kilitbutonClick();
+        ilk.kayitbutonClick();
+        const qint64 islem = ilk.sonuc();
+        QVERIFY(islem > 0);
+        QCOMPARE(firma.db.scalar("SELECT SUM(KILITLI) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(), 2);
+        Tsenettanim2frm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(f.kilitli());
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        f.silbutonClick();
+        f.ozelkodbutonClick();
+        f.terminalbutonClick();
+        QCOMPARE(shown(), (QStringList{kKilit, kKilit, kKilit, kKilit}));
+        f.kilitbutonClick();
+        f.kayitbutonClick();
+        QCOMPARE(firma.db.scalar("SELECT SUM(KILITLI) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(), 0);
+
+        Tsenettanim2frm g;
+        QVERIFY(g.yukle(islem));
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.kilitbutonClick();
+        QWidget* resim = g.findChild<QWidget*>("kilitimage");
+        const bool ilkHal = resim->isVisible();
+        QTRY_VERIFY_WITH_TIMEOUT(resim->isVisible() != ilkHal, 1500);
+        g.kapatClick();
+        QCOMPARE(firma.db.scalar("SELECT SUM(KILITLI) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(), 0);
+    }
+
+    // Deleting a note that moved asks both questions and removes every movement of the card;
+    // "Hayır" to the second keeps everything.
+    void deleteMovedNote()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tsenettanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma, false);
+        ilk.kayitbutonClick();
+        const qint64 islem = ilk.sonuc();
+        const qint64 kart = firma.db.scalar("SELECT ID FROM senettanim").toLongLong();
+        const qint64 sonraki = firma.db.insert("carihareket", {"TIP", "SIRA", "SENETID"}, {"Z2", 1, kart});
+        QVERIFY(firma.db.exec("UPDATE carihareket SET ISLEMID=ID WHERE ID=?", {sonraki}));
+        const QStringList sorular{s("onay:Senet kartı ve hareketleri silinecek, onaylıyor musunuz?"),
+                                  s("onay:Senet kartı girişinden sonra başka hareketler de görmüş. Devam ederseniz bu "
+                                    "hareketler de silinecek. Onaylıyor musunuz?")};
+        Tsenettanim2frm f;
+        QVERIFY(f.yukle(islem));
+        DialogSeam::instance().clear();
+        evet();
+        hayir();
+        f.silbutonClick();
+        QCOMPARE(shown(), sorular);
+        QCOMPARE(firma.say("carihareket"), 3);
+        DialogSeam::instance().clear();
+        evet();
+        evet();
+        f.silbutonClick();
+        QCOMPARE(shown(), sorular);
+        QCOMPARE(f.sonuc(), -1);
+        QCOMPARE(firma.say("carihareket"), 0);
+        QCOMPARE(firma.say("senettanim"), 0);
+    }
+
+    // An unmoved cheque: the one question, card and both legs gone, the entry answers -1.
+    void deleteChequeThroughTheEntry()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma);
+        ilk.kayitbutonClick();
+        DialogSeam::instance().clear();
+        evet();
+        Tcektanim2frm f;
+        pencere::modaldaYap([](QWidget*) { pencere::tus(Qt::Key_F8); });
+        QCOMPARE(f.islemAc(ilk.sonuc()), -1);
+        QCOMPARE(shown(), QStringList{s("onay:Çek kartı ve hareketleri silinecek, onaylıyor musunuz?")});
+        QCOMPARE(firma.say("carihareket"), 0);
+        QCOMPARE(firma.say("cektanim"), 0);
+    }
+
+    void screenshots()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm c;
+        c.yeniHazirla(kBugun);
+        doldur(c, firma);
+        kutu(c, "MaskEdit7")->setText(s("ŞEKERCİ ALİ"));
+        kutu(c, "a1")->setText(s("Şubat tahsilatı"));
+        QVERIFY(pencere::ekranGoruntusu(c, "cektanim2frm"));
+        Tsenettanim2frm yeni;
+        yeni.yeniHazirla(kBugun);
+        doldur(yeni, firma, false);
+        yeni.kayitbutonClick();
+        Tsenettanim2frm n;
+        QVERIFY(n.yukle(yeni.sonuc()));
+        QVERIFY(pencere::ekranGoruntusu(n, "senettanim2frm"));
+    }
+};
+
+QTEST_MAIN(TestKagitGirisi)
+#include "test_kagit_girisi.moc"

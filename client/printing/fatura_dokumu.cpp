@@ -1,0 +1,167 @@
+// The invoice summary's sums, lines and pages. The ID reaches SQL as a bound value; the lines
+// keep the server's order of the groups.
+#include "printing/fatura_dokumu.h"
+
+#include "printing/fatura_yazdirma_degerleri.h"
+
+#include "data.h"
+#include "data2.h"
+#include "query.h"
+
+#include "db/dataset.h"
+
+#include <QDateTime>
+
+namespace printing {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString genelSayi(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+
+// The ten columns: left edge and width in report units across the printable width, right-aligned.
+struct Sutun {
+    int sol, genislik;
+    bool sag;
+};
+const Sutun kSutunlar[] = {{38, 80, false}, {118, 196, false}, {314, 56, true}, {370, 40, false}, {410, 40, true},
+                           {450, 72, true}, {522, 36, true}, {558, 36, true}, {594, 36, true}, {630, 126, true}};
+
+constexpr int kSatir = 18;
+
+} // namespace
+
+const QStringList& FaturaDokumu::sutunBasliklari()
+{
+    static const QStringList r{s("Stok Kodu"), s("Stok İsmi"), s("Miktar"), s("Birim"), s("KDV%"),
+                               s("Fiyat"),     s("Ki1"),       s("Ki2"),    s("Ki3"),   s("Tutar")};
+    return r;
+}
+
+void FaturaDokumu::topla(qint64 faturaId)
+{
+    core::Query q(data_.FirmaConnection);
+    q.setSql(QStringLiteral("SELECT s.STOKID,s.KALEMISKONTO1MIKTAR,s.KALEMISKONTO2MIKTAR,s.KALEMISKONTO3MIKTAR,"
+                            "s.ISKONTO1MIKTAR,s.ISKONTO2MIKTAR,s.KDVMIKTAR,s.KDVORAN,s.FIYATxMIKTAR,s.TUTAR "
+                            "from stokhareket s where (s.FATURAID=?)"),
+             {faturaId});
+    q.open();
+    double brut = 0, net = 0, kdv = 0, oranli[4] = {}, kalem[3] = {}, cari[2] = {};
+    for (; !q.eof(); q.next()) {
+        brut += q.number(QStringLiteral("FIYATxMIKTAR"));
+        net += q.number(QStringLiteral("TUTAR"));
+        const double k = q.number(QStringLiteral("KDVMIKTAR"));
+        kdv += k;
+        const int oran = int(q.number(QStringLiteral("KDVORAN")));
+        const int yer = oran == 1 ? 0 : oran == 8 ? 1 : oran == 18 ? 2 : oran == 25 ? 3 : -1;
+        if (yer >= 0)
+            oranli[yer] += k;
+        for (int i = 0; i < 3; ++i)
+            kalem[i] += q.number(QStringLiteral("KALEMISKONTO%1MIKTAR").arg(i + 1));
+        for (int i = 0; i < 2; ++i)
+            cari[i] += q.number(QStringLiteral("ISKONTO%1MIKTAR").arg(i + 1));
+    }
+    q.close();
+
+    data2_.faturaAc(faturaId);
+    const db::Dataset& f = data2_.fatura;
+    const auto metin = [&f](const char* a) { return f.eof() ? QString() : f.text(QLatin1String(a)); };
+    const auto sayi = [&f](const char* a) { return f.eof() ? 0.0 : f.number(QLatin1String(a)); };
+    data2_.chtanimAc(qint64(sayi("CHID")));
+    const QDateTime tarih = f.eof() ? QDateTime() : f.dateTime(QStringLiteral("TARIH"));
+    basBilgileri = {
+        {s("Cari Kodu"), data2_.chtanim.eof() ? QString() : data2_.chtanim.text(QStringLiteral("CHKOD"))},
+        {s("Cari Ünvan"), metin("CH_CHUNVAN")},
+        {s("Adres"), metin("CH_ADRES")},
+        {s("Fatura No"), metin("FATURANO")},
+        {s("İrsaliye No"), metin("IRSALIYENO")},
+        {s("İskonto 1%"), f.eof() ? QString() : genelSayi(sayi("ISKONTO1ORAN"))},
+        {s("İskonto 2%"), f.eof() ? QString() : genelSayi(sayi("ISKONTO2ORAN"))},
+        {s("Hareket Tarihi"), tarih.isValid() ? tarih.date().toString(QStringLiteral("dd.MM.yyyy")) : QString()},
+    };
+    const double altIskonto = sayi("FATURAALTIISKONTO");
+    const double kalemToplam = kalem[0] + kalem[1] + kalem[2], cariToplam = cari[0] + cari[1];
+    const std::pair<const char*, double> tutarlar[] = {
+        {"Toplam", brut}, {"Kalem İskonto 1", kalem[0]}, {"Kalem İskonto 2", kalem[1]}, {"Kalem İskonto 3", kalem[2]},
+        {"Kalem İskonto Toplam", kalemToplam}, {"Cari İskonto 1", cari[0]}, {"Cari İskonto 2", cari[1]},
+        {"Cari İskonto Toplamı", cariToplam}, {"İskontolar Toplamı", kalemToplam + cariToplam}, {"Matrah", net},
+        {"KDV%1", oranli[0]}, {"KDV%8", oranli[1]}, {"KDV%18", oranli[2]}, {"KDV%25", oranli[3]}, {"KDV Toplam", kdv},
+        {"Yuvarlama İskontosu", altIskonto}, {"Fatura Tutarı", net + kdv - altIskonto},
+    };
+    toplamlar.clear();
+    for (const auto& [baslik, tutar] : tutarlar)
+        toplamlar << qMakePair(s(baslik), tutarMetni(tutar));
+
+    q.setSql(QStringLiteral("SELECT s.STOKID,stok.STOKKOD,stok.STOKISIM,s.BIRIM2,s.FIYAT2,s.KDVORAN,s.KALEMISKONTO1ORAN,"
+                            "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,sum(s.MIKTAR2) as MIKTAR2,sum(s.FIYATxMIKTAR) as FIYATxMIKTAR "
+                            "from stokhareket s,stoktanim stok where (s.STOKID=stok.ID) and (s.FATURAID=?) GROUP BY "
+                            "s.STOKID,stok.STOKKOD,stok.STOKISIM,s.BIRIM2,s.FIYAT2,s.KDVORAN,s.KALEMISKONTO1ORAN,"
+                            "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
+             {faturaId});
+    q.open();
+    satirlar.clear();
+    for (; !q.eof(); q.next()) {
+        const auto n = [&q](const char* a) { return genelSayi(q.number(QLatin1String(a))); };
+        satirlar << QStringList{q.text(QStringLiteral("STOKKOD")), q.text(QStringLiteral("STOKISIM")), n("MIKTAR2"),
+                                q.text(QStringLiteral("BIRIM2")), n("KDVORAN"), n("FIYAT2"), n("KALEMISKONTO1ORAN"),
+                                n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"), n("FIYATxMIKTAR")};
+    }
+}
+
+QList<core::Sayfa> FaturaDokumu::sayfalar(const QString& baslik, const QDateTime& zaman) const
+{
+    core::SayfaDizici d;
+    const auto metin = [&d](int x, int en, const QString& t, bool kalin, bool sag, int punto, const QString& aile = {},
+                            bool kenarli = false, int boy = kSatir) {
+        core::SayfaMetni m{x, d.y, en, t, kalin, sag};
+        m.punto = punto;
+        m.aile = aile;
+        m.kenarli = kenarli;
+        m.yukseklik = boy;
+        d.sayfalar.last() << m;
+    };
+    const QString tahoma = QStringLiteral("Tahoma");
+    const auto ust = [&] { // the page header and its two child bands, on every page
+        metin(core::kSayfaSol, 500, baslik, false, false, 14, tahoma, false, 26);
+        d.y += 30;
+        metin(core::kSayfaSol, 200, s("Rapor Düzenlenme Tarih ve Saati"), false, false, 10);
+        metin(core::kSayfaSol + 200, 200, zaman.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), true, false, 10);
+        d.y += kSatir + 6;
+        for (int i = 0; i < basBilgileri.size(); ++i) {
+            const int x = core::kSayfaSol + (i % 2) * 360;
+            metin(x, 90, basBilgileri[i].first, true, false, 8, tahoma);
+            metin(x + 90, 270, basBilgileri[i].second, false, false, 10);
+            if (i % 2 == 1 || i + 1 == basBilgileri.size())
+                d.y += kSatir;
+        }
+        d.y += 6;
+        for (int c = 0; c < 10; ++c)
+            metin(kSutunlar[c].sol, kSutunlar[c].genislik, sutunBasliklari()[c], true, kSutunlar[c].sag, 8, tahoma, true);
+        d.y += kSatir;
+    };
+    const auto yer = [&](int satir) {
+        if (d.y + satir * kSatir <= core::kSayfaAlt)
+            return;
+        d.sayfalar.append(core::Sayfa());
+        d.y = core::kSayfaUst;
+        ust();
+    };
+    ust();
+    for (const QStringList& r : satirlar) {
+        yer(1);
+        for (int c = 0; c < 10; ++c)
+            metin(kSutunlar[c].sol, kSutunlar[c].genislik, r.value(c), c == 9, kSutunlar[c].sag, 10, {}, true);
+        d.y += kSatir;
+    }
+    d.y += 8;
+    for (int i = 0; i < toplamlar.size(); ++i) {
+        yer(1);
+        const bool son = i + 1 == toplamlar.size();
+        metin(450, 180, toplamlar[i].first, son, false, 10);
+        metin(630, 126, toplamlar[i].second, son, true, 10);
+        d.y += kSatir;
+    }
+    d.sayfaNolariEkle();
+    return d.sayfalar;
+}
+
+} // namespace printing

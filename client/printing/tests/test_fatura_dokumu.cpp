@@ -1,0 +1,160 @@
+// The invoice summary on the run's engine: the totals block over the stock rows (VAT 20 only
+// in "Matrah" and "KDV Toplam", income lines left out), lines grouped per product, unit, price,
+// VAT rate and discounts, an ID without lines, the title through the entry, a database error
+// and a look at a page.
+#include "printing/fatura_dokumu.h"
+#include "yazdirma_ornekleri.h"
+
+#include "db/connection.h"
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString deger(const QList<QPair<QString, QString>>& ciftler, const char* baslik)
+{
+    for (const auto& c : ciftler)
+        if (c.first == s(baslik))
+            return c.second;
+    return QStringLiteral("?");
+}
+
+struct Dokum : baski::Baski {
+    qint64 cari = 0, k1 = 0, k2 = 0;
+    explicit Dokum(const QString& text) : Baski(text)
+    {
+        cari = db().insert("chtanim", {"CHKOD", "CHUNVAN"}, {"120.01", s("Çınar Ltd")});
+        k1 = db().insert("stoktanim", {"STOKKOD", "STOKISIM"}, {"K1", s("Çay 1 kg")});
+        k2 = db().insert("stoktanim", {"STOKKOD", "STOKISIM"}, {"K2", s("Şeker")});
+    }
+    qint64 belge()
+    {
+        return db().insert("fatura", {"ISLEMTIPI", "CHID", "CH_CHUNVAN", "CH_ADRES", "FATURANO", "IRSALIYENO", "ISKONTO1ORAN",
+                                      "ISKONTO2ORAN", "TARIH", "FATURAALTIISKONTO"},
+                           {2, cari, s("Çınar Ltd"), s("Ulus Mah. 5"), "A-12", "I-3", 5, 2.5,
+                            QDateTime(QDate(2024, 4, 2), QTime(11, 0)), 0.37});
+    }
+    // One stock row: quantity, price, VAT rate and its amounts.
+    void satir(qint64 id, qint64 stok, double miktar, double fiyat, int kdv, double kalem1 = 0, double cari1 = 0)
+    {
+        const double brut = miktar * fiyat, net = brut - kalem1 - cari1;
+        if (db().insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR",
+                                        "KDVMIKTAR", "KALEMISKONTO1MIKTAR", "ISKONTO1MIKTAR", "KALEMISKONTO1ORAN"},
+                        {id, stok, "ADET", miktar, fiyat, kdv, brut, net, net * kdv / 100, kalem1, cari1, 0}) < 0)
+            qFatal("stokhareket: %s", qPrintable(db().lastError()));
+    }
+};
+
+} // namespace
+
+class TestFaturaDokumu : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ui::DialogSeam::instance().setScripted(true); ui::DialogSeam::instance().clear(); }
+
+    void toplamlar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        const qint64 id = b.belge();
+        b.satir(id, b.k1, 2, 50, 18, 10, 4.5); // net 85.5, VAT 15.39
+        b.satir(id, b.k1, 1, 50, 18);          // same group: 50, VAT 9
+        b.satir(id, b.k1, 1, 40, 8);           // another price: net 40, VAT 3.2
+        b.satir(id, b.k2, 3, 10, 20);          // VAT 20: net 30, VAT 6
+        b.satir(id, b.k2, 1, 100, 25);         // net 100, VAT 25
+        b.db().insert("gelirgiderkalem", {"FATURAID", "FIYATxMIKTAR", "TUTAR", "KDVORAN"}, {id, 999, 999, 18});
+        printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+        d.topla(id);
+        const struct { const char* baslik; const char* metin; } beklenen[] = {
+            {"Toplam", "320,00"}, {"Kalem İskonto 1", "10,00"}, {"Kalem İskonto 2", "0,00"}, {"Kalem İskonto Toplam", "10,00"},
+            {"Cari İskonto 1", "4,50"}, {"Cari İskonto Toplamı", "4,50"}, {"İskontolar Toplamı", "14,50"},
+            {"Matrah", "305,50"}, {"KDV%1", "0,00"}, {"KDV%8", "3,20"}, {"KDV%18", "24,39"}, {"KDV%25", "25,00"},
+            {"KDV Toplam", "58,59"}, {"Yuvarlama İskontosu", "0,37"}, {"Fatura Tutarı", "363,72"},
+        };
+        for (const auto& e : beklenen)
+            QVERIFY2(deger(d.toplamlar, e.baslik) == s(e.metin), qPrintable(s(e.baslik) + u' ' + deger(d.toplamlar, e.baslik)));
+        QCOMPARE(d.toplamlar.first().first, s("Toplam"));
+        QCOMPARE(d.toplamlar.last().first, s("Fatura Tutarı"));
+        QCOMPARE(d.toplamlar.size(), 17);
+        const struct { const char* baslik; const char* metin; } bas[] = {
+            {"Cari Kodu", "120.01"}, {"Cari Ünvan", "Çınar Ltd"}, {"Adres", "Ulus Mah. 5"}, {"Fatura No", "A-12"},
+            {"İrsaliye No", "I-3"}, {"İskonto 1%", "5"}, {"İskonto 2%", "2,5"}, {"Hareket Tarihi", "02.04.2024"},
+        };
+        for (const auto& e : bas)
+            QCOMPARE(deger(d.basBilgileri, e.baslik), s(e.metin));
+
+        // Grouped: K1 at 50 once with 3 and 150, K1 at 40, K2 twice.
+        QStringList satirlar;
+        for (const QStringList& r : d.satirlar)
+            satirlar << QStringList{r[0], r[2], r[5], r[9]}.join(u'/');
+        std::sort(satirlar.begin(), satirlar.end());
+        QCOMPARE(satirlar, (QStringList{"K1/1/40/40", "K1/3/50/150", "K2/1/100/100", "K2/3/10/30"}));
+
+        // The pages: headings and pairs on every page, the totals after the last line, the
+        // last total bold; a long document runs over several pages.
+        for (int i = 0; i < 60; ++i)
+            b.satir(id, b.k2, 1, 1 + i, 18);
+        d.topla(id);
+        const QList<core::Sayfa> sayfalar = d.sayfalar(s("Satış Faturası Dökümü"), QDateTime(QDate(2024, 4, 3), QTime(9, 0)));
+        QVERIFY(sayfalar.size() >= 2);
+        for (int i = 0; i < sayfalar.size(); ++i) {
+            const auto var = [&](const QString& t) {
+                return std::any_of(sayfalar[i].begin(), sayfalar[i].end(), [&](const core::SayfaMetni& m) { return m.metin == t; });
+            };
+            QVERIFY(var(s("Satış Faturası Dökümü")) && var(s("Stok İsmi")) && var(s("Cari Ünvan")) && var(s("Sayfa No")));
+            QVERIFY(var(QString::number(i + 1)));
+            QCOMPARE(var(s("Fatura Tutarı")), i + 1 == sayfalar.size());
+        }
+        const core::Sayfa& son = sayfalar.last();
+        const auto tutar = std::find_if(son.begin(), son.end(), [](const core::SayfaMetni& m) { return m.metin == s("Fatura Tutarı"); });
+        QVERIFY(tutar->kalin);
+
+        QImage resim(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        core::sayfaCiz(p, sayfalar.first());
+        p.end();
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(resim.save(klasor + QStringLiteral("/fatura_dokumu.png")));
+    }
+
+    // Through the entry: the preview under the given title or an empty one; an ID without
+    // stock lines every sum 0,00; a database error shows its message and previews nothing.
+    void giris()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        const qint64 id = b.belge();
+        for (const char* baslik : {"Satış Faturası Dökümü", ""}) {
+            ui::DialogSeam::instance().clear();
+            b.t().faturayazdir.faturaDokumuYazdir(id, s(baslik));
+            QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("onizleme"));
+            QCOMPARE(ui::DialogSeam::instance().last().caption, s(baslik));
+        }
+        printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+        d.topla(987654);
+        for (const auto& t : d.toplamlar)
+            QCOMPARE(t.second, QStringLiteral("0,00"));
+        QCOMPARE(deger(d.basBilgileri, "Fatura No"), QString());
+        QVERIFY(d.satirlar.isEmpty());
+
+        QVERIFY(b.db().exec(QStringLiteral("DROP TABLE stoktanim")));
+        ui::DialogSeam::instance().clear();
+        b.t().faturayazdir.faturaDokumuYazdir(id, s("Satış Faturası Dökümü"));
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+        for (const ui::ShownDialog& g : ui::DialogSeam::instance().shown())
+            QVERIFY(g.kind != QLatin1String("onizleme"));
+    }
+};
+
+QTEST_MAIN(TestFaturaDokumu)
+#include "test_fatura_dokumu.moc"
