@@ -1,8 +1,9 @@
 // The finance area's entries of the typed opener table: the account-transaction window behind
-// the cariislem entries, the cheque detail window behind cekdetay.
+// the cariislem entries, the cheque detail window behind cekdetay, the slip window behind bordro.
 #include "finance/register_openers.h"
 
 #include "finance/baslangic_pencereleri.h"
+#include "finance/bordrofrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
 #include "finance/paper_entry_window.h"
@@ -17,6 +18,7 @@ void registerOpeners(core::OpenerTable& tablo)
     cekDetayAcicisiniKaydet(tablo);
     kagitGirisAcicilariniKaydet(tablo);
     baslangicPencereleriniKur();
+    bordroAcicisiniKaydet(tablo);
 }
 
 } // namespace finance

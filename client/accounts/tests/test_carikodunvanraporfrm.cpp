@@ -219,6 +219,8 @@ private slots:
     {
         if (f_)
             core::formliste_kaldir(f_);
+        if (!ctx_)
+            return; // the engine was skipped before the context was made
         ctx_->context->formListe = nullptr;
         dbu_ayar_adoconn(nullptr);
         ctx_.reset();

@@ -20,6 +20,9 @@ class QPushButton;
 namespace appframe {
 class EklentiAyarlari;
 }
+namespace db {
+class Dataset;
+}
 namespace grid {
 class GridModel;
 class GridView;
@@ -53,6 +56,17 @@ public:
     void fiyatSifirla();
     void urunuDuzelt(); // the one-card editor on the current row
     void listelerArasindaKopyala();
+    // Templates and spreadsheets: "Bu Şablonu Kaydet", "Kayıtlı Şablon Aç", "Excel'e Gönder",
+    // "Excel'den Doldur". They change the work area only.
+    void sablonKaydet();
+    void sablonAc();
+    void exceleGonder();
+    void exceldenDoldur();
+    // The spreadsheet calls, the libraries' by default; a test may put its own in.
+    std::function<bool(db::Dataset*, const QStringList& alanlar, const QStringList& basliklar, const QString& baslik)>
+        excelegonder;
+    std::function<int(const QString& dosya, db::Dataset*, const QString& anahtar, const QString& alan, int ondalik)>
+        exceldenal;
 
     // The columns the grid shows: fixed ones, then value and stored value per price column.
     void kolonlariKur();
@@ -102,5 +116,8 @@ private:
     QString aramaMetni_, sablonDosyasi_;
     QHash<QString, int> genislikler_; // fitted or resized width per field
 };
+
+// The plug-in's data folder: the client program's folder + "Eklentiler/VELT_APPEXT_FiyatYonetim".
+QString eklentiKlasoru();
 
 } // namespace fiyatyonetim

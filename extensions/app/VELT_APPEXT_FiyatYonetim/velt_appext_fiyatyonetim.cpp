@@ -26,17 +26,11 @@ QPointer<fiyatyonetim::Tfiyatfrm>& pencere()
     return p;
 }
 
-// The client program's folder + "Eklentiler/" + the plug-in's name.
-QString eklenti_klasoru()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Eklentiler/VELT_APPEXT_FiyatYonetim");
-}
-
 void calisma_ac()
 {
     appframe::EklentiAyarlari& a = ayarlar();
     a.calistirBaslangici();
-    QDir().mkpath(eklenti_klasoru());
+    QDir().mkpath(fiyatyonetim::eklentiKlasoru());
     appframe::kutuphaneler::pencereVer(a.pencere());
     if (pencere()) {
         pencere()->showMaximized();

@@ -84,6 +84,8 @@ void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan)
     VELT_SCM_mesaj2_kritikdur(u8(metin).constData(), saniye, arayan);
 }
 void bekleme_goster2(const QString& metin) { VELT_SCM_bekleme_goster2(u8(metin).constData()); }
+int teklisecim(const QStringList& ogeler, int secili) { return VELT_SCM_teklisecim(&ogeler, secili); }
+
 double sayisecim(const QString& baslik, int ondalik, double deger)
 {
     return VELT_SCM_sayisecim(u8(baslik).constData(), ondalik, deger);
@@ -143,6 +145,20 @@ bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya
 {
     QStringList kopya = satirlar;
     return VELT_DBU_StringListesiniDosyayaYaz(&kopya, u8(dosya).constData());
+}
+
+bool transfer_excelegonder2(db::Dataset* veri, const QStringList& alanlar, const QStringList& basliklar,
+                            const QString& baslik)
+{
+    QStringList a = alanlar, b = basliklar, ek;
+    return VELT_DBU_transfer_excelegonder2(veri, &a, &b, &ek, u8(baslik).constData());
+}
+
+int transfer_exceldenal_referansli(const QString& dosya, db::Dataset* veri, const QString& anahtar,
+                                   const QString& alan, bool sayisal, int ondalik)
+{
+    return VELT_DBU_transfer_exceldenal_referansli(u8(dosya).constData(), veri, u8(anahtar).constData(),
+                                                   u8(alan).constData(), sayisal ? 1 : 0, ondalik);
 }
 
 void dbu_hazirla() { VELT_DBU_hazirla(); }

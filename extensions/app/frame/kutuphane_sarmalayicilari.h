@@ -12,6 +12,7 @@ class QTime;
 class QWidget;
 namespace db {
 class Connection;
+class Dataset;
 }
 
 namespace appframe::kutuphaneler {
@@ -44,6 +45,7 @@ void mesaj2_kritikdur(const QString& metin, int saniye, QWidget* arayan);
 void bekleme_goster2(const QString& metin); // the wait window's text (the window: below)
 double sayisecim(const QString& baslik, int ondalik, double deger); // -1 when cancelled
 bool listeonay(const QString& metin, const QStringList& satirlar);
+int teklisecim(const QStringList& ogeler, int secili); // the chosen index, -1 when cancelled
 
 // The typed-parameter dialog.
 void parametre2_hazirla(const QString& baslik, const QString& ust, bool gruplama);
@@ -62,6 +64,13 @@ int strparam_count(const QString& metin, const QString& ayirac);
 QStringList StringToStringlist2(const QString& metin, const QString& ayirac);
 // Writes the lines to the file in the system's code page with CR LF; false on failure.
 bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya);
+// The dataset's fields as a new spreadsheet under the title; false when it cannot be made.
+bool transfer_excelegonder2(db::Dataset* veri, const QStringList& alanlar, const QStringList& basliklar,
+                            const QString& baslik);
+// One field of the dataset filled from a two-column sheet keyed by `anahtar`: the cells set, -1
+// when the file cannot be read.
+int transfer_exceldenal_referansli(const QString& dosya, db::Dataset* veri, const QString& anahtar,
+                                   const QString& alan, bool sayisal, int ondalik);
 // The field list of one row on the stored connection, its values bound by the library; ekle
 // answers the new key, 0 after the library showed the database's error.
 void dbu_hazirla();

@@ -11,6 +11,7 @@
 #include "listetipsecfrm.h"
 #include "u_sec.h"
 #include "urunduzeltfrm.h"
+#include "xlsx_writer.h"
 
 #include "frame/eklenti_ayarlari.h"
 #include "frame/kutuphane_sarmalayicilari.h"
@@ -26,8 +27,10 @@
 #include "db/dialect.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
+#include "testsupport/xlsx_readback.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -625,6 +628,153 @@ private slots:
     {
         seam().setScripted(true);
         seam().clear();
+    }
+
+    // "Bu Şablonu Kaydet" writes the value columns in grid order and remembers the file; "Kayıtlı
+    // Şablon Aç" asks first when values are unsaved ("Hayır" keeps everything), then rebuilds the
+    // columns with fresh values and fitted widths. Cancelled dialogs change nothing.
+    void pencereSablon()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{0}, {0}});
+        QTemporaryDir d;
+        const QString dosya = d.filePath(s("şablon"));
+        const int logOnce = int(p.log().size());
+        seam().queueResult(0, {}, {}, QStringLiteral("dosyakaydet"));
+        p.w->sablonKaydet();
+        QCOMPARE(p.log().size(), logOnce);
+        QCOMPARE(seam().last().text, eklentiKlasoru());
+        QCOMPARE(seam().last().details, QStringList{s("Fiyat Kontrol Şablon Dosyası|*.000")});
+        seam().queueResult(1, dosya, {}, QStringLiteral("dosyakaydet"));
+        p.w->sablonKaydet();
+        QCOMPARE(p.w->sablonDosyasi(), dosya + QStringLiteral(".000"));
+        QCOMPARE(p.log().mid(logOnce), (QStringList{dosya + s(".000 şablon dosyası kaydediliyor"), s("Tamamlandı")}));
+        QFile f(dosya + QStringLiteral(".000"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> satirlar = f.readAll().split('\n');
+        QCOMPARE(satirlar.size(), 3);
+        QVERIFY(satirlar[0].startsWith("KOLON=FIYAT1/") && satirlar[0].endsWith('\r'));
+        QVERIFY(satirlar[1].startsWith("KOLON=D12X3/"));
+        seam().queueResult(0, {}, {}, QStringLiteral("dosyakaydet"));
+        p.w->sablonKaydet(); // the next save proposes the last file in the data folder
+        QCOMPARE(seam().last().text, QDir(eklentiKlasoru()).filePath(s("şablon.000")));
+
+        // A changed value: "Hayır" keeps the work area; "Evet" opens the template afresh.
+        QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("99")));
+        seam().clear();
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        p.w->sablonAc();
+        QCOMPARE(turler(QStringLiteral("onay")),
+                 QStringList{s("1 Kaydedilmemiş Değer Var. Devam Ederseniz Bu Değişiklikler Kaybolacak. Emin misiniz?")});
+        QVERIFY(turler(QStringLiteral("dosyaac")).isEmpty());
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT1")), QStringLiteral("99"));
+        p.sec(2, {{0}}); // a third column that the template does not name
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        seam().queueResult(1, dosya + QStringLiteral(".000"), {}, QStringLiteral("dosyaac"));
+        p.w->sablonAc();
+        QCOMPARE(p.w->alan().kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("D12X3")}));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT1")), QStringLiteral("10"));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("D12X3")), QStringLiteral("15"));
+        QCOMPARE(p.w->alan().degisenSayisi(), 0);
+        QVERIFY(p.log().contains(dosya + s(".000 şablonu yükleniyor")));
+        QCOMPARE(p.log().last(), s("Tamamlandı"));
+        QVERIFY(p.w->band1Gorunur());
+        QCOMPARE(p.gorunenKolonlar().mid(5), (QStringList{s("Fiyat 1"), s("Toptan")}));
+        for (int m = 8; m < p.w->model->columnCount(); m += 2)
+            QVERIFY(p.w->cgridview->columnWidth(m) <= 100);
+        seam().queueResult(0, {}, {}, QStringLiteral("dosyaac"));
+        p.w->sablonAc();
+        QCOMPARE(p.w->alan().kolonlar().size(), 2);
+    }
+
+    // "Excel'e Gönder" passes the visible columns with their captions and the title, and shows
+    // the failure; the real export's sheet holds them. "Excel'den Doldur" fills the chosen column
+    // from the sheet keyed by stock code with the chosen rounding, and cancelling any of its
+    // three questions fills nothing.
+    void pencereExcel()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornekVeri(tdb->connection());
+        Pencere p(tdb->connection());
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        QStringList alanlar, basliklar;
+        QString baslik;
+        p.w->excelegonder = [&](db::Dataset* veri, const QStringList& a, const QStringList& b, const QString& t) {
+            alanlar = a;
+            basliklar = b;
+            baslik = t;
+            return veri == &p.w->alan().rx && false;
+        };
+        seam().clear();
+        p.w->exceleGonder();
+        QCOMPARE(alanlar, (QStringList{"STOKKOD", "STOKISIM", "OZELKOD1", "OZELKOD2", "OZELKOD3", "FIYAT1", "FIYAT2"}));
+        QCOMPARE(basliklar, (QStringList{s("Stok Kod"), s("Stok İsim"), s("Özel Kod 1"), s("Özel Kod 2"), s("Özel Kod 3"),
+                                         s("Fiyat 1"), s("Fiyat 2")}));
+        QCOMPARE(baslik, s("Fiyat Liste Şablonu"));
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("Excel ile haberleşme hatası")});
+
+        QTemporaryDir ev;
+        QDir(ev.path()).mkpath(QStringLiteral("Documents"));
+        const QByteArray eskiEv = qgetenv("HOME"), eskiAyar = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", ev.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", ev.filePath(QStringLiteral(".config")).toUtf8());
+        p.w->excelegonder = nullptr;
+        seam().clear();
+        p.w->exceleGonder();
+        qputenv("HOME", eskiEv);
+        qputenv("XDG_CONFIG_HOME", eskiAyar);
+        const QStringList disari = turler(QStringLiteral("excel"));
+        QCOMPARE(disari.size(), 1);
+        QVERIFY2(disari[0].startsWith(ev.path()), qPrintable(disari[0]));
+        if (!testsupport::xlsxReaderMissing() || testsupport::helperProgramsRequired()) {
+            const QJsonObject sayfa = testsupport::readXlsxBack(disari[0]);
+            const auto hucreMetni = [&](const char* a) { return testsupport::xlsxCell(sayfa, a).value("v").toVariant().toString(); };
+            QCOMPARE(hucreMetni("A1"), s("Fiyat Liste Şablonu"));
+            QCOMPARE((QStringList{hucreMetni("A2"), hucreMetni("F2"), hucreMetni("G2")}),
+                     (QStringList{s("Stok Kod"), s("Fiyat 1"), s("Fiyat 2")}));
+            QCOMPARE(hucreMetni("A3"), QStringLiteral("S2"));
+        }
+
+        // The import: S1 12,5 then 12,456 (the later wins), S2 0 (skipped), an empty A4 stops.
+        const QString sayfaDosyasi = ev.filePath(QStringLiteral("fiyatlar.xlsx"));
+        {
+            dbu::XlsxWriter w(sayfaDosyasi);
+            const QList<QPair<QString, QVariant>> satirlar{{"S1", 12.5}, {"S2", 0}, {"S1", 12.456}, {"", ""}, {"S4", 9}};
+            for (int r = 0; r < satirlar.size(); ++r) {
+                w.write(r, 0, satirlar[r].first, dbu::XlsxWriter::Style::Data);
+                w.write(r, 1, satirlar[r].second, dbu::XlsxWriter::Style::Data);
+            }
+            QString hata;
+            QVERIFY2(w.close(&hata), qPrintable(hata));
+        }
+        const QString once = hucre(p.w->alan(), QStringLiteral("S4"), QStringLiteral("FIYAT2"));
+        const auto doldur = [&](const QList<int>& cevaplar) {
+            seam().clear();
+            seam().queueResult(cevaplar[0] < 0 ? scm::kRed : scm::kKabul, {}, {cevaplar[0]}, QStringLiteral("teklisecim"));
+            if (cevaplar.size() > 1)
+                seam().queueResult(cevaplar[1], sayfaDosyasi, {}, QStringLiteral("dosyaac"));
+            if (cevaplar.size() > 2)
+                seam().queueResult(cevaplar[2] < 0 ? scm::kRed : scm::kKabul, {}, {cevaplar[2]}, QStringLiteral("teklisecim"));
+            p.w->exceldenDoldur();
+        };
+        for (const QList<int>& iptal : QList<QList<int>>{{-1}, {1, 0}, {1, 1, -1}}) {
+            doldur(iptal);
+            QCOMPARE(p.w->alan().degisenSayisi(), 0);
+        }
+        QCOMPARE(turler(QStringLiteral("teklisecim")).size(), 2);
+        doldur({1, 1, 0});
+        QCOMPARE(turler(QStringLiteral("teklisecim")),
+                 (QStringList{s("Fiyat 1\nFiyat 2"), s(",0.00 Yuvarlama\n,0.000 Yuvarlama\n,0.0000 Yuvarlama")}));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2")), QStringLiteral("12.46"));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S2"), QStringLiteral("FIYAT2")), QStringLiteral("2"));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S4"), QStringLiteral("FIYAT2")), once);
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        const QString sonuc = turler(QStringLiteral("bilgi")).value(0);
+        QVERIFY2(sonuc.endsWith(s(" Stok Kartı için Değerler Dolduruldu")), qPrintable(sonuc));
+        QVERIFY(p.log().contains(sonuc.section(u' ', 0, 0) + s(" Stok Kartı için Değerler Excel'den Dolduruldu")));
     }
 
     void pencereKolonEkleme()
