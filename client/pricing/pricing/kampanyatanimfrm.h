@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace db { class Connection; }
 
@@ -72,6 +73,17 @@ public:
     QWidget* urunListesi[2] = {};
     QComboBox* toplamKriteri[2] = {};     // "Kontrolü Şu Değere Göre Yap" of kinds 2 and 3
     QComboBox* iskontoSekli = nullptr;    // "İskonto Çalışma Şekli"
+    // Kind 5.
+    QComboBox* bagliOzelKod = nullptr;    // "Bağlı Stok Özel Kod", positions 0-4
+    QComboBox* ozelKodDegeri = nullptr;   // "Özel Kod Değeri"
+    QLineEdit* ozelKodMiktar = nullptr;   // "Toplam Miktar"
+    QRadioButton* ozelKodSonuc[2] = {};   // "Koşul Ürünlerine Kalem İskonto Uygula" / "Mal Fazlası Uygula"
+    QWidget* ozelKodIskontoPaneli = nullptr;
+    QLineEdit* ozelKodIskonto[3] = {};    // "İskonto 1,2,3 (%)"
+    QTableView* stoSonucGrid = nullptr;   // rx_stosonuc
+    KampanyaTabloModeli* stoSonucModeli = nullptr;
+    void ozelKodlariDoldur(int konum);    // the texts of the chosen special-code list
+    bool stoSonucUrunSec();               // sec_stokmiktarli into the grid's current row
 
 protected:
     qint64 kartSecici() override;
@@ -91,6 +103,10 @@ private:
     QTableView* gridKur(int n, const QList<KampanyaSutunu>& sutunlar, QWidget* ebeveyn);
     QWidget* urunListesiKur(int n, int k, QWidget* ebeveyn);
     void gorunurlukler();
+    void ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d);
+    void ozelKodGorunum();
+    void ozelKodYukle();
+    void ozelKodHazirla();
     void tablolariYenile();
     void grupDoldur(QLineEdit* kod, QLineEdit* isim, qint64 id);
     void depoDoldur(qint64 id);

@@ -164,6 +164,50 @@ private slots:
         QVERIFY(w.degisiklikVar());
     }
 
+    // Kind 5: "Stok Özel Kod 4" offers the texts of list 13 and stores position 3; the special-code
+    // row with the products of "Mal Fazlası Uygula", or one discount row.
+    void specialCodePage()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A");
+        for (const auto& [no, metin] : QList<QPair<int, QString>>{{1, s("GIDA")}, {13, s("İÇECEK")}, {13, s("SÜT")}})
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (?,?,?)"), {no, metin, metin}));
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        w.e1->setText(QStringLiteral("K5"));
+        w.e2->setText(s("İÇECEK KAMPANYASI"));
+        w.e4->setCurrentIndex(5);
+        QCOMPARE(w.ozelKodDegeri->count(), 1); // list 1 at first
+        w.bagliOzelKod->setCurrentIndex(3);
+        w.ozelKodlariDoldur(3);
+        QCOMPARE(w.ozelKodDegeri->count(), 2);
+        QCOMPARE(w.ozelKodDegeri->itemText(0), s("İÇECEK"));
+        w.ozelKodDegeri->setEditText(s("İÇECEK"));
+        w.ozelKodMiktar->setText(QStringLiteral("24"));
+        w.ozelKodSonuc[1]->setChecked(true);
+        QVERIFY(w.stoSonucGrid->isVisible() && !w.ozelKodIskontoPaneli->isVisible());
+        secici.siradaki({a});
+        QVERIFY(w.stoSonucUrunSec());
+        QCOMPARE(w.stoSonucModeli->rowCount(), 1);
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip5"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKOZELKODNO FROM kampanyatanimkalem WHERE TIP=10")), 3);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT MIKTAR FROM kampanyatanimkalem WHERE TIP=10")), 24);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT OZELKOD FROM kampanyatanimkalem WHERE TIP=10")).toString(), s("İÇECEK"));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE TIP=11")), a);
+
+        w.ozelKodSonuc[0]->setChecked(true);
+        w.ozelKodIskonto[0]->setText(QStringLiteral("12,5"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=11")), 0);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISKONTO1 FROM kampanyatanimkalem WHERE TIP=12")).toDouble(), 12.5);
+    }
+
     // Edits mark the card; closing and "Yeni Kart" then ask their questions.
     void changedCardQuestions()
     {
