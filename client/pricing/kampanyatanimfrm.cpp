@@ -359,6 +359,7 @@ void Tkampanyatanimfrm::kartYuklendi()
     gorunurlukler();
     tablolariYenile();
     ozelKodYukle();
+    detayliYukle();
     dolduruluyor_ = false;
     e1->setFocus();
 }
@@ -387,6 +388,7 @@ void Tkampanyatanimfrm::kayitHazirla()
     b.k4ToplamKriteri = toplamKriteri[1]->currentIndex();
     b.k4IskontoSekli = iskontoSekli->currentIndex();
     ozelKodHazirla();
+    detayliHazirla();
 }
 
 qint64 Tkampanyatanimfrm::kartSecici() { return sec_kampanya(QString(), false, true); }

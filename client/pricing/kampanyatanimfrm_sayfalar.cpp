@@ -1,5 +1,5 @@
 // The campaign card's kind pages 0-3 with the grids grid1-grid7 over rx1-rx7, their product
-// pickers, the kind 2/3 product lists and the "Ek" choice; the page of kind 4 is empty (kind 5: kampanyatanimfrm_ozelkod.cpp).
+// pickers, the kind 2/3 product lists and the "Ek" choice; kind 4 in kampanyatanimfrm_gruplar.cpp, kind 5 in kampanyatanimfrm_ozelkod.cpp.
 #include "pricing/kampanyatanimfrm.h"
 
 #include "bind_scm.h"
@@ -198,6 +198,8 @@ QWidget* Tkampanyatanimfrm::tipSayfasi(int tip)
                                       sutun("ISKONTO3", "K.İsk3%", S::Sayi, true, 60), sutun("ISKONTO3EK", "Ek", S::Ek, false, 30)},
                                   degerler));
         d->addWidget(degerler, 1);
+    } else if (tip == 4) {
+        detayliSayfasi(sayfa, d);
     } else if (tip == 5) {
         ozelKodSayfasi(sayfa, d);
     } else {

@@ -13,7 +13,10 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QSortFilterProxyModel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -82,6 +85,33 @@ public:
     QLineEdit* ozelKodIskonto[3] = {};    // "İskonto 1,2,3 (%)"
     QTableView* stoSonucGrid = nullptr;   // rx_stosonuc
     KampanyaTabloModeli* stoSonucModeli = nullptr;
+    // Kind 4: per side (0 "Koşullar", 1 "Sonuçlar") the group list, the right-hand panel with the
+    // quantity choice, the grid of the selected group's products and "Toplam Miktar".
+    struct GrupSayfasi {
+        QListWidget* liste = nullptr;
+        QWidget* sag = nullptr;
+        QRadioButton* toplamli = nullptr;
+        QRadioButton* ayrik = nullptr;
+        QLabel* not_ = nullptr;
+        QTableView* grid = nullptr;
+        KampanyaTabloModeli* model = nullptr;
+        QSortFilterProxyModel* suzgec = nullptr;
+        QLabel* toplamEtiket = nullptr;
+        QLineEdit* toplamMiktar = nullptr;
+    };
+    GrupSayfasi grupSayfasi[2];
+    QTabWidget* icSayfalar = nullptr;     // "Koşullar", "Sonuçlar", "Ürün Dönüşümleri"
+    QComboBox* promosyonSekli = nullptr;  // "Promosyon Uygulama Şekli"
+    QTableView* donusumGrid = nullptr;    // rx11
+    KampanyaTabloModeli* donusumModeli = nullptr;
+    void grupEkle(int taraf);             // "Ekle"
+    void grupCikar(int taraf);            // "Çıkar": the group removed, the later ones renumbered
+    void grupGoster(int taraf);           // Tkampanyatanimfrm.grupGoster
+    void grupListeleriniKur();            // Tkampanyatanimfrm.grupListeleriniKur
+    bool grupUrunEkle(int taraf);         // "Ürün ekle" / "Ürün Ekle" with sec_stok
+    bool grupUrunCikar(int taraf);        // "Ürün Çıkar"
+    bool kuralEkle();                     // "Ürün Dönüşüm Kuralı Ekle" / "Kural Ekle"
+    bool kuralCikar();                    // "Kural Çıkar"
     void ozelKodlariDoldur(int konum);    // the texts of the chosen special-code list
     bool stoSonucUrunSec();               // sec_stokmiktarli into the grid's current row
 
@@ -104,6 +134,13 @@ private:
     QWidget* urunListesiKur(int n, int k, QWidget* ebeveyn);
     void gorunurlukler();
     void ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d);
+    void detayliSayfasi(QWidget* sayfa, QVBoxLayout* d);
+    QWidget* grupSayfasiKur(int taraf, QWidget* ebeveyn);
+    QWidget* donusumSayfasiKur(QWidget* ebeveyn);
+    CampaignGroups& gruplar(int taraf);
+    void miktarTipiGoster(int taraf);
+    void detayliYukle();
+    void detayliHazirla();
     void ozelKodGorunum();
     void ozelKodYukle();
     void ozelKodHazirla();
