@@ -57,6 +57,14 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
+// Writes the widget as <ad>.png into the screenshot folder, making the folder first: the test may
+// be the first of a parallel run to write there.
+bool ekranGoruntusu(QWidget& w, const char* ad)
+{
+    return QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR))
+        && w.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/") + QLatin1String(ad) + QStringLiteral(".png"));
+}
+
 // Four cards (S3 inactive), lists 12 (sub-lists 3 and 4) and 20 (none), accounts 5 and 7; the
 // lines get IDs 1-7 and the special prices 1-3 in insert order.
 void ornekVeri(db::Connection& c)
@@ -1049,7 +1057,7 @@ private slots:
         QCOMPARE(f.height(), 196);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/fiyatkopyalafrm.png")));
+        QVERIFY(ekranGoruntusu(f, "fiyatkopyalafrm"));
         f.hide();
         seam().queueResult(1, {}, {}, QStringLiteral("fiyatkopyala"));
         QVERIFY(f.secenekSor(1));
@@ -1090,7 +1098,7 @@ private slots:
         QCOMPARE(f.aciklama->text(), s("Stok Kartı Standart Fiyat 1 Değeri"));
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/urunduzeltfrm.png")));
+        QVERIFY(ekranGoruntusu(f, "urunduzeltfrm"));
     }
 
     void pencereKopyalama()
@@ -1125,17 +1133,16 @@ private slots:
 
         // The pages: no source or no target shows its message and stays on the page.
         Tlistelerarasikopyalafrm f({s("Fiyat 1"), s("Bayi")}, 1);
-        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_kaynak.png")));
+        QVERIFY(ekranGoruntusu(f, "listelerarasikopyalafrm_kaynak"));
         f.kaynakListe->setCurrentRow(-1);
         QVERIFY(!f.kaynakIleri());
         QCOMPARE(f.sayfalar->currentIndex(), 0);
         f.kaynakListe->setCurrentRow(0);
         QVERIFY(f.kaynakIleri());
         QCOMPARE(f.hedefler(), QList<int>{1});
-        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_hedef.png")));
+        QVERIFY(ekranGoruntusu(f, "listelerarasikopyalafrm_hedef"));
         f.hedefListe->item(1)->setCheckState(Qt::Unchecked);
         QVERIFY(!f.hedefIleri());
         QCOMPARE(f.sayfalar->currentIndex(), 1);
@@ -1144,7 +1151,7 @@ private slots:
         QVERIFY(f.hedefIleri());
         QVERIFY(f.bosKaynakAlma->isChecked() && f.bosHedefeYazma->isChecked());
         QCOMPARE(f.yuzde->value(), 100.0);
-        QVERIFY(f.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listelerarasikopyalafrm_secenekler.png")));
+        QVERIFY(ekranGoruntusu(f, "listelerarasikopyalafrm_secenekler"));
         seam().queueResult(scm::kRed, {}, {}, QStringLiteral("listeonay"));
         QVERIFY(!f.kopyala()); // "Hayır" leaves the wizard open
         QVERIFY(f.isVisible());
@@ -1221,14 +1228,13 @@ private slots:
         QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("12,5")));
         p.w->cgridview->setCurrentIndex(p.w->model->index(1, 8));
         QVERIFY(QTest::qWaitForWindowExposed(p.w));
-        QVERIFY(QDir().mkpath(QStringLiteral(VELT_SCREENSHOT_DIR)));
-        QVERIFY(p.w->grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/fiyatfrm.png")));
+        QVERIFY(ekranGoruntusu(*p.w, "fiyatfrm"));
         Tlistetipsecfrm d;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.size(), QSize(516, 317));
         QVERIFY(d.r1->isChecked());
-        QVERIFY(d.grab().save(QStringLiteral(VELT_SCREENSHOT_DIR "/listetipsecfrm.png")));
+        QVERIFY(ekranGoruntusu(d, "listetipsecfrm"));
         d.r3->setChecked(true);
         QCOMPARE(d.secim(), 2);
     }
