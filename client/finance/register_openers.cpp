@@ -6,6 +6,8 @@
 #include "finance/bordrofrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
+#include "finance/kasafrm.h"
+#include "finance/kasakisayolfrm.h"
 #include "finance/paper_entry_window.h"
 
 #include "opener_table.h"
@@ -19,6 +21,11 @@ void registerOpeners(core::OpenerTable& tablo)
     kagitGirisAcicilariniKaydet(tablo);
     baslangicPencereleriniKur();
     bordroAcicisiniKaydet(tablo);
+    kasakisayolfrm();
+    kasaAcicisiniKaydet(tablo);
+    tablo.kasakisayol.hesapTuruKodSec = [](QChar harf, int tur) {
+        return kasakisayolfrm().hesapTuruKodSec(QString(harf), tur);
+    };
 }
 
 } // namespace finance
