@@ -81,6 +81,8 @@ QVariantList JournalQuery::parametreler() const
     return p;
 }
 
+qint64 etkinIslemId(const db::Dataset& liste) { return db::Dataset::toInteger(liste.value(kEtkinIslemIdSutunu)); }
+
 void JournalQuery::yukle(db::Connection& baglanti, db::Dataset& sonuc) const
 {
     const QStringList sql = satirlar();

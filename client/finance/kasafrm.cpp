@@ -32,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,7 +93,8 @@ QList<grid::ColumnDef> kasaSutunlari()
     return s;
 }
 
-QString kisa(const QDate& d) { return QLocale().toString(d, QLocale::ShortFormat); }
+// The system's short date format, the Turkish one.
+QString kisa(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 
@@ -481,11 +481,12 @@ void Tkasafrm::harfTusu(QChar harf)
     const KasaEylemi eylem = kodunEylemi(kod);
     if (eylem == KasaEylemi::YeniIslem) {
         yeniIslem(kod);
+        listeYukle();
         return;
     }
     menuOgesiAc(KasaMenuOgesi{QString(), kod, eylem, 0});
     if (eylem != KasaEylemi::Fatura)
-        idyeGit(seciliId());
+        listeYukle();
 }
 
 void Tkasafrm::ara()
@@ -564,7 +565,7 @@ bool Tkasafrm::eventFilter(QObject* nesne, QEvent* olay)
     }
     if (olay->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(nesne);
-        if (w && w->window() == this && isActiveWindow()) {
+        if (w && w->window() == this) {
             auto* k = static_cast<QKeyEvent*>(olay);
             if (w == gorunum && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
                 satirAc();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -143,6 +144,7 @@ Tkasakisayolfrm::Tkasakisayolfrm(QWidget* parent)
     liste->verticalHeader()->setDefaultSectionSize(18);
     y->addWidget(kodEdit);
     y->addWidget(liste, 1);
+    kodEdit->installEventFilter(this);
     connect(kodEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
         const QString buyukHarf = t.toUpper();
         if (buyukHarf != t)
@@ -227,6 +229,17 @@ QString Tkasakisayolfrm::hesapTuruKodSec(const QString& metin, int hesapTuru)
     if (hesapTuru >= 1 && hesapTuru <= 5)
         satirlar_ = kisayolListesi(hesapTuru);
     return sec(metin);
+}
+
+bool Tkasakisayolfrm::eventFilter(QObject* hedef, QEvent* olay)
+{
+    // The line edit selects its text when the window gets the focus: the caret goes back to the end.
+    if (hedef == kodEdit && olay->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, kodEdit, [e = kodEdit] {
+            e->deselect();
+            e->setCursorPosition(int(e->text().size()));
+        });
+    return core::YerelDialog::eventFilter(hedef, olay);
 }
 
 bool Tkasakisayolfrm::onizlemeTus(QWidget*, QKeyEvent* olay)

@@ -23,4 +23,9 @@ struct JournalQuery {
     void yukle(db::Connection& baglanti, db::Dataset& sonuc) const;
 };
 
+// The list names ISLEMID twice and a lookup by name finds the stored one; the effective one (the
+// stored ID when above 0, else the leg's own) is this column of the current row.
+inline constexpr int kEtkinIslemIdSutunu = 8;
+qint64 etkinIslemId(const db::Dataset& liste);
+
 } // namespace finance

@@ -37,6 +37,7 @@ public:
     QString gecerliKod() const; // KOD of the current filtered row, empty when none
 
 protected:
+    bool eventFilter(QObject* hedef, QEvent* olay) override;
     bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
 
 private:
