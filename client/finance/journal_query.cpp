@@ -88,6 +88,8 @@ void JournalQuery::yukle(db::Connection& baglanti, db::Dataset& sonuc) const
     const QStringList sql = satirlar();
     if (!baglanti.query(sql.join(u'\n'), sonuc, parametreler()))
         throw core::DbError(baglanti.lastError(), sql);
+    sonuc.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
+    sonuc.convertToDateTime({QStringLiteral("KTARIHSAAT"), QStringLiteral("DTARIHSAAT")});
 }
 
 } // namespace finance
