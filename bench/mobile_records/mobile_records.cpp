@@ -271,8 +271,9 @@ double serviceRun(const QString& text, int terminals, int perTerminal)
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     const qint64 lost = std::max<qint64>(0, expected - headers);
     const qint64 duplicated = std::max<qint64>(0, headers - expected) + (ids.size() - distinct.size());
-    std::printf("  service: %.1f records per second   latency median %.2f ms, p99 %.2f ms\n", f.perSecond, f.median,
-                f.p99);
+    std::printf("  service: %.1f records per second   latency median %.2f ms, p99 %.2f ms   (%d database "
+                "connections at most)\n",
+                f.perSecond, f.median, f.p99, options.tcpDatabaseConnections);
     std::printf("    replies not OK: %d, resends answered with another ID: %d\n", f.errors, f.resendMismatch);
     std::printf("    stored: %lld headers, %lld lines; lost %lld, duplicated %lld\n", headers, lines, lost, duplicated);
     const bool ok = f.errors == 0 && f.resendMismatch == 0 && lost == 0 && duplicated == 0 && lines == expected * kLines;

@@ -4,6 +4,7 @@
 // lookup (fiyat_listedegeri) and a whole sales line (fiyat_bul) for random accounts, cards and
 // days, and the save of one sub-list of 1,000 lines, each against the same work run raw on
 // db::Connection; best of three rounds, with the store/raw ratio of the rates.
+#include "orders/order.h"
 #include "pricing/price_list.h"
 
 #include "bind_dbu.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -124,6 +126,105 @@ struct Pick {
 void report(const char* what, double store, double raw)
 {
     std::printf("  %-22s %9.0f /s   raw %9.0f /s   ratio %.2f\n", what, store, raw, raw > 0 ? store / raw : 0.0);
+}
+
+// Orders: one sales order of 200 stock lines priced once through fiyat_bul, saved new and then
+// saved again through OrderWriter, against the raw statements of the same rows.
+constexpr int kOrderLines = 200;
+constexpr int kOrderSaves = 5;
+
+const QStringList kOrderLineColumns{"SIPARISID", "SIRA", "CHID", "EVRAKNO", "STOKID", "DEPOID", "GELIRGIDERID", "STOK",
+                                    "BIRIM", "MIKTAR", "BIRIM2", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2", "TARIH",
+                                    "TERMINTARIH", "TESLIMTARIH", "ISLEMTIPI", "ISLEMTIPIA", "KDVORAN",
+                                    "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "EKACIKLAMA", "FIYAT",
+                                    "FIYAT2", "FIYATXMIKTAR", "TUTAR", "TOTAL", "FATURALASTIRILDI"};
+
+void orderRun(db::Connection& raw)
+{
+    const QDate day(2026, 6, 1);
+    std::vector<double> prices(kOrderLines);
+    for (int i = 0; i < kOrderLines; ++i) {
+        double f = 0, i1 = 0, i2 = 0, i3 = 0;
+        core::fiyat_bul(kBase, kBase + i, false, f, i1, i2, i3, QDateTime(day, QTime(0, 0)));
+        prices[size_t(i)] = f;
+    }
+    auto fill = [&](orders::OrderWriter& w) {
+        w.temizle();
+        QVariantMap& b = w.baslik();
+        b = {{"CHID", kBase}, {"SIPARISNO", "B-1"}, {"TARIH", day}, {"TESLIMTARIH", day}, {"TERMINTARIH", day},
+             {"ISLEMTIPI", 2}, {"KDVDAHIL", 0}, {"ONAY", 0}, {"ISKONTO1ORAN", 0.0}, {"ISKONTO2ORAN", 0.0}};
+        db::Dataset& rx = w.kalemler();
+        for (int i = 0; i < kOrderLines; ++i) {
+            rx.append();
+            for (const auto& [f, v] : std::initializer_list<std::pair<const char*, QVariant>>{
+                     {"KALEMTIP", 0}, {"ID", i + 1}, {"STOKID", kBase + i}, {"DEPOID", 0}, {"BIRIM", "ADET"},
+                     {"BIRIM2", "ADET"}, {"MIKTAR", 3}, {"MIKTAR2", 3}, {"FIYAT", prices[size_t(i)]},
+                     {"FIYAT2", prices[size_t(i)]}, {"TUTAR", 3 * prices[size_t(i)]}, {"KDVYUZDE", 18}, {"KI1", 0},
+                     {"KI2", 0}, {"KI3", 0}, {"GELIRGIDERID", 0}, {"MIKTARAMBALAJ", 0}})
+                rx.setValue(QLatin1String(f), v);
+        }
+    };
+    auto rawLines = [&](qint64 id) {
+        const QString sql = QStringLiteral("INSERT INTO sipariskalem (%1) VALUES (%2)")
+                                .arg(kOrderLineColumns.join(u','), QStringList(kOrderLineColumns.size(), QStringLiteral("?")).join(u','));
+        for (int i = 0; i < kOrderLines; ++i) {
+            const double f = prices[size_t(i)];
+            raw.exec(sql, {id, i + 1, kBase, QStringLiteral("B-1"), kBase + i, 0, 0, 1, QStringLiteral("ADET"), 3.0,
+                           QStringLiteral("ADET"), 3.0, f, f, day, day, day, 2, QStringLiteral("Satış Sipariş"), 18.0, 0.0, 0.0,
+                           0.0, QString(), f, f, 3 * f, 3 * f, 3 * f * 1.18, 0});
+        }
+    };
+    const QString header = QStringLiteral("CHID,SIPARISNO,TARIH,TESLIMTARIH,TERMINTARIH,ISLEMTIPI,ISLEMTIPIA,KDVDAHIL,ONAY,"
+                                          "ISKONTO1ORAN,ISKONTO2ORAN,FATURALASTIRILDI,SIPARISTOPLAM,KDVTOPLAM,MATRAHTOPLAM");
+    const QVariantList headerValues{kBase, QStringLiteral("B-1"), day, day, day, 2, QStringLiteral("Satış Sipariş"), 0, 0,
+                                    0.0, 0.0, 0, 0.0, 0.0, 0.0};
+    qint64 rawId = 0;
+    auto rawNew = [&](int) {
+        db::Transaction tr(raw);
+        rawId = raw.insertSql(QStringLiteral("INSERT INTO siparis (%1,KKULLANICI,KTARIHSAAT) VALUES (%2,?,%3)")
+                                  .arg(header, QStringList(headerValues.size(), QStringLiteral("?")).join(u','), raw.dialect().now()),
+                              headerValues + QVariantList{QStringLiteral("bench")});
+        rawLines(rawId);
+        tr.commit();
+    };
+    auto rawAgain = [&](int) {
+        db::Transaction tr(raw);
+        QStringList sets;
+        for (const QString& k : header.split(u','))
+            sets << k + QStringLiteral("=?");
+        raw.exec(QStringLiteral("UPDATE siparis SET %1,DKULLANICI=?,DTARIHSAAT=%2 WHERE ID=?").arg(sets.join(u','), raw.dialect().now()),
+                 headerValues + QVariantList{QStringLiteral("bench"), rawId});
+        raw.exec(QStringLiteral("DELETE FROM sipariskalem WHERE SIPARISID=?"), {rawId});
+        rawLines(rawId);
+        tr.commit();
+    };
+    // Both sides on the same connection, so that they pay the same commit.
+    orders::OrderWriter w(raw);
+    double best[4] = {0, 0, 0, 0};
+    for (int round = 0; round < kRounds; ++round) {
+        // New orders filled before the clock starts: the lines are the window's work, the save is timed.
+        std::vector<std::unique_ptr<orders::OrderWriter>> yeni;
+        for (int i = 0; i < kOrderSaves; ++i) {
+            yeni.push_back(std::make_unique<orders::OrderWriter>(raw));
+            fill(*yeni.back());
+        }
+        best[0] = std::max(best[0], rate(kOrderSaves, [&](int i) {
+                               if (!yeni[size_t(i)]->kaydet(QStringLiteral("bench")))
+                                   std::fprintf(stderr, "order save: %s\n", qPrintable(yeni[size_t(i)]->hata()));
+                           }));
+        if (round == 0) { // the order the second save changes
+            fill(w);
+            w.kaydet(QStringLiteral("bench"));
+        }
+        best[1] = std::max(best[1], rate(kOrderSaves, rawNew));
+        best[2] = std::max(best[2], rate(kOrderSaves, [&](int) {
+                               if (!w.kaydet(QStringLiteral("bench")))
+                                   std::fprintf(stderr, "order save again: %s\n", qPrintable(w.hata()));
+                           }));
+        best[3] = std::max(best[3], rate(kOrderSaves, rawAgain));
+    }
+    report("order save (200 lines)", best[0], best[1]);
+    report("order saved again", best[2], best[3]);
 }
 
 void engineRun(db::Engine engine, const char* name)
@@ -242,6 +343,7 @@ void engineRun(db::Engine engine, const char* name)
     report("fiyat_listedegeri", best[0], best[1]);
     report("fiyat_bul sales line", best[2], best[3]);
     report("sub-list save (1,000)", best[4], best[5]);
+    orderRun(*raw);
     std::printf("\n");
     if (sink < 0)
         std::printf("%f\n", sink);

@@ -1,5 +1,7 @@
 // The report's query and texts from its options. Every sum of BORC and ALACAK counts NULL as 0;
-// a card without a counted movement (COUNT(ch1.ID) = 0) keeps NULL sums and an empty side.
+// a card without a counted movement keeps NULL sums and an empty side. The movements are summed
+// per account first (ch1: one row per CHID), so the cards' columns are grouped over those rows
+// and not over every movement.
 #include "accounts/account_report_query.h"
 
 #include "data2.h"
@@ -15,7 +17,17 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 // The debit balance of the counted movements, NULL as 0.
 const QString kBorcBakiyesi = QStringLiteral("(sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)))");
 const QString kAlacakBakiyesi = QStringLiteral("(sum(COALESCE(ch1.ALACAK,0))-sum(COALESCE(ch1.BORC,0)))");
-const QString kHareketYok = QStringLiteral("COUNT(ch1.ID)=0");
+const QString kHareketYok = QStringLiteral("COALESCE(sum(ch1.ADET),0)=0");
+
+// The counted movements of each account: its sums, count and first and last dates; the cut-off
+// (a bound date) leaves later movements out, while every card stays listed through the join.
+QString hesapToplamlari(bool kesimTarihi)
+{
+    return QStringLiteral("(SELECT CHID, sum(COALESCE(BORC,0)) as BORC, sum(COALESCE(ALACAK,0)) as ALACAK, "
+                          "COUNT(ID) as ADET, max(TARIH) as MAXTARIH, min(TARIH) as MINTARIH FROM carihareket%1 "
+                          "GROUP BY CHID) ch1")
+        .arg(kesimTarihi ? QStringLiteral(" WHERE (TARIH<=?)") : QString());
+}
 
 // Lines 2 to 5 of the column list; the SELECT adds SM for the centre check of the bulk changes.
 const QStringList kKartAlanlari{
@@ -28,7 +40,8 @@ const QStringList kKartAlanlari{
 // The order of a date: cards without a counted movement (NULL) sort lowest on both engines.
 QString tarihSirasi(const char* fonksiyon, const char* yon)
 {
-    const QString t = QLatin1String(fonksiyon) + QStringLiteral("(ch1.TARIH)");
+    const QString t = QLatin1String(fonksiyon) + QStringLiteral("(ch1.") + QLatin1String(fonksiyon)
+        + QStringLiteral("TARIH)");
     const QString y = QLatin1String(yon);
     return QStringLiteral("ORDER BY CASE WHEN %1 IS NULL THEN 0 ELSE 1 END %2, %1 %2, chtanim.CHKOD %2").arg(t, y);
 }
@@ -115,15 +128,13 @@ QStringList AccountReportQuery::satirlar() const
           << QStringLiteral("WHEN chtanim.FIYATKRITERI = 1 then 'Fiyat2'")
           << QStringLiteral("WHEN chtanim.FIYATKRITERI = 2 then 'Fiyat3'") << QStringLiteral("END as FIYATKRITERA,");
     q << QStringLiteral("CASE WHEN %1 THEN NULL ELSE ABS%2 END as BAKIYE,").arg(kHareketYok, kBorcBakiyesi)
-      << QStringLiteral("max(ch1.TARIH) as MAXTARIH,min(ch1.TARIH) as MINTARIH");
+      << QStringLiteral("max(ch1.MAXTARIH) as MAXTARIH,min(ch1.MINTARIH) as MINTARIH");
     if (s.altHesaplariBirlestir)
         q << QStringLiteral("from chtanim LEFT OUTER JOIN chtanim chtanim2 on (chtanim.ID=chtanim2.ANACHID)")
-          << QStringLiteral("LEFT OUTER JOIN carihareket ch1 on (chtanim2.ID=ch1.CHID)");
+          << QStringLiteral("LEFT OUTER JOIN") << hesapToplamlari(s.tarihSuzgeci) << QStringLiteral("on (chtanim2.ID=ch1.CHID)");
     else
-        q << QStringLiteral("from chtanim LEFT OUTER JOIN carihareket ch1") << QStringLiteral("on (chtanim.ID=ch1.CHID)");
-    // The cut-off extends the join: later movements are not counted, every card stays listed.
-    if (s.tarihSuzgeci)
-        q << QStringLiteral("and (ch1.TARIH<=?)");
+        q << QStringLiteral("from chtanim LEFT OUTER JOIN") << hesapToplamlari(s.tarihSuzgeci)
+          << QStringLiteral("on (chtanim.ID=ch1.CHID)");
     q << (s.altHesaplariBirlestir ? QStringLiteral("where (chtanim.ID=chtanim.ANACHID)") : QStringLiteral("where(chtanim.ID<>1)"));
     switch (s.tipSuzgeci) {
     case 2: q << u8("and (chtanim.CHMUSTERITIP='Alıcı')"); break;

@@ -1,5 +1,5 @@
 // The record writer's lists, adders and table operations. Values reach SQL as bound parameters;
-// the lists keep the literal forms that the SQL error window shows.
+// the lists spell the literal forms that the SQL error window shows when asked for them.
 #include "data2.h"
 
 #include "bind_text.h"
@@ -24,33 +24,28 @@ Tdata2::Tdata2(db::Connection& c)
       bankatanim(c, QStringLiteral("bankatanim")), portfoytanim(c, QStringLiteral("portfoytanim")),
       gelirgidertanim(c, QStringLiteral("gelirgidertanim")), connection_(c)
 {
-    for (QStringList* list : {&columns_, &values_, &assignments_}) {
-        list->reserve(200);
-        dbu::ownList(list);
-    }
+    assignments_.reserve(200);
+    dbu::ownList(&assignments_);
 }
 
 void Tdata2::listeleriSifirla()
 {
-    for (QStringList* list : {&columns_, &values_, &assignments_})
-        dbu::emptyList(list);
+    insert_.clear();
+    dbu::emptyList(&assignments_);
 }
 
-Tdata2::~Tdata2()
-{
-    for (const QStringList* list : {&columns_, &values_, &assignments_})
-        dbu::forgetList(list);
-}
+Tdata2::~Tdata2() { dbu::forgetList(&assignments_); }
 
-#define VELT_LISTS dbu::FieldLists{&columns_, &values_, &assignments_}
-void Tdata2::ekleAlanB(const QString& c, bool v) { dbu::addInsertField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }
-void Tdata2::ekleAlanA(const QString& c, const QString& v) { dbu::addInsertField(VELT_LISTS, c, dbu::textValue(v)); }
-void Tdata2::ekleAlanN(const QString& c, qint64 v) { dbu::addInsertField(VELT_LISTS, c, dbu::integerValue(v)); }
-void Tdata2::ekleAlanF(const QString& c, double v) { dbu::addInsertField(VELT_LISTS, c, dbu::numberValue(v)); }
-void Tdata2::ekleAlanD(const QString& c, const QDateTime& v) { dbu::addInsertField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
-void Tdata2::ekleAlanD(const QString& c, const QDate& v) { dbu::addInsertField(VELT_LISTS, c, dbu::dateValue(bind::dayCount(v))); }
-void Tdata2::ekleAlanT(const QString& c, const QDateTime& v) { dbu::addInsertField(VELT_LISTS, c, dbu::timeValue(bind::dayCount(v))); }
-void Tdata2::ekleAlan(const QString& c, const QString& e) { dbu::addInsertField(VELT_LISTS, c, dbu::rawValue(e)); }
+// The insert row has no column or value list of the field lists' kind: only assignments.
+#define VELT_LISTS dbu::FieldLists{nullptr, nullptr, &assignments_}
+void Tdata2::ekleAlanB(const QString& c, bool v) { insert_.add(c, dbu::booleanValue(v ? 1 : 0)); }
+void Tdata2::ekleAlanA(const QString& c, const QString& v) { insert_.add(c, dbu::textValue(v)); }
+void Tdata2::ekleAlanN(const QString& c, qint64 v) { insert_.add(c, dbu::integerValue(v)); }
+void Tdata2::ekleAlanF(const QString& c, double v) { insert_.add(c, dbu::numberValue(v)); }
+void Tdata2::ekleAlanD(const QString& c, const QDateTime& v) { insert_.add(c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::ekleAlanD(const QString& c, const QDate& v) { insert_.add(c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::ekleAlanT(const QString& c, const QDateTime& v) { insert_.add(c, dbu::timeValue(bind::dayCount(v))); }
+void Tdata2::ekleAlan(const QString& c, const QString& e) { insert_.add(c, dbu::rawValue(e)); }
 void Tdata2::duzeltAlanB(const QString& c, bool v) { dbu::addUpdateField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }
 void Tdata2::duzeltAlanA(const QString& c, const QString& v) { dbu::addUpdateField(VELT_LISTS, c, dbu::textValue(v)); }
 void Tdata2::duzeltAlanN(const QString& c, qint64 v) { dbu::addUpdateField(VELT_LISTS, c, dbu::integerValue(v)); }
@@ -98,9 +93,8 @@ int Tdata2::kosulAc(TableQuery& t, const QString& condition, const QVariantList&
 
 qint64 Tdata2::ekle(TableQuery& t)
 {
-    const qint64 id = insertRow(connection_, t.table, t.key, VELT_LISTS);
-    dbu::emptyList(&columns_);
-    dbu::emptyList(&values_);
+    const qint64 id = insert_.insert(connection_, t.table, t.key);
+    insert_.clear();
     // The row is read when the caller first asks for it: most rows are never read back.
     t.openLater({QStringLiteral("select * from ") + t.table + QStringLiteral(" where ") + t.key + u'='
                  + QString::number(id)});

@@ -1,8 +1,9 @@
-// Tdata2, the client's record writer: shared column, value and assignment lists filled by typed
+// Tdata2, the client's record writer: an insert row and an assignment list filled by typed
 // adders, and per table one dataset that keeps the row last read or written. A failed
 // statement throws core::DbError; the lists then keep their entries until listeleriSifirla.
 #pragma once
 
+#include "insert_fields.h"
 #include "query.h"
 
 #include <QDate>
@@ -24,8 +25,8 @@ public:
 
     // Lists: the first entry bare, every later one with a leading ",".
     void listeleriSifirla();
-    const QStringList& kolonListesi() const { return columns_; }
-    const QStringList& degerListesi() const { return values_; }
+    const QStringList& kolonListesi() const { return insert_.columnList(); }
+    const QStringList& degerListesi() const { return insert_.valueList(); }
     const QStringList& atamaListesi() const { return assignments_; }
 
     // Insert adders: a column already listed keeps its first value.
@@ -119,7 +120,8 @@ private:
     void sil(TableQuery& table, qint64 key);
 
     db::Connection& connection_;
-    QStringList columns_, values_, assignments_;
+    InsertFields insert_;      // the insert row, typed until bound
+    QStringList assignments_;
 };
 
 } // namespace core

@@ -18,7 +18,7 @@ OpenerTable& tablo()
     return ClientContext::current()->openers;
 }
 
-QPointer<QWidget> carikodunvanfrm, stokkodunvanfrm, kasafrm, kalemlifaturafrm;
+QPointer<QWidget> carikodunvanfrm, stokkodunvanfrm, kasafrm, kalemlifaturafrm, toplufiyatdegisiklikfrm;
 
 // L(area): level 1 refuses with the stop box.
 bool seviye(const char* alan, const char* mesaj)
@@ -83,6 +83,13 @@ void kasa_ac()
 
 void toplucariislem_ac(Yenile yenile, const QDate& tarih) { tablo().toplucariislem.yeniIslemAc(std::move(yenile), tarih); }
 bool fiyatliste_ac() { return menu("M_FIYATKONTROL") && tablo().fiyatliste.stokFiyatlariAc(); }
+
+// Each call makes a new price control table; the latest is kept.
+void toplufiyatdegisiklik_ac()
+{
+    if (menu("M_FIYATKONTROL"))
+        toplufiyatdegisiklikfrm = tablo().toplufiyatdegisiklik.tabloAc();
+}
 void dovizkurlari_ac() { msg_ac_tcmbdovizkurlari(); }
 void notlar_ac(qint64 chId, const QString& metin) { tablo().notlar.notlariAc(metin, 1, chId); }
 

@@ -29,6 +29,7 @@ void stokkodunvanrapor_ac();
 void kasa_ac();
 void toplucariislem_ac(Yenile yenile, const QDate& tarih);
 bool fiyatliste_ac();
+void toplufiyatdegisiklik_ac();
 void dovizkurlari_ac();
 void notlar_ac(qint64 chId, const QString& metin);
 bool caritanimekaciklama_ac(const QString& kartBaslik, const QString& baslik, const QStringList& mevcut,

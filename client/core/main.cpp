@@ -11,6 +11,7 @@
 #include "accounts/register_openers.h"
 #include "finance/register_openers.h"
 #include "invoices/register_openers.h"
+#include "orders/register_openers.h"
 #include "pricing/register_openers.h"
 #include "printing/register_openers.h"
 #include "stock/register_openers.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     finance::registerOpeners(context.openers);
     pricing::registerOpeners(context.openers);
     printing::registerOpeners(context.openers);
+    orders::registerOpeners(context.openers);
     splash.adimGoster(95, QStringLiteral("başlatılıyor"));
 
     QObject::connect(&window, &core::Tmdiform::baslangicBitti, &window, [&window, &context](bool ready) {

@@ -182,6 +182,7 @@ void aracCubuklariniKur(const MdiKomutlari& k)
             {s("Depo İrsaliyesi"), [] { depoirsaliyeyazdir_ac(); }}});
     dugme(genel, s("İmalat"), [] { imalatgiris_ac(); });
     dugme(genel, s("Fiyat Kontrol"), [] { fiyatliste_ac(); });
+    dugme(genel, s("Stok Fiyatlandırma Tablosu"), [] { toplufiyatdegisiklik_ac(); });
     acilir(genel, s("Kart Detay"),
            {{s("Cari Kart Detayı"), [] { caridetay_ac(0); }},
             {s("Kasa Kartı Detayı"), [] { caridetay_kasaac(0); }},
@@ -281,7 +282,12 @@ void Tmdiform::komutuGoster(const QString& metin, bool goster)
 // The menu keys show or hide the commands, then the drop-downs follow their items.
 void Tmdiform::menuleriAyarla()
 {
-    yetki_menuleriayarla([this](const QString& baslik, bool gorunur) { komutuGoster(baslik, gorunur); });
+    yetki_menuleriayarla([this](const QString& baslik, bool gorunur) {
+        komutuGoster(baslik, gorunur);
+        // The price control table's command shares the key of "Fiyat Kontrol".
+        if (baslik == QStringLiteral("Fiyat Kontrol"))
+            komutuGoster(QStringLiteral("Stok Fiyatlandırma Tablosu"), gorunur);
+    });
 }
 
 void Tmdiform::faturaDizayniGoster()

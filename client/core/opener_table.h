@@ -211,6 +211,8 @@ public:
     struct { Entry<QWidget*(qint64 chId)> cariIcinAc{w("kartozelfiyatlandirma"), "cariIcinAc"}; } kartozelfiyatlandirma;
     // The special prices of one stock card for every account ("Cari Özel Fiyatlandırma Tablosu").
     struct { Entry<QWidget*(qint64 stokId)> stokIcinAc{w("cariozelfiyatlandirma"), "stokIcinAc"}; } cariozelfiyatlandirma;
+    // "Fiyat Kontrol Tablosu": a new window on no account with the filters off, shown.
+    struct { Entry<QWidget*()> tabloAc{w("toplufiyatdegisiklik"), "tabloAc"}; } toplufiyatdegisiklik;
     KodUnvanPenceresi carikodunvan{w("carikodunvan")};
     // The account code/title report, one window for the run: options reset, list built, shown.
     struct { Entry<QWidget*()> raporAc{w("carikodunvanrapor"), "raporAc"}; } carikodunvanrapor;

@@ -9,6 +9,7 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "text/turkish_case.h"
 
 namespace core {
 namespace {
@@ -112,9 +113,12 @@ qint64 komsuKart(const QString& tablo, bool uc, qint64 mevcutId, bool sonraki)
 
 } // namespace
 
+// Case-blind for a-z and for the Turkish letters too: a clerk's "çay" finds "ÇAY", "ismi" finds
+// both "İSMİ" and a plain-Latin "ISMI".
 bool arama_iceriyormu(const QString& metin, const QString& deger)
 {
-    return kucukAz(deger).contains(kucukAz(metin));
+    return kucukAz(deger).contains(kucukAz(metin))
+        || text::turkishLower(deger).contains(text::turkishLower(metin));
 }
 
 bool arama_ilk(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip)

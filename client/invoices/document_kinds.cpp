@@ -44,6 +44,14 @@ const EvrakTuru* evrakTurleri(int& sayi)
     return turler;
 }
 
+QString faturaKodu(int islemTipi)
+{
+    for (const EvrakTuru& t : turler)
+        if (t.islemTipi == islemTipi)
+            return QLatin1String(t.kod);
+    return {};
+}
+
 const EvrakTuru* evrakTuru(const QString& kod)
 {
     for (const EvrakTuru& t : turler)

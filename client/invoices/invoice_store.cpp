@@ -67,60 +67,6 @@ void InvoiceStore::yeniEvrak(const QString& evrakTipi)
     nakitGerekli_ = false;
 }
 
-bool InvoiceStore::yukle(qint64 faturaId)
-{
-    QVariantMap r;
-    QString hata;
-    if (!core::satirOku(connection(), baslikTablosu(), faturaId, r, hata)) {
-        setHata(hata.isEmpty() ? s("Evrak bulunamadı!") : hata);
-        return false;
-    }
-    const QString tip = [&] {
-        const int islemTipi = r.value(s("ISLEMTIPI")).toInt();
-        if (islemTipi >= 5 && islemTipi <= 8)
-            return QStringList{s("I1"), s("I2"), s("I3"), s("I4")}.at(islemTipi - 5);
-        // An invoice or slip takes its kind from its own movement row.
-        return connection().scalar(s("SELECT TIP FROM carihareket WHERE ID=?"), {r.value(s("CHISLEMID"))}).toString();
-    }();
-    yeniEvrak(tip);
-    InvoiceValues& v = degerler_;
-    auto t = [&](const char* k) { return r.value(s(k)).toString(); };
-    auto n = [&](const char* k) { return r.value(s(k)).toDouble(); };
-    auto i = [&](const char* k) { return r.value(s(k)).toLongLong(); };
-    auto d = [&](const char* k) { return db::Dataset::toDateTime(r.value(s(k))).date(); };
-    v.cariId = i("CHID");
-    v.faturaNo = t("FATURANO");
-    v.irsaliyeNo = t("IRSALIYENO");
-    v.yuklemeIrsaliyeNo = t("YUKLEMEIRSALIYENO");
-    v.tarih = d("TARIH");
-    v.irsaliyeTarih = d("IRSALIYETARIH");
-    v.vadeTarih = d("VADETARIH");
-    v.aciklama = t("ACIKLAMA");
-    v.ozelKod = t("OZELKOD");
-    v.harOzelKod = t("HAROZELKOD");
-    v.kdvDahil = i("KDVDAHIL") != 0;
-    v.kapaliFatura = i("KAPALIFATURA") != 0;
-    v.tevkifatUygulandi = i("TEVKIFAT") != 0;
-    v.topluFatura = i("TOPLUFATURA") != 0;
-    v.yazdirildi = i("YAZDIRILDI") != 0;
-    v.kilitli = i("KILITLI") != 0;
-    v.iskonto1 = n("ISKONTO1ORAN");
-    v.iskonto2 = n("ISKONTO2ORAN");
-    v.faturaAltiIskonto = n("FATURAALTIISKONTO");
-    v.chUnvan = t("CH_CHUNVAN");
-    v.chAdres = t("CH_ADRES");
-    v.chVergiDairesi = t("CH_VERGIDAIRESI");
-    v.chVergiNo = t("CH_VERGINO");
-    v.chIli = t("CH_ILI");
-    v.chIlcesi = t("CH_ILCESI");
-    v.depoId = i("DEPOID");
-    v.terminalId = i("TERMINALID");
-    cariIslemId_ = irsaliyeMi(tip) ? 0 : i("CHISLEMID");
-    baslik() = r;
-    setId(faturaId);
-    return true;
-}
-
 bool InvoiceStore::yeniKaydet(const QString& kullanici)
 {
     if (!yeni()) {

@@ -16,6 +16,8 @@
 #include "u_sec_fiyat.h"
 #include "u_yetki.h"
 
+#include "grid/grid_view.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,7 +33,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -101,17 +102,14 @@ void Tfiyat2frm::kur()
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     model_ = new FiyatSatirModeli(satirlar_, this);
-    cgrid = new QTableView(splitter_);
+    cgrid = new grid::GridView(splitter_);
     cgrid->setObjectName(QStringLiteral("cgrid"));
-    cgrid->setModel(model_);
+    cgrid->setGridModel(model_);
     cgrid->verticalHeader()->setDefaultSectionSize(20);
     cgrid->verticalHeader()->hide();
     cgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     cgrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
-    const int genislikler[] = {100, 160, 80, 90, 60, 60, 60};
-    for (int i = 0; i < FiyatSatirModeli::SutunSayisi; ++i)
-        cgrid->setColumnWidth(i, genislikler[i]);
     connect(model_, &FiyatSatirModeli::gecersizSayi, this, [](const QString& metin) {
         scm_mesaj_kritikdur(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(metin));
     });
@@ -366,15 +364,16 @@ int Tfiyat2frm::satirOf(const QString& stokKod) const
 
 qint64 Tfiyat2frm::odaktakiStok() const
 {
-    const int r = cgrid->currentIndex().row();
+    const int r = cgrid->currentSourceRow();
     return r >= 0 && r < satirlar_.size() ? satirlar_[r].stokId : 0;
 }
 
 void Tfiyat2frm::stokuOdakla(qint64 stokId)
 {
     const int r = stokId ? model_->satirOf(stokId) : -1;
-    if (r >= 0)
-        cgrid->setCurrentIndex(model_->index(r, FiyatSatirModeli::Fiyat));
+    const int v = r >= 0 ? model_->viewRow(r) : -1;
+    if (v >= 0)
+        cgrid->setCurrentIndex(model_->index(v, model_->modelColumnOf(FiyatSatirModeli::Fiyat)));
 }
 
 bool Tfiyat2frm::degisiklikSor()

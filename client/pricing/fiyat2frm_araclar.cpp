@@ -11,9 +11,10 @@
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 
 #include "bind_scm.h"
+#include "u_genel_arama.h"
 #include "u_sec_fiyat.h"
 
-#include "text/turkish_case.h"
+#include "grid/grid_view.h"
 
 #include "ui/dialog_seam.h"
 
@@ -25,7 +26,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,7 +83,6 @@ void Tfiyat2frm::araclariKur(QVBoxLayout* kok)
     kutular->addWidget(SpeedButton5);
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { excelegonder(); });
     kok->addLayout(kutular);
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { filtreUygula(); });
 
     popup = new QMenu(this);
     QAction* doldur = popup->addAction(QStringLiteral("Listeyi Başka Bir Listeden Doldur"));
@@ -109,25 +108,28 @@ void Tfiyat2frm::araclariKur(QVBoxLayout* kok)
     cgrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cgrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { popup->exec(cgrid->viewport()->mapToGlobal(p)); });
+    filtreUygula();
 }
 
 void Tfiyat2frm::filtreUygula()
 {
     if (!CheckBox1)
         return;
-    for (int r = 0; r < satirlar_.size(); ++r)
-        cgrid->setRowHidden(r, !PriceListGridTools::gorunur(satirlar_[r], CheckBox1->isChecked(), CheckBox2->isChecked()));
+    model_->suzgecAyarla([this](int r) {
+        return r >= 0 && r < satirlar_.size()
+            && PriceListGridTools::gorunur(satirlar_[r], CheckBox1->isChecked(), CheckBox2->isChecked());
+    });
 }
 
 QList<int> Tfiyat2frm::seciliSatirlar() const
 {
     QList<int> out;
     for (const QModelIndex& i : cgrid->selectionModel()->selectedRows())
-        if (!cgrid->isRowHidden(i.row()))
-            out << i.row();
+        if (const int r = model_->sourceRow(i.row()); r >= 0)
+            out << r;
     std::sort(out.begin(), out.end());
-    if (out.isEmpty() && cgrid->currentIndex().isValid())
-        out << cgrid->currentIndex().row();
+    if (out.isEmpty() && cgrid->currentSourceRow() >= 0)
+        out << cgrid->currentSourceRow();
     return out;
 }
 
@@ -142,7 +144,7 @@ void Tfiyat2frm::seciliSatirlaraYaz(int sutun, bool sifirla)
 {
     if (sutun < 0 || sutun > 3 || cgrid->isHidden())
         return;
-    const int odakSatir = cgrid->currentIndex().row();
+    const int odakSatir = cgrid->currentSourceRow();
     std::optional<double> deger;
     if (!sifirla) {
         const double onceki = odakSatir >= 0 && odakSatir < satirlar_.size()
@@ -252,35 +254,41 @@ void Tfiyat2frm::bul()
     if (metin.isEmpty())
         return;
     aramaMetni_ = metin;
-    cgrid->setCurrentIndex(QModelIndex());
-    sonrakiniBul(true);
+    aramaYapildi_ = true;
+    if (core::arama_ilk(model_->rx(), nullptr, aramaMetni_, this))
+        aramaSonucunuGoster();
 }
 
 void Tfiyat2frm::sonrakiniBul(bool ileri)
 {
-    if (aramaMetni_.isEmpty())
+    if (!aramaYapildi_ || aramaMetni_.isEmpty())
         return;
-    const QString aranan = text::turkishLower(aramaMetni_);
-    const int n = model_->rowCount();
-    const int bas = cgrid->currentIndex().isValid() ? cgrid->currentIndex().row() : (ileri ? -1 : n);
-    for (int r = bas + (ileri ? 1 : -1); r >= 0 && r < n; r += ileri ? 1 : -1) {
-        if (cgrid->isRowHidden(r))
-            continue;
-        for (int k = 0; k < model_->columnCount(); ++k) {
-            if (text::turkishLower(model_->index(r, k).data().toString()).contains(aranan)) {
-                cgrid->setCurrentIndex(model_->index(r, k));
-                cgrid->scrollTo(model_->index(r, k));
-                return;
-            }
-        }
-    }
+    // The walk starts from the grid's current row, found among the rows rx shows.
+    db::Dataset& rx = model_->rx();
+    const int odak = cgrid->currentSourceRow();
+    for (int i = 0; i < rx.recordCount(); ++i)
+        if (rx.sourceRow(i) == odak)
+            rx.moveTo(i);
+    if (ileri ? core::arama_sonraki(rx, nullptr, aramaMetni_, this) : core::arama_onceki(rx, nullptr, aramaMetni_, this))
+        aramaSonucunuGoster();
+}
+
+void Tfiyat2frm::aramaSonucunuGoster()
+{
+    const db::Dataset& rx = model_->rx();
+    const int v = model_->viewRow(rx.sourceRow(rx.recNo()));
+    if (v < 0)
+        return;
+    const QModelIndex i = model_->index(v, model_->modelColumnOf(FiyatSatirModeli::Fiyat));
+    cgrid->setCurrentIndex(i);
+    cgrid->scrollTo(i);
 }
 
 QList<int> Tfiyat2frm::gorunenSatirlar() const
 {
     QList<int> out;
     for (int r = 0; r < satirlar_.size(); ++r)
-        if (!cgrid->isRowHidden(r))
+        if (model_->viewRow(r) >= 0)
             out << r;
     return out;
 }
@@ -313,16 +321,15 @@ void Tfiyat2frm::exceldenDoldur(int sutun)
 void Tfiyat2frm::excelegonder()
 {
     // The visible columns in view order, with their captions.
-    static const char* const alanlar[FiyatSatirModeli::SutunSayisi] = {"STOKKOD", "STOKISIM", "OZELKOD1", "FIYAT",
-                                                                      "ISKONTO1", "ISKONTO2", "ISKONTO3"};
     QStringList kolonlar, basliklar;
     QHeaderView* baslik = cgrid->horizontalHeader();
     for (int g = 0; g < baslik->count(); ++g) {
         const int k = baslik->logicalIndex(g);
-        if (k < 0 || k >= FiyatSatirModeli::SutunSayisi || baslik->isSectionHidden(k))
+        const int d = model_->defColumnOf(k);
+        if (d < 0 || d >= model_->columns().size() || baslik->isSectionHidden(k))
             continue;
-        kolonlar << QLatin1String(alanlar[k]);
-        basliklar << model_->headerData(k, Qt::Horizontal).toString();
+        kolonlar << model_->columns().at(d).field;
+        basliklar << model_->columns().at(d).caption;
     }
     PriceListGridTools araclar(satirlar_);
     const QStringList ust =

@@ -1,5 +1,6 @@
-// The line grid's model over the editor's rows; the four values are compared as texts with
-// their saved copies by the editor's change test.
+// The line grid's model: rx holds the shown texts of the editor's rows (the values in their
+// Turkish form, so find and the grid see what the user sees); a typed value goes to the
+// editor's row first, then to its rx row.
 #include "pricing/fiyat_satir_modeli.h"
 
 #include <QColor>
@@ -7,16 +8,100 @@
 #include <QLocale>
 
 namespace pricing {
+namespace {
+
+const char* const kAlanlar[FiyatSatirModeli::SutunSayisi] = {
+    "ID", "STOKID", "STOKKOD", "STOKISIM", "OZELKOD1", "OZELKOD2", "OZELKOD3", "FIYAT", "ISKONTO1", "ISKONTO2", "ISKONTO3", "AKTIF"};
+
+QList<grid::ColumnDef> sutunlar()
+{
+    QList<grid::ColumnDef> r{grid::column("ID", "", 40),
+                             grid::column("STOKID", "", 40),
+                             grid::column("STOKKOD", "Stok Kod", 90),
+                             grid::column("STOKISIM", "Stok İsim", 150),
+                             grid::column("OZELKOD1", "Özel Kod 1", 70),
+                             grid::column("OZELKOD2", "Özel Kod 2", 70),
+                             grid::column("OZELKOD3", "Özel Kod 3", 70),
+                             grid::column("FIYAT", "Fiyat", 80),
+                             grid::column("ISKONTO1", "İsk.1%", 55),
+                             grid::column("ISKONTO2", "İsk.2%", 55),
+                             grid::column("ISKONTO3", "İsk.3%", 55),
+                             grid::column("AKTIF", "", 40)};
+    for (int c : {FiyatSatirModeli::ID, FiyatSatirModeli::StokId, FiyatSatirModeli::Aktif})
+        r[c].visible = false;
+    for (int c = FiyatSatirModeli::Fiyat; c <= FiyatSatirModeli::Iskonto3; ++c) {
+        r[c].editable = true;
+        r[c].alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return r;
+}
+
+db::Dataset::Row satir(int i, const ListeSatiri& s)
+{
+    db::Dataset::Row r{i, s.stokId, s.stokKod, s.stokIsim, s.ozelKod1, s.ozelKod2, s.ozelKod3};
+    for (const std::optional<double>& v : s.deger)
+        r << FiyatSatirModeli::degerMetni(v);
+    r << (s.aktif ? 1 : 0);
+    return r;
+}
+
+} // namespace
 
 FiyatSatirModeli::FiyatSatirModeli(QList<ListeSatiri>& satirlar, QObject* parent)
-    : QAbstractTableModel(parent), satirlar_(satirlar)
+    : grid::GridModel(parent), satirlar_(satirlar)
 {
+    QStringList alanlar;
+    for (const char* a : kAlanlar)
+        alanlar << QLatin1String(a);
+    rx_ = db::Dataset(alanlar);
+    setColumns(sutunlar());
+    setCellEditor([this](int s, int c, const QString& metin) { return hucreYaz(s, c, metin); });
+    // Marked cells: a value column holding a value, Arial bold on 33023; the others plain Arial.
+    setCellStyler([this](int s, int c, CellStyle* stil) {
+        const bool isaretli = c >= Fiyat && c <= Iskonto3 && s >= 0 && s < satirlar_.size()
+            && satirlar_[s].deger[c - Fiyat].has_value();
+        stil->font = QFont(QStringLiteral("Arial"), 8);
+        stil->font.setBold(isaretli);
+        stil->hasFont = true;
+        if (isaretli)
+            stil->background = QColor(0xFF, 0x80, 0x00);
+    });
+    yenile();
 }
 
 void FiyatSatirModeli::yenile()
 {
-    beginResetModel();
-    endResetModel();
+    QVector<db::Dataset::Row> satirlar;
+    satirlar.reserve(satirlar_.size());
+    for (int i = 0; i < satirlar_.size(); ++i)
+        satirlar << satir(i, satirlar_[i]);
+    rx_.clearFilter();
+    rx_.setRows(std::move(satirlar));
+    setDataset(&rx_); // also drops the grid's filter: put back below
+    suzgeciUygula();
+}
+
+void FiyatSatirModeli::suzgecAyarla(std::function<bool(int)> gorunur)
+{
+    gorunur_ = std::move(gorunur);
+    suzgeciUygula();
+}
+
+void FiyatSatirModeli::suzgeciUygula()
+{
+    if (!gorunur_) {
+        rx_.clearFilter();
+        setRowFilter(nullptr);
+        return;
+    }
+    rxSuzgeci();
+    setRowFilter(gorunur_);
+}
+
+void FiyatSatirModeli::rxSuzgeci()
+{
+    if (gorunur_)
+        rx_.setFilter([this](const db::Dataset& d, int r) { return gorunur_(int(db::Dataset::toInteger(d.valueAt(r, ID)))); });
 }
 
 int FiyatSatirModeli::satirOf(qint64 stokId) const
@@ -51,69 +136,23 @@ bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v)
     return true;
 }
 
-int FiyatSatirModeli::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(satirlar_.size()); }
-int FiyatSatirModeli::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : SutunSayisi; }
-
-QVariant FiyatSatirModeli::data(const QModelIndex& index, int role) const
+bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
 {
-    if (!index.isValid() || index.row() >= satirlar_.size())
-        return {};
-    const ListeSatiri& s = satirlar_[index.row()];
-    const int c = index.column();
-    if (role == Qt::TextAlignmentRole)
-        return c >= Fiyat ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role == Qt::ForegroundRole && !s.aktif)
-        return QColor(Qt::gray);
-    // A value cell that holds a value is marked: Arial bold on orange (33023); others plain Arial.
-    const bool isaretli = c >= Fiyat && s.deger[c - Fiyat].has_value();
-    if (role == Qt::BackgroundRole)
-        return isaretli ? QVariant(QColor(0xFF, 0x80, 0x00)) : QVariant();
-    if (role == Qt::FontRole) {
-        QFont f(QStringLiteral("Arial"), 8);
-        f.setBold(isaretli);
-        return f;
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return {};
-    switch (c) {
-    case StokKod: return s.stokKod;
-    case StokIsim: return s.stokIsim;
-    case OzelKod1: return s.ozelKod1;
-    default: return degerMetni(s.deger[c - Fiyat]);
-    }
-}
-
-bool FiyatSatirModeli::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (role != Qt::EditRole || !index.isValid() || index.column() < Fiyat || index.row() >= satirlar_.size())
+    if (satir < 0 || satir >= satirlar_.size() || sutun < Fiyat || sutun > Iskonto3)
         return false;
     std::optional<double> v;
-    if (!degerOku(value.toString(), v)) {
-        Q_EMIT gecersizSayi(value.toString());
+    if (!degerOku(metin, v)) {
+        Q_EMIT gecersizSayi(metin);
         return false;
     }
-    satirlar_[index.row()].deger[index.column() - Fiyat] = v;
-    Q_EMIT dataChanged(index, index);
+    satirlar_[satir].deger[sutun - Fiyat] = v;
+    rx_.clearFilter(); // the row by its source index
+    rx_.moveTo(satir);
+    rx_.setValue(sutun, degerMetni(v));
+    rxSuzgeci();
+    sourceRowChanged(satir);
     Q_EMIT degisti();
     return true;
-}
-
-QVariant FiyatSatirModeli::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    static const QStringList basliklar{QStringLiteral("Stok Kodu"), QStringLiteral("Stok İsmi"),
-                                       QStringLiteral("Özel Kod 1"), QStringLiteral("Fiyat"),
-                                       QStringLiteral("İsk.1%"), QStringLiteral("İsk.2%"), QStringLiteral("İsk.3%")};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return basliklar.value(section);
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-Qt::ItemFlags FiyatSatirModeli::flags(const QModelIndex& index) const
-{
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() >= Fiyat)
-        f |= Qt::ItemIsEditable;
-    return f;
 }
 
 } // namespace pricing

@@ -9,6 +9,7 @@
 #include "pricing/fiyatcaribaglantifrm.h"
 #include "pricing/kampanyatanimfrm.h"
 #include "pricing/kartozelfiyatlandirmafrm.h"
+#include "pricing/toplufiyatdegisiklikfrm.h"
 #include "pricing/yenifiyatlistesifrm.h"
 
 #include "client_context.h"
@@ -42,6 +43,12 @@ void registerOpeners(core::OpenerTable& t)
     t.kartozelfiyatlandirma.cariIcinAc = [](qint64 chId) -> QWidget* {
         auto* w = new Tkartozelfiyatlandirmafrm(core::ClientContext::current()->data.FirmaConnection);
         w->cariIcinAc(chId);
+        return w;
+    };
+    // The price control table, one window per opening.
+    t.toplufiyatdegisiklik.tabloAc = []() -> QWidget* {
+        auto* w = new Ttoplufiyatdegisiklikfrm(core::ClientContext::current()->data.FirmaConnection);
+        w->tabloAc();
         return w;
     };
 }

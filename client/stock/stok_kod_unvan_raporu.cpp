@@ -10,13 +10,11 @@ namespace stock {
 
 namespace {
 
-// The balance of the joined movements; NULL when the card has none.
-const QString kBakiye = QStringLiteral("sum(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0))");
-
-QString bakiyeVeyaBos(const QString& ifade)
-{
-    return QStringLiteral("CASE WHEN COUNT(s.ID)=0 THEN NULL ELSE ") + ifade + QStringLiteral(" END");
-}
+// Each card's balance, summed over its movements before the cards are joined (the movements'
+// card index serves it), so the cards' thirty columns are never grouped; a card without
+// movements joins no row and its quantity and products stay NULL.
+const QString kBakiyeler = QStringLiteral(
+    "(SELECT STOKID, sum(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)) as MIKTAR FROM stokhareket GROUP BY STOKID) s");
 
 const QString kFiyatlar = QStringLiteral("stok.FIYAT1,stok.FIYAT2,stok.FIYAT3,");
 const QString kIskontolar = QStringLiteral("stok.ISKONTO1,stok.ISKONTO2,stok.ISKONTO3,stok.KDVYUZDE,stok.ACIKLAMA,");
@@ -112,25 +110,21 @@ RaporSorgusu stokKodUnvanRaporSorgusu(const StokRaporDurumu& d)
     RaporSorgusu q;
     q.satirlar << QStringLiteral("SELECT") << QStringLiteral("stok.ID,stok.STOKKOD,stok.STOKISIM,stok.BIRIM,")
                << QStringLiteral("stok.OZELKOD1,stok.OZELKOD2,stok.OZELKOD3,stok.KRITIKSTOK,stok.MAXSTOK,")
-               << bakiyeVeyaBos(kBakiye) + QStringLiteral(" as MIKTAR,") << QStringLiteral("stok.BARKOD1,stok.BARKOD2,")
-               << kFiyatlar;
+               << QStringLiteral("s.MIKTAR as MIKTAR,") << QStringLiteral("stok.BARKOD1,stok.BARKOD2,") << kFiyatlar;
     for (int n = 1; n <= 3; ++n)
-        q.satirlar << bakiyeVeyaBos(kBakiye + QStringLiteral("*stok.FIYAT%1").arg(n))
-                          + QStringLiteral(" as MIKTARFIYAT%1,").arg(n);
-    q.satirlar << kIskontolar << kMuhasebe1 << kMuhasebe2 << QStringLiteral("from stoktanim stok LEFT OUTER JOIN stokhareket s")
-               << QStringLiteral("on (s.STOKID=stok.ID)") << QStringLiteral("where(stok.ID<>0)");
+        q.satirlar << QStringLiteral("s.MIKTAR*stok.FIYAT%1 as MIKTARFIYAT%1,").arg(n);
+    q.satirlar << kIskontolar << kMuhasebe1 << kMuhasebe2 << QStringLiteral("from stoktanim stok LEFT OUTER JOIN")
+               << kBakiyeler << QStringLiteral("on (s.STOKID=stok.ID)") << QStringLiteral("where(stok.ID<>0)");
     suzgecSatirlari(d, q);
-    q.satirlar << QStringLiteral("GROUP BY stok.ID,stok.STOKKOD,stok.STOKISIM,stok.BIRIM,stok.OZELKOD1,stok.OZELKOD2,"
-                                 "stok.OZELKOD3,stok.KRITIKSTOK,stok.MAXSTOK,stok.BARKOD1,stok.BARKOD2,")
-               << kFiyatlar << kIskontolar << kMuhasebe1 << kMuhasebe2 << siralamaSatiri(d.siralama);
+    q.satirlar << siralamaSatiri(d.siralama);
     return q;
 }
 
 RaporSorgusu stokKodUnvanYekunSorgusu(const StokRaporDurumu& d)
 {
     RaporSorgusu q;
-    q.satirlar << QStringLiteral("SELECT") << QStringLiteral("stok.BIRIM,") << kBakiye + QStringLiteral(" as MIKTAR")
-               << QStringLiteral("from stoktanim stok INNER JOIN stokhareket s") << QStringLiteral("on (s.STOKID=stok.ID)")
+    q.satirlar << QStringLiteral("SELECT") << QStringLiteral("stok.BIRIM,") << QStringLiteral("sum(s.MIKTAR) as MIKTAR")
+               << QStringLiteral("from stoktanim stok INNER JOIN") << kBakiyeler << QStringLiteral("on (s.STOKID=stok.ID)")
                << QStringLiteral("where (stok.ID<>0)");
     suzgecSatirlari(d, q);
     q.satirlar << QStringLiteral("GROUP BY stok.BIRIM") << QStringLiteral("ORDER BY stok.BIRIM");

@@ -71,40 +71,67 @@ void WarehouseSlip::temizle()
     *this = WarehouseSlip(islemTipi);
 }
 
+void WarehouseSlip::dizinUnut()
+{
+    kalemYeri_.clear();
+    dizinlenen_ = 0;
+    enBuyukId_ = 0;
+}
+
+void WarehouseSlip::dizinle()
+{
+    if (dizinlenen_ > kalemler.size()) // lines were removed behind the index
+        dizinUnut();
+    for (; dizinlenen_ < kalemler.size(); ++dizinlenen_) {
+        const DepoFisKalemi& k = kalemler.at(dizinlenen_);
+        const KalemAnahtari a = anahtar(k);
+        if (!kalemYeri_.contains(a))
+            kalemYeri_.insert(a, int(dizinlenen_));
+        enBuyukId_ = std::max(enBuyukId_, k.id);
+    }
+}
+
 int WarehouseSlip::kalemEkle(const DepoFisKalemi& kalem)
 {
-    for (int i = 0; i < kalemler.size(); ++i) {
-        DepoFisKalemi& k = kalemler[i];
-        if (k.stokId == kalem.stokId && k.birim2 == kalem.birim2 && k.birimAmbalaj == kalem.birimAmbalaj) {
-            k.miktar2 += kalem.miktar2;
-            k.miktar += kalem.miktar;
-            k.miktarAmbalaj += kalem.miktarAmbalaj;
-            if (tur().fiyatli) {
-                // The entry's price holds for the whole line, in both units.
-                k.fiyat2 = kalem.fiyat2;
-                k.fiyat = kalem.fiyat;
-                k.tutar = ::yuvarla(k.miktar2 * kalem.fiyat2, -2);
-            } else {
-                k.tutar += kalem.tutar;
-                k.tutar2 += kalem.tutar2;
-            }
-            return i;
-        }
+    dizinle();
+    auto it = kalemYeri_.constFind(anahtar(kalem));
+    if (it != kalemYeri_.cend() && anahtar(kalemler.at(*it)) != anahtar(kalem)) {
+        // A line was changed in place behind the index: look again over all of them.
+        dizinUnut();
+        dizinle();
+        it = kalemYeri_.constFind(anahtar(kalem));
     }
-    qint64 enBuyuk = 0;
-    for (const DepoFisKalemi& k : kalemler)
-        enBuyuk = std::max(enBuyuk, k.id);
+    if (it != kalemYeri_.cend()) {
+        const int i = *it;
+        DepoFisKalemi& k = kalemler[i];
+        k.miktar2 += kalem.miktar2;
+        k.miktar += kalem.miktar;
+        k.miktarAmbalaj += kalem.miktarAmbalaj;
+        if (tur().fiyatli) {
+            // The entry's price holds for the whole line, in both units.
+            k.fiyat2 = kalem.fiyat2;
+            k.fiyat = kalem.fiyat;
+            k.tutar = ::yuvarla(k.miktar2 * kalem.fiyat2, -2);
+        } else {
+            k.tutar += kalem.tutar;
+            k.tutar2 += kalem.tutar2;
+        }
+        return i;
+    }
     DepoFisKalemi yeni = kalem;
-    yeni.id = enBuyuk + 1;
+    yeni.id = enBuyukId_ + 1;
     yeni.hareketId = 0;
     kalemler.append(yeni);
+    dizinle();
     return int(kalemler.size()) - 1;
 }
 
 void WarehouseSlip::kalemSil(int indeks)
 {
-    if (indeks >= 0 && indeks < kalemler.size())
+    if (indeks >= 0 && indeks < kalemler.size()) {
         kalemler.removeAt(indeks);
+        dizinUnut(); // the lines after it moved up
+    }
 }
 
 QList<QPair<qint64, double>> WarehouseSlip::stokMiktarlari() const

@@ -1,78 +1,28 @@
-// Connection over Qt SQL. Statements with parameters are prepared once per connection and
-// reused; results are read whole into datasets and the statement reset at once, so no open
-// cursor holds a lock. SQLite runs in WAL mode with a busy time-out and takes its write lock
-// at BEGIN, so concurrent writers wait instead of failing on a lock upgrade.
+// The common connection over Qt SQL: opening by engine, running statements through the
+// engine's own path (connection_sqlite.cpp, connection_postgres.cpp), inserts returning keys and
+// nested transactions. Statements with parameters are prepared once per connection and reused;
+// results are read whole into datasets at once, so no open cursor holds a lock.
 #include "db/connection.h"
 
+#include "db/connection_parts.h"
 #include "db/dialect.h"
-#include "db/pg_row_values.h"
-#include "db/sql_script.h"
+#include "db/pg_statement.h"
 #include "db/row_reader.h"
+#include "db/sql_script.h"
 #include "db/sqlite_statement.h"
 #include "db/sqlite_write_lock.h"
-#include "text/turkish_case.h"
 
 #include <QAtomicInteger>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-
-#include <sqlite3.h>
 
 namespace db {
 
-// The statement text of an insert and where its key column sits, kept per table, column list
-// and key, since a bulk write repeats the same shape for every row.
-struct InsertShape {
-    QString sql;
-    qsizetype keyAt = -1; // the key column among the columns, -1 when not given
-    QString sync;         // moves the identity past an explicit key (empty: not needed)
-    QString returning;    // the statement answering the key the columns do not hold (empty: none asked)
-    bool rowidKey = false; // SQLite: that key is the rowid, the connection's last one after the insert
-};
-
-// What an insert's shape is kept by, compared name by name: joining a row's fifty column names
-// into one text for every row would cost more than finding its shape. The hash takes each
-// name's length and its first and last character, which tells the shapes of a program apart;
-// the comparison decides.
-struct InsertKey {
-    QString table, keyColumn;
-    QStringList columns;
-    bool operator==(const InsertKey& o) const
-    {
-        return table == o.table && keyColumn == o.keyColumn && columns == o.columns;
-    }
-};
-
-size_t qHash(const InsertKey& k, size_t seed = 0)
-{
-    size_t h = qHashMulti(seed, k.table, k.keyColumn, k.columns.size());
-    for (const QString& c : k.columns)
-        h = h * 1000003u ^ (size_t(c.size()) << 32 | (c.isEmpty() ? 0u : uint(c.front().unicode()) << 16 | c.back().unicode()));
-    return h;
-}
-
-struct Connection::StatementCache {
-    QHash<QString, QSqlQuery> statements;       // PostgreSQL, through Qt SQL
-    std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
-    QHash<InsertKey, InsertShape> inserts;      // table, columns and key -> shape
-    QHash<QString, bool> rowidKeys;             // "table\nkey" in lower case -> the key is the rowid
-    struct {
-        QString table, key;
-        bool rowid = false;
-    } lastRowidKey;                             // the table asked last, as it was named
-};
+Connection::StatementCache::StatementCache() = default;
+Connection::StatementCache::~StatementCache() = default;
 
 namespace {
-
-// How long a SQLite writer waits for the file's write lock before its statement fails.
-constexpr std::chrono::milliseconds kSqliteBusyMs{30000};
 
 QString uniqueConnectionName()
 {
@@ -89,6 +39,18 @@ QString errorText(const QSqlError& e)
 }
 
 // "yyyy-MM-dd hh:mm:ss" (".zzz" when given milliseconds) written digit by digit: a format
+} // namespace
+
+QString errorText(const QSqlError& e)
+{
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty())
+        t = e.text().trimmed();
+    return t;
+}
+
+namespace {
+
 // string per date would cost more than the rest of a bulk-written row.
 QString isoText(const QDate& d, const QTime& t, int msec)
 {
@@ -165,47 +127,6 @@ bool isSchemaChange(const QString& sql)
         || head.startsWith(QStringLiteral("DROP"));
 }
 
-void sqliteCaseFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upper)
-{
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QString in = QString::fromUtf8(raw, sqlite3_value_bytes(argv[0]));
-    const QByteArray out = (upper ? text::turkishUpper(in) : text::turkishLower(in)).toUtf8();
-    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
-}
-
-void sqliteUpper(sqlite3_context* c, int n, sqlite3_value** v) { sqliteCaseFunction(c, n, v, true); }
-void sqliteLower(sqlite3_context* c, int n, sqlite3_value** v) { sqliteCaseFunction(c, n, v, false); }
-
-QString programFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-}
-
-// A PostgreSQL server value "host" or "host:port" (an IPv6 address in brackets may have a port).
-void splitHostPort(const QString& server, QString* host, int* port)
-{
-    *host = server.trimmed();
-    *port = -1;
-    const qsizetype colon = host->lastIndexOf(u':');
-    const bool bracketed = host->startsWith(u'[');
-    if (colon > 0 && (bracketed ? host->at(colon - 1) == u']' : host->count(u':') == 1)) {
-        bool ok = false;
-        const int p = host->mid(colon + 1).toInt(&ok);
-        if (ok) {
-            *port = p;
-            *host = host->left(colon);
-        }
-    }
-    if (host->startsWith(u'[') && host->endsWith(u']'))
-        *host = host->mid(1, host->size() - 2);
-}
-
-QString quotedIdentifier(const QString& name) { return quoteIdentifier(name); }
-
 } // namespace
 
 Connection::Connection() : cache_(std::make_unique<StatementCache>()) {}
@@ -218,36 +139,6 @@ bool Connection::fail(const QString& message)
 {
     lastError_ = message;
     return false;
-}
-
-QString Connection::sqliteFilePath(const ConnectionText& text, QString* error)
-{
-    const QString server = text.server().trimmed();
-    if (!server.startsWith(QStringLiteral("sqlite:"), Qt::CaseInsensitive)) {
-        if (error)
-            *error = QStringLiteral("SQLite sunucu değeri 'sqlite:<klasör>' biçiminde olmalı: %1").arg(server);
-        return {};
-    }
-    QString folder = server.mid(7).trimmed();
-    folder.replace(u'\\', u'/');
-    if (folder.isEmpty())
-        folder = QStringLiteral(".");
-    if (QDir::isRelativePath(folder))
-        folder = programFolder() + u'/' + folder;
-    const QString name = text.database().trimmed();
-    // The database name comes from outside (login replies, settings): it must name a file in
-    // the folder, never a path elsewhere.
-    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
-        if (error)
-            *error = QStringLiteral("Geçersiz veritabanı adı: '%1'").arg(name);
-        return {};
-    }
-    if (!QFileInfo(folder).isDir()) {
-        if (error)
-            *error = QStringLiteral("Veritabanı klasörü bulunamadı: %1").arg(QDir::cleanPath(folder));
-        return {};
-    }
-    return QDir::cleanPath(folder + u'/' + name + QStringLiteral(".sqlite"));
 }
 
 bool Connection::open(const QString& connectionText)
@@ -273,135 +164,11 @@ bool Connection::open(const QString& connectionText)
     return ok;
 }
 
-namespace {
-
-// The engine keeps memory statistics under one process-wide mutex taken for every allocation,
-// and the system's build allocates even small objects that way: many connections reading the
-// firm schema at once then queue on that mutex. Switched off before the engine starts; when
-// another part of the process started it first, the call fails and changes nothing.
-void configureSqliteOnce()
-{
-    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    Q_UNUSED(configured);
-}
-
-// VELT_SQLITE_SYNCHRONOUS (OFF, NORMAL, FULL or EXTRA) overrides the engine's flush setting;
-// the test runs set OFF, since a killed process loses nothing with it and only a power cut would.
-// Anything else keeps the engine's own setting.
-QString sqliteSynchronousSetting()
-{
-    static const QString setting = [] {
-        const QString v = qEnvironmentVariable("VELT_SQLITE_SYNCHRONOUS").trimmed().toUpper();
-        static const QStringList known{QStringLiteral("OFF"), QStringLiteral("NORMAL"),
-                                       QStringLiteral("FULL"), QStringLiteral("EXTRA")};
-        return known.contains(v) ? v : QString();
-    }();
-    return setting;
-}
-
-} // namespace
-
-bool Connection::openSqlite(const ConnectionText& text)
-{
-    configureSqliteOnce();
-    QString error;
-    const QString path = sqliteFilePath(text, &error);
-    if (path.isEmpty())
-        return fail(error);
-    if (!QFileInfo::exists(path))
-        return fail(QStringLiteral("Veritabanı bulunamadı: %1").arg(path));
-    db_.setDatabaseName(path);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyMs.count()));
-    writeLock_ = SqliteWriteLock::forFile(QFileInfo(path).canonicalFilePath());
-    if (!db_.open())
-        return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
-    registerSqliteFunctions();
-    if (!cache_->sqlite)
-        return fail(QStringLiteral("SQLite bağlantısına erişilemedi"));
-    // WAL lets readers and one writer work at once across threads and processes; LIKE is
-    // case-sensitive as on PostgreSQL, so both engines answer alike (TRUPPER for the rest).
-    QStringList pragmas{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA case_sensitive_like=ON")};
-    if (const QString sync = sqliteSynchronousSetting(); !sync.isEmpty())
-        pragmas << QStringLiteral("PRAGMA synchronous=") + sync;
-    for (const QString& pragma : pragmas) {
-        QSqlQuery q(db_);
-        if (!q.exec(pragma))
-            return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(q.lastError())));
-    }
-    return true;
-}
-
-bool Connection::openPostgres(const ConnectionText& text)
-{
-    QString host;
-    int port = -1;
-    splitHostPort(text.server(), &host, &port);
-    if (host.isEmpty())
-        return fail(QStringLiteral("Veritabanı sunucusu belirtilmemiş"));
-    db_.setHostName(host);
-    if (port > 0)
-        db_.setPort(port);
-    db_.setDatabaseName(text.database());
-    db_.setUserName(text.user());
-    db_.setPassword(text.password());
-    // The quoting routine doubles quotes only: a backslash must stay an ordinary character in
-    // string literals, whatever the server or the database is set to.
-    db_.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c standard_conforming_strings=on'"));
-    if (!db_.open())
-        return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
-    QSqlQuery q(db_);
-    q.exec(QStringLiteral("SET datestyle = ISO, YMD"));
-    if (!q.exec(QStringLiteral("SHOW standard_conforming_strings")) || !q.next()
-        || q.value(0).toString() != QStringLiteral("on")) {
-        db_.close();
-        return fail(QStringLiteral("Bağlantı kurulamadı: standard_conforming_strings açılamadı"));
-    }
-    ensurePostgresFunctions();
-    return true;
-}
-
-void Connection::registerSqliteFunctions()
-{
-    const QVariant handle = db_.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
-    if (!h)
-        return;
-    cache_->sqlite = std::make_unique<SqliteStatements>(h);
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function_v2(h, "TRUPPER", 1, flags, nullptr, sqliteUpper, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(h, "TRLOWER", 1, flags, nullptr, sqliteLower, nullptr, nullptr, nullptr);
-}
-
-void Connection::ensurePostgresFunctions()
-{
-    QSqlQuery q(db_);
-    // Functions of an older form (which left "ç" as it was on a database of the C locale) are
-    // made again.
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname IN ('trupper', 'trlower') "
-                              "AND prosrc LIKE '%ğ%'"))
-        && q.next() && q.value(0).toInt() >= 2)
-        return;
-    // Turkish rules whatever the database's locale: translate() maps the Turkish letters
-    // (dotted and dotless i included), upper()/lower() the rest, through ICU's Turkish
-    // collation when the server has it.
-    QString collate;
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_collation WHERE collname = 'tr-TR-x-icu'"))
-        && q.next() && q.value(0).toInt() > 0)
-        collate = QStringLiteral(" COLLATE \"tr-TR-x-icu\"");
-    q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION trupper(text) RETURNS text LANGUAGE sql "
-                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT upper(translate($1, 'iıçğöşüâîû', "
-                          "'İIÇĞÖŞÜÂÎÛ')%1) $$")
-               .arg(collate));
-    q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION trlower(text) RETURNS text LANGUAGE sql "
-                          "IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT lower(translate($1, 'IİÇĞÖŞÜÂÎÛ', "
-                          "'ıiçğöşüâîû')%1) $$")
-               .arg(collate));
-}
 
 void Connection::close()
 {
+    if (cache_)
+        cache_->postgres.reset(); // the server frees its statements with the connection
     forgetStatements();
     if (cache_)
         cache_->sqlite.reset();
@@ -427,84 +194,14 @@ void Connection::forgetStatements()
 {
     if (!cache_)
         return;
-    cache_->statements.clear();
+    if (cache_->postgres)
+        cache_->postgres->clear();
     cache_->inserts.clear();
     cache_->rowidKeys.clear();
     cache_->lastRowidKey = {};
     if (cache_->sqlite)
         cache_->sqlite->clear();
 }
-
-namespace {
-
-// One statement through Qt SQL (PostgreSQL). Statements with parameters stay prepared in
-// `cache`; a plan made stale by a schema change is prepared again once when `mayRetry`.
-bool runQt(QSqlDatabase& db, QHash<QString, QSqlQuery>& cache, bool mayRetry, const QString& sql,
-           const QVariantList& params, Dataset* out, int* rowsAffected, QString* error)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlQuery local(db);
-        QSqlQuery* q = &local;
-        bool ok;
-        if (params.isEmpty()) {
-            local.setForwardOnly(true);
-            ok = local.exec(sql);
-        } else {
-            auto it = cache.find(sql);
-            if (it == cache.end()) {
-                if (splitSqlScript(sql).size() > 1) {
-                    *error = oneStatementMessage();
-                    return false;
-                }
-                if (cache.size() >= Connection::kMaxCachedStatements)
-                    cache.clear();
-                QSqlQuery prepared(db);
-                prepared.setForwardOnly(true);
-                if (!prepared.prepare(sql)) {
-                    *error = errorText(prepared.lastError());
-                    return false;
-                }
-                it = cache.insert(sql, prepared);
-            }
-            q = &it.value();
-            for (int i = 0; i < params.size(); ++i)
-                q->bindValue(i, params.at(i));
-            ok = q->exec();
-        }
-        if (!ok) {
-            *error = errorText(q->lastError());
-            q->finish();
-            if (attempt == 0 && mayRetry && error->contains(QStringLiteral("cached plan must not change"))) {
-                cache.clear();
-                continue;
-            }
-            // Outside a transaction a failed statement is prepared afresh next time; inside one
-            // the server refuses to free it until the rollback, so it stays cached.
-            if (!params.isEmpty() && mayRetry)
-                cache.remove(sql);
-            return false;
-        }
-        if (out) {
-            const QSqlRecord rec = q->record();
-            QStringList fields;
-            for (int i = 0; i < rec.count(); ++i)
-                fields << rec.fieldName(i);
-            QVector<Dataset::Row> rows;
-            PgRowValues values(*q);
-            while (q->next())
-                rows.append(values.read(*q));
-            Dataset result(fields);
-            result.setRows(std::move(rows));
-            *out = std::move(result);
-        }
-        *rowsAffected = q->numRowsAffected();
-        q->finish();
-        return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out)
 {
@@ -519,7 +216,7 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
             values[i] = normalizeParam(params.at(i));
     const bool ok = engine_ == Engine::Sqlite
         ? cache_->sqlite->run(sql, values, out, &rowsAffected_, &error)
-        : runQt(db_, cache_->statements, depth_ == 0, sql, values, out, &rowsAffected_, &error);
+        : cache_->postgres->run(sql, values, depth_ == 0, out, &rowsAffected_, &error);
     if (!ok) {
         if (depth_ > 0 && !rollbackOnly_) {
             rollbackOnly_ = true;
@@ -558,43 +255,6 @@ Dataset Connection::query(const QString& sql, const QVariantList& params)
     return out;
 }
 
-namespace {
-
-// Reads a forward-only Qt SQL query's rows (PostgreSQL) a portion at a time.
-class QtRowReader : public RowReader {
-public:
-    explicit QtRowReader(QSqlQuery query) : q_(std::move(query)), values_(q_)
-    {
-        const QSqlRecord rec = q_.record();
-        for (int i = 0; i < rec.count(); ++i)
-            fields_ << rec.fieldName(i);
-    }
-    QStringList fields() const override { return fields_; }
-    bool atEnd() const override { return done_; }
-    bool read(int maxRows, QVector<Dataset::Row>* rows, QString* error) override
-    {
-        for (int n = 0; n < maxRows && !done_; ++n) {
-            if (!q_.next()) {
-                done_ = true;
-                const bool failed = q_.lastError().isValid();
-                if (failed)
-                    *error = errorText(q_.lastError());
-                q_.finish();
-                return !failed;
-            }
-            rows->append(values_.read(q_));
-        }
-        return true;
-    }
-
-private:
-    QSqlQuery q_;
-    PgRowValues values_;
-    QStringList fields_;
-    bool done_ = false;
-};
-
-} // namespace
 
 bool DatasetRowReader::read(int maxRows, QVector<Dataset::Row>* rows, QString*)
 {
@@ -621,12 +281,7 @@ std::unique_ptr<RowReader> Connection::openRows(const QString& sql)
     if (engine_ == Engine::Sqlite) {
         reader = cache_->sqlite->reader(sql, &error);
     } else {
-        QSqlQuery q(db_);
-        q.setForwardOnly(true);
-        if (q.exec(sql))
-            reader = std::make_unique<QtRowReader>(std::move(q));
-        else
-            error = errorText(q.lastError());
+        reader = cache_->postgres->reader(sql, &error);
     }
     if (!reader) {
         if (depth_ > 0 && !rollbackOnly_) {
@@ -718,36 +373,6 @@ qint64 Connection::returnedKey(const QString& returningSql, const QVariantList& 
     return d.integer(keyColumn);
 }
 
-bool Connection::keyIsRowid(const QString& table, const QString& keyColumn)
-{
-    if (engine_ != Engine::Sqlite)
-        return false;
-    // Asked for every row a writer inserts: the answer is kept until the schema changes.
-    auto& last = cache_->lastRowidKey;
-    if (!last.table.isNull() && last.table == table && last.key == keyColumn)
-        return last.rowid;
-    const QString known = (table + u'\n' + keyColumn).toLower();
-    if (const auto it = cache_->rowidKeys.constFind(known); it != cache_->rowidKeys.cend()) {
-        last = {table, keyColumn, *it};
-        return *it;
-    }
-    const bool rowid =
-        scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk = 1 AND upper(type) = 'INTEGER' AND "
-                              "lower(name) = lower(?) AND (SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1"),
-               {table, keyColumn, table})
-            .toInt()
-        == 1;
-    if (cache_->rowidKeys.size() >= kMaxCachedStatements)
-        cache_->rowidKeys.clear();
-    cache_->rowidKeys.insert(known, rowid);
-    last = {table, keyColumn, rowid};
-    return rowid;
-}
-
-qint64 Connection::lastInsertRowid() const
-{
-    return engine_ == Engine::Sqlite && cache_->sqlite && isOpen() ? cache_->sqlite->lastInsertRowid() : -1;
-}
 
 bool Connection::begin()
 {
@@ -824,22 +449,6 @@ bool Connection::columnExists(const QString& table, const QString& column)
 
 // ---- creating and dropping databases ----
 
-namespace {
-
-// A connection to the PostgreSQL server's maintenance database, for CREATE/DROP DATABASE.
-bool openMaintenance(const ConnectionText& text, Connection& admin, QString* error)
-{
-    ConnectionText t = text;
-    t.setValue(QStringLiteral("Initial Catalog"), QStringLiteral("postgres"));
-    if (admin.open(t.toString()))
-        return true;
-    if (error)
-        *error = admin.lastError();
-    return false;
-}
-
-} // namespace
-
 bool Connection::databaseExists(const QString& connectionText, QString* error)
 {
     const ConnectionText text = ConnectionText::parse(connectionText);
@@ -847,10 +456,7 @@ bool Connection::databaseExists(const QString& connectionText, QString* error)
         const QString path = sqliteFilePath(text, error);
         return !path.isEmpty() && QFileInfo::exists(path);
     }
-    Connection admin;
-    if (!openMaintenance(text, admin, error))
-        return false;
-    return admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {text.database()}, 0).toInt() > 0;
+    return postgres_path::databaseExists(text, error);
 }
 
 bool Connection::createDatabase(const QString& connectionText, QString* error)
@@ -865,23 +471,10 @@ bool Connection::createDatabase(const QString& connectionText, QString* error)
         return failWith(QStringLiteral("Bilinmeyen veritabanı sağlayıcısı: '%1'").arg(text.provider()));
     if (text.database().trimmed().isEmpty())
         return failWith(QStringLiteral("Veritabanı adı boş"));
-    if (text.engine() == Engine::Sqlite) {
-        const QString path = sqliteFilePath(text, error);
-        if (path.isEmpty())
-            return false;
-        if (QFileInfo::exists(path))
-            return failWith(QStringLiteral("Veritabanı zaten var: %1").arg(path));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return failWith(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(path));
-        file.close();
-    } else {
-        Connection admin;
-        if (!openMaintenance(text, admin, error))
-            return false;
-        if (!admin.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(quotedIdentifier(text.database()))))
-            return failWith(admin.lastError());
-    }
+    const bool made = text.engine() == Engine::Sqlite ? sqlite_path::createFile(text, error)
+                                                      : postgres_path::createDatabase(text, error);
+    if (!made)
+        return false;
     Connection created; // opening once sets the database up (journal mode, case functions)
     if (!created.open(connectionText))
         return failWith(created.lastError());
@@ -891,22 +484,8 @@ bool Connection::createDatabase(const QString& connectionText, QString* error)
 bool Connection::dropDatabase(const QString& connectionText, QString* error)
 {
     const ConnectionText text = ConnectionText::parse(connectionText);
-    if (text.engine() == Engine::Sqlite) {
-        const QString path = sqliteFilePath(text, error);
-        if (path.isEmpty())
-            return false;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(path + QString::fromLatin1(suffix));
-        return !QFileInfo::exists(path);
-    }
-    Connection admin;
-    if (!openMaintenance(text, admin, error))
-        return false;
-    if (admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quotedIdentifier(text.database()))))
-        return true;
-    if (error)
-        *error = admin.lastError();
-    return false;
+    return text.engine() == Engine::Sqlite ? sqlite_path::dropFiles(text, error)
+                                           : postgres_path::dropDatabase(text, error);
 }
 
 // ---- Transaction ----

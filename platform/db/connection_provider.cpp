@@ -5,7 +5,10 @@
 #include "db/connection.h"
 
 #include <QHash>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 namespace db {
 
@@ -49,9 +52,16 @@ ThreadSlots& threadSlots()
 
 ConnectionProvider::ConnectionProvider(const QString& connectionText) : text_(connectionText) {}
 
+ConnectionProvider::ConnectionProvider(const QString& connectionText, int maxConnections, std::chrono::milliseconds wait)
+    : text_(connectionText), max_(std::max(0, maxConnections)), wait_(wait)
+{
+}
+
 ConnectionProvider::~ConnectionProvider()
 {
     QMutexLocker lock(&mutex_);
+    free_.clear();
+    pool_.clear();
     for (const auto& slot : slots_) {
         QMutexLocker slotLock(&slot->mutex);
         slot->providerGone = true;
@@ -78,6 +88,73 @@ Connection& ConnectionProvider::connection()
     if (!c.isOpen())
         c.open(text_);
     return c;
+}
+
+// A pooled connection moves between threads only with its lease, so one thread at a time uses
+// it; its statements run on the engines' own handles, which take any thread.
+ConnectionProvider::Lease ConnectionProvider::lease()
+{
+    Lease l;
+    if (max_ == 0) {
+        l.connection_ = &connection();
+        return l;
+    }
+    {
+        QMutexLocker lock(&mutex_);
+        const QDeadlineTimer deadline(wait_);
+        while (free_.empty() && int(pool_.size()) >= max_)
+            if (!freed_.wait(&mutex_, deadline))
+                return l;
+        if (!free_.empty()) {
+            l.connection_ = free_.back();
+            free_.pop_back();
+        } else {
+            pool_.push_back(std::make_unique<Connection>());
+            l.connection_ = pool_.back().get();
+        }
+        l.pool_ = this;
+    }
+    if (!l.connection_->isOpen())
+        l.connection_->open(text_); // outside the lock: opening may take the server's time-out
+    return l;
+}
+
+void ConnectionProvider::giveBack(Connection* connection)
+{
+    if (connection->inTransaction()) // a unit left open by a failure: nothing of it stays
+        while (connection->inTransaction() && connection->rollback()) {
+        }
+    QMutexLocker lock(&mutex_);
+    free_.push_back(connection);
+    freed_.wakeOne();
+}
+
+int ConnectionProvider::pooledConnections()
+{
+    QMutexLocker lock(&mutex_);
+    return int(pool_.size());
+}
+
+ConnectionProvider::Lease::Lease(Lease&& other) noexcept
+    : pool_(std::exchange(other.pool_, nullptr)), connection_(std::exchange(other.connection_, nullptr))
+{
+}
+
+ConnectionProvider::Lease& ConnectionProvider::Lease::operator=(Lease&& other) noexcept
+{
+    if (this != &other) {
+        if (pool_)
+            pool_->giveBack(connection_);
+        pool_ = std::exchange(other.pool_, nullptr);
+        connection_ = std::exchange(other.connection_, nullptr);
+    }
+    return *this;
+}
+
+ConnectionProvider::Lease::~Lease()
+{
+    if (pool_)
+        pool_->giveBack(connection_);
 }
 
 } // namespace db

@@ -101,6 +101,8 @@ void readIni(const QString& path, ServiceOptions& o)
     o.tcpBacklog = ini.number("Network/TcpBacklog", o.tcpBacklog, 1, kMaxBacklog);
     o.tcpLimits.maxLineLength = ini.number("Network/TcpMaxLineLength", int(o.tcpLimits.maxLineLength), 1, kMaxLine);
     readLimits(ini, QStringLiteral("Tcp"), o.tcpLimits);
+    o.tcpDatabaseConnections = ini.number("Database/TcpConnections", o.tcpDatabaseConnections, 0, 10000);
+    o.tcpDatabaseWaitMs = ini.milliseconds("Database/TcpWaitSeconds", o.tcpDatabaseWaitMs);
     o.adminSessionMinutes = ini.number("Security/AdminSessionMinutes", o.adminSessionMinutes, 1, 100000);
     o.initialAdminPassword = ini.text("Security/InitialAdminPassword", o.initialAdminPassword);
 }

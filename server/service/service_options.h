@@ -36,6 +36,10 @@ struct ServiceOptions {
     QHostAddress tcpAddress = QHostAddress(QStringLiteral("0.0.0.0"));
     int tcpBacklog = 500;
     LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128, 0, 0, true}; // terminals may end lines by CR alone
+    // The database connections the peers of one TCP server share, well under a PostgreSQL
+    // server's usual 100 (0: one per peer thread), and a line's wait for a free one.
+    int tcpDatabaseConnections = 20;
+    int tcpDatabaseWaitMs = 30000;
     // Values of the ini file that were refused (the default was kept); logged at every start.
     QStringList iniWarnings;
     bool foreground = false; // "--foreground": log lines go to standard error too (the journal)

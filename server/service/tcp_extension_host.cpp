@@ -184,7 +184,8 @@ int TcpExtensionHost::startLocked(int index)
         runtime->command = s.moduleMatched ? s.module.command : nullptr;
         if (s.firm.id > 0) {
             const QString text = s.firm.connectionText();
-            runtime->database = std::make_unique<db::ConnectionProvider>(text);
+            runtime->database = std::make_unique<db::ConnectionProvider>(text, options_.databaseConnections,
+                                                                         options_.databaseWait);
             db::Connection probe;
             if (!probe.open(text)) {
                 log_.log(QStringLiteral("TCP Sunucu Veritabanı Bağlantı Hatası : ") + probe.lastError(),

@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMutex>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct TcpHostOptions {
     QHostAddress address = QHostAddress(QStringLiteral("0.0.0.0"));
     int backlog = 500;
     LineLimits limits{1048576, 3600000, 0, 1000, 128, 0, 0, true}; // CR alone ends a line too
+    // The database connections one TCP server's peers share (0: one per peer thread), and how
+    // long a line waits for a free one before its record is refused.
+    int databaseConnections = 20;
+    std::chrono::milliseconds databaseWait{30000};
 };
 
 class TcpExtensionHost {

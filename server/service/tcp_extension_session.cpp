@@ -58,8 +58,13 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
 {
     if (line.isEmpty() || !runtime_->command)
         return {};
-    // The provider opens this thread's connection on first use and again after it failed.
-    db::Connection* connection = runtime_->database ? &runtime_->database->connection() : nullptr;
+    // The provider opens the connection on first use and again after it failed. With every one
+    // of the server's connections in use for the whole wait, the line gets a closed connection:
+    // the extension answers its error for the record, which the terminal sends again.
+    const db::ConnectionProvider::Lease lease = runtime_->database ? runtime_->database->lease()
+                                                                   : db::ConnectionProvider::Lease();
+    db::Connection unavailable;
+    db::Connection* connection = !runtime_->database ? nullptr : lease.connection() ? lease.connection() : &unavailable;
     PeerHandle peer(channel_, address_, line.size());
     QByteArray reply;
     try {

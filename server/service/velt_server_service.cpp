@@ -26,7 +26,9 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     , log_(options_.folder)
     , tables_(options_.folder, options_.settingsFiles(), options_.initialAdminPassword, log_)
     , extensions_(std::make_unique<ExtensionHosts>(
-          tables_, log_, TcpHostOptions{options_.tcpAddress, options_.tcpBacklog, options_.tcpLimits}))
+          tables_, log_, TcpHostOptions{options_.tcpAddress, options_.tcpBacklog, options_.tcpLimits,
+                                        options_.tcpDatabaseConnections,
+                                        std::chrono::milliseconds(options_.tcpDatabaseWaitMs)}))
     , login_(tables_, log_, kVersionTag, options_.network())
     , admin_(log_, kVersionTag, options_.network(), options_.adminSessionMinutes)
     , clientPort_(options_.clientPort)

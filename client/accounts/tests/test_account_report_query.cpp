@@ -234,10 +234,14 @@ private slots:
         q.secenekler = secenekler(s("tarih=2026-02-01;ozelkod2=a'b;borc=100.5;kredi;sifirsiz"));
         const QStringList l = q.satirlar();
         QCOMPARE(l.first(), QStringLiteral("SELECT"));
-        const int kaynak = int(l.indexOf(QStringLiteral("from chtanim LEFT OUTER JOIN carihareket ch1")));
+        const int kaynak = int(l.indexOf(QStringLiteral("from chtanim LEFT OUTER JOIN")));
         QVERIFY(kaynak > 0);
-        QCOMPARE(l.mid(kaynak + 1, 4), (QStringList{"on (chtanim.ID=ch1.CHID)", "and (ch1.TARIH<=?)", "where(chtanim.ID<>1)",
-                                                     l.at(kaynak + 4)}));
+        // The movements summed per account, the cut-off inside that sum.
+        QCOMPARE(l.mid(kaynak + 1, 4),
+                 (QStringList{"(SELECT CHID, sum(COALESCE(BORC,0)) as BORC, sum(COALESCE(ALACAK,0)) as ALACAK, COUNT(ID) as "
+                              "ADET, max(TARIH) as MAXTARIH, min(TARIH) as MINTARIH FROM carihareket WHERE (TARIH<=?) "
+                              "GROUP BY CHID) ch1",
+                              "on (chtanim.ID=ch1.CHID)", "where(chtanim.ID<>1)", l.at(kaynak + 4)}));
         QVERIFY(l.at(kaynak + 4).startsWith(QLatin1String("and ((chtanim.CHMUSTERITIP=")));
         QCOMPARE(l.at(kaynak + 5), QStringLiteral("and (chtanim.OZELKOD2=?)"));
         QCOMPARE(l.at(kaynak + 6), QStringLiteral("GROUP BY"));
@@ -256,7 +260,8 @@ private slots:
         QCOMPARE(q.degerler(), (QVariantList{QDateTime(QDate(2026, 2, 1), QTime(0, 0)), s("a'b")}));
         // Merging reads the sub-accounts through a second join.
         q.secenekler = secenekler(QStringLiteral("birlestir"));
-        QVERIFY(q.satirlar().contains(QStringLiteral("LEFT OUTER JOIN carihareket ch1 on (chtanim2.ID=ch1.CHID)")));
+        QVERIFY(q.satirlar().contains(QStringLiteral("on (chtanim2.ID=ch1.CHID)")));
+        QVERIFY(q.satirlar().join(u' ').contains(QStringLiteral("FROM carihareket GROUP BY CHID) ch1")));
         QVERIFY(q.satirlar().contains(QStringLiteral("where (chtanim.ID=chtanim.ANACHID)")));
         QVERIFY(q.degerler().isEmpty());
     }

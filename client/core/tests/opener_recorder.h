@@ -161,6 +161,7 @@ inline void registerAll(core::OpenerTable& t, Recorder& r)
                         std::pair{&t.cariislem.yeniIslemAcPos, "yeniIslemAcPos"},
                         std::pair{&t.cariislem.yeniIslemAcKrediKarti, "yeniIslemAcKrediKarti"}})
         *p = r.entry<int>(QStringLiteral("cariislem.") + QLatin1String(n), 41);
+    t.toplufiyatdegisiklik.tabloAc = r.entry(QStringLiteral("toplufiyatdegisiklik.tabloAc"));
 }
 
 } // namespace openertest

@@ -81,6 +81,47 @@ private slots:
         QCOMPARE(totals[9 + 2], 30.0); // kind 11 credit, the third of the credit totals
     }
 
+    // Rows of two tables in turn, some following an earlier row's columns and then naming one
+    // again, or adding one more: a repeated column keeps its first value in every row, each
+    // row stores its own values, and the lists read back as the row's adders gave them.
+    void recordWriterRowsOfChangingShapes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        core::Tdata2 w(c);
+        QList<qint64> movements, invoices;
+        for (int i = 0; i < 6; ++i) {
+            w.listeleriSifirla();
+            w.ekleAlanN("STOKID", 10 + i);
+            w.ekleAlanF("MIKTAR", i + 0.5);
+            if (i % 3 == 1)
+                w.ekleAlanN("STOKID", 99); // follows the earlier rows' shape, then repeats
+            if (i % 3 == 2)
+                w.ekleAlanA("EVRAKNO", QStringLiteral("E%1").arg(i));
+            w.ekleAlanF("MIKTAR", 99);
+            movements << w.stokhareketEkle();
+            w.listeleriSifirla();
+            w.ekleAlanA("FATURANO", QStringLiteral("F%1").arg(i));
+            w.ekleAlanN("CHID", i);
+            w.ekleAlanA("FATURANO", QStringLiteral("X"));
+            if (i == 4) {
+                QCOMPARE(w.kolonListesi(), (QStringList{"FATURANO", ",CHID"}));
+                QCOMPARE(w.degerListesi(), (QStringList{"'F4'", ",4"}));
+            }
+            invoices << w.faturaEkle();
+        }
+        for (int i = 0; i < 6; ++i) {
+            db::Dataset m = c.query(QStringLiteral("SELECT STOKID, MIKTAR, EVRAKNO FROM stokhareket WHERE ID=?"), {movements[i]});
+            m.first();
+            QCOMPARE(m.integer("STOKID"), 10 + i);
+            QCOMPARE(m.number("MIKTAR"), i + 0.5);
+            QCOMPARE(m.text("EVRAKNO"), i % 3 == 2 ? QStringLiteral("E%1").arg(i) : QString());
+            QVERIFY(w.faturaAc(invoices[i]));
+            QCOMPARE(w.fatura.text("FATURANO"), QStringLiteral("F%1").arg(i));
+            QCOMPARE(w.fatura.integer("CHID"), i);
+        }
+    }
+
     void recordWriter()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -197,6 +197,7 @@ private slots:
         core::imalatgiris_ac();
         core::detaybarkod_ac();
         core::kasa_ac();
+        core::toplufiyatdegisiklik_ac();
         QCOMPARE(r.calls, QStringList{});
         QCOMPARE(shown(), QStringList{});
         for (const char* k : {"M_FIYATKONTROL", "M_BASITIMALAT", "M_BARKODSABLONTANIM", "M_FINANSMAN"})
@@ -205,8 +206,9 @@ private slots:
         core::imalatgiris_ac();
         core::detaybarkod_ac();
         core::kasa_ac();
+        core::toplufiyatdegisiklik_ac();
         QCOMPARE(r.calls, (QStringList{"fiyatliste.stokFiyatlariAc", "imalatgiris.yeniFisAc", "detaybarkod.yeniKartAc",
-                                       "kasa.goster"}));
+                                       "kasa.goster", "toplufiyatdegisiklik.tabloAc"}));
     }
 
     // Openers without a check pass their arguments straight on.

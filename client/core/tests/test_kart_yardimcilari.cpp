@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(id, beklenen);
     }
 
-    // a-z fold, Turkish letters do not; forward wraps to the first, backward to the last; no
+    // a-z and Turkish letters fold; forward wraps to the first, backward to the last; no
     // match shows the message and leaves the start record; the model is attached again.
     void search()
     {
@@ -106,11 +106,12 @@ private slots:
         QVERIFY(core::arama_ilk(d, &model, QStringLiteral("ab"), nullptr));
         QCOMPARE(d.recNo(), 0);
         QVERIFY(core::arama_iceriyormu(QStringLiteral("cde"), QStringLiteral("ABCDEF")));
-        QVERIFY(!core::arama_iceriyormu(s("Ş"), s("şeker")));
-        QVERIFY(core::arama_iceriyormu(s("ş"), s("şeker")));
+        for (const char* metin : {"Ş", "ş", "çay", "ismi"})
+            QVERIFY2(core::arama_iceriyormu(s(metin), s("ÇAY ŞEKER İSMİ ISMI")), metin);
+        QVERIFY(!core::arama_iceriyormu(s("ğ"), s("gazete")));
 
         DialogSeam::instance().clear();
-        QVERIFY(!core::arama_ilk(d, &model, s("Ş"), nullptr));
+        QVERIFY(!core::arama_ilk(d, &model, s("Ğ"), nullptr));
         QCOMPARE(d.recNo(), 0);
         QCOMPARE(gorulen().last(), s("hata2:Arama Metni Bulunamadı"));
         QVERIFY(gorulen().contains(s("bekleme:Aranıyor")));

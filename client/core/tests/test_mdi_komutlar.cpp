@@ -317,6 +317,7 @@ private slots:
         row("Depo İrsaliyesi", "depoirsaliyeyazdir.depoIrsaliyesiAc");
         row("İmalat", "imalatgiris.yeniFisAc");
         row("Fiyat Kontrol", "fiyatliste.stokFiyatlariAc");
+        row("Stok Fiyatlandırma Tablosu", "toplufiyatdegisiklik.tabloAc");
         row("Pos Detayı", "caridetay.detayAc 0 4");
         row("Stok Kod Ünvan Tablosu", "stokkodunvan.listeAc yok");
         row("Cari Kod Ünvan Raporları", "carikodunvanrapor.raporAc");
@@ -450,6 +451,8 @@ private slots:
         QVERIFY(!visible("Satış Faturası"));
         QVERIFY(!visible("Finansman"));
         QVERIFY(!visible("Eklentiler"));
+        QVERIFY(!visible("Fiyat Kontrol"));
+        QVERIFY(!visible("Stok Fiyatlandırma Tablosu"));
         QVERIFY(visible("Stok"));
         QVERIFY(!visible("Kasa"));
         QVERIFY(visible("Kapat (Alt+X)")); // commands without a key stay

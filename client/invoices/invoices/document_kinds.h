@@ -26,6 +26,8 @@ const EvrakTuru* evrakTuru(const QString& kod);
 const EvrakTuru* evrakTurleri(int& sayi);
 
 int islemTipiVer(const QString& kod);        // 0 for an unknown code
+// The code of an ISLEMTIPI number ("" for a number outside the table).
+QString faturaKodu(int islemTipi);
 QString islemTipiAdiVer(const QString& kod); // "" for an unknown code
 // The TIP of a document's stock rows: the code for F1..F4, I1..I4 and FB, else "".
 QString kalemTipKoduVer(const QString& kod);

@@ -33,6 +33,10 @@ struct InvoiceValues {
     qint64 depoId = 0, terminalId = 0, siparisId = 0;
 };
 
+// The kind code of a stored document: the TIP of its own movement row `chIslemId` for invoices
+// and slips, the ISLEMTIPI for waybills and for an invoice whose movement row is missing.
+QString kayitliEvrakTipi(db::Connection& baglanti, int islemTipi, const QVariant& chIslemId);
+
 class InvoiceStore : public core::DocumentWriter {
 public:
     explicit InvoiceStore(db::Connection& baglanti);
@@ -47,8 +51,15 @@ public:
 
     // A new document: values and lines of a cleared store, kind `evrakTipi`.
     void yeniEvrak(const QString& evrakTipi);
-    // The header values of a stored document (lines stay as the caller fills them).
+    // A stored document: its kind (the own movement's TIP for invoices and slips, ISLEMTIPI for
+    // waybills and for an invoice whose movement is missing), the header values and, unless it
+    // is a merged invoice, its stock and income/expense lines into rx (signed in the document's
+    // direction). imlecSatiri() then names the rx row of the stokhareket ID set with
+    // setImlecKalemId, -1 when none; birdenFazlaDepo() tells that a line has its own warehouse.
     bool yukle(qint64 faturaId) override;
+    void setImlecKalemId(qint64 kalemId) { imlecKalemId_ = kalemId; }
+    int imlecSatiri() const { return imlecSatiri_; }
+    bool birdenFazlaDepo() const { return birdenFazlaDepo_; }
     // Insert of a new document / rewrite of a stored one; false with hata().
     bool yeniKaydet(const QString& kullanici);
     bool duzeltKaydet(const QString& kullanici);
@@ -67,6 +78,9 @@ protected:
     void yenidenOku() override;
 
 private:
+    bool kalemleriOku(qint64 faturaId, QString& hata);
+    bool stokKalemleriniOku(qint64 faturaId, QString& hata);
+    bool gelirGiderKalemleriniOku(qint64 faturaId, QString& hata);
     bool hareketYazCari(bool yeniKayit, QString& hata);
     bool kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata);
     bool stokKalemleriniYaz(qint64 faturaId, QString& hata);
@@ -84,6 +98,9 @@ private:
     qint64 yeniCariIslemId_ = 0; // inserted in the running save
     QString kullanici_;
     bool nakitGerekli_ = false;
+    qint64 imlecKalemId_ = 0;
+    int imlecSatiri_ = -1;
+    bool birdenFazlaDepo_ = false;
 };
 
 } // namespace invoices

@@ -18,10 +18,10 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QSplitter;
-class QTableView;
 class QTableWidget;
 
 namespace db { class Connection; }
+namespace grid { class GridView; }
 
 namespace pricing {
 
@@ -78,7 +78,7 @@ public:
     QComboBox* aktifpasif = nullptr;
     QWidget* smbox = nullptr;
     QComboBox* smcombo = nullptr;
-    QTableView* cgrid = nullptr;
+    grid::GridView* cgrid = nullptr;
     QWidget* altlistepanel = nullptr;
     // The line grid's tools: the filter of the two check boxes, several selected rows, the
     // context menu's placing, clearing, percentage change and fills, and find (Ctrl+F).
@@ -122,7 +122,8 @@ protected:
 private:
     void kur();
     void araclariKur(QVBoxLayout* kok);
-    void satirlarDegistirildi(qint64 odak); // after a tool changed rows: redraw, filter, focus
+    void satirlarDegistirildi(qint64 odak);
+    void aramaSonucunuGoster(); // the row rx's find stopped on becomes the grid's current row // after a tool changed rows: redraw, filter, focus
     QWidget* altListeAlaniKur();
     bool listeyiKaydet();
     void altListeBasligiYenile();
@@ -146,6 +147,7 @@ private:
     bool yukleniyor_ = false; // the sub-list grid is being refilled
     bool boyutlandi_ = false;
     QString aramaMetni_;
+    bool aramaYapildi_ = false; // find-next and find-previous follow a first find
 };
 
 } // namespace pricing

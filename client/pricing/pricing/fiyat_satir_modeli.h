@@ -1,29 +1,31 @@
-// FiyatSatirModeli: the editor's line table rx as a grid model, one row per stock card, with
-// "Fiyat", "İsk.1%", "İsk.2%", "İsk.3%" editable in Turkish number form; a text that is no
-// number is refused (gecersizSayi) and the cell keeps its value.
+// FiyatSatirModeli: the editor's line table rx on the platform grid, one row per stock card
+// (dataset row i is the editor's row i), with "Fiyat", "İsk.1%", "İsk.2%", "İsk.3%" editable in
+// Turkish number form; a text that is no number is refused (gecersizSayi) and the cell keeps
+// its value. Cells holding a value are marked (Arial bold on orange), the others plain Arial.
 #pragma once
 
 #include "pricing/price_list.h"
 
-#include <QAbstractTableModel>
+#include "db/dataset.h"
+#include "grid/grid_model.h"
+
+#include <functional>
 
 namespace pricing {
 
-class FiyatSatirModeli : public QAbstractTableModel {
+class FiyatSatirModeli : public grid::GridModel {
     Q_OBJECT
 public:
-    enum Sutun { StokKod, StokIsim, OzelKod1, Fiyat, Iskonto1, Iskonto2, Iskonto3, SutunSayisi };
+    // The grid's columns, as definitions (ID, STOKID and AKTIF hidden).
+    enum Sutun { ID, StokId, StokKod, StokIsim, OzelKod1, OzelKod2, OzelKod3, Fiyat, Iskonto1, Iskonto2, Iskonto3, Aktif,
+                 SutunSayisi };
     explicit FiyatSatirModeli(QList<ListeSatiri>& satirlar, QObject* parent = nullptr);
 
-    void yenile(); // after the rows were replaced or refilled
+    void yenile(); // after the rows were replaced or refilled: rx read afresh, the filter kept
     int satirOf(qint64 stokId) const; // -1 when the card has no row
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The rows shown, by the editor's row: applied to the grid and to rx (which find walks).
+    void suzgecAyarla(std::function<bool(int satir)> gorunur);
+    db::Dataset& rx() { return rx_; }
 
     // A value as the grid shows it: decimal comma, no grouping; empty for none.
     static QString degerMetni(const std::optional<double>& v);
@@ -35,7 +37,13 @@ Q_SIGNALS:
     void degisti();
 
 private:
+    bool hucreYaz(int satir, int sutun, const QString& metin);
+    void suzgeciUygula();
+    void rxSuzgeci();
+
     QList<ListeSatiri>& satirlar_;
+    db::Dataset rx_;
+    std::function<bool(int)> gorunur_;
 };
 
 } // namespace pricing

@@ -59,16 +59,24 @@ QStringList mesajlar()
     return out;
 }
 
+// The grid cell of a stock card's row and a column; a row the filter hides is reached as a
+// user reaches it, by unticking "Sadece İşaretli Stok Kartları".
+QModelIndex hucreIndex(Tfiyat2frm& w, const QString& stokKod, int sutun)
+{
+    if (w.model()->viewRow(w.satirOf(stokKod)) < 0)
+        w.CheckBox1->setChecked(false);
+    return w.model()->index(w.model()->viewRow(w.satirOf(stokKod)), w.model()->modelColumnOf(sutun));
+}
+
 void hucre(Tfiyat2frm& w, const QString& stokKod, int sutun, const QString& metin)
 {
-    const int r = w.satirOf(stokKod);
-    QVERIFY(r >= 0);
-    QVERIFY(w.model()->setData(w.model()->index(r, sutun), metin));
+    QVERIFY(w.satirOf(stokKod) >= 0);
+    QVERIFY(w.model()->setData(hucreIndex(w, stokKod, sutun), metin));
 }
 
 QString deger(Tfiyat2frm& w, const QString& stokKod, int sutun)
 {
-    return w.model()->data(w.model()->index(w.satirOf(stokKod), sutun)).toString();
+    return w.model()->displayText(w.satirOf(stokKod), sutun);
 }
 
 // A new list "P1"/"LİSTE" through the dialog, with the given initial-value answers.
@@ -124,8 +132,7 @@ private slots:
         hucre(*w, "A", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("1.234,56789"));
         hucre(*w, "B", pricing::FiyatSatirModeli::Iskonto2, QStringLiteral("5,555"));
         DialogSeam::instance().clear();
-        const int r = w->satirOf(QStringLiteral("C"));
-        QVERIFY(!w->model()->setData(w->model()->index(r, pricing::FiyatSatirModeli::Fiyat), QStringLiteral("12,5x")));
+        QVERIFY(!w->model()->setData(hucreIndex(*w, QStringLiteral("C"), pricing::FiyatSatirModeli::Fiyat), QStringLiteral("12,5x")));
         QCOMPARE(mesajlar(), QStringList{s("hata:\"12,5x\" geçerli bir sayı değil")});
         QVERIFY(deger(*w, "C", pricing::FiyatSatirModeli::Fiyat).isEmpty());
         QVERIFY(w->kaydedilmemisVar());
@@ -438,7 +445,7 @@ private slots:
         QPointer<Tfiyat2frm> w = new Tfiyat2frm(c);
         w->listeleriAc();
         yeniListe(*w);
-        w->cgrid->setCurrentIndex(w->model()->index(w->satirOf(QStringLiteral("C")), 3));
+        w->cgrid->setCurrentIndex(hucreIndex(*w, QStringLiteral("A"), pricing::FiyatSatirModeli::Fiyat));
         secici.siradaki({b.id});
         DialogSeam::instance().clear();
         QTest::keyClick(w->e1, Qt::Key_F3);
@@ -446,7 +453,7 @@ private slots:
         QCOMPARE(w->mod(), 2);
         QCOMPARE(w->satirlar().size(), 2);
         QCOMPARE(w->satirOf(QStringLiteral("B")), -1);
-        QCOMPARE(w->odaktakiStok(), k.c);
+        QCOMPARE(w->odaktakiStok(), k.a); // a card the opened list shows
         QCOMPARE(w->e2->text(), s("ESKİ"));
         evet();
         QVERIFY(w->kaydet());

@@ -9,12 +9,16 @@
 #include "pricing/fiyat_satir_modeli.h"
 #include "pricing/register_openers.h"
 
+#include "bind_dbu_table.h"
+#include "grid/grid_view.h"
+
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QItemSelectionModel>
@@ -38,9 +42,10 @@ void cevap(const char* tur, int sonuc, const QVariant& deger = {}, const QList<i
 QStringList gorunenler(Tfiyat2frm& w)
 {
     QStringList out;
-    for (int r = 0; r < w.model()->rowCount(); ++r)
-        if (!w.cgrid->isRowHidden(r))
-            out << w.model()->index(r, 0).data().toString() + u'=' + w.model()->index(r, FiyatSatirModeli::Fiyat).data().toString();
+    for (int v = 0; v < w.model()->rowCount(); ++v) {
+        const int r = w.model()->sourceRow(v);
+        out << w.model()->displayText(r, FiyatSatirModeli::StokKod) + u'=' + w.model()->displayText(r, FiyatSatirModeli::Fiyat);
+    }
     return out;
 }
 
@@ -48,9 +53,10 @@ void sec(Tfiyat2frm& w, const QStringList& kodlar)
 {
     w.cgrid->clearSelection();
     for (const QString& k : kodlar)
-        w.cgrid->selectionModel()->select(w.model()->index(w.satirOf(k), 0),
+        w.cgrid->selectionModel()->select(w.model()->index(w.model()->viewRow(w.satirOf(k)), 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    w.cgrid->selectionModel()->setCurrentIndex(w.model()->index(w.satirOf(kodlar.first()), FiyatSatirModeli::Fiyat),
+    w.cgrid->selectionModel()->setCurrentIndex(w.model()->index(w.model()->viewRow(w.satirOf(kodlar.first())),
+                                                                w.model()->modelColumnOf(FiyatSatirModeli::Fiyat)),
                                                QItemSelectionModel::NoUpdate);
 }
 
@@ -61,6 +67,26 @@ QList<ui::ShownDialog> gorulen(const char* tur)
         if (d.kind == QLatin1String(tur))
             out << d;
     return out;
+}
+
+// A recording stand-in for the spreadsheet export of the library.
+struct Aktarim {
+    QStringList alanlar, basliklar, satirlar;
+    bool sonuc = true;
+};
+Aktarim& aktarim()
+{
+    static Aktarim a;
+    return a;
+}
+bool aktarimKaydet(db::Dataset* d, QStringList* alanlar, QStringList* basliklar, QStringList*, const char*)
+{
+    aktarim().alanlar = *alanlar;
+    aktarim().basliklar = *basliklar;
+    aktarim().satirlar.clear();
+    for (d->first(); !d->eof(); d->next())
+        aktarim().satirlar << d->text(QStringLiteral("STOKKOD"));
+    return aktarim().sonuc;
 }
 
 } // namespace
@@ -79,7 +105,7 @@ private slots:
         const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT2"), 6}});
         const qint64 b = stokKarti(c, "B", {{QStringLiteral("FIYAT2"), 0}});
         const qint64 p = stokKarti(c, "P", {{QStringLiteral("AKTIF"), 0}});
-        stokKarti(c, "D", {{QStringLiteral("FIYAT2"), 8}});
+        stokKarti(c, "D", {{QStringLiteral("FIYAT2"), 8}, {QStringLiteral("OZELKOD2"), s("GIDA")}, {QStringLiteral("OZELKOD3"), s("ÇAY")}});
         const qint64 l = ekle(c, "fiyatliste", {{QStringLiteral("KOD"), "L1"}, {QStringLiteral("ISIM"), "Perakende"}, {QStringLiteral("AKTIF"), 1}});
         for (auto [stok, fiyat] : {std::pair{a, 10.0}, std::pair{b, 20.0}, std::pair{p, 30.0}})
             ekle(c, "fiyatlistekalem", {{QStringLiteral("FIYATLISTEID"), l}, {QStringLiteral("STOKID"), stok},
@@ -91,6 +117,15 @@ private slots:
         w.resize(900, 520);
         QVERIFY(w.listeAc(l));
         QVERIFY(w.CheckBox1->isChecked() && w.CheckBox2->isChecked());
+        QStringList basliklar;
+        for (int k = 0; k < w.model()->columnCount(); ++k)
+            if (!w.cgrid->isColumnHidden(k))
+                basliklar << w.model()->headerData(k, Qt::Horizontal).toString();
+        QCOMPARE(basliklar, (QStringList{s("Stok Kod"), s("Stok İsim"), s("Özel Kod 1"), s("Özel Kod 2"), s("Özel Kod 3"),
+                                         s("Fiyat"), s("İsk.1%"), s("İsk.2%"), s("İsk.3%")}));
+        const int d = w.satirOf(QStringLiteral("D"));
+        QCOMPARE(w.model()->displayText(d, FiyatSatirModeli::OzelKod2) + u'/' + w.model()->displayText(d, FiyatSatirModeli::OzelKod3),
+                 s("GIDA/ÇAY"));
         QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20"}));
         w.CheckBox2->setChecked(false);
         QCOMPARE(gorunenler(w), (QStringList{"A=10", "B=20", "P=30"}));
@@ -128,7 +163,7 @@ private slots:
         w.fiyatArttirAzalt();
         QCOMPARE(gorulen(scm::tur::listeonay).value(0).text, s("Seçili Ürünlerde %95 Oranında Değiştirilecek, Onaylıyor musunuz?"));
         QCOMPARE(gorunenler(w), (QStringList{"A=11,4", "B=12", "D=4,75"}));
-        QCOMPARE(w.model()->index(w.satirOf(QStringLiteral("A")), FiyatSatirModeli::Iskonto1).data().toString(), QStringLiteral("2"));
+        QCOMPARE(w.model()->displayText(w.satirOf(QStringLiteral("A")), FiyatSatirModeli::Iskonto1), QStringLiteral("2"));
 
         // From "Fiyat 2" for all products: 0 empties the price.
         cevap(scm::tur::teklisecim, scm::kKabul, {}, {2});
@@ -136,20 +171,58 @@ private slots:
         w.baskaListedenDoldur();
         QCOMPARE(gorunenler(w), (QStringList{"A=6", "B=", "D=8"}));
 
-        // Find: an empty text and find-next without a find do nothing; a found row is current.
+        // Find through the core's search over the shown rows: an empty text and find-next
+        // without a find do nothing; a found row is current; next and previous go round; a
+        // text on no shown row (the passive card P) says so and leaves the row.
+        const auto stokOf = [&w](const char* kod) { return w.satirlar()[w.satirOf(QLatin1String(kod))].stokId; };
         w.cgrid->setCurrentIndex(w.model()->index(0, 0));
         w.sonrakiniBul(true);
-        QCOMPARE(w.cgrid->currentIndex().row(), 0);
+        QCOMPARE(w.odaktakiStok(), stokOf("A"));
         cevap(scm::tur::metin, scm::kKabul, QString());
         w.bul();
-        QCOMPARE(w.cgrid->currentIndex().row(), 0);
-        cevap(scm::tur::metin, scm::kKabul, s("d ismi"));
+        QCOMPARE(w.odaktakiStok(), stokOf("A"));
+        cevap(scm::tur::metin, scm::kKabul, s("İSMİ"));
         w.bul();
-        QCOMPARE(w.odaktakiStok(), w.satirlar()[w.satirOf(QStringLiteral("D"))].stokId);
+        QCOMPARE(w.odaktakiStok(), stokOf("A"));
+        w.sonrakiniBul(true);
+        QCOMPARE(w.odaktakiStok(), stokOf("B"));
+        w.sonrakiniBul(false);
+        w.sonrakiniBul(false);
+        QCOMPARE(w.odaktakiStok(), stokOf("D")); // before the first shown row: the last
+        DialogSeam::instance().clear();
+        cevap(scm::tur::metin, scm::kKabul, s("p i"));
+        w.bul();
+        QCOMPARE(w.odaktakiStok(), stokOf("D"));
+        QCOMPARE(gorulen(scm::tur::hata2).value(0).text, s("Arama Metni Bulunamadı"));
+        cevap(scm::tur::metin, scm::kKabul, s("d"));
+        w.bul();
+        QCOMPARE(w.odaktakiStok(), stokOf("D"));
 
         // Excel fills after a new load: only rows that hold a value until "Sadece İşaretli Stok
         // Kartları" is unticked; passive cards never.
         QVERIFY(!w.SpeedButton5->isHidden());
+
+        // "Excel'e Gönder": the visible columns in view order (a moved column follows), the rows
+        // the filter shows; a failing export says so.
+        auto& dbu = core::bind::dbuExports();
+        const auto gercek = dbu.transfer_excelegonder2;
+        dbu.transfer_excelegonder2 = &aktarimKaydet;
+        QStringList& alanlar = aktarim().alanlar;
+        w.cgrid->horizontalHeader()->moveSection(w.model()->modelColumnOf(FiyatSatirModeli::Fiyat),
+                                                 w.model()->modelColumnOf(FiyatSatirModeli::StokKod));
+        DialogSeam::instance().clear();
+        w.SpeedButton5->click();
+        QCOMPARE(alanlar, (QStringList{"FIYAT", "STOKKOD", "STOKISIM", "OZELKOD1", "OZELKOD2", "OZELKOD3", "ISKONTO1",
+                                       "ISKONTO2", "ISKONTO3"}));
+        QCOMPARE(aktarim().basliklar.first(), s("Fiyat"));
+        QCOMPARE(aktarim().satirlar, (QStringList{"A", "B", "D"}));
+        QVERIFY(gorulen(scm::tur::hata).isEmpty());
+        aktarim().sonuc = false;
+        w.SpeedButton5->click();
+        QCOMPARE(gorulen(scm::tur::hata).value(0).text, s("Excel ile haberleşme hatası"));
+        dbu.transfer_excelegonder2 = gercek;
+        w.cgrid->horizontalHeader()->moveSection(w.model()->modelColumnOf(FiyatSatirModeli::StokKod),
+                                                 w.model()->modelColumnOf(FiyatSatirModeli::Fiyat));
         QTemporaryDir klasorTmp;
         const QString csv = klasorTmp.filePath(QStringLiteral("fiyatlar.csv"));
         QFile dosya(csv);
@@ -163,7 +236,7 @@ private slots:
         cevap("dosyaac", 1, csv);
         w.exceldenDoldur(1);
         QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu"));
-        QCOMPARE(w.model()->index(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto1).data().toString(), QStringLiteral("4"));
+        QCOMPARE(w.model()->displayText(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto1), QStringLiteral("4"));
         w.CheckBox1->setChecked(false);
         DialogSeam::instance().clear();
         cevap("dosyaac", 1, csv);

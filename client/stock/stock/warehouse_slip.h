@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -106,13 +107,37 @@ public:
     // MIKTARAMBALAJ += ambalajSayisi. A priced kind's merge takes the entry's prices (FIYAT2 and
     // its main-unit FIYAT) and sets TUTAR = the new MIKTAR2 × FIYAT2 rounded to 2 decimals.
     // A new line gets ID = greatest ID + 1. Answers the index of the line. The history is not
-    // touched (gecmiseEkle does that).
+    // touched (gecmiseEkle does that). Constant time: the lines are found through an index
+    // that follows lines appended to `kalemler` directly and is made again when lines were
+    // removed from it.
     int kalemEkle(const DepoFisKalemi& kalem);
     void kalemSil(int indeks);
     void gecmiseEkle(const DepoFisGecmisi& satir) { gecmis.append(satir); }
 
     // The main-unit quantity of each card over all lines, in first-line order.
     QList<QPair<qint64, double>> stokMiktarlari() const;
+
+private:
+    // What lines merge by.
+    struct KalemAnahtari {
+        qint64 stokId = 0;
+        QString birim2, birimAmbalaj;
+        bool operator==(const KalemAnahtari& o) const
+        {
+            return stokId == o.stokId && birim2 == o.birim2 && birimAmbalaj == o.birimAmbalaj;
+        }
+        friend size_t qHash(const KalemAnahtari& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.stokId, k.birim2, k.birimAmbalaj);
+        }
+    };
+    static KalemAnahtari anahtar(const DepoFisKalemi& k) { return {k.stokId, k.birim2, k.birimAmbalaj}; }
+    void dizinle();          // takes in the lines appended since the last call
+    void dizinUnut();        // the index is made again at the next call
+
+    QHash<KalemAnahtari, int> kalemYeri_; // the first line of each key
+    qsizetype dizinlenen_ = 0;            // the lines the index has seen
+    qint64 enBuyukId_ = 0;                // the greatest line ID among them
 };
 
 // A card that the slip would take below zero in its exit warehouse.

@@ -174,31 +174,96 @@ private slots:
         d.suzgecKodu = {QStringLiteral("O'NEIL"), QStringLiteral("X"), QStringLiteral("Z")};
         d.siralama = 4;
         const stock::RaporSorgusu q = stock::stokKodUnvanRaporSorgusu(d);
-        const QString bakiye = QStringLiteral("sum(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0))");
-        const QString bos = QStringLiteral("CASE WHEN COUNT(s.ID)=0 THEN NULL ELSE ");
+        const QString bakiyeler = QStringLiteral("(SELECT STOKID, sum(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)) "
+                                                 "as MIKTAR FROM stokhareket GROUP BY STOKID) s");
         QCOMPARE(q.satirlar,
                  (QStringList{"SELECT", "stok.ID,stok.STOKKOD,stok.STOKISIM,stok.BIRIM,",
                               "stok.OZELKOD1,stok.OZELKOD2,stok.OZELKOD3,stok.KRITIKSTOK,stok.MAXSTOK,",
-                              bos + bakiye + " END as MIKTAR,", "stok.BARKOD1,stok.BARKOD2,", "stok.FIYAT1,stok.FIYAT2,stok.FIYAT3,",
-                              bos + bakiye + "*stok.FIYAT1 END as MIKTARFIYAT1,", bos + bakiye + "*stok.FIYAT2 END as MIKTARFIYAT2,",
-                              bos + bakiye + "*stok.FIYAT3 END as MIKTARFIYAT3,",
+                              "s.MIKTAR as MIKTAR,", "stok.BARKOD1,stok.BARKOD2,", "stok.FIYAT1,stok.FIYAT2,stok.FIYAT3,",
+                              "s.MIKTAR*stok.FIYAT1 as MIKTARFIYAT1,", "s.MIKTAR*stok.FIYAT2 as MIKTARFIYAT2,",
+                              "s.MIKTAR*stok.FIYAT3 as MIKTARFIYAT3,",
                               "stok.ISKONTO1,stok.ISKONTO2,stok.ISKONTO3,stok.KDVYUZDE,stok.ACIKLAMA,",
                               "stok.MUHASEBEALIS,stok.MUHASEBESATIS,stok.MUHASEBEALISIADE,stok.MUHASEBESATISIADE,",
                               "stok.MUHASEBEINDIRILENKDV,stok.MUHASEBESATISKDV,stok.MUHASEBEKOD1,stok.MUHASEBEKOD2",
-                              "from stoktanim stok LEFT OUTER JOIN stokhareket s", "on (s.STOKID=stok.ID)", "where(stok.ID<>0)",
-                              "and (stok.OZELKOD1=?)", "and (stok.OZELKOD3=?)",
-                              "GROUP BY stok.ID,stok.STOKKOD,stok.STOKISIM,stok.BIRIM,stok.OZELKOD1,stok.OZELKOD2,stok.OZELKOD3,"
-                              "stok.KRITIKSTOK,stok.MAXSTOK,stok.BARKOD1,stok.BARKOD2,",
-                              "stok.FIYAT1,stok.FIYAT2,stok.FIYAT3,",
-                              "stok.ISKONTO1,stok.ISKONTO2,stok.ISKONTO3,stok.KDVYUZDE,stok.ACIKLAMA,",
-                              "stok.MUHASEBEALIS,stok.MUHASEBESATIS,stok.MUHASEBEALISIADE,stok.MUHASEBESATISIADE,",
-                              "stok.MUHASEBEINDIRILENKDV,stok.MUHASEBESATISKDV,stok.MUHASEBEKOD1,stok.MUHASEBEKOD2",
-                              "ORDER BY stok.STOKISIM DESC"}));
+                              "from stoktanim stok LEFT OUTER JOIN", bakiyeler, "on (s.STOKID=stok.ID)", "where(stok.ID<>0)",
+                              "and (stok.OZELKOD1=?)", "and (stok.OZELKOD3=?)", "ORDER BY stok.STOKISIM DESC"}));
         QCOMPARE(q.degerler, (QVariantList{QStringLiteral("O'NEIL"), QStringLiteral("Z")}));
         const stock::RaporSorgusu t = stock::stokKodUnvanYekunSorgusu(d);
         QVERIFY(t.satirlar.contains(QStringLiteral("and (stok.OZELKOD1=?)")));
         QCOMPARE(t.degerler, q.degerler);
         QVERIFY(!t.satirlar.join(u' ').contains(QStringLiteral("stoklar")));
+    }
+
+    // The list and its totals, summed per card before the join, give the rows, order and totals
+    // of the form that joins every movement and groups the cards' columns: several warehouses,
+    // movements of a deleted card, a card without movements, NULL sides and prices, a filter.
+    void sameRowsAsTheGroupedJoin()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Rapor d(tdb->connection(), tdb->connectionText());
+        const qint64 alfa = d.kart("S002", "ALFA", "ADET", "A");
+        const qint64 beta = d.kart("S001", "BETA", "KG", "A");
+        d.kart("S004", "DELTA", "KG", "B"); // no movements
+        const qint64 gama = d.kart("S003", "GAMA", "ADET", "A");
+        const qint64 silinen = d.kart("S009", "SILINEN");
+        d.fiyat(alfa, 1, 2.5);
+        d.fiyat(beta, 2, 4);
+        d.fiyat(gama, 3, 1.25);
+        const QStringList kolonlar{QStringLiteral("STOKID"), QStringLiteral("DEPOID"), QStringLiteral("GIRENMIKTAR"),
+                                   QStringLiteral("CIKANMIKTAR")};
+        const QList<QVariantList> hareketler{{alfa, 1, 10, 3},          {alfa, 2, 4.5, QVariant()}, {alfa, 3, QVariant(), 1},
+                                             {beta, 1, 7, 0},           {beta, 5, 0, 2.25},         {gama, 2, 1, 1},
+                                             {silinen, 1, 100, 0},      {silinen, 4, 0, 5}};
+        for (const QVariantList& h : hareketler)
+            QVERIFY(d.db().insert(QStringLiteral("stokhareket"), kolonlar, h) > 0);
+        QVERIFY(d.db().exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {silinen}));
+
+        const QString kartlar = QStringLiteral(
+            "stok.ID,stok.STOKKOD,stok.STOKISIM,stok.BIRIM,stok.OZELKOD1,stok.OZELKOD2,stok.OZELKOD3,stok.KRITIKSTOK,"
+            "stok.MAXSTOK,stok.BARKOD1,stok.BARKOD2,stok.FIYAT1,stok.FIYAT2,stok.FIYAT3,stok.ISKONTO1,stok.ISKONTO2,"
+            "stok.ISKONTO3,stok.KDVYUZDE,stok.ACIKLAMA,stok.MUHASEBEALIS,stok.MUHASEBESATIS,stok.MUHASEBEALISIADE,"
+            "stok.MUHASEBESATISIADE,stok.MUHASEBEINDIRILENKDV,stok.MUHASEBESATISKDV,stok.MUHASEBEKOD1,stok.MUHASEBEKOD2");
+        const QString bakiye = QStringLiteral("sum(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0))");
+        const auto bos = [](const QString& e) { return QStringLiteral("CASE WHEN COUNT(s.ID)=0 THEN NULL ELSE ") + e + " END"; };
+        for (int siralama = 1; siralama <= 4; ++siralama) {
+            for (const bool suzgec : {false, true}) {
+                stock::StokRaporDurumu durum = stock::StokRaporDurumu::varsayilan();
+                durum.siralama = siralama;
+                durum.suzgecAcik = {suzgec, false, false};
+                durum.suzgecKodu = {QStringLiteral("A"), QString(), QString()};
+                const stock::RaporSorgusu q = stock::stokKodUnvanRaporSorgusu(durum);
+                const QString suz = suzgec ? QStringLiteral(" and (stok.OZELKOD1=?)") : QString();
+                const QString eski = "SELECT " + kartlar + "," + bos(bakiye) + " as MIKTAR,"
+                    + bos(bakiye + "*stok.FIYAT1") + " as MIKTARFIYAT1," + bos(bakiye + "*stok.FIYAT2") + " as MIKTARFIYAT2,"
+                    + bos(bakiye + "*stok.FIYAT3") + " as MIKTARFIYAT3 from stoktanim stok LEFT OUTER JOIN stokhareket s "
+                    + "on (s.STOKID=stok.ID) where (stok.ID<>0)" + suz + " GROUP BY " + kartlar + " "
+                    + q.satirlar.last();
+                const db::Dataset yeni = d.db().query(q.satirlar.join(u'\n'), q.degerler);
+                const db::Dataset beklenen = d.db().query(eski, q.degerler);
+                QVERIFY2(yeni.recordCount() == beklenen.recordCount() && beklenen.recordCount() == (suzgec ? 3 : 4),
+                         qPrintable(d.db().lastError()));
+                for (int r = 0; r < beklenen.recordCount(); ++r) {
+                    for (const QString& alan : beklenen.fieldNames()) {
+                        const QVariant a = yeni.allRows().at(r).at(yeni.fieldIndex(alan));
+                        const QVariant b = beklenen.allRows().at(r).at(beklenen.fieldIndex(alan));
+                        QVERIFY2(a.isNull() == b.isNull() && (a.isNull() || a.toString() == b.toString()
+                                                              || qAbs(a.toDouble() - b.toDouble()) < 1e-9),
+                                 qPrintable(QStringLiteral("%1 %2: %3 / %4").arg(r).arg(alan, a.toString(), b.toString())));
+                    }
+                }
+                const stock::RaporSorgusu t = stock::stokKodUnvanYekunSorgusu(durum);
+                const db::Dataset yekun = d.db().query(t.satirlar.join(u'\n'), t.degerler);
+                const db::Dataset eskiYekun = d.db().query(
+                    "SELECT stok.BIRIM," + bakiye + " as MIKTAR from stoktanim stok INNER JOIN stokhareket s on "
+                    "(s.STOKID=stok.ID) where (stok.ID<>0)" + suz + " GROUP BY stok.BIRIM ORDER BY stok.BIRIM", t.degerler);
+                QCOMPARE(yekun.recordCount(), 2);
+                QCOMPARE(yekun.recordCount(), eskiYekun.recordCount());
+                for (int r = 0; r < yekun.recordCount(); ++r) {
+                    QCOMPARE(yekun.allRows().at(r).at(0).toString(), eskiYekun.allRows().at(r).at(0).toString());
+                    QCOMPARE(yekun.allRows().at(r).at(1).toDouble(), eskiYekun.allRows().at(r).at(1).toDouble());
+                }
+            }
+        }
     }
 
     // The defaults: columns 1-11 shown and ticked, sort by code, no filter; titles 5-7 from the

@@ -407,6 +407,41 @@ private slots:
         QCOMPARE(f.stokMiktarlari(), (QList<QPair<qint64, double>>{{1, 25}, {2, 1}}));
     }
 
+    // The merge finds its line after lines were appended to the list directly (as a load does),
+    // removed, cleared or changed in place; a long slip merges into its first and last lines.
+    void mergingAfterDirectChanges()
+    {
+        WarehouseSlip f;
+        f.kalemEkle(kalem(1, 2));
+        DepoFisKalemi yuklenen = kalem(7, 4);
+        yuklenen.id = 9;
+        f.kalemler.append(yuklenen);
+        QCOMPARE(f.kalemEkle(kalem(7, 1)), 1);
+        QCOMPARE(f.kalemler[1].miktar, 5.0);
+        QCOMPARE(f.kalemler[f.kalemEkle(kalem(8, 1))].id, 10);
+        f.kalemler.removeAt(0); // behind the slip's back
+        QCOMPARE(f.kalemEkle(kalem(8, 2)), 1);
+        QCOMPARE(f.kalemler[1].miktar, 3.0);
+        f.kalemler[0].stokId = 3; // card 7's line now holds card 3
+        QCOMPARE(f.kalemEkle(kalem(7, 1)), 2);
+        QCOMPARE(f.kalemEkle(kalem(3, 1)), 0);
+        QCOMPARE(f.kalemler[0].miktar, 6.0);
+        f.kalemler.clear();
+        QCOMPARE(f.kalemEkle(kalem(3, 1)), 0);
+        QCOMPARE(f.kalemler[0].id, 1);
+
+        WarehouseSlip uzun;
+        const int n = 50000;
+        for (int i = 1; i <= n; ++i)
+            QCOMPARE(uzun.kalemEkle(kalem(i, 1)), i - 1);
+        QCOMPARE(uzun.kalemEkle(kalem(1, 2)), 0);
+        QCOMPARE(uzun.kalemEkle(kalem(n, 3)), n - 1);
+        uzun.kalemSil(0);
+        QCOMPARE(uzun.kalemEkle(kalem(n, 1)), n - 2);
+        QCOMPARE(uzun.kalemler.last().miktar, 5.0);
+        QCOMPARE(uzun.kalemler[uzun.kalemEkle(kalem(1, 1))].id, n + 1);
+    }
+
     // The package count from thresholds, and the package unit a barcode slot names.
     void packageCount_data()
     {

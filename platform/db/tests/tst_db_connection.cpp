@@ -527,6 +527,116 @@ private Q_SLOTS:
         QCOMPARE(countRows(c), 2);
     }
 
+    // Bound values come back with their types on both engines: integers, a fraction bound to an
+    // integer column (rounded half away from zero), money, dates, bytes, texts with quotes and a
+    // '?' inside a literal, NULLs; the same statement again reuses its preparation.
+    void boundValuesComeBackTyped()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE vals (%1, N integer, B bigint, M numeric(18,2), D double precision, "
+                                      "T timestamp, Y bytea, S varchar(50))")
+                           .arg(c.dialect().identityColumn(QStringLiteral("ID")))));
+        if (tdb->engine() == db::Engine::Sqlite) // no bytea type there: a blob column
+            QVERIFY(c.exec(QStringLiteral("DROP TABLE vals")) && c.exec(QStringLiteral(
+                "CREATE TABLE vals (ID INTEGER PRIMARY KEY, N integer, B bigint, M numeric(18,2), D double precision, "
+                "T timestamp, Y blob, S varchar(50))")));
+        const QString insert = QStringLiteral("INSERT INTO vals (N, B, M, D, T, Y, S) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        const QDateTime when(QDate(2026, 3, 1), QTime(14, 5, 9));
+        const QByteArray bytes("\x00\x01'\\\xff", 5);
+        QVERIFY2(c.exec(insert, {7, qint64(1) << 40, 1234.5, 0.1, when, bytes, QStringLiteral("O'Neil ? çay")}),
+                 qPrintable(c.lastError()));
+        QVERIFY(c.exec(insert, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
+        QVERIFY(c.exec(insert, {2.5, -7, QStringLiteral("12.25"), 3, QDate(2026, 1, 2), QByteArray(), QString()}));
+        const db::Dataset d = c.query(QStringLiteral("SELECT N, B, M, D, T, Y, S, 'a?' AS Q FROM vals WHERE ID > ? ORDER BY ID"),
+                                      {0});
+        QVERIFY2(d.recordCount() == 3, qPrintable(c.lastError()));
+        const db::Dataset::Row first = d.allRows().at(0), empty = d.allRows().at(1), last = d.allRows().at(2);
+        QCOMPARE(first.at(0).toInt(), 7);
+        QCOMPARE(first.at(1).toLongLong(), qint64(1) << 40);
+        QCOMPARE(first.at(2).toDouble(), 1234.5);
+        QCOMPARE(first.at(3).toDouble(), 0.1);
+        const QVariant t = first.at(4); // a date-time on PostgreSQL, its ISO text on SQLite
+        QCOMPARE(t.metaType().id() == QMetaType::QDateTime
+                     ? t.toDateTime()
+                     : QDateTime::fromString(t.toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                 when);
+        QCOMPARE(first.at(5).toByteArray(), bytes);
+        QCOMPARE(first.at(6).toString(), QStringLiteral("O'Neil ? çay"));
+        QCOMPARE(first.at(7).toString(), QStringLiteral("a?"));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(empty.at(i).isNull(), qPrintable(QString::number(i)));
+        if (tdb->engine() == db::Engine::Postgres) // SQLite keeps the fraction as it was bound
+            QCOMPARE(last.at(0).toInt(), 3);
+        QCOMPARE(last.at(1).toLongLong(), -7);
+        QCOMPARE(last.at(2).toDouble(), 12.25);
+        QCOMPARE(last.at(3).toDouble(), 3.0);
+        QVERIFY(last.at(4).toString().startsWith(QStringLiteral("2026-01-02")));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM vals WHERE S = ?"), {QStringLiteral("O'Neil ? çay")}).toInt(), 1);
+    }
+
+    // A statement run while a query's rows are still being read in portions neither fails nor
+    // cuts that read short.
+    void statementsRunWhileRowsAreRead()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        for (int i = 1; i <= 20; ++i)
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("n%1").arg(i)}));
+        std::unique_ptr<db::RowReader> reader = c.openRows(QStringLiteral("SELECT ID, NAME FROM items ORDER BY ID"));
+        QVERIFY2(reader, qPrintable(c.lastError()));
+        QVector<db::Dataset::Row> rows;
+        QString error;
+        QVERIFY(reader->read(5, &rows, &error));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT NAME FROM items WHERE ID = ?"), {rows.at(2).at(0)}).toString(),
+                 QStringLiteral("n3"));
+        QVERIFY2(c.exec(QStringLiteral("UPDATE items SET AMOUNT = ? WHERE ID = ?"), {1.5, rows.at(0).at(0)}),
+                 qPrintable(c.lastError()));
+        while (!reader->atEnd())
+            QVERIFY2(reader->read(5, &rows, &error), qPrintable(error));
+        QCOMPARE(rows.size(), 20);
+        QCOMPARE(rows.last().at(1).toString(), QStringLiteral("n20"));
+        reader.reset();
+        QCOMPARE(c.scalar(QStringLiteral("SELECT AMOUNT FROM items WHERE ID = ?"), {rows.at(0).at(0)}).toDouble(), 1.5);
+    }
+
+    // With a cap, threads lease the pooled connections: a lease waits for one given back, or
+    // answers none after its wait; a transaction a lease left open is rolled back on return.
+    void cappedProviderLeasesConnections()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QVERIFY(createItems(tdb->connection()));
+        db::ConnectionProvider provider(tdb->connectionText(), 1, std::chrono::milliseconds(200));
+        QCOMPARE(provider.maxConnections(), 1);
+        Connection* first = nullptr;
+        {
+            db::ConnectionProvider::Lease held = provider.lease();
+            QVERIFY(held.connection() && held.connection()->isOpen());
+            first = held.connection();
+            QVERIFY(first->begin());
+            QVERIFY(first->exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("left open")}));
+            bool none = false;
+            std::unique_ptr<QThread> other(QThread::create([&] { none = !provider.lease().connection(); }));
+            other->start();
+            QVERIFY(other->wait(10000));
+            QVERIFY(none);
+        }
+        QCOMPARE(countRows(tdb->connection()), 0);
+        Connection* second = nullptr;
+        std::unique_ptr<QThread> later(QThread::create([&] {
+            const db::ConnectionProvider::Lease l = provider.lease();
+            second = l.connection();
+            if (second)
+                second->exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("kept")});
+        }));
+        later->start();
+        QVERIFY(later->wait(10000));
+        QCOMPARE(second, first);
+        QCOMPARE(provider.pooledConnections(), 1);
+        QCOMPARE(countRows(tdb->connection()), 1);
+    }
+
     void providerClosesConnectionsOfLiveThreads()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

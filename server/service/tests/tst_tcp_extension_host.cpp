@@ -302,11 +302,21 @@ private slots:
         QVERIFY(peer.connectTo(quint16(port))); // the port opens all the same
     }
 
+    // Without a cap every peer thread keeps a connection of its own; with one the peers share at
+    // most that many, and each still gets its own lines answered in order.
+    void hundredPeersAtOnce_data()
+    {
+        QTest::addColumn<int>("cap");
+        QTest::newRow("one per peer") << 0;
+        QTest::newRow("eight shared") << 8;
+    }
     void hundredPeersAtOnce()
     {
+        QFETCH(int, cap);
         VELT_OPEN_TEST_DATABASE(tdb);
         const int port = testing::freePort();
         Server s;
+        s.options.tcpDatabaseConnections = cap;
         s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kEcho)});
         constexpr int kPeers = 100, kLines = 5;
         std::vector<std::unique_ptr<QTcpSocket>> peers;
@@ -332,16 +342,22 @@ private slots:
         for (int i = 0; i < kPeers; ++i) {
             const QList<QByteArray>& r = replies[size_t(i)];
             QCOMPARE(r.size(), kLines);
-            const QByteArray connection = r.first().split(':').value(2);
-            QVERIFY(connection != "0");
+            const QByteArray first = r.first().split(':').value(2);
             for (int k = 0; k < kLines; ++k) {
                 const QByteArray sent = QStringLiteral("P%1L%2").arg(i).arg(k).toLatin1();
-                QCOMPARE(r[k], "R:" + sent + ':' + connection); // its own lines, in order, one connection
+                const QByteArray connection = r[k].split(':').value(2);
+                QVERIFY(connection != "0");
+                if (cap == 0)
+                    QCOMPARE(connection, first); // one connection per peer thread
+                QCOMPARE(r[k], "R:" + sent + ':' + connection); // its own lines, in order
                 QCOMPARE(s.seen(sent), 1);
+                connections.insert(connection);
             }
-            connections.insert(connection);
         }
-        QCOMPARE(connections.size(), kPeers); // every peer thread on a connection of its own
+        if (cap == 0)
+            QCOMPARE(connections.size(), kPeers); // every peer thread on a connection of its own
+        else
+            QVERIFY2(connections.size() <= cap, qPrintable(QString::number(connections.size())));
     }
 };
 

@@ -1,6 +1,7 @@
 // The dispatcher on both engines with a firm database and a recording peer: control lines,
 // unknown terminals and codes, customer positions, one transaction per record, the resend
-// guard (also from two connections at once) and the ownership check.
+// guard (also from two connections at once), twenty terminals on four leased connections and
+// the ownership check.
 #include "kayit_dagitici.h"
 #include "kayit_kodlari.h"
 #include "plugin_log_reader.h"
@@ -14,6 +15,7 @@
 #include "frame/kayit_verisi.h"
 #include "text/cp1254.h"
 
+#include "db/connection_provider.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <vector>
 
 using mobil::komut_isle;
 
@@ -330,6 +333,59 @@ private slots:
         QCOMPARE(count(c, QStringLiteral("mobilkayit")), 1);
         if (overlap)
             QCOMPARE(entered.load(), 2);
+    }
+
+    // Twenty terminal threads share four leased connections, as a TCP server with that cap
+    // serves them: every record, one in three sent twice, is stored exactly once, every line is
+    // answered, and no more than four connections are ever made or in use at once.
+    void twentyTerminalsOnFourConnections()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        std::atomic<int> inUse{0}, mostInUse{0};
+        HandlerScope sf(QStringLiteral("SF"), [&](db::Connection& conn, const tcpext::KayitSatiri& s) -> qint64 {
+            const int now = ++inUse;
+            for (int seen = mostInUse.load(); now > seen && !mostInUse.compare_exchange_weak(seen, now);) {
+            }
+            QThread::msleep(1); // holds the connection a moment, so that threads queue for them
+            const qint64 id = writeMovement(conn, s);
+            --inUse;
+            return id;
+        });
+        constexpr int kThreads = 20, kRecords = 15;
+        db::ConnectionProvider provider(tdb->connectionText(), 4, std::chrono::seconds(60));
+        QStringList failures[kThreads];
+        auto terminal = [&](int n) {
+            for (int r = 0; r < kRecords; ++r) {
+                const QByteArray line = bytes(QStringLiteral("SF;K;0|%1|4|T%2-%3").arg(t).arg(n).arg(r));
+                for (int send = 0; send < (r % 3 == 0 ? 2 : 1); ++send) {
+                    const db::ConnectionProvider::Lease lease = provider.lease();
+                    if (!lease.connection() || !lease.connection()->isOpen()) {
+                        failures[n] << QStringLiteral("no connection");
+                        continue;
+                    }
+                    RecordingPeer peer;
+                    komut_isle(line, lease.connection(), &peer);
+                    if (peer.lines.size() != 1 || !peer.lines[0].startsWith("OK!"))
+                        failures[n] << QString::fromLatin1(peer.lines.join('|'));
+                }
+            }
+        };
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int n = 0; n < kThreads; ++n) {
+            threads.emplace_back(QThread::create(terminal, n));
+            threads.back()->start();
+        }
+        for (auto& th : threads)
+            QVERIFY(th->wait(120000));
+        for (const QStringList& f : failures)
+            QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+        QVERIFY(provider.pooledConnections() <= 4);
+        QVERIFY(mostInUse.load() <= 4);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), kThreads * kRecords);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(DISTINCT EVRAKNO) FROM carihareket")).toInt(), kThreads * kRecords);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), kThreads * kRecords);
     }
 
     void ownershipCheck_data()

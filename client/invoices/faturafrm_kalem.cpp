@@ -1,0 +1,699 @@
+// The line editor of the document window: loading a stock card into the stock area, the code
+// field's look-up, the quantity/price/amount coupling, the unit change, the commit of either
+// area through LineAdd (with the line price bounds of F2 and I2), and deleting a grid line.
+#include "invoices/faturafrm.h"
+
+#include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
+#include "invoices/invoice_store.h"
+#include "invoices/restriction_checks.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "client_context.h"
+#include "field_binding.h"
+#include "u_genel_fiyat.h"
+#include "form_openers.h"
+#include "formlar.h"
+#include "ikincibirimfrm.h"
+#include "u_genel_bilgi.h"
+#include "u_sec_depo.h"
+#include "u_sec_fiyat.h"
+#include "u_sec_grup.h"
+#include "u_sec_cek.h"
+#include "u_sec_stok.h"
+
+#include "db/connection.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+double deger(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
+
+// Purchase-side kinds ask the purchase price; FC asks none.
+bool alisFiyati(const QString& kod)
+{
+    return QStringList{s("F1"), s("F3"), s("F6"), s("F7"), s("F9"), s("I1"), s("I3")}.contains(kod);
+}
+
+} // namespace
+
+bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
+{
+    db::Dataset d;
+    if (!store_->connection().query(s("SELECT STOKKOD,STOKISIM,KDVYUZDE,TEVKIFATVAR,TEVKIFATYUZDE FROM stoktanim WHERE ID=?"),
+                                    d, {stokId}) ||
+        d.isEmpty())
+        return false;
+    editor_.stokId = stokId;
+    editor_.stokKod = d.text(s("STOKKOD"));
+    editor_.stokIsim = d.text(s("STOKISIM"));
+    r1->setText(editor_.stokKod);
+    r2->setText(editor_.stokIsim);
+    r2->setCursorPosition(0);
+    LineAdd::birimleriYukle(store_->connection(), stokId, editor_);
+    r3->clear();
+    r3->addItems(editor_.birimAdlari);
+    r3->setCurrentIndex(0);
+    double fiyat = 0, isk1 = 0, isk2 = 0, isk3 = 0;
+    try {
+        const double kdv = core::ver_carikdvyuzde(cariId, stokId);
+        core::sayiAlaniYaz(r4, kdv != -1 ? kdv : d.number(s("KDVYUZDE")));
+        if (evrakTipi != QLatin1String("FC"))
+            core::fiyat_bul(cariId, stokId, alisFiyati(evrakTipi), fiyat, isk1, isk2, isk3, QDateTime(f2->date(), QTime(0, 0)));
+    } catch (const std::exception& e) {
+        scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
+    }
+    editor_.tevkifat = d.boolean(s("TEVKIFATVAR")) ? d.number(s("TEVKIFATYUZDE")) : 0;
+    core::sayiAlaniYaz(r9, fiyat);
+    core::sayiAlaniYaz(r5, isk1);
+    core::sayiAlaniYaz(r6, isk2);
+    core::sayiAlaniYaz(r7, isk3);
+    bazFiyat_ = fiyat;
+    tutarHesapla(false);
+    return true;
+}
+
+bool Tfaturafrm::stokBul()
+{
+    const QString metin = r1->text().trimmed();
+    qint64 id = 0;
+    if (!metin.isEmpty())
+        id = store_->connection().scalar(s("SELECT ID FROM stoktanim WHERE STOKKOD=?"), {metin}).toLongLong();
+    if (id <= 0)
+        id = sec_stokdepomiktarli(metin, true, depoId);
+    if (id <= 0 || !stokKartiniYukle(id))
+        return false; // a cancelled picker changes nothing
+    r3->setFocus();
+    return true;
+}
+
+void Tfaturafrm::fiyatHesapla(bool gelirGider)
+{
+    QLineEdit* miktar = gelirGider ? g8 : r8;
+    if (deger(miktar) != 0)
+        core::sayiAlaniYaz(gelirGider ? g9 : r9, deger(gelirGider ? g10 : r10) / deger(miktar));
+}
+
+void Tfaturafrm::tutarHesapla(bool gelirGider)
+{
+    if (gelirGider)
+        core::sayiAlaniYaz(g10, yuvarla(deger(g8) * deger(g9), -2));
+    else
+        core::sayiAlaniYaz(r10, yuvarla(deger(r8) * deger(r9), -2));
+}
+
+// A new unit: the price of the base price in that unit.
+void Tfaturafrm::birimDegisti()
+{
+    editor_.birimIndeksi = r3->currentIndex();
+    double fiyat = bazFiyat_;
+    if (editor_.birimIndeksi > 0) {
+        const BirimKaydi* kayit = nullptr;
+        for (const BirimKaydi& b : editor_.birimler)
+            if (b.ad == r3->currentText())
+                kayit = &b;
+        if (kayit && kayit->bolen > 0)
+            fiyat = bazFiyat_ / kayit->bolen;
+        else if (kayit && kayit->carpan > 0)
+            fiyat = bazFiyat_ * kayit->carpan;
+    }
+    core::sayiAlaniYaz(r9, fiyat);
+    tutarHesapla(false);
+}
+
+void Tfaturafrm::editoruOku()
+{
+    LineEditorState& e = editor_;
+    e.birimIndeksi = qMax(0, r3->currentIndex());
+    e.kdv = deger(r4);
+    e.d1 = deger(r5);
+    e.d2 = deger(r6);
+    e.d3 = deger(r7);
+    e.miktar = deger(r8);
+    e.fiyat = deger(r9);
+    e.tutar = deger(r10);
+    e.depozitoModu = kalemAlani_ == 2;
+    e.tersYon = rdep->currentIndex() == 1;
+    e.barkodModu = barkodModu;
+    e.gKod = g1->text();
+    e.gIsim = g2->text();
+    e.gBirim = g3->text();
+    e.gKdv = deger(g4);
+    e.g5 = deger(g5);
+    e.g6 = deger(g6);
+    e.g7 = deger(g7);
+    e.gMiktar = deger(g8);
+    e.gFiyat = deger(g9);
+    e.gTutar = deger(g10);
+}
+
+bool Tfaturafrm::kalemEkle()
+{
+    editoruOku();
+    KisitlamaGirdisi g;
+    g.evrakTipi = evrakTipi;
+    g.cariId = cariId;
+    g.i1 = deger(i1);
+    g.i2 = deger(i2);
+    const auto fiyatKontrol = [&] {
+        return RestrictionChecks(store_->connection(), g).kalemFiyatKontrol({editor_.stokId, editor_.fiyat, editor_.d1,
+                                                                              editor_.d2, editor_.d3});
+    };
+    kalemModeli_->setDataset(nullptr);
+    const LineAdd::Sonuc r = LineAdd(store_->rx()).kalemEkle(editor_, gelirGiderAlaniMi(), evrakTipi, fiyatKontrol);
+    kalemModeli_->setDataset(&store_->rx());
+    if (!r.eklendi) {
+        if (auto* alan = findChild<QWidget*>(r.odak); alan && !r.odak.isEmpty())
+            alan->setFocus();
+        return false;
+    }
+    const int son = store_->rx().recNo();
+    toplamlariYenile();
+    degisti();
+    kalemAlanlariniTemizle();
+    kalemAlaniVarsayilan();
+    satiraGit(son);
+    (gelirGiderAlaniMi() ? g1 : r1)->setFocus();
+    return true;
+}
+
+bool Tfaturafrm::stokKalemiVarMi() const
+{
+    const db::Dataset& rx = store_->rx();
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, rx.fieldIndex(s("KALEMTIP")))) == StokKalemi)
+            return true;
+    return false;
+}
+
+void Tfaturafrm::satirisilClick()
+{
+    if (kilitli()) {
+        scm_mesaj_kritikdur(s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        return;
+    }
+    if (topluFatura) {
+        scm_mesaj_kritikdur(s("İrsaliyelerden Birleştirilen Fatura da kalem silemezsiniz"));
+        return;
+    }
+    const int satir = DBGrid2->currentIndex().row();
+    if (store_->rx().isEmpty() || satir < 0 || satir >= store_->rx().recordCount()) {
+        scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
+        return;
+    }
+    if (!scm_onay(s("Evrak kalemi silinecek. Emin misiniz?")))
+        return;
+    kalemModeli_->setDataset(nullptr);
+    store_->rx().moveTo(satir);
+    store_->rx().deleteRow();
+    kalemModeli_->setDataset(&store_->rx());
+    toplamlariYenile();
+    degisti();
+}
+
+namespace {
+
+// Unit names compared with the Turkish letters folded.
+QString harfsiz(QString t)
+{
+    static const QString tr = s("ÇçĞğİıÖöŞşÜü"), en = s("CcGgIiOoSsUu");
+    for (int i = 0; i < tr.size(); ++i)
+        t.replace(tr.at(i), en.at(i));
+    return t;
+}
+
+} // namespace
+
+bool Tfaturafrm::kdatClick()
+{
+    db::Dataset& rx = store_->rx();
+    const int satir = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : rx.recNo();
+    if (rx.isEmpty() || satir < 0 || satir >= rx.recordCount()) {
+        scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
+        return false;
+    }
+    if (kilitli()) {
+        scm_mesaj_kritikdur(s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        return false;
+    }
+    const auto v = [&](const char* f) { return rx.valueAt(satir, rx.fieldIndex(QLatin1String(f))); };
+    const auto n = [&](const char* f) { return db::Dataset::toNumber(v(f)); };
+    const auto t = [&](const char* f) { return db::Dataset::toText(v(f)); };
+    const int tip = int(n("KALEMTIP"));
+    kalemAlanlariniTemizle();
+    const auto birimSec = [&] {
+        LineAdd::birimleriYukle(store_->connection(), editor_.stokId, editor_);
+        r3->addItems(editor_.birimAdlari);
+        for (int i = 0; i < r3->count(); ++i)
+            if (harfsiz(r3->itemText(i)) == harfsiz(t("BIRIM2")))
+                r3->setCurrentIndex(i);
+        editor_.birimIndeksi = qMax(0, r3->currentIndex());
+    };
+    if (tip == GelirGiderKalemi) {
+        editor_.stokId = qint64(n("STOKID"));
+        editor_.gelirGiderId = qint64(n("GELIRGIDERID"));
+        editor_.kalemOzelKod = t("KALEMOZELKOD");
+        g1->setText(t("KOD"));
+        g2->setText(t("ISIM"));
+        g3->setText(t("BIRIM"));
+        const QList<QPair<QLineEdit*, const char*>> alanlar{{g4, "KDVYUZDE"}, {g5, "KI1"},     {g6, "KI2"},  {g7, "KI3"},
+                                                            {g8, "MIKTAR2"},  {g9, "FIYAT2"}, {g10, "TUTAR"}};
+        for (const auto& [e, f] : alanlar)
+            core::sayiAlaniYaz(e, n(f));
+        kalemAlaniSec(1);
+    } else {
+        editor_.stokId = qint64(n("STOKID"));
+        editor_.stokKod = t("KOD");
+        editor_.stokIsim = t("ISIM");
+        r1->setText(editor_.stokKod);
+        r2->setText(editor_.stokIsim);
+        birimSec();
+        bazFiyat_ = n("FIYAT");
+        core::sayiAlaniYaz(r9, n("FIYAT2"));
+        if (tip == DepozitoKalemi) {
+            const bool ileri = n("MIKTAR") > 0;
+            core::sayiAlaniYaz(r8, ileri ? n("MIKTAR2") : -n("MIKTAR2"));
+            core::sayiAlaniYaz(r10, ileri ? n("TUTAR") : -n("TUTAR"));
+            editor_.sonKullanma = QDate::currentDate();
+            kalemAlaniSec(2);
+            rdep->setCurrentIndex(ileri ? 0 : 1);
+        } else {
+            editor_.ambalajBirim = t("BIRIMAMBALAJ");
+            editor_.ambalajMiktar = n("MIKTARAMBALAJ");
+            editor_.tevkifat = n("TEVKIFAT");
+            editor_.seriNo = t("EKTANIMSERINO");
+            editor_.sonKullanma = db::Dataset::toDateTime(v("EKTANIMSONKULLANMA")).date();
+            editor_.ekAciklama = t("EKTANIMEKACIKLAMA");
+            editor_.renk = t("EKTANIMRENK");
+            editor_.beden = t("EKTANIMBEDEN");
+            editor_.desen = t("EKTANIMDESEN");
+            const QList<QPair<QLineEdit*, const char*>> alanlar{{r4, "KDVYUZDE"}, {r5, "KI1"},     {r6, "KI2"},
+                                                                {r7, "KI3"},      {r8, "MIKTAR2"}, {r10, "TUTAR"}};
+            for (const auto& [e, f] : alanlar)
+                core::sayiAlaniYaz(e, n(f));
+            kalemAlaniSec(0);
+        }
+    }
+    if (topluFatura) {
+        // The line stays; its waybill rows are marked for the update of the commit.
+        db::Dataset& brx = store_->brx();
+        const auto b = [&](int r, const char* f) { return db::Dataset::toNumber(brx.valueAt(r, brx.fieldIndex(QLatin1String(f)))); };
+        for (int r = 0; r < brx.recordCount(); ++r) {
+            if (qint64(b(r, "STOKID")) == editor_.stokId && b(r, "FIYAT") == n("FIYAT2") && b(r, "KDV") == n("KDVYUZDE") &&
+                b(r, "I1") == n("KI1") && b(r, "I2") == n("KI2") && b(r, "I3") == n("KI3") && b(r, "DUZELT") == 0) {
+                brx.moveTo(r);
+                brx.setValue(s("DUZELT"), 1);
+            }
+        }
+    } else {
+        kalemModeli_->setDataset(nullptr);
+        rx.moveTo(satir);
+        rx.deleteRow();
+        kalemModeli_->setDataset(&rx);
+        toplamlariYenile();
+    }
+    (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
+    return true;
+}
+
+bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
+{
+    const bool duz = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (alan == DBGrid2) {
+        if (!duz)
+            return false;
+        switch (e->key()) {
+        case Qt::Key_Delete: satirisilClick(); return true;
+        case Qt::Key_Backspace: kdatClick(); return true;
+        case Qt::Key_Up:
+            if (DBGrid2->currentIndex().row() > 0)
+                return false;
+            (gelirGiderAlaniMi() ? g1 : r1)->setFocus();
+            return true;
+        default: return false;
+        }
+    }
+    if (alan == r9 && e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+        // Exactly Ctrl: the price raised or lowered by the VAT rate.
+        const double kat = 1 + deger(r4) / 100;
+        core::sayiAlaniYaz(r9, yuvarla(e->key() == Qt::Key_Up ? deger(r9) * kat : deger(r9) / kat, -4));
+        tutarHesapla(false);
+        return true;
+    }
+    if (e->key() == Qt::Key_H && e->modifiers() == Qt::ControlModifier) {
+        // The calculator on a numeric field; its result goes through the coupling.
+        const QList<QLineEdit*> sayisal{r4, r5, r6, r7, r8, r9, r10, g4, g5, g6, g7, g8, g9, g10};
+        for (QLineEdit* f : sayisal)
+            if (alan == f && !f->isReadOnly()) {
+                core::hesapmakinesi_ac(true, f);
+                const bool gelirGider = sayisal.indexOf(f) >= 7;
+                if (f == r10 || f == g10)
+                    fiyatHesapla(gelirGider);
+                else
+                    tutarHesapla(gelirGider);
+                return true;
+            }
+        return false;
+    }
+    if (alan == r1 && e->key() == Qt::Key_F2 && e->modifiers() == Qt::ShiftModifier) {
+        // Exactly Shift: a package of cards.
+        if (topluFatura)
+            scm_mesaj2_kritikdur(s("Birleştirilmiş İrsaliye Faturalarında stok kartı ekleme ve değiştirme işlemleri "
+                                   "yapamazsınız"),
+                                 2, this);
+        else
+            paketEkle();
+        return true;
+    }
+    if (!duz)
+        return false;
+    if (alan == r8 && e->key() == Qt::Key_F2) {
+        if (editor_.stokId > 0)
+            sec_stokdepodagilimi(editor_.stokId); // for information
+        return true;
+    }
+    if (alan == r9 && (e->key() == Qt::Key_F2 || e->key() == Qt::Key_F3)) {
+        fiyatSec(e->key() == Qt::Key_F2);
+        return true;
+    }
+    if (alan == r1) {
+        if (QWidget* p = ipucuPaneli())
+            p->hide();
+        if (topluFatura) {
+            const bool stokTusu = enter || e->key() == Qt::Key_F2 || e->key() == Qt::Key_F3;
+            if (e->key() == Qt::Key_F6 || stokTusu) {
+                scm_mesaj2_kritikdur(e->key() == Qt::Key_F6
+                                         ? s("Birleştirilmiş İrsaliye Faturalarında gelir/gider/hizmet kalemi kullanamazsınız")
+                                         : s("Birleştirilmiş İrsaliye Faturalarında stok kartı ekleme ve değiştirme işlemleri "
+                                             "yapamazsınız"),
+                                     2, this);
+                return true;
+            }
+        }
+        switch (e->key()) {
+        case Qt::Key_F3:
+            // Deposit mode: the deposit card.
+            if (const qint64 id = sec_stok2(r1->text(), false); id > 0 && stokKartiniYukle(id)) {
+                kalemAlaniSec(2);
+                rdep->setCurrentIndex(0);
+                r3->setFocus();
+            }
+            return true;
+        case Qt::Key_F7:
+            if (const qint64 id = core::stoktanim_modalac(); id > 0 && stokKartiniYukle(id)) {
+                kalemAlaniSec(0);
+                r3->setFocus();
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (stokBul())
+                kalemAlaniSec(0);
+            return true;
+        case Qt::Key_F2:
+            if (const qint64 id = sec_stokdepomiktarli(r1->text(), false, depoId); id > 0 && stokKartiniYukle(id)) {
+                kalemAlaniSec(0);
+                r3->setFocus();
+            }
+            return true;
+        case Qt::Key_Escape: i2->setFocus(); return true;
+        case Qt::Key_Down:
+            if (!barkodModu)
+                DBGrid2->setFocus();
+            return true;
+        case Qt::Key_F6:
+            if (evrakTipi == QLatin1String("F1") || evrakTipi == QLatin1String("F2") || evrakTipi == QLatin1String("FB")) {
+                kalemAlanlariniTemizle();
+                kalemAlaniSec(1);
+                scm_mesaj2_tamam(s("Gelir/Gider/Hizmet Kartı Seçiliyor"), 1, this);
+                g1->setFocus();
+            }
+            return true;
+        default: return false;
+        }
+    }
+    if (alan == g1)
+        return gelirGiderTusu(e);
+    if ((alan == r4 || alan == g4) && e->key() == Qt::Key_F6) {
+        kdvTutarindanOran(alan == g4);
+        return true;
+    }
+    if (alan == r10 && (enter || e->key() == Qt::Key_F2)) {
+        stokKalemiKaydet(e->key() == Qt::Key_F2);
+        return true;
+    }
+    if (alan == g10 && enter) {
+        gelirGiderKalemiKaydet();
+        return true;
+    }
+    return false;
+}
+
+// F2 in the price: this account's earlier lines of the card, purchases for the credit-side kinds
+// with F4/I4 always sales and F3/I3 always purchases. F3: a list of the three price sources, where
+// purchase is simply the credit side.
+void Tfaturafrm::fiyatSec(bool oncekiHareketler)
+{
+    if (editor_.stokId <= 0)
+        return;
+    double fiyat = -1;
+    if (oncekiHareketler) {
+        fiyat = sec_oncekifiyat(cariId, editor_.stokId, LineAdd::oncekiFiyatAlisMi(evrakTipi, true));
+    } else {
+        switch (scm_teklisecim({s("Ürünün Seçili Cari için Satış/Alış Hareketleri"), s("Tanımlı Fiyat Listeleri"),
+                                s("Ürünün Tüm Cariler için Satış/Alış Hareketleri")},
+                               0)) {
+        case 0: fiyat = sec_oncekifiyat(cariId, editor_.stokId, LineAdd::oncekiFiyatAlisMi(evrakTipi, false)); break;
+        case 1: fiyat = sec_stokfiyati(cariId, editor_.stokId); break;
+        case 2: fiyat = sec_oncekifiyattum(editor_.stokId); break;
+        default: return; // the list cancelled
+        }
+    }
+    if (fiyat < 0)
+        return; // nothing picked
+    core::sayiAlaniYaz(r9, fiyat);
+    tutarHesapla(false);
+    r10->setFocus();
+    r10->selectAll();
+}
+
+// Shift+F2: a package card, its quantity, then one line per package row (the row's quantity times
+// the package quantity, priced as a card loaded by hand).
+void Tfaturafrm::paketEkle()
+{
+    const qint64 paket = sec_stokpaket(QString(), false, 0, 1);
+    if (paket <= 0)
+        return;
+    const double miktar = scm_sayisecim(s("Paket Miktarı Belirtin"), 3, 1);
+    if (miktar <= 0)
+        return;
+    db::Dataset d;
+    store_->connection().query(s("SELECT STOKID,MIKTAR FROM stokpaketdetay WHERE STOKPAKETID=? ORDER BY ID"), d, {paket});
+    const int stokAlani = d.fieldIndex(s("STOKID")), miktarAlani = d.fieldIndex(s("MIKTAR"));
+    for (int r = 0; r < d.recordCount(); ++r) {
+        kalemAlaniSec(0);
+        if (!stokKartiniYukle(db::Dataset::toInteger(d.valueAt(r, stokAlani))))
+            continue;
+        editor_.ambalajBirim.clear();
+        editor_.ambalajMiktar = 0;
+        core::sayiAlaniYaz(r8, miktar * db::Dataset::toNumber(d.valueAt(r, miktarAlani)));
+        tutarHesapla(false);
+        kalemEkle();
+        kalemAlanlariniTemizle();
+    }
+    r1->setFocus();
+}
+
+bool Tfaturafrm::stokKalemiKaydet(bool farkliDepo)
+{
+    if (topluFatura) {
+        birlesikKalemGuncelle();
+        return true;
+    }
+    qint64 depo = 0;
+    if (farkliDepo) {
+        depo = sec_depo(QString(), false, editor_.kalemDepo);
+        if (depo <= 0)
+            return false; // "Farklı Depoya Kaydet" cancelled
+    }
+    if (kalemAlani_ != 2 && editor_.stokId > 0) {
+        // The card again: its extra definitions, its package units, its extra note.
+        db::Dataset d;
+        store_->connection().query(s("SELECT STOKKOD,STOKISIM,AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,EKTANIMSERINO,"
+                                     "EKTANIMSONKULLANMA,EKTANIMEKACIKLAMA,EKTANIMRENK,EKTANIMBEDEN,EKTANIMDESEN "
+                                     "FROM stoktanim WHERE ID=?"),
+                                   d, {editor_.stokId});
+        if (!d.isEmpty()) {
+            const auto var = [&](const char* k) { return d.boolean(QLatin1String(k)); };
+            if (!var("EKTANIMSERINO"))
+                editor_.seriNo.clear();
+            if (!var("EKTANIMSONKULLANMA"))
+                editor_.sonKullanma = {};
+            if (!var("EKTANIMEKACIKLAMA"))
+                editor_.ekAciklama.clear();
+            if (!var("EKTANIMRENK"))
+                editor_.renk.clear();
+            if (!var("EKTANIMBEDEN"))
+                editor_.beden.clear();
+            if (!var("EKTANIMDESEN"))
+                editor_.desen.clear();
+            if (var("AMBALAJLIBIRIM")) {
+                const QString b1 = d.text(s("AMBALAJBIRIM1")), b2 = d.text(s("AMBALAJBIRIM2"));
+                int secilen = 0;
+                double sayi = 0;
+                const int onSecim = !editor_.ambalajBirim.isEmpty() && editor_.ambalajBirim == b2 ? 1 : 0;
+                if (!core::ikincibirimfrm().birimSec(int(editor_.stokId), onSecim, editor_.ambalajMiktar,
+                                                      editor_.stokKod, editor_.stokIsim, b1, b2, secilen, sayi)) {
+                    editor_.ambalajBirim.clear();
+                    editor_.ambalajMiktar = 0;
+                    return false;
+                }
+                editor_.ambalajBirim = secilen == 1 ? b2 : b1;
+                editor_.ambalajMiktar = sayi;
+            }
+            if (var("EKTANIMEKACIKLAMA")) {
+                if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), editor_.ekAciklama))
+                    return false;
+                editor_.ekAciklama = scm_ver_metinsecim_sonuc();
+            }
+        }
+    }
+    editor_.kalemDepo = depo;
+    return kalemEkle();
+}
+
+bool Tfaturafrm::gelirGiderKalemiKaydet()
+{
+    if (editor_.gelirGiderId > 0 &&
+        db::Dataset::toBoolean(store_->connection().scalar(s("SELECT KALEMOZELKODVAR FROM gelirgidertanim WHERE ID=?"),
+                                                           {editor_.gelirGiderId}))) {
+        QString kod;
+        if (!sec_ozelkod(12, editor_.kalemOzelKod, kod))
+            return false;
+        editor_.kalemOzelKod = kod;
+    } else {
+        editor_.kalemOzelKod.clear();
+    }
+    return kalemEkle();
+}
+
+// The editor's price, discounts and VAT into the marked waybill rows of a merged invoice. Building
+// rx again from brx belongs to the waybill merge; until then the grid keeps its rows.
+void Tfaturafrm::birlesikKalemGuncelle()
+{
+    editoruOku();
+    db::Dataset& brx = store_->brx();
+    const int duzelt = brx.fieldIndex(s("DUZELT"));
+    for (int r = 0; r < brx.recordCount(); ++r) {
+        if (db::Dataset::toInteger(brx.valueAt(r, duzelt)) != 1)
+            continue;
+        brx.moveTo(r);
+        brx.setValue(s("FIYAT"), editor_.fiyat);
+        brx.setValue(s("I1"), editor_.d1);
+        brx.setValue(s("I2"), editor_.d2);
+        brx.setValue(s("I3"), editor_.d3);
+        brx.setValue(s("KDV"), qRound(editor_.kdv));
+        brx.setValue(s("DUZELT"), 0);
+    }
+    kalemAlanlariniTemizle();
+    toplamlariYenile();
+    degisti();
+    scm_mesaj2_tamam(s("Birleştirilmiş fatura kalemi güncellendi"), 1, this);
+    r1->setFocus();
+}
+
+bool Tfaturafrm::gelirGiderTusu(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F6:
+        if (evrakTipi == QLatin1String("F1") || evrakTipi == QLatin1String("F2") || evrakTipi == QLatin1String("FB")) {
+            kalemAlanlariniTemizle();
+            kalemAlaniSec(0);
+            scm_mesaj2_tamam(s("Stok Kartı Seçiliyor"), 1, this);
+            r1->setFocus();
+        }
+        return true;
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Income cards for a debit-side kind, expense cards otherwise.
+        const bool liste = e->key() == Qt::Key_F2;
+        const qint64 id = sec_gelirgider(borcTarafiMi() ? 1 : 2, g1->text(), !liste, false, editor_.gelirGiderId);
+        if (id <= 0)
+            return true;
+        db::Dataset d;
+        store_->connection().query(s("SELECT KARTKODU,KARTISMI,KDVORAN FROM gelirgidertanim WHERE ID=?"), d, {id});
+        if (d.isEmpty())
+            return true;
+        editor_.gelirGiderId = id;
+        editor_.stokId = 0;
+        g1->setText(d.text(s("KARTKODU")));
+        g2->setText(d.text(s("KARTISMI")));
+        core::sayiAlaniYaz(g4, d.number(s("KDVORAN")));
+        core::sayiAlaniYaz(g8, 1);
+        g2->setFocus();
+        return true;
+    }
+    case Qt::Key_F3: {
+        // A stock card used without a stock movement.
+        const qint64 id = sec_stok(g1->text(), false);
+        db::Dataset d;
+        if (id <= 0 ||
+            !store_->connection().query(s("SELECT STOKKOD,STOKISIM,BIRIM,KDVYUZDE,ISKONTO1,ISKONTO2,ISKONTO3 FROM stoktanim "
+                                          "WHERE ID=?"),
+                                        d, {id}) ||
+            d.isEmpty())
+            return true;
+        db::Dataset ch;
+        store_->connection().query(s("SELECT ISKONTO1VAR,ISKONTO2VAR,ISKONTO3VAR FROM chtanim WHERE ID=?"), ch, {cariId});
+        const auto var = [&](const char* k) { return !ch.isEmpty() && ch.boolean(QLatin1String(k)); };
+        editor_.gelirGiderId = 0;
+        editor_.stokId = id;
+        g1->setText(d.text(s("STOKKOD")));
+        g2->setText(d.text(s("STOKISIM")));
+        g3->setText(d.text(s("BIRIM")));
+        core::sayiAlaniYaz(g4, d.number(s("KDVYUZDE")));
+        core::sayiAlaniYaz(g9, 0);
+        core::sayiAlaniYaz(g5, var("ISKONTO1VAR") ? d.number(s("ISKONTO1")) : 0);
+        core::sayiAlaniYaz(g6, var("ISKONTO2VAR") ? d.number(s("ISKONTO2")) : 0);
+        core::sayiAlaniYaz(g7, var("ISKONTO3VAR") ? d.number(s("ISKONTO3")) : 0);
+        g3->setFocus();
+        return true;
+    }
+    case Qt::Key_Down: DBGrid2->setFocus(); return true;
+    case Qt::Key_Escape: i2->setFocus(); return true;
+    default: return false;
+    }
+}
+
+// F6 in the VAT rate: the rate that gives the typed VAT amount on the discounted amount. An
+// amount of 0 after the discounts leaves the rate as it is.
+void Tfaturafrm::kdvTutarindanOran(bool gelirGider)
+{
+    const double v = scm_sayisecim(s("KDV Tutarı"), 2, 0);
+    if (v == -1)
+        return;
+    QLineEdit* const alanlar[] = {gelirGider ? g10 : r10, gelirGider ? g5 : r5, gelirGider ? g6 : r6,
+                                  gelirGider ? g7 : r7};
+    double a = deger(alanlar[0]);
+    for (int i = 1; i < 4; ++i)
+        a = yuvarla(a * (1 - deger(alanlar[i]) / 100), -2);
+    if (a == 0)
+        return;
+    core::sayiAlaniYaz(gelirGider ? g4 : r4, yuvarla(v / a * 100, -2));
+}
+
+} // namespace invoices

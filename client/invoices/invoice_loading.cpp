@@ -1,0 +1,201 @@
+// Loading a stored document into the store: the kind, the header values and the lines as the
+// window shows them. Stock rows carry no sign; their direction GC gives it, read against the
+// document's side, so a returned line shows negative quantities and amount.
+#include "invoices/invoice_store.h"
+
+#include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
+
+#include "bind_dbu.h"
+#include "record_rows.h"
+
+#include "db/connection.h"
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The signed quantity of the stock-line query: rows moving against the document's direction
+// (into the firm on a debit-side kind, out of it on a credit-side one) negative.
+QString isaretliMiktar(const char* kolon, bool borcTarafi)
+{
+    const QString ters = borcTarafi ? s("'Giriş'") : s("'Çıkış'");
+    const QString k = QLatin1String(kolon);
+    return s("CASE WHEN ((s.GC=") + ters + s(") AND (COALESCE(s.DEPOZITO,0)=0)) THEN s.") + k + s("*-1 ELSE s.") + k +
+           s(" END AS ") + k;
+}
+
+} // namespace
+
+QString kayitliEvrakTipi(db::Connection& baglanti, int islemTipi, const QVariant& chIslemId)
+{
+    if (islemTipi >= 5 && islemTipi <= 8)
+        return faturaKodu(islemTipi);
+    // Without its movement row, the kind of the number (an empty kind would be saved back as
+    // ISLEMTIPI 0).
+    const QString tip = baglanti.scalar(s("SELECT TIP FROM carihareket WHERE ID=?"), {chIslemId}).toString().trimmed();
+    return evrakTuru(tip) ? tip : faturaKodu(islemTipi);
+}
+
+bool InvoiceStore::yukle(qint64 faturaId)
+{
+    QVariantMap r;
+    QString hata;
+    if (!core::satirOku(connection(), baslikTablosu(), faturaId, r, hata)) {
+        setHata(hata.isEmpty() ? s("Evrak bulunamadı!") : hata);
+        return false;
+    }
+    const QString tip = kayitliEvrakTipi(connection(), r.value(s("ISLEMTIPI")).toInt(), r.value(s("CHISLEMID")));
+    const qint64 imlec = imlecKalemId_;
+    yeniEvrak(tip);
+    imlecKalemId_ = imlec;
+    InvoiceValues& v = degerler_;
+    auto t = [&](const char* k) { return r.value(s(k)).toString(); };
+    auto n = [&](const char* k) { return r.value(s(k)).toDouble(); };
+    auto i = [&](const char* k) { return r.value(s(k)).toLongLong(); };
+    auto d = [&](const char* k) { return db::Dataset::toDateTime(r.value(s(k))).date(); };
+    v.cariId = i("CHID");
+    v.faturaNo = t("FATURANO");
+    v.irsaliyeNo = t("IRSALIYENO");
+    v.yuklemeIrsaliyeNo = t("YUKLEMEIRSALIYENO");
+    v.tarih = d("TARIH");
+    v.irsaliyeTarih = d("IRSALIYETARIH");
+    v.vadeTarih = d("VADETARIH");
+    v.aciklama = t("ACIKLAMA");
+    v.ozelKod = t("OZELKOD");
+    v.harOzelKod = t("HAROZELKOD");
+    v.kdvDahil = i("KDVDAHIL") != 0;
+    v.kapaliFatura = i("KAPALIFATURA") != 0;
+    v.tevkifatUygulandi = i("TEVKIFAT") != 0;
+    v.topluFatura = i("TOPLUFATURA") != 0;
+    v.yazdirildi = i("YAZDIRILDI") != 0;
+    v.kilitli = i("KILITLI") != 0;
+    v.iskonto1 = n("ISKONTO1ORAN");
+    v.iskonto2 = n("ISKONTO2ORAN");
+    v.faturaAltiIskonto = n("FATURAALTIISKONTO");
+    v.chUnvan = t("CH_CHUNVAN");
+    v.chAdres = t("CH_ADRES");
+    v.chVergiDairesi = t("CH_VERGIDAIRESI");
+    v.chVergiNo = t("CH_VERGINO");
+    v.chIli = t("CH_ILI");
+    v.chIlcesi = t("CH_ILCESI");
+    // A merged invoice has several warehouses; a kind that moves no stock has none.
+    v.depoId = v.topluFatura || !stokluTipMi(tip) ? 0 : i("DEPOID");
+    v.terminalId = i("TERMINALID");
+    cariIslemId_ = irsaliyeMi(tip) ? 0 : i("CHISLEMID");
+    imlecSatiri_ = -1;
+    birdenFazlaDepo_ = false;
+    if (!v.topluFatura && !kalemleriOku(faturaId, hata)) {
+        setHata(hata);
+        return false;
+    }
+    baslik() = r;
+    setId(faturaId);
+    toplamlariYenile();
+    return true;
+}
+
+bool InvoiceStore::kalemleriOku(qint64 faturaId, QString& hata)
+{
+    imlecSatiri_ = -1;
+    birdenFazlaDepo_ = false;
+    if (!stokKalemleriniOku(faturaId, hata) || !gelirGiderKalemleriniOku(faturaId, hata))
+        return false;
+    rx_.first();
+    return true;
+}
+
+bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
+{
+    const bool borc = borcTarafiMi(degerler_.evrakTipi);
+    const QString sql = s("SELECT s.ID,st.STOKKOD,st.STOKISIM,s.STOKID,s.DEPOID,s.BIRIM,s.BIRIM2,"
+                          "CAST(s.FATURAFIYAT2 AS float) AS FATURAFIYAT2,") +
+                        isaretliMiktar("MIKTAR", borc) + u',' + isaretliMiktar("MIKTAR2", borc) +
+                        s(",CAST(s.FATURAFIYAT AS float) AS FATURAFIYAT,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,"
+                          "s.KALEMISKONTO3ORAN,s.KDVORAN,s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.TEVKIFATYUZDE,s.EKACIKLAMA,"
+                          "s.DEPOZITO,s.GC FROM stokhareket s,stoktanim st WHERE s.FATURAID=? AND st.ID=s.STOKID "
+                          "ORDER BY s.ID");
+    db::Dataset q;
+    if (!connection().query(sql, q, {faturaId})) {
+        hata = connection().lastError();
+        return false;
+    }
+    int no = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const qint64 depo = q.integer(s("DEPOID"));
+        const bool depozito = q.integer(s("DEPOZITO")) != 0;
+        const double fiyat2 = q.number(s("FATURAFIYAT2"));
+        // The query signs stock rows; a deposit row against the document's direction here.
+        const double isaret =
+            depozito && q.text(s("GC")) != (borc ? s("Çıkış") : s("Giriş")) ? -1.0 : 1.0;
+        const double miktar2 = q.number(s("MIKTAR2")) * isaret;
+        rx_.append();
+        rx_.last();
+        rx_.setValue(s("KALEMTIP"), depozito ? DepozitoKalemi : StokKalemi);
+        rx_.setValue(s("ID"), ++no);
+        rx_.setValue(s("STOKID"), q.integer(s("STOKID")));
+        rx_.setValue(s("DEPOID"), depo == degerler_.depoId ? 0 : depo);
+        rx_.setValue(s("KOD"), q.text(s("STOKKOD")));
+        rx_.setValue(s("ISIM"), q.text(s("STOKISIM")));
+        rx_.setValue(s("BIRIM"), q.text(s("BIRIM")));
+        rx_.setValue(s("BIRIM2"), q.text(s("BIRIM2")));
+        rx_.setValue(s("FIYAT2"), fiyat2);
+        rx_.setValue(s("MIKTAR2"), miktar2);
+        rx_.setValue(s("FIYAT"), yuvarla(q.number(s("FATURAFIYAT")), -8));
+        rx_.setValue(s("MIKTAR"), q.number(s("MIKTAR")) * isaret);
+        rx_.setValue(s("KI1"), q.number(s("KALEMISKONTO1ORAN")));
+        rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
+        rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));
+        rx_.setValue(s("KDVYUZDE"), q.number(s("KDVORAN")));
+        rx_.setValue(s("TUTAR"), depozito ? fiyat2 * miktar2 : yuvarla(miktar2 * fiyat2, -2));
+        rx_.setValue(s("BIRIMAMBALAJ"), q.text(s("BIRIMAMBALAJ")));
+        rx_.setValue(s("MIKTARAMBALAJ"), q.number(s("MIKTARAMBALAJ")));
+        rx_.setValue(s("TEVKIFAT"), q.number(s("TEVKIFATYUZDE")));
+        rx_.setValue(s("EKTANIMEKACIKLAMA"), q.text(s("EKACIKLAMA")));
+        if (depo != degerler_.depoId && depo > 0)
+            birdenFazlaDepo_ = true;
+        if (imlecKalemId_ != 0 && q.integer(s("ID")) == imlecKalemId_)
+            imlecSatiri_ = rx_.recordCount() - 1;
+    }
+    return true;
+}
+
+bool InvoiceStore::gelirGiderKalemleriniOku(qint64 faturaId, QString& hata)
+{
+    db::Dataset q;
+    if (!connection().query(s("SELECT g.* FROM gelirgiderkalem g WHERE g.FATURAID=? ORDER BY g.ID"), q, {faturaId})) {
+        hata = connection().lastError();
+        return false;
+    }
+    int no = rx_.recordCount();
+    for (q.first(); !q.eof(); q.next()) {
+        const double miktar = q.number(s("MIKTAR"));
+        const double fiyat = q.number(s("FATURAFIYAT"));
+        rx_.append();
+        rx_.last();
+        rx_.setValue(s("KALEMTIP"), GelirGiderKalemi);
+        rx_.setValue(s("ID"), ++no);
+        rx_.setValue(s("GELIRGIDERID"), q.integer(s("GELIRGIDERID")));
+        rx_.setValue(s("STOKID"), q.integer(s("STOKID")));
+        rx_.setValue(s("DEPOID"), 0);
+        rx_.setValue(s("KOD"), q.text(s("KALEMKOD")));
+        rx_.setValue(s("ISIM"), q.text(s("KALEMISIM")));
+        rx_.setValue(s("BIRIM"), q.text(s("BIRIM")));
+        rx_.setValue(s("BIRIM2"), q.text(s("BIRIM")));
+        rx_.setValue(s("FIYAT"), fiyat);
+        rx_.setValue(s("FIYAT2"), fiyat);
+        rx_.setValue(s("MIKTAR"), miktar);
+        rx_.setValue(s("MIKTAR2"), miktar);
+        rx_.setValue(s("TUTAR"), yuvarla(miktar * fiyat, -2));
+        rx_.setValue(s("KI1"), q.number(s("KALEMISKONTO1ORAN")));
+        rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
+        rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));
+        rx_.setValue(s("KDVYUZDE"), q.number(s("KDVORAN")));
+        rx_.setValue(s("KALEMOZELKOD"), q.text(s("KALEMOZELKOD")));
+        rx_.setValue(s("TEVKIFAT"), 0);
+    }
+    return true;
+}
+
+} // namespace invoices

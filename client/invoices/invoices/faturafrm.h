@@ -1,0 +1,244 @@
+// Tfaturafrm "Fatura": the document window of the sixteen invoice, waybill and slip kinds on the
+// core's document base, over an InvoiceStore. It opens an empty document of a kind, one for an
+// account, one filled with a caller's lines (an order) or a stored one; lays the header out per
+// kind (captions, defaults, suggested numbers, warehouse row, slip layout, line editor area);
+// takes the account card into the header (cariSecildi); and answers the keys of the account
+// field a1. The window's state is handed to the store as its InvoiceValues (degerleriAktar).
+#pragma once
+
+#include "document_window.h"
+#include "opener_table.h"
+#include "u_genel_bakiye.h"
+
+#include "invoices/line_add.h"
+
+#include <QDate>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace grid { class GridModel; class GridView; }
+
+namespace invoices {
+
+class FaturaToplamPaneli;
+class InvoiceStore;
+struct InvoiceValues;
+
+class Tfaturafrm : public core::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit Tfaturafrm(db::Connection& baglanti, QWidget* parent = nullptr);
+    ~Tfaturafrm() override;
+
+    // ---- entries (each shows the window)
+    void yeniEvrakAc(const QString& kod, bool kaydedinceKapat, const QDate& tarih);
+    void cariYeniEvrakAc(const QString& kod, bool kaydedinceKapat, qint64 cari, const QDate& tarih);
+    // `kalemler` has the field layout of rx (fields it lacks stay empty); the order values give
+    // the account, terminal, warehouse, movement special code, note, discounts and flags.
+    void kalemliYeniEvrakAc(const QString& kod, bool kaydedinceKapat, const db::Dataset* kalemler, qint64 siparis,
+                            const core::SiparisDegerleri& degerler, const QDate& tarih);
+    // A stored document by its fatura ID; `kalemId` the stokhareket row to put the cursor on.
+    // False (the error shown) when it cannot be read.
+    bool evrakAc(qint64 faturaId, bool kaydedinceKapat, qint64 kalemId);
+    void setYenilemeBildirimi(core::Yenile yenile) { yenilemeBildirimi_ = std::move(yenile); }
+
+    // ---- set-up operations
+    void basligiHazirla(bool goster);
+    void basligiYaz();
+    void fisDuzeniAyarla();
+    void depoAlaniGoster(bool goster);
+    void tevkifatMenusu();
+    void kalemAlaniSec(int alan); // 0 stock, 1 income/expense, 2 deposit
+    void kalemAlaniVarsayilan();
+    void kalemAlanlariniTemizle();
+    bool gelirGiderAlaniMi() const;
+    void harOzelKodGoster();
+    bool evrakiOku();
+    void kalemleriBosalt();
+    void yenilemeCagir();
+    void toplamlariYenile();
+    // After lines of rx changed: the grid shows them again, the totals follow, the change mark.
+    void kalemleriDegisti();
+
+    // ---- line entry
+    // The chosen stock card into the stock area: code, name, units, VAT, withholding, price.
+    bool stokKartiniYukle(qint64 stokId);
+    // Commits the editor into rx (LineAdd with the line price check); then totals, editor emptied,
+    // area per kind, focus. False when refused (the focus on the field to correct).
+    bool kalemEkle();
+    bool stokKalemiVarMi() const;
+    void satirisilClick(); // "Satırı Sil": the grid's current line, after the question
+    // "Kalemi Düzeltme Alanlarına Taşı": the grid's current line back into the editor.
+    bool kdatClick();
+    // Enter in r1: the typed code found, else the picker from the typed text.
+    bool stokBul();
+    // Enter (or F2 "Farklı Depoya Kaydet") in r10: the card read again for its package units and
+    // extra note, then the commit; Enter in g10 with the line special code of the card.
+    bool stokKalemiKaydet(bool farkliDepo);
+    bool gelirGiderKalemiKaydet();
+    // F2/F3 in the price: the earlier lines of this account, or the list of the price sources.
+    void fiyatSec(bool oncekiHareketler);
+    // Shift+F2 in the code: the lines of a package card.
+    void paketEkle();
+    // Called by the totals: the package layout when some line has a package quantity.
+    void ambalajSutunlariAyarla(bool paket);
+    bool paketDuzeni() const { return paketDuzeni_; }
+    // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
+    void birlesikKalemGuncelle();
+    const LineEditorState& editor() const { return editor_; }
+
+    // ---- the account (cariSecildi takes the card over; bakiyeleriGoster only the balances)
+    void cariSecildi();
+    void bakiyeleriGoster();
+    // A key of a1 that yields an account: takes it over, shows the panels, focuses the lines.
+    void cariAta(qint64 cari);
+    // The kind chooser: the chosen code or "" when cancelled.
+    QString evrakTipiSec(const QString& kod);
+    // F6: another kind of new document; false when cancelled or refused.
+    bool evrakTipiDegistir();
+    // F3: a document from the picker loaded into this window.
+    bool evrakAra();
+    // The account group of the kind for the pickers (1 customers, 2 suppliers, 3 all trading).
+    int cariGrubu() const;
+
+    // The header and state as the store saves them.
+    void degerleriAktar();
+
+    // The kind's properties, asked of the open document's kind.
+    bool irsaliyeMi() const;
+    bool stokluTipMi() const;
+    bool borcTarafiMi() const;
+
+    InvoiceStore& store() const { return *store_; }
+    QString baslikMetni() const override { return baslik_; }
+
+    // ---- state
+    QString evrakTipi;
+    bool yeniEvrak = true;
+    qint64 faturaId = 0, cariIslemId = 0, cariId = 0, depoId = 0, terminalId = 0, siparisId = 0;
+    QDate evrakTarihi;
+    bool kaydedinceKapat = false;
+    bool topluFatura = false, fisDuzeni = false, tevkifatUygulandi = false, eFaturaCari = false;
+    bool kilitliKayit = false, kilitliGorunum = false;
+    QString harOzelKod, harOzelKodMetni;
+    qint64 imlecKalemId = 0;
+    QDate kayitliIlkTarih;
+    bool barkodModu = false;
+    bool faturaNoSeridenAlindi = false, irsaliyeNoSeridenAlindi = false;
+    double genelToplam() const;
+
+    // ---- widgets
+    QWidget* panelfaturaust = nullptr;
+    QLineEdit* a1 = nullptr;
+    QPushButton* a1Buton = nullptr;
+    QLineEdit* c1a3 = nullptr;
+    QWidget* ilerigeripanel = nullptr;
+    QPushButton* ekSecenekler = nullptr;
+    QPushButton* kilitbutonpanel = nullptr;
+    QPushButton* kullanicibutonpanel = nullptr;
+    QPushButton* ozelkodbutonpanel = nullptr;
+    QLabel* ozelkodlabel = nullptr;
+    QPushButton* terminalbutonpanel = nullptr;
+    QPushButton* yazdirildipanel = nullptr;
+    QLabel* barkodpanel = nullptr;
+    QWidget* panelfaturaorta = nullptr;
+    QGroupBox* gpanel1 = nullptr;
+    QLineEdit *f1 = nullptr, *f3 = nullptr, *f5 = nullptr;
+    QDateEdit *f2 = nullptr, *f4 = nullptr, *c3 = nullptr;
+    QPushButton* irsaliyebuton = nullptr;
+    QComboBox *c1 = nullptr, *c2 = nullptr, *c6 = nullptr;
+    QLineEdit *c5 = nullptr, *i1 = nullptr, *i2 = nullptr, *dedit1 = nullptr, *dedit2 = nullptr;
+    QLineEdit *a2 = nullptr, *b1 = nullptr, *b2 = nullptr, *b3 = nullptr, *m1 = nullptr, *m2 = nullptr;
+    QGroupBox* gpanel2 = nullptr;
+    QGroupBox* gpanel5 = nullptr;
+    QWidget* gpanel3 = nullptr;
+    grid::GridView* DBGrid2 = nullptr;
+    QWidget* stokalan = nullptr;
+    QWidget* gideralan = nullptr;
+    QLineEdit *r1 = nullptr, *r2 = nullptr, *r4 = nullptr, *r5 = nullptr, *r6 = nullptr, *r7 = nullptr, *r8 = nullptr,
+              *r9 = nullptr, *r10 = nullptr;
+    QComboBox *r3 = nullptr, *rdep = nullptr;
+    QLineEdit *g1 = nullptr, *g2 = nullptr, *g3 = nullptr, *g4 = nullptr, *g5 = nullptr, *g6 = nullptr, *g7 = nullptr,
+              *g8 = nullptr, *g9 = nullptr, *g10 = nullptr;
+    QLabel *alanS = nullptr, *alanD = nullptr, *kdvEtiketi = nullptr, *iskontoEtiketi = nullptr;
+    QWidget* gpanel4 = nullptr;
+    FaturaToplamPaneli* toplamPaneli = nullptr;
+    QLineEdit* fai = nullptr;
+    QAction *yazdirEylemi = nullptr, *iptalEylemi = nullptr, *faturalastirEylemi = nullptr;
+    QAction* tevkifatmenuitem = nullptr;
+    QAction* f12menuitem = nullptr;
+    QMenu* yeniCariIslemMenusu = nullptr;
+    QMenu* popup = nullptr;
+    QList<QAction*> popupEntries; // F12, F9 barcode mode, F11 widen the line table
+
+    // The labels of "Cari Hesap Bilgileri" by their captions ("Kredi Limiti", "Özel Kod1" caption
+    // slot n via ozelKodBaslik(n)).
+    QLabel* bilgi(const QString& baslik) const;
+    QLabel* ozelKodBaslik(int n) const { return ozelKodBasliklari_.value(n); }
+    QLabel* ozelKodDegeri(int n) const { return ozelKodDegerleri_.value(n); }
+    QLabel* bakiyeTutari(int satir) const { return bakiyeTutarlari_[satir]; }
+    QLabel* etiket(const QString& metin) const; // a header caption by its text
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void yaziciyaAktar() override { degerleriAktar(); }
+    void yeniTusu() override; // F8: an empty document of the same kind
+
+private:
+    void kurUstBar();
+    void kurBaslik();
+    void kurCariBilgileri();
+    void kurKalemler();
+    void kurToplamlar();
+    void kurDugmeler();
+    void basligiDuzenle();
+    void ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih);
+    void yeniGorunum(bool yeni);
+    void evrakiGoster(bool goster);
+    void numaralariOner();
+    void kalemleriGoster();
+    void satiraGit(int satir);
+    bool a1Tusu(QKeyEvent* e);
+    bool editorTusu(QObject* alan, QKeyEvent* e);
+    bool gelirGiderTusu(QKeyEvent* e);
+    void kdvTutarindanOran(bool gelirGider);
+    void tutarHesapla(bool gelirGider);
+    void fiyatHesapla(bool gelirGider); // a typed amount sets the price
+    void birimDegisti();
+    void editoruOku();
+    void kdvSecenegi(bool kdvDahil, bool soruIle);
+    void iskontolar(double isk1, double isk2, bool soruIle);
+    void degerleriGoster(InvoiceValues v); // a copy: the takeover rewrites the store's values
+    void depoGoster(qint64 depo);
+    void baslariGoster(); // long texts of the header shown from their start
+
+    InvoiceStore* store_;
+    grid::GridModel* kalemModeli_ = nullptr;
+    QGridLayout* baslikIzgara_ = nullptr;
+    QList<QWidget*> ikililer_; // the boxes that hold two fields side by side
+    QString baslik_;
+    core::Yenile yenilemeBildirimi_;
+    int kalemAlani_ = 0;
+    bool paketDuzeni_ = false;
+    bool depoSatiri_ = true;
+    bool yukleniyor_ = false;  // a stored document is being shown: its lines ask nothing
+    QString onerilenNo_;       // the number basligiHazirla suggested
+    LineEditorState editor_;   // the line in the editor besides its visible fields
+    double bazFiyat_ = 0;      // the base-unit price the card's price look-up gave
+    QList<QLabel*> ozelKodBasliklari_, ozelKodDegerleri_;
+    BakiyeEtiketleri bakiyeTutarlari_{}, bakiyeTaraflari_{};
+    QList<QPair<QString, QLabel*>> bilgiler_;
+};
+
+} // namespace invoices

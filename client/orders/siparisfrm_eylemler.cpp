@@ -1,0 +1,160 @@
+// The order window's actions on the stored order: the save with its rights and questions, the
+// cancel, and the conversion into an invoice or waybill through the core's document opener.
+#include "orders/siparisfrm.h"
+
+#include "siparisfrm_ortak.h"
+
+#include "bind_scm.h"
+#include "form_openers.h"
+#include "u_yetki.h"
+
+#include "db/dataset.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <exception>
+
+namespace orders {
+
+using namespace siparis;
+
+// The values the bound fields do not hold; a hidden days field saves 0.
+void Tsiparisfrm::yaziciyaAktar()
+{
+    QVariantMap& b = yazici_->baslik();
+    b.insert(QStringLiteral("CHID"), cariId_);
+    b.insert(QStringLiteral("HAROZELKOD"), harOzelKod_);
+    b.insert(QStringLiteral("OZELKOD"), ozelKodCombo->currentText());
+    b.insert(QStringLiteral("CH_CHUNVAN"), cariUnvanEdit->text());
+    b.insert(QStringLiteral("CH_ADRES"), faturaAdresEdit->text());
+    b.insert(QStringLiteral("CH_VERGIDAIRESI"), vergiDairesiEdit->text());
+    b.insert(QStringLiteral("CH_VERGINO"), vergiNoEdit->text());
+    b.insert(QStringLiteral("CH_ILI"), iliEdit->text());
+    b.insert(QStringLiteral("CH_ILCESI"), ilcesiEdit->text());
+    b.insert(QStringLiteral("DEPOID"), depoId_);
+    b.insert(QStringLiteral("TERMINALID"), terminalId_);
+    b.insert(QStringLiteral("KDVDAHIL"), kdvDahilCombo->currentIndex() == 1 ? 1 : 0);
+    b.insert(QStringLiteral("ODEMESEKLICEKSENETGUN"), gunEdit->isHidden() ? 0 : gunEdit->value());
+    b.insert(QStringLiteral("ISLEMTIPI"), tur_.islemTipi);
+    b.insert(QStringLiteral("ONAY"), onayCombo->currentIndex());
+}
+
+void Tsiparisfrm::yenile()
+{
+    if (!siparisYenile_)
+        return;
+    try {
+        siparisYenile_();
+    } catch (...) {
+        // The caller's list failing to refresh does not undo what was stored.
+    }
+}
+
+bool Tsiparisfrm::siparisKaydet(bool soru, bool mesaj)
+{
+    const bool yeniKayit = yazici_->yeni();
+    if (yeniKayit ? !core::yetki_harkaydetme(tur_.kod) : !core::yetki_harduzeltme(tur_.kod)) {
+        scm_mesaj_kritikdur(yeniKayit ? s("Sipariş Hareketleri Üzerinde Kaydetme Yetkiniz Yok!")
+                                      : s("Sipariş Hareketleri Üzerinde Düzeltme Yetkiniz Yok!"));
+        return false;
+    }
+    if (satirlar_.rx().isEmpty()) {
+        scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
+        return false;
+    }
+    if (soru && !scm_onay(s("Ekrandaki çalışma kaydedilecek, onaylıyor musunuz?")))
+        return false;
+    kaydedildiMesaji_ = mesaj;
+    if (yeniKayit)
+        scm_bekleme_goster2(QStringLiteral("Kaydediliyor"));
+    const int satir = guncelSatir();
+    const bool ok = kaydet();
+    if (yeniKayit)
+        scm_bekleme_kapat();
+    if (satir >= 0 && satir < satirlar_.rx().recordCount())
+        kalemGrid()->setCurrentSourceRow(satir);
+    // The save command refreshes its caller; a conversion refreshes once, after its hand-over.
+    if (ok && soru)
+        yenile();
+    return ok;
+}
+
+void Tsiparisfrm::kaydedildi(bool yeniKayit)
+{
+    kayitBilgiButon->setVisible(true);
+    iptalButon->setVisible(true);
+    setWindowTitle(baslikMetni());
+    girisAlaniGoster(false);
+    if (!yeniKayit && kaydedildiMesaji_)
+        scm_mesaj2_tamam(s("Evrak kaydedildi"), 1, this);
+    activateWindow();
+    update();
+}
+
+bool Tsiparisfrm::evrakIptal()
+{
+    if (yazici_->yeni() || !core::yetki_harsilme(tur_.kod))
+        return false;
+    if (!scm_onay(s("Evrak iptal edilecek. Onaylıyor musunuz?")))
+        return false;
+    kalemModeli()->setDataset(nullptr);
+    const bool silindi = evrakSil(); // lines and header in one transaction
+    kalemModeli()->setDataset(&satirlar_.rx());
+    if (!silindi)
+        return false;
+    yeniHazirla(tur_.islemTipi);
+    a1->setFocus();
+    scm_mesaj_tamam(s("Evrak iptal edildi"));
+    yenile();
+    if (iptaldeKapat_)
+        close();
+    return true;
+}
+
+bool Tsiparisfrm::donustur(bool fatura)
+{
+    if (faturaButon->isHidden())
+        return false;
+    if (core::yetki_seviye(fatura ? QStringLiteral("YETKISIPARISTENFATURALASTIR") : QStringLiteral("YETKISIPARISTENIRSALIYELESTIR")) == 1) {
+        scm_mesaj_kritikdur(fatura ? s("Sipariş Evraklarını Faturalaştırma Yetkiniz Yok")
+                                   : s("Sipariş Evraklarını İrsaliyeleştirme Yetkiniz Yok"));
+        return false;
+    }
+    if (satirlar_.rx().isEmpty()) {
+        scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
+        return false;
+    }
+    if (!scm_onay(fatura ? s("Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")
+                         : s("İrsaliyeleştirebilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")))
+        return false;
+    if (!siparisKaydet(false, false))
+        return false;
+    if (!scm_onay(fatura ? s("Sipariş kaydedildi, şimdi fatura uygulamasına geçilecek. Onaylıyor musunuz?")
+                         : s("Sipariş kaydedildi, şimdi irsaliye uygulamasına geçilecek. Onaylıyor musunuz?")))
+        return false;
+    core::SiparisDegerleri d;
+    d.chId = cariId_;
+    d.terminalId = terminalId_;
+    d.depoId = depoId_;
+    d.iskonto1 = sayi(iskonto1Edit);
+    d.iskonto2 = sayi(iskonto2Edit);
+    d.kdvDahil = kdvDahilCombo->currentIndex() == 1;
+    d.tevkifat = false;
+    d.harOzelKod = harOzelKod_;
+    const QString kod = (fatura ? QStringLiteral("F") : QStringLiteral("I")) + QString::number(tur_.islemTipi);
+    // Nothing is written to the order here: the document's save marks it delivered.
+    core::fatura_kalemliac(kod, false, cariId_, fatura ? core::Yenile() : siparisYenile_, &satirlar_.rx(),
+                           yazici_->id(), d, QDate::currentDate());
+    yenile();
+    core::fatura_goster();
+    close();
+    return true;
+}
+
+} // namespace orders

@@ -1,0 +1,25 @@
+// What the order window's source files share: the texts' decoding, Turkish number texts, the
+// openers and the firm connection of the current context.
+#pragma once
+
+#include "client_context.h"
+#include "field_binding.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace orders::siparis {
+
+inline QString s(const char* t) { return QString::fromUtf8(t); }
+
+// A number field's value (its last valid number while the text is not one).
+inline double sayi(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
+inline void yaz(QLineEdit* e, double v) { core::sayiAlaniYaz(e, v); }
+// 2 decimals with thousands separators, as the totals show.
+inline QString tutar(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', 2); }
+// The shortest decimal text of a number.
+inline QString kisa(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', QLocale::FloatingPointShortest); }
+
+inline core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
+
+} // namespace orders::siparis

@@ -1,0 +1,82 @@
+// What the common connection and its two engine paths share: the kept statements and insert
+// shapes, and the helpers both sides call. Internal to the connection.
+#pragma once
+
+#include "db/connection.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+
+class QSqlError;
+
+namespace db {
+
+class PgStatements;
+class SqliteStatements;
+
+// The statement text of an insert and where its key column sits, kept per table, column list
+// and key, since a bulk write repeats the same shape for every row.
+struct InsertShape {
+    QString sql;
+    qsizetype keyAt = -1; // the key column among the columns, -1 when not given
+    QString sync;         // moves the identity past an explicit key (empty: not needed)
+    QString returning;    // the statement answering the key the columns do not hold (empty: none asked)
+    bool rowidKey = false; // SQLite: that key is the rowid, the connection's last one after the insert
+};
+
+// What an insert's shape is kept by, compared name by name: joining a row's fifty column names
+// into one text for every row would cost more than finding its shape. The hash takes each
+// name's length and its first and last character, which tells the shapes of a program apart;
+// the comparison decides.
+struct InsertKey {
+    QString table, keyColumn;
+    QStringList columns;
+    bool operator==(const InsertKey& o) const
+    {
+        return table == o.table && keyColumn == o.keyColumn && columns == o.columns;
+    }
+};
+
+inline size_t qHash(const InsertKey& k, size_t seed = 0)
+{
+    size_t h = qHashMulti(seed, k.table, k.keyColumn, k.columns.size());
+    for (const QString& c : k.columns)
+        h = h * 1000003u ^ (size_t(c.size()) << 32 | (c.isEmpty() ? 0u : uint(c.front().unicode()) << 16 | c.back().unicode()));
+    return h;
+}
+
+
+struct Connection::StatementCache {
+    StatementCache();
+    ~StatementCache();
+    std::unique_ptr<PgStatements> postgres;     // PostgreSQL, through libpq on Qt's connection
+    std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
+    QHash<InsertKey, InsertShape> inserts;      // table, columns and key -> shape
+    QHash<QString, bool> rowidKeys;             // "table\nkey" in lower case -> the key is the rowid
+    struct {
+        QString table, key;
+        bool rowid = false;
+    } lastRowidKey;                             // the table asked last, as it was named
+};
+
+// How long a SQLite writer waits for the file's write lock before its statement fails.
+constexpr std::chrono::milliseconds kSqliteBusyMs{30000};
+
+QString errorText(const QSqlError& e);
+
+namespace sqlite_path {
+bool createFile(const ConnectionText& text, QString* error);
+bool dropFiles(const ConnectionText& text, QString* error);
+} // namespace sqlite_path
+
+namespace postgres_path {
+bool databaseExists(const ConnectionText& text, QString* error);
+bool createDatabase(const ConnectionText& text, QString* error);
+bool dropDatabase(const ConnectionText& text, QString* error);
+} // namespace postgres_path
+
+} // namespace db

@@ -1,0 +1,65 @@
+// PostgreSQL statements run straight through libpq on the connection Qt SQL opened: prepared
+// once per connection (PQprepare) and run with text parameters (PQexecPrepared), so no value is
+// spelt into an EXECUTE text and read back. Values come back as Qt SQL's driver gives them.
+// Internal to the connection.
+#pragma once
+
+#include "db/dataset.h"
+#include "db/row_reader.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+struct pg_conn;   // libpq's PGconn
+struct pg_result; // libpq's PGresult
+
+namespace db {
+
+class PgRowReader;
+
+class PgStatements {
+public:
+    explicit PgStatements(pg_conn* handle) : handle_(handle) {}
+    ~PgStatements(); // the server frees the statements with the connection
+    PgStatements(const PgStatements&) = delete;
+    PgStatements& operator=(const PgStatements&) = delete;
+
+    // Runs one statement with parameters ('?' marks, prepared once and kept), or a text without
+    // parameters as given (several statements allowed, the rows of the last one read). Fills
+    // `out` when given; on failure answers false with the server's message in *error. A plan
+    // made stale by a schema change is prepared again once when `mayRetry` (outside a
+    // transaction, where the failure dooms nothing).
+    bool run(const QString& sql, const QVariantList& params, bool mayRetry, Dataset* out, int* rowsAffected,
+             QString* error);
+    // Frees every kept statement on the server (when it can take a command) and forgets them.
+    void clear();
+    // A reader over one statement without parameters, its rows coming one at a time; null with
+    // the server's message in *error. A statement run while it still reads first takes the rest
+    // of its rows into the reader, so neither cuts the other short.
+    std::unique_ptr<RowReader> reader(const QString& sql, QString* error);
+
+private:
+    friend class PgRowReader;
+    struct Prepared {
+        QByteArray name;       // the statement's name on the server
+        QList<unsigned> types; // the parameters' types the server inferred (Oid)
+    };
+    const Prepared* prepared(const QString& sql, QString* error);
+    bool finish(pg_result* result, Dataset* out, int* rowsAffected, QString* error);
+
+    void finishReading(); // the reader still reading takes the rest of its rows
+
+    pg_conn* handle_;
+    PgRowReader* reading_ = nullptr;
+    QHash<QString, Prepared> names_; // statement text -> its statement on the server
+    quint64 next_ = 0;
+};
+
+// The statement text with each '?' outside quotes and comments replaced by $1, $2, ...
+QString numberedPlaceholders(const QString& sql);
+
+} // namespace db
