@@ -7,6 +7,8 @@
 #include "finance/carihesapfrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
+#include "finance/kasafrm.h"
+#include "finance/kasakisayolfrm.h"
 #include "finance/paper_entry_window.h"
 
 #include "opener_table.h"
@@ -21,6 +23,11 @@ void registerOpeners(core::OpenerTable& tablo)
     baslangicPencereleriniKur();
     bordroAcicisiniKaydet(tablo);
     cariHesapAcicisiniKaydet(tablo);
+    kasakisayolfrm();
+    kasaAcicisiniKaydet(tablo);
+    tablo.kasakisayol.hesapTuruKodSec = [](QChar harf, int tur) {
+        return kasakisayolfrm().hesapTuruKodSec(QString(harf), tur);
+    };
 }
 
 } // namespace finance

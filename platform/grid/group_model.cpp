@@ -114,6 +114,13 @@ SummaryFormat parseSummaryFormat(const QString& code)
     SummaryFormat f;
     // The first ",0" (with up to four decimal places) is the number; what surrounds it is text.
     static const QRegularExpression number(QStringLiteral(",0(?:\\.(0{1,4}))?(?![0.])"));
+    // A code of "0" with decimals alone is the number without thousands separators.
+    static const QRegularExpression plain(QStringLiteral("^0(?:\\.(0{1,4}))?$"));
+    if (const QRegularExpressionMatch p = plain.match(code); p.hasMatch()) {
+        f.decimals = int(p.capturedLength(1));
+        f.thousands = false;
+        return f;
+    }
     const QRegularExpressionMatch m = number.match(code);
     if (!m.hasMatch())
         return f;
@@ -501,7 +508,7 @@ QString GroupModel::summaryText(int defColumn, SummaryPosition position, int gro
         return {};
     const SummaryFormat format = parseSummaryFormat(formats_.value(defColumn));
     if (format.decimals >= 0)
-        return format.prefix + formatNumber(v.toDouble(), format.decimals, true) + format.suffix;
+        return format.prefix + formatNumber(v.toDouble(), format.decimals, format.thousands) + format.suffix;
     if (summary(defColumn, position) == Summary::Count)
         return QString::number(v.toLongLong());
     return plainNumber(v.toDouble());

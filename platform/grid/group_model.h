@@ -34,6 +34,7 @@ struct SummaryFormat {
     QString prefix;
     int decimals = -1;
     QString suffix;
+    bool thousands = true; // false for the plain "0.00" code
 };
 SummaryFormat parseSummaryFormat(const QString& code);
 

@@ -88,7 +88,11 @@ private slots:
                                            {"IX_stokhareket_DFISNO", "stokhareket", "DFISNO"},
                                            // an invoice's lines, deleted and rewritten by their invoice
                                            {"IX_stokhareket_FATURAID", "stokhareket", "FATURAID"},
-                                           {"IX_gelirgiderkalem_FATURAID", "gelirgiderkalem", "FATURAID"}};
+                                           {"IX_gelirgiderkalem_FATURAID", "gelirgiderkalem", "FATURAID"},
+                                           // the journal's legs by date, their log rows, an invoice leg's invoice
+                                           {"IX_carihareket_TARIH", "carihareket", "TARIH", "ID"},
+                                           {"IX_log_KARTID", "log", "KARTID", "TIP", "ID"},
+                                           {"IX_fatura_CHISLEMID", "fatura", "CHISLEMID"}};
         QCOMPARE(def.indexes.size(), wanted.size() + 10); // and the document line lookups
         for (const QStringList& w : wanted) {
             const auto it = std::find_if(def.indexes.begin(), def.indexes.end(),

@@ -1,0 +1,180 @@
+// Times the financial journal (offscreen) from its reload to the first paint of its grid, for one
+// busy day and for a month's range, over a firm of 2,000 accounts and 200,000 legs over a year of
+// which a tenth carry log rows; beside it the plain read of the same legs joined to chtanim into a
+// db::Dataset. Medians of 5 rounds on SQLite, and on PostgreSQL when VELT_BENCH_PG (or
+// VELT_TEST_PG) names a server. Prints both times and their ratio.
+#include "finance/kasafrm.h"
+
+#include "client_context.h"
+#include "login_values.h"
+
+#include "bind_dbu.h"
+#include "db/connection.h"
+#include "dbupdate/firm_schema.h"
+#include "grid/group_view.h"
+#include "testsupport/test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kTur = 5;
+constexpr int kHesap = 2000;
+constexpr int kBacak = 200000;
+const QDate kYilBasi(2026, 1, 1);
+const QDate kYogunGun(2026, 6, 15);
+
+double medyan(const std::function<int()>& calistir, int& satir)
+{
+    std::vector<double> sureler;
+    for (int i = 0; i < kTur; ++i) {
+        QElapsedTimer t;
+        t.start();
+        satir = calistir();
+        sureler.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(sureler.begin(), sureler.end());
+    return sureler[kTur / 2];
+}
+
+// Rows in batches of one multi-row INSERT, so the set-up does not take the round trips of 200,000.
+void topluEkle(db::Connection& c, const QString& tablo, const QStringList& alanlar, const QList<QVariantList>& satirlar)
+{
+    constexpr int kParti = 200;
+    const QString bir = u'(' + QStringList(QList<QString>(alanlar.size(), QStringLiteral("?"))).join(u',') + u')';
+    for (int i = 0; i < satirlar.size(); i += kParti) {
+        const int n = std::min(kParti, int(satirlar.size()) - i);
+        QVariantList p;
+        for (int j = 0; j < n; ++j)
+            p += satirlar[i + j];
+        const QString sql = QStringLiteral("INSERT INTO ") + tablo + u'(' + alanlar.join(u',') + QStringLiteral(") VALUES ") +
+                            QStringList(QList<QString>(n, bir)).join(u',');
+        if (!c.exec(sql, p))
+            std::printf("insert failed: %s\n", qPrintable(c.lastError()));
+    }
+}
+
+void kur(db::Connection& c)
+{
+    c.begin();
+    QList<QVariantList> hesaplar;
+    for (int i = 1; i <= kHesap; ++i)
+        hesaplar.append({QStringLiteral("120.%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Hesap %1").arg(i)});
+    topluEkle(c, QStringLiteral("chtanim"), {"CHKOD", "CHUNVAN"}, hesaplar);
+    const qint64 ilkHesap = c.scalar(QStringLiteral("SELECT MIN(ID) FROM chtanim")).toLongLong();
+    const QStringList kodlar{"N1", "N2", "B2", "B3", "M1", "C0", "P1", "F2"};
+    QList<QVariantList> bacaklar;
+    QList<QVariantList> loglar;
+    // Two legs per transaction; the busy day gets 4,000 legs besides its share.
+    for (int i = 0; i < kBacak; ++i) {
+        const int islem = i / 2;
+        const QDate gun = i >= kBacak - 4000 ? kYogunGun : kYilBasi.addDays(islem % 365);
+        const QString kod = kodlar[islem % kodlar.size()];
+        const bool ilkBacak = i % 2 == 0;
+        bacaklar.append({kod, QDateTime(gun, QTime(0, 0)), ilkHesap + (i * 7919) % kHesap, ilkBacak ? 125.5 : 0.0,
+                         ilkBacak ? 0.0 : 125.5, islem + 1, QStringLiteral("Hareket %1").arg(i), QStringLiteral("E%1").arg(islem)});
+        if (ilkBacak && islem % 5 == 0) // a tenth of the legs: every fifth two-leg transaction
+            loglar.append({kod == QLatin1String("M1") ? 151 : 152, islem + 1, QStringLiteral("AYSE"),
+                           QDateTime(gun, QTime(10, 0))});
+    }
+    topluEkle(c, QStringLiteral("carihareket"), {"TIP", "TARIH", "CHID", "BORC", "ALACAK", "ISLEMID", "ACIKLAMA", "EVRAKNO"},
+              bacaklar);
+    topluEkle(c, QStringLiteral("log"), {"TIP", "KARTID", "KULLANICI", "TARIHSAAT"}, loglar);
+    // ISLEMID as the transaction window writes it: the first leg's ID (legs went in in order).
+    const qint64 ilkBacakId = c.scalar(QStringLiteral("SELECT MIN(ID) FROM carihareket")).toLongLong();
+    c.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=?+(ISLEMID-1)*2"), {ilkBacakId});
+    c.exec(QStringLiteral("UPDATE log SET KARTID=?+(KARTID-1)*2"), {ilkBacakId});
+    c.commit();
+    c.exec(c.engine() == db::Engine::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+}
+
+int temel(db::Connection& c, const QDate& ilk, const QDate& son)
+{
+    db::Dataset d;
+    c.query(QStringLiteral("SELECT ch.ID,ch.TARIH,ch.ACIKLAMA,ch.TIP,ch.EVRAKNO,ch.VADETARIH,ch.BORC,ch.ALACAK,"
+                           "chtanim.CHKOD,chtanim.CHUNVAN from carihareket ch join chtanim on ch.CHID=chtanim.ID "
+                           "where ch.TARIH>=? and ch.TARIH<=? ORDER BY ch.TARIH,ch.ID"),
+            d, {QDateTime(ilk, QTime(0, 0)), QDateTime(son, QTime(0, 0))});
+    return d.recordCount();
+}
+
+int ilkBoyama(finance::Tkasafrm& f)
+{
+    f.listeYukle();
+    f.gorunum->viewport()->repaint();
+    return f.liste().recordCount();
+}
+
+void satir(const char* motor, const char* ne, double ms, int n, double tms, int tn)
+{
+    const double oran = tms > 0 ? ms / tms : 0;
+    std::printf("%-10s %-12s journal %8.1f ms %6d rows | plain read %8.1f ms %6d rows | ratio %5.2f (target 2x: %s)\n",
+                motor, ne, ms, n, tms, tn, oran, oran <= 2 ? "within" : "OVER");
+}
+
+void calistir(db::Engine engine, const char* motor)
+{
+    QString neden;
+    bool atla = false;
+    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
+    if (!tdb) {
+        std::printf("%s: %s\n", motor, qPrintable(neden));
+        return;
+    }
+    db::Connection& c = tdb->connection();
+    if (!dbupdate::createFirmSchema(c, &neden)) {
+        std::printf("%s: %s\n", motor, qPrintable(neden));
+        return;
+    }
+    QElapsedTimer kurulum;
+    kurulum.start();
+    kur(c);
+    std::printf("%s: firm set up in %.1f s\n", motor, kurulum.nsecsElapsed() / 1e9);
+    core::ClientContext baglam(std::make_unique<core::TableLoginValues>());
+    if (!baglam.data.baglan(tdb->connectionText())) {
+        std::printf("%s: no firm connection\n", motor);
+        return;
+    }
+    dbu_ayar_adoconn(&baglam.data.FirmaConnection);
+    finance::Tkasafrm f;
+    f.resize(1400, 900);
+    f.show();
+    f.gunTarihiAyarla(kYogunGun);
+    int n = 0, tn = 0;
+    double ms = medyan([&] { return ilkBoyama(f); }, n);
+    double tms = medyan([&] { return temel(baglam.data.FirmaConnection, kYogunGun, kYogunGun); }, tn);
+    satir(motor, "busy day", ms, n, tms, tn);
+    f.aralikModu(true);
+    f.aralikAyarla(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    ms = medyan([&] { return ilkBoyama(f); }, n);
+    tms = medyan([&] { return temel(baglam.data.FirmaConnection, QDate(2026, 3, 1), QDate(2026, 3, 31)); }, tn);
+    satir(motor, "month range", ms, n, tms, tn);
+    f.close();
+    dbu_ayar_adoconn(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::DialogSeam::instance().setScripted(true);
+    const QByteArray pg = qgetenv("VELT_BENCH_PG");
+    if (!pg.isEmpty())
+        qputenv("VELT_TEST_PG", pg);
+    if (qgetenv("VELT_BENCH_ONLY_PG").isEmpty())
+        calistir(db::Engine::Sqlite, "SQLite");
+    if (qgetenv("VELT_TEST_PG").isEmpty())
+        std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
+    else
+        calistir(db::Engine::Postgres, "PostgreSQL");
+    return 0;
+}

@@ -1,0 +1,590 @@
+// The journal window's widgets and their binding: the list through JournalQuery on the platform
+// grid, the toolbar menus from kasa_menuleri, the letter keys through the kept chooser; every
+// other window is reached through the core's openers.
+#include "finance/kasafrm.h"
+
+#include "finance/journal_refresh.h"
+#include "finance/kasa_menuleri.h"
+#include "finance/kasakisayolfrm.h"
+
+#include "bind_lgn.h"
+#include "bind_scm.h"
+#include "client_context.h"
+#include "db_error.h"
+#include "form_openers.h"
+#include "formliste.h"
+#include "kayit_dosyasi.h"
+#include "kisayol.h"
+#include "liste_araclari.h"
+#include "opener_table.h"
+#include "tarih_cevir.h"
+#include "u_genel_bilgi.h"
+#include "u_sec_evrak.h"
+#include "u_yetki.h"
+
+#include "grid/grid_model.h"
+#include "grid/group_model.h"
+#include "grid/group_view.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace finance {
+namespace {
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+core::ClientContext& baglam() { return *core::ClientContext::current(); }
+
+// The "Kod" cell's background by the code's first letter; G, Q, Z and odd values keep the default.
+QColor kodRengi(const QString& tip)
+{
+    if (tip.size() != 2)
+        return {};
+    switch (tip.at(0).unicode()) {
+    case 'N': return {0, 149, 52};
+    case 'B': return {109, 254, 236};
+    case 'K': return {62, 77, 253};
+    case 'M': return {252, 31, 48};
+    case 'C': return {205, 205, 205};
+    case 'F': return {255, 167, 79};
+    case 'P': return {255, 255, 108};
+    case 'T': return {216, 164, 251};
+    default: return {};
+    }
+}
+
+grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool kalin = false, bool gorunur = true)
+{
+    grid::ColumnDef c = grid::column(alan, baslik, genislik);
+    c.bold = kalin;
+    c.visible = gorunur;
+    return c;
+}
+
+enum { kTarih, kChKod, kChUnvan, kAciklama, kTipa, kKod, kEvrakNo, kVade, kBorc, kAlacak };
+
+QList<grid::ColumnDef> kasaSutunlari()
+{
+    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", 75, true),       sutun("CHKOD", "Hesap Kod.", 90),
+                             sutun("CHUNVAN", "Hesap İsmi", 200),      sutun("ACIKLAMA", "Açıklama", 200),
+                             sutun("TIPA", "İşlem Tipi", 160),        sutun("TIP", "Kod", 35, true),
+                             sutun("EVRAKNO", "Evrak No", 80),         sutun("VADETARIH", "Vade Tar.", 75),
+                             sutun("BORC", "Borç", 95, true),          sutun("ALACAK", "Alacak", 95, true),
+                             sutun("HAROZELKOD", "Har.Özel Kod", 90, false, false),
+                             sutun("TERMINALISIM", "Terminal", 90, false, false),
+                             sutun("KILITLI", "Kilitli", 50, false, false),
+                             sutun("KKULLANICI", "Kaydeden Kull.", 90, false, false),
+                             sutun("DKULLANICI", "Değiştiren Kull.", 90, false, false),
+                             sutun("KTARIHSAAT", "Kayıt Zamanı", 120, false, false),
+                             sutun("DTARIHSAAT", "Değiştirme Zamanı", 120, false, false)};
+    for (int i : {kBorc, kAlacak}) {
+        s[i].decimals = 2;
+        s[i].thousands = true;
+    }
+    return s;
+}
+
+// The system's short date format, the Turkish one.
+QString kisa(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+} // namespace
+
+Tkasafrm::Tkasafrm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("kasafrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u8("Finansal Döküm"));
+    setStyleSheet(QStringLiteral("Tkasafrm { background: rgb(217, 214, 197); }"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(217, 214, 197));
+    setPalette(p);
+    gun_ = QDate::currentDate();
+    auto* dikey = new QVBoxLayout(this);
+    ustPanelKur();
+    dikey->addWidget(gunPaneli->parentWidget());
+    aracCubuguKur();
+    dikey->addWidget(menuButonlari.first()->parentWidget());
+    izgaraKur();
+    dikey->addWidget(izgara, 1);
+    altCubukKur();
+    dikey->addWidget(kapatButon->parentWidget());
+    izgaraMenusuKur();
+    aralikModu(false);
+    qApp->installEventFilter(this);
+    core::formliste_ekle(this);
+    QPointer<Tkasafrm> ben(this);
+    kasaYenileKaydet([ben] {
+        if (ben && ben->isVisible())
+            ben->listeYukle();
+    });
+}
+
+Tkasafrm::~Tkasafrm()
+{
+    kasaYenileKaydet({});
+    core::formliste_kaldir(this);
+    model->setDataset(nullptr);
+}
+
+void Tkasafrm::ustPanelKur()
+{
+    auto* ust = new QWidget(this);
+    auto* y = new QHBoxLayout(ust);
+    y->setContentsMargins(0, 0, 0, 0);
+    gunlukRadyo = new QRadioButton(u8("Günlük Kasa Defteri"), ust);
+    aralikRadyo = new QRadioButton(u8("İki Tarih Arası"), ust);
+    gunlukRadyo->setChecked(true);
+    gunPaneli = new QWidget(ust);
+    auto* g = new QHBoxLayout(gunPaneli);
+    g->setContentsMargins(0, 0, 0, 0);
+    geriButon = new QPushButton(QStringLiteral("<"), gunPaneli);
+    ileriButon = new QPushButton(QStringLiteral(">"), gunPaneli);
+    takvimButon = new QPushButton(QStringLiteral("..."), gunPaneli);
+    for (QPushButton* b : {geriButon, ileriButon, takvimButon})
+        b->setFixedWidth(28);
+    gunEdit = new QDateEdit(gun_, gunPaneli);
+    gunEdit->setObjectName(QStringLiteral("gunEdit"));
+    gunEdit->setReadOnly(true);
+    gunEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    gunEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    gunEdit->installEventFilter(this);
+    g->addWidget(geriButon);
+    g->addWidget(gunEdit);
+    g->addWidget(takvimButon);
+    g->addWidget(ileriButon);
+    aralikPaneli = new QWidget(ust);
+    auto* a = new QHBoxLayout(aralikPaneli);
+    a->setContentsMargins(0, 0, 0, 0);
+    ilkEdit = new QDateEdit(gun_, aralikPaneli);
+    sonEdit = new QDateEdit(gun_, aralikPaneli);
+    for (QDateEdit* e : {ilkEdit, sonEdit}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    getirButon = new QPushButton(QStringLiteral("Getir"), aralikPaneli);
+    a->addWidget(new QLabel(u8("Tarih Aralığı"), aralikPaneli));
+    a->addWidget(ilkEdit);
+    a->addWidget(sonEdit);
+    a->addWidget(getirButon);
+    yenileButon = new QPushButton(QStringLiteral("Yenile"), ust);
+    y->addWidget(gunlukRadyo);
+    y->addWidget(aralikRadyo);
+    y->addWidget(gunPaneli);
+    y->addWidget(aralikPaneli);
+    y->addStretch(1);
+    y->addWidget(yenileButon);
+    connect(geriButon, &QPushButton::clicked, this, [this] { gunDegistir(-1); });
+    connect(ileriButon, &QPushButton::clicked, this, [this] { gunDegistir(1); });
+    connect(takvimButon, &QPushButton::clicked, this, [this] {
+        const QDate d = scm_tarihsecim(u8("Tarih Seçin"), gun_);
+        if (d.isValid())
+            gunTarihiAyarla(d);
+    });
+    connect(getirButon, &QPushButton::clicked, this, &Tkasafrm::listeYukle);
+    connect(yenileButon, &QPushButton::clicked, this, &Tkasafrm::listeYukle);
+    connect(aralikRadyo, &QRadioButton::clicked, this, [this] { aralikModu(true); });
+    connect(gunlukRadyo, &QRadioButton::clicked, this, [this] { aralikModu(false); });
+}
+
+void Tkasafrm::aracCubuguKur()
+{
+    auto* cubuk = new QWidget(this);
+    auto* y = new QHBoxLayout(cubuk);
+    y->setContentsMargins(0, 0, 0, 0);
+    for (const KasaMenusu& m : kasaMenuleri()) {
+        auto* b = new QToolButton(cubuk);
+        b->setText(m.buton);
+        auto* menu = new QMenu(b);
+        for (const KasaMenuOgesi& o : m.ogeler) {
+            if (o.eylem == KasaEylemi::Ayrac) {
+                menu->addSeparator();
+                continue;
+            }
+            connect(menu->addAction(o.metin), &QAction::triggered, this, [this, &o] { menuOgesiAc(o); });
+        }
+        connect(b, &QToolButton::clicked, menu, [menu] { menu->popup(QCursor::pos()); });
+        y->addWidget(b);
+        menuButonlari << b;
+        menuler << menu;
+    }
+    y->addStretch(1);
+}
+
+void Tkasafrm::izgaraKur()
+{
+    model = new grid::GridModel(this);
+    model->setColumns(kasaSutunlari());
+    model->setBaseFont(QFont(QStringLiteral("Arial")));
+    model->setRowBackground([this](int, int kaynak, int sutunNo) {
+        return sutunNo == kKod ? kodRengi(model->text(kaynak, QStringLiteral("TIP"))) : QColor();
+    });
+    gruplar = new grid::GroupModel(model, this);
+    for (int i : {kBorc, kAlacak}) {
+        gruplar->setSummary(i, grid::SummaryPosition::Footer, grid::Summary::Sum);
+        gruplar->setSummary(i, grid::SummaryPosition::GroupRow, grid::Summary::Sum);
+        gruplar->setSummaryFormat(i, QStringLiteral("0.00"));
+    }
+    izgara = new grid::GroupGrid(this);
+    izgara->setModels(model, gruplar);
+    izgara->setGroupByBoxVisible(true);
+    gorunum = izgara->view();
+    gorunum->setObjectName(QStringLiteral("cxGrid1"));
+    core::kartListesiGorunumu(
+        gorunum, [this](const QPoint& yer) { izgaraMenusu->popup(yer); }, [this] { satirAc(); }, [] {});
+    gorunum->setLineColour(QColor(192, 192, 192));
+    gorunum->setSortingEnabled(false);
+    model->setDataset(&liste_);
+}
+
+void Tkasafrm::izgaraMenusuKur()
+{
+    izgaraMenusu = new QMenu(this);
+    izgaraMenusu->setDefaultAction(
+        izgaraMenusu->addAction(u8("Hareket Ayrıntısını Göster"), this, &Tkasafrm::satirAc));
+    izgaraMenusu->addAction(u8("Cari Hesap Hareketlerini Göster"), this, &Tkasafrm::kartDetayAc);
+    izgaraMenusu->addSeparator();
+    izgaraMenusu->addAction(u8("Ara [Ctrl+F]"), this, &Tkasafrm::ara);
+    sonrakiOge = izgaraMenusu->addAction(u8("Sonrakini Bul [F3]"), this, [this] { sonrakiBul(true); });
+    oncekiOge = izgaraMenusu->addAction(u8("Öncekini Bul [Ctrl+F3]"), this, [this] { sonrakiBul(false); });
+    connect(izgaraMenusu, &QMenu::aboutToShow, this, [this] {
+        const bool var = !arama_.isEmpty();
+        sonrakiOge->setVisible(var);
+        oncekiOge->setVisible(var);
+        sonrakiOge->setText(u8("Sonrakini Bul <") + arama_ + QStringLiteral("> [F3]"));
+        oncekiOge->setText(u8("Öncekini Bul <") + arama_ + QStringLiteral("> [Ctrl+F3]"));
+    });
+}
+
+void Tkasafrm::altCubukKur()
+{
+    auto* alt = new QWidget(this);
+    auto* y = new QHBoxLayout(alt);
+    y->setContentsMargins(0, 0, 0, 0);
+    const auto buton = [&](const char* metin) {
+        auto* b = new QPushButton(u8(metin), alt);
+        y->addWidget(b);
+        return b;
+    };
+    raporButon = buton("Raporlama");
+    cariDetayButon = buton("Cari Detay");
+    bankaDetayButon = buton("Banka Detay");
+    kasaDetayButon = buton("Kasa Detay");
+    posDetayButon = buton("Pos Detay");
+    fisButon = buton("Cari Hareket Fişi");
+    excelButon = buton("Excel'e Kaydet");
+    y->addStretch(1);
+    kapatButon = buton("Kapat");
+    connect(raporButon, &QPushButton::clicked, this, [] {
+        baglam().openers.sqlraporbul.goster(QCoreApplication::applicationDirPath() + QStringLiteral("/SQLRep/Hazir"));
+    });
+    connect(cariDetayButon, &QPushButton::clicked, this, [] { core::caridetay_ac(0); });
+    connect(bankaDetayButon, &QPushButton::clicked, this, [] { core::caridetay_bankaac(0); });
+    connect(kasaDetayButon, &QPushButton::clicked, this, [] { core::caridetay_kasaac(0); });
+    connect(posDetayButon, &QPushButton::clicked, this, [] { core::caridetay_posac(0); });
+    connect(fisButon, &QPushButton::clicked, this, [this] {
+        if (!bugunMu())
+            return;
+        QPointer<Tkasafrm> ben(this);
+        core::toplucariislem_ac(
+            [ben] {
+                if (ben)
+                    ben->listeYukle();
+            },
+            gun_);
+    });
+    connect(excelButon, &QPushButton::clicked, this, &Tkasafrm::exceleKaydet);
+    connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Tkasafrm::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (olay->spontaneous())
+        return;
+    gun_ = QDate::currentDate();
+    gunEdit->setDate(gun_);
+    listeYukle();
+    gunEdit->setFocus();
+}
+
+JournalQuery Tkasafrm::sorgu() const
+{
+    JournalQuery q;
+    q.aralik = aralikta();
+    q.gun = gun_;
+    q.ilk = ilkEdit->date();
+    q.son = sonEdit->date();
+    q.merkezCalismaSekli = lgn_ver_sorumlulukmerkezicalismasekli();
+    q.merkez = lgn_ver_sorumlulukmerkezi();
+    return q;
+}
+
+bool Tkasafrm::aralikta() const { return aralikRadyo->isChecked(); }
+
+qint64 Tkasafrm::seciliId() const
+{
+    const int satir = gorunum->currentSourceRow();
+    return satir < 0 ? 0 : model->value(satir, QStringLiteral("ID")).toLongLong();
+}
+
+bool Tkasafrm::idyeGit(qint64 id)
+{
+    for (int r = 0; id != 0 && r < model->sourceRowCount(); ++r)
+        if (model->value(r, QStringLiteral("ID")).toLongLong() == id)
+            return gorunum->revealSourceRow(r);
+    return false;
+}
+
+void Tkasafrm::listeYukle()
+{
+    scm_bekleme_goster();
+    const qint64 hatirlanan = seciliId();
+    model->setDataset(nullptr);
+    db::Dataset okunan;
+    QString hata;
+    try {
+        sorgu().yukle(baglam().data.FirmaConnection, okunan);
+    } catch (const core::DbError& e) {
+        hata = e.message();
+    }
+    liste_ = std::move(okunan);
+    model->setDataset(&liste_);
+    if (model->sourceRowCount() > 0 && !idyeGit(hatirlanan))
+        gorunum->revealSourceRow(model->sourceRowCount() - 1);
+    scm_bekleme_kapat();
+    if (!hata.isEmpty())
+        scm_mesaj_kritikdur(hata);
+    gorunum->setFocus();
+}
+
+void Tkasafrm::sonrasindaGit(qint64 id)
+{
+    listeYukle();
+    idyeGit(id);
+}
+
+void Tkasafrm::gunTarihiAyarla(const QDate& gun)
+{
+    core::kisayol_gizle(ipucu_);
+    gun_ = gun;
+    gunEdit->setDate(gun);
+    listeYukle();
+}
+
+void Tkasafrm::aralikAyarla(const QDate& ilk, const QDate& son)
+{
+    ilkEdit->setDate(ilk);
+    sonEdit->setDate(son);
+}
+
+void Tkasafrm::gunDegistir(int gun) { gunTarihiAyarla(gun_.addDays(gun)); }
+
+void Tkasafrm::tarihSec()
+{
+    const QDate d = sec_kasatarihi();
+    if (d.isValid())
+        gunTarihiAyarla(d);
+}
+
+void Tkasafrm::aralikModu(bool aralik)
+{
+    aralikRadyo->setChecked(aralik);
+    gunlukRadyo->setChecked(!aralik);
+    gunPaneli->setVisible(!aralik);
+    aralikPaneli->setVisible(aralik);
+    if (aralik)
+        aralikAyarla(gun_, gun_);
+    if (isVisible())
+        listeYukle();
+}
+
+void Tkasafrm::satirAc()
+{
+    const qint64 id = seciliId();
+    if (id == 0) {
+        scm_mesaj_kritikdur(u8("Giriş Seçilmedi ya da Liste Boş"));
+        return;
+    }
+    const qint64 sonuc = core::carihareket_ac(id, {});
+    if (sonuc == 0)
+        return;
+    idyeGit(sonuc);
+    listeYukle();
+}
+
+void Tkasafrm::kartDetayAc()
+{
+    if (const qint64 id = seciliId())
+        core::carihareket_kartdetayac(id);
+}
+
+// Every new entry is dated with the day date: a user restricted to today may start one only
+// when that is the server's today.
+bool Tkasafrm::bugunMu()
+{
+    if (core::yetki_sadecebugun() && gun_ != core::ver_sunucutarihi()) {
+        scm_mesaj_kritikdur(u8("Sadece Günün Tarihine İşlem Yapabilirsiniz"));
+        return false;
+    }
+    return true;
+}
+
+void Tkasafrm::yeniIslem(const QString& kod)
+{
+    if (!bugunMu())
+        return;
+    const int sonuc = core::cariislem_ac(kod, gun_);
+    if (sonuc == 0)
+        return;
+    sonrasindaGit(sonuc);
+    if (sonuc > 0)
+        scm_mesaj2_tamam(QStringLiteral("Yeni cari hareket kaydedildi"), 1, this);
+}
+
+void Tkasafrm::menuOgesiAc(const KasaMenuOgesi& oge)
+{
+    if (oge.eylem == KasaEylemi::YeniIslem) {
+        yeniIslem(oge.kod);
+        return;
+    }
+    if (!bugunMu())
+        return;
+    int sonuc = 0;
+    switch (oge.eylem) {
+    case KasaEylemi::MusteriCeki: sonuc = core::cektanim2_ac(gun_); break;
+    case KasaEylemi::FirmaCeki: sonuc = core::cektanim3_ac(gun_); break;
+    case KasaEylemi::MusteriSenedi: sonuc = core::senettanim2_ac(gun_); break;
+    case KasaEylemi::FirmaSenedi: sonuc = core::senettanim3_ac(gun_); break;
+    case KasaEylemi::Fatura: core::fatura_yeniac(oge.kod, false, 0, gun_); return;
+    case KasaEylemi::Bordro: core::bordro_ac(oge.bordroTuru, gun_); return;
+    default: return;
+    }
+    if (sonuc > 0)
+        sonrasindaGit(sonuc);
+}
+
+void Tkasafrm::harfTusu(QChar harf)
+{
+    const QString kod = kasakisayolfrm().kodSec(QString(harf.toUpper()));
+    if (kod.isEmpty())
+        return;
+    const KasaEylemi eylem = kodunEylemi(kod);
+    if (eylem == KasaEylemi::YeniIslem) {
+        yeniIslem(kod);
+        listeYukle();
+        return;
+    }
+    menuOgesiAc(KasaMenuOgesi{QString(), kod, eylem, 0});
+    if (eylem != KasaEylemi::Fatura)
+        listeYukle();
+}
+
+void Tkasafrm::ara()
+{
+    if (!scm_metinsecim(u8("Arama Metni Girin"), arama_))
+        return;
+    arama_ = scm_ver_metinsecim_sonuc();
+    if (!arama_.isEmpty())
+        core::listedeBul(liste_, gorunum, arama_, 0, this, [] {});
+}
+
+void Tkasafrm::sonrakiBul(bool ileri)
+{
+    if (!arama_.isEmpty())
+        core::listedeBul(liste_, gorunum, arama_, ileri ? 1 : 2, this, [] {});
+}
+
+QString Tkasafrm::exceleOnerilenAd() const
+{
+    const QString tarih = aralikta() ? kisa(ilkEdit->date()) + u'-' + kisa(sonEdit->date()) : kisa(gun_);
+    return u8("VELT Finansal Döküm (") + tarih + u')';
+}
+
+void Tkasafrm::exceleKaydet() { core::gridExceleKaydet(this, gorunum, exceleOnerilenAd()); }
+
+// The window sees its keys before its controls: the letter keys open the chooser, the rest are
+// the window's own keys.
+bool Tkasafrm::tusIsle(QKeyEvent* k)
+{
+    const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+    const int t = k->key();
+    if (m == Qt::ControlModifier && t == Qt::Key_F) {
+        ara();
+        return true;
+    }
+    if (t == Qt::Key_F3) {
+        sonrakiBul(m != Qt::ShiftModifier);
+        return true;
+    }
+    if (m == Qt::ControlModifier) {
+        switch (t) {
+        case Qt::Key_Tab: core::formliste_sec(); return true;
+        case Qt::Key_H: core::hesapmakinesi_ac(false, nullptr); return true;
+        case Qt::Key_Right: gunDegistir(1); return true;
+        case Qt::Key_Left: gunDegistir(-1); return true;
+        default: break;
+        }
+    }
+    static const QString harfler = QStringLiteral("BCFGKMNPQTZ");
+    if (t >= Qt::Key_A && t <= Qt::Key_Z && harfler.contains(QChar(t))) {
+        harfTusu(QChar(t));
+        return true;
+    }
+    return false;
+}
+
+bool Tkasafrm::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == gunEdit) {
+        if (olay->type() == QEvent::FocusIn)
+            core::kisayol_goster(ipucu_, gunEdit, this, 0, QStringLiteral("F2/Tarih Seç|F5/Yenile"), this);
+        else if (olay->type() == QEvent::FocusOut)
+            core::kisayol_gizle(ipucu_);
+        else if (olay->type() == QEvent::KeyPress) {
+            core::kisayol_gizle(ipucu_);
+            const int t = static_cast<QKeyEvent*>(olay)->key();
+            if (t == Qt::Key_F2) {
+                tarihSec();
+                return true;
+            }
+            if (t == Qt::Key_F5) {
+                listeYukle();
+                return true;
+            }
+        }
+    }
+    if (olay->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(nesne);
+        if (w && w->window() == this) {
+            auto* k = static_cast<QKeyEvent*>(olay);
+            if (w == gorunum && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                satirAc();
+                return true;
+            }
+            if (tusIsle(k))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void kasaAcicisiniKaydet(core::OpenerTable& tablo)
+{
+    tablo.kasa.goster = []() -> QWidget* {
+        auto* w = new Tkasafrm;
+        w->showMaximized();
+        return w;
+    };
+}
+
+} // namespace finance
