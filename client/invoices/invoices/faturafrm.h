@@ -83,6 +83,9 @@ public:
     bool kdatClick();
     // Enter in r1: the typed code found, else the picker from the typed text.
     bool stokBul();
+    // Barcode mode: the scanned text resolved to a card, its unit and package unit, and added as
+    // a line of the resolved quantity; the editor is emptied and r1 focused either way.
+    bool barkodKalemEkle(const QString& barkod);
     // Enter (or F2 "Farklı Depoya Kaydet") in r10: the card read again for its package units and
     // extra note, then the commit; Enter in g10 with the line special code of the card.
     bool stokKalemiKaydet(bool farkliDepo);
@@ -210,6 +213,7 @@ private:
     void kalemleriGoster();
     void satiraGit(int satir);
     bool a1Tusu(QKeyEvent* e);
+    void kodCoz();
     bool editorTusu(QObject* alan, QKeyEvent* e);
     bool gelirGiderTusu(QKeyEvent* e);
     void kdvTutarindanOran(bool gelirGider);
