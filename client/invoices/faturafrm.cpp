@@ -40,7 +40,10 @@ core::EvrakAyarlari faturaAyarlari()
     a.kalemGridi = false;   // the window shows rx in its own grid
     a.toplamSatiri = false; // and its own totals panel
     a.kilitMetni = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
-    a.kapatmaSorusu = s("Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?");
+    a.kilitlendiMetni = s("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak");
+    a.kilidiAcildiMetni = s("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak");
+    a.kapatmaSorusu = s("Evrağı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+    a.kaydedildiMetni = s("Evrak kaydedildi");
     return a;
 }
 

@@ -115,6 +115,10 @@ public:
     // The account group of the kind for the pickers (1 customers, 2 suppliers, 3 all trading).
     int cariGrubu() const;
 
+    // "Kaydet [F5]": the base's lock, rights and date rights, then evrakKontrol, the store's save
+    // in one transaction and kaydedildi. False when a check stopped it or the write failed.
+    bool duzelt_kaydetClick();
+
     // The header and state as the store saves them.
     void degerleriAktar();
 
@@ -197,6 +201,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
     void yeniTusu() override; // F8: an empty document of the same kind
+    // The save: the dates of the date right, the checks in their order, the work after the commit.
+    QList<QDateTime> sureliTarihler() const override;
+    bool evrakKontrol() override;
+    void kaydedildi(bool yeniKayit) override;
 
 private:
     void kurUstBar();
@@ -213,6 +221,8 @@ private:
     void kalemleriGoster();
     void satiraGit(int satir);
     bool a1Tusu(QKeyEvent* e);
+    bool kontrolSirasi();
+    QDate ilkTarih() const; // the earlier of the document and the waybill date
     void kodCoz();
     bool editorTusu(QObject* alan, QKeyEvent* e);
     bool gelirGiderTusu(QKeyEvent* e);
