@@ -382,6 +382,11 @@ void Tfaturafrm::kurCariBilgileri()
         ozelKodBasliklari_ << b;
         ozelKodDegerleri_ << d;
     }
+    SpeedButton8 = new QPushButton(s("Cari Hesap Detayı"), gpanel2);
+    SpeedButton8->setObjectName(s("SpeedButton8"));
+    SpeedButton8->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(SpeedButton8, r + 2, 2, 1, 2);
+    connect(SpeedButton8, &QPushButton::clicked, this, &Tfaturafrm::SpeedButton8Click);
     r += 3;
     auto* hareket = new QGroupBox(s("Hareket Bilgileri"), gpanel2);
     auto* h = new QGridLayout(hareket);

@@ -119,6 +119,13 @@ public:
     // in one transaction and kaydedildi. False when a check stopped it or the write failed.
     bool duzelt_kaydetClick();
 
+    // The header keys: F2 in f1 (also dedit2, f5) and f3 the next number of the series, F6 in f1
+    // the workstation's private series on or off, F6 in c3 the due days, Enter/Esc per kind.
+    bool baslikTusu(QObject* alan, QKeyEvent* e);
+    bool ozelSeriDegistir();
+    void vadeGunu(); // F6 in c3: "Gün cinsinden evrak vadesi belirtin"
+    void SpeedButton8Click(); // "Cari Hesap Detayı"
+
     // The header and state as the store saves them.
     void degerleriAktar();
 
@@ -168,6 +175,7 @@ public:
     QLineEdit *c5 = nullptr, *i1 = nullptr, *i2 = nullptr, *dedit1 = nullptr, *dedit2 = nullptr;
     QLineEdit *a2 = nullptr, *b1 = nullptr, *b2 = nullptr, *b3 = nullptr, *m1 = nullptr, *m2 = nullptr;
     QGroupBox* gpanel2 = nullptr;
+    QPushButton* SpeedButton8 = nullptr;
     QGroupBox* gpanel5 = nullptr;
     QWidget* gpanel3 = nullptr;
     grid::GridView* DBGrid2 = nullptr;

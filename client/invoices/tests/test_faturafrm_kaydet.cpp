@@ -6,6 +6,7 @@
 #include "invoices/number_series.h"
 
 #include "fatura_ornekleri.h"
+#include "pencere_testi.h"
 
 #include "bind_scm.h"
 #include "field_binding.h"
@@ -17,6 +18,7 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -108,6 +110,8 @@ private slots:
         Ortam o(tdb->connection(), tdb->connectionText());
         const QList<qint64> once = o.sayilar();
         std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(w->depoId > 0); // the one active warehouse
         int yenilendi = 0;
         w->setYenilemeBildirimi([&] { ++yenilendi; });
@@ -132,6 +136,7 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM log WHERE TIP=151 AND KARTID=?"), {w->faturaId}).toLongLong(), 1);
         QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {w->faturaId}).toString(), s("Mart teslimatı"));
         QCOMPARE(yenilendi, 2);
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_kaydedildi")); // the saved-document view
 
         QPointer<Tfaturafrm> k(o.yeni(s("F2")));
         k->kaydedinceKapat = true;
@@ -310,6 +315,111 @@ private slots:
         w->setDegisiklikVar(false);
         w->close();
         delete w.data();
+    }
+
+    // The date right tests the earlier date: with the waybill date before the document date a
+    // waybill date outside the day limit refuses, inside it saves.
+    void dateRight()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.f.c.set(s("SURELIYETKIGUN"), s("3"));
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        const QDate bugun = QDate::currentDate();
+        w->f2->setDate(bugun);
+        w->f4->setDate(bugun.addDays(-30));
+        const QList<qint64> once = o.sayilar();
+        QVERIFY(!w->duzelt_kaydetClick());
+        QCOMPARE(o.sayilar(), once);
+        w->f4->setDate(bugun);
+        w->f2->setDate(bugun.addDays(1)); // the waybill date is the earlier one and inside the limit
+        QVERIFY(w->duzelt_kaydetClick());
+    }
+
+    // F6 in f1 switches the private series on (both files "FF000001", the fields FF000002) and
+    // off; F2 in f1 and f3 take the next number and mark it taken from the series.
+    void seriesKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("I2")));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->f1->setFocus();
+        QTest::keyClick(w->f1, Qt::Key_F6);
+        QCOMPARE(ilkSatir(false), s("FF000001"));
+        QCOMPARE(ilkSatir(true), s("FF000001"));
+        QCOMPARE(w->f1->text(), s("FF000002"));
+        QCOMPARE(w->f3->text(), s("FF000002"));
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Serisi Sistem için Özel Takip Ediliyor"));
+        w->f3->setFocus();
+        QTest::keyClick(w->f3, Qt::Key_F2);
+        QCOMPARE(w->f3->text(), s("FF000002"));
+        QVERIFY(w->irsaliyeNoSeridenAlindi);
+        w->f3->setText(s("IR000009")); // typed over: the file keeps what the field holds
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(ilkSatir(true), s("IR000009"));
+        QCOMPARE(ilkSatir(false), s("FF000001"));
+        QVERIFY(!w->irsaliyeNoSeridenAlindi);
+        w->f1->setFocus();
+        QTest::keyClick(w->f1, Qt::Key_F6);
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Serisi Ortak Numaradan Takip Ediliyor"));
+        QVERIFY(!QFile::exists(dosya(false)) && !QFile::exists(dosya(true)));
+    }
+
+    // F6 in the due date: 05.09.2017 and 30 days give 05.10.2017; a cancel leaves it.
+    void dueDays()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->goster();
+        w->f2->setDate(QDate(2017, 9, 5));
+        w->c3->setDate(QDate(2017, 9, 5));
+        w->c3->setFocus();
+        DialogSeam::instance().queueResult(scm::kKabul, s("30"), {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->c3, Qt::Key_F6);
+        QCOMPARE(w->c3->date(), QDate(2017, 10, 5));
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->c3, Qt::Key_F6);
+        QCOMPARE(w->c3->date(), QDate(2017, 10, 5));
+    }
+
+    // The header Enter walk: an FB goes f1, f2, c1, c2, c5; an F2 through f3, f4 and c3; Esc back.
+    void headerWalk_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QStringList>("ileri");
+        QTest::newRow("FB") << s("FB") << QStringList{s("f1"), s("f2"), s("c1"), s("c2"), s("c5")};
+        QTest::newRow("F2") << s("F2")
+                            << QStringList{s("f1"), s("f2"), s("f3"), s("f4"), s("c1"), s("c2"), s("c3"), s("c5")};
+    }
+    void headerWalk()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QStringList, ileri);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(tip));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto odak = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        w->f1->setFocus();
+        QStringList yol{odak()};
+        for (int i = 1; i < ileri.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            yol << odak();
+        }
+        QCOMPARE(yol, ileri);
+        QStringList geri{odak()};
+        for (int i = 1; i < ileri.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            geri << odak();
+        }
+        std::reverse(ileri.begin(), ileri.end());
+        QCOMPARE(geri, ileri);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(odak(), s("a1"));
     }
 
     // The write-back into the private series files, as a table without a window.
