@@ -5,6 +5,8 @@
 
 #include "u_genel_evrakno.h"
 
+#include "text/cp1254.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +15,12 @@
 namespace invoices {
 namespace {
 
+// One line in the code page the series reader decodes.
 bool satirYaz(const QString& yol, const QString& metin, QString& hata)
 {
     QDir().mkpath(QFileInfo(yol).absolutePath());
     QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text) || f.write((metin + u'\n').toUtf8()) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(text::toCp1254(metin) + "\r\n") < 0 || !f.commit()) {
         hata = QStringLiteral("%1: %2").arg(yol, f.errorString());
         return false;
     }

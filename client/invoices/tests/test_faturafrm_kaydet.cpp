@@ -14,6 +14,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
 #include <QDateEdit>
@@ -48,7 +49,7 @@ QString dosya(bool irsaliye)
 QString ilkSatir(bool irsaliye)
 {
     QFile f(dosya(irsaliye));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readLine()).trimmed() : s("<yok>");
+    return f.open(QIODevice::ReadOnly) ? text::fromCp1254(f.readLine()).trimmed() : s("<yok>");
 }
 
 // Every document right, no private series file, one active warehouse, a customer and a card.
@@ -476,6 +477,7 @@ private slots:
         QVERIFY(w->duzelt_kaydetClick());
         QCOMPARE(ilkSatir(false), s("ÖZ000050"));
         QCOMPARE(ilkSatir(true), s("FF000001"));
+        QCOMPARE(NumberSeries::sonraki(false, QString()), s("ÖZ000051")); // F2 continues from it
         std::unique_ptr<Tfaturafrm> r(o.yeni(s("F2"), 0));
         r->f1->setText(s("ÖZ000051"));
         QVERIFY(!r->duzelt_kaydetClick()); // no lines
