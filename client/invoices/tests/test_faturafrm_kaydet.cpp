@@ -298,6 +298,15 @@ private slots:
         QCOMPARE(gorulen().last(), s("bilgi2:Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak"));
         QVERIFY(w->duzelt_kaydetClick());
         QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM fatura WHERE ID=?"), {w->faturaId}).toInt(), 0);
+        // Locked again but closed without a save: the change is dropped.
+        const qint64 id = w->faturaId;
+        w->kilitbutonpanel->click();
+        w->setDegisiklikVar(false);
+        w.reset();
+        QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM fatura WHERE ID=?"), {id}).toInt(), 0);
+        std::unique_ptr<Tfaturafrm> yeniden(new Tfaturafrm(o.c));
+        QVERIFY(yeniden->evrakAc(id, false, 0));
+        QVERIFY(!yeniden->kilitliGorunum);
     }
 
     // With changes, "Hayır" to the close question keeps the window open.
