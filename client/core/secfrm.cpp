@@ -8,20 +8,17 @@
 #include "tablo_islemleri.h"
 #include "yerel_dialog_sonuclari.h"
 
-#include "grid/column_values.h"
 #include "grid/grid_view.h"
-#include "text/turkish_case.h"
+#include "secim/secim_tuslari.h"
 #include "ui/scripted_form.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -29,22 +26,6 @@ namespace core {
 namespace {
 
 const QColor kZemin(217, 214, 197);
-
-bool yonTusu(int tus)
-{
-    return tus == Qt::Key_Up || tus == Qt::Key_Down || tus == Qt::Key_PageUp || tus == Qt::Key_PageDown;
-}
-
-// Typed letters become capitals under Turkish rules (i to İ, ı to I) as they are entered.
-class BuyukHarf : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& metin, int&) const override
-    {
-        metin = text::turkishUpper(metin);
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -65,7 +46,6 @@ Tsecfrm::Tsecfrm(QWidget* parent) : YerelDialog("Tsecfrm", QStringLiteral("Seçi
     Label6 = new QLabel(this);
     e1 = new QLineEdit(this);
     e1->setObjectName(QStringLiteral("e1"));
-    e1->setValidator(new BuyukHarf(e1));
     ac = new QPushButton(QStringLiteral("Seç"), this);
     ac->setObjectName(QStringLiteral("ac"));
     kapat = new QPushButton(QStringLiteral("Kapat"), this);
@@ -110,6 +90,11 @@ Tsecfrm::Tsecfrm(QWidget* parent) : YerelDialog("Tsecfrm", QStringLiteral("Seçi
     connect(e1, &QLineEdit::textChanged, this, &Tsecfrm::suz);
     connect(dbgrid1, &QAbstractItemView::doubleClicked, this, &Tsecfrm::DBGrid1DblClick);
     connect(dbgrid1, &grid::GridView::headerClicked, this, &Tsecfrm::baslikTiklandi);
+
+    // A letter on the list only moves to the search box: this picker types nothing there.
+    tuslar_ = new scm::SecimTuslari(this, dbgrid1, e1);
+    tuslar_->kabul = [this] { acClick(); };
+    tuslar_->kapat = [this] { kapatClick(); };
 }
 
 Tsecfrm::~Tsecfrm() = default;
@@ -140,6 +125,7 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
     deger_.clear();
     metin_.clear();
     kurallar_ = std::make_unique<SecimKurallari>(tanim);
+    tuslar_->tanimla(&kurallar_->tanim(), &kurallar_->model());
     const scm::SecimTanimi& t = kurallar_->tanim();
     duzenle(ilkMetin);
     kurallar_->ac(ClientContext::current()->data.FirmaConnection);
@@ -199,80 +185,14 @@ void Tsecfrm::reject()
     kapatClick();
 }
 
-void Tsecfrm::serbestSatirdanAl()
-{
-    if (!kurallar_ || !kurallar_->tanim().serbestSecim)
-        return;
-    const int r = dbgrid1->currentSourceRow();
-    if (r >= 0)
-        e1->setText(kurallar_->sonucDegeri(r));
-}
-
-bool Tsecfrm::DBGrid1KeyDown(QKeyEvent* olay)
-{
-    const int tus = olay->key();
-    if (enterMi(olay)) {
-        serbestSatirdanAl();
-        acClick();
-        return true;
-    }
-    if (tus == Qt::Key_Escape) {
-        kapatClick();
-        return true;
-    }
-    if (yonTusu(tus) || !e1->isVisibleTo(this))
-        return false;
-    // Any other key only moves to the search box; it types nothing there.
-    e1->setFocus();
-    e1->deselect();
-    e1->setCursorPosition(int(e1->text().size()));
-    return true;
-}
-
-bool Tsecfrm::e1KeyDown(QKeyEvent* olay)
-{
-    const int tus = olay->key();
-    if (enterMi(olay)) {
-        acClick();
-        return true;
-    }
-    if (tus == Qt::Key_Escape) {
-        kapatClick();
-        return true;
-    }
-    if (!yonTusu(tus))
-        return false;
-    grid::stepCurrentRow(*dbgrid1, tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1);
-    dbgrid1->setFocus();
-    return true;
-}
-
 bool Tsecfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
-    if (!kurallar_)
-        return false;
-    if (hedef == dbgrid1 || hedef == dbgrid1->viewport())
-        return DBGrid1KeyDown(olay);
-    if (hedef == e1)
-        return e1KeyDown(olay);
-    if (olay->key() == Qt::Key_Escape) {
-        kapatClick();
-        return true;
-    }
-    return false;
-}
-
-bool Tsecfrm::eventFilter(QObject* hedef, QEvent* olay)
-{
-    // Free entry follows the list: focus or a released key copy the row's value into the box.
-    if (hedef == dbgrid1 && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::KeyRelease))
-        serbestSatirdanAl();
-    return YerelDialog::eventFilter(hedef, olay);
+    return tuslar_ && tuslar_->tus(hedef, olay);
 }
 
 void Tsecfrm::DBGrid1DblClick()
 {
-    serbestSatirdanAl();
+    tuslar_->serbestSatirdanAl();
     acClick();
 }
 

@@ -15,6 +15,7 @@ class QMenu;
 class QPushButton;
 
 namespace grid { class GridView; }
+namespace scm { class SecimTuslari; }
 
 namespace core {
 
@@ -50,18 +51,15 @@ public Q_SLOTS:
 
 protected:
     bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
-    bool eventFilter(QObject* hedef, QEvent* olay) override;
 
 private:
     void duzenle(const QString& ilkMetin);
     void suz();
-    void serbestSatirdanAl();
-    bool DBGrid1KeyDown(QKeyEvent* olay);
-    bool e1KeyDown(QKeyEvent* olay);
     void DBGrid1DblClick();
     void baslikTiklandi(int kolon, const QPoint& yer);
 
     std::unique_ptr<SecimKurallari> kurallar_;
+    scm::SecimTuslari* tuslar_ = nullptr; // the keys it shares with VELT_SCM's picker
     QString deger_, metin_;
     int baslikKolonu_ = -1;
 };

@@ -61,39 +61,20 @@ int SecimKurallari::pencereGenisligi() const
 
 QString SecimKurallari::sonucDegeri(int satir) const
 {
-    return tanim_.sonuc.isEmpty() ? QString() : model_.text(satir, tanim_.sonuc);
+    return scm::sonucDegeri(tanim_, model_, satir);
 }
 
 QString SecimKurallari::sonucMetni(int satir) const
 {
-    return tanim_.sonucStr.isEmpty() ? QString() : model_.text(satir, tanim_.sonucStr);
+    return scm::sonucMetni(tanim_, model_, satir);
 }
 
 SecimKurallari::Sonuc SecimKurallari::kabulEt(int seciliSatir, const QString& aramaMetni) const
 {
-    Sonuc s;
-    s.kabul = true;
-    if (tanim_.serbestSecim) {
-        if (aramaMetni.isEmpty()) {
-            s.metin = tanim_.bosDonusDegeri;
-            return s;
-        }
-        // The typed text is the value; its readable text comes from the row it names, if any.
-        s.deger = aramaMetni;
-        const int r = tanim_.sonuc.isEmpty() ? -1 : satirBul(tanim_.sonuc, aramaMetni);
-        s.metin = r >= 0 && !tanim_.sonucStr.isEmpty() ? sonucMetni(r) : aramaMetni;
-        return s;
-    }
-    if (tanim_.sonuc.isEmpty())
-        return s; // an information list: accepted with an empty value
-    if (seciliSatir < 0 || model_.viewRow(seciliSatir) < 0) {
-        s.kabul = false;
-        s.bosListe = true;
-        return s;
-    }
-    s.deger = sonucDegeri(seciliSatir);
-    s.metin = sonucMetni(seciliSatir);
-    return s;
+    Sonuc bos;
+    bos.metin = tanim_.bosDonusDegeri;
+    return scm::tekSecimKabulu(tanim_, model_, seciliSatir, aramaMetni, bos,
+                               [this](const QString& deger) { return satirBul(tanim_.sonuc, deger); });
 }
 
 } // namespace core

@@ -8,6 +8,7 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "secim/secim_kabulu.h"
 #include "secim/secim_tanimi.h"
 
 #include <memory>
@@ -44,12 +45,9 @@ public:
     // The shown columns' widths plus one each, plus 33.
     int pencereGenisligi() const;
 
-    struct Sonuc {
-        bool kabul = false;    // the window closes as accepted
-        bool bosListe = false; // single choice without a current row: "Giriş Seçilmedi ya da Liste Boş"
-        QString deger;
-        QString metin;
-    };
+    // Accepting follows the rules both pickers share; free entry's empty box answers BOSDONUSDEGERI
+    // as the text.
+    using Sonuc = scm::SecimSonucu;
     Sonuc kabulEt(int seciliSatir, const QString& aramaMetni) const;
     Sonuc iptalEt() const { return {}; } // value and text empty, whatever BOSDONUSDEGERI says
     QString sonucDegeri(int satir) const; // SONUC of a source row (empty when not named)

@@ -2,6 +2,7 @@
 // the totals of the order window, all on the in-memory line table.
 #include "orders/order_lines.h"
 
+#include "amount_campaigns.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "u_genel_kalem.h"
@@ -143,6 +144,21 @@ QList<core::KartAlani> OrderLines::kartAlanlari()
     for (const QString& a : alanlar())
         l.append({a, alanTuru(a)});
     return l;
+}
+
+int OrderLines::kampanyaKalemiEkle(const core::KampanyaKalemi& k)
+{
+    const int id = sonrakiId();
+    rx_.append();
+    const QList<QPair<const char*, QVariant>> degerler{
+        {"ID", id}, {"KALEMTIP", 0}, {"STOKID", k.stokId}, {"DEPOID", 0}, {"KOD", k.kod}, {"ISIM", k.isim},
+        {"BIRIM", k.birim}, {"BIRIM2", k.birim}, {"KDVYUZDE", k.kdvYuzde}, {"KI1", k.ki1}, {"KI2", k.ki2}, {"KI3", k.ki3},
+        {"MIKTAR", k.miktar}, {"MIKTAR2", k.miktar}, {"FIYAT", k.fiyat}, {"FIYAT2", k.fiyat}, {"TUTAR", k.tutar},
+        {"GELIRGIDERID", 0}, {"BIRIMAMBALAJ", QString()}, {"MIKTARAMBALAJ", 0}, {"KAMPANYATIP", k.kampanyaTip},
+        {"KAMPANYAID", k.kampanyaId}};
+    for (const auto& [alan, deger] : degerler)
+        rx_.setValue(QLatin1String(alan), deger);
+    return rx_.recordCount() - 1;
 }
 
 int OrderLines::sonrakiId() const

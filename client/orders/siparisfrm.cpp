@@ -126,6 +126,7 @@ void Tsiparisfrm::kurUst()
             [this] { genislet(); });
     // Applied by the amount campaigns of the order.
     kampanyaEylemi = seceneklerMenusu->addAction(s("Tutar Kampanyalarını (3.ve 4.Tip Kampanyalar) Uygula"));
+    connect(kampanyaEylemi, &QAction::triggered, this, [this] { tutarKampanyalariUygula(); });
     connect(ekSeceneklerButon, &QPushButton::clicked, this, [this] { seceneklerMenusu->popup(QCursor::pos()); });
     satir->addWidget(ekSeceneklerButon);
     satir->addWidget(new QLabel(s("Onay Pozisyonu"), this));

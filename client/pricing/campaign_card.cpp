@@ -39,6 +39,7 @@ CampaignCard::CampaignCard(db::Connection& c) : CardRecord(c, QStringLiteral("ka
 {
     for (int i = 0; i < 7; ++i)
         rx_[i] = db::Dataset(kAlanlar[i]);
+    rxStoSonuc_ = db::Dataset(kAlanlar[1]);
     silinecekEkle(QStringLiteral("kampanyatanimkalem"), QStringLiteral("KAMPANYAID"));
 }
 
@@ -47,6 +48,11 @@ void CampaignCard::sifirla()
     baslik = KampanyaBasligi();
     for (db::Dataset& t : rx_)
         t.clear();
+    ozelKodKosulu = OzelKodKosulu();
+    kosullar.temizle();
+    sonuclar.temizle();
+    rx11_.clear();
+    rxStoSonuc_.clear();
 }
 
 double CampaignCard::hucreSayisi(const QVariant& v, double bos)
@@ -68,19 +74,26 @@ double CampaignCard::hucreSayisi(const QVariant& v, double bos)
     return ok ? d : bos;
 }
 
+void CampaignCard::stoSonucDuzenle() { urunleriDuzenle(rxStoSonuc_, false); }
+
 void CampaignCard::satirlariDuzenle(int n)
 {
-    if (duzenleniyor_ || n < 1 || n > 3)
+    if (n >= 1 && n <= 3)
+        urunleriDuzenle(tablo(n), n == 1);
+}
+
+void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)
+{
+    if (duzenleniyor_)
         return;
     duzenleniyor_ = true;
-    db::Dataset& t = tablo(n);
     const int guncel = t.recNo();
     QVector<db::Dataset::Row> satirlar;
     const int stok = t.fieldIndex(QStringLiteral("STOKID"));
     for (db::Dataset::Row r : t.allRows()) {
         if (db::Dataset::toInteger(r.value(stok)) <= 0)
             continue;
-        if (n == 1) {
+        if (kosul) {
             const int m = t.fieldIndex(QStringLiteral("MIKTAR"));
             r[m] = yuvarla(hucreSayisi(r.value(m), 0), -3);
         } else {
@@ -229,8 +242,46 @@ bool CampaignCard::detaylariYaz(qint64 kartId, QString& hata)
                                     QStringLiteral("ISKONTO1EK"), QStringLiteral("ISKONTO2EK"), QStringLiteral("ISKONTO3EK")},
                                    d, hata);
                });
-    default: return true; // the pages of kinds 4 and 5 hold no lines yet
+    case 4: return grupYaz(kartId, 8, rx9_, hata) && grupYaz(kartId, 9, rx10_, hata);
+    case 5: {
+        const OzelKodKosulu& o = ozelKodKosulu;
+        if (!satirYaz(kartId, 10, {QStringLiteral("STOKID"), QStringLiteral("STOKOZELKODNO"), QStringLiteral("OZELKOD"), QStringLiteral("MIKTAR")},
+                      {0, o.stokOzelKodNo, o.ozelKod, o.miktar}, hata))
+            return false;
+        if (o.malFazlasi) {
+            const auto yaz = urun(11);
+            for (int r = 0; r < rxStoSonuc_.allRows().size(); ++r)
+                if (!yaz(rxStoSonuc_, r))
+                    return false;
+            return true;
+        }
+        return satirYaz(kartId, 12, {QStringLiteral("STOKID"), QStringLiteral("ISKONTO1"), QStringLiteral("ISKONTO2"), QStringLiteral("ISKONTO3")},
+                        {0, o.iskonto[0], o.iskonto[1], o.iskonto[2]}, hata);
     }
+    default: return true;
+    }
+}
+
+// Every row of a kind-4 table, group rows and product rows of all groups, the filter lifted.
+bool CampaignCard::grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata)
+{
+    for (const db::Dataset::Row& r : rx.allRows()) {
+        const auto v = [&rx, &r](const char* a) { return r.value(rx.fieldIndex(QLatin1String(a))); };
+        if (!satirYaz(kartId, tip, {QStringLiteral("STOKID"), QStringLiteral("MIKTAR"), QStringLiteral("KOSULNO")},
+                      {db::Dataset::toInteger(v("STOKID")), hucreSayisi(v("MIKTAR"), 0), db::Dataset::toInteger(v("KOSULNO"))}, hata))
+            return false;
+    }
+    return true;
+}
+
+// A TIP 8 or 9 line into its table, the quantity with its decimals.
+void CampaignCard::grupOku(db::Dataset& rx, const db::Dataset& k)
+{
+    const auto v = [&k](const char* a) { return k.value(QLatin1String(a)); };
+    QVector<db::Dataset::Row> rows = rx.allRows();
+    rows.append({int(rows.size()) + 1, v("STOKID"), v("STOKKOD"), v("STOKISIM"), v("BIRIM"), db::Dataset::toNumber(v("MIKTAR")),
+                 v("KOSULNO"), int(rows.size())});
+    rx.setRows(rows);
 }
 
 void CampaignCard::satirOkundu()
@@ -271,6 +322,9 @@ bool CampaignCard::detaylariYukle(qint64 kartId)
 {
     for (db::Dataset& t : rx_)
         t.clear();
+    kosullar.temizle();
+    sonuclar.temizle();
+    rxStoSonuc_.clear();
     db::Dataset k;
     if (!connection().query(QStringLiteral("SELECT kk.*,st.STOKKOD,st.STOKISIM,st.BIRIM FROM kampanyatanimkalem kk"
                                            " LEFT OUTER JOIN stoktanim st ON kk.STOKID=st.ID WHERE kk.KAMPANYAID=?"
@@ -299,11 +353,33 @@ bool CampaignCard::detaylariYukle(qint64 kartId)
                              pozitif(v("ISKONTO2")), pozitif(v("ISKONTO3")), ekMetni(v("ISKONTO1EK")),
                              ekMetni(v("ISKONTO2EK")), ekMetni(v("ISKONTO3EK"))});
             break;
+        case 8: grupOku(rx9_, k); break;
+        case 9: grupOku(rx10_, k); break;
+        case 10:
+            ozelKodKosulu.stokOzelKodNo = int(k.integer(QStringLiteral("STOKOZELKODNO")));
+            ozelKodKosulu.ozelKod = k.text(QStringLiteral("OZELKOD"));
+            ozelKodKosulu.miktar = k.number(QStringLiteral("MIKTAR"));
+            break;
+        case 11:
+        case 12:
+            if (db::Dataset::toInteger(stok) > 0) {
+                rxStoSonuc_.append({stok, kod, isim, birim, pozitif(v("MIKTAR")), pozitif(v("FIYAT")), pozitif(v("ISKONTO1")),
+                                    pozitif(v("ISKONTO2")), pozitif(v("ISKONTO3"))});
+                ozelKodKosulu.malFazlasi = true;
+            } else {
+                for (int i = 0; i < 3; ++i)
+                    ozelKodKosulu.iskonto[i] = k.number(QStringLiteral("ISKONTO%1").arg(i + 1));
+                ozelKodKosulu.malFazlasi = false;
+            }
+            break;
         default: break;
         }
     }
     for (int n = 1; n <= 3; ++n) // the posts of the load normalise too
         satirlariDuzenle(n);
+    stoSonucDuzenle();
+    kosullar.listeyiKur();
+    sonuclar.listeyiKur();
     for (db::Dataset& t : rx_)
         t.first();
     return true;

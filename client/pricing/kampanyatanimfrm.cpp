@@ -358,6 +358,8 @@ void Tkampanyatanimfrm::kartYuklendi()
     tipSecildi(b.tip);
     gorunurlukler();
     tablolariYenile();
+    ozelKodYukle();
+    detayliYukle();
     dolduruluyor_ = false;
     e1->setFocus();
 }
@@ -385,6 +387,8 @@ void Tkampanyatanimfrm::kayitHazirla()
     b.k3ToplamKriteri = toplamKriteri[0]->currentIndex();
     b.k4ToplamKriteri = toplamKriteri[1]->currentIndex();
     b.k4IskontoSekli = iskontoSekli->currentIndex();
+    ozelKodHazirla();
+    detayliHazirla();
 }
 
 qint64 Tkampanyatanimfrm::kartSecici() { return sec_kampanya(QString(), false, true); }

@@ -1,5 +1,5 @@
 // The campaign card's kind pages 0-3 with the grids grid1-grid7 over rx1-rx7, their product
-// pickers, the kind 2/3 product lists and the "Ek" choice; the pages of kinds 4 and 5 are empty.
+// pickers, the kind 2/3 product lists and the "Ek" choice; kind 4 in kampanyatanimfrm_gruplar.cpp, kind 5 in kampanyatanimfrm_ozelkod.cpp.
 #include "pricing/kampanyatanimfrm.h"
 
 #include "bind_scm.h"
@@ -32,13 +32,17 @@ S sutun(const char* alan, const char* baslik, S::Tur tur, bool duzenlenir, int g
     return S{QLatin1String(alan), QString::fromUtf8(baslik), tur, duzenlenir, genislik};
 }
 
-QList<S> urunSutunlari(const char* miktar)
+} // namespace
+
+QList<S> kampanyaUrunSutunlari(const char* miktar)
 {
     return {sutun("STOKKOD", "Stok Kodu", S::Metin, false, 100), sutun("STOKISIM", "Stok İsmi", S::Metin, false, 220),
             sutun("BIRIM", "Birim", S::Metin, false, 60),        sutun("MIKTAR", miktar, S::Sayi, true, 90),
             sutun("FIYAT", "Fiyat", S::Sayi, true, 90),          sutun("KI1", "İs.1%", S::Sayi, true, 60),
             sutun("KI2", "İs.2%", S::Sayi, true, 60),            sutun("KI3", "İs.3%", S::Sayi, true, 60)};
 }
+
+namespace {
 
 QGroupBox* grupKutusu(const char* baslik, QWidget* ebeveyn) { return new QGroupBox(QString::fromUtf8(baslik), ebeveyn); }
 
@@ -142,13 +146,13 @@ QWidget* Tkampanyatanimfrm::tipSayfasi(int tip)
         kd->addWidget(new QLabel(s("Koşul gruplarından birinin sağlanması durumunda kampanya geçerli kabul edilir."), kosul));
         auto* urunler = grupKutusu("Kampanya Ürünleri", sayfa);
         auto* ud = new QVBoxLayout(urunler);
-        ud->addWidget(gridKur(2, urunSutunlari("Miktar"), urunler));
+        ud->addWidget(gridKur(2, kampanyaUrunSutunlari("Miktar"), urunler));
         d->addWidget(kosul, 1);
         d->addWidget(urunler, 1);
     } else if (tip == 1) {
         auto* urunler = grupKutusu("Kampanya Ürünleri", sayfa);
         auto* ud = new QVBoxLayout(urunler);
-        ud->addWidget(gridKur(3, urunSutunlari("Minimum Miktar"), urunler));
+        ud->addWidget(gridKur(3, kampanyaUrunSutunlari("Minimum Miktar"), urunler));
         d->addWidget(urunler, 1);
     } else if (tip == 2 || tip == 3) {
         const int k = tip - 2;
@@ -194,6 +198,10 @@ QWidget* Tkampanyatanimfrm::tipSayfasi(int tip)
                                       sutun("ISKONTO3", "K.İsk3%", S::Sayi, true, 60), sutun("ISKONTO3EK", "Ek", S::Ek, false, 30)},
                                   degerler));
         d->addWidget(degerler, 1);
+    } else if (tip == 4) {
+        detayliSayfasi(sayfa, d);
+    } else if (tip == 5) {
+        ozelKodSayfasi(sayfa, d);
     } else {
         d->addStretch(1);
     }

@@ -4,12 +4,12 @@
 
 #include "db/connection.h"
 #include "scm/dialog_sonuclari.h"
-#include "grid/column_values.h"
 #include "grid/grid_view.h"
 #include "mesajlar.h"
 #include "pencere.h"
 #include "scm_durum.h"
 #include "secim_ayarlari.h"
+#include "secim/secim_tuslari.h"
 #include "sqlhatafrm.h"
 #include "text/turkish_case.h"
 #include "ui/dialog_seam.h"
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -32,27 +31,6 @@ namespace scm {
 namespace {
 
 const QColor kZemin(217, 214, 197);
-
-bool yonTusu(int tus)
-{
-    return tus == Qt::Key_Up || tus == Qt::Key_Down || tus == Qt::Key_PageUp || tus == Qt::Key_PageDown;
-}
-
-// Typed letters become capitals under Turkish rules (i to İ, ı to I) as they are entered.
-class BuyukHarf : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& metin, int&) const override
-    {
-        metin = text::turkishUpper(metin);
-        return Acceptable;
-    }
-};
-
-bool enterTusu(int tus)
-{
-    return tus == Qt::Key_Return || tus == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -121,10 +99,21 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
 
     connect(ac, &QPushButton::clicked, this, &Tsecfrm::acClick);
     connect(kapat, &QPushButton::clicked, this, &Tsecfrm::kapatClick);
-    e1->setValidator(new BuyukHarf(e1));
     connect(e1, &QLineEdit::textChanged, this, &Tsecfrm::aramaDegisti);
     connect(dbgrid1, &QAbstractItemView::doubleClicked, this, &Tsecfrm::DBGrid1DblClick);
     connect(dbgrid1, &grid::GridView::headerClicked, this, &Tsecfrm::baslikTiklandi);
+
+    // A letter on the list is typed into the search box; Space ticks in multiple choice.
+    tuslar_ = new SecimTuslari(this, dbgrid1, e1);
+    tuslar_->kabul = [this] { acClick(); };
+    tuslar_->kapat = [this] { kapatClick(); };
+    tuslar_->harfiAramayaYaz = true;
+    tuslar_->listeOzelTusu = [this](QKeyEvent* olay) {
+        if (olay->key() != Qt::Key_Space || !liste_->tanim().cokluSecim || liste_->model().rowCount() == 0)
+            return false;
+        liste_->model().toggleTick(dbgrid1->currentSourceRow());
+        return true;
+    };
 }
 
 void Tsecfrm::duzenle()
@@ -166,6 +155,7 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
         return false;
     }
     liste_ = std::make_unique<SecimListesi>(secimTanimiOku(tanim));
+    tuslar_->tanimla(&liste_->tanim(), &liste_->model());
     const SecimTanimi& t = liste_->tanim();
     const QString tikler = t.cokluSecimDef.isEmpty() ? ilkMetin : t.cokluSecimDef;
     boyutla();
@@ -266,7 +256,7 @@ void Tsecfrm::cevapUygula(const ui::DialogAnswer& cevap)
             liste_->model().toggleTick(kaynak);
         } else {
             dbgrid1->setCurrentSourceRow(kaynak);
-            serbestSatirdanAl();
+            tuslar_->serbestSatirdanAl();
         }
     }
 }
@@ -313,91 +303,9 @@ void Tsecfrm::aramaDegisti(const QString& metin)
         dbgrid1->setCurrentViewRow(0);
 }
 
-void Tsecfrm::serbestSatirdanAl()
-{
-    if (!liste_ || !liste_->tanim().serbestSecim)
-        return;
-    const int r = dbgrid1->currentSourceRow();
-    if (r >= 0)
-        e1->setText(liste_->sonucDegeri(r));
-}
-
-void Tsecfrm::aramayaGit()
-{
-    e1->setFocus();
-    e1->deselect();
-    e1->setCursorPosition(int(e1->text().size()));
-}
-
-bool Tsecfrm::DBGrid1KeyDown(QKeyEvent* olay)
-{
-    const int tus = olay->key();
-    const SecimTanimi& t = liste_->tanim();
-    if (tus == Qt::Key_Space && t.cokluSecim && liste_->model().rowCount() > 0) {
-        liste_->model().toggleTick(dbgrid1->currentSourceRow());
-        return true;
-    }
-    if (enterTusu(tus)) {
-        serbestSatirdanAl();
-        acClick();
-        return true;
-    }
-    if (tus == Qt::Key_Escape) {
-        kapatClick();
-        return true;
-    }
-    if (yonTusu(tus) || !e1->isVisibleTo(this))
-        return false;
-    if (tus == Qt::Key_Backspace || tus == Qt::Key_Left || tus == Qt::Key_Right) {
-        aramayaGit();
-        return true;
-    }
-    const QString harf = olay->text();
-    if (!harf.isEmpty() && harf[0].isPrint() && !(olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        e1->setText(e1->text() + text::turkishUpper(harf));
-    aramayaGit();
-    return true;
-}
-
-bool Tsecfrm::e1KeyDown(QKeyEvent* olay)
-{
-    const int tus = olay->key();
-    if (enterTusu(tus)) {
-        acClick();
-        return true;
-    }
-    if (tus == Qt::Key_Escape) {
-        kapatClick();
-        return true;
-    }
-    if (!yonTusu(tus))
-        return false;
-    grid::stepCurrentRow(*dbgrid1, tus == Qt::Key_Up || tus == Qt::Key_PageUp ? -1 : 1);
-    dbgrid1->setFocus();
-    return true;
-}
-
 bool Tsecfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {
-    if (!liste_)
-        return false;
-    if (hedef == dbgrid1 || hedef == dbgrid1->viewport())
-        return DBGrid1KeyDown(olay);
-    if (hedef == e1)
-        return e1KeyDown(olay);
-    if (olay->key() == Qt::Key_Escape) {
-        kapatClick();
-        return true;
-    }
-    return false;
-}
-
-bool Tsecfrm::eventFilter(QObject* hedef, QEvent* olay)
-{
-    // Free entry follows the list: focus, a released key or a double-click copy the row's value.
-    if (hedef == dbgrid1 && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::KeyRelease))
-        serbestSatirdanAl();
-    return ScmDialog::eventFilter(hedef, olay);
+    return tuslar_ && tuslar_->tus(hedef, olay);
 }
 
 void Tsecfrm::DBGrid1DblClick()
@@ -406,7 +314,7 @@ void Tsecfrm::DBGrid1DblClick()
         liste_->model().toggleTick(dbgrid1->currentSourceRow());
         return;
     }
-    serbestSatirdanAl();
+    tuslar_->serbestSatirdanAl();
     acClick();
 }
 

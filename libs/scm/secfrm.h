@@ -15,6 +15,8 @@ namespace grid { class GridView; }
 
 namespace scm {
 
+class SecimTuslari;
+
 class Tsecfrm : public ScmDialog {
     Q_OBJECT
 public:
@@ -43,23 +45,19 @@ protected:
     bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;
     void cevapUygula(const ui::DialogAnswer& cevap) override;
     int varsayilanSonuc() override;
-    bool eventFilter(QObject* hedef, QEvent* olay) override;
 
 private:
     void duzenle();
     void boyutla();
     void aramaDegisti(const QString& metin);
-    void serbestSatirdanAl();
-    bool DBGrid1KeyDown(QKeyEvent* olay);
-    bool e1KeyDown(QKeyEvent* olay);
     void DBGrid1DblClick();
     void baslikTiklandi(int kolon, const QPoint& yer);
     void bitir(const SecimListesi::Sonuc& s);
-    void aramayaGit();
     void doldur();
     void hepsiniOku();
 
     std::unique_ptr<SecimListesi> liste_;
+    SecimTuslari* tuslar_ = nullptr; // the keys it shares with the client's own picker
     QTimer* dolum_ = nullptr; // reads the rows after the first screen while the window is open
     int acilisSatiri_ = -1;
     QString deger_, metin_;

@@ -194,21 +194,21 @@ int SecimListesi::pencereGenisligi() const
 
 QString SecimListesi::sonucDegeri(int satir) const
 {
-    return tanim_.sonuc.isEmpty() ? QString() : model_.text(satir, tanim_.sonuc);
+    return scm::sonucDegeri(tanim_, model_, satir);
 }
 
 QString SecimListesi::sonucMetni(int satir) const
 {
-    return tanim_.sonucStr.isEmpty() ? QString() : model_.text(satir, tanim_.sonucStr);
+    return scm::sonucMetni(tanim_, model_, satir);
 }
 
 SecimListesi::Sonuc SecimListesi::kabulEt(int seciliSatir, const QString& aramaMetni)
 {
-    Sonuc s;
-    s.kabul = true;
     if (tanim_.cokluSecim || tanim_.serbestSecim)
         hepsiniOku(); // every tick, or the row the typed text names, may be among the rows to come
     if (tanim_.cokluSecim) {
+        Sonuc s;
+        s.kabul = true;
         model_.clearSearch(); // ticks hidden by a search count as well
         for (int r : model_.tickedSourceRows()) {
             s.deger += sonucDegeri(r) + QLatin1Char('|');
@@ -217,28 +217,11 @@ SecimListesi::Sonuc SecimListesi::kabulEt(int seciliSatir, const QString& aramaM
         }
         return s;
     }
-    if (tanim_.serbestSecim) {
-        if (aramaMetni.isEmpty()) {
-            s.deger = tanim_.bosSecimDegeri;
-            s.metin = tanim_.bosSecimDegeriStr;
-            return s;
-        }
-        // The typed text is the value; its readable text comes from the row it names, if any.
-        s.deger = aramaMetni;
-        const int r = tanim_.sonuc.isEmpty() ? -1 : satirBul(tanim_.sonuc, aramaMetni);
-        s.metin = r >= 0 && !tanim_.sonucStr.isEmpty() ? sonucMetni(r) : aramaMetni;
-        return s;
-    }
-    if (tanim_.sonuc.isEmpty())
-        return s; // an information list: accepted with an empty value
-    if (seciliSatir < 0 || model_.viewRow(seciliSatir) < 0) {
-        s.kabul = false;
-        s.bosListe = true;
-        return s;
-    }
-    s.deger = sonucDegeri(seciliSatir);
-    s.metin = sonucMetni(seciliSatir);
-    return s;
+    Sonuc bos;
+    bos.deger = tanim_.bosSecimDegeri;
+    bos.metin = tanim_.bosSecimDegeriStr;
+    return tekSecimKabulu(tanim_, model_, seciliSatir, aramaMetni, bos,
+                          [this](const QString& deger) { return satirBul(tanim_.sonuc, deger); });
 }
 
 SecimListesi::Sonuc SecimListesi::iptalEt() const

@@ -5,6 +5,7 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "secim/secim_kabulu.h"
 #include "secim/secim_tanimi.h"
 
 #include <memory>
@@ -59,12 +60,10 @@ public:
     // Window width: the shown columns' widths plus one each, plus 41.
     int pencereGenisligi() const;
 
-    struct Sonuc {
-        bool kabul = false;    // the window closes as accepted
-        bool bosListe = false; // single choice without a current row: "Giriş Seçilmedi ya da Liste Boş"
-        QString deger;
-        QString metin;
-    };
+    // Multiple choice: every ticked row's value and text, each followed by "|". A single choice
+    // follows the rules both pickers share; free entry's empty box answers BOSSECIMDEGERI and
+    // BOSSECIMDEGERISTR.
+    using Sonuc = SecimSonucu;
     Sonuc kabulEt(int seciliSatir, const QString& aramaMetni);
     Sonuc iptalEt() const;
     QString sonucDegeri(int satir) const;    // the SONUC field of a source row

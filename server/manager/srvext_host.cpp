@@ -4,7 +4,7 @@
 
 #include "library_wrappers.h"
 #include "mainfrm.h"
-#include "srv_extension.h"
+#include "srv/srv_extension.h"
 
 #include <QApplication>
 #include <QByteArray>

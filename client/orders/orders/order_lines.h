@@ -13,6 +13,7 @@
 #include <QStringList>
 
 namespace db { class Connection; class Dataset; }
+namespace core { struct KampanyaKalemi; }
 
 namespace orders {
 
@@ -96,6 +97,8 @@ public:
     // After "Evrak kalemi silinecek. Emin misiniz?".
     bool kalemSil(int satir);
     int sonrakiId() const;
+    // A campaign's free-goods line appended as it stands (never merged); answers the row.
+    int kampanyaKalemiEkle(const core::KampanyaKalemi& k);
 
     // The cross calculation, Ctrl+Up/Down by the VAT rate.
     static double tutarHesapla(double miktar, double fiyat) { return miktar * fiyat; }

@@ -108,6 +108,10 @@ public:
     const KalemGirisi& giris() const { return giris_; }
     void toplamHesapla();
     const SiparisToplamlari& siparisToplamlari() const { return toplamlar_; }
+    // "Tutar Kampanyalarını (3.ve 4.Tip Kampanyalar) Uygula": the earlier campaign lines removed,
+    // the bands the order reaches chosen in the picker, their free goods added; true when a line was added.
+    bool tutarKampanyalariUygula();
+    int kampanyaKalemleriniSil();
     OrderLines& satirlar() { return satirlar_; }
     int guncelSatir() const;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "card_record.h"
+#include "pricing/campaign_groups.h"
 
 #include "db/dataset.h"
 
@@ -32,11 +33,26 @@ struct KampanyaBasligi {
     qint64 kdmfKosul = 0, kdmfSonuc = 0, kdmfPromosyon = 0;
 };
 
+// Kind 5: the stock special code the condition is bound to and what the campaign gives.
+struct OzelKodKosulu {
+    int stokOzelKodNo = 0;   // position 0-4 of "Bağlı Stok Özel Kod" (lists 1, 2, 3, 13, 14)
+    QString ozelKod;         // "Özel Kod Değeri"
+    double miktar = 0;       // "Toplam Miktar"
+    bool malFazlasi = false; // "Mal Fazlası Uygula" (rx_stosonuc), else "Koşul Ürünlerine Kalem İskonto Uygula"
+    double iskonto[3] = {0, 0, 0};
+};
+
 class CampaignCard : public core::CardRecord {
+    // Kind 4 and 5 page tables, declared before the group models over them.
+    db::Dataset rx9_{CampaignGroups::alanlar()}, rx10_{CampaignGroups::alanlar()};
+    db::Dataset rx11_{UrunDonusumleri::alanlar()};
+    db::Dataset rxStoSonuc_;
+
 public:
     explicit CampaignCard(db::Connection& c);
 
     KampanyaBasligi baslik;
+    OzelKodKosulu ozelKodKosulu;
 
     // The page table rx1..rx7 (n 1-7).
     db::Dataset& tablo(int n) { return rx_[n - 1]; }
@@ -53,6 +69,18 @@ public:
     // not a number gives `bos`.
     static double hucreSayisi(const QVariant& v, double bos);
 
+    // Kind 4: the condition (rx9) and result (rx10) tables with their groups, the conversion
+    // rules (rx11, never stored); kind 5: the campaign products (rx_stosonuc).
+    db::Dataset& rx9() { return rx9_; }
+    db::Dataset& rx10() { return rx10_; }
+    db::Dataset& rx11() { return rx11_; }
+    db::Dataset& rxStoSonuc() { return rxStoSonuc_; }
+    CampaignGroups kosullar{rx9_, QString::fromUtf8("Koşul ")};
+    CampaignGroups sonuclar{rx10_, QString::fromUtf8("Sonuç ")};
+    UrunDonusumleri donusumler{rx11_};
+    // The normalisation of rx_stosonuc after a post, as the campaign-product rows of kinds 0 and 1.
+    void stoSonucDuzenle();
+
 protected:
     bool kontrol(QString& hata) override;
     void ekDegerler(QVariantMap& yazilacak, bool yeniKayit) override;
@@ -63,8 +91,13 @@ protected:
 private:
     bool satirYaz(qint64 kartId, int tip, const QStringList& kolonlar, const QVariantList& degerler, QString& hata);
 
+    void urunleriDuzenle(db::Dataset& t, bool kosul);
+    bool grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata);
+    void grupOku(db::Dataset& rx, const db::Dataset& k);
+
     db::Dataset rx_[7];
     bool duzenleniyor_ = false;
+
 };
 
 } // namespace pricing

@@ -21,6 +21,9 @@ struct KampanyaSutunu {
     int genislik = 80;
 };
 
+// The campaign-product columns (code, name, unit, quantity titled `miktar`, price, three discounts).
+QList<KampanyaSutunu> kampanyaUrunSutunlari(const char* miktar);
+
 class KampanyaTabloModeli : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -13,11 +13,15 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QSortFilterProxyModel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace db { class Connection; }
 
@@ -72,6 +76,44 @@ public:
     QWidget* urunListesi[2] = {};
     QComboBox* toplamKriteri[2] = {};     // "Kontrolü Şu Değere Göre Yap" of kinds 2 and 3
     QComboBox* iskontoSekli = nullptr;    // "İskonto Çalışma Şekli"
+    // Kind 5.
+    QComboBox* bagliOzelKod = nullptr;    // "Bağlı Stok Özel Kod", positions 0-4
+    QComboBox* ozelKodDegeri = nullptr;   // "Özel Kod Değeri"
+    QLineEdit* ozelKodMiktar = nullptr;   // "Toplam Miktar"
+    QRadioButton* ozelKodSonuc[2] = {};   // "Koşul Ürünlerine Kalem İskonto Uygula" / "Mal Fazlası Uygula"
+    QWidget* ozelKodIskontoPaneli = nullptr;
+    QLineEdit* ozelKodIskonto[3] = {};    // "İskonto 1,2,3 (%)"
+    QTableView* stoSonucGrid = nullptr;   // rx_stosonuc
+    KampanyaTabloModeli* stoSonucModeli = nullptr;
+    // Kind 4: per side (0 "Koşullar", 1 "Sonuçlar") the group list, the right-hand panel with the
+    // quantity choice, the grid of the selected group's products and "Toplam Miktar".
+    struct GrupSayfasi {
+        QListWidget* liste = nullptr;
+        QWidget* sag = nullptr;
+        QRadioButton* toplamli = nullptr;
+        QRadioButton* ayrik = nullptr;
+        QLabel* not_ = nullptr;
+        QTableView* grid = nullptr;
+        KampanyaTabloModeli* model = nullptr;
+        QSortFilterProxyModel* suzgec = nullptr;
+        QLabel* toplamEtiket = nullptr;
+        QLineEdit* toplamMiktar = nullptr;
+    };
+    GrupSayfasi grupSayfasi[2];
+    QTabWidget* icSayfalar = nullptr;     // "Koşullar", "Sonuçlar", "Ürün Dönüşümleri"
+    QComboBox* promosyonSekli = nullptr;  // "Promosyon Uygulama Şekli"
+    QTableView* donusumGrid = nullptr;    // rx11
+    KampanyaTabloModeli* donusumModeli = nullptr;
+    void grupEkle(int taraf);             // "Ekle"
+    void grupCikar(int taraf);            // "Çıkar": the group removed, the later ones renumbered
+    void grupGoster(int taraf);           // Tkampanyatanimfrm.grupGoster
+    void grupListeleriniKur();            // Tkampanyatanimfrm.grupListeleriniKur
+    bool grupUrunEkle(int taraf);         // "Ürün ekle" / "Ürün Ekle" with sec_stok
+    bool grupUrunCikar(int taraf);        // "Ürün Çıkar"
+    bool kuralEkle();                     // "Ürün Dönüşüm Kuralı Ekle" / "Kural Ekle"
+    bool kuralCikar();                    // "Kural Çıkar"
+    void ozelKodlariDoldur(int konum);    // the texts of the chosen special-code list
+    bool stoSonucUrunSec();               // sec_stokmiktarli into the grid's current row
 
 protected:
     qint64 kartSecici() override;
@@ -91,6 +133,17 @@ private:
     QTableView* gridKur(int n, const QList<KampanyaSutunu>& sutunlar, QWidget* ebeveyn);
     QWidget* urunListesiKur(int n, int k, QWidget* ebeveyn);
     void gorunurlukler();
+    void ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d);
+    void detayliSayfasi(QWidget* sayfa, QVBoxLayout* d);
+    QWidget* grupSayfasiKur(int taraf, QWidget* ebeveyn);
+    QWidget* donusumSayfasiKur(QWidget* ebeveyn);
+    CampaignGroups& gruplar(int taraf);
+    void miktarTipiGoster(int taraf);
+    void detayliYukle();
+    void detayliHazirla();
+    void ozelKodGorunum();
+    void ozelKodYukle();
+    void ozelKodHazirla();
     void tablolariYenile();
     void grupDoldur(QLineEdit* kod, QLineEdit* isim, qint64 id);
     void depoDoldur(qint64 id);

@@ -194,6 +194,111 @@ private slots:
     }
 
     // A failure on the last line insert: a new card leaves nothing, a stored one stays as it was.
+    // Kind 4: groups through save and load; the group total, decimals kept, empty groups kept,
+    // a removed group renumbering the later ones.
+    void detailedGroupsRoundTrip()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        CampaignCard k(c);
+        kart(k);
+        k.baslik.tip = 4;
+        QCOMPARE(k.kosullar.grupEkle(), 1);
+        QCOMPARE(k.kosullar.grupEkle(), 2);
+        QCOMPARE(k.kosullar.grupAdlari(), (QStringList{QString::fromUtf8("Koşul 1"), QString::fromUtf8("Koşul 2")}));
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QCOMPARE(kalemler(c, k.id(), "KOSULNO,MIKTAR"), (QStringList{"8:0:1/0", "8:0:2/0"}));
+
+        // "Toplam Miktar" 10: a product added takes 10; the box changed later moves the group row only.
+        k.kosullar.toplamMiktarYaz(1, 10);
+        QVERIFY(k.kosullar.urunEkle(1, a, "A", "A", "ADET") > 0);
+        k.kosullar.toplamMiktarYaz(1, 12);
+        QCOMPARE(k.kosullar.toplamMiktar(1), 12.0);
+        k.kosullar.suz(1);
+        QCOMPARE(k.rx9().recordCount(), 1);
+        QCOMPARE(k.rx9().number(QStringLiteral("MIKTAR")), 10.0);
+        // "Ayrık Miktarlı" 2.5 on a result product of group 3; group 2 stays empty.
+        k.baslik.kdmfSonuc = 1;
+        for (int i = 0; i < 3; ++i)
+            k.sonuclar.grupEkle();
+        const int sonuc = k.sonuclar.urunEkle(3, b, "B", "B", "KG");
+        QVERIFY(sonuc > 0);
+        k.rx10().locate(QStringLiteral("ID"), sonuc);
+        k.rx10().setValue(QStringLiteral("MIKTAR"), QStringLiteral("2,5"));
+        QVERIFY(!k.sonuclar.satirSil(k.sonuclar.urunler(2).value(0, -1))); // group 2 has no product
+        // "Çıkar" on the empty group 2: the product's group 3 becomes 2.
+        QVERIFY(k.sonuclar.grupCikar(2));
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QCOMPARE(kalemler(c, k.id(), "KOSULNO,MIKTAR"),
+                 (QStringList{"8:0:1/12", "8:0:2/0", QStringLiteral("8:%1:1/10").arg(a), "9:0:1/0", "9:0:2/0",
+                              QStringLiteral("9:%1:2/2.5").arg(b)}));
+
+        CampaignCard okunan(c);
+        QVERIFY(okunan.yukle(k.id()));
+        QCOMPARE(okunan.kosullar.grupSayisi(), 2);
+        QCOMPARE(okunan.sonuclar.grupSayisi(), 2);
+        QCOMPARE(okunan.sonuclar.urunler(2).size(), 1);
+        QCOMPARE(okunan.kosullar.toplamMiktar(1), 12.0);
+        okunan.sonuclar.suz(2);
+        QCOMPARE(okunan.rx10().number(QStringLiteral("MIKTAR")), 2.5);
+        QCOMPARE(okunan.baslik.kdmfSonuc, qint64(1));
+        QVERIFY(okunan.kosullar.satirSil(okunan.kosullar.urunler(1).value(0)));
+        QVERIFY(okunan.kosullar.urunler(1).isEmpty());
+
+        // A card stored with groups 1 and 3 loads three groups, the second empty.
+        c.exec(QStringLiteral("UPDATE kampanyatanimkalem SET KOSULNO=3 WHERE TIP=8 AND KOSULNO=2 AND KAMPANYAID=?"), {k.id()});
+        CampaignCard bosluklu(c);
+        QVERIFY(bosluklu.yukle(k.id()));
+        QCOMPARE(bosluklu.kosullar.grupSayisi(), 3);
+        QVERIFY(bosluklu.kosullar.urunler(2).isEmpty());
+        // "Çıkar" on group 2 of three leaves groups 1 and 2 (the former 3).
+        QVERIFY(bosluklu.kosullar.grupCikar(2));
+        QCOMPARE(bosluklu.kosullar.grupSayisi(), 2);
+        QCOMPARE(bosluklu.kosullar.toplamMiktar(2), 0.0);
+        QCOMPARE(bosluklu.kosullar.toplamMiktar(1), 12.0);
+    }
+
+    // Kind 5: the special-code row, then the products or the one discount row.
+    void specialCodeRoundTrip()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A");
+        CampaignCard k(c);
+        kart(k);
+        k.baslik.tip = 5;
+        k.ozelKodKosulu.stokOzelKodNo = 3;
+        k.ozelKodKosulu.ozelKod = QString::fromUtf8("İÇECEK");
+        k.ozelKodKosulu.miktar = 24;
+        k.ozelKodKosulu.malFazlasi = true;
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QCOMPARE(kalemler(c, k.id(), "STOKOZELKODNO,MIKTAR"), QStringList{"10:0:3/24"});
+        CampaignCard okunan(c);
+        okunan.ozelKodKosulu.malFazlasi = true;
+        QVERIFY(okunan.yukle(k.id()));
+        QVERIFY(okunan.ozelKodKosulu.malFazlasi); // no product row: the page's choice stays
+        QCOMPARE(okunan.ozelKodKosulu.ozelKod, QString::fromUtf8("İÇECEK"));
+
+        k.rxStoSonuc().append({a, "A", "A", "ADET", QStringLiteral("2"), QStringLiteral("x"), QString(), QString(), QString()});
+        k.rxStoSonuc().append({0, QString(), QString(), QString(), QStringLiteral("1"), QString(), QString(), QString(), QString()});
+        k.stoSonucDuzenle();
+        QCOMPARE(k.rxStoSonuc().recordCount(), 1);
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QCOMPARE(kalemler(c, k.id()), (QStringList{"10:0:24////", QStringLiteral("11:%1:2/-1/-1/-1/-1").arg(a)}));
+
+        k.ozelKodKosulu.malFazlasi = false;
+        k.ozelKodKosulu.iskonto[0] = 10;
+        k.ozelKodKosulu.iskonto[2] = 2.5;
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QCOMPARE(kalemler(c, k.id(), "ISKONTO1,ISKONTO2,ISKONTO3"), (QStringList{"10:0://", "12:0:10/0/2.5"}));
+        QVERIFY(okunan.yukle(k.id()));
+        QVERIFY(!okunan.ozelKodKosulu.malFazlasi);
+        QCOMPARE(okunan.ozelKodKosulu.iskonto[2], 2.5);
+    }
+
     void failedSaveLeavesStored()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSortFilterProxyModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,6 +164,108 @@ private slots:
         QCOMPARE(w.e2->text(), QStringLiteral("HATALI"));
         QCOMPARE(w.model[3]->rowCount(), 2);
         QVERIFY(w.degisiklikVar());
+    }
+
+    // Kind 4: groups added and removed through the list, the group total given to a new product,
+    // the quantity choice's columns, the empty group's refusal, a conversion rule, the save.
+    void detailedPage()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        w.e1->setText(QStringLiteral("K4"));
+        w.e2->setText(s("DETAYLI"));
+        w.e4->setCurrentIndex(4);
+        auto& kosul = w.grupSayfasi[0];
+        QVERIFY(!kosul.sag->isVisible());
+        w.grupEkle(0);
+        w.grupEkle(0);
+        w.grupEkle(0);
+        QCOMPARE(kosul.liste->count(), 3);
+        QCOMPARE(kosul.liste->item(1)->text(), s("Koşul 2"));
+        QVERIFY(kosul.sag->isVisible());
+        DialogSeam::instance().clear();
+        QVERIFY(!w.grupUrunCikar(0));
+        QCOMPARE(mesajlar(), QStringList{s("hata2:Giriş Seçilmedi ya da Liste Boş")});
+        kosul.liste->setCurrentRow(0);
+        kosul.toplamMiktar->setText(QStringLiteral("10"));
+        emit kosul.toplamMiktar->textEdited(QStringLiteral("10"));
+        secici.siradaki({a});
+        QVERIFY(w.grupUrunEkle(0));
+        QCOMPARE(kosul.suzgec->rowCount(), 1);
+        QCOMPARE(kosul.grid->columnWidth(1), 498);
+        QVERIFY(kosul.grid->isColumnHidden(3));
+        kosul.ayrik->setChecked(true);
+        QCOMPARE(kosul.grid->columnWidth(1), 393);
+        QVERIFY(!kosul.grid->isColumnHidden(3));
+        kosul.liste->setCurrentRow(1);
+        QCOMPARE(kosul.suzgec->rowCount(), 0);
+        w.grupCikar(0); // group 2 of three: the former 3 becomes 2
+        QCOMPARE(kosul.liste->count(), 2);
+        w.grupEkle(1);
+        secici.siradaki({b});
+        QVERIFY(w.grupUrunEkle(1));
+        secici.siradaki({a, b});
+        QVERIFY(w.kuralEkle());
+        QCOMPARE(w.donusumModeli->rowCount(), 1);
+        kosul.liste->setCurrentRow(0);
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip4"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=8")), 3);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT MIKTAR FROM kampanyatanimkalem WHERE TIP=8 AND STOKID=%1").arg(a)), 10);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT MAX(KOSULNO) FROM kampanyatanimkalem WHERE TIP=8")), 2);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=9")), 2);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT KDMFKOSULMIKTARTIP FROM kampanyatanim")), 1);
+    }
+
+    // Kind 5: "Stok Özel Kod 4" offers the texts of list 13 and stores position 3; the special-code
+    // row with the products of "Mal Fazlası Uygula", or one discount row.
+    void specialCodePage()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A");
+        for (const auto& [no, metin] : QList<QPair<int, QString>>{{1, s("GIDA")}, {13, s("İÇECEK")}, {13, s("SÜT")}})
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (?,?,?)"), {no, metin, metin}));
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        w.e1->setText(QStringLiteral("K5"));
+        w.e2->setText(s("İÇECEK KAMPANYASI"));
+        w.e4->setCurrentIndex(5);
+        QCOMPARE(w.ozelKodDegeri->count(), 1); // list 1 at first
+        w.bagliOzelKod->setCurrentIndex(3);
+        w.ozelKodlariDoldur(3);
+        QCOMPARE(w.ozelKodDegeri->count(), 2);
+        QCOMPARE(w.ozelKodDegeri->itemText(0), s("İÇECEK"));
+        w.ozelKodDegeri->setEditText(s("İÇECEK"));
+        w.ozelKodMiktar->setText(QStringLiteral("24"));
+        w.ozelKodSonuc[1]->setChecked(true);
+        QVERIFY(w.stoSonucGrid->isVisible() && !w.ozelKodIskontoPaneli->isVisible());
+        secici.siradaki({a});
+        QVERIFY(w.stoSonucUrunSec());
+        QCOMPARE(w.stoSonucModeli->rowCount(), 1);
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_tip5"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKOZELKODNO FROM kampanyatanimkalem WHERE TIP=10")), 3);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT MIKTAR FROM kampanyatanimkalem WHERE TIP=10")), 24);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT OZELKOD FROM kampanyatanimkalem WHERE TIP=10")).toString(), s("İÇECEK"));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE TIP=11")), a);
+
+        w.ozelKodSonuc[0]->setChecked(true);
+        w.ozelKodIskonto[0]->setText(QStringLiteral("12,5"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=11")), 0);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISKONTO1 FROM kampanyatanimkalem WHERE TIP=12")).toDouble(), 12.5);
     }
 
     // Edits mark the card; closing and "Yeni Kart" then ask their questions.

@@ -13,6 +13,15 @@
 
 using namespace gps;
 
+#ifdef __SANITIZE_ADDRESS__
+// Qt WebEngine frees one of its own objects with a sized delete of another size inside
+// ~WebContentsAdapter; the sanitizer build leaves that check off in this program alone.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace {
 
 // The page's answer to an expression, waited for (the page answers asynchronously).

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "abi/exports.h"
-#include "srv_extension.h"
+#include "srv/srv_extension.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // got a window, the reply to "FIRMALISTESIVER" read after a second call's copy was taken, and
 // the reply to "KONTROL".
 #include "abi/exports.h"
-#include "srv_extension.h"
+#include "srv/srv_extension.h"
 
 #include <cstdio>
 #include <cstdlib>

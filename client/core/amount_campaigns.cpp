@@ -1,0 +1,230 @@
+// Amount-band campaigns: the three document totals, the band lines of valid active campaigns,
+// the band test and the free goods of a chosen kind-3 band.
+#include "amount_campaigns.h"
+
+#include "bind_dbu.h"
+#include "db_error.h"
+#include "u_genel_fiyat.h"
+#include "u_genel_kalem.h"
+
+#include "db/connection.h"
+#include "db/dialect.h"
+
+#include <cmath>
+
+namespace core {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+db::Dataset sorgu(db::Connection& c, const QString& sql, const QVariantList& p)
+{
+    db::Dataset d;
+    if (!c.query(sql, d, p))
+        throw DbError(c.lastError(), {sql});
+    return d;
+}
+
+bool kampanyaKalemiMi(const db::Dataset& d, int r)
+{
+    const int k = d.fieldIndex(s("KAMPANYATIP"));
+    if (k < 0)
+        return false;
+    const qint64 tip = db::Dataset::toInteger(d.valueAt(r, k));
+    return tip == 5 || tip == 7;
+}
+
+// Values 1-6 add goods; 0 gives the discount instead and anything else is unknown.
+bool malVerir(int tip, int sekil) { return tip == 7 && sekil >= 1 && sekil <= 6; }
+bool urunAranir(int sekil) { return sekil >= 3 && sekil <= 6; }
+
+// The band's own value, NULL read as the open bound.
+double sinir(const db::Dataset& d, const char* alan)
+{
+    return d.isNull(s(alan)) ? -1 : d.number(s(alan));
+}
+
+// Whether a stock occurs on the document outside the lines an earlier run added.
+bool stokVar(const db::Dataset& d, qint64 stokId)
+{
+    const int c = d.fieldIndex(s("STOKID"));
+    for (int r = 0; r < d.recordCount(); ++r)
+        if (!kampanyaKalemiMi(d, r) && db::Dataset::toInteger(d.valueAt(r, c)) == stokId)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int AmountCampaigns::kampanyaKalemleriniSil(db::Dataset& kalemler)
+{
+    int silinen = 0;
+    kalemler.first();
+    while (!kalemler.eof()) {
+        if (kampanyaKalemiMi(kalemler, kalemler.recNo())) {
+            kalemler.deleteRow();
+            ++silinen;
+        } else {
+            kalemler.next();
+        }
+    }
+    kalemler.last();
+    return silinen;
+}
+
+double AmountCampaigns::toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar)
+{
+    const db::Dataset& d = belge.kalemler;
+    const auto sutun = [&d](const char* a) { return d.fieldIndex(s(a)); };
+    const int cStok = sutun("STOKID"), cTutar = sutun("TUTAR"), cKdv = sutun("KDVYUZDE");
+    const int cKi[3] = {sutun("KI1"), sutun("KI2"), sutun("KI3")};
+    const auto sayi = [&d](int r, int c) { return c < 0 ? 0.0 : db::Dataset::toNumber(d.valueAt(r, c)); };
+    const double i1 = yuvarla(belge.iskonto1, -2), i2 = yuvarla(belge.iskonto2, -2);
+    double t = 0;
+    for (int r = 0; r < d.recordCount(); ++r) {
+        if (kampanyaKalemiMi(d, r))
+            continue;
+        if (stoklar && !stoklar->contains(db::Dataset::toInteger(d.valueAt(r, cStok))))
+            continue;
+        const double tutar = sayi(r, cTutar);
+        if (kriter == 0) {
+            t += tutar;
+            continue;
+        }
+        t += kalem_tutarver(kriter == 1 ? 0 : 1, belge.kdvDahil, yuvarla(tutar, -2), yuvarla(sayi(r, cKdv), -2), i1, i2,
+                            yuvarla(sayi(r, cKi[0]), -2), yuvarla(sayi(r, cKi[1]), -2), yuvarla(sayi(r, cKi[2]), -2));
+    }
+    return t;
+}
+
+bool AmountCampaigns::bandaUyar(double minTutar, double maxTutar, double tutar)
+{
+    const auto acik = [](double v) { return v == -1; };
+    if ((minTutar < 0 && !acik(minTutar)) || (maxTutar < 0 && !acik(maxTutar)))
+        return false;
+    return (acik(minTutar) || minTutar <= tutar) && (acik(maxTutar) || tutar < maxTutar);
+}
+
+double AmountCampaigns::bedelsizTutar(int uygulamaSekli, double taban, const double iskonto[3], const bool iskontoVar[3])
+{
+    if (uygulamaSekli >= 1 && uygulamaSekli <= 4) {
+        double kalan = taban;
+        for (int i = 0; i < 3; ++i)
+            if (iskontoVar[i] && iskonto[i] > 0)
+                kalan -= kalan * iskonto[i] / 100;
+        return taban - kalan;
+    }
+    if (uygulamaSekli == 5 || uygulamaSekli == 6) {
+        double oran = 0;
+        for (int i = 0; i < 3; ++i)
+            if (iskontoVar[i] && iskonto[i] > 0)
+                oran += iskonto[i];
+        return taban * oran / 100;
+    }
+    return 0;
+}
+
+QList<KampanyaAdayi> AmountCampaigns::adaylar(const KampanyaBelgesi& belge) const
+{
+    const double toplamlar[3] = {toplam(belge, 0), toplam(belge, 1), toplam(belge, 2)};
+    const db::Dialect& d = firma_.dialect();
+    const QString bugun = d.dateOnly(d.now());
+    // Active campaigns only, their days compared with today's date so a campaign ending today
+    // stays offered all day.
+    const QString sql = s("SELECT k.ID KID,kk.ID KKID,kk.TIP,kk.MAXTUTAR,kk.MINTUTAR,k.K3TOPLAMKRITERI,"
+                          "k.K4TOPLAMKRITERI,k.K3STOKSECIM,k.K4STOKSECIM,k.K4ISKONTOUYGULAMASEKLI,kk.STOKID"
+                          " FROM kampanyatanim k,kampanyatanimkalem kk WHERE k.ID=kk.KAMPANYAID AND k.AKTIF=1"
+                          " AND ((COALESCE(k.TARIHSECIM,0)=0) OR ((k.TARIHSECIM=1) AND (%1<=%3) AND (%2>=%3)))"
+                          " AND ((kk.TIP=5) OR (kk.TIP=7)) ORDER BY kk.ID")
+                              .arg(d.dateOnly(s("k.ILKTARIH")), d.dateOnly(s("k.SONTARIH")), bugun);
+    db::Dataset bantlar = sorgu(firma_, sql, {});
+    QList<KampanyaAdayi> sonuc;
+    for (bantlar.first(); !bantlar.eof(); bantlar.next()) {
+        KampanyaAdayi a;
+        a.kampanyaId = bantlar.integer(s("KID"));
+        a.kalemId = bantlar.integer(s("KKID"));
+        a.tip = int(bantlar.integer(s("TIP")));
+        a.uygulamaSekli = int(bantlar.integer(s("K4ISKONTOUYGULAMASEKLI")));
+        a.stokId = bantlar.integer(s("STOKID"));
+        // A TIP 5 band or a discount-only TIP 7 band changes nothing here: never offered.
+        if (!malVerir(a.tip, a.uygulamaSekli))
+            continue;
+        const bool k3 = a.tip == 5;
+        const int kriter = int(bantlar.integer(s(k3 ? "K3TOPLAMKRITERI" : "K4TOPLAMKRITERI")));
+        if (kriter < 0 || kriter > 2)
+            continue;
+        double taban = toplamlar[kriter];
+        if (bantlar.integer(s(k3 ? "K3STOKSECIM" : "K4STOKSECIM")) != 0) {
+            // The card's own product list: TIP 4 lines for kind 2, TIP 6 lines for kind 3.
+            const db::Dataset urunler = sorgu(firma_, s("SELECT STOKID FROM kampanyatanimkalem WHERE TIP=? AND KAMPANYAID=?"),
+                                              {k3 ? 4 : 6, a.kampanyaId});
+            QList<qint64> stoklar;
+            for (int r = 0; r < urunler.recordCount(); ++r)
+                stoklar << db::Dataset::toInteger(urunler.valueAt(r, 0));
+            taban = toplam(belge, kriter, &stoklar);
+        }
+        const QList<qint64> urun{a.stokId};
+        if (urunAranir(a.uygulamaSekli) && !stokVar(belge.kalemler, a.stokId))
+            continue;
+        if (!bandaUyar(sinir(bantlar, "MINTUTAR"), sinir(bantlar, "MAXTUTAR"), taban))
+            continue;
+        a.tabanTutar = urunAranir(a.uygulamaSekli) ? toplam(belge, kriter, &urun) : taban;
+        sonuc << a;
+    }
+    return sonuc;
+}
+
+QList<KampanyaKalemi> AmountCampaigns::kalemler(const KampanyaBelgesi& belge, const KampanyaAdayi& aday) const
+{
+    const db::Dataset bant = sorgu(firma_, s("SELECT kk.STOKID,kk.ISKONTO1,kk.ISKONTO2,kk.ISKONTO3,"
+                                             "k.K4ISKONTOUYGULAMASEKLI,kk.TIP,st.STOKKOD,st.STOKISIM,st.BIRIM,st.KDVYUZDE"
+                                             " FROM kampanyatanim k,kampanyatanimkalem kk"
+                                             " LEFT OUTER JOIN stoktanim st ON (st.ID=kk.STOKID)"
+                                             " WHERE k.ID=kk.KAMPANYAID AND kk.ID=?"),
+                                   {aday.kalemId});
+    if (bant.isEmpty() || aday.tabanTutar == 0 || bant.isNull(s("STOKKOD")))
+        return {};
+    const int tip = int(bant.integer(s("TIP")));
+    const int sekil = int(bant.integer(s("K4ISKONTOUYGULAMASEKLI")));
+    if (!malVerir(tip, sekil))
+        return {};
+    KampanyaKalemi k;
+    k.stokId = bant.integer(s("STOKID"));
+    k.kod = bant.text(s("STOKKOD"));
+    k.isim = bant.text(s("STOKISIM"));
+    k.birim = bant.text(s("BIRIM"));
+    // The product as the document's stock entry gets it: the account's VAT rate and price.
+    const double cariKdv = ver_carikdvyuzde(belge.cariId, k.stokId);
+    k.kdvYuzde = cariKdv < 0 ? bant.number(s("KDVYUZDE")) : cariKdv;
+    double fiyat = 0;
+    fiyat_bul(belge.cariId, k.stokId, belge.alis, fiyat, k.ki1, k.ki2, k.ki3, belge.tarih);
+    if (fiyat <= 0)
+        return {};
+    double iskonto[3];
+    bool var[3];
+    for (int i = 0; i < 3; ++i) {
+        const QString alan = s("ISKONTO%1").arg(i + 1);
+        var[i] = !bant.isNull(alan);
+        iskonto[i] = bant.number(alan);
+    }
+    // Rounded to the cent first, so 200 free at 50 buys 4 units, not 3.
+    const double bedelsiz = yuvarla(bedelsizTutar(sekil, aday.tabanTutar, iskonto, var), -2);
+    const double miktar = std::floor(bedelsiz / fiyat + 1e-9);
+    if (bedelsiz <= 0 || miktar < 1)
+        return {};
+    k.miktar = miktar;
+    k.kampanyaId = aday.kalemId;
+    if (sekil % 2 == 0) {
+        double* ki[3] = {&k.ki1, &k.ki2, &k.ki3};
+        for (int i = 0; i < 3; ++i)
+            if (var[i] && iskonto[i] >= 0)
+                *ki[i] = 100;
+        k.fiyat = fiyat;
+    } else {
+        k.fiyat = 0;
+    }
+    k.tutar = yuvarla(k.miktar * k.fiyat, -2);
+    return {k};
+}
+
+} // namespace core

@@ -1,0 +1,75 @@
+// Amount-band campaigns on a document: the bands of kinds 2 and 3 (campaign lines of TIP 5 and 7)
+// that a document's totals reach, and the free-goods lines a chosen kind-3 band adds. Shared by
+// the order and the invoice windows; reads the firm database, a failed statement throws core::DbError.
+#pragma once
+
+#include "db/dataset.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace db { class Connection; }
+
+namespace core {
+
+// What the rules read of a document: its lines (fields KALEMTIP, STOKID, MIKTAR, FIYAT, TUTAR,
+// KI1..KI3, KDVYUZDE, KAMPANYATIP), the two document discount rates, the VAT option, the side,
+// the account and the date (the free goods' price lookup).
+struct KampanyaBelgesi {
+    db::Dataset kalemler;
+    double iskonto1 = 0, iskonto2 = 0;
+    bool kdvDahil = false;
+    bool alis = false;
+    qint64 cariId = 0;
+    QDateTime tarih;
+};
+
+// One band line the document reaches.
+struct KampanyaAdayi {
+    qint64 kampanyaId = 0;  // kampanyatanim.ID
+    qint64 kalemId = 0;     // kampanyatanimkalem.ID of the band line
+    int tip = 0;            // 5 or 7
+    int uygulamaSekli = 0;  // K4ISKONTOUYGULAMASEKLI
+    qint64 stokId = 0;      // the band's product
+    double tabanTutar = 0;  // the amount the band was tested with, or its product's own total
+};
+
+// One free-goods line of a chosen band, ready to be appended to the document's lines.
+struct KampanyaKalemi {
+    qint64 stokId = 0;
+    QString kod, isim, birim;
+    double kdvYuzde = 0;
+    double miktar = 0, fiyat = 0, tutar = 0;
+    double ki1 = 0, ki2 = 0, ki3 = 0;
+    int kampanyaTip = 7;
+    qint64 kampanyaId = 0; // the applied kampanyatanimkalem.ID
+};
+
+class AmountCampaigns {
+public:
+    explicit AmountCampaigns(db::Connection& firma) : firma_(firma) {}
+
+    // The bands of active campaigns valid today (both days inclusive) that the document reaches
+    // and that would add goods (TIP 7 with an application value 1-6), in band-line order. Lines
+    // an earlier run added (KAMPANYATIP 5 or 7) are left out of the totals.
+    QList<KampanyaAdayi> adaylar(const KampanyaBelgesi& belge) const;
+    // The free-goods lines of one chosen band: at most one; empty when the band adds nothing
+    // (no base, no price, a free amount below one unit).
+    QList<KampanyaKalemi> kalemler(const KampanyaBelgesi& belge, const KampanyaAdayi& aday) const;
+
+    // Removes the lines an earlier run added (KAMPANYATIP 5 or 7); answers how many.
+    static int kampanyaKalemleriniSil(db::Dataset& kalemler);
+    // A document total by criterion 0 (goods), 1 (with VAT after all discounts) or 2 (net), over
+    // the lines whose stock `stoklar` holds (every line when null).
+    static double toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar = nullptr);
+    // [min, max) with -1 an open bound; any other negative bound never fits.
+    static bool bandaUyar(double minTutar, double maxTutar, double tutar);
+    // The free amount of base `taban` by application value 1-4 (cascade) or 5-6 (sum of rates).
+    static double bedelsizTutar(int uygulamaSekli, double taban, const double iskonto[3], const bool iskontoVar[3]);
+
+private:
+    db::Connection& firma_;
+};
+
+} // namespace core

@@ -1,0 +1,106 @@
+// The order window's amount campaigns offscreen on the run's engine: the band offered in the
+// real campaign picker, its free goods added once however often it is applied, the message when
+// nothing fits, the campaign lines saved with the order; no trace file is written.
+#include "orders/siparisfrm.h"
+
+#include "pencere_testi.h"
+#include "sec_test_yardim.h"
+#include "siparis_ornekleri.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using orders::Tsiparisfrm;
+using ui::DialogSeam;
+
+using namespace siparistest;
+
+namespace {
+
+qint64 sayi(db::Connection& c, const QString& sql) { return db::Dataset::toInteger(c.scalar(sql)); }
+
+// The campaign lines of the window's table: "quantity price KAMPANYATIP" each.
+QStringList kampanyaSatirlari(Tsiparisfrm* w)
+{
+    QStringList l;
+    db::Dataset& rx = w->satirlar().rx();
+    for (rx.first(); !rx.eof(); rx.next())
+        if (rx.integer(QStringLiteral("KAMPANYATIP")) != 0)
+            l << QStringLiteral("%1 %2 %3").arg(rx.number(QStringLiteral("MIKTAR"))).arg(rx.number(QStringLiteral("FIYAT")))
+                     .arg(rx.integer(QStringLiteral("KAMPANYATIP")));
+    return l;
+}
+
+} // namespace
+
+class TestOrderCampaigns : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    void applyTwiceSaveAndNoFit()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
+                                                   {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
+                                                    {QStringLiteral("KDVYUZDE"), 20}});
+        const qint64 k = ekle(o.db(), "kampanyatanim",
+                              {{QStringLiteral("KOD"), QStringLiteral("K1")}, {QStringLiteral("ISIM"), s("Kış kampanyası")},
+                               {QStringLiteral("AKTIF"), 1}, {QStringLiteral("TARIHSECIM"), 0}, {QStringLiteral("KAMPANYATIP"), 3},
+                               {QStringLiteral("K4TOPLAMKRITERI"), 0}, {QStringLiteral("K4STOKSECIM"), 0},
+                               {QStringLiteral("K4ISKONTOUYGULAMASEKLI"), 1}});
+        const qint64 bant = ekle(o.db(), "kampanyatanimkalem",
+                                 {{QStringLiteral("KAMPANYAID"), k}, {QStringLiteral("TIP"), 7}, {QStringLiteral("STOKID"), bardak},
+                                  {QStringLiteral("MINTUTAR"), 1000}, {QStringLiteral("MAXTUTAR"), 5000},
+                                  {QStringLiteral("ISKONTO1"), 10}, {QStringLiteral("ISKONTO2"), -1}, {QStringLiteral("ISKONTO3"), -1}});
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("200"), QStringLiteral("10")));
+        QVERIFY(w->kampanyaEylemi->isEnabled());
+
+        // The campaign picker is the real window, answered by a person offscreen.
+        DialogSeam::instance().setScripted(false);
+        sectest::Gorunum g;
+        sectest::pencereyle([&] { QVERIFY(w->tutarKampanyalariUygula()); },
+                            sectest::resimle("siparisfrm_kampanya_secimi", sectest::tikle(1, {"K1"})), &g);
+        QVERIFY2(g.acildi, qPrintable(gorulen().join(u'/')));
+        QCOMPARE(g.baslik, s("Uygun Kampanya Kartları"));
+        QCOMPARE(g.kolonDegerleri(1), QStringList{"K1"});
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"4 0 7"});
+        QCOMPARE(etiket(w.get(), "Mal Toplamı"), s("2.000,00"));
+        // Applied again: the earlier free goods go first, so they are not doubled.
+        sectest::pencereyle([&] { w->tutarKampanyalariUygula(); }, sectest::tikle(1, {"K1"}));
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"4 0 7"});
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        DialogSeam::instance().setScripted(true);
+        QVERIFY(pencere::ekranGoruntusu(*w, "siparisfrm_kampanya"));
+
+        // Saved with the order as an ordinary line (the line table has no campaign columns).
+        QVERIFY(w->siparisKaydet(false, false));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT MIKTAR FROM sipariskalem WHERE STOKID=%1 AND FATURAFIYAT=0").arg(bardak)), 4);
+        db::Dataset& rx = w->satirlar().rx();
+        rx.last();
+        QCOMPARE(rx.integer(QStringLiteral("KAMPANYAID")), bant); // kept in the table handed to a conversion
+
+        // The goods line cut below the band: nothing fits, the earlier campaign line is gone.
+        DialogSeam::instance().clear();
+        w->satirlar().rx().first();
+        w->satirlar().rx().setValue(QStringLiteral("TUTAR"), 900);
+        QVERIFY(!w->tutarKampanyalariUygula());
+        QCOMPARE(gorulen(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("hata:Evrağınıza Uygun Kampanya Bulunamadı")}));
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{});
+        QVERIFY(!QFile::exists(QStringLiteral("DBU_SQLKOD")));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("DBU_SQLKOD.txt"))));
+        w->setDegisiklikVar(false);
+    }
+};
+
+QTEST_MAIN(TestOrderCampaigns)
+#include "test_order_campaigns.moc"
