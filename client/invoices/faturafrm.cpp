@@ -40,7 +40,10 @@ core::EvrakAyarlari faturaAyarlari()
     a.kalemGridi = false;   // the window shows rx in its own grid
     a.toplamSatiri = false; // and its own totals panel
     a.kilitMetni = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
-    a.kapatmaSorusu = s("Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?");
+    a.kilitlendiMetni = s("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak");
+    a.kilidiAcildiMetni = s("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak");
+    a.kapatmaSorusu = s("Evrağı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+    a.kaydedildiMetni = s("Evrak kaydedildi");
     return a;
 }
 
@@ -379,6 +382,11 @@ void Tfaturafrm::kurCariBilgileri()
         ozelKodBasliklari_ << b;
         ozelKodDegerleri_ << d;
     }
+    SpeedButton8 = new QPushButton(s("Cari Hesap Detayı"), gpanel2);
+    SpeedButton8->setObjectName(s("SpeedButton8"));
+    SpeedButton8->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(SpeedButton8, r + 2, 2, 1, 2);
+    connect(SpeedButton8, &QPushButton::clicked, this, &Tfaturafrm::SpeedButton8Click);
     r += 3;
     auto* hareket = new QGroupBox(s("Hareket Bilgileri"), gpanel2);
     auto* h = new QGridLayout(hareket);

@@ -274,7 +274,7 @@ bool Tfaturafrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (watched == a1 ? a1Tusu(k) : editorTusu(watched, k))
+        if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || editorTusu(watched, k)))
             return true;
     }
     return DocumentWindow::eventFilter(watched, event);

@@ -85,6 +85,17 @@ bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
     return true;
 }
 
+// Enter or the Ctrl key in r1: in barcode mode a typed code is a barcode, else the card look-up.
+void Tfaturafrm::kodCoz()
+{
+    if (barkodModu && !r1->text().trimmed().isEmpty()) {
+        barkodKalemEkle(r1->text().trimmed());
+        return;
+    }
+    if (stokBul())
+        kalemAlaniSec(0);
+}
+
 bool Tfaturafrm::stokBul()
 {
     const QString metin = r1->text().trimmed();
@@ -368,6 +379,11 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
             }
         return false;
     }
+    if (alan == r1 && e->key() == Qt::Key_Control && !topluFatura && !r1->text().trimmed().isEmpty()) {
+        // The Ctrl key alone with a typed code: the look-up as with Enter.
+        kodCoz();
+        return true;
+    }
     if (alan == r1 && e->key() == Qt::Key_F2 && e->modifiers() == Qt::ShiftModifier) {
         // Exactly Shift: a package of cards.
         if (topluFatura)
@@ -419,10 +435,7 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
             }
             return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (stokBul())
-                kalemAlaniSec(0);
-            return true;
+        case Qt::Key_Enter: kodCoz(); return true;
         case Qt::Key_F2:
             if (const qint64 id = sec_stokdepomiktarli(r1->text(), false, depoId); id > 0 && stokKartiniYukle(id)) {
                 kalemAlaniSec(0);

@@ -83,6 +83,9 @@ public:
     bool kdatClick();
     // Enter in r1: the typed code found, else the picker from the typed text.
     bool stokBul();
+    // Barcode mode: the scanned text resolved to a card, its unit and package unit, and added as
+    // a line of the resolved quantity; the editor is emptied and r1 focused either way.
+    bool barkodKalemEkle(const QString& barkod);
     // Enter (or F2 "Farklı Depoya Kaydet") in r10: the card read again for its package units and
     // extra note, then the commit; Enter in g10 with the line special code of the card.
     bool stokKalemiKaydet(bool farkliDepo);
@@ -111,6 +114,17 @@ public:
     bool evrakAra();
     // The account group of the kind for the pickers (1 customers, 2 suppliers, 3 all trading).
     int cariGrubu() const;
+
+    // "Kaydet [F5]": the base's lock, rights and date rights, then evrakKontrol, the store's save
+    // in one transaction and kaydedildi. False when a check stopped it or the write failed.
+    bool duzelt_kaydetClick();
+
+    // The header keys: F2 in f1 (also dedit2, f5) and f3 the next number of the series, F6 in f1
+    // the workstation's private series on or off, F6 in c3 the due days, Enter/Esc per kind.
+    bool baslikTusu(QObject* alan, QKeyEvent* e);
+    bool ozelSeriDegistir();
+    void vadeGunu(); // F6 in c3: "Gün cinsinden evrak vadesi belirtin"
+    void SpeedButton8Click(); // "Cari Hesap Detayı"
 
     // The header and state as the store saves them.
     void degerleriAktar();
@@ -161,6 +175,7 @@ public:
     QLineEdit *c5 = nullptr, *i1 = nullptr, *i2 = nullptr, *dedit1 = nullptr, *dedit2 = nullptr;
     QLineEdit *a2 = nullptr, *b1 = nullptr, *b2 = nullptr, *b3 = nullptr, *m1 = nullptr, *m2 = nullptr;
     QGroupBox* gpanel2 = nullptr;
+    QPushButton* SpeedButton8 = nullptr;
     QGroupBox* gpanel5 = nullptr;
     QWidget* gpanel3 = nullptr;
     grid::GridView* DBGrid2 = nullptr;
@@ -194,6 +209,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
     void yeniTusu() override; // F8: an empty document of the same kind
+    // The save: the dates of the date right, the checks in their order, the work after the commit.
+    QList<QDateTime> sureliTarihler() const override;
+    bool evrakKontrol() override;
+    void kaydedildi(bool yeniKayit) override;
 
 private:
     void kurUstBar();
@@ -210,6 +229,9 @@ private:
     void kalemleriGoster();
     void satiraGit(int satir);
     bool a1Tusu(QKeyEvent* e);
+    bool kontrolSirasi();
+    QDate ilkTarih() const; // the earlier of the document and the waybill date
+    void kodCoz();
     bool editorTusu(QObject* alan, QKeyEvent* e);
     bool gelirGiderTusu(QKeyEvent* e);
     void kdvTutarindanOran(bool gelirGider);

@@ -859,6 +859,105 @@ private slots:
         QVERIFY(!sutunGorunur(11) && !sutunGorunur(13));
     }
 
+    // The code field: the Ctrl key alone with a typed code looks the card up like Enter (an
+    // empty code does nothing); in barcode mode Enter or Ctrl resolve the text as a barcode: two
+    // scans join one line without the price question, the second barcode brings its unit, a
+    // short or unknown code empties the editor with its message (the unknown one with the sound).
+    void codeFieldLookups()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        int ses = 0;
+        o.f.c.context->hataSesi = [&ses] { ++ses; };
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        o.c.exec(s("UPDATE stoktanim SET BIRIM2KULLANILIYOR=1, BIRIM2='KOLİ', BIRIM2CARPAN=12, BARKOD1='8690001', "
+                   "BARKOD1MIKTAR=2, BARKOD1TERAZIVAR=0, BARKOD2='8690012', BARKOD2MIKTAR=1, BARKOD2BIRIMID=1, "
+                   "BARKOD2TERAZIVAR=0 WHERE ID=?"),
+                 {st});
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), w->r1); // nothing typed: no look-up
+        QTest::keyClicks(w->r1, s("ÇAY-1KG"));
+        QTest::keyClick(w->r1, Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(w->editor().stokId, st);
+        QCOMPARE(w->r2->text(), s("ÇAY-1KG Çay"));
+        QCOMPARE(QApplication::focusWidget(), w->r3);
+
+        w->kalemAlanlariniTemizle();
+        w->barkodModu = true;
+        DialogSeam::instance().clear();
+        const db::Dataset& rx = w->store().rx();
+        w->r1->setFocus();
+        QTest::keyClicks(w->r1, s("8690001"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        QTest::keyClicks(w->r1, s("8690001"));
+        QTest::keyClick(w->r1, Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY2(gorulen().isEmpty(), qPrintable(gorulen().join(u'|'))); // no price question in barcode mode
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("MIKTAR"))).toDouble(), 4.0);
+        QCOMPARE(w->r1->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->r1);
+        QTest::keyClicks(w->r1, s("8690012"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("BIRIM2"))).toString(), s("KOLİ"));
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("MIKTAR"))).toDouble(), 12.0);
+
+        QTest::keyClicks(w->r1, s("AB"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        QCOMPARE(ses, 0);
+        QTest::keyClicks(w->r1, s("999999"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        QCOMPARE(gorulen(), (QStringList{s("hata2:Barkod Hatalı!"), s("hata2:Barkod Bulunamadı!")}));
+        QCOMPARE(ses, 1);
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(w->r1->text(), QString());
+    }
+
+    // Enter forward and Esc backward through both editor areas, as one table of field, key and
+    // the field that has the focus after it.
+    void editorFieldOrder()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        struct Adim {
+            int alan; // 0 stock, 1 income/expense, 2 deposit
+            QWidget* from;
+            Qt::Key key;
+            QWidget* to;
+        };
+        const Qt::Key ent = Qt::Key_Return, esc = Qt::Key_Escape;
+        const QList<Adim> adimlar{
+            {0, w->r3, ent, w->r4},  {0, w->r4, ent, w->r5}, {0, w->r7, ent, w->r8}, {0, w->r8, ent, w->r9},
+            {0, w->r9, ent, w->r10}, {0, w->r10, esc, w->r9}, {0, w->r8, esc, w->r7}, {0, w->r5, esc, w->r4},
+            {0, w->r4, esc, w->r3},  {0, w->r3, esc, w->r1}, {0, w->r1, esc, w->i2},
+            {2, w->r3, ent, w->rdep}, {2, w->rdep, ent, w->r8}, {2, w->r8, esc, w->rdep}, {2, w->rdep, esc, w->r3},
+            {1, w->g2, ent, w->g3},  {1, w->g3, ent, w->g4}, {1, w->g4, ent, w->g5}, {1, w->g9, ent, w->g10},
+            {1, w->g10, esc, w->g9}, {1, w->g4, esc, w->g3}, {1, w->g3, esc, w->g2}, {1, w->g2, esc, w->g1},
+            {1, w->g1, esc, w->i2},
+        };
+        for (const Adim& a : adimlar) {
+            w->kalemAlaniSec(a.alan);
+            a.from->setFocus();
+            QTest::keyClick(a.from, a.key);
+            QVERIFY2(QApplication::focusWidget() == a.to,
+                     qPrintable(a.from->objectName() + u' ' + QString::number(a.key) + s(" -> ") +
+                                (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+        }
+    }
+
     // One screenshot per kind group: a stored sales invoice, a purchase waybill, a retail slip.
     void screenshots()
     {

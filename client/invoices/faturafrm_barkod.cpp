@@ -1,0 +1,74 @@
+// The barcode entry of the line editor: a scanned or typed code resolved to a stock card, its
+// unit and package unit, and committed as a line without the price questions.
+#include "invoices/faturafrm.h"
+
+#include "invoices/invoice_store.h"
+
+#include "bind_scm.h"
+#include "u_genel_barkod.h"
+
+#include "stock/stock_units.h"
+
+#include "db/connection.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+bool Tfaturafrm::barkodKalemEkle(const QString& barkod)
+{
+    const auto bitir = [this](bool sonuc) {
+        kalemAlanlariniTemizle();
+        r1->setFocus();
+        return sonuc;
+    };
+    if (barkod.size() <= 2) {
+        scm_mesaj2_kritikdur(s("Barkod Hatalı!"), 1, this);
+        return bitir(false);
+    }
+    unsigned char ilkBarkod = 1;
+    double miktar = 0;
+    qint64 birimNo = 0, stok = 0;
+    try {
+        stok = core::barkod_coz(barkod, ilkBarkod, miktar, birimNo); // the error sound when none matches
+    } catch (const std::exception& e) {
+        scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
+        return bitir(false);
+    }
+    if (stok <= 0) {
+        scm_mesaj2_kritikdur(s("Barkod Bulunamadı!"), 2, this);
+        return bitir(false);
+    }
+    kalemAlaniSec(0);
+    if (!stokKartiniYukle(stok))
+        return bitir(false);
+    if (birimNo > 0 && birimNo < r3->count()) {
+        r3->setCurrentIndex(int(birimNo));
+        birimDegisti();
+    }
+    db::Dataset d;
+    store_->connection().query(s("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,AMBALAJBIRIMESIKVAR,"
+                                 "AMBALAJBIRIMESIK1,AMBALAJBIRIMESIK2 FROM stoktanim WHERE ID=?"),
+                               d, {stok});
+    editor_.ambalajBirim.clear();
+    editor_.ambalajMiktar = 0;
+    if (!d.isEmpty() && d.boolean(s("AMBALAJLIBIRIM"))) {
+        editor_.ambalajBirim = d.text(ilkBarkod == 1 ? s("AMBALAJBIRIM1") : s("AMBALAJBIRIM2"));
+        editor_.ambalajMiktar = stock::ambalajSayisi(
+            miktar, d.boolean(s("AMBALAJBIRIMESIKVAR")),
+            d.number(ilkBarkod == 1 ? s("AMBALAJBIRIMESIK1") : s("AMBALAJBIRIMESIK2")));
+    }
+    core::sayiAlaniYaz(r8, miktar);
+    tutarHesapla(false);
+    return bitir(kalemEkle());
+}
+
+} // namespace invoices

@@ -1,0 +1,511 @@
+// Saving a document in the window offscreen on the run's engine, answered through the dialog
+// seam: the end-to-end save with its message, refresh and close, the refusals that write nothing,
+// the questions, the date right, the lock, the close question and the private series files.
+#include "invoices/faturafrm.h"
+#include "invoices/invoice_store.h"
+#include "invoices/number_series.h"
+
+#include "fatura_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "bind_scm.h"
+#include "field_binding.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "text/cp1254.h"
+#include "ui/dialog_seam.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace invoices;
+using faturaornek::s;
+using ui::DialogSeam;
+
+namespace {
+
+QStringList gorulen()
+{
+    QStringList r;
+    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+        r << d.kind + u':' + d.text;
+    return r;
+}
+
+void onayla(int cevap) { DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(scm::tur::onay)); }
+
+QString dosya(bool irsaliye)
+{
+    return QCoreApplication::applicationDirPath() + (irsaliye ? s("/DATA/irsaliyeno.velt") : s("/DATA/faturano.velt"));
+}
+
+QString ilkSatir(bool irsaliye)
+{
+    QFile f(dosya(irsaliye));
+    return f.open(QIODevice::ReadOnly) ? text::fromCp1254(f.readLine()).trimmed() : s("<yok>");
+}
+
+// Every document right, no private series file, one active warehouse, a customer and a card.
+struct Ortam {
+    ornek::Firma f;
+    db::Connection& c;
+    qint64 cari = 0, stok = 0;
+    Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
+    {
+        for (const char* k : {"F1", "F2", "F3", "FB", "I1", "I2"})
+            f.c.set(s("HAR_") + QLatin1String(k), s("111111"));
+        QFile::remove(dosya(false));
+        QFile::remove(dosya(true));
+        cari = faturaornek::cari(c, s("MUSTERI"));
+        stok = faturaornek::stok(c, s("ÇAY-1KG"));
+        scm_ayar_adoconn(&c); // the pickers read through it
+        DialogSeam::instance().clear();
+    }
+    ~Ortam()
+    {
+        scm_ayar_adoconn(nullptr);
+        QFile::remove(dosya(false));
+        QFile::remove(dosya(true));
+    }
+    // Rows of the tables a save writes.
+    QList<qint64> sayilar()
+    {
+        QList<qint64> r;
+        for (const char* t : {"fatura", "carihareket", "stokhareket", "gelirgiderkalem", "log"})
+            r << c.scalar(s("SELECT COUNT(*) FROM ") + QLatin1String(t)).toLongLong();
+        return r;
+    }
+    // A new document of `kod` for the customer with one stock line of `miktar` @ `fiyat`.
+    Tfaturafrm* yeni(const QString& kod, double miktar = 2, double fiyat = 10)
+    {
+        auto* w = new Tfaturafrm(c);
+        w->cariYeniEvrakAc(kod, false, cari, QDate(2026, 3, 1));
+        if (miktar != 0) {
+            faturaornek::rxSatiri(w->store().rx(), stok, miktar, fiyat);
+            w->kalemleriDegisti();
+        }
+        DialogSeam::instance().clear();
+        return w;
+    }
+};
+
+} // namespace
+
+class TestFaturafrmKaydet : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+
+    // A new F2 saved with F5 writes its rows, says so, refreshes once; a second save rewrites it
+    // with a log row of kind 151; with kaydedinceKapat the window closes.
+    void saveEndToEnd()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QList<qint64> once = o.sayilar();
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->depoId > 0); // the one active warehouse
+        int yenilendi = 0;
+        w->setYenilemeBildirimi([&] { ++yenilendi; });
+        w->f1->setText(s("FF000100"));
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F5);
+        QVERIFY2(gorulen().contains(s("bilgi2:Evrak kaydedildi")), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(yenilendi, 1);
+        QVERIFY(!w->yeniEvrak);
+        QVERIFY(w->faturaId > 0);
+        QVERIFY(!w->degisiklikVar());
+        const QList<qint64> sonra = o.sayilar();
+        QCOMPARE(sonra[0], once[0] + 1);
+        QCOMPARE(sonra[1], once[1] + 1);
+        QCOMPARE(sonra[2], once[2] + 1);
+        QCOMPARE(o.c.scalar(s("SELECT FATURANO FROM fatura WHERE ID=?"), {w->faturaId}).toString(), s("FF000100"));
+        QCOMPARE(w->kayitliIlkTarih, QDate(2026, 3, 1));
+
+        w->c5->setText(s("Mart teslimatı"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.sayilar()[0], sonra[0]);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM log WHERE TIP=151 AND KARTID=?"), {w->faturaId}).toLongLong(), 1);
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {w->faturaId}).toString(), s("Mart teslimatı"));
+        QCOMPARE(yenilendi, 2);
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_kaydedildi")); // the saved-document view
+
+        QPointer<Tfaturafrm> k(o.yeni(s("F2")));
+        k->kaydedinceKapat = true;
+        k->setKaydedinceKapat(true);
+        k->goster();
+        QVERIFY(k->duzelt_kaydetClick());
+        QVERIFY(!k || !k->isVisible());
+        delete k.data();
+    }
+
+    // Each refusal shows its message and writes nothing; the entries stay.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("locked") << s("kilitli") << s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        QTest::newRow("total -0.01") << s("eksi") << s("hata:- (Eksi) Değerli Evrak Kaydedemezsiniz");
+        QTest::newRow("no lines") << s("bos") << s("hata:Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez");
+        QTest::newRow("cancelled meanwhile")
+            << s("iptal")
+            << s("hata:Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "
+                 "edilmeyecek.");
+        QTest::newRow("waybill invoiced meanwhile")
+            << s("faturalasti")
+            << s("hata:Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. Değişiklikleriniz "
+                 "kaydedilmeyecek.");
+    }
+    void refusals()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w;
+        if (durum == s("kilitli") || durum == s("iptal") || durum == s("faturalasti")) {
+            faturaornek::Belge b;
+            b.cari = o.cari;
+            if (durum == s("faturalasti")) {
+                b.islemTipi = 6;
+                b.hareketTipi.clear();
+            }
+            const qint64 id = faturaornek::belge(o.c, b);
+            faturaornek::satir(o.c, id, {o.stok, 0, s("Çıkış"), 2, 10});
+            if (durum == s("kilitli"))
+                o.c.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id});
+            w.reset(new Tfaturafrm(o.c));
+            QVERIFY(w->evrakAc(id, false, 0));
+            if (durum == s("iptal"))
+                o.c.exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {id});
+            if (durum == s("faturalasti"))
+                o.c.exec(s("UPDATE fatura SET ISLEMTIPI=2 WHERE ID=?"), {id});
+        } else {
+            w.reset(o.yeni(s("F2"), durum == s("bos") ? 0 : 1, durum == s("eksi") ? -0.01 : 10));
+        }
+        w->c5->setText(s("değişti"));
+        DialogSeam::instance().clear();
+        const QList<qint64> once = o.sayilar();
+        QVERIFY(!w->duzelt_kaydetClick());
+        QVERIFY2(gorulen().contains(mesaj), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.sayilar(), once);
+        QCOMPARE(w->c5->text(), s("değişti"));
+    }
+
+    // A total of exactly 0 is saved; a refused save right writes nothing.
+    void zeroTotalAndRights()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 1, 0));
+        onayla(scm::kOnayEvet);
+        QVERIFY(w->duzelt_kaydetClick());
+        o.f.c.set(s("HAR_F2"), s("000000"));
+        std::unique_ptr<Tfaturafrm> r(o.yeni(s("F2")));
+        const QList<qint64> once = o.sayilar();
+        QVERIFY(!r->duzelt_kaydetClick());
+        QCOMPARE(o.sayilar(), once);
+    }
+
+    // FB at 600.00 asks nothing, at 600.01 asks and "Hayır" stops; a number used by another
+    // row (a waybill too) asks, an empty one never; no warehouse opens the picker, a cancel stops
+    // and income/expense lines alone never ask.
+    void questions()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QString fbSorusu = s("onay:Dikkat : 600 TL üzerinde perakende satış fişi kesilmemelidir. Devam etmek "
+                                   "istediğinize emin misiniz?");
+        const auto kdv20 = [](Tfaturafrm* w) {
+            w->store().rx().setValue(s("KDVYUZDE"), 20);
+            w->kalemleriDegisti();
+        };
+        std::unique_ptr<Tfaturafrm> fb(o.yeni(s("FB"), 1, 500)); // 20 % VAT added: 600.00
+        kdv20(fb.get());
+        fb->f1->clear();
+        QCOMPARE(fb->genelToplam(), 600.0);
+        QVERIFY(fb->duzelt_kaydetClick());
+        QVERIFY(!gorulen().contains(fbSorusu));
+        std::unique_ptr<Tfaturafrm> fb2(o.yeni(s("FB"), 1, 500.01)); // 600.01
+        kdv20(fb2.get());
+        fb2->f1->clear();
+        DialogSeam::instance().clear();
+        onayla(scm::kOnayHayir);
+        const QList<qint64> once = o.sayilar();
+        QVERIFY(!fb2->duzelt_kaydetClick());
+        QCOMPARE(gorulen().first(), fbSorusu);
+        QCOMPARE(o.sayilar(), once);
+
+        faturaornek::Belge irs;
+        irs.cari = o.cari;
+        irs.islemTipi = 6;
+        irs.hareketTipi.clear();
+        irs.no = s("AY000007");
+        faturaornek::belge(o.c, irs);
+        const QString noSorusu = s("onay:Belirttiğiniz fatura numarası daha önce başka bir fatura evrağı için "
+                                   "kullanılmış. Yine de kaydedilsin mi?");
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->f1->setText(s("AY000007"));
+        onayla(scm::kOnayHayir);
+        QVERIFY(!w->duzelt_kaydetClick());
+        QCOMPARE(gorulen().last(), noSorusu);
+        w->f1->clear();
+        DialogSeam::instance().clear();
+        QVERIFY(w->duzelt_kaydetClick());
+        QVERIFY(!gorulen().contains(noSorusu));
+
+        faturaornek::depo(o.c, s("B")); // two active warehouses: none preset
+        std::unique_ptr<Tfaturafrm> d(o.yeni(s("F2")));
+        QCOMPARE(d->depoId, 0);
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        const QList<qint64> once2 = o.sayilar();
+        QVERIFY(!d->duzelt_kaydetClick());
+        QCOMPARE(o.sayilar(), once2);
+        QCOMPARE(DialogSeam::instance().shown().size(), 1);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        QVERIFY(d->duzelt_kaydetClick());
+        QVERIFY(d->depoId > 0 && !d->dedit1->text().isEmpty());
+        QCOMPARE(o.c.scalar(s("SELECT DEPOID FROM fatura WHERE ID=?"), {d->faturaId}).toLongLong(), d->depoId);
+    }
+
+    // The lock button with the right locks on the next save (fatura and carihareket); an unlock
+    // of a locked document stores it unlocked.
+    void lockButton()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        QVERIFY(w->duzelt_kaydetClick());
+        DialogSeam::instance().clear();
+        w->kilitbutonpanel->click();
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak"));
+        QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM fatura WHERE ID=?"), {w->faturaId}).toInt(), 0);
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM fatura WHERE ID=?"), {w->faturaId}).toInt(), 1);
+        QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM carihareket WHERE ID=?"), {w->cariIslemId}).toInt(), 1);
+        QVERIFY(w->kilitliKayit && w->kilitliGorunum);
+        QVERIFY(!w->duzelt_kaydetClick()); // locked now
+        w->kilitbutonpanel->click();
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM fatura WHERE ID=?"), {w->faturaId}).toInt(), 0);
+        // Locked again but closed without a save: the change is dropped.
+        const qint64 id = w->faturaId;
+        w->kilitbutonpanel->click();
+        w->setDegisiklikVar(false);
+        w.reset();
+        QCOMPARE(o.c.scalar(s("SELECT KILITLI FROM fatura WHERE ID=?"), {id}).toInt(), 0);
+        std::unique_ptr<Tfaturafrm> yeniden(new Tfaturafrm(o.c));
+        QVERIFY(yeniden->evrakAc(id, false, 0));
+        QVERIFY(!yeniden->kilitliGorunum);
+    }
+
+    // With changes, "Hayır" to the close question keeps the window open.
+    void closeQuestion()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QPointer<Tfaturafrm> w(o.yeni(s("F2")));
+        w->goster();
+        QVERIFY(w->degisiklikVar());
+        onayla(scm::kOnayHayir);
+        w->close();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(gorulen().last(),
+                 s("onay:Evrağı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?"));
+        w->setDegisiklikVar(false);
+        w->close();
+        delete w.data();
+    }
+
+    // The date right tests the earlier date: with the waybill date before the document date a
+    // waybill date outside the day limit refuses, inside it saves.
+    void dateRight()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.f.c.set(s("SURELIYETKIGUN"), s("3"));
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        const QDate bugun = QDate::currentDate();
+        w->f2->setDate(bugun);
+        w->f4->setDate(bugun.addDays(-30));
+        const QList<qint64> once = o.sayilar();
+        QVERIFY(!w->duzelt_kaydetClick());
+        QCOMPARE(o.sayilar(), once);
+        w->f4->setDate(bugun);
+        w->f2->setDate(bugun.addDays(1)); // the waybill date is the earlier one and inside the limit
+        QVERIFY(w->duzelt_kaydetClick());
+    }
+
+    // F6 in f1 switches the private series on (both files "FF000001", the fields FF000002) and
+    // off; F2 in f1 and f3 take the next number and mark it taken from the series.
+    void seriesKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("I2")));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->f1->setFocus();
+        QTest::keyClick(w->f1, Qt::Key_F6);
+        QCOMPARE(ilkSatir(false), s("FF000001"));
+        QCOMPARE(ilkSatir(true), s("FF000001"));
+        QCOMPARE(w->f1->text(), s("FF000002"));
+        QCOMPARE(w->f3->text(), s("FF000002"));
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Serisi Sistem için Özel Takip Ediliyor"));
+        w->f3->setFocus();
+        QTest::keyClick(w->f3, Qt::Key_F2);
+        QCOMPARE(w->f3->text(), s("FF000002"));
+        QVERIFY(w->irsaliyeNoSeridenAlindi);
+        w->f3->setText(s("IR000009")); // typed over: the file keeps what the field holds
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(ilkSatir(true), s("IR000009"));
+        QCOMPARE(ilkSatir(false), s("FF000001"));
+        QVERIFY(!w->irsaliyeNoSeridenAlindi);
+        w->f1->setFocus();
+        QTest::keyClick(w->f1, Qt::Key_F6);
+        QCOMPARE(gorulen().last(), s("bilgi2:Evrak Serisi Ortak Numaradan Takip Ediliyor"));
+        QVERIFY(!QFile::exists(dosya(false)) && !QFile::exists(dosya(true)));
+    }
+
+    // F6 in the due date: 05.09.2017 and 30 days give 05.10.2017; a cancel leaves it.
+    void dueDays()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->goster();
+        w->f2->setDate(QDate(2017, 9, 5));
+        w->c3->setDate(QDate(2017, 9, 5));
+        w->c3->setFocus();
+        DialogSeam::instance().queueResult(scm::kKabul, s("30"), {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->c3, Qt::Key_F6);
+        QCOMPARE(w->c3->date(), QDate(2017, 10, 5));
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(w->c3, Qt::Key_F6);
+        QCOMPARE(w->c3->date(), QDate(2017, 10, 5));
+    }
+
+    // The header Enter walk: an FB goes f1, f2, c1, c2, c5; an F2 through f3, f4 and c3; Esc back.
+    void headerWalk_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QStringList>("ileri");
+        QTest::newRow("FB") << s("FB") << QStringList{s("f1"), s("f2"), s("c1"), s("c2"), s("c5")};
+        QTest::newRow("F2") << s("F2")
+                            << QStringList{s("f1"), s("f2"), s("f3"), s("f4"), s("c1"), s("c2"), s("c3"), s("c5")};
+    }
+    void headerWalk()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QStringList, ileri);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(tip));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto odak = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        w->f1->setFocus();
+        QStringList yol{odak()};
+        for (int i = 1; i < ileri.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            yol << odak();
+        }
+        QCOMPARE(yol, ileri);
+        QStringList geri{odak()};
+        for (int i = 1; i < ileri.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            geri << odak();
+        }
+        std::reverse(ileri.begin(), ileri.end());
+        QCOMPARE(geri, ileri);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(odak(), s("a1"));
+    }
+
+    // The write-back into the private series files, as a table without a window.
+    void seriesWriteBack_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("yeni");
+        QTest::addColumn<bool>("faturaF2");
+        QTest::addColumn<bool>("irsaliyeF2");
+        QTest::addColumn<QString>("fatura");
+        QTest::addColumn<QString>("irsaliye");
+        QTest::newRow("new invoice, typed number") << s("F2") << true << false << false << s("AB000777") << s("FF000001");
+        QTest::newRow("new waybill") << s("I2") << true << false << false << s("FF000001") << s("IR000005");
+        QTest::newRow("stored invoice without F2") << s("F2") << false << false << true << s("FF000001") << s("FF000001");
+        QTest::newRow("stored invoice with F2") << s("F2") << false << true << false << s("AB000777") << s("FF000001");
+        QTest::newRow("stored waybill with F2") << s("I1") << false << false << true << s("FF000001") << s("IR000005");
+    }
+    void seriesWriteBack()
+    {
+        QFETCH(QString, tip);
+        QFETCH(bool, yeni);
+        QFETCH(bool, faturaF2);
+        QFETCH(bool, irsaliyeF2);
+        QFETCH(QString, fatura);
+        QFETCH(QString, irsaliye);
+        QFile::remove(dosya(false));
+        QFile::remove(dosya(true));
+        QString hata;
+        QVERIFY(NumberSeries::geriYaz(tip, yeni, faturaF2, irsaliyeF2, s("AB000777"), s("IR000005"), hata));
+        QVERIFY(!QFile::exists(dosya(false)) && !QFile::exists(dosya(true))); // no file: nothing written
+        bool ozel = false;
+        QVERIFY(NumberSeries::degistir(ozel, hata));
+        QVERIFY(ozel);
+        QVERIFY(NumberSeries::geriYaz(tip, yeni, faturaF2, irsaliyeF2, s("AB000777"), s("IR000005"), hata));
+        QCOMPARE(ilkSatir(false), fatura);
+        QCOMPARE(ilkSatir(true), irsaliye);
+        QVERIFY(NumberSeries::degistir(ozel, hata));
+        QVERIFY(!ozel);
+        QVERIFY(!QFile::exists(dosya(false)) && !QFile::exists(dosya(true)));
+    }
+
+    // In the window: a new invoice with a typed number advances the private file; a save
+    // refused by a check leaves it unchanged; a file that cannot be written after the commit
+    // shows "HATA:" and the document stays saved.
+    void seriesOnSave()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        bool ozel = false;
+        QString hata;
+        QVERIFY(NumberSeries::degistir(ozel, hata));
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->f1->setText(s("ÖZ000050"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(ilkSatir(false), s("ÖZ000050"));
+        QCOMPARE(ilkSatir(true), s("FF000001"));
+        QCOMPARE(NumberSeries::sonraki(false, QString()), s("ÖZ000051")); // F2 continues from it
+        std::unique_ptr<Tfaturafrm> r(o.yeni(s("F2"), 0));
+        r->f1->setText(s("ÖZ000051"));
+        QVERIFY(!r->duzelt_kaydetClick()); // no lines
+        QCOMPARE(ilkSatir(false), s("ÖZ000050"));
+        // A folder in place of the file: the write fails after the commit.
+        QFile::remove(dosya(false));
+        QVERIFY(QDir().mkpath(dosya(false)));
+        std::unique_ptr<Tfaturafrm> h(o.yeni(s("F2")));
+        h->f1->setText(s("ÖZ000052"));
+        DialogSeam::instance().clear();
+        QVERIFY(h->duzelt_kaydetClick());
+        QVERIFY(!h->yeniEvrak);
+        bool hataGosterildi = false;
+        for (const QString& g : gorulen())
+            hataGosterildi |= g.startsWith(s("hata:HATA:"));
+        QVERIFY2(hataGosterildi, qPrintable(gorulen().join(u'|')));
+        QDir(dosya(false)).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestFaturafrmKaydet)
+#include "test_faturafrm_kaydet.moc"
