@@ -1,13 +1,20 @@
-// Binding: integers and booleans as 64-bit integers, reals as doubles, bytes as blobs, the rest
-// as UTF-8 text. Reading: each column by its stored type.
+// Binding: integers and booleans as 64-bit integers, reals as doubles, bytes as blobs, dates and
+// times as the ISO text both engines store, the rest as UTF-8 text. Reading: each column by its stored type.
 #include "db/sqlite_statement.h"
 
+#include "db/connection_parts.h"
 #include "db/sql_script.h"
 
 #include <sqlite3.h>
 
 namespace db {
 namespace {
+
+bool bindText(sqlite3_stmt* st, int index, const QString& t, void (*lifetime)(void*))
+{
+    const void* chars = t.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(t.utf16());
+    return sqlite3_bind_text16(st, index, chars, int(t.size() * sizeof(char16_t)), lifetime) == SQLITE_OK;
+}
 
 bool bind(sqlite3_stmt* st, int index, const QVariant& v)
 {
@@ -29,12 +36,18 @@ bool bind(sqlite3_stmt* st, int index, const QVariant& v)
         const QByteArray b = v.toByteArray();
         return sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
-    case QMetaType::QString: {
+    case QMetaType::QString:
         // Bound without a copy: the parameters outlive the step, and the bindings are cleared
         // right after it.
-        const QString& t = *static_cast<const QString*>(v.constData());
-        return sqlite3_bind_text16(st, index, t.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(t.utf16()), int(t.size() * sizeof(char16_t)),
-                                   SQLITE_STATIC) == SQLITE_OK;
+        return bindText(st, index, *static_cast<const QString*>(v.constData()), SQLITE_STATIC);
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime: {
+        // Formatted here rather than in a copy of the caller's list; the engine keeps its own copy.
+        const QVariant iso = normalizeParam(v);
+        if (iso.isNull())
+            return sqlite3_bind_null(st, index) == SQLITE_OK;
+        return bindText(st, index, *static_cast<const QString*>(iso.constData()), SQLITE_TRANSIENT);
     }
     default: {
         const QByteArray t = v.toString().toUtf8();
