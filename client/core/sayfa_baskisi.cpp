@@ -4,12 +4,17 @@
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSettings>
 
 namespace core {
 
@@ -83,39 +88,75 @@ void SayfaDizici::sayfaNolariEkle(const QString& zaman)
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)
 {
     for (const SayfaMetni& m : sayfa) {
-        QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile, m.punto);
+        // Sized in report units (96 to the inch), so the window's mapping scales it with the page
+        // on any device; a point size would be taken at the printer's resolution and scaled again.
+        QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
+        yazi.setPixelSize(qRound(m.punto * 96.0 / 72.0));
         yazi.setBold(m.kalin);
+        yazi.setUnderline(m.altiCizili);
         p.setFont(yazi);
         const QRect kutu(m.x, m.y, m.genislik, m.yukseklik);
         if (m.kenarli) {
             p.drawLine(kutu.topLeft(), kutu.bottomLeft());
             p.drawLine(kutu.topRight(), kutu.bottomRight());
         }
-        p.drawText(m.kenarli ? kutu.adjusted(2, 0, -2, 0) : kutu,
-                   (m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, m.metin);
+        const int dikey = m.kaydir ? Qt::AlignTop | Qt::TextWordWrap : Qt::AlignVCenter;
+        p.drawText(m.kenarli ? kutu.adjusted(2, 0, -2, 0) : kutu, (m.ortali ? Qt::AlignHCenter : m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | dikey,
+                   m.metin);
     }
 }
 
+void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
+{
+    QPainter p(&yazici);
+    const QRect alan = yazici.pageLayout().fullRectPixels(yazici.resolution());
+    for (int i = 0; i < sayfalar.size(); ++i) {
+        if (i > 0)
+            yazici.newPage();
+        p.save();
+        p.setViewport(alan);
+        p.setWindow(0, 0, yatay ? kSayfaBoyu : kSayfaEni, yatay ? kSayfaEni : kSayfaBoyu);
+        sayfaCiz(p, sayfalar.at(i));
+        p.restore();
+    }
+}
+
+namespace {
+
+// The PDF copy of a preview when the setting names a folder: its path, or empty.
+QString pdfKopyasi(const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay)
+{
+    const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VELTEntegre.ini"));
+    const QString klasor = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Yazdirma/OnizlemePdfKlasoru")).toString();
+    if (klasor.isEmpty() || !QDir().mkpath(klasor))
+        return {};
+    QString ad = baslik;
+    ad.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("_")); // the title never leaves the folder
+    QString yol;
+    for (int n = 1; yol.isEmpty() || QFile::exists(yol); ++n)
+        yol = QDir(klasor).filePath(QStringLiteral("%1-%2.pdf").arg(ad).arg(n));
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(yol);
+    yazici.setPageSize(QPageSize(QPageSize::A4));
+    yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+    sayfalariBas(yazici, sayfalar, yatay);
+    return yol;
+}
+
+} // namespace
+
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay)
 {
-    if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, {}}) || !ui::canShowWindows())
+    const QString pdf = pdfKopyasi(baslik, sayfalar, yatay);
+    if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}})
+        || !ui::canShowWindows())
         return;
     QPrintPreviewDialog pencere(sahip);
     pencere.setWindowTitle(baslik);
     pencere.printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere, [&sayfalar, yatay](QPrinter* yazici) {
-        QPainter p(yazici);
-        const QRect alan = yazici->pageLayout().fullRectPixels(yazici->resolution());
-        for (int i = 0; i < sayfalar.size(); ++i) {
-            if (i > 0)
-                yazici->newPage();
-            p.save();
-            p.setViewport(alan);
-            p.setWindow(0, 0, yatay ? kSayfaBoyu : kSayfaEni, yatay ? kSayfaEni : kSayfaBoyu);
-            sayfaCiz(p, sayfalar.at(i));
-            p.restore();
-        }
-    });
+    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere,
+                     [&sayfalar, yatay](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay); });
     if (auto* w = pencere.findChild<QPrintPreviewWidget*>())
         w->fitInView();
     pencere.showMaximized();

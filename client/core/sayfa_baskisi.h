@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace core {
@@ -28,6 +29,9 @@ struct SayfaMetni {
     QString aile{};
     bool kenarli = false;             // vertical lines at the box's left and right edges
     int yukseklik = kSayfaSatiri;
+    bool kaydir = false;              // wraps at word breaks inside the box, from its top
+    bool altiCizili = false;
+    bool ortali = false;              // centred in the box (before `sagaYasli`)
 };
 using Sayfa = QList<SayfaMetni>;
 
@@ -44,9 +48,14 @@ struct SayfaDizici {
 
 // Draws a page's texts in report units; the painter's window must map the page to them.
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
-// The maximised print preview `baslik`, zoomed to fit. Told to the dialog seam first (kind
-// "onizleme", the title and `ozet`), which a test reads instead of a shown window. `yatay`: the
-// pages are A4 landscape (kSayfaBoyu wide, kSayfaEni high).
+// The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.
+void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay);
+// The maximised print preview `baslik`, zoomed to fit. When `[Yazdirma] OnizlemePdfKlasoru` of
+// VELTEntegre.ini names a folder, the pages are first written there as a numbered PDF file
+// ("<baslik>-<n>.pdf"), which is how jobs are looked at without a printer. Then told to the
+// dialog seam (kind "onizleme", the title, `ozet`, and the PDF's path as its detail), which a
+// test reads instead of a shown window. `yatay`: the pages are A4 landscape (kSayfaBoyu wide,
+// kSayfaEni high).
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
                      bool yatay = false);
 

@@ -17,17 +17,25 @@ namespace {
 
 constexpr int kKagitLogTuru = 151;
 
+const QString kCekHareketi = QStringLiteral("Uyarı: Çek Kartı ilk kayıdından sonra işlem görmüş. Portföy Bağlantısı, "
+                                            "Cari bağlantısı ve Tutarı değiştirilemeyecek");
+const QString kSenetHareketi = QStringLiteral("Uyarı: Senet Kartı ilk kayıdından sonra işlem görmüş. Portföy Bağlantısı, "
+                                              "Cari bağlantısı ve Tutarı değiştirilemeyecek");
+
 const KagitGirisi kTurler[] = {
-    {QStringLiteral("M1"), KagitTuru::Cek, 3, QStringLiteral("Çek"), true, QStringLiteral("Cari hesap seçili değil"),
-     QStringLiteral("Portföy seçmelisiniz"), QStringLiteral("Banka seçmelisiniz"), QStringLiteral("Çek no girmelisiniz"),
-     QStringLiteral("Tutar kayıt için geçersiz"),
-     QStringLiteral("Uyarı: Çek Kartı ilk kayıdından sonra işlem görmüş. Portföy Bağlantısı, Cari bağlantısı ve Tutarı "
-                    "değiştirilemeyecek")},
-    {QStringLiteral("Z1"), KagitTuru::Senet, 4, QStringLiteral("Senet"), false, QStringLiteral("Cari hesap seçili değil "),
-     QStringLiteral("Portföy seçmelisiniz "), QString(), QStringLiteral("Senet no girmelisiniz "),
-     QStringLiteral("Tutar kayıt için geçersiz"),
-     QStringLiteral("Uyarı: Senet Kartı ilk kayıdından sonra işlem görmüş. Portföy Bağlantısı, Cari bağlantısı ve Tutarı "
-                    "değiştirilemeyecek")},
+    {QStringLiteral("M1"), QStringLiteral("M1"), false, KagitTuru::Cek, 3, QStringLiteral("Çek"), true,
+     QStringLiteral("Cari hesap seçili değil"), QStringLiteral("Portföy seçmelisiniz"), QStringLiteral("Banka seçmelisiniz"),
+     QStringLiteral("Çek no girmelisiniz"), QStringLiteral("Tutar kayıt için geçersiz"), kCekHareketi},
+    {QStringLiteral("Z1"), QStringLiteral("M1"), false, KagitTuru::Senet, 4, QStringLiteral("Senet"), false,
+     QStringLiteral("Cari hesap seçili değil "), QStringLiteral("Portföy seçmelisiniz "), QString(),
+     QStringLiteral("Senet no girmelisiniz "), QStringLiteral("Tutar kayıt için geçersiz"), kSenetHareketi},
+    {QStringLiteral("K1"), QStringLiteral("F1"), true, KagitTuru::Cek, 3, QStringLiteral("Çek"), true,
+     QStringLiteral("Cari hesap seçili değil"), QStringLiteral("Portfoy Kartı Seçili Değil"),
+     QStringLiteral("Banka seçmelisiniz"), QStringLiteral("Çek no girmelisiniz"), QStringLiteral("Tutar kayıt için geçersiz"),
+     kCekHareketi},
+    {QStringLiteral("Q1"), QStringLiteral("F1"), true, KagitTuru::Senet, 4, QStringLiteral("Senet"), false,
+     QStringLiteral("Cari hesap seçili değil"), QStringLiteral("Portfoy Kartı Seçili Değil"), QString(),
+     QStringLiteral("Senet no girmelisiniz"), QStringLiteral("Tutar kayıt için geçersiz"), kSenetHareketi},
 };
 
 // An empty text is stored as '', never as NULL.
@@ -164,27 +172,32 @@ void PaperEntry::kartYaz(const PaperEntryInput& g, bool yeni, bool hareketli)
     } else {
         a("SENETNO", g.no);
     }
-    if (tutarli && !cek)
+    const bool musteri = !tur_.firma; // the firm's own paper has no remainder, endorsement, debtor or number
+    if (tutarli && !cek && musteri)
         f("KALAN", g.tutar);
     d("VADETARIH", g.vadeTarih);
     d("VALOR", g.valor);
     d("TARIH", g.tarih);
-    b("CIROLU", g.cirolu);
+    if (musteri)
+        b("CIROLU", g.cirolu);
     if (tutarli) {
         f("TUTAR", g.tutar);
         n("PORTFOYID", g.portfoy);
         n("CHID", g.cari);
     }
-    a("BORCLUADI", g.borclu);
-    n("KAYITNO", g.kayitNo);
+    if (musteri) {
+        a("BORCLUADI", g.borclu);
+        n("KAYITNO", g.kayitNo);
+    }
     if (yeni) {
         b("ODENDIMI", false);
-        a("DURUM", QStringLiteral("M1"));
+        a("DURUM", tur_.durum);
     }
 }
 
-// Leg 1 credits the account, leg 2 debits the portfolio; a moved card's legs keep their card and
-// amount.
+// Leg 1 is credited and leg 2 debited. A received paper credits the account and debits the
+// portfolio; the firm's own paper credits the portfolio and debits the account. A moved card's
+// legs keep their card and amount.
 void PaperEntry::bacakYaz(const PaperEntryInput& g, int sira, qint64 kart, bool yeni, bool hareketli)
 {
     core::Tdata2& y = yazici_;
@@ -192,21 +205,22 @@ void PaperEntry::bacakYaz(const PaperEntryInput& g, int sira, qint64 kart, bool 
     const auto n = [&](const char* k, qint64 v) { yeni ? y.ekleAlanN(k, v) : y.duzeltAlanN(k, v); };
     const auto f = [&](const char* k, double v) { yeni ? y.ekleAlanF(k, v) : y.duzeltAlanF(k, v); };
     const auto d = [&](const char* k, const QDate& v) { yeni ? y.ekleAlanD(k, v) : y.duzeltAlanD(k, v); };
+    const bool portfoyBacagi = (sira == 1) == tur_.firma;
     d("TARIH", g.tarih);
     a("ACIKLAMA", g.aciklama);
     a("EVRAKNO", g.no);
     d("VADETARIH", g.vadeTarih);
     if (yeni || !hareketli) {
-        if (sira == 1)
-            n("CHID", g.cari);
-        else
+        if (portfoyBacagi)
             n("PORTFOYID", g.portfoy);
+        else
+            n("CHID", g.cari);
         f(sira == 1 ? "ALACAK" : "BORC", g.tutar);
         f(sira == 1 ? "BORC" : "ALACAK", 0);
     }
     if (!yeni)
         return;
-    if (sira == 2)
+    if (portfoyBacagi && !tur_.firma) // the issued paper's portfolio leg keeps the column's default
         n("CHID", 0);
     n("ISLEMTIPI", tur_.islemTipi);
     a("ISLEMTIPIA", tur_.islemTipiA);
@@ -301,6 +315,38 @@ BankaOnerisi PaperEntry::sonCekBankasi(qint64 cari) const
     o.isim = d.text(QStringLiteral("BANKAISIM"));
     o.sube = d.text(QStringLiteral("BANKASUBE"));
     o.hesapNo = d.text(QStringLiteral("HESAPNO"));
+    return o;
+}
+
+BankaOnerisi PaperEntry::sonFirmaKagidi() const
+{
+    BankaOnerisi o;
+    const qint64 son =
+        baglanti_.scalar(QStringLiteral("SELECT MAX(ID) as ID from carihareket where CHID=? and TIP=?"), {0, tur_.kod}).toLongLong();
+    if (son <= 0)
+        return o;
+    const bool cek = tur_.tur == KagitTuru::Cek;
+    db::Dataset d = baglanti_.query(
+        cek ? QStringLiteral("SELECT ck.BANKAID,bk.BANKAKOD,bk.BANKAISIM,ck.BANKASUBE,ck.HESAPNO,ck.PORTFOYID,p.PORTFOYKOD,"
+                             "p.PORTFOYISIM from cektanim ck,carihareket c,bankatanim bk,portfoytanim p "
+                             "where ck.ID=c.CEKID and c.ID=? and bk.ID=ck.BANKAID and p.ID=ck.PORTFOYID")
+            : QStringLiteral("SELECT ck.PORTFOYID,p.PORTFOYKOD,p.PORTFOYISIM from senettanim ck,carihareket c,portfoytanim p "
+                             "where ck.ID=c.SENETID and c.ID=? and p.ID=ck.PORTFOYID"),
+        {son});
+    d.first();
+    if (d.recordCount() == 0)
+        return o;
+    o.var = true;
+    o.portfoy = d.integer(QStringLiteral("PORTFOYID"));
+    o.portfoyKod = d.text(QStringLiteral("PORTFOYKOD"));
+    o.portfoyIsim = d.text(QStringLiteral("PORTFOYISIM"));
+    if (cek) {
+        o.banka = d.integer(QStringLiteral("BANKAID"));
+        o.kod = d.text(QStringLiteral("BANKAKOD"));
+        o.isim = d.text(QStringLiteral("BANKAISIM"));
+        o.sube = d.text(QStringLiteral("BANKASUBE"));
+        o.hesapNo = d.text(QStringLiteral("HESAPNO"));
+    }
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "finance/paper_entry_window.h"
 
 #include "finance/alt_cubuk.h"
+#include "finance/cektanim3frm.h"
 #include "finance/senet_baskisi.h"
 #include "finance/transaction_lock.h"
 
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,20 +68,21 @@ QLineEdit* kutu(const QString& ad, int genislik, bool saltOkunur = false, bool b
 
 } // namespace
 
-PaperEntryWindow::PaperEntryWindow(const KagitGirisi& tur, const QString& baslik, QWidget* parent)
+PaperEntryWindow::PaperEntryWindow(const KagitGirisi& tur, const QString& baslik, const QString& ustBaslik,
+                                   QWidget* parent)
     : QDialog(parent), tur_(tur)
 {
     setWindowTitle(baslik);
     setModal(true);
-    kur(baslik);
+    kur(ustBaslik.isEmpty() ? baslik : ustBaslik);
 }
 
 PaperEntryWindow::~PaperEntryWindow() { core::kisayol_gizle(kisayol_); }
 
 void PaperEntryWindow::kur(const QString& baslik)
 {
-    const bool cek = tur_.banka;
-    setObjectName(cek ? QStringLiteral("cektanim2frm") : QStringLiteral("senettanim2frm"));
+    const bool cek = tur_.banka, firma = tur_.firma;
+    setObjectName((cek ? QStringLiteral("cektanim%1frm") : QStringLiteral("senettanim%1frm")).arg(firma ? 3 : 2));
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     auto* htip = new QLabel(baslik, this);
@@ -127,19 +130,23 @@ void PaperEntryWindow::kur(const QString& baslik)
     cariDetay->setText(QStringLiteral("..."));
     cariDetay->setToolTip(QStringLiteral("Cari Hesap Hareket Detayı"));
     ekle(QStringLiteral("Cari Hesap"), {c1_, c2_, c3_, cariDetay});
-    r1_ = kutu(QStringLiteral("r1"), 100);
-    r1_->setAlignment(Qt::AlignRight);
-    ekle(QStringLiteral("Kayıt No"), {r1_});
+    if (!firma) { // the firm's own paper has no register number, endorsement or debtor
+        r1_ = kutu(QStringLiteral("r1"), 100);
+        r1_->setAlignment(Qt::AlignRight);
+        ekle(QStringLiteral("Kayıt No"), {r1_});
+    }
     p1_ = kutu(QStringLiteral("p1"), 100, false, true);
     p2_ = kutu(QStringLiteral("p2"), 0, true);
-    ekle(QStringLiteral("Giriş Portföyü"), {p1_, p2_});
-    cirolu_ = new QComboBox(this);
-    cirolu_->setObjectName(QStringLiteral("ComboBox2"));
-    cirolu_->addItems({QStringLiteral("Hayır"), QStringLiteral("Evet")});
-    cirolu_->setFixedWidth(100);
-    ekle(cek ? QStringLiteral("Cirolu Çek") : QStringLiteral("Cirolu Senet"), {cirolu_});
-    borclu_ = kutu(QStringLiteral("MaskEdit7"), 0, false, true);
-    ekle(QStringLiteral("Borçlusu"), {borclu_});
+    ekle(firma ? QStringLiteral("Çıkış Portföyü") : QStringLiteral("Giriş Portföyü"), {p1_, p2_});
+    if (!firma) {
+        cirolu_ = new QComboBox(this);
+        cirolu_->setObjectName(QStringLiteral("ComboBox2"));
+        cirolu_->addItems({QStringLiteral("Hayır"), QStringLiteral("Evet")});
+        cirolu_->setFixedWidth(100);
+        ekle(cek ? QStringLiteral("Cirolu Çek") : QStringLiteral("Cirolu Senet"), {cirolu_});
+        borclu_ = kutu(QStringLiteral("MaskEdit7"), 0, false, true);
+        ekle(QStringLiteral("Borçlusu"), {borclu_});
+    }
     if (cek) {
         e1_ = kutu(QStringLiteral("e1"), 100, false, true);
         e2_ = kutu(QStringLiteral("e2"), 0, true);
@@ -206,20 +213,34 @@ void PaperEntryWindow::kur(const QString& baslik)
     alt->addStretch();
     kayitbuton_ = new QPushButton(QStringLiteral("Kaydet [F5]"), this);
     kayitbuton_->setObjectName(QStringLiteral("kayitbuton"));
-    silbuton_ = new QPushButton(cek ? QStringLiteral("Sil [F8]") : QStringLiteral("Sil"), this);
+    silbuton_ = new QPushButton(cek || firma ? QStringLiteral("Sil [F8]") : QStringLiteral("Sil"), this);
     silbuton_->setObjectName(QStringLiteral("silbuton"));
-    kapat_ = new QPushButton(cek ? QStringLiteral("Vazgeç") : QStringLiteral("Kapat"), this);
+    kapat_ = new QPushButton(cek || firma ? QStringLiteral("Vazgeç") : QStringLiteral("Kapat"), this);
     kapat_->setObjectName(QStringLiteral("kapat"));
-    for (QPushButton* b : {kayitbuton_, silbuton_}) {
+    const auto dugme = [this, alt](QPushButton* b) {
         b->setAutoDefault(false);
         alt->addWidget(b);
+    };
+    dugme(kayitbuton_);
+    if (cek && firma) { // the payment receipt and its layout
+        auto* yazdir = new QPushButton(QStringLiteral("Yazdır"), this);
+        yazdir->setObjectName(QStringLiteral("yazdirbuton"));
+        dugme(yazdir);
+        connect(yazdir, &QPushButton::clicked, this, [this] { yazdirbutonClick(); });
+        auto* dizayn = new QPushButton(this);
+        dizayn->setObjectName(QStringLiteral("btn_yazdirdizayn"));
+        dizayn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        dizayn->setToolTip(QStringLiteral("Makbuz Dizaynı"));
+        dizayn->setFixedWidth(30);
+        dugme(dizayn);
+        connect(dizayn, &QPushButton::clicked, this, [this] { btn_yazdirdizaynClick(); });
     }
-    if (!cek) { // "Yazdır" prints the saved note
+    dugme(silbuton_);
+    if (!cek && !firma) { // "Yazdır" prints the saved note
         auto* yazdir = new QPushButton(QStringLiteral("Yazdır"), this);
         yazdir->setObjectName(QStringLiteral("SpeedButton1"));
-        yazdir->setAutoDefault(false);
-        alt->addWidget(yazdir);
-        connect(yazdir, &QPushButton::clicked, this, [this] { senetYazdir(kartId_, this); });
+        dugme(yazdir);
+        connect(yazdir, &QPushButton::clicked, this, [this] { yazdirbutonClick(); });
     }
     kapat_->setAutoDefault(false);
     alt->addWidget(kapat_);
@@ -241,13 +262,19 @@ void PaperEntryWindow::kur(const QString& baslik)
     kilittimer_->start();
     for (const QString& ad : yurume())
         alan(ad)->installEventFilter(this);
-    setFixedSize(560, cek ? 500 : 420);
+    setFixedSize(560, firma ? (cek ? 420 : 320) : cek ? 500 : 420);
 }
+
+void PaperEntryWindow::yazdirbutonClick() { senetYazdir(kartId_, this); }
 
 QWidget* PaperEntryWindow::alan(const QString& ad) const { return findChild<QWidget*>(ad); }
 
 QStringList PaperEntryWindow::yurume() const
 {
+    if (tur_.firma && tur_.banka)
+        return {"d1", "c1", "p1", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"};
+    if (tur_.firma)
+        return {"d1", "c1", "p1", "s1", "s3", "s4", "a1", "d8"};
     if (tur_.banka)
         return {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"};
     return {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "s1", "s3", "s4", "a1", "d8"};
@@ -343,7 +370,7 @@ void PaperEntryWindow::kartSec(const QString& ad, qint64 id)
     if (ad == QLatin1String("c1")) {
         cari_ = id;
         cari_bilgigoster(id, c1_, c2_, c3_);
-        if (yeniKayit_ && tur_.banka) { // the customer's last cheque proposes its bank
+        if (yeniKayit_ && tur_.banka && !tur_.firma) { // the customer's last cheque proposes its bank
             const BankaOnerisi o = giris().sonCekBankasi(id);
             if (o.var) {
                 banka_ = o.banka;
@@ -353,11 +380,11 @@ void PaperEntryWindow::kartSec(const QString& ad, qint64 id)
                 s2_->setText(o.hesapNo);
             }
         }
-        r1_->setFocus();
+        (tur_.firma ? p1_ : r1_)->setFocus();
     } else if (ad == QLatin1String("p1")) {
         portfoy_ = id;
         core::portfoy_bilgigoster(id, p1_, p2_);
-        cirolu_->setFocus();
+        (tur_.firma ? static_cast<QWidget*>(tur_.banka ? e1_ : s1_) : cirolu_)->setFocus();
     } else if (ad == QLatin1String("e1") && e1_) {
         banka_ = id;
         core::banka_bilgigoster(id, e1_, e2_);
@@ -371,7 +398,7 @@ void PaperEntryWindow::keyPressEvent(QKeyEvent* e)
         kapatClick();
     else if (e->key() == Qt::Key_F5)
         kayitbutonClick();
-    else if (e->key() == Qt::Key_F8 && silbuton_->isVisibleTo(this))
+    else if (e->key() == Qt::Key_F8 && silbuton_->isVisibleTo(this) && silbuton_->isEnabled())
         silbutonClick();
     else if (e->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(e);
@@ -396,10 +423,10 @@ PaperEntryInput PaperEntryWindow::girdi() const
         g.hesapNo = s2_->text();
     }
     g.no = s1_->text();
-    g.borclu = borclu_->text();
+    g.borclu = borclu_ ? borclu_->text() : QString();
     g.aciklama = a1_->text();
-    g.cirolu = cirolu_->currentIndex() == 1;
-    g.kayitNo = core::sayiCoz(r1_->text()).value_or(0);
+    g.cirolu = cirolu_ && cirolu_->currentIndex() == 1;
+    g.kayitNo = r1_ ? core::sayiCoz(r1_->text()).value_or(0) : 0;
     g.tutar = core::sayiCoz(d8_->text()).value_or(0); // not a number: refused as an invalid amount
     g.harOzelKod = harOzelKod_;
     g.terminalId = terminalId_;
@@ -419,13 +446,18 @@ void PaperEntryWindow::yeniHazirla(const QDate& tarih)
     d1_->setTarih(tarih);
     s3_->setTarih(tarih);
     s4_->setTarih(tarih);
-    cirolu_->setCurrentIndex(0);
-    r1_->setText(QString::number(giris().kayitNoOner()));
+    if (cirolu_)
+        cirolu_->setCurrentIndex(0);
+    if (r1_)
+        r1_->setText(QString::number(giris().kayitNoOner()));
     if (!tur_.banka)
         s1_->setText(core::evrakno_carisonraki(tur_.kod));
     kullanicibuton_->hide();
     cekdetay_->hide();
-    silbuton_->hide();
+    silbuton_->setVisible(tur_.firma && tur_.banka); // the company cheque's stays, disabled
+    silbuton_->setEnabled(false);
+    if (tur_.firma)
+        firmaOnerisi();
     ozelKodGoster();
     terminalGoster();
     kilitGoster();
@@ -459,15 +491,19 @@ bool PaperEntryWindow::yukle(qint64 hareketId)
     }
     portfoy_ = g.portfoy;
     core::portfoy_bilgigoster(g.portfoy, p1_, p2_);
-    r1_->setText(QString::number(g.kayitNo));
-    cirolu_->setCurrentIndex(g.cirolu ? 1 : 0);
-    borclu_->setText(g.borclu);
+    if (r1_)
+        r1_->setText(QString::number(g.kayitNo));
+    if (cirolu_)
+        cirolu_->setCurrentIndex(g.cirolu ? 1 : 0);
+    if (borclu_)
+        borclu_->setText(g.borclu);
     s1_->setText(g.no);
     s3_->setTarih(g.vadeTarih);
     s4_->setTarih(g.valor);
     kullanicibuton_->show();
-    cekdetay_->setVisible(true);
+    cekdetay_->setVisible(tur_.banka); // a note has no detail view
     silbuton_->show();
+    silbuton_->setEnabled(true);
     ozelKodGoster();
     terminalGoster();
     kilitGoster();
@@ -546,7 +582,7 @@ void PaperEntryWindow::kayitbutonClick()
     for (core::TarihGirisi* t : {d1_, s3_, s4_})
         t->tamamla();
     try {
-        if (!kayitYetkisi())
+        if (!kayitYetkisi() || !numaraSorusu())
             return;
         PaperEntry p = giris();
         const auto [mesaj, alanAdi] = p.kontrolEt(girdi());
@@ -572,6 +608,40 @@ void PaperEntryWindow::kayitbutonClick()
         return;
     }
     done(-1);
+}
+
+// The firm's last issued paper of the kind proposes its portfolio and, for a cheque, its bank.
+void PaperEntryWindow::firmaOnerisi()
+{
+    const BankaOnerisi o = giris().sonFirmaKagidi();
+    if (!o.var)
+        return;
+    portfoy_ = o.portfoy;
+    p1_->setText(o.portfoyKod);
+    p2_->setText(o.portfoyIsim);
+    if (!tur_.banka)
+        return;
+    banka_ = o.banka;
+    e1_->setText(o.kod);
+    e2_->setText(o.isim);
+    e3_->setText(o.sube);
+    s2_->setText(o.hesapNo);
+}
+
+// A company cheque numbered like another one's main row asks before it is saved; "Hayır" goes
+// back to the number.
+bool PaperEntryWindow::numaraSorusu()
+{
+    if (!tur_.firma || !tur_.banka || s1_->text().trimmed().isEmpty()
+        || !core::carihareket_numaravarmi(tur_.kod, s1_->text(), yeniKayit_ ? 0 : islemId_))
+        return true;
+    if (scm_onay(yeniKayit_ ? QStringLiteral("Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için "
+                                             "kullanılmış. Yine de kaydedilsin mi?")
+                            : QStringLiteral("Belirttiğiniz evrak numarası bu türden başka bir evrak için kullanılmış. "
+                                             "Yine de kaydedilsin mi?")))
+        return true;
+    s1_->setFocus();
+    return false;
 }
 
 void PaperEntryWindow::silbutonClick()
@@ -694,12 +764,12 @@ void PaperEntryWindow::cekdetayClick()
 }
 
 Tcektanim2frm::Tcektanim2frm(QWidget* parent)
-    : PaperEntryWindow(*kagitGirisi(QStringLiteral("M1")), QStringLiteral("Müşteri Çeki Girişi"), parent)
+    : PaperEntryWindow(*kagitGirisi(QStringLiteral("M1")), QStringLiteral("Müşteri Çeki Girişi"), {}, parent)
 {
 }
 
 Tsenettanim2frm::Tsenettanim2frm(QWidget* parent)
-    : PaperEntryWindow(*kagitGirisi(QStringLiteral("Z1")), QStringLiteral("Müşteri Senet Girişi"), parent)
+    : PaperEntryWindow(*kagitGirisi(QStringLiteral("Z1")), QStringLiteral("Müşteri Senet Girişi"), {}, parent)
 {
 }
 
@@ -728,6 +798,8 @@ void kagitGirisAcicilariniKaydet(core::OpenerTable& tablo)
 {
     kaydet<Tcektanim2frm>(tablo.cektanim2);
     kaydet<Tsenettanim2frm>(tablo.senettanim2);
+    kaydet<Tcektanim3frm>(tablo.cektanim3);
+    kaydet<Tsenettanim3frm>(tablo.senettanim3);
 }
 
 } // namespace finance

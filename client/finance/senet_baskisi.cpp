@@ -19,7 +19,8 @@
 namespace finance {
 namespace {
 
-constexpr int kBant = 38;
+constexpr int kBant = 38; // the 10 mm margin in page units
+constexpr int kPunto = 10;
 
 } // namespace
 
@@ -108,8 +109,14 @@ core::Sayfa senetSayfasi(const SenetDizayni& d)
     core::Sayfa sayfa;
     for (const QString& k : senetAnahtarlari()) {
         const SenetEtiketi& e = d.value(k);
-        if (e.gorunur)
-            sayfa << core::SayfaMetni{kBant + e.x, kBant + e.y, std::max(0, core::kSayfaBoyu - kBant - e.x), e.metin};
+        if (!e.gorunur)
+            continue;
+        // 10 pt, wrapped at the band's right edge and growing down to its bottom.
+        core::SayfaMetni m{kBant + e.x, kBant + e.y, std::max(0, core::kSayfaBoyu - 2 * kBant - e.x), e.metin};
+        m.punto = kPunto;
+        m.kaydir = true;
+        m.yukseklik = std::max(core::kSayfaSatiri, core::kSayfaEni - 2 * kBant - e.y);
+        sayfa << m;
     }
     return sayfa;
 }

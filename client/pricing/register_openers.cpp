@@ -7,6 +7,7 @@
 #include "pricing/fiyat2frm.h"
 #include "pricing/fiyatkopyala_formu.h"
 #include "pricing/fiyatcaribaglantifrm.h"
+#include "pricing/fiyatlistefrm.h"
 #include "pricing/kampanyatanimfrm.h"
 #include "pricing/kartozelfiyatlandirmafrm.h"
 #include "pricing/toplufiyatdegisiklikfrm.h"
@@ -50,6 +51,12 @@ void registerOpeners(core::OpenerTable& t)
         auto* w = new Ttoplufiyatdegisiklikfrm(core::ClientContext::current()->data.FirmaConnection);
         w->tabloAc();
         return w;
+    };
+    // The stock price grid: one window per opening.
+    t.fiyatliste.stokFiyatlariAc = []() -> bool {
+        auto* w = new Tfiyatlistefrm(core::ClientContext::current()->data.FirmaConnection);
+        w->stokFiyatlariAc();
+        return true;
     };
 }
 

@@ -1,6 +1,7 @@
 // PaperEntry: the entry of a cheque or promissory note as one card with its two legs (the account
 // leg and the portfolio leg), without a window. A kind table holds what differs between the
-// customer cheque (M1) and the customer note (Z1). Each save and each delete is one
+// customer cheque (M1) and note (Z1), received into a portfolio, and the company cheque (K1) and
+// note (Q1), the firm's own paper issued from a portfolio to an account. Each save and each delete is one
 // db::Transaction: on any failure nothing stays and hata() holds the message (hataAlani() the
 // window field to focus).
 #pragma once
@@ -17,7 +18,10 @@ namespace finance {
 
 // What differs between the kinds of paper entry.
 struct KagitGirisi {
-    QString kod;            // TIP of both legs and the rights code: "M1", "Z1"
+    QString kod;            // TIP of both legs and the rights code: "M1", "Z1", "K1", "Q1"
+    QString durum;          // the new card's DURUM: "M1" received, "F1" issued
+    bool firma;             // the firm's own paper: leg 1 credits the portfolio, leg 2 debits the
+                            // account; no register number, endorsement, debtor or remainder
     KagitTuru tur;          // the card table
     int islemTipi;          // ISLEMTIPI of the legs
     QString islemTipiA;     // ISLEMTIPIA
@@ -26,7 +30,7 @@ struct KagitGirisi {
     QString hareketMesaji;  // the information shown before an edit of a moved card
 };
 
-// The kind of "M1" or "Z1"; null for another code.
+// The kind of "M1", "Z1", "K1" or "Q1"; null for another code.
 const KagitGirisi* kagitGirisi(const QString& kod);
 
 // The window's values of an entry.
@@ -49,11 +53,14 @@ struct YuklenenKagit {
     PaperEntryInput girdi;
 };
 
-// The last M1 cheque of an account: its bank, the bank's code and name, the branch and IBAN.
+// The last M1 cheque of an account: its bank, the bank's code and name, the branch and IBAN. For
+// the firm's own paper, the last one issued of the kind also gives its portfolio.
 struct BankaOnerisi {
     bool var = false;
     qint64 banka = 0;
     QString kod, isim, sube, hesapNo;
+    qint64 portfoy = 0;
+    QString portfoyKod, portfoyIsim;
 };
 
 class PaperEntry {
@@ -67,7 +74,7 @@ public:
     // empty message.
     std::pair<QString, QString> kontrolEt(const PaperEntryInput& girdi) const;
 
-    // A new card (state M1, unpaid, a note's KALAN its amount), its legs linked and stamped:
+    // A new card (state M1 or F1, unpaid, a customer note's KALAN its amount), its legs linked and stamped:
     // the ISLEMID, or 0 with hata().
     qint64 yeniKaydet(const PaperEntryInput& girdi);
 
@@ -84,6 +91,9 @@ public:
     bool hareketGormus(qint64 kartId) const;
     qint64 kayitNoOner() const;
     BankaOnerisi sonCekBankasi(qint64 cari) const;
+    // The firm's paper: the portfolio (and a cheque's bank) of the last one issued of this kind,
+    // found through its portfolio leg, which carries no account.
+    BankaOnerisi sonFirmaKagidi() const;
 
     const QString& hata() const { return hata_; }
     const QString& hataAlani() const { return hataAlani_; }

@@ -1,8 +1,8 @@
-// PaperEntryWindow: the window frame of the customer cheque and note entries over PaperEntry:
+// PaperEntryWindow: the window frame of the cheque and note entries over PaperEntry:
 // the three opening modes, the fields with their Enter/Esc walk and pickers, the save in its
 // order, the delete, the lock in two steps with its blinking picture, the special code, the
-// terminal, the history and the account button. Tcektanim2frm and Tsenettanim2frm only choose
-// the kind. Modal, made for one use by the openers, which check the user's level.
+// terminal, the history and the account button. Tcektanim2frm and Tsenettanim2frm (received
+// paper), Tcektanim3frm and Tsenettanim3frm (the firm's own paper) choose the kind. Modal, made for one use by the openers, which check the user's level.
 #pragma once
 
 #include "finance/paper_entry.h"
@@ -26,7 +26,9 @@ namespace finance {
 class PaperEntryWindow : public QDialog {
     Q_OBJECT
 public:
-    PaperEntryWindow(const KagitGirisi& tur, const QString& baslik, QWidget* parent = nullptr);
+    // `baslik` the caption, `ustBaslik` the heading (the caption when empty).
+    PaperEntryWindow(const KagitGirisi& tur, const QString& baslik, const QString& ustBaslik = {},
+                     QWidget* parent = nullptr);
     ~PaperEntryWindow() override;
 
     // The entries: each answers the saved ISLEMID, -1 after a delete, 0 otherwise.
@@ -48,6 +50,9 @@ public:
     void kullanicibutonClick();
     void cariDetayClick();
     void cekdetayClick();
+    // "Yazdır": the note print of a saved customer note; the company cheque prints its receipt.
+    virtual void yazdirbutonClick();
+    virtual void btn_yazdirdizaynClick() {}
 
     // A card chosen as its picker would answer it: "c1" account, "p1" portfolio, "e1" bank.
     void kartSec(const QString& alan, qint64 id);
@@ -56,13 +61,16 @@ public:
     qint64 sonuc() const { return sonuc_; }
     bool kilitli() const { return kilitliKayit_ && kilitli_; }
     bool kilitBekleyen() const { return kilitli_; }
+    bool yeniKayit() const { return yeniKayit_; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void kur(const QString& baslik);
+    void kur(const QString& ustBaslik);
+    void firmaOnerisi();
+    bool numaraSorusu();
     QStringList yurume() const;
     void sonrakiAlan(const QString& ad);
     void oncekiAlan(const QString& ad);
@@ -109,7 +117,7 @@ public:
     explicit Tsenettanim2frm(QWidget* parent = nullptr);
 };
 
-// Fills the opener table's cektanim2 and senettanim2 entries with these windows.
+// Fills the opener table's cektanim2, senettanim2, cektanim3 and senettanim3 entries with these windows.
 void kagitGirisAcicilariniKaydet(core::OpenerTable& tablo);
 
 } // namespace finance

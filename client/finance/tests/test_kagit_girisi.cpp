@@ -1,7 +1,8 @@
 // The customer cheque and note entry windows offscreen on the run's engine, answered through the
-// dialog seam: a new cheque typed in, the checks with their focus, the openings, the bank
-// proposal, the edit of a moved cheque, the lock in two steps, the delete of a moved note and the
+// dialog seam: a new cheque typed in, the checks with their focus, the Enter/Esc walk of the four
+// entry windows, the openings, the bank proposal, the edit of a moved cheque, the lock in two steps, the delete of a moved note and the
 // screenshots of both windows.
+#include "finance/cektanim3frm.h"
 #include "finance/paper_entry_window.h"
 #include "finance/register_openers.h"
 
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <map>
 
 using finance::Tcektanim2frm;
 using finance::Tsenettanim2frm;
@@ -43,7 +46,7 @@ struct Firma {
         dbu_ayar_adoconn(&c.context->data.FirmaConnection);
         scm_ayar_adoconn(&c.context->data.FirmaConnection);
         c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
-        for (const char* kod : {"M1", "Z1", "M2", "Z2"})
+        for (const char* kod : {"M1", "Z1", "M2", "Z2", "K1", "Q1"})
             c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
         cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1});
         cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C2", s("ÖZ GIDA"), s("Alıcı"), 1});
@@ -339,6 +342,78 @@ private slots:
         QCOMPARE(shown(), QStringList{s("onay:Çek kartı ve hareketleri silinecek, onaylıyor musunuz?")});
         QCOMPARE(firma.say("carihareket"), 0);
         QCOMPARE(firma.say("cektanim"), 0);
+    }
+
+    // Enter walks forward and Esc back through each window's fields; a picked card moves on as
+    // its picker does. One window of each kind, the rows in their order.
+    void keyboardWalk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        struct Adim {
+            const char* tur;
+            const char* alan;
+            const char* tus; // "enter", "esc", or "sec" for a picked card
+            const char* hedef;
+        };
+        static const Adim adimlar[] = {
+            {"M1", "d1", "enter", "c1"},        {"M1", "c1", "sec", "r1"},          {"M1", "r1", "enter", "p1"},
+            {"M1", "p1", "sec", "ComboBox2"},   {"M1", "ComboBox2", "enter", "MaskEdit7"},
+            {"M1", "MaskEdit7", "enter", "e1"}, {"M1", "e1", "sec", "e3"},          {"M1", "e3", "enter", "s1"},
+            {"M1", "s1", "enter", "s2"},        {"M1", "s2", "enter", "s3"},        {"M1", "s3", "enter", "s4"},
+            {"M1", "s4", "enter", "a1"},        {"M1", "a1", "enter", "d8"},        {"M1", "d8", "esc", "a1"},
+            {"M1", "a1", "esc", "s4"},          {"M1", "s4", "esc", "s3"},          {"M1", "s3", "esc", "s2"},
+            {"M1", "s2", "esc", "s1"},          {"M1", "s1", "esc", "e3"},          {"M1", "e3", "esc", "e1"},
+            {"M1", "e1", "esc", "MaskEdit7"},   {"M1", "MaskEdit7", "esc", "ComboBox2"},
+            {"M1", "ComboBox2", "esc", "p1"},   {"M1", "p1", "esc", "r1"},          {"M1", "r1", "esc", "c1"},
+            {"M1", "c1", "esc", "d1"},
+            {"Z1", "MaskEdit7", "enter", "s1"}, {"Z1", "s1", "enter", "s3"},        {"Z1", "s3", "esc", "s1"},
+            {"Z1", "s1", "esc", "MaskEdit7"},   {"Z1", "p1", "sec", "ComboBox2"},
+            {"K1", "d1", "enter", "c1"},        {"K1", "c1", "sec", "p1"},          {"K1", "p1", "sec", "e1"},
+            {"K1", "e1", "sec", "e3"},          {"K1", "e3", "enter", "s1"},        {"K1", "s1", "enter", "s2"},
+            {"K1", "s2", "enter", "s3"},        {"K1", "a1", "enter", "d8"},        {"K1", "e3", "esc", "e1"},
+            {"K1", "e1", "esc", "p1"},          {"K1", "p1", "esc", "c1"},          {"K1", "s1", "esc", "e3"},
+            {"Q1", "c1", "sec", "p1"},          {"Q1", "p1", "sec", "s1"},          {"Q1", "s1", "enter", "s3"},
+            {"Q1", "s3", "esc", "s1"},          {"Q1", "s1", "esc", "p1"},          {"Q1", "p1", "esc", "c1"},
+        };
+        std::map<QString, std::unique_ptr<finance::PaperEntryWindow>> pencereler;
+        for (const Adim& a : adimlar) {
+            const QString tur = QLatin1String(a.tur);
+            auto& f = pencereler[tur];
+            if (!f) {
+                if (tur == "M1")
+                    f = std::make_unique<Tcektanim2frm>();
+                else if (tur == "Z1")
+                    f = std::make_unique<Tsenettanim2frm>();
+                else if (tur == "K1")
+                    f = std::make_unique<finance::Tcektanim3frm>();
+                else
+                    f = std::make_unique<finance::Tsenettanim3frm>();
+                f->yeniHazirla(kBugun);
+                f->show();
+                QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            }
+            f->activateWindow();
+            QWidget* w = f->alan(QLatin1String(a.alan));
+            QVERIFY2(w, a.alan);
+            w->setFocus();
+            const QString adim = tur + u' ' + a.alan + u' ' + a.tus;
+            if (QLatin1String(a.tus) == "sec")
+                f->kartSec(a.alan, QLatin1String(a.alan) == "c1" ? firma.cari : QLatin1String(a.alan) == "p1" ? firma.portfoy : firma.banka);
+            else
+                QTest::keyClick(w, QLatin1String(a.tus) == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+            QVERIFY2(odakAdi() == QLatin1String(a.hedef), qPrintable(adim + QStringLiteral(" -> ") + odakAdi()));
+        }
+        QVERIFY(shown().isEmpty());
+        // Enter in the amount saves, Esc in the date closes with 0.
+        auto& k = pencereler["K1"];
+        k->alan("d8")->setFocus();
+        QTest::keyClick(k->alan("d8"), Qt::Key_Return);
+        QCOMPARE(shown(), QStringList{s("hata:Çek no girmelisiniz")});
+        k->alan("d1")->setFocus();
+        QTest::keyClick(k->alan("d1"), Qt::Key_Escape);
+        QCOMPARE(k->result(), 1);
+        QCOMPARE(k->sonuc(), 0);
     }
 
     void screenshots()

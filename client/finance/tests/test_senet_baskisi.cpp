@@ -7,6 +7,7 @@
 #include "finance/senet_baskisi.h"
 
 #include "bind_dbu.h"
+#include "data.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
 
@@ -15,7 +16,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using finance::SenetDizayni;
@@ -152,7 +155,9 @@ private slots:
         QVERIFY(resim.save(klasorAdi + QStringLiteral("/senet_baskisi.png")));
     }
 
-    // "Yazdır": an unsaved note is refused, a saved one goes to the preview.
+    // "Yazdır": an unsaved note is refused; a saved one goes through the preview, which writes
+    // the landscape page as a PDF when the setting names a folder: the days at their place, the
+    // caption before its comma, the kuruş in words, a long caption wrapped onto a second line.
     void printButton()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -162,8 +167,46 @@ private slots:
         f.findChild<QPushButton*>("SpeedButton1")->click();
         QCOMPARE(openertest::shownDialogs(), QStringList{s("hata:Senet Kaydedilmedi ya da Bulunamıyor")});
         ui::DialogSeam::instance().clear();
+
+        QTemporaryDir klasor;
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString ini = program + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.filePath("pdf"));
+        QDir().mkpath(program + QStringLiteral("/DATA"));
+        QFile tasarim(finance::senetDizaynDosyasi());
+        QVERIFY(tasarim.open(QIODevice::WriteOnly));
+        tasarim.write(text::toCp1254(s("VADEGUN=1,300,120,x\r\nTUTARYAZIYLA=1,40,200,x\r\nMETIN1=1,40,300,Ödeme yeri, imza\r\n"
+                                       "METIN2=1,900,400,Bu senet karşılığında ödeme yapılacaktır\r\nTUTAR=0,40,60,x\r\n")));
+        tasarim.close();
+        db::Connection& c = firma.c.context->data.FirmaConnection;
+        QVERIFY(c.exec("UPDATE senettanim SET TUTAR=1250.5 WHERE ID=?", {firma.senet}));
         finance::senetYazdir(firma.senet, nullptr);
-        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("onizleme"));
+        QFile::remove(finance::senetDizaynDosyasi());
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
+
+        const ui::ShownDialog onizleme = ui::DialogSeam::instance().last();
+        QCOMPARE(onizleme.kind, QStringLiteral("onizleme"));
+        QCOMPARE(onizleme.text, s("4 alan"));
+        QCOMPARE(onizleme.details, QStringList{klasor.filePath("pdf/Senet-1.pdf")});
+        const QString png = program + QStringLiteral("/client_screenshots/senet_onizleme");
+        QDir().mkpath(program + QStringLiteral("/client_screenshots"));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {"-r", "48", "-png", "-singlefile", onizleme.details.first(), png});
+        QVERIFY2(p.waitForFinished(30000) && p.exitCode() == 0, "pdftoppm (poppler-utils) must be installed");
+        const QImage sayfa(png + QStringLiteral(".png"));
+        QVERIFY(sayfa.width() > sayfa.height()); // landscape
+        p.start(QStringLiteral("pdftotext"), {"-layout", onizleme.details.first(), "-"});
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        const QStringList satirlar = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+        const QString metin = satirlar.join(u'\n');
+        QVERIFY2(metin.contains(QLatin1String("30")), qPrintable(metin));
+        QVERIFY2(metin.contains(s("Ödeme yeri")) && !metin.contains(s("imza")), qPrintable(metin));
+        QString yaziyla;
+        core::Tdata::tutarYaziyla(0, yaziyla, 1250.5);
+        QVERIFY2(yaziyla.contains(QLatin1String("Elli Kr")) && metin.contains(yaziyla.trimmed()), qPrintable(metin));
+        // The last caption starts 900 units in: it no longer fits one line and wraps.
+        QVERIFY2(!metin.contains(s("karşılığında ödeme yapılacaktır")), qPrintable(metin));
+        QVERIFY2(metin.contains(s("yapılacaktır")), qPrintable(metin));
     }
 };
 

@@ -1,0 +1,66 @@
+// Receipt layouts of the finance area: a data-only file format of our own (a signature line, then
+// one line per placed text with its place, width, size, weight, alignment and number format), its
+// reader and writer in Windows-1254, the built-in layouts kept as data in the same format, and the
+// receipt drawn on the core's printed pages and shown in the print preview. Texts name the
+// receipt row's fields as [FIELD]; nothing else in a file is read as an expression or run.
+#pragma once
+
+#include "sayfa_baskisi.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QWidget;
+
+namespace finance {
+
+// One placed text: a fixed text whose [FIELD] references take the row's values.
+struct MakbuzOgesi {
+    int x = 0, y = 0, genislik = 200, punto = 10;
+    bool kalin = false, altiCizili = false, gorunur = true;
+    QChar hiza = u'L';  // L left, C centre, R right
+    QString bicim;      // "%W.Pn": numbers with grouping and P decimals; empty: dates as dd.MM.yyyy
+    QString metin;
+    bool operator==(const MakbuzOgesi&) const = default;
+};
+
+struct MakbuzDuzeni {
+    QList<MakbuzOgesi> ogeler;
+    bool operator==(const MakbuzDuzeni&) const = default;
+};
+
+// The receipt's one row: field name to value (text, number or date).
+using MakbuzVerisi = QHash<QString, QVariant>;
+
+// The first line of every layout file of ours.
+QByteArray makbuzImzasi();
+
+// The layout in a file's bytes: empty with `hata` when the signature is missing or a line is
+// malformed (its number named).
+std::optional<MakbuzDuzeni> makbuzDuzeniCoz(const QByteArray& baytlar, QString* hata = nullptr);
+// The file's bytes: the signature, then "x;y;width;size;bold;underline;align;shown;format;text"
+// lines ended by CR LF; the text runs to the end of its line.
+QByteArray makbuzDuzeniBaytlari(const MakbuzDuzeni& duzen);
+std::optional<MakbuzDuzeni> makbuzDuzeniOku(const QString& dosya, QString* hata = nullptr);
+// Written whole to a new file that replaces the old one.
+bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& duzen, QString* hata = nullptr);
+
+// The built-in layout `ad` ("CEK_TEDIYE"; empty for an unknown name).
+MakbuzDuzeni yerlesikMakbuzDuzeni(const QString& ad);
+// The file's layout when the file is ours, else the built-in one; a file that exists but is not
+// ours (or is broken) is not read, and one log line names it.
+MakbuzDuzeni makbuzDuzeniSec(const QString& dosya, const QString& yerlesik);
+
+// One text with its references filled.
+QString makbuzMetni(const MakbuzOgesi& oge, const MakbuzVerisi& veri);
+// The shown texts on an A4 portrait page.
+core::Sayfa makbuzSayfasi(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
+// The preview `baslik` of the receipt.
+void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QWidget* sahip);
+
+} // namespace finance

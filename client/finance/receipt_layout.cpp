@@ -1,0 +1,214 @@
+// Receipt layouts: the line format read and written as data, the built-in layouts in the same
+// format, the [FIELD] references filled from the row, and the page in the preview.
+#include "finance/receipt_layout.h"
+
+#include "field_binding.h"
+
+#include "text/cp1254.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace finance {
+namespace {
+
+constexpr int kAlanSayisi = 10; // nine settings, then the text
+
+// The cheque payment receipt: the title underlined, the firm, "Sn." and the account, the amount
+// as a debit, the date, the account again centred, and the cheque line.
+const char kCekTediye[] =
+    "VELT-MAKBUZ 1\r\n"
+    "38;60;718;14;1;1;C;1;;[ISLEMTIPI]\r\n"
+    "38;100;718;11;1;0;C;1;;[FIRMAISIM]\r\n"
+    "560;140;196;10;0;0;R;1;;[TARIH]\r\n"
+    "60;180;680;10;0;0;L;1;;Sn. [CHUNVAN]\r\n"
+    "60;210;680;10;0;0;L;1;%2.2n;[TUTAR] TL Hesabınıza BORÇ olarak İşlenmiştir.\r\n"
+    "38;260;718;10;1;0;C;1;;[CHUNVAN]\r\n"
+    "60;310;150;10;1;0;L;1;;Çek No\r\n"
+    "220;310;170;10;1;0;L;1;;Banka\r\n"
+    "400;310;170;10;1;0;L;1;;Şube\r\n"
+    "580;310;150;10;1;0;L;1;;Vade Tarihi\r\n"
+    "60;330;150;10;0;0;L;1;;[CEKNO]\r\n"
+    "220;330;170;10;0;0;L;1;;[BANKA]\r\n"
+    "400;330;170;10;0;0;L;1;;[SUBE]\r\n"
+    "580;330;150;10;0;0;L;1;;[VADETARIH]\r\n";
+
+bool hata(QString* out, const QString& mesaj)
+{
+    if (out)
+        *out = mesaj;
+    return false;
+}
+
+// One line's fields: the first nine split at ";", the text the rest of the line.
+std::optional<MakbuzOgesi> satirCoz(const QString& satir)
+{
+    QStringList alan;
+    qsizetype bas = 0;
+    for (int i = 0; i < kAlanSayisi - 1; ++i) {
+        const qsizetype son = satir.indexOf(u';', bas);
+        if (son < 0)
+            return std::nullopt;
+        alan << satir.mid(bas, son - bas);
+        bas = son + 1;
+    }
+    alan << satir.mid(bas);
+    MakbuzOgesi o;
+    bool tamam = true;
+    const auto sayi = [&](int i) {
+        bool ok = false;
+        const int v = alan.at(i).toInt(&ok);
+        tamam = tamam && ok;
+        return v;
+    };
+    const auto bayrak = [&](int i) {
+        tamam = tamam && (alan.at(i) == u"0" || alan.at(i) == u"1");
+        return alan.at(i) == u"1";
+    };
+    o.x = sayi(0), o.y = sayi(1), o.genislik = sayi(2), o.punto = sayi(3);
+    o.kalin = bayrak(4), o.altiCizili = bayrak(5);
+    tamam = tamam && alan.at(6).size() == 1 && QStringLiteral("LCR").contains(alan.at(6));
+    o.hiza = alan.at(6).isEmpty() ? QChar(u'L') : alan.at(6).at(0);
+    o.gorunur = bayrak(7);
+    o.bicim = alan.at(8);
+    o.metin = alan.at(9);
+    if (!tamam || o.genislik < 0 || o.punto <= 0 || o.punto > 72)
+        return std::nullopt;
+    return o;
+}
+
+QString degerMetni(const QVariant& v, const QString& bicim)
+{
+    static const QRegularExpression sayiBicimi(QStringLiteral("^%\\d*\\.(\\d)n$"));
+    const QRegularExpressionMatch m = sayiBicimi.match(bicim);
+    const int tip = v.typeId();
+    if (tip == QMetaType::Double || tip == QMetaType::Int || tip == QMetaType::LongLong) {
+        const int basamak = m.hasMatch() ? m.captured(1).toInt() : 2;
+        return basamak == 2 ? core::FieldBindings::tutarMetni(v.toDouble())
+                            : QLocale(QLocale::Turkish).toString(v.toDouble(), 'f', basamak);
+    }
+    if (tip == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (tip == QMetaType::QDateTime)
+        return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.toString();
+}
+
+} // namespace
+
+QByteArray makbuzImzasi() { return QByteArrayLiteral("VELT-MAKBUZ 1"); }
+
+std::optional<MakbuzDuzeni> makbuzDuzeniCoz(const QByteArray& baytlar, QString* hataMetni)
+{
+    QList<QByteArray> satirlar = baytlar.split('\n');
+    for (QByteArray& s : satirlar)
+        if (s.endsWith('\r'))
+            s.chop(1);
+    if (satirlar.isEmpty() || satirlar.first() != makbuzImzasi())
+        return hata(hataMetni, QStringLiteral("makbuz düzeni imzası yok")), std::nullopt;
+    MakbuzDuzeni d;
+    for (qsizetype i = 1; i < satirlar.size(); ++i) {
+        if (satirlar.at(i).isEmpty() && i == satirlar.size() - 1)
+            break; // the last line's end
+        const std::optional<MakbuzOgesi> o = satirCoz(text::fromCp1254(satirlar.at(i)));
+        if (!o)
+            return hata(hataMetni, QStringLiteral("makbuz düzeni, satır %1 bozuk").arg(i + 1)), std::nullopt;
+        d.ogeler << *o;
+    }
+    return d;
+}
+
+QByteArray makbuzDuzeniBaytlari(const MakbuzDuzeni& d)
+{
+    QByteArray out = makbuzImzasi() + "\r\n";
+    for (const MakbuzOgesi& o : d.ogeler) {
+        const QString satir = QStringLiteral("%1;%2;%3;%4;%5;%6;%7;%8;%9;")
+                                  .arg(o.x)
+                                  .arg(o.y)
+                                  .arg(o.genislik)
+                                  .arg(o.punto)
+                                  .arg(o.kalin ? 1 : 0)
+                                  .arg(o.altiCizili ? 1 : 0)
+                                  .arg(o.hiza)
+                                  .arg(o.gorunur ? 1 : 0)
+                                  .arg(QString(o.bicim).remove(u';').remove(u'\n').remove(u'\r'));
+        out += text::toCp1254(satir + QString(o.metin).remove(u'\n').remove(u'\r')) + "\r\n";
+    }
+    return out;
+}
+
+std::optional<MakbuzDuzeni> makbuzDuzeniOku(const QString& dosya, QString* hataMetni)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        return hata(hataMetni, QStringLiteral("%1 okunamadı").arg(dosya)), std::nullopt;
+    return makbuzDuzeniCoz(f.readAll(), hataMetni);
+}
+
+bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& d, QString* hataMetni)
+{
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(makbuzDuzeniBaytlari(d)) < 0 || !f.commit())
+        return hata(hataMetni, QStringLiteral("%1 yazılamadı: %2").arg(dosya, f.errorString()));
+    return true;
+}
+
+MakbuzDuzeni yerlesikMakbuzDuzeni(const QString& ad)
+{
+    if (ad == QLatin1String("CEK_TEDIYE"))
+        return makbuzDuzeniCoz(text::toCp1254(QString::fromUtf8(kCekTediye))).value_or(MakbuzDuzeni{}); // source is UTF-8
+    return {};
+}
+
+MakbuzDuzeni makbuzDuzeniSec(const QString& dosya, const QString& yerlesik)
+{
+    if (!QFile::exists(dosya))
+        return yerlesikMakbuzDuzeni(yerlesik);
+    QString neden;
+    if (const std::optional<MakbuzDuzeni> d = makbuzDuzeniOku(dosya, &neden))
+        return *d;
+    qWarning("VELTEntegre: %s okunmadı (%s), yerleşik makbuz düzeni basılıyor", qPrintable(dosya), qPrintable(neden));
+    return yerlesikMakbuzDuzeni(yerlesik);
+}
+
+QString makbuzMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    static const QRegularExpression alan(QStringLiteral("\\[([A-Z0-9_]+)\\]"));
+    QString out;
+    qsizetype son = 0;
+    for (auto it = alan.globalMatch(o.metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += o.metin.mid(son, m.capturedStart() - son);
+        out += degerMetni(veri.value(m.captured(1)), o.bicim);
+        son = m.capturedEnd();
+    }
+    return out + o.metin.mid(son);
+}
+
+core::Sayfa makbuzSayfasi(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
+{
+    core::Sayfa sayfa;
+    for (const MakbuzOgesi& o : d.ogeler) {
+        if (!o.gorunur)
+            continue;
+        core::SayfaMetni m{o.x, o.y, o.genislik, makbuzMetni(o, veri), o.kalin, o.hiza == u'R'};
+        m.punto = o.punto;
+        m.yukseklik = std::max(core::kSayfaSatiri, o.punto * 2);
+        m.altiCizili = o.altiCizili;
+        m.ortali = o.hiza == u'C';
+        sayfa << m;
+    }
+    return sayfa;
+}
+
+void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& d, const MakbuzVerisi& veri, QWidget* sahip)
+{
+    const core::Sayfa sayfa = makbuzSayfasi(d, veri);
+    core::sayfalariOnizle(baslik, QStringLiteral("%1 alan").arg(sayfa.size()), {sayfa}, sahip);
+}
+
+} // namespace finance

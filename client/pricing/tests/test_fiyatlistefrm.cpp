@@ -1,0 +1,286 @@
+// The stock price grid window offscreen on the run's engine, answered through the dialog seam:
+// the account slots and their titles, the save's questions and messages, a filter hiding an
+// edit, copy and write-all, the sheet fill's messages, the column chooser and the screenshot.
+#include "ozel_fiyat_ornekleri.h"
+#include "pencere_testi.h"
+#include "sec_test_yardim.h"
+
+#include "pricing/fiyatlistefrm.h"
+#include "pricing/register_openers.h"
+
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "bind_scm.h"
+#include "opener_table.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ozelfiyattest;
+using pricing::Tfiyatlistefrm;
+using ui::DialogSeam;
+
+namespace {
+
+void cevap(const char* tur, int sonuc, const QVariant& deger = {}, const QList<int>& satirlar = {})
+{
+    DialogSeam::instance().queueResult(sonuc, deger, satirlar, QLatin1String(tur));
+}
+
+QStringList goruldu(const char* tur)
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+        if (d.kind == QLatin1String(tur))
+            out << d.text;
+    return out;
+}
+
+struct Pencere {
+    OzelFiyatFirma f;
+    db::Connection& c;
+    qint64 a = 0, b = 0, alfa = 0, beta = 0;
+    QPointer<Tfiyatlistefrm> w;
+    Pencere(db::Connection& conn, const QString& text) : f(conn, text), c(f.baglanti())
+    {
+        f.c.set(QStringLiteral("STOKTANIM"), QStringLiteral("111111"));
+        a = stokKarti(c, "A001", {{QStringLiteral("FIYAT1"), 10}, {QStringLiteral("OZELKOD1"), s("ÇAY")}});
+        b = stokKarti(c, "B002", {{QStringLiteral("FIYAT1"), 10.005}, {QStringLiteral("OZELKOD1"), s("ŞEKER")}});
+        stokKarti(c, "C003", {{QStringLiteral("FIYAT1"), 3}, {QStringLiteral("OZELKOD1"), s("ÇAY")}});
+        alfa = cari(c, QStringLiteral("C1"), s("ALFA TİCARET"), 0);
+        beta = cari(c, QStringLiteral("C2"), s("BETA GIDA"), 0);
+        ozelFiyat(c, alfa, a, 1, 5);
+        w = new Tfiyatlistefrm(c);
+        w->stokFiyatlariAc();
+    }
+    ~Pencere() { delete w.data(); }
+    // Types into a cell as the clerk does, through the grid's editor hook.
+    bool yaz(int satir, int kolon, const QString& metin)
+    {
+        grid::GridModel* m = w->model();
+        return m->setData(m->index(m->viewRow(satir), m->modelColumnOf(kolon)), metin, Qt::EditRole);
+    }
+    QString baslik(int kolon) const { return w->model()->columns().at(kolon).caption; }
+    double kart(qint64 id, const char* alan)
+    {
+        return c.scalar(QStringLiteral("SELECT %1 FROM stoktanim WHERE ID=?").arg(QLatin1String(alan)), {id}).toDouble();
+    }
+};
+
+} // namespace
+
+class TestFiyatlistefrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void init() { DialogSeam::instance().clear(); }
+
+    // Opened from the toolbar entry; account slots, titles, buttons, the same account twice,
+    // a changed row in red, the screenshot with two accounts.
+    void accountsAndScreenshot()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Fiyat Listeleri"));
+        QCOMPARE(p.baslik(Tfiyatlistefrm::Cari1), s("<Cari 1 Seçili Değil>"));
+        QVERIFY(!p.w->model()->columns().at(Tfiyatlistefrm::Cari1).editable);
+        QCOMPARE(w.cari1sec->width(), 249);
+        QVERIFY(!p.w->model()->columns().at(2).visible && !p.w->model()->columns().at(Tfiyatlistefrm::OzelKod1).visible);
+        // Account 1 through its button, account 2 through a click on its column title.
+        sectest::Gorunum g;
+        scm_ayar_adoconn(&p.c);
+        DialogSeam::instance().setScripted(false); // the person at the real picker
+        sectest::pencereyle([&] { w.cariSec(1); }, sectest::sec(0, QStringLiteral("C1")), &g);
+        QVERIFY(g.acildi);
+        sectest::pencereyle([&] { Q_EMIT w.cgrid->headerClicked(w.model()->modelColumnOf(Tfiyatlistefrm::Cari2), {}); },
+                            sectest::sec(0, QStringLiteral("C2")));
+        DialogSeam::instance().setScripted(true);
+        scm_ayar_adoconn(nullptr);
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        QCOMPARE(w.izgara().cariId(2), p.beta);
+        QCOMPARE(p.baslik(Tfiyatlistefrm::Cari1), s("ALFA TİCARET"));
+        QCOMPARE(p.baslik(Tfiyatlistefrm::Cari2Eski), s("BETA GIDA"));
+        QCOMPARE(w.cari1sec->width(), 219);
+        QVERIFY(!w.cari1iptal->isHidden());
+        w.cariAta(1, p.beta);
+        w.cariAta(2, p.alfa);
+        QCOMPARE(goruldu(scm::tur::hata), QStringList({s("2. Cari Özel Fiyat Listesinde de aynı cari kart seçilmiş"),
+                                                       s("1. Cari Özel Fiyat Listesinde de aynı cari kart seçilmiş")}));
+        QVERIFY(p.yaz(0, 15, QStringLiteral("12,5"))); // FIYAT3
+        QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari2, QStringLiteral("1.234,50")));
+        QVERIFY(!p.yaz(2, 11, QStringLiteral("12,5x")));
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
+        QCOMPARE(w.model()->data(w.model()->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+        QVERIFY(w.model()->data(w.model()->index(2, 0), Qt::BackgroundRole).value<QColor>() != QColor(255, 0, 0));
+        QVERIFY(pencere::ekranGoruntusu(w, "fiyatlistefrm"));
+        w.eskiFiyatlariGoster(true);
+        QVERIFY(w.model()->columns().at(Tfiyatlistefrm::Cari1Eski).visible && w.eskifiyat->isChecked());
+
+        // Dropping account 1 with an edit asks; "No" keeps it, "Yes" drops it.
+        QVERIFY(p.yaz(2, Tfiyatlistefrm::Cari1, QStringLiteral("0")));
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariKapat(1);
+        QCOMPARE(goruldu(scm::tur::onay), QStringList(s("ALFA TİCARET özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?")));
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.cariKapat(1);
+        QCOMPARE(p.baslik(Tfiyatlistefrm::Cari1), s("<Cari 1 Seçili Değil>"));
+        QCOMPARE(w.cari1sec->width(), 249);
+        QVERIFY(w.cari1iptal->isHidden());
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
+    }
+
+    // The save's questions and messages; an edit hidden by a filter is asked about and saved;
+    // no change closes the window.
+    void savesEveryRow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        QVERIFY(p.yaz(1, 13, QStringLiteral("21"))); // FIYAT2 of B002
+        w.ozelKodSuzgeci(1, s("ÇAY"));
+        QCOMPARE(w.listelenenler(), QList<int>({0, 2}));
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.close();
+        QVERIFY(p.w && w.isVisible());
+        QCOMPARE(goruldu(scm::tur::onay), QStringList(s("Bazı Ürünlerdeki Fiyat/İskonto Değişimleri Kaydedilmedi. Yine de Çıkılsın mı?")));
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(goruldu(scm::tur::onay), QStringList(s("Fiyat/İskonto Değişiklikleri Kaydedilecek. Devam Edilsin mi?")));
+        QCOMPARE(goruldu(scm::tur::bilgi2), QStringList(s("Fiyat/İskonto Bilgileri Kaydedildi")));
+        QCOMPARE(p.kart(p.b, "FIYAT2"), 21.0);
+        QVERIFY(!w.degisiklikVarmi());
+
+        // A failed save: the error, no success message, the row still changed.
+        DialogSeam::instance().clear();
+        w.ozelKodSuzgeci(1, QString());
+        w.cariAta(1, p.alfa);
+        eklemeHatasiZorla(p.c, QStringLiteral("fiyat"), QStringLiteral("NEW.STOKID=%1").arg(p.b));
+        QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari1, QStringLiteral("4")));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(!w.kaydet());
+        QCOMPARE(goruldu(scm::tur::bilgi2), QStringList());
+        QCOMPARE(goruldu(scm::tur::hata).size(), 1);
+        QVERIFY(w.degisiklikVarmi());
+        QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari1, QString()));
+
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(goruldu(scm::tur::bilgi), QStringList(s("Fiyat/İskonto Bilgileri Değiştirilen Ürün Yok")));
+        QTRY_VERIFY(!p.w);
+    }
+
+    // Copy "Bu Kart" and write-all on the listed rows, with their refusals.
+    void copiesAndWritesAll()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.cgrid->setCurrentIndex({});
+        w.kopyala(0);
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("Giriş Seçilmedi ya da Liste Boş")));
+        w.cgrid->setCurrentSourceRow(1);
+        cevap("fiyatkopyala", 1, QVariantMap{{QStringLiteral("liste1"), 0}, {QStringLiteral("liste2"), 6},
+                                             {QStringLiteral("yuzdeoran"), QStringLiteral("110")}, {QStringLiteral("ondalik"), 0}});
+        w.kopyala(0);
+        QCOMPARE(goruldu(scm::tur::hata2), QStringList(s("Seçili Üründe Fiyat Kopyalama Tamamlandı")));
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYATALIS")).toDouble(), 11.01);
+
+        DialogSeam::instance().clear();
+        for (int k : {0, 2, 10, int(Tfiyatlistefrm::Cari1)}) {
+            w.setMevcutKolon(k);
+            w.degeriTumSatirlaraYaz();
+        }
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(4, s("Önce bir değere tıklayın")));
+        DialogSeam::instance().clear();
+        w.ozelKodSuzgeci(1, s("ÇAY"));
+        w.cgrid->setCurrentSourceRow(0);
+        w.setMevcutKolon(11); // FIYAT1
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.degeriTumSatirlaraYaz();
+        QCOMPARE(goruldu(scm::tur::onay), QStringList(s("10 değeri listelenen tüm stok kartlarının Fiyat 1 alanına kopyalanacak. Onaylıyor musunuz?")));
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT1")).toDouble(), 10.0);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT1")).toDouble(), 10.005);
+
+        // "Tüm Kartlar" on the listed rows only: FIYAT1 at 50 % into FIYAT5.
+        DialogSeam::instance().clear();
+        cevap("fiyatkopyala", 1, QVariantMap{{QStringLiteral("liste1"), 0}, {QStringLiteral("liste2"), 4},
+                                             {QStringLiteral("yuzdeoran"), QStringLiteral("50")}});
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.kopyala(2);
+        QCOMPARE(goruldu(scm::tur::onay), QStringList(s("Listelenen tüm kartlarda toplu olarak fiyat güncellenecek, onaylıyor musunuz?")));
+        QCOMPARE(goruldu(scm::tur::bilgi2), QStringList(s("Listelenen tüm kartlarda fiyat güncellemesi yapıldı")));
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT5")).toDouble(), 5.0);
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT5")).toDouble(), 5.0);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT5")).toDouble(), 0.0);
+
+        // Find: the clerk's lower-case text; the menu's find items carry it.
+        w.ozelKodSuzgeci(1, QString());
+        w.popupHazirla();
+        QVERIFY(!w.sonrakiniBulMenu->isVisible());
+        cevap(scm::tur::metin, scm::kKabul, QStringLiteral("c003"));
+        w.ara();
+        QCOMPARE(w.cgrid->currentSourceRow(), 2);
+        w.popupHazirla();
+        QCOMPARE(w.sonrakiniBulMenu->text(), s("Sonrakini Bul <c003> [F3]"));
+        QCOMPARE(w.oncekiniBulMenu->text(), s("Öncekini Bul <c003> [Shift+F3]"));
+    }
+
+    // The sheet fill's three choices and messages; the column chooser's items and answers.
+    void fillsAndChoosesColumns()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        QTemporaryDir dir;
+        const QString dosya = dir.filePath(QStringLiteral("f.csv"));
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("A001;1,5\nB002;2\nC003;3 TL\nX;4\n");
+        f.close();
+        const std::pair<int, const char*> durumlar[] = {{3, "3 Stok Kartında Fiyat Güncellemesi Yapıldı"},
+                                                        {0, "Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı"}};
+        for (const auto& [sayi, mesaj] : durumlar) {
+            DialogSeam::instance().clear();
+            if (sayi == 0) {
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("Stok Kodu;Fiyat\nA001;abc\n");
+                f.close();
+            }
+            cevap(scm::tur::teklisecim, scm::kKabul, {}, {2});
+            cevap("dosyaac", scm::kKabul, dosya);
+            cevap(scm::tur::teklisecim, scm::kKabul, {}, {0});
+            w.exceldenDoldur();
+            QCOMPARE(goruldu(sayi ? scm::tur::bilgi : scm::tur::hata), QStringList(s(mesaj)));
+        }
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT3")).toDouble(), 3.0);
+        QCOMPARE(p.kart(p.a, "FIYAT3"), 0.0);
+
+        DialogSeam::instance().clear();
+        cevap(scm::tur::coklusecim, scm::kRed);
+        w.alanAcKapat();
+        const QList<ui::ShownDialog> d = DialogSeam::instance().shown();
+        QCOMPARE(d.value(0).text.split(u'\n').size(), 27);
+        QVERIFY(w.model()->columns().at(3).visible);
+        cevap(scm::tur::coklusecim, scm::kKabul, QStringLiteral("011111111111100000000000001"));
+        w.alanAcKapat();
+        QVERIFY(!w.model()->columns().at(3).visible);
+        QVERIFY(w.model()->columns().at(2).visible);
+        QVERIFY(w.model()->columns().at(Tfiyatlistefrm::OzelKod1 + 2).visible);
+    }
+};
+
+QTEST_MAIN(TestFiyatlistefrm)
+#include "test_fiyatlistefrm.moc"
