@@ -61,6 +61,8 @@ void InsertFields::add(const QString& column, dbu::FieldValue value)
     if (listedAlready(column))
         return;
     columns_.append(column);
+    rawCount_ += value.raw ? 1 : 0;
+    bound_.append(std::move(value.bound));
     values_.append(std::move(value));
     spelled_ = false;
 }
@@ -70,6 +72,8 @@ void InsertFields::clear()
     // Emptied in place: the next row of the same width needs no new memory.
     columns_.erase(columns_.begin(), columns_.end());
     values_.erase(values_.begin(), values_.end());
+    bound_.erase(bound_.begin(), bound_.end());
+    rawCount_ = 0;
     candidates_ = ~0u;
     fromShape_ = true;
     spelled_ = false;
@@ -100,7 +104,9 @@ const QStringList& InsertFields::valueList() const
         spelledValues_.clear();
         for (qsizetype i = 0; i < columns_.size(); ++i) {
             spelledColumns_ << (i == 0 ? columns_.at(i) : u',' + columns_.at(i));
-            spelledValues_ << dbu::entryOf(values_.at(i), i == 0);
+            const dbu::FieldValue& v = values_.at(i);
+            spelledValues_ << (v.spelling == dbu::Spelling::Given ? dbu::entryOf(v, i == 0)
+                                                                  : dbu::entryOf(v.spelling, bound_.at(i), i == 0));
         }
         spelled_ = true;
     }
@@ -112,9 +118,7 @@ const QString& InsertFields::statementText(db::Connection& c, const QString& tab
 {
     const db::Dialect& dialect = c.dialect();
     QString marks;
-    bool allBound = true;
-    for (const dbu::FieldValue& v : std::as_const(values_))
-        allBound = allBound && !v.raw;
+    const bool allBound = rawCount_ == 0;
     if (allBound) {
         thread_local QVector<QString> questionMarks; // "?,?,..." for each count, made once
         const qsizetype n = values_.size();
@@ -128,17 +132,18 @@ const QString& InsertFields::statementText(db::Connection& c, const QString& tab
         }
         marks = questionMarks[n];
     }
-    params->reserve(values_.size());
-    const QString now = allBound ? QString() : dialect.now();
-    for (qsizetype i = 0; i < values_.size(); ++i) {
-        const dbu::FieldValue& v = values_.at(i);
-        if (!allBound) {
+    if (allBound) {
+        *params = bound_; // shared, not copied
+    } else {
+        const QString now = dialect.now();
+        for (qsizetype i = 0; i < values_.size(); ++i) {
+            const dbu::FieldValue& v = values_.at(i);
             if (i > 0)
                 marks += u',';
             marks += v.raw ? dbu::expressionFor(v.given, now) : QStringLiteral("?");
+            if (!v.raw)
+                params->append(bound_.at(i));
         }
-        if (!v.raw)
-            params->append(v.bound);
     }
     for (qsizetype k = 0; k < statements_.size(); ++k) {
         const Statement& s = statements_.at(k);

@@ -39,7 +39,9 @@ private:
     const QString& statementText(db::Connection& c, const QString& table, QVariantList* params);
 
     QStringList columns_;
-    QVector<dbu::FieldValue> values_;
+    QVector<dbu::FieldValue> values_; // their bound values moved into bound_
+    QVariantList bound_;              // one per column, handed to the connection as it is
+    int rawCount_ = 0;                // values written into the statement as expressions
     QList<QStringList> shapes_;   // most recent first
     unsigned candidates_ = ~0u;   // the shapes the row still follows, one bit each
     bool fromShape_ = true;       // every column so far matched a candidate at its place

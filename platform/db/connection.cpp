@@ -83,6 +83,26 @@ QString isoText(const QDate& d, const QTime& t, int msec)
     return QString::fromLatin1(buffer, p - buffer);
 }
 
+bool needsNormalizing(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime: return !v.isNull();
+    default: return false;
+    }
+}
+
+bool isSchemaChange(const QString& sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QStringLiteral("CREATE")) || head.startsWith(QStringLiteral("ALTER"))
+        || head.startsWith(QStringLiteral("DROP"));
+}
+
+} // namespace
+
 // Values are stored in one form on both engines: dates as ISO text, booleans as 0/1.
 QVariant normalizeParam(const QVariant& v)
 {
@@ -108,26 +128,6 @@ QVariant normalizeParam(const QVariant& v)
     default: return v;
     }
 }
-
-bool needsNormalizing(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-    case QMetaType::QTime: return !v.isNull();
-    default: return false;
-    }
-}
-
-bool isSchemaChange(const QString& sql)
-{
-    const QString head = sql.trimmed().left(8).toUpper();
-    return head.startsWith(QStringLiteral("CREATE")) || head.startsWith(QStringLiteral("ALTER"))
-        || head.startsWith(QStringLiteral("DROP"));
-}
-
-} // namespace
 
 Connection::Connection() : cache_(std::make_unique<StatementCache>()) {}
 
@@ -209,14 +209,17 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
     if (!isOpen())
         return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
     QString error;
-    // The list is shared, and copied once only when it holds a value to convert.
-    QVariantList values = params;
-    for (qsizetype i = 0; i < params.size(); ++i)
-        if (needsNormalizing(params.at(i)))
-            values[i] = normalizeParam(params.at(i));
-    const bool ok = engine_ == Engine::Sqlite
-        ? cache_->sqlite->run(sql, values, out, &rowsAffected_, &error)
-        : cache_->postgres->run(sql, values, depth_ == 0, out, &rowsAffected_, &error);
+    bool ok;
+    if (engine_ == Engine::Sqlite) {
+        ok = cache_->sqlite->run(sql, params, out, &rowsAffected_, &error); // normalizes as it binds
+    } else {
+        // The list is shared, and copied once only when it holds a value to convert.
+        QVariantList values = params;
+        for (qsizetype i = 0; i < params.size(); ++i)
+            if (needsNormalizing(params.at(i)))
+                values[i] = normalizeParam(params.at(i));
+        ok = cache_->postgres->run(sql, values, depth_ == 0, out, &rowsAffected_, &error);
+    }
     if (!ok) {
         if (depth_ > 0 && !rollbackOnly_) {
             rollbackOnly_ = true;

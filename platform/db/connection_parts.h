@@ -68,6 +68,9 @@ constexpr std::chrono::milliseconds kSqliteBusyMs{30000};
 
 QString errorText(const QSqlError& e);
 
+// Values are stored in one form on both engines: dates as ISO text, booleans as 0/1.
+QVariant normalizeParam(const QVariant& v);
+
 namespace sqlite_path {
 bool createFile(const ConnectionText& text, QString* error);
 bool dropFiles(const ConnectionText& text, QString* error);

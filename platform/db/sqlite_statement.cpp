@@ -1,13 +1,34 @@
-// Binding: integers and booleans as 64-bit integers, reals as doubles, bytes as blobs, the rest
-// as UTF-8 text. Reading: each column by its stored type.
+// Binding: integers and booleans as 64-bit integers, reals as doubles, bytes as blobs, dates and
+// times as the ISO text both engines store, the rest as UTF-8 text. Reading: each column by its stored type.
 #include "db/sqlite_statement.h"
 
+#include "db/connection_parts.h"
 #include "db/sql_script.h"
 
 #include <sqlite3.h>
 
 namespace db {
 namespace {
+
+// Bound as UTF-8, the file's encoding: the engine keeps a copy in the parameter's own buffer,
+// reused from row to row, where UTF-16 would be converted into new memory at every step. Short
+// plain texts, most of a document's, are narrowed on the stack.
+bool bindText(sqlite3_stmt* st, int index, const QString& t)
+{
+    const qsizetype n = t.size();
+    char narrow[256];
+    if (n <= qsizetype(sizeof narrow)) {
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+        qsizetype i = 0;
+        for (; i < n && u[i] < 0x80; ++i)
+            narrow[i] = char(u[i]);
+        if (i == n)
+            return sqlite3_bind_text64(st, index, narrow, sqlite3_uint64(n), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    }
+    const QByteArray b = t.toUtf8();
+    return sqlite3_bind_text64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT, SQLITE_UTF8)
+        == SQLITE_OK;
+}
 
 bool bind(sqlite3_stmt* st, int index, const QVariant& v)
 {
@@ -29,12 +50,16 @@ bool bind(sqlite3_stmt* st, int index, const QVariant& v)
         const QByteArray b = v.toByteArray();
         return sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
-    case QMetaType::QString: {
-        // Bound without a copy: the parameters outlive the step, and the bindings are cleared
-        // right after it.
-        const QString& t = *static_cast<const QString*>(v.constData());
-        return sqlite3_bind_text16(st, index, t.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(t.utf16()), int(t.size() * sizeof(char16_t)),
-                                   SQLITE_STATIC) == SQLITE_OK;
+    case QMetaType::QString:
+        return bindText(st, index, *static_cast<const QString*>(v.constData()));
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime: {
+        // Formatted here rather than in a copy of the caller's list.
+        const QVariant iso = normalizeParam(v);
+        if (iso.isNull())
+            return sqlite3_bind_null(st, index) == SQLITE_OK;
+        return bindText(st, index, *static_cast<const QString*>(iso.constData()));
     }
     default: {
         const QByteArray t = v.toString().toUtf8();

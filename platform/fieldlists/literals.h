@@ -45,3 +45,6 @@ QString numberLiteral(double number);
 QString expressionFor(QStringView expression, const QString& nowExpression);
 
 } // namespace dbu
+
+// Moved in memory as a block: a record's row grows and empties by the value, fifty of them a row.
+Q_DECLARE_TYPEINFO(dbu::FieldValue, Q_RELOCATABLE_TYPE);
