@@ -1,8 +1,12 @@
 // The shared bottom-bar labels and the lock picture; the look-ups bind their values.
 #include "finance/alt_cubuk.h"
 
+#include "bind_scm.h"
+#include "u_yetki.h"
+
 #include "db/connection.h"
 
+#include <QDateTime>
 #include <QLabel>
 
 namespace finance {
@@ -46,6 +50,23 @@ void kilitResmiGoster(QWidget* resim, QWidget* pencere, bool bekleyen, bool kayi
         resim->show();
     else
         resim->setVisible(!resim->isVisibleTo(pencere));
+}
+
+bool bekleyenKilitDegistir(const QString& kod, bool kayitli, const QDate& tarih, bool& bekleyen)
+{
+    if (!(kayitli ? core::yetki_harkilitacma(kod) : core::yetki_harkilitleme(kod)))
+        return false;
+    if (!core::yetki_surelikontrol(QDateTime(tarih, QTime(0, 0))))
+        return false;
+    bekleyen = !bekleyen;
+    return true;
+}
+
+void bekleyenKilitMesaji(bool kilitlendi, QWidget* sahip)
+{
+    scm_mesaj2_tamam(kilitlendi ? QStringLiteral("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak")
+                                : QStringLiteral("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak"),
+                     2, sahip);
 }
 
 } // namespace finance

@@ -192,16 +192,10 @@ bool Tcariislemfrm::kagitHareketiSil(bool senet)
 // Toggles the pending lock; nothing is written until the next save.
 void Tcariislemfrm::kilitbutonClick()
 {
-    if (!(kilitliKayit_ ? core::yetki_harkilitacma(tip_) : core::yetki_harkilitleme(tip_)))
+    if (!bekleyenKilitDegistir(tip_, kilitliKayit_, yeniKayit_ ? d1_->tarih() : yuklenenTarih_, kilitli_))
         return;
-    if (!core::yetki_surelikontrol(gunBasi(yeniKayit_ ? d1_->tarih() : yuklenenTarih_)))
-        return;
-    const bool onceki = kilitli_;
-    kilitli_ = !kilitli_;
     kilitGoster();
-    scm_mesaj2_tamam(onceki ? QStringLiteral("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak")
-                            : QStringLiteral("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak"),
-                     2, this);
+    bekleyenKilitMesaji(kilitli_, this);
 }
 
 // Hidden without a pending lock, steady while the stored one agrees, blinking while it waits.

@@ -681,16 +681,10 @@ void PaperEntryWindow::kapatClick()
 
 void PaperEntryWindow::kilitbutonClick()
 {
-    if (!(kilitliKayit_ ? core::yetki_harkilitacma(tur_.kod) : core::yetki_harkilitleme(tur_.kod)))
+    if (!bekleyenKilitDegistir(tur_.kod, kilitliKayit_, yeniKayit_ ? d1_->tarih() : yuklenenTarih_, kilitli_))
         return;
-    if (!core::yetki_surelikontrol(gunBasi(yeniKayit_ ? d1_->tarih() : yuklenenTarih_)))
-        return;
-    const bool onceki = kilitli_;
-    kilitli_ = !kilitli_;
     kilitGoster();
-    scm_mesaj2_tamam(onceki ? QStringLiteral("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak")
-                            : QStringLiteral("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak"),
-                     2, this);
+    bekleyenKilitMesaji(kilitli_, this);
 }
 
 void PaperEntryWindow::kilitGoster() { kilitResmiGoster(kilitimage_, this, kilitli_, kilitliKayit_); }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QDate;
+
 class QLabel;
 class QWidget;
 namespace db { class Connection; }
@@ -24,5 +26,13 @@ QString terminalMetni(db::Connection& baglanti, qint64& terminalId);
 // Hidden without a requested lock, steady while the stored lock agrees, inverted on each call
 // (so blinking on a timer) while the requested lock waits for the save.
 void kilitResmiGoster(QWidget* resim, QWidget* pencere, bool bekleyen, bool kayitli);
+
+// The lock button: after the lock or unlock right of the kind and the day limit on the
+// transaction's date, turns the requested lock over (nothing is written until the next save).
+// False when a check refused.
+bool bekleyenKilitDegistir(const QString& kod, bool kayitli, const QDate& tarih, bool& bekleyen);
+
+// The self-closing message after the requested lock turned over.
+void bekleyenKilitMesaji(bool kilitlendi, QWidget* sahip);
 
 } // namespace finance
