@@ -1,0 +1,94 @@
+// An order and its invoice on the run's engine, both windows offscreen: the order saved and
+// turned into an invoice with Ctrl+F6, the invoice saved with F5; the order then stands
+// delivered with every one of its lines invoiced, and another order is left as it was.
+#include "orders/order.h"
+
+#include "siparis_ornekleri.h"
+
+#include "invoices/faturafrm.h"
+#include "invoices/invoice_store.h"
+#include "invoices/register_openers.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "opener_table.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace siparistest;
+
+namespace {
+
+qint64 sayi(db::Connection& c, const QString& sql, const QVariantList& p = {}) { return db::Dataset::toInteger(c.scalar(sql, p)); }
+
+invoices::Tfaturafrm* faturaPenceresi()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<invoices::Tfaturafrm*>(w))
+            return f;
+    return nullptr;
+}
+
+} // namespace
+
+class TestOrderInvoiceRoundTrip : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+
+    void convertedInvoiceMarksOrder()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 baska = o.siparis(2, o.ozelMusteri); // another customer's order, waiting
+
+        QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->depoAta(depo);
+        QVERIFY(stokSatiri(w, o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        QVERIFY(stokSatiri(w, o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
+        w->onayCombo->setCurrentIndex(2); // "Onaylandı"
+        w->onayDegisti();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true); // saved first
+        onay(true); // turned into an invoice
+        QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+
+        const qint64 siparis = sayi(o.db(), QStringLiteral("SELECT ID FROM siparis WHERE ID<>?"), {baska});
+        QVERIFY(siparis > 0);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {siparis}), 2);
+        // Converting wrote nothing on the order yet.
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 2);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE FATURALASTIRILDI=1")), 0);
+
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        QCOMPARE(f->siparisId, siparis);
+        QCOMPARE(f->store().rx().recordCount(), 2);
+        f->f1->setText(QStringLiteral("FF000007"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QVERIFY(f->faturaId > 0);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {siparis}), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=? AND FATURALASTIRILDI=1"), {siparis}), 2);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {baska}), 0);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=? AND FATURALASTIRILDI=1"), {baska}), 0);
+        QCOMPARE(f->store().degerler().siparisId, 0);
+    }
+};
+
+QTEST_MAIN(TestOrderInvoiceRoundTrip)
+#include "test_order_invoice_round_trip.moc"
