@@ -4,6 +4,10 @@
 #include "data2.h"
 #include "db_error.h"
 #include "stock/warehouse_slip.h"
+#include "finance/transaction_input.h"
+#include "finance/transaction_poster.h"
+#include "invoices/invoice_lines.h"
+#include "invoices/invoice_store.h"
 
 #include "db/connection.h"
 #include "db/dataset.h"
@@ -57,6 +61,74 @@ bool writeReport(const QString& path, const QStringList& lines, QString* error)
     return false;
 }
 
+// A sales invoice to M001 of two cards from the first warehouse, through the invoice store.
+bool salesInvoice(db::Connection& firm, const QDate& day, QString* error)
+{
+    invoices::InvoiceStore store(firm);
+    store.yeniEvrak(QStringLiteral("F2"));
+    invoices::InvoiceValues& v = store.degerler();
+    v.cariId = idOf(firm, "chtanim", "CHKOD", "M001");
+    v.faturaNo = QStringLiteral("SF0001");
+    v.tarih = v.irsaliyeTarih = v.vadeTarih = day.addDays(14);
+    v.aciklama = u8("Ocak satışı");
+    v.depoId = idOf(firm, "depotanim", "DEPOKOD", "D001");
+    const struct { const char* code; double quantity; } lines[] = {{"ST001", 10}, {"ST002", 5}};
+    db::Dataset& rx = store.rx();
+    for (const auto& line : lines) {
+        db::Dataset card;
+        if (!firm.query(QStringLiteral("SELECT ID, STOKKOD, STOKISIM, BIRIM, FIYAT1, KDVYUZDE FROM stoktanim WHERE STOKKOD=?"),
+                        card, {QLatin1String(line.code)})
+            || card.isEmpty()) {
+            *error = QStringLiteral("stok kartı yok: %1").arg(QLatin1String(line.code));
+            return false;
+        }
+        card.first();
+        const double price = card.number(QStringLiteral("FIYAT1"));
+        rx.append();
+        rx.setValue(QStringLiteral("KALEMTIP"), invoices::StokKalemi);
+        rx.setValue(QStringLiteral("ID"), rx.recordCount());
+        rx.setValue(QStringLiteral("STOKID"), card.integer(QStringLiteral("ID")));
+        rx.setValue(QStringLiteral("DEPOID"), v.depoId);
+        rx.setValue(QStringLiteral("KOD"), card.text(QStringLiteral("STOKKOD")));
+        rx.setValue(QStringLiteral("ISIM"), card.text(QStringLiteral("STOKISIM")));
+        rx.setValue(QStringLiteral("BIRIM"), card.text(QStringLiteral("BIRIM")));
+        rx.setValue(QStringLiteral("BIRIM2"), card.text(QStringLiteral("BIRIM")));
+        rx.setValue(QStringLiteral("MIKTAR"), line.quantity);
+        rx.setValue(QStringLiteral("MIKTAR2"), line.quantity);
+        rx.setValue(QStringLiteral("FIYAT"), price);
+        rx.setValue(QStringLiteral("FIYAT2"), price);
+        rx.setValue(QStringLiteral("TUTAR"), line.quantity * price);
+        rx.setValue(QStringLiteral("KDVYUZDE"), card.number(QStringLiteral("KDVYUZDE")));
+        for (const char* column : {"KI1", "KI2", "KI3", "TEVKIFAT"})
+            rx.setValue(QLatin1String(column), 0);
+    }
+    store.toplamlariYenile();
+    if (!store.yeniKaydet(QStringLiteral("demo"))) {
+        *error = store.hata();
+        return false;
+    }
+    return true;
+}
+
+// A cash collection of 1.000,00 from M001 into the central cash desk, through the poster.
+bool cashCollection(db::Connection& firm, const QDate& day, QString* error)
+{
+    core::Tdata2 writer(firm);
+    finance::TransactionPoster poster(writer, firm, QStringLiteral("demo"));
+    finance::TransactionInput input;
+    input.kod = QStringLiteral("N2");
+    input.tarih = day.addDays(20);
+    input.evrakNo = QStringLiteral("TM0001");
+    input.aciklama = u8("Fatura tahsilatı");
+    input.tutar = 1000.0;
+    input.cari1 = idOf(firm, "chtanim", "CHKOD", "M001");
+    input.kasa1 = idOf(firm, "chtanim", "CHKOD", "K001");
+    if (poster.yeniKaydet(input) > 0)
+        return true;
+    *error = poster.hata();
+    return false;
+}
+
 } // namespace
 
 bool writeDemoMovements(db::Connection& firm, QString* error)
@@ -106,7 +178,7 @@ bool writeDemoMovements(db::Connection& firm, QString* error)
         *error = store.hata();
         return false;
     }
-    return true;
+    return salesInvoice(firm, day, error) && cashCollection(firm, day, error);
 }
 
 bool writeDemoReports(const QString& hazirFolder, QString* error)

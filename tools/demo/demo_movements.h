@@ -1,5 +1,5 @@
 // The demo firm's first movements (opening balances of two accounts, a warehouse entry slip of
-// three stock cards) and its two ready reports, so that ledgers, stock details and the report
+// three stock cards, a sales invoice and a cash collection) and its two ready reports, so that ledgers, stock details and the report
 // browser show rows on first use.
 #pragma once
 
@@ -10,7 +10,8 @@ namespace db { class Connection; }
 namespace demo {
 
 // Written through the client's own savers: the record writer for the opening balances (C1 and
-// C2 rows of carihareket), WarehouseSlipStore for the entry slip. False with the error.
+// C2 rows of carihareket), WarehouseSlipStore for the entry slip, InvoiceStore for the sales
+// invoice, TransactionPoster for the cash collection. False with the error.
 bool writeDemoMovements(db::Connection& firm, QString* error);
 
 // "Cari,Cari Hesap Bakiye Listesi.velt" and "Stok,Stok Fiyat Listesi.velt" in `hazirFolder`

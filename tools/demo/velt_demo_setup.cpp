@@ -40,6 +40,7 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         {QStringLiteral("M002"), QStringLiteral("Ege Market A.Ş."), QStringLiteral("Alıcı"), QStringLiteral("İzmir"), 1},
         {QStringLiteral("S001"), QStringLiteral("Karadeniz Toptan"), QStringLiteral("Satıcı"), QStringLiteral("Trabzon"), 6},
         {QStringLiteral("M003"), QStringLiteral("İnci Gıda San. Tic."), QStringLiteral("Alıcı"), QStringLiteral("Bursa"), 0},
+        {QStringLiteral("K001"), QStringLiteral("Merkez Kasa"), QStringLiteral("Kasa"), QStringLiteral("Ankara"), 0},
     };
     const QStringList stock{QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"),
                             QStringLiteral("FIYAT1"), QStringLiteral("FIYATALIS"), QStringLiteral("KDVYUZDE")};

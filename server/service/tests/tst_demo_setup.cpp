@@ -72,13 +72,21 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP = ?"),
                                    {QStringLiteral("Alıcı")}).toInt(), 3);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 4);
-        // The first movements, once: two opening balances and an entry slip of three cards.
+        // The first movements, once: two opening balances, an entry slip of three cards, a sales
+        // invoice of 2.900,00 + 10 % VAT to M001 and a cash collection of 1.000,00 from it.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
                                    {QStringLiteral("Açılış")}).toInt(), 2);
-        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(BORC) - SUM(ALACAK) FROM carihareket")).toDouble(), 4100.0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(BORC) - SUM(ALACAK) FROM carihareket")).toDouble(), 7290.0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(h.BORC) - SUM(h.ALACAK) FROM carihareket h "
+                                                  "JOIN chtanim c ON c.ID = h.CHID WHERE c.CHKOD = 'M001'")).toDouble(),
+                 14690.0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), 1);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE TIP = 'N2'")).toInt(), 2);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")).toInt(), 1);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE TIP = 'D1'")).toInt(), 3);
-        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket")).toDouble(), 245.0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE TIP = 'D1'")).toDouble(), 245.0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE FATURAID = "
+                                                  "(SELECT ID FROM fatura)")).toDouble(), 15.0);
         // The ready reports of the client's report browser.
         const QDir hazir(folder.path(QStringLiteral("client/SQLRep/Hazir")));
         QCOMPARE(hazir.entryList({QStringLiteral("*.velt")}, QDir::Files, QDir::Name),
