@@ -215,6 +215,56 @@ void Dataset::setFilter(RowFilter filter)
 
 void Dataset::clearFilter() { setFilter({}); }
 
+namespace {
+
+// Reads `n` ASCII digits of `s` from `from`, or -1.
+int digitsAt(const QString& s, qsizetype from, int n)
+{
+    int v = 0;
+    for (qsizetype i = from; i < from + n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// The plain stored forms "yyyy-MM-dd", "yyyy-MM-dd hh:mm", "yyyy-MM-dd hh:mm:ss" and
+// "yyyy-MM-dd hh:mm:ss.zzz" (or 'T' between) read without the format parsers, which cost most of a
+// large list's load. Any other text answers false and takes the general reading.
+bool plainParts(const QString& s, QDate& date, QTime& time)
+{
+    const qsizetype n = s.size();
+    if (n < 10 || s.at(4) != u'-' || s.at(7) != u'-')
+        return false;
+    const int y = digitsAt(s, 0, 4), mo = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
+    if (y < 0 || mo < 0 || d < 0)
+        return false;
+    date = QDate(y, mo, d);
+    if (!date.isValid())
+        return false;
+    time = QTime(0, 0);
+    if (n == 10)
+        return true;
+    if ((n != 16 && n != 19 && n != 23) || (s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':')
+        return false;
+    const int h = digitsAt(s, 11, 2), mi = digitsAt(s, 14, 2);
+    int sec = 0, ms = 0;
+    if (n >= 19) {
+        if (s.at(16) != u':' || (sec = digitsAt(s, 17, 2)) < 0)
+            return false;
+        if (n == 23 && (s.at(19) != u'.' || (ms = digitsAt(s, 20, 3)) < 0))
+            return false;
+    }
+    if (h < 0 || mi < 0)
+        return false;
+    time = QTime(h, mi, sec, ms);
+    return time.isValid();
+}
+
+} // namespace
+
 void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
 {
     due();
@@ -224,8 +274,14 @@ void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
             columns << c;
     for (Row& r : rows_)
         for (int c : columns)
-            if (!r.at(c).isNull())
-                r[c] = datesOnly ? QVariant(toDateTime(r.at(c)).date()) : QVariant(toDateTime(r.at(c)));
+            if (const QVariant& v = r.at(c); !v.isNull()) {
+                QDate date;
+                QTime time;
+                if (datesOnly && v.metaType().id() == QMetaType::QString && plainParts(v.toString().trimmed(), date, time))
+                    r[c] = QVariant(date);
+                else
+                    r[c] = datesOnly ? QVariant(toDateTime(v).date()) : QVariant(toDateTime(v));
+            }
     rebuildVisible();
     first();
 }
@@ -318,6 +374,21 @@ double Dataset::toNumber(const QVariant& v)
     return ok ? t : 0.0;
 }
 
+namespace {
+
+// A wall-clock time that the local zone skips (a daylight-saving gap) is still the stored
+// value: keep its date and time fields with the offset the zone had just before.
+QDateTime localOrShifted(const QDate& date, const QTime& time)
+{
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    const QDateTime before = QDateTime(date, QTime(0, 0)).addSecs(-3600);
+    return QDateTime(date, time, Qt::OffsetFromUTC, before.offsetFromUtc());
+}
+
+} // namespace
+
 QDateTime Dataset::toDateTime(const QVariant& v)
 {
     if (v.isNull())
@@ -327,11 +398,14 @@ QDateTime Dataset::toDateTime(const QVariant& v)
     if (v.metaType().id() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
+    QDate date;
+    QTime time(0, 0);
+    if (plainParts(s, date, time))
+        return localOrShifted(date, time);
     const QString datePart = s.left(10);
-    const QDate date = QDate::fromString(datePart, QStringLiteral("yyyy-MM-dd"));
+    date = QDate::fromString(datePart, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return QDateTime::fromString(s, Qt::ISODateWithMs);
-    QTime time(0, 0);
     if (s.size() > 10) {
         const QString rest = s.mid(11);
         for (const char* format : {"hh:mm:ss.zzz", "hh:mm:ss", "hh:mm"}) {
@@ -342,13 +416,7 @@ QDateTime Dataset::toDateTime(const QVariant& v)
         if (!time.isValid() || (s.at(10) != u' ' && s.at(10) != u'T'))
             return {};
     }
-    const QDateTime local(date, time);
-    if (local.isValid())
-        return local;
-    // A wall-clock time that the local zone skips (a daylight-saving gap) is still the stored
-    // value: keep its date and time fields with the offset the zone had just before.
-    const QDateTime before = QDateTime(date, QTime(0, 0)).addSecs(-3600);
-    return QDateTime(date, time, Qt::OffsetFromUTC, before.offsetFromUtc());
+    return localOrShifted(date, time);
 }
 
 bool Dataset::toBoolean(const QVariant& v)
