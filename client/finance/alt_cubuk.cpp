@@ -2,9 +2,11 @@
 #include "finance/alt_cubuk.h"
 
 #include "bind_scm.h"
+#include "u_log.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "db/dataset.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -67,6 +69,17 @@ void bekleyenKilitMesaji(bool kilitlendi, QWidget* sahip)
     scm_mesaj2_tamam(kilitlendi ? QStringLiteral("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak")
                                 : QStringLiteral("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak"),
                      2, sahip);
+}
+
+void islemGecmisiGoster(db::Connection& baglanti, qint64 islemId, int logTuru)
+{
+    db::Dataset satir;
+    baglanti.query(QStringLiteral("SELECT KKULLANICI,KTARIHSAAT from carihareket where ID=?"), satir, {islemId});
+    satir.first();
+    const QString zaman = satir.isNull(QStringLiteral("KTARIHSAAT"))
+                              ? QString()
+                              : satir.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    core::log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, logTuru, islemId);
 }
 
 } // namespace finance

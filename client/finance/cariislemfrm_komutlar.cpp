@@ -205,14 +205,7 @@ void Tcariislemfrm::kullanicibutonClick()
 {
     if (yeniKayit_)
         return;
-    db::Dataset satir;
-    baglam().data.FirmaConnection.query(QStringLiteral("SELECT KKULLANICI,KTARIHSAAT from carihareket where ID=?"), satir,
-                                        {islemId_});
-    satir.first();
-    const QString zaman = satir.isNull(QStringLiteral("KTARIHSAAT"))
-                              ? QString()
-                              : satir.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    core::log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kIslemLogTuru, islemId_);
+    islemGecmisiGoster(baglam().data.FirmaConnection, islemId_, kIslemLogTuru);
 }
 
 void Tcariislemfrm::ozelkodbutonClick()

@@ -730,14 +730,7 @@ void PaperEntryWindow::kullanicibutonClick()
 {
     if (yeniKayit_)
         return;
-    db::Dataset satir;
-    baglam().data.FirmaConnection.query(QStringLiteral("SELECT KKULLANICI,KTARIHSAAT from carihareket where ID=?"), satir,
-                                        {islemId_});
-    satir.first();
-    const QString zaman = satir.isNull(QStringLiteral("KTARIHSAAT"))
-                              ? QString()
-                              : satir.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    core::log_goster(satir.text(QStringLiteral("KKULLANICI")), zaman, kKagitLogTuru, islemId_);
+    islemGecmisiGoster(baglam().data.FirmaConnection, islemId_, kKagitLogTuru);
 }
 
 void PaperEntryWindow::cariDetayClick()

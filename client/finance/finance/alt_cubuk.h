@@ -32,6 +32,9 @@ void kilitResmiGoster(QWidget* resim, QWidget* pencere, bool bekleyen, bool kayi
 // False when a check refused.
 bool bekleyenKilitDegistir(const QString& kod, bool kayitli, const QDate& tarih, bool& bekleyen);
 
+// The history button: the creating user and time of leg `islemId` with the log rows of `logTuru`.
+void islemGecmisiGoster(db::Connection& baglanti, qint64 islemId, int logTuru);
+
 // The self-closing message after the requested lock turned over.
 void bekleyenKilitMesaji(bool kilitlendi, QWidget* sahip);
 
