@@ -13,6 +13,7 @@
 #include "mesajfrm.h"
 #include "onayfrm.h"
 #include "opener_table.h"
+#include "tekil_pencere.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "db/connection.h"
@@ -34,12 +35,6 @@
 namespace pricing {
 
 namespace {
-
-QPointer<Tcariozelfiyatlandirmafrm>& tekil()
-{
-    static QPointer<Tcariozelfiyatlandirmafrm> f;
-    return f;
-}
 
 db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
 
@@ -67,20 +62,9 @@ bool fiyatOku(const QLineEdit* e, double& v)
 
 } // namespace
 
-Tcariozelfiyatlandirmafrm& cariozelfiyatlandirmafrm()
-{
-    if (!tekil())
-        cariozelfiyatlandirmafrmOlustur();
-    return *tekil();
-}
+Tcariozelfiyatlandirmafrm& cariozelfiyatlandirmafrm() { return core::tekilPencere<Tcariozelfiyatlandirmafrm>(); }
 
-void cariozelfiyatlandirmafrmOlustur()
-{
-    if (tekil())
-        return;
-    tekil() = new Tcariozelfiyatlandirmafrm;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, tekil(), &QObject::deleteLater);
-}
+void cariozelfiyatlandirmafrmOlustur() { core::tekilPencere<Tcariozelfiyatlandirmafrm>(); }
 
 Tcariozelfiyatlandirmafrm::Tcariozelfiyatlandirmafrm(QWidget* parent)
     : YerelDialog("cariozelfiyatlandirmafrm", QStringLiteral("Cari Özel Fiyatlandırma Tablosu"), false, parent)

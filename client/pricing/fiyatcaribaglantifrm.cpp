@@ -6,6 +6,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "tekil_pencere.h"
 #include "u_sec_cari.h"
 #include "u_yetki.h"
 #include "yerel_dialog_sonuclari.h"
@@ -28,12 +29,6 @@ namespace pricing {
 
 namespace {
 
-QPointer<Tfiyatcaribaglantifrm>& tekil()
-{
-    static QPointer<Tfiyatcaribaglantifrm> f;
-    return f;
-}
-
 db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
 
 const char* const kKolonlar[] = {"CHKOD", "CHUNVAN", "OZELKOD1", "OZELKOD2", "OZELKOD3", "OZELKOD4", "OZELKOD5"};
@@ -44,20 +39,9 @@ bool degistirebilir() { return core::yetki_kartduzeltme(QStringLiteral("FIYATLIS
 
 } // namespace
 
-Tfiyatcaribaglantifrm& fiyatcaribaglantifrm()
-{
-    if (!tekil())
-        fiyatcaribaglantifrmOlustur();
-    return *tekil();
-}
+Tfiyatcaribaglantifrm& fiyatcaribaglantifrm() { return core::tekilPencere<Tfiyatcaribaglantifrm>(); }
 
-void fiyatcaribaglantifrmOlustur()
-{
-    if (tekil())
-        return;
-    tekil() = new Tfiyatcaribaglantifrm;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, tekil(), &QObject::deleteLater);
-}
+void fiyatcaribaglantifrmOlustur() { core::tekilPencere<Tfiyatcaribaglantifrm>(); }
 
 Tfiyatcaribaglantifrm::Tfiyatcaribaglantifrm(QWidget* parent)
     : YerelDialog("fiyatcaribaglantifrm", QStringLiteral("Fiyat Listesi Cari Bağlantıları"), false, parent)

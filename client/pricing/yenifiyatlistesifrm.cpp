@@ -3,6 +3,7 @@
 #include "pricing/yenifiyatlistesifrm.h"
 
 #include "client_context.h"
+#include "tekil_pencere.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "db/connection.h"
@@ -27,31 +28,14 @@ namespace pricing {
 
 namespace {
 
-QPointer<Tyenifiyatlistesifrm>& tekil()
-{
-    static QPointer<Tyenifiyatlistesifrm> f;
-    return f;
-}
-
 const char* const kKartKaynaklari[] = {"Fiyat 1", "Fiyat 2", "Fiyat 3", "Fiyat 4", "Fiyat 5", "Alış Fiyatı",
                                        "Perakende Satış Fiyatı"};
 
 } // namespace
 
-Tyenifiyatlistesifrm& yenifiyatlistesifrm()
-{
-    if (!tekil())
-        yenifiyatlistesifrmOlustur();
-    return *tekil();
-}
+Tyenifiyatlistesifrm& yenifiyatlistesifrm() { return core::tekilPencere<Tyenifiyatlistesifrm>(); }
 
-void yenifiyatlistesifrmOlustur()
-{
-    if (tekil())
-        return;
-    tekil() = new Tyenifiyatlistesifrm;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, tekil(), &QObject::deleteLater);
-}
+void yenifiyatlistesifrmOlustur() { core::tekilPencere<Tyenifiyatlistesifrm>(); }
 
 Tyenifiyatlistesifrm::Tyenifiyatlistesifrm(QWidget* parent)
     : YerelDialog("yenifiyatlistesifrm", QStringLiteral("Yeni Fiyat Listesi"), false, parent)

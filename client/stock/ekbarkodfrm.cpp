@@ -6,6 +6,7 @@
 #include "client_context.h"
 #include "data2.h"
 #include "db_error.h"
+#include "tekil_pencere.h"
 
 #include "db/connection.h"
 
@@ -28,28 +29,11 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 core::Tdata2& data2() { return core::ClientContext::current()->data2; }
 
-QPointer<Tekbarkodfrm>& tekil()
-{
-    static QPointer<Tekbarkodfrm> f;
-    return f;
-}
-
 } // namespace
 
-Tekbarkodfrm& ekbarkodfrm()
-{
-    if (!tekil())
-        ekbarkodfrmOlustur();
-    return *tekil();
-}
+Tekbarkodfrm& ekbarkodfrm() { return core::tekilPencere<Tekbarkodfrm>(); }
 
-void ekbarkodfrmOlustur()
-{
-    if (tekil())
-        return;
-    tekil() = new Tekbarkodfrm;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, tekil(), &QObject::deleteLater);
-}
+void ekbarkodfrmOlustur() { core::tekilPencere<Tekbarkodfrm>(); }
 
 Tekbarkodfrm::Tekbarkodfrm(QWidget* parent) : QDialog(parent)
 {

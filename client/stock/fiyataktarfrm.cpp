@@ -4,6 +4,7 @@
 
 #include "formlar.h"
 #include "mesajfrm.h"
+#include "tekil_pencere.h"
 #include "u_genel_bilgi.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -23,12 +24,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QPointer<Tfiyataktarfrm>& tekil()
-{
-    static QPointer<Tfiyataktarfrm> p;
-    return p;
-}
-
 // A typed percentage with a comma or a point; false when it is no number.
 bool yuzdeOku(const QString& metin, double& deger)
 {
@@ -40,20 +35,9 @@ bool yuzdeOku(const QString& metin, double& deger)
 
 } // namespace
 
-Tfiyataktarfrm& fiyataktarfrm()
-{
-    if (!tekil())
-        fiyataktarfrmOlustur();
-    return *tekil();
-}
+Tfiyataktarfrm& fiyataktarfrm() { return core::tekilPencere<Tfiyataktarfrm>(); }
 
-void fiyataktarfrmOlustur()
-{
-    if (tekil())
-        return;
-    tekil() = new Tfiyataktarfrm;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, tekil(), &QObject::deleteLater);
-}
+void fiyataktarfrmOlustur() { core::tekilPencere<Tfiyataktarfrm>(); }
 
 Tfiyataktarfrm::Tfiyataktarfrm(QWidget* parent)
     : YerelDialog("fiyataktarfrm", s("Fiyat Alanları Arasında Kopyala"), false, parent)

@@ -16,6 +16,7 @@
 #include "ozelkodseckucukfrm.h"
 #include "query.h"
 #include "tablo_islemleri.h"
+#include "tekil_pencere.h"
 #include "textgirteklifrm.h"
 
 #include "db/connection.h"
@@ -46,30 +47,13 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
 
-QPointer<Tstokkodunvanraporfrm>& tekil()
-{
-    static QPointer<Tstokkodunvanraporfrm> p;
-    return p;
-}
-
 const char* const kVarsayilanRapor = "Varsayılan Rapor Süzgeci (stok koduna göre alfabetik artan sıralı liste)";
 
 } // namespace
 
-Tstokkodunvanraporfrm& stokkodunvanraporfrm()
-{
-    if (!tekil())
-        stokkodunvanraporfrmOlustur();
-    return *tekil();
-}
+Tstokkodunvanraporfrm& stokkodunvanraporfrm() { return core::tekilPencere<Tstokkodunvanraporfrm>(); }
 
-void stokkodunvanraporfrmOlustur()
-{
-    if (tekil())
-        return;
-    tekil() = new Tstokkodunvanraporfrm;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, tekil(), &QObject::deleteLater);
-}
+void stokkodunvanraporfrmOlustur() { core::tekilPencere<Tstokkodunvanraporfrm>(); }
 
 Tstokkodunvanraporfrm::Tstokkodunvanraporfrm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
