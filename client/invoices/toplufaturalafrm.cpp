@@ -37,10 +37,10 @@ QList<grid::ColumnDef> sutunlar()
 {
     grid::ColumnDef tutar = grid::column("FATURATOPLAM", "Tutar", 90, 2);
     tutar.thousands = true;
-    return {grid::column("TARIH", "Tarih", 72),
+    return {grid::column("TARIH", "Tarih", 84),
             grid::column("IRSALIYENO", "İrsaliye No", 90),
             grid::column("OZELKOD", "Özel Kod", 80),
-            grid::column("CHUNVAN", "Cari Ünvan / Alt Hesap", 190),
+            grid::column("CHUNVAN", "Cari Ünvan / Alt Hesap", 178),
             grid::column("ACIKLAMA", "Açıklama", 150),
             grid::column("ISLEMTIPIA", "Evrak Tipi", 90),
             tutar};
