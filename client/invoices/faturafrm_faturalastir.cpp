@@ -173,18 +173,7 @@ bool Tfaturafrm::faturalastirmaKontrolleri()
         return false;
     }
     store_->toplamlariYenile();
-    KisitlamaGirdisi g;
-    g.evrakTipi = evrakTipi;
-    g.cariId = cariId;
-    g.faturaId = faturaId;
-    g.yeniEvrak = yeniEvrak;
-    g.terminalId = terminalId;
-    g.depoId = depoId;
-    g.genelToplam = genelToplam();
-    g.i1 = core::sayiAlaniDegeri(i1);
-    g.i2 = core::sayiAlaniDegeri(i2);
-    g.rx = &store_->rx();
-    RestrictionChecks k(store_->connection(), g);
+    RestrictionChecks k(store_->connection(), kisitlamaGirdisi());
     const bool borc = evrakTipi == QLatin1String("I2") || evrakTipi == QLatin1String("I3");
     return k.satisYapmaKontrol() && k.sifirFiyatKontrol() && k.terminalKontrol() &&
            (!borc || (k.krediLimitKontrol() && k.riskLimitKontrol() && k.vadeLimitKontrol()));

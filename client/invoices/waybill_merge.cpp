@@ -103,21 +103,16 @@ void WaybillMerge::isaretDegistir(int satir)
     liste_.moveTo(yer);
 }
 
-void WaybillMerge::tumunuIsaretle()
-{
-    const int yer = liste_.recNo();
-    for (int r = 0; r < liste_.recordCount(); ++r)
-        if (liste_.moveTo(r))
-            liste_.setValue(s("SECILI"), 1);
-    liste_.moveTo(yer);
-}
+void WaybillMerge::tumunuIsaretle() { hepsineYaz(1); }
 
-void WaybillMerge::isaretleriKaldir()
+void WaybillMerge::isaretleriKaldir() { hepsineYaz(0); }
+
+void WaybillMerge::hepsineYaz(int secili)
 {
     const int yer = liste_.recNo();
     for (int r = 0; r < liste_.recordCount(); ++r)
         if (liste_.moveTo(r))
-            liste_.setValue(s("SECILI"), 0);
+            liste_.setValue(s("SECILI"), secili);
     liste_.moveTo(yer);
 }
 

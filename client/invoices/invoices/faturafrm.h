@@ -34,6 +34,7 @@ namespace invoices {
 class FaturaToplamPaneli;
 class InvoiceStore;
 struct InvoiceValues;
+struct KisitlamaGirdisi;
 
 class Tfaturafrm : public core::DocumentWindow {
     Q_OBJECT
@@ -260,6 +261,7 @@ private:
     // Waybills into invoices.
     void kurFaturalastirma();
     bool faturalastirmaKontrolleri();
+    KisitlamaGirdisi kisitlamaGirdisi() const; // the restriction checks' view of the window
     void faturaGorunumu();
     void baslariGoster(); // long texts of the header shown from their start
 

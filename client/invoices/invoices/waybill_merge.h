@@ -57,6 +57,8 @@ public:
     static QList<qint64> irsaliyeIdleri(const db::Dataset& brx);
 
 private:
+    void hepsineYaz(int secili); // every row's SECILI, the cursor kept
+
     db::Connection& baglanti_;
     db::Dataset liste_;
     QString hata_;

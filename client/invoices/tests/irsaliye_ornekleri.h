@@ -1,27 +1,19 @@
-// Stored waybills for the tests of merging and converting: the header of a waybill kind with
-// its stock rows, as a waybill save writes them.
+// Stored waybills for the tests of merging and converting (the header of a waybill kind with
+// its stock rows, as a waybill save writes them) and the seam's answers and records they use.
 #pragma once
 
-#include "record_rows.h"
+#include "fatura_ornekleri.h"
 
-#include "db/connection.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QtTest>
 
 namespace irsaliyeornek {
 
-inline QString s(const char* t) { return QString::fromUtf8(t); }
-
-inline qint64 ekle(db::Connection& c, const char* tablo, const QVariantMap& d)
-{
-    QString hata;
-    const qint64 id = core::satirEkle(c, QLatin1String(tablo), d, hata);
-    if (id <= 0)
-        qWarning() << tablo << hata;
-    return id;
-}
+using faturaornek::ekle;
+using faturaornek::s;
 
 inline QDateTime gun(int ay, int g) { return QDateTime(QDate(2026, ay, g), QTime(0, 0)); }
 
@@ -69,6 +61,27 @@ inline qint64 irsaliye(db::Connection& c, int tip, qint64 cari, qint64 stok, con
                                 {s("TIP"), s(kodlar[tip - 5])},
                                 {s("SIRA"), 1}});
     return id;
+}
+
+// The dialogs the seam recorded, each as kind:text.
+inline QStringList gorulen()
+{
+    QStringList r;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+        r << d.kind + u':' + d.text;
+    return r;
+}
+
+// The next yes/no question answered with `cevap`.
+inline void onayla(int cevap)
+{
+    ui::DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(scm::tur::onay));
+}
+
+// A private number series file of the test programs' folder.
+inline QString seriDosyasi(bool irsaliye)
+{
+    return QCoreApplication::applicationDirPath() + (irsaliye ? s("/DATA/irsaliyeno.velt") : s("/DATA/faturano.velt"));
 }
 
 } // namespace irsaliyeornek

@@ -6,6 +6,7 @@
 #include "invoices/invoice_store.h"
 
 #include "fatura_ornekleri.h"
+#include "irsaliye_ornekleri.h"
 #include "pencere_testi.h"
 
 #include "bind_scm.h"
@@ -23,29 +24,17 @@
 #include <QMenu>
 
 using namespace invoices;
+using irsaliyeornek::gorulen;
+using irsaliyeornek::onayla;
 using faturaornek::s;
+using irsaliyeornek::seriDosyasi;
 using ui::DialogSeam;
 
 namespace {
 
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
-
-void onayla(int cevap) { DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(scm::tur::onay)); }
-
 void numara(const QVariantMap& alanlar)
 {
     DialogSeam::instance().queueResult(core::kTamam, alanlar, {}, QStringLiteral("yerel_faturanumarasi"));
-}
-
-QString seriDosyasi(bool irsaliye)
-{
-    return QCoreApplication::applicationDirPath() + (irsaliye ? s("/DATA/irsaliyeno.velt") : s("/DATA/faturano.velt"));
 }
 
 // Every document right, no private series file, one active warehouse, a customer, a card and a
@@ -160,7 +149,14 @@ private slots:
             onayla(scm::kOnayEvet); // print
         onayla(yeniIrsaliye ? scm::kOnayEvet : scm::kOnayHayir);
         const QList<qint64> once = o.sayilar();
-        QVERIFY(w->SpeedButton1Click());
+        if (borc) {
+            QVERIFY(w->SpeedButton1Click());
+        } else {
+            w->goster(); // Ctrl+F5 where the focus is
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->r1->setFocus();
+            QTest::keyClick(w->r1, Qt::Key_F5, Qt::ControlModifier);
+        }
         const QStringList g = gorulen();
         QVERIFY2(g.contains(s("onay:Ekrandaki evrak kaydedilecek ve faturalaştırılacak, onaylıyor musunuz?")),
                  qPrintable(g.join(u'|')));

@@ -5,6 +5,7 @@
 #include "invoices/faturafrm.h"
 #include "invoices/faturalastirevraknofrm.h"
 #include "invoices/invoice_store.h"
+#include "invoices/register_openers.h"
 #include "invoices/toplufaturalafrm.h"
 
 #include "fatura_ornekleri.h"
@@ -30,19 +31,12 @@
 using namespace invoices;
 using irsaliyeornek::gun;
 using irsaliyeornek::s;
+using irsaliyeornek::gorulen;
 using ui::DialogSeam;
 
 namespace {
 
 const QString numaraTuru = QStringLiteral("yerel_faturanumarasi");
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
 
 // The prompt answered with these fields and its button.
 void numara(int sonuc, const QVariantMap& alanlar = {})
@@ -122,6 +116,11 @@ private slots:
         Ttoplufaturalafrm w(o.c);
         o.f.c.levels('7', s("YETKIIRSALIYEDENFATURALASTIR"), '1');
         w.irsaliyeSecimiAc();
+        QCOMPARE(gorulen(), QStringList{s("hata:İrsaliyeden Faturalaştırma Yetkiniz Yok")});
+        // The menus' entry reaches the same start.
+        invoices::registerOpeners(o.f.c.context->openers);
+        DialogSeam::instance().clear();
+        o.f.c.context->openers.toplufaturala.irsaliyeSecimiAc();
         QCOMPARE(gorulen(), QStringList{s("hata:İrsaliyeden Faturalaştırma Yetkiniz Yok")});
 
         o.f.c.levels('7');
