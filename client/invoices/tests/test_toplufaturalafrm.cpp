@@ -390,6 +390,7 @@ private slots:
         QCOMPARE(acilan.store().rx().recordCount(), 2);
         QCOMPARE(rxSayi(acilan.store().rx(), 0, "TUTAR"), 115.0);
         QCOMPARE(rxSayi(acilan.store().rx(), 1, "TUTAR"), 36.0);
+        QVERIFY(pencere::ekranGoruntusu(acilan, "faturafrm_birlesik"));
         acilan.irsaliyebutonClick();
         QCOMPARE(raporlar.size(), 2);
         QCOMPARE(raporlar[1].mod, 0);
