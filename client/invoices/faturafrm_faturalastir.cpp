@@ -12,7 +12,6 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
-#include "field_binding.h"
 #include "u_genel_evrakno.h"
 #include "u_yetki.h"
 
