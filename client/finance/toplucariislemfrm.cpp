@@ -215,7 +215,7 @@ void Ttoplucariislemfrm::girisSatiriKur()
         turListesi_->setFocus();
     });
     kontroller_.insert(QStringLiteral("e1"), e1_);
-    sutun(s("İşlem Tipi"), e1_, 150);
+    sutun(s("İşlem Tipi"), e1_, 170);
 
     const QString cari = s("Cari Hesap Kodu / Ünvanı"), kasa = s("Kasa Kodu / İsmi"),
                   banka = s("Banka Hesap Kodu / İsmi"), pos = s("Pos Kodu / İsmi"),
@@ -248,7 +248,7 @@ void Ttoplucariislemfrm::girisSatiriKur()
     e3_ = new QLineEdit;
     e3_->setMaxLength(255);
     kontroller_.insert(QStringLiteral("e3"), e3_);
-    sutun(s("Açıklama"), e3_, 150);
+    sutun(s("Açıklama"), e3_, 130);
     f1_ = new QLineEdit;
     core::sayiAlani(f1_);
     kontroller_.insert(QStringLiteral("f1"), f1_);
@@ -461,7 +461,11 @@ void Ttoplucariislemfrm::turKutusuYaz(bool tamMetin)
 
 void Ttoplucariislemfrm::panelleriDuzenle()
 {
+    // All hidden first, so that the line never holds more than two panels at once.
     const TopluTur* t = topluTur(tur_);
+    for (Yan* y : yanlar_)
+        y->panel->hide();
+    batippanel_->hide();
     for (Yan* y : yanlar_)
         y->panel->setVisible(t && ((y->taraf == 1 && y->kart == t->birinci) || (y->taraf == 2 && t->karsi == y->kart)));
     batippanel_->setVisible(t && t->ba());

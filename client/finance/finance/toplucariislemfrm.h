@@ -70,6 +70,7 @@ public:
     grid::GridModel* izgaraModeli() const { return model_; }
     grid::GroupModel* gruplar() const { return gruplar_; }
     QMenu* popup() const { return popup_; }
+    QWidget* kisayolPaneli() const { return kisayol_.data(); } // the account fields' hint
 
 protected:
     void kaydetTusu() override { btn_kaydetClick(); }
