@@ -388,7 +388,18 @@ private slots:
         pencere::tus(Qt::Key_Return); // Enter in the collection posts
         QCOMPARE(mesajlar(), QStringList{s("Cari hesap seçilmemiş")});
         QVERIFY(f.Edit1->hasFocus());
-        f.cariSecildi(firma.cari1);
+        // Enter in the code looks the typed text up through the small picker's entry (F2 lists).
+        QStringList secimler;
+        firma.c.table().chseckucuk.cariSec = [&](int ust, int sol, int tur, const QString& m, bool hizli) -> qint64 {
+            secimler << QStringLiteral("%1 %2 %3 %4 %5").arg(ust).arg(sol).arg(tur).arg(m).arg(hizli);
+            return hizli ? firma.cari1 : 0;
+        };
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_F2);
+        QVERIFY(f.Edit1->hasFocus() && f.Edit2->text().isEmpty()); // cancelled: nothing changes
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(secimler, (QStringList{"0 0 0 120 0", "0 0 0 120 1"}));
         QCOMPARE(f.Edit2->text(), s("ÇAYCI AHMET"));
         QVERIFY(f.Edit3->hasFocus());
         metin(s("çay ocağı"));
