@@ -3,7 +3,7 @@
 // failure on the cash row that leaves no account row.
 #include "finance/bulk_cash.h"
 
-#include "opener_recorder.h"
+#include "finans_test_yardim.h"
 
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
@@ -188,13 +188,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         Firma f(c);
-        const bool pg = c.engine() == db::Engine::Postgres;
-        QVERIFY(pg ? c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; "
-                            "END $$ LANGUAGE plpgsql")
-                         && c.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN "
-                                   "(NEW.ISLEMTIPI = 2) EXECUTE FUNCTION reddet()")
-                   : c.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN NEW.ISLEMTIPI = 2 "
-                            "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
+        QVERIFY(finanstest::carihareketReddet(c, QStringLiteral("NEW.ISLEMTIPI = 2")));
         BulkCash b(c);
         QCOMPARE(b.islemKaydet(f.giris(100, 0), kGun), 0);
         QVERIFY2(b.hata().contains("reddedildi"), qPrintable(b.hata()));

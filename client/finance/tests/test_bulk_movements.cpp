@@ -3,6 +3,8 @@
 // texts, numbers, edit round trip and sum; and a failure on one line that leaves no leg at all.
 #include "finance/bulk_movements.h"
 
+#include "finans_test_yardim.h"
+
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
 
@@ -239,13 +241,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         Firma f(c);
-        const bool pg = c.engine() == db::Engine::Postgres;
-        QVERIFY(pg ? c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; "
-                            "END $$ LANGUAGE plpgsql")
-                         && c.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN "
-                                   "(NEW.TIP = 'C5') EXECUTE FUNCTION reddet()")
-                   : c.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN NEW.TIP = 'C5' "
-                            "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
+        QVERIFY(finanstest::carihareketReddet(c, QStringLiteral("NEW.TIP = 'C5'")));
         BulkMovements b(c, s("AYŞE"));
         b.satirEkle(f.giris("N1", f.kasa, f.cari1, 10));
         b.satirEkle(f.giris("N2", f.cari2, f.kasa, 20));
@@ -257,7 +253,7 @@ private slots:
         QCOMPARE(f.sayi(), 0);
         QCOMPARE(b.satirSayisi(), 5);
         QVERIFY(b.islemler().isEmpty());
-        c.exec(QStringLiteral("DROP TRIGGER reddet") + (pg ? QStringLiteral(" ON carihareket") : QString()));
+        QVERIFY(finanstest::reddiKaldir(c));
         QVERIFY(b.kaydet(kGun, 0, QString()));
         QCOMPARE(f.sayi(), 9);
     }

@@ -6,9 +6,8 @@
 #include "finance/toplucariislemfrm.h"
 #include "finance/toplunakithareketfrm.h"
 
-#include "bind_dbu.h"
+#include "finans_test_yardim.h"
 #include "form_openers.h"
-#include "opener_recorder.h"
 #include "pencere_testi.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -34,18 +33,14 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 const QDate kGun(2026, 12, 17);
 
-struct Firma {
-    openertest::Context c;
+using finanstest::mesajlar;
+
+struct Firma : finanstest::PencereBaglami {
     db::Connection& db;
     qint64 kasa = 0, cari1 = 0, cari2 = 0, gg = 0;
     int yenilenme = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : PencereBaglami(metin), db(baglanti)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.levels('5');
-        c.login->values.insert("KULLANICI", s("AYŞE"));
         for (const finance::TopluTur& t : finance::topluTurler())
             c.set(QStringLiteral("HAR_") + t.kod, QStringLiteral("111111"));
         kasa = db.scalar("SELECT ID FROM chtanim WHERE CHMUSTERITIP='Kasa'").toLongLong();
@@ -53,9 +48,7 @@ struct Firma {
         cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
                           {"320.001", s("TOPTANCI İSMAİL"), s("Satıcı"), 1});
         gg = db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"770.01", s("KİRA GİDERİ")});
-        DialogSeam::instance().clear();
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
     qint64 bacaklar() { return db.scalar("SELECT COUNT(*) FROM carihareket").toLongLong(); }
     // A window opened from the journal's entry on kGun, counting its refreshes.
     Ttoplucariislemfrm* ac()
@@ -67,17 +60,6 @@ struct Firma {
         return f;
     }
 };
-
-// The messages and questions the seam saw since the last call (the wait window left out).
-QStringList mesajlar()
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        if (d.kind != QLatin1String("bekleme"))
-            out << d.text;
-    DialogSeam::instance().clear();
-    return out;
-}
 
 void onay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kOnayEvet : scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }
 
@@ -299,13 +281,7 @@ private slots:
         firma.c.set(QStringLiteral("HAR_C5"), QStringLiteral("111111"));
 
         // A failure on the third line: the database's message, no leg, no refresh, lines kept.
-        const bool pg = firma.db.engine() == db::Engine::Postgres;
-        QVERIFY(pg ? firma.db.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                   "'reddedildi'; END $$ LANGUAGE plpgsql")
-                         && firma.db.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN "
-                                          "(NEW.BORC = 10) EXECUTE FUNCTION reddet()")
-                   : firma.db.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN NEW.BORC = 10 "
-                                   "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
+        QVERIFY(finanstest::carihareketReddet(firma.db, QStringLiteral("NEW.BORC = 10")));
         f->btn_kaydetClick();
         const QStringList m = mesajlar();
         QVERIFY2(m.size() == 1 && m.first().contains("reddedildi"), qPrintable(m.join(u'|')));
@@ -313,7 +289,7 @@ private slots:
         QCOMPARE(firma.yenilenme, 0);
         QVERIFY(f && f->isVisible() && f->degisiklikVar());
         QCOMPARE(f->hareketler().satirSayisi(), 5);
-        firma.db.exec(QStringLiteral("DROP TRIGGER reddet") + (pg ? QStringLiteral(" ON carihareket") : QString()));
+        QVERIFY(finanstest::reddiKaldir(firma.db));
 
         // The posting on a date changed after the lines, with the special code: refresh, close.
         f->setTarih(kGun.addDays(-1));
