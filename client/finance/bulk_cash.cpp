@@ -51,19 +51,12 @@ bool BulkCash::listeYukle(const QDate& tarih)
     return basarisiz(baglanti_.lastError());
 }
 
-double BulkCash::odemeToplami() const
+double BulkCash::toplam(const QString& alan) const
 {
     double t = 0;
-    for (int i = 0; i < liste_.recordCount(); ++i)
-        t += liste_.valueAt(i, liste_.fieldIndex(QStringLiteral("BORC"))).toDouble();
-    return t;
-}
-
-double BulkCash::tahsilatToplami() const
-{
-    double t = 0;
-    for (int i = 0; i < liste_.recordCount(); ++i)
-        t += liste_.valueAt(i, liste_.fieldIndex(QStringLiteral("ALACAK"))).toDouble();
+    const int k = liste_.fieldIndex(alan);
+    for (int i = 0; k >= 0 && i < liste_.recordCount(); ++i)
+        t += liste_.valueAt(i, k).toDouble();
     return t;
 }
 

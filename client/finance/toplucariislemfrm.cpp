@@ -9,6 +9,7 @@
 #include "form_openers.h"
 #include "kisayol.h"
 #include "tarih_girisi.h"
+#include "yerel_dialog.h"
 #include "u_sec.h"
 #include "u_sec_grup.h"
 
@@ -38,6 +39,14 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
+
+// A status-bar label with its button's panel: as wide as the text plus the button, 25 when empty.
+void cubukEtiketi(QLabel* etiket, QWidget* panel, const QString& metin)
+{
+    etiket->setText(metin);
+    etiket->adjustSize();
+    panel->setFixedWidth(metin.isEmpty() ? 25 : etiket->width() + 30);
+}
 
 const QColor kGokMavisi(0xa6, 0xca, 0xf0); // sky blue
 const char* kCariIpucu = "Enter/Kodu Bul|F2/Listeden Seç|F7/Yeni Cari Kart";
@@ -341,7 +350,6 @@ void Ttoplucariislemfrm::izgaraKur()
     gorunum_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(gorunum_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& yer) { popup_->popup(gorunum_->viewport()->mapToGlobal(yer)); });
-    connect(gorunum_, &QAbstractItemView::doubleClicked, this, &Ttoplucariislemfrm::popup_duzeltClick);
 }
 
 void Ttoplucariislemfrm::altCubukKur()
@@ -413,6 +421,7 @@ void Ttoplucariislemfrm::yeniIslemAc(core::Yenile yenile, const QDate& tarih)
     turSec(topluTurler().first().kod);
     satirTemizle();
     setDegisiklikVar(false);
+    core::YerelDialog::ekranOrtala(this, true, true);
     goster();
     d1_->setFocus();
 }
@@ -688,9 +697,7 @@ void Ttoplucariislemfrm::terminalGoster()
     }
     if (metin.size() > 15)
         metin = metin.left(14) + QStringLiteral("...");
-    terminalEtiket_->setText(metin);
-    terminalEtiket_->adjustSize();
-    terminalPanel_->setFixedWidth(metin.isEmpty() ? 25 : terminalEtiket_->width() + 30);
+    cubukEtiketi(terminalEtiket_, terminalPanel_, metin);
 }
 
 void Ttoplucariislemfrm::ozelkodbutonClick()
@@ -707,12 +714,7 @@ void Ttoplucariislemfrm::ozelKodSecildi(const QString& kod, const QString& metin
     ozelKodGoster();
 }
 
-void Ttoplucariislemfrm::ozelKodGoster()
-{
-    ozelKodEtiket_->setText(ozelKodMetni_);
-    ozelKodEtiket_->adjustSize();
-    ozelKodPanel_->setFixedWidth(ozelKodMetni_.isEmpty() ? 25 : ozelKodEtiket_->width() + 30);
-}
+void Ttoplucariislemfrm::ozelKodGoster() { cubukEtiketi(ozelKodEtiket_, ozelKodPanel_, ozelKodMetni_); }
 
 void Ttoplucariislemfrm::kartAra(Yan& y, bool listeden)
 {

@@ -188,6 +188,7 @@ void Ttoplunakithareketfrm::hazirla(const QDate& tarih)
 int Ttoplunakithareketfrm::goster(const QDate& tarih)
 {
     hazirla(tarih);
+    ekranOrtala(this, true, true);
     odakla(Edit1, false);
     const int sonuc = calistir("toplunakithareket", windowTitle());
     model->setDataset(nullptr);

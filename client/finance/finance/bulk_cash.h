@@ -39,8 +39,8 @@ public:
     // CHKOD, CHUNVAN. False with hata() on a failed read (the list is then empty).
     bool listeYukle(const QDate& tarih);
     const db::Dataset& liste() const { return liste_; }
-    double odemeToplami() const;
-    double tahsilatToplami() const;
+    double odemeToplami() const { return toplam(QStringLiteral("BORC")); }
+    double tahsilatToplami() const { return toplam(QStringLiteral("ALACAK")); }
     static bool tahsilatMi(double borc, double alacak) { return borc == 0 && alacak != 0; }
 
     // What refuses an entry before anything is written; empty when it may be posted.
@@ -57,6 +57,7 @@ public:
     const QString& hata() const { return hata_; }
 
 private:
+    double toplam(const QString& alan) const;
     bool yetki(int seviye, const char* mesaj);
     bool ciftiSil(qint64 id);
     bool basarisiz(const QString& mesaj);
