@@ -177,6 +177,9 @@ void Ttoplunakithareketfrm::kasalariDoldur()
 
 void Ttoplunakithareketfrm::hazirla(const QDate& tarih)
 {
+    // The kept window works on the firm connection of the showing's context.
+    model->setDataset(nullptr);
+    nakit_ = std::make_unique<BulkCash>(baglam().data.FirmaConnection);
     tarih_ = tarih.isValid() ? tarih : QDate::currentDate();
     tarihEtiketi->setText(QLocale(QLocale::Turkish).toString(tarih_, QLocale::LongFormat));
     kasalariDoldur();

@@ -478,7 +478,6 @@ private slots:
         QCOMPARE(firma.c.table().toplunakithareket.goster(kGun.addDays(-3)), 1);
         QCOMPARE(finance::toplunakithareketfrm().tarih(), kGun.addDays(-3));
         QCOMPARE(&finance::toplunakithareketfrm(), &finance::toplunakithareketfrm());
-        delete &finance::toplunakithareketfrm(); // made over this test's connection
     }
 };
 
