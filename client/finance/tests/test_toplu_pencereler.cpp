@@ -279,6 +279,15 @@ private slots:
         QCOMPARE(firma.bacaklar(), 0);
         QVERIFY(f && f->isVisible());
         firma.c.set(QStringLiteral("HAR_C5"), QStringLiteral("111111"));
+        // So does a date beyond the user's rights period.
+        firma.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        f->setTarih(QDate::currentDate().addDays(-30));
+        f->btn_kaydetClick();
+        mesajlar();
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f && f->isVisible());
+        firma.c.set(QStringLiteral("SURELIYETKIGUN"), QString());
+        f->setTarih(kGun);
 
         // A failure on the third line: the database's message, no leg, no refresh, lines kept.
         QVERIFY(finanstest::carihareketReddet(firma.db, QStringLiteral("NEW.BORC = 10")));
