@@ -34,12 +34,11 @@ using ui::DialogSeam;
 
 namespace {
 
+// The dialogs seen, without the wait window.
 QStringList gorulen()
 {
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        if (d.kind != QLatin1String(scm::tur::bekleme))
-            r << d.kind + u':' + d.text;
+    QStringList r = openertest::shownDialogs();
+    r.removeIf([](const QString& d) { return d.startsWith(QLatin1String(scm::tur::bekleme) + u':'); });
     return r;
 }
 
@@ -305,10 +304,7 @@ private slots:
         QVERIFY(w->duzelt_kaydetClick());
         QVERIFY(w->faturaId > 0);
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura WHERE ID=?"), {w->faturaId}).toLongLong(), 1);
-        QStringList dialoglar;
-        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-            dialoglar << d.kind;
-        QCOMPARE(dialoglar.contains(s("sec")), kasalar == 2);
+        QCOMPARE(pencere::gorulenTurler().contains(s("sec")), kasalar == 2);
         db::Dataset d = o.nakitBacaklari();
         if (secim >= 0) {
             QCOMPARE(d.recordCount(), 2);
