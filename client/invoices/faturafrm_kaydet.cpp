@@ -151,6 +151,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     kilitliKayit = kilitliGorunum = kilitGorunumu();
     kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
     yeniGorunum(false);
+    terminalGoster();
     bakiyeleriGoster();
     yenilemeCagir();
 }

@@ -287,7 +287,7 @@ private slots:
         d.iskonto1 = 5;
         d.iskonto2 = 2.5;
         d.aciklama = s("Sipariş 77");
-        d.terminalId = 3;
+        d.terminalId = ekle(o.c, "terminal", {{s("KOD"), s("P01")}, {s("ISIM"), s("Plasiyer")}}); // a terminal still there
         std::unique_ptr<Tfaturafrm> w(o.pencere());
         w->kalemliYeniEvrakAc(s("F2"), true, &siparis, 77, d, QDate(2026, 3, 1));
         const db::Dataset& rx = w->store().rx();
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(w->i2->text(), s("2,50"));
         QCOMPARE(w->c5->text(), s("Sipariş 77"));
         QCOMPARE(w->siparisId, 77);
-        QCOMPARE(w->terminalId, 3);
+        QCOMPARE(w->terminalId, d.terminalId);
         QCOMPARE(w->depoId, a);
         QCOMPARE(w->dedit1->text(), s("A"));
         QVERIFY(gorulen().isEmpty()); // the panels were hidden: nothing asked
