@@ -200,6 +200,17 @@ private slots:
         w->ozelkodbutonpanel->click();
         QCOMPARE(w->harOzelKod, s("BLG"));
         QCOMPARE(w->ozelkodlabel->text(), s("(BLG) Bölge"));
+
+        // The account button: a cancel keeps the account, a choice takes the card over.
+        const qint64 diger = cari(o.c, s("DİĞER"));
+        cevap(scm::kRed, {}, {}, "sec");
+        w->a1Buton->click();
+        QCOMPARE(w->cariId, o.cari);
+        DialogSeam::instance().clear();
+        cevap(scm::kKabul, s("DİĞER"), {0}, "sec");
+        w->a1Buton->click();
+        QVERIFY2(w->cariId == diger, qPrintable(gorulen().join(u'|')));
+        QCOMPARE(w->a1->text(), s("DİĞER"));
         w->setDegisiklikVar(false);
     }
 
