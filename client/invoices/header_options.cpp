@@ -1,6 +1,7 @@
 // The cards' withholding rates read in one statement for all lines of a document, and the
 // terminal's label.
 #include "invoices/header_options.h"
+#include "invoices/invoice_lines.h"
 
 #include "db_error.h"
 
@@ -23,18 +24,11 @@ qint64 yuzde(double oran) { return std::llround(oran * 100); }
 int HeaderOptions::kartTevkifatlariniUygula(db::Connection& c, db::Dataset& rx)
 {
     const int cStok = rx.fieldIndex(s("STOKID")), cTev = rx.fieldIndex(s("TEVKIFAT"));
-    QVariantList idler;
-    QStringList yerler;
-    for (int r = 0; r < rx.recordCount(); ++r) {
-        const qint64 id = db::Dataset::toInteger(rx.valueAt(r, cStok));
-        if (id > 0 && !idler.contains(id)) {
-            idler << id;
-            yerler << s("?");
-        }
-    }
+    const QVariantList idler = stokIdleri(rx);
     QHash<qint64, double> kartlar;
     if (!idler.isEmpty()) {
-        const QString sql = s("SELECT ID,TEVKIFATYUZDE FROM stoktanim WHERE ID IN (%1)").arg(yerler.join(u','));
+        const QString sql = s("SELECT ID,TEVKIFATYUZDE FROM stoktanim WHERE ID IN (%1)")
+                                .arg(QStringList(idler.size(), s("?")).join(u','));
         db::Dataset d;
         if (!c.query(sql, d, idler))
             throw core::DbError(c.lastError(), {sql});

@@ -1,6 +1,7 @@
 // The price and discount tools over rx: the card's price column chosen from a fixed list, the
 // stock IDs, the list and the date always bound.
 #include "invoices/price_tools.h"
+#include "invoices/invoice_lines.h"
 
 #include "db_error.h"
 #include "bind_dbu.h"
@@ -60,20 +61,11 @@ int PriceTools::kartFiyatlariniUygula(int secim)
 {
     if (secim < 0 || secim >= 7)
         return 0;
-    const int cStok = rx_.fieldIndex(s("STOKID"));
-    QVariantList idler;
-    QStringList yerler;
-    for (int r = 0; r < rx_.recordCount(); ++r) {
-        const qint64 id = db::Dataset::toInteger(rx_.valueAt(r, cStok));
-        if (id > 0 && !idler.contains(id)) {
-            idler << id;
-            yerler << s("?");
-        }
-    }
+    const QVariantList idler = stokIdleri(rx_);
     if (idler.isEmpty())
         return 0;
     const QString sql = s("SELECT ID,%1 AS FIYAT FROM stoktanim WHERE ID IN (%2)")
-                            .arg(QLatin1String(kKartKolonlari[secim]), yerler.join(u','));
+                            .arg(QLatin1String(kKartKolonlari[secim]), QStringList(idler.size(), s("?")).join(u','));
     db::Dataset d;
     if (!c_.query(sql, d, idler))
         throw core::DbError(c_.lastError(), {sql});

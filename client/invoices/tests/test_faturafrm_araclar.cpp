@@ -7,6 +7,7 @@
 #include "invoices/invoice_store.h"
 #include "invoices/price_tools.h"
 
+#include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 #include "pencere_testi.h"
 
@@ -36,22 +37,15 @@
 using namespace invoices;
 using faturaornek::s;
 using ui::DialogSeam;
+using faturatest::gorulen;
+using faturatest::onayla;
 
 namespace {
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
 
 void cevap(int sonuc, const QVariant& deger, const QList<int>& satirlar, const char* tur)
 {
     DialogSeam::instance().queueResult(sonuc, deger, satirlar, QLatin1String(tur));
 }
-void onayla(int c) { cevap(c, {}, {}, scm::tur::onay); }
 
 double alan(const db::Dataset& rx, int r, const char* f) { return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(s(f)))); }
 
@@ -65,12 +59,7 @@ struct Ortam {
     qint64 cari = 0, depo = 0;
     Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
     {
-        int n = 0;
-        const EvrakTuru* t = evrakTurleri(n);
-        for (int i = 0; i < n; ++i)
-            f.c.set(s("HAR_") + QLatin1String(t[i].kod), s("111111"));
-        QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/faturano.velt"));
-        QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/irsaliyeno.velt"));
+        faturaornek::pencereHazirla(f);
         cari = faturaornek::cari(c, s("MUSTERI"));
         depo = faturaornek::depo(c, s("MERKEZ"));
         scm_ayar_adoconn(&c); // the pickers read the firm database
