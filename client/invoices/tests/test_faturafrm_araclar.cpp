@@ -10,7 +10,9 @@
 #include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 #include "pencere_testi.h"
+#include "recording_exports.h"
 
+#include "bind_msg_table.h"
 #include "bind_scm.h"
 #include "field_binding.h"
 #include "yerel_dialog_sonuclari.h"
@@ -105,7 +107,11 @@ void satiraGit(Tfaturafrm* w, int satir) { w->DBGrid2->setCurrentIndex(w->DBGrid
 class TestFaturafrmAraclar : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { DialogSeam::instance().setScripted(true); }
+    void initTestCase()
+    {
+        DialogSeam::instance().setScripted(true);
+        VELT_RECORD(core::bind::msgExports(), MSG, ac_tcmbdovizkurlari);
+    }
     void init() { DialogSeam::instance().clear(); }
 
     // Withholding on and off and per line; the terminal chosen, removed and dropped; the
@@ -189,6 +195,11 @@ private slots:
         w->ozelkodbutonpanel->click();
         QCOMPARE(w->harOzelKod, s("BLG"));
         QCOMPARE(w->ozelkodlabel->text(), s("(BLG) Bölge"));
+
+        // The central bank's exchange rates through the messaging library.
+        recording::calls().clear();
+        w->MerkezBankasDvizKurlar1->trigger();
+        QCOMPARE(recording::calls(), QStringList{s("VELT_MSG_ac_tcmbdovizkurlari()")});
 
         // The account button: a cancel keeps the account, a choice takes the card over.
         const qint64 diger = cari(o.c, s("DİĞER"));
