@@ -339,12 +339,12 @@ private slots:
         w->eksecenekbutonClick();
         QVERIFY(QTest::qWaitForWindowExposed(w->popup));
         QVERIFY(w->ftd->menuAction()->isVisible());
-        QVERIFY(pencere::ekranGoruntusu(*w->popup, "faturafrm_ek_secenekler"));
+        QVERIFY(pencere::ekranGoruntusu(*w->popup, "faturafrm_popupmenu3"));
         w->popup->hide();
         faturaornek::rxSatiri(w->store().rx(), o.stok, 2, 10);
         w->kalemleriDegisti();
-        menuAc(w->kalemPopup, "faturafrm_kalem_menusu");
-        menuAc(w->PopupMenu2, "faturafrm_hareket_menusu");
+        menuAc(w->kalemPopup, "faturafrm_popupmenu1");
+        menuAc(w->PopupMenu2, "faturafrm_popupmenu2");
 
         // Colours of the first column: stock blue, income/expense red, deposit pink.
         db::Dataset& rx = w->store().rx();
