@@ -91,11 +91,13 @@ bool Tfaturafrm::baskaEvrakAc(qint64 id)
     if (!store_->connection().query(s("SELECT ISLEMTIPI,CHISLEMID FROM fatura WHERE ID=?"), d, {id}) || d.isEmpty())
         return false;
     const QString kod = kayitliEvrakTipi(store_->connection(), int(d.integer(s("ISLEMTIPI"))), d.integer(s("CHISLEMID")));
+    // The view right of the opened document's own kind, before anything is asked.
+    if (!core::yetki_harizleme(kod))
+        return false;
     if (!panelfaturaorta->isHidden() && kod != evrakTipi &&
         !scm_onay(s("Üzerinde çalıştığınız türden farklı bir fatura tipi açılacak. Devam edilsin mi?")))
         return false;
-    // The view right of the opened document's own kind.
-    return core::yetki_harizleme(kod) && ayniTurEvrakYukle(id);
+    return ayniTurEvrakYukle(id);
 }
 
 bool Tfaturafrm::SpeedButton2Click()
@@ -142,8 +144,6 @@ void Tfaturafrm::dugmeleriAyarla()
         harOzelKod.clear();
         harOzelKodGoster(); // the special-code panel narrowed, its label empty
     }
-    baslik_ = evrakBasligi(evrakTipi, yeniEvrak);
-    setWindowTitle(baslik_);
 }
 
 } // namespace invoices

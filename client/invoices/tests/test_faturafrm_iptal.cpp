@@ -315,12 +315,11 @@ private slots:
         QVERIFY(w->SpeedButton2Click());
         QCOMPARE(w->faturaId, irsaliye);
         QCOMPARE(w->evrakTipi, s("I2"));
-        QCOMPARE(w->windowTitle().left(16), s("Satış İrsaliyesi"));
+        QCOMPARE(w->windowTitle(), s("MUSTERI Ticaret [Satış İrsaliyesi]"));
         QVERIFY(w->faturalastirEylemi->isVisible());
         // Without the view right of the opened document's kind (the invoice) nothing is opened.
         o.f.c.set(s("HAR_F2"), s("011111"));
         DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, s("sec"));
-        onayla({E});
         QVERIFY(!w->SpeedButton2Click());
         QCOMPARE(w->faturaId, irsaliye);
     }
