@@ -132,6 +132,15 @@ private slots:
         QCOMPARE(w2->windowTitle(), s("Yeni Satış İrsaliyesi"));
         QVERIFY(w2->faturalastirEylemi->isVisible());
 
+        // A waybill is asked nothing about waybills and has no movement to delete.
+        const qint64 irsaliye = o.kaydet("I2");
+        std::unique_ptr<Tfaturafrm> wi(o.ac(irsaliye));
+        onayla({E});
+        QVERIFY(wi->SpeedButton6Click());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Evrak iptal edilecek. Onaylıyor musunuz?"), s("bilgi:Evrak iptal edildi")}));
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {irsaliye}), 0);
+        QCOMPARE(wi->evrakTipi, s("I2"));
+
         std::unique_ptr<Tfaturafrm> w3(o.ac(o.kaydet(), true));
         w3->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w3.get()));
