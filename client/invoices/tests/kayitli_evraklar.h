@@ -63,18 +63,23 @@ inline void degerler(invoices::InvoiceStore& f, const Evrak& e)
     v.depoId = e.depo;
 }
 
-// The saved document's ID (0 with a warning when the save failed).
-inline qint64 kaydet(db::Connection& c, const Evrak& e)
+// The totals computed and the new document saved: its ID, 0 with a warning when the save failed.
+inline qint64 yeniKaydet(invoices::InvoiceStore& f)
 {
-    invoices::InvoiceStore f(c);
-    degerler(f, e);
-    kalemleriYaz(f, e);
     f.toplamlariYenile();
     if (!f.yeniKaydet(s("ahmet"))) {
         qWarning() << f.hata();
         return 0;
     }
     return f.id();
+}
+
+inline qint64 kaydet(db::Connection& c, const Evrak& e)
+{
+    invoices::InvoiceStore f(c);
+    degerler(f, e);
+    kalemleriYaz(f, e);
+    return yeniKaydet(f);
 }
 
 // Three sales waybills (5 @ 10, 5 @ 10 and 3 @ 12 of one card) merged into one sales invoice
@@ -110,12 +115,7 @@ inline qint64 birlesikFatura(db::Connection& c, Evrak e, QList<qint64>& irsaliye
     Evrak toplam = e;
     toplam.kalemler = {{invoices::StokKalemi, 10, 10}, {invoices::StokKalemi, 3, 12}};
     kalemleriYaz(f, toplam);
-    f.toplamlariYenile();
-    if (!f.yeniKaydet(s("ahmet"))) {
-        qWarning() << f.hata();
-        return 0;
-    }
-    return f.id();
+    return yeniKaydet(f);
 }
 
 } // namespace kayitli
