@@ -64,9 +64,13 @@ bool Tfaturafrm::komsuEvrak(bool ileri)
         sql += s(" AND ((COALESCE(ch.SM,0)=0) OR (COALESCE(ch.SM,0)=?))");
         p << giris.sorumlulukMerkezi();
     }
-    const qint64 id = store_->connection().scalar(sql, p).toLongLong();
+    db::Dataset d;
+    const bool okundu = store_->connection().query(sql, d, p);
+    const qint64 id = okundu && !d.isEmpty() ? d.integer(s("ID")) : 0;
     bool yuklendi = false;
-    if (id > 0)
+    if (!okundu)
+        scm_mesaj_kritikdur(store_->connection().lastError()); // a failed read is no "last document"
+    else if (id > 0)
         yuklendi = ayniTurEvrakYukle(id);
     else
         scm_mesaj2_tamam(yeniEvrak ? s("Evrak bulunamadı")
