@@ -173,6 +173,24 @@ private slots:
         QCOMPARE(o.sayi(s("SELECT FATURAID FROM carihareket WHERE ID=?"), {tahsilat}), id);
     }
 
+    // A failed archive copy shows its error once and the window stays on the document.
+    void archiveFailureInWindow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = o.kaydet();
+        std::unique_ptr<Tfaturafrm> w(o.ac(id));
+        QVERIFY(o.c.exec(s("ALTER TABLE iptal_fatura RENAME COLUMN ACIKLAMA TO ACIKLAMA_X")));
+        const QList<qint64> once = o.sayilar();
+        onayla({E, E});
+        QVERIFY(!w->SpeedButton6Click());
+        QCOMPARE(o.sayilar(), once);
+        QCOMPARE(gorulen().size(), 3);
+        QVERIFY2(gorulen().last().startsWith(s("mesaj:HATA:")), qPrintable(gorulen().last()));
+        QCOMPARE(w->faturaId, id);
+        QVERIFY(!w->yeniEvrak);
+    }
+
     // Every refusal leaves the document and the window as they were.
     void refusals_data()
     {
