@@ -13,7 +13,6 @@
 #include "u_genel_bakiye.h"
 #include "u_sec_cari.h"
 #include "u_sec_evrak.h"
-#include "u_yetki.h"
 
 #include "db/connection.h"
 #include "grid/grid_model.h"

@@ -16,8 +16,6 @@
 #include "db/connection.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
