@@ -173,6 +173,25 @@ private slots:
         QCOMPARE(o.sayi(s("SELECT FATURAID FROM carihareket WHERE ID=?"), {tahsilat}), id);
     }
 
+    // A merged invoice answered "Hayır" gives its waybills back; the window shows a new F2.
+    void mergedInvoiceInWindow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<qint64> irsaliyeler;
+        const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
+        std::unique_ptr<Tfaturafrm> w(o.ac(id));
+        QVERIFY(w->topluFatura);
+        onayla({E, H});
+        QVERIFY(w->SpeedButton6Click());
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE ID=?"), {id}), 0);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE DURUM=1 AND ISLEMTIPI=6")), 3);
+        QVERIFY(w->yeniEvrak);
+        QCOMPARE(w->evrakTipi, s("F2"));
+        QVERIFY(!w->topluFatura);
+        QVERIFY(w->irsaliyebuton->isHidden());
+    }
+
     // A failed archive copy shows its error once and the window stays on the document.
     void archiveFailureInWindow()
     {
