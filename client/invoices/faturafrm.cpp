@@ -88,6 +88,7 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurDugmeler();
     kurFaturalastirma();
     kurOdemeler();
+    kurEkSecenekler();
     kurGezinme();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);

@@ -144,6 +144,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
     yeniGorunum(false);
     nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
+    terminalGoster();
     bakiyeleriGoster();
     yenilemeCagir();
 }

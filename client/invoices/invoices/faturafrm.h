@@ -30,6 +30,7 @@ class QMenu;
 class QPushButton;
 
 namespace grid { class GridModel; class GridView; }
+namespace core { struct KampanyaKalemi; } // header options and document tools
 
 namespace invoices {
 
@@ -261,6 +262,32 @@ public:
     // After the first save of a closed invoice or slip: the cash posting; true when posted.
     bool kapaliFaturaNakitIsle();
     QString kayitBildirimi() const override;
+    // ---- header options, amount campaigns, price and discount tools (faturafrm_secenekler.cpp,
+    // faturafrm_araclar.cpp)
+    void kurEkSecenekler(); // the popup entries, the grid popup and the tool buttons' actions
+    bool kilitliIseUyar();  // a locked document: the refusal shown, true
+    void tevkifatmenuitemClick();
+    void evkifatOrannBelirle1Click();
+    void terminalidmenuitemClick();
+    void terminalGoster();
+    void ozelkodbutonClick();
+    // The warehouse picker from the typed text (exact code for Enter); refused on a merged invoice.
+    bool depoSec(const QString& metin, bool tamKod);
+    void dedit1ButtonClick();
+    bool depoTusu(QKeyEvent* e); // F2, Enter and Esc in dedit1
+    void a1ButtonClick();
+    void yazdirildibutonClick();
+    void yazdirildiGoster();
+    bool tutarKampanyalariUygula();
+    bool mfKalemiEkle(const core::KampanyaKalemi& k);
+    void FiyatlarFiyatListesindenAl1Click();
+    void skontolarFiyataYanst1Click();
+    void cariIskontoyuKalemeTasi();
+    QAction *terminalidmenuitem = nullptr, *MerkezBankasDvizKurlar1 = nullptr, *utarKampanyalarnUygula1 = nullptr,
+            *skontolarFiyataYanst1 = nullptr, *CariskontoyuKalemskontoyaTa1 = nullptr;
+    QAction *evkifatOrannBelirle1 = nullptr, *FiyatlarFiyatListesindenAl1 = nullptr, *dedit1Buton = nullptr;
+    QMenu *iskontoYansitmalari = nullptr, *kalemPopup = nullptr;
+    QLabel* terminallabel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
