@@ -1,6 +1,6 @@
-// The journal's statement: legs with three LEFT JOINs, the kind texts as a CASE and the change stamp
+// The journal's statement: legs with three LEFT JOINs for the counter card and the change stamp
 // from the log row that the leg's own writer records (kind 151 for cheque and note entries and the
-// invoice's re-saves, 152 for the transaction window).
+// invoice's re-saves, 152 for the transaction window); the kind text is filled in after reading.
 #include "finance/journal_query.h"
 
 #include "db_error.h"
@@ -11,6 +11,7 @@
 #include "db/dialect.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace finance {
 namespace {
@@ -29,6 +30,24 @@ QString degisiklik(const QString& alan, const QString& limit)
 }
 
 QVariant gece(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+// TIPA read as the code becomes the code's text from the kind-text list, NULL for a code it lacks
+// (C1, C2): one hash look-up per row where a CASE or a joined table tests the codes one by one.
+void tipMetinleriniYaz(db::Dataset& d)
+{
+    static const QHash<QString, QString> metinler = [] {
+        QHash<QString, QString> h;
+        for (const HareketTipiMetni& t : dokum_tipmetinleri())
+            h.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.metin));
+        return h;
+    }();
+    const int sutun = d.fieldIndex(QStringLiteral("TIPA"));
+    for (d.first(); !d.eof(); d.next()) {
+        const auto it = metinler.constFind(d.value(sutun).toString());
+        d.setValue(sutun, it == metinler.constEnd() ? QVariant() : QVariant(it.value()));
+    }
+    d.first();
+}
 
 bool merkezli(const JournalQuery& q) { return q.merkezCalismaSekli == 1 && q.merkez > 0; }
 
@@ -52,14 +71,14 @@ QStringList JournalQuery::satirlar() const
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHUNVAN"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTISMI"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYISIM"), QStringLiteral("END AS CHUNVAN,"),
-                  QStringLiteral("CASE")};
-    dokum_tipmetinleriekle(s);
-    s << QStringLiteral("END as TIPA,") << QStringLiteral("ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,")
-      << degisiklik(QStringLiteral("KULLANICI"), limit) + QStringLiteral(" as DKULLANICI,")
-      << degisiklik(QStringLiteral("TARIHSAAT"), limit) + QStringLiteral(" as DTARIHSAAT")
-      << QStringLiteral("from carihareket ch") << QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)")
-      << QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)")
-      << QStringLiteral("LEFT OUTER JOIN portfoytanim ON (ch.PORTFOYID=portfoytanim.ID)");
+                  QStringLiteral("ch.TIP as TIPA,"), // the kind text is written over the code after reading
+                  QStringLiteral("ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
+                  degisiklik(QStringLiteral("KULLANICI"), limit) + QStringLiteral(" as DKULLANICI,"),
+                  degisiklik(QStringLiteral("TARIHSAAT"), limit) + QStringLiteral(" as DTARIHSAAT"),
+                  QStringLiteral("from carihareket ch"),
+                  QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)"),
+                  QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)"),
+                  QStringLiteral("LEFT OUTER JOIN portfoytanim ON (ch.PORTFOYID=portfoytanim.ID)")};
     s << (aralik ? QStringLiteral("where ((ch.TARIH>=?) and (ch.TARIH<=?))") : QStringLiteral("where (ch.TARIH=?)"));
     if (merkezli(*this))
         s << QStringLiteral("and(")
@@ -90,6 +109,7 @@ void JournalQuery::yukle(db::Connection& baglanti, db::Dataset& sonuc) const
         throw core::DbError(baglanti.lastError(), sql);
     sonuc.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
     sonuc.convertToDateTime({QStringLiteral("KTARIHSAAT"), QStringLiteral("DTARIHSAAT")});
+    tipMetinleriniYaz(sonuc);
 }
 
 } // namespace finance
