@@ -7,7 +7,7 @@
 #include "finance/kasafrm.h"
 #include "finance/kasakisayolfrm.h"
 
-#include "bind_dbu.h"
+#include "finans_test_yardim.h"
 #include "opener_recorder.h"
 
 #include "db/connection.h"
@@ -28,31 +28,18 @@ inline QString s(const char* t) { return QString::fromUtf8(t); }
 inline const QDate kGun(2026, 12, 10);
 inline QDateTime gece(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
-// The messages the seam saw since the last call (the wait window left out), forgotten after.
-inline QStringList mesajlar()
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
-        if (d.kind != QLatin1String("bekleme"))
-            out << d.text;
-    ui::DialogSeam::instance().clear();
-    return out;
-}
+using finanstest::mesajlar;
 
 struct Firma {
-    openertest::Context c;
+    finanstest::PencereBaglami baglam;
+    openertest::Context& c = baglam.c;
     openertest::Recorder r;
     db::Connection& db;
     qint64 cari = 0, cariSm3 = 0, gider = 0, portfoy = 0;
     qint64 islemSonucu = 0; // what the transaction window answers when a row is opened
     std::function<void()> islemde; // what the user does in the opened window
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : baglam(metin), db(baglanti)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.levels('5');
-        c.login->values.insert("KULLANICI", s("AYŞE"));
         for (const finance::KisayolSatiri& k : finance::kisayolListesi(0))
             c.set(QStringLiteral("HAR_") + k.kod, QStringLiteral("1"));
         for (const char* k : {"HAR_K3", "HAR_Q3"})
@@ -74,7 +61,6 @@ struct Firma {
         portfoy = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P1", "KASA"});
         ui::DialogSeam::instance().clear();
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
     // One leg; `islem` 0 keeps the leg its own transaction.
     qint64 bacak(const QString& tip, const QDate& gun, qint64 chId, qint64 ggId, qint64 pId, double borc, double alacak,
                  qint64 islem = 0, int kilitli = 0)
