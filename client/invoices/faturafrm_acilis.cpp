@@ -566,10 +566,6 @@ void Tfaturafrm::degerleriAktar()
     v.siparisId = siparisId;
 }
 
-void Tfaturafrm::yeniTusu()
-{
-    if (degisiklikOnayi())
-        yeniEvrakAc(evrakTipi, kaydedinceKapat, evrakTarihi);
-}
+void Tfaturafrm::yeniTusu() { duzelt_silClick(); }
 
 } // namespace invoices

@@ -154,6 +154,22 @@ public:
     QMenu* ftd = nullptr;
     QList<QAction*> ftdOgeleri;
 
+    // ---- cancelling a document and moving between documents
+    bool SpeedButton6Click(); // "Evrak İptal": true when the document was cancelled
+    bool geributonClick();    // Ctrl+Left: the previous document of the kind
+    bool ileributonClick();   // Ctrl+Right: the next one
+    bool ayniTurEvrakYukle(qint64 id);
+    // A document of any kind into this window, after the different-kind question.
+    bool baskaEvrakAc(qint64 id);
+    bool SpeedButton2Click(); // "Fatura / İrsaliyeleri": a document of the account
+    bool duzelt_silClick();   // "Yeni Evrak [F8]": the chosen warehouse stays
+    void kullanicibutonClick(); // the record history of the saved document
+    void dugmeleriAyarla();     // the buttons of a new or a saved document
+    // The stored row re-read before a save or cancel: false with the message when another user
+    // cancelled it or invoiced the waybill meanwhile.
+    bool durumKontrol();
+    QPushButton *geributon = nullptr, *ileributon = nullptr, *SpeedButton2 = nullptr;
+
     InvoiceStore& store() const { return *store_; }
     QString baslikMetni() const override { return baslik_; }
 
@@ -306,6 +322,7 @@ protected:
     QList<QDateTime> sureliTarihler() const override;
     bool evrakKontrol() override;
     void kaydedildi(bool yeniKayit) override;
+    void adimTusu(bool ileri) override; // Ctrl+Left/Right
 
 private:
     void kurUstBar();
@@ -342,6 +359,11 @@ private:
     KisitlamaGirdisi kisitlamaGirdisi() const; // the restriction checks' view of the window
     void faturaGorunumu();
     void baslariGoster(); // long texts of the header shown from their start
+    // Moving between documents: the neighbour of the kind; the signals of the buttons.
+    bool komsuEvrak(bool ileri);
+    void kurGezinme();
+    // An empty new document of `kod` after F8 or a cancel: a chosen warehouse stays.
+    void bosEvrak(const QString& kod);
 
     InvoiceStore* store_;
     grid::GridModel* kalemModeli_ = nullptr;
