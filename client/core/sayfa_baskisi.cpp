@@ -106,8 +106,9 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa)
     }
 }
 
-void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
+void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
 {
+    const int en = kagit == Kagit::A5 ? kA5Eni : kSayfaEni, boy = kagit == Kagit::A5 ? kA5Boyu : kSayfaBoyu;
     QPainter p(&yazici);
     const QRect alan = yazici.pageLayout().fullRectPixels(yazici.resolution());
     for (int i = 0; i < sayfalar.size(); ++i) {
@@ -115,7 +116,7 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
             yazici.newPage();
         p.save();
         p.setViewport(alan);
-        p.setWindow(0, 0, yatay ? kSayfaBoyu : kSayfaEni, yatay ? kSayfaEni : kSayfaBoyu);
+        p.setWindow(0, 0, yatay ? boy : en, yatay ? en : boy);
         sayfaCiz(p, sayfalar.at(i));
         p.restore();
     }
@@ -124,7 +125,9 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
 namespace {
 
 // The PDF copy of a preview when the setting names a folder: its path, or empty.
-QString pdfKopyasi(const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay)
+QPageSize kagitBoyu(Kagit kagit) { return QPageSize(kagit == Kagit::A5 ? QPageSize::A5 : QPageSize::A4); }
+
+QString pdfKopyasi(const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
 {
     const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VELTEntegre.ini"));
     const QString klasor = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Yazdirma/OnizlemePdfKlasoru")).toString();
@@ -138,25 +141,27 @@ QString pdfKopyasi(const QString& baslik, const QList<Sayfa>& sayfalar, bool yat
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(yol);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
+    yazici.setPageSize(kagitBoyu(kagit));
     yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-    sayfalariBas(yazici, sayfalar, yatay);
+    sayfalariBas(yazici, sayfalar, yatay, kagit);
     return yol;
 }
 
 } // namespace
 
-void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay)
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay,
+                     Kagit kagit)
 {
-    const QString pdf = pdfKopyasi(baslik, sayfalar, yatay);
+    const QString pdf = pdfKopyasi(baslik, sayfalar, yatay, kagit);
     if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}})
         || !ui::canShowWindows())
         return;
     QPrintPreviewDialog pencere(sahip);
     pencere.setWindowTitle(baslik);
+    pencere.printer()->setPageSize(kagitBoyu(kagit));
     pencere.printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
     QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere,
-                     [&sayfalar, yatay](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay); });
+                     [&sayfalar, yatay, kagit](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay, kagit); });
     if (auto* w = pencere.findChild<QPrintPreviewWidget*>())
         w->fitInView();
     pencere.showMaximized();

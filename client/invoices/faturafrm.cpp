@@ -614,6 +614,7 @@ void Tfaturafrm::kurDugmeler()
                  << popup->addAction(s("[F11] Kalem Tablosunu Genişlet / Daralt"));
     tevkifatmenuitem = popup->addAction(s("Tevkifat Uygula"));
     connect(ekSecenekler, &QPushButton::clicked, this, [this] { popup->popup(ekSecenekler->mapToGlobal(QPoint(0, ekSecenekler->height()))); });
+    yazdirmaKur();
 }
 
 } // namespace invoices
