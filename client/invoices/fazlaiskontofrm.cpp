@@ -108,11 +108,13 @@ bool Tfazlaiskontofrm::degerYaz(int satir, const QString& metin)
         scm_mesaj_kritikdur(s(core::kGecersizSayi));
         return false;
     }
-    if (satir >= rx_.recordCount())
+    // A typed cell reaches here from the model, which repaints its row itself.
+    if (satir >= rx_.recordCount()) {
         rx_.append({*d});
-    else if (rx_.moveTo(satir))
+        model_->rowsAppended();
+    } else if (rx_.moveTo(satir)) {
         rx_.setValue(0, *d);
-    model_->setDataset(&rx_);
+    }
     hesapla();
     return true;
 }
@@ -137,8 +139,9 @@ void Tfazlaiskontofrm::hesapla()
 
 bool Tfazlaiskontofrm::eventFilter(QObject* watched, QEvent* event)
 {
-    // While a cell is typed into its editor has the keys, so the view sees them only outside an edit.
-    if (watched == grid && event->type() == QEvent::KeyPress) {
+    // While a cell is typed into, the editor has the focus; a key it leaves (Enter) reaches the
+    // view too and must only post the row.
+    if (watched == grid && event->type() == QEvent::KeyPress && grid->hasFocus()) {
         auto* k = static_cast<QKeyEvent*>(event);
         const int satir = grid->currentSourceRow();
         switch (k->key()) {
@@ -151,7 +154,7 @@ bool Tfazlaiskontofrm::eventFilter(QObject* watched, QEvent* event)
             if (k->key() == Qt::Key_Down && satir < rx_.recordCount() - 1)
                 return false;
             rx_.append({0.0});
-            model_->setDataset(&rx_);
+            model_->rowsAppended();
             hesapla();
             grid->setCurrentSourceRow(rx_.recordCount() - 1);
             grid->edit(grid->currentIndex());

@@ -20,6 +20,7 @@
 #include "stock/log1frm.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,19 +65,31 @@ private slots:
         QCOMPARE(w.res->text(), s("10,00"));
         QVERIFY(w.degerYaz(1, s("10")));
         QCOMPARE(w.res->text(), s("19,00"));
-        QVERIFY(w.degerYaz(2, s("50")));
-        QCOMPARE(w.sonuc(), 59.5);
-        QVERIFY(!w.degerYaz(2, s("5o")));
-        QCOMPARE(DialogSeam::instance().last().text, s("Geçersiz sayı"));
+        // Down on the last row opens a new row for typing; Enter posts it.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grid->setFocus();
+        w.grid->setCurrentSourceRow(1);
+        QTest::keyClick(w.grid, Qt::Key_Down);
+        QVERIFY(QApplication::focusWidget() != w.grid);
+        pencere::yaz(s("50"));
+        pencere::tus(Qt::Key_Return);
+        QTRY_COMPARE(w.sonuc(), 59.5); // the edit is posted once the key is handled
         QCOMPARE(w.rx().recordCount(), 3);
+        QVERIFY(w.isVisible()); // Enter inside the edit only posts the row
+        grid::GridModel& m = *w.grid->gridModel();
+        QVERIFY(!m.setData(m.index(2, 0), s("5o"), Qt::EditRole));
+        QCOMPARE(DialogSeam::instance().last().text, s("Geçersiz sayı"));
         QCOMPARE(w.sonuc(), 59.5);
-        QVERIFY(w.degerYaz(2, s("12,5"))); // the third row rewritten
+        QVERIFY(m.setData(m.index(2, 0), s("12,5"), Qt::EditRole)); // the third row rewritten
         QCOMPARE(w.res->text(), s("29,12"));
+        QCOMPARE(m.data(m.index(2, 0)).toString(), s("12,50"));
         QVERIFY(pencere::ekranGoruntusu(w, "fazlaiskontofrm"));
         for (int i = 0; i < 3; ++i)
             w.satirSil(0);
         QCOMPARE(w.rx().recordCount(), 0);
         QCOMPARE(w.res->text(), s("0,00"));
+        w.hide();
 
         // Through the entry: Esc (no answer) and butonkapat keep 7,5; "Tamam" answers the sum.
         QCOMPARE(fazlaiskonto_hesapla(7.5, 0, 0, nullptr), 7.5);
