@@ -86,6 +86,7 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurKalemler();
     kurToplamlar();
     kurDugmeler();
+    kurFaturalastirma();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);
     resize(979, 730);

@@ -7,6 +7,7 @@
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/restriction_checks.h"
+#include "invoices/waybill_merge.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -607,8 +608,8 @@ bool Tfaturafrm::gelirGiderKalemiKaydet()
     return kalemEkle();
 }
 
-// The editor's price, discounts and VAT into the marked waybill rows of a merged invoice. Building
-// rx again from brx belongs to the waybill merge; until then the grid keeps its rows.
+// The editor's price, discounts and VAT into the marked waybill rows of a merged invoice; the
+// summed lines are built again and the cursor goes to the changed one.
 void Tfaturafrm::birlesikKalemGuncelle()
 {
     editoruOku();
@@ -625,8 +626,23 @@ void Tfaturafrm::birlesikKalemGuncelle()
         brx.setValue(s("KDV"), qRound(editor_.kdv));
         brx.setValue(s("DUZELT"), 0);
     }
-    kalemAlanlariniTemizle();
+    db::Dataset& rx = store_->rx();
+    const int satir = DBGrid2->currentIndex().row();
+    const qint64 stok = satir >= 0 && satir < rx.recordCount()
+                            ? db::Dataset::toInteger(rx.valueAt(satir, rx.fieldIndex(s("STOKID"))))
+                            : editor_.stokId;
+    kalemModeli_->setDataset(nullptr);
+    WaybillMerge::birlesikKalemleriKur(brx, rx);
+    kalemModeli_->setDataset(&rx);
     toplamlariYenile();
+    const auto n = [&](int r, const char* f) { return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(f)))); };
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (qint64(n(r, "STOKID")) == stok && n(r, "FIYAT") == editor_.fiyat && n(r, "KDVYUZDE") == qRound(editor_.kdv) &&
+            n(r, "KI1") == editor_.d1 && n(r, "KI2") == editor_.d2 && n(r, "KI3") == editor_.d3) {
+            satiraGit(r);
+            break;
+        }
+    kalemAlanlariniTemizle();
     degisti();
     scm_mesaj2_tamam(s("Birleştirilmiş fatura kalemi güncellendi"), 1, this);
     r1->setFocus();

@@ -7,6 +7,7 @@
 #include "invoices/faturadizaynfrm.h"
 #include "invoices/faturafrm.h"
 #include "invoices/faturayazdirsecimfrm.h"
+#include "invoices/toplufaturalafrm.h"
 
 #include "client_context.h"
 #include "opener_table.h"
@@ -51,6 +52,10 @@ void registerOpeners(core::OpenerTable& t)
         Tfaturafrm* w = yeniPencere(std::move(yenile));
         w->kalemliYeniEvrakAc(kod, kapat, kalemler, siparisId, siparis, tarih);
         return w;
+    };
+    t.toplufaturala.irsaliyeSecimiAc = [] {
+        Ttoplufaturalafrm w(core::ClientContext::current()->data.FirmaConnection);
+        w.irsaliyeSecimiAc();
     };
     auto secim = std::make_shared<std::unique_ptr<Tfaturayazdirsecimfrm>>();
     t.faturadizayn.goster = [secim]() -> QWidget* {

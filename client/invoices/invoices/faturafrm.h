@@ -36,6 +36,7 @@ namespace invoices {
 class FaturaToplamPaneli;
 class InvoiceStore;
 struct InvoiceValues;
+struct KisitlamaGirdisi;
 
 class Tfaturafrm : public core::DocumentWindow {
     Q_OBJECT
@@ -154,6 +155,20 @@ public:
     bool stokluTipMi() const;
     bool borcTarafiMi() const;
 
+    // ---- waybills into invoices
+    // The fifth entry: a new invoice `kod` (F1..F4) of the waybills `irsaliyeler` for `cari`,
+    // its lines the waybills' lines summed.
+    void birlesikFaturaAc(const QString& kod, const QString& faturaNo, const QList<qint64>& irsaliyeler, qint64 cari,
+                          bool kaydedinceKapat, const QDate& tarih);
+    // "Faturalaştır [Ctrl-F5]": the waybill saved and turned into its invoice in one
+    // transaction; false when refused, cancelled or failed (the window then as it was).
+    bool SpeedButton1Click();
+    void ftdMenusu();       // the kinds "Fatura Tipini Değiştir" offers for the open kind
+    bool ftdClick(int oge); // ftd1..ftd9: the kind changed in the window only
+    void irsaliyebutonClick();
+    QMenu* ftd = nullptr;
+    QList<QAction*> ftdOgeleri;
+
     InvoiceStore& store() const { return *store_; }
     QString baslikMetni() const override { return baslik_; }
 
@@ -264,6 +279,11 @@ private:
     void iskontolar(double isk1, double isk2, bool soruIle);
     void degerleriGoster(InvoiceValues v); // a copy: the takeover rewrites the store's values
     void depoGoster(qint64 depo);
+    // Waybills into invoices.
+    void kurFaturalastirma();
+    bool faturalastirmaKontrolleri();
+    KisitlamaGirdisi kisitlamaGirdisi() const; // the restriction checks' view of the window
+    void faturaGorunumu();
     void baslariGoster(); // long texts of the header shown from their start
 
     InvoiceStore* store_;
