@@ -53,22 +53,20 @@ void Tfaturafrm::yazdirmaKur()
     yazdirEylemi->setShortcutContext(Qt::WindowShortcut);
     addAction(yazdirEylemi);
 
-    BarkodDetaylar1 = popup->addAction(s("Barkod Detayları"));
-    MatbuYazdr1 = popup->addAction(s("[Ctrl-P] Yazdır"));
-    YazdrBoA41 = popup->addAction(s("Yazdır (Boş A4)"));
-    YazdrBoA51 = popup->addAction(s("Yazdır (Boş A5)"));
-    connect(BarkodDetaylar1, &QAction::triggered, this, &Tfaturafrm::BarkodDetaylar1Click);
-    connect(MatbuYazdr1, &QAction::triggered, this, &Tfaturafrm::MatbuYazdr1Click);
-    connect(YazdrBoA41, &QAction::triggered, this, &Tfaturafrm::YazdrBoA41Click);
-    connect(YazdrBoA51, &QAction::triggered, this, &Tfaturafrm::YazdrBoA51Click);
+    const auto ekle = [this](QMenu* menu, const char* metin, auto isi) {
+        QAction* a = menu->addAction(s(metin));
+        connect(a, &QAction::triggered, this, isi);
+        return a;
+    };
+    BarkodDetaylar1 = ekle(popup, "Barkod Detayları", &Tfaturafrm::BarkodDetaylar1Click);
+    MatbuYazdr1 = ekle(popup, "[Ctrl-P] Yazdır", &Tfaturafrm::MatbuYazdr1Click);
+    YazdrBoA41 = ekle(popup, "Yazdır (Boş A4)", &Tfaturafrm::YazdrBoA41Click);
+    YazdrBoA51 = ekle(popup, "Yazdır (Boş A5)", &Tfaturafrm::YazdrBoA51Click);
 
     PopupMenu1 = new QMenu(DBGrid2);
-    rninDepoDalm1 = PopupMenu1->addAction(s("Depo Dağılımı"));
-    KalemDetaylar1 = PopupMenu1->addAction(s("Kalem Detayları"));
-    ExceleGnder2 = PopupMenu1->addAction(s("Excel'e Gönder"));
-    connect(rninDepoDalm1, &QAction::triggered, this, &Tfaturafrm::rninDepoDalm1Click);
-    connect(KalemDetaylar1, &QAction::triggered, this, &Tfaturafrm::KalemDetaylar1Click);
-    connect(ExceleGnder2, &QAction::triggered, this, &Tfaturafrm::ExceleGnder2Click);
+    rninDepoDalm1 = ekle(PopupMenu1, "Depo Dağılımı", &Tfaturafrm::rninDepoDalm1Click);
+    KalemDetaylar1 = ekle(PopupMenu1, "Kalem Detayları", &Tfaturafrm::KalemDetaylar1Click);
+    ExceleGnder2 = ekle(PopupMenu1, "Excel'e Gönder", &Tfaturafrm::ExceleGnder2Click);
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
