@@ -11,6 +11,7 @@
 #include "pencere_testi.h"
 
 #include "db_error.h"
+#include "opener_table.h"
 
 #include "dbupdate/firm_test_database.h"
 #include "grid/band_header.h"
@@ -18,6 +19,7 @@
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
 #include "stock/log1frm.h"
+#include "stock/register_openers.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -184,6 +186,15 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(w, "log1frm_barkod_detaylari"));
         w.doldur(barkodDetaylari(c, 0));
         QCOMPARE(w.grid()->item(0, 1)->text(), s("<Liste Boş>"));
+
+        // The stock area's entry shows its own window of the rows, modally.
+        core::OpenerTable t;
+        stock::registerOpeners(t);
+        DialogSeam::instance().clear();
+        t.log1.gecmisGoster(d);
+        QCOMPARE(DialogSeam::instance().last().caption, s("İşlem Geçmişi"));
+        QCOMPARE(DialogSeam::instance().last().details,
+                 (QStringList{s("B2|B2 Çay|1|Adet"), s("A1|A1 Çay|2,5|Adet")}));
     }
 };
 
