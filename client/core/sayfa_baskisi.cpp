@@ -67,7 +67,7 @@ void SayfaDizici::metin(int x, int genislik, const QString& t, bool kalin, bool 
 
 bool SayfaDizici::yerAc(int satir)
 {
-    if (y + satir * kSayfaSatiri <= kSayfaAlt)
+    if (y + satir * kSayfaSatiri <= alt)
         return false;
     sayfalar.append(Sayfa());
     y = kSayfaUst;

@@ -42,6 +42,7 @@ using Sayfa = QList<SayfaMetni>;
 struct SayfaDizici {
     QList<Sayfa> sayfalar{{}};
     int y = kSayfaUst;
+    int alt = kSayfaAlt; // no line starts below it (an A5 page sets its own)
     void metin(int x, int genislik, const QString& t, bool kalin = false, bool sagaYasli = false);
     void satirAtla(int n = 1) { y += n * kSayfaSatiri; }
     bool yerAc(int satir); // true when a new page was opened for `satir` lines

@@ -45,27 +45,15 @@ constexpr Sutun kSutunlar[] = {{"Ürün Kodu", "KOD", 90, false}, {"Ürün İsmi
                                {"Tutar", "TUTAR", 80, true}};
 constexpr int kSutunSayisi = int(std::size(kSutunlar));
 
-// Lays the page out from the top margin, opening a page when the lines no longer fit.
-struct Dizgi {
-    int en, alt;
-    QList<core::Sayfa> sayfalar{{}};
-    int y = core::kSayfaUst;
-    void yaz(int x, int genislik, const QString& metin, bool kalin = false, bool sagaYasli = false, int punto = 8)
-    {
-        core::SayfaMetni m{x, y, genislik, metin, kalin, sagaYasli};
-        m.punto = punto;
-        m.yukseklik = core::kSayfaSatiri + (punto > 8 ? 8 : 0);
-        sayfalar.last().append(m);
-    }
-    bool yerAc(int satir)
-    {
-        if (y + satir * core::kSayfaSatiri <= alt)
-            return false;
-        sayfalar.append(core::Sayfa());
-        y = core::kSayfaUst;
-        return true;
-    }
-};
+// A text on the dizici's current line; a larger size gets a taller box.
+void yaz(core::SayfaDizici& d, int x, int genislik, const QString& metin, bool kalin = false, bool sagaYasli = false,
+         int punto = 8)
+{
+    core::SayfaMetni m{x, d.y, genislik, metin, kalin, sagaYasli};
+    m.punto = punto;
+    m.yukseklik = core::kSayfaSatiri + (punto > 8 ? 8 : 0);
+    d.sayfalar.last().append(m);
+}
 
 } // namespace
 
@@ -164,12 +152,13 @@ QList<core::Sayfa> InvoicePrintPage::sayfalar(core::Kagit kagit) const
     const bool a5 = kagit == core::Kagit::A5;
     const int en = a5 ? core::kA5Eni : core::kSayfaEni, boy = a5 ? core::kA5Boyu : core::kSayfaBoyu;
     const int sol = core::kSayfaSol, sag = en - core::kSayfaSol, genislik = sag - sol;
-    Dizgi d{en, boy - 60};
+    core::SayfaDizici d;
+    d.alt = boy - 60;
 
     // Title band.
-    d.yaz(sol, genislik, baslik.firma, true);
+    yaz(d, sol, genislik, baslik.firma, true);
     d.y += core::kSayfaSatiri;
-    d.yaz(sol, genislik, s("Fatura Dökümü"), true, false, 12);
+    yaz(d, sol, genislik, s("Fatura Dökümü"), true, false, 12);
     d.y += core::kSayfaSatiri + 12;
 
     // Header band: captions and values in two columns.
@@ -185,11 +174,11 @@ QList<core::Sayfa> InvoicePrintPage::sayfalar(core::Kagit kagit) const
                                                {s("KDV"), baslik.kdvDahil ? s("KDV Dahil") : s("KDV Hariç")}};
     const int basEni = a5 ? 92 : 95, sagSol = sol + genislik * 62 / 100, sagBasEni = a5 ? 80 : 85;
     for (int i = 0; i < solda.size(); ++i) {
-        d.yaz(sol, basEni, solda[i].first, true);
-        d.yaz(sol + basEni, sagSol - sol - basEni - 6, s(": ") + solda[i].second);
+        yaz(d, sol, basEni, solda[i].first, true);
+        yaz(d, sol + basEni, sagSol - sol - basEni - 6, s(": ") + solda[i].second);
         if (i < sagda.size()) {
-            d.yaz(sagSol, sagBasEni, sagda[i].first, true);
-            d.yaz(sagSol + sagBasEni, sag - sagSol - sagBasEni, s(": ") + sagda[i].second);
+            yaz(d, sagSol, sagBasEni, sagda[i].first, true);
+            yaz(d, sagSol + sagBasEni, sag - sagSol - sagBasEni, s(": ") + sagda[i].second);
         }
         d.y += core::kSayfaSatiri;
     }
@@ -208,11 +197,11 @@ QList<core::Sayfa> InvoicePrintPage::sayfalar(core::Kagit kagit) const
     for (int c = 0, x = sol; c < kSutunSayisi; x += genislikler[c], ++c)
         soller[c] = x;
     const auto sutunBandi = [&] {
-        d.yaz(soller[4], genislikler[4] * 3, s("İskontolar (%)"), true, true);
+        yaz(d, soller[4], genislikler[4] * 3, s("İskontolar (%)"), true, true);
         d.y += core::kSayfaSatiri;
         for (int c = 0; c < kSutunSayisi; ++c)
             if (*kSutunlar[c].baslik)
-                d.yaz(soller[c] + 2, genislikler[c] - 4, s(kSutunlar[c].baslik), true, kSutunlar[c].sagaYasli);
+                yaz(d, soller[c] + 2, genislikler[c] - 4, s(kSutunlar[c].baslik), true, kSutunlar[c].sagaYasli);
         d.y += core::kSayfaSatiri + 2;
     };
     sutunBandi();
@@ -232,7 +221,7 @@ QList<core::Sayfa> InvoicePrintPage::sayfalar(core::Kagit kagit) const
             case 8: metin = tutar(db::Dataset::toNumber(v)); break;
             default: metin = sayi(db::Dataset::toNumber(v)); break;
             }
-            d.yaz(soller[c] + 2, genislikler[c] - 4, metin, false, kSutunlar[c].sagaYasli);
+            yaz(d, soller[c] + 2, genislikler[c] - 4, metin, false, kSutunlar[c].sagaYasli);
         }
         d.y += core::kSayfaSatiri;
     }
@@ -249,19 +238,19 @@ QList<core::Sayfa> InvoicePrintPage::sayfalar(core::Kagit kagit) const
     const int toplamSol = sag - degerEni - toplamBasEni;
     const int ust = d.y;
     for (int i = 0; i < toplamlar.size(); ++i) {
-        d.yaz(toplamSol, toplamBasEni, toplamlar[i].first, true);
-        d.yaz(sag - degerEni, degerEni, toplamlar[i].second, i == toplamlar.size() - 1, true);
+        yaz(d, toplamSol, toplamBasEni, toplamlar[i].first, true);
+        yaz(d, sag - degerEni, degerEni, toplamlar[i].second, i == toplamlar.size() - 1, true);
         d.y += core::kSayfaSatiri;
     }
     const int altY = d.y;
     d.y = ust;
     for (const auto& [b, v] : iskontolar) {
-        d.yaz(sol, basEni, b, true);
-        d.yaz(sol + basEni, 60, v, false, true);
+        yaz(d, sol, basEni, b, true);
+        yaz(d, sol + basEni, 60, v, false, true);
         d.y += core::kSayfaSatiri;
     }
     d.y += core::kSayfaSatiri / 2;
-    d.yaz(sol, toplamSol - sol - 8, alt.bakiye, true);
+    yaz(d, sol, toplamSol - sol - 8, alt.bakiye, true);
     d.y = altY;
     return d.sayfalar;
 }
