@@ -87,6 +87,7 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurToplamlar();
     kurDugmeler();
     kurFaturalastirma();
+    kurOdemeler();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);
     resize(979, 730);
@@ -98,6 +99,8 @@ Tfaturafrm::~Tfaturafrm()
 {
     if (kalemModeli_)
         kalemModeli_->setDataset(nullptr);
+    if (hareketModeli_)
+        hareketModeli_->setDataset(nullptr);
 }
 
 QLabel* Tfaturafrm::etiket(const QString& metin) const
@@ -417,12 +420,6 @@ void Tfaturafrm::kurCariBilgileri()
 
 void Tfaturafrm::kurKalemler()
 {
-    gpanel5 = new QGroupBox(s("Faturaya İlişik Cari Hareketleri"), this);
-    gpanel5->setObjectName(s("gpanel5"));
-    new QVBoxLayout(gpanel5); // the payments of the document fill it
-    govde()->addWidget(gpanel5);
-    yeniCariIslemMenusu = new QMenu(s("Yeni Cari İşlem"), gpanel5);
-
     auto* altPanel = new QWidget(this);
     auto* alt = new QHBoxLayout(altPanel);
     alt->setContentsMargins(0, 0, 0, 0);

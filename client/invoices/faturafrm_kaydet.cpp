@@ -158,6 +158,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     kilitliKayit = kilitliGorunum = kilitGorunumu();
     kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
     yeniGorunum(false);
+    nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
     bakiyeleriGoster();
     yenilemeCagir();
 }

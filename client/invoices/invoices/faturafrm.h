@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -35,6 +37,7 @@ namespace invoices {
 
 class FaturaToplamPaneli;
 class InvoiceStore;
+class LinkedMovements;
 struct InvoiceValues;
 struct KisitlamaGirdisi;
 
@@ -240,6 +243,29 @@ public:
     QLabel* bakiyeTutari(int satir) const { return bakiyeTutarlari_[satir]; }
     QLabel* etiket(const QString& metin) const; // a header caption by its text
 
+    // ---- payments of the document (faturafrm_odemeler.cpp)
+    grid::GridView* DBGrid1 = nullptr;  // the linked movements cq in gpanel5
+    QLabel* wcariislemtoplam = nullptr; // "Toplam Hareket": the settled amount
+    QMenu* PopupMenu2 = nullptr;        // the grid's popup with "Yeni Cari İşlem"
+    QAction* HareketAyrntsnGster1 = nullptr;
+    QMenu* yeniCariHareketMenusu = nullptr; // "Yeni Cari Hareket" in "Ek Seçenekler"
+    LinkedMovements& hareketler() const { return *hareketler_; }
+    // cq of the saved document again, "Toplam Hareket" with it; the cursor on leg `konum` if given.
+    void cqAc(qint64 konum = 0);
+    // The middle of the window: gpanel5 (a saved document only, cq opened) or gpanel2.
+    void odemePaneliGoster(bool goster);
+    void blabel2Click(); // "[F12] ...": switches between the two
+    void DBGrid1DblClick(); // "Hareket Ayrıntısını Göster"
+    // "Yeni Cari İşlem": the entry of that caption with the open amount, linked when saved.
+    qint64 yeniCariIslem(const QString& baslik);
+    // "Yeni Cari Hareket": the entry of that caption with no amount, not linked.
+    qint64 yeniCariHareket(const QString& baslik);
+    double odenecekTutar() const; // genelToplam less the bottom discount
+    double acikTutar() const;     // the payable amount less the linked payments
+    // After the first save of a closed invoice or slip: the cash posting; true when posted.
+    bool kapaliFaturaNakitIsle();
+    QString kayitBildirimi() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
@@ -302,6 +328,11 @@ private:
     QList<QLabel*> ozelKodBasliklari_, ozelKodDegerleri_;
     BakiyeEtiketleri bakiyeTutarlari_{}, bakiyeTaraflari_{};
     QList<QPair<QString, QLabel*>> bilgiler_;
+    // payments of the document
+    void kurOdemeler();
+    std::shared_ptr<LinkedMovements> hareketler_;
+    grid::GridModel* hareketModeli_ = nullptr;
+    bool nakitIslendi_ = false;
 };
 
 } // namespace invoices
