@@ -53,23 +53,21 @@ void Tfaturafrm::yazdirmaKur()
     yazdirEylemi->setShortcutContext(Qt::WindowShortcut);
     addAction(yazdirEylemi);
 
-    const auto ekle = [this](QMenu* menu, const char* metin, auto isi) {
-        QAction* a = menu->addAction(s(metin));
+    // Into the menus in their places: before `once`, or at the end.
+    const auto ekle = [this](QMenu* menu, QAction* once, const char* metin, auto isi) {
+        auto* a = new QAction(s(metin), menu);
+        menu->insertAction(once, a);
         connect(a, &QAction::triggered, this, isi);
         return a;
     };
-    BarkodDetaylar1 = ekle(popup, "Barkod Detayları", &Tfaturafrm::BarkodDetaylar1Click);
-    MatbuYazdr1 = ekle(popup, "[Ctrl-P] Yazdır", &Tfaturafrm::MatbuYazdr1Click);
-    YazdrBoA41 = ekle(popup, "Yazdır (Boş A4)", &Tfaturafrm::YazdrBoA41Click);
-    YazdrBoA51 = ekle(popup, "Yazdır (Boş A5)", &Tfaturafrm::YazdrBoA51Click);
+    BarkodDetaylar1 = ekle(popup, MerkezBankasDvizKurlar1, "Barkod Detayları", &Tfaturafrm::BarkodDetaylar1Click);
+    MatbuYazdr1 = ekle(popup, nullptr, "[Ctrl-P] Yazdır", &Tfaturafrm::MatbuYazdr1Click);
+    YazdrBoA41 = ekle(popup, nullptr, "Yazdır (Boş A4)", &Tfaturafrm::YazdrBoA41Click);
+    YazdrBoA51 = ekle(popup, nullptr, "Yazdır (Boş A5)", &Tfaturafrm::YazdrBoA51Click);
 
-    PopupMenu1 = new QMenu(DBGrid2);
-    rninDepoDalm1 = ekle(PopupMenu1, "Depo Dağılımı", &Tfaturafrm::rninDepoDalm1Click);
-    KalemDetaylar1 = ekle(PopupMenu1, "Kalem Detayları", &Tfaturafrm::KalemDetaylar1Click);
-    ExceleGnder2 = ekle(PopupMenu1, "Excel'e Gönder", &Tfaturafrm::ExceleGnder2Click);
-    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+    rninDepoDalm1 = ekle(kalemPopup, FiyatlarFiyatListesindenAl1, "Depo Dağılımı", &Tfaturafrm::rninDepoDalm1Click);
+    KalemDetaylar1 = ekle(kalemPopup, FiyatlarFiyatListesindenAl1, "Kalem Detayları", &Tfaturafrm::KalemDetaylar1Click);
+    ExceleGnder2 = ekle(kalemPopup, nullptr, "Excel'e Gönder", &Tfaturafrm::ExceleGnder2Click);
 
     // The button sits inside the warehouse name at its right edge, so the header's layout stays.
     ekdepolarbuton = new QToolButton(dedit2);

@@ -32,6 +32,7 @@ class QPushButton;
 class QToolButton;
 
 namespace grid { class GridModel; class GridView; }
+namespace core { struct KampanyaKalemi; } // header options and document tools
 
 namespace invoices {
 
@@ -148,7 +149,6 @@ public:
     void BarkodDetaylar1Click();
     void ekDepoGoster();        // ekdepolarbuton while some line has its own warehouse
     void r7FazlaIskonto();      // F2 in r7
-    QMenu* PopupMenu1 = nullptr; // the line grid's popup
     QAction *MatbuYazdr1 = nullptr, *YazdrBoA41 = nullptr, *YazdrBoA51 = nullptr, *BarkodDetaylar1 = nullptr;
     QAction *rninDepoDalm1 = nullptr, *KalemDetaylar1 = nullptr, *ExceleGnder2 = nullptr;
     QToolButton* ekdepolarbuton = nullptr;
@@ -171,6 +171,22 @@ public:
     void irsaliyebutonClick();
     QMenu* ftd = nullptr;
     QList<QAction*> ftdOgeleri;
+
+    // ---- cancelling a document and moving between documents
+    bool SpeedButton6Click(); // "Evrak İptal": true when the document was cancelled
+    bool geributonClick();    // Ctrl+Left: the previous document of the kind
+    bool ileributonClick();   // Ctrl+Right: the next one
+    bool ayniTurEvrakYukle(qint64 id);
+    // A document of any kind into this window, after the different-kind question.
+    bool baskaEvrakAc(qint64 id);
+    bool SpeedButton2Click(); // "Fatura / İrsaliyeleri": a document of the account
+    bool duzelt_silClick();   // "Yeni Evrak [F8]": the chosen warehouse stays
+    void kullanicibutonClick(); // the record history of the saved document
+    void dugmeleriAyarla();     // the buttons of a new or a saved document
+    // The stored row re-read before a save or cancel: false with the message when another user
+    // cancelled it or invoiced the waybill meanwhile.
+    bool durumKontrol();
+    QPushButton *geributon = nullptr, *ileributon = nullptr, *SpeedButton2 = nullptr;
 
     InvoiceStore& store() const { return *store_; }
     QString baslikMetni() const override { return baslik_; }
@@ -265,6 +281,32 @@ public:
     // After the first save of a closed invoice or slip: the cash posting; true when posted.
     bool kapaliFaturaNakitIsle();
     QString kayitBildirimi() const override;
+    // ---- header options, amount campaigns, price and discount tools (faturafrm_secenekler.cpp,
+    // faturafrm_araclar.cpp)
+    void kurEkSecenekler(); // the popup entries, the grid popup and the tool buttons' actions
+    bool kilitliIseUyar();  // a locked document: the refusal shown, true
+    void tevkifatmenuitemClick();
+    void evkifatOrannBelirle1Click();
+    void terminalidmenuitemClick();
+    void terminalGoster();
+    void ozelkodbutonClick();
+    // The warehouse picker from the typed text (exact code for Enter); refused on a merged invoice.
+    bool depoSec(const QString& metin, bool tamKod);
+    void dedit1ButtonClick();
+    bool depoTusu(QKeyEvent* e); // F2, Enter and Esc in dedit1
+    void a1ButtonClick();
+    void yazdirildibutonClick();
+    void yazdirildiGoster();
+    bool tutarKampanyalariUygula();
+    bool mfKalemiEkle(const core::KampanyaKalemi& k);
+    void FiyatlarFiyatListesindenAl1Click();
+    void skontolarFiyataYanst1Click();
+    void cariIskontoyuKalemeTasi();
+    QAction *terminalidmenuitem = nullptr, *MerkezBankasDvizKurlar1 = nullptr, *utarKampanyalarnUygula1 = nullptr,
+            *skontolarFiyataYanst1 = nullptr, *CariskontoyuKalemskontoyaTa1 = nullptr;
+    QAction *evkifatOrannBelirle1 = nullptr, *FiyatlarFiyatListesindenAl1 = nullptr, *dedit1Buton = nullptr;
+    QMenu *iskontoYansitmalari = nullptr, *kalemPopup = nullptr;
+    QLabel* terminallabel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -274,6 +316,7 @@ protected:
     QList<QDateTime> sureliTarihler() const override;
     bool evrakKontrol() override;
     void kaydedildi(bool yeniKayit) override;
+    void adimTusu(bool ileri) override; // Ctrl+Left/Right
 
 private:
     void kurUstBar();
@@ -282,7 +325,7 @@ private:
     void kurKalemler();
     void kurToplamlar();
     void kurDugmeler();
-    void yazdirmaKur(); // printing and line popups: their menu entries, keys and buttons
+    void yazdirmaKur(); // printing and line popups: their menu entries (after the line popup's), keys and buttons
     void basligiDuzenle();
     void ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih);
     void yeniGorunum(bool yeni);
@@ -311,6 +354,11 @@ private:
     KisitlamaGirdisi kisitlamaGirdisi() const; // the restriction checks' view of the window
     void faturaGorunumu();
     void baslariGoster(); // long texts of the header shown from their start
+    // Moving between documents: the neighbour of the kind; the signals of the buttons.
+    bool komsuEvrak(bool ileri);
+    void kurGezinme();
+    // An empty new document of `kod` after F8 or a cancel: a chosen warehouse stays.
+    void bosEvrak(const QString& kod);
 
     InvoiceStore* store_;
     grid::GridModel* kalemModeli_ = nullptr;

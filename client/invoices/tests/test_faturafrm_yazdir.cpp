@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -239,6 +240,12 @@ private slots:
         const qint64 id = satisFaturasi(o, cari(o.c, s("MUSTERI")), depo(o.c, s("MERKEZ")));
         std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
         QVERIFY(w->evrakAc(id, false, 0));
+        QStringList kalemMenusu;
+        for (QAction* a : w->kalemPopup->actions())
+            kalemMenusu << a->text();
+        QCOMPARE(kalemMenusu.mid(kalemMenusu.indexOf(s("Depo Dağılımı"))),
+                 (QStringList{s("Depo Dağılımı"), s("Kalem Detayları"), s("Fiyatları Fiyat Listesinden Al"),
+                              s("Excel'e Gönder")}));
         auto& dbu = core::bind::dbuExports();
         const auto gercek = dbu.transfer_excelegonder2;
         dbu.transfer_excelegonder2 = &aktarimKaydet;
