@@ -89,6 +89,7 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurFaturalastirma();
     kurOdemeler();
     kurEkSecenekler();
+    yazdirmaKur();
     kurTuslarVeMenuler();
     kurGezinme();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel

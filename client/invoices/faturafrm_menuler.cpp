@@ -77,8 +77,8 @@ void Tfaturafrm::kurTuslarVeMenuler()
     popup->setObjectName(s("PopupMenu3"));
     ekSecenekler->setObjectName(s("eksecenekbuton"));
     menuyuSirala(popup, {blabel3, blabel4, f12menuitem, altMenu(yeniCariHareketMenusu), altMenu(ftd), tevkifatmenuitem,
-                         terminalidmenuitem, utarKampanyalarnUygula1, altMenu(iskontoYansitmalari),
-                         MerkezBankasDvizKurlar1});
+                         terminalidmenuitem, utarKampanyalarnUygula1, altMenu(iskontoYansitmalari), BarkodDetaylar1,
+                         MerkezBankasDvizKurlar1, MatbuYazdr1, YazdrBoA41, YazdrBoA51});
 
     // The line grid's popup; a double click moves the line back into the editor.
     kalemPopup->setObjectName(s("PopupMenu1"));
@@ -87,7 +87,8 @@ void Tfaturafrm::kurTuslarVeMenuler()
     kalemPopup->addActions({kdat, sil});
     connect(kdat, &QAction::triggered, this, &Tfaturafrm::kdatClick);
     connect(sil, &QAction::triggered, this, &Tfaturafrm::satirisilClick);
-    menuyuSirala(kalemPopup, {kdat, sil, evkifatOrannBelirle1, FiyatlarFiyatListesindenAl1});
+    menuyuSirala(kalemPopup, {kdat, sil, evkifatOrannBelirle1, rninDepoDalm1, KalemDetaylar1, FiyatlarFiyatListesindenAl1,
+                              ExceleGnder2});
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, &Tfaturafrm::kdatClick);
     PopupMenu2->setObjectName(s("PopupMenu2"));
 

@@ -318,17 +318,25 @@ private slots:
         w->cariAta(o.cari);
         for (QAction* a : {w->blabel3, w->blabel4, w->f12menuitem})
             QVERIFY(a->isVisible());
-        QStringList ilkler;
-        for (QAction* a : w->popup->actions().mid(0, 6))
-            ilkler << a->text();
-        QCOMPARE(ilkler, (QStringList{s("[F9] Barkod Modu / Barkod Modu Kapalı"),
-                                      s("[F11] Kalem Tablosunu Genişlet / Daralt"),
-                                      s("[F12] Cari Hesap Bilgileri / Kayıt Geçmişi"), s("Yeni Cari Hareket"),
-                                      s("Fatura Tipini Değiştir"), s("Tevkifat Uygula")}));
-        const QStringList kalem{s("Kalemi Düzeltme Alanlarına Taşı"), s("Satırı Sil"), s("Tevkifat Oranını Değiştir")};
-        QCOMPARE(w->kalemPopup->actions().first()->text(), kalem[0]);
-        QCOMPARE(w->kalemPopup->actions().at(1)->text(), kalem[1]);
-        QCOMPARE(w->kalemPopup->actions().at(2)->text(), kalem[2]);
+        const auto metinler = [](QMenu* m) {
+            QStringList r;
+            for (QAction* a : m->actions())
+                if (!a->isSeparator())
+                    r << a->text();
+            return r;
+        };
+        QCOMPARE(metinler(w->popup),
+                 (QStringList{s("[F9] Barkod Modu / Barkod Modu Kapalı"), s("[F11] Kalem Tablosunu Genişlet / Daralt"),
+                              s("[F12] Cari Hesap Bilgileri / Kayıt Geçmişi"), s("Yeni Cari Hareket"),
+                              s("Fatura Tipini Değiştir"), s("Tevkifat Uygula"), s("Terminal / Plasiyer Bağlantısı [Yok]"),
+                              s("Tutar Kampanyalarını (3.ve 4.Tip Kampanyalar) Uygula"), s("İskonto Yansıtmaları"),
+                              s("Barkod Detayları"), s("Merkez Bankası Döviz Kurları"), s("[Ctrl-P] Yazdır"),
+                              s("Yazdır (Boş A4)"), s("Yazdır (Boş A5)")}));
+        QCOMPARE(metinler(w->kalemPopup),
+                 (QStringList{s("Kalemi Düzeltme Alanlarına Taşı"), s("Satırı Sil"), s("Tevkifat Oranını Değiştir"),
+                              s("Depo Dağılımı"), s("Kalem Detayları"), s("Fiyatları Fiyat Listesinden Al"),
+                              s("Excel'e Gönder")}));
+        QCOMPARE(metinler(w->PopupMenu2), (QStringList{s("Hareket Ayrıntısını Göster"), s("Yeni Cari İşlem")}));
 
         const auto menuAc = [&](QMenu* m, const char* ad) {
             m->popup(w->mapToGlobal(QPoint(40, 40)));
