@@ -129,19 +129,6 @@ bool isTransactionBracket(const QString& sql)
     return sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK");
 }
 
-// Whether a parameter is a text or blob whose bound copy is worth freeing after the run.
-bool holdsLarge(const QVariantList& params)
-{
-    constexpr qsizetype kLarge = 16 * 1024;
-    for (const QVariant& v : params) {
-        const int type = v.metaType().id();
-        if ((type == QMetaType::QString && static_cast<const QString*>(v.constData())->size() > kLarge)
-            || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->size() > kLarge))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, QString* error)
@@ -301,10 +288,7 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
             return false;
         const bool ok = step(p->st, params, out, error, p);
         sqlite3_reset(p->st);
-        // Every run binds each parameter anew, so the values stay bound only to keep their
-        // buffers for the next row; a large text or blob is let go at once.
-        if (holdsLarge(params))
-            sqlite3_clear_bindings(p->st);
+        sqlite3_clear_bindings(p->st);
         if (ok)
             *rowsAffected = sqlite3_changes(handle_);
         return ok;
