@@ -11,17 +11,12 @@ namespace {
 
 constexpr int kStatements = 16;
 
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 bool sameColumns(const QStringList& a, const QStringList& b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (!sameText(a.at(i), b.at(i)))
+        if (!InsertFields::sameText(a.at(i), b.at(i)))
             return false;
     return true;
 }

@@ -25,10 +25,15 @@ public:
     template <typename T>
     void add(const QString& column, dbu::Spelling spelling, const T& value)
     {
-        if (!take(column, quint8(spelling)))
+        const auto kind = quint8(spelling);
+        // Mostly the earlier row's column of the same kind at this place: only the value changes.
+        const bool same = followsLast_ && count_ < lastCount_ && sameText(columns_.at(count_), column)
+                          && kinds_.at(count_) == kind;
+        if (same)
+            spelled_ = false;
+        else if (!take(column, kind))
             return;
-        QVariant& slot = bound_[count_++];
-        slot.setValue(value); // reuses the slot's storage when it held the same type
+        bound_[count_++].setValue(value); // reuses the slot's storage when it held the same type
     }
     void clear(); // the next row; the shapes of earlier rows are kept
     bool isEmpty() const { return count_ == 0; }
@@ -39,6 +44,12 @@ public:
 
     // INSERT INTO table of this row; the new key. Throws core::DbError with the lists' texts.
     qint64 insert(db::Connection& c, const QString& table, const QString& key);
+
+    // Column names compared exactly, most often the same text object.
+    static bool sameText(const QString& a, const QString& b)
+    {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
 
 private:
     // The column lists of recent rows: while a new row names the columns of one of them in the

@@ -197,6 +197,8 @@ void Connection::forgetStatements()
     if (cache_->postgres)
         cache_->postgres->clear();
     cache_->inserts.clear();
+    for (auto& r : cache_->recentInserts)
+        r = {};
     cache_->rowidKeys.clear();
     cache_->lastRowidKey = {};
     if (cache_->sqlite)
@@ -329,10 +331,21 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
 
 const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
 {
+    for (const auto& r : cache_->recentInserts)
+        if (!r.shape.sql.isEmpty() && r.key.names(table, keyColumn, columns))
+            return r.shape;
     const InsertKey key{table, keyColumn, columns};
     auto it = cache_->inserts.constFind(key);
-    if (it != cache_->inserts.cend())
-        return *it;
+    if (it == cache_->inserts.cend())
+        it = cache_->inserts.insert(key, newInsertShape(table, columns, keyColumn));
+    auto& recent = cache_->recentInserts[cache_->nextRecentInsert];
+    cache_->nextRecentInsert = (cache_->nextRecentInsert + 1) % int(std::size(cache_->recentInserts));
+    recent = {key, *it};
+    return recent.shape;
+}
+
+InsertShape Connection::newInsertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
+{
     InsertShape shape;
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -347,7 +360,7 @@ const InsertShape& Connection::insertShape(const QString& table, const QStringLi
         shape.returning = dialect().insertReturning(shape.sql, keyColumn); // one text, found by its address
     if (cache_->inserts.size() >= kMaxCachedStatements)
         cache_->inserts.clear();
-    return *cache_->inserts.insert(key, shape);
+    return shape;
 }
 
 qint64 Connection::insertSql(const QString& sql, const QVariantList& params, const QString& keyColumn)
