@@ -42,12 +42,6 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 double deger(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 
-// Purchase-side kinds ask the purchase price; FC asks none.
-bool alisFiyati(const QString& kod)
-{
-    return QStringList{s("F1"), s("F3"), s("F6"), s("F7"), s("F9"), s("I1"), s("I3")}.contains(kod);
-}
-
 } // namespace
 
 bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
@@ -72,7 +66,7 @@ bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
         const double kdv = core::ver_carikdvyuzde(cariId, stokId);
         core::sayiAlaniYaz(r4, kdv != -1 ? kdv : d.number(s("KDVYUZDE")));
         if (evrakTipi != QLatin1String("FC"))
-            core::fiyat_bul(cariId, stokId, alisFiyati(evrakTipi), fiyat, isk1, isk2, isk3, QDateTime(f2->date(), QTime(0, 0)));
+            core::fiyat_bul(cariId, stokId, alisFiyatiMi(evrakTipi), fiyat, isk1, isk2, isk3, QDateTime(f2->date(), QTime(0, 0)));
     } catch (const std::exception& e) {
         scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
     }

@@ -2,6 +2,7 @@
 // its stock rows, as a waybill save writes them) and the seam's answers and records they use.
 #pragma once
 
+#include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 
 #include "scm/dialog_sonuclari.h"
@@ -63,20 +64,9 @@ inline qint64 irsaliye(db::Connection& c, int tip, qint64 cari, qint64 stok, con
     return id;
 }
 
-// The dialogs the seam recorded, each as kind:text.
-inline QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
-
-// The next yes/no question answered with `cevap`.
-inline void onayla(int cevap)
-{
-    ui::DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(scm::tur::onay));
-}
+// The dialogs the seam recorded, each as kind:text; the next yes/no question answered.
+using faturatest::gorulen;
+using faturatest::onayla;
 
 // A private number series file of the test programs' folder.
 inline QString seriDosyasi(bool irsaliye)
