@@ -112,7 +112,6 @@ private:
     void forgetStatements();
     void releaseWriteLock();
     const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
-    InsertShape newInsertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
     qint64 returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn);
 
     QSqlDatabase db_;
