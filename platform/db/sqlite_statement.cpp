@@ -35,15 +35,19 @@ bool bind(sqlite3_stmt* st, int index, const QVariant& v)
     if (v.isNull())
         return sqlite3_bind_null(st, index) == SQLITE_OK;
     switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
+    // The kinds a record's row mostly holds, read in place.
     case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData())) == SQLITE_OK;
+    case QMetaType::Int:
+        return sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData())) == SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData())) == SQLITE_OK;
+    case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Bool:
         return sqlite3_bind_int64(st, index, v.toLongLong()) == SQLITE_OK;
-    case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(st, index, v.toDouble()) == SQLITE_OK;
     case QMetaType::QByteArray: {
