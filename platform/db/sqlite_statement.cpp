@@ -10,9 +10,8 @@
 namespace db {
 namespace {
 
-// Bound as UTF-8, the file's encoding: the engine keeps a copy in the parameter's own buffer,
-// reused from row to row, where UTF-16 would be converted into new memory at every step. Short
-// plain texts, most of a document's, are narrowed on the stack.
+// Bound as UTF-8, the file's encoding, so the engine copies the text as it is where UTF-16
+// would first be converted. Short plain texts, most of a document's, are narrowed on the stack.
 bool bindText(sqlite3_stmt* st, int index, const QString& t)
 {
     const qsizetype n = t.size();
