@@ -17,6 +17,8 @@
 #include "ui/scripted_form.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,17 +35,20 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // The grid model with the two number columns editable only on rows that may change.
 class NumaraModeli : public grid::GridModel {
 public:
-    NumaraModeli(NumberAssignment& atama, QObject* parent) : grid::GridModel(parent), atama_(atama) {}
+    NumaraModeli(std::function<bool(int)> duzenlenebilir, QObject* parent)
+        : grid::GridModel(parent), duzenlenebilir_(std::move(duzenlenebilir))
+    {
+    }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
         Qt::ItemFlags f = grid::GridModel::flags(index);
-        if ((f & Qt::ItemIsEditable) && !atama_.duzenlenebilir(sourceRow(index.row())))
+        if ((f & Qt::ItemIsEditable) && !duzenlenebilir_(sourceRow(index.row())))
             f &= ~Qt::ItemIsEditable;
         return f;
     }
 
 private:
-    NumberAssignment& atama_;
+    std::function<bool(int)> duzenlenebilir_;
 };
 
 grid::ColumnDef duzenlenir(grid::ColumnDef d)
@@ -56,16 +61,14 @@ constexpr int kRenkliSutun = 6; // the first six columns carry the row colours
 
 } // namespace
 
-Tevraknoatafrm::Tevraknoatafrm(QWidget* parent)
-    : QDialog(parent),
-      atama_(std::make_unique<NumberAssignment>(core::ClientContext::current()->data.FirmaConnection))
+Tevraknoatafrm::Tevraknoatafrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("evraknoatafrm"));
     setWindowTitle(s("Evrak Numarası Atama"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(792, 636);
 
-    model = new NumaraModeli(*atama_, this);
+    model = new NumaraModeli([this](int satir) { return atama_ && atama_->duzenlenebilir(satir); }, this);
     grid::ColumnDef toplam = grid::column("FATURATOPLAM", "Fatura Toplamı", 87, 2);
     toplam.thousands = true;
     model->setColumns({grid::column("TARIH", "Tarih", 65), grid::column("OZELKOD", "Özel Kod", 91),
@@ -104,6 +107,12 @@ Tevraknoatafrm::Tevraknoatafrm(QWidget* parent)
                     });
             });
     connect(DBGrid1, &grid::GridView::headerClicked, this, &Tevraknoatafrm::DBGrid1TitleClick);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& yeni, const QModelIndex&) {
+                // Leaving a changed row posts it.
+                if (bekleyen_ >= 0 && model->sourceRow(yeni.row()) != bekleyen_)
+                    satiriKaydet();
+            });
 
     baslikMenusu = new QMenu(this);
     baslikMenusu->addAction(s("Bu Alanda Arama Yap"), this, [this] { core::tablo_sutundaara(DBGrid1, baslikSutunu_); });
@@ -136,6 +145,8 @@ void Tevraknoatafrm::sorguAta(const QString& sql, const QVariantList& degerler)
 
 void Tevraknoatafrm::numaraAtamaAc(qint64 id)
 {
+    // Over the firm connection of the moment: the window outlives a change of firm.
+    atama_ = std::make_unique<NumberAssignment>(core::ClientContext::current()->data.FirmaConnection);
     QString hata;
     const bool ok = atama_->ac(sql_, degerler_, &hata);
     bekleyen_ = -1;
@@ -153,12 +164,6 @@ void Tevraknoatafrm::numaraAtamaAc(qint64 id)
         if (db::Dataset::toInteger(model->value(r, QStringLiteral("ID"))) == id)
             satir = r;
     DBGrid1->setCurrentIndex(model->index(model->viewRow(satir), model->defColumnOfField(QStringLiteral("FATURANO"))));
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& yeni, const QModelIndex&) {
-                // Leaving a changed row posts it.
-                if (bekleyen_ >= 0 && model->sourceRow(yeni.row()) != bekleyen_)
-                    satiriKaydet();
-            }, Qt::UniqueConnection);
     ui::runForm(this, ui::ShownDialog{QStringLiteral("evraknoata"), windowTitle(), QString::number(model->rowCount())});
     model->setDataset(nullptr);
     atama_->veri() = db::Dataset();
@@ -172,7 +177,7 @@ qint64 Tevraknoatafrm::mevcutId() const
 
 bool Tevraknoatafrm::hucreYaz(int satir, int sutun, const QString& metin)
 {
-    if (!atama_->duzenlenebilir(satir))
+    if (!atama_ || !atama_->duzenlenebilir(satir))
         return false;
     if (bekleyen_ >= 0 && bekleyen_ != satir && !satiriKaydet())
         return false;
@@ -213,7 +218,7 @@ void Tevraknoatafrm::query1AfterPost() { model->repaintRows(); }
 
 void Tevraknoatafrm::bekleyeniBirak()
 {
-    if (bekleyen_ < 0)
+    if (bekleyen_ < 0 || !atama_)
         return;
     db::Dataset& d = atama_->veri();
     d.moveTo(bekleyen_);
@@ -251,7 +256,9 @@ bool Tevraknoatafrm::eventFilter(QObject* nesne, QEvent* olay)
 
 void Tevraknoatafrm::done(int r)
 {
-    // A row still waiting is not posted by closing.
+    // The cell's own commit, queued by the editor as it lost the focus to "Tamam", runs now while
+    // its editor exists; the row still waiting is then not posted by closing.
+    QCoreApplication::sendPostedEvents(DBGrid1->itemDelegate(), QEvent::MetaCall);
     bekleyeniBirak();
     kapanisId_ = mevcutId();
     QDialog::done(r);

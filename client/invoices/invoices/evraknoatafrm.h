@@ -36,7 +36,7 @@ public:
     grid::GridModel* model = nullptr;
     QPushButton* kapat = nullptr;
     QMenu* baslikMenusu = nullptr;
-    NumberAssignment& atama() { return *atama_; }
+    NumberAssignment* atama() { return atama_.get(); } // while the window is open
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
