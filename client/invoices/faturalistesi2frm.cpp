@@ -205,6 +205,12 @@ void Tfaturalistesi2frm::arayuzKur()
     cgrid = new grid::GroupGrid(this);
     cgrid->setModels(model, gruplar);
     cgrid->setGroupByBoxVisible(true);
+    // The group-by box in the window's colour, its hint text too.
+    QPalette kutu = cgrid->groupByBox()->palette();
+    kutu.setColor(QPalette::Window, kArkaPlan);
+    kutu.setColor(QPalette::PlaceholderText, kArkaPlan);
+    cgrid->groupByBox()->setPalette(kutu);
+    cgrid->groupByBox()->setAutoFillBackground(true);
     cgridview = cgrid->view();
     core::kartListesiGorunumu(
         cgridview, [this](const QPoint& yer) { popup->popup(yer); }, [this] { EvraGster1Click(); }, {});
@@ -324,7 +330,9 @@ void Tfaturalistesi2frm::listele()
 void Tfaturalistesi2frm::devamOku()
 {
     QString hata;
-    const bool ok = liste_->devamOku(InvoiceList::parcaBoyu, &hata);
+    // The first step after the first page sums the range for the footer; the others read on.
+    const bool ok = liste_->toplamlarOkundu() ? liste_->devamOku(InvoiceList::parcaBoyu, &hata)
+                                              : liste_->toplamlariOku(&hata);
     model->rowsAppended();
     altToplamlariGoster();
     if (!ok)
@@ -352,7 +360,7 @@ void Tfaturalistesi2frm::okumayiTamamla()
 // While rows are still coming the footer shows the whole range's sums and count.
 void Tfaturalistesi2frm::altToplamlariGoster()
 {
-    if (!liste_->tamamlandi()) {
+    if (!liste_->tamamlandi() && liste_->toplamlarOkundu()) {
         const ListeToplamlari& t = liste_->toplamlar();
         const double degerler[] = {t.matrah, t.kdv, t.genelToplam};
         for (int i = 0; i < 3; ++i)

@@ -73,7 +73,8 @@ bool InvoiceList::listele(const ListeKosulu& k, QString* hata)
     sonTarih_ = {};
     sonId_ = 0;
     tamam_ = false;
-    if (!sayfaOku(ilkSayfa, hata) || !toplamlariOku(hata)) {
+    toplamlarOkundu_ = false;
+    if (!sayfaOku(ilkSayfa, hata)) {
         tamam_ = true;
         return false;
     }
@@ -130,15 +131,21 @@ bool InvoiceList::sayfaOku(int adet, QString* hata)
     return true;
 }
 
-bool InvoiceList::toplamlariOku(QString* hata)
+QString InvoiceList::toplamSorgusu(const ListeKosulu& k, QVariantList* degerler)
 {
-    QVariantList degerler;
     QStringList l{QStringLiteral("select COUNT(*) as ADET,COALESCE(SUM(f.MATRAHTOPLAM),0) as MATRAH,"
                                  "COALESCE(SUM(f.KDVTOPLAM),0) as KDV,COALESCE(SUM(f.FATURATOPLAM),0) as TOPLAM"),
                   QStringLiteral("from chtanim ch,fatura f")};
-    l += kosulSatirlari(kosul_, &degerler);
+    l += kosulSatirlari(k, degerler);
+    return l.join(u'\n');
+}
+
+bool InvoiceList::toplamlariOku(QString* hata)
+{
+    QVariantList degerler;
+    const QString sql = toplamSorgusu(kosul_, &degerler);
     db::Dataset d;
-    if (!baglanti_.query(l.join(u'\n'), d, degerler) || d.isEmpty()) {
+    if (!baglanti_.query(sql, d, degerler) || d.isEmpty()) {
         if (hata)
             *hata = baglanti_.lastError();
         return false;
@@ -147,6 +154,7 @@ bool InvoiceList::toplamlariOku(QString* hata)
     toplamlar_.matrah = d.number(QStringLiteral("MATRAH"));
     toplamlar_.kdv = d.number(QStringLiteral("KDV"));
     toplamlar_.genelToplam = d.number(QStringLiteral("TOPLAM"));
+    toplamlarOkundu_ = true;
     return true;
 }
 

@@ -54,8 +54,14 @@ public:
     // more), `adet` > 0 a LIMIT.
     static QString listeSorgusu(const ListeKosulu& k, QVariantList* degerler, bool sonrasi = false, int adet = 0);
 
-    // Reads the first page and the sums of `k`; false with the database's reason.
+    // The footer's one aggregate query over the same conditions (ADET, MATRAH, KDV, TOPLAM).
+    static QString toplamSorgusu(const ListeKosulu& k, QVariantList* degerler);
+
+    // Reads the first page of `k`; false with the database's reason. The sums come apart
+    // (toplamlariOku), so that the first page shows before the whole range is summed.
     bool listele(const ListeKosulu& k, QString* hata);
+    bool toplamlariOku(QString* hata);
+    bool toplamlarOkundu() const { return toplamlarOkundu_; }
     // Appends up to `adet` further rows; false on failure (the read then stops).
     bool devamOku(int adet, QString* hata);
     bool hepsiniOku(QString* hata);
@@ -82,7 +88,6 @@ public:
 private:
     struct Belge;
     bool sayfaOku(int adet, QString* hata);
-    bool toplamlariOku(QString* hata);
     // One document under the right of its kind and (when `kilitDenetle`) its lock, its writes
     // in one transaction.
     void belgeYaz(qint64 id, bool kilitDenetle, const std::function<bool(const Belge&)>& yaz, TopluSonuc& sonuc);
@@ -94,6 +99,7 @@ private:
     QVariant sonTarih_; // the keyset of the last row read, as the engine gave it
     qint64 sonId_ = 0;
     bool tamam_ = true;
+    bool toplamlarOkundu_ = false;
     QHash<QString, bool> yetkiler_; // the change right per kind code, asked once per command
 };
 

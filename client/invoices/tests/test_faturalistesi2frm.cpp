@@ -207,8 +207,9 @@ private slots:
             d.evrak(i % 2 ? d.alfa : d.beta, i % 5 == 0 ? 6 : 2, kBugun.addDays(-(i % 4)));
         QVERIFY(d.db().commit());
         auto w = d.liste(kBugun.addDays(-3), kBugun);
-        QCOMPARE(w->model->sourceRowCount(), 200);
-        QCOMPARE(altToplam(*w, "MATRAHTOPLAM"), s("500.000,00"));
+        QCOMPARE(w->model->sourceRowCount(), 200); // shown before the range is summed
+        QCOMPARE(altToplam(*w, "TARIH"), s("200"));
+        QTRY_COMPARE(altToplam(*w, "MATRAHTOPLAM"), s("500.000,00"));
         QCOMPARE(altToplam(*w, "KDVTOPLAM"), s("90.000,00"));
         QCOMPARE(altToplam(*w, "FATURATOPLAM"), s("590.000,00"));
         QCOMPARE(altToplam(*w, "TARIH"), s("5.000"));

@@ -97,6 +97,8 @@ private slots:
         QString hata;
         QVERIFY2(l.listele({kBugun, kBugun}, &hata), qPrintable(hata));
         QVERIFY(l.tamamlandi());
+        QVERIFY(!l.toplamlarOkundu());
+        QVERIFY(l.toplamlariOku(&hata));
         QCOMPARE(idler(l.veri()), (QList<qint64>{bugun0, bugun1}));
         QCOMPARE(l.toplamlar().adet, 2);
         QCOMPARE(l.toplamlar().genelToplam, 236.0);
@@ -106,6 +108,7 @@ private slots:
         QCOMPARE(l.veri().text(s("CHKOD")), s("120.01"));
         QCOMPARE(l.veri().integer(s("EVRAKYAZDIRILDI")), 0);
         QVERIFY(l.listele({kBugun.addDays(5), kBugun.addDays(9)}, &hata));
+        QVERIFY(l.toplamlariOku(&hata));
         QCOMPARE(l.veri().recordCount(), 0);
         QCOMPARE(l.toplamlar().adet, 0);
         QCOMPARE(l.toplamlar().matrah, 0.0);
@@ -131,7 +134,7 @@ private slots:
             evrak(c(), faturaornek::cari(c(), QLatin1String(kod), {{s("SM"), sm}}), 2, gun(kBugun));
         InvoiceList l(c());
         QString hata;
-        QVERIFY2(l.listele({kBugun, kBugun, sekil, merkez}, &hata), qPrintable(hata));
+        QVERIFY2(l.listele({kBugun, kBugun, sekil, merkez}, &hata) && l.toplamlariOku(&hata), qPrintable(hata));
         QStringList gorulen;
         for (l.veri().first(); !l.veri().eof(); l.veri().next())
             gorulen << l.veri().text(s("CHKOD"));
@@ -154,6 +157,7 @@ private slots:
         QVERIFY2(l.listele({kBugun.addDays(-1), kBugun.addDays(1)}, &hata), qPrintable(hata));
         QCOMPARE(l.veri().recordCount(), 150);
         QVERIFY(!l.tamamlandi());
+        QVERIFY(l.toplamlariOku(&hata));
         QCOMPARE(l.toplamlar().adet, 5000);
         QCOMPARE(l.toplamlar().matrah, 500000.0);
         QCOMPARE(l.toplamlar().kdv, 90000.0);
