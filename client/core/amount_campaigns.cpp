@@ -10,6 +10,9 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <cmath>
 
 namespace core {
@@ -52,6 +55,22 @@ bool stokVar(const db::Dataset& d, qint64 stokId)
         if (!kampanyaKalemiMi(d, r) && db::Dataset::toInteger(d.valueAt(r, c)) == stokId)
             return true;
     return false;
+}
+
+// The product lists of the active campaigns (TIP 4 and 6 lines) by campaign and TIP, read in
+// one statement however many bands limit themselves to them.
+using UrunListeleri = QHash<QPair<qint64, int>, QList<qint64>>;
+
+UrunListeleri urunListeleriniOku(db::Connection& c)
+{
+    const db::Dataset d = sorgu(c, s("SELECT kk.KAMPANYAID,kk.TIP,kk.STOKID FROM kampanyatanimkalem kk,kampanyatanim k"
+                                     " WHERE k.ID=kk.KAMPANYAID AND k.AKTIF=1 AND ((kk.TIP=4) OR (kk.TIP=6))"),
+                                {});
+    UrunListeleri l;
+    for (int r = 0; r < d.recordCount(); ++r)
+        l[{db::Dataset::toInteger(d.valueAt(r, 0)), int(db::Dataset::toInteger(d.valueAt(r, 1)))}]
+            << db::Dataset::toInteger(d.valueAt(r, 2));
+    return l;
 }
 
 } // namespace
@@ -139,6 +158,8 @@ QList<KampanyaAdayi> AmountCampaigns::adaylar(const KampanyaBelgesi& belge) cons
                               .arg(d.dateOnly(s("k.ILKTARIH")), d.dateOnly(s("k.SONTARIH")), bugun);
     db::Dataset bantlar = sorgu(firma_, sql, {});
     QList<KampanyaAdayi> sonuc;
+    UrunListeleri urunListeleri;
+    bool urunListeleriOkundu = false;
     for (bantlar.first(); !bantlar.eof(); bantlar.next()) {
         KampanyaAdayi a;
         a.kampanyaId = bantlar.integer(s("KID"));
@@ -156,11 +177,11 @@ QList<KampanyaAdayi> AmountCampaigns::adaylar(const KampanyaBelgesi& belge) cons
         double taban = toplamlar[kriter];
         if (bantlar.integer(s(k3 ? "K3STOKSECIM" : "K4STOKSECIM")) != 0) {
             // The card's own product list: TIP 4 lines for kind 2, TIP 6 lines for kind 3.
-            const db::Dataset urunler = sorgu(firma_, s("SELECT STOKID FROM kampanyatanimkalem WHERE TIP=? AND KAMPANYAID=?"),
-                                              {k3 ? 4 : 6, a.kampanyaId});
-            QList<qint64> stoklar;
-            for (int r = 0; r < urunler.recordCount(); ++r)
-                stoklar << db::Dataset::toInteger(urunler.valueAt(r, 0));
+            if (!urunListeleriOkundu) {
+                urunListeleri = urunListeleriniOku(firma_);
+                urunListeleriOkundu = true;
+            }
+            const QList<qint64> stoklar = urunListeleri.value({a.kampanyaId, k3 ? 4 : 6});
             taban = toplam(belge, kriter, &stoklar);
         }
         const QList<qint64> urun{a.stokId};

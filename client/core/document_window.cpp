@@ -293,8 +293,9 @@ bool DocumentWindow::kaydet()
     kaydedildi(yeniKayit);
     if (yenile_)
         yenile_();
-    if (!ayarlar_.kaydedildiMetni.isEmpty())
-        scm_mesaj2_tamam(ayarlar_.kaydedildiMetni, 2, this);
+    const QString bildirim = kayitBildirimi();
+    if (!bildirim.isEmpty())
+        scm_mesaj2_tamam(bildirim, 2, this);
     if (kaydedinceKapat_)
         close();
     return true;

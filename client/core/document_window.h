@@ -106,6 +106,9 @@ public:
     qint64 evrakId() const { return yazici_->id(); }
     // The caption; a document with its own caption rules overrides it.
     virtual QString baslikMetni() const;
+    // The notice after a save (the settings' kaydedildiMetni); a document whose save did more
+    // says so here.
+    virtual QString kayitBildirimi() const { return ayarlar_.kaydedildiMetni; }
 
     QVBoxLayout* govde() const { return govde_; }   // header fields go here, above the grid
     QHBoxLayout* dugmeler() const { return dugmeler_; }

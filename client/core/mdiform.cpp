@@ -2,6 +2,8 @@
 // the closing. The start-up sequence itself is in startup.cpp.
 #include "mdiform.h"
 
+#include "firma_logosu.h"
+
 #include "acilisfrm.h"
 #include "bind_lgn.h"
 #include "bind_msg.h"
@@ -9,6 +11,7 @@
 #include "client_context.h"
 #include "db_error.h"
 #include "eklenti_host.h"
+#include "firma_logosu.h"
 #include "form_openers.h"
 #include "formliste.h"
 #include "mdi_kancalari.h"
@@ -253,8 +256,8 @@ void Tmdiform::faturaTanimAc()
 void Tmdiform::logoYukle()
 {
     Panel6->show();
-    QImage logo;
-    if (!logo.load(QDir(context_.loginfrm.ortakVeriKlasoru).filePath(QStringLiteral("firmalogo.jpg")))) {
+    const QImage logo = firmaLogosu(context_.loginfrm);
+    if (logo.isNull()) {
         Panel6->hide();
         return;
     }

@@ -297,6 +297,8 @@ public:
     CekSenetPenceresi senettanim3{w("senettanim3")}; // company note
     struct { Entry<void(qint64 cekId)> cekDetayGoster{w("cekdetay"), "cekDetayGoster"}; } cekdetay;
     struct { Entry<QWidget*(Yenile yenile, const QDate& tarih)> yeniIslemAc{w("toplucariislem"), "yeniIslemAc"}; } toplucariislem;
+    // The bulk cash window, kept for the run, shown modally on the caller's date: its result (1).
+    struct { Entry<int(const QDate& tarih)> goster{w("toplunakithareket"), "goster"}; } toplunakithareket;
     struct { Entry<QWidget*(int tur, const QDate& tarih)> yeniBordroAc{w("bordro"), "yeniBordroAc"}; } bordro; // 1..4
     // The account statement window and its letters at a date (print flag 1 prints, 0 previews;
     // merge flag 1 over the card and its sub-accounts).

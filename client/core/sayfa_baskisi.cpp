@@ -96,6 +96,11 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa)
         yazi.setUnderline(m.altiCizili);
         p.setFont(yazi);
         const QRect kutu(m.x, m.y, m.genislik, m.yukseklik);
+        if (!m.resim.isNull()) {
+            const QSize boy = m.resim.size().scaled(kutu.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRect(kutu.topLeft(), boy), m.resim);
+            continue;
+        }
         if (m.kenarli) {
             p.drawLine(kutu.topLeft(), kutu.bottomLeft());
             p.drawLine(kutu.topRight(), kutu.bottomRight());
@@ -123,11 +128,16 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
 
 namespace {
 
-// The PDF copy of a preview when the setting names a folder: its path, or empty.
-QString pdfKopyasi(const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay)
+QString ayar(const char* anahtar)
 {
     const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VELTEntegre.ini"));
-    const QString klasor = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Yazdirma/OnizlemePdfKlasoru")).toString();
+    return QSettings(ini, QSettings::IniFormat).value(QLatin1String(anahtar)).toString();
+}
+
+// The pages as the next free "<baslik>-<n>.pdf" of `klasor`: its path, or empty when the
+// folder cannot be made or the file cannot be written.
+QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay)
+{
     if (klasor.isEmpty() || !QDir().mkpath(klasor))
         return {};
     QString ad = baslik;
@@ -140,15 +150,18 @@ QString pdfKopyasi(const QString& baslik, const QList<Sayfa>& sayfalar, bool yat
     yazici.setOutputFileName(yol);
     yazici.setPageSize(QPageSize(QPageSize::A4));
     yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!yazici.isValid())
+        return {};
     sayfalariBas(yazici, sayfalar, yatay);
-    return yol;
+    return QFile::exists(yol) ? yol : QString();
 }
 
 } // namespace
 
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay)
 {
-    const QString pdf = pdfKopyasi(baslik, sayfalar, yatay);
+    // The PDF copy of a preview when the setting names a folder.
+    const QString pdf = pdfYaz(ayar("Yazdirma/OnizlemePdfKlasoru"), baslik, sayfalar, yatay);
     if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}})
         || !ui::canShowWindows())
         return;
@@ -161,6 +174,29 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
         w->fitInView();
     pencere.showMaximized();
     pencere.exec();
+}
+
+bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata)
+{
+    const QString klasor = ayar("Yazdirma/PdfKlasoru");
+    QString pdf;
+    bool tamam = true;
+    if (!klasor.isEmpty()) {
+        pdf = pdfYaz(klasor, baslik, sayfalar, yatay);
+        tamam = !pdf.isEmpty();
+    } else {
+        QPrinter yazici(QPrinter::HighResolution);
+        yazici.setDocName(baslik);
+        yazici.setPageSize(QPageSize(QPageSize::A4));
+        yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+        tamam = yazici.isValid() && !yazici.printerName().isEmpty();
+        if (tamam)
+            sayfalariBas(yazici, sayfalar, yatay);
+    }
+    if (!tamam && hata)
+        *hata = QStringLiteral("Yazıcıya gönderilemedi: ") + (klasor.isEmpty() ? baslik : klasor);
+    ui::DialogSeam::instance().note({QStringLiteral("yazdir"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}});
+    return tamam;
 }
 
 QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
@@ -193,11 +229,23 @@ QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
     return d.sayfalar;
 }
 
+namespace {
+QString listeOzeti(const ListeBaskisi& b, const QList<Sayfa>& sayfalar)
+{
+    return QStringLiteral("%1 satır, %2 sayfa").arg(b.satirlar.size()).arg(sayfalar.size());
+}
+} // namespace
+
+bool listeYazdir(const ListeBaskisi& b, QString* hata)
+{
+    const QList<Sayfa> sayfalar = listeSayfalari(b);
+    return sayfalariYazdir(b.baslik, listeOzeti(b, sayfalar), sayfalar, false, hata);
+}
+
 void listeOnizle(const ListeBaskisi& b, QWidget* sahip)
 {
     const QList<Sayfa> sayfalar = listeSayfalari(b);
-    sayfalariOnizle(b.baslik, QStringLiteral("%1 satır, %2 sayfa").arg(b.satirlar.size()).arg(sayfalar.size()), sayfalar,
-                    sahip);
+    sayfalariOnizle(b.baslik, listeOzeti(b, sayfalar), sayfalar, sahip);
 }
 
 } // namespace core

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ struct SayfaMetni {
     bool kaydir = false;              // wraps at word breaks inside the box, from its top
     bool altiCizili = false;
     bool ortali = false;              // centred in the box (before `sagaYasli`)
+    QImage resim{};                   // when set, drawn into the box keeping its proportions
 };
 using Sayfa = QList<SayfaMetni>;
 
@@ -59,6 +61,13 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay);
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
                      bool yatay = false);
 
+// The pages straight to the printer, without a preview: the default printer, or numbered PDF
+// files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru` of VELTEntegre.ini
+// names. Told to the dialog seam first (kind "yazdir", the title, `ozet`, the PDF's path), so a
+// test sees the job. False with `hata` when the printer or file cannot be started.
+bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay = false,
+                     QString* hata = nullptr);
+
 struct ListeSutunu {
     QString baslik;
     int genislik = 80; // report units; the columns shrink together when they exceed the page
@@ -79,5 +88,7 @@ struct ListeBaskisi {
 QList<Sayfa> listeSayfalari(const ListeBaskisi& b);
 // The list's preview, its summary text "n satır, m sayfa".
 void listeOnizle(const ListeBaskisi& b, QWidget* sahip);
+// The list straight to the printer (sayfalariYazdir), with the same summary text.
+bool listeYazdir(const ListeBaskisi& b, QString* hata = nullptr);
 
 } // namespace core

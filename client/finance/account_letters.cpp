@@ -5,6 +5,7 @@
 #include "client_context.h"
 #include "data.h"
 #include "field_binding.h"
+#include "firma_logosu.h"
 #include "formlar.h"
 #include "login_values.h"
 #include "mesajfrm.h"
@@ -99,7 +100,27 @@ QStringList mektupSatirlari(Mektup tur, const MektupVerisi& v)
             v.firma};
 }
 
-void mektupYazdir(Mektup tur, qint64 chId, int birlestir, const QDate& tarih)
+QList<core::Sayfa> mektupSayfalari(const QStringList& satirlar, const QImage& logo)
+{
+    core::SayfaDizici d;
+    if (!logo.isNull()) {
+        core::SayfaMetni resim;
+        resim.x = core::kSayfaSag - 160;
+        resim.y = core::kSayfaUst;
+        resim.genislik = 160;
+        resim.yukseklik = 80;
+        resim.resim = logo;
+        d.sayfalar.last() << resim;
+    }
+    for (const QString& satir : satirlar) {
+        d.yerAc(2);
+        d.metin(core::kSayfaSol, core::kSayfaSag - core::kSayfaSol, satir, satir == satirlar.first());
+        d.satirAtla(satir.size() > 110 ? 3 : 2);
+    }
+    return d.sayfalar;
+}
+
+void mektupYazdir(Mektup tur, qint64 chId, int yazdir, int birlestir, const QDate& tarih)
 {
     core::ClientContext* c = core::ClientContext::current();
     MektupVerisi v;
@@ -113,13 +134,13 @@ void mektupYazdir(Mektup tur, qint64 chId, int birlestir, const QDate& tarih)
         core::mesajfrm().basarisizGoster(s("Seçilen cari kart borç bakiyesi vermemektedir"));
         return;
     }
-    core::SayfaDizici d;
-    for (const QString& satir : satirlar) {
-        d.yerAc(2);
-        d.metin(core::kSayfaSol, core::kSayfaSag - core::kSayfaSol, satir, satir == satirlar.first());
-        d.satirAtla(satir.size() > 110 ? 3 : 2);
+    const QList<core::Sayfa> sayfalar = mektupSayfalari(satirlar, core::firmaLogosu(c->loginfrm));
+    if (yazdir != 1) {
+        core::sayfalariOnizle(satirlar.first(), v.unvan, sayfalar, QApplication::activeWindow());
+        return;
     }
-    core::sayfalariOnizle(satirlar.first(), v.unvan, d.sayfalar, QApplication::activeWindow());
+    if (!core::sayfalariYazdir(satirlar.first(), v.unvan, sayfalar, false, &hata))
+        core::mesajfrm().basarisizGoster(hata);
 }
 
 } // namespace finance

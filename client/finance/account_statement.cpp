@@ -68,6 +68,8 @@ bool AccountStatement::ekstreHesapla()
         satirlar = db::Dataset();
         return false;
     }
+    // Dates as dates, so the grid shows them in the short form on both engines.
+    satirlar.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
     devir = data_.bakiyeVer(hesapId, baslangic.addDays(-1), anaHesap_);
     double b = devir;
     satirlar.addField(QStringLiteral("BAKIYE"));

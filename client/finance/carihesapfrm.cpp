@@ -122,6 +122,7 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     kapatButon->setObjectName(QStringLiteral("kapat"));
     const QList<QPair<const char*, EkstreBaskisi>> baskilar{{"Ayrıntı Yazdır", EkstreBaskisi::HareketRaporu},
                                                          {"Ekstre Yazdır", EkstreBaskisi::Ekstre},
+                                                         {"Kalem Ayrıntılı Ekstre", EkstreBaskisi::Kalemli},
                                                          {"Bakiyeli Ekstre", EkstreBaskisi::Devirli}};
     for (const auto& [baslik, tur] : baskilar) {
         auto* b = new QPushButton(s(baslik), this);
@@ -131,7 +132,7 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     auto* mutabakat = new QPushButton(s("Mütabakat"), this);
     alt->addWidget(mutabakat);
     connect(mutabakat, &QPushButton::clicked, this,
-            [this] { mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 1, ekstre_.bitis); });
+            [this] { mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 0, 1, ekstre_.bitis); });
     alt->addWidget(excelButon);
     alt->addStretch();
     alt->addWidget(kapatButon);
@@ -202,11 +203,39 @@ void Tcarihesapfrm::yeniIslemAc(const QString& kod)
         ekstreHesapla();
 }
 
+bool Tcarihesapfrm::baskiHazirla(EkstreBaskisi tur, core::ListeBaskisi& b)
+{
+    core::ClientContext* c = core::ClientContext::current();
+    db::Dataset cariekstre;
+    QString hata;
+    if (tur == EkstreBaskisi::Kalemli && !kalemliTabloDoldur(c->data.FirmaConnection, ekstre_, cariekstre, &hata)) {
+        core::mesajfrm().basarisizGoster(hata);
+        return false;
+    }
+    b = ekstreBaskisi(ekstre_, tur, c->login().firmaIsim(), QDateTime::currentDateTime(), &cariekstre);
+    return true;
+}
+
 void Tcarihesapfrm::ekstreOnizle(EkstreBaskisi tur)
 {
-    core::listeOnizle(ekstreBaskisi(ekstre_, tur, core::ClientContext::current()->login().firmaIsim(),
-                                    QDateTime::currentDateTime()),
-                      this);
+    core::ListeBaskisi b;
+    if (baskiHazirla(tur, b))
+        core::listeOnizle(b, this);
+}
+
+void Tcarihesapfrm::ekstreYazdir(qint64 chId, const QDate& ilk, const QDate& son, EkstreBaskisi tur)
+{
+    ekstre_.hesapId = chId;
+    ekstre_.baslangic = ilk;
+    ekstre_.bitis = son;
+    if (!ekstre_.hesapAc() || !ekstre_.ekstreHesapla()) {
+        core::mesajfrm().basarisizGoster(ekstre_.hata());
+        return;
+    }
+    core::ListeBaskisi b;
+    QString hata;
+    if (baskiHazirla(tur, b) && !core::listeYazdir(b, &hata))
+        core::mesajfrm().basarisizGoster(hata);
 }
 
 void Tcarihesapfrm::excelClick()
@@ -230,9 +259,17 @@ void cariHesapAcicisiniKaydet(core::OpenerTable& tablo)
 {
     carihesapfrm();
     tablo.carihesap.hesapAc = [](qint64 chId) { carihesapfrm().hesapAc(chId); };
-    tablo.carihesap.mutabakatYazdir = [](qint64 id, int, int b, const QDate& t) { mektupYazdir(Mektup::Mutabakat, id, b, t); };
-    tablo.carihesap.mutabakat2Yazdir = [](qint64 id, int, int b, const QDate& t) { mektupYazdir(Mektup::Mutabakat2, id, b, t); };
-    tablo.carihesap.ihtarnameYazdir = [](qint64 id, int, int b, const QDate& t) { mektupYazdir(Mektup::Ihtarname, id, b, t); };
+    const auto mektup = [](Mektup tur) {
+        return [tur](qint64 id, int yazdir, int birlestir, const QDate& t) { mektupYazdir(tur, id, yazdir, birlestir, t); };
+    };
+    tablo.carihesap.mutabakatYazdir = mektup(Mektup::Mutabakat);
+    tablo.carihesap.mutabakat2Yazdir = mektup(Mektup::Mutabakat2);
+    tablo.carihesap.ihtarnameYazdir = mektup(Mektup::Ihtarname);
+    const auto ekstre = [](EkstreBaskisi tur) {
+        return [tur](qint64 id, const QDate& ilk, const QDate& son) { carihesapfrm().ekstreYazdir(id, ilk, son, tur); };
+    };
+    tablo.carihesap.kalemliEkstreYazdir = ekstre(EkstreBaskisi::Kalemli);
+    tablo.carihesap.devirliEkstreYazdir = ekstre(EkstreBaskisi::Devirli);
 }
 
 } // namespace finance

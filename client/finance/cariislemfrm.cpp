@@ -235,8 +235,11 @@ void Tcariislemfrm::kur()
     static_cast<QHBoxLayout*>(panel2_->layout())->addStretch();
     kapat_ = buton(panelEkle(QStringLiteral("kapat")), QStringLiteral("kapat"), QStringLiteral("Kapat [F4]"));
     yazdirpanel_ = panelEkle(QStringLiteral("yazdirbuton"));
-    buton(yazdirpanel_, QStringLiteral("yazdirbuton"), QStringLiteral("Yazdır"));
-    aracButonu(yazdirpanel_, QStringLiteral("btn_yazdirdizayn"), QStringLiteral("Makbuz Dizaynı"), QStringLiteral("..."));
+    QPushButton* yazdirbuton = buton(yazdirpanel_, QStringLiteral("yazdirbuton"), QStringLiteral("Yazdır"));
+    QToolButton* dizayn =
+        aracButonu(yazdirpanel_, QStringLiteral("btn_yazdirdizayn"), QStringLiteral("Makbuz Dizaynı"), QStringLiteral("..."));
+    connect(yazdirbuton, &QPushButton::clicked, this, &Tcariislemfrm::yazdirbutonClick);
+    connect(dizayn, &QToolButton::clicked, this, &Tcariislemfrm::btn_yazdirdizaynClick);
     silpanel_ = panelEkle(QStringLiteral("silbuton"));
     silbuton_ = buton(silpanel_, QStringLiteral("silbuton"), QStringLiteral("Sil [F8]"));
     kayitbuton_ = buton(panelEkle(QStringLiteral("kayitbuton")), QStringLiteral("kayitbuton"), QStringLiteral("Kaydet [F5]"));

@@ -21,7 +21,6 @@ constexpr int kParti = 400; // bound IDs per statement
 const QStringList kRxAlanlari{"TARIH",  "CHKOD", "CHUNVAN",   "BANKAISIM", "BANKASUBE", "CEKNO",  "VADETARIH",
                               "TUTAR",  "CEKID", "CHISLEMID", "MOD",       "HESAPNO",   "ISLEMID"};
 
-QString yerTutucular(int n) { return QStringList(n, QStringLiteral("?")).join(u','); }
 
 QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
@@ -40,7 +39,7 @@ QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, con
         for (qint64 id : parca)
             p << id;
         db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID FROM ") + tablo +
-                                    QStringLiteral(" WHERE ID IN (") + yerTutucular(int(parca.size())) + u')',
+                                    QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')',
                                 p);
         for (d.first(); !d.eof(); d.next())
             out.insert(d.integer(QStringLiteral("ID")),
@@ -153,7 +152,7 @@ bool ChequeSlip::kilitliSatirVar() const
     for (qsizetype i = 0; i < p.size(); i += kParti) {
         const QVariantList parca = p.mid(i, kParti);
         if (baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE COALESCE(KILITLI,0)<>0 AND ID IN (") +
-                                 yerTutucular(int(parca.size())) + u')',
+                                 db::placeholders(int(parca.size())) + u')',
                              parca)
                 .toLongLong() > 0)
             return true;
@@ -176,7 +175,7 @@ bool ChequeSlip::bordrodaVar(qint64 kart) const
 
 QString ChequeSlip::kartSorgusu(int adet) const
 {
-    const QString kosul = QStringLiteral(" IN (") + yerTutucular(adet) + u')';
+    const QString kosul = QStringLiteral(" IN (") + db::placeholders(adet) + u')';
     if (tur_.senet)
         return QStringLiteral("SELECT sen.ID as CEKID,ch.CHKOD,ch.CHUNVAN,'' as BANKAISIM,'' as BANKASUBE,sen.SENETNO as CEKNO,"
                               "sen.VADETARIH,'' as HESAPNO,sen.TUTAR from senettanim sen,chtanim ch where sen.ID") +
@@ -455,10 +454,10 @@ bool ChequeSlip::baglariYaz(const QList<qint64>& bacaklar)
             hepsi << id;
         const int n = int(ilkler.size());
         if (!baglanti_.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=ID, KARSIID=CASE ID") + durumlar +
-                                QStringLiteral(" END WHERE ID IN (") + yerTutucular(n) + u')',
+                                QStringLiteral(" END WHERE ID IN (") + db::placeholders(n) + u')',
                             karsi + ilkler) ||
             !baglanti_.exec(QStringLiteral("UPDATE carihareket SET KTARIHSAAT=") + simdi + QStringLiteral(" WHERE ID IN (") +
-                                yerTutucular(int(hepsi.size())) + u')',
+                                db::placeholders(int(hepsi.size())) + u')',
                             hepsi))
             return fail(baglanti_.lastError());
     }

@@ -37,6 +37,17 @@ const char kCekTediye[] =
     "400;330;170;10;0;0;L;1;;[SUBE]\r\n"
     "580;330;150;10;0;0;L;1;;[VADETARIH]\r\n";
 
+// The receipt of a cash or POS transaction: the title, the firm, the date, "Sn." and the
+// account, the amount with its side, the account again centred.
+const char kCariMakbuz[] =
+    "VELT-MAKBUZ 1\r\n"
+    "38;60;718;14;1;1;C;1;;[ISLEMTIPI]\r\n"
+    "38;100;718;11;0;0;C;1;;[FIRMAISIM]\r\n"
+    "560;140;196;10;0;0;R;1;;[TARIH]\r\n"
+    "60;180;680;10;1;0;L;1;;Sn. [CHUNVAN]\r\n"
+    "60;210;680;10;1;0;L;1;%2.2n;[TUTAR] TL Hesabınıza [BORCALACAK] olarak işlenmiştir.\r\n"
+    "38;260;718;10;1;0;C;1;;[CHUNVAN]\r\n";
+
 bool hata(QString* out, const QString& mesaj)
 {
     if (out)
@@ -159,9 +170,12 @@ bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& d, QString* hataM
 
 MakbuzDuzeni yerlesikMakbuzDuzeni(const QString& ad)
 {
-    if (ad == QLatin1String("CEK_TEDIYE"))
-        return makbuzDuzeniCoz(text::toCp1254(QString::fromUtf8(kCekTediye))).value_or(MakbuzDuzeni{}); // source is UTF-8
-    return {};
+    const char* metin = ad == QLatin1String("CEK_TEDIYE")   ? kCekTediye
+                        : ad == QLatin1String("CARI_MAKBUZ") ? kCariMakbuz
+                                                              : nullptr;
+    if (!metin)
+        return {};
+    return makbuzDuzeniCoz(text::toCp1254(QString::fromUtf8(metin))).value_or(MakbuzDuzeni{}); // source is UTF-8
 }
 
 MakbuzDuzeni makbuzDuzeniSec(const QString& dosya, const QString& yerlesik)
@@ -209,6 +223,28 @@ void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& d, const MakbuzVeri
 {
     const core::Sayfa sayfa = makbuzSayfasi(d, veri);
     core::sayfalariOnizle(baslik, QStringLiteral("%1 alan").arg(sayfa.size()), {sayfa}, sahip);
+}
+
+QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
+{
+    QStringList satirlar;
+    for (const MakbuzOgesi& o : d.ogeler) {
+        if (!o.gorunur)
+            continue;
+        const int satir = std::max(0, o.y / kMakbuzSatirBirimi);
+        const int sutun = std::max(0, (o.x - core::kSayfaSol) / kMakbuzKarakterBirimi);
+        const int en = std::max(1, o.genislik / kMakbuzKarakterBirimi);
+        const QString metin = makbuzMetni(o, veri).left(en);
+        const int bosluk = en - int(metin.size());
+        const int bas = sutun + (o.hiza == u'R' ? bosluk : o.hiza == u'C' ? bosluk / 2 : 0);
+        while (satirlar.size() <= satir)
+            satirlar << QString();
+        QString& s = satirlar[satir];
+        if (s.size() < bas + metin.size())
+            s = s.leftJustified(bas + int(metin.size()));
+        s.replace(bas, metin.size(), metin);
+    }
+    return satirlar;
 }
 
 } // namespace finance

@@ -1,5 +1,6 @@
 // The finance area's entries of the typed opener table: the account-transaction window behind
-// the cariislem entries, the cheque detail window behind cekdetay, the slip window behind bordro.
+// the cariislem entries, the cheque detail window behind cekdetay, the slip window behind bordro,
+// the bulk movements and bulk cash windows behind toplucariislem and toplunakithareket.
 #include "finance/register_openers.h"
 
 #include "finance/baslangic_pencereleri.h"
@@ -10,6 +11,8 @@
 #include "finance/kasafrm.h"
 #include "finance/kasakisayolfrm.h"
 #include "finance/paper_entry_window.h"
+#include "finance/toplucariislemfrm.h"
+#include "finance/toplunakithareketfrm.h"
 
 #include "opener_table.h"
 
@@ -25,6 +28,8 @@ void registerOpeners(core::OpenerTable& tablo)
     cariHesapAcicisiniKaydet(tablo);
     kasakisayolfrm();
     kasaAcicisiniKaydet(tablo);
+    topluCariIslemAcicisiniKaydet(tablo);
+    topluNakitHareketAcicisiniKaydet(tablo);
     tablo.kasakisayol.hesapTuruKodSec = [](QChar harf, int tur) {
         return kasakisayolfrm().hesapTuruKodSec(QString(harf), tur);
     };

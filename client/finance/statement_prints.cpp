@@ -6,6 +6,11 @@
 
 #include "field_binding.h"
 
+#include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QHash>
+#include <QLocale>
 #include <cmath>
 
 namespace finance {
@@ -16,6 +21,73 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 QString tutar(double v) { return core::FieldBindings::tutarMetni(v); }
 QString gun(const QVariant& v) { return db::Dataset::toDateTime(v).date().toString(QStringLiteral("dd.MM.yyyy")); }
 
+// A quantity as a plain number: decimal comma, no grouping, no trailing zeros.
+QString miktar(double v)
+{
+    QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    tr.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString t = tr.toString(v, 'f', 3);
+    while (t.contains(u',') && (t.endsWith(u'0') || t.endsWith(u',')))
+        t.chop(1);
+    return t;
+}
+
+const QStringList& tabloAlanlari()
+{
+    static const QStringList a{"TARIH", "ACIKLAMA", "ISLEMTIPI", "EVRAKNO", "FATURANO", "BORC", "ALACAK", "STOKKOD",
+                               "STOKISIM", "BIRIM", "MIKTAR", "FIYAT", "KDV", "FIYATxMIKTAR", "TUTAR", "TOTAL"};
+    return a;
+}
+
+// The line rows of invoices by their fatura ID: grouped stock lines, then income/expense lines.
+using KalemSatirlari = QHash<qint64, QList<db::Dataset::Row>>;
+
+bool kalemleriOku(db::Connection& c, const QList<qint64>& faturalar, KalemSatirlari& out, QString* hata)
+{
+    const auto satirEkle = [&out](const db::Dataset& d) {
+        for (int i = 0; i < d.recordCount(); ++i) {
+            const auto v = [&d, i](const char* alan) { return d.valueAt(i, d.fieldIndex(QLatin1String(alan))); };
+            db::Dataset::Row r(tabloAlanlari().size());
+            r[7] = v("KOD").toString();
+            r[8] = v("ISIM").toString();
+            r[9] = v("BIRIM").toString();
+            r[10] = miktar(v("MIKTAR").toDouble());
+            r[11] = tutar(v("FIYAT").toDouble());
+            r[12] = QString::number(v("KDV").toDouble(), 'f', 0);
+            r[13] = tutar(v("FIYATxMIKTAR").toDouble());
+            r[14] = tutar(v("TUTAR").toDouble());
+            r[15] = tutar(v("TOTAL").toDouble());
+            out[v("FATURAID").toLongLong()] << r;
+        }
+    };
+    constexpr int kParca = 500; // bound values per IN list
+    for (int i = 0; i < faturalar.size(); i += kParca) {
+        const QList<qint64> parca = faturalar.mid(i, kParca);
+        QVariantList p;
+        for (qint64 id : parca)
+            p << id;
+        const QString in = QStringLiteral(" IN (") + db::placeholders(parca.size()) + u')';
+        db::Dataset stok, gider;
+        if (!c.query(s("SELECT s.FATURAID,st.STOKKOD AS KOD,st.STOKISIM AS ISIM,s.BIRIM2 AS BIRIM,SUM(s.MIKTAR2) AS MIKTAR,"
+                       "s.FIYAT2 AS FIYAT,s.KDVORAN AS KDV,SUM(s.FIYATxMIKTAR) AS FIYATxMIKTAR,SUM(s.TUTAR) AS TUTAR,"
+                       "SUM(s.TOTAL) AS TOTAL FROM stokhareket s,stoktanim st WHERE st.ID=s.STOKID AND s.FATURAID")
+                         + in + s(" GROUP BY s.FATURAID,st.STOKKOD,st.STOKISIM,s.BIRIM2,s.FIYAT2,s.KDVORAN"
+                                  " ORDER BY s.FATURAID,MIN(s.ID)"),
+                     stok, p)
+            || !c.query(s("SELECT FATURAID,KALEMKOD AS KOD,KALEMISIM AS ISIM,BIRIM,MIKTAR,FIYAT,KDVORAN AS KDV,"
+                          "FIYATxMIKTAR,TUTAR,TOTAL FROM gelirgiderkalem WHERE FATURAID")
+                            + in + s(" ORDER BY FATURAID,ID"),
+                        gider, p)) {
+            if (hata)
+                *hata = c.lastError();
+            return false;
+        }
+        satirEkle(stok);
+        satirEkle(gider);
+    }
+    return true;
+}
+
 QList<core::ListeSutunu> sutunlar(EkstreBaskisi tur)
 {
     if (tur == EkstreBaskisi::HareketRaporu)
@@ -25,13 +97,84 @@ QList<core::ListeSutunu> sutunlar(EkstreBaskisi tur)
                                {s("Evrak No"), 80}, {s("Borç"), 90, true}, {s("Alacak"), 90, true}};
     if (tur == EkstreBaskisi::Devirli)
         r << core::ListeSutunu{s("Bakiye"), 90, true} << core::ListeSutunu{s("B/A"), 45};
+    if (tur == EkstreBaskisi::Kalemli)
+        return {{s("Tarih"), 64},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     {s("Evrak No"), 46},
+                {s("Miktar"), 42, true}, {s("Birim"), 32},       {s("Fiyat"), 50, true},    {s("Brüt"), 56, true},
+                {s("Tutar"), 56, true},  {s("Toplam"), 56, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
     return r;
+}
+
+// The item-detailed layout's rows from its print table: a movement row fills the date,
+// description, kind, number and amounts; a line row its code and name, quantity, unit, price
+// and its three amounts.
+QList<QStringList> kalemliSatirlar(const db::Dataset& t)
+{
+    QList<QStringList> out;
+    for (int i = 0; i < t.recordCount(); ++i) {
+        const auto v = [&t, i](const char* alan) { return t.valueAt(i, t.fieldIndex(QLatin1String(alan))).toString(); };
+        if (v("STOKKOD").isEmpty() && v("STOKISIM").isEmpty())
+            out << QStringList{gun(t.valueAt(i, t.fieldIndex(QStringLiteral("TARIH")))), v("ACIKLAMA"), v("ISLEMTIPI"),
+                               v("EVRAKNO"), {}, {}, {}, {}, {}, {}, v("BORC"), v("ALACAK")};
+        else
+            out << QStringList{{}, QStringLiteral("   ") + v("STOKKOD") + u' ' + v("STOKISIM"), {}, {}, v("MIKTAR"),
+                               v("BIRIM"), v("FIYAT"), v("FIYATxMIKTAR"), v("TUTAR"), v("TOTAL"), {}, {}};
+    }
+    return out;
 }
 
 } // namespace
 
+bool kalemliTabloDoldur(db::Connection& c, const AccountStatement& e, db::Dataset& tablo, QString* hata)
+{
+    tablo = db::Dataset(tabloAlanlari());
+    const db::Dataset& d = e.satirlar;
+    const auto v = [&d](int i, const char* alan) { return d.valueAt(i, d.fieldIndex(QLatin1String(alan))); };
+    QList<qint64> faturaHareketleri;
+    for (int i = 0; i < d.recordCount(); ++i)
+        if (v(i, "ISLEMTIPIA").toString() == s("Fatura"))
+            faturaHareketleri << v(i, "ID").toLongLong();
+    QHash<qint64, qint64> faturaIdleri; // movement ID -> invoice ID
+    for (int i = 0; i < faturaHareketleri.size(); i += 500) {
+        const QList<qint64> parca = faturaHareketleri.mid(i, 500);
+        QVariantList p;
+        for (qint64 id : parca)
+            p << id;
+        db::Dataset f;
+        if (!c.query(s("SELECT ID,CHISLEMID FROM fatura WHERE CHISLEMID IN (") + db::placeholders(parca.size()) + u')', f,
+                     p)) {
+            if (hata)
+                *hata = c.lastError();
+            return false;
+        }
+        for (int r = 0; r < f.recordCount(); ++r)
+            faturaIdleri.insert(f.valueAt(r, f.fieldIndex(QStringLiteral("CHISLEMID"))).toLongLong(),
+                                f.valueAt(r, f.fieldIndex(QStringLiteral("ID"))).toLongLong());
+    }
+    KalemSatirlari kalemler;
+    if (!kalemleriOku(c, faturaIdleri.values(), kalemler, hata))
+        return false;
+    QVector<db::Dataset::Row> satirlar;
+    for (int i = 0; i < d.recordCount(); ++i) {
+        db::Dataset::Row r(tabloAlanlari().size());
+        r[0] = db::Dataset::toDateTime(v(i, "TARIH"));
+        r[1] = v(i, "ACIKLAMA").toString();
+        r[2] = v(i, "ISLEMTIPIA").toString();
+        r[3] = v(i, "EVRAKNO").toString();
+        r[4] = r[3];
+        r[5] = tutar(v(i, "BORC").toDouble());
+        r[6] = tutar(v(i, "ALACAK").toDouble());
+        satirlar << r;
+        const auto f = faturaIdleri.constFind(v(i, "ID").toLongLong());
+        if (f != faturaIdleri.constEnd())
+            for (const db::Dataset::Row& k : kalemler.value(*f))
+                satirlar << k;
+    }
+    tablo.setRows(std::move(satirlar));
+    return true;
+}
+
 core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, const QString& firma,
-                                 const QDateTime& duzenlenme)
+                                 const QDateTime& duzenlenme, const db::Dataset* kalemTablosu)
 {
     core::ListeBaskisi b;
     const bool rapor = tur == EkstreBaskisi::HareketRaporu;
@@ -47,6 +190,21 @@ core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, c
         b.satirlar << QStringList{e.baslangic.toString(QStringLiteral("dd.MM.yyyy")), s("Devreden Bakiye"), {}, {},
                                   tutar(std::max(bakiye, 0.0)), tutar(std::max(-bakiye, 0.0)), tutar(std::fabs(bakiye)),
                                   AccountStatement::taraf(bakiye)};
+    const int n = b.sutunlar.size();
+    const auto ozet = [n](const QString& baslik, const QString& deger, const QString& borc = {}, const QString& alacak = {}) {
+        QStringList r(n);
+        r[1] = baslik + QStringLiteral(" : ") + deger;
+        r[n - 2] = borc;
+        r[n - 1] = alacak;
+        return r;
+    };
+    if (tur == EkstreBaskisi::Kalemli) {
+        if (kalemTablosu)
+            b.satirlar = kalemliSatirlar(*kalemTablosu);
+        b.ozetSatirlari << ozet(s("İlk Har.Tar."), e.ilkTarih(), e.t1(), e.t2()) << ozet(s("Son Har.Tar."), e.sonTarih())
+                        << ozet(s("Har.Sayısı"), e.adet()) << ozet(s("Bakiye"), e.t3() + u' ' + e.t4());
+        return b;
+    }
     const db::Dataset& d = e.satirlar;
     for (int i = 0; i < d.recordCount(); ++i) {
         const auto v = [&d, i](const char* alan) { return d.valueAt(i, d.fieldIndex(QLatin1String(alan))); };
@@ -68,14 +226,6 @@ core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, c
         b.ozetSatirlari << QStringList{{}, s("Bakiye"), {}, {}, {}, {}, e.t3(), e.t4()};
         return b;
     }
-    const int n = b.sutunlar.size();
-    const auto ozet = [n](const QString& baslik, const QString& deger, const QString& borc = {}, const QString& alacak = {}) {
-        QStringList r(n);
-        r[1] = baslik + QStringLiteral(" : ") + deger;
-        r[n - 2] = borc;
-        r[n - 1] = alacak;
-        return r;
-    };
     b.ozetSatirlari << ozet(s("İlk Hareket Tarihi"), e.ilkTarih(), e.t1(), e.t2())
                     << ozet(s("Son Hareket Tarihi"), e.sonTarih())
                     << ozet(s("Listelenen Hareket Sayısı"), e.adet())

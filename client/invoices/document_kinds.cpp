@@ -93,6 +93,7 @@ bool eFaturaUyarisi(const QString& kod) { return icinde("F2 F3 F5 F7 F9", kod); 
 bool cariIskontolariAlinir(const QString& kod) { return evrakTuru(kod) && !icinde("F7 F8 F9 FA", kod); }
 bool satisYasagiUygulanir(const QString& kod) { return icinde("F2 I2", kod); }
 bool fiyatSinirlariDenetlenir(const QString& kod) { return icinde("F2 I2", kod); }
+bool alisFiyatiMi(const QString& kod) { return icinde("F1 F3 F6 F7 F9 I1 I3", kod); }
 
 CariSecimGrubu cariSecimGrubu(const QString& kod)
 {

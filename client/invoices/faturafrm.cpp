@@ -86,6 +86,9 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurKalemler();
     kurToplamlar();
     kurDugmeler();
+    kurFaturalastirma();
+    kurOdemeler();
+    kurEkSecenekler();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);
     resize(979, 730);
@@ -97,6 +100,8 @@ Tfaturafrm::~Tfaturafrm()
 {
     if (kalemModeli_)
         kalemModeli_->setDataset(nullptr);
+    if (hareketModeli_)
+        hareketModeli_->setDataset(nullptr);
 }
 
 QLabel* Tfaturafrm::etiket(const QString& metin) const
@@ -416,12 +421,6 @@ void Tfaturafrm::kurCariBilgileri()
 
 void Tfaturafrm::kurKalemler()
 {
-    gpanel5 = new QGroupBox(s("Faturaya İlişik Cari Hareketleri"), this);
-    gpanel5->setObjectName(s("gpanel5"));
-    new QVBoxLayout(gpanel5); // the payments of the document fill it
-    govde()->addWidget(gpanel5);
-    yeniCariIslemMenusu = new QMenu(s("Yeni Cari İşlem"), gpanel5);
-
     auto* altPanel = new QWidget(this);
     auto* alt = new QHBoxLayout(altPanel);
     alt->setContentsMargins(0, 0, 0, 0);

@@ -61,6 +61,7 @@ void Tfaturafrm::ortakBaslangic(const QString& kod, bool kapat, const QDate& tar
 {
     siparisId = 0;
     terminalId = 0;
+    terminalGoster();
     kilitliKayit = kilitliGorunum = false;
     kilitbutonpanel->setText(s("Kilitsiz"));
     guvenli([this] { core::ozelkod_combodoldur(c6, 9); });
@@ -74,6 +75,7 @@ void Tfaturafrm::ortakBaslangic(const QString& kod, bool kapat, const QDate& tar
     kalemModeli_->setDataset(nullptr);
     DocumentWindow::yeniEvrak(); // the base's key and lock flags of a new document
     store_->yeniEvrak(kod);
+    yazdirildiGoster();
     kalemModeli_->setDataset(&store_->rx());
     kalemAlaniVarsayilan();
     yeniEvrak = true;
@@ -119,6 +121,7 @@ void Tfaturafrm::kalemliYeniEvrakAc(const QString& kod, bool kapat, const db::Da
     ortakBaslangic(kod, kapat, tarih);
     siparisId = siparis;
     terminalId = d.terminalId;
+    terminalGoster();
     harOzelKod = d.harOzelKod;
     harOzelKodGoster();
     // Every row into rx, field by field of the same name.
@@ -251,6 +254,7 @@ void Tfaturafrm::degerleriGoster(InvoiceValues v)
     core::sayiAlaniYaz(i1, v.iskonto1);
     core::sayiAlaniYaz(i2, v.iskonto2);
     terminalId = v.terminalId;
+    terminalGoster();
     yazdirildipanel->setText(v.yazdirildi ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
     topluFatura = v.topluFatura;
     irsaliyebuton->setVisible(topluFatura && !fisDuzeni);

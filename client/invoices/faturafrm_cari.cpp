@@ -274,6 +274,8 @@ bool Tfaturafrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (watched == dedit1 && depoTusu(k))
+            return true;
         if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || editorTusu(watched, k)))
             return true;
     }

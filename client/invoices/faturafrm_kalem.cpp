@@ -7,6 +7,7 @@
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/restriction_checks.h"
+#include "invoices/waybill_merge.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -41,12 +42,6 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 double deger(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 
-// Purchase-side kinds ask the purchase price; FC asks none.
-bool alisFiyati(const QString& kod)
-{
-    return QStringList{s("F1"), s("F3"), s("F6"), s("F7"), s("F9"), s("I1"), s("I3")}.contains(kod);
-}
-
 } // namespace
 
 bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
@@ -71,7 +66,7 @@ bool Tfaturafrm::stokKartiniYukle(qint64 stokId)
         const double kdv = core::ver_carikdvyuzde(cariId, stokId);
         core::sayiAlaniYaz(r4, kdv != -1 ? kdv : d.number(s("KDVYUZDE")));
         if (evrakTipi != QLatin1String("FC"))
-            core::fiyat_bul(cariId, stokId, alisFiyati(evrakTipi), fiyat, isk1, isk2, isk3, QDateTime(f2->date(), QTime(0, 0)));
+            core::fiyat_bul(cariId, stokId, alisFiyatiMi(evrakTipi), fiyat, isk1, isk2, isk3, QDateTime(f2->date(), QTime(0, 0)));
     } catch (const std::exception& e) {
         scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
     }
@@ -603,8 +598,8 @@ bool Tfaturafrm::gelirGiderKalemiKaydet()
     return kalemEkle();
 }
 
-// The editor's price, discounts and VAT into the marked waybill rows of a merged invoice. Building
-// rx again from brx belongs to the waybill merge; until then the grid keeps its rows.
+// The editor's price, discounts and VAT into the marked waybill rows of a merged invoice; the
+// summed lines are built again and the cursor goes to the changed one.
 void Tfaturafrm::birlesikKalemGuncelle()
 {
     editoruOku();
@@ -621,8 +616,23 @@ void Tfaturafrm::birlesikKalemGuncelle()
         brx.setValue(s("KDV"), qRound(editor_.kdv));
         brx.setValue(s("DUZELT"), 0);
     }
-    kalemAlanlariniTemizle();
+    db::Dataset& rx = store_->rx();
+    const int satir = DBGrid2->currentIndex().row();
+    const qint64 stok = satir >= 0 && satir < rx.recordCount()
+                            ? db::Dataset::toInteger(rx.valueAt(satir, rx.fieldIndex(s("STOKID"))))
+                            : editor_.stokId;
+    kalemModeli_->setDataset(nullptr);
+    WaybillMerge::birlesikKalemleriKur(brx, rx);
+    kalemModeli_->setDataset(&rx);
     toplamlariYenile();
+    const auto n = [&](int r, const char* f) { return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(f)))); };
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (qint64(n(r, "STOKID")) == stok && n(r, "FIYAT") == editor_.fiyat && n(r, "KDVYUZDE") == qRound(editor_.kdv) &&
+            n(r, "KI1") == editor_.d1 && n(r, "KI2") == editor_.d2 && n(r, "KI3") == editor_.d3) {
+            satiraGit(r);
+            break;
+        }
+    kalemAlanlariniTemizle();
     degisti();
     scm_mesaj2_tamam(s("Birleştirilmiş fatura kalemi güncellendi"), 1, this);
     r1->setFocus();

@@ -98,16 +98,7 @@ bool Tfaturafrm::kontrolSirasi()
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;
     }
-    KisitlamaGirdisi g;
-    g.evrakTipi = evrakTipi;
-    g.cariId = cariId;
-    g.faturaId = faturaId;
-    g.yeniEvrak = yeniEvrak;
-    g.terminalId = terminalId;
-    g.genelToplam = toplam;
-    g.i1 = core::sayiAlaniDegeri(i1);
-    g.i2 = core::sayiAlaniDegeri(i2);
-    g.rx = &store_->rx();
+    KisitlamaGirdisi g = kisitlamaGirdisi();
     {
         RestrictionChecks k(store_->connection(), g);
         if (!k.satisYapmaKontrol() || !k.sifirFiyatKontrol() || !k.terminalKontrol())
@@ -136,6 +127,22 @@ bool Tfaturafrm::kontrolSirasi()
     return true;
 }
 
+KisitlamaGirdisi Tfaturafrm::kisitlamaGirdisi() const
+{
+    KisitlamaGirdisi g;
+    g.evrakTipi = evrakTipi;
+    g.cariId = cariId;
+    g.faturaId = faturaId;
+    g.yeniEvrak = yeniEvrak;
+    g.terminalId = terminalId;
+    g.depoId = depoId;
+    g.genelToplam = genelToplam();
+    g.i1 = core::sayiAlaniDegeri(i1);
+    g.i2 = core::sayiAlaniDegeri(i2);
+    g.rx = &store_->rx();
+    return g;
+}
+
 void Tfaturafrm::kaydedildi(bool yeniKayit)
 {
     faturaId = store_->id();
@@ -151,6 +158,8 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     kilitliKayit = kilitliGorunum = kilitGorunumu();
     kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
     yeniGorunum(false);
+    nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
+    terminalGoster();
     bakiyeleriGoster();
     yenilemeCagir();
 }

@@ -60,4 +60,16 @@ const QList<SatirAlani>& brxAlanlari()
 db::Dataset yeniRx() { return bos(rxAlanlari()); }
 db::Dataset yeniBrx() { return bos(brxAlanlari()); }
 
+QVariantList stokIdleri(const db::Dataset& rx)
+{
+    const int c = rx.fieldIndex(QStringLiteral("STOKID"));
+    QVariantList idler;
+    for (int r = 0; r < rx.recordCount(); ++r) {
+        const qint64 id = db::Dataset::toInteger(rx.valueAt(r, c));
+        if (id > 0 && !idler.contains(id))
+            idler << id;
+    }
+    return idler;
+}
+
 } // namespace invoices

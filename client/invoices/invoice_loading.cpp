@@ -86,7 +86,7 @@ bool InvoiceStore::yukle(qint64 faturaId)
     cariIslemId_ = irsaliyeMi(tip) ? 0 : i("CHISLEMID");
     imlecSatiri_ = -1;
     birdenFazlaDepo_ = false;
-    if (!v.topluFatura && !kalemleriOku(faturaId, hata)) {
+    if (!(v.topluFatura ? birlesikKalemleriOku(faturaId, hata) : kalemleriOku(faturaId, hata))) {
         setHata(hata);
         return false;
     }

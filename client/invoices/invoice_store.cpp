@@ -8,6 +8,7 @@
 #include "invoices/document_kinds.h"
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_rows.h"
+#include "invoices/waybill_merge.h"
 
 #include "record_rows.h"
 
@@ -142,16 +143,24 @@ bool InvoiceStore::hareketYazCari(bool yeniKayit, QString& hata)
             hata = s("Evrak bulunamadı!");
         return n > 0;
     }
-    QVariantMap d = kolonlariSec(SatirTuru::Hareket, hareketDegerleri(degerler_, toplamlar_, 0), true);
-    d.insert(s("KKULLANICI"), kullanici_);
-    const qint64 id = core::satirEkle(connection(), s("carihareket"), d, hata, s("ID"), {s("KTARIHSAAT")});
+    const qint64 id = hareketEkle(degerler_, hata);
     if (id <= 0)
-        return false;
-    // The movement names itself at once, so that look-ups by ISLEMID find a new invoice.
-    if (!calistir(connection(), s("UPDATE carihareket SET ISLEMID=? WHERE ID=?"), {id, id}, hata))
         return false;
     yeniCariIslemId_ = id;
     return true;
+}
+
+qint64 InvoiceStore::hareketEkle(const InvoiceValues& v, QString& hata)
+{
+    QVariantMap d = kolonlariSec(SatirTuru::Hareket, hareketDegerleri(v, toplamlar_, 0), true);
+    d.insert(s("KKULLANICI"), kullanici_);
+    const qint64 id = core::satirEkle(connection(), s("carihareket"), d, hata, s("ID"), {s("KTARIHSAAT")});
+    if (id <= 0)
+        return 0;
+    // The movement names itself at once, so that look-ups by ISLEMID find a new invoice.
+    if (!calistir(connection(), s("UPDATE carihareket SET ISLEMID=? WHERE ID=?"), {id, id}, hata))
+        return 0;
+    return id;
 }
 
 bool InvoiceStore::numaraVer(QString& hata) { return hareketYazCari(true, hata); }
@@ -175,7 +184,9 @@ bool InvoiceStore::yazildi(qint64 baslikId, bool yeniKayit, QString& hata)
     }
     if (!kalemleriYaz(baslikId, yeniKayit, hata))
         return false;
-    return !yeniKayit || siparisiIsaretle(hata);
+    if (yeniKayit && !siparisiIsaretle(hata))
+        return false;
+    return !faturalastir_ || faturalastirmaYaz(baslikId, hata);
 }
 
 bool InvoiceStore::kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata)
@@ -273,6 +284,12 @@ void InvoiceStore::yenidenOku()
     yeniCariIslemId_ = 0;
     degerler_.siparisId = 0;
     nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
+    if (faturalastir_) {
+        // The waybill is its invoice now; the conversion posts no cash payment.
+        degerler_.evrakTipi = faturalasanKod(degerler_.evrakTipi);
+        cariIslemId_ = faturalastirmaHareketi_;
+        nakitGerekli_ = false;
+    }
 }
 
 } // namespace invoices

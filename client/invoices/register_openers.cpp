@@ -1,13 +1,14 @@
 // The invoices area's entries of the typed opener table: the document window's four entries,
 // each on a new window over the firm connection with the refresh callback it is given, the
-// invoice list (one at a time), and the layout designer, whose group button runs the one
-// group-default dialog of the run (made on first use).
+// invoice list (one at a time), the waybill bulk invoicing, and the layout designer, whose group
+// button runs the one group-default dialog of the run (made on first use).
 #include "invoices/register_openers.h"
 
 #include "invoices/faturadizaynfrm.h"
 #include "invoices/faturafrm.h"
 #include "invoices/faturalistesi2frm.h"
 #include "invoices/faturayazdirsecimfrm.h"
+#include "invoices/toplufaturalafrm.h"
 
 #include "client_context.h"
 #include "opener_table.h"
@@ -52,6 +53,10 @@ void registerOpeners(core::OpenerTable& t)
         Tfaturafrm* w = yeniPencere(std::move(yenile));
         w->kalemliYeniEvrakAc(kod, kapat, kalemler, siparisId, siparis, tarih);
         return w;
+    };
+    t.toplufaturala.irsaliyeSecimiAc = [] {
+        Ttoplufaturalafrm w(core::ClientContext::current()->data.FirmaConnection);
+        w.irsaliyeSecimiAc();
     };
     t.faturalistesi2_ac = [] { return Tfaturalistesi2frm::ac(); };
     auto secim = std::make_shared<std::unique_ptr<Tfaturayazdirsecimfrm>>();

@@ -26,15 +26,6 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 const QString kAnaCari = s("(SELECT ch1.ANACHID FROM chtanim ch1 WHERE ch1.ID=?)");
 
-// "?,?,?" for n values.
-QString yerTutucular(int n)
-{
-    QStringList p;
-    for (int i = 0; i < n; ++i)
-        p << s("?");
-    return p.join(u',');
-}
-
 double alan(const db::Dataset& d, int satir, const char* ad)
 {
     return db::Dataset::toNumber(d.valueAt(satir, d.fieldIndex(s(ad))));
@@ -219,7 +210,7 @@ bool RestrictionChecks::eksiStokKontrol()
         return true;
     QString sql = s("SELECT s.STOKID,COALESCE(s.DEPOID,0) AS DEPOID,"
                     "SUM(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0)) AS BAKIYE FROM stokhareket s "
-                    "WHERE s.STOKID IN (") + yerTutucular(int(stoklar.size())) + u')';
+                    "WHERE s.STOKID IN (") + db::placeholders(int(stoklar.size())) + u')';
     QVariantList p;
     for (qint64 st : stoklar)
         p << st;
@@ -292,7 +283,7 @@ bool RestrictionChecks::evrakFiyatKontrol()
     for (qint64 st : stoklar)
         p << st;
     db::Dataset d;
-    if (!c_.query(s("SELECT ID,FSMINFIYAT,FSMAXFIYAT FROM stoktanim st WHERE ID IN (") + yerTutucular(int(p.size())) +
+    if (!c_.query(s("SELECT ID,FSMINFIYAT,FSMAXFIYAT FROM stoktanim st WHERE ID IN (") + db::placeholders(int(p.size())) +
                       u')',
                   d, p))
         return okumaHatasi();

@@ -12,6 +12,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
 namespace pricing {
 
@@ -47,14 +48,6 @@ QString kullaniciSayisi(const QVariant& v)
     if (v.isNull())
         return QString();
     return QString::number(db::Dataset::toNumber(v), 'g', 15).replace(u'.', u',');
-}
-
-QString yerTutucular(qsizetype n)
-{
-    QStringList l;
-    for (qsizetype i = 0; i < n; ++i)
-        l << QStringLiteral("?");
-    return l.join(u',');
 }
 
 } // namespace
@@ -117,7 +110,7 @@ QString PriceControlTable::kosullar(const QString& onek, QVariantList& p, const 
     if (gorunenler) {
         if (gorunenler->isEmpty())
             return w + QStringLiteral(" and (1=0)");
-        w += QStringLiteral(" and (%1ID in (%2))").arg(onek, yerTutucular(gorunenler->size()));
+        w += QStringLiteral(" and (%1ID in (%2))").arg(onek, db::placeholders(gorunenler->size()));
         for (qint64 id : *gorunenler)
             p << id;
     }

@@ -192,6 +192,11 @@ QString Dialect::columnExistsSql() const
     return QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE lower(name) = lower(?)");
 }
 
+QString placeholders(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(u',');
+}
+
 QString quote(const QString& value)
 {
     QString v = value;

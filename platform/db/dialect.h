@@ -67,5 +67,7 @@ QString quote(const QString& value);
 // The same for a name (a database or role that a statement cannot take as a parameter): in
 // double quotes, inner double quotes doubled (PostgreSQL and SQLite).
 QString quoteIdentifier(const QString& name);
+// "?,?,?": the bound-parameter marks of an IN list of n values.
+QString placeholders(qsizetype n);
 
 } // namespace db

@@ -3,6 +3,8 @@
 // balance (over the main-account group when merged).
 #pragma once
 
+#include "sayfa_baskisi.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -23,8 +25,11 @@ bool mektupVerisiOku(core::Tdata& data, qint64 chId, bool birlestir, const QDate
                      MektupVerisi& v, QString* hata = nullptr);
 // The letter's lines; a dunning letter without a debit balance has none.
 QStringList mektupSatirlari(Mektup tur, const MektupVerisi& v);
-// Reads, checks and previews the letter; a dunning letter without a debit balance is refused
-// with "Seçilen cari kart borç bakiyesi vermemektedir" and nothing is shown.
-void mektupYazdir(Mektup tur, qint64 chId, int birlestir, const QDate& tarih);
+// The letter's pages: the logo at the top right when there is one, then the lines.
+QList<core::Sayfa> mektupSayfalari(const QStringList& satirlar, const QImage& logo);
+// Reads, checks and prints the letter (`yazdir` 1) or previews it (0); a dunning letter without
+// a debit balance is refused with "Seçilen cari kart borç bakiyesi vermemektedir" and nothing
+// is shown.
+void mektupYazdir(Mektup tur, qint64 chId, int yazdir, int birlestir, const QDate& tarih);
 
 } // namespace finance

@@ -31,6 +31,9 @@ public:
     void excelClick();
     // The statement in one of its printed layouts, in the preview.
     void ekstreOnizle(EkstreBaskisi tur);
+    // The entries' prints: the statement of `chId` over the range computed without showing the
+    // window and sent straight to the printer in the layout `tur`.
+    void ekstreYazdir(qint64 chId, const QDate& ilk, const QDate& son, EkstreBaskisi tur);
 
     AccountStatement& ekstre() { return ekstre_; }
     grid::GridModel* model() const { return model_; }
@@ -45,6 +48,9 @@ public:
 private:
     QToolButton* islemButonu(const QString& baslik, const QList<QPair<QString, QString>>& kalemler);
     void etiketleriDoldur();
+    // The layout's pages of the computed statement; false (the error shown) when the invoice
+    // lines of the item-detailed layout cannot be read.
+    bool baskiHazirla(EkstreBaskisi tur, core::ListeBaskisi& b);
 
     AccountStatement ekstre_;
     grid::GridModel* model_ = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "finance/cash_count.h"
+#include "finance/receipt_layout.h"
 #include "finance/transaction_input.h"
 
 #include <QDate>
@@ -66,6 +67,11 @@ public:
     void SpeedButton12Click(); // "Bakiye Belirle"
     void kapatClick();
     static QString turkceKarakterDuzelt(const QString& metin);
+    // The receipt row of the code's receipt title and the first account field; `noktaVuruslu`
+    // writes five of its texts without Turkish letters for a dot-matrix printer.
+    MakbuzVerisi makbuzVerisiHazirla(bool noktaVuruslu) const;
+    void yazdirbutonClick();     // "Yazdır": the receipt
+    void btn_yazdirdizaynClick(); // the receipt's layout editor
     bool terminalKisitlamaKontrol() const;
     void ozelKodEtiketAyarla(const QString& metin);
     void terminalGoster();

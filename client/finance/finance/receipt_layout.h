@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -50,7 +51,7 @@ std::optional<MakbuzDuzeni> makbuzDuzeniOku(const QString& dosya, QString* hata 
 // Written whole to a new file that replaces the old one.
 bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& duzen, QString* hata = nullptr);
 
-// The built-in layout `ad` ("CEK_TEDIYE"; empty for an unknown name).
+// The built-in layout `ad` ("CEK_TEDIYE", "CARI_MAKBUZ"; empty for an unknown name).
 MakbuzDuzeni yerlesikMakbuzDuzeni(const QString& ad);
 // The file's layout when the file is ours, else the built-in one; a file that exists but is not
 // ours (or is broken) is not read, and one log line names it.
@@ -60,6 +61,11 @@ MakbuzDuzeni makbuzDuzeniSec(const QString& dosya, const QString& yerlesik);
 QString makbuzMetni(const MakbuzOgesi& oge, const MakbuzVerisi& veri);
 // The shown texts on an A4 portrait page.
 core::Sayfa makbuzSayfasi(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
+// The receipt as the rows of a text printer: a place of x, y in report units becomes column
+// (x - left margin) / 10 and row y / 16 (10 characters to the inch, 6 lines to the inch); a
+// text is cut at its width and aligned inside it.
+constexpr int kMakbuzKarakterBirimi = 10, kMakbuzSatirBirimi = 16;
+QStringList makbuzMetinSatirlari(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
 // The preview `baslik` of the receipt.
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QWidget* sahip);
 

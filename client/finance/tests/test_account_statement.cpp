@@ -12,6 +12,9 @@
 
 #include "dbupdate/firm_test_database.h"
 
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using finance::AccountStatement;
@@ -202,7 +205,7 @@ private slots:
             QVERIFY(r.isEmpty());
             ui::DialogSeam::instance().setScripted(true);
             ui::DialogSeam::instance().clear();
-            finance::mektupYazdir(finance::Mektup::Ihtarname, id, 0, g(12, 2));
+            finance::mektupYazdir(finance::Mektup::Ihtarname, id, 0, 0, g(12, 2));
             QCOMPARE(openertest::shownDialogs().size(), 1);
             QVERIFY(openertest::shownDialogs().first().endsWith(s("Seçilen cari kart borç bakiyesi vermemektedir")));
             return;
@@ -227,6 +230,80 @@ private slots:
         core::Tdata::tutarYaziyla(0, yazi, 1250.5);
         QVERIFY(finance::mektupSatirlari(finance::Mektup::Mutabakat, v)
                     .contains(s("1.250,50 TL (") + yazi + s(") ALACAK bakiyesi vermektedir.")));
+    }
+
+    // The item-detailed print table: an invoice movement followed by its stock lines grouped by
+    // code, unit, price and VAT, then its income/expense lines; a movement whose invoice is gone
+    // adds none.
+    void itemDetailed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const auto fatHareketi = [&](const char* no) {
+            return f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "TIP", "ISLEMTIPIA", "EVRAKNO"},
+                               {f.b, QDateTime(g(12, 4), QTime(0, 0)), 80.24, 0, s("Satış"), "F2", s("Fatura"), no});
+        };
+        const qint64 h = fatHareketi("SF1");
+        fatHareketi("SF2"); // its invoice was deleted
+        const qint64 fat = f.db.insert("fatura", {"CHISLEMID", "FATURANO", "DURUM"}, {h, "SF1", 1});
+        QVERIFY(fat > 0);
+        const qint64 cay = f.db.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {s("ÇAY1"), s("Çay 1 kg")});
+        const auto satir = [&](double miktar, double fiyat) {
+            f.db.insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
+                        {fat, cay, "KG", miktar, fiyat, 18, miktar * fiyat, miktar * fiyat, miktar * fiyat * 1.18});
+        };
+        satir(2, 10);
+        satir(1.5, 12);
+        satir(3, 10);
+        f.db.insert("gelirgiderkalem", {"FATURAID", "KALEMKOD", "KALEMISIM", "BIRIM", "MIKTAR", "FIYAT", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
+                    {fat, "NAK", "Nakliye", "AD", 1, 5, 18, 5, 5, 5.9});
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.b;
+        e.baslangic = g(12, 4);
+        e.bitis = g(12, 5);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        db::Dataset t;
+        QVERIFY(finance::kalemliTabloDoldur(f.db, e, t));
+        QStringList r;
+        for (int i = 0; i < t.recordCount(); ++i) {
+            QStringList v;
+            for (const char* alan : {"EVRAKNO", "BORC", "STOKKOD", "MIKTAR", "BIRIM", "FIYAT", "KDV", "TOTAL"})
+                v << t.valueAt(i, t.fieldIndex(QLatin1String(alan))).toString();
+            r << v.join(u'|');
+        }
+        QCOMPARE(r, (QStringList{"SF1|80,24||||||", s("||ÇAY1|5|KG|10,00|18|59,00"), s("||ÇAY1|1,5|KG|12,00|18|21,24"),
+                                 "||NAK|1|AD|5,00|18|5,90", "SF2|80,24||||||", "|10,00||||||"}));
+        const core::ListeBaskisi b = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Kalemli, s("DENEME TİCARET"),
+                                                             QDateTime::currentDateTime(), &t);
+        QCOMPARE(b.baslik, s("Cari Hesap Ekstresi"));
+        QCOMPARE(b.satirlar.size(), 6);
+        QCOMPARE(b.satirlar.at(1).at(1), s("   ÇAY1 Çay 1 kg"));
+        QCOMPARE(b.ozetSatirlari.at(2).at(1), s("Har.Sayısı : 3"));
+    }
+
+    // A letter with the print flag goes straight to the printer, and carries the firm logo
+    // when the main window shows one.
+    void letterPrintedWithLogo()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        QImage logo(120, 60, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QCOMPARE(finance::mektupSayfalari({s("İHTARNAME")}, logo).first().first().resim.size(), logo.size());
+        QVERIFY(finance::mektupSayfalari({s("İHTARNAME")}, QImage()).first().first().resim.isNull());
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.path());
+        ui::DialogSeam::instance().setScripted(true);
+        ui::DialogSeam::instance().clear();
+        finance::mektupYazdir(finance::Mektup::Ihtarname, f.b, 1, 0, g(12, 31));
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/PdfKlasoru"));
+        const ui::ShownDialog is = ui::DialogSeam::instance().last();
+        QCOMPARE(is.kind + u':' + is.caption, s("yazdir:İHTARNAME"));
+        QCOMPARE(is.details.size(), 1);
+        QVERIFY2(is.details.first().startsWith(klasor.path()) && QFileInfo(is.details.first()).size() > 0,
+                 qPrintable(is.details.join(u' ')));
     }
 
     void missingCard()

@@ -7,9 +7,8 @@
 #include "finance/cheque_slip.h"
 #include "finance/journal_refresh.h"
 
-#include "bind_dbu.h"
+#include "finans_test_yardim.h"
 #include "form_openers.h"
-#include "opener_recorder.h"
 #include "pencere_testi.h"
 
 #include "db/connection.h"
@@ -36,18 +35,12 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 const QDate kGun(2026, 12, 17);
 
-struct Firma {
-    openertest::Context c;
+struct Firma : finanstest::PencereBaglami {
     db::Connection& db;
     qint64 cari1 = 0, cari2 = 0, p1 = 0, p2 = 0;
     int yenilenme = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : PencereBaglami(metin), db(baglanti)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.levels('5');
-        c.login->values.insert("KULLANICI", s("AYŞE"));
         c.login->values.insert("FIRMA", s("ÇAY EVİ GIDA LTD."));
         cari1 = db.insert("chtanim", {"CHKOD", "CHUNVAN"}, {"120.001", s("ÇAYCI AHMET")});
         cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN"}, {"320.001", s("TOPTANCI İSMAİL")});
@@ -56,11 +49,7 @@ struct Firma {
         finance::kasaYenileKaydet([this] { ++yenilenme; });
         DialogSeam::instance().clear();
     }
-    ~Firma()
-    {
-        finance::kasaYenileKaydet({});
-        dbu_ayar_adoconn(nullptr);
-    }
+    ~Firma() { finance::kasaYenileKaydet({}); }
     qint64 kart(bool senet, const QString& no, double tutar, int gun)
     {
         const QDateTime vade(kGun.addDays(gun), QTime(0, 0));
@@ -74,17 +63,7 @@ struct Firma {
     qint64 bacaklar() { return db.scalar("SELECT COUNT(*) FROM carihareket").toLongLong(); }
 };
 
-// The messages and questions the seam saw since the last call (the wait window left out),
-// forgetting them.
-QStringList mesajlar()
-{
-    QStringList out;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        if (d.kind != QLatin1String("bekleme"))
-            out << d.text;
-    DialogSeam::instance().clear();
-    return out;
-}
+using finanstest::mesajlar;
 
 void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay")); }
 void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }

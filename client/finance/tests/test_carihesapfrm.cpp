@@ -17,9 +17,14 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QToolButton>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using finance::Tcarihesapfrm;
+using finance::carihesapfrm;
 using ui::DialogSeam;
 
 namespace {
@@ -100,7 +105,7 @@ private slots:
             QCOMPARE(w.model()->data(alacakSatiri, Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
             QVERIFY(pencere::ekranGoruntusu(w, "carihesapfrm"));
             // Each statement layout and the letter go to the preview.
-            for (const char* baslik : {"Ayrıntı Yazdır", "Ekstre Yazdır", "Bakiyeli Ekstre", "Mütabakat"}) {
+            for (const char* baslik : {"Ayrıntı Yazdır", "Ekstre Yazdır", "Kalem Ayrıntılı Ekstre", "Bakiyeli Ekstre", "Mütabakat"}) {
                 for (QPushButton* b : w.findChildren<QPushButton*>())
                     if (b->text() == s(baslik))
                         b->click();
@@ -117,9 +122,43 @@ private slots:
         QCOMPARE(goruldu, (QStringList{"120.01", s("ÇAYCI AHMET TİCARET"), "1.250,50", "1.400,00", "149,50", "Alacak",
                                        "01.12.2026", "03.12.2026", "3", s("Borç|Borç|Alacak"), s("onizleme:Cari Hareket Raporu"),
                                        s("onizleme:Cari Hesap Ekstresi"), s("onizleme:Cari Hesap Ekstresi"),
-                                       s("onizleme:MUTABAKAT MEKTUBU"), "1.500,00", "249,50",
+                                       s("onizleme:Cari Hesap Ekstresi"), s("onizleme:MUTABAKAT MEKTUBU"), "1.500,00", "249,50",
                                        "Alacak", "4"}));
         QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
+    }
+
+    // The account windows' print entries compute without showing the window and send the
+    // statement straight to the printer: here PDF files, read back as text.
+    void printEntries()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        finance::cariHesapAcicisiniKaydet(f.c.table());
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.path());
+        const auto metni = [&](const ui::ShownDialog& is) {
+            QProcess p;
+            p.start(pdftotext, {QStringLiteral("-layout"), is.details.value(0), QStringLiteral("-")});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        f.c.table().carihesap.kalemliEkstreYazdir(f.cari, QDate(2026, 12, 2), QDate(2026, 12, 3));
+        const ui::ShownDialog kalemli = DialogSeam::instance().last();
+        f.c.table().carihesap.devirliEkstreYazdir(f.cari, QDate(2026, 12, 2), QDate(2026, 12, 2));
+        const ui::ShownDialog devirli = DialogSeam::instance().last();
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/PdfKlasoru"));
+        QCOMPARE(kalemli.kind + u':' + kalemli.caption + u':' + kalemli.text, s("yazdir:Cari Hesap Ekstresi:2 satır, 1 sayfa"));
+        QCOMPARE(devirli.kind + u':' + devirli.text, s("yazdir:2 satır, 1 sayfa"));
+        const QString k = metni(kalemli), d = metni(devirli);
+        for (const char* parca : {"Sayfa No", "Ekstre Düzenlenme Tarih ve Saati", "MK-7", "Har.Sayısı : 2"})
+            QVERIFY2(k.contains(s(parca)), qPrintable(k));
+        for (const char* parca : {"Devreden Bakiye", "1.250,50", "250,50", "Borç"})
+            QVERIFY2(d.contains(s(parca)), qPrintable(d));
+        QVERIFY(!carihesapfrm().isVisible());
     }
 };
 

@@ -4,6 +4,8 @@
 // that leaves nothing behind.
 #include "finance/cheque_slip.h"
 
+#include "finans_test_yardim.h"
+
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
 
@@ -361,13 +363,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma f(tdb->connection());
         const qint64 a = f.kart(false, "A", "M1"), b = f.kart(false, "B", "M1");
-        const bool pg = f.c.engine() == db::Engine::Postgres;
-        QVERIFY(pg ? f.c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; "
-                              "END $$ LANGUAGE plpgsql")
-                         && f.c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN "
-                                                    "(NEW.CEKID = %1) EXECUTE FUNCTION reddet()").arg(b))
-                   : f.c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN NEW.CEKID = %1 "
-                                             "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(b)));
+        QVERIFY(finanstest::carihareketReddet(f.c, QStringLiteral("NEW.CEKID = %1").arg(b)));
         ChequeSlip slip = f.slip(2, f.cari2);
         slip.evraklariEkle({a, b});
         QCOMPARE(slip.kaydet(1), ChequeSlip::Sonuc::Hata);
@@ -377,7 +373,7 @@ private slots:
         QCOMPARE(modlar(slip), (QStringList{"A=0", "B=0"}));
         QVERIFY(slip.yeni());
         QCOMPARE(slip.rx().valueAt(0, slip.rx().fieldIndex("CHISLEMID")).toLongLong(), 0);
-        f.c.exec("DROP TRIGGER reddet" + QString(pg ? " ON carihareket" : ""));
+        QVERIFY(finanstest::reddiKaldir(f.c));
         QCOMPARE(slip.kaydet(1), ChequeSlip::Sonuc::Tamam);
         QCOMPARE(f.bacaklar("M3", 1), 4);
     }

@@ -50,5 +50,7 @@ bool eFaturaUyarisi(const QString& kod);
 bool cariIskontolariAlinir(const QString& kod); // the account's discounts taken over on change
 bool satisYasagiUygulanir(const QString& kod);  // the account card's SATISYAPMA
 bool fiyatSinirlariDenetlenir(const QString& kod);
+// The line price is looked up as a purchase price (F1 F3 F6 F7 F9 I1 I3).
+bool alisFiyatiMi(const QString& kod);
 
 } // namespace invoices

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -28,12 +30,15 @@ class QMenu;
 class QPushButton;
 
 namespace grid { class GridModel; class GridView; }
+namespace core { struct KampanyaKalemi; } // header options and document tools
 
 namespace invoices {
 
 class FaturaToplamPaneli;
 class InvoiceStore;
+class LinkedMovements;
 struct InvoiceValues;
+struct KisitlamaGirdisi;
 
 class Tfaturafrm : public core::DocumentWindow {
     Q_OBJECT
@@ -134,6 +139,20 @@ public:
     bool stokluTipMi() const;
     bool borcTarafiMi() const;
 
+    // ---- waybills into invoices
+    // The fifth entry: a new invoice `kod` (F1..F4) of the waybills `irsaliyeler` for `cari`,
+    // its lines the waybills' lines summed.
+    void birlesikFaturaAc(const QString& kod, const QString& faturaNo, const QList<qint64>& irsaliyeler, qint64 cari,
+                          bool kaydedinceKapat, const QDate& tarih);
+    // "Faturalaştır [Ctrl-F5]": the waybill saved and turned into its invoice in one
+    // transaction; false when refused, cancelled or failed (the window then as it was).
+    bool SpeedButton1Click();
+    void ftdMenusu();       // the kinds "Fatura Tipini Değiştir" offers for the open kind
+    bool ftdClick(int oge); // ftd1..ftd9: the kind changed in the window only
+    void irsaliyebutonClick();
+    QMenu* ftd = nullptr;
+    QList<QAction*> ftdOgeleri;
+
     InvoiceStore& store() const { return *store_; }
     QString baslikMetni() const override { return baslik_; }
 
@@ -205,6 +224,55 @@ public:
     QLabel* bakiyeTutari(int satir) const { return bakiyeTutarlari_[satir]; }
     QLabel* etiket(const QString& metin) const; // a header caption by its text
 
+    // ---- payments of the document (faturafrm_odemeler.cpp)
+    grid::GridView* DBGrid1 = nullptr;  // the linked movements cq in gpanel5
+    QLabel* wcariislemtoplam = nullptr; // "Toplam Hareket": the settled amount
+    QMenu* PopupMenu2 = nullptr;        // the grid's popup with "Yeni Cari İşlem"
+    QAction* HareketAyrntsnGster1 = nullptr;
+    QMenu* yeniCariHareketMenusu = nullptr; // "Yeni Cari Hareket" in "Ek Seçenekler"
+    LinkedMovements& hareketler() const { return *hareketler_; }
+    // cq of the saved document again, "Toplam Hareket" with it; the cursor on leg `konum` if given.
+    void cqAc(qint64 konum = 0);
+    // The middle of the window: gpanel5 (a saved document only, cq opened) or gpanel2.
+    void odemePaneliGoster(bool goster);
+    void blabel2Click(); // "[F12] ...": switches between the two
+    void DBGrid1DblClick(); // "Hareket Ayrıntısını Göster"
+    // "Yeni Cari İşlem": the entry of that caption with the open amount, linked when saved.
+    qint64 yeniCariIslem(const QString& baslik);
+    // "Yeni Cari Hareket": the entry of that caption with no amount, not linked.
+    qint64 yeniCariHareket(const QString& baslik);
+    double odenecekTutar() const; // genelToplam less the bottom discount
+    double acikTutar() const;     // the payable amount less the linked payments
+    // After the first save of a closed invoice or slip: the cash posting; true when posted.
+    bool kapaliFaturaNakitIsle();
+    QString kayitBildirimi() const override;
+    // ---- header options, amount campaigns, price and discount tools (faturafrm_secenekler.cpp,
+    // faturafrm_araclar.cpp)
+    void kurEkSecenekler(); // the popup entries, the grid popup and the tool buttons' actions
+    bool kilitliIseUyar();  // a locked document: the refusal shown, true
+    void tevkifatmenuitemClick();
+    void evkifatOrannBelirle1Click();
+    void terminalidmenuitemClick();
+    void terminalGoster();
+    void ozelkodbutonClick();
+    // The warehouse picker from the typed text (exact code for Enter); refused on a merged invoice.
+    bool depoSec(const QString& metin, bool tamKod);
+    void dedit1ButtonClick();
+    bool depoTusu(QKeyEvent* e); // F2, Enter and Esc in dedit1
+    void a1ButtonClick();
+    void yazdirildibutonClick();
+    void yazdirildiGoster();
+    bool tutarKampanyalariUygula();
+    bool mfKalemiEkle(const core::KampanyaKalemi& k);
+    void FiyatlarFiyatListesindenAl1Click();
+    void skontolarFiyataYanst1Click();
+    void cariIskontoyuKalemeTasi();
+    QAction *terminalidmenuitem = nullptr, *MerkezBankasDvizKurlar1 = nullptr, *utarKampanyalarnUygula1 = nullptr,
+            *skontolarFiyataYanst1 = nullptr, *CariskontoyuKalemskontoyaTa1 = nullptr;
+    QAction *evkifatOrannBelirle1 = nullptr, *FiyatlarFiyatListesindenAl1 = nullptr, *dedit1Buton = nullptr;
+    QMenu *iskontoYansitmalari = nullptr, *kalemPopup = nullptr;
+    QLabel* terminallabel = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
@@ -243,6 +311,11 @@ private:
     void iskontolar(double isk1, double isk2, bool soruIle);
     void degerleriGoster(InvoiceValues v); // a copy: the takeover rewrites the store's values
     void depoGoster(qint64 depo);
+    // Waybills into invoices.
+    void kurFaturalastirma();
+    bool faturalastirmaKontrolleri();
+    KisitlamaGirdisi kisitlamaGirdisi() const; // the restriction checks' view of the window
+    void faturaGorunumu();
     void baslariGoster(); // long texts of the header shown from their start
 
     InvoiceStore* store_;
@@ -261,6 +334,11 @@ private:
     QList<QLabel*> ozelKodBasliklari_, ozelKodDegerleri_;
     BakiyeEtiketleri bakiyeTutarlari_{}, bakiyeTaraflari_{};
     QList<QPair<QString, QLabel*>> bilgiler_;
+    // payments of the document
+    void kurOdemeler();
+    std::shared_ptr<LinkedMovements> hareketler_;
+    grid::GridModel* hareketModeli_ = nullptr;
+    bool nakitIslendi_ = false;
 };
 
 } // namespace invoices

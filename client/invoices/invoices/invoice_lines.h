@@ -6,6 +6,7 @@
 #include "field_binding.h"
 
 #include <QList>
+#include <QVariant>
 
 namespace db { class Dataset; }
 
@@ -24,5 +25,8 @@ const QList<SatirAlani>& rxAlanlari();  // 34 fields
 const QList<SatirAlani>& brxAlanlari(); // 17 fields
 db::Dataset yeniRx();
 db::Dataset yeniBrx();
+// The distinct stock cards of rx's lines (STOKID above 0), in line order: the bound values of a
+// statement "... ID IN (?,?,...)".
+QVariantList stokIdleri(const db::Dataset& rx);
 
 } // namespace invoices

@@ -70,6 +70,12 @@ public:
     // kind turned into an invoice or merged meanwhile. -1 on a read error.
     int durumKontrol(qint64 faturaId);
 
+    // Waybills into invoices: the waybill saved as it stands (insert or rewrite) and turned in
+    // place into its invoice F1..F4 in the same transaction: the invoice's account movement, the
+    // header's kind and movement, its stock rows' kind. False with hata(): nothing of either
+    // stays. After it the store holds the invoice (its kind and movement ID).
+    bool irsaliyeyiFaturalastir(const QString& kullanici);
+
 protected:
     bool kontrol(QString& hata) override;
     bool numaraVer(QString& hata) override;
@@ -90,6 +96,12 @@ private:
     bool irsaliyeleriKapat(qint64 faturaId, QString& hata);
     bool siparisiIsaretle(QString& hata);
     bool satirlariEkle(const QString& tablo, int kalemTipi, qint64 faturaId, QString& hata);
+    qint64 hareketEkle(const InvoiceValues& v, QString& hata);
+    // Waybills into invoices.
+    bool birlesikKalemleriOku(qint64 faturaId, QString& hata);
+    bool faturalastirmaYaz(qint64 faturaId, QString& hata);
+    bool faturalastir_ = false;        // the running save converts the waybill
+    qint64 faturalastirmaHareketi_ = 0; // the movement the conversion inserted
 
     InvoiceValues degerler_;
     db::Dataset rx_, brx_;

@@ -4,16 +4,31 @@
 
 #include "kart_ornekleri.h"
 
+#include "invoices/document_kinds.h"
+
 #include "record_rows.h"
 
 #include "db/connection.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QtTest>
 
 namespace faturaornek {
 
 inline QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The firm of the window tests: every document right, no private series file.
+inline void pencereHazirla(ornek::Firma& f)
+{
+    int n = 0;
+    const invoices::EvrakTuru* t = invoices::evrakTurleri(n);
+    for (int i = 0; i < n; ++i)
+        f.c.set(s("HAR_") + QLatin1String(t[i].kod), s("111111"));
+    QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/faturano.velt"));
+    QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/irsaliyeno.velt"));
+}
 
 inline qint64 ekle(db::Connection& c, const char* tablo, const QVariantMap& degerler)
 {

@@ -8,6 +8,7 @@
 #include "invoices/register_openers.h"
 
 #include "opener_recorder.h"
+#include "diyalog_kaydi.h"
 #include "pencere_testi.h"
 
 #include "client_context.h"
@@ -33,18 +34,11 @@
 
 using invoices::Tfaturadizaynfrm;
 using ui::DialogSeam;
+using faturatest::gorulen;
 
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
 
 // A layout file beside the test with the firm table's columns and three records.
 QString dosyaYap(db::Connection& firma, const QString& klasor, const QString& ad, bool tablolu)

@@ -9,6 +9,7 @@
 #include "invoices/invoice_store.h"
 #include "invoices/register_openers.h"
 
+#include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 #include "pencere_testi.h"
 
@@ -36,18 +37,10 @@
 using namespace invoices;
 using faturaornek::s;
 using ui::DialogSeam;
+using faturatest::gorulen;
+using faturatest::onayla;
 
 namespace {
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
-
-void onayla(int cevap) { DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(scm::tur::onay)); }
 
 const QString kKdvDahilSorusu = s("onay:Değiştirdiğiniz cari kartın KDV Opsiyonu KDV Dahil olarak ayarlanmış. Bu evrak KDV "
                                   "Dahil olarak değiştirilsin mi?");
@@ -62,13 +55,8 @@ struct Ortam {
     db::Connection& c;
     Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
     {
-        int n = 0;
-        const EvrakTuru* t = evrakTurleri(n);
-        for (int i = 0; i < n; ++i)
-            f.c.set(s("HAR_") + QLatin1String(t[i].kod), s("111111"));
+        faturaornek::pencereHazirla(f);
         f.c.set(s("CARITANIM"), s("111111"));
-        QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/faturano.velt"));
-        QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/irsaliyeno.velt"));
         DialogSeam::instance().clear();
     }
     Tfaturafrm* pencere() { return new Tfaturafrm(c); }
@@ -287,7 +275,7 @@ private slots:
         d.iskonto1 = 5;
         d.iskonto2 = 2.5;
         d.aciklama = s("Sipariş 77");
-        d.terminalId = 3;
+        d.terminalId = ekle(o.c, "terminal", {{s("KOD"), s("P01")}, {s("ISIM"), s("Plasiyer")}}); // a terminal still there
         std::unique_ptr<Tfaturafrm> w(o.pencere());
         w->kalemliYeniEvrakAc(s("F2"), true, &siparis, 77, d, QDate(2026, 3, 1));
         const db::Dataset& rx = w->store().rx();
@@ -299,7 +287,7 @@ private slots:
         QCOMPARE(w->i2->text(), s("2,50"));
         QCOMPARE(w->c5->text(), s("Sipariş 77"));
         QCOMPARE(w->siparisId, 77);
-        QCOMPARE(w->terminalId, 3);
+        QCOMPARE(w->terminalId, d.terminalId);
         QCOMPARE(w->depoId, a);
         QCOMPARE(w->dedit1->text(), s("A"));
         QVERIFY(gorulen().isEmpty()); // the panels were hidden: nothing asked

@@ -5,6 +5,7 @@
 #include "invoices/invoice_store.h"
 #include "invoices/number_series.h"
 
+#include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 #include "pencere_testi.h"
 
@@ -28,18 +29,10 @@
 using namespace invoices;
 using faturaornek::s;
 using ui::DialogSeam;
+using faturatest::gorulen;
+using faturatest::onayla;
 
 namespace {
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
-
-void onayla(int cevap) { DialogSeam::instance().queueResult(cevap, {}, {}, QLatin1String(scm::tur::onay)); }
 
 QString dosya(bool irsaliye)
 {

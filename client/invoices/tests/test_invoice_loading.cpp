@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(alan(f.rx(), 0, "MIKTAR"), 6.0);
         QCOMPARE(alan(f.rx(), 1, "MIKTAR"), -1.0);
 
-        // A merged invoice reads no lines of its own and has no single warehouse.
+        // A merged invoice reads its lines into brx and shows them summed; it has no single
+        // warehouse.
         bl.islemTipi = 2;
         bl.hareketTipi = s("F2");
         bl.toplu = true;
@@ -150,7 +151,9 @@ private slots:
         QVERIFY(g.yukle(toplu));
         QVERIFY(g.degerler().topluFatura);
         QCOMPARE(g.degerler().depoId, 0);
-        QCOMPARE(g.rx().recordCount(), 0);
+        QCOMPARE(g.brx().recordCount(), 1);
+        QCOMPARE(g.rx().recordCount(), 1);
+        QCOMPARE(alan(g.rx(), 0, "MIKTAR"), 1.0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "invoices/invoice_lines.h"
 #include "invoices/line_add.h"
 
+#include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -13,19 +14,12 @@
 using namespace invoices;
 using faturaornek::s;
 using ui::DialogSeam;
+using faturatest::gorulen;
 
 namespace {
 
 const QString kFiyatSorusu = s("onay:Ürün bu evrakta başka bir fiyat veya iskonto ile girilmiş. Eski fiyat (veya iskonto) "
                                "değiştirilsin mi? (Hayır'ı seçerseniz yeni satır eklenir)");
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
 
 LineEditorState giris(double miktar, double fiyat, qint64 stok = 5)
 {

@@ -4,6 +4,7 @@
 #include "invoices/invoice_lines.h"
 #include "invoices/restriction_checks.h"
 
+#include "diyalog_kaydi.h"
 #include "fatura_ornekleri.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -15,18 +16,11 @@
 using namespace invoices;
 using faturaornek::s;
 using ui::DialogSeam;
+using faturatest::gorulen;
 
 namespace {
 
 const QString kOnayKredi = s("onay:Yetki Kodu:KISITLAMA_KREDILIMITASIMI için yetkilisiniz. Devam edilsin mi?");
-
-QStringList gorulen()
-{
-    QStringList r;
-    for (const ui::ShownDialog& d : DialogSeam::instance().shown())
-        r << d.kind + u':' + d.text;
-    return r;
-}
 
 struct Ortam {
     ornek::Firma f;

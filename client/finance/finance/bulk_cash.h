@@ -1,0 +1,70 @@
+// Bulk cash movements without a window: the day's payment and collection rows (ISLEMTIPI 11)
+// with their totals, the posting of one entry as the account row and its cash row, and the
+// delete and take-back of a pair. Each posting and each pair delete is one db::Transaction; the
+// user's movement rights level is checked first (3 to post, 5 to delete).
+#pragma once
+
+#include "db/dataset.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace db { class Connection; }
+
+namespace finance {
+
+// An entry as the entry line holds it, and as a take-back returns it.
+struct NakitGirisi {
+    qint64 chId = 0;   // the chosen account, 0 none
+    qint64 kasaId = 0; // the cash desk, 0 none
+    QString aciklama, evrakNo;
+    double odeme = 0, tahsilat = 0;
+};
+
+// A cash desk of the drop-down.
+struct NakitKasasi {
+    qint64 id = 0;
+    QString metin; // "[CHKOD] CHUNVAN"
+};
+
+class BulkCash {
+public:
+    explicit BulkCash(db::Connection& baglanti);
+
+    // The active cash desks by code.
+    QList<NakitKasasi> kasalar() const;
+
+    // The account rows of the date, oldest first: ID, CHID, ACIKLAMA, EVRAKNO, ALACAK, BORC,
+    // CHKOD, CHUNVAN. False with hata() on a failed read (the list is then empty).
+    bool listeYukle(const QDate& tarih);
+    const db::Dataset& liste() const { return liste_; }
+    double odemeToplami() const { return toplam(QStringLiteral("BORC")); }
+    double tahsilatToplami() const { return toplam(QStringLiteral("ALACAK")); }
+    static bool tahsilatMi(double borc, double alacak) { return borc == 0 && alacak != 0; }
+
+    // What refuses an entry before anything is written; empty when it may be posted.
+    enum class Eksik { Yok, Cari, Tutar, Kasa };
+    static Eksik eksik(const NakitGirisi& g);
+    static QString eksikMesaji(Eksik e);
+
+    // Posts the pair on `tarih`: the account row's ID, or 0 with hata().
+    qint64 islemKaydet(const NakitGirisi& g, const QDate& tarih);
+    // Deletes the pair of the account row `id` (and the income/expense lines tied to it).
+    bool sil(qint64 id);
+    // Reads the pair of `id` into `g` (the cash desk from its cash row) and deletes it.
+    bool geriAl(qint64 id, NakitGirisi& g);
+    const QString& hata() const { return hata_; }
+
+private:
+    double toplam(const QString& alan) const;
+    bool yetki(int seviye, const char* mesaj);
+    bool ciftiSil(qint64 id);
+    bool basarisiz(const QString& mesaj);
+
+    db::Connection& baglanti_;
+    db::Dataset liste_;
+    QString hata_;
+};
+
+} // namespace finance

@@ -1,0 +1,63 @@
+// What the finance tests share: a client context over the test's firm database as the windows
+// need it (the firm connection open, VELT_DBU bound, every rights area at level 5, user AYŞE), the
+// messages the dialog seam saw, and a statement the database refuses on carihareket.
+#pragma once
+
+#include "bind_dbu.h"
+#include "opener_recorder.h"
+
+#include "db/connection.h"
+#include "ui/dialog_seam.h"
+
+#include <QStringList>
+
+namespace finanstest {
+
+struct PencereBaglami {
+    openertest::Context c;
+    explicit PencereBaglami(const QString& baglantiMetni)
+    {
+        if (!c.context->data.baglan(baglantiMetni))
+            qFatal("no firm connection");
+        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
+        c.levels('5');
+        c.login->values.insert(QStringLiteral("KULLANICI"), QString::fromUtf8("AYŞE"));
+        ui::DialogSeam::instance().clear();
+    }
+    ~PencereBaglami() { dbu_ayar_adoconn(nullptr); }
+};
+
+// The messages and questions the seam saw since the last call (the wait window left out),
+// forgetting them.
+inline QStringList mesajlar()
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+        if (d.kind != QLatin1String("bekleme"))
+            out << d.text;
+    ui::DialogSeam::instance().clear();
+    return out;
+}
+
+// Every later insert into carihareket whose new row meets `kosul` ("NEW.TIP = 'C5'") fails with
+// "reddedildi"; reddiKaldir lifts it.
+inline bool carihareketReddet(db::Connection& c, const QString& kosul)
+{
+    if (c.engine() != db::Engine::Postgres)
+        return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN %1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END")
+                          .arg(kosul));
+    return c.exec(QStringLiteral("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                 "'reddedildi'; END $$ LANGUAGE plpgsql"))
+           && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN (%1) "
+                                    "EXECUTE FUNCTION reddet()")
+                         .arg(kosul));
+}
+
+inline bool reddiKaldir(db::Connection& c)
+{
+    return c.exec(c.engine() == db::Engine::Postgres ? QStringLiteral("DROP TRIGGER reddet ON carihareket")
+                                                     : QStringLiteral("DROP TRIGGER reddet"));
+}
+
+} // namespace finanstest

@@ -1,0 +1,213 @@
+// The receipts of the account-transaction window offscreen on the run's engine: the receipt row
+// of a cash payment and the built-in receipt in the preview, a payment on our dot-matrix layout
+// as one raw job, the page layout once that file is gone or foreign, a desk-only code without
+// an account, and the balance texts.
+#include "finance/cariislemfrm.h"
+#include "finance/receipt_layout.h"
+
+#include "bind_dbu.h"
+#include "metin_yazici_cikisi.h"
+#include "opener_recorder.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using finance::MakbuzVerisi;
+using finance::Tcariislemfrm;
+using ui::DialogSeam;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QDate kBugun = QDate::currentDate();
+
+QString program() { return QCoreApplication::applicationDirPath(); }
+QString noktaDosyasi(const char* kod) { return program() + s("/PrintLayout/PRINTLAYOUT_DOT_CHAR_") + kod + s(".fr3"); }
+QString sayfaDosyasi(const char* kod) { return program() + s("/PrintLayout/PRINTLAYOUT_CHAR_") + kod + s(".fr3"); }
+
+struct Firma {
+    openertest::Context c;
+    db::Connection& db;
+    qint64 cari = 0;
+    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    {
+        if (!c.context->data.baglan(metin))
+            qFatal("no firm connection");
+        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
+        c.login->values.insert(QStringLiteral("FIRMA"), s("DENEME TİCARET"));
+        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF", "CHADRESFATURA", "VERGIDAIRESI", "VERGINO",
+                                     "ILI", "ILCESI"},
+                         {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1, s("Çarşı Sk. No:5"), s("Kadıköy"), "1234567890",
+                          s("İSTANBUL"), s("KADIKÖY")});
+    }
+    ~Firma() { dbu_ayar_adoconn(nullptr); }
+    void hareket(double borc, double alacak)
+    {
+        db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "TIP"}, {cari, QDateTime(kBugun, QTime(0, 0)), borc, alacak, "N1"});
+    }
+};
+
+void hazirla(Tcariislemfrm& f, const QString& kod, qint64 cari, double tutar)
+{
+    f.yeniHazirla(kod, kBugun, false);
+    if (cari)
+        f.kartSec(QStringLiteral("c1a2"), cari);
+    f.tutarYaz(tutar);
+}
+
+void yazdir(Tcariislemfrm& f) { f.findChild<QPushButton*>(QStringLiteral("yazdirbuton"))->click(); }
+
+// The receipt's filled texts in the layout's order.
+QStringList metinler(const finance::MakbuzDuzeni& d, const MakbuzVerisi& v)
+{
+    QStringList out;
+    for (const finance::MakbuzOgesi& o : d.ogeler)
+        out << finance::makbuzMetni(o, v);
+    return out;
+}
+
+} // namespace
+
+class TestCariislemMakbuz : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        DialogSeam::instance().setScripted(true);
+        QDir().mkpath(program() + s("/PrintLayout"));
+    }
+    void init()
+    {
+        DialogSeam::instance().clear();
+        for (const char* kod : {"N1", "N2", "N6"}) {
+            QFile::remove(noktaDosyasi(kod));
+            QFile::remove(sayfaDosyasi(kod));
+        }
+    }
+
+    // N1 without files: the built-in receipt with the title, the firm, the account and "BORÇ".
+    void builtInReceipt()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 1234.5);
+        const MakbuzVerisi v = f.makbuzVerisiHazirla(false);
+        QCOMPARE(v.value("ISLEMTIPI").toString(), s("Nakit Tediye Makbuzu"));
+        QCOMPARE(v.value("BORCALACAK").toString(), s("BORÇ"));
+        QCOMPARE(v.value("CHKOD").toString(), s("C1"));
+        QCOMPARE(v.value("CHUNVAN").toString(), s("ÇAYCI AHMET"));
+        QCOMPARE(v.value("FIRMAISIM").toString(), s("DENEME TİCARET"));
+        QCOMPARE(v.value("ADRES").toString() + u'|' + v.value("VERGIDAIRESI").toString() + u'|' + v.value("ILCESI").toString(),
+                 s("Çarşı Sk. No:5|Kadıköy|KADIKÖY"));
+        QCOMPARE(v.size(), 14);
+        QCOMPARE(metinler(finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ")), v).mid(0, 2),
+                 (QStringList{s("Nakit Tediye Makbuzu"), s("DENEME TİCARET")}));
+        QVERIFY(metinler(finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ")), v)
+                    .contains(s("1.234,50 TL Hesabınıza BORÇ olarak işlenmiştir.")));
+        yazdir(f);
+        QCOMPARE(DialogSeam::instance().last().kind + u':' + DialogSeam::instance().last().caption,
+                 s("onizleme:Nakit Tediye Makbuzu"));
+    }
+
+    // Our dot-matrix file for N1: one raw job without Turkish letters in five texts (the
+    // address keeps them); without it, or with a foreign file, the page layout is previewed.
+    void dotMatrixJob()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        finance::MakbuzDuzeni nokta;
+        const auto oge = [](int x, int y, int en, const char* metin, QChar hiza = u'L') {
+            finance::MakbuzOgesi o;
+            o.x = x, o.y = y, o.genislik = en, o.hiza = hiza, o.metin = s(metin);
+            return o;
+        };
+        nokta.ogeler << oge(38, 0, 600, "[ISLEMTIPI]", u'C') << oge(38, 32, 400, "Sn. [CHUNVAN]")
+                     << oge(438, 32, 200, "[TARIH]", u'R') << oge(38, 48, 600, "[ADRES] [ILI]")
+                     << oge(38, 64, 600, "[TUTAR] TL [BORCALACAK] - [SONBAKIYE]");
+        nokta.ogeler[4].bicim = s("%2.2n");
+        QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), nokta));
+        QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N1"), finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"))));
+        firma.hareket(0, 1250.5);
+        QTemporaryDir isler;
+        const QString ini = program() + s("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 150);
+        yazdir(f);
+        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        QCOMPARE(DialogSeam::instance().last().kind, s("yazicisec"));
+        QFile is(isler.filePath(s("Evrak-1.prn")));
+        QVERIFY(is.open(QIODevice::ReadOnly));
+        const QByteArray baytlar = is.readAll();
+        const QByteArray beklenen = core::MetinYaziciCikisi::isBaytlari(
+            {QString(20, u' ') + s("Nakit Tediye Makbuzu"), QString(), s("Sn. CAYCI AHMET") + QString(25, u' ')
+                 + QString(10, u' ') + kBugun.toString(s("dd.MM.yyyy")),
+             s("Çarşı Sk. No:5 İSTANBUL"), s("150,00 TL BORC - 1.250,50 (Alacak)")},
+            5, false, core::MetinYaziciCikisi::kVarsayilanKodSayfasi);
+        QCOMPARE(baytlar, beklenen);
+
+        QFile::remove(noktaDosyasi("N1"));
+        DialogSeam::instance().clear();
+        yazdir(f);
+        QCOMPARE(DialogSeam::instance().last().kind, s("onizleme"));
+
+        QFile yabanci(noktaDosyasi("N1"));
+        QVERIFY(yabanci.open(QIODevice::WriteOnly));
+        yabanci.write("<?xml version=\"1.0\"?><TfrxReport/>");
+        yabanci.close();
+        DialogSeam::instance().clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N1.fr3 okunmadı")));
+        yazdir(f);
+        QCOMPARE(DialogSeam::instance().last().kind, s("onizleme"));
+    }
+
+    // A desk-only code has no account: empty account fields and "0.00"; an account's balance
+    // reads with its side; a collection credits the account.
+    void accountFields_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("cari");
+        QTest::addColumn<double>("borc");
+        QTest::addColumn<double>("alacak");
+        QTest::addColumn<QString>("bakiye");
+        QTest::addColumn<QString>("taraf");
+        QTest::newRow("N6 without account") << "N6" << false << 0.0 << 0.0 << "0.00" << "ALACAK";
+        QTest::newRow("credit balance") << "N2" << true << 0.0 << 1250.5 << s("1.250,50 (Alacak)") << "ALACAK";
+        QTest::newRow("debit balance") << "N1" << true << 99.999 << 0.0 << s("100,00 (Borç)") << s("BORÇ");
+        QTest::newRow("zero balance") << "N1" << true << 0.0 << 0.0 << "0.00" << s("BORÇ");
+    }
+    void accountFields()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, cari);
+        QFETCH(double, borc);
+        QFETCH(double, alacak);
+        QFETCH(QString, bakiye);
+        QFETCH(QString, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        if (borc || alacak)
+            firma.hareket(borc, alacak);
+        Tcariislemfrm f;
+        hazirla(f, kod, cari ? firma.cari : 0, 10);
+        const MakbuzVerisi v = f.makbuzVerisiHazirla(false);
+        QCOMPARE(v.value("SONBAKIYE").toString(), bakiye);
+        QCOMPARE(v.value("BORCALACAK").toString(), taraf);
+        if (!cari)
+            QCOMPARE(v.value("CHKOD").toString() + v.value("CHUNVAN").toString() + v.value("ADRES").toString()
+                         + v.value("ILI").toString(),
+                     QString());
+    }
+};
+
+QTEST_MAIN(TestCariislemMakbuz)
+#include "test_cariislem_makbuz.moc"

@@ -1,0 +1,494 @@
+// The bulk movements window and the bulk cash window offscreen on the run's engine: opening from
+// the journal's entry, lines typed as a clerk types them with the checks, editing, deleting, the
+// footer and grouping, the close question, the posting with its refresh, a refused right and a
+// forced failure; the cash window's entry, keys, list colours, totals, delete and take-back, and
+// its opener entry. One screenshot of each window.
+#include "finance/toplucariislemfrm.h"
+#include "finance/toplunakithareketfrm.h"
+
+#include "finans_test_yardim.h"
+#include "form_openers.h"
+#include "pencere_testi.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "db/connection.h"
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/group_model.h"
+#include "grid/group_view.h"
+#include "scm/dialog_sonuclari.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+using finance::Ttoplucariislemfrm;
+using finance::Ttoplunakithareketfrm;
+using ui::DialogSeam;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QDate kGun(2026, 12, 17);
+
+using finanstest::mesajlar;
+
+struct Firma : finanstest::PencereBaglami {
+    db::Connection& db;
+    qint64 kasa = 0, cari1 = 0, cari2 = 0, gg = 0;
+    int yenilenme = 0;
+    Firma(db::Connection& baglanti, const QString& metin) : PencereBaglami(metin), db(baglanti)
+    {
+        for (const finance::TopluTur& t : finance::topluTurler())
+            c.set(QStringLiteral("HAR_") + t.kod, QStringLiteral("111111"));
+        kasa = db.scalar("SELECT ID FROM chtanim WHERE CHMUSTERITIP='Kasa'").toLongLong();
+        cari1 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"120.001", s("ÇAYCI AHMET"), s("Alıcı"), 1});
+        cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
+                          {"320.001", s("TOPTANCI İSMAİL"), s("Satıcı"), 1});
+        gg = db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"770.01", s("KİRA GİDERİ")});
+    }
+    qint64 bacaklar() { return db.scalar("SELECT COUNT(*) FROM carihareket").toLongLong(); }
+    // A window opened from the journal's entry on kGun, counting its refreshes.
+    Ttoplucariislemfrm* ac()
+    {
+        auto* f = new Ttoplucariislemfrm;
+        f->yeniIslemAc([this] { ++yenilenme; }, kGun);
+        if (!QTest::qWaitForWindowActive(f))
+            qWarning("the window did not become active");
+        return f;
+    }
+};
+
+void onay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kOnayEvet : scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }
+
+template <class T> T* w(const Ttoplucariislemfrm& f, const char* ad) { return qobject_cast<T*>(f.kontrol(QLatin1String(ad))); }
+QLineEdit* e(const Ttoplucariislemfrm& f, const char* ad) { return w<QLineEdit>(f, ad); }
+
+// Turkish letters go into the focused edit as a keyboard layout would put them.
+void metin(const QString& t) { qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert(t); }
+
+// Types `metin` into the amount and presses Enter there.
+void tutarGir(Ttoplucariislemfrm& f, const QString& metin)
+{
+    e(f, "f1")->setFocus();
+    e(f, "f1")->selectAll();
+    pencere::yaz(metin);
+    pencere::tus(Qt::Key_Return);
+}
+
+QStringList gorunenPaneller(const Ttoplucariislemfrm& f)
+{
+    QStringList out;
+    for (const char* p : {"chid1panel", "kasaid1panel", "bankaid1panel", "posid1panel", "kkid1panel", "ggid1panel",
+                          "chid2panel", "kasaid2panel", "bankaid2panel", "posid2panel", "kkid2panel", "ggid2panel",
+                          "batippanel"})
+        if (f.kontrol(QLatin1String(p))->isVisibleTo(&f))
+            out << QLatin1String(p);
+    return out;
+}
+
+QString rxDeger(Ttoplucariislemfrm& f, int satir, const char* alan)
+{
+    const db::Dataset& rx = f.hareketler().rx();
+    return rx.valueAt(satir, rx.fieldIndex(QLatin1String(alan))).toString();
+}
+
+} // namespace
+
+class TestTopluPencereler : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+
+    // Opening, the kind box and list, typed lines with the checks, the pickers' fill, editing,
+    // deleting, the footer, grouping, the close question, the terminal label and the screenshot.
+    void entryLines()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"108.01", "POS 1", s("Pos Hesabı")});
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Toplu Cari Hareket"));
+        QCOMPARE(f->size(), QSize(1000, 700));
+        QCOMPARE(e(*f, "d1")->text(), QStringLiteral("17.12.2026"));
+        QCOMPARE(e(*f, "e1")->text(), QStringLiteral("N0 [Nakit B/A]"));
+        QCOMPARE(gorunenPaneller(*f), (QStringList{"kasaid1panel", "batippanel"}));
+        for (const char* k : {"k11", "k21", "p11", "p21"})
+            QCOMPARE(w<QComboBox>(*f, k)->currentIndex(), 0);
+        QCOMPARE(w<QComboBox>(*f, "t11")->currentIndex(), -1); // no credit card defined
+        QCOMPARE(f->izgara()->emptyText(), s("<Liste Boş>"));
+        QVERIFY(!f->degisiklikVar());
+        QVERIFY(f->close()); // right after opening: no question
+        QVERIFY(mesajlar().isEmpty());
+
+        f = firma.ac();
+        // The kind box: entering it on an empty grid shows the list and the bare code; a letter
+        // and Down move the kind, the panels follow; leaving it writes the whole text back.
+        e(*f, "d1")->setFocus();
+        pencere::tus(Qt::Key_Return);
+        QVERIFY(e(*f, "e1")->hasFocus());
+        QVERIFY(f->kontrol("islemtipipanel")->isVisible());
+        QCOMPARE(e(*f, "e1")->text(), QStringLiteral("N0"));
+        pencere::yaz(QStringLiteral("c"));
+        QCOMPARE(f->turKodu(), QStringLiteral("C0"));
+        pencere::tus(Qt::Key_Down);
+        QCOMPARE(e(*f, "e1")->text(), QStringLiteral("C3"));
+        QCOMPARE(gorunenPaneller(*f), (QStringList{"ggid1panel", "chid2panel"}));
+        pencere::yaz(QStringLiteral("n"));
+        pencere::tus(Qt::Key_Down);
+        pencere::tus(Qt::Key_Return); // to side 1: the cash desk
+        QVERIFY(!f->kontrol("islemtipipanel")->isVisible());
+        QCOMPARE(e(*f, "e1")->text(), s("N1 [Nakit Ödeme]"));
+        QVERIFY(f->kontrol("k11")->hasFocus());
+
+        // N1 without the account, then with a zero and a wrong amount, then right.
+        pencere::tus(Qt::Key_Return);
+        QVERIFY(f->kontrol("c21")->hasFocus());
+        QVERIFY(f->kisayolPaneli() && f->kisayolPaneli()->isVisible());
+        tutarGir(*f, QStringLiteral("0"));
+        QCOMPARE(mesajlar(), QStringList{s("Tutar Belirtmelisiniz")});
+        tutarGir(*f, QStringLiteral("5o"));
+        QCOMPARE(mesajlar(), QStringList{s("Geçersiz sayı")});
+        QCOMPARE(f->hareketler().satirSayisi(), 0);
+        tutarGir(*f, QStringLiteral("50"));
+        QCOMPARE(mesajlar(), QStringList{s("Cari Hesap Seçmelisiniz")});
+        QVERIFY(f->kontrol("c21")->hasFocus());
+        // A pick from a counter-side field fills code and title and moves on to the number.
+        f->kartSecildi(QStringLiteral("c21"), firma.cari2);
+        QCOMPARE(e(*f, "c21")->text(), QStringLiteral("320.001"));
+        QCOMPARE(e(*f, "c22")->text(), s("TOPTANCI İSMAİL"));
+        QVERIFY(e(*f, "e2")->hasFocus());
+        QVERIFY(mesajlar().isEmpty());
+        pencere::yaz(QStringLiteral("F-1"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("çay parası"));
+        pencere::tus(Qt::Key_Return);
+        QVERIFY(e(*f, "f1")->hasFocus());
+        tutarGir(*f, QStringLiteral("1.234,50"));
+        QCOMPARE(f->hareketler().satirSayisi(), 1);
+        QVERIFY(f->degisiklikVar());
+        QVERIFY(e(*f, "e1")->hasFocus());
+        QVERIFY(e(*f, "c21")->text().isEmpty() && e(*f, "e2")->text().isEmpty());
+        QCOMPARE(rxDeger(*f, 0, "TIPA"), s("N1 [Nakit Ödeme]"));
+        QCOMPARE(rxDeger(*f, 0, "KARSIUNVAN"), s("TOPTANCI İSMAİL"));
+        QCOMPARE(rxDeger(*f, 0, "CHUNVAN"), s("MERKEZ NAKİT KASASI"));
+        QCOMPARE(rxDeger(*f, 0, "ACIKLAMA"), s("çay parası"));
+
+        // Two B/A lines of 100 that net to 0.00, the credit one shown negative.
+        f->turSec(QStringLiteral("N0"));
+        tutarGir(*f, QStringLiteral("100"));
+        w<QComboBox>(*f, "batip")->setCurrentIndex(1);
+        tutarGir(*f, QStringLiteral("100"));
+        QCOMPARE(rxDeger(*f, 2, "TIPA"), s("N0 Nakit Alacaklandırma"));
+        QCOMPARE(f->izgaraModeli()->displayText(2, f->izgaraModeli()->defColumnOfField("TUTAR")), QStringLiteral("-100,00"));
+        QCOMPARE(w<QComboBox>(*f, "batip")->currentIndex(), 0); // the line is cleared after adding
+        f->turSec(QStringLiteral("N5"));
+        f->kartSecildi(QStringLiteral("g21"), firma.gg);
+        QCOMPARE(e(*f, "g22")->text(), s("KİRA GİDERİ"));
+        tutarGir(*f, QStringLiteral("12,5"));
+        QCOMPARE(f->hareketler().satirSayisi(), 4);
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("1247,00"));
+
+        // Grouping by account hides "#" and sums per group; back to none shows it again.
+        f->gruplamaSec(2);
+        QCOMPARE(w<QComboBox>(*f, "ComboBox1")->currentText(), s("Cari Hesaba Göre Grupla"));
+        QVERIFY(f->izgara()->horizontalHeader()->isSectionHidden(0));
+        QCOMPARE(f->izgara()->horizontalHeader()->sectionSize(1), 132);
+        QCOMPARE(f->gruplar()->groupCount(), 1); // every first side is the one cash desk
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::GroupRow, 0), QStringLiteral("1247,00"));
+        QVERIFY(pencere::ekranGoruntusu(*f, "toplucariislemfrm_gruplu"));
+        f->gruplamaSec(0);
+        QVERIFY(!f->izgara()->horizontalHeader()->isSectionHidden(0));
+        QCOMPARE(f->izgara()->horizontalHeader()->sectionSize(1), 127);
+
+        // "Düzelt" on the credit line: the positive amount back with "Alacaklandırma", the line gone.
+        f->izgara()->setCurrentSourceRow(2);
+        f->popup_duzeltClick();
+        QCOMPARE(f->turKodu(), QStringLiteral("N0"));
+        QCOMPARE(w<QComboBox>(*f, "batip")->currentIndex(), 1);
+        QCOMPARE(e(*f, "f1")->text(), QStringLiteral("100,00"));
+        QVERIFY(e(*f, "f1")->hasFocus());
+        QCOMPARE(f->hareketler().satirSayisi(), 3);
+        QCOMPARE(rxDeger(*f, 2, "NO"), QStringLiteral("3"));
+        pencere::tus(Qt::Key_Return); // added again at the end
+        QCOMPARE(rxDeger(*f, 3, "TIPA"), s("N0 Nakit Alacaklandırma"));
+        QCOMPARE(rxDeger(*f, 3, "NO"), QStringLiteral("4"));
+
+        // "Sil" asks; no keeps the line. The terminal label is cut after 14 characters.
+        f->izgara()->setCurrentSourceRow(0);
+        onay(false);
+        f->popup_silClick();
+        QCOMPARE(mesajlar(), QStringList{s("Cari Hareket Kaydı Silinecek, Emin misiniz?")});
+        QCOMPARE(f->hareketler().satirSayisi(), 4);
+        const qint64 uzun = firma.db.insert("terminal", {"KOD", "ISIM"}, {"T1", s("PLASİYER MEHMET")});
+        const qint64 tam = firma.db.insert("terminal", {"KOD", "ISIM"}, {"T2", "ABCDEFGHIJ"});
+        f->terminalSecildi(uzun);
+        QCOMPARE(w<QLabel>(*f, "terminaletiket")->text(), s("(T1) PLASİYER ..."));
+        f->terminalSecildi(tam);
+        QCOMPARE(w<QLabel>(*f, "terminaletiket")->text(), QStringLiteral("(T2) ABCDEFGHIJ"));
+        f->terminalSecildi(-1);
+        QCOMPARE(f->terminal(), 0);
+        QVERIFY(w<QLabel>(*f, "terminaletiket")->text().isEmpty());
+        QCOMPARE(f->size(), QSize(1000, 700)); // the panels of every kind fit the line
+        QVERIFY(pencere::ekranGoruntusu(*f, "toplucariislemfrm_satirlar"));
+
+        // Closing after a change asks; no keeps the window and its lines, yes closes it.
+        onay(false);
+        QVERIFY(!f->close());
+        QCOMPARE(mesajlar(), QStringList{s("Fişi Kaydetmediniz. Çıkarsanız Kaydedilmemiş Verileriniz Kaybolacak. Emin misiniz?")});
+        QCOMPARE(f->hareketler().satirSayisi(), 4);
+        onay(true);
+        QVERIFY(f->close());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bacaklar(), 0);
+    }
+
+    // Empty-grid refusals, a missing desk, a refused kind right, a forced failure that keeps the
+    // window and its lines, and the posting that refreshes the journal and closes.
+    void posting()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        f->btn_kaydetClick();
+        f->popup_silClick();
+        f->popup_duzeltClick();
+        QCOMPARE(mesajlar(), (QStringList{s("Hiçbir Giriş Yapılmadı"), s("Giriş Seçilmedi ya da Liste Boş"),
+                                          s("Giriş Seçilmedi ya da Liste Boş")}));
+        f->turSec(QStringLiteral("N1"));
+        f->kartSecildi(QStringLiteral("c21"), firma.cari1);
+        tutarGir(*f, QStringLiteral("50"));
+        f->turSec(QStringLiteral("C5"));
+        f->kartSecildi(QStringLiteral("c11"), firma.cari1);
+        QVERIFY(f->kontrol("c21")->hasFocus()); // a first-side pick moves to the counter side
+        f->kartSecildi(QStringLiteral("c21"), firma.cari2);
+        tutarGir(*f, QStringLiteral("-20"));
+        for (int i = 0; i < 3; ++i) {
+            f->turSec(QStringLiteral("N0"));
+            tutarGir(*f, QString::number(10 + i));
+        }
+        QCOMPARE(f->hareketler().satirSayisi(), 5);
+
+        // A refused right on one kind writes nothing and keeps the window.
+        firma.c.set(QStringLiteral("HAR_C5"), QStringLiteral("101111"));
+        f->btn_kaydetClick();
+        mesajlar();
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f && f->isVisible());
+        firma.c.set(QStringLiteral("HAR_C5"), QStringLiteral("111111"));
+        // So does a date beyond the user's rights period.
+        firma.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        f->setTarih(QDate::currentDate().addDays(-30));
+        f->btn_kaydetClick();
+        mesajlar();
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f && f->isVisible());
+        firma.c.set(QStringLiteral("SURELIYETKIGUN"), QString());
+        f->setTarih(kGun);
+
+        // A failure on the third line: the database's message, no leg, no refresh, lines kept.
+        QVERIFY(finanstest::carihareketReddet(firma.db, QStringLiteral("NEW.BORC = 10")));
+        f->btn_kaydetClick();
+        const QStringList m = mesajlar();
+        QVERIFY2(m.size() == 1 && m.first().contains("reddedildi"), qPrintable(m.join(u'|')));
+        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(firma.yenilenme, 0);
+        QVERIFY(f && f->isVisible() && f->degisiklikVar());
+        QCOMPARE(f->hareketler().satirSayisi(), 5);
+        QVERIFY(finanstest::reddiKaldir(firma.db));
+
+        // The posting on a date changed after the lines, with the special code: refresh, close.
+        f->setTarih(kGun.addDays(-1));
+        f->ozelKodSecildi(QStringLiteral("OK1"), QStringLiteral("[OK1] ÖZEL"));
+        QCOMPARE(w<QLabel>(*f, "ozelkodetiket")->text(), s("[OK1] ÖZEL"));
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        QCOMPARE(firma.bacaklar(), 7);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE TARIH=? AND HAROZELKOD='OK1'",
+                                 {QDateTime(kGun.addDays(-1), QTime(0, 0))})
+                     .toInt(),
+                 7);
+        QCOMPARE(firma.yenilenme, 1);
+        QTRY_VERIFY(!f); // closed and freed without a question
+
+        // A refresh that throws is ignored: the window still closes.
+        f = new Ttoplucariislemfrm;
+        f->yeniIslemAc([] { throw std::runtime_error("journal gone"); }, kGun);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        tutarGir(*f, QStringLiteral("5"));
+        f->btn_kaydetClick();
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bacaklar(), 8);
+
+        // No cash desk defined: the cash kinds cannot be added.
+        firma.db.exec("UPDATE chtanim SET CHMUSTERITIP='Genel Cari' WHERE CHMUSTERITIP='Kasa'");
+        f = firma.ac();
+        QCOMPARE(w<QComboBox>(*f, "k11")->count(), 0);
+        tutarGir(*f, QStringLiteral("5"));
+        QCOMPARE(mesajlar(), QStringList{s("Kasa Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin")});
+        QVERIFY(f->kontrol("k11")->hasFocus());
+        QVERIFY(f->close());
+    }
+
+    // The journal's entry opens a new window on its date, one per call.
+    void openerEntry()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        finance::topluCariIslemAcicisiniKaydet(firma.c.table());
+        QPointer<QWidget> a = firma.c.table().toplucariislem.yeniIslemAc([] {}, kGun);
+        QPointer<QWidget> b = firma.c.table().toplucariislem.yeniIslemAc([] {}, kGun.addDays(2));
+        QVERIFY(a && b && a != b);
+        QCOMPARE(qobject_cast<Ttoplucariislemfrm*>(b.data())->tarih(), kGun.addDays(2));
+        a->close();
+        b->close();
+        QTRY_VERIFY(!a && !b);
+    }
+
+    // The bulk cash window: the date, the desk, the refusals, a payment and a collection posted by
+    // keys, the green row and totals, the delete with its question, the take-back, the rights.
+    void bulkCash()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit1->setFocus();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Toplu Nakit Hareketi"));
+        QCOMPARE(f.size(), QSize(907, 650));
+        QCOMPARE(f.tarihEtiketi->text(), QLocale(QLocale::Turkish).toString(kGun, QLocale::LongFormat));
+        QCOMPARE(f.kasa->count(), 1);
+        QCOMPARE(f.kasa->currentData().toLongLong(), firma.kasa); // the only desk preset
+        QVERIFY(f.Edit1->hasFocus());
+        QVERIFY(f.kisayol1->isVisible());
+
+        f.RxCalcEdit6->setFocus();
+        pencere::yaz(QStringLiteral("100"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return); // Enter in the collection posts
+        QCOMPARE(mesajlar(), QStringList{s("Cari hesap seçilmemiş")});
+        QVERIFY(f.Edit1->hasFocus());
+        // Enter in the code looks the typed text up through the small picker's entry (F2 lists).
+        QStringList secimler;
+        firma.c.table().chseckucuk.cariSec = [&](int ust, int sol, int tur, const QString& m, bool hizli) -> qint64 {
+            secimler << QStringLiteral("%1 %2 %3 %4 %5").arg(ust).arg(sol).arg(tur).arg(m).arg(hizli);
+            return hizli ? firma.cari1 : 0;
+        };
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_F2);
+        QVERIFY(f.Edit1->hasFocus() && f.Edit2->text().isEmpty()); // cancelled: nothing changes
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(secimler, (QStringList{"0 0 0 120 0", "0 0 0 120 1"}));
+        QCOMPARE(f.Edit2->text(), s("ÇAYCI AHMET"));
+        QVERIFY(f.Edit3->hasFocus());
+        metin(s("çay ocağı"));
+        pencere::tus(Qt::Key_Return);
+        pencere::yaz(QStringLiteral("M-1"));
+        pencere::tus(Qt::Key_Return);
+        f.RxCalcEdit6->selectAll();
+        pencere::yaz(QStringLiteral("100"));
+        pencere::tus(Qt::Key_Return);
+        f.RxCalcEdit7->selectAll();
+        pencere::yaz(QStringLiteral("100"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Tutar geçerli değil")});
+        QVERIFY(f.RxCalcEdit6->hasFocus());
+        pencere::tus(Qt::Key_Return);
+        f.RxCalcEdit7->selectAll();
+        pencere::yaz(QStringLiteral("0"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QVERIFY(f.Edit1->text().isEmpty() && f.Edit3->text().isEmpty());
+        QCOMPARE(f.RxCalcEdit6->text(), QStringLiteral("0,00"));
+        QVERIFY(f.Edit1->hasFocus());
+        // The account stays chosen: a collection of 40 posts at once.
+        f.RxCalcEdit7->setFocus();
+        f.RxCalcEdit7->selectAll();
+        pencere::yaz(QStringLiteral("40"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f.model->sourceRowCount(), 2);
+        QCOMPARE(f.odemeToplami->text(), QStringLiteral("100,00"));
+        QCOMPARE(f.tahsilatToplami->text(), QStringLiteral("40,00"));
+        const auto renk = [&f](int satir) {
+            return f.model->data(f.model->index(f.model->viewRow(satir), 0), Qt::BackgroundRole).value<QColor>();
+        };
+        QVERIFY(!renk(0).isValid());
+        QCOMPARE(renk(1), QColor(0xc0, 0xdc, 0xc0));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE CHID=? AND ISLEMTIPI=2", {firma.kasa}).toInt(), 2);
+        mesajlar();
+        QVERIFY(pencere::ekranGoruntusu(f, "toplunakithareketfrm"));
+
+        // Delete: the question with its trailing blanks; no keeps, yes removes the pair.
+        f.DBGrid2->setCurrentSourceRow(1);
+        DialogSeam::instance().queueResult(core::kHayir, {}, {}, core::yerel::onay);
+        f.HareketiSil1Click();
+        QCOMPARE(mesajlar(), QStringList{s("Hareket silinecek, onaylıyor musunuz?       ")});
+        QCOMPARE(firma.bacaklar(), 4);
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        f.HareketiSil1Click();
+        QCOMPARE(mesajlar().last(), s("Nakit hareketi silindi"));
+        QCOMPARE(firma.bacaklar(), 2);
+        QCOMPARE(f.tahsilatToplami->text(), QStringLiteral("0,00"));
+
+        // Take-back: the amounts and texts return, the pair goes, the focus is on the payment.
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        QCOMPARE(f.RxCalcEdit6->text(), QStringLiteral("100,00"));
+        QCOMPARE(f.RxCalcEdit7->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("120.001"));
+        QCOMPARE(f.Edit3->text(), s("çay ocağı"));
+        QVERIFY(f.RxCalcEdit6->hasFocus());
+        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(f.model->sourceRowCount(), 0);
+        f.HareketiSil1Click();
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        QCOMPARE(mesajlar(), (QStringList{s("Giriş seçilmedi ya da liste boş"), s("Giriş seçilmedi ya da liste boş")}));
+
+        // Below level 3 posting is refused, below 5 deleting.
+        firma.c.levels('5', QStringLiteral("YETKICARIHAREKET"), '2');
+        f.islemKaydet();
+        QCOMPARE(mesajlar(), QStringList{s("Yeni Cari Hareket Kaydetme Yetkiniz Yok")});
+        QCOMPARE(firma.bacaklar(), 0);
+        firma.c.levels('5', QStringLiteral("YETKICARIHAREKET"), '4');
+        f.islemKaydet();
+        mesajlar();
+        f.DBGrid2->setCurrentSourceRow(0);
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        f.HareketiSil1Click();
+        QCOMPARE(mesajlar().last(), s("Cari Hareketleri Silme Yetkiniz Yok"));
+        QCOMPARE(firma.bacaklar(), 2);
+
+        // Two desks and none chosen: the desk is asked for.
+        firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"K002", s("ŞUBE KASASI"), "Kasa"});
+        f.hazirla(kGun);
+        QCOMPARE(f.kasa->count(), 2);
+        QCOMPARE(f.kasa->currentData().toLongLong(), firma.kasa); // the chosen desk is kept
+        f.kasa->setCurrentIndex(-1);
+        f.hazirla(kGun);
+        QCOMPARE(f.kasa->currentIndex(), -1); // two desks: none preset
+        core::sayiAlaniYaz(f.RxCalcEdit6, 5.0);
+        f.islemKaydet();
+        QCOMPARE(mesajlar(), QStringList{s("Kasa Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin")});
+    }
+
+    // The new entry shows the kept window on the caller's date and answers its result.
+    void cashOpenerEntry()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        finance::topluNakitHareketAcicisiniKaydet(firma.c.table());
+        DialogSeam::instance().queueResult(1, {}, {}, QStringLiteral("toplunakithareket"));
+        QCOMPARE(firma.c.table().toplunakithareket.goster(kGun.addDays(-3)), 1);
+        QCOMPARE(finance::toplunakithareketfrm().tarih(), kGun.addDays(-3));
+        QCOMPARE(&finance::toplunakithareketfrm(), &finance::toplunakithareketfrm());
+    }
+};
+
+QTEST_MAIN(TestTopluPencereler)
+#include "test_toplu_pencereler.moc"

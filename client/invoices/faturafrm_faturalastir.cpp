@@ -1,0 +1,285 @@
+// Waybills into invoices on the document window: the merged invoice entry (birlesikFaturaAc),
+// "Faturalaştır [Ctrl-F5]" of a waybill with its checks, prompt and one-transaction conversion,
+// the kind change "Fatura Tipini Değiştir" (ftd1..ftd9, written with the next save) and the
+// merged waybills' report button.
+#include "invoices/faturafrm.h"
+
+#include "invoices/document_kinds.h"
+#include "invoices/faturalastirevraknofrm.h"
+#include "invoices/invoice_store.h"
+#include "invoices/restriction_checks.h"
+#include "invoices/waybill_merge.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "u_genel_evrakno.h"
+#include "u_yetki.h"
+
+#include "grid/grid_model.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct TurDegisimi {
+    const char* baslik;
+    const char* kod;
+    const char* mesaj;
+};
+
+// ftd1..ftd9 in order.
+const TurDegisimi turDegisimleri[9] = {
+    {"Alış Faturasına Çevir", "F1", "Evrak Tipi Alış Faturası Olarak Değiştirildi"},
+    {"Satış Faturasına Çevir", "F2", "Evrak Tipi Satış Faturası Olarak Değiştirildi"},
+    {"Alış İade Faturasına Çevir", "F3", "Evrak Tipi Alış İade Faturası Olarak Değiştirildi"},
+    {"Satış İade Faturasına Çevir", "F4", "Evrak Tipi Satış İade Faturası Olarak Değiştirildi"},
+    {"Alış İrsaliyesine Çevir", "I1", "Evrak Tipi Alış İrsaliyesi Olarak Değiştirildi"},
+    {"Satış İrsaliyesine Çevir", "I2", "Evrak Tipi Satış İrsaliyesi Olarak Değiştirildi"},
+    {"Alış İade İrsaliyesine Çevir", "I3", "Evrak Tipi Alış İade İrsaliyesi Olarak Değiştirildi"},
+    {"Satış İade İrsaliyesine Çevir", "I4", "Evrak Tipi Satış İade İrsaliyesi Olarak Değiştirildi"},
+    {"Perakende Satış Fişine Çevir", "FB", "Evrak Tipi Perakende Satış Fişi Olarak Değiştirildi"},
+};
+
+bool faturaMi(const QString& kod)
+{
+    return kod == QLatin1String("F1") || kod == QLatin1String("F2") || kod == QLatin1String("F3") ||
+           kod == QLatin1String("F4");
+}
+
+QString kullanici()
+{
+    const core::ClientContext* c = core::ClientContext::current();
+    return c ? c->login().kullanici() : QString();
+}
+
+} // namespace
+
+void Tfaturafrm::kurFaturalastirma()
+{
+    addAction(faturalastirEylemi);
+    faturalastirEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    faturalastirEylemi->setShortcutContext(Qt::WindowShortcut);
+    connect(faturalastirEylemi, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    connect(irsaliyebuton, &QPushButton::clicked, this, &Tfaturafrm::irsaliyebutonClick);
+    ftd = popup->addMenu(s("Fatura Tipini Değiştir"));
+    ftd->setObjectName(s("ftd"));
+    for (int i = 0; i < 9; ++i) {
+        QAction* a = ftd->addAction(s(turDegisimleri[i].baslik));
+        a->setObjectName(s("ftd") + QString::number(i + 1));
+        connect(a, &QAction::triggered, this, [this, i] { ftdClick(i + 1); });
+        ftdOgeleri << a;
+    }
+    connect(popup, &QMenu::aboutToShow, this, &Tfaturafrm::ftdMenusu);
+}
+
+// ---- the merged invoice
+
+void Tfaturafrm::birlesikFaturaAc(const QString& kod, const QString& faturaNo, const QList<qint64>& irsaliyeler,
+                                  qint64 cari, bool kapat, const QDate& tarih)
+{
+    ortakBaslangic(kod, kapat, tarih);
+    f1->setText(faturaNo);
+    topluFatura = true;
+    irsaliyebuton->show();
+    basligiDuzenle();
+    basligiYaz();
+    if (irsaliyeler.size() > 10)
+        scm_mesaj_tamam(QString::number(irsaliyeler.size()) +
+                        s(" irsaliyeyi tek faturaya topluyorsunuz. İrsaliye sayısına bağlı olarak bu işlem biraz uzun "
+                          "sürebilir"));
+    kalemModeli_->setDataset(nullptr);
+    qint64 tekDepo = 0;
+    QString hata;
+    if (!WaybillMerge::irsaliyeKalemleriniOku(store_->connection(), irsaliyeler, true, store_->brx(), tekDepo, hata))
+        scm_mesaj_kritikdur(hata);
+    WaybillMerge::birlesikKalemleriKur(store_->brx(), store_->rx());
+    kalemModeli_->setDataset(&store_->rx());
+    cariId = cari;
+    cariSecildi();
+    basligiHazirla(true);
+    // The waybills' warehouse when their first lines share one, else "several" (the single
+    // active warehouse the header preparation picks does not stand for them).
+    if (tekDepo > 0) {
+        depoGoster(tekDepo);
+    } else {
+        depoId = 0;
+        dedit1->clear();
+        dedit2->setText(s("<Birden Fazla Depo>"));
+    }
+    toplamlariYenile();
+    kalemAlanlariniTemizle();
+    setDegisiklikVar(false);
+    goster();
+    r1->setFocus();
+}
+
+void Tfaturafrm::irsaliyebutonClick()
+{
+    core::OpenerTable& o = core::ClientContext::current()->openers;
+    if (yeniEvrak)
+        o.sabitrapor_faturairsaliyeleri(1, 0, WaybillMerge::irsaliyeIdleri(store_->brx()),
+                                        a1->text() + s(" - ") + c1a3->text(), f1->text());
+    else
+        o.sabitrapor_faturairsaliyeleri(0, faturaId, {}, QString(), QString());
+}
+
+// ---- "Faturalaştır [Ctrl-F5]"
+
+bool Tfaturafrm::faturalastirmaKontrolleri()
+{
+    if (kilitli()) {
+        scm_mesaj_kritikdur(ayarlar().kilitMetni);
+        return false;
+    }
+    const int seviye = core::yetki_seviye(s("YETKIIRSALIYE"));
+    if (yeniEvrak ? seviye < 3 : seviye <= 3) {
+        scm_mesaj_kritikdur(yeniEvrak ? s("İrsaliye Evrakları Üzerinde Yeni Kaydetme Yetkiniz Yok")
+                                      : s("İrsaliye Evrakları Üzerinde Düzeltme Yetkiniz Yok"));
+        return false;
+    }
+    if (core::yetki_seviye(s("YETKIIRSALIYEDENFATURALASTIR")) == 1) {
+        scm_mesaj_kritikdur(s("İrsaliyeden Faturalaştırma Yetkiniz Yok"));
+        return false;
+    }
+    // The invoice it becomes is saved as much as the waybill: its own save right.
+    if (!core::yetki_harkaydetme(faturalasanKod(evrakTipi)))
+        return false;
+    if (!yeniEvrak) {
+        const int durum = store_->durumKontrol(faturaId);
+        if (durum != 0) {
+            scm_mesaj_kritikdur(durum == 1 ? s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. "
+                                               "Kayıt işlemine devam edilmeyecek.")
+                                : durum == 2 ? s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından "
+                                                 "faturalaştırılmış. Değişiklikleriniz kaydedilmeyecek.")
+                                             : store_->connection().lastError());
+            return false;
+        }
+    }
+    if (store_->rx().isEmpty()) {
+        scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
+        return false;
+    }
+    if (!topluFatura && depoId == 0 && stokluTipMi() && stokKalemiVarMi()) {
+        scm_mesaj_kritikdur(s("Hareket depo kartı seçmelisiniz"));
+        dedit1->setFocus();
+        return false;
+    }
+    store_->toplamlariYenile();
+    RestrictionChecks k(store_->connection(), kisitlamaGirdisi());
+    const bool borc = evrakTipi == QLatin1String("I2") || evrakTipi == QLatin1String("I3");
+    return k.satisYapmaKontrol() && k.sifirFiyatKontrol() && k.terminalKontrol() &&
+           (!borc || (k.krediLimitKontrol() && k.riskLimitKontrol() && k.vadeLimitKontrol()));
+}
+
+bool Tfaturafrm::SpeedButton1Click()
+{
+    if (!irsaliyeMi() || !faturalastirmaKontrolleri())
+        return false;
+    Tfaturalastirevraknofrm& numara = faturalastirevraknofrm();
+    const bool oner = evrakTipi == QLatin1String("I2") || evrakTipi == QLatin1String("I3");
+    if (!numara.numaraSor(oner, f1->text(), f4->date()))
+        return false;
+    const QString no = numara.f1->text();
+    const QDate tarih = numara.tarih();
+    // The date right and the number as the invoice's own save asks them.
+    const QDate ilk = f4->date().isValid() && f4->date() < tarih ? f4->date() : tarih;
+    if (!core::yetki_surelikontrol(QDateTime(ilk, QTime(0, 0))) ||
+        (!yeniEvrak && kayitliIlkTarih.isValid() && !core::yetki_surelikontrol(QDateTime(kayitliIlkTarih, QTime(0, 0)))))
+        return false;
+    if (core::fatura_numaravarmi(no.trimmed(), yeniEvrak ? 0 : faturaId) &&
+        !scm_onay(s("Belirttiğiniz fatura numarası daha önce başka bir fatura evrağı için kullanılmış. Yine de "
+                    "kaydedilsin mi?")))
+        return false;
+    if (!scm_onay(s("Ekrandaki evrak kaydedilecek ve faturalaştırılacak, onaylıyor musunuz?")))
+        return false;
+    const QString eskiNo = f1->text();
+    const QDate eskiTarih = f2->date();
+    f1->setText(no);
+    f2->setDate(tarih);
+    degerleriAktar();
+    store_->toplamlariYenile();
+    const bool yeniKayit = yeniEvrak;
+    kalemModeli_->setDataset(nullptr);
+    const bool yazildi = store_->irsaliyeyiFaturalastir(kullanici());
+    kalemModeli_->setDataset(&store_->rx());
+    if (!yazildi) {
+        // Nothing was written: the window as it was, the error shown.
+        f1->setText(eskiNo);
+        f2->setDate(eskiTarih);
+        scm_mesaj_kritikdur(store_->hata());
+        return false;
+    }
+    const QString irsaliyeKodu = evrakTipi;
+    kaydedildi(yeniKayit); // the waybill's series, the saved view, balances and the refresh
+    if (kaydedinceKapat) {
+        scm_mesaj2_tamam(s("İrsaliye kaydedildi ve faturalaştırıldı"), 1, this);
+        faturaGorunumu();
+        return true;
+    }
+    if (invoices::borcTarafiMi(faturalasanKod(irsaliyeKodu)) && scm_onay(s("Evrak Şimdi Yazdırılsın mı?")))
+        core::ClientContext::current()->openers.faturayazdirdos.evrakYazdirSecimli(faturaId);
+    if (scm_onay(s("İrsaliye kaydedildi ve faturalaştırıldı. Yeni irsaliye açılsın mı?"))) {
+        harOzelKod.clear();
+        harOzelKodGoster();
+        yeniEvrakAc(irsaliyeKodu, kaydedinceKapat, evrakTarihi);
+    } else {
+        faturaGorunumu();
+    }
+    return true;
+}
+
+// The window holds the invoice the waybill became: its kind, movement, editor area, caption
+// and buttons. The movement special code stays, so a later save keeps it.
+void Tfaturafrm::faturaGorunumu()
+{
+    evrakTipi = store_->degerler().evrakTipi;
+    setEvrakKodu(evrakTipi);
+    cariIslemId = store_->cariIslemId();
+    kalemAlaniVarsayilan();
+    basligiYaz();
+    yeniGorunum(false);
+    setDegisiklikVar(false);
+}
+
+// ---- "Fatura Tipini Değiştir"
+
+void Tfaturafrm::ftdMenusu()
+{
+    const bool fatura = faturaMi(evrakTipi), irsaliye = irsaliyeMi();
+    ftd->menuAction()->setVisible(fatura || irsaliye);
+    for (int i = 0; i < 9; ++i) {
+        const QString kod = QLatin1String(turDegisimleri[i].kod);
+        const bool ayniGrup = i == 8 ? fatura : (i < 4 ? fatura : irsaliye);
+        ftdOgeleri[i]->setVisible(ayniGrup && kod != evrakTipi);
+    }
+}
+
+bool Tfaturafrm::ftdClick(int oge)
+{
+    if (oge < 1 || oge > 9)
+        return false;
+    if (kilitli()) {
+        scm_mesaj_kritikdur(ayarlar().kilitMetni);
+        return false;
+    }
+    const TurDegisimi& t = turDegisimleri[oge - 1];
+    evrakTipi = QLatin1String(t.kod);
+    setEvrakKodu(evrakTipi);
+    basligiYaz();
+    baslik_ = c1a3->text() + s(" [") + evrakBasligi(evrakTipi, yeniEvrak) + u']';
+    setWindowTitle(baslik_);
+    if (evrakTipi == QLatin1String("FB"))
+        fisDuzeniAyarla();
+    toplamlariYenile();
+    scm_mesaj2_tamam(s(t.mesaj), 1, this);
+    return true;
+}
+
+} // namespace invoices

@@ -1,0 +1,414 @@
+// The bulk waybill window and the merged invoice window offscreen on the run's engine, answered
+// through the dialog seam: the start and its refusals, the refusals of "Faturalaştır" that keep
+// the ticks, the suggested number per kind, the date bound of the prompt and its keys, the count
+// notice, and a merged sales invoice opened, changed, saved and opened again.
+#include "invoices/faturafrm.h"
+#include "invoices/faturalastirevraknofrm.h"
+#include "invoices/invoice_store.h"
+#include "invoices/register_openers.h"
+#include "invoices/toplufaturalafrm.h"
+
+#include "fatura_ornekleri.h"
+#include "irsaliye_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "bind_scm.h"
+#include "field_binding.h"
+#include "tarih_girisi.h"
+#include "yerel_dialog_sonuclari.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace invoices;
+using irsaliyeornek::gun;
+using irsaliyeornek::s;
+using irsaliyeornek::gorulen;
+using ui::DialogSeam;
+
+namespace {
+
+const QString numaraTuru = QStringLiteral("yerel_faturanumarasi");
+
+// The prompt answered with these fields and its button.
+void numara(int sonuc, const QVariantMap& alanlar = {})
+{
+    DialogSeam::instance().queueResult(sonuc, alanlar, {}, numaraTuru);
+}
+
+void mesajiKapat() { DialogSeam::instance().queueResult(core::kTamam, {}, {}, QLatin1String(core::yerel::basarisiz)); }
+
+// One customer that is its own main account with a sub-account, a stock card, two active
+// warehouses and every right.
+struct Ortam {
+    ornek::Firma f;
+    db::Connection& c;
+    qint64 ana = 0, alt = 0, stok = 0, depo1 = 0, depo2 = 0;
+    Ortam(db::Connection& baglanti, const QString& metin, bool altHesap = true) : f(baglanti, metin), c(f.baglanti())
+    {
+        for (const char* k : {"F1", "F2", "F3", "F4"})
+            f.c.set(s("HAR_") + QLatin1String(k), s("111111"));
+        ana = faturaornek::cari(c, s("MERKEZ"));
+        if (altHesap)
+            alt = faturaornek::cari(c, s("ŞUBE"), {{s("ANACHID"), ana}});
+        stok = faturaornek::stok(c, s("ÇAY-1KG"));
+        depo1 = faturaornek::depo(c, s("D1"));
+        depo2 = faturaornek::depo(c, s("D2"));
+        scm_ayar_adoconn(&c);
+        DialogSeam::instance().clear();
+    }
+    ~Ortam() { scm_ayar_adoconn(nullptr); }
+    qint64 irsaliye(int tip, qint64 cari, int gunu, const QList<irsaliyeornek::Satir>& satirlar)
+    {
+        return irsaliyeornek::irsaliye(c, tip, cari, stok, gun(3, gunu), satirlar);
+    }
+    // The bulk window over March for the main account, listed.
+    std::unique_ptr<Ttoplufaturalafrm> pencere(int tipIndeksi = 0)
+    {
+        auto w = std::make_unique<Ttoplufaturalafrm>(c);
+        w->cariId = ana;
+        w->ilkTarih = QDate(2026, 3, 1);
+        w->sonTarih = QDate(2026, 3, 31);
+        w->cmb_tip->blockSignals(true);
+        w->cmb_tip->setCurrentIndex(tipIndeksi);
+        w->cmb_tip->blockSignals(false);
+        w->irsaliyeleriListele();
+        return w;
+    }
+};
+
+// The grid's row `satir` double-clicked.
+void cifteTikla(Ttoplufaturalafrm& w, int satir)
+{
+    w.DBGrid1->setCurrentViewRow(satir);
+    w.DBGrid1DblClick();
+}
+
+double rxSayi(const db::Dataset& rx, int r, const char* alan)
+{
+    return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(alan))));
+}
+
+} // namespace
+
+class TestToplufaturalafrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+
+    // No right: the refusal and nothing else. With the right: the account (group 3), the range
+    // question, the wait text, then the window with the account's waybills; a cancelled picker
+    // asks nothing more.
+    void start()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText(), false);
+        o.irsaliye(6, o.ana, 2, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
+        Ttoplufaturalafrm w(o.c);
+        o.f.c.levels('7', s("YETKIIRSALIYEDENFATURALASTIR"), '1');
+        w.irsaliyeSecimiAc();
+        QCOMPARE(gorulen(), QStringList{s("hata:İrsaliyeden Faturalaştırma Yetkiniz Yok")});
+        // The menus' entry reaches the same start.
+        invoices::registerOpeners(o.f.c.context->openers);
+        DialogSeam::instance().clear();
+        o.f.c.context->openers.toplufaturala.irsaliyeSecimiAc();
+        QCOMPARE(gorulen(), QStringList{s("hata:İrsaliyeden Faturalaştırma Yetkiniz Yok")});
+
+        o.f.c.levels('7');
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        w.irsaliyeSecimiAc();
+        QCOMPARE(DialogSeam::instance().shown().size(), 1);
+        QCOMPARE(w.cariId, 0);
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("Edit1"), s("01.03.2026")}, {s("Edit2"), s("31.03.2026")}},
+                                           {}, QLatin1String(core::yerel::tariharalik));
+        DialogSeam::instance().queueResult(core::kIptal, {}, {}, s("yerel_toplufaturala"));
+        w.irsaliyeSecimiAc();
+        const QStringList g = gorulen();
+        QVERIFY2(g.contains(s("yerel_tariharalik:İrsaliye seçmek için tarih aralığı belirtin")), qPrintable(g.join(u'|')));
+        QVERIFY2(g.contains(s("yerel_bekleme:İrsaliyeler Yükleniyor, Lütfen Bekleyin")), qPrintable(g.join(u'|')));
+        QVERIFY(g.contains(s("yerel_toplufaturala:Toplu İrsaliye Faturalaştırma")));
+        QCOMPARE(w.cariId, o.ana);
+        QCOMPARE(w.sonTarih, QDate(2026, 3, 31));
+        QCOMPARE(w.birlestirme().liste().recordCount(), 2);
+    }
+
+    // Ticks by double click and the two buttons, with the counter; "Faturalaştır" with nothing
+    // ticked, mixed kinds or one waybill refuses and keeps the window and its ticks.
+    void ticksAndRefusals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.irsaliye(6, o.ana, 2, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.alt, 3, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 4, {{3, 12, o.depo1}});
+        auto w = o.pencere();
+        QCOMPARE(w->birlestirme().liste().recordCount(), 3);
+        QCOMPARE(w->seciliSayac->text(), s("0"));
+        QVERIFY(!w->SpeedButton1Click());
+        QCOMPARE(gorulen(), QStringList{s("yerel_basarisiz:Giriş Seçilmedi ya da Liste Boş")});
+
+        cifteTikla(*w, 1);
+        QCOMPARE(w->seciliSayac->text(), s("1"));
+        QCOMPARE(w->birlestirme().seciliIdler().size(), 1);
+        DialogSeam::instance().clear();
+        numara(core::kTamam, {{s("f2"), s("10.03.2026")}});
+        mesajiKapat();
+        QVERIFY(!w->SpeedButton1Click());
+        QVERIFY2(gorulen().contains(s("yerel_basarisiz:Tek irsaliyeyi normal irsaliye faturalaştırma işlemi ile "
+                                      "faturalaştırabilirsiniz. Bu alanda birden fazla irsaliye seçmelisiniz")),
+                 qPrintable(gorulen().join(u'|')));
+        QCOMPARE(w->seciliSayisi(), 1);
+        QVERIFY(!w->acilanFatura);
+
+        w->SpeedButton3Click();
+        QCOMPARE(w->seciliSayac->text(), s("3"));
+        cifteTikla(*w, 1);
+        QCOMPARE(w->seciliSayac->text(), s("2"));
+        // Another kind among the ticked rows (as a list of several kinds would hold them).
+        db::Dataset& l = w->birlestirme().liste();
+        l.moveTo(2);
+        l.setValue(s("ISLEMTIPI"), 8);
+        DialogSeam::instance().clear();
+        QVERIFY(!w->SpeedButton1Click());
+        QCOMPARE(gorulen(), QStringList{s("yerel_basarisiz:Farklı tip irsaliyeler aynı faturaya toplanamaz")});
+        QCOMPARE(w->seciliSayisi(), 2);
+        w->SpeedButton2Click();
+        QCOMPARE(w->seciliSayac->text(), s("0"));
+        QCOMPARE(db::Dataset::toInteger(l.valueAt(0, l.fieldIndex(s("SECILI")))), 0);
+
+        // The ticked rows' dates are lime; the window with its list.
+        w->SpeedButton3Click();
+        cifteTikla(*w, 1);
+        grid::GridModel* m = w->DBGrid1->gridModel();
+        QCOMPARE(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
+        QVERIFY(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>() != QColor(Qt::green));
+        QCOMPARE(m->data(m->index(0, 1), Qt::DisplayRole).toString(), s("İ-2"));
+        QCOMPARE(m->data(m->index(0, 0), Qt::DisplayRole).toString(), s("02.03.2026"));
+        QVERIFY(pencere::ekranGoruntusu(*w, "toplufaturalafrm"));
+    }
+
+    // The number is suggested for sales and purchase-return waybills (invoices F2 and F3) only.
+    void suggestedNumberPerKind_data()
+    {
+        QTest::addColumn<int>("tipIndeksi");
+        QTest::addColumn<int>("islemTipi");
+        QTest::addColumn<bool>("onerilir");
+        QTest::newRow("sales waybills") << 0 << 6 << true;
+        QTest::newRow("sales return waybills") << 1 << 8 << false;
+        QTest::newRow("purchase waybills") << 2 << 5 << false;
+        QTest::newRow("purchase return waybills") << 3 << 7 << true;
+    }
+    void suggestedNumberPerKind()
+    {
+        QFETCH(int, tipIndeksi);
+        QFETCH(int, islemTipi);
+        QFETCH(bool, onerilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        faturaornek::Belge b;
+        b.cari = o.ana;
+        b.no = s("FT000041");
+        faturaornek::belge(o.c, b);
+        o.irsaliye(islemTipi, o.ana, 2, {{1, 10, o.depo1}});
+        o.irsaliye(islemTipi, o.ana, 3, {{1, 10, o.depo1}});
+        auto w = o.pencere(tipIndeksi);
+        w->SpeedButton3Click();
+        numara(core::kIptal);
+        QVERIFY(!w->SpeedButton1Click());
+        QCOMPARE(faturalastirevraknofrm().f1->text(), onerilir ? s("FT000042") : QString());
+        QCOMPARE(w->seciliSayisi(), 2);
+    }
+
+    // The prompt: a date before the latest ticked waybill is refused with the date put back; the
+    // keys walk from the number to the date and confirm there, Esc walks back and cancels.
+    void promptDateBoundAndKeys()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.irsaliye(6, o.ana, 1, {{1, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 5, {{1, 10, o.depo1}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("ft-5"), }, {s("f2"), s("04.03.2026")}});
+        mesajiKapat();
+        numara(core::kIptal);
+        QVERIFY(!w->SpeedButton1Click());
+        const QStringList g = gorulen();
+        QVERIFY2(g.contains(s("yerel_basarisiz:İrsaliye tarihi fatura tarihinden önce olamaz")), qPrintable(g.join(u'|')));
+        Tfaturalastirevraknofrm& p = faturalastirevraknofrm();
+        QCOMPARE(p.tarih(), QDate(2026, 3, 5)); // the smallest date put back
+        QVERIFY(!w->acilanFatura);
+
+        // A person at the keys: Enter to the date, Esc back, Enter, a valid date and Enter confirms.
+        DialogSeam::instance().setScripted(false);
+        bool onay = false;
+        pencere::modaldaYap([&](QWidget* d) {
+            auto* f = static_cast<Tfaturalastirevraknofrm*>(d);
+            QCOMPARE(QApplication::focusWidget(), f->f1);
+            QTest::keyClick(f->f1, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), f->f2);
+            QTest::keyClick(f->f2, Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), f->f1);
+            QTest::keyClick(f->f1, Qt::Key_Return);
+            f->f2->setText(s("12.03.2026"));
+            QTest::keyClick(f->f2, Qt::Key_Return);
+        });
+        onay = p.numaraSor(false, s("FT-12"), QDate(2026, 3, 5));
+        QVERIFY(onay);
+        QCOMPARE(p.f1->text(), s("FT-12"));
+        QCOMPARE(p.tarih(), QDate(2026, 3, 12));
+        pencere::modaldaYap([](QWidget* d) { QTest::keyClick(static_cast<Tfaturalastirevraknofrm*>(d)->f1, Qt::Key_Escape); });
+        QVERIFY(!p.numaraSor(false, QString(), QDate()));
+        DialogSeam::instance().setScripted(true);
+
+        p.f1->setText(s("FT000042"));
+        p.f2->setTarih(QDate(2026, 3, 12));
+        QVERIFY(pencere::ekranGoruntusu(p, "faturalastirevraknofrm"));
+    }
+
+    // Eleven ticked waybills: the count notice, then the invoice window; the bulk window closes
+    // and its list is emptied.
+    void elevenWaybills()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        for (int i = 1; i <= 11; ++i)
+            o.irsaliye(6, i % 2 ? o.ana : o.alt, i, {{1, 10, o.depo1}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-11")}, {s("f2"), s("20.03.2026")}});
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QLatin1String(scm::tur::bilgi));
+        QVERIFY(w->SpeedButton1Click());
+        QVERIFY2(gorulen().contains(s("bilgi:11 irsaliyeyi tek faturaya topluyorsunuz. İrsaliye sayısına bağlı olarak bu "
+                                      "işlem biraz uzun sürebilir")),
+                 qPrintable(gorulen().join(u'|')));
+        QVERIFY(w->birlestirme().liste().isEmpty());
+        QCOMPARE(w->result(), core::kTamam);
+        std::unique_ptr<Tfaturafrm> fatura(w->acilanFatura.data());
+        QVERIFY(fatura);
+        QCOMPARE(fatura->store().brx().recordCount(), 11);
+        QCOMPARE(fatura->store().rx().recordCount(), 1);
+        QCOMPARE(rxSayi(fatura->store().rx(), 0, "MIKTAR"), 11.0);
+        QCOMPARE(fatura->f2->date(), QDate(2026, 3, 20));
+        QCOMPARE(fatura->cariId, o.ana); // the invoice goes to the main account
+    }
+
+    // Three sales waybills into one F2: two summed lines, the waybills' warehouse, the report
+    // button with the three IDs; a summed line's price changed; saved, the waybills are marked;
+    // opened again the same two lines and "<Birden Fazla Depo>". Two waybills whose first lines
+    // lie in different warehouses keep "<Birden Fazla Depo>".
+    void mergedSalesInvoice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{5, 10, o.depo1}});
+        const qint64 w2 = o.irsaliye(6, o.alt, 3, {{5, 10, o.depo1}});
+        const qint64 w3 = o.irsaliye(6, o.ana, 4, {{3, 12, o.depo1}});
+        struct Rapor {
+            int mod;
+            qint64 id;
+            QList<qint64> idler;
+            QString cari, no;
+        };
+        QList<Rapor> raporlar;
+        o.f.c.context->openers.sabitrapor_faturairsaliyeleri = [&](int mod, qint64 id, const QList<qint64>& idler,
+                                                                   const QString& cari, const QString& no) {
+            raporlar << Rapor{mod, id, idler, cari, no};
+        };
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0077")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        QCOMPARE(f->evrakTipi, s("F2"));
+        QVERIFY(f->topluFatura);
+        QVERIFY(f->yeniEvrak);
+        QCOMPARE(f->f1->text(), s("FT-0077"));
+        QCOMPARE(f->dedit2->text(), s("D1 Depo"));
+        QVERIFY(!f->degisiklikVar());
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rxSayi(rx, 0, "MIKTAR2"), 10.0);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), 100.0);
+        QCOMPARE(rxSayi(rx, 1, "MIKTAR2"), 3.0);
+        QCOMPARE(rxSayi(rx, 1, "TUTAR"), 36.0);
+        QVERIFY(!f->irsaliyebuton->isHidden());
+        f->irsaliyebutonClick();
+        QCOMPARE(raporlar.size(), 1);
+        QCOMPARE(raporlar[0].mod, 1);
+        QCOMPARE(raporlar[0].idler, (QList<qint64>{w1, w2, w3}));
+        QCOMPARE(raporlar[0].cari, s("MERKEZ - MERKEZ Ticaret"));
+        QCOMPARE(raporlar[0].no, s("FT-0077"));
+
+        // The 10 @ 10 line back into the editor, its price typed the Turkish way.
+        f->goster();
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(0, 0));
+        f->kdatClick();
+        f->r9->setText(s("11,5"));
+        DialogSeam::instance().clear();
+        QVERIFY(f->stokKalemiKaydet(false));
+        QVERIFY(gorulen().contains(s("bilgi2:Birleştirilmiş fatura kalemi güncellendi")));
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rxSayi(rx, 0, "FIYAT2"), 11.5);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), 115.0);
+        QCOMPARE(f->DBGrid2->currentIndex().row(), 0);
+        QVERIFY(f->degisiklikVar());
+
+        QVERIFY(f->duzelt_kaydetClick());
+        const qint64 id = f->faturaId;
+        QVERIFY(id > 0);
+        for (qint64 irs : {w1, w2, w3}) {
+            const db::Dataset d = o.c.query(s("SELECT DURUM,DURUMA,IRSFATURAID FROM fatura WHERE ID=?"), {irs});
+            QCOMPARE(d.integer(s("DURUM")), -2);
+            QCOMPARE(d.text(s("DURUMA")), s("İrs."));
+            QCOMPARE(d.integer(s("IRSFATURAID")), id);
+        }
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=? AND SIRA=0 AND ISLEMTIPI=2"), {id})
+                     .toLongLong(),
+                 3);
+        QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {id}).toDouble(), 151.0 * 1.18);
+
+        Tfaturafrm acilan(o.c);
+        QVERIFY(acilan.evrakAc(id, false, 0));
+        QVERIFY(acilan.topluFatura);
+        QCOMPARE(acilan.dedit2->text(), s("<Birden Fazla Depo>"));
+        QCOMPARE(acilan.depoId, 0);
+        QCOMPARE(acilan.store().rx().recordCount(), 2);
+        QCOMPARE(rxSayi(acilan.store().rx(), 0, "TUTAR"), 115.0);
+        QCOMPARE(rxSayi(acilan.store().rx(), 1, "TUTAR"), 36.0);
+        QVERIFY(pencere::ekranGoruntusu(acilan, "faturafrm_birlesik"));
+        acilan.irsaliyebutonClick();
+        QCOMPARE(raporlar.size(), 2);
+        QCOMPARE(raporlar[1].mod, 0);
+        QCOMPARE(raporlar[1].id, id);
+
+        // First lines in two warehouses.
+        o.irsaliye(6, o.ana, 6, {{1, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 7, {{1, 10, o.depo2}, {1, 10, o.depo1}});
+        auto w4 = o.pencere();
+        QCOMPARE(w4->birlestirme().liste().recordCount(), 2);
+        w4->SpeedButton3Click();
+        numara(core::kTamam, {{s("f2"), s("10.03.2026")}});
+        QVERIFY(w4->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f4(w4->acilanFatura.data());
+        QCOMPARE(f4->dedit2->text(), s("<Birden Fazla Depo>"));
+        QCOMPARE(f4->depoId, 0);
+    }
+};
+
+QTEST_MAIN(TestToplufaturalafrm)
+#include "test_toplufaturalafrm.moc"
