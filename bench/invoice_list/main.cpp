@@ -217,7 +217,7 @@ void calistir(db::Engine engine, const char* motor)
 
     const invoices::ListeKosulu k{kIlk, kSon, 0, 0};
     QVariantList degerler;
-    const QString sql = invoices::InvoiceList::listeSorgusu(k, &degerler, false, invoices::InvoiceList::ilkSayfa);
+    const QString sql = invoices::InvoiceList::listeSorgusu(k, &degerler, invoices::InvoiceList::ilkSayfa);
     int temelSatir = 0;
     double temel = 0;
     const db::ConnectionText metin = db::ConnectionText::parse(tdb->connectionText());

@@ -18,11 +18,12 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 // The conditions shared by the list and its sums: the account join, DURUM 1, the range with its
 // last day whole, and the centre line of centre mode 1.
-QStringList kosulSatirlari(const ListeKosulu& k, QVariantList* degerler)
+QStringList kosulSatirlari(const ListeKosulu& k, QVariantList* degerler, const QVariant& altSinir = {})
 {
     QStringList l{QStringLiteral("where f.CHID=ch.ID"), QStringLiteral("and f.DURUM=1"), QStringLiteral("and f.TARIH>=?"),
                   QStringLiteral("and f.TARIH<?")};
-    *degerler << QDateTime(k.ilk, QTime(0, 0)) << QDateTime(k.son.addDays(1), QTime(0, 0));
+    *degerler << (altSinir.isNull() ? QVariant(QDateTime(k.ilk, QTime(0, 0))) : altSinir)
+              << QDateTime(k.son.addDays(1), QTime(0, 0));
     if (k.merkezSekli == 1 && k.merkez > 0) {
         l << QStringLiteral("and ((COALESCE(ch.SM,0)=0) or (COALESCE(ch.SM,0)=?))");
         *degerler << k.merkez;
@@ -35,7 +36,7 @@ const QStringList kTarihAlanlari{QStringLiteral("TARIH"), QStringLiteral("IRSALI
 
 } // namespace
 
-int InvoiceList::ilkSayfa = 200;
+int InvoiceList::ilkSayfa = 500;
 int InvoiceList::parcaBoyu = 5000;
 
 struct InvoiceList::Belge {
@@ -45,7 +46,8 @@ struct InvoiceList::Belge {
 
 InvoiceList::InvoiceList(db::Connection& baglanti) : baglanti_(baglanti) {}
 
-QString InvoiceList::listeSorgusu(const ListeKosulu& k, QVariantList* degerler, bool sonrasi, int adet)
+QString InvoiceList::listeSorgusu(const ListeKosulu& k, QVariantList* degerler, int adet, const QVariant& sonTarih,
+                                  qint64 sonId)
 {
     QStringList l{QStringLiteral("select f.*,"),
                   QStringLiteral("COALESCE(f.YAZDIRILDI,0) as EVRAKYAZDIRILDI,f.CHISLEMID,"),
@@ -56,9 +58,14 @@ QString InvoiceList::listeSorgusu(const ListeKosulu& k, QVariantList* degerler, 
                   QStringLiteral("COALESCE(d.DEPOISIM,'') as DEPOISIM,COALESCE(t.ISIM,'') as TERMINALISIM from chtanim ch,fatura f"),
                   QStringLiteral("LEFT OUTER JOIN depotanim d on d.ID=f.DEPOID"),
                   QStringLiteral("LEFT OUTER JOIN terminal t on t.ID=f.TERMINALID")};
-    l += kosulSatirlari(k, degerler);
-    if (sonrasi)
-        l << QStringLiteral("and (f.TARIH,f.ID)>(?,?)"); // the caller adds the last row's key
+    // After a row, the range starts at its date (so that the index is entered there) and the
+    // rows of that date up to its ID are left out.
+    const bool sonrasi = !sonTarih.isNull();
+    l += kosulSatirlari(k, degerler, sonTarih);
+    if (sonrasi) {
+        l << QStringLiteral("and (f.TARIH>? or f.ID>?)");
+        *degerler << sonTarih << sonId;
+    }
     l << QStringLiteral("ORDER BY f.TARIH ASC,f.ID ASC");
     if (adet > 0)
         l << QStringLiteral("LIMIT %1").arg(adet);
@@ -103,10 +110,7 @@ bool InvoiceList::hepsiniOku(QString* hata)
 bool InvoiceList::sayfaOku(int adet, QString* hata)
 {
     QVariantList degerler;
-    const bool sonrasi = !sonTarih_.isNull();
-    const QString sql = listeSorgusu(kosul_, &degerler, sonrasi, adet);
-    if (sonrasi)
-        degerler << sonTarih_ << sonId_;
+    const QString sql = listeSorgusu(kosul_, &degerler, adet, sonTarih_, sonId_);
     db::Dataset sayfa;
     if (!baglanti_.query(sql, sayfa, degerler)) {
         if (hata)

@@ -49,10 +49,11 @@ public:
 
     explicit InvoiceList(db::Connection& baglanti);
 
-    // The list query of `k` with its bound values: the Part's columns and joins, DURUM 1, the
-    // range and the centre line; `sonrasi` adds the keyset condition after a row (two values
-    // more), `adet` > 0 a LIMIT.
-    static QString listeSorgusu(const ListeKosulu& k, QVariantList* degerler, bool sonrasi = false, int adet = 0);
+    // The list query of `k` with its bound values: the columns and joins of the list, DURUM 1,
+    // the range and the centre line; `adet` > 0 a LIMIT; a `sonTarih` (as the engine gave it)
+    // with `sonId` the rows after that key only.
+    static QString listeSorgusu(const ListeKosulu& k, QVariantList* degerler, int adet = 0,
+                                const QVariant& sonTarih = {}, qint64 sonId = 0);
 
     // The footer's one aggregate query over the same conditions (ADET, MATRAH, KDV, TOPLAM).
     static QString toplamSorgusu(const ListeKosulu& k, QVariantList* degerler);
