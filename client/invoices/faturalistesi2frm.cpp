@@ -25,7 +25,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -217,7 +216,7 @@ void Tfaturalistesi2frm::arayuzKur()
     cgridview->setObjectName(QStringLiteral("cgridview"));
     cgridview->setLineColour(QColor(192, 192, 192));
     cgridview->setFont(izgaraYazisi);
-    cgridview->installEventFilter(this);
+    core::enterKomutu(cgridview, [this] { EvraGster1Click(); });
     dikey->addWidget(cgrid, 1);
 
     auto* alt = new QHBoxLayout;
@@ -286,22 +285,15 @@ void Tfaturalistesi2frm::menuKur()
 
 QWidget* Tfaturalistesi2frm::ac()
 {
-    if (Tfaturalistesi2frm* w = tekil()) {
-        w->show();
-        w->raise();
-        w->activateWindow();
+    return core::tarihAralikliListeAc(tekil(), [](const QDate& ilk, const QDate& son) {
+        auto* w = new Tfaturalistesi2frm;
+        tekil() = w;
+        w->d1->setDate(ilk);
+        w->d2->setDate(son);
+        w->listele();
+        w->showMaximized();
         return w;
-    }
-    const QDate bugun = QDate::currentDate();
-    if (!scm_tariharaliksecim(s("Tarih Aralığı Belirtin"), bugun, bugun))
-        return nullptr;
-    auto* w = new Tfaturalistesi2frm;
-    tekil() = w;
-    w->d1->setDate(scm_ver_tariharalik_ilktarih());
-    w->d2->setDate(scm_ver_tariharalik_sontarih());
-    w->listele();
-    w->showMaximized();
-    return w;
+    });
 }
 
 // Reading
@@ -612,18 +604,6 @@ bool Tfaturalistesi2frm::SpeedButton8Click()
     okumayiTamamla();
     return core::gridExceleKaydet(this, cgridview,
                                   s("VELT Fatura Listesi (") + tarihMetni(d1->date()) + u'-' + tarihMetni(d2->date()) + u')');
-}
-
-bool Tfaturalistesi2frm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == cgridview && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            EvraGster1Click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 } // namespace invoices

@@ -78,9 +78,6 @@ public:
     QMenu* popup = nullptr;
     QTimer* okuma = nullptr;
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     void arayuzKur();
     void menuKur();
