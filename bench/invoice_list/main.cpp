@@ -16,6 +16,7 @@
 #include "db/connection_text.h"
 #include "dbupdate/firm_schema.h"
 #include "grid/group_view.h"
+#include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
 
@@ -43,51 +44,21 @@ const QDate kSon(2026, 12, 31);
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-double medyan(const std::function<void()>& calistir)
-{
-    std::vector<double> sureler;
-    for (int i = 0; i < kTur; ++i) {
-        QElapsedTimer t;
-        t.start();
-        calistir();
-        sureler.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return sureler[kTur / 2];
-}
-
-// Rows in batches of one multi-row INSERT.
-void topluEkle(db::Connection& c, const QString& tablo, const QStringList& alanlar, const QList<QVariantList>& satirlar)
-{
-    constexpr int kParti = 200;
-    const QString bir = u'(' + QStringList(QList<QString>(alanlar.size(), QStringLiteral("?"))).join(u',') + u')';
-    for (int i = 0; i < satirlar.size(); i += kParti) {
-        const int n = std::min(kParti, int(satirlar.size()) - i);
-        QVariantList p;
-        for (int j = 0; j < n; ++j)
-            p += satirlar[i + j];
-        const QString sql = QStringLiteral("INSERT INTO ") + tablo + u'(' + alanlar.join(u',') + QStringLiteral(") VALUES ") +
-                            QStringList(QList<QString>(n, bir)).join(u',');
-        if (!c.exec(sql, p))
-            std::printf("insert failed: %s\n", qPrintable(c.lastError()));
-    }
-}
-
 void kur(db::Connection& c)
 {
     c.begin();
     QList<QVariantList> satirlar;
     for (int i = 1; i <= kHesap; ++i)
         satirlar.append({QStringLiteral("120.%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Hesap %1").arg(i), i % 4});
-    topluEkle(c, QStringLiteral("chtanim"), {"CHKOD", "CHUNVAN", "SM"}, satirlar);
+    testsupport::insertInBatches(c, QStringLiteral("chtanim"), {"CHKOD", "CHUNVAN", "SM"}, satirlar);
     satirlar.clear();
     for (int i = 1; i <= kDepo; ++i)
         satirlar.append({QStringLiteral("D%1").arg(i), QStringLiteral("Depo %1").arg(i)});
-    topluEkle(c, QStringLiteral("depotanim"), {"DEPOKOD", "DEPOISIM"}, satirlar);
+    testsupport::insertInBatches(c, QStringLiteral("depotanim"), {"DEPOKOD", "DEPOISIM"}, satirlar);
     satirlar.clear();
     for (int i = 1; i <= kTerminal; ++i)
         satirlar.append({QStringLiteral("T%1").arg(i), QStringLiteral("Terminal %1").arg(i)});
-    topluEkle(c, QStringLiteral("terminal"), {"KOD", "ISIM"}, satirlar);
+    testsupport::insertInBatches(c, QStringLiteral("terminal"), {"KOD", "ISIM"}, satirlar);
     const qint64 ilkHesap = c.scalar(QStringLiteral("SELECT MIN(ID) FROM chtanim")).toLongLong();
     const qint64 ilkDepo = c.scalar(QStringLiteral("SELECT MIN(ID) FROM depotanim")).toLongLong();
     const qint64 ilkTerminal = c.scalar(QStringLiteral("SELECT MIN(ID) FROM terminal")).toLongLong();
@@ -107,7 +78,7 @@ void kur(db::Connection& c)
                              i % 3 == 0 ? QVariant(ilkTerminal + i % kTerminal) : QVariant(0), 100.0, 18.0, 118.0,
                              QStringLiteral("Açıklama %1").arg(i % 1000), QStringLiteral("10:00")});
         }
-        topluEkle(c, QStringLiteral("fatura"), alanlar, satirlar);
+        testsupport::insertInBatches(c, QStringLiteral("fatura"), alanlar, satirlar);
     }
     c.commit();
     c.exec(c.engine() == db::Engine::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
@@ -209,7 +180,7 @@ void calistir(db::Engine engine, const char* motor)
     f.show();
     f.d1->setDate(kIlk);
     f.d2->setDate(kSon);
-    const double ilkBoyama = medyan([&] {
+    const double ilkBoyama = testsupport::medianMs(kTur, [&] {
         f.listele();
         f.cgridview->viewport()->repaint();
     });
@@ -224,17 +195,17 @@ void calistir(db::Engine engine, const char* motor)
     if (engine == db::Engine::Sqlite) {
         sqlite3* h = nullptr;
         sqlite3_open_v2(db::Connection::sqliteFilePath(metin).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        temel = medyan([&] { temelSatir = sqliteIlkSayfa(h, sql, degerler); });
+        temel = testsupport::medianMs(kTur, [&] { temelSatir = sqliteIlkSayfa(h, sql, degerler); });
         sqlite3_close(h);
     } else {
         PGconn* pg = pgBaglan(metin);
-        temel = medyan([&] { temelSatir = pgIlkSayfa(pg, sql, degerler); });
+        temel = testsupport::medianMs(kTur, [&] { temelSatir = pgIlkSayfa(pg, sql, degerler); });
         PQfinish(pg);
     }
 
     QVariantList toplamDegerleri;
     const QString toplamSql = invoices::InvoiceList::toplamSorgusu(k, &toplamDegerleri);
-    const double toplam = medyan([&] { baglam.data.FirmaConnection.query(toplamSql, toplamDegerleri); });
+    const double toplam = testsupport::medianMs(kTur, [&] { baglam.data.FirmaConnection.query(toplamSql, toplamDegerleri); });
     QElapsedTimer tam;
     f.listele();
     tam.start();
@@ -259,14 +230,6 @@ int main(int argc, char** argv)
     if (argc > 1)
         evrakSayisi = std::max(1000, atoi(argv[1]));
     ui::DialogSeam::instance().setScripted(true);
-    const QByteArray pg = qgetenv("VELT_BENCH_PG");
-    if (!pg.isEmpty())
-        qputenv("VELT_TEST_PG", pg);
-    if (qgetenv("VELT_BENCH_ONLY_PG").isEmpty())
-        calistir(db::Engine::Sqlite, "SQLite");
-    if (qgetenv("VELT_TEST_PG").isEmpty())
-        std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
-    else
-        calistir(db::Engine::Postgres, "PostgreSQL");
+    testsupport::runOnBothEngines(calistir);
     return 0;
 }
