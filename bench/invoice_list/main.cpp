@@ -14,7 +14,7 @@
 #include "bind_dbu.h"
 #include "db/connection.h"
 #include "db/connection_text.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "grid/group_view.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
@@ -151,18 +151,10 @@ PGconn* pgBaglan(const db::ConnectionText& text)
 
 void calistir(db::Engine engine, const char* motor)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", motor, qPrintable(neden));
+    auto tdb = dbupdate::benchFirmDatabase(engine, motor);
+    if (!tdb)
         return;
-    }
     db::Connection& c = tdb->connection();
-    if (!dbupdate::createFirmSchema(c, &neden)) {
-        std::printf("%s: %s\n", motor, qPrintable(neden));
-        return;
-    }
     QElapsedTimer kurulum;
     kurulum.start();
     kur(c);
