@@ -260,6 +260,8 @@ public:
     Entry<void()> stokhareketdokumu_ac{w("stokhareketdokumu_ac")}; // the main window's hidden button
     // The stock code/title report made once at start-up: reset to its defaults and shown.
     struct { Entry<void()> raporAc{w("stokkodunvanrapor"), "raporAc"}; } stokkodunvanrapor;
+    // "İşlem Geçmişi" over the caller's rows (STOKID, STOKKOD, STOKISIM, MIKTAR, BIRIM), modal.
+    struct { Entry<void(const db::Dataset& satirlar)> gecmisGoster{w("log1"), "gecmisGoster"}; } log1;
 
     // Invoices and waybills.
     FaturaPenceresi fatura;
@@ -319,9 +321,12 @@ public:
     struct { Entry<QString(QChar harf, int tur)> hesapTuruKodSec{w("kasakisayol"), "hesapTuruKodSec"}; } kasakisayol;
     // The multiple-choice dialog "Seçim": true when confirmed, with one "1"/"0" per item in
     // `sonuc`; false (and `sonuc` left as it was) on cancel. Width kind 1, 2 or 3.
+    // faturaTipiSec: the same over the fifteen invoice and waybill kinds, with the chosen mask in
+    // `sonuc` when confirmed; false, `sonuc` left as it was, on cancel.
     struct {
         Entry<bool(const QStringList& ogeler, const QString& onSecim, QString& sonuc, int genislikTuru)> sec{
             w("coklusecim"), "sec"};
+        Entry<bool(const QString& maske, QString& sonuc)> faturaTipiSec{w("coklusecim"), "faturaTipiSec"};
     } coklusecim;
     GosterilenPencere kasa{w("kasa")}; // the financial journal, kept by its opener
 

@@ -23,6 +23,7 @@ inline constexpr const char* sayi = "yerel_sayi";                 // Tsayigirtek
 inline constexpr const char* tarih = "yerel_tarih";               // Ttarihsecteklifrm: Edit1
 inline constexpr const char* tariharalik = "yerel_tariharalik";   // Ttarihsecciftlifrm: Edit1, Edit2
 inline constexpr const char* teklisecim = "yerel_teklisecim";     // Tteklisecimfrm: DBGrid1 (row)
+inline constexpr const char* coklusecim = "yerel_coklusecim";     // Tcoklusecimfrm: CheckListBox1 (one "1"/"0" per item)
 inline constexpr const char* ikincibirim = "yerel_ikincibirim";   // Tikincibirimfrm: birimcombo, miktaredit
 inline constexpr const char* bekleme = "yerel_bekleme";           // Tsorgubeklemefrm, recorded only
 inline constexpr const char* raporsuzgeci = "yerel_raporsuzgeci"; // Tsqlraporsuzfrm: MaskEdit1; details: the values

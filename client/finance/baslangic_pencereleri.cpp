@@ -2,26 +2,20 @@
 #include "finance/baslangic_pencereleri.h"
 
 #include "finance/bakiyebelirlefrm.h"
+#include "finance/coklusecimfrm.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include "tekil_pencere.h"
 
 namespace finance {
-namespace {
 
-QPointer<Tbakiyebelirlefrm> bakiyePenceresi;
-
-} // namespace
-
-void baslangicPencereleriniKur() { bakiyebelirlefrm(); }
-
-Tbakiyebelirlefrm& bakiyebelirlefrm()
+void baslangicPencereleriniKur()
 {
-    if (!bakiyePenceresi) {
-        bakiyePenceresi = new Tbakiyebelirlefrm;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, bakiyePenceresi.data(), &QObject::deleteLater);
-    }
-    return *bakiyePenceresi;
+    bakiyebelirlefrm();
+    coklusecimfrm();
 }
+
+Tbakiyebelirlefrm& bakiyebelirlefrm() { return core::tekilPencere<Tbakiyebelirlefrm>(); }
+
+Tcoklusecimfrm& coklusecimfrm() { return core::tekilPencere<Tcoklusecimfrm>(); }
 
 } // namespace finance

@@ -1,6 +1,7 @@
-// The journal's statement: legs with three LEFT JOINs, the kind texts as a CASE and the change stamp
-// from the log row that the leg's own writer records (kind 151 for cheque and note entries and the
-// invoice's re-saves, 152 for the transaction window).
+// The journal's statement: legs with three LEFT JOINs for the counter card and the key of the log
+// row that the leg's own writer records (kind 151 for cheque and note entries and the invoice's
+// re-saves, 152 for the transaction window); the kind text and that row's user and time are filled
+// in after reading.
 #include "finance/journal_query.h"
 
 #include "db_error.h"
@@ -11,12 +12,16 @@
 #include "db/dialect.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
+
+#include <functional>
 
 namespace finance {
 namespace {
 
-// The log row that stamps a leg's last change: the invoice's own under its `fatura` ID, the
-// cheque and note entries' kind 151 and every other transaction kind's 152 under ISLEMID.
+// A field of the log row that stamps a leg's last change: the invoice's own under its `fatura` ID,
+// the cheque and note entries' kind 151 and every other transaction kind's 152 under ISLEMID.
 QString degisiklik(const QString& alan, const QString& limit)
 {
     const QString son = QStringLiteral(" ORDER BY l.ID DESC") + limit + u')';
@@ -29,6 +34,59 @@ QString degisiklik(const QString& alan, const QString& limit)
 }
 
 QVariant gece(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+// The rows of `sql` + "(?,...)" for every key, read in parts of a fixed number of keys (the last
+// part repeats its first key) so the statement is prepared once; `satir` sees each row.
+void parcaParca(db::Connection& c, const QString& sql, const QList<qint64>& anahtarlar,
+                const std::function<void(const db::Dataset&)>& satir)
+{
+    constexpr int kParca = 200;
+    const QString tam = sql + u'(' + QStringList(QList<QString>(kParca, QStringLiteral("?"))).join(u',') + u')';
+    for (int i = 0; i < anahtarlar.size(); i += kParca) {
+        QVariantList p;
+        for (int j = 0; j < kParca; ++j)
+            p << anahtarlar.value(i + j, anahtarlar.at(i));
+        db::Dataset d;
+        if (!c.query(tam, d, p))
+            throw core::DbError(c.lastError(), {tam});
+        for (d.first(); !d.eof(); d.next())
+            satir(d);
+    }
+}
+
+// After reading: TIPA (read as the code) becomes the code's text from the kind-text list, NULL
+// for a code the list lacks (C1, C2), by one hash look-up per row where a CASE tested the codes
+// one by one; DKULLANICI and DTARIHSAAT come from the log row DLOGID names, read for the whole
+// list by batched IN queries on the log's key.
+void sonradanYaz(db::Connection& c, db::Dataset& d)
+{
+    static const QHash<QString, QString> metinler = [] {
+        QHash<QString, QString> h;
+        for (const HareketTipiMetni& t : dokum_tipmetinleri())
+            h.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.metin));
+        return h;
+    }();
+    const int tipa = d.fieldIndex(QStringLiteral("TIPA")), kul = d.fieldIndex(QStringLiteral("DKULLANICI")),
+              zaman = d.fieldIndex(QStringLiteral("DTARIHSAAT")), logId = d.fieldIndex(QStringLiteral("DLOGID"));
+    QList<qint64> loglar;
+    for (d.first(); !d.eof(); d.next())
+        if (const qint64 id = db::Dataset::toInteger(d.value(logId)); id > 0)
+            loglar << id;
+    QHash<qint64, QPair<QVariant, QVariant>> damgalar;
+    parcaParca(c, QStringLiteral("SELECT ID,KULLANICI,TARIHSAAT from log where ID IN "), loglar, [&](const db::Dataset& l) {
+        damgalar.insert(l.integer(QStringLiteral("ID")), {l.value(QStringLiteral("KULLANICI")), l.value(QStringLiteral("TARIHSAAT"))});
+    });
+    for (d.first(); !d.eof(); d.next()) {
+        const auto m = metinler.constFind(d.value(tipa).toString());
+        d.setValue(tipa, m == metinler.constEnd() ? QVariant() : QVariant(m.value()));
+        const auto dm = damgalar.constFind(db::Dataset::toInteger(d.value(logId)));
+        if (dm != damgalar.constEnd()) {
+            d.setValue(kul, dm->first);
+            d.setValue(zaman, dm->second);
+        }
+    }
+    d.first();
+}
 
 bool merkezli(const JournalQuery& q) { return q.merkezCalismaSekli == 1 && q.merkez > 0; }
 
@@ -52,14 +110,14 @@ QStringList JournalQuery::satirlar() const
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHUNVAN"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTISMI"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYISIM"), QStringLiteral("END AS CHUNVAN,"),
-                  QStringLiteral("CASE")};
-    dokum_tipmetinleriekle(s);
-    s << QStringLiteral("END as TIPA,") << QStringLiteral("ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,")
-      << degisiklik(QStringLiteral("KULLANICI"), limit) + QStringLiteral(" as DKULLANICI,")
-      << degisiklik(QStringLiteral("TARIHSAAT"), limit) + QStringLiteral(" as DTARIHSAAT")
-      << QStringLiteral("from carihareket ch") << QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)")
-      << QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)")
-      << QStringLiteral("LEFT OUTER JOIN portfoytanim ON (ch.PORTFOYID=portfoytanim.ID)");
+                  QStringLiteral("ch.TIP as TIPA,"), // the kind text is written over the code after reading
+                  QStringLiteral("ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
+                  QStringLiteral("NULL as DKULLANICI,NULL as DTARIHSAAT,"), // filled in from DLOGID after reading
+                  degisiklik(QStringLiteral("ID"), limit) + QStringLiteral(" as DLOGID"),
+                  QStringLiteral("from carihareket ch"),
+                  QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)"),
+                  QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)"),
+                  QStringLiteral("LEFT OUTER JOIN portfoytanim ON (ch.PORTFOYID=portfoytanim.ID)")};
     s << (aralik ? QStringLiteral("where ((ch.TARIH>=?) and (ch.TARIH<=?))") : QStringLiteral("where (ch.TARIH=?)"));
     if (merkezli(*this))
         s << QStringLiteral("and(")
@@ -88,6 +146,7 @@ void JournalQuery::yukle(db::Connection& baglanti, db::Dataset& sonuc) const
     const QStringList sql = satirlar();
     if (!baglanti.query(sql.join(u'\n'), sonuc, parametreler()))
         throw core::DbError(baglanti.lastError(), sql);
+    sonradanYaz(baglanti, sonuc);
     sonuc.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
     sonuc.convertToDateTime({QStringLiteral("KTARIHSAAT"), QStringLiteral("DTARIHSAAT")});
 }

@@ -3,6 +3,7 @@
 // other window is reached through the core's openers.
 #include "finance/kasafrm.h"
 
+#include "finance/journal_locks.h"
 #include "finance/journal_refresh.h"
 #include "finance/kasa_menuleri.h"
 #include "finance/kasakisayolfrm.h"
@@ -70,7 +71,7 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool k
     return c;
 }
 
-enum { kTarih, kChKod, kChUnvan, kAciklama, kTipa, kKod, kEvrakNo, kVade, kBorc, kAlacak };
+enum { kTarih, kChKod, kChUnvan, kAciklama, kTipa, kKod, kEvrakNo, kVade, kBorc, kAlacak, kEkAlan };
 
 QList<grid::ColumnDef> kasaSutunlari()
 {
@@ -78,14 +79,9 @@ QList<grid::ColumnDef> kasaSutunlari()
                              sutun("CHUNVAN", "Hesap İsmi", 200),      sutun("ACIKLAMA", "Açıklama", 200),
                              sutun("TIPA", "İşlem Tipi", 160),        sutun("TIP", "Kod", 35, true),
                              sutun("EVRAKNO", "Evrak No", 80),         sutun("VADETARIH", "Vade Tar.", 75),
-                             sutun("BORC", "Borç", 95, true),          sutun("ALACAK", "Alacak", 95, true),
-                             sutun("HAROZELKOD", "Har.Özel Kod", 90, false, false),
-                             sutun("TERMINALISIM", "Terminal", 90, false, false),
-                             sutun("KILITLI", "Kilitli", 50, false, false),
-                             sutun("KKULLANICI", "Kaydeden Kull.", 90, false, false),
-                             sutun("DKULLANICI", "Değiştiren Kull.", 90, false, false),
-                             sutun("KTARIHSAAT", "Kayıt Zamanı", 120, false, false),
-                             sutun("DTARIHSAAT", "Değiştirme Zamanı", 120, false, false)};
+                             sutun("BORC", "Borç", 95, true),          sutun("ALACAK", "Alacak", 95, true)};
+    for (const EkAlan& a : ekAlanlar())
+        s << sutun(a.alan, a.baslik, a.genislik, false, false);
     for (int i : {kBorc, kAlacak}) {
         s[i].decimals = 2;
         s[i].thousands = true;
@@ -119,6 +115,7 @@ Tkasafrm::Tkasafrm(QWidget* parent) : QWidget(parent, Qt::Window)
     altCubukKur();
     dikey->addWidget(kapatButon->parentWidget());
     izgaraMenusuKur();
+    ekAlanlariYukle();
     aralikModu(false);
     qApp->installEventFilter(this);
     core::formliste_ekle(this);
@@ -256,6 +253,13 @@ void Tkasafrm::izgaraMenusuKur()
     izgaraMenusu->addAction(u8("Ara [Ctrl+F]"), this, &Tkasafrm::ara);
     sonrakiOge = izgaraMenusu->addAction(u8("Sonrakini Bul [F3]"), this, [this] { sonrakiBul(true); });
     oncekiOge = izgaraMenusu->addAction(u8("Öncekini Bul [Ctrl+F3]"), this, [this] { sonrakiBul(false); });
+    izgaraMenusu->addSeparator();
+    izgaraMenusu->addAction(u8("Tüm Evrakları Kilitle"), this, [this] { tumunuKilitle(true); });
+    izgaraMenusu->addAction(u8("Tüm Evrak Kilitlerini Kaldır"), this, [this] { tumunuKilitle(false); });
+    izgaraMenusu->addSeparator();
+    izgaraMenusu->addAction(u8("Ek Alanları Aç/Kapat"), this, &Tkasafrm::ekAlanlariAcKapat);
+    izgaraMenusu->addSeparator();
+    izgaraMenusu->addAction(u8("Seçili Evrakları Sil"), this, &Tkasafrm::seciliEvraklariSil);
     connect(izgaraMenusu, &QMenu::aboutToShow, this, [this] {
         const bool var = !arama_.isEmpty();
         sonrakiOge->setVisible(var);
@@ -508,6 +512,63 @@ QString Tkasafrm::exceleOnerilenAd() const
 {
     const QString tarih = aralikta() ? kisa(ilkEdit->date()) + u'-' + kisa(sonEdit->date()) : kisa(gun_);
     return u8("VELT Finansal Döküm (") + tarih + u')';
+}
+
+void Tkasafrm::tumunuKilitle(bool kilitle)
+{
+    JournalLocks(baglam().data.FirmaConnection).tumunuIsle(JournalLocks::satirlar(liste_), kilitle,
+                                                           [this] { listeYukle(); });
+}
+
+// Bulk cancellation is not offered: the selected documents are listed, then refused; a single
+// document is deleted from its own window.
+void Tkasafrm::seciliEvraklariSil()
+{
+    QStringList satirlar;
+    for (int r : gorunum->selectedSourceRows())
+        satirlar << model->text(r, QStringLiteral("CHKOD")) + u8(" hesabının, ") + model->text(r, QStringLiteral("EVRAKNO"))
+                        + u8(" numaralı ") + model->text(r, QStringLiteral("TIPA")) + u8(" evrağı");
+    if (scm_listeonay(u8("Seçili Evraklar İptal Edilecek. Onaylıyor musunuz?"), satirlar))
+        scm_mesaj_kritikdur(u8("Toplu Evrak İptali Desteklenmiyor"));
+}
+
+QString Tkasafrm::ekAlanMaskesi() const
+{
+    QString maske;
+    for (int i = 0; i < int(ekAlanlar().size()); ++i)
+        maske += model->columns().at(kEkAlan + i).visible ? u'1' : u'0';
+    return maske;
+}
+
+void Tkasafrm::ekAlanlariAcKapat()
+{
+    const QString maske = scm_coklusecim(ekAlanOgeleri(), ekAlanMaskesi());
+    if (maske.isEmpty())
+        return;
+    for (int i = 0; i < int(ekAlanlar().size()); ++i)
+        model->setColumnVisible(kEkAlan + i, i < maske.size() && maske.at(i) == u'1');
+    gorunum->reapplyColumns();
+    ekAlanlariKaydet();
+}
+
+void Tkasafrm::ekAlanlariKaydet()
+{
+    QList<QPair<QString, int>> gosterilenler;
+    for (int i = 0; i < int(ekAlanlar().size()); ++i) {
+        const grid::ColumnDef& c = model->columns().at(kEkAlan + i);
+        if (c.visible)
+            gosterilenler.append({QLatin1String(ekAlanlar()[i].alan), c.width});
+    }
+    finance::ekAlanlariKaydet(ekAlanDosyasi(), gosterilenler);
+}
+
+// The columns the layout file names are shown at their designed widths; the rest stay hidden.
+void Tkasafrm::ekAlanlariYukle()
+{
+    const QStringList gosterilenler = finance::ekAlanlariYukle(ekAlanDosyasi());
+    for (int i = 0; i < int(ekAlanlar().size()); ++i)
+        model->setColumnVisible(kEkAlan + i, gosterilenler.contains(QLatin1String(ekAlanlar()[i].alan)));
+    gorunum->reapplyColumns();
 }
 
 void Tkasafrm::exceleKaydet() { core::gridExceleKaydet(this, gorunum, exceleOnerilenAd()); }

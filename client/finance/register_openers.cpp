@@ -1,6 +1,7 @@
 // The finance area's entries of the typed opener table: the account-transaction window behind
 // the cariislem entries, the cheque detail window behind cekdetay, the slip window behind bordro,
-// the bulk movements and bulk cash windows behind toplucariislem and toplunakithareket.
+// the multiple-choice dialog behind coklusecim, the bulk movements and bulk cash windows behind
+// toplucariislem and toplunakithareket.
 #include "finance/register_openers.h"
 
 #include "finance/baslangic_pencereleri.h"
@@ -8,6 +9,7 @@
 #include "finance/carihesapfrm.h"
 #include "finance/cariislemfrm.h"
 #include "finance/cekdetayfrm.h"
+#include "finance/coklusecimfrm.h"
 #include "finance/kasafrm.h"
 #include "finance/kasakisayolfrm.h"
 #include "finance/paper_entry_window.h"
@@ -33,6 +35,7 @@ void registerOpeners(core::OpenerTable& tablo)
     tablo.kasakisayol.hesapTuruKodSec = [](QChar harf, int tur) {
         return kasakisayolfrm().hesapTuruKodSec(QString(harf), tur);
     };
+    coklusecimAcicilariniKaydet(tablo);
 }
 
 } // namespace finance

@@ -89,6 +89,8 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurFaturalastirma();
     kurOdemeler();
     kurEkSecenekler();
+    yazdirmaKur();
+    kurGezinme();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);
     resize(979, 730);
@@ -150,8 +152,9 @@ void Tfaturafrm::kurUstBar()
     ilerigeripanel = new QWidget(panelfaturaust);
     auto* ig = new QHBoxLayout(ilerigeripanel);
     ig->setContentsMargins(0, 0, 0, 0);
-    for (const char* m : {"<", ">"}) {
-        auto* b = new QPushButton(QLatin1String(m), ilerigeripanel);
+    geributon = new QPushButton(QLatin1String("<"), ilerigeripanel);
+    ileributon = new QPushButton(QLatin1String(">"), ilerigeripanel);
+    for (QPushButton* b : {geributon, ileributon}) {
         b->setFixedWidth(28);
         b->setFocusPolicy(Qt::NoFocus);
         ig->addWidget(b);
@@ -390,7 +393,13 @@ void Tfaturafrm::kurCariBilgileri()
     SpeedButton8 = new QPushButton(s("Cari Hesap Detayı"), gpanel2);
     SpeedButton8->setObjectName(s("SpeedButton8"));
     SpeedButton8->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(SpeedButton8, r + 2, 2, 1, 2);
+    SpeedButton2 = new QPushButton(s("Fatura / İrsaliyeleri"), gpanel2);
+    SpeedButton2->setObjectName(s("SpeedButton2"));
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    auto* cariDugmeleri = new QHBoxLayout;
+    cariDugmeleri->addWidget(SpeedButton2);
+    cariDugmeleri->addWidget(SpeedButton8);
+    g->addLayout(cariDugmeleri, r + 2, 2, 1, 2);
     connect(SpeedButton8, &QPushButton::clicked, this, &Tfaturafrm::SpeedButton8Click);
     r += 3;
     auto* hareket = new QGroupBox(s("Hareket Bilgileri"), gpanel2);

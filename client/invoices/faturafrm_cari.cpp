@@ -13,7 +13,6 @@
 #include "u_genel_bakiye.h"
 #include "u_sec_cari.h"
 #include "u_sec_evrak.h"
-#include "u_yetki.h"
 
 #include "db/connection.h"
 #include "grid/grid_model.h"
@@ -234,16 +233,7 @@ bool Tfaturafrm::evrakTipiDegistir()
 bool Tfaturafrm::evrakAra()
 {
     const qint64 id = sec_fatura();
-    if (id <= 0)
-        return false;
-    // The view right of the chosen document's own kind.
-    db::Dataset d;
-    if (!store_->connection().query(s("SELECT ISLEMTIPI,CHISLEMID FROM fatura WHERE ID=?"), d, {id}) || d.isEmpty())
-        return false;
-    const QString kod = kayitliEvrakTipi(store_->connection(), int(d.integer(s("ISLEMTIPI"))), d.integer(s("CHISLEMID")));
-    if (!core::yetki_harizleme(kod))
-        return false;
-    return evrakAc(id, kaydedinceKapat, 0);
+    return id > 0 && baskaEvrakAc(id);
 }
 
 bool Tfaturafrm::a1Tusu(QKeyEvent* e)

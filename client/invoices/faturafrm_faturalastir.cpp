@@ -151,17 +151,8 @@ bool Tfaturafrm::faturalastirmaKontrolleri()
     // The invoice it becomes is saved as much as the waybill: its own save right.
     if (!core::yetki_harkaydetme(faturalasanKod(evrakTipi)))
         return false;
-    if (!yeniEvrak) {
-        const int durum = store_->durumKontrol(faturaId);
-        if (durum != 0) {
-            scm_mesaj_kritikdur(durum == 1 ? s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. "
-                                               "Kayıt işlemine devam edilmeyecek.")
-                                : durum == 2 ? s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından "
-                                                 "faturalaştırılmış. Değişiklikleriniz kaydedilmeyecek.")
-                                             : store_->connection().lastError());
-            return false;
-        }
-    }
+    if (!yeniEvrak && !durumKontrol())
+        return false;
     if (store_->rx().isEmpty()) {
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;

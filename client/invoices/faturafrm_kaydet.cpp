@@ -73,23 +73,8 @@ bool Tfaturafrm::kontrolSirasi()
         scm_mesaj_kritikdur(s("- (Eksi) Değerli Evrak Kaydedemezsiniz"));
         return false;
     }
-    if (!yeniEvrak) {
-        const int durum = store_->durumKontrol(faturaId);
-        if (durum == 1) {
-            scm_mesaj_kritikdur(s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine "
-                                  "devam edilmeyecek."));
-            return false;
-        }
-        if (durum == 2) {
-            scm_mesaj_kritikdur(s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. "
-                                  "Değişiklikleriniz kaydedilmeyecek."));
-            return false;
-        }
-        if (durum != 0) {
-            scm_mesaj_kritikdur(store_->connection().lastError());
-            return false;
-        }
-    }
+    if (!yeniEvrak && !durumKontrol())
+        return false;
     if (evrakTipi == QLatin1String("FB") && yuvarla(toplam, -2) > 600 &&
         !scm_onay(s("Dikkat : 600 TL üzerinde perakende satış fişi kesilmemelidir. Devam etmek istediğinize emin "
                     "misiniz?")))

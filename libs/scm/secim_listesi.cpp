@@ -138,7 +138,10 @@ void SecimListesi::tikle(const QString& degerler)
 
 void SecimListesi::aramaUygula(const QString& metin)
 {
-    model_.setSearch(tanim_.serbestSecim ? QString() : metin, tanim_.aramaKolonlari());
+    // The box holds capitals; the rows are compared in Turkish upper case too, so a name stored
+    // in mixed case ("Çay 1 kg") is found by what the clerk types ("çay").
+    model_.setSearch(tanim_.serbestSecim ? QString() : metin, tanim_.aramaKolonlari(),
+                     grid::GridModel::Match::TurkishIgnoreCase);
 }
 
 int SecimListesi::tekSatir()

@@ -77,6 +77,9 @@ bool Connection::openPostgres(const ConnectionText& text)
         return fail(QStringLiteral("Bağlantı kurulamadı: %1").arg(errorText(db_.lastError())));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("SET datestyle = ISO, YMD"));
+    // The programs' reads are short and interactive: compiling a plan costs them far more than it
+    // saves (a month of the financial journal took 1.7 s of compiling for 30 ms of work).
+    q.exec(QStringLiteral("SET jit = off"));
     if (!q.exec(QStringLiteral("SHOW standard_conforming_strings")) || !q.next()
         || q.value(0).toString() != QStringLiteral("on")) {
         db_.close();

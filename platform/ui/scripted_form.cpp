@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 
 namespace ui {
@@ -50,6 +51,14 @@ void fillNamedFields(QWidget* form, const QVariantMap& values)
     each(form, values, [](QWidget* w, const QVariant& v) {
         if (auto* table = qobject_cast<QTableWidget*>(w))
             table->selectRow(v.toInt());
+    });
+    each(form, values, [](QWidget* w, const QVariant& v) {
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const QString ticks = v.toString();
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
+                    list->item(i)->setCheckState(i < ticks.size() && ticks.at(i) == u'1' ? Qt::Checked : Qt::Unchecked);
+        }
     });
     each(form, values, [](QWidget* w, const QVariant& v) {
         if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())

@@ -16,8 +16,9 @@ struct ShownDialog;
 void setButtonResult(QAbstractButton* button, int result);
 
 // Sets the named fields of `form` (object name → text, list index or text, grid row, tick):
-// lists first (a choice may refill another list), then texts, grid rows, and ticks last, since
-// editing a text may untick a box. Names without a widget are ignored.
+// lists first (a choice may refill another list), then texts, grid rows, the items of a check
+// list (a text of "1"/"0" per item) and ticks last, since editing a text may untick a box. Names
+// without a widget are ignored.
 void fillNamedFields(QWidget* form, const QVariantMap& values);
 
 // Presses the button registered for `result` (when it is enabled); a result without a button

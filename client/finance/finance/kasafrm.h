@@ -46,6 +46,14 @@ public:
     void sonrakiBul(bool ileri);
     void exceleKaydet();
     QString exceleOnerilenAd() const;
+    // The grid menu's actions on the listed documents as a whole (journal_locks.h).
+    void tumunuKilitle(bool kilitle);
+    void seciliEvraklariSil();
+    // The seven extra columns: the choice, the layout file written from them and applied to them.
+    void ekAlanlariAcKapat();
+    void ekAlanlariKaydet();
+    void ekAlanlariYukle();
+    QString ekAlanMaskesi() const;
 
     QDate gunTarihi() const { return gun_; }
     void gunTarihiAyarla(const QDate& gun);

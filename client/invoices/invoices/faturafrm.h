@@ -10,6 +10,7 @@
 #include "opener_table.h"
 #include "u_genel_bakiye.h"
 
+#include "invoices/invoice_print_page.h"
 #include "invoices/line_add.h"
 
 #include <QDate>
@@ -28,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace grid { class GridModel; class GridView; }
 namespace core { struct KampanyaKalemi; } // header options and document tools
@@ -134,6 +136,23 @@ public:
     // The header and state as the store saves them.
     void degerleriAktar();
 
+    // ---- printing, the line export and the line popups
+    void SpeedButton3Click();   // "Yazdır [Ctrl-P]": the e-invoice notice, then the layout print
+    void MatbuYazdr1Click();    // "[Ctrl-P] Yazdır" while the print button is shown
+    void YazdrBoA41Click();     // "Yazdır (Boş A4)" with the price reflections
+    void YazdrBoA51Click();     // "Yazdır (Boş A5)" with the window's own values
+    InvoicePrintPage dokumHazirla(const FiyatYansitma& yansitma) const; // header, lines, balance
+    bool ExceleGnder2Click();   // the visible line columns in grid order
+    void KalemDetaylar1Click();
+    void rninDepoDalm1Click();
+    void ekdepolarbutonClick();
+    void BarkodDetaylar1Click();
+    void ekDepoGoster();        // ekdepolarbuton while some line has its own warehouse
+    void r7FazlaIskonto();      // F2 in r7
+    QAction *MatbuYazdr1 = nullptr, *YazdrBoA41 = nullptr, *YazdrBoA51 = nullptr, *BarkodDetaylar1 = nullptr;
+    QAction *rninDepoDalm1 = nullptr, *KalemDetaylar1 = nullptr, *ExceleGnder2 = nullptr;
+    QToolButton* ekdepolarbuton = nullptr;
+
     // The kind's properties, asked of the open document's kind.
     bool irsaliyeMi() const;
     bool stokluTipMi() const;
@@ -152,6 +171,22 @@ public:
     void irsaliyebutonClick();
     QMenu* ftd = nullptr;
     QList<QAction*> ftdOgeleri;
+
+    // ---- cancelling a document and moving between documents
+    bool SpeedButton6Click(); // "Evrak İptal": true when the document was cancelled
+    bool geributonClick();    // Ctrl+Left: the previous document of the kind
+    bool ileributonClick();   // Ctrl+Right: the next one
+    bool ayniTurEvrakYukle(qint64 id);
+    // A document of any kind into this window, after the different-kind question.
+    bool baskaEvrakAc(qint64 id);
+    bool SpeedButton2Click(); // "Fatura / İrsaliyeleri": a document of the account
+    bool duzelt_silClick();   // "Yeni Evrak [F8]": the chosen warehouse stays
+    void kullanicibutonClick(); // the record history of the saved document
+    void dugmeleriAyarla();     // the buttons of a new or a saved document
+    // The stored row re-read before a save or cancel: false with the message when another user
+    // cancelled it or invoiced the waybill meanwhile.
+    bool durumKontrol();
+    QPushButton *geributon = nullptr, *ileributon = nullptr, *SpeedButton2 = nullptr;
 
     InvoiceStore& store() const { return *store_; }
     QString baslikMetni() const override { return baslik_; }
@@ -281,6 +316,7 @@ protected:
     QList<QDateTime> sureliTarihler() const override;
     bool evrakKontrol() override;
     void kaydedildi(bool yeniKayit) override;
+    void adimTusu(bool ileri) override; // Ctrl+Left/Right
 
 private:
     void kurUstBar();
@@ -289,6 +325,7 @@ private:
     void kurKalemler();
     void kurToplamlar();
     void kurDugmeler();
+    void yazdirmaKur(); // printing and line popups: their menu entries (after the line popup's), keys and buttons
     void basligiDuzenle();
     void ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih);
     void yeniGorunum(bool yeni);
@@ -317,6 +354,11 @@ private:
     KisitlamaGirdisi kisitlamaGirdisi() const; // the restriction checks' view of the window
     void faturaGorunumu();
     void baslariGoster(); // long texts of the header shown from their start
+    // Moving between documents: the neighbour of the kind; the signals of the buttons.
+    bool komsuEvrak(bool ileri);
+    void kurGezinme();
+    // An empty new document of `kod` after F8 or a cancel: a chosen warehouse stays.
+    void bosEvrak(const QString& kod);
 
     InvoiceStore* store_;
     grid::GridModel* kalemModeli_ = nullptr;

@@ -453,6 +453,7 @@ private slots:
         b.hareketTipi = s("F4");
         const qint64 iade = belge(o.c, b);
         o.f.c.set(s("HAR_F4"), s("000000"));
+        DialogSeam::instance().clear(); // the Return above found its account without the picker
         DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
         w->a1->setFocus();
         QTest::keyClick(w->a1, Qt::Key_F3);
@@ -460,6 +461,7 @@ private slots:
         QVERIFY(w->yeniEvrak);
         o.f.c.set(s("HAR_F4"), s("111111"));
         DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        onayla(scm::kOnayEvet); // another kind than the window's
         w->a1->setFocus();
         QTest::keyClick(w->a1, Qt::Key_F3);
         QCOMPARE(w->evrakTipi, s("F4"));

@@ -125,7 +125,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<QString>("kutu");
         QTest::addColumn<QStringList>("kodlar");
-        QTest::newRow("lower case becomes capitals") << "ank" << "ANK" << QStringList{"K001"};
+        QTest::newRow("lower case becomes capitals, mixed case found") << "ank" << "ANK" << QStringList{"K001", "K002"};
+        QTest::newRow("Turkish letters") << "şube" << "ŞUBE" << QStringList{"K001"};
         QTest::newRow("Turkish i") << "izmir" << "İZMİR" << QStringList{"K004"};
         QTest::newRow("code or name") << "ABC" << "ABC" << QStringList{"ABC1", "X5"};
         QTest::newRow("nothing") << "zzz" << "ZZZ" << QStringList{};
