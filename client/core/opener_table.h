@@ -165,8 +165,9 @@ struct FaturaPenceresi {
     {
     }
     Entry<QWidget*(qint64 id, bool kaydedinceKapat, qint64 satirId, Yenile yenile)> evrakAc;
-    // `secenek`: the integer the window keeps for its caller (every caller passes 0).
-    Entry<QWidget*(const QString& kod, bool kaydedinceKapat, const QDate& tarih, int secenek)> yeniEvrakAc;
+    // `secenek`: the integer the window keeps for its caller (every caller passes 0); the
+    // refresh is empty from the main window's menus.
+    Entry<QWidget*(const QString& kod, bool kaydedinceKapat, const QDate& tarih, int secenek, Yenile yenile)> yeniEvrakAc;
     Entry<QWidget*(const QString& kod, bool kaydedinceKapat, qint64 chId, const QDate& tarih, Yenile yenile)>
         cariYeniEvrakAc;
     Entry<QWidget*(const QString& kod, bool kaydedinceKapat, const db::Dataset* kalemler, qint64 siparisId,

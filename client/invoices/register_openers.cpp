@@ -1,11 +1,12 @@
 // The invoices area's entries of the typed opener table: the document window's four entries,
-// each on a new window over the firm connection with the refresh callback it is given, and the
-// layout designer, whose group button runs the one group-default dialog of the run (made on
-// first use).
+// each on a new window over the firm connection with the refresh callback it is given, the
+// invoice list (one at a time), the waybill bulk invoicing, and the layout designer, whose group
+// button runs the one group-default dialog of the run (made on first use).
 #include "invoices/register_openers.h"
 
 #include "invoices/faturadizaynfrm.h"
 #include "invoices/faturafrm.h"
+#include "invoices/faturalistesi2frm.h"
 #include "invoices/faturayazdirsecimfrm.h"
 #include "invoices/toplufaturalafrm.h"
 
@@ -35,8 +36,8 @@ void registerOpeners(core::OpenerTable& t)
         delete w;
         return nullptr;
     };
-    t.fatura.yeniEvrakAc = [](const QString& kod, bool kapat, const QDate& tarih, int) -> QWidget* {
-        Tfaturafrm* w = yeniPencere();
+    t.fatura.yeniEvrakAc = [](const QString& kod, bool kapat, const QDate& tarih, int, core::Yenile yenile) -> QWidget* {
+        Tfaturafrm* w = yeniPencere(std::move(yenile));
         w->yeniEvrakAc(kod, kapat, tarih);
         return w;
     };
@@ -57,6 +58,7 @@ void registerOpeners(core::OpenerTable& t)
         Ttoplufaturalafrm w(core::ClientContext::current()->data.FirmaConnection);
         w.irsaliyeSecimiAc();
     };
+    t.faturalistesi2_ac = [] { return Tfaturalistesi2frm::ac(); };
     auto secim = std::make_shared<std::unique_ptr<Tfaturayazdirsecimfrm>>();
     t.faturadizayn.goster = [secim]() -> QWidget* {
         return faturaDizayniGoster(core::ClientContext::current()->data, [secim] {
