@@ -44,6 +44,7 @@ Tevraknoayarfrm::Tevraknoayarfrm(EvraknoAyarlari ayarlar, QWidget* parent)
 {
     setObjectName(s("Tevraknoayarfrm"));
     setWindowTitle(s("Otomatik Evrak Numarası"));
+    setFont(QFont(s("Arial"), 8));
     QStringList indisler;
     for (int k = 1; k <= 9; ++k)
         indisler << s("Otomatik İndis %1").arg(k);
@@ -53,29 +54,29 @@ Tevraknoayarfrm::Tevraknoayarfrm(EvraknoAyarlari ayarlar, QWidget* parent)
         const int y = n < 3 ? 4 : 4 + (1 + (n - 3) / 2) * (kKutuBoyu + 4);
         auto* g = new QGroupBox(s(kSeriler[n]), this);
         g->setGeometry(x, y, kKutuEni, kKutuBoyu);
-        (new QLabel(s("Başlangıç Karakterleri"), g))->setGeometry(8, 20, 150, 20);
+        (new QLabel(s("Başlangıç Karakterleri"), g))->setGeometry(6, 20, 140, 20);
         estr[n] = new QLineEdit(g);
         estr[n]->setObjectName(s("e%1str").arg(n + 1));
         estr[n]->setMaxLength(20);
-        estr[n]->setGeometry(160, 20, 114, 20);
-        (new QLabel(s("Otomatik Evrak Numarası"), g))->setGeometry(8, 44, 150, 20);
-        eot[n] = liste(g, {s("Evet"), s("Hayır")}, s("e%1ot").arg(n + 1), {160, 44, 114, 20});
-        (new QLabel(s("Artış İndisi"), g))->setGeometry(8, 68, 150, 20);
-        eindis[n] = liste(g, indisler, s("e%1indis").arg(n + 1), {160, 68, 114, 20});
+        estr[n]->setGeometry(146, 20, 130, 20);
+        (new QLabel(s("Otomatik Evrak Numarası"), g))->setGeometry(6, 44, 140, 20);
+        eot[n] = liste(g, {s("Evet"), s("Hayır")}, s("e%1ot").arg(n + 1), {146, 44, 130, 20});
+        (new QLabel(s("Artış İndisi"), g))->setGeometry(6, 68, 140, 20);
+        eindis[n] = liste(g, indisler, s("e%1indis").arg(n + 1), {146, 68, 130, 20});
     }
     auto* indisKutusu = new QGroupBox(s("İndisler"), this);
     indisKutusu->setGeometry(4 + 2 * (kKutuEni + 4), 4 + kKutuBoyu + 4, kKutuEni, 3 * kKutuBoyu + 8);
-    (new QLabel(s("İndis No"), indisKutusu))->setGeometry(8, 18, 60, 18);
-    (new QLabel(s("İndis Pozisyonu"), indisKutusu))->setGeometry(70, 18, 100, 18);
-    (new QLabel(s("İndis Çalışma Yeri"), indisKutusu))->setGeometry(172, 18, 106, 18);
+    (new QLabel(s("İndis No"), indisKutusu))->setGeometry(6, 18, 50, 18);
+    (new QLabel(s("İndis Pozisyonu"), indisKutusu))->setGeometry(56, 18, 96, 18);
+    (new QLabel(s("İndis Çalışma Yeri"), indisKutusu))->setGeometry(150, 18, 128, 18);
     for (int k = 0; k < 9; ++k) {
         const int y = 38 + k * 26;
-        (new QLabel(s("İndis%1").arg(k + 1), indisKutusu))->setGeometry(8, y, 60, 22);
+        (new QLabel(s("İndis%1").arg(k + 1), indisKutusu))->setGeometry(6, y, 50, 22);
         pozisyon[k] = new QSpinBox(indisKutusu);
         pozisyon[k]->setObjectName(s("indis%1").arg(k + 1));
         pozisyon[k]->setRange(0, std::numeric_limits<int>::max());
-        pozisyon[k]->setGeometry(70, y, 96, 22);
-        yer[k] = liste(indisKutusu, {s("Merkez Terminal"), s("Bu Terminal")}, s("yer%1").arg(k + 1), {172, y, 102, 22});
+        pozisyon[k]->setGeometry(56, y, 88, 22);
+        yer[k] = liste(indisKutusu, {s("Merkez Terminal"), s("Bu Terminal")}, s("yer%1").arg(k + 1), {148, y, 128, 22});
     }
     kayit = new QPushButton(s("Düzeni Kaydet"), this);
     kayit->setObjectName(s("kayit"));

@@ -98,8 +98,8 @@ Tfaturalistesifrm::Tfaturalistesifrm(db::Connection& baglanti, QWidget* parent)
     QFont kalin(s("Arial"));
     kalin.setBold(true);
     model_->setBaseFont(kalin);
-    model_->setColumns({grid::column("TARIH", "Tarih", 65), grid::column("FATURANO", "Fatura No", 66),
-                        grid::column("IRSALIYENO", "İrsaliye No", 63), grid::column("OZELKOD", "Özel Kod", 81),
+    model_->setColumns({grid::column("TARIH", "Tarih", 72), grid::column("FATURANO", "Fatura No", 66),
+                        grid::column("IRSALIYENO", "İrsaliye No", 72), grid::column("OZELKOD", "Özel Kod", 81),
                         grid::column("CHKOD", "Cari Kod", 59), grid::column("CHUNVAN", "Cari Ünvan", 227),
                         grid::column("ACIKLAMA", "Açıklama", 117), grid::column("ISLEMTIPIA", "Fatura Tipi", 65),
                         para("MATRAHTOPLAM", "Matrah"), para("KDVMIKTAR", "KDV"), para("FATURATOPLAM", "Fatura Top.")});
