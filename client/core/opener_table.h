@@ -259,6 +259,8 @@ public:
     Entry<void()> stokhareketdokumu_ac{w("stokhareketdokumu_ac")}; // the main window's hidden button
     // The stock code/title report made once at start-up: reset to its defaults and shown.
     struct { Entry<void()> raporAc{w("stokkodunvanrapor"), "raporAc"}; } stokkodunvanrapor;
+    // "İşlem Geçmişi" over the caller's rows (STOKID, STOKKOD, STOKISIM, MIKTAR, BIRIM), modal.
+    struct { Entry<void(const db::Dataset& satirlar)> gecmisGoster{w("log1"), "gecmisGoster"}; } log1;
 
     // Invoices and waybills.
     FaturaPenceresi fatura;

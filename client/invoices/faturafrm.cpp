@@ -89,6 +89,7 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurFaturalastirma();
     kurOdemeler();
     kurEkSecenekler();
+    yazdirmaKur();
     kurGezinme();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);

@@ -502,6 +502,7 @@ void Tfaturafrm::toplamlariYenile()
     for (int r = 0; r < rx.recordCount() && !paket; ++r)
         paket = db::Dataset::toNumber(rx.valueAt(r, amb)) > 0;
     ambalajSutunlariAyarla(paket);
+    ekDepoGoster();
     const bool ek = LineAdd::ekAciklamaSutunu(rx);
     kalemModeli_->setColumnVisible(13, ek);
     kalemModeli_->setColumnWidth(13, ek ? int(100 * qMax(1.0, fontMetrics().averageCharWidth() / 5.0) + 0.5) : 0);

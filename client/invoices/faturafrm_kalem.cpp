@@ -391,6 +391,10 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
     }
     if (!duz)
         return false;
+    if (alan == r7 && e->key() == Qt::Key_F2) {
+        r7FazlaIskonto();
+        return true;
+    }
     if (alan == r8 && e->key() == Qt::Key_F2) {
         if (editor_.stokId > 0)
             sec_stokdepodagilimi(editor_.stokId); // for information

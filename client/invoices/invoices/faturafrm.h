@@ -10,6 +10,7 @@
 #include "opener_table.h"
 #include "u_genel_bakiye.h"
 
+#include "invoices/invoice_print_page.h"
 #include "invoices/line_add.h"
 
 #include <QDate>
@@ -28,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace grid { class GridModel; class GridView; }
 namespace core { struct KampanyaKalemi; } // header options and document tools
@@ -133,6 +135,23 @@ public:
 
     // The header and state as the store saves them.
     void degerleriAktar();
+
+    // ---- printing, the line export and the line popups
+    void SpeedButton3Click();   // "Yazdır [Ctrl-P]": the e-invoice notice, then the layout print
+    void MatbuYazdr1Click();    // "[Ctrl-P] Yazdır" while the print button is shown
+    void YazdrBoA41Click();     // "Yazdır (Boş A4)" with the price reflections
+    void YazdrBoA51Click();     // "Yazdır (Boş A5)" with the window's own values
+    InvoicePrintPage dokumHazirla(const FiyatYansitma& yansitma) const; // header, lines, balance
+    bool ExceleGnder2Click();   // the visible line columns in grid order
+    void KalemDetaylar1Click();
+    void rninDepoDalm1Click();
+    void ekdepolarbutonClick();
+    void BarkodDetaylar1Click();
+    void ekDepoGoster();        // ekdepolarbuton while some line has its own warehouse
+    void r7FazlaIskonto();      // F2 in r7
+    QAction *MatbuYazdr1 = nullptr, *YazdrBoA41 = nullptr, *YazdrBoA51 = nullptr, *BarkodDetaylar1 = nullptr;
+    QAction *rninDepoDalm1 = nullptr, *KalemDetaylar1 = nullptr, *ExceleGnder2 = nullptr;
+    QToolButton* ekdepolarbuton = nullptr;
 
     // The kind's properties, asked of the open document's kind.
     bool irsaliyeMi() const;
@@ -306,6 +325,7 @@ private:
     void kurKalemler();
     void kurToplamlar();
     void kurDugmeler();
+    void yazdirmaKur(); // printing and line popups: their menu entries (after the line popup's), keys and buttons
     void basligiDuzenle();
     void ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih);
     void yeniGorunum(bool yeni);
