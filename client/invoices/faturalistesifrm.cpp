@@ -66,6 +66,17 @@ const char* const kTipHedefleri[] = {"Alış Faturasına Çevir",      "Satış 
                                      "Alış İade Faturasına Çevir", "Satış İade Faturasına Çevir",
                                      "Alış İrsaliyesine Çevir",    "Satış İrsaliyesine Çevir"};
 
+// An invoice special code (kind 9) from the small code picker; false when none was chosen.
+bool faturaOzelKoduSor(QString& kod)
+{
+    try {
+        return acicilar().ozelkodseckucuk.ozelKodSec(9, &kod);
+    } catch (const core::DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+        return false;
+    }
+}
+
 grid::ColumnDef para(const char* alan, const char* baslik)
 {
     grid::ColumnDef d = grid::column(alan, baslik, 75, 2);
@@ -492,13 +503,8 @@ void Tfaturalistesifrm::ozelKodDegistir(int kapsam)
         return;
     const qint64 odak = odakId();
     QString kod;
-    try {
-        if (!acicilar().ozelkodseckucuk.ozelKodSec(9, &kod))
-            return;
-    } catch (const core::DbError& e) {
-        scm_mesaj_kritikdur(e.message());
+    if (!faturaOzelKoduSor(kod))
         return;
-    }
     QList<qint64> idler;
     QString bitti;
     if (kapsam == 0) {
@@ -579,13 +585,8 @@ void Tfaturalistesifrm::ozelKodSuzgeciClick()
         return;
     }
     QString kod;
-    try {
-        if (!acicilar().ozelkodseckucuk.ozelKodSec(9, &kod))
-            return;
-    } catch (const core::DbError& e) {
-        scm_mesaj_kritikdur(e.message());
+    if (!faturaOzelKoduSor(kod))
         return;
-    }
     f.ozelKodVar = true;
     f.ozelKod = kod;
     listele();
