@@ -5,7 +5,9 @@
 #include "invoices/dokumsuzgecfrm.h"
 #include "invoices/evraknoayarfrm.h"
 #include "invoices/faturabirlestirfrm.h"
+#include "invoices/faturafrm.h"
 #include "invoices/faturalistesifrm.h"
+#include "invoices/register_openers.h"
 
 #include "fatura_ornekleri.h"
 #include "pencere_testi.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPointer>
 #include <QTemporaryDir>
 
 using namespace invoices;
@@ -116,6 +119,28 @@ private slots:
         QCOMPARE(w->Label8->text(), s("80,00"));
         QCOMPARE(w->Label15->text(), s("4"));
         QVERIFY(pencere::ekranGoruntusu(*w, "faturalistesifrm"));
+    }
+
+    // The entry opens the kept list on today; a document window that closes reloads it.
+    void openerAndDocumentClose()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.gun = QDate::currentDate();
+        invoices::registerOpeners(o.f.c.table());
+        const qint64 id = o.belge(2, 10);
+        QPointer<QWidget> liste = o.f.c.table().faturalistesi.listeAc();
+        auto* w = qobject_cast<Tfaturalistesifrm*>(liste.data());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Label15->text(), s("1"));
+        QCOMPARE(w->liste().suzgec().tipMaskesi, FaturaListesi::tumTipler());
+        QWidget* belge = o.f.c.table().fatura.evrakAc(id, false, 0, {});
+        QVERIFY(belge);
+        o.belge(1, 20);
+        delete belge;
+        QCOMPARE(w->Label15->text(), s("2"));
+        QCOMPARE(w->odakId(), id);
+        delete w;
     }
 
     // The kind mask through the chooser, the special code toggled, then every filter reset.
