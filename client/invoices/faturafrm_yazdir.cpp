@@ -49,9 +49,6 @@ const QStringList kYansitmaSecenekleri{s("Cari İskonto 1 Fiyata Yansıt"), s("C
 void Tfaturafrm::yazdirmaKur()
 {
     connect(yazdirEylemi, &QAction::triggered, this, &Tfaturafrm::SpeedButton3Click);
-    yazdirEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    yazdirEylemi->setShortcutContext(Qt::WindowShortcut);
-    addAction(yazdirEylemi);
 
     // Into the menus in their places: before `once`, or at the end.
     const auto ekle = [this](QMenu* menu, QAction* once, const char* metin, auto isi) {

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 namespace grid { class GridModel; class GridView; }
@@ -219,7 +220,6 @@ public:
     QLabel* ozelkodlabel = nullptr;
     QPushButton* terminalbutonpanel = nullptr;
     QPushButton* yazdirildipanel = nullptr;
-    QLabel* barkodpanel = nullptr;
     QWidget* panelfaturaorta = nullptr;
     QGroupBox* gpanel1 = nullptr;
     QLineEdit *f1 = nullptr, *f3 = nullptr, *f5 = nullptr;
@@ -308,8 +308,33 @@ public:
     QMenu *iskontoYansitmalari = nullptr, *kalemPopup = nullptr;
     QLabel* terminallabel = nullptr;
 
+    // ---- keys, menus, barcode mode and timers (faturafrm_tuslar.cpp, faturafrm_menuler.cpp)
+    // The window's keys, seen before the focused field's: one table of key, condition and
+    // action; true when the key was one of them (whatever its condition answered).
+    bool FormKeyDown(QKeyEvent* e);
+    void hesapMakinesiAc();    // Ctrl+H: on the focused number among r4..r10, g4..g10, i1, i2
+    bool evrakNumarasiSor();   // Ctrl+F: "Evrak Numarası" into f1
+    void blabel3Click();       // F9: barcode mode on or off
+    void blabel4Click();       // F11: the line table widened or narrowed
+    void f12Click();           // F12: the middle part back, then the account panel or the movements
+    void gpanel1Enter();       // entering the header shows the middle part again
+    void eksecenekbutonClick(); // "Ek Seçenekler" at the mouse position
+    void Timer1Timer();        // the blinking "Barkod" of barcode mode
+    void kilittimerTimer();    // the lock picture: steady, blinking or hidden
+    void kilitResmiYenile();   // the same at once, after a load, save, cancel or lock change
+    void kilitDurumuGoster();  // the lock button's text and the picture from the lock flags
+    bool gelirGiderSec(bool tamKod); // g1's picker (its button, F2, Enter); false when none chosen
+    void g2Change();
+    void genislikleriAyarla(); // r2, g2 and the name columns follow the window's width
+    QTimer *Timer1 = nullptr, *kilittimer = nullptr;
+    QLabel *barkodlabel = nullptr, *kilitimage = nullptr;
+    QAction *blabel3 = nullptr, *blabel4 = nullptr, *g1Buton = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
     void yeniTusu() override; // F8: an empty document of the same kind
     // The save: the dates of the date right, the checks in their order, the work after the commit.
@@ -381,6 +406,11 @@ private:
     std::shared_ptr<LinkedMovements> hareketler_;
     grid::GridModel* hareketModeli_ = nullptr;
     bool nakitIslendi_ = false;
+    // keys and menus
+    void kurTuslarVeMenuler();
+    void baslikIpucu(QLineEdit* alan, bool giris);
+    bool baslikOlayi(QObject* watched, QEvent* event);
+    QPointer<QWidget> baslikIpucu_;
 };
 
 } // namespace invoices
