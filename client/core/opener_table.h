@@ -267,6 +267,10 @@ public:
     FaturaPenceresi fatura;
     Entry<QWidget*()> faturalistesi2_ac{w("faturalistesi2_ac")};
     struct { Entry<void()> irsaliyeSecimiAc{w("toplufaturala"), "irsaliyeSecimiAc"}; } toplufaturala;
+    // The older invoice list, kept for the run: shown on today with every kind listed.
+    struct { Entry<QWidget*()> listeAc{w("faturalistesi"), "listeAc"}; } faturalistesi;
+    // The automatic document-number settings, kept for the run and shown non-modally.
+    struct { Entry<QWidget*()> ayarlariGoster{w("evraknoayar"), "ayarlariGoster"}; } evraknoayar;
     GosterilenPencere faturadizayn{w("faturadizayn")};
 
     // Document printing: a warehouse slip by its FISNO with the layout group set first (5 for

@@ -5,23 +5,40 @@
 #include "invoices/register_openers.h"
 
 #include "invoices/faturadizaynfrm.h"
+#include "invoices/evraknoayarfrm.h"
 #include "invoices/faturafrm.h"
 #include "invoices/faturalistesi2frm.h"
+#include "invoices/faturalistesifrm.h"
 #include "invoices/faturayazdirsecimfrm.h"
 #include "invoices/toplufaturalafrm.h"
 
 #include "client_context.h"
 #include "opener_table.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <memory>
 
 namespace invoices {
 namespace {
 
+// The older invoice list of the run, made on first use.
+QPointer<Tfaturalistesifrm>& faturaListesi()
+{
+    static QPointer<Tfaturalistesifrm> pencere;
+    return pencere;
+}
+
 Tfaturafrm* yeniPencere(core::Yenile yenile = {})
 {
     auto* w = new Tfaturafrm(core::ClientContext::current()->data.FirmaConnection);
     w->setYenilemeBildirimi(std::move(yenile));
+    // A document window that closes reloads the older list while it is visible, on its row.
+    QObject::connect(w, &QObject::destroyed, [] {
+        if (Tfaturalistesifrm* liste = faturaListesi(); liste && liste->isVisible())
+            liste->listele();
+    });
     return w;
 }
 
@@ -59,6 +76,20 @@ void registerOpeners(core::OpenerTable& t)
         w.irsaliyeSecimiAc();
     };
     t.faturalistesi2_ac = [] { return Tfaturalistesi2frm::ac(); };
+    t.faturalistesi.listeAc = []() -> QWidget* {
+        QPointer<Tfaturalistesifrm>& w = faturaListesi();
+        if (!w)
+            w = new Tfaturalistesifrm(core::ClientContext::current()->data.FirmaConnection);
+        w->listeAc(QDate::currentDate(), QDate::currentDate());
+        return w;
+    };
+    t.evraknoayar.ayarlariGoster = []() -> QWidget* {
+        static QPointer<Tevraknoayarfrm> w;
+        if (!w)
+            w = new Tevraknoayarfrm(EvraknoAyarlari::programKlasorunde(QCoreApplication::applicationDirPath()));
+        w->ayarlariGoster();
+        return w;
+    };
     auto secim = std::make_shared<std::unique_ptr<Tfaturayazdirsecimfrm>>();
     t.faturadizayn.goster = [secim]() -> QWidget* {
         return faturaDizayniGoster(core::ClientContext::current()->data, [secim] {
