@@ -4,8 +4,10 @@
 #include "invoices/faturalistesifrm.h"
 
 #include "invoices/dokumsuzgecfrm.h"
+#include "invoices/evraknoatafrm.h"
 #include "invoices/faturabirlestirfrm.h"
 #include "invoices/invoice_kind_change.h"
+#include "invoices/invoice_list.h"
 
 #include "bicimliyazdirfrm.h"
 #include "bind_dbu.h"
@@ -230,7 +232,7 @@ QMenu* Tfaturalistesifrm::komutlariKur()
     QMenu* yeni = m->addMenu(s("Yeni Fatura"));
     for (const auto& b : kYeniBelgeler) {
         const QString kod = QLatin1String(b.kod);
-        ekle(yeni, b.metin, [kod] { core::fatura_yeniac(kod, false, 0, QDate::currentDate()); });
+        ekle(yeni, b.metin, [kod] { core::fatura_yeniac(kod, false, 0, {}, QDate::currentDate()); });
     }
     QMenu* ek = m->addMenu(s("Ek İşlemler"));
     ekle(ek, "Toplu Evrakno Atama", &Tfaturalistesifrm::TopluEvraknoAtamaClick);
@@ -374,6 +376,15 @@ QList<qint64> Tfaturalistesifrm::seciliIdler() const
     return r;
 }
 
+QList<qint64> Tfaturalistesifrm::listelenenIdler() const
+{
+    QList<qint64> r;
+    const db::Dataset& l = liste_.liste();
+    for (int satir : gorunenSatirlar())
+        r << db::Dataset::toInteger(l.valueAt(satir, l.fieldIndex(s("ID"))));
+    return r;
+}
+
 bool Tfaturalistesifrm::odakla(qint64 id)
 {
     const db::Dataset& l = liste_.liste();
@@ -452,8 +463,16 @@ void Tfaturalistesifrm::TopluEvraknoAtamaClick()
 {
     if (bosListeUyarisi())
         return;
-    // The number-assignment window is reached through its opener entry once it is filled.
-    core::logUnfilledEntry(s("evraknoata.numaraAtamaAc"));
+    // The number window over the listed documents, opened on the focused one; the list then
+    // shows the window's closing document again.
+    QVariantList degerler;
+    const QString sql = InvoiceList::numaraAtamaSorgusu(listelenenIdler(), &degerler);
+    Tevraknoatafrm& w = evraknoatafrm();
+    w.sorguAta(sql, degerler);
+    w.numaraAtamaAc(odakId());
+    const qint64 kapanis = w.kapanisId();
+    listele();
+    odakla(kapanis);
 }
 
 void Tfaturalistesifrm::tipDegistir(qint64 faturaId, int hedef)
@@ -519,9 +538,7 @@ void Tfaturalistesifrm::ozelKodDegistir(int kapsam)
         if (!core::onayfrm().onayIste(s("Listelenen tüm faturalar toplu olarak ") + kod +
                                       s(" grubuna taşınacak, onaylıyor musunuz?")))
             return;
-        const db::Dataset& l = liste_.liste();
-        for (int r : gorunenSatirlar())
-            idler << db::Dataset::toInteger(l.valueAt(r, l.fieldIndex(s("ID"))));
+        idler = listelenenIdler();
         bitti = s("Listelenen tüm faturalar ") + kod + s(" grubuna taşındı");
     }
     const bool tamam = liste_.ozelKodYaz(core::ClientContext::current()->data2, idler, kod);

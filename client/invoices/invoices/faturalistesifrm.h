@@ -39,6 +39,7 @@ public:
     // The focused document's ID (0 with an empty list) and the selected ones in selection order.
     qint64 odakId() const;
     QList<qint64> seciliIdler() const;
+    QList<qint64> listelenenIdler() const; // the IDs of the rows the grid shows, in its order
     bool odakla(qint64 id);
 
     grid::GridView *DBGrid1, *DBGrid2;

@@ -356,6 +356,23 @@ private slots:
     }
 
     // Row 3 to the central workstation, "Hayır" and counter 9 for the sales invoice series.
+    // "Toplu Evrakno Atama" opens the number window over every listed document, on the focused
+    // one, and the reloaded list stands on the window's closing document.
+    void bulkNumbers()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.belge(2, 10);
+        const qint64 ikinci = o.belge(2, 20);
+        o.belge(2, 30);
+        auto w = o.liste();
+        QVERIFY(w->odakla(ikinci));
+        DialogSeam::instance().clear();
+        w->TopluEvraknoAtamaClick();
+        QCOMPARE(pencere::metinler(s("evraknoata")), QStringList{s("3")});
+        QCOMPARE(w->odakId(), ikinci);
+    }
+
     void numberSettings()
     {
         VELT_OPEN_FIRM_DATABASE(tdb); // the client context the messages go through
