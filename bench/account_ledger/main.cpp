@@ -7,7 +7,7 @@
 #include "accounts/ledger_statement.h"
 
 #include "db/connection.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/test_database.h"
 
 #include <QCoreApplication>
@@ -125,18 +125,10 @@ void satir(const char* motor, int n, const char* ne, double ms, int satirlar, do
 void calistir(db::Engine engine, const char* motor)
 {
     for (const int n : {20000, 40000}) {
-        QString neden;
-        bool atla = false;
-        auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-        if (!tdb) {
-            std::printf("%s: %s\n", motor, qPrintable(neden));
+        auto tdb = dbupdate::benchFirmDatabase(engine, motor);
+        if (!tdb)
             return;
-        }
         db::Connection& c = tdb->connection();
-        if (!dbupdate::createFirmSchema(c, &neden)) {
-            std::printf("%s: %s\n", motor, qPrintable(neden));
-            return;
-        }
         const Kurulum k = kur(c, n);
         const QDate hepsi(2000, 1, 1);
         const QString anaKosul = QStringLiteral("ch.ANACHID=") + QString::number(k.ana);

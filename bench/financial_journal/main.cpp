@@ -10,8 +10,9 @@
 
 #include "bind_dbu.h"
 #include "db/connection.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "grid/group_view.h"
+#include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
 
@@ -33,32 +34,7 @@ const QDate kYogunGun(2026, 6, 15);
 
 double medyan(const std::function<int()>& calistir, int& satir)
 {
-    std::vector<double> sureler;
-    for (int i = 0; i < kTur; ++i) {
-        QElapsedTimer t;
-        t.start();
-        satir = calistir();
-        sureler.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return sureler[kTur / 2];
-}
-
-// Rows in batches of one multi-row INSERT, so the set-up does not take the round trips of 200,000.
-void topluEkle(db::Connection& c, const QString& tablo, const QStringList& alanlar, const QList<QVariantList>& satirlar)
-{
-    constexpr int kParti = 200;
-    const QString bir = u'(' + QStringList(QList<QString>(alanlar.size(), QStringLiteral("?"))).join(u',') + u')';
-    for (int i = 0; i < satirlar.size(); i += kParti) {
-        const int n = std::min(kParti, int(satirlar.size()) - i);
-        QVariantList p;
-        for (int j = 0; j < n; ++j)
-            p += satirlar[i + j];
-        const QString sql = QStringLiteral("INSERT INTO ") + tablo + u'(' + alanlar.join(u',') + QStringLiteral(") VALUES ") +
-                            QStringList(QList<QString>(n, bir)).join(u',');
-        if (!c.exec(sql, p))
-            std::printf("insert failed: %s\n", qPrintable(c.lastError()));
-    }
+    return testsupport::medianMs(kTur, [&] { satir = calistir(); });
 }
 
 void kur(db::Connection& c)
@@ -67,7 +43,7 @@ void kur(db::Connection& c)
     QList<QVariantList> hesaplar;
     for (int i = 1; i <= kHesap; ++i)
         hesaplar.append({QStringLiteral("120.%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Hesap %1").arg(i)});
-    topluEkle(c, QStringLiteral("chtanim"), {"CHKOD", "CHUNVAN"}, hesaplar);
+    testsupport::insertInBatches(c, QStringLiteral("chtanim"), {"CHKOD", "CHUNVAN"}, hesaplar);
     const qint64 ilkHesap = c.scalar(QStringLiteral("SELECT MIN(ID) FROM chtanim")).toLongLong();
     const QStringList kodlar{"N1", "N2", "B2", "B3", "M1", "C0", "P1", "F2"};
     QList<QVariantList> bacaklar;
@@ -84,9 +60,9 @@ void kur(db::Connection& c)
             loglar.append({kod == QLatin1String("M1") ? 151 : 152, islem + 1, QStringLiteral("AYSE"),
                            QDateTime(gun, QTime(10, 0))});
     }
-    topluEkle(c, QStringLiteral("carihareket"), {"TIP", "TARIH", "CHID", "BORC", "ALACAK", "ISLEMID", "ACIKLAMA", "EVRAKNO"},
+    testsupport::insertInBatches(c, QStringLiteral("carihareket"), {"TIP", "TARIH", "CHID", "BORC", "ALACAK", "ISLEMID", "ACIKLAMA", "EVRAKNO"},
               bacaklar);
-    topluEkle(c, QStringLiteral("log"), {"TIP", "KARTID", "KULLANICI", "TARIHSAAT"}, loglar);
+    testsupport::insertInBatches(c, QStringLiteral("log"), {"TIP", "KARTID", "KULLANICI", "TARIHSAAT"}, loglar);
     // ISLEMID as the transaction window writes it: the first leg's ID (legs went in in order).
     const qint64 ilkBacakId = c.scalar(QStringLiteral("SELECT MIN(ID) FROM carihareket")).toLongLong();
     c.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=?+(ISLEMID-1)*2"), {ilkBacakId});
@@ -121,18 +97,10 @@ void satir(const char* motor, const char* ne, double ms, int n, double tms, int 
 
 void calistir(db::Engine engine, const char* motor)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", motor, qPrintable(neden));
+    auto tdb = dbupdate::benchFirmDatabase(engine, motor);
+    if (!tdb)
         return;
-    }
     db::Connection& c = tdb->connection();
-    if (!dbupdate::createFirmSchema(c, &neden)) {
-        std::printf("%s: %s\n", motor, qPrintable(neden));
-        return;
-    }
     QElapsedTimer kurulum;
     kurulum.start();
     kur(c);

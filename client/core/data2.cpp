@@ -38,10 +38,11 @@ Tdata2::~Tdata2() { dbu::forgetList(&assignments_); }
 
 // The insert row has no column or value list of the field lists' kind: only assignments.
 #define VELT_LISTS dbu::FieldLists{nullptr, nullptr, &assignments_}
-void Tdata2::ekleAlanB(const QString& c, bool v) { insert_.add(c, dbu::booleanValue(v ? 1 : 0)); }
-void Tdata2::ekleAlanA(const QString& c, const QString& v) { insert_.add(c, dbu::textValue(v)); }
-void Tdata2::ekleAlanN(const QString& c, qint64 v) { insert_.add(c, dbu::integerValue(v)); }
-void Tdata2::ekleAlanF(const QString& c, double v) { insert_.add(c, dbu::numberValue(v)); }
+// The plain kinds go into the row typed as the field lists' values hold them (1/0 as int).
+void Tdata2::ekleAlanB(const QString& c, bool v) { insert_.add(c, dbu::Spelling::Integer, v ? 1 : 0); }
+void Tdata2::ekleAlanA(const QString& c, const QString& v) { insert_.add(c, dbu::Spelling::Text, v); }
+void Tdata2::ekleAlanN(const QString& c, qint64 v) { insert_.add(c, dbu::Spelling::Integer, v); }
+void Tdata2::ekleAlanF(const QString& c, double v) { insert_.add(c, dbu::Spelling::Number, v); }
 void Tdata2::ekleAlanD(const QString& c, const QDateTime& v) { insert_.add(c, dbu::dateValue(bind::dayCount(v))); }
 void Tdata2::ekleAlanD(const QString& c, const QDate& v) { insert_.add(c, dbu::dateValue(bind::dayCount(v))); }
 void Tdata2::ekleAlanT(const QString& c, const QDateTime& v) { insert_.add(c, dbu::timeValue(bind::dayCount(v))); }

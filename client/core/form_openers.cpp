@@ -196,10 +196,10 @@ void bordro_ac(int tur, const QDate& tarih)
         tablo().bordro.yeniBordroAc(tur, tarih);
 }
 
-int fatura_yeniac(const QString& kod, bool kaydedinceKapat, int secenek, const QDate& tarih)
+int fatura_yeniac(const QString& kod, bool kaydedinceKapat, int secenek, Yenile yenile, const QDate& tarih)
 {
     if (yetki_harizleme(kod))
-        tablo().fatura.yeniEvrakAc(kod, kaydedinceKapat, tarih, secenek);
+        tablo().fatura.yeniEvrakAc(kod, kaydedinceKapat, tarih, secenek, std::move(yenile));
     return 0;
 }
 

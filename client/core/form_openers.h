@@ -75,7 +75,7 @@ void bordro_ac(int tur, const QDate& tarih);
 
 // Documents, orders and warehouse slips.
 void fatura_evrakac(qint64 id, bool kaydedinceKapat, qint64 satirId, Yenile yenile);
-int fatura_yeniac(const QString& kod, bool kaydedinceKapat, int secenek, const QDate& tarih);
+int fatura_yeniac(const QString& kod, bool kaydedinceKapat, int secenek, Yenile yenile, const QDate& tarih);
 int fatura_cariac(const QString& kod, bool kaydedinceKapat, qint64 chId, Yenile yenile, const QDate& tarih);
 int fatura_kalemliac(const QString& kod, bool kaydedinceKapat, qint64 chId, Yenile yenile, const db::Dataset* kalemler,
                      qint64 siparisId, const SiparisDegerleri& siparis, const QDate& tarih);

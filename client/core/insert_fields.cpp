@@ -11,17 +11,12 @@ namespace {
 
 constexpr int kStatements = 16;
 
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 bool sameColumns(const QStringList& a, const QStringList& b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (!sameText(a.at(i), b.at(i)))
+        if (!InsertFields::sameText(a.at(i), b.at(i)))
             return false;
     return true;
 }
@@ -38,9 +33,17 @@ const QString& InsertFields::lastKeyText(const QString& table, const QString& ke
     return lastKey_.sql;
 }
 
+// Whether the row names `column` already. While the row follows the earlier one column by
+// column, it cannot: the earlier row held each of its columns once.
 bool InsertFields::listedAlready(const QString& column)
 {
-    const qsizetype at = columns_.size();
+    const qsizetype at = count_;
+    if (followsLast_) {
+        if (at < lastCount_ && sameText(columns_.at(at), column))
+            return false;
+        followsLast_ = false;
+        followShapes();
+    }
     if (fromShape_) {
         for (int k = 0; k < shapes_.size(); ++k)
             if ((candidates_ & (1u << k))
@@ -50,37 +53,85 @@ bool InsertFields::listedAlready(const QString& column)
             return false; // the earlier row held each of its columns once
         fromShape_ = false;
     }
-    for (const QString& c : std::as_const(columns_))
-        if (sameText(c, column))
+    for (qsizetype i = 0; i < count_; ++i)
+        if (sameText(columns_.at(i), column))
             return true;
     return false;
 }
 
-void InsertFields::add(const QString& column, dbu::FieldValue value)
+// The shapes whose first columns are the row's so far, when it stops following the earlier row.
+void InsertFields::followShapes()
+{
+    candidates_ = 0;
+    for (int k = 0; k < shapes_.size(); ++k) {
+        const QStringList& shape = shapes_.at(k);
+        bool same = shape.size() >= count_;
+        for (qsizetype i = 0; same && i < count_; ++i)
+            same = sameText(shape.at(i), columns_.at(i));
+        if (same)
+            candidates_ |= 1u << k;
+    }
+}
+
+bool InsertFields::take(const QString& column, quint8 kind)
 {
     if (listedAlready(column))
-        return;
-    columns_.append(column);
-    rawCount_ += value.raw ? 1 : 0;
-    bound_.append(std::move(value.bound));
-    values_.append(std::move(value));
+        return false;
+    const qsizetype at = count_;
+    if (at == columns_.size())
+        columns_.append(column);
+    else if (!sameText(columns_.at(at), column))
+        columns_[at] = column;
+    if (at == kinds_.size())
+        kinds_.append(kind);
+    else if (kinds_.at(at) != kind)
+        kinds_[at] = kind;
+    if (at == bound_.size())
+        bound_.append(QVariant());
+    rawCount_ += (kind & kRaw) ? 1 : 0;
     spelled_ = false;
+    return true;
+}
+
+void InsertFields::add(const QString& column, dbu::FieldValue value)
+{
+    if (!take(column, quint8(value.spelling) | (value.raw ? kRaw : 0)))
+        return;
+    if (value.spelling == dbu::Spelling::Given) {
+        if (given_.size() <= count_)
+            given_.resize(count_ + 1);
+        given_[count_] = std::move(value.given);
+    }
+    bound_[count_++] = std::move(value.bound);
 }
 
 void InsertFields::clear()
 {
-    // Emptied in place: the next row of the same width needs no new memory.
-    columns_.erase(columns_.begin(), columns_.end());
-    values_.erase(values_.begin(), values_.end());
-    bound_.erase(bound_.begin(), bound_.end());
+    // The lists keep their entries for the next row, which mostly names the same columns.
+    lastCount_ = count_;
+    lastIsFront_ = remembered_;
+    count_ = 0;
     rawCount_ = 0;
     candidates_ = ~0u;
     fromShape_ = true;
+    followsLast_ = true;
+    remembered_ = false;
     spelled_ = false;
+}
+
+void InsertFields::fitRow()
+{
+    if (columns_.size() > count_)
+        columns_.resize(count_);
+    if (bound_.size() > count_)
+        bound_.resize(count_);
 }
 
 void InsertFields::rememberShape()
 {
+    remembered_ = true;
+    if (followsLast_ && count_ == lastCount_ && lastIsFront_)
+        return; // the earlier row's shape, first already
     for (qsizetype k = 0; k < shapes_.size(); ++k)
         if (sameColumns(shapes_.at(k), columns_)) {
             shapes_.move(k, 0);
@@ -102,11 +153,12 @@ const QStringList& InsertFields::valueList() const
     if (!spelled_) {
         spelledColumns_.clear();
         spelledValues_.clear();
-        for (qsizetype i = 0; i < columns_.size(); ++i) {
+        for (qsizetype i = 0; i < count_; ++i) {
             spelledColumns_ << (i == 0 ? columns_.at(i) : u',' + columns_.at(i));
-            const dbu::FieldValue& v = values_.at(i);
-            spelledValues_ << (v.spelling == dbu::Spelling::Given ? dbu::entryOf(v, i == 0)
-                                                                  : dbu::entryOf(v.spelling, bound_.at(i), i == 0));
+            const auto spelling = dbu::Spelling(kinds_.at(i) & ~kRaw);
+            spelledValues_ << (spelling == dbu::Spelling::Given
+                                   ? (i == 0 ? given_.at(i) : u',' + given_.at(i))
+                                   : dbu::entryOf(spelling, bound_.at(i), i == 0));
         }
         spelled_ = true;
     }
@@ -121,7 +173,7 @@ const QString& InsertFields::statementText(db::Connection& c, const QString& tab
     const bool allBound = rawCount_ == 0;
     if (allBound) {
         thread_local QVector<QString> questionMarks; // "?,?,..." for each count, made once
-        const qsizetype n = values_.size();
+        const qsizetype n = count_;
         if (questionMarks.size() <= n)
             questionMarks.resize(n + 1);
         if (questionMarks[n].isEmpty() && n > 0) {
@@ -136,12 +188,12 @@ const QString& InsertFields::statementText(db::Connection& c, const QString& tab
         *params = bound_; // shared, not copied
     } else {
         const QString now = dialect.now();
-        for (qsizetype i = 0; i < values_.size(); ++i) {
-            const dbu::FieldValue& v = values_.at(i);
+        for (qsizetype i = 0; i < count_; ++i) {
+            const bool raw = kinds_.at(i) & kRaw;
             if (i > 0)
                 marks += u',';
-            marks += v.raw ? dbu::expressionFor(v.given, now) : QStringLiteral("?");
-            if (!v.raw)
+            marks += raw ? dbu::expressionFor(given_.at(i), now) : QStringLiteral("?");
+            if (!raw)
                 params->append(bound_.at(i));
         }
     }
@@ -173,6 +225,7 @@ qint64 InsertFields::insert(db::Connection& c, const QString& table, const QStri
               << QStringLiteral("SELECT * from %1 where %2=SCOPE_IDENTITY()").arg(table, key);
         return lines;
     };
+    fitRow();
     QVariantList params;
     const QString& sql = statementText(c, table, &params);
     qint64 id = 0;
@@ -190,7 +243,7 @@ qint64 InsertFields::insert(db::Connection& c, const QString& table, const QStri
         if (id < 0)
             throw DbError(c.lastError(), shown());
     }
-    if (!columns_.isEmpty())
+    if (count_ > 0)
         rememberShape();
     return id;
 }

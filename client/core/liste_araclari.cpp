@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -163,6 +165,47 @@ QList<TopluKart> topluKartlar(const grid::GridModel& model, const QList<int>& ka
         out << TopluKart{db::Dataset::toInteger(model.value(k, QStringLiteral("ID"))),
                          int(db::Dataset::toInteger(model.value(k, QStringLiteral("SM")))), satir(k)};
     return out;
+}
+
+namespace {
+// Watches one widget's key presses for Enter.
+class EnterSuzgeci : public QObject {
+public:
+    EnterSuzgeci(QWidget* izgara, std::function<void()> komut) : QObject(izgara), komut_(std::move(komut)) {}
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::KeyPress) {
+            const int tus = static_cast<QKeyEvent*>(olay)->key();
+            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+                komut_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    std::function<void()> komut_;
+};
+} // namespace
+
+void enterKomutu(QWidget* izgara, std::function<void()> komut)
+{
+    izgara->installEventFilter(new EnterSuzgeci(izgara, std::move(komut)));
+}
+
+QWidget* tarihAralikliListeAc(QWidget* acik, const std::function<QWidget*(const QDate& ilk, const QDate& son)>& yap)
+{
+    if (acik) {
+        acik->show();
+        acik->raise();
+        acik->activateWindow();
+        return acik;
+    }
+    const QDate bugun = QDate::currentDate();
+    if (!scm_tariharaliksecim(QString::fromUtf8("Tarih Aralığı Belirtin"), bugun, bugun))
+        return nullptr;
+    return yap(scm_ver_tariharalik_ilktarih(), scm_ver_tariharalik_sontarih());
 }
 
 } // namespace core

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QDate;
 class QKeySequence;
 class QLineEdit;
 class QMenu;
@@ -71,6 +72,14 @@ bool kolonlariSec(grid::GridModel* model, const QStringList& ogeler, const QList
 // row (the first row when that is gone). True when found.
 bool listedeBul(db::Dataset& liste, grid::GroupTableView* gorunum, const QString& metin, int yon, QWidget* sahip,
                 const std::function<void()>& suzgec);
+
+// Enter (either key) on `izgara` runs `komut` in place of the widget's own handling of it.
+void enterKomutu(QWidget* izgara, std::function<void()> komut);
+
+// The opener of a list window kept one at a time: `acik` (the open one) brought forward; else the
+// range asked ("Tarih Aralığı Belirtin", today both) and `yap` makes, loads and shows a list of
+// it. The window shown, nullptr when the question was cancelled.
+QWidget* tarihAralikliListeAc(QWidget* acik, const std::function<QWidget*(const QDate& ilk, const QDate& son)>& yap);
 
 // The cards of the bulk walk from dataset rows: ID, SM and the confirmation line of each.
 QList<TopluKart> topluKartlar(const grid::GridModel& model, const QList<int>& kaynaklar,

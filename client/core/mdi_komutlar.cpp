@@ -91,7 +91,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 Komut MdiKomutlari::fatura(const QString& kod)
 {
-    return [kod] { fatura_yeniac(kod, false, 0, QDate::currentDate()); };
+    return [kod] { fatura_yeniac(kod, false, 0, {}, QDate::currentDate()); };
 }
 
 Komut MdiKomutlari::depo(int tur)

@@ -21,7 +21,7 @@ class MdiKomutlari {
 public:
     explicit MdiKomutlari(Tmdiform& pencere) : w_(pencere) {}
 
-    static Komut fatura(const QString& kod); // fatura_yeniac(code, false, 0, today)
+    static Komut fatura(const QString& kod); // fatura_yeniac(code, false, 0, no refresh, today)
     static Komut depo(int tur);              // kinds 0-2 plain, 3-5 priced, dated today
     Komut tikla(const QString& dugme) const; // triggers the tool button of that caption
     Komut standartRaporlama() const;         // the report browser on SQLRep/Hazir, in the bar

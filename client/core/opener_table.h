@@ -165,8 +165,9 @@ struct FaturaPenceresi {
     {
     }
     Entry<QWidget*(qint64 id, bool kaydedinceKapat, qint64 satirId, Yenile yenile)> evrakAc;
-    // `secenek`: the integer the window keeps for its caller (every caller passes 0).
-    Entry<QWidget*(const QString& kod, bool kaydedinceKapat, const QDate& tarih, int secenek)> yeniEvrakAc;
+    // `secenek`: the integer the window keeps for its caller (every caller passes 0); the
+    // refresh is empty from the main window's menus.
+    Entry<QWidget*(const QString& kod, bool kaydedinceKapat, const QDate& tarih, int secenek, Yenile yenile)> yeniEvrakAc;
     Entry<QWidget*(const QString& kod, bool kaydedinceKapat, qint64 chId, const QDate& tarih, Yenile yenile)>
         cariYeniEvrakAc;
     Entry<QWidget*(const QString& kod, bool kaydedinceKapat, const db::Dataset* kalemler, qint64 siparisId,
@@ -259,11 +260,17 @@ public:
     Entry<void()> stokhareketdokumu_ac{w("stokhareketdokumu_ac")}; // the main window's hidden button
     // The stock code/title report made once at start-up: reset to its defaults and shown.
     struct { Entry<void()> raporAc{w("stokkodunvanrapor"), "raporAc"}; } stokkodunvanrapor;
+    // "İşlem Geçmişi" over the caller's rows (STOKID, STOKKOD, STOKISIM, MIKTAR, BIRIM), modal.
+    struct { Entry<void(const db::Dataset& satirlar)> gecmisGoster{w("log1"), "gecmisGoster"}; } log1;
 
     // Invoices and waybills.
     FaturaPenceresi fatura;
     Entry<QWidget*()> faturalistesi2_ac{w("faturalistesi2_ac")};
     struct { Entry<void()> irsaliyeSecimiAc{w("toplufaturala"), "irsaliyeSecimiAc"}; } toplufaturala;
+    // The older invoice list, kept for the run: shown on today with every kind listed.
+    struct { Entry<QWidget*()> listeAc{w("faturalistesi"), "listeAc"}; } faturalistesi;
+    // The automatic document-number settings, kept for the run and shown non-modally.
+    struct { Entry<QWidget*()> ayarlariGoster{w("evraknoayar"), "ayarlariGoster"}; } evraknoayar;
     GosterilenPencere faturadizayn{w("faturadizayn")};
 
     // Document printing: a warehouse slip by its FISNO with the layout group set first (5 for

@@ -67,7 +67,7 @@ void SayfaDizici::metin(int x, int genislik, const QString& t, bool kalin, bool 
 
 bool SayfaDizici::yerAc(int satir)
 {
-    if (y + satir * kSayfaSatiri <= kSayfaAlt)
+    if (y + satir * kSayfaSatiri <= alt)
         return false;
     sayfalar.append(Sayfa());
     y = kSayfaUst;
@@ -111,8 +111,9 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa)
     }
 }
 
-void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
+void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
 {
+    const int en = kagit == Kagit::A5 ? kA5Eni : kSayfaEni, boy = kagit == Kagit::A5 ? kA5Boyu : kSayfaBoyu;
     QPainter p(&yazici);
     const QRect alan = yazici.pageLayout().fullRectPixels(yazici.resolution());
     for (int i = 0; i < sayfalar.size(); ++i) {
@@ -120,13 +121,15 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay)
             yazici.newPage();
         p.save();
         p.setViewport(alan);
-        p.setWindow(0, 0, yatay ? kSayfaBoyu : kSayfaEni, yatay ? kSayfaEni : kSayfaBoyu);
+        p.setWindow(0, 0, yatay ? boy : en, yatay ? en : boy);
         sayfaCiz(p, sayfalar.at(i));
         p.restore();
     }
 }
 
 namespace {
+
+QPageSize kagitBoyu(Kagit kagit) { return QPageSize(kagit == Kagit::A5 ? QPageSize::A5 : QPageSize::A4); }
 
 QString ayar(const char* anahtar)
 {
@@ -136,7 +139,8 @@ QString ayar(const char* anahtar)
 
 // The pages as the next free "<baslik>-<n>.pdf" of `klasor`: its path, or empty when the
 // folder cannot be made or the file cannot be written.
-QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay)
+QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay,
+               Kagit kagit = Kagit::A4)
 {
     if (klasor.isEmpty() || !QDir().mkpath(klasor))
         return {};
@@ -148,28 +152,30 @@ QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>&
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(yol);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
+    yazici.setPageSize(kagitBoyu(kagit));
     yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!yazici.isValid())
         return {};
-    sayfalariBas(yazici, sayfalar, yatay);
+    sayfalariBas(yazici, sayfalar, yatay, kagit);
     return QFile::exists(yol) ? yol : QString();
 }
 
 } // namespace
 
-void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay)
+void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay,
+                     Kagit kagit)
 {
     // The PDF copy of a preview when the setting names a folder.
-    const QString pdf = pdfYaz(ayar("Yazdirma/OnizlemePdfKlasoru"), baslik, sayfalar, yatay);
+    const QString pdf = pdfYaz(ayar("Yazdirma/OnizlemePdfKlasoru"), baslik, sayfalar, yatay, kagit);
     if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}})
         || !ui::canShowWindows())
         return;
     QPrintPreviewDialog pencere(sahip);
     pencere.setWindowTitle(baslik);
+    pencere.printer()->setPageSize(kagitBoyu(kagit));
     pencere.printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
     QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere,
-                     [&sayfalar, yatay](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay); });
+                     [&sayfalar, yatay, kagit](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay, kagit); });
     if (auto* w = pencere.findChild<QPrintPreviewWidget*>())
         w->fitInView();
     pencere.showMaximized();

@@ -18,6 +18,9 @@ namespace core {
 
 constexpr int kSayfaEni = 794, kSayfaBoyu = 1123; // A4 portrait in report units
 constexpr int kSayfaSatiri = 16;                   // the height of one printed line
+// A5 portrait, for the pages printed on half a sheet: half the A4 height wide, the A4 width high.
+constexpr int kA5Eni = kSayfaBoyu / 2, kA5Boyu = kSayfaEni;
+enum class Kagit { A4, A5 };
 constexpr int kSayfaSol = 38, kSayfaSag = kSayfaEni - 38, kSayfaUst = 38, kSayfaAlt = kSayfaBoyu - 60;
 
 // One text placed on a page.
@@ -41,6 +44,7 @@ using Sayfa = QList<SayfaMetni>;
 struct SayfaDizici {
     QList<Sayfa> sayfalar{{}};
     int y = kSayfaUst;
+    int alt = kSayfaAlt; // no line starts below it (an A5 page sets its own)
     void metin(int x, int genislik, const QString& t, bool kalin = false, bool sagaYasli = false);
     void satirAtla(int n = 1) { y += n * kSayfaSatiri; }
     bool yerAc(int satir); // true when a new page was opened for `satir` lines
@@ -51,15 +55,16 @@ struct SayfaDizici {
 // Draws a page's texts in report units; the painter's window must map the page to them.
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
 // The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.
-void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay);
+// On A5 the report units span kA5Eni x kA5Boyu.
+void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit = Kagit::A4);
 // The maximised print preview `baslik`, zoomed to fit. When `[Yazdirma] OnizlemePdfKlasoru` of
 // VELTEntegre.ini names a folder, the pages are first written there as a numbered PDF file
 // ("<baslik>-<n>.pdf"), which is how jobs are looked at without a printer. Then told to the
 // dialog seam (kind "onizleme", the title, `ozet`, and the PDF's path as its detail), which a
 // test reads instead of a shown window. `yatay`: the pages are A4 landscape (kSayfaBoyu wide,
-// kSayfaEni high).
+// kSayfaEni high); `kagit` the sheet the pages are laid out for.
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
-                     bool yatay = false);
+                     bool yatay = false, Kagit kagit = Kagit::A4);
 
 // The pages straight to the printer, without a preview: the default printer, or numbered PDF
 // files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru` of VELTEntegre.ini

@@ -469,7 +469,7 @@ void Tkasafrm::menuOgesiAc(const KasaMenuOgesi& oge)
     case KasaEylemi::FirmaCeki: sonuc = core::cektanim3_ac(gun_); break;
     case KasaEylemi::MusteriSenedi: sonuc = core::senettanim2_ac(gun_); break;
     case KasaEylemi::FirmaSenedi: sonuc = core::senettanim3_ac(gun_); break;
-    case KasaEylemi::Fatura: core::fatura_yeniac(oge.kod, false, 0, gun_); return;
+    case KasaEylemi::Fatura: core::fatura_yeniac(oge.kod, false, 0, {}, gun_); return;
     case KasaEylemi::Bordro: core::bordro_ac(oge.bordroTuru, gun_); return;
     default: return;
     }

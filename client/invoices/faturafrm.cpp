@@ -89,6 +89,8 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
     kurFaturalastirma();
     kurOdemeler();
     kurEkSecenekler();
+    yazdirmaKur();
+    kurTuslarVeMenuler();
     kurGezinme();
     eylem(core::EvrakEylemi::Kilit)->setVisible(false); // the lock is the tool button kilitbutonpanel
     setMinimumSize(979, 730);
@@ -182,16 +184,11 @@ void Tfaturafrm::kurUstBar()
     terminalbutonpanel->setText(s("Terminal"));
     terminalbutonpanel->setToolTip(s("Terminal / Plasiyer Bağlantısı"));
     yazdirildipanel = arac(s("Evrak Yazdırılmadı"), "yazdirildipanel");
-    barkodpanel = new QLabel(s("Barkod"), panelfaturaust);
-    barkodpanel->setObjectName(s("barkodpanel"));
-    barkodpanel->setStyleSheet(s("color: #b00000; font-weight: bold;"));
-    barkodpanel->hide();
-    h->addWidget(barkodpanel);
     h->addStretch(1);
     connect(kilitbutonpanel, &QPushButton::clicked, this, [this] {
         if (kilitDegistir()) {
             kilitliGorunum = kilitGorunumu();
-            kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
+            kilitDurumuGoster();
         }
     });
     a1->installEventFilter(this);
@@ -620,7 +617,7 @@ void Tfaturafrm::kurDugmeler()
     popupEntries << f12menuitem << popup->addAction(s("[F9] Barkod Modu / Barkod Modu Kapalı"))
                  << popup->addAction(s("[F11] Kalem Tablosunu Genişlet / Daralt"));
     tevkifatmenuitem = popup->addAction(s("Tevkifat Uygula"));
-    connect(ekSecenekler, &QPushButton::clicked, this, [this] { popup->popup(ekSecenekler->mapToGlobal(QPoint(0, ekSecenekler->height()))); });
+    connect(ekSecenekler, &QPushButton::clicked, this, &Tfaturafrm::eksecenekbutonClick);
 }
 
 } // namespace invoices

@@ -63,7 +63,7 @@ void Tfaturafrm::ortakBaslangic(const QString& kod, bool kapat, const QDate& tar
     terminalId = 0;
     terminalGoster();
     kilitliKayit = kilitliGorunum = false;
-    kilitbutonpanel->setText(s("Kilitsiz"));
+    kilitDurumuGoster();
     guvenli([this] { core::ozelkod_combodoldur(c6, 9); });
     evrakTarihi = tarih.isValid() ? tarih : QDate::currentDate();
     kaydedinceKapat = kapat;
@@ -177,7 +177,7 @@ bool Tfaturafrm::evrakAc(qint64 id, bool kapat, qint64 kalemId)
     harOzelKodGoster();
     terminalId = v.terminalId;
     kilitliKayit = kilitliGorunum = v.kilitli;
-    kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
+    kilitDurumuGoster();
     cariIslemId = store_->cariIslemId();
     evrakTipi = v.evrakTipi;
     setEvrakKodu(evrakTipi);
@@ -308,7 +308,7 @@ void Tfaturafrm::basligiHazirla(bool goster)
     if (goster) {
         panelfaturaorta->show();
         barkodModu = false;
-        barkodpanel->hide();
+        barkodlabel->hide();
         faturaNoSeridenAlindi = irsaliyeNoSeridenAlindi = false;
         evrakiGoster(true);
         for (QWidget* w : std::initializer_list<QWidget*>{kilitbutonpanel, yazdirildipanel, ozelkodbutonpanel,
@@ -502,6 +502,7 @@ void Tfaturafrm::toplamlariYenile()
     for (int r = 0; r < rx.recordCount() && !paket; ++r)
         paket = db::Dataset::toNumber(rx.valueAt(r, amb)) > 0;
     ambalajSutunlariAyarla(paket);
+    ekDepoGoster();
     const bool ek = LineAdd::ekAciklamaSutunu(rx);
     kalemModeli_->setColumnVisible(13, ek);
     kalemModeli_->setColumnWidth(13, ek ? int(100 * qMax(1.0, fontMetrics().averageCharWidth() / 5.0) + 0.5) : 0);

@@ -58,14 +58,12 @@ bool Tfaturafrm::barkodKalemEkle(const QString& barkod)
     store_->connection().query(s("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,AMBALAJBIRIMESIKVAR,"
                                  "AMBALAJBIRIMESIK1,AMBALAJBIRIMESIK2 FROM stoktanim WHERE ID=?"),
                                d, {stok});
-    editor_.ambalajBirim.clear();
-    editor_.ambalajMiktar = 0;
-    if (!d.isEmpty() && d.boolean(s("AMBALAJLIBIRIM"))) {
-        editor_.ambalajBirim = d.text(ilkBarkod == 1 ? s("AMBALAJBIRIM1") : s("AMBALAJBIRIM2"));
-        editor_.ambalajMiktar = stock::ambalajSayisi(
-            miktar, d.boolean(s("AMBALAJBIRIMESIKVAR")),
-            d.number(ilkBarkod == 1 ? s("AMBALAJBIRIMESIK1") : s("AMBALAJBIRIMESIK2")));
-    }
+    QVariantMap kart;
+    for (int i = 0; !d.isEmpty() && i < d.fieldCount(); ++i)
+        kart.insert(d.fieldNames().at(i), d.value(i));
+    const stock::Ambalaj ambalaj = stock::barkodAmbalaji(kart, ilkBarkod == 1, miktar);
+    editor_.ambalajBirim = ambalaj.birim;
+    editor_.ambalajMiktar = ambalaj.sayi;
     core::sayiAlaniYaz(r8, miktar);
     tutarHesapla(false);
     return bitir(kalemEkle());

@@ -262,8 +262,11 @@ bool Tfaturafrm::a1Tusu(QKeyEvent* e)
 
 bool Tfaturafrm::eventFilter(QObject* watched, QEvent* event)
 {
+    baslikOlayi(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(k))
+            return true;
         if (watched == dedit1 && depoTusu(k))
             return true;
         if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || editorTusu(watched, k)))

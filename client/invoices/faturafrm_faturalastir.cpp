@@ -63,9 +63,6 @@ QString kullanici()
 
 void Tfaturafrm::kurFaturalastirma()
 {
-    addAction(faturalastirEylemi);
-    faturalastirEylemi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    faturalastirEylemi->setShortcutContext(Qt::WindowShortcut);
     connect(faturalastirEylemi, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     connect(irsaliyebuton, &QPushButton::clicked, this, &Tfaturafrm::irsaliyebutonClick);
     ftd = popup->addMenu(s("Fatura Tipini Değiştir"));

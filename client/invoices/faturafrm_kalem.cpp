@@ -359,21 +359,6 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         tutarHesapla(false);
         return true;
     }
-    if (e->key() == Qt::Key_H && e->modifiers() == Qt::ControlModifier) {
-        // The calculator on a numeric field; its result goes through the coupling.
-        const QList<QLineEdit*> sayisal{r4, r5, r6, r7, r8, r9, r10, g4, g5, g6, g7, g8, g9, g10};
-        for (QLineEdit* f : sayisal)
-            if (alan == f && !f->isReadOnly()) {
-                core::hesapmakinesi_ac(true, f);
-                const bool gelirGider = sayisal.indexOf(f) >= 7;
-                if (f == r10 || f == g10)
-                    fiyatHesapla(gelirGider);
-                else
-                    tutarHesapla(gelirGider);
-                return true;
-            }
-        return false;
-    }
     if (alan == r1 && e->key() == Qt::Key_Control && !topluFatura && !r1->text().trimmed().isEmpty()) {
         // The Ctrl key alone with a typed code: the look-up as with Enter.
         kodCoz();
@@ -391,6 +376,10 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
     }
     if (!duz)
         return false;
+    if (alan == r7 && e->key() == Qt::Key_F2) {
+        r7FazlaIskonto();
+        return true;
+    }
     if (alan == r8 && e->key() == Qt::Key_F2) {
         if (editor_.stokId > 0)
             sec_stokdepodagilimi(editor_.stokId); // for information
@@ -638,6 +627,26 @@ void Tfaturafrm::birlesikKalemGuncelle()
     r1->setFocus();
 }
 
+bool Tfaturafrm::gelirGiderSec(bool tamKod)
+{
+    // Income cards for a debit-side kind, expense cards otherwise.
+    const qint64 id = sec_gelirgider(borcTarafiMi() ? 1 : 2, g1->text(), tamKod, false, editor_.gelirGiderId);
+    if (id <= 0)
+        return false;
+    db::Dataset d;
+    store_->connection().query(s("SELECT KARTKODU,KARTISMI,KDVORAN FROM gelirgidertanim WHERE ID=?"), d, {id});
+    if (d.isEmpty())
+        return false;
+    editor_.gelirGiderId = id;
+    editor_.stokId = 0;
+    g1->setText(d.text(s("KARTKODU")));
+    g2->setText(d.text(s("KARTISMI")));
+    core::sayiAlaniYaz(g4, d.number(s("KDVORAN")));
+    core::sayiAlaniYaz(g8, 1);
+    g2->setFocus();
+    return true;
+}
+
 bool Tfaturafrm::gelirGiderTusu(QKeyEvent* e)
 {
     switch (e->key()) {
@@ -651,25 +660,7 @@ bool Tfaturafrm::gelirGiderTusu(QKeyEvent* e)
         return true;
     case Qt::Key_F2:
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // Income cards for a debit-side kind, expense cards otherwise.
-        const bool liste = e->key() == Qt::Key_F2;
-        const qint64 id = sec_gelirgider(borcTarafiMi() ? 1 : 2, g1->text(), !liste, false, editor_.gelirGiderId);
-        if (id <= 0)
-            return true;
-        db::Dataset d;
-        store_->connection().query(s("SELECT KARTKODU,KARTISMI,KDVORAN FROM gelirgidertanim WHERE ID=?"), d, {id});
-        if (d.isEmpty())
-            return true;
-        editor_.gelirGiderId = id;
-        editor_.stokId = 0;
-        g1->setText(d.text(s("KARTKODU")));
-        g2->setText(d.text(s("KARTISMI")));
-        core::sayiAlaniYaz(g4, d.number(s("KDVORAN")));
-        core::sayiAlaniYaz(g8, 1);
-        g2->setFocus();
-        return true;
-    }
+    case Qt::Key_Enter: gelirGiderSec(e->key() != Qt::Key_F2); return true;
     case Qt::Key_F3: {
         // A stock card used without a stock movement.
         const qint64 id = sec_stok(g1->text(), false);

@@ -141,7 +141,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
         scm_mesaj_kritikdur(s("HATA:") + hata);
     faturaNoSeridenAlindi = irsaliyeNoSeridenAlindi = false;
     kilitliKayit = kilitliGorunum = kilitGorunumu();
-    kilitbutonpanel->setText(kilitliGorunum ? s("Kilitli") : s("Kilitsiz"));
+    kilitDurumuGoster();
     yeniGorunum(false);
     nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
     terminalGoster();

@@ -95,7 +95,7 @@ void Tfaturafrm::kurOdemeler()
     for (int i = 0; i < sayi; ++i)
         yeniCariHareketMenusu->addAction(s(girisler[i].hareketBaslik));
     connect(yeniCariHareketMenusu, &QMenu::triggered, this, [this](QAction* a) { yeniCariHareket(a->text()); });
-    connect(f12menuitem, &QAction::triggered, this, [this] { blabel2Click(); });
+    connect(f12menuitem, &QAction::triggered, this, &Tfaturafrm::f12Click);
 }
 
 void Tfaturafrm::cqAc(qint64 konum)

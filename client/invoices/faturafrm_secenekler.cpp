@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 
 namespace invoices {
@@ -75,8 +74,6 @@ void Tfaturafrm::kurEkSecenekler()
     dedit1Buton->setToolTip(s("Depo (Ctrl-D)"));
     dedit1->setMinimumWidth(dedit1->minimumWidth() + 24); // the code keeps its room beside the button
     connect(dedit1Buton, &QAction::triggered, this, &Tfaturafrm::dedit1ButtonClick);
-    auto* depoKisayolu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
-    connect(depoKisayolu, &QShortcut::activated, this, &Tfaturafrm::dedit1ButtonClick);
 }
 
 bool Tfaturafrm::kilitliIseUyar()

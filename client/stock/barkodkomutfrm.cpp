@@ -139,7 +139,7 @@ void Tbarkodkomutfrm::komutCalistir(const QString& komut)
         }
         // Only "AI" opens a document; it is not handed the account found.
         if (onek == QLatin1String("AI"))
-            core::fatura_yeniac(QStringLiteral("F3"), false, 0, bugun);
+            core::fatura_yeniac(QStringLiteral("F3"), false, 0, {}, bugun);
         return;
     }
     if (onek == QLatin1String("DH") && n > 2) {

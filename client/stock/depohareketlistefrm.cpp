@@ -7,6 +7,7 @@
 #include "form_openers.h"
 #include "formliste.h"
 #include "kayit_dosyasi.h"
+#include "liste_araclari.h"
 
 #include "db/connection.h"
 #include "grid/column_def.h"
@@ -16,7 +17,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -113,7 +113,7 @@ Tdepohareketlistefrm::Tdepohareketlistefrm(db::Connection& baglanti, QWidget* pa
     grid->setGridModel(model);
     grid->setFooterVisible(true);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    grid->installEventFilter(this);
+    core::enterKomutu(grid, [this] { evrakGoster(); });
     bosLabel = new QLabel(QStringLiteral("<Listelenecek Veri Yok>"), grid->viewport());
     bosLabel->setTextFormat(Qt::PlainText);
     bosLabel->move(8, 8);
@@ -148,21 +148,14 @@ Tdepohareketlistefrm::~Tdepohareketlistefrm()
 
 QWidget* Tdepohareketlistefrm::ac(db::Connection& baglanti)
 {
-    if (Tdepohareketlistefrm* w = tekil()) {
+    return core::tarihAralikliListeAc(tekil(), [&baglanti](const QDate& ilk, const QDate& son) {
+        auto* w = new Tdepohareketlistefrm(baglanti);
+        tekil() = w;
+        w->tarihAraligiAyarla(ilk, son);
+        w->listeYenile();
         w->show();
-        w->raise();
-        w->activateWindow();
         return w;
-    }
-    const QDate bugun = QDate::currentDate();
-    if (!scm_tariharaliksecim(s("Tarih Aralığı Belirtin"), bugun, bugun))
-        return nullptr;
-    auto* w = new Tdepohareketlistefrm(baglanti);
-    tekil() = w;
-    w->tarihAraligiAyarla(scm_ver_tariharalik_ilktarih(), scm_ver_tariharalik_sontarih());
-    w->listeYenile();
-    w->show();
-    return w;
+    });
 }
 
 Tdepohareketlistefrm* Tdepohareketlistefrm::acikListe() { return tekil(); }
@@ -229,18 +222,6 @@ bool Tdepohareketlistefrm::exceleKaydet()
     const QString ad = s("VELT Depo Hareket Fiş Listesi (") + tarihMetni(ilkTarihEdit->date()) + u'-' +
                        tarihMetni(sonTarihEdit->date()) + u')';
     return core::gridExceleKaydet(this, grid, ad);
-}
-
-bool Tdepohareketlistefrm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == grid && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            evrakGoster();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 } // namespace stock

@@ -1,6 +1,7 @@
 // The entry history window of a slip.
 #include "stock/log1frm.h"
 
+#include "db/dataset.h"
 #include "ui/dialog_seam.h"
 #include "ui/scripted_form.h"
 
@@ -53,6 +54,20 @@ void Tlog1frm::doldur(const QList<DepoFisGecmisi>& gecmis)
         satirlar_ << hucreler.join(u'|');
     }
     grid_->selectRow(grid_->rowCount() - 1);
+}
+
+void Tlog1frm::doldur(const db::Dataset& satirlar)
+{
+    const auto kolon = [&satirlar](const char* ad) { return satirlar.fieldIndex(QLatin1String(ad)); };
+    const int id = kolon("STOKID"), kod = kolon("STOKKOD"), isim = kolon("STOKISIM"), miktar = kolon("MIKTAR"),
+              birim = kolon("BIRIM");
+    const auto deger = [&satirlar](int satir, int k) { return k < 0 ? QVariant() : satirlar.valueAt(satir, k); };
+    QList<DepoFisGecmisi> gecmis;
+    for (int r = 0; r < satirlar.recordCount(); ++r)
+        gecmis.append({db::Dataset::toInteger(deger(r, id)), db::Dataset::toText(deger(r, kod)),
+                       db::Dataset::toText(deger(r, isim)), db::Dataset::toNumber(deger(r, miktar)),
+                       db::Dataset::toText(deger(r, birim))});
+    doldur(gecmis);
 }
 
 int Tlog1frm::calistir()

@@ -2,7 +2,8 @@
 // the barcode-template card, the linked-product dialog, the stock movement listing behind the
 // main window's hidden button, the warehouse card, the warehouse slips of kinds 0, 1, 2, the
 // recipe card, the production slip, the warehouse slip list and the warehouse waybill print; and
-// the extra-barcode and barcode-command dialogs made once at start-up.
+// the extra-barcode and barcode-command dialogs made once at start-up; the history list over
+// another area's rows.
 #include "stock/register_openers.h"
 
 #include "stock/barkodkomutfrm.h"
@@ -16,6 +17,7 @@
 #include "stock/ekbarkodfrm.h"
 #include "stock/fiyataktarfrm.h"
 #include "stock/imalatgirisfrm.h"
+#include "stock/log1frm.h"
 #include "stock/recetefrm.h"
 #include "stock/stok_hareket_dokumu.h"
 #include "stock/stokdetayfrm.h"
@@ -26,6 +28,8 @@
 
 #include "client_context.h"
 #include "opener_table.h"
+
+#include <QApplication>
 
 namespace stock {
 namespace {
@@ -139,6 +143,12 @@ void registerOpeners(core::OpenerTable& t)
     stokkodunvanraporfrmOlustur();
     fiyataktarfrmOlustur();
     t.stokkodunvanrapor.raporAc = [] { stokkodunvanraporfrm().raporAc(); };
+    // Another area's rows in a history list of its own, shown modally and freed.
+    t.log1.gecmisGoster = [](const db::Dataset& satirlar) {
+        Tlog1frm pencere(QApplication::activeWindow());
+        pencere.doldur(satirlar);
+        pencere.calistir();
+    };
 }
 
 } // namespace stock

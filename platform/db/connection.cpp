@@ -197,6 +197,8 @@ void Connection::forgetStatements()
     if (cache_->postgres)
         cache_->postgres->clear();
     cache_->inserts.clear();
+    for (auto& r : cache_->recentInserts)
+        r = {};
     cache_->rowidKeys.clear();
     cache_->lastRowidKey = {};
     if (cache_->sqlite)
@@ -327,12 +329,11 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
     return values.at(shape.keyAt).toLongLong();
 }
 
-const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
+namespace {
+
+// The statement of an insert shape, made once per connection.
+InsertShape newInsertShape(Connection& c, const QString& table, const QStringList& columns, const QString& keyColumn)
 {
-    const InsertKey key{table, keyColumn, columns};
-    auto it = cache_->inserts.constFind(key);
-    if (it != cache_->inserts.cend())
-        return *it;
     InsertShape shape;
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -342,12 +343,31 @@ const InsertShape& Connection::insertShape(const QString& table, const QStringLi
     }
     shape.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
     if (shape.keyAt >= 0)
-        shape.sync = dialect().syncIdentitySql(table, keyColumn);
-    else if (!keyColumn.isEmpty() && !(shape.rowidKey = keyIsRowid(table, keyColumn)))
-        shape.returning = dialect().insertReturning(shape.sql, keyColumn); // one text, found by its address
-    if (cache_->inserts.size() >= kMaxCachedStatements)
-        cache_->inserts.clear();
-    return *cache_->inserts.insert(key, shape);
+        shape.sync = c.dialect().syncIdentitySql(table, keyColumn);
+    else if (!keyColumn.isEmpty() && !(shape.rowidKey = c.keyIsRowid(table, keyColumn)))
+        shape.returning = c.dialect().insertReturning(shape.sql, keyColumn); // one text, found by its address
+    return shape;
+}
+
+} // namespace
+
+const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
+{
+    for (const auto& r : cache_->recentInserts)
+        if (!r.shape.sql.isEmpty() && r.key.names(table, keyColumn, columns))
+            return r.shape;
+    const InsertKey key{table, keyColumn, columns};
+    auto it = cache_->inserts.constFind(key);
+    if (it == cache_->inserts.cend()) {
+        InsertShape shape = newInsertShape(*this, table, columns, keyColumn);
+        if (cache_->inserts.size() >= kMaxCachedStatements)
+            cache_->inserts.clear();
+        it = cache_->inserts.insert(key, std::move(shape));
+    }
+    auto& recent = cache_->recentInserts[cache_->nextRecentInsert];
+    cache_->nextRecentInsert = (cache_->nextRecentInsert + 1) % int(std::size(cache_->recentInserts));
+    recent = {key, *it};
+    return recent.shape;
 }
 
 qint64 Connection::insertSql(const QString& sql, const QVariantList& params, const QString& keyColumn)

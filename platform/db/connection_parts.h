@@ -39,6 +39,20 @@ struct InsertKey {
     {
         return table == o.table && keyColumn == o.keyColumn && columns == o.columns;
     }
+    // The same comparison, quick where the names are the same text objects, as a caller's
+    // literals are from row to row.
+    bool names(const QString& t, const QString& key, const QStringList& c) const
+    {
+        const auto same = [](const QString& a, const QString& b) {
+            return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+        };
+        if (c.size() != columns.size() || !same(t, table) || !same(key, keyColumn))
+            return false;
+        for (qsizetype i = 0; i < c.size(); ++i)
+            if (!same(c.at(i), columns.at(i)))
+                return false;
+        return true;
+    }
 };
 
 inline size_t qHash(const InsertKey& k, size_t seed = 0)
@@ -56,6 +70,14 @@ struct Connection::StatementCache {
     std::unique_ptr<PgStatements> postgres;     // PostgreSQL, through libpq on Qt's connection
     std::unique_ptr<SqliteStatements> sqlite;   // SQLite, on the raw handle
     QHash<InsertKey, InsertShape> inserts;      // table, columns and key -> shape
+    // The shapes asked last, looked at before the key is hashed: a record writes rows of a few
+    // shapes one after another.
+    struct RecentInsert {
+        InsertKey key;
+        InsertShape shape;
+    };
+    RecentInsert recentInserts[8];
+    int nextRecentInsert = 0;
     QHash<QString, bool> rowidKeys;             // "table\nkey" in lower case -> the key is the rowid
     struct {
         QString table, key;

@@ -10,9 +10,8 @@
 namespace db {
 namespace {
 
-// Bound as UTF-8, the file's encoding: the engine keeps a copy in the parameter's own buffer,
-// reused from row to row, where UTF-16 would be converted into new memory at every step. Short
-// plain texts, most of a document's, are narrowed on the stack.
+// Bound as UTF-8, the file's encoding, so the engine copies the text as it is where UTF-16
+// would first be converted. Short plain texts, most of a document's, are narrowed on the stack.
 bool bindText(sqlite3_stmt* st, int index, const QString& t)
 {
     const qsizetype n = t.size();
@@ -35,15 +34,19 @@ bool bind(sqlite3_stmt* st, int index, const QVariant& v)
     if (v.isNull())
         return sqlite3_bind_null(st, index) == SQLITE_OK;
     switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
+    // The kinds a record's row mostly holds, read in place.
     case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData())) == SQLITE_OK;
+    case QMetaType::Int:
+        return sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData())) == SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData())) == SQLITE_OK;
+    case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Bool:
         return sqlite3_bind_int64(st, index, v.toLongLong()) == SQLITE_OK;
-    case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(st, index, v.toDouble()) == SQLITE_OK;
     case QMetaType::QByteArray: {

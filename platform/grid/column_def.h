@@ -24,7 +24,7 @@ struct ColumnDef {
     QColor foreground{};
     bool visible = true;
     Summary summary = Summary::None;
-    QString band{};                 // title of the banded header above the column (later use)
+    QString band{};                 // title of the banded header above the column (BandHeader)
     bool editable = false;          // typed into through the model's cell editor
 };
 

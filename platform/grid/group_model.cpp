@@ -133,6 +133,7 @@ SummaryFormat parseSummaryFormat(const QString& code)
 GroupModel::GroupModel(GridModel* rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows)
 {
     connect(rows_, &QAbstractItemModel::modelReset, this, &GroupModel::regroup);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, &GroupModel::rowsJoined);
     connect(rows_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     connect(rows_, &QAbstractItemModel::dataChanged, this, [this] {
         if (!view_.isEmpty())
@@ -244,6 +245,24 @@ void GroupModel::regroup()
     computeSummaries();
     buildRows(view_);
     endResetModel();
+}
+
+// Rows the grid model took in at its end (a list read in portions): without grouping they join
+// the shown rows in time proportional to their count (the summaries are summed again); grouped,
+// the groups are built anew.
+void GroupModel::rowsJoined(const QModelIndex&, int first, int last)
+{
+    if (!grouping_.isEmpty() || first != view_.size()) {
+        regroup();
+        return;
+    }
+    beginInsertRows({}, first, last);
+    view_.reserve(last + 1);
+    for (int r = first; r <= last; ++r)
+        view_.append({RowKind::Data, -1, r});
+    computeSummaries();
+    endInsertRows();
+    Q_EMIT summariesRecomputed();
 }
 
 QString GroupModel::groupKey(const QVariant& value, int defColumn, QVariant* order, QString* text, int gridRow) const

@@ -141,6 +141,7 @@ private:
     };
 
     void regroup();
+    void rowsJoined(const QModelIndex& parent, int first, int last);
     void buildGroups();
     void computeSummaries();
     void buildRows(QVector<ViewRow>& out) const;

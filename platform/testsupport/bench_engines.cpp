@@ -2,8 +2,11 @@
 #include "testsupport/bench_engines.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,6 +20,35 @@ void runOnBothEngines(void (*run)(db::Engine engine, const char* name))
         std::printf("PostgreSQL skipped: set VELT_BENCH_PG or VELT_TEST_PG\n");
     else
         run(db::Engine::Postgres, "PostgreSQL");
+}
+
+double medianMs(int rounds, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+void insertInBatches(db::Connection& c, const QString& table, const QStringList& fields, const QList<QVariantList>& rows)
+{
+    constexpr int kBatch = 200;
+    const QString one = u'(' + QStringList(QList<QString>(fields.size(), QStringLiteral("?"))).join(u',') + u')';
+    for (qsizetype i = 0; i < rows.size(); i += kBatch) {
+        const int n = int(std::min<qsizetype>(kBatch, rows.size() - i));
+        QVariantList p;
+        for (int j = 0; j < n; ++j)
+            p += rows[i + j];
+        const QString sql = QStringLiteral("INSERT INTO ") + table + u'(' + fields.join(u',') + QStringLiteral(") VALUES ")
+                            + QStringList(QList<QString>(n, one)).join(u',');
+        if (!c.exec(sql, p))
+            std::printf("insert failed: %s\n", qPrintable(c.lastError()));
+    }
 }
 
 } // namespace testsupport

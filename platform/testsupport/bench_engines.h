@@ -4,9 +4,22 @@
 
 #include "db/connection.h"
 
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
 namespace testsupport {
 
 // Calls `run` for SQLite, then for PostgreSQL when a server is named (else prints that it skips).
 void runOnBothEngines(void (*run)(db::Engine engine, const char* name));
+
+// The median in milliseconds of `rounds` runs of `run`.
+double medianMs(int rounds, const std::function<void()>& run);
+
+// Rows in batches of one multi-row INSERT each, so that a set-up does not take a round trip per
+// row; a failed batch is printed.
+void insertInBatches(db::Connection& c, const QString& table, const QStringList& fields, const QList<QVariantList>& rows);
 
 } // namespace testsupport

@@ -122,6 +122,57 @@ private slots:
         }
     }
 
+    // Rows of one table narrower and wider than the one before, a row filled and never written,
+    // and a column that turns from an expression into a value and back: each row stores its
+    // own values, and a repeated column still keeps its first one.
+    void recordWriterRowsChangingWidthAndKind()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        core::Tdata2 w(c);
+        struct Row {
+            int columns;     // STOKID, MIKTAR, TARIH
+            bool expression; // TARIH as GETDATE() instead of a day
+        };
+        const Row rows[] = {{3, false}, {2, false}, {3, true}, {1, false}, {3, false}, {3, true}};
+        const QDate day(2026, 3, 2);
+        QList<qint64> ids;
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            if (i == 3) { // filled, then dropped for the next row
+                w.listeleriSifirla();
+                w.ekleAlanA("EVRAKNO", QStringLiteral("YOK"));
+                w.ekleAlanN("STOKID", 77);
+            }
+            w.listeleriSifirla();
+            w.ekleAlanN("STOKID", 10 + i);
+            if (rows[i].columns >= 2)
+                w.ekleAlanF("MIKTAR", i + 0.25);
+            if (rows[i].columns >= 3) {
+                if (rows[i].expression)
+                    w.ekleAlan("TARIH", QStringLiteral("GETDATE()"));
+                else
+                    w.ekleAlanD("TARIH", day.addDays(i));
+            }
+            w.ekleAlanN("STOKID", 99);
+            if (i == 2)
+                QCOMPARE(w.degerListesi(), (QStringList{"12", ",2.25", ",GETDATE()"}));
+            ids << w.stokhareketEkle();
+        }
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            db::Dataset m = c.query(QStringLiteral("SELECT STOKID, MIKTAR, TARIH, EVRAKNO FROM stokhareket WHERE ID=?"),
+                                    {ids[i]});
+            m.first();
+            QCOMPARE(m.integer("STOKID"), 10 + i);
+            QCOMPARE(m.number("MIKTAR"), rows[i].columns >= 2 ? i + 0.25 : 0.0);
+            const QDate stored = m.dateTime("TARIH").date();
+            if (rows[i].columns < 3)
+                QVERIFY(stored < day || stored > day.addDays(5)); // none of the days written
+            else
+                QCOMPARE(stored, rows[i].expression ? QDate::currentDate() : day.addDays(i));
+            QVERIFY(m.text("EVRAKNO").isEmpty());
+        }
+    }
+
     void recordWriter()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

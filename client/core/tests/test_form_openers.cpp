@@ -245,12 +245,12 @@ private slots:
         Context c;
         Recorder r;
         registerAll(c.table(), r);
-        QCOMPARE(core::fatura_yeniac(QStringLiteral("F2"), true, 0, kGun), 0);
+        QCOMPARE(core::fatura_yeniac(QStringLiteral("F2"), true, 0, {}, kGun), 0);
         QCOMPARE(core::cariislem_cariac(QStringLiteral("N1"), 5, 100, kGun), 0);
         QCOMPARE(r.calls, QStringList{});
         c.set(QStringLiteral("HAR_F2"), QStringLiteral("1"));
         c.set(QStringLiteral("HAR_N1"), QStringLiteral("100000"));
-        QCOMPARE(core::fatura_yeniac(QStringLiteral("F2"), true, 0, kGun), 0);
+        QCOMPARE(core::fatura_yeniac(QStringLiteral("F2"), true, 0, {}, kGun), 0);
         QCOMPARE(core::fatura_cariac(QStringLiteral("F2"), false, 5, [] {}, kGun), 0);
         QCOMPARE(core::cariislem_ac(QStringLiteral("N1"), kGun), 41);
         QCOMPARE(core::cariislem_cariac(QStringLiteral("N1"), 5, -50, kGun), 41);
@@ -265,7 +265,7 @@ private slots:
         c.set(QStringLiteral("STOKTANIM"), QStringLiteral("1"));
         QCOMPARE(core::caritanim_modalac(2), 31);
         QCOMPARE(core::stoktanim_modalac(), 32);
-        QCOMPARE(r.calls, (QStringList{"fatura.yeniEvrakAc F2 true 2026-05-14 0",
+        QCOMPARE(r.calls, (QStringList{"fatura.yeniEvrakAc F2 true 2026-05-14 0 yenilemesiz",
                                        "fatura.cariYeniEvrakAc F2 false 5 2026-05-14 yenile",
                                        "cariislem.yeniIslemAc N1 2026-05-14", "cariislem.yeniIslemAcCari N1 5 0 2026-05-14",
                                        "cariislem.yeniIslemAcCekSenet N1 5 12.5 2026-05-14",

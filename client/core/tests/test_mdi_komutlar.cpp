@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(visibleTexts(menu(), false), QStringList{s("Gider Faturası")});
         QVERIFY(opened().isEmpty()); // a header that expands runs nothing
         click(menu(), s("Faturalar"), s("Gider Faturası"));
-        QCOMPARE(opened(), QStringList{s("fatura.yeniEvrakAc F6 false bugün 0")});
+        QCOMPARE(opened(), QStringList{s("fatura.yeniEvrakAc F6 false bugün 0 yenilemesiz")});
         click(menu(), s("Faturalar"), s("Faturalar"));
         QVERIFY(visibleTexts(menu(), false).isEmpty());
     }
@@ -301,13 +301,13 @@ private slots:
         QTest::addColumn<QString>("call");
         const auto row = [](const char* item, const char* call) { QTest::newRow(item) << s(item) << s(call); };
         row("Finansman", "kasa.goster");
-        row("Satış Faturası", "fatura.yeniEvrakAc F2 false bugün 0");
-        row("Alış Faturası", "fatura.yeniEvrakAc F1 false bugün 0");
-        row("Gelir Faturası", "fatura.yeniEvrakAc F5 false bugün 0");
-        row("Satış (Alınan) Fiyat Farkı Faturası", "fatura.yeniEvrakAc F8 false bugün 0");
+        row("Satış Faturası", "fatura.yeniEvrakAc F2 false bugün 0 yenilemesiz");
+        row("Alış Faturası", "fatura.yeniEvrakAc F1 false bugün 0 yenilemesiz");
+        row("Gelir Faturası", "fatura.yeniEvrakAc F5 false bugün 0 yenilemesiz");
+        row("Satış (Alınan) Fiyat Farkı Faturası", "fatura.yeniEvrakAc F8 false bugün 0 yenilemesiz");
         row("Fatura Listesi", "faturalistesi2_ac");
         row("İrsaliye Birleştirerek Faturalaştırma", "toplufaturala.irsaliyeSecimiAc");
-        row("Satış İade İrsaliye", "fatura.yeniEvrakAc I4 false bugün 0");
+        row("Satış İade İrsaliye", "fatura.yeniEvrakAc I4 false bugün 0 yenilemesiz");
         row("Satış Siparişi", "siparis.yeniSiparisAc 2 false");
         row("Sipariş Listesi", "sabitrapor_siparisdokum [] pencere");
         row("Depo Çıkışı", "depoarasihareket2.yeniFisAc 2 bugün");

@@ -248,7 +248,7 @@ private slots:
             {"Firma Senet Çıkışı (Q1)", QStringLiteral("senettanim3.yeniIslemAc 2026-12-10")},
             {"Cirolanan Senet Bordrosu", QStringLiteral("bordro.yeniBordroAc 4 2026-12-10")},
             {"Tahsile Çıkan Çek Bordrosu (Tevdi Bordrosu)", QStringLiteral("bordro.yeniBordroAc 1 2026-12-10")},
-            {"Satış Faturası (F2)", QStringLiteral("fatura.yeniEvrakAc F2 false 2026-12-10 0")},
+            {"Satış Faturası (F2)", QStringLiteral("fatura.yeniEvrakAc F2 false 2026-12-10 0 yenilemesiz")},
             {"Firma Senedi İadesi (Q3)", QString()},
         };
         for (const Durum& d : durumlar) {
@@ -380,7 +380,7 @@ private slots:
             QString cagri;
         } durumlar[] = {
             {Qt::Key_M, Qt::NoModifier, "1", QStringLiteral("cektanim2.yeniIslemAc 2026-12-10")},
-            {Qt::Key_F, Qt::ShiftModifier, "2", QStringLiteral("fatura.yeniEvrakAc F2 false 2026-12-10 0")},
+            {Qt::Key_F, Qt::ShiftModifier, "2", QStringLiteral("fatura.yeniEvrakAc F2 false 2026-12-10 0 yenilemesiz")},
             {Qt::Key_Z, Qt::AltModifier, "3", QStringLiteral("cariislem.yeniIslemAc Z3 2026-12-10")},
             {Qt::Key_N, Qt::ControlModifier, "x", QString()},
         };

@@ -10,6 +10,7 @@
 #include "opener_table.h"
 #include "u_genel_bakiye.h"
 
+#include "invoices/invoice_print_page.h"
 #include "invoices/line_add.h"
 
 #include <QDate>
@@ -28,6 +29,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
+class QToolButton;
 
 namespace grid { class GridModel; class GridView; }
 namespace core { struct KampanyaKalemi; } // header options and document tools
@@ -134,6 +137,23 @@ public:
     // The header and state as the store saves them.
     void degerleriAktar();
 
+    // ---- printing, the line export and the line popups
+    void SpeedButton3Click();   // "Yazdır [Ctrl-P]": the e-invoice notice, then the layout print
+    void MatbuYazdr1Click();    // "[Ctrl-P] Yazdır" while the print button is shown
+    void YazdrBoA41Click();     // "Yazdır (Boş A4)" with the price reflections
+    void YazdrBoA51Click();     // "Yazdır (Boş A5)" with the window's own values
+    InvoicePrintPage dokumHazirla(const FiyatYansitma& yansitma) const; // header, lines, balance
+    bool ExceleGnder2Click();   // the visible line columns in grid order
+    void KalemDetaylar1Click();
+    void rninDepoDalm1Click();
+    void ekdepolarbutonClick();
+    void BarkodDetaylar1Click();
+    void ekDepoGoster();        // ekdepolarbuton while some line has its own warehouse
+    void r7FazlaIskonto();      // F2 in r7
+    QAction *MatbuYazdr1 = nullptr, *YazdrBoA41 = nullptr, *YazdrBoA51 = nullptr, *BarkodDetaylar1 = nullptr;
+    QAction *rninDepoDalm1 = nullptr, *KalemDetaylar1 = nullptr, *ExceleGnder2 = nullptr;
+    QToolButton* ekdepolarbuton = nullptr;
+
     // The kind's properties, asked of the open document's kind.
     bool irsaliyeMi() const;
     bool stokluTipMi() const;
@@ -200,7 +220,6 @@ public:
     QLabel* ozelkodlabel = nullptr;
     QPushButton* terminalbutonpanel = nullptr;
     QPushButton* yazdirildipanel = nullptr;
-    QLabel* barkodpanel = nullptr;
     QWidget* panelfaturaorta = nullptr;
     QGroupBox* gpanel1 = nullptr;
     QLineEdit *f1 = nullptr, *f3 = nullptr, *f5 = nullptr;
@@ -289,8 +308,33 @@ public:
     QMenu *iskontoYansitmalari = nullptr, *kalemPopup = nullptr;
     QLabel* terminallabel = nullptr;
 
+    // ---- keys, menus, barcode mode and timers (faturafrm_tuslar.cpp, faturafrm_menuler.cpp)
+    // The window's keys, seen before the focused field's: one table of key, condition and
+    // action; true when the key was one of them (whatever its condition answered).
+    bool FormKeyDown(QKeyEvent* e);
+    void hesapMakinesiAc();    // Ctrl+H: on the focused number among r4..r10, g4..g10, i1, i2
+    bool evrakNumarasiSor();   // Ctrl+F: "Evrak Numarası" into f1
+    void blabel3Click();       // F9: barcode mode on or off
+    void blabel4Click();       // F11: the line table widened or narrowed
+    void f12Click();           // F12: the middle part back, then the account panel or the movements
+    void gpanel1Enter();       // entering the header shows the middle part again
+    void eksecenekbutonClick(); // "Ek Seçenekler" at the mouse position
+    void Timer1Timer();        // the blinking "Barkod" of barcode mode
+    void kilittimerTimer();    // the lock picture: steady, blinking or hidden
+    void kilitResmiYenile();   // the same at once, after a load, save, cancel or lock change
+    void kilitDurumuGoster();  // the lock button's text and the picture from the lock flags
+    bool gelirGiderSec(bool tamKod); // g1's picker (its button, F2, Enter); false when none chosen
+    void g2Change();
+    void genislikleriAyarla(); // r2, g2 and the name columns follow the window's width
+    QTimer *Timer1 = nullptr, *kilittimer = nullptr;
+    QLabel *barkodlabel = nullptr, *kilitimage = nullptr;
+    QAction *blabel3 = nullptr, *blabel4 = nullptr, *g1Buton = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
     void yeniTusu() override; // F8: an empty document of the same kind
     // The save: the dates of the date right, the checks in their order, the work after the commit.
@@ -306,6 +350,7 @@ private:
     void kurKalemler();
     void kurToplamlar();
     void kurDugmeler();
+    void yazdirmaKur(); // printing and line popups: their menu entries (after the line popup's), keys and buttons
     void basligiDuzenle();
     void ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih);
     void yeniGorunum(bool yeni);
@@ -361,6 +406,11 @@ private:
     std::shared_ptr<LinkedMovements> hareketler_;
     grid::GridModel* hareketModeli_ = nullptr;
     bool nakitIslendi_ = false;
+    // keys and menus
+    void kurTuslarVeMenuler();
+    void baslikIpucu(QLineEdit* alan, bool giris);
+    bool baslikOlayi(QObject* watched, QEvent* event);
+    QPointer<QWidget> baslikIpucu_;
 };
 
 } // namespace invoices

@@ -392,7 +392,7 @@ private slots:
         registerOpeners(o.f.c.context->openers);
         core::OpenerTable& t = o.f.c.context->openers;
         int yenilendi = 0;
-        QPointer<QWidget> yeni = t.fatura.yeniEvrakAc(s("F4"), false, QDate(2026, 3, 1), 0);
+        QPointer<QWidget> yeni = t.fatura.yeniEvrakAc(s("F4"), false, QDate(2026, 3, 1), 0, {});
         QVERIFY(qobject_cast<Tfaturafrm*>(yeni.data()));
         QCOMPARE(yeni->windowTitle(), s("Yeni Satış İade Faturası"));
         auto* cari2 = qobject_cast<Tfaturafrm*>(t.fatura.cariYeniEvrakAc(s("I1"), true, ch, QDate(2026, 3, 1), [&] {
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(!t.fatura.evrakAc(424242, false, 0, {}));
         // The core's opener checks the view right first.
         o.f.c.set(s("HAR_F3"), s("000000"));
-        core::fatura_yeniac(s("F3"), false, 0, QDate(2026, 3, 1));
+        core::fatura_yeniac(s("F3"), false, 0, {}, QDate(2026, 3, 1));
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(w->windowTitle() != s("Yeni Alış İade Faturası"));
         for (QWidget* w : {yeni.data(), static_cast<QWidget*>(cari2), kayitli.data()})

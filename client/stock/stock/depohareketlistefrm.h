@@ -62,9 +62,6 @@ public:
     QLabel* bosLabel = nullptr;
     QMenu* popup = nullptr;
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     db::Connection& baglanti_;
     db::Dataset liste_;

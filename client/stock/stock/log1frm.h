@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QTableWidget;
+namespace db { class Dataset; }
 
 namespace stock {
 
@@ -16,6 +17,8 @@ class Tlog1frm : public QDialog {
 public:
     explicit Tlog1frm(QWidget* parent = nullptr);
     void doldur(const QList<DepoFisGecmisi>& gecmis);
+    // Rows of another window (STOKID, STOKKOD, STOKISIM, MIKTAR and, when it has one, BIRIM).
+    void doldur(const db::Dataset& satirlar);
     // Shown modally (answered by the dialog seam while scripted), the last row selected.
     int calistir();
     QTableWidget* grid() const { return grid_; }

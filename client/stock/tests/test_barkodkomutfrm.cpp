@@ -72,8 +72,8 @@ private slots:
         row("DG entry slip", "DG", QStringLiteral("depoarasihareket2.yeniFisAc 1 ") + bugun(), {}, 0);
         row("DC longer", "DC1", {}, taninmiyor, 0);
         row("DG longer", "DGXYZ", {}, taninmiyor, 0);
-        row("AI alone", "AI", QStringLiteral("fatura.yeniEvrakAc F3 false ") + bugun() + QStringLiteral(" 0"), {}, 0);
-        row("AI known account", "AIC123", QStringLiteral("fatura.yeniEvrakAc F3 false ") + bugun() + QStringLiteral(" 0"), {}, 0);
+        row("AI alone", "AI", QStringLiteral("fatura.yeniEvrakAc F3 false ") + bugun() + QStringLiteral(" 0 yenilemesiz"), {}, 0);
+        row("AI known account", "AIC123", QStringLiteral("fatura.yeniEvrakAc F3 false ") + bugun() + QStringLiteral(" 0 yenilemesiz"), {}, 0);
         row("AI unknown account", "AIC999", {}, hatali, 1);
         row("SF known account", "SFC123", {}, {}, 0);
         row("IA unknown account", "IAX", {}, hatali, 1);

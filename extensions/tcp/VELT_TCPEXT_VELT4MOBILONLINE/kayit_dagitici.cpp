@@ -76,26 +76,31 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     const qint64 terminal = tcpext::tamsayi_veya(satir.alan(2));
     const bool korunan = korunur(kod, satir.islem());
     const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
+    bool benzersiz = false;
     if (korunan) {
-        tekrarTablosuHazirla(c);
+        benzersiz = tekrarTablosuHazirla(c);
         // A resend is answered before the transaction, which would queue for the database's
-        // write lock; the look-up inside it still finds one stored meanwhile.
+        // write lock.
         if (const auto id = kayitliKayit(c, terminal, ozet))
             return tekrarGonderim(*id);
     }
 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.
     const KayitYazici yaz = isleyici.hazirla(c, satir);
+    const QDateTime zaman = QDateTime::currentDateTime();
     db::Transaction tx(c);
     if (!tx.started())
         throw tcpext::KayitHatasi(c.lastError());
-    if (korunan)
+    // A line stored by another connection meanwhile: with the unique index, the guard row's
+    // insert below refuses it and the record is undone and answered with the stored ID; without
+    // it, the line is looked up again here.
+    if (korunan && !benzersiz)
         if (const auto id = kayitliKayit(c, terminal, ozet))
             return tekrarGonderim(*id);
     const qint64 sonuc = yaz(c);
     if (sonuc <= 0)
         return sonuc; // nothing of it stays
-    if (korunan && !kayitEkle(c, terminal, kod, ozet, sonuc)) {
+    if (korunan && !kayitEkle(c, terminal, kod, ozet, sonuc, zaman)) {
         const QString hata = c.lastError();
         tx.rollback();
         return saklananVeyaHata(c, terminal, ozet, korunan, hata);

@@ -18,12 +18,12 @@ QMutex preparedMutex;
 QSet<QString> prepared; // connection texts of the databases whose table is known to exist
 } // namespace
 
-void tekrarTablosuHazirla(db::Connection& connection)
+bool tekrarTablosuHazirla(db::Connection& connection)
 {
     QMutexLocker lock(&preparedMutex);
     const QString key = connection.connectionText();
     if (prepared.contains(key))
-        return;
+        return true;
     const db::Dialect& d = connection.dialect();
     const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS mobilkayit (") + d.identityColumn(QStringLiteral("ID"))
                            + QStringLiteral(", TERMINALID bigint, KOD varchar(10), OZET varchar(64), KAYITID bigint, TARIH ")
@@ -36,6 +36,7 @@ void tekrarTablosuHazirla(db::Connection& connection)
         throw tcpext::KayitHatasi(connection.lastError());
     if (made)
         prepared.insert(key);
+    return made;
 }
 
 QByteArray satirOzeti(const QByteArray& line) { return QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex(); }
@@ -53,14 +54,13 @@ std::optional<qint64> kayitliKayit(db::Connection& connection, qint64 terminalId
 }
 
 bool kayitEkle(db::Connection& connection, qint64 terminalId, const QString& kod, const QByteArray& ozet,
-               qint64 kayitId)
+               qint64 kayitId, const QDateTime& zaman)
 {
-    return connection.insert(QStringLiteral("mobilkayit"),
-                             {QStringLiteral("TERMINALID"), QStringLiteral("KOD"), QStringLiteral("OZET"),
-                              QStringLiteral("KAYITID"), QStringLiteral("TARIH")},
-                             {terminalId, kod.left(10), QString::fromLatin1(ozet), kayitId,
-                              QDateTime::currentDateTime()})
-           >= 0;
+    // One text for every record: the connection finds its prepared statement by the text's
+    // address, without building or hashing it while the record holds the write lock.
+    static const QString insert = QStringLiteral(
+        "INSERT INTO mobilkayit (TERMINALID, KOD, OZET, KAYITID, TARIH) VALUES (?, ?, ?, ?, ?)");
+    return connection.exec(insert, {terminalId, kod.left(10), QString::fromLatin1(ozet), kayitId, zaman});
 }
 
 } // namespace mobil

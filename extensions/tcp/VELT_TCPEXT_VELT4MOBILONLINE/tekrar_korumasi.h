@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -15,15 +16,16 @@ class Connection;
 namespace mobil {
 
 // Creates mobilkayit and its unique index when missing, once per database and process;
-// raises KayitHatasi when it cannot.
-void tekrarTablosuHazirla(db::Connection& connection);
+// raises KayitHatasi when it cannot. True when the unique index is known to stand, so that
+// the database itself refuses a line stored twice for a terminal.
+bool tekrarTablosuHazirla(db::Connection& connection);
 // The line's digest as stored: SHA-256 of its bytes, 64 lower-case hex digits.
 QByteArray satirOzeti(const QByteArray& line);
 // The record ID stored for the terminal and digest; raises on a database error.
 std::optional<qint64> kayitliKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet);
-// Adds the guard row in the caller's transaction; false when the insert failed (another
-// connection stored the same line first, or a database error).
+// Adds the guard row stamped `zaman` in the caller's transaction; false when the insert failed
+// (another connection stored the same line first, or a database error).
 bool kayitEkle(db::Connection& connection, qint64 terminalId, const QString& kod, const QByteArray& ozet,
-               qint64 kayitId);
+               qint64 kayitId, const QDateTime& zaman);
 
 } // namespace mobil

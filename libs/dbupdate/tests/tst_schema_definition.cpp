@@ -92,7 +92,9 @@ private slots:
                                            // the journal's legs by date, their log rows, an invoice leg's invoice
                                            {"IX_carihareket_TARIH", "carihareket", "TARIH", "ID"},
                                            {"IX_log_KARTID", "log", "KARTID", "TIP", "ID"},
-                                           {"IX_fatura_CHISLEMID", "fatura", "CHISLEMID"}};
+                                           {"IX_fatura_CHISLEMID", "fatura", "CHISLEMID"},
+                                           // the invoice list's documents by date
+                                           {"IX_fatura_TARIH", "fatura", "TARIH", "ID"}};
         QCOMPARE(def.indexes.size(), wanted.size() + 10); // and the document line lookups
         for (const QStringList& w : wanted) {
             const auto it = std::find_if(def.indexes.begin(), def.indexes.end(),

@@ -80,6 +80,7 @@ class TstGroup : public QObject {
     Q_OBJECT
 private slots:
     void ungroupedShowsGridRows();
+    void appendedRowsJoin();
     void twoLevelsOutermostFirst();
     void footerModes_data();
     void footerModes();
@@ -108,6 +109,30 @@ void TstGroup::ungroupedShowsGridRows()
     QCOMPARE(f.groups.sourceRow(2), 2);
     QCOMPARE(f.groups.rowLevel(0), 0);
     QCOMPARE(f.groups.index(0, 0).data().toString(), QStringLiteral("istanbul"));
+}
+
+// Rows a list appends in portions join the shown rows (inserted, not reset) with the footer
+// summed again; grouped, they land in their groups.
+void TstGroup::appendedRowsJoin()
+{
+    Fixture f;
+    f.groups.setSummary(2, SummaryPosition::Footer, Summary::Sum);
+    f.groups.setSummary(2, SummaryPosition::GroupRow, Summary::Sum);
+    QSignalSpy inserted(&f.groups, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&f.groups, &QAbstractItemModel::modelReset);
+    f.ds.appendRows({{"Van", "A", 10.0, QDate(2026, 1, 1)}, {"Ankara", "B", 5.5, QDate(2026, 1, 2)}});
+    f.rows.rowsAppended();
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(f.groups.rowCount(), 8);
+    QCOMPARE(f.groups.sourceRow(7), 7);
+    QCOMPARE(f.groups.summaryValue(QStringLiteral("TUTAR"), SummaryPosition::Footer).toDouble(), 1276.0);
+    f.groups.setGrouping({1});
+    f.ds.appendRows({{"Muş", "B", 4.5, QDate(2026, 1, 3)}});
+    f.rows.rowsAppended();
+    QCOMPARE(f.groups.groupCount(), 2);
+    QCOMPARE(f.groups.groupRecordCount(1), 5);
+    QCOMPARE(f.groups.summaryValue(QStringLiteral("TUTAR"), SummaryPosition::GroupRow, 1).toDouble(), 264.5);
 }
 
 void TstGroup::twoLevelsOutermostFirst()

@@ -290,6 +290,40 @@ private slots:
         QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
     }
 
+    // The line is stored by another connection after this one looked it up and before its
+    // transaction: the record it writes is undone and the line answered with the stored ID.
+    void lineStoredMeanwhileIsAnsweredWithItsId()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        db::Connection other;
+        QVERIFY2(other.open(tdb->connectionText()), qPrintable(other.lastError()));
+        const QByteArray line = bytes(QStringLiteral("SF;K;0|%1|4|A1").arg(t));
+        RecordingPeer first;
+        bool inner = false;
+        int writes = 0;
+        HandlerScope sf(QStringLiteral("SF"),
+                        mobil::KayitIsleyici::okuyupYazan([&](db::Connection&, const tcpext::KayitSatiri& s) {
+                            if (!std::exchange(inner, true))
+                                komut_isle(line, &other, &first); // the other connection stores it now
+                            return mobil::KayitYazici([&, s](db::Connection& w) {
+                                ++writes;
+                                return writeMovement(w, s);
+                            });
+                        }));
+        newLogTexts();
+        RecordingPeer late;
+        komut_isle(line, &c, &late);
+        QCOMPARE(first.lines.size(), 1);
+        QVERIFY(first.lines[0].startsWith("OK!"));
+        QCOMPARE(late.lines, first.lines);
+        QCOMPARE(newLogTexts().last(), QStringLiteral("Tekrar Gönderim: ") + QString::fromLatin1(first.lines[0]));
+        QVERIFY(writes >= 1);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), 1);
+    }
+
     void sameLineOnTwoConnectionsAtOnce()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

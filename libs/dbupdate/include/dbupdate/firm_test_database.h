@@ -6,6 +6,9 @@
 
 #include "testsupport/test_database.h"
 
+#include <cstdio>
+#include <memory>
+
 // Declares `tdb` like VELT_OPEN_TEST_DATABASE and gives it the firm schema; a failure fails the test.
 #define VELT_OPEN_FIRM_DATABASE(var)                                                              \
     VELT_OPEN_TEST_DATABASE(var);                                                                 \
@@ -14,3 +17,21 @@
         if (!dbupdate::createFirmSchema(var->connection(), &schemaError_))                        \
             QFAIL(qPrintable(QStringLiteral("firm schema: ") + schemaError_));                    \
     } while (false)
+
+namespace dbupdate {
+
+// For benchmarks: a fresh database of `engine` with the firm schema, or null after printing why
+// under the engine's `name`.
+inline std::unique_ptr<testsupport::TestDatabase> benchFirmDatabase(db::Engine engine, const char* name)
+{
+    QString reason;
+    bool skip = false;
+    auto tdb = testsupport::TestDatabase::create(engine, &reason, &skip);
+    if (tdb && !createFirmSchema(tdb->connection(), &reason))
+        tdb.reset();
+    if (!tdb)
+        std::printf("%s: %s\n", name, qPrintable(reason));
+    return tdb;
+}
+
+} // namespace dbupdate

@@ -1,0 +1,204 @@
+// The integration-code and order dialogs: edits of 50 characters in Turkish capitals, the keys
+// of their Enter/Esc tables, and the procedures that run them and cut the results to 100.
+#include "invoices/fatura_yan_bilgileri.h"
+
+#include "ui/scripted_form.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace invoices {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kKaydet = -1;
+constexpr int kKapat = 1;
+
+// An edit of at most 50 characters whose letters become Turkish capitals as they are typed.
+QLineEdit* buyukHarfliEdit(QWidget* sahip, const char* ad)
+{
+    auto* e = new QLineEdit(sahip);
+    e->setObjectName(QLatin1String(ad));
+    e->setMaxLength(50);
+    QFont f = e->font();
+    f.setBold(true);
+    e->setFont(f);
+    e->setStyleSheet(QStringLiteral("background: white"));
+    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+        const QString ust = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(t);
+        if (ust != t) {
+            const int yer = e->cursorPosition();
+            e->setText(ust.left(e->maxLength()));
+            e->setCursorPosition(yer);
+        }
+    });
+    return e;
+}
+
+// "Kaydet" (-1) and "Kapat" (1) under the fields.
+void dugmeler(core::YerelDialog* d, QVBoxLayout* dikey, QPushButton*& kaydet, QPushButton*& kapat)
+{
+    kaydet = new QPushButton(QStringLiteral("Kaydet"), d);
+    kaydet->setObjectName(QStringLiteral("SpeedButton1"));
+    kapat = new QPushButton(QStringLiteral("Kapat"), d);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    QObject::connect(kaydet, &QPushButton::clicked, d, [d] { d->done(kKaydet); });
+    QObject::connect(kapat, &QPushButton::clicked, d, [d] { d->done(kKapat); });
+    ui::setButtonResult(kaydet, kKaydet);
+    ui::setButtonResult(kapat, kKapat);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    alt->addWidget(kaydet);
+    alt->addWidget(kapat);
+    dikey->addLayout(alt);
+}
+
+void gorunum(QWidget* d)
+{
+    d->setAutoFillBackground(true);
+    QPalette p = d->palette();
+    p.setColor(QPalette::Window, QColor(217, 214, 197)); // 12965593
+    d->setPalette(p);
+}
+
+// Enter moves to `ileri` (or saves when null), Esc to `geri` (or closes when null).
+bool alanTusu(core::YerelDialog* d, QKeyEvent* olay, QWidget* ileri, QWidget* geri, bool enter)
+{
+    if (enter) {
+        if (ileri)
+            ileri->setFocus();
+        else
+            d->done(kKaydet);
+        return true;
+    }
+    if (olay->key() == Qt::Key_Escape) {
+        if (geri)
+            geri->setFocus();
+        else
+            d->done(kKapat);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Tfrm_faturaentegrasyonkod::Tfrm_faturaentegrasyonkod(QWidget* parent)
+    : core::YerelDialog("frm_faturaentegrasyonkod", s("Fatura/İrsaliye Entegrasyon Kodları"), false, parent)
+{
+    gorunum(this);
+    auto* dikey = new QVBoxLayout(this);
+    auto* alanlar = new QGridLayout;
+    entegrasyonkod1 = buyukHarfliEdit(this, "entegrasyonkod1");
+    entegrasyonkod2 = buyukHarfliEdit(this, "entegrasyonkod2");
+    entegrasyonkod3 = buyukHarfliEdit(this, "entegrasyonkod3");
+    int satir = 0;
+    for (QLineEdit* e : {entegrasyonkod1, entegrasyonkod2, entegrasyonkod3}) {
+        alanlar->addWidget(new QLabel(s("Entegrasyon Kodu %1").arg(satir + 1), this), satir, 0);
+        alanlar->addWidget(e, satir, 1);
+        ++satir;
+    }
+    dikey->addLayout(alanlar);
+    auto* not_ = new QLabel(s("* Entegrasyon Kodu Ek Sistemler için entegrasyonda, karşı sistemdeki karşılık benzer "
+                              "bilgi olarak kullanılır"),
+                            this);
+    not_->setWordWrap(true);
+    dikey->addWidget(not_);
+    dugmeler(this, dikey, SpeedButton1, kapat);
+    setFixedSize(460, 190);
+}
+
+int Tfrm_faturaentegrasyonkod::calistir()
+{
+    ekranOrtala(this, true, true);
+    odakla(entegrasyonkod1, true);
+    return YerelDialog::calistir("entegrasyonkod", windowTitle());
+}
+
+bool Tfrm_faturaentegrasyonkod::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
+{
+    const bool enter = enterMi(olay);
+    if (hedef == entegrasyonkod1)
+        return alanTusu(this, olay, entegrasyonkod2, nullptr, enter);
+    if (hedef == entegrasyonkod2)
+        return alanTusu(this, olay, entegrasyonkod3, entegrasyonkod1, enter);
+    if (hedef == entegrasyonkod3)
+        return alanTusu(this, olay, nullptr, entegrasyonkod2, enter);
+    return false;
+}
+
+Tfrm_faturasiparisbilgi::Tfrm_faturasiparisbilgi(QWidget* parent)
+    : core::YerelDialog("frm_faturasiparisbilgi", s("Evrak Sipariş Bilgileri"), false, parent)
+{
+    gorunum(this);
+    auto* dikey = new QVBoxLayout(this);
+    auto* alanlar = new QGridLayout;
+    siparisno = buyukHarfliEdit(this, "siparisno");
+    siparistarih = new QDateEdit(this);
+    siparistarih->setObjectName(QStringLiteral("siparistarih"));
+    siparistarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    siparistarih->setCalendarPopup(true);
+    alanlar->addWidget(new QLabel(s("Sipariş No"), this), 0, 0);
+    alanlar->addWidget(siparisno, 0, 1);
+    alanlar->addWidget(new QLabel(s("Sipariş Tarihi"), this), 1, 0);
+    alanlar->addWidget(siparistarih, 1, 1);
+    dikey->addLayout(alanlar);
+    dugmeler(this, dikey, SpeedButton1, kapat);
+    setFixedSize(340, 130);
+}
+
+int Tfrm_faturasiparisbilgi::calistir()
+{
+    ekranOrtala(this, true, true);
+    odakla(siparisno, true);
+    return YerelDialog::calistir("siparisbilgi", windowTitle());
+}
+
+bool Tfrm_faturasiparisbilgi::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
+{
+    const bool enter = enterMi(olay);
+    if (hedef == siparisno)
+        return alanTusu(this, olay, siparistarih, nullptr, enter);
+    if (hedef == siparistarih || hedef->parent() == siparistarih)
+        return alanTusu(this, olay, nullptr, siparisno, enter);
+    return false;
+}
+
+EntegrasyonKodlari faturaentegrasyonkod_ac(const QString& kod1, const QString& kod2, const QString& kod3)
+{
+    Tfrm_faturaentegrasyonkod d;
+    d.entegrasyonkod1->setText(kod1);
+    d.entegrasyonkod2->setText(kod2);
+    d.entegrasyonkod3->setText(kod3);
+    EntegrasyonKodlari r;
+    if (d.calistir() <= 0) {
+        r.kabul = true;
+        for (QLineEdit* e : {d.entegrasyonkod1, d.entegrasyonkod2, d.entegrasyonkod3})
+            r.kodlar << e->text().left(100);
+    }
+    return r;
+}
+
+SiparisBilgisi faturasiparisbilgi_ac(const QString& no, const QDate& tarih)
+{
+    Tfrm_faturasiparisbilgi d;
+    d.siparistarih->setDate(!tarih.isValid() || tarih.year() == 1899 ? QDate::currentDate() : tarih);
+    d.siparisno->setText(no);
+    SiparisBilgisi r;
+    if (d.calistir() <= 0) {
+        r.kabul = true;
+        r.no = d.siparisno->text().left(100);
+        r.tarih = d.siparistarih->date();
+    }
+    return r;
+}
+
+} // namespace invoices

@@ -1,0 +1,113 @@
+// The integration-code and order dialogs offscreen with real keys: the Enter and Esc tables, the
+// Turkish capitals, the 1899 date opening on today, the close box, and a screenshot of each.
+#include "invoices/fatura_yan_bilgileri.h"
+
+#include "pencere_testi.h"
+
+#include "ui/dialog_seam.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace invoices;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// Typed into the focused control letter by letter, Turkish letters included.
+void yaz(const QString& metin)
+{
+    for (const QChar harf : metin)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(harf), Qt::NoModifier);
+}
+
+} // namespace
+
+class TestFaturaYanBilgileri : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+        ui::DialogSeam::instance().setScripted(true);
+    }
+
+    // Enter three times saves what the edits hold, typed text in capitals; Esc in the second
+    // edit goes back to the first, Esc there cancels; emptied codes save as empty texts.
+    void integrationCodeKeys()
+    {
+        pencere::Betiksiz betiksiz;
+        pencere::modaldaYap([](QWidget*) {
+            pencere::tus(Qt::Key_End);
+            yaz(s(" abc ışık"));
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        });
+        EntegrasyonKodlari r = faturaentegrasyonkod_ac(s("K1"), s("K2"), s("K'3"));
+        QVERIFY(r.kabul);
+        QCOMPARE(r.kodlar, (QStringList{s("K1 ABC IŞIK"), s("K2"), s("K'3")}));
+
+        pencere::modaldaYap([](QWidget*) {
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Escape); // back to the first edit
+            pencere::tus(Qt::Key_Escape); // "Kapat"
+        });
+        QVERIFY(!faturaentegrasyonkod_ac(s("K1"), {}, {}).kabul);
+
+        pencere::modaldaYap([](QWidget* w) {
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                e->clear();
+            static_cast<Tfrm_faturaentegrasyonkod*>(w)->SpeedButton1->click();
+        });
+        r = faturaentegrasyonkod_ac(s("A"), s("B"), s("C"));
+        QVERIFY(r.kabul);
+        QCOMPARE(r.kodlar, (QStringList{QString(), QString(), QString()}));
+
+        pencere::modaldaYap([](QWidget* w) { w->close(); });
+        QVERIFY(!faturaentegrasyonkod_ac(s("A"), {}, {}).kabul);
+    }
+
+    // A never-set order date opens on today and saves as today; Enter twice saves; the close
+    // box cancels; at most 50 characters go into the number.
+    void orderData()
+    {
+        pencere::Betiksiz betiksiz;
+        QDate gorulen;
+        pencere::modaldaYap([&](QWidget* w) {
+            gorulen = static_cast<Tfrm_faturasiparisbilgi*>(w)->siparistarih->date();
+            yaz(s("sip-ı") + QString(60, u'x'));
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        });
+        SiparisBilgisi r = faturasiparisbilgi_ac({}, QDate(1899, 12, 30));
+        QCOMPARE(gorulen, QDate::currentDate());
+        QVERIFY(r.kabul);
+        QCOMPARE(r.tarih, QDate::currentDate());
+        QCOMPARE(r.no, (s("SİP-I") + QString(60, u'X')).left(50));
+
+        pencere::modaldaYap([&](QWidget* w) {
+            gorulen = static_cast<Tfrm_faturasiparisbilgi*>(w)->siparistarih->date();
+            w->close();
+        });
+        QVERIFY(!faturasiparisbilgi_ac(s("S1"), QDate(2026, 2, 3)).kabul);
+        QCOMPARE(gorulen, QDate(2026, 2, 3));
+    }
+
+    void screenshots()
+    {
+        Tfrm_faturaentegrasyonkod e;
+        e.entegrasyonkod1->setText(s("ENT-0042"));
+        QVERIFY(pencere::ekranGoruntusu(e, "frm_faturaentegrasyonkod"));
+        Tfrm_faturasiparisbilgi o;
+        o.siparisno->setText(s("SİPARİŞ 7"));
+        o.siparistarih->setDate(QDate(2026, 3, 1));
+        QVERIFY(pencere::ekranGoruntusu(o, "frm_faturasiparisbilgi"));
+    }
+};
+
+QTEST_MAIN(TestFaturaYanBilgileri)
+#include "test_fatura_yan_bilgileri.moc"

@@ -1,0 +1,320 @@
+// Printing from the document window offscreen on the run's engine, answered through the dialog
+// seam: the layout print with and without the e-invoice notice, the plain A4 page with the
+// reflection choice (answered, cancelled, not offered) and the A5 page read back from their
+// PDFs, the line export, and the line popups reached from the window (warehouse spread refusals,
+// the warehouse button, the F2 calculator of r7, the barcode details through the stock entry).
+#include "invoices/document_kinds.h"
+#include "invoices/fatura_toplam_paneli.h"
+#include "invoices/faturafrm.h"
+#include "invoices/invoice_store.h"
+
+#include "fatura_ornekleri.h"
+#include "opener_recorder.h"
+#include "pencere_testi.h"
+
+#include "bind_dbu_table.h"
+#include "data.h"
+#include "field_binding.h"
+#include "query.h"
+
+#include "db/dialect.h"
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "scm/dialog_sonuclari.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace invoices;
+using faturaornek::s;
+using ui::DialogSeam;
+
+namespace {
+
+const QString kEFaturaNotu =
+    s("bilgi:Dikkat! Seçili cari hesap E-Fatura kullanıyor olarak işeretli. Matbu fatura kesilmemesi gerekir");
+
+struct Ortam {
+    ornek::Firma f;
+    db::Connection& c;
+    openertest::Recorder kayit;
+    QList<int> gecmisSatirlari; // rows handed to log1.gecmisGoster, per call
+    QStringList gecmisKodlari;
+    Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
+    {
+        int n = 0;
+        const EvrakTuru* t = evrakTurleri(n);
+        for (int i = 0; i < n; ++i)
+            f.c.set(s("HAR_") + QLatin1String(t[i].kod), s("111111"));
+        QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/faturano.velt"));
+        QFile::remove(QCoreApplication::applicationDirPath() + s("/DATA/irsaliyeno.velt"));
+        core::OpenerTable& tablo = f.c.table();
+        tablo.faturayazdirdos.evrakYazdirSecimli = kayit.entry(s("faturayazdirdos.evrakYazdirSecimli"));
+        tablo.log1.gecmisGoster = [this](const db::Dataset& d) {
+            gecmisSatirlari << d.recordCount();
+            for (int r = 0; r < d.recordCount(); ++r)
+                gecmisKodlari << d.valueAt(r, d.fieldIndex(s("STOKKOD"))).toString();
+        };
+        DialogSeam::instance().clear();
+    }
+    core::Tdata& data() { return f.c.context->data; }
+};
+
+QStringList gorulen() { return openertest::shownDialogs(); }
+
+// A stored sales invoice of `cari` with two lines of 2 x 100 and 1 x 50 in warehouse `depo`.
+qint64 satisFaturasi(Ortam& o, qint64 cari, qint64 depo, int islemTipi = 2, const QString& tip = s("F2"))
+{
+    using namespace faturaornek;
+    Belge b;
+    b.cari = cari;
+    b.depo = depo;
+    b.islemTipi = islemTipi;
+    b.hareketTipi = tip;
+    const qint64 id = belge(o.c, b);
+    satir(o.c, id, {stok(o.c, s("ÇAY-1KG")), depo, s("Çıkış"), 2, 100});
+    satir(o.c, id, {stok(o.c, s("ŞEKER")), depo, s("Çıkış"), 1, 50});
+    return id;
+}
+
+QString pdfMetni(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    return p.waitForFinished(30000) && p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// The PDF previews written while it lives.
+struct PdfKlasoru {
+    QTemporaryDir klasor;
+    QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+    PdfKlasoru() { QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.path()); }
+    ~PdfKlasoru() { QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru")); }
+    // The text of the last preview, or empty when none was shown since the seam was cleared.
+    static QString son()
+    {
+        const QList<ui::ShownDialog> g = DialogSeam::instance().shown();
+        for (auto it = g.crbegin(); it != g.crend(); ++it)
+            if (it->kind == QLatin1String("onizleme"))
+                return pdfMetni(it->details.value(0));
+        return {};
+    }
+};
+
+struct Aktarim {
+    QStringList alanlar, basliklar;
+    bool sonuc = true;
+};
+Aktarim& aktarim()
+{
+    static Aktarim a;
+    return a;
+}
+bool aktarimKaydet(db::Dataset*, QStringList* alanlar, QStringList* basliklar, QStringList*, const char*)
+{
+    aktarim().alanlar = *alanlar;
+    aktarim().basliklar = *basliklar;
+    return aktarim().sonuc;
+}
+
+} // namespace
+
+class TestFaturafrmYazdir : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+
+    // An e-invoice account's F2: the notice, then the print entry with the ID (also by Ctrl+P and
+    // from "Ek Seçenekler"); an F1 of the same account: no notice; a new document: nothing.
+    void layoutPrint()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ef = cari(o.c, s("EFATURALI"), {{s("EFATURA_KULLANIYOR"), 1}});
+        const qint64 a = depo(o.c, s("MERKEZ"));
+        const qint64 satis = satisFaturasi(o, ef, a), alis = satisFaturasi(o, ef, a, 1, s("F1"));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(satis, false, 0));
+        QVERIFY(w->eFaturaCari);
+        DialogSeam::instance().clear();
+        w->SpeedButton3Click();
+        QCOMPARE(gorulen(), QStringList{kEFaturaNotu});
+        QCOMPARE(o.kayit.calls, QStringList{s("faturayazdirdos.evrakYazdirSecimli %1").arg(satis)});
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_yazdir")); // shown, so the shortcut is live
+        w->show();
+        w->activateWindow();
+        QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+        w->MatbuYazdr1->trigger();
+        QCOMPARE(o.kayit.calls.size(), 3);
+
+        o.kayit.calls.clear();
+        QVERIFY(w->evrakAc(alis, false, 0));
+        DialogSeam::instance().clear();
+        w->SpeedButton3Click();
+        QVERIFY2(gorulen().isEmpty(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.kayit.calls, QStringList{s("faturayazdirdos.evrakYazdirSecimli %1").arg(alis)});
+
+        o.kayit.calls.clear();
+        w->yeniEvrakAc(s("F2"), false, QDate(2026, 3, 1));
+        w->MatbuYazdr1->trigger();
+        w->SpeedButton3Click();
+        QVERIFY(o.kayit.calls.isEmpty());
+        w->hide();
+    }
+
+    // A4 over the firm's layout table (layout 2 reflects line discount 2): the choice preselected
+    // and answered, a cancel, no choice once the flags are off; A5 with the window's totals.
+    void plainPrints()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QString idx = o.c.dialect().identifier(QStringLiteral("INDEX"));
+        o.c.exec(s("DELETE FROM faturatanim"));
+        QVERIFY(o.c.exec(s("INSERT INTO faturatanim (%1, ACIKLAMA, SATISFATURA) VALUES (1, 'Bir', 1)").arg(idx)));
+        QVERIFY(o.c.exec(s("INSERT INTO faturatanim (%1, ACIKLAMA, KI2FIYATAYANSIT) VALUES (2, 'İki', 1)").arg(idx)));
+        o.data().faturatanimsql.open();
+        const qint64 ch = cari(o.c, s("ÖZ GIDA"));
+        hareket(o.c, ch, -20); // with the invoice's own 100 the account owes 80
+        const qint64 id = satisFaturasi(o, ch, depo(o.c, s("MERKEZ")));
+        o.c.exec(s("UPDATE fatura SET CH_CHUNVAN='ÖZ GIDA Ticaret' WHERE ID=?"), {id});
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        db::Dataset& rx = w->store().rx();
+        rx.first();
+        rx.setValue(s("KI1"), 10);
+        rx.setValue(s("KI2"), 20);
+        w->kalemleriDegisti();
+        PdfKlasoru pdf;
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, s("00010"), {}, QLatin1String(scm::tur::coklusecim));
+        w->YazdrBoA41Click();
+        QCOMPARE(DialogSeam::instance().shown().value(0).kind, s("coklusecim"));
+        QCOMPARE(DialogSeam::instance().shown().value(0).text.split(u'\n').value(3), s("Kalem İskonto 2 Fiyata Yansıt"));
+        QString metin = PdfKlasoru::son();
+        // Line 1 at 100 less 20 %: 80, two of them 160; discount 1 still shown, discount 2 as 0.
+        for (const char* parca : {"Fatura Dökümü", "ÖZ GIDA Ticaret", "FF000041", "01.03.2026", "KDV Hariç", "160,00",
+                                  "Son Hesap Bakiyesi :80,00 TL Borç", "MERKEZ Depo"})
+            QVERIFY2(metin.contains(s(parca)), qPrintable(s(parca) + u'\n' + metin));
+        QVERIFY2(metin.contains(s("Matrah")) && metin.contains(w->toplamPaneli->deger(s("w6"))->text()), qPrintable(metin));
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::coklusecim));
+        w->YazdrBoA41Click();
+        QVERIFY(PdfKlasoru::son().isEmpty());
+
+        o.c.exec(s("UPDATE faturatanim SET KI2FIYATAYANSIT=0"));
+        o.data().faturatanimsql.open();
+        DialogSeam::instance().clear();
+        w->YazdrBoA41Click();
+        QCOMPARE(DialogSeam::instance().shown().size(), 1); // the preview alone
+        QVERIFY(PdfKlasoru::son().contains(s("200,00")));
+
+        DialogSeam::instance().clear();
+        w->YazdrBoA51Click();
+        metin = PdfKlasoru::son();
+        for (const char* ad : {"w1", "w5", "w6", "w10", "w12"})
+            QVERIFY2(metin.contains(w->toplamPaneli->deger(s(ad))->text()), qPrintable(s(ad) + u'\n' + metin));
+        QVERIFY(metin.contains(s("Son Hesap Bakiyesi :80,00 TL Borç")));
+    }
+
+    // The shown line columns in the grid's order go to the export; a failure says so.
+    void excelExport()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = satisFaturasi(o, cari(o.c, s("MUSTERI")), depo(o.c, s("MERKEZ")));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        QStringList kalemMenusu;
+        for (QAction* a : w->kalemPopup->actions())
+            kalemMenusu << a->text();
+        QCOMPARE(kalemMenusu.mid(kalemMenusu.indexOf(s("Depo Dağılımı"))),
+                 (QStringList{s("Depo Dağılımı"), s("Kalem Detayları"), s("Fiyatları Fiyat Listesinden Al"),
+                              s("Excel'e Gönder")}));
+        auto& dbu = core::bind::dbuExports();
+        const auto gercek = dbu.transfer_excelegonder2;
+        dbu.transfer_excelegonder2 = &aktarimKaydet;
+        QHeaderView* h = w->DBGrid2->horizontalHeader();
+        h->moveSection(h->visualIndex(w->DBGrid2->gridModel()->defColumnOfField(s("TUTAR"))), 0);
+        QVERIFY(w->ExceleGnder2Click());
+        QCOMPARE(aktarim().alanlar.value(0), s("TUTAR"));
+        QCOMPARE(aktarim().basliklar.value(0), s("Tutar"));
+        QVERIFY(!aktarim().alanlar.contains(s("MIKTARAMBALAJ"))); // hidden without package quantities
+        QVERIFY(aktarim().alanlar.contains(s("KOD")));
+        QCOMPARE(aktarim().alanlar.size(), aktarim().basliklar.size());
+        aktarim().sonuc = false;
+        DialogSeam::instance().clear();
+        w->ExceleGnder2->trigger();
+        QCOMPARE(gorulen(), QStringList{s("hata:Excel ile haberleşme hatası")});
+        aktarim().sonuc = true;
+        dbu.transfer_excelegonder2 = gercek;
+    }
+
+    // The popups as the window opens them.
+    void linePopups()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 a = depo(o.c, s("MERKEZ")), sube = depo(o.c, s("ŞUBE"));
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        DialogSeam::instance().clear();
+        w->rninDepoDalm1Click();
+        QCOMPARE(gorulen(), QStringList{s("hata2:Giriş Seçilmedi ya da Liste Boş")});
+        db::Dataset& rx = w->store().rx();
+        rxSatiri(rx, 0, 1, 10); // a line without a stock card
+        w->kalemleriDegisti();
+        w->DBGrid2->setCurrentSourceRow(0);
+        DialogSeam::instance().clear();
+        w->rninDepoDalm1Click();
+        QCOMPARE(gorulen(), QStringList{s("hata2:Bir Stok Kartı Üzerinde Değilsiniz")});
+        w->BarkodDetaylar1->trigger(); // a new document: no rows
+        QCOMPARE(o.gecmisSatirlari, QList<int>{0});
+
+        // The warehouse button follows the lines that have their own warehouse.
+        QVERIFY(w->ekdepolarbuton->isHidden());
+        rxSatiri(rx, 0, 2, 5, sube);
+        w->kalemleriDegisti();
+        QVERIFY(!w->ekdepolarbuton->isHidden());
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_ekdepolar"));
+
+        // F2 in r7: discount 1 and 2 shown, the result back into r7.
+        w->r7->setText(s("12,5"));
+        w->r7->setFocus();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(QDialog::Accepted);
+        QTest::keyClick(w->r7, Qt::Key_F2);
+        QCOMPARE(DialogSeam::instance().last().caption, s("Daha Fazla İskonto"));
+        QCOMPARE(core::sayiAlaniDegeri(w->r7), 12.5);
+
+        // A saved document's scanned barcodes, in scan order.
+        const qint64 id = satisFaturasi(o, ch, a);
+        const qint64 b = stok(o.c, s("B2")), c2 = stok(o.c, s("C3"));
+        for (qint64 st : {c2, b})
+            ekle(o.c, "barkodhareketdetay", {{s("FATURAID"), id}, {s("STOKID"), st}, {s("MIKTAR"), 1}, {s("DFISNO"), 0}});
+        QVERIFY(w->evrakAc(id, false, 0));
+        w->BarkodDetaylar1Click();
+        QCOMPARE(o.gecmisSatirlari, (QList<int>{0, 2}));
+        QCOMPARE(o.gecmisKodlari, (QStringList{s("C3"), s("B2")}));
+    }
+};
+
+QTEST_MAIN(TestFaturafrmYazdir)
+#include "test_faturafrm_yazdir.moc"

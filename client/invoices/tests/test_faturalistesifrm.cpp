@@ -1,0 +1,401 @@
+// The older invoice list on the run's engine, offscreen and answered through the dialog seam:
+// its totals, the kind, special-code and account filters (with the "Süzgeç" dialog), the reset
+// of every filter, the summary print, the special code of selected documents, the kind change
+// and a merge through the merge dialog; and the number settings window over two copies.
+#include "invoices/dokumsuzgecfrm.h"
+#include "invoices/evraknoayarfrm.h"
+#include "invoices/faturabirlestirfrm.h"
+#include "invoices/faturafrm.h"
+#include "invoices/faturalistesifrm.h"
+#include "invoices/register_openers.h"
+
+#include "fatura_ornekleri.h"
+#include "pencere_testi.h"
+
+#include "yerel_dialog_sonuclari.h"
+
+#include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "ui/dialog_seam.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QPointer>
+#include <QTemporaryDir>
+
+using namespace invoices;
+using faturaornek::s;
+using ui::DialogSeam;
+
+namespace {
+
+struct Ortam {
+    ornek::Firma f;
+    db::Connection& c;
+    qint64 cari;
+    QDate gun{2026, 5, 4};
+    Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
+    {
+        faturaornek::pencereHazirla(f);
+        cari = faturaornek::cari(c, s("120.01"), {{s("CHUNVAN"), s("ALFA")}});
+        DialogSeam::instance().clear();
+    }
+    // A header of a kind with its totals (no movement, no lines: the list reads only headers).
+    qint64 belge(int tip, double toplam, qint64 ch = 0, const QString& ozelKod = {})
+    {
+        return faturaornek::ekle(c, "fatura", {{s("CHID"), ch ? ch : cari},
+                                               {s("ISLEMTIPI"), tip},
+                                               {s("ISLEMTIPIA"), s("Tip %1").arg(tip)},
+                                               {s("FATURANO"), s("NO-%1").arg(toplam)},
+                                               {s("TARIH"), QDateTime(gun, QTime(0, 0))},
+                                               {s("SAAT"), s("10:00:00")},
+                                               {s("FATURATOPLAM"), toplam},
+                                               {s("MATRAHTOPLAM"), toplam},
+                                               {s("KDVTOPLAM"), 0},
+                                               {s("OZELKOD"), ozelKod},
+                                               {s("KILITLI"), 0},
+                                               {s("DURUM"), 1}});
+    }
+    std::unique_ptr<Tfaturalistesifrm> liste()
+    {
+        auto w = std::make_unique<Tfaturalistesifrm>(c);
+        w->listeAc(gun, gun);
+        return w;
+    }
+};
+
+QStringList tipler(Tfaturalistesifrm& w)
+{
+    QStringList r;
+    for (const QString& t : pencere::gosterilen(*w.DBGrid1->gridModel(), s("ISLEMTIPI")))
+        r << t;
+    r.sort();
+    return r;
+}
+
+// The message was shown (the wait form of a reload comes after it).
+bool gosterildi(const QString& metin)
+{
+    for (const ui::ShownDialog& g : DialogSeam::instance().shown())
+        if (g.text == metin)
+            return true;
+    return false;
+}
+
+void sec(Tfaturalistesifrm& w, const QList<int>& satirlar)
+{
+    w.DBGrid1->selectionModel()->clearSelection();
+    for (int r : satirlar)
+        w.DBGrid1->selectionModel()->select(w.DBGrid1->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+class TestFaturalistesifrm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { DialogSeam::instance().setScripted(true); }
+
+    // Purchase invoices 100 and 50 and a purchase waybill 30 come in, a sales invoice 80 goes out.
+    void totals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.belge(1, 100);
+        o.belge(1, 50);
+        o.belge(5, 30);
+        o.belge(2, 80);
+        auto w = o.liste();
+        QCOMPARE(w->Label14->text(), s("180,00"));
+        QCOMPARE(w->Label8->text(), s("80,00"));
+        QCOMPARE(w->Label15->text(), s("4"));
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturalistesifrm"));
+    }
+
+    // The entry opens the kept list on today; a document window that closes reloads it.
+    void openerAndDocumentClose()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.gun = QDate::currentDate();
+        invoices::registerOpeners(o.f.c.table());
+        const qint64 id = o.belge(2, 10);
+        QPointer<QWidget> liste = o.f.c.table().faturalistesi.listeAc();
+        auto* w = qobject_cast<Tfaturalistesifrm*>(liste.data());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Label15->text(), s("1"));
+        QCOMPARE(w->liste().suzgec().tipMaskesi, FaturaListesi::tumTipler());
+        QWidget* belge = o.f.c.table().fatura.evrakAc(id, false, 0, {});
+        QVERIFY(belge);
+        o.belge(1, 20);
+        delete belge;
+        QCOMPARE(w->Label15->text(), s("2"));
+        QCOMPARE(w->odakId(), id);
+        delete w;
+    }
+
+    // The kind mask through the chooser, the special code toggled, then every filter reset.
+    void filters()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.belge(1, 100, 0, s("TOPTAN"));
+        o.belge(2, 80, 0, s("TOPTAN"));
+        o.belge(2, 60);
+        QStringList maskeler;
+        o.f.c.table().coklusecim.faturaTipiSec = [&maskeler](const QString& maske, QString& sonuc) {
+            maskeler << maske;
+            sonuc = s("010000000000000");
+            return true;
+        };
+        auto w = o.liste();
+        QCOMPARE(tipler(*w), (QStringList{s("1"), s("2"), s("2")}));
+        w->komut(s("Fatura Tipi Süzgeci"))->trigger();
+        QCOMPARE(maskeler, QStringList{FaturaListesi::tumTipler()});
+        QCOMPARE(tipler(*w), (QStringList{s("2"), s("2")}));
+        QCOMPARE(pencere::gosterilen(*w->DBGrid2->gridModel(), s("B")).last(), s("Tüm faturalar gösterilmiyor"));
+
+        o.f.c.table().ozelkodseckucuk.ozelKodSec = [](int tur, QString* metin) {
+            *metin = tur == 9 ? s("TOPTAN") : QString();
+            return true;
+        };
+        w->komut(s("Fatura Özel Kod Süzgeci"))->trigger();
+        QCOMPARE(w->Label15->text(), s("1"));
+        w->komut(s("Fatura Özel Kod Süzgeci"))->trigger(); // the second use switches it off
+        QCOMPARE(w->Label15->text(), s("2"));
+
+        w->komut(s("Fatura Özel Kod Süzgeci"))->trigger();
+        w->komut(s("Tüm Süzgeçler İptal"))->trigger();
+        QVERIFY(gosterildi(s("Tüm süzgeçler iptal edildi")));
+        QCOMPARE(tipler(*w), (QStringList{s("1"), s("2"), s("2")}));
+        QCOMPARE(w->liste().suzgec().ilkTarih, o.gun);
+        QCOMPARE(pencere::gosterilen(*w->DBGrid2->gridModel(), s("A")), QStringList{s("Tarih Aralığı")});
+    }
+
+    // The "Süzgeç" dialog through the list's command, as one table of answers.
+    void accountFilter_data()
+    {
+        QTest::addColumn<QVariantMap>("alanlar");
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<bool>("hesapVar");
+        QTest::addColumn<QString>("aciklama");
+        QTest::addColumn<int>("sayi");
+        QTest::newRow("one account with sub-accounts")
+            << QVariantMap{{s("c2"), true}, {s("cp21a4"), true}} << -1 << true
+            << s("(120.01) ALFA <alt hesaplarıyla birlikte>") << 2;
+        QTest::newRow("one account without sub-accounts")
+            << QVariantMap{{s("c2"), true}, {s("cp21a4"), false}} << -1 << true
+            << s("(120.01) ALFA <alt hesapları hariç>") << 1;
+        QTest::newRow("one account, none chosen") << QVariantMap{{s("c2"), true}} << -1 << false << QString() << 0;
+        QTest::newRow("special codes all Tümü") << QVariantMap{{s("c3"), true}} << -1 << false << s("Cari Özel Kod") << 3;
+        QTest::newRow("special code from the list")
+            << QVariantMap{{s("c3"), true}, {s("cb1"), s("BÖLGE-1")}} << -1 << false
+            << s("Cari Özel Kod, Özel Kod1:BÖLGE-1") << 1;
+        QTest::newRow("typed special code") << QVariantMap{{s("c3"), true}, {s("cb1"), s("bölge-9")}} << -1 << false
+                                           << s("Cari Özel Kod") << 0;
+        QTest::newRow("cancelled after changes") << QVariantMap{{s("c3"), true}, {s("cb1"), s("BÖLGE-1")}} << 1 << false
+                                                 << s("Tüm Cari Hesaplar") << 3;
+    }
+    void accountFilter()
+    {
+        QFETCH(QVariantMap, alanlar);
+        QFETCH(int, sonuc);
+        QFETCH(bool, hesapVar);
+        QFETCH(QString, aciklama);
+        QFETCH(int, sayi);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QVERIFY(o.c.exec(s("UPDATE chtanim SET OZELKOD1='BÖLGE-1' WHERE ID=?"), {o.cari}));
+        QVERIFY(o.c.exec(s("INSERT INTO stokozelkod (OZELKODNO,ACIKLAMA) VALUES (4,'BÖLGE-1'),(4,'BÖLGE-2')")));
+        const qint64 alt = faturaornek::cari(o.c, s("120.01.001"), {{s("ANACHID"), o.cari}});
+        const qint64 baska = faturaornek::cari(o.c, s("320.01"));
+        o.belge(2, 10);
+        o.belge(2, 20, alt);
+        o.belge(2, 30, baska);
+        auto w = o.liste();
+        if (hesapVar)
+            w->liste().suzgec().cari.chid = o.cari;
+        w->liste().suzgec().cari.aciklama = s("Tüm Cari Hesaplar");
+        DialogSeam::instance().queueResult(sonuc, alanlar, {}, s("yerel_dokumsuzgec"));
+        w->komut(s("Cari Hesap Süzgeci"))->trigger();
+        QCOMPARE(dokumsuzgecfrm().sonuc(), sonuc);
+        const tdokumcarisuzgec& f = w->liste().suzgec().cari;
+        QCOMPARE(f.aciklama, aciklama.isEmpty() ? s("() ") + s(" <alt hesapları hariç>") : aciklama);
+        QCOMPARE(w->Label15->text(), QString::number(sayi));
+        if (QByteArray(QTest::currentDataTag()) == "typed special code") {
+            QCOMPARE(f.ozelkodvar[0], true);
+            QCOMPARE(f.ozelkod[0], s("bölge-9"));
+        }
+    }
+
+    // Enter and F2 in the account code edit go to the account picker and leave the dialog open;
+    // the detail button without an account says so.
+    void accountCodeEnterPicks()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        Tdokumsuzgecfrm d;
+        d.c2->setChecked(true);
+        d.show();
+        d.SpeedButton2->click();
+        QVERIFY(gosterildi(s("Cari Hesap Seçili Değil")));
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_F2}) {
+            const qsizetype once = DialogSeam::instance().shown().size();
+            QTest::keyClick(d.cp21a1, k);
+            QVERIFY(DialogSeam::instance().shown().size() > once); // the picker was asked
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.result(), 0);
+        }
+        QVERIFY(pencere::ekranGoruntusu(d, "dokumsuzgecfrm"));
+    }
+
+    // The summary print of an F2 and of an empty list.
+    void summaryPrint()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<QPair<qint64, QString>> cagrilar;
+        o.f.c.table().faturayazdir.faturaDokumuYazdir = [&cagrilar](qint64 id, const QString& baslik) {
+            cagrilar.append({id, baslik});
+        };
+        auto bos = o.liste();
+        bos->komut(s("Fatura Yazdır (Fatura Dökümü)"))->trigger();
+        QVERIFY(cagrilar.isEmpty());
+        QVERIFY(gosterildi(s("Giriş seçilmedi ya da liste boş")));
+        const qint64 id = o.belge(2, 80);
+        auto w = o.liste();
+        w->komut(s("Fatura Yazdır (Fatura Dökümü)"))->trigger();
+        QCOMPARE(cagrilar, (QList<QPair<qint64, QString>>{{id, s("Satış Faturası Dökümü")}}));
+    }
+
+    // "Seçili Kartların" on two of three documents, confirmed.
+    void specialCodeOfSelected()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 a = o.belge(2, 10), b = o.belge(2, 20), c = o.belge(2, 30);
+        o.f.c.table().ozelkodseckucuk.ozelKodSec = [](int, QString* metin) {
+            *metin = s("TOPTAN");
+            return true;
+        };
+        auto w = o.liste();
+        sec(*w, {0, 2});
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        w->komut(s("Seçili Kartların"))->trigger();
+        const QList<ui::ShownDialog> gosterilen = DialogSeam::instance().shown();
+        bool soruldu = false;
+        for (const ui::ShownDialog& g : gosterilen)
+            soruldu |= g.text == s("Seçili faturalar toplu olarak TOPTAN grubuna taşınacak, onaylıyor musunuz?");
+        QVERIFY(soruldu);
+        QVERIFY(gosterildi(s("Seçili faturalar TOPTAN grubuna taşındı")));
+        const auto kod = [&](qint64 id) { return o.c.scalar(s("SELECT OZELKOD FROM fatura WHERE ID=?"), {id}).toString(); };
+        QCOMPARE(kod(a), s("TOPTAN"));
+        QCOMPARE(kod(b), QString());
+        QCOMPARE(kod(c), s("TOPTAN"));
+    }
+
+    // A stored F2 turned into a sales waybill through the submenu: both questions asked.
+    void kindChangeAsksBoth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        faturaornek::Belge b;
+        b.cari = o.cari;
+        b.tarih = o.gun;
+        const qint64 id = faturaornek::belge(o.c, b);
+        auto w = o.liste();
+        QVERIFY(w->odakla(id));
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        w->komut(s("Satış İrsaliyesine Çevir"))->trigger();
+        QVERIFY(gosterildi(s("Fatura tipi başarıyla değiştirildi")));
+        QCOMPARE(o.c.scalar(s("SELECT ISLEMTIPI FROM fatura WHERE ID=?"), {id}).toInt(), 6);
+        QCOMPARE(o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toInt(), 0);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM carihareket")).toInt(), 0);
+    }
+
+    // Two selected invoices merged through the dialog; the list stands on the new document.
+    void mergeThroughDialog()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        faturaornek::Belge b;
+        b.cari = o.cari;
+        b.tarih = o.gun;
+        const qint64 a = faturaornek::belge(o.c, b);
+        b.no = s("FF000042");
+        faturaornek::belge(o.c, b);
+        QVERIFY(o.c.exec(s("UPDATE fatura SET FATURATOPLAM=50,ISLEMTIPIA='Satış'")));
+        auto w = o.liste();
+        w->odakla(a);
+        sec(*w, {0, 1});
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("f1"), s("BRL-7")}}, {},
+                                           s("yerel_faturabirlestir"));
+        w->komut(s("Seçili Faturaları Birleştir"))->trigger();
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toInt(), 1);
+        QCOMPARE(o.c.scalar(s("SELECT FATURANO FROM fatura")).toString(), s("BRL-7"));
+        QCOMPARE(w->Label15->text(), s("0")); // merged on today, outside the listed day
+
+        Tfaturabirlestirfrm d(o.c);
+        BirlestirilecekFatura f;
+        f.chid = o.cari;
+        f.faturaToplam = 1234.5;
+        d.birlestirme().hazirla(f, {f, f});
+        d.birlestirAc(); // no answer queued: Esc, nothing merged
+        QCOMPARE(d.ftoplam->text(), s("2.469,00"));
+        QVERIFY(pencere::ekranGoruntusu(d, "faturabirlestirfrm"));
+    }
+
+    // Row 3 to the central workstation, "Hayır" and counter 9 for the sales invoice series.
+    void numberSettings()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb); // the client context the messages go through
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString yerel = klasor.filePath(s("DATA")), merkez = klasor.filePath(s("DATA/ORTAK"));
+        EvraknoAyarlari ayarlar(yerel, merkez);
+        EvraknoAyarDegerleri d;
+        QVERIFY(ayarlar.oku(d)); // both copies made with their record
+        d.pozisyon[2] = 41;
+        QVERIFY(ayarlar.yaz(d));
+
+        Tevraknoayarfrm w(EvraknoAyarlari(yerel, merkez));
+        w.ayarlariGoster();
+        QCOMPARE(w.pozisyon[2]->value(), 41);
+        w.yer[2]->setCurrentIndex(0); // "Merkez Terminal"
+        w.pozisyon[2]->setValue(77);
+        w.eot[3]->setCurrentText(s("Hayır"));
+        w.eindis[3]->setCurrentText(s("Otomatik İndis 9"));
+        w.estr[3]->setText(s("SF"));
+        w.kayit->click();
+        QVERIFY(gosterildi(s("Otomatik evrak numarası ayarları güncellendi")));
+        QVERIFY(pencere::ekranGoruntusu(w, "evraknoayarfrm"));
+
+        const auto deger = [](const QString& klasor, const char* kolon) {
+            db::Connection c;
+            c.open(s("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=evrakno").arg(klasor));
+            return c.scalar(s("SELECT ") + QLatin1String(kolon) + s(" FROM evrakno"));
+        };
+        QCOMPARE(deger(yerel, "E3MERKEZ").toInt(), 1);
+        QCOMPARE(deger(merkez, "INDIS3").toInt(), 77);
+        QCOMPARE(deger(yerel, "INDIS3").toInt(), 41);
+        QCOMPARE(deger(yerel, "E4OT").toInt(), 0);
+        QCOMPARE(deger(yerel, "E4INDIS").toInt(), 8);
+        QCOMPARE(deger(yerel, "E4STR").toString(), s("SF"));
+        EvraknoAyarDegerleri geri;
+        QVERIFY(ayarlar.oku(geri));
+        QCOMPARE(geri.pozisyon[2], 77.0);
+    }
+};
+
+QTEST_MAIN(TestFaturalistesifrm)
+#include "test_faturalistesifrm.moc"
