@@ -169,10 +169,15 @@ void GroupTableView::reapplyColumns()
         return;
     QHeaderView* h = horizontalHeader();
     const auto& cols = rows_->columns();
+    // Only what differs: every header change lays the header out again, and a list reloads its
+    // rows far more often than its columns change.
     for (int d = 0; d < cols.size(); ++d) {
         const int m = rows_->modelColumnOf(d);
-        h->setSectionHidden(m, !cols[d].visible || groups_->groupIndex(d) >= 0);
-        h->resizeSection(m, cols[d].width);
+        const bool gizli = !cols[d].visible || groups_->groupIndex(d) >= 0;
+        if (h->isSectionHidden(m) != gizli)
+            h->setSectionHidden(m, gizli);
+        if (!gizli && h->sectionSize(m) != cols[d].width)
+            h->resizeSection(m, cols[d].width);
     }
     updateFooter();
 }
