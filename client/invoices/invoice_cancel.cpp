@@ -31,14 +31,8 @@ InvoiceCancel::InvoiceCancel(db::Connection& baglanti, qint64 faturaId) : c_(bag
 bool InvoiceCancel::oku()
 {
     db::Dataset d;
-    if (!c_.query(s("SELECT ISLEMTIPI,CHISLEMID,TOPLUFATURA FROM fatura WHERE ID=?"), d, {faturaId_})) {
-        hata_ = c_.lastError();
+    if (!faturaBasligiOku(c_, faturaId_, s("ISLEMTIPI,CHISLEMID,TOPLUFATURA"), d, hata_))
         return false;
-    }
-    if (d.isEmpty()) {
-        hata_ = s("Evrak bulunamadı!");
-        return false;
-    }
     evrakTipi_ = kayitliEvrakTipi(c_, int(d.integer(s("ISLEMTIPI"))), d.integer(s("CHISLEMID")));
     cariIslemId_ = irsaliyeMi(evrakTipi_) ? 0 : d.integer(s("CHISLEMID"));
     topluFatura_ = d.integer(s("TOPLUFATURA")) != 0;

@@ -30,14 +30,8 @@ InvoiceKindChange::InvoiceKindChange(db::Connection& baglanti, qint64 faturaId) 
 bool InvoiceKindChange::oku()
 {
     db::Dataset d;
-    if (!c_.query(s("SELECT ISLEMTIPI,CHISLEMID,KILITLI FROM fatura WHERE ID=?"), d, {faturaId_})) {
-        hata_ = c_.lastError();
+    if (!faturaBasligiOku(c_, faturaId_, s("ISLEMTIPI,CHISLEMID,KILITLI"), d, hata_))
         return false;
-    }
-    if (d.isEmpty()) {
-        hata_ = s("Evrak bulunamadı!");
-        return false;
-    }
     islemTipi_ = int(d.integer(s("ISLEMTIPI")));
     cariIslemId_ = d.integer(s("CHISLEMID"));
     kilitli_ = d.integer(s("KILITLI")) != 0;

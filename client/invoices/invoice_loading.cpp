@@ -38,6 +38,19 @@ QString kayitliEvrakTipi(db::Connection& baglanti, int islemTipi, const QVariant
     return evrakTuru(tip) ? tip : faturaKodu(islemTipi);
 }
 
+bool faturaBasligiOku(db::Connection& baglanti, qint64 faturaId, const QString& alanlar, db::Dataset& d, QString& hata)
+{
+    if (!baglanti.query(s("SELECT ") + alanlar + s(" FROM fatura WHERE ID=?"), d, {faturaId})) {
+        hata = baglanti.lastError();
+        return false;
+    }
+    if (d.isEmpty()) {
+        hata = s("Evrak bulunamadı!");
+        return false;
+    }
+    return true;
+}
+
 bool InvoiceStore::yukle(qint64 faturaId)
 {
     QVariantMap r;

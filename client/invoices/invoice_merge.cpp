@@ -86,14 +86,8 @@ bool InvoiceMerge::eskileriDenetle()
     for (const QVector<QVariant>& satir : kume_.allRows()) {
         const qint64 id = db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID"))));
         db::Dataset d;
-        if (!c_.query(s("SELECT ISLEMTIPI,CHISLEMID,KILITLI FROM fatura WHERE ID=?"), d, {id})) {
-            hata_ = c_.lastError();
+        if (!faturaBasligiOku(c_, id, s("ISLEMTIPI,CHISLEMID,KILITLI"), d, hata_))
             return false;
-        }
-        if (d.isEmpty()) {
-            hata_ = s("Evrak bulunamadı!");
-            return false;
-        }
         if (d.integer(s("KILITLI")) != 0) {
             hata_ = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
             return false;

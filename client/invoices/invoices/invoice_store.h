@@ -36,6 +36,9 @@ struct InvoiceValues {
 // The kind code of a stored document: the TIP of its own movement row `chIslemId` for invoices
 // and slips, the ISLEMTIPI for waybills and for an invoice whose movement row is missing.
 QString kayitliEvrakTipi(db::Connection& baglanti, int islemTipi, const QVariant& chIslemId);
+// The columns `alanlar` (a fixed list of the caller's) of the stored header `faturaId` into `d`;
+// false with the database's error or "Evrak bulunamadı!" in `hata`.
+bool faturaBasligiOku(db::Connection& baglanti, qint64 faturaId, const QString& alanlar, db::Dataset& d, QString& hata);
 
 class InvoiceStore : public core::DocumentWriter {
 public:
