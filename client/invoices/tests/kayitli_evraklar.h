@@ -8,6 +8,10 @@
 
 #include "fatura_ornekleri.h"
 
+#include "ui/dialog_seam.h"
+
+#include <initializer_list>
+
 namespace kayitli {
 
 using faturaornek::s;
@@ -23,6 +27,25 @@ struct Evrak {
     QList<Kalem> kalemler{{}};
     QString no = s("AF000001");
     QDate tarih{2026, 3, 10};
+};
+
+// The firm of these tests: one account, warehouse and stock card for the stored documents, and
+// the movement rights of the kinds `haklar`.
+struct Firma {
+    ornek::Firma f;
+    db::Connection& c;
+    Evrak evrak;
+    Firma(db::Connection& baglanti, const QString& metin, std::initializer_list<const char*> haklar = {})
+        : f(baglanti, metin), c(f.baglanti())
+    {
+        for (const char* k : haklar)
+            f.c.set(s("HAR_") + QLatin1String(k), s("111111"));
+        evrak.cari = faturaornek::cari(c, s("MUSTERI"));
+        evrak.depo = faturaornek::depo(c, s("A"));
+        evrak.stok = faturaornek::stok(c, s("ÇAY-1KG"));
+        ui::DialogSeam::instance().clear();
+    }
+    qint64 sayi(const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
 };
 
 inline void kalemleriYaz(invoices::InvoiceStore& f, const Evrak& e)

@@ -40,22 +40,13 @@ void onayla(std::initializer_list<int> cevaplar)
 
 constexpr int E = scm::kOnayEvet, H = scm::kOnayHayir;
 
-struct Ortam {
-    ornek::Firma f;
-    db::Connection& c;
-    kayitli::Evrak evrak;
-    Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
+struct Ortam : kayitli::Firma {
+    Ortam(db::Connection& baglanti, const QString& metin)
+        : kayitli::Firma(baglanti, metin, {"F1", "F2", "F3", "F5", "FB", "I1", "I2"})
     {
-        for (const char* k : {"F1", "F2", "F3", "F5", "FB", "I1", "I2"})
-            f.c.set(s("HAR_") + QLatin1String(k), s("111111"));
-        evrak.cari = faturaornek::cari(c, s("MUSTERI"));
-        evrak.depo = faturaornek::depo(c, s("A"));
-        evrak.stok = faturaornek::stok(c, s("ÇAY-1KG"));
         scm_ayar_adoconn(&c); // the pickers read through it
-        DialogSeam::instance().clear();
     }
     ~Ortam() { scm_ayar_adoconn(nullptr); }
-    qint64 sayi(const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
     QList<qint64> sayilar()
     {
         QList<qint64> r;

@@ -14,18 +14,8 @@ using Yol = InvoiceCancel::Yol;
 
 namespace {
 
-struct Ortam {
-    ornek::Firma f;
-    db::Connection& c;
-    kayitli::Evrak evrak;
-    Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
-    {
-        evrak.cari = faturaornek::cari(c, s("MUSTERI"));
-        evrak.depo = faturaornek::depo(c, s("A"));
-        evrak.stok = faturaornek::stok(c, s("ÇAY-1KG"));
-        ui::DialogSeam::instance().clear();
-    }
-    qint64 sayi(const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
+struct Ortam : kayitli::Firma {
+    using kayitli::Firma::Firma;
     // Rows of the document tables and of their archive copies.
     QList<qint64> sayilar()
     {

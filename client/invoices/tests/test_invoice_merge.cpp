@@ -14,20 +14,11 @@ using faturaornek::s;
 
 namespace {
 
-struct Ortam {
-    ornek::Firma f;
-    db::Connection& c;
-    kayitli::Evrak evrak;
-    Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
+struct Ortam : kayitli::Firma {
+    Ortam(db::Connection& baglanti, const QString& metin)
+        : kayitli::Firma(baglanti, metin, {"F1", "F2", "F3", "F4", "I1", "I2"})
     {
-        evrak.cari = faturaornek::cari(c, s("MUSTERI"));
-        evrak.depo = faturaornek::depo(c, s("A"));
-        evrak.stok = faturaornek::stok(c, s("ÇAY-1KG"));
-        for (const char* k : {"F1", "F2", "F3", "F4", "I1", "I2"})
-            f.c.set(s("HAR_") + QLatin1String(k), s("111111"));
-        ui::DialogSeam::instance().clear();
     }
-    qint64 sayi(const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
     // A stored document of one line.
     qint64 belge(const char* tip, const QString& no, double miktar, double fiyat, double kdv)
     {
