@@ -135,14 +135,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::DialogSeam::instance().setScripted(true);
-    const QByteArray pg = qgetenv("VELT_BENCH_PG");
-    if (!pg.isEmpty())
-        qputenv("VELT_TEST_PG", pg);
-    if (qgetenv("VELT_BENCH_ONLY_PG").isEmpty())
-        calistir(db::Engine::Sqlite, "SQLite");
-    if (qgetenv("VELT_TEST_PG").isEmpty())
-        std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
-    else
-        calistir(db::Engine::Postgres, "PostgreSQL");
+    testsupport::runOnBothEngines(calistir);
     return 0;
 }

@@ -12,7 +12,8 @@
 
 namespace testsupport {
 
-// Calls `run` for SQLite, then for PostgreSQL when a server is named (else prints that it skips).
+// Calls `run` for SQLite (unless VELT_BENCH_ONLY_PG is set), then for PostgreSQL when a server is
+// named (else prints that it skips).
 void runOnBothEngines(void (*run)(db::Engine engine, const char* name));
 
 // The median in milliseconds of `rounds` runs of `run`.
