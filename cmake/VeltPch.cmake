@@ -1,7 +1,7 @@
-# Precompiled headers: two shared sets of Qt and standard headers (cmake/pch), each compiled once
+# Precompiled headers: four shared sets of Qt and standard headers (cmake/pch), each compiled once
 # by a small owner library and reused by every target of its kind, so that no source parses the
-# Qt headers anew. A target that links Qt Widgets and Sql takes the widgets set, one that links
-# Sql only the core set; the rest build without one. Every target of the project has the same
+# Qt headers anew. A target takes the first set of VELT_PCH_KINDS whose Qt modules it links (the
+# widgets or core set, each with Qt Test for tests); the rest build without one. Every target of the project has the same
 # code-generation flags (-fPIC, optimisation, debug level), which the compiler requires of a
 # reused header; -Winvalid-pch turns a refused header into a warning, which fails the build.
 include_guard(GLOBAL)
@@ -53,11 +53,52 @@ function(_velt_all_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-function(_velt_pch_owner name header)
+# The sets, most specific first: owner, header, the Qt modules a target must link to take it.
+set(VELT_PCH_KINDS
+  "velt_pch_widgets_test|velt_pch_widgets_test.h|Widgets,Sql,Network,Test"
+  "velt_pch_widgets|velt_pch_widgets.h|Widgets,Sql"
+  "velt_pch_core_test|velt_pch_core_test.h|Sql,Network,Test"
+  "velt_pch_core|velt_pch_core.h|Sql")
+
+# Qt Test defines the test's build and source folders for every target that links it; a shared
+# header needs them alike, and no test looks its data up by them: one build folder, no source one.
+function(_velt_pch_test_folders target)
+  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR "${CMAKE_BINARY_DIR}/tests")
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
+function(_velt_pch_owner name header modules)
   add_library(${name} STATIC "${PROJECT_SOURCE_DIR}/cmake/pch/pch_owner.cpp")
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  foreach(module IN LISTS modules)
+    target_link_libraries(${name} PRIVATE Qt6::${module})
+  endforeach()
   target_precompile_headers(${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/${header}>")
   velt_compile_options(${name})
+  if("Test" IN_LIST modules)
+    _velt_pch_test_folders(${name})
+  endif()
+endfunction()
+
+# The first set whose modules the target links all, into <out> (empty: none).
+function(_velt_pch_kind target out)
+  _velt_qt_modules(${target} linked)
+  set(${out} "" PARENT_SCOPE)
+  foreach(kind IN LISTS VELT_PCH_KINDS)
+    string(REPLACE "|" ";" fields "${kind}")
+    list(GET fields 0 owner)
+    list(GET fields 2 needed)
+    string(REPLACE "," ";" needed "${needed}")
+    set(all TRUE)
+    foreach(module IN LISTS needed)
+      if(NOT module IN_LIST linked)
+        set(all FALSE)
+      endif()
+    endforeach()
+    if(all)
+      set(${out} ${owner} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # velt_precompile_headers(): called once, after every folder has been added.
@@ -66,24 +107,28 @@ function(velt_precompile_headers)
     return()
   endif()
   _velt_all_targets("${PROJECT_SOURCE_DIR}" targets)
-  _velt_pch_owner(velt_pch_core velt_pch_core.h Qt6::Core Qt6::Sql)
-  _velt_pch_owner(velt_pch_widgets velt_pch_widgets.h Qt6::Widgets Qt6::Sql)
+  foreach(kind IN LISTS VELT_PCH_KINDS)
+    string(REPLACE "|" ";" fields "${kind}")
+    list(GET fields 0 owner)
+    list(GET fields 1 header)
+    list(GET fields 2 modules)
+    string(REPLACE "," ";" modules "${modules}")
+    _velt_pch_owner(${owner} ${header} "${modules}")
+  endforeach()
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
     if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       continue()
     endif()
-    _velt_qt_modules(${t} modules)
-    if(NOT "Sql" IN_LIST modules)
+    _velt_pch_kind(${t} owner)
+    if(NOT owner)
       continue()
-    endif()
-    if("Widgets" IN_LIST modules)
-      set(owner velt_pch_widgets)
-    else()
-      set(owner velt_pch_core)
     endif()
     target_precompile_headers(${t} REUSE_FROM ${owner})
     target_compile_options(${t} PRIVATE -Winvalid-pch)
+    if(owner MATCHES "_test$")
+      _velt_pch_test_folders(${t})
+    endif()
     # The moc collection file is mostly empty (the sources include their own moc output) and
     # loading the header would cost more than it saves.
     get_target_property(bin ${t} BINARY_DIR)

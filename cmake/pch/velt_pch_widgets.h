@@ -1,6 +1,5 @@
 // Precompiled for every target that links Qt Widgets and Sql: the core set and the widgets most
-// windows and their tests include. Qt Test stays out: its build-folder macros differ per test
-// folder, which would make the compiler refuse the shared header.
+// windows include.
 #pragma once
 
 #include "velt_pch_core.h"
