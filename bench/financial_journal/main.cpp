@@ -2,7 +2,8 @@
 // busy day and for a month's range, over a firm of 2,000 accounts and 200,000 legs over a year of
 // which a tenth carry log rows; beside it the plain read of the same legs joined to chtanim into a
 // db::Dataset. Medians of 5 rounds on SQLite, and on PostgreSQL when VELT_BENCH_PG (or
-// VELT_TEST_PG) names a server. Prints both times and their ratio.
+// VELT_TEST_PG) names a server. Prints both times and their ratio, and beside them the reload
+// with the detail columns that the first paint leaves out.
 #include "finance/kasafrm.h"
 
 #include "client_context.h"
@@ -11,6 +12,7 @@
 #include "bind_dbu.h"
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
 #include "grid/group_view.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
@@ -85,14 +87,25 @@ int ilkBoyama(finance::Tkasafrm& f)
 {
     f.listeYukle();
     f.gorunum->viewport()->repaint();
-    return f.liste().recordCount();
+    return f.model->sourceRowCount();
 }
 
-void satir(const char* motor, const char* ne, double ms, int n, double tms, int tn)
+// The detail columns that the first paint leaves out, read when first needed (a search, the
+// export, an extra column shown).
+int ayrintilar(finance::Tkasafrm& f)
+{
+    f.listeYukle();
+    f.gorunum->viewport()->repaint();
+    f.ayrintilariOku();
+    return f.model->sourceRowCount();
+}
+
+void satir(const char* motor, const char* ne, double ms, int n, double tms, int tn, double ams)
 {
     const double oran = tms > 0 ? ms / tms : 0;
-    std::printf("%-10s %-12s journal %8.1f ms %6d rows | plain read %8.1f ms %6d rows | ratio %5.2f (target 2x: %s)\n",
-                motor, ne, ms, n, tms, tn, oran, oran <= 2 ? "within" : "OVER");
+    std::printf("%-10s %-12s journal %8.1f ms %6d rows | plain read %8.1f ms %6d rows | ratio %5.2f (target 2x: %s)"
+                " | with detail columns %8.1f ms\n",
+                motor, ne, ms, n, tms, tn, oran, oran <= 2 ? "within" : "OVER", ams);
 }
 
 void calistir(db::Engine engine, const char* motor)
@@ -118,12 +131,14 @@ void calistir(db::Engine engine, const char* motor)
     int n = 0, tn = 0;
     double ms = medyan([&] { return ilkBoyama(f); }, n);
     double tms = medyan([&] { return temel(baglam.data.FirmaConnection, kYogunGun, kYogunGun); }, tn);
-    satir(motor, "busy day", ms, n, tms, tn);
+    double ams = medyan([&] { return ayrintilar(f); }, n);
+    satir(motor, "busy day", ms, n, tms, tn, ams);
     f.aralikModu(true);
     f.aralikAyarla(QDate(2026, 3, 1), QDate(2026, 3, 31));
     ms = medyan([&] { return ilkBoyama(f); }, n);
     tms = medyan([&] { return temel(baglam.data.FirmaConnection, QDate(2026, 3, 1), QDate(2026, 3, 31)); }, tn);
-    satir(motor, "month range", ms, n, tms, tn);
+    ams = medyan([&] { return ayrintilar(f); }, n);
+    satir(motor, "month range", ms, n, tms, tn, ams);
     f.close();
     dbu_ayar_adoconn(nullptr);
 }
