@@ -54,22 +54,23 @@ void parcaParca(db::Connection& c, const QString& sql, const QList<qint64>& anah
     }
 }
 
-// TIPA (read as the code) becomes the code's text from the kind-text list, NULL for a code the
-// list lacks (C1, C2), by one hash look-up per row where a CASE tested the codes one by one.
-void tipMetinleriniYaz(db::Dataset& d)
+// After reading: TIPA becomes the text of the row's TIP from the kind-text list, NULL
+// for a code the list lacks (C1, C2), by one hash look-up where a CASE tested the codes one by
+// one; KILITLI (read as the flag) becomes "Evet" for 1, else "Hayır". Both texts are shared, not
+// made again for every row.
+void metinleriYaz(db::Dataset& d)
 {
-    static const QHash<QString, QString> metinler = [] {
-        QHash<QString, QString> h;
+    static const QHash<QString, QVariant> metinler = [] {
+        QHash<QString, QVariant> h;
         for (const HareketTipiMetni& t : dokum_tipmetinleri())
             h.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.metin));
         return h;
     }();
-    const int tipa = d.fieldIndex(QStringLiteral("TIPA"));
-    for (d.first(); !d.eof(); d.next()) {
-        const auto m = metinler.constFind(d.value(tipa).toString());
-        d.setValue(tipa, m == metinler.constEnd() ? QVariant() : QVariant(m.value()));
-    }
-    d.first();
+    static const QVariant evet(QStringLiteral("Evet")), hayir(QString::fromUtf8("Hayır"));
+    const int tip = d.fieldIndex(QStringLiteral("TIP")), kilitli = d.fieldIndex(QStringLiteral("KILITLI"));
+    d.setColumn(d.fieldIndex(QStringLiteral("TIPA")),
+                [&](const db::Dataset::Row& r) { return metinler.value(db::Dataset::toText(r.at(tip))); });
+    d.setColumn(kilitli, [&](const db::Dataset::Row& r) { return db::Dataset::toInteger(r.at(kilitli)) == 1 ? evet : hayir; });
 }
 
 // DKULLANICI and DTARIHSAAT from the log row DLOGID names, read for the whole list by batched IN
@@ -109,21 +110,22 @@ QVariantList tarihler(const JournalQuery& q) { return q.aralik ? QVariantList{ge
 QStringList JournalQuery::satirlar() const
 {
     QStringList s{QStringLiteral("SELECT"),
-                  QStringLiteral("ch.ID,ch.ISLEMID,ch.TIP,ch.CHID,ch.GELIRGIDERID,ch.PORTFOYID,ch.TARIH,ch.ACIKLAMA,"),
+                  QStringLiteral("ch.ID,NULL as ISLEMID,ch.TIP,NULL as CHID,NULL as GELIRGIDERID,NULL as PORTFOYID,"),
+                  QStringLiteral("ch.TARIH,ch.ACIKLAMA,"),
                   QStringLiteral("CASE when COALESCE(ch.ISLEMID,0)>0 then ch.ISLEMID"),
                   QStringLiteral("when COALESCE(ch.ISLEMID,0)<=0 then ch.ID END as ISLEMID,"),
                   QStringLiteral("NULL as ISLEMTIPI,NULL as ISLEMTIPIA,ch.EVRAKNO,"),
                   QStringLiteral("NULL as ODENDIMI,NULL as ODENDIMIA,ch.VADETARIH,ch.BORC,ch.ALACAK,"),
                   QStringLiteral("NULL as TERMINALISIM,"),
                   QStringLiteral("NULL as HAROZELKOD,"),
-                  QString::fromUtf8("CASE WHEN ch.KILITLI=1 THEN 'Evet' ELSE 'Hayır' END as KILITLI,"),
+                  QStringLiteral("ch.KILITLI as KILITLI,"), // "Evet" or "Hayır" after reading
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHKOD"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTKODU"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYKOD"), QStringLiteral("END AS CHKOD,"),
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHUNVAN"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTISMI"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYISIM"), QStringLiteral("END AS CHUNVAN,"),
-                  QStringLiteral("ch.TIP as TIPA,"), // the kind text is written over the code after reading
+                  QStringLiteral("NULL as TIPA,"), // the kind text of TIP, after reading
                   QStringLiteral("NULL as KKULLANICI,NULL as KTARIHSAAT,"),
                   QStringLiteral("NULL as DKULLANICI,NULL as DTARIHSAAT,NULL as DLOGID"),
                   QStringLiteral("from carihareket ch"),
@@ -146,7 +148,8 @@ QStringList JournalQuery::satirlar() const
 // No joins and no centre condition: the rows are matched to the listed ones by ID.
 QStringList JournalQuery::ayrintiSatirlari() const
 {
-    return {QStringLiteral("SELECT ch.ID,ch.ISLEMTIPI,ch.ISLEMTIPIA,ch.ODENDIMI,ch.ODENDIMIA,"),
+    return {QStringLiteral("SELECT ch.ID,ch.ISLEMID,ch.CHID,ch.GELIRGIDERID,ch.PORTFOYID,"),
+            QStringLiteral("ch.ISLEMTIPI,ch.ISLEMTIPIA,ch.ODENDIMI,ch.ODENDIMIA,"),
             QStringLiteral("(SELECT t.ISIM from terminal t where t.ID=ch.TERMINALID) as TERMINALISIM,"),
             QStringLiteral("ch.HAROZELKOD,ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
             degisiklik(QStringLiteral("ID"), QStringLiteral(" LIMIT 1")) + QStringLiteral(" as DLOGID"),
@@ -155,8 +158,9 @@ QStringList JournalQuery::ayrintiSatirlari() const
 
 const QStringList& ayrintiAlanlari()
 {
-    static const QStringList alanlar{"ISLEMTIPI", "ISLEMTIPIA", "ODENDIMI", "ODENDIMIA", "TERMINALISIM", "HAROZELKOD",
-                                     "KKULLANICI", "KTARIHSAAT", "DKULLANICI", "DTARIHSAAT", "DLOGID"};
+    static const QStringList alanlar{"ISLEMID",   "CHID",         "GELIRGIDERID", "PORTFOYID",  "ISLEMTIPI",
+                                     "ISLEMTIPIA", "ODENDIMI",     "ODENDIMIA",    "TERMINALISIM", "HAROZELKOD",
+                                     "KKULLANICI", "KTARIHSAAT",   "DKULLANICI",   "DTARIHSAAT",  "DLOGID"};
     return alanlar;
 }
 
@@ -181,7 +185,7 @@ void JournalQuery::ilkYukle(db::Connection& baglanti, db::Dataset& sonuc) const
     const QStringList sql = satirlar();
     if (!baglanti.query(sql.join(u'\n'), sonuc, parametreler()))
         throw core::DbError(baglanti.lastError(), sql);
-    tipMetinleriniYaz(sonuc);
+    metinleriYaz(sonuc);
     sonuc.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
 }
 

@@ -369,6 +369,7 @@ void Tkasafrm::listeYukle()
     scm_bekleme_goster();
     const qint64 hatirlanan = seciliId();
     model->setDataset(nullptr);
+    liste_ = db::Dataset(); // freed before the new one is read, whose rows then take its memory
     db::Dataset okunan;
     okunan_ = sorgu();
     ayrintilarEksik_ = true;

@@ -184,6 +184,15 @@ bool Dataset::setValue(int column, const QVariant& value)
 
 bool Dataset::setValue(const QString& field, const QVariant& value) { return setValue(fieldIndex(field), value); }
 
+void Dataset::setColumn(int column, const std::function<QVariant(const Row& row)>& value)
+{
+    due();
+    if (column < 0 || column >= fields_.size())
+        return;
+    for (Row& r : rows_)
+        r[column] = value(r);
+}
+
 void Dataset::deleteRow()
 {
     due();

@@ -1,9 +1,10 @@
 // JournalQuery: the financial journal's list of account-movement legs of one day or a date range,
 // one row per leg with its counter card, kind text, lock text and its creating and changing user.
 // Callable without a window; a failing read throws core::DbError with the database's message.
-// The list is read in two steps: the rows with what the grid shows and the actions read, then the
-// detail columns (terminal, special code, kind and paid fields, the creating and changing stamps)
-// that only the extra columns, the search and the export need, so a window can leave them for later.
+// The list is read in two steps: the rows with what the grid shows and the actions read (the
+// effective ISLEMID, the lock), then the detail columns (the stored ISLEMID, the three card IDs,
+// terminal, special code, kind and paid fields, the creating and changing stamps) that only the
+// extra columns, the search and the export need, so a window can leave them for later.
 #pragma once
 
 #include <QDate>

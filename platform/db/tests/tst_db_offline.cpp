@@ -143,6 +143,22 @@ private Q_SLOTS:
         QVERIFY(d.boolean(QStringLiteral("YENI")));
     }
 
+    // A computed column reaches the rows a filter hides too and leaves the cursor where it was.
+    void computedColumnFillsEveryRow()
+    {
+        Dataset d({QStringLiteral("ID"), QStringLiteral("KAT")});
+        d.setRows({{1}, {2}, {3}});
+        d.setFilter([](const Dataset& row, int r) { return row.valueAt(r, 0).toInt() != 2; });
+        d.last();
+        d.setColumn(1, [](const Dataset::Row& r) { return r.at(0).toInt() * 10; });
+        d.setColumn(5, [](const Dataset::Row&) { return 1; }); // no such column
+        QCOMPARE(d.integer(QStringLiteral("ID")), 3);
+        QCOMPARE(d.integer(QStringLiteral("KAT")), 30);
+        d.clearFilter();
+        QCOMPARE(d.valueAt(1, 1).toInt(), 20);
+        QCOMPARE(d.fieldCount(), 2);
+    }
+
     // Rows appended later (a list read in portions) pass the filter like the first ones; the
     // current row stays where it was.
     void appendedRowsMeetTheFilter()
