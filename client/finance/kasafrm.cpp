@@ -395,7 +395,7 @@ void Tkasafrm::listeYukle()
 
 void Tkasafrm::ayrintilariOku()
 {
-    if (!ayrintilarEksik_)
+    if (!ayrintilarEksik_ || liste_.allRows().isEmpty())
         return;
     try {
         okunan_.ayrintilariYukle(baglam().data.FirmaConnection, liste_);
