@@ -133,6 +133,7 @@ public:
         for (int c = 0; c < PQnfields(r); ++c) {
             fields_ << QString::fromUtf8(PQfname(r, c));
             types_ << typeOf(PQftype(r, c));
+            nulls_ << QVariant(types_.last(), nullptr);
         }
         seen_.resize(types_.size());
     }
@@ -144,7 +145,7 @@ public:
         QVariant* out = values.data();
         for (int c = 0; c < types_.size(); ++c) {
             if (PQgetisnull(r, row, c)) {
-                out[c] = QVariant(types_.at(c), nullptr);
+                out[c] = nulls_.at(c); // a copy of the column's typed NULL costs less than making one
             } else if (types_.at(c).id() == QMetaType::QDateTime) {
                 const QByteArray key = QByteArray::fromRawData(PQgetvalue(r, row, c), PQgetlength(r, row, c));
                 auto& known = seen_[c];
@@ -165,6 +166,7 @@ public:
 private:
     QStringList fields_;
     QList<QMetaType> types_;
+    QList<QVariant> nulls_;
     QList<QHash<QByteArray, QVariant>> seen_;
 };
 
