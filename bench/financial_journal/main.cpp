@@ -1,8 +1,10 @@
 // Times the financial journal (offscreen) from its reload to the first paint of its grid, for one
 // busy day and for a month's range, over a firm of 2,000 accounts and 200,000 legs over a year of
 // which a tenth carry log rows; beside it the plain read of the same legs joined to chtanim into a
-// db::Dataset. Medians of 5 rounds on SQLite, and on PostgreSQL when VELT_BENCH_PG (or
-// VELT_TEST_PG) names a server. Prints both times and their ratio.
+// db::Dataset. Medians of 5 rounds (the two taken in turn, with the fastest and slowest round) on
+// SQLite, and on PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints both times
+// and their ratio, and beside them the reload with the detail columns that the first paint leaves
+// out.
 #include "finance/kasafrm.h"
 
 #include "client_context.h"
@@ -11,6 +13,7 @@
 #include "bind_dbu.h"
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
+#include "grid/grid_model.h"
 #include "grid/group_view.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,9 +36,16 @@ constexpr int kBacak = 200000;
 const QDate kYilBasi(2026, 1, 1);
 const QDate kYogunGun(2026, 6, 15);
 
+// Rounds per measure: 5, or VELT_BENCH_ROUNDS for a closer look on a noisy machine.
+int turlar()
+{
+    const int n = qEnvironmentVariableIntValue("VELT_BENCH_ROUNDS");
+    return n > 0 ? n : kTur;
+}
+
 double medyan(const std::function<int()>& calistir, int& satir)
 {
-    return testsupport::medianMs(kTur, [&] { satir = calistir(); });
+    return testsupport::medianMs(turlar(), [&] { satir = calistir(); });
 }
 
 void kur(db::Connection& c)
@@ -81,18 +92,51 @@ int temel(db::Connection& c, const QDate& ilk, const QDate& son)
     return d.recordCount();
 }
 
+// Until the window is exposed a repaint draws nothing: the events of its showing are handled first.
+void gosterilene(QWidget& w)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
 int ilkBoyama(finance::Tkasafrm& f)
 {
     f.listeYukle();
     f.gorunum->viewport()->repaint();
-    return f.liste().recordCount();
+    return f.model->sourceRowCount();
 }
 
-void satir(const char* motor, const char* ne, double ms, int n, double tms, int tn)
+// The detail columns that the first paint leaves out, read when first needed (a search, the
+// export, an extra column shown).
+int ayrintilar(finance::Tkasafrm& f)
 {
-    const double oran = tms > 0 ? ms / tms : 0;
-    std::printf("%-10s %-12s journal %8.1f ms %6d rows | plain read %8.1f ms %6d rows | ratio %5.2f (target 2x: %s)\n",
-                motor, ne, ms, n, tms, tn, oran, oran <= 2 ? "within" : "OVER");
+    f.listeYukle();
+    f.gorunum->viewport()->repaint();
+    f.ayrintilariOku();
+    return f.model->sourceRowCount();
+}
+
+void satir(const char* motor, const char* ne, const testsupport::Spread& j, int n, const testsupport::Spread& t, int tn,
+           double boyama, double ayrinti)
+{
+    const double oran = t.median > 0 ? j.median / t.median : 0;
+    std::printf("%-10s %-12s journal %7.1f ms (%.1f-%.1f) %6d rows | plain read %7.1f ms (%.1f-%.1f) %6d rows | "
+                "ratio %5.2f (target 2x: %s) | the paint alone %5.1f ms | with detail columns %7.1f ms\n",
+                motor, ne, j.median, j.min, j.max, n, t.median, t.min, t.max, tn, oran, oran <= 2 ? "within" : "OVER",
+                boyama, ayrinti);
+}
+
+// The journal's reload and the plain read in turn, medians with the fastest and slowest round.
+void olc(finance::Tkasafrm& f, db::Connection& c, const char* motor, const char* ne, const QDate& ilk, const QDate& son)
+{
+    int n = 0, tn = 0;
+    const auto [j, t] = testsupport::pairedMs(turlar(), [&] { n = ilkBoyama(f); }, [&] { tn = temel(c, ilk, son); });
+    const double boyama = medyan([&] { return f.gorunum->viewport()->repaint(), 0; }, n);
+    const double ayrinti = medyan([&] { return ayrintilar(f); }, n);
+    satir(motor, ne, j, n, t, tn, boyama, ayrinti);
 }
 
 void calistir(db::Engine engine, const char* motor)
@@ -114,16 +158,12 @@ void calistir(db::Engine engine, const char* motor)
     finance::Tkasafrm f;
     f.resize(1400, 900);
     f.show();
+    gosterilene(f);
     f.gunTarihiAyarla(kYogunGun);
-    int n = 0, tn = 0;
-    double ms = medyan([&] { return ilkBoyama(f); }, n);
-    double tms = medyan([&] { return temel(baglam.data.FirmaConnection, kYogunGun, kYogunGun); }, tn);
-    satir(motor, "busy day", ms, n, tms, tn);
+    olc(f, baglam.data.FirmaConnection, motor, "busy day", kYogunGun, kYogunGun);
     f.aralikModu(true);
     f.aralikAyarla(QDate(2026, 3, 1), QDate(2026, 3, 31));
-    ms = medyan([&] { return ilkBoyama(f); }, n);
-    tms = medyan([&] { return temel(baglam.data.FirmaConnection, QDate(2026, 3, 1), QDate(2026, 3, 31)); }, tn);
-    satir(motor, "month range", ms, n, tms, tn);
+    olc(f, baglam.data.FirmaConnection, motor, "month range", QDate(2026, 3, 1), QDate(2026, 3, 31));
     f.close();
     dbu_ayar_adoconn(nullptr);
 }

@@ -1,7 +1,7 @@
-// The journal's statement: legs with three LEFT JOINs for the counter card and the key of the log
-// row that the leg's own writer records (kind 151 for cheque and note entries and the invoice's
-// re-saves, 152 for the transaction window); the kind text and that row's user and time are filled
-// in after reading.
+// The journal's statements: legs with three LEFT JOINs for the counter card, and beside it the
+// detail columns of the same legs with the key of the log row that the leg's own writer records
+// (kind 151 for cheque and note entries and the invoice's re-saves, 152 for the transaction
+// window); the kind text and that row's user and time are filled in after reading.
 #include "finance/journal_query.h"
 
 #include "db_error.h"
@@ -54,20 +54,31 @@ void parcaParca(db::Connection& c, const QString& sql, const QList<qint64>& anah
     }
 }
 
-// After reading: TIPA (read as the code) becomes the code's text from the kind-text list, NULL
-// for a code the list lacks (C1, C2), by one hash look-up per row where a CASE tested the codes
-// one by one; DKULLANICI and DTARIHSAAT come from the log row DLOGID names, read for the whole
-// list by batched IN queries on the log's key.
-void sonradanYaz(db::Connection& c, db::Dataset& d)
+// After reading: TIPA becomes the text of the row's TIP from the kind-text list, NULL
+// for a code the list lacks (C1, C2), by one hash look-up where a CASE tested the codes one by
+// one; KILITLI (read as the flag) becomes "Evet" for 1, else "Hayır". Both texts are shared, not
+// made again for every row.
+void metinleriYaz(db::Dataset& d)
 {
-    static const QHash<QString, QString> metinler = [] {
-        QHash<QString, QString> h;
+    static const QHash<QString, QVariant> metinler = [] {
+        QHash<QString, QVariant> h;
         for (const HareketTipiMetni& t : dokum_tipmetinleri())
             h.insert(QString::fromUtf8(t.kod), QString::fromUtf8(t.metin));
         return h;
     }();
-    const int tipa = d.fieldIndex(QStringLiteral("TIPA")), kul = d.fieldIndex(QStringLiteral("DKULLANICI")),
-              zaman = d.fieldIndex(QStringLiteral("DTARIHSAAT")), logId = d.fieldIndex(QStringLiteral("DLOGID"));
+    static const QVariant evet(QStringLiteral("Evet")), hayir(QString::fromUtf8("Hayır"));
+    const int tip = d.fieldIndex(QStringLiteral("TIP")), kilitli = d.fieldIndex(QStringLiteral("KILITLI"));
+    d.setColumn(d.fieldIndex(QStringLiteral("TIPA")),
+                [&](const db::Dataset::Row& r) { return metinler.value(db::Dataset::toText(r.at(tip))); });
+    d.setColumn(kilitli, [&](const db::Dataset::Row& r) { return db::Dataset::toInteger(r.at(kilitli)) == 1 ? evet : hayir; });
+}
+
+// DKULLANICI and DTARIHSAAT from the log row DLOGID names, read for the whole list by batched IN
+// queries on the log's key.
+void degisiklikDamgalariniYaz(db::Connection& c, db::Dataset& d)
+{
+    const int kul = d.fieldIndex(QStringLiteral("DKULLANICI")), zaman = d.fieldIndex(QStringLiteral("DTARIHSAAT")),
+              logId = d.fieldIndex(QStringLiteral("DLOGID"));
     QList<qint64> loglar;
     for (d.first(); !d.eof(); d.next())
         if (const qint64 id = db::Dataset::toInteger(d.value(logId)); id > 0)
@@ -77,48 +88,51 @@ void sonradanYaz(db::Connection& c, db::Dataset& d)
         damgalar.insert(l.integer(QStringLiteral("ID")), {l.value(QStringLiteral("KULLANICI")), l.value(QStringLiteral("TARIHSAAT"))});
     });
     for (d.first(); !d.eof(); d.next()) {
-        const auto m = metinler.constFind(d.value(tipa).toString());
-        d.setValue(tipa, m == metinler.constEnd() ? QVariant() : QVariant(m.value()));
         const auto dm = damgalar.constFind(db::Dataset::toInteger(d.value(logId)));
         if (dm != damgalar.constEnd()) {
             d.setValue(kul, dm->first);
             d.setValue(zaman, dm->second);
         }
     }
-    d.first();
+}
+
+QString tarihKosulu(bool aralik)
+{
+    return aralik ? QStringLiteral("where ((ch.TARIH>=?) and (ch.TARIH<=?))") : QStringLiteral("where (ch.TARIH=?)");
 }
 
 bool merkezli(const JournalQuery& q) { return q.merkezCalismaSekli == 1 && q.merkez > 0; }
+
+QVariantList tarihler(const JournalQuery& q) { return q.aralik ? QVariantList{gece(q.ilk), gece(q.son)} : QVariantList{gece(q.gun)}; }
 
 } // namespace
 
 QStringList JournalQuery::satirlar() const
 {
-    const QString limit = QStringLiteral(" LIMIT 1");
     QStringList s{QStringLiteral("SELECT"),
-                  QStringLiteral("ch.ID,ch.ISLEMID,ch.TIP,ch.CHID,ch.GELIRGIDERID,ch.PORTFOYID,ch.TARIH,ch.ACIKLAMA,"),
+                  QStringLiteral("ch.ID,NULL as ISLEMID,ch.TIP,NULL as CHID,NULL as GELIRGIDERID,NULL as PORTFOYID,"),
+                  QStringLiteral("ch.TARIH,ch.ACIKLAMA,"),
                   QStringLiteral("CASE when COALESCE(ch.ISLEMID,0)>0 then ch.ISLEMID"),
                   QStringLiteral("when COALESCE(ch.ISLEMID,0)<=0 then ch.ID END as ISLEMID,"),
-                  QStringLiteral("ch.ISLEMTIPI,ch.ISLEMTIPIA,ch.EVRAKNO,"),
-                  QStringLiteral("ch.ODENDIMI,ch.ODENDIMIA,ch.VADETARIH,ch.BORC,ch.ALACAK,"),
-                  QStringLiteral("(SELECT t.ISIM from terminal t where t.ID=ch.TERMINALID) as TERMINALISIM,"),
-                  QStringLiteral("ch.HAROZELKOD,"),
-                  QString::fromUtf8("CASE WHEN ch.KILITLI=1 THEN 'Evet' ELSE 'Hayır' END as KILITLI,"),
+                  QStringLiteral("NULL as ISLEMTIPI,NULL as ISLEMTIPIA,ch.EVRAKNO,"),
+                  QStringLiteral("NULL as ODENDIMI,NULL as ODENDIMIA,ch.VADETARIH,ch.BORC,ch.ALACAK,"),
+                  QStringLiteral("NULL as TERMINALISIM,"),
+                  QStringLiteral("NULL as HAROZELKOD,"),
+                  QStringLiteral("ch.KILITLI as KILITLI,"), // "Evet" or "Hayır" after reading
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHKOD"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTKODU"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYKOD"), QStringLiteral("END AS CHKOD,"),
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHUNVAN"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTISMI"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYISIM"), QStringLiteral("END AS CHUNVAN,"),
-                  QStringLiteral("ch.TIP as TIPA,"), // the kind text is written over the code after reading
-                  QStringLiteral("ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
-                  QStringLiteral("NULL as DKULLANICI,NULL as DTARIHSAAT,"), // filled in from DLOGID after reading
-                  degisiklik(QStringLiteral("ID"), limit) + QStringLiteral(" as DLOGID"),
+                  QStringLiteral("NULL as TIPA,"), // the kind text of TIP, after reading
+                  QStringLiteral("NULL as KKULLANICI,NULL as KTARIHSAAT,"),
+                  QStringLiteral("NULL as DKULLANICI,NULL as DTARIHSAAT,NULL as DLOGID"),
                   QStringLiteral("from carihareket ch"),
                   QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)"),
                   QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)"),
                   QStringLiteral("LEFT OUTER JOIN portfoytanim ON (ch.PORTFOYID=portfoytanim.ID)")};
-    s << (aralik ? QStringLiteral("where ((ch.TARIH>=?) and (ch.TARIH<=?))") : QStringLiteral("where (ch.TARIH=?)"));
+    s << tarihKosulu(aralik);
     if (merkezli(*this))
         s << QStringLiteral("and(")
           << QStringLiteral("((COALESCE(ch.CHID,0)>0) and ((COALESCE(chtanim.SM,0)=0) or (COALESCE(chtanim.SM,0)=?)))")
@@ -131,9 +145,28 @@ QStringList JournalQuery::satirlar() const
     return s;
 }
 
+// No joins and no centre condition: the rows are matched to the listed ones by ID.
+QStringList JournalQuery::ayrintiSatirlari() const
+{
+    return {QStringLiteral("SELECT ch.ID,ch.ISLEMID,ch.CHID,ch.GELIRGIDERID,ch.PORTFOYID,"),
+            QStringLiteral("ch.ISLEMTIPI,ch.ISLEMTIPIA,ch.ODENDIMI,ch.ODENDIMIA,"),
+            QStringLiteral("(SELECT t.ISIM from terminal t where t.ID=ch.TERMINALID) as TERMINALISIM,"),
+            QStringLiteral("ch.HAROZELKOD,ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
+            degisiklik(QStringLiteral("ID"), QStringLiteral(" LIMIT 1")) + QStringLiteral(" as DLOGID"),
+            QStringLiteral("from carihareket ch"), tarihKosulu(aralik)};
+}
+
+const QStringList& ayrintiAlanlari()
+{
+    static const QStringList alanlar{"ISLEMID",   "CHID",         "GELIRGIDERID", "PORTFOYID",  "ISLEMTIPI",
+                                     "ISLEMTIPIA", "ODENDIMI",     "ODENDIMIA",    "TERMINALISIM", "HAROZELKOD",
+                                     "KKULLANICI", "KTARIHSAAT",   "DKULLANICI",   "DTARIHSAAT",  "DLOGID"};
+    return alanlar;
+}
+
 QVariantList JournalQuery::parametreler() const
 {
-    QVariantList p = aralik ? QVariantList{gece(ilk), gece(son)} : QVariantList{gece(gun)};
+    QVariantList p = tarihler(*this);
     if (merkezli(*this))
         p << merkez << merkez << merkez;
     return p;
@@ -143,12 +176,43 @@ qint64 etkinIslemId(const db::Dataset& liste) { return db::Dataset::toInteger(li
 
 void JournalQuery::yukle(db::Connection& baglanti, db::Dataset& sonuc) const
 {
+    ilkYukle(baglanti, sonuc);
+    ayrintilariYukle(baglanti, sonuc);
+}
+
+void JournalQuery::ilkYukle(db::Connection& baglanti, db::Dataset& sonuc) const
+{
     const QStringList sql = satirlar();
     if (!baglanti.query(sql.join(u'\n'), sonuc, parametreler()))
         throw core::DbError(baglanti.lastError(), sql);
-    sonradanYaz(baglanti, sonuc);
+    metinleriYaz(sonuc);
     sonuc.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
+}
+
+void JournalQuery::ayrintilariYukle(db::Connection& baglanti, db::Dataset& sonuc) const
+{
+    const QStringList sql = ayrintiSatirlari();
+    db::Dataset a;
+    if (!baglanti.query(sql.join(u'\n'), a, tarihler(*this)))
+        throw core::DbError(baglanti.lastError(), sql);
+    QHash<qint64, int> satirlari; // leg ID -> row of the detail read
+    satirlari.reserve(a.recordCount());
+    for (a.first(); !a.eof(); a.next())
+        satirlari.insert(a.integer(QStringLiteral("ID")), a.recNo());
+    QList<QPair<int, int>> sutunlar; // detail read's column -> list's column
+    for (const QString& alan : ayrintiAlanlari())
+        if (const int k = a.fieldIndex(alan); k >= 0)
+            sutunlar.append({k, sonuc.fieldIndex(alan)});
+    const int kalan = sonuc.recNo();
+    const int id = sonuc.fieldIndex(QStringLiteral("ID"));
+    for (sonuc.first(); !sonuc.eof(); sonuc.next()) {
+        const int r = satirlari.value(db::Dataset::toInteger(sonuc.value(id)), -1);
+        for (const auto& [k, hedef] : sutunlar)
+            sonuc.setValue(hedef, r < 0 ? QVariant() : a.valueAt(r, k));
+    }
+    degisiklikDamgalariniYaz(baglanti, sonuc);
     sonuc.convertToDateTime({QStringLiteral("KTARIHSAAT"), QStringLiteral("DTARIHSAAT")});
+    sonuc.moveTo(kalan);
 }
 
 } // namespace finance

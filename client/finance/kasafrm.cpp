@@ -236,8 +236,13 @@ void Tkasafrm::izgaraKur()
     izgara->setGroupByBoxVisible(true);
     gorunum = izgara->view();
     gorunum->setObjectName(QStringLiteral("cxGrid1"));
+    // A column shown from the header menu may be a detail column: read them then.
     core::kartListesiGorunumu(
-        gorunum, [this](const QPoint& yer) { izgaraMenusu->popup(yer); }, [this] { satirAc(); }, [] {});
+        gorunum, [this](const QPoint& yer) { izgaraMenusu->popup(yer); }, [this] { satirAc(); },
+        [this] {
+            if (ayrintiGorunur())
+                ayrintilariOku();
+        });
     gorunum->setLineColour(QColor(192, 192, 192));
     gorunum->setSortingEnabled(false);
     model->setDataset(&liste_);
@@ -343,9 +348,19 @@ qint64 Tkasafrm::seciliId() const
 
 bool Tkasafrm::idyeGit(qint64 id)
 {
-    for (int r = 0; id != 0 && r < model->sourceRowCount(); ++r)
-        if (model->value(r, QStringLiteral("ID")).toLongLong() == id)
+    const int sutun = liste_.fieldIndex(QStringLiteral("ID"));
+    const QVector<db::Dataset::Row>& satirlar = liste_.allRows();
+    for (int r = 0; id != 0 && sutun >= 0 && r < satirlar.size(); ++r)
+        if (db::Dataset::toInteger(satirlar[r].value(sutun)) == id)
             return gorunum->revealSourceRow(r);
+    return false;
+}
+
+bool Tkasafrm::ayrintiGorunur() const
+{
+    for (const grid::ColumnDef& c : model->columns())
+        if (c.visible && ayrintiAlanlari().contains(c.field, Qt::CaseInsensitive))
+            return true;
     return false;
 }
 
@@ -354,10 +369,17 @@ void Tkasafrm::listeYukle()
     scm_bekleme_goster();
     const qint64 hatirlanan = seciliId();
     model->setDataset(nullptr);
+    liste_ = db::Dataset(); // freed before the new one is read, whose rows then take its memory
     db::Dataset okunan;
+    okunan_ = sorgu();
+    ayrintilarEksik_ = true;
     QString hata;
     try {
-        sorgu().yukle(baglam().data.FirmaConnection, okunan);
+        okunan_.ilkYukle(baglam().data.FirmaConnection, okunan);
+        if (ayrintiGorunur()) {
+            okunan_.ayrintilariYukle(baglam().data.FirmaConnection, okunan);
+            ayrintilarEksik_ = false;
+        }
     } catch (const core::DbError& e) {
         hata = e.message();
     }
@@ -369,6 +391,25 @@ void Tkasafrm::listeYukle()
     if (!hata.isEmpty())
         scm_mesaj_kritikdur(hata);
     gorunum->setFocus();
+}
+
+void Tkasafrm::ayrintilariOku()
+{
+    if (!ayrintilarEksik_ || liste_.allRows().isEmpty())
+        return;
+    try {
+        okunan_.ayrintilariYukle(baglam().data.FirmaConnection, liste_);
+        ayrintilarEksik_ = false;
+        gorunum->viewport()->update();
+    } catch (const core::DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+    }
+}
+
+const db::Dataset& Tkasafrm::liste()
+{
+    ayrintilariOku();
+    return liste_;
 }
 
 void Tkasafrm::sonrasindaGit(qint64 id)
@@ -498,14 +539,18 @@ void Tkasafrm::ara()
     if (!scm_metinsecim(u8("Arama Metni Girin"), arama_))
         return;
     arama_ = scm_ver_metinsecim_sonuc();
-    if (!arama_.isEmpty())
-        core::listedeBul(liste_, gorunum, arama_, 0, this, [] {});
+    bul(0);
 }
 
-void Tkasafrm::sonrakiBul(bool ileri)
+void Tkasafrm::sonrakiBul(bool ileri) { bul(ileri ? 1 : 2); }
+
+// The search looks in every field, the detail columns included.
+void Tkasafrm::bul(int yon)
 {
-    if (!arama_.isEmpty())
-        core::listedeBul(liste_, gorunum, arama_, ileri ? 1 : 2, this, [] {});
+    if (arama_.isEmpty())
+        return;
+    ayrintilariOku();
+    core::listedeBul(liste_, gorunum, arama_, yon, this, [] {});
 }
 
 QString Tkasafrm::exceleOnerilenAd() const
@@ -547,6 +592,8 @@ void Tkasafrm::ekAlanlariAcKapat()
         return;
     for (int i = 0; i < int(ekAlanlar().size()); ++i)
         model->setColumnVisible(kEkAlan + i, i < maske.size() && maske.at(i) == u'1');
+    if (ayrintiGorunur())
+        ayrintilariOku();
     gorunum->reapplyColumns();
     ekAlanlariKaydet();
 }
@@ -571,7 +618,11 @@ void Tkasafrm::ekAlanlariYukle()
     gorunum->reapplyColumns();
 }
 
-void Tkasafrm::exceleKaydet() { core::gridExceleKaydet(this, gorunum, exceleOnerilenAd()); }
+void Tkasafrm::exceleKaydet()
+{
+    ayrintilariOku();
+    core::gridExceleKaydet(this, gorunum, exceleOnerilenAd());
+}
 
 // The window sees its keys before its controls: the letter keys open the chooser, the rest are
 // the window's own keys.

@@ -184,6 +184,15 @@ bool Dataset::setValue(int column, const QVariant& value)
 
 bool Dataset::setValue(const QString& field, const QVariant& value) { return setValue(fieldIndex(field), value); }
 
+void Dataset::setColumn(int column, const std::function<QVariant(const Row& row)>& value)
+{
+    due();
+    if (column < 0 || column >= fields_.size())
+        return;
+    for (Row& r : rows_)
+        r[column] = value(r);
+}
+
 void Dataset::deleteRow()
 {
     due();
@@ -272,16 +281,35 @@ void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
     for (const QString& name : names)
         if (const int c = fieldIndex(name); c >= 0)
             columns << c;
+    // Lists come sorted by date more often than not: a text like the previous row's takes the value
+    // made from it.
+    struct Previous {
+        QString text;
+        QVariant value;
+        bool known = false;
+    };
+    QList<Previous> previous(columns.size());
+    const auto converted = [datesOnly](const QVariant& v) {
+        QDate date;
+        QTime time;
+        if (datesOnly && v.metaType().id() == QMetaType::QString && plainParts(v.toString().trimmed(), date, time))
+            return QVariant(date);
+        return datesOnly ? QVariant(toDateTime(v).date()) : QVariant(toDateTime(v));
+    };
     for (Row& r : rows_)
-        for (int c : columns)
-            if (const QVariant& v = r.at(c); !v.isNull()) {
-                QDate date;
-                QTime time;
-                if (datesOnly && v.metaType().id() == QMetaType::QString && plainParts(v.toString().trimmed(), date, time))
-                    r[c] = QVariant(date);
-                else
-                    r[c] = datesOnly ? QVariant(toDateTime(v).date()) : QVariant(toDateTime(v));
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            QVariant& v = r[columns[i]];
+            if (v.isNull())
+                continue;
+            if (v.metaType().id() != QMetaType::QString) {
+                v = converted(v);
+                continue;
             }
+            Previous& p = previous[i];
+            if (!p.known || *static_cast<const QString*>(v.constData()) != p.text)
+                p = {v.toString(), converted(v), true};
+            v = p.value;
+        }
     rebuildVisible();
     first();
 }

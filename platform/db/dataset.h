@@ -95,6 +95,9 @@ public:
     void append(const Row& values = {});
     bool setValue(const QString& field, const QVariant& value);
     bool setValue(int column, const QVariant& value);
+    // Sets `column` of every row, filtered or not, to what `value` answers for that row (a column
+    // computed from the others after reading, without moving the cursor); a missing column is skipped.
+    void setColumn(int column, const std::function<QVariant(const Row& row)>& value);
     void deleteRow();                            // the current row; the next becomes current
     void clear();                                // all rows, fields stay
 

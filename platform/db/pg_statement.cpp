@@ -11,6 +11,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -48,6 +49,17 @@ QMetaType typeOf(Oid oid)
     }
 }
 
+// The server's decimal text read by std::from_chars, correctly rounded as Qt's reading is, without
+// its locale checks; a text that is no number reads as 0, as there.
+template <class T>
+T numberOf(const char* text, int length)
+{
+    T v{};
+    if (std::from_chars(text, text + length, v).ec != std::errc())
+        return T{};
+    return v;
+}
+
 double doubleOf(const char* text, int length)
 {
     const QByteArray t = QByteArray::fromRawData(text, length);
@@ -57,7 +69,7 @@ double doubleOf(const char* text, int length)
         return std::numeric_limits<double>::infinity();
     if (t == "-Infinity")
         return -std::numeric_limits<double>::infinity();
-    return t.toDouble();
+    return numberOf<double>(text, length);
 }
 
 // "yyyy-mm-dd hh:mm:ss" read digit by digit, the rest (fractions, offsets, eras) by Qt's parser
@@ -93,9 +105,9 @@ QVariant valueOf(const PGresult* r, int row, int col, const QMetaType& type)
     const int length = PQgetlength(r, row, col);
     switch (type.id()) {
     case QMetaType::Bool: return QVariant(text[0] == 't');
-    case QMetaType::Int: return QVariant(QByteArray::fromRawData(text, length).toInt());
-    case QMetaType::UInt: return QVariant(QByteArray::fromRawData(text, length).toUInt());
-    case QMetaType::LongLong: return QVariant(QByteArray::fromRawData(text, length).toLongLong());
+    case QMetaType::Int: return QVariant(numberOf<int>(text, length));
+    case QMetaType::UInt: return QVariant(numberOf<uint>(text, length));
+    case QMetaType::LongLong: return QVariant(numberOf<qlonglong>(text, length));
     case QMetaType::Double: return QVariant(doubleOf(text, length));
     case QMetaType::QDate: return QVariant(QDate::fromString(QString::fromLatin1(text, length), Qt::ISODate));
     case QMetaType::QTime: return QVariant(QTime::fromString(QString::fromLatin1(text, length), Qt::ISODate));
@@ -121,17 +133,19 @@ public:
         for (int c = 0; c < PQnfields(r); ++c) {
             fields_ << QString::fromUtf8(PQfname(r, c));
             types_ << typeOf(PQftype(r, c));
+            nulls_ << QVariant(types_.last(), nullptr);
         }
         seen_.resize(types_.size());
     }
     const QStringList& fields() const { return fields_; }
+    // Made at its full size and filled in place: appending cell by cell cost more than reading.
     Dataset::Row row(const PGresult* r, int row)
     {
-        Dataset::Row values;
-        values.reserve(types_.size());
+        Dataset::Row values(types_.size());
+        QVariant* out = values.data();
         for (int c = 0; c < types_.size(); ++c) {
             if (PQgetisnull(r, row, c)) {
-                values.append(QVariant(types_.at(c), nullptr));
+                out[c] = nulls_.at(c); // a copy of the column's typed NULL costs less than making one
             } else if (types_.at(c).id() == QMetaType::QDateTime) {
                 const QByteArray key = QByteArray::fromRawData(PQgetvalue(r, row, c), PQgetlength(r, row, c));
                 auto& known = seen_[c];
@@ -141,9 +155,9 @@ public:
                         known.clear();
                     it = known.insert(QByteArray(key.constData(), key.size()), valueOf(r, row, c, types_.at(c)));
                 }
-                values.append(*it);
+                out[c] = *it;
             } else {
-                values.append(valueOf(r, row, c, types_.at(c)));
+                out[c] = valueOf(r, row, c, types_.at(c));
             }
         }
         return values;
@@ -152,6 +166,7 @@ public:
 private:
     QStringList fields_;
     QList<QMetaType> types_;
+    QList<QVariant> nulls_;
     QList<QHash<QByteArray, QVariant>> seen_;
 };
 

@@ -71,9 +71,9 @@ bool bind(sqlite3_stmt* st, int index, const QVariant& v)
     }
 }
 
-QVariant column(sqlite3_stmt* st, int i)
+QVariant column(sqlite3_stmt* st, int i, int type)
 {
-    switch (sqlite3_column_type(st, i)) {
+    switch (type) {
     case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
     case SQLITE_TEXT:
@@ -82,6 +82,18 @@ QVariant column(sqlite3_stmt* st, int i)
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
     default: return QVariant();
     }
+}
+
+// The current row of `st`. The row is made at its full size and filled in place, NULL cells left
+// as made: a list reads many cells, and appending them one by one cost more than reading them.
+Dataset::Row rowOf(sqlite3_stmt* st, int columns)
+{
+    Dataset::Row row(columns);
+    QVariant* out = row.data();
+    for (int i = 0; i < columns; ++i)
+        if (const int type = sqlite3_column_type(st, i); type != SQLITE_NULL)
+            out[i] = column(st, i, type);
+    return row;
 }
 
 // Steps the statement a portion at a time; finalized when the reader ends.
@@ -109,11 +121,7 @@ public:
                 }
                 break;
             }
-            Dataset::Row row;
-            row.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                row.append(column(st_, i));
-            rows->append(std::move(row));
+            rows->append(rowOf(st_, columns));
         }
         return true;
     }
@@ -211,11 +219,7 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (!out)
             continue;
-        Dataset::Row row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(column(st, i));
-        rows.append(std::move(row));
+        rows.append(rowOf(st, columns));
     }
     if (rc != SQLITE_DONE) {
         *error = lastMessage();

@@ -18,9 +18,12 @@
 #include <QPainter>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace grid {
 namespace {
@@ -40,6 +43,50 @@ int firstShownColumn(const QTableView* view)
     return 0;
 }
 
+// A data cell of text alone, drawn as the style draws a view item (its panel with the cell's
+// background or the selection, the text elided in its alignment and colours) without the style's
+// layout passes, which measure the text twice before drawing it and cost most of a grid's paint.
+// Cells with a check box, an icon, wrapped text or the focus frame take the style's own way.
+bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt)
+{
+    constexpr auto kOther = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+                            | QStyleOptionViewItem::WrapText;
+    if ((opt.features & kOther) || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)))
+        return false;
+    const QWidget* widget = opt.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    p->save();
+    p->setClipRect(opt.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, widget);
+    if (!opt.text.isEmpty()) {
+        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            cg = QPalette::Inactive;
+        p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(opt.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+        // Laid out once: a text that fits is drawn from that layout, one that does not is elided.
+        QTextLayout layout(opt.text, opt.font, p->device());
+        QTextOption o(Qt::AlignLeft);
+        o.setWrapMode(QTextOption::NoWrap);
+        o.setTextDirection(opt.direction);
+        layout.setTextOption(o);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(std::numeric_limits<int>::max() / 256);
+        layout.endLayout();
+        const QSize size(qCeil(line.naturalTextWidth()), qCeil(line.height()));
+        if (size.width() <= r.width())
+            layout.draw(p, QStyle::alignedRect(opt.direction, opt.displayAlignment, size, r).topLeft());
+        else
+            p->drawText(r, int(opt.displayAlignment) | Qt::TextSingleLine,
+                        opt.fontMetrics.elidedText(opt.text, opt.textElideMode, r.width()));
+    }
+    p->restore();
+    return true;
+}
+
 class GroupRowDelegate : public QStyledItemDelegate {
 public:
     explicit GroupRowDelegate(QTableView* view) : QStyledItemDelegate(view), view_(view) {}
@@ -48,7 +95,10 @@ public:
     {
         const auto kind = RowKind(index.data(GroupModel::RowKindRole).toInt());
         if (kind == RowKind::Data) {
-            QStyledItemDelegate::paint(p, option, index);
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            if (!paintTextCell(p, opt))
+                QStyledItemDelegate::paint(p, option, index);
             return;
         }
         p->save();

@@ -23,17 +23,40 @@ void runOnBothEngines(void (*run)(db::Engine engine, const char* name))
         run(db::Engine::Postgres, "PostgreSQL");
 }
 
+namespace {
+Spread spreadOf(std::vector<double> times)
+{
+    if (times.empty())
+        return {};
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2], times.back()};
+}
+
+double msOf(const std::function<void()>& run)
+{
+    QElapsedTimer t;
+    t.start();
+    run();
+    return t.nsecsElapsed() / 1e6;
+}
+} // namespace
+
 double medianMs(int rounds, const std::function<void()>& run)
 {
     std::vector<double> times;
+    for (int i = 0; i < rounds; ++i)
+        times.push_back(msOf(run));
+    return spreadOf(std::move(times)).median;
+}
+
+std::pair<Spread, Spread> pairedMs(int rounds, const std::function<void()>& a, const std::function<void()>& b)
+{
+    std::vector<double> ta, tb;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        times.push_back(t.nsecsElapsed() / 1e6);
+        ta.push_back(msOf(a));
+        tb.push_back(msOf(b));
     }
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
+    return {spreadOf(std::move(ta)), spreadOf(std::move(tb))};
 }
 
 void insertInBatches(db::Connection& c, const QString& table, const QStringList& fields, const QList<QVariantList>& rows)

@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <utility>
 
 namespace testsupport {
 
@@ -18,6 +19,14 @@ void runOnBothEngines(void (*run)(db::Engine engine, const char* name));
 
 // The median in milliseconds of `rounds` runs of `run`.
 double medianMs(int rounds, const std::function<void()>& run);
+
+// The fastest, median and slowest of several runs, in milliseconds.
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+// `rounds` runs of `a` and of `b` taken in turn (a, b, a, b, ...), so that a shared machine whose
+// speed drifts during the rounds slows both alike.
+std::pair<Spread, Spread> pairedMs(int rounds, const std::function<void()>& a, const std::function<void()>& b);
 
 // Rows in batches of one multi-row INSERT each, so that a set-up does not take a round trip per
 // row; a failed batch is printed.

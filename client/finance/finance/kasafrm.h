@@ -31,8 +31,12 @@ public:
     ~Tkasafrm() override;
 
     // Re-reads the list under the wait window keeping the current row by its ID (else the last
-    // row); a database error is shown and leaves the list empty.
+    // row); a database error is shown and leaves the list empty. The detail columns are read with
+    // it only when one of them is shown, else when first needed (ayrintilariOku).
     void listeYukle();
+    // Reads the detail columns of the listed rows unless they are read already; a database error
+    // is shown and leaves them empty.
+    void ayrintilariOku();
     // A new non-invoice transaction of `kod` on the day date.
     void yeniIslem(const QString& kod);
     void menuOgesiAc(const KasaMenuOgesi& oge);
@@ -62,7 +66,8 @@ public:
     qint64 seciliId() const;
     bool idyeGit(qint64 id);
     QString aramaMetni() const { return arama_; }
-    const db::Dataset& liste() const { return liste_; }
+    // The list with its detail columns.
+    const db::Dataset& liste();
 
     grid::GroupGrid* izgara = nullptr;
     grid::GroupTableView* gorunum = nullptr;
@@ -94,11 +99,15 @@ private:
     bool bugunMu();
     void sonrasindaGit(qint64 id);
     JournalQuery sorgu() const;
+    bool ayrintiGorunur() const; // a detail column is shown
+    void bul(int yon);           // the search: 0 from the top, 1 the next, 2 the previous match
     bool tusIsle(QKeyEvent* k);
 
     QDate gun_;
     QString arama_;
     db::Dataset liste_;
+    JournalQuery okunan_; // the statement liste_ was read by
+    bool ayrintilarEksik_ = false;
     QPointer<QWidget> ipucu_;
 };
 

@@ -2,6 +2,7 @@
 // kind texts, locks, change stamps, the centre condition, range mode), the window offscreen with
 // its reloads, new entries, today-only guard, letter keys, search, export and colours, and the
 // transaction-kind chooser driven by keys. Openers are answered by recording entries.
+#include "finance/journal_locks.h"
 #include "finance/journal_query.h"
 #include "finance/kasa_menuleri.h"
 #include "finance/kasafrm.h"
@@ -392,6 +393,50 @@ private slots:
     }
 
     // Search by text, next match by F3, the menu captions carrying the text; export name and rows.
+    // The detail columns, read when first needed: the search finds a special code only they
+    // hold (typed in lower case), shown extra columns carry the creating and changing users, and a
+    // leg deleted before they are read stays listed with them empty.
+    void detailColumnsWhenNeeded()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QFile::remove(finance::ekAlanDosyasi());
+        const auto [a, b] = firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 10);
+        const qint64 c = firma.bacak("N2", kGun, firma.cari, 0, 0, 1, 0);
+        firma.db.exec("UPDATE carihareket SET HAROZELKOD=? WHERE ID=?", {s("ÖZEL-7"), b});
+        firma.log(152, a, "MEHMET", gece(kGun).addSecs(3600));
+        auto f = yeniKasa(kGun);
+        QCOMPARE(f->seciliId(), c);
+        DialogSeam::instance().queueResult(scm::kKabul, s("özel-7"), {}, QStringLiteral("metin"));
+        f->ara();
+        QCOMPARE(f->seciliId(), b);
+
+        f->listeYukle();
+        QVERIFY(firma.db.exec("DELETE FROM carihareket WHERE ID=?", {c}));
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("0001100"), {}, QLatin1String(scm::tur::coklusecim));
+        f->ekAlanlariAcKapat();
+        QCOMPARE(pencere::gosterilen(*f->model, QStringLiteral("KKULLANICI")), (QStringList{s("AYŞE"), s("AYŞE"), QString()}));
+        QCOMPARE(pencere::gosterilen(*f->model, QStringLiteral("DKULLANICI")), (QStringList{"MEHMET", "MEHMET", QString()}));
+        QCOMPARE(pencere::gosterilen(*f->model, QStringLiteral("TIP")), (QStringList{"N1", "N1", "N2"}));
+        // Shown from the start, they come with the list.
+        f->listeYukle();
+        QCOMPARE(pencere::gosterilen(*f->model, QStringLiteral("KKULLANICI")), (QStringList{s("AYŞE"), s("AYŞE")}));
+        // A failing detail read is told and the list stays.
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("0000000"), {}, QLatin1String(scm::tur::coklusecim));
+        f->ekAlanlariAcKapat();
+        f->listeYukle();
+        QVERIFY(firma.db.exec("ALTER TABLE log RENAME TO log_eski"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("KASA"), {}, QStringLiteral("metin"));
+        f->ara();
+        const QStringList hata = mesajlar();
+        QCOMPARE(hata.size(), 2); // the search text asked, then the error
+        QVERIFY2(hata[1].contains(QStringLiteral("log"), Qt::CaseInsensitive), qPrintable(hata[1]));
+        QCOMPARE(f->model->sourceRowCount(), 2);
+        f.reset();
+        QFile::remove(finance::ekAlanDosyasi());
+    }
+
     void searchAndExport()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

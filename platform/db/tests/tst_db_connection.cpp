@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <limits>
 #include <stdexcept>
 
 using db::Connection;
@@ -616,6 +617,29 @@ private Q_SLOTS:
         QCOMPARE(last.at(3).toDouble(), 3.0);
         QVERIFY(last.at(4).toString().startsWith(QStringLiteral("2026-01-02")));
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM vals WHERE S = ?"), {QStringLiteral("O'Neil ? çay")}).toInt(), 1);
+    }
+
+    // Number texts at the edges read back as the numbers they are: the largest and smallest
+    // 64-bit integers, exponents both ways, a negative fraction, a long numeric.
+    void numbersReadBackExactly()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        const bool pg = tdb->engine() == db::Engine::Postgres;
+        const auto sayi = [&](const char* pgTur) { return pg ? QStringLiteral("CAST(? AS %1)").arg(QLatin1String(pgTur)) : QStringLiteral("?"); };
+        const db::Dataset d = c.query(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6")
+                                          .arg(sayi("bigint"), sayi("bigint"), sayi("double precision"),
+                                               sayi("double precision"), sayi("numeric(20,4)"), sayi("integer")),
+                                      {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), 1e21,
+                                       -1.25e-7, 12345678901234.5678, -2147483647});
+        QVERIFY2(d.recordCount() == 1, qPrintable(c.lastError()));
+        const db::Dataset::Row r = d.allRows().at(0);
+        QCOMPARE(r.at(0).toLongLong(), std::numeric_limits<qint64>::max());
+        QCOMPARE(r.at(1).toLongLong(), std::numeric_limits<qint64>::min());
+        QCOMPARE(r.at(2).toDouble(), 1e21);
+        QCOMPARE(r.at(3).toDouble(), -1.25e-7);
+        QCOMPARE(r.at(4).toDouble(), 12345678901234.5678);
+        QCOMPARE(r.at(5).toInt(), -2147483647);
     }
 
     // A statement run while a query's rows are still being read in portions neither fails nor

@@ -143,6 +143,49 @@ private Q_SLOTS:
         QVERIFY(d.boolean(QStringLiteral("YENI")));
     }
 
+    // Stored date texts become dates or timestamps, runs of the same text and changes between
+    // them alike; NULL stays NULL and a value that is a timestamp already is kept.
+    void storedDatesConvert()
+    {
+        Dataset d({QStringLiteral("T"), QStringLiteral("V")});
+        const QDateTime ogle(QDate(2026, 6, 15), QTime(12, 30));
+        d.setRows({{"2026-06-15 00:00:00", "2026-06-15 12:30:00"},
+                   {"2026-06-15 00:00:00", QVariant()},
+                   {"2026-06-16", "2026-06-15 12:30:00"},
+                   {"2026-06-15 00:00:00", ogle},
+                   {"bozuk", "2026-06-15T12:31:00"}});
+        Dataset t = d;
+        d.convertToDateTime({QStringLiteral("T")}, true);
+        d.convertToDateTime({QStringLiteral("V")});
+        const QList<QVariant> gunler{QDate(2026, 6, 15), QDate(2026, 6, 15), QDate(2026, 6, 16), QDate(2026, 6, 15)};
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(d.valueAt(r, 0), gunler[r]);
+        QVERIFY(!d.valueAt(4, 0).toDate().isValid());
+        QCOMPARE(d.valueAt(0, 1).toDateTime(), ogle);
+        QVERIFY(d.valueAt(1, 1).isNull());
+        QCOMPARE(d.valueAt(2, 1).toDateTime(), ogle);
+        QCOMPARE(d.valueAt(3, 1).toDateTime(), ogle);
+        QCOMPARE(d.valueAt(4, 1).toDateTime(), ogle.addSecs(60));
+        t.convertToDateTime({QStringLiteral("T")});
+        QCOMPARE(t.valueAt(2, 0).toDateTime(), QDateTime(QDate(2026, 6, 16), QTime(0, 0)));
+    }
+
+    // A computed column reaches the rows a filter hides too and leaves the cursor where it was.
+    void computedColumnFillsEveryRow()
+    {
+        Dataset d({QStringLiteral("ID"), QStringLiteral("KAT")});
+        d.setRows({{1}, {2}, {3}});
+        d.setFilter([](const Dataset& row, int r) { return row.valueAt(r, 0).toInt() != 2; });
+        d.last();
+        d.setColumn(1, [](const Dataset::Row& r) { return r.at(0).toInt() * 10; });
+        d.setColumn(5, [](const Dataset::Row&) { return 1; }); // no such column
+        QCOMPARE(d.integer(QStringLiteral("ID")), 3);
+        QCOMPARE(d.integer(QStringLiteral("KAT")), 30);
+        d.clearFilter();
+        QCOMPARE(d.valueAt(1, 1).toInt(), 20);
+        QCOMPARE(d.fieldCount(), 2);
+    }
+
     // Rows appended later (a list read in portions) pass the filter like the first ones; the
     // current row stays where it was.
     void appendedRowsMeetTheFilter()
