@@ -133,7 +133,9 @@ void satir(const char* motor, const char* ne, const testsupport::Spread& j, int 
 void olc(finance::Tkasafrm& f, db::Connection& c, const char* motor, const char* ne, const QDate& ilk, const QDate& son)
 {
     int n = 0, tn = 0;
-    const auto [j, t] = testsupport::pairedMs(turlar(), [&] { n = ilkBoyama(f); }, [&] { tn = temel(c, ilk, son); });
+    // Between two reloads the window's event loop turns, as it does between a user's two clicks.
+    const auto [j, t] = testsupport::pairedMs(
+        turlar(), [&] { n = ilkBoyama(f); }, [&] { tn = temel(c, ilk, son); }, [] { QCoreApplication::processEvents(); });
     const double boyama = medyan([&] { return f.gorunum->viewport()->repaint(), 0; }, n);
     const double ayrinti = medyan([&] { return ayrintilar(f); }, n);
     satir(motor, ne, j, n, t, tn, boyama, ayrinti);

@@ -369,7 +369,10 @@ void Tkasafrm::listeYukle()
     scm_bekleme_goster();
     const qint64 hatirlanan = seciliId();
     model->setDataset(nullptr);
-    liste_ = db::Dataset(); // freed before the new one is read, whose rows then take its memory
+    // Freeing thousands of rows of values would hold up the new list's first paint: the old
+    // list is kept until the event loop has painted (one still pending is freed here).
+    oncekiListe_ = std::move(liste_);
+    liste_ = db::Dataset();
     db::Dataset okunan;
     okunan_ = sorgu();
     ayrintilarEksik_ = true;
@@ -385,6 +388,8 @@ void Tkasafrm::listeYukle()
     }
     liste_ = std::move(okunan);
     model->setDataset(&liste_);
+    // Queued behind the paint that the new list asked for.
+    QMetaObject::invokeMethod(this, [this] { oncekiListe_ = db::Dataset(); }, Qt::QueuedConnection);
     if (model->sourceRowCount() > 0 && !idyeGit(hatirlanan))
         gorunum->revealSourceRow(model->sourceRowCount() - 1);
     scm_bekleme_kapat();

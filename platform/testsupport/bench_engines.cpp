@@ -49,11 +49,14 @@ double medianMs(int rounds, const std::function<void()>& run)
     return spreadOf(std::move(times)).median;
 }
 
-std::pair<Spread, Spread> pairedMs(int rounds, const std::function<void()>& a, const std::function<void()>& b)
+std::pair<Spread, Spread> pairedMs(int rounds, const std::function<void()>& a, const std::function<void()>& b,
+                                   const std::function<void()>& afterA)
 {
     std::vector<double> ta, tb;
     for (int i = 0; i < rounds; ++i) {
         ta.push_back(msOf(a));
+        if (afterA)
+            afterA();
         tb.push_back(msOf(b));
     }
     return {spreadOf(std::move(ta)), spreadOf(std::move(tb))};

@@ -25,8 +25,10 @@ struct Spread {
     double min = 0, median = 0, max = 0;
 };
 // `rounds` runs of `a` and of `b` taken in turn (a, b, a, b, ...), so that a shared machine whose
-// speed drifts during the rounds slows both alike.
-std::pair<Spread, Spread> pairedMs(int rounds, const std::function<void()>& a, const std::function<void()>& b);
+// speed drifts during the rounds slows both alike. `afterA`, untimed, follows each run of `a` (a
+// window's event loop turning between two of a user's actions).
+std::pair<Spread, Spread> pairedMs(int rounds, const std::function<void()>& a, const std::function<void()>& b,
+                                   const std::function<void()>& afterA = {});
 
 // Rows in batches of one multi-row INSERT each, so that a set-up does not take a round trip per
 // row; a failed batch is printed.

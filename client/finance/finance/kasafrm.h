@@ -106,6 +106,7 @@ private:
     QDate gun_;
     QString arama_;
     db::Dataset liste_;
+    db::Dataset oncekiListe_; // the list a reload replaced, freed once the new one has painted
     JournalQuery okunan_; // the statement liste_ was read by
     bool ayrintilarEksik_ = false;
     QPointer<QWidget> ipucu_;
