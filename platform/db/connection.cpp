@@ -504,6 +504,19 @@ bool Connection::createDatabase(const QString& connectionText, QString* error)
     return true;
 }
 
+bool Connection::copyDatabase(const QString& sourceText, const QString& targetText, QString* error)
+{
+    const ConnectionText source = ConnectionText::parse(sourceText);
+    const ConnectionText target = ConnectionText::parse(targetText);
+    if (source.engine() == Engine::None || source.engine() != target.engine()) {
+        if (error)
+            *error = QStringLiteral("Kopya başka bir veritabanı sağlayıcısında: '%1'").arg(target.provider());
+        return false;
+    }
+    return source.engine() == Engine::Sqlite ? sqlite_path::copyFile(source, target, error)
+                                             : postgres_path::createDatabase(target, error, source.database());
+}
+
 bool Connection::dropDatabase(const QString& connectionText, QString* error)
 {
     const ConnectionText text = ConnectionText::parse(connectionText);

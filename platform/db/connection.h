@@ -41,6 +41,10 @@ public:
     // through the server's maintenance database). False when it exists already or on failure.
     static bool createDatabase(const QString& connectionText, QString* error = nullptr);
     static bool dropDatabase(const QString& connectionText, QString* error = nullptr);
+    // Creates the database `targetText` names as a copy of the one `sourceText` names, which no
+    // connection may hold open (SQLite: a copy of the file; PostgreSQL: CREATE DATABASE from it as
+    // template, on the same server). False when the target exists already or on failure.
+    static bool copyDatabase(const QString& sourceText, const QString& targetText, QString* error = nullptr);
     static bool databaseExists(const QString& connectionText, QString* error = nullptr);
     // The file a SQLite connection text names (empty for PostgreSQL or a bad name).
     static QString sqliteFilePath(const ConnectionText& text, QString* error = nullptr);

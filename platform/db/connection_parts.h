@@ -96,11 +96,12 @@ QVariant normalizeParam(const QVariant& v);
 namespace sqlite_path {
 bool createFile(const ConnectionText& text, QString* error);
 bool dropFiles(const ConnectionText& text, QString* error);
+bool copyFile(const ConnectionText& source, const ConnectionText& target, QString* error);
 } // namespace sqlite_path
 
 namespace postgres_path {
 bool databaseExists(const ConnectionText& text, QString* error);
-bool createDatabase(const ConnectionText& text, QString* error);
+bool createDatabase(const ConnectionText& text, QString* error, const QString& templateDatabase = QStringLiteral("template0"));
 bool dropDatabase(const ConnectionText& text, QString* error);
 } // namespace postgres_path
 

@@ -131,12 +131,13 @@ bool databaseExists(const ConnectionText& text, QString* error)
     return admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {text.database()}, 0).toInt() > 0;
 }
 
-bool createDatabase(const ConnectionText& text, QString* error)
+bool createDatabase(const ConnectionText& text, QString* error, const QString& templateDatabase)
 {
     Connection admin;
     if (!openMaintenance(text, admin, error))
         return false;
-    if (admin.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(quoteIdentifier(text.database()))))
+    if (admin.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE %2")
+                       .arg(quoteIdentifier(text.database()), quoteIdentifier(templateDatabase))))
         return true;
     if (error)
         *error = admin.lastError();

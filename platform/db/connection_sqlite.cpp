@@ -204,6 +204,24 @@ bool dropFiles(const ConnectionText& text, QString* error)
     return !QFileInfo::exists(path);
 }
 
+bool copyFile(const ConnectionText& source, const ConnectionText& target, QString* error)
+{
+    const QString from = Connection::sqliteFilePath(source, error);
+    const QString to = from.isEmpty() ? QString() : Connection::sqliteFilePath(target, error);
+    if (to.isEmpty())
+        return false;
+    if (QFileInfo::exists(to)) {
+        if (error)
+            *error = QStringLiteral("Veritabanı zaten var: %1").arg(to);
+        return false;
+    }
+    if (QFile::copy(from, to))
+        return true;
+    if (error)
+        *error = QStringLiteral("Veritabanı dosyası kopyalanamadı: %1").arg(to);
+    return false;
+}
+
 } // namespace sqlite_path
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "grid/group_view.h"
+#include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -58,11 +59,11 @@ inline void yaz(const QString& metin)
     QTest::keyClicks(hedef, metin);
 }
 
-// Shows the window (when it is not up yet) and writes it to client_screenshots/<ad>.png.
+// Shows the window (when it is not up yet) and writes it to client_screenshots/<ad>.png (in the
+// engine's subfolder for a run on one engine).
 inline bool ekranGoruntusu(QWidget& w, const char* ad)
 {
-    const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
-    QDir().mkpath(klasor);
+    const QString klasor = testsupport::screenshotDir(QStringLiteral("client_screenshots"));
     const bool acikti = w.isVisible();
     if (!acikti)
         w.show();

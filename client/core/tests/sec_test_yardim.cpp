@@ -5,12 +5,12 @@
 
 #include "db/connection.h"
 
+#include "testsupport/screenshot_dir.h"
 #include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -192,8 +192,7 @@ Eylem yazipBak(const QString& metin, Gorunum* sonra)
 Eylem resimle(const QString& ad, const Eylem& eylem)
 {
     return [ad, eylem](QDialog* p, const Gorunum& g) {
-        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
-        QDir().mkpath(klasor);
+        const QString klasor = testsupport::screenshotDir(QStringLiteral("client_screenshots"));
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QVERIFY(p->grab().save(klasor + u'/' + ad + QStringLiteral(".png")));
         eylem(p, g);

@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(mesajlar(), (QStringList{tumu, tumu, "Bordro Kaydedildi"}));
         QCOMPARE(firma.bacaklar(), 0);
 
-        const QString resimler = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
-        QDir().mkpath(resimler);
+        // The engine's own screenshot folder: the other engine's run writes a PDF of the same name.
+        const QString resimler = testsupport::screenshotDir(QStringLiteral("client_screenshots"));
         const QString pdf = resimler + QStringLiteral("/bordro_baskisi.pdf"); // kept to look at
         QVERIFY(finance::bordroPdfYaz(b, pdf));
         QFile dosya(pdf);

@@ -9,6 +9,8 @@
 #include "webengine_map_page.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace gps;
@@ -41,10 +43,15 @@ QVariant sor(WebEngineMapPage* sayfa, const QString& ifade)
 
 class TstGpsWebEngine : public QObject {
     Q_OBJECT
+    QTemporaryDir kullaniciAyarlari_;
+
 private slots:
     void initTestCase()
     {
         ayarKlasorunuBelirle(QStringLiteral(VELT_CLIENT_STAGE));
+        // The panel positions go to this run's own folder, not to the user's settings.
+        QVERIFY(kullaniciAyarlari_.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, kullaniciAyarlari_.path());
         QVERIFY(QFile::exists(QStringLiteral(VELT_CLIENT_STAGE "/GPS/harita.html")));
         QVERIFY(QFile::exists(QStringLiteral(VELT_CLIENT_STAGE "/GPS/leaflet/leaflet.js")));
         ui::DialogSeam::instance().setScripted(true);

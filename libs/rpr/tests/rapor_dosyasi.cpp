@@ -4,9 +4,9 @@
 #include "rpr/velt_rpr.h"
 #include "sqlraporfrm.h"
 
+#include "testsupport/screenshot_dir.h"
 #include "text/cp1254.h"
 
-#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -35,9 +35,7 @@ QStringList oku(const QString& yol)
 
 QString resimKlasoru()
 {
-    const QString k = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
-    QDir().mkpath(k);
-    return k;
+    return testsupport::screenshotDir(QStringLiteral("rpr_ekran_goruntuleri"));
 }
 
 rpr::Tsqlraporfrm* ac(const QString& yol, const QStringList& satirlar)

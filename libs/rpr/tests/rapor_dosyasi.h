@@ -13,7 +13,7 @@ bool yaz(const QString& yol, const QStringList& satirlar);
 // The lines of a written definition (Windows-1254, each ended by CR LF); empty when unreadable,
 // one line "<CR LF ile bitmiyor>" when the last line has no CR LF.
 QStringList oku(const QString& yol);
-// The folder of the screenshots beside the test programs, made when missing.
+// The folder of the screenshots beside the test programs (the engine's subfolder), made when missing.
 QString resimKlasoru();
 // The plain report window once exposed; null when the file was not written or no window shows.
 rpr::Tsqlraporfrm* ac(const QString& yol, const QStringList& satirlar);

@@ -472,6 +472,49 @@ private Q_SLOTS:
         QCOMPARE(countRows(c, QStringLiteral("s")), 5);
     }
 
+    // Prepared databases are copies of one template per key: prepared once, each copy on its
+    // own (rows, identities), a copy onto an existing database refused, a failed preparation
+    // reported to every caller.
+    void preparedDatabasesAreCopiesOfOneTemplate()
+    {
+        int prepared = 0;
+        const auto prepare = [&prepared](Connection& c, QString* error) {
+            ++prepared;
+            const bool ok = createItems(c) && c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("şablon")}) == 1;
+            if (!ok && error)
+                *error = c.lastError();
+            return ok;
+        };
+        VELT_OPEN_PREPARED_TEST_DATABASE(first, QStringLiteral("items"), prepare);
+        VELT_OPEN_PREPARED_TEST_DATABASE(second, QStringLiteral("items"), prepare);
+        QCOMPARE(prepared, 1);
+        QVERIFY(first->connectionText() != second->connectionText());
+        for (Connection* c : {&first->connection(), &second->connection()}) {
+            QCOMPARE(c->scalar(QStringLiteral("SELECT NAME FROM items")).toString(), QStringLiteral("şablon"));
+            QCOMPARE(c->insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("yeni")}), qint64(2));
+        }
+        QVERIFY(first->connection().exec(QStringLiteral("DELETE FROM items")));
+        QCOMPARE(countRows(second->connection()), 2);
+
+        QString error;
+        QVERIFY(!Connection::copyDatabase(first->connectionText(), second->connectionText(), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(countRows(second->connection()), 2);
+
+        int failures = 0;
+        const auto broken = [&failures](Connection&, QString* why) {
+            ++failures;
+            *why = QStringLiteral("bozuk şema");
+            return false;
+        };
+        for (int i = 0; i < 2; ++i) {
+            QString reason;
+            QVERIFY(!testsupport::TestDatabase::createPrepared(testsupport::TestDatabase::engineOfRun(), QStringLiteral("broken"), broken, &reason));
+            QVERIFY2(reason.contains(QStringLiteral("bozuk şema")), qPrintable(reason));
+        }
+        QCOMPARE(failures, 1);
+    }
+
     // A query read a portion at a time: fields before any row, every row once in order, and
     // errors as the engine words them.
     void rowsReadInPortions()

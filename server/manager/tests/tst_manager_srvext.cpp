@@ -66,6 +66,7 @@ QMenu* appsMenu(Tmainfrm& tray)
 class TstManagerSrvext : public QObject {
     Q_OBJECT
     QTemporaryDir plg_;
+    QTemporaryDir logDir_; // the run log lies outside the scanned plug-in folder, in this run's own folder
     QString runLog_;
 
     QString pluginPath(const QString& base) const { return plg_.filePath(base + QStringLiteral(".so")); }
@@ -93,9 +94,9 @@ class TstManagerSrvext : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(plg_.isValid());
+        QVERIFY(plg_.isValid() && logDir_.isValid());
         setSrvextFolder(plg_.path());
-        runLog_ = plg_.filePath(QStringLiteral("../srvext_run.log"));
+        runLog_ = logDir_.filePath(QStringLiteral("srvext_run.log"));
         qputenv("VELT_TEST_SRVEXT_LOG", QFile::encodeName(runLog_));
     }
     void init()

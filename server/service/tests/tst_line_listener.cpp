@@ -76,7 +76,9 @@ std::unique_ptr<QTcpSocket> connectTo(quint16 port, const QHostAddress& from = {
     if (!from.isNull() && !s->bind(from, 0))
         return nullptr;
     s->connectToHost(QHostAddress::LocalHost, port);
-    return waitFor(3000, [&] { return s->state() == QAbstractSocket::ConnectedState; }) ? std::move(s) : nullptr;
+    // A refused peer may be closed again before the connected state is seen: stop waiting then.
+    waitFor(3000, [&] { return s->state() == QAbstractSocket::ConnectedState || s->state() == QAbstractSocket::UnconnectedState; });
+    return s->state() == QAbstractSocket::ConnectedState ? std::move(s) : nullptr;
 }
 
 bool greeted(QTcpSocket& s)

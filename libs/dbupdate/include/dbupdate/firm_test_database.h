@@ -9,14 +9,10 @@
 #include <cstdio>
 #include <memory>
 
-// Declares `tdb` like VELT_OPEN_TEST_DATABASE and gives it the firm schema; a failure fails the test.
+// Declares `tdb` like VELT_OPEN_TEST_DATABASE with the firm schema, copied from a template that
+// the process builds once; a failure fails the test.
 #define VELT_OPEN_FIRM_DATABASE(var)                                                              \
-    VELT_OPEN_TEST_DATABASE(var);                                                                 \
-    do {                                                                                          \
-        QString schemaError_;                                                                     \
-        if (!dbupdate::createFirmSchema(var->connection(), &schemaError_))                        \
-            QFAIL(qPrintable(QStringLiteral("firm schema: ") + schemaError_));                    \
-    } while (false)
+    VELT_OPEN_PREPARED_TEST_DATABASE(var, QStringLiteral("firm schema"), &dbupdate::createFirmSchema)
 
 namespace dbupdate {
 

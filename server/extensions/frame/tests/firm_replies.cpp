@@ -3,10 +3,9 @@
 #include "firm_replies.h"
 
 #include "frame/eklenti_tanimi.h"
+#include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 #include <QWidget>
 
@@ -84,8 +83,7 @@ QStringList shown(const QString& kind)
 
 void screenshot(QWidget* window, const QString& name)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/srvext_screenshots");
-    QVERIFY(QDir().mkpath(folder));
+    const QString folder = testsupport::screenshotDir(QStringLiteral("srvext_screenshots"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->grab().toImage().save(folder + u'/' + name + QStringLiteral(".png")));
