@@ -80,7 +80,9 @@ CardWindow::CardWindow(const KartAyarlari& ayarlar, std::unique_ptr<CardRecord> 
     baslikAyarla();
 }
 
-CardWindow::~CardWindow() = default;
+// The child widgets go while the record is still there: a visible window deleted as it stands
+// hides its grids on the way out, and their models read the record's datasets then.
+CardWindow::~CardWindow() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
 QString CardWindow::kapatmaSorusu() const
 {

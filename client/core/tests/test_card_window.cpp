@@ -11,8 +11,10 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using ornek::s;
@@ -36,6 +38,39 @@ bool detayTablosu(db::Connection& c)
     return c.exec(QStringLiteral("CREATE TABLE depodetay (%1, DEPOID bigint, ACIKLAMA varchar(20) CHECK (ACIKLAMA <> 'HATA'))")
                       .arg(c.dialect().identityColumn(QStringLiteral("ID"))));
 }
+
+// A detail record that tells when it is gone, and a grid model over its rows that notes a read
+// made after that (instead of reading freed rows).
+class IzlenenDepo : public DetayliDepo {
+public:
+    inline static bool gitti = false;
+    using DetayliDepo::DetayliDepo;
+    ~IzlenenDepo() override { gitti = true; }
+};
+
+class DetayModeli : public QAbstractTableModel {
+public:
+    inline static bool gecOkuma = false;
+    DetayModeli(const db::Dataset& satirlar, QObject* parent) : QAbstractTableModel(parent), satirlar_(satirlar) {}
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        if (IzlenenDepo::gitti) {
+            gecOkuma = true;
+            return 0;
+        }
+        return parent.isValid() ? 0 : int(satirlar_.allRows().size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 1; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void yenile()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const db::Dataset& satirlar_;
+};
 
 // A card whose picker answers a fixed ID.
 class SeciciliDepo : public ornek::DepoKarti {
@@ -385,6 +420,29 @@ private slots:
         QCOMPARE(gorulen().size(), 1);
         QVERIFY(gorulen().first().startsWith(QStringLiteral("hata:")));
         delete yanlis;
+    }
+
+    // A card shown with a freshly reloaded grid over its record's detail rows and deleted as it
+    // stands: the grid goes before the record, so nothing reads the rows once they are freed.
+    void deleteShownWithGrid()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(detayTablosu(*f.db));
+        auto kayit = std::make_unique<IzlenenDepo>(f.baglanti());
+        const db::Dataset& satirlar = kayit->detay(0).satirlar;
+        auto* w = new ornek::DepoKarti(std::move(kayit));
+        auto* grid = new QTableView(w);
+        auto* model = new DetayModeli(satirlar, w);
+        grid->setModel(model);
+        w->govde()->addWidget(grid);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        model->yenile(); // the grid lays itself out again later, as after a reload of the rows
+        IzlenenDepo::gitti = DetayModeli::gecOkuma = false;
+        delete w;
+        QVERIFY(IzlenenDepo::gitti);
+        QVERIFY(!DetayModeli::gecOkuma);
     }
 
     void screenshot()
