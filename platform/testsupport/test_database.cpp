@@ -86,23 +86,25 @@ std::unique_ptr<TestDatabase> TestDatabase::named(db::Engine engine, QString* re
     return t;
 }
 
-QString TestDatabase::open()
-{
-    connection_ = std::make_unique<db::Connection>();
-    return connection_->open(text_) ? QString() : QStringLiteral("cannot open test database: ") + connection_->lastError();
-}
-
-std::unique_ptr<TestDatabase> TestDatabase::create(db::Engine engine, QString* reason, bool* skip)
+std::unique_ptr<TestDatabase> TestDatabase::made(db::Engine engine, const QString& failure, const Making& make,
+                                                 QString* reason, bool* skip)
 {
     std::unique_ptr<TestDatabase> t = named(engine, reason, skip);
     if (!t)
         return nullptr;
     QString error;
-    if (!db::Connection::createDatabase(t->text_, &error))
-        return failed(reason, skip, QStringLiteral("cannot create test database: ") + error, false);
-    if (const QString openError = t->open(); !openError.isEmpty())
-        return failed(reason, skip, openError, false);
+    if (!make(t->text_, &error))
+        return failed(reason, skip, failure + error, false);
+    t->connection_ = std::make_unique<db::Connection>();
+    if (!t->connection_->open(t->text_))
+        return failed(reason, skip, QStringLiteral("cannot open test database: ") + t->connection_->lastError(), false);
     return t;
+}
+
+std::unique_ptr<TestDatabase> TestDatabase::create(db::Engine engine, QString* reason, bool* skip)
+{
+    return made(engine, QStringLiteral("cannot create test database: "),
+                [](const QString& text, QString* error) { return db::Connection::createDatabase(text, error); }, reason, skip);
 }
 
 TestDatabase* TestDatabase::preparedTemplate(db::Engine engine, const QString& key, const Preparation& prepare,
@@ -144,15 +146,9 @@ std::unique_ptr<TestDatabase> TestDatabase::createPrepared(db::Engine engine, co
             return nullptr;
         templateText = source->text_;
     }
-    std::unique_ptr<TestDatabase> t = named(engine, reason, skip);
-    if (!t)
-        return nullptr;
-    QString error;
-    if (!db::Connection::copyDatabase(templateText, t->text_, &error))
-        return failed(reason, skip, QStringLiteral("cannot copy test database: ") + error, false);
-    if (const QString openError = t->open(); !openError.isEmpty())
-        return failed(reason, skip, openError, false);
-    return t;
+    return made(engine, QStringLiteral("cannot copy test database: "),
+                [&templateText](const QString& text, QString* error) { return db::Connection::copyDatabase(templateText, text, error); },
+                reason, skip);
 }
 
 TestDatabase::~TestDatabase()

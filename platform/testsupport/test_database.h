@@ -40,7 +40,11 @@ private:
     TestDatabase() = default;
     // Names a new database of `engine` (and makes the SQLite folder) without creating it.
     static std::unique_ptr<TestDatabase> named(db::Engine engine, QString* reason, bool* skip);
-    QString open(); // the connection to the created database; an error text, or empty
+    // A named database that `make` creates from its connection text, with its connection open;
+    // `failure` leads the error of a failed `make`.
+    using Making = std::function<bool(const QString& connectionText, QString* error)>;
+    static std::unique_ptr<TestDatabase> made(db::Engine engine, const QString& failure, const Making& make,
+                                              QString* reason, bool* skip);
     static TestDatabase* preparedTemplate(db::Engine engine, const QString& key, const Preparation& prepare,
                                           QString* reason, bool* skip);
     db::Engine engine_ = db::Engine::None;
