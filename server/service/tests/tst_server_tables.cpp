@@ -54,7 +54,10 @@ private slots:
         QCOMPARE(admin.group, 0);
         // The initial password is stored as a salted hash, never in the clear.
         QVERIFY(isPasswordHash(admin.password));
-        QVERIFY(!f.folder.records(QStringLiteral("Kullanici.VELTSYS")).join(u'\n').contains(QStringLiteral("8593")));
+        // (A random salted hash may hold the digits by chance: only the rest of the file counts.)
+        QString stored = f.folder.records(QStringLiteral("Kullanici.VELTSYS")).join(u'\n');
+        QVERIFY(stored.contains(admin.password));
+        QVERIFY(!stored.remove(admin.password).contains(QStringLiteral("8593")));
         QCOMPARE(f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8593")).id, 1);
         QCOMPARE(f.tables.checkUser(QStringLiteral("Admin"), QStringLiteral("8593")).id, -1);
         QCOMPARE(f.tables.checkUser(QStringLiteral("admin"), QStringLiteral("8594")).id, -1);
