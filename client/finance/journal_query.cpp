@@ -110,14 +110,10 @@ QVariantList tarihler(const JournalQuery& q) { return q.aralik ? QVariantList{ge
 QStringList JournalQuery::satirlar() const
 {
     QStringList s{QStringLiteral("SELECT"),
-                  QStringLiteral("ch.ID,NULL as ISLEMID,ch.TIP,NULL as CHID,NULL as GELIRGIDERID,NULL as PORTFOYID,"),
-                  QStringLiteral("ch.TARIH,ch.ACIKLAMA,"),
+                  QStringLiteral("ch.ID,ch.ISLEMID,ch.TIP,ch.TARIH,ch.ACIKLAMA,"),
                   QStringLiteral("CASE when COALESCE(ch.ISLEMID,0)>0 then ch.ISLEMID"),
                   QStringLiteral("when COALESCE(ch.ISLEMID,0)<=0 then ch.ID END as ISLEMID,"),
-                  QStringLiteral("NULL as ISLEMTIPI,NULL as ISLEMTIPIA,ch.EVRAKNO,"),
-                  QStringLiteral("NULL as ODENDIMI,NULL as ODENDIMIA,ch.VADETARIH,ch.BORC,ch.ALACAK,"),
-                  QStringLiteral("NULL as TERMINALISIM,"),
-                  QStringLiteral("NULL as HAROZELKOD,"),
+                  QStringLiteral("ch.EVRAKNO,ch.VADETARIH,ch.BORC,ch.ALACAK,"),
                   QStringLiteral("ch.KILITLI as KILITLI,"), // "Evet" or "Hayır" after reading
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHKOD"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTKODU"),
@@ -125,9 +121,7 @@ QStringList JournalQuery::satirlar() const
                   QStringLiteral("CASE"), QStringLiteral("when ch.CHID>0 then chtanim.CHUNVAN"),
                   QStringLiteral("when ch.GELIRGIDERID>0 then gelirgidertanim.KARTISMI"),
                   QStringLiteral("when ch.PORTFOYID>0 then portfoytanim.PORTFOYISIM"), QStringLiteral("END AS CHUNVAN,"),
-                  QStringLiteral("NULL as TIPA,"), // the kind text of TIP, after reading
-                  QStringLiteral("NULL as KKULLANICI,NULL as KTARIHSAAT,"),
-                  QStringLiteral("NULL as DKULLANICI,NULL as DTARIHSAAT,NULL as DLOGID"),
+                  QStringLiteral("NULL as TIPA"), // the kind text of TIP, after reading
                   QStringLiteral("from carihareket ch"),
                   QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)"),
                   QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)"),
@@ -148,7 +142,7 @@ QStringList JournalQuery::satirlar() const
 // No joins and no centre condition: the rows are matched to the listed ones by ID.
 QStringList JournalQuery::ayrintiSatirlari() const
 {
-    return {QStringLiteral("SELECT ch.ID,ch.ISLEMID,ch.CHID,ch.GELIRGIDERID,ch.PORTFOYID,"),
+    return {QStringLiteral("SELECT ch.ID,ch.CHID,ch.GELIRGIDERID,ch.PORTFOYID,"),
             QStringLiteral("ch.ISLEMTIPI,ch.ISLEMTIPIA,ch.ODENDIMI,ch.ODENDIMIA,"),
             QStringLiteral("(SELECT t.ISIM from terminal t where t.ID=ch.TERMINALID) as TERMINALISIM,"),
             QStringLiteral("ch.HAROZELKOD,ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
@@ -158,9 +152,9 @@ QStringList JournalQuery::ayrintiSatirlari() const
 
 const QStringList& ayrintiAlanlari()
 {
-    static const QStringList alanlar{"ISLEMID",   "CHID",         "GELIRGIDERID", "PORTFOYID",  "ISLEMTIPI",
-                                     "ISLEMTIPIA", "ODENDIMI",     "ODENDIMIA",    "TERMINALISIM", "HAROZELKOD",
-                                     "KKULLANICI", "KTARIHSAAT",   "DKULLANICI",   "DTARIHSAAT",  "DLOGID"};
+    static const QStringList alanlar{"CHID",         "GELIRGIDERID", "PORTFOYID",  "ISLEMTIPI",  "ISLEMTIPIA",
+                                     "ODENDIMI",     "ODENDIMIA",    "TERMINALISIM", "HAROZELKOD", "KKULLANICI",
+                                     "KTARIHSAAT",   "DKULLANICI",   "DTARIHSAAT",  "DLOGID"};
     return alanlar;
 }
 
@@ -192,6 +186,7 @@ void JournalQuery::ilkYukle(db::Connection& baglanti, db::Dataset& sonuc) const
 void JournalQuery::ayrintilariYukle(db::Connection& baglanti, db::Dataset& sonuc) const
 {
     const QStringList sql = ayrintiSatirlari();
+    sonuc.addFields(ayrintiAlanlari());
     db::Dataset a;
     if (!baglanti.query(sql.join(u'\n'), a, tarihler(*this)))
         throw core::DbError(baglanti.lastError(), sql);

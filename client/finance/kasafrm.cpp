@@ -405,7 +405,7 @@ void Tkasafrm::ayrintilariOku()
     try {
         okunan_.ayrintilariYukle(baglam().data.FirmaConnection, liste_);
         ayrintilarEksik_ = false;
-        gorunum->viewport()->update();
+        model->fieldsAdded();
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
     }

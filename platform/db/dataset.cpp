@@ -60,15 +60,16 @@ int Dataset::fieldIndex(const QString& name) const
     return index_.value(name.toUpper(), -1);
 }
 
-void Dataset::addField(const QString& name)
+void Dataset::addFields(const QStringList& names)
 {
     due();
-    if (hasField(name))
-        return;
-    index_.insert(name.toUpper(), int(fields_.size()));
-    fields_ << name;
+    for (const QString& name : names)
+        if (!hasField(name)) {
+            index_.insert(name.toUpper(), int(fields_.size()));
+            fields_ << name;
+        }
     for (Row& r : rows_)
-        r.append(QVariant());
+        r.resize(fields_.size());
 }
 
 void Dataset::first() { due(); pos_ = 0; atBof_ = visible_.isEmpty(); }

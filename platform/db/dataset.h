@@ -57,7 +57,9 @@ public:
     const QStringList& fieldNames() const { due(); return fields_; }
     int fieldIndex(const QString& name) const; // -1 when absent
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
-    void addField(const QString& name);         // new column, NULL in every row
+    void addField(const QString& name) { addFields({name}); } // new column, NULL in every row
+    // New columns after the last one, NULL in every row; a name already present is skipped.
+    void addFields(const QStringList& names);
 
     // Navigation over the visible rows (all rows unless a filter is set).
     int recordCount() const { due(); return int(visible_.size()); }

@@ -118,6 +118,21 @@ void GridModel::rowsAppended()
     endInsertRows();
 }
 
+void GridModel::fieldsAdded()
+{
+    const bool reorder = sortColumn_ >= 0 || !search_.isEmpty();
+    if (reorder)
+        beginResetModel();
+    applyColumns(columns_);
+    setColourRules(rules_);
+    if (reorder) {
+        rebuildOrder();
+        rebuildView();
+        endResetModel();
+    } else if (!view_.isEmpty() && columnCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(int(view_.size()) - 1, columnCount() - 1));
+}
+
 void GridModel::setColumns(const QList<ColumnDef>& columns)
 {
     // Even with the same count every cell may read another field, so the sort order and the

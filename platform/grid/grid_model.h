@@ -38,6 +38,10 @@ public:
     // in time proportional to their count, unticked, shown when they pass the search and the
     // filter (inserted rows for the view). A sorted model takes them in by a reset instead.
     void rowsAppended();
+    // The dataset has gained fields after its last one (columns read later): every column and
+    // colour rule finds its field again and the cells are repainted; the rows, the ticks and the
+    // current row stay. A model sorted or searched orders and filters its rows again, by a reset.
+    void fieldsAdded();
 
     void setColumns(const QList<ColumnDef>& columns);
     const QList<ColumnDef>& columns() const { return columns_; }

@@ -5,6 +5,7 @@
 
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
+#include "grid/shaped_texts.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -18,12 +19,10 @@
 #include <QPainter>
 #include <QSet>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace grid {
 namespace {
@@ -47,7 +46,7 @@ int firstShownColumn(const QTableView* view)
 // background or the selection, the text elided in its alignment and colours) without the style's
 // layout passes, which measure the text twice before drawing it and cost most of a grid's paint.
 // Cells with a check box, an icon, wrapped text or the focus frame take the style's own way.
-bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt)
+bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt, ShapedTexts& texts)
 {
     constexpr auto kOther = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
                             | QStyleOptionViewItem::WrapText;
@@ -66,19 +65,11 @@ bool paintTextCell(QPainter* p, const QStyleOptionViewItem& opt)
         p->setFont(opt.font);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
-        // Laid out once: a text that fits is drawn from that layout, one that does not is elided.
-        QTextLayout layout(opt.text, opt.font, p->device());
-        QTextOption o(Qt::AlignLeft);
-        o.setWrapMode(QTextOption::NoWrap);
-        o.setTextDirection(opt.direction);
-        layout.setTextOption(o);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(std::numeric_limits<int>::max() / 256);
-        layout.endLayout();
-        const QSize size(qCeil(line.naturalTextWidth()), qCeil(line.height()));
+        // A text that fits is drawn from its laid-out glyphs, one that does not is elided.
+        const QStaticText& text = texts.shaped(opt.text, p->font(), opt.direction);
+        const QSize size(qCeil(text.size().width()), qCeil(text.size().height()));
         if (size.width() <= r.width())
-            layout.draw(p, QStyle::alignedRect(opt.direction, opt.displayAlignment, size, r).topLeft());
+            p->drawStaticText(QStyle::alignedRect(opt.direction, opt.displayAlignment, size, r).topLeft(), text);
         else
             p->drawText(r, int(opt.displayAlignment) | Qt::TextSingleLine,
                         opt.fontMetrics.elidedText(opt.text, opt.textElideMode, r.width()));
@@ -97,7 +88,7 @@ public:
         if (kind == RowKind::Data) {
             QStyleOptionViewItem opt = option;
             initStyleOption(&opt, index);
-            if (!paintTextCell(p, opt))
+            if (!paintTextCell(p, opt, texts_))
                 QStyledItemDelegate::paint(p, option, index);
             return;
         }
@@ -155,6 +146,7 @@ public:
     }
 
     QTableView* view_;
+    mutable ShapedTexts texts_;
 };
 
 // The row indicator: a narrow vertical header with an arrow at the current row.

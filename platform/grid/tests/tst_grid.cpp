@@ -73,6 +73,7 @@ private Q_SLOTS:
     void appendedRowsJoinSearchTicksAndFooter();
     void turkishCaseSearch();
     void rowChangedInPlace();
+    void fieldsAddedLater();
     void colourRulesLastWins();
     void rowBackgroundUnderRules();
     void columnDefInPlace();
@@ -232,6 +233,52 @@ void TestGrid::rowChangedInPlace()
     QCOMPARE(shownIds(m), QStringList({"2"}));
     m.sourceRowChanged(99); // no such row: nothing
     QCOMPARE(changed.size(), 1);
+}
+
+// Columns read after the rows (a field the dataset gains later): shown once added, ticks kept; an
+// unsorted model only repaints, a model sorted on the new field sorts again and a search on it
+// finds its rows.
+void TestGrid::fieldsAddedLater()
+{
+    db::Dataset ds({"ID", "KOD", "ISIM"});
+    for (const QVariantList& r : {QVariantList{1, "K3", "İSTANBUL"}, {2, "K1", "Ankara"}, {3, "K2", "izmir"}})
+        ds.append(r);
+    GridModel m;
+    m.setColumns(cityColumns());
+    m.setColourRules({{"TUTAR", "20", 0, 2, QColor(0, 128, 0)}});
+    m.setDataset(&ds);
+    m.setTicked(2, true);
+    QVERIFY(m.data(m.index(1, 2)).toString().isEmpty());
+    QSignalSpy changed(&m, &GridModel::dataChanged);
+    QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+    ds.addFields({"TUTAR", "ISIM"}); // a field already there is not added again
+    QCOMPARE(ds.fieldNames(), (QStringList{"ID", "KOD", "ISIM", "TUTAR"}));
+    const QList<double> tutarlar{1500.5, 20.0, 300.25};
+    for (int r = 0; r < 3; ++r) {
+        ds.moveTo(r);
+        ds.setValue("TUTAR", tutarlar[r]);
+    }
+    m.fieldsAdded();
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m.data(m.index(1, 2)).toString(), QStringLiteral("20,00"));
+    QCOMPARE(m.data(m.index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(0, 128, 0));
+    QCOMPARE(m.tickedSourceRows(), QList<int>({2}));
+
+    m.setColumns(cityColumns() << col("ULKE", "Ülke", 60));
+    m.sortByDefColumn(3, Qt::AscendingOrder);
+    QCOMPARE(shownIds(m), QStringList({"1", "2", "3"}));
+    const qsizetype resets = reset.size();
+    ds.addFields({"ULKE"});
+    for (int r = 0; r < 3; ++r) {
+        ds.moveTo(r);
+        ds.setValue("ULKE", QStringList{"TR-3", "TR-1", "TR-2"}[r]);
+    }
+    m.fieldsAdded();
+    QCOMPARE(reset.size(), resets + 1);
+    QCOMPARE(shownIds(m), QStringList({"2", "3", "1"}));
+    m.setSearch("tr-2", {3}, GridModel::Match::TurkishIgnoreCase);
+    QCOMPARE(shownIds(m), QStringList({"3"}));
 }
 
 // Rows read later (a list read in portions) join as inserted rows: searched like the first ones,
