@@ -16,6 +16,8 @@
 #include "printing/register_openers.h"
 #include "stock/register_openers.h"
 
+#include "ui/date_sections.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFont>
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    ui::selectDateSectionsOnClick(app);
     core::Tacilisfrm splash;
     splash.adimGoster(0, QString());
     splash.show();

@@ -5,6 +5,8 @@
 #include "manager_settings.h"
 #include "srvext_host.h"
 
+#include "ui/date_sections.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     // The name alone, no display name: Qt would append that to every window's caption.
     QApplication::setApplicationName(QStringLiteral("VELTServer, Servis Yöneticisi"));
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    ui::selectDateSectionsOnClick(app);
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
     manager::registerManagerPages();
     manager::Tmainfrm mainfrm(manager::ManagerSettings::load(QApplication::applicationDirPath()));
