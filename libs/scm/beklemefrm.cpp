@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 
 namespace scm {
@@ -30,7 +31,6 @@ Tbeklemefrm::Tbeklemefrm(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     pencere_hazirla(this);
     setFixedSize(240, 61);
-    setStyleSheet(QStringLiteral("#Tbeklemefrm{background:#f4f4f4;border:1px solid #404040;}"));
     auto* lay = new QHBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -39,6 +39,14 @@ Tbeklemefrm::Tbeklemefrm(QWidget* parent)
     f.setBold(true);
     Label1->setFont(f);
     lay->addWidget(Label1);
+}
+
+void Tbeklemefrm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xf4, 0xf4, 0xf4));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void bekleme_goster(const QString& metin)

@@ -13,6 +13,11 @@ class Tbeklemefrm : public QWidget {
 public:
     explicit Tbeklemefrm(QWidget* parent = nullptr);
     QLabel* Label1;
+
+protected:
+    // The light panel with its dark frame, painted here: a style sheet would be parsed again for
+    // every window, and the window is made anew for every wait.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Shows the one wait window with the text, creating it when there is none; returns at once.

@@ -367,9 +367,14 @@ void Dataset::addVisible(int from)
 
 QString Dataset::toText(const QVariant& v)
 {
-    if (v.isNull())
+    if (v.isNull()) // a typed NULL too (an engine's NULL keeps its column's type)
         return {};
+    // The stored types read directly, without QVariant's conversions (a list's passes and a
+    // grid's cells ask for every row).
     switch (v.metaType().id()) {
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData());
+    case QMetaType::Int: return QString::number(*static_cast<const int*>(v.constData()));
+    case QMetaType::LongLong: return QString::number(*static_cast<const qlonglong*>(v.constData()));
     case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
@@ -381,6 +386,11 @@ qint64 Dataset::toInteger(const QVariant& v)
 {
     if (v.isNull())
         return 0;
+    switch (v.metaType().id()) {
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
+    default: break;
+    }
     bool ok = false;
     if (v.metaType().id() == QMetaType::Double)
         return qint64(v.toDouble());
@@ -395,6 +405,12 @@ double Dataset::toNumber(const QVariant& v)
 {
     if (v.isNull())
         return 0.0;
+    switch (v.metaType().id()) {
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    default: break;
+    }
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok)

@@ -41,6 +41,10 @@ private slots:
         QCOMPARE(f->Label1->text(), QStringLiteral("Açılıyor"));
         QCOMPARE(f->size(), QSize(240, 61));
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
+        const QImage resim = f->grab().toImage(); // the light panel in its dark frame
+        QCOMPARE(resim.pixelColor(0, 0), QColor(0x40, 0x40, 0x40));
+        QCOMPARE(resim.pixelColor(239, 60), QColor(0x40, 0x40, 0x40));
+        QCOMPARE(resim.pixelColor(4, 4), QColor(0xf4, 0xf4, 0xf4));
         QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("bekleme"));
         QCOMPARE(ui::DialogSeam::instance().last().text, QStringLiteral("Açılıyor"));
         QCOMPARE(VELT_SCM_bekleme_goster(), 0);

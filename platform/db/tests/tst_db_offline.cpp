@@ -253,6 +253,21 @@ private Q_SLOTS:
         QVERIFY(!Dataset::toDateTime(QStringLiteral("garbage")).isValid());
         QVERIFY(!Dataset::toDateTime(QStringLiteral("2026-05-01 25:00:00")).isValid());
         QCOMPARE(Dataset::toDateTime(QStringLiteral("2026-05-01")), QDateTime(QDate(2026, 5, 1), QTime(0, 0)));
+        // Stored numbers and texts, and a NULL that keeps its column's type, as the engines give them.
+        for (const QMetaType t : {QMetaType::fromType<int>(), QMetaType::fromType<qlonglong>(),
+                                  QMetaType::fromType<double>(), QMetaType::fromType<QString>()}) {
+            const QVariant bos(t);
+            QVERIFY2(Dataset::toText(bos).isNull() && Dataset::toInteger(bos) == 0 && Dataset::toNumber(bos) == 0.0,
+                     t.name());
+        }
+        QCOMPARE(Dataset::toText(QVariant(-7)), QStringLiteral("-7"));
+        QCOMPARE(Dataset::toText(QVariant(qlonglong(9000000000LL))), QStringLiteral("9000000000"));
+        QCOMPARE(Dataset::toText(QVariant(1250.5)), QStringLiteral("1250.5"));
+        QCOMPARE(Dataset::toText(QVariant(QString())), QString());
+        QCOMPARE(Dataset::toInteger(QVariant(-7)), -7);
+        QCOMPARE(Dataset::toInteger(QVariant(12.9)), 12);
+        QCOMPARE(Dataset::toNumber(QVariant(qlonglong(3))), 3.0);
+        QCOMPARE(Dataset::toNumber(QVariant(2)), 2.0);
     }
 
     void wallClockTimeInADaylightSavingGap()
