@@ -181,8 +181,14 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
             zincirdeIlerle(enter);
             return true;
         }
+        // The window's own keys first; a key it leaves goes on to the field as it came, since a
+        // Tab left marked as ignored would move the focus once more at every parent on its way.
+        const bool kabul = k->isAccepted();
         keyPressEvent(k);
-        return k->isAccepted();
+        if (k->isAccepted())
+            return true;
+        k->setAccepted(kabul);
+        return false;
     }
     return QWidget::eventFilter(watched, event);
 }

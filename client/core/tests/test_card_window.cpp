@@ -327,6 +327,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->kod);
         // The hint of the code field while it has the focus.
         QVERIFY(w->ipucuPaneli() && w->ipucuPaneli()->isVisible());
+        // Tab and Shift+Tab move one field, as the window's own keys pass them on untouched.
+        QTest::keyClick(w->kod, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->isim);
+        QTest::keyClick(w->isim, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->kod);
 
         // Stepping never asks; F8 on a changed card asks, "no" keeps it.
         QTest::keyClicks(w->kod, QStringLiteral("X"));
