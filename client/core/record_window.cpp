@@ -134,14 +134,19 @@ void RecordWindow::zincirdeIlerle(bool ileri)
     for (int k = i + (ileri ? 1 : -1); k >= 0 && k < zincir_.size(); k += ileri ? 1 : -1) {
         QWidget* w = zincir_.at(k);
         if (w && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->selectAll();
+            alanaOdaklan(w);
             return;
         }
     }
     if (ileri && zincirSonu_)
         zincirSonu_();
+}
+
+void RecordWindow::alanaOdaklan(QWidget* widget)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(widget))
+        e->selectAll();
 }
 
 QPushButton* RecordWindow::dugmeEkle(const QString& metin, QHBoxLayout* satir)

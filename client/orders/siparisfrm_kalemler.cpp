@@ -810,7 +810,7 @@ bool Tsiparisfrm::girisTusu(QWidget* w, QKeyEvent* k)
         return true;
     }
     if (yer > 0 && (enter || k->key() == Qt::Key_Escape)) {
-        sira.value(enter ? yer + 1 : yer - 1)->setFocus();
+        alanaOdaklan(sira.value(enter ? yer + 1 : yer - 1));
         return true;
     }
     return false;

@@ -404,21 +404,30 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(w->focusWidget(), Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->stok.miktar);
-        w->stok.miktar->selectAll();
+        // What is typed into a field reached by Enter replaces the value shown there ("0,000").
         QTest::keyClicks(w->stok.miktar, QStringLiteral("12,5"));
         QTest::keyClick(w->stok.miktar, Qt::Key_Return);
+        QCOMPARE(w->stok.miktar->text(), QStringLiteral("12,5"));
         QCOMPARE(w->focusWidget(), w->stok.fiyat);
         QCOMPARE(core::sayiAlaniDegeri(w->stok.tutar), 90.63); // 12,5 × 7,25
         QTest::keyClick(w->stok.fiyat, Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(core::sayiAlaniDegeri(w->stok.fiyat), 7.83); // + 8 % VAT at 4 decimals
         QTest::keyClick(w->stok.fiyat, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(core::sayiAlaniDegeri(w->stok.fiyat), 7.25);
+        // Esc back to the quantity and Enter again: the price found is typed over as well.
+        QTest::keyClick(w->stok.fiyat, Qt::Key_Escape);
+        QCOMPARE(w->focusWidget(), w->stok.miktar);
+        QTest::keyClick(w->stok.miktar, Qt::Key_Return);
+        QTest::keyClicks(w->stok.fiyat, QStringLiteral("1.234,50"));
+        QCOMPARE(core::sayiAlaniDegeri(w->stok.fiyat), 1234.5);
+        QCOMPARE(core::sayiAlaniDegeri(w->stok.tutar), 15431.25); // 12,5 × 1.234,50
         QTest::keyClick(w->stok.fiyat, Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->stok.tutar);
         QTest::keyClick(w->stok.tutar, Qt::Key_Return);
         QCOMPARE(w->satirlar().rx().recordCount(), 1);
         w->satirlar().rx().moveTo(0);
         QCOMPARE(w->satirlar().rx().number(QStringLiteral("MIKTAR2")), 12.5);
+        QCOMPARE(w->satirlar().rx().number(QStringLiteral("FIYAT2")), 1234.5);
         QCOMPARE(w->focusWidget(), w->stok.kod);
         // Typing an amount sets the price.
         w->stokGetir(o.cay);
