@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTimeEdit>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -147,6 +148,8 @@ void RecordWindow::alanaOdaklan(QWidget* widget)
     widget->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(widget))
         e->selectAll();
+    else if (auto* n = qobject_cast<QAbstractSpinBox*>(widget); n && !qobject_cast<QDateTimeEdit*>(widget))
+        n->selectAll(); // dates keep their own section choice
 }
 
 QPushButton* RecordWindow::dugmeEkle(const QString& metin, QHBoxLayout* satir)

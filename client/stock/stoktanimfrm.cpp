@@ -510,9 +510,12 @@ bool Tstoktanimfrm::runIcinde(QWidget* w, bool ileri)
             i = int(run.indexOf(w->parentWidget())); // the line edit inside a number field
         if (i < 0)
             continue;
-        const int hedef = ileri ? i + 1 : i - 1;
-        if (hedef >= 0 && hedef < run.size())
-            run[hedef]->setFocus();
+        // A field hidden for this card (a VAT rate it does not use) is passed over.
+        for (int hedef = ileri ? i + 1 : i - 1; hedef >= 0 && hedef < run.size(); hedef += ileri ? 1 : -1)
+            if (run[hedef]->isVisible() && run[hedef]->isEnabled()) {
+                alanaOdaklan(run[hedef]);
+                break;
+            }
         return true;
     }
     return false;

@@ -355,6 +355,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("BARKOD2")));
         pencere::tus(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("BARKOD2")));
+        // A price reached by Enter is typed over, not joined ("0,000" and "12,5" made "12,50,000").
+        w->alan(QStringLiteral("FIYATALIS"))->setFocus();
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("FIYAT1")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12,5"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(sayi(*w, "FIYAT1")->value(), 12.5);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("FIYAT2")));
+        pencere::tus(Qt::Key_Escape);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.234,5"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(sayi(*w, "FIYAT1")->value(), 1234.5);
+        QVERIFY(!gorulen().contains(s("hata:Geçersiz sayı")));
+        // The withholding rate lives on another page: Enter passes over it to the ledger codes.
+        w->alan(QStringLiteral("FIYATPERAKENDE"))->setFocus();
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("MUHASEBEALIS")));
+        pencere::tus(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w->alan(QStringLiteral("FIYATPERAKENDE")));
+        w->setDegisiklikVar(false);
         w->close();
     }
 
