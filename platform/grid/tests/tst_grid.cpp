@@ -52,6 +52,19 @@ QList<ColumnDef> cityColumns()
     return {kod, isim, tutar};
 }
 
+// The city rows in a model over the city columns, in a view.
+struct CityGrid {
+    db::Dataset ds = cities();
+    GridModel m;
+    grid::GridView v;
+    CityGrid()
+    {
+        m.setColumns(cityColumns());
+        m.setDataset(&ds);
+        v.setGridModel(&m);
+    }
+};
+
 QStringList shownIds(const GridModel& m)
 {
     QStringList out;
@@ -455,12 +468,8 @@ void TestGrid::viewKeepsWidthsAndTogglesTicks()
 // view is resized and when rows bring the vertical scroll bar; never narrower than its minimum.
 void TestGrid::fillColumnTakesTheRest()
 {
-    db::Dataset ds = cities();
-    GridModel m;
-    m.setColumns(cityColumns());
-    m.setDataset(&ds);
-    grid::GridView v;
-    v.setGridModel(&m);
+    CityGrid g;
+    auto& [ds, m, v] = g;
     v.setFillColumn(1);
     v.resize(500, 300);
     v.show();
@@ -529,12 +538,8 @@ void TestGrid::layoutMissingOrForeign()
     foreign.sortField = "BASKA";
     const QString path = dir.filePath("DATA/x.velttablo");
     QVERIFY(grid::saveLayout(path, foreign));
-    db::Dataset ds = cities();
-    GridModel m;
-    m.setColumns(cityColumns());
-    m.setDataset(&ds);
-    grid::GridView v;
-    v.setGridModel(&m);
+    CityGrid g;
+    auto& [ds, m, v] = g;
     grid::applyLayout(v, *grid::loadLayout(path));
     QCOMPARE(v.horizontalHeader()->sectionSize(1), 77);
     QCOMPARE(m.sortDefColumn(), -1);
