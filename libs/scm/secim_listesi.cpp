@@ -5,9 +5,53 @@
 #include "db/connection.h"
 #include "db/row_reader.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace scm {
+
+namespace {
+
+// The text a date column holds on SQLite, where PostgreSQL returns a timestamp.
+bool tarihMetni(const QVariant& v)
+{
+    static const QRegularExpression bicim(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
+    return v.metaType().id() == QMetaType::QString && bicim.match(v.toString()).hasMatch();
+}
+
+// The fields of the first rows whose every value is such a text (and one at least is).
+QList<int> tarihSutunlariBul(const QVector<db::Dataset::Row>& satirlar, int alanSayisi)
+{
+    QList<int> out;
+    for (int c = 0; c < alanSayisi; ++c) {
+        bool dolu = false, hepsi = true;
+        for (const db::Dataset::Row& r : satirlar) {
+            const QVariant& v = r.value(c);
+            if (v.isNull())
+                continue;
+            dolu = true;
+            hepsi = tarihMetni(v);
+            if (!hepsi)
+                break;
+        }
+        if (dolu && hepsi)
+            out << c;
+    }
+    return out;
+}
+
+} // namespace
+
+// Date fields become timestamps as they are read, so that the grid shows "19.12.2026" and sorts
+// by date on both engines, not the stored text "2026-12-19 00:00:00".
+void SecimListesi::tarihleriCevir(QVector<db::Dataset::Row>& satirlar) const
+{
+    for (db::Dataset::Row& r : satirlar)
+        for (const int c : tarihSutunlari_)
+            if (c < r.size() && tarihMetni(r.at(c)))
+                r[c] = db::Dataset::toDateTime(r.at(c));
+}
 
 int SecimListesi::ilkParca = 500;
 int SecimListesi::parcaBoyu = 2000;
@@ -27,6 +71,8 @@ bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
         return false;
     }
     db::Dataset veri(okuyucu_->fields());
+    tarihSutunlari_ = tarihSutunlariBul(satirlar, int(veri.fieldCount()));
+    tarihleriCevir(satirlar);
     veri.setRows(std::move(satirlar));
     if (okuyucu_->atEnd())
         okuyucu_.reset();
@@ -38,6 +84,7 @@ bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
 void SecimListesi::veriAta(db::Dataset veri)
 {
     okuyucu_.reset();
+    tarihSutunlari_.clear();
     veri_ = std::move(veri);
     kur();
 }
@@ -53,6 +100,7 @@ bool SecimListesi::devamOku(int adet, QString* hata)
         okuyucu_.reset();
     const int bas = int(veri_.allRows().size());
     if (!satirlar.isEmpty()) {
+        tarihleriCevir(satirlar);
         veri_.appendRows(std::move(satirlar));
         model_.rowsAppended();
         tikleGelenler(bas);

@@ -72,12 +72,14 @@ public:
 private:
     void kur();
     void tikleGelenler(int bas);
+    void tarihleriCevir(QVector<db::Dataset::Row>& satirlar) const;
     int okuyarakBul(const QString& alan, const QString& deger);
 
     SecimTanimi tanim_;
     db::Dataset veri_;
     grid::GridModel model_;
     std::unique_ptr<db::RowReader> okuyucu_; // null once every row is read
+    QList<int> tarihSutunlari_;              // fields read as stored date texts, shown as dates
     QStringList bekleyenTikler_;             // items of tikle() whose row has not arrived
     QString bekleyenIlkAlan_, bekleyenIlkDeger_; // the empty initial text's search, while open
     bool ilkBekleniyor_ = false;

@@ -394,6 +394,37 @@ private Q_SLOTS:
         QCOMPARE(m.text(m.sourceRow(0), "ID"), QString("1"));
     }
 
+    // A date column shows the day first on both engines (SQLite hands back the stored text);
+    // a text column that holds other texts stays as it is; rows read later are turned too.
+    void tarihKolonuGunIleBaslar()
+    {
+        db::Connection& c = tdb_->connection();
+        QVERIFY2(c.exec("CREATE TABLE fis (FISNO integer, TARIH timestamp, EVRAKNO varchar(20))"), qPrintable(c.lastError()));
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY2(c.exec("INSERT INTO fis (FISNO, TARIH, EVRAKNO) VALUES (?,?,?)",
+                            {i, QDateTime(QDate(2026, 12, 10 + i), i == 7 ? QTime(14, 30) : QTime(0, 0)),
+                             i == 1 ? QStringLiteral("2026-01-01") : QStringLiteral("DG%1").arg(i)}),
+                     qPrintable(c.lastError()));
+        const QStringList tanim{"BASLIK=Fiş", "ARAMA=1", "SONUC=FISNO", "FORMENI=500", "GRIDFONT=8", "METINACIKLAMA=Evrak No",
+                                "Basla SQLKOD", "\t@SELECT FISNO,TARIH,EVRAKNO from fis ORDER BY FISNO", "Bitir SQLKOD",
+                                "Basla ALANLAR", "\t@TARIH,60,Tarih,Kalin,Acik Yesil", "\t@EVRAKNO,80,Evrak No,Normal,Normal",
+                                "Bitir ALANLAR", "Basla RENKLENDIRME", "Bitir RENKLENDIRME", "Bitir SECIM"};
+        SecimListesi::ilkParca = 3;
+        SecimListesi::parcaBoyu = 3;
+        DialogSeam::instance().queueResult(kSistemKapat);
+        Tsecfrm f;
+        calistir(f, tanim);
+        SecimListesi::ilkParca = 500;
+        SecimListesi::parcaBoyu = 2000;
+        QVERIFY(f.liste()->hepsiniOku());
+        auto& m = f.liste()->model();
+        QCOMPARE(m.rowCount(), 7);
+        QCOMPARE(m.data(m.index(0, 0)).toString(), QString("11.12.2026"));
+        QCOMPARE(m.data(m.index(5, 0)).toString(), QString("16.12.2026"));
+        QCOMPARE(m.data(m.index(6, 0)).toString(), QString("17.12.2026 14:30:00"));
+        QCOMPARE(m.data(m.index(0, 1)).toString(), QString("2026-01-01"));
+    }
+
     // The list's keys on a real window: a letter typed in the list goes to the search box,
     // Down moves back into the list, Enter accepts the current row.
     void gercekPencereTuslari()
