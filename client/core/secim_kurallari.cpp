@@ -21,6 +21,12 @@ void SecimKurallari::ac(db::Connection& baglanti)
     auto sorgu = std::make_unique<Query>(baglanti);
     sorgu->SQL = tanim_.sql;
     sorgu->open();
+    // Date columns as dates on both engines (SQLite hands back their stored text).
+    QStringList tarihler;
+    for (const int c : db::Dataset::storedDateTextColumns(sorgu->allRows(), sorgu->fieldCount()))
+        tarihler << sorgu->fieldNames().at(c);
+    if (!tarihler.isEmpty())
+        sorgu->convertToDateTime(tarihler);
     sorgu_ = std::move(sorgu);
     model_.setDataset(sorgu_.get());
 }

@@ -5,43 +5,9 @@
 #include "db/connection.h"
 #include "db/row_reader.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace scm {
-
-namespace {
-
-// The text a date column holds on SQLite, where PostgreSQL returns a timestamp.
-bool tarihMetni(const QVariant& v)
-{
-    static const QRegularExpression bicim(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
-    return v.metaType().id() == QMetaType::QString && bicim.match(v.toString()).hasMatch();
-}
-
-// The fields of the first rows whose every value is such a text (and one at least is).
-QList<int> tarihSutunlariBul(const QVector<db::Dataset::Row>& satirlar, int alanSayisi)
-{
-    QList<int> out;
-    for (int c = 0; c < alanSayisi; ++c) {
-        bool dolu = false, hepsi = true;
-        for (const db::Dataset::Row& r : satirlar) {
-            const QVariant& v = r.value(c);
-            if (v.isNull())
-                continue;
-            dolu = true;
-            hepsi = tarihMetni(v);
-            if (!hepsi)
-                break;
-        }
-        if (dolu && hepsi)
-            out << c;
-    }
-    return out;
-}
-
-} // namespace
 
 // Date fields become timestamps as they are read, so that the grid shows "19.12.2026" and sorts
 // by date on both engines, not the stored text "2026-12-19 00:00:00".
@@ -49,7 +15,7 @@ void SecimListesi::tarihleriCevir(QVector<db::Dataset::Row>& satirlar) const
 {
     for (db::Dataset::Row& r : satirlar)
         for (const int c : tarihSutunlari_)
-            if (c < r.size() && tarihMetni(r.at(c)))
+            if (c < r.size() && db::Dataset::isStoredDateText(r.at(c)))
                 r[c] = db::Dataset::toDateTime(r.at(c));
 }
 
@@ -71,7 +37,7 @@ bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
         return false;
     }
     db::Dataset veri(okuyucu_->fields());
-    tarihSutunlari_ = tarihSutunlariBul(satirlar, int(veri.fieldCount()));
+    tarihSutunlari_ = db::Dataset::storedDateTextColumns(satirlar, veri.fieldCount());
     tarihleriCevir(satirlar);
     veri.setRows(std::move(satirlar));
     if (okuyucu_->atEnd())

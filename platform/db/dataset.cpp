@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace db {
 
@@ -313,6 +314,32 @@ void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
         }
     rebuildVisible();
     first();
+}
+
+bool Dataset::isStoredDateText(const QVariant& v)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
+    return v.metaType().id() == QMetaType::QString && form.match(v.toString()).hasMatch();
+}
+
+QList<int> Dataset::storedDateTextColumns(const QVector<Row>& rows, int fieldCount)
+{
+    QList<int> out;
+    for (int c = 0; c < fieldCount; ++c) {
+        bool any = false, all = true;
+        for (const Row& r : rows) {
+            const QVariant& v = r.value(c);
+            if (v.isNull())
+                continue;
+            any = true;
+            all = isStoredDateText(v);
+            if (!all)
+                break;
+        }
+        if (any && all)
+            out << c;
+    }
+    return out;
 }
 
 void Dataset::setRows(QVector<Row> rows)

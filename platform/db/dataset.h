@@ -118,6 +118,11 @@ public:
     // them in (SQLite gives a date column's stored text); NULL stays NULL, an absent field is
     // skipped. Moves to the first row, as setRows does.
     void convertToDateTime(const QStringList& names, bool datesOnly = false);
+    // A date as SQLite hands a date column back: its stored text "yyyy-MM-dd hh:mm:ss[.zzz]"
+    // (PostgreSQL returns a timestamp). The fields of `rows` whose every value is such a text,
+    // one at least: the columns a list that does not know its columns' types shows as dates.
+    static bool isStoredDateText(const QVariant& v);
+    static QList<int> storedDateTextColumns(const QVector<Row>& rows, int fieldCount);
 
     // Typed conversions the getters use, for values read elsewhere.
     static QString toText(const QVariant& v);

@@ -149,13 +149,14 @@ private slots:
         QCOMPARE(g.kolonlar, QStringList({"Tarih", "Kod", "Hedef Depo", "Evrak No", s("Açıklama")}));
         QCOMPARE(g.satirlar.size(), 1); // the slip into the other centre's warehouse hidden
         QCOMPARE(g.satirlar[0].mid(1), QStringList({"D5", "BIZIM DEPO", "G1", "FIS G1"}));
-        QVERIFY(g.satirlar[0][0].contains("10"));
+        QCOMPARE(g.satirlar[0][0], QString("10.05.2024 09:00:00")); // day first on both engines
         QCOMPARE(secilen, girisBizim);
 
         // Newest first, and within a day the greater slip number first.
         pencereyle([&] { secilen = sec_depofisi(0); }, sec(5, "T2"), &g);
         QCOMPARE(g.kolonlar, QStringList({"Tarih", "Kod", "Kaynak Depo", "Kod", "Hedef Depo", "Evrak No", s("Açıklama")}));
         QCOMPARE(g.kolonDegerleri(5), QStringList({"T3", "T2", "T1"}));
+        QCOMPARE(g.kolonDegerleri(0), QStringList({"11.05.2024", "10.05.2024", "10.05.2024"}));
         QVERIFY(transfer1 < transfer2 && transfer3 > 0);
         QCOMPARE(secilen, transfer2);
 
