@@ -277,6 +277,15 @@ QWidget* Tcariislemfrm::odak(const QString& ad) const
     return alan(ad);
 }
 
+// A field reached by the walk has its text selected, so typing replaces it (the amount's "0,00").
+void Tcariislemfrm::alanaGir(const QString& ad)
+{
+    QWidget* w = odak(ad);
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+}
+
 QWidget* Tcariislemfrm::panel(const QString& ad) const
 {
     if (ad == QLatin1String("dcom"))
@@ -362,7 +371,7 @@ void Tcariislemfrm::sonrakiAlan(const QString& ad)
         return;
     }
     if (i >= 0 && i + 1 < y.size())
-        odak(y.at(i + 1))->setFocus();
+        alanaGir(y.at(i + 1));
 }
 
 void Tcariislemfrm::oncekiAlan(const QString& ad)
@@ -376,12 +385,12 @@ void Tcariislemfrm::oncekiAlan(const QString& ad)
     QStringList y = yurume();
     // N0: Esc in the voucher side goes to the document number even with the desk shown.
     if (tip_ == QLatin1String("N0") && ad == QLatin1String("dcom")) {
-        e1_->setFocus();
+        alanaGir(QStringLiteral("e1"));
         return;
     }
     const qsizetype i = y.indexOf(ad);
     if (i > 0)
-        odak(y.at(i - 1))->setFocus();
+        alanaGir(y.at(i - 1));
 }
 
 bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
@@ -574,12 +583,8 @@ TransactionInput Tcariislemfrm::girdi() const
     g.tarih = d1_->tarih();
     g.evrakNo = e1_->text();
     g.aciklama = a1_->text();
-    QString t = d8_->text().trimmed();
-    t.remove(u'.').replace(u',', u'.');
-    bool sayi = false;
-    g.tutar = t.toDouble(&sayi);
-    if (!sayi)
-        g.tutar = 0; // refused by the amount check with its message
+    // A text that is not a number is refused by the amount check with its message.
+    g.tutar = core::sayiCoz(d8_->text().trimmed()).value_or(0.0);
     g.dekontTarafi = DekontTarafi(dcom_->currentIndex());
     const auto id = [this](const char* ad) { return kartlar_.value(QString::fromLatin1(ad))->id; };
     g.cari1 = id("c1a2"), g.cari2 = id("c2a2"), g.kasa1 = id("n1a2"), g.kasa2 = id("n2a2");
