@@ -8,6 +8,7 @@
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
@@ -277,15 +278,6 @@ QWidget* Tcariislemfrm::odak(const QString& ad) const
     return alan(ad);
 }
 
-// A field reached by the walk has its text selected, so typing replaces it (the amount's "0,00").
-void Tcariislemfrm::alanaGir(const QString& ad)
-{
-    QWidget* w = odak(ad);
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->selectAll();
-}
-
 QWidget* Tcariislemfrm::panel(const QString& ad) const
 {
     if (ad == QLatin1String("dcom"))
@@ -371,7 +363,7 @@ void Tcariislemfrm::sonrakiAlan(const QString& ad)
         return;
     }
     if (i >= 0 && i + 1 < y.size())
-        alanaGir(y.at(i + 1));
+        core::alanaGir(odak(y.at(i + 1)));
 }
 
 void Tcariislemfrm::oncekiAlan(const QString& ad)
@@ -385,12 +377,12 @@ void Tcariislemfrm::oncekiAlan(const QString& ad)
     QStringList y = yurume();
     // N0: Esc in the voucher side goes to the document number even with the desk shown.
     if (tip_ == QLatin1String("N0") && ad == QLatin1String("dcom")) {
-        alanaGir(QStringLiteral("e1"));
+        core::alanaGir(e1_);
         return;
     }
     const qsizetype i = y.indexOf(ad);
     if (i > 0)
-        alanaGir(y.at(i - 1));
+        core::alanaGir(odak(y.at(i - 1)));
 }
 
 bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)

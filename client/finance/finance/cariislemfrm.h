@@ -101,7 +101,6 @@ private:
     Kart& kartEkle(const QString& ad, const QString& etiket, bool bakiyeli, bool detayli);
     bool alanTusu(const QString& ad, QKeyEvent* e);
     QWidget* odak(const QString& ad) const; // the walk's widget of a field
-    void alanaGir(const QString& ad);       // focuses it with its text selected
     bool kartAra(const QString& alan, bool listeden);
     void detayClick(const QString& alan);
     void e1Tusu(QKeyEvent* e);
