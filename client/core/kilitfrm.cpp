@@ -86,7 +86,10 @@ void Tkilitfrm::tut()
     if (kilitli_)
         return;
     QApplication::setOverrideCursor(Qt::BlankCursor);
-    grabKeyboard();
+    // The field takes the keyboard: a grabbing widget gets every key itself, so a grab by the
+    // window left the typed password out of the field and the lock could not be opened. The
+    // window's key preview still sees each key through its filter on the field.
+    MaskEdit1->grabKeyboard();
     grabMouse();
     kilitli_ = true;
 }
@@ -96,7 +99,7 @@ void Tkilitfrm::birak()
     if (!kilitli_)
         return;
     releaseMouse();
-    releaseKeyboard();
+    MaskEdit1->releaseKeyboard();
     QApplication::restoreOverrideCursor();
     kilitli_ = false;
 }

@@ -452,6 +452,7 @@ void Tfaturafrm::kurKalemler()
             c.thousands = true;
     kalemModeli_->setColumns(sutunlar);
     DBGrid2->applyColumns();
+    DBGrid2->setFillColumn(2); // the name takes what the other columns leave
     v->addWidget(DBGrid2, 1);
 
     // The two line editor areas: a caption row over a row of fields each.

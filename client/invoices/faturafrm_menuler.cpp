@@ -1,6 +1,5 @@
 // The document window's popup menus in their order, the barcode and lock marks with their two
-// timers, the line grid's colours, the header hints, the income/expense button and the widths
-// that follow the window.
+// timers, the line grid's colours, the header hints and the income/expense button.
 #include "invoices/faturafrm.h"
 
 #include "invoices/invoice_store.h"
@@ -15,7 +14,6 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,28 +178,6 @@ void Tfaturafrm::g2Change()
         return;
     scm_mesaj2_kritikdur(s("Gelir/Gider/Hizmet kartı seçin"), 1, this);
     g1->setFocus();
-}
-
-void Tfaturafrm::genislikleriAyarla()
-{
-    // r2 and g2 take the rest of their rows through the layouts' stretch; the grids' name
-    // columns take what the other columns leave.
-    if (DBGrid2->model() && DBGrid2->model()->columnCount() > 2)
-        DBGrid2->setColumnWidth(2, qMax(60, gpanel3->width() - 575));
-    if (DBGrid1->model() && DBGrid1->model()->columnCount() > 2)
-        DBGrid1->setColumnWidth(2, qMax(60, DBGrid1->width() - 384));
-}
-
-void Tfaturafrm::showEvent(QShowEvent* event)
-{
-    DocumentWindow::showEvent(event);
-    genislikleriAyarla();
-}
-
-void Tfaturafrm::resizeEvent(QResizeEvent* event)
-{
-    DocumentWindow::resizeEvent(event);
-    genislikleriAyarla();
 }
 
 } // namespace invoices

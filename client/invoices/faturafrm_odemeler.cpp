@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +64,7 @@ void Tfaturafrm::kurOdemeler()
     hareketModeli_->setColourRules({{s("MOD"), s("1"), 1, int(sutunlar.size()) - 1, kMoneyGreen}});
     DBGrid1->setGridModel(hareketModeli_);
     // The account's name takes what the other six leave of the grid's width.
-    DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    DBGrid1->setFillColumn(2);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     v->addWidget(DBGrid1, 1);
     auto* alt = new QHBoxLayout;

@@ -32,6 +32,8 @@ GridView::GridView(QWidget* parent) : QTableView(parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (model_ && size > 0)
             model_->setColumnWidth(model_->defColumnOf(section), size);
+        if (section != fillColumn_)
+            fillRest();
     });
 }
 
@@ -116,6 +118,29 @@ void GridView::fitColumn(int modelColumn, int maxWidth)
         setColumnWidth(modelColumn, maxWidth);
 }
 
+void GridView::setFillColumn(int modelColumn)
+{
+    fillColumn_ = modelColumn;
+    fillRest();
+}
+
+void GridView::fillRest()
+{
+    const QHeaderView* h = horizontalHeader();
+    if (filling_ || fillColumn_ < 0 || fillColumn_ >= h->count() || h->isSectionHidden(fillColumn_))
+        return;
+    int others = 0;
+    for (int c = 0; c < h->count(); ++c)
+        if (c != fillColumn_ && !h->isSectionHidden(c))
+            others += h->sectionSize(c);
+    const int width = qMax(kMinFillWidth, viewport()->width() - others);
+    if (h->sectionSize(fillColumn_) == width)
+        return;
+    filling_ = true;
+    setColumnWidth(fillColumn_, width);
+    filling_ = false;
+}
+
 void GridView::modelWasReset()
 {
     // Same columns (a sort or a search): keep what the user hid; new columns: apply all.
@@ -125,6 +150,7 @@ void GridView::modelWasReset()
             if (!isColumnHidden(m))
                 horizontalHeader()->resizeSection(m, model_->columns()[d].width);
         }
+        fillRest();
         return;
     }
     applyColumns();
@@ -148,6 +174,7 @@ void GridView::applyColumns()
         const int width = cols[d].width; // resizeSection reports back through sectionResized
         h->resizeSection(m, width);
     }
+    fillRest();
 }
 
 void GridView::setFooterVisible(bool visible)
@@ -222,6 +249,7 @@ void GridView::resizeEvent(QResizeEvent* event)
 void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
+    fillRest(); // the viewport's width changes with the vertical scroll bar too
     const QMargins m = viewportMargins();
     const int bottom = footer_ && !footer_->isHidden() ? footer_->preferredHeight() : 0;
     if (m.bottom() != bottom)

@@ -39,6 +39,11 @@ public:
     int fixedColumns() const { return fixedColumns_; }
     // Widens or narrows a column to its contents and title, at most `maxWidth` pixels.
     void fitColumn(int modelColumn, int maxWidth);
+    // One column takes the width the other shown columns leave in the viewport (at least
+    // kMinFillWidth), kept as the view, the other columns or the rows change and across model
+    // resets; -1 leaves every column at its own width.
+    void setFillColumn(int modelColumn);
+    static constexpr int kMinFillWidth = 60;
 
 Q_SIGNALS:
     void headerClicked(int modelColumn, const QPoint& globalPos);
@@ -50,6 +55,7 @@ protected:
 
 private:
     void placeFooter();
+    void fillRest();
     void modelWasReset();
     void placeFixed();
     void syncFixedColumns();
@@ -58,6 +64,8 @@ private:
     GridFooter* footer_ = nullptr;
     bool spaceToggles_ = true;
     int appliedColumns_ = -1;
+    int fillColumn_ = -1;
+    bool filling_ = false;
     QTableView* fixed_ = nullptr;
     int fixedColumns_ = 0;
 };

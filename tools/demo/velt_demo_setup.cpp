@@ -35,12 +35,12 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
     db::Transaction transaction(connection);
     const QStringList account{QStringLiteral("CHKOD"), QStringLiteral("CHUNVAN"), QStringLiteral("CHMUSTERITIP"),
                               QStringLiteral("ILI"), QStringLiteral("FIYATKRITERI")};
+    // The firm's schema brings its cash desk, K001 "MERKEZ NAKİT KASASI"; these are the accounts.
     const QList<QVariantList> accounts{
         {QStringLiteral("M001"), QStringLiteral("Anadolu Gıda Ltd. Şti."), QStringLiteral("Alıcı"), QStringLiteral("Ankara"), 0},
         {QStringLiteral("M002"), QStringLiteral("Ege Market A.Ş."), QStringLiteral("Alıcı"), QStringLiteral("İzmir"), 1},
         {QStringLiteral("S001"), QStringLiteral("Karadeniz Toptan"), QStringLiteral("Satıcı"), QStringLiteral("Trabzon"), 6},
         {QStringLiteral("M003"), QStringLiteral("İnci Gıda San. Tic."), QStringLiteral("Alıcı"), QStringLiteral("Bursa"), 0},
-        {QStringLiteral("K001"), QStringLiteral("Merkez Kasa"), QStringLiteral("Kasa"), QStringLiteral("Ankara"), 0},
     };
     const QStringList stock{QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"),
                             QStringLiteral("FIYAT1"), QStringLiteral("FIYATALIS"), QStringLiteral("KDVYUZDE")};

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using openertest::Context;
 using ui::DialogSeam;
@@ -60,26 +61,33 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(kilit, "kilitfrm"));
         QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
                  Qt::BlankCursor);
-        QCOMPARE(QWidget::keyboardGrabber(), &kilit);
+        QCOMPARE(QWidget::keyboardGrabber(), kilit.MaskEdit1); // every key goes to the field
         QCOMPARE(QWidget::mouseGrabber(), &kilit);
         DialogSeam::instance().clear();
-        kilit.MaskEdit1->setFocus();
-        QTest::keyClicks(kilit.MaskEdit1, QStringLiteral("gizli.1"));
-        QTest::keyClick(kilit.MaskEdit1, Qt::Key_Return);
+        // Keys as the keyboard sends them, to the window: the grab routes them.
+        QWindow* pencere = kilit.windowHandle();
+        const auto yaz = [pencere](const char* metin) {
+            for (const char* c = metin; *c; ++c)
+                QTest::keyClick(pencere, *c);
+        };
+        yaz("gizli.1");
+        QCOMPARE(kilit.MaskEdit1->text(), QStringLiteral("gizli.1"));
+        QTest::keyClick(pencere, Qt::Key_Return);
         QCOMPARE(shown(), QStringList{s("hata:Erişim engellendi")});
         QCOMPARE(kilit.MaskEdit1->text(), QString());
-        QCOMPARE(QWidget::keyboardGrabber(), &kilit); // taken again after the box
-        QTest::keyClick(kilit.MaskEdit1, Qt::Key_Return); // empty: refused too
+        QCOMPARE(QWidget::keyboardGrabber(), kilit.MaskEdit1); // taken again after the box
+        QTest::keyClick(pencere, Qt::Key_Return); // empty: refused too
         QCOMPARE(DialogSeam::instance().shown().size(), 2);
-        QTest::keyClicks(kilit.MaskEdit1, QStringLiteral("yarim"));
-        QTest::keyClick(kilit.MaskEdit1, Qt::Key_Escape);
+        yaz("yarim");
+        QTest::keyClick(pencere, Qt::Key_Escape);
         QCOMPARE(kilit.MaskEdit1->text(), QString());
-        QTest::keyClick(kilit.MaskEdit1, Qt::Key_F4, Qt::AltModifier);
-        QTest::keyClick(kilit.MaskEdit1, Qt::Key_F4);
+        QTest::keyClick(pencere, Qt::Key_F4, Qt::AltModifier);
+        QTest::keyClick(pencere, Qt::Key_F4);
         kilit.close();
         QVERIFY(kilit.isVisible());
-        QTest::keyClicks(kilit.MaskEdit1, QStringLiteral("Gizli.1"));
-        QTest::keyClick(kilit.MaskEdit1, Qt::Key_Return);
+        QTest::keyClick(pencere, 'G', Qt::ShiftModifier);
+        yaz("izli.1");
+        QTest::keyClick(pencere, Qt::Key_Return);
         QVERIFY(!kilit.isVisible());
         QCOMPARE(kilit.result(), 13);
         QCOMPARE(DialogSeam::instance().shown().size(), 2);

@@ -325,7 +325,6 @@ public:
     void kilitDurumuGoster();  // the lock button's text and the picture from the lock flags
     bool gelirGiderSec(bool tamKod); // g1's picker (its button, F2, Enter); false when none chosen
     void g2Change();
-    void genislikleriAyarla(); // r2, g2 and the name columns follow the window's width
     QTimer *Timer1 = nullptr, *kilittimer = nullptr;
     QLabel *barkodlabel = nullptr, *kilitimage = nullptr;
     QAction *blabel3 = nullptr, *blabel4 = nullptr, *g1Buton = nullptr;
@@ -333,8 +332,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void yaziciyaAktar() override { degerleriAktar(); }
     void yeniTusu() override; // F8: an empty document of the same kind
     // The save: the dates of the date right, the checks in their order, the work after the commit.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -51,6 +52,19 @@ QList<ColumnDef> cityColumns()
     return {kod, isim, tutar};
 }
 
+// The city rows in a model over the city columns, in a view.
+struct CityGrid {
+    db::Dataset ds = cities();
+    GridModel m;
+    grid::GridView v;
+    CityGrid()
+    {
+        m.setColumns(cityColumns());
+        m.setDataset(&ds);
+        v.setGridModel(&m);
+    }
+};
+
 QStringList shownIds(const GridModel& m)
 {
     QStringList out;
@@ -79,6 +93,7 @@ private Q_SLOTS:
     void columnDefInPlace();
     void footerSummariesFollowFilter();
     void viewKeepsWidthsAndTogglesTicks();
+    void fillColumnTakesTheRest();
     void layoutRoundTrip();
     void layoutMissingOrForeign();
     void parseTurkishNumbers_data();
@@ -448,6 +463,38 @@ void TestGrid::viewKeepsWidthsAndTogglesTicks()
     QCOMPARE(v.currentSourceRow(), -1);
 }
 
+// The name column takes what the others leave: on showing, after a reset (a dataset set again,
+// as a document window does for every added line), when a column is resized or hidden, when the
+// view is resized and when rows bring the vertical scroll bar; never narrower than its minimum.
+void TestGrid::fillColumnTakesTheRest()
+{
+    CityGrid g;
+    auto& [ds, m, v] = g;
+    v.setFillColumn(1);
+    v.resize(500, 300);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    const QHeaderView* h = v.horizontalHeader();
+    const auto dolu = [&] { return h->sectionSize(0) + h->sectionSize(1) + h->sectionSize(2) == v.viewport()->width(); };
+    QVERIFY(dolu());
+    m.setDataset(&ds);
+    QVERIFY(dolu());
+    QCOMPARE(h->sectionSize(0), 60);
+    v.horizontalHeader()->resizeSection(2, 140);
+    QVERIFY(dolu());
+    v.resize(640, 300);
+    QTRY_VERIFY(dolu());
+    for (int i = 0; i < 40; ++i)
+        ds.append({100 + i, "K", "Sivas", 1.0});
+    m.rowsAppended();
+    QTRY_VERIFY(v.verticalScrollBar()->isVisible());
+    QTRY_VERIFY(dolu());
+    v.setColumnHidden(2, true);
+    QCOMPARE(h->sectionSize(0) + h->sectionSize(1), v.viewport()->width());
+    v.resize(90, 300);
+    QTRY_COMPARE(h->sectionSize(1), grid::GridView::kMinFillWidth);
+}
+
 void TestGrid::layoutRoundTrip()
 {
     QTemporaryDir dir;
@@ -491,12 +538,8 @@ void TestGrid::layoutMissingOrForeign()
     foreign.sortField = "BASKA";
     const QString path = dir.filePath("DATA/x.velttablo");
     QVERIFY(grid::saveLayout(path, foreign));
-    db::Dataset ds = cities();
-    GridModel m;
-    m.setColumns(cityColumns());
-    m.setDataset(&ds);
-    grid::GridView v;
-    v.setGridModel(&m);
+    CityGrid g;
+    auto& [ds, m, v] = g;
     grid::applyLayout(v, *grid::loadLayout(path));
     QCOMPARE(v.horizontalHeader()->sectionSize(1), 77);
     QCOMPARE(m.sortDefColumn(), -1);

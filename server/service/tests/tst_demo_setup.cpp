@@ -72,6 +72,10 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP = ?"),
                                    {QStringLiteral("Alıcı")}).toInt(), 3);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 4);
+        // Every code once: the cash desk is the firm's own K001, not a second card of that code.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim")).toInt(),
+                 connection.scalar(QStringLiteral("SELECT COUNT(DISTINCT CHKOD) FROM chtanim")).toInt());
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHKOD = 'K001'")).toInt(), 1);
         // The first movements, once: two opening balances, an entry slip of three cards, a sales
         // invoice of 2.900,00 + 10 % VAT to M001 and a cash collection of 1.000,00 from it.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
