@@ -2,6 +2,7 @@
 // the field chain, the change mark, the bar, the close question and the modal run.
 #include "record_window.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "formliste.h"
 #include "kisayol.h"
@@ -134,9 +135,7 @@ void RecordWindow::zincirdeIlerle(bool ileri)
     for (int k = i + (ileri ? 1 : -1); k >= 0 && k < zincir_.size(); k += ileri ? 1 : -1) {
         QWidget* w = zincir_.at(k);
         if (w && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->selectAll();
+            alanaGir(w);
             return;
         }
     }
