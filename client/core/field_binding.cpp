@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -34,6 +35,21 @@ bool tamKisimGecerli(const QString& t, bool gruplu)
 
 constexpr const char* kSonGecerli = "veltSonGecerliSayi";
 constexpr const char* kOndalik = "veltSayiOndalik";
+
+// A number field reached by Enter, Tab or a window's walk has its text selected, so the digits a
+// clerk types replace the shown value ("0,00") instead of being appended to it; a click places
+// the caret as usual.
+class SayiSecici : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(olay)->reason() != Qt::MouseFocusReason)
+            if (auto* e = qobject_cast<QLineEdit*>(nesne); e && !e->isReadOnly())
+                e->selectAll();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -78,8 +94,12 @@ std::optional<double> sayiCoz(const QString& metin)
 
 void sayiAlani(QLineEdit* e, int ondalik)
 {
+    const bool yeni = !e->property(kOndalik).isValid();
     e->setProperty(kOndalik, ondalik);
     e->setProperty(kSonGecerli, e->text());
+    if (!yeni)
+        return; // a number field already: one check and one selection
+    e->installEventFilter(new SayiSecici(e));
     QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
         if (sayiCoz(e->text())) {
             e->setProperty(kSonGecerli, e->text());

@@ -49,7 +49,8 @@ inline constexpr const char* kGecersizSayi = "Geçersiz sayı";
 // an empty text is 0. Nothing when the text is not a number ("ab12c", "12,5x", "1,2,3").
 std::optional<double> sayiCoz(const QString& metin);
 
-// Makes a line edit a number field: leaving it (or Enter) with a text that is not a number puts
+// Makes a line edit a number field: reached by the keyboard or a window's walk it selects its text,
+// so typing replaces the value; leaving it (or Enter) with a text that is not a number puts
 // back its last valid text and shows kGecersizSayi. `sayiAlaniDegeri` reads the field's value,
 // the last valid one while the text is not a number; `sayiAlaniYaz` shows a value (nothing
 // clears the field), grouped in thousands when it has decimals.

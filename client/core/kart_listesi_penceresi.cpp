@@ -119,7 +119,17 @@ bool KartListesiPenceresi::eventFilter(QObject* nesne, QEvent* olay)
     return true;
 }
 
-void KartListesiPenceresi::aramaUygula() { canliSuzgecUygula(aramaEdit, model); }
+// The filter rebuilds the rows: the current card stays current while it passes, otherwise the
+// first listed card becomes current, so Enter and the menu act on a row the clerk sees.
+void KartListesiPenceresi::aramaUygula()
+{
+    const int onceki = gorunum->currentSourceRow();
+    canliSuzgecUygula(aramaEdit, model);
+    if (onceki >= 0 && gorunum->setCurrentSourceRow(onceki))
+        return;
+    if (model->rowCount() > 0)
+        gorunum->setCurrentSourceRow(model->sourceRow(0));
+}
 
 int KartListesiPenceresi::mevcutKaynak() const { return gorunum->currentSourceRow(); }
 

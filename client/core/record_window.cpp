@@ -2,6 +2,7 @@
 // the field chain, the change mark, the bar, the close question and the modal run.
 #include "record_window.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "formliste.h"
 #include "kisayol.h"
@@ -10,7 +11,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTimeEdit>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -135,21 +135,12 @@ void RecordWindow::zincirdeIlerle(bool ileri)
     for (int k = i + (ileri ? 1 : -1); k >= 0 && k < zincir_.size(); k += ileri ? 1 : -1) {
         QWidget* w = zincir_.at(k);
         if (w && w->isVisible() && w->isEnabled()) {
-            alanaOdaklan(w);
+            alanaGir(w);
             return;
         }
     }
     if (ileri && zincirSonu_)
         zincirSonu_();
-}
-
-void RecordWindow::alanaOdaklan(QWidget* widget)
-{
-    widget->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(widget))
-        e->selectAll();
-    else if (auto* n = qobject_cast<QAbstractSpinBox*>(widget); n && !qobject_cast<QDateTimeEdit*>(widget))
-        n->selectAll(); // dates keep their own section choice
 }
 
 QPushButton* RecordWindow::dugmeEkle(const QString& metin, QHBoxLayout* satir)

@@ -31,10 +31,6 @@ public:
     // A widget of the chain that is not bound to a column.
     void zincireEkle(QWidget* widget);
     const QList<QPointer<QWidget>>& alanZinciri() const { return zincir_; }
-    // Focuses a field as Enter reaches it: the text of a line edit or number box is selected, so
-    // that what the clerk types replaces the value shown there (a price, "0,000") instead of
-    // joining it.
-    static void alanaOdaklan(QWidget* widget);
     // Enter on the last field of the chain: the default does nothing; a window may save there.
     void setZincirSonu(std::function<void()> sonu) { zincirSonu_ = std::move(sonu); }
     FieldBindings& baglar() { return baglar_; }

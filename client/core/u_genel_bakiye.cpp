@@ -20,8 +20,11 @@ void yaz(QWidget* alan, const QString& metin)
 {
     if (auto* label = qobject_cast<QLabel*>(alan))
         label->setText(metin);
-    else if (auto* edit = qobject_cast<QLineEdit*>(alan))
+    else if (auto* edit = qobject_cast<QLineEdit*>(alan)) {
         edit->setText(metin);
+        if (edit->isReadOnly())
+            edit->setCursorPosition(0); // a long title shows its beginning, not its end
+    }
 }
 
 // The group of a kind's first letter: cash, invoices, cheques, notes, POS/card, bank, account.

@@ -25,8 +25,11 @@ Tdata2& yazici() { return ClientContext::current()->data2; }
 
 void yaz(QLineEdit* alan, const QString& metin)
 {
-    if (alan)
-        alan->setText(metin);
+    if (!alan)
+        return;
+    alan->setText(metin);
+    if (alan->isReadOnly())
+        alan->setCursorPosition(0); // a long name shows its beginning, not its end
 }
 
 // The cheque or note card already open in `kart`: number, account title, amount, state, portfolio.

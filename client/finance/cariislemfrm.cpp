@@ -8,6 +8,7 @@
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
@@ -362,7 +363,7 @@ void Tcariislemfrm::sonrakiAlan(const QString& ad)
         return;
     }
     if (i >= 0 && i + 1 < y.size())
-        odak(y.at(i + 1))->setFocus();
+        core::alanaGir(odak(y.at(i + 1)));
 }
 
 void Tcariislemfrm::oncekiAlan(const QString& ad)
@@ -376,12 +377,12 @@ void Tcariislemfrm::oncekiAlan(const QString& ad)
     QStringList y = yurume();
     // N0: Esc in the voucher side goes to the document number even with the desk shown.
     if (tip_ == QLatin1String("N0") && ad == QLatin1String("dcom")) {
-        e1_->setFocus();
+        core::alanaGir(e1_);
         return;
     }
     const qsizetype i = y.indexOf(ad);
     if (i > 0)
-        odak(y.at(i - 1))->setFocus();
+        core::alanaGir(odak(y.at(i - 1)));
 }
 
 bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
@@ -574,12 +575,8 @@ TransactionInput Tcariislemfrm::girdi() const
     g.tarih = d1_->tarih();
     g.evrakNo = e1_->text();
     g.aciklama = a1_->text();
-    QString t = d8_->text().trimmed();
-    t.remove(u'.').replace(u',', u'.');
-    bool sayi = false;
-    g.tutar = t.toDouble(&sayi);
-    if (!sayi)
-        g.tutar = 0; // refused by the amount check with its message
+    // A text that is not a number is refused by the amount check with its message.
+    g.tutar = core::sayiCoz(d8_->text().trimmed()).value_or(0.0);
     g.dekontTarafi = DekontTarafi(dcom_->currentIndex());
     const auto id = [this](const char* ad) { return kartlar_.value(QString::fromLatin1(ad))->id; };
     g.cari1 = id("c1a2"), g.cari2 = id("c2a2"), g.kasa1 = id("n1a2"), g.kasa2 = id("n2a2");

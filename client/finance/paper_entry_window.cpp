@@ -7,6 +7,7 @@
 #include "finance/senet_baskisi.h"
 #include "finance/transaction_lock.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -289,7 +290,7 @@ void PaperEntryWindow::sonrakiAlan(const QString& ad)
     const QStringList y = yurume();
     const qsizetype i = y.indexOf(ad);
     if (i >= 0 && i + 1 < y.size())
-        alan(y.at(i + 1))->setFocus();
+        core::alanaGir(alan(y.at(i + 1)));
 }
 
 void PaperEntryWindow::oncekiAlan(const QString& ad)
@@ -301,7 +302,7 @@ void PaperEntryWindow::oncekiAlan(const QString& ad)
     const QStringList y = yurume();
     const qsizetype i = y.indexOf(ad);
     if (i > 0)
-        alan(y.at(i - 1))->setFocus();
+        core::alanaGir(alan(y.at(i - 1)));
 }
 
 bool PaperEntryWindow::eventFilter(QObject* nesne, QEvent* olay)

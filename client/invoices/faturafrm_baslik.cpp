@@ -5,6 +5,7 @@
 
 #include "invoices/number_series.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "form_openers.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-void odakla(QWidget* w)
-{
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->selectAll();
-}
+void odakla(QWidget* w) { core::alanaGir(w); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "siparisfrm_ortak.h"
 
+#include "alana_gir.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
@@ -810,7 +811,7 @@ bool Tsiparisfrm::girisTusu(QWidget* w, QKeyEvent* k)
         return true;
     }
     if (yer > 0 && (enter || k->key() == Qt::Key_Escape)) {
-        alanaOdaklan(sira.value(enter ? yer + 1 : yer - 1));
+        core::alanaGir(sira.value(enter ? yer + 1 : yer - 1));
         return true;
     }
     return false;

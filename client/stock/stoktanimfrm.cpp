@@ -7,6 +7,7 @@
 #include "stock/stock_card.h"
 #include "stock/stock_units.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -513,7 +514,7 @@ bool Tstoktanimfrm::runIcinde(QWidget* w, bool ileri)
         // A field hidden for this card (a VAT rate it does not use) is passed over.
         for (int hedef = ileri ? i + 1 : i - 1; hedef >= 0 && hedef < run.size(); hedef += ileri ? 1 : -1)
             if (run[hedef]->isVisible() && run[hedef]->isEnabled()) {
-                alanaOdaklan(run[hedef]);
+                core::alanaGir(run[hedef]);
                 break;
             }
         return true;

@@ -282,7 +282,7 @@ private slots:
     void searchBoxAndFind()
     {
         kart("C001", "ABC Ticaret", s("Alıcı"), 0, {"EPOSTA"}, {"gizli@ornek.com"});
-        kart("C002", "Diğer", s("Alıcı"));
+        const qint64 diger = kart("C002", "Diğer", s("Alıcı"));
         Tcarikodunvanfrm* f = ac();
         const QColor kirmizi(219, 116, 111);
         f->aramaEdit->setText(QStringLiteral("xyz"));
@@ -299,6 +299,16 @@ private slots:
         QCOMPARE(f->aramaEdit->palette().color(QPalette::Base), QColor(Qt::white));
         f->aramaEdit->setText(QStringLiteral("ornek"));
         QCOMPARE(f->model->rowCount(), 0); // EPOSTA is hidden
+        // After a search the card the clerk sees is current: the ledger opens for it, and a card
+        // that still passes a changed search stays current.
+        f->aramaEdit->setText(s("diğ"));
+        QCOMPARE(f->gorunum->currentSourceRow(), kaynak(*f, "C002"));
+        r_.calls.clear();
+        f->hareketDetayi();
+        QCOMPARE(r_.calls, QStringList{"caridetay.detayAc " + QString::number(diger) + " 1"});
+        f->aramaEdit->setText(QString());
+        QCOMPARE(f->gorunum->currentSourceRow(), kaynak(*f, "C002"));
+        f->aramaEdit->setText(QStringLiteral("ornek"));
         // "Ara" finds it in the hidden column (the filter cleared first, so the row shows).
         f->aramaEdit->clear();
         f->gorunum->setCurrentRow(f->gruplar->rowOfSource(kaynak(*f, "C002")));

@@ -210,11 +210,13 @@ private slots:
         const qint64 m = hesap(c, "C-7");
         hareket(c, m, "C0", borc, alacak);
         QLineEdit kod, unvan;
+        unvan.setReadOnly(true);
         QLabel bakiye;
         cari_sonbakiye = 12345;
         cari_bilgigoster(m, &kod, &unvan, &bakiye);
         QCOMPARE(kod.text(), QStringLiteral("C-7"));
         QCOMPARE(unvan.text(), s("C-7 Ünvan"));
+        QCOMPARE(unvan.cursorPosition(), 0); // a title wider than its box shows its beginning
         QCOMPARE(bakiye.text(), metin);
         QCOMPARE(cari_sonbakiye, son);
     }

@@ -203,6 +203,30 @@ private slots:
         QCOMPARE(odakAdi(), QStringLiteral("e1"));
         f.hide();
 
+        // Typed over what the walk reaches: the amount's "0,00" and a code walked back into.
+        // "12.5" is twelve and a half, not 125.
+        const struct {
+            const char* yazilan;
+            double tutar;
+        } tutarlar[] = {{"1.234,50", 1234.5}, {"12,5", 12.5}, {"12.5", 12.5}, {"12,5x", 0}};
+        for (const auto& t : tutarlar) {
+            Tcariislemfrm y;
+            y.yeniHazirla("N1", kBugun, false);
+            y.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&y));
+            kutu(y, "a1")->setFocus();
+            QTest::keyClicks(odakta(), QStringLiteral("cay"));
+            QTest::keyClick(odakta(), Qt::Key_Return);
+            QCOMPARE(odakAdi(), QStringLiteral("d8"));
+            QTest::keyClicks(odakta(), s(t.yazilan));
+            QCOMPARE(kutu(y, "d8")->text(), s(t.yazilan));
+            QCOMPARE(y.girdi().tutar, t.tutar);
+            QTest::keyClick(odakta(), Qt::Key_Escape);
+            QTest::keyClicks(odakta(), s("su"));
+            QCOMPARE(kutu(y, "a1")->text(), QStringLiteral("su"));
+            y.hide();
+        }
+
         Tcariislemfrm p;
         p.yeniHazirla("P2", kBugun, false);
         p.show();

@@ -405,6 +405,17 @@ private slots:
             QVERIFY2(odakAdi() == QLatin1String(a.hedef), qPrintable(adim + QStringLiteral(" -> ") + odakAdi()));
         }
         QVERIFY(shown().isEmpty());
+        // A field walked back into takes a new entry in place of the old one.
+        auto& m = pencereler["M1"];
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        m->alan("MaskEdit7")->setFocus();
+        QTest::keyClicks(m->alan("MaskEdit7"), QStringLiteral("VELI"));
+        QTest::keyClick(m->alan("MaskEdit7"), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(odakAdi(), QStringLiteral("MaskEdit7"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ALI"));
+        QCOMPARE(qobject_cast<QLineEdit*>(m->alan("MaskEdit7"))->text(), QStringLiteral("ALI"));
         // Enter in the amount saves, Esc in the date closes with 0.
         auto& k = pencereler["K1"];
         k->alan("d8")->setFocus();

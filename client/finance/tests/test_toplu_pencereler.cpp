@@ -167,7 +167,9 @@ private slots:
         metin(s("çay parası"));
         pencere::tus(Qt::Key_Return);
         QVERIFY(e(*f, "f1")->hasFocus());
-        tutarGir(*f, QStringLiteral("1.234,50"));
+        pencere::yaz(QStringLiteral("1.234,50")); // typed over the "0,00" that Enter reached
+        pencere::tus(Qt::Key_Return);
+        QVERIFY(mesajlar().isEmpty());
         QCOMPARE(f->hareketler().satirSayisi(), 1);
         QVERIFY(f->degisiklikVar());
         QVERIFY(e(*f, "e1")->hasFocus());

@@ -605,6 +605,7 @@ private slots:
         QCOMPARE(w->g8->text(), s("1,000"));
         w->g9->setText(s("250"));
         w->g9->setFocus();
+        w->g9->end(false); // the caret after "250" (reaching the field selects it)
         QTest::keyClicks(w->g9, s("0")); // 2500, the amount follows
         QCOMPARE(w->g10->text(), s("2.500,00"));
         w->g5->setText(s("10"));
