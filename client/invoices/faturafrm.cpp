@@ -548,7 +548,10 @@ void Tfaturafrm::kurKalemler()
                                                          {"", g7},               {"Miktar", g8},        {"Fiyat", g9},
                                                          {"Tutar", g10}};
     for (int i = 0; i < gAlanlari.size(); ++i) {
-        gg->addWidget(new QLabel(s(gAlanlari[i].first), gideralan), 0, i);
+        // "Kalem İskonto" spans its three fields, as in the stock area, so it widens none of them.
+        const int yayilim = gAlanlari[i].second == g5 ? 3 : 1;
+        if (*gAlanlari[i].first)
+            gg->addWidget(new QLabel(s(gAlanlari[i].first), gideralan), 0, i, 1, yayilim);
         gg->addWidget(gAlanlari[i].second, 1, i);
     }
     gg->setColumnStretch(1, 1);
@@ -603,13 +606,13 @@ void Tfaturafrm::kurDugmeler()
         eylemDugmesi(a);
         return a;
     };
-    // The bottom discount sits in the button row, before "Kapat [F4]", so the totals keep their height.
+    // The bottom discount only carries a loaded document's stored amount into its saves: the
+    // totals never apply it, so a clerk must not type one (it would lower the account movement
+    // and a closed invoice's cash below the "Genel Toplam" shown). It stays hidden.
     fai = metinAlani(gpanel4, "fai", 0);
     core::sayiAlani(fai, 2);
-    fai->setFixedWidth(100);
-    auto* faiEtiketi = new QLabel(s("Fatura Altı İskonto"), this);
-    dugmeler()->insertWidget(dugmeler()->count() - 1, faiEtiketi);
-    dugmeler()->insertWidget(dugmeler()->count() - 1, fai);
+    fai->setAccessibleName(s("Fatura Altı İskonto"));
+    fai->hide();
     yazdirEylemi = eylemKur(s("Yazdır [Ctrl-P]"));
     iptalEylemi = eylemKur(s("Evrak İptal"));
     faturalastirEylemi = eylemKur(s("Faturalaştır [Ctrl-F5]"));

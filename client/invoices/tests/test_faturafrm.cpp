@@ -24,6 +24,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -158,6 +159,56 @@ private slots:
         QVERIFY(!w->yazdirEylemi->isVisible());
         QVERIFY(w->gpanel5->isHidden());
         QVERIFY(!w->gpanel2->isHidden());
+    }
+
+    // The bottom discount is never offered for typing, neither on a new purchase invoice nor on
+    // a stored one, while the stored amount still reaches the hidden field.
+    void bottomDiscountHidden()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ch = cari(o.c, s("TEDARIKCI"));
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->show();
+        const auto gorunurEtiket = [&w] {
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == s("Fatura Altı İskonto"))
+                    return true;
+            return false;
+        };
+        w->yeniEvrakAc(s("F1"), false, QDate(2026, 3, 1));
+        QVERIFY(!w->fai->isVisible());
+        w->cariAta(ch);
+        QVERIFY(!w->gpanel4->isHidden());
+        QVERIFY(!w->fai->isVisible());
+        QVERIFY(!gorunurEtiket());
+
+        Belge b;
+        b.cari = ch;
+        const qint64 id = belge(o.c, b);
+        o.c.exec(s("UPDATE fatura SET FATURAALTIISKONTO=10 WHERE ID=?"), {id});
+        QVERIFY(w->evrakAc(id, false, 0));
+        QCOMPARE(w->fai->text(), s("10,00"));
+        QVERIFY(!w->fai->isVisible());
+        QVERIFY(!gorunurEtiket());
+    }
+
+    // The income/expense editor keeps its three discount fields side by side under their one
+    // caption, as the stock area does, with no gap after the first.
+    void incomeAreaDiscountsSideBySide()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.pencere());
+        w->show();
+        w->cariYeniEvrakAc(s("F5"), false, cari(o.c, s("MUSTERI")), QDate(2026, 3, 1));
+        QVERIFY(w->gideralan->isVisible());
+        QCoreApplication::processEvents();
+        const int aralik = w->g6->x() - (w->g5->x() + w->g5->width());
+        QCOMPARE(w->g7->x() - (w->g6->x() + w->g6->width()), aralik);
+        QVERIFY2(aralik <= 4, qPrintable(QString::number(aralik)));
     }
 
     // A stored invoice: header and lines, the cursor line; with a line elsewhere the notice.
