@@ -22,11 +22,7 @@ void SecimKurallari::ac(db::Connection& baglanti)
     sorgu->SQL = tanim_.sql;
     sorgu->open();
     // Date columns as dates on both engines (SQLite hands back their stored text).
-    QStringList tarihler;
-    for (const int c : db::Dataset::storedDateTextColumns(sorgu->allRows(), sorgu->fieldCount()))
-        tarihler << sorgu->fieldNames().at(c);
-    if (!tarihler.isEmpty())
-        sorgu->convertToDateTime(tarihler);
+    sorgu->convertStoredDateTextColumns();
     sorgu_ = std::move(sorgu);
     model_.setDataset(sorgu_.get());
 }

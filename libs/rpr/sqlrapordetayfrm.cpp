@@ -64,6 +64,7 @@ bool Tsqlrapordetayfrm::sorguyuAc(db::Connection* baglanti, const QStringList& s
         *hata = baglanti->lastError();
         return false;
     }
+    sonuc.convertStoredDateTextColumns();
     ADOQuery1 = std::move(sonuc);
     QList<grid::ColumnDef> kolonlar;
     for (const KolonTanimi& k : slotlar) {

@@ -386,6 +386,7 @@ bool Tsqlsuperraporfrm::sorguyuAc(QString* hata)
         return false;
     }
     const double saniye = double(sure.nsecsElapsed()) / 1e9;
+    sonuc.convertStoredDateTextColumns();
     satirlar_->setDataset(nullptr);
     veri_ = std::move(sonuc);
     gosterimBicimleriniUygula();

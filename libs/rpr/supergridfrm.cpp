@@ -305,6 +305,7 @@ bool Tsupergridfrm::sorguAc(const QStringList& sql, db::Dataset* sonuc, QString*
         *hata = baglanti_->lastError();
         return false;
     }
+    sonuc->convertStoredDateTextColumns();
     const double saniye = double(sure.nsecsElapsed()) / 1e9;
     Label4->setText(QString::number(sonuc->recordCount()));
     Label5->setText(sureMetni(saniye));

@@ -31,6 +31,7 @@ namespace scm {
 namespace {
 
 const QColor kZemin(217, 214, 197);
+constexpr int kAramaKutusuEnAz = 80;  // pixels the search box keeps beside its label and buttons
 
 } // namespace
 
@@ -54,6 +55,7 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
     Label6 = new QLabel(this);
     e1 = new QLineEdit(this);
     e1->setObjectName(QStringLiteral("e1"));
+    e1->setMinimumWidth(kAramaKutusuEnAz);
     ac = new QPushButton(QStringLiteral("Seç"), this);
     kapat = new QPushButton(QStringLiteral("Kapat"), this);
 
@@ -138,7 +140,9 @@ void Tsecfrm::duzenle()
 void Tsecfrm::boyutla()
 {
     const int yukseklik = liste_->tanim().formEni > 0 ? liste_->tanim().formEni : 400;
-    resize(liste_->pencereGenisligi(), yukseklik);
+    // A list of narrow columns would squeeze the search box to a sliver beside the label and
+    // the buttons; the window then widens just enough for the bottom bar.
+    resize(qMax(liste_->pencereGenisligi(), minimumSizeHint().width()), yukseklik);
     ekranOrtala(this);
 }
 
@@ -158,13 +162,13 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
     tuslar_->tanimla(&liste_->tanim(), &liste_->model());
     const SecimTanimi& t = liste_->tanim();
     const QString tikler = t.cokluSecimDef.isEmpty() ? ilkMetin : t.cokluSecimDef;
-    boyutla();
     QString hata;
     if (!liste_->ac(*baglanti, &hata)) {
         sqlhata_goster(t.sql, hata);
         return false;
     }
     duzenle();
+    boyutla(); // after duzenle: the bottom bar's label and boxes decide its least width
     if (t.cokluSecim)
         liste_->tikle(tikler);
     else

@@ -342,6 +342,15 @@ QList<int> Dataset::storedDateTextColumns(const QVector<Row>& rows, int fieldCou
     return out;
 }
 
+void Dataset::convertStoredDateTextColumns()
+{
+    QStringList names;
+    for (const int c : storedDateTextColumns(allRows(), fieldCount()))
+        names << fieldNames().at(c);
+    if (!names.isEmpty())
+        convertToDateTime(names);
+}
+
 void Dataset::setRows(QVector<Row> rows)
 {
     due();

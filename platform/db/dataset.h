@@ -123,6 +123,9 @@ public:
     // one at least: the columns a list that does not know its columns' types shows as dates.
     static bool isStoredDateText(const QVariant& v);
     static QList<int> storedDateTextColumns(const QVector<Row>& rows, int fieldCount);
+    // Converts the fields storedDateTextColumns finds to timestamps, so a list of an unknown
+    // query shows and sorts its date columns alike on both engines. Moves to the first row.
+    void convertStoredDateTextColumns();
 
     // Typed conversions the getters use, for values read elsewhere.
     static QString toText(const QVariant& v);

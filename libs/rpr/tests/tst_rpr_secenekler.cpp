@@ -98,6 +98,7 @@ private slots:
 
     void sqlDegerleri_data();
     void sqlDegerleri();
+    void tarihKolonuTarihGosterir();
     void altRaporOnAyarlari();
     void kurallar_data();
     void kurallar();
@@ -221,6 +222,19 @@ void TstRprSecenekler::sqlDegerleri()
     QFETCH(QString, tip);
     QFETCH(QString, beklenen);
     QCOMPARE(rpr::sqlDegeri(deger, tip, db::Dialect::forEngine(db::Engine::Sqlite)), beklenen);
+}
+
+// A date column reads as a date on both engines (SQLite hands back the stored text), and the
+// date option still finds the rows of that day.
+void TstRprSecenekler::tarihKolonuTarihGosterir()
+{
+    rpr::Tsqlraporfrm* r = ac(kDetayRaporu);
+    QVERIFY(r);
+    grid::GridModel* m = r->anaModel();
+    QCOMPARE(m->displayText(m->sourceRow(0), 2), QStringLiteral("31.12.2024"));
+    QCOMPARE(m->displayText(m->sourceRow(1), 2), QStringLiteral("01.01.2024"));
+    const db::Dataset& veri = r->anaVeri();
+    QCOMPARE(veri.valueAt(0, veri.fieldIndex(QStringLiteral("TARIH"))).metaType().id(), int(QMetaType::QDateTime));
 }
 
 void TstRprSecenekler::altRaporOnAyarlari()

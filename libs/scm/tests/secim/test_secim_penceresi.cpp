@@ -120,6 +120,23 @@ private Q_SLOTS:
         QVERIFY(f.e1->isVisibleTo(&f));
     }
 
+    // Two narrow columns (as the bank picker has) left the search box a few pixels wide between
+    // its label and the buttons; the window widens for the bottom bar, wide lists keep their width.
+    void darListedeAramaKutusuOkunur()
+    {
+        QStringList tanim = stokTanimi();
+        tanim.replaceInStrings("STOKISIM,300,", "STOKISIM,150,");
+        tanim.replaceInStrings("METINACIKLAMA=Stok Kodu / Stok İsmi", "METINACIKLAMA=Banka Kodu / İsmi");
+        DialogSeam::instance().queueResult(kSistemKapat);
+        Tsecfrm f;
+        calistir(f, tanim);
+        f.layout()->activate();
+        QVERIFY(f.width() >= (80 + 1) + (150 + 1) + 41);
+        QVERIFY2(f.e1->width() >= 80, qPrintable(QString::number(f.e1->width())));
+        QVERIFY(f.kapat->geometry().right() < f.width());
+        QVERIFY(f.Label6->geometry().right() < f.e1->geometry().left());
+    }
+
     void aramaSuzerVeBuyukHarfeCevirir_data()
     {
         QTest::addColumn<QString>("yazilan");
