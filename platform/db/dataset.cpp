@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace db {
 
@@ -318,8 +317,13 @@ void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
 
 bool Dataset::isStoredDateText(const QVariant& v)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
-    return v.metaType().id() == QMetaType::QString && form.match(v.toString()).hasMatch();
+    if (v.metaType().id() != QMetaType::QString)
+        return false;
+    // The engine's stored form with its time: "yyyy-MM-dd hh:mm:ss", milliseconds optional.
+    const QString& s = *static_cast<const QString*>(v.constData());
+    QDate date;
+    QTime time;
+    return (s.size() == 19 || s.size() == 23) && s.at(10) == u' ' && plainParts(s, date, time);
 }
 
 QList<int> Dataset::storedDateTextColumns(const QVector<Row>& rows, int fieldCount)
