@@ -212,8 +212,7 @@ bool Tfaturafrm::evrakTipiDegistir()
         dedit1->clear();
         dedit2->clear();
     }
-    topluFatura = false;
-    irsaliyebuton->hide();
+    birlesikModu(false);
     yeniGorunum(true);
     f2->setDate(evrakTarihi);
     f4->setDate(evrakTarihi);
