@@ -268,7 +268,7 @@ bool Tfaturafrm::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (watched == dedit1 && depoTusu(k))
             return true;
-        if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || editorTusu(watched, k)))
+        if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || iskontoTusu(watched, k) || editorTusu(watched, k)))
             return true;
     }
     return DocumentWindow::eventFilter(watched, event);
