@@ -118,8 +118,9 @@ bool Tfaturafrm::iskontoTusu(QObject* alan, QKeyEvent* e)
     }
     core::sayiAlaniYaz(oranAlani, yeni);
     degisti();
-    if (oranAlani->hasFocus())
-        toplamlariYenile();
+    // The key belongs to the field, so the totals follow at once (the focus may still be on
+    // its way back from the closed dialog).
+    toplamlariYenile();
     return true;
 }
 

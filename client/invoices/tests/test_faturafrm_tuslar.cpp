@@ -501,9 +501,9 @@ private slots:
         w->kalemleriDegisti();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         pencere::Betiksiz betiksiz;
-        const struct { Qt::Key tus; const char* resim; const char* yazi; double oran; } adimlar[] = {
-            {Qt::Key_F6, "faturafrm_iskonto_f6", "1.000,00", 15.25},
-            {Qt::Key_F7, "faturafrm_iskonto_f7", "305", 30.5}};
+        const struct { Qt::Key tus; const char* resim; const char* yazi; double oran, toplam; } adimlar[] = {
+            {Qt::Key_F6, "faturafrm_iskonto_f6", "1.000,00", 15.25, 1000.05},
+            {Qt::Key_F7, "faturafrm_iskonto_f7", "305", 30.5, 820.1}};
         for (const auto& a : adimlar) {
             w->i1->setFocus();
             bool resim = false;
@@ -518,6 +518,7 @@ private slots:
             QTest::keyClick(w->i1, a.tus);
             QVERIFY(resim);
             QCOMPARE(core::sayiAlaniDegeri(w->i1), a.oran);
+            QCOMPARE(w->genelToplam(), a.toplam);
         }
     }
 };
