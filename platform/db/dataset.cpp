@@ -1,6 +1,7 @@
 // Dataset rows live in memory; the cursor runs over the visible rows (all, or those a filter
 // keeps). NULL and missing fields read as the type's empty value.
 #include "db/dataset.h"
+#include "db/number_reading.h"
 
 #include "text/turkish_case.h"
 
@@ -443,20 +444,37 @@ qint64 Dataset::toInteger(const QVariant& v)
 
 double Dataset::toNumber(const QVariant& v)
 {
+    double d = 0;
+    readNumber(v, d);
+    return d;
+}
+
+bool readNumber(const QVariant& v, double& out, QString* error)
+{
+    out = 0.0;
     if (v.isNull())
-        return 0.0;
+        return true;
     switch (v.metaType().id()) {
-    case QMetaType::Double: return *static_cast<const double*>(v.constData());
-    case QMetaType::Int: return *static_cast<const int*>(v.constData());
-    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double: out = *static_cast<const double*>(v.constData()); return true;
+    case QMetaType::Int: out = *static_cast<const int*>(v.constData()); return true;
+    case QMetaType::LongLong: out = double(*static_cast<const qlonglong*>(v.constData())); return true;
     default: break;
     }
     bool ok = false;
     const double d = v.toDouble(&ok);
-    if (ok)
-        return d;
-    const double t = v.toString().trimmed().toDouble(&ok);
-    return ok ? t : 0.0;
+    if (ok) {
+        out = d;
+        return true;
+    }
+    const QString text = v.toString().trimmed();
+    const double t = text.toDouble(&ok);
+    if (ok) {
+        out = t;
+        return true;
+    }
+    if (error)
+        *error = u'\'' + v.toString() + QStringLiteral("' sayı değil");
+    return false;
 }
 
 namespace {
