@@ -416,6 +416,7 @@ private slots:
         QCOMPARE(alan(rx, 1, "STOKID"), double(kupa));
         QCOMPARE(alan(rx, 1, "MIKTAR"), 2.0);
         QCOMPARE(alan(rx, 1, "FIYAT"), 0.0);
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_kampanya_kupa"));
         DialogSeam::instance().clear();
         QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         QCOMPARE(o.c.scalar(s("SELECT CIKANMIKTAR FROM stokhareket WHERE FATURAID=? AND STOKID=?"), {w->faturaId, kupa})
