@@ -125,6 +125,7 @@ KisitlamaGirdisi Tfaturafrm::kisitlamaGirdisi() const
     g.i1 = core::sayiAlaniDegeri(i1);
     g.i2 = core::sayiAlaniDegeri(i2);
     g.rx = &store_->rx();
+    g.brx = topluFatura ? &store_->brx() : nullptr;
     return g;
 }
 
