@@ -148,6 +148,7 @@ bool Tgrafikfrm::ucBoyutluKur(QWidget* ust)
         return false;
     }
     Chart3B = grafik;
+    grafik->installEventFilter(this);
     grafik->setObjectName(QStringLiteral("Chart1"));
     grafik->setOrthoProjection(false);  // perspective on
     grafik->setBarThickness(1.0f / 0.35f); // bars 35 percent as deep as they are wide
@@ -308,6 +309,16 @@ void Tgrafikfrm::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
     FormResize();
+}
+
+bool Tgrafikfrm::eventFilter(QObject* hedef, QEvent* olay)
+{
+    if (hedef == Chart3B && olay->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(hedef, olay);
 }
 
 void Tgrafikfrm::keyPressEvent(QKeyEvent* olay)

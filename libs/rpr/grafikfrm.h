@@ -56,6 +56,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    bool eventFilter(QObject* hedef, QEvent* olay) override; // Esc in the 3-D graph's own window
     void resizeEvent(QResizeEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
 

@@ -435,6 +435,11 @@ void TstRprGrafik::ucBoyutluPencere()
     QVERIFY(g->Chart3B->renderToImage(0, QSize(640, 420)).save(resimKlasoru() + QStringLiteral("/grafik_3b.png")));
     // The whole window as the screen shows it, the view controls over the graph.
     QVERIFY(g->screen()->grabWindow(g->winId()).save(resimKlasoru() + QStringLiteral("/grafik_3b_pencere.png")));
+    // Esc in the graph's own window closes the chart window too.
+    QPointer<rpr::Tgrafikfrm> izle(g);
+    QTest::keyClick(g->Chart3B, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!izle);
 }
 
 void TstRprGrafik::disaAcilan()
