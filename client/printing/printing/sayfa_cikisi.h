@@ -21,8 +21,10 @@ public:
     // `ayarDosyasi`: VELTEntegre.ini; empty: the one in the program's folder.
     SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDosyasi = {});
 
-    // Sends page `sayfaNo` (1-based); true when a job went out (a preview sends none).
-    bool yazdir(const KonumluSayfa& sayfa, int sayfaNo);
+    // Sends page `sayfaNo` (1-based); true when a job went out (a preview sends none). False
+    // with `hata` when the PDF file cannot be written, no printer is there, the printer reports
+    // an error state or the job cannot be started or finished.
+    bool yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata = nullptr);
     void onizle(const KonumluSayfa& sayfa, int sayfaNo);
     int gonderilen() const { return gonderilen_; }
 
