@@ -64,6 +64,7 @@ public:
     // ---- set-up operations
     void basligiHazirla(bool goster);
     void basligiYaz();
+    void basligiYenile(); // basligiYaz with the account title in front, on the window and its bar
     void fisDuzeniAyarla();
     void depoAlaniGoster(bool goster);
     void tevkifatMenusu();
