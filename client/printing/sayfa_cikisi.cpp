@@ -46,7 +46,10 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
     };
     QPainter p;
     if (!pdfKlasoru_.isEmpty()) {
-        const QString dosya = QDir(pdfKlasoru_).filePath(QStringLiteral("Evrak-%1.pdf").arg(sayfaNo));
+        // The next free number, so an earlier print's file stays (page 1 of a first print: Evrak-1).
+        QString dosya;
+        for (int n = sayfaNo; dosya.isEmpty() || QFileInfo::exists(dosya); ++n)
+            dosya = QDir(pdfKlasoru_).filePath(QStringLiteral("Evrak-%1.pdf").arg(n));
         if (!QDir().mkpath(pdfKlasoru_))
             return hataVer(QStringLiteral("Klasör açılamadı: ") + pdfKlasoru_);
         QPdfWriter pdf(dosya);

@@ -298,6 +298,7 @@ public:
     void a1ButtonClick();
     void yazdirildibutonClick();
     void yazdirildiGoster();
+    void yazdirildiOku(); // after a layout print
     bool tutarKampanyalariUygula();
     bool mfKalemiEkle(const core::KampanyaKalemi& k);
     void FiyatlarFiyatListesindenAl1Click();

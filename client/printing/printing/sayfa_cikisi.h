@@ -1,6 +1,6 @@
 // One positioned page as one job: on the form's printer (job title "Evrak"), as a PDF file when
-// `[Yazdirma] PdfKlasoru` of VELTEntegre.ini names a folder (Evrak-<n>.pdf there, for sites
-// without a printer and for tests), or in a modal preview told to the dialog seam as
+// `[Yazdirma] PdfKlasoru` of VELTEntegre.ini names a folder (the next free Evrak-<n>.pdf there,
+// n from the page number up, for sites without a printer and for tests), or in a modal preview told to the dialog seam as
 // "onizleme" with the page number. Each call returns after the job was sent or the preview closed.
 #pragma once
 

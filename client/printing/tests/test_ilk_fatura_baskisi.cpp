@@ -1,5 +1,6 @@
 // The first printed invoice of a fresh demo firm, through the real print forms and pages: its
-// sales invoice with layout 1 as a PDF that reads as an invoice (looked at as a PNG); a layout
+// sales invoice with layout 1 as a PDF that reads as an invoice (looked at as a PNG), a second
+// print in a file of its own; a layout
 // with no element placed and a firm with no layout at all print nothing and say where layouts
 // are designed; a PDF folder, a text-printer folder or an `lp` that fails says so. None of
 // these but the first marks the invoice printed.
@@ -168,6 +169,14 @@ private slots:
         QProcess png;
         png.start(QStringLiteral("pdftoppm"), {"-r", "60", "-png", "-singlefile", pdf, resimler + "/demo_faturasi_duzen1"});
         QVERIFY2(png.waitForFinished(30000) && png.exitCode() == 0, "pdftoppm (poppler-utils) must be installed");
+
+        // A second print takes the next file: the first one stays as it was written.
+        const QByteArray ilk = [&] { QFile d(pdf); return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray(); }();
+        f.yazdir();
+        QCOMPARE(f.pdfler(), (QStringList{"Evrak-1.pdf", "Evrak-2.pdf"}));
+        QFile d(pdf);
+        QVERIFY(d.open(QIODevice::ReadOnly));
+        QCOMPARE(d.readAll(), ilk);
     }
 
     // No element placed (a seeded layout) or no layout at all: nothing printed, nothing marked,
