@@ -144,6 +144,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     kilitliKayit = kilitliGorunum = kilitGorunumu();
     kilitDurumuGoster();
     yeniGorunum(false);
+    basligiYenile();
     nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
     terminalGoster();
     bakiyeleriGoster();
