@@ -165,9 +165,10 @@ private slots:
         for (int i = 0; i < 100000; ++i)
             flood += QByteArray(junk).replace("%1", QByteArray::number(900000 + i));
         peer.sendRaw(flood + QByteArray(last).replace("%1", "999"));
-        // Every line is handled before the last one's answer; the records port answers each.
+        // Every line is handled before the last one's answer; the records port answers each. An
+        // instrumented build takes minutes for the flood.
         bool got = false;
-        while (peer.readRaw(60000, &got) != lastReply && got) {
+        while (peer.readRaw(240000, &got) != lastReply && got) {
         }
         QVERIFY(got);
         QTest::qWait(300);
