@@ -361,7 +361,10 @@ void Tsqlsuperraporfrm::ozelAlanIsimleriniUygula()
     satirlar_->setColumns(c);
 }
 
-void Tsqlsuperraporfrm::hesapliOzetleriHesapla() { rpr::hesapliOzetleriHesapla(*gruplar_, hesapli_); }
+void Tsqlsuperraporfrm::hesapliOzetleriHesapla()
+{
+    rpr::hesapliOzetleriHesapla(*gruplar_, hesapli_, [](const QString& m) { scm_mesaj_tamam(m); });
+}
 
 // Opening
 
