@@ -12,6 +12,7 @@
 #include "form_openers.h"
 #include "formlar.h"
 #include "formliste.h"
+#include "kapatma_tuslari.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
 #include "query.h"
@@ -185,6 +186,7 @@ void Tcarikodunvanraporfrm::arayuzKur()
     dugmeler->addWidget(excelButon);
     dikey->addLayout(dugmeler);
     connect(tamamButon, &QPushButton::clicked, this, &QWidget::close);
+    core::kapatmaTuslariBagla(this, tamamButon);
     connect(yazdirButon, &QPushButton::clicked, this, &Tcarikodunvanraporfrm::yazdir);
     connect(excelButon, &QPushButton::clicked, this, &Tcarikodunvanraporfrm::exceleGonder);
     resize(1240, 640);

@@ -1,5 +1,5 @@
-// The commands and the cool bar. A drop-down button's own click does nothing: only its items
-// (and its arrow, which opens them) act.
+// The commands and the cool bar. A click on a drop-down button opens its list; only the items
+// act.
 #include "mdi_komutlar.h"
 
 #include "bind_rpr.h"
@@ -11,8 +11,11 @@
 #include "u_yetki.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDate>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -58,13 +61,27 @@ QAction* dugme(QToolBar* bant, const QString& metin, const Komut& komut)
     return a;
 }
 
-// A drop-down button: the arrow opens `menu`, the button itself does nothing.
+// The list took the mouse while it was open, so the button never heard the mouse leave and
+// would keep its raised hover frame; it is told once the list has gone.
+void hoverBitir(QToolButton* b)
+{
+    if (b->rect().contains(b->mapFromGlobal(QCursor::pos())))
+        return;
+    QEvent ayrilma(QEvent::Leave);
+    QCoreApplication::sendEvent(b, &ayrilma);
+    b->setAttribute(Qt::WA_UnderMouse, false);
+    b->update();
+}
+
+// A drop-down button: a click anywhere on it opens `menu`; the button has no command of its own.
 QAction* acilir(QToolBar* bant, const QString& metin, QMenu* menu)
 {
     QAction* a = bant->addAction(metin);
     a->setMenu(menu);
-    if (auto* b = qobject_cast<QToolButton*>(bant->widgetForAction(a)))
-        b->setPopupMode(QToolButton::MenuButtonPopup);
+    if (auto* b = qobject_cast<QToolButton*>(bant->widgetForAction(a))) {
+        b->setPopupMode(QToolButton::InstantPopup);
+        QObject::connect(menu, &QMenu::aboutToHide, b, [b] { QTimer::singleShot(0, b, [b] { hoverBitir(b); }); });
+    }
     return a;
 }
 
@@ -226,6 +243,23 @@ void aracCubuklariniKur(const MdiKomutlari& k)
     dugme(diger, s("Kullanıcı Değiştir (Alt+Q)"), [pw] { pw->kullaniciDegistir(); });
     dugme(diger, s("Hakkında"), [] { about_ac(); });
     dugme(diger, s("Kapat (Alt+X)"), [pw] { pw->close(); });
+}
+
+void bantlariDiz(Tmdiform& w)
+{
+    constexpr int kBantAraligi = 4; // the area's gap around a band
+    int satir = 0;
+    for (QToolBar* b : std::as_const(w.bantlar)) {
+        const int genislik = b->sizeHint().width() + kBantAraligi;
+        const bool kir = satir > 0 && satir + genislik > w.width();
+        satir = kir ? genislik : satir + genislik;
+        if (kir == w.toolBarBreak(b))
+            continue;
+        if (kir)
+            w.insertToolBarBreak(b);
+        else
+            w.removeToolBarBreak(b);
+    }
 }
 
 void masaustuMenusunuKur(const MdiKomutlari& k)

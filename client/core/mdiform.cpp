@@ -200,7 +200,7 @@ void Tmdiform::komutlariKur()
 {
     const MdiKomutlari komutlar(*this);
     aracCubuklariniKur(komutlar);
-    insertToolBarBreak(bantlar.at(1));
+    bantlariDiz(*this);
     masaustuMenusunuKur(komutlar);
     solMenu_ = new SolMenu(
         solmenuarkapanel,
@@ -352,6 +352,7 @@ void Tmdiform::baslangicCalistir()
 void Tmdiform::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    bantlariDiz(*this);
     masaustuYerlestir(false);
 }
 

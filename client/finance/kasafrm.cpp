@@ -14,6 +14,7 @@
 #include "db_error.h"
 #include "form_openers.h"
 #include "formliste.h"
+#include "kapatma_tuslari.h"
 #include "kayit_dosyasi.h"
 #include "kisayol.h"
 #include "liste_araclari.h"
@@ -313,6 +314,7 @@ void Tkasafrm::altCubukKur()
     });
     connect(excelButon, &QPushButton::clicked, this, &Tkasafrm::exceleKaydet);
     connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
+    core::kapatmaTuslariBagla(this, kapatButon);
 }
 
 void Tkasafrm::showEvent(QShowEvent* olay)

@@ -287,6 +287,12 @@ private slots:
         QCOMPARE(bar_.acikSayisi(), 0);
         QCOMPARE(ac(), f);
         QCOMPARE(bar_.acikPencereler(), QList<QWidget*>{f});
+        // Esc and F4 from the grid close it as "Tamam" does.
+        for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_F4}) {
+            QVERIFY(pencere::tusKapatir(f, f->izgara, tus));
+            QCOMPARE(bar_.acikSayisi(), 0);
+            QCOMPARE(ac(), f);
+        }
     }
 
     // The debit prompt: 100.01 listed, 100.00 not, the row, caption and note; Esc changes

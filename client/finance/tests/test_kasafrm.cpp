@@ -304,6 +304,13 @@ private slots:
         QVERIFY2(c.value(5).startsWith(QStringLiteral("sqlraporbul.goster ")) && c.value(5).endsWith(QStringLiteral("/SQLRep/Hazir")),
                  qPrintable(c.value(5)));
         QVERIFY(firma.r.lastRefresh);
+        // "Kapat" closes; so do Esc and F4 wherever the focus is.
+        f->kapatButon->click();
+        QVERIFY(!f->isVisible());
+        for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_F4}) {
+            QVERIFY(pencere::tusKapatir(f.get(), f->gorunum, tus));
+            QVERIFY(pencere::tusKapatir(f.get(), f->gunEdit, tus));
+        }
     }
 
     // The chooser: the five account-kind lists, the filter, and the keys a clerk presses.
