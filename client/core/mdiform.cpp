@@ -5,6 +5,7 @@
 #include "firma_logosu.h"
 
 #include "acilisfrm.h"
+#include "ana_alan.h"
 #include "bind_lgn.h"
 #include "bind_msg.h"
 #include "bind_rpr.h"
@@ -192,6 +193,7 @@ void Tmdiform::kur()
     connect(Timer3, &QTimer::timeout, this, &Tmdiform::Timer3Timer);
     Timer1Timer();
     resize(1024, 700);
+    new AnaAlanYerlesimi(this);
 }
 
 // The cool bar, the left menu, the desktop's popup and labels, the barcode line, the keys and

@@ -2,6 +2,7 @@
 // login values, a scripted login stand-in and the libraries' set-up recorded; the change of
 // user, the closing, the record-open kinds, the splash, and their screenshots.
 #include "acilisfrm.h"
+#include "ana_alan.h"
 #include "db_error.h"
 #include "loginfrm.h"
 #include "formliste.h"
@@ -86,6 +87,60 @@ private slots:
         startuptest::installStandIns();
     }
     void init() { ui::DialogSeam::instance().clear(); }
+
+    // A window opens inside the main window's area: a larger one is made to fit, one outside is
+    // moved in, a fixed wider one keeps its size at the area's left; pop-ups and maximised
+    // windows keep their own; a window placed once stays where it is moved later.
+    void windowsOpenInsideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("acilis");
+        QTest::addColumn<QSize>("enAz");
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QRect>("beklenen");
+        const int pencere = int(Qt::Window), acilir = int(Qt::Popup);
+        QTest::newRow("card detail") << QRect(0, 0, 1535, 900) << QSize() << pencere << QRect(20, 30, 1024, 768);
+        QTest::newRow("production") << QRect(300, 100, 820, 760) << QSize() << pencere << QRect(224, 38, 820, 760);
+        QTest::newRow("inside") << QRect(100, 120, 400, 300) << QSize() << pencere << QRect(100, 120, 400, 300);
+        QTest::newRow("fixed wider") << QRect(0, 0, 1100, 400) << QSize(1100, 400) << pencere << QRect(20, 30, 1100, 400);
+        QTest::newRow("dialog outside") << QRect(1200, 900, 300, 200) << QSize() << int(Qt::Dialog)
+                                        << QRect(744, 598, 300, 200);
+        QTest::newRow("pop-up") << QRect(1200, 900, 300, 200) << QSize() << acilir << QRect(1200, 900, 300, 200);
+    }
+    void windowsOpenInsideTheMainWindow()
+    {
+        QFETCH(QRect, acilis);
+        QFETCH(QSize, enAz);
+        QFETCH(int, tur);
+        QFETCH(QRect, beklenen);
+        QWidget ana;
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QWidget w(nullptr, Qt::WindowType(tur));
+        if (enAz.isValid())
+            w.setMinimumSize(enAz);
+        w.setGeometry(acilis);
+        w.show();
+        QCOMPARE(w.geometry(), beklenen);
+        w.hide();
+        w.setGeometry(acilis.translated(5, 5));
+        w.show(); // placed once: a later showing keeps what the clerk chose
+        QCOMPARE(w.geometry(), acilis.translated(5, 5));
+    }
+    // A maximised window stays maximised (the platform then gives it the screen, as a window
+    // manager would; without one it keeps the main window's area).
+    void maximisedWindowStaysMaximised()
+    {
+        QWidget ana;
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QWidget w;
+        w.resize(870, 500);
+        w.showMaximized();
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(w.width() >= 870);
+    }
 
     void splashShowsProductLibrariesAndStep()
     {

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -500,6 +501,10 @@ private slots:
         firma.bacak("Z1", kGun, firma.cari, 0, 0, 0, 900, 0, 1);
         auto f = yeniKasa(kGun);
         QVERIFY(pencere::ekranGoruntusu(*f, "kasafrm"));
+        // Opened inside a 1024-pixel main window, the amounts show without a horizontal scroll.
+        f->resize(1024, 700);
+        QVERIFY(pencere::ekranGoruntusu(*f, "kasafrm_1024"));
+        QCOMPARE(f->gorunum->horizontalScrollBar()->maximum(), 0);
 
         Tkasakisayolfrm& k = finance::kasakisayolfrm();
         pencere::Betiksiz gercek;
