@@ -31,15 +31,15 @@ AnaAlanYerlesimi::AnaAlanYerlesimi(QWidget* ana) : QObject(ana), ana_(ana) { qAp
 
 void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QWidget* ana)
 {
+    // Client rectangles on both sides (move() would place the frame, not the client area).
     const QRect alan = ana->geometry();
     const QSize boy = pencere->size().boundedTo(alan.size()).expandedTo(pencere->minimumSize());
-    if (boy != pencere->size())
-        pencere->resize(boy);
-    QPoint yer = pencere->pos();
+    QPoint yer = pencere->geometry().topLeft();
     yer.setX(std::clamp(yer.x(), alan.left(), std::max(alan.left(), alan.right() + 1 - boy.width())));
     yer.setY(std::clamp(yer.y(), alan.top(), std::max(alan.top(), alan.bottom() + 1 - boy.height())));
-    if (yer != pencere->pos())
-        pencere->move(yer);
+    const QRect yeni(yer, boy);
+    if (yeni != pencere->geometry())
+        pencere->setGeometry(yeni);
 }
 
 bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
@@ -49,9 +49,13 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
         auto* w = static_cast<QWidget*>(nesne);
         if (yerlesirMi(w, ana_)) {
             w->setProperty(kYerlesti, true);
-            if (w->windowState() & Qt::WindowMaximized)
-                w->setGeometry(ana_->geometry()); // the area it fills where no window manager maximises
-            else
+            if (w->windowState() & Qt::WindowMaximized) {
+                // The area it fills where no window manager maximises; setting it drops the
+                // state, which is put back for the window manager.
+                const Qt::WindowStates durum = w->windowState();
+                w->setGeometry(ana_->geometry());
+                w->setWindowState(durum);
+            } else
                 yerlestir(w, ana_);
         }
     }

@@ -73,13 +73,15 @@ void hoverBitir(QToolButton* b)
     b->update();
 }
 
-// A drop-down button: a click anywhere on it opens `menu`; the button has no command of its own.
+// A drop-down button: its arrow and its own click both open `menu` (the button has no command
+// of its own); the arrow stays apart from the caption.
 QAction* acilir(QToolBar* bant, const QString& metin, QMenu* menu)
 {
     QAction* a = bant->addAction(metin);
     a->setMenu(menu);
     if (auto* b = qobject_cast<QToolButton*>(bant->widgetForAction(a))) {
-        b->setPopupMode(QToolButton::InstantPopup);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+        QObject::connect(b, &QToolButton::clicked, b, &QToolButton::showMenu, Qt::QueuedConnection);
         QObject::connect(menu, &QMenu::aboutToHide, b, [b] { QTimer::singleShot(0, b, [b] { hoverBitir(b); }); });
     }
     return a;
@@ -243,6 +245,10 @@ void aracCubuklariniKur(const MdiKomutlari& k)
     dugme(diger, s("Kullanıcı Değiştir (Alt+Q)"), [pw] { pw->kullaniciDegistir(); });
     dugme(diger, s("Hakkında"), [] { about_ac(); });
     dugme(diger, s("Kapat (Alt+X)"), [pw] { pw->close(); });
+    // The menu keys show and hide buttons after each login: the rows are laid out again then.
+    for (QToolBar* b : std::as_const(w.bantlar))
+        for (QAction* a : b->actions())
+            QObject::connect(a, &QAction::visibleChanged, pw, [pw] { bantlariDiz(*pw); }, Qt::QueuedConnection);
 }
 
 void bantlariDiz(Tmdiform& w)

@@ -265,6 +265,7 @@ private slots:
 
         // The maximum rounds half to even: window heights giving x.5 steps both ways.
         QWidget* back = w().solmenuarkapanel;
+        QTest::qWait(50); // the bands' rows follow the buttons the menu keys left: let them settle
         for (const double steps : {24.5, 25.5, 30.0}) {
             const int wanted = int(54 * 20 - steps * 20);
             w().resize(w().width(), w().height() + wanted - back->height());
@@ -313,6 +314,42 @@ private slots:
                         QTRY_VERIFY2(bant->widgetForAction(a)->isVisible(), qPrintable(a->text()));
             }
         }
+        // A click on a drop-down button opens its list and runs no command; once the list has
+        // closed with the mouse elsewhere, the button drops its raised hover frame.
+        recorder().calls.clear();
+        int tiklanan = 0;
+        for (const char* metin : {"Fatura", "İrsaliye", "Sipariş", "Depo Yük.", "Kart Detay", "Eklentiler",
+                                  "Raporlama", "Ayarlar"}) {
+            QAction* a = w().komut(s(metin));
+            QVERIFY2(a && a->menu(), metin);
+            QToolButton* b = nullptr;
+            for (QToolBar* bant : w().bantlar)
+                if (!b)
+                    b = qobject_cast<QToolButton*>(bant->widgetForAction(a));
+            QVERIFY2(b, metin);
+            QCOMPARE(b->popupMode(), QToolButton::MenuButtonPopup);
+            if (!b->isVisible())
+                continue; // hidden by this user's menu keys
+            ++tiklanan;
+            QPointer<QMenu> acilan;
+            QTimer bekci; // closes the list once it is up, as a second click would
+            bekci.setInterval(10);
+            QObject::connect(&bekci, &QTimer::timeout, [&acilan, &bekci] {
+                acilan = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!acilan)
+                    return;
+                bekci.stop();
+                QCursor::setPos(0, 0);
+                acilan->close();
+            });
+            bekci.start();
+            QCursor::setPos(b->mapToGlobal(QPoint(5, b->height() / 2)));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); // on the caption
+            QTRY_COMPARE(acilan.data(), a->menu());
+            QTRY_VERIFY2(!b->underMouse(), metin);
+        }
+        QVERIFY(tiklanan >= 4);
+        QVERIFY(opened().isEmpty());
         const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
         QDir().mkpath(shot);
         QVERIFY(w().grab().save(shot + QStringLiteral("/mdiform_bantlar_1024.png")));
@@ -407,33 +444,6 @@ private slots:
         recording::calls().clear();
         w().komut(s("VELT_SCM Kütüphane Parametreleri"))->trigger();
         QCOMPARE(recording::calls(), QStringList{"VELT_SCM_ayar_dllparametre()"});
-
-        // A click on a drop-down button opens its list and runs no command; once the list has
-        // closed with the mouse elsewhere, the button drops its raised hover frame.
-        recorder().calls.clear();
-        for (const char* metin : {"Fatura", "İrsaliye", "Sipariş", "Depo Yük.", "Kart Detay", "Eklentiler",
-                                  "Raporlama", "Ayarlar"}) {
-            QAction* a = w().komut(s(metin));
-            QVERIFY2(a && a->menu(), metin);
-            QToolButton* b = nullptr;
-            for (QToolBar* bant : w().bantlar)
-                if (!b)
-                    b = qobject_cast<QToolButton*>(bant->widgetForAction(a));
-            QVERIFY2(b, metin);
-            QCOMPARE(b->popupMode(), QToolButton::InstantPopup);
-            QPointer<QMenu> acilan;
-            QTimer::singleShot(50, [&acilan] {
-                acilan = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QCursor::setPos(0, 0);
-                if (acilan)
-                    acilan->close();
-            });
-            QCursor::setPos(b->mapToGlobal(QPoint(5, b->height() / 2)));
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
-            QCOMPARE(acilan.data(), a->menu());
-            QTRY_VERIFY2(!b->underMouse(), metin);
-        }
-        QVERIFY(opened().isEmpty());
         QCOMPARE(w().bantlar.size(), 3);
         QCOMPARE(w().bantlar.at(1)->windowTitle(), s("Tanımlar"));
 

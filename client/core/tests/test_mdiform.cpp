@@ -93,18 +93,19 @@ private slots:
     // windows keep their own; a window placed once stays where it is moved later.
     void windowsOpenInsideTheMainWindow_data()
     {
+        // Rectangles relative to the main window's top left corner; its area is 1024x768.
         QTest::addColumn<QRect>("acilis");
         QTest::addColumn<QSize>("enAz");
         QTest::addColumn<int>("tur");
         QTest::addColumn<QRect>("beklenen");
-        const int pencere = int(Qt::Window), acilir = int(Qt::Popup);
-        QTest::newRow("card detail") << QRect(0, 0, 1535, 900) << QSize() << pencere << QRect(20, 30, 1024, 768);
-        QTest::newRow("production") << QRect(300, 100, 820, 760) << QSize() << pencere << QRect(224, 38, 820, 760);
-        QTest::newRow("inside") << QRect(100, 120, 400, 300) << QSize() << pencere << QRect(100, 120, 400, 300);
-        QTest::newRow("fixed wider") << QRect(0, 0, 1100, 400) << QSize(1100, 400) << pencere << QRect(20, 30, 1100, 400);
-        QTest::newRow("dialog outside") << QRect(1200, 900, 300, 200) << QSize() << int(Qt::Dialog)
-                                        << QRect(744, 598, 300, 200);
-        QTest::newRow("pop-up") << QRect(1200, 900, 300, 200) << QSize() << acilir << QRect(1200, 900, 300, 200);
+        const int pencere = int(Qt::Window);
+        QTest::newRow("card detail") << QRect(-20, -30, 1535, 900) << QSize() << pencere << QRect(0, 0, 1024, 768);
+        QTest::newRow("production") << QRect(280, 70, 820, 760) << QSize() << pencere << QRect(204, 8, 820, 760);
+        QTest::newRow("inside") << QRect(80, 90, 400, 300) << QSize() << pencere << QRect(80, 90, 400, 300);
+        QTest::newRow("fixed wider") << QRect(-20, -30, 1100, 400) << QSize(1100, 400) << pencere << QRect(0, 0, 1100, 400);
+        QTest::newRow("dialog outside") << QRect(1180, 870, 300, 200) << QSize() << int(Qt::Dialog)
+                                        << QRect(724, 568, 300, 200);
+        QTest::newRow("pop-up") << QRect(1180, 870, 300, 200) << QSize() << int(Qt::Popup) << QRect(1180, 870, 300, 200);
     }
     void windowsOpenInsideTheMainWindow()
     {
@@ -115,17 +116,19 @@ private slots:
         QWidget ana;
         ana.setGeometry(20, 30, 1024, 768);
         ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        const QPoint kose = ana.geometry().topLeft();
         core::AnaAlanYerlesimi yerlesim(&ana);
         QWidget w(nullptr, Qt::WindowType(tur));
         if (enAz.isValid())
             w.setMinimumSize(enAz);
-        w.setGeometry(acilis);
+        w.setGeometry(acilis.translated(kose));
         w.show();
-        QCOMPARE(w.geometry(), beklenen);
+        QCOMPARE(w.geometry(), beklenen.translated(kose));
         w.hide();
-        w.setGeometry(acilis.translated(5, 5));
+        w.setGeometry(acilis.translated(kose + QPoint(5, 5)));
         w.show(); // placed once: a later showing keeps what the clerk chose
-        QCOMPARE(w.geometry(), acilis.translated(5, 5));
+        QCOMPARE(w.geometry(), acilis.translated(kose + QPoint(5, 5)));
     }
     // A maximised window stays maximised (the platform then gives it the screen, as a window
     // manager would; without one it keeps the main window's area).
