@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,6 +43,22 @@ void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QWidget* ana)
         pencere->setGeometry(yeni);
 }
 
+void AnaAlanYerlesimi::alanaAl(QWidget* w) const
+{
+    if (!ana_)
+        return;
+    if (!(w->windowState() & Qt::WindowMaximized)) {
+        yerlestir(w, ana_);
+        return;
+    }
+    // The area it fills where no window manager maximises; setting it drops the state, which
+    // is put back for the window manager.
+    const Qt::WindowStates durum = w->windowState();
+    if (w->geometry() != ana_->geometry())
+        w->setGeometry(ana_->geometry());
+    w->setWindowState(durum);
+}
+
 bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
 {
     // The show event comes before the window is mapped, so the fit is never seen happening.
@@ -49,14 +66,17 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
         auto* w = static_cast<QWidget*>(nesne);
         if (yerlesirMi(w, ana_)) {
             w->setProperty(kYerlesti, true);
-            if (w->windowState() & Qt::WindowMaximized) {
-                // The area it fills where no window manager maximises; setting it drops the
-                // state, which is put back for the window manager.
-                const Qt::WindowStates durum = w->windowState();
-                w->setGeometry(ana_->geometry());
-                w->setWindowState(durum);
-            } else
-                yerlestir(w, ana_);
+            alanaAl(w);
+            // Once more after the window's own show handling, for windows that size themselves
+            // there (to the screen, say).
+            QTimer::singleShot(0, w, [ana = ana_, w] {
+                if (ana && !(w->windowState() & Qt::WindowMaximized))
+                    yerlestir(w, ana);
+            });
+            // A new window takes the keyboard as a window manager would give it, so its keys
+            // (Esc, F4) work before the first click; where none runs, nobody else gives it.
+            if (w->windowType() == Qt::Window && !w->testAttribute(Qt::WA_ShowWithoutActivating))
+                QTimer::singleShot(0, w, [w] { w->activateWindow(); });
         }
     }
     return QObject::eventFilter(nesne, olay);

@@ -20,6 +20,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    void alanaAl(QWidget* w) const;
     QPointer<QWidget> ana_;
 };
 

@@ -130,6 +130,27 @@ private slots:
         w.show(); // placed once: a later showing keeps what the clerk chose
         QCOMPARE(w.geometry(), acilis.translated(kose + QPoint(5, 5)));
     }
+    // A window that sizes itself to the screen while it is shown is brought back in as well.
+    void selfSizingWindowIsBroughtIn()
+    {
+        struct Kendi : QWidget {
+            void showEvent(QShowEvent* e) override
+            {
+                QWidget::showEvent(e);
+                resize(1535, 900);
+            }
+        };
+        QWidget ana;
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        Kendi w;
+        w.show();
+        QTRY_COMPARE(w.size(), QSize(1024, 768));
+        QVERIFY(ana.geometry().contains(w.geometry()));
+    }
+
     // A maximised window stays maximised (the platform then gives it the screen, as a window
     // manager would; without one it keeps the main window's area).
     void maximisedWindowStaysMaximised()
