@@ -10,6 +10,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "record_stamp.h"
 #include "db_error.h"
 #include "formliste.h"
 #include "tablo_islemleri.h"
@@ -367,7 +368,7 @@ bool Tgruptanimfrm::grupKaydet()
     const int guncel = guncelSatir();
     scm_bekleme_goster();
     try {
-        grup_.kaydet(core::ClientContext::current()->login().kullanici());
+        grup_.kaydet(core::kayitKullanicisi());
     } catch (const core::DbError& e) {
         scm_bekleme_kapat();
         scm_mesaj_kritikdur(e.message());

@@ -4,6 +4,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "record_stamp.h"
 #include "db_error.h"
 #include "formliste.h"
 #include "kayitbilgifrm.h"
@@ -23,7 +24,6 @@
 namespace core {
 namespace {
 
-QString kullanici() { return ClientContext::current()->login().kullanici(); }
 
 // A card without a rights key (empty) asks no rights question; any other key asks its right.
 bool hakVar(const QString& anahtar, bool (*soru)(const QString&)) { return anahtar.isEmpty() || soru(anahtar); }
@@ -182,7 +182,7 @@ bool CardWindow::kaydet()
         kayit_->setDeger(QStringLiteral("SM"), sm_secilenid(smCombo_));
     }
     kayitHazirla();
-    if (!kayit_->kaydet(kullanici())) {
+    if (!kayit_->kaydet(kayitKullanicisi())) {
         scm_mesaj_kritikdur(kayit_->hata());
         return false;
     }

@@ -18,16 +18,6 @@
 
 namespace core {
 
-namespace {
-
-QString kullanici()
-{
-    const ClientContext* c = ClientContext::current();
-    return c ? c->login().kullanici() : QString();
-}
-
-} // namespace
-
 DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<DocumentWriter> yazici, QWidget* parent)
     : RecordWindow(parent), ayarlar_(ayarlar), yazici_(std::move(yazici))
 {
@@ -286,7 +276,7 @@ bool DocumentWindow::kaydet()
         return false;
     if (model_)
         model_->setDataset(nullptr);
-    const bool yazildi = yazici_->kaydet(kullanici());
+    const bool yazildi = yazici_->kaydet();
     if (model_)
         model_->setDataset(&yazici_->kalemler());
     if (!yazildi) {
@@ -312,7 +302,7 @@ bool DocumentWindow::kaydet()
 
 bool DocumentWindow::evrakSil()
 {
-    if (yazici_->sil(kullanici()))
+    if (yazici_->sil())
         return true;
     scm_mesaj_kritikdur(yazici_->hata());
     return false;

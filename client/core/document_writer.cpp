@@ -283,19 +283,12 @@ bool DocumentWriter::baslikYaz(qint64& baslikId, const QString& kullanici, QStri
                              QStringLiteral("DKULLANICI"), QStringLiteral("DTARIHSAAT")})
         if (kayitBilgisi_ || k == anahtarKolonu_)
             yazilacak.remove(k);
+    QStringList sunucuZamani;
+    if (kayitBilgisi_)
+        damgaEkle(yeniKayit ? Damga::Olusturma : Damga::Degisiklik, kullanici, yazilacak, sunucuZamani);
     if (yeniKayit) {
-        QStringList sunucuZamani;
-        if (kayitBilgisi_) {
-            yazilacak.insert(QStringLiteral("KKULLANICI"), kullanici);
-            sunucuZamani << QStringLiteral("KTARIHSAAT");
-        }
         baslikId = satirEkle(connection_, baslikTablosu_, yazilacak, hata, anahtarKolonu_, sunucuZamani);
         return baslikId > 0;
-    }
-    QStringList sunucuZamani;
-    if (kayitBilgisi_) {
-        yazilacak.insert(QStringLiteral("DKULLANICI"), kullanici);
-        sunucuZamani << QStringLiteral("DTARIHSAAT");
     }
     const int degisen = satirGuncelle(connection_, baslikTablosu_, anahtarKolonu_, baslikId, yazilacak, hata, sunucuZamani);
     if (degisen == 0)
@@ -429,6 +422,7 @@ bool DocumentWriter::logYaz(qint64 baslikId, const QString& kullanici, QString& 
 bool DocumentWriter::yaz(qint64& baslikId, const QString& kullanici, QString& hata)
 {
     const bool yeniKayit = baslikId == 0;
+    kaydeden_ = kullanici;
     yazimKimlikleri_.clear();
     for (const KalemTablosu& k : kalemTablolari_) {
         QList<qint64> idler;

@@ -13,6 +13,7 @@
 
 #include "document_totals.h"
 #include "field_binding.h"
+#include "record_stamp.h"
 
 #include "db/dataset.h"
 
@@ -133,10 +134,11 @@ public:
     virtual bool yukle(qint64 id);
     // kontrol(), then one transaction; true after the commit (id() then names the header), the
     // document read back. False with hata(): nothing of the save stays, the entries are kept.
-    bool kaydet(const QString& kullanici = {});
+    // `kullanici` stamps the rows (record_stamp.h): the logged-in user unless a caller names one.
+    bool kaydet(const QString& kullanici = kayitKullanicisi());
     // One transaction: the archive hook, the marks cleared, every owned table cleaned, the header
     // deleted (it must still exist) and the log row when asked; then a cleared new document.
-    bool sil(const QString& kullanici = {});
+    bool sil(const QString& kullanici = kayitKullanicisi());
     QString hata() const { return hata_; }
 
     // Several documents in one transaction on the first one's connection (they share it), in
@@ -144,6 +146,8 @@ public:
     static bool hepsiniKaydet(const QList<DocumentWriter*>& belgeler, const QString& kullanici, QString& hata);
 
 protected:
+    // The user of the running save, for the rows a document writes itself.
+    const QString& kaydeden() const { return kaydeden_; }
     // The header key a derived yukle has read (0: a new document).
     void setId(qint64 id) { id_ = id; }
     // The reason a derived yukle failed.
@@ -211,6 +215,7 @@ private:
     QList<KartAlani> gorunumAlanlari_;
     QList<EvrakSatiri> hareketler_;
     QList<QList<qint64>> yazimKimlikleri_; // per line table, per row: the ID during a write
+    QString kaydeden_;
     QString hata_;
 };
 

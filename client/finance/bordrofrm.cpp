@@ -64,7 +64,7 @@ bool enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() =
 } // namespace
 
 Tbordrofrm::Tbordrofrm(QWidget* parent)
-    : core::RecordWindow(parent), slip_(std::make_unique<ChequeSlip>(baglam().data.FirmaConnection, 1, baglam().login().kullanici()))
+    : core::RecordWindow(parent), slip_(std::make_unique<ChequeSlip>(baglam().data.FirmaConnection, 1))
 {
     setObjectName(QStringLiteral("bordrofrm"));
     kur();
@@ -261,7 +261,7 @@ QLineEdit* Tbordrofrm::alan(const QString& ad) const
 
 void Tbordrofrm::yeniBordroAc(int tur, const QDate& tarih)
 {
-    slip_ = std::make_unique<ChequeSlip>(baglam().data.FirmaConnection, tur, baglam().login().kullanici());
+    slip_ = std::make_unique<ChequeSlip>(baglam().data.FirmaConnection, tur);
     slip_->setTarih(tarih.isValid() ? tarih : QDate::currentDate());
     const bool senet = slip_->tur().senet;
     evrakBaslik_->setText(senet ? s("Çıkan Senet") : s("Çıkan Çek"));

@@ -258,8 +258,8 @@ qint64 BulkMovements::islemKaydet(int satir, const QDate& tarih, qint64 terminal
         y.duzeltAlanN(QStringLiteral("SIRA"), sira);
         y.duzeltAlanN(QStringLiteral("ISLEMID"), islemId);
         y.duzeltAlanN(QStringLiteral("KARSIID"), karsiId);
-        y.duzeltAlanA(QStringLiteral("KKULLANICI"), metin(kullanici_));
-        y.duzeltAlan(QStringLiteral("KTARIHSAAT"), baglanti_.dialect().now());
+        y.duzeltAlanA(core::damgaKullaniciKolonu(core::Damga::Olusturma), metin(kullanici_));
+        y.duzeltAlan(core::damgaZamanKolonu(core::Damga::Olusturma), baglanti_.dialect().now());
         y.duzeltAlanA(QStringLiteral("HAROZELKOD"), metin(harOzelKod));
         y.duzeltAlanN(QStringLiteral("TERMINALID"), terminal);
         y.carihareketDuzelt(id);

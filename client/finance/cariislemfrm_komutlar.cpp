@@ -117,7 +117,7 @@ bool Tcariislemfrm::numaraSorusu()
 bool Tcariislemfrm::kaydet(const TransactionInput& g)
 {
     core::ClientContext& c = baglam();
-    TransactionPoster poster(c.data2, c.data.FirmaConnection, c.login().kullanici());
+    TransactionPoster poster(c.data2, c.data.FirmaConnection);
     const qint64 islem = yeniKayit_ ? poster.yeniKaydet(g) : (poster.duzeltKaydet(islemId_, g, kilitliKayit_) ? islemId_ : 0);
     if (islem <= 0) {
         scm_mesaj_kritikdur(poster.hata());
@@ -161,7 +161,7 @@ void Tcariislemfrm::silbutonClick()
         silindi = kagitHareketiSil(PaperMovementDelete::senetKodu(tip_));
     } else {
         core::ClientContext& c = baglam();
-        TransactionPoster poster(c.data2, c.data.FirmaConnection, c.login().kullanici());
+        TransactionPoster poster(c.data2, c.data.FirmaConnection);
         silindi = poster.sil(islemId_, kilitliKayit_);
         if (!silindi)
             scm_mesaj_kritikdur(poster.hata());

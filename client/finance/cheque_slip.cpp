@@ -437,10 +437,10 @@ bool ChequeSlip::satirlariYaz(qint64 no, bool yeniSlip)
 }
 
 // Leg 1 of each new line takes its own ID and its counter leg, and every new leg the creation
-// time, in one statement per batch of lines instead of one update per line.
+// stamp, in one statement per batch of lines instead of one update per line.
 bool ChequeSlip::baglariYaz(const QList<qint64>& bacaklar)
 {
-    const QString simdi = baglanti_.dialect().now();
+    const QString damga = core::damgaAtamasi(core::Damga::Olusturma, baglanti_.dialect());
     for (qsizetype i = 0; i < bacaklar.size(); i += 2 * kParti) {
         const QList<qint64> parca = bacaklar.mid(i, 2 * kParti);
         QVariantList karsi, ilkler, hepsi;
@@ -450,14 +450,15 @@ bool ChequeSlip::baglariYaz(const QList<qint64>& bacaklar)
             ilkler << parca.at(k);
             durumlar += QStringLiteral(" WHEN ? THEN CAST(? AS bigint)");
         }
+        hepsi << kullanici_;
         for (qint64 id : parca)
             hepsi << id;
         const int n = int(ilkler.size());
         if (!baglanti_.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=ID, KARSIID=CASE ID") + durumlar +
                                 QStringLiteral(" END WHERE ID IN (") + db::placeholders(n) + u')',
                             karsi + ilkler) ||
-            !baglanti_.exec(QStringLiteral("UPDATE carihareket SET KTARIHSAAT=") + simdi + QStringLiteral(" WHERE ID IN (") +
-                                db::placeholders(int(hepsi.size())) + u')',
+            !baglanti_.exec(QStringLiteral("UPDATE carihareket SET ") + damga + QStringLiteral(" WHERE ID IN (") +
+                                db::placeholders(int(parca.size())) + u')',
                             hepsi))
             return fail(baglanti_.lastError());
     }
@@ -484,11 +485,11 @@ bool ChequeSlip::satirYaz(qint64 no, qint64 eskiPortfoy, QList<qint64>& bacaklar
     if (!kartDegistir(kart))
         return false;
     const QStringList ortak{"TIP", "TARIH", "VADETARIH", "EVRAKNO", "ISLEMTIPI", "ISLEMTIPIA", "ODENDIMI", "ODENDIMIA",
-                            "FISNO", tur_.kartKolonu(), "KKULLANICI", "HAROZELKOD", "SIRA", "BORC", "ALACAK",
+                            "FISNO", tur_.kartKolonu(), "HAROZELKOD", "SIRA", "BORC", "ALACAK",
                             "PORTFOYID", "CHID"};
     const QVariantList degerler{tur_.tip, gunBasi(tarih_), rx_.value(QStringLiteral("VADETARIH")),
                                 rx_.value(QStringLiteral("CEKNO")).toString(), tur_.islemTipi, tur_.islemTipiA, 1,
-                                QStringLiteral("Evet"), no, kart, kullanici_, harOzelKod_.isNull() ? QStringLiteral("") : harOzelKod_};
+                                QStringLiteral("Evet"), no, kart, harOzelKod_.isNull() ? QStringLiteral("") : harOzelKod_};
     const qint64 bir = baglanti_.insert(QStringLiteral("carihareket"), ortak,
                                         degerler + QVariantList{1, 0.0, tutar, eskiPortfoy, 0});
     if (bir <= 0)
@@ -513,8 +514,9 @@ bool ChequeSlip::satirDuzelt(qint64 no)
     if (!kartDegistir(rx_.value(QStringLiteral("CEKID")).toLongLong()))
         return false;
     const QString hedefKolonu = tur_.tevdi ? QStringLiteral("PORTFOYID") : QStringLiteral("CHID");
-    const QString damga = QStringLiteral("UPDATE carihareket SET DKULLANICI=?, DTARIHSAAT=%1, HAROZELKOD=? WHERE ID IN (?,?)")
-                              .arg(baglanti_.dialect().now());
+    const QString damga = QStringLiteral("UPDATE carihareket SET ") +
+                          core::damgaAtamasi(core::Damga::Degisiklik, baglanti_.dialect()) +
+                          QStringLiteral(", HAROZELKOD=? WHERE ID IN (?,?)");
     if (!baglanti_.exec(QStringLiteral("UPDATE carihareket SET TARIH=?, FISNO=? WHERE ID=?"), {gunBasi(tarih_), no, bir}) ||
         !baglanti_.exec(QStringLiteral("UPDATE carihareket SET ") + hedefKolonu + QStringLiteral("=?, TARIH=?, FISNO=? WHERE ID=?"),
                         {hedef_, gunBasi(tarih_), no, iki}) ||

@@ -51,7 +51,7 @@ const KagitGirisi* kagitGirisi(const QString& kod)
     return nullptr;
 }
 
-PaperEntry::PaperEntry(core::Tdata2& yazici, db::Connection& baglanti, QString kullanici, const KagitGirisi& tur)
+PaperEntry::PaperEntry(core::Tdata2& yazici, db::Connection& baglanti, const KagitGirisi& tur, QString kullanici)
     : yazici_(yazici), baglanti_(baglanti), kullanici_(std::move(kullanici)), tur_(tur)
 {
 }
@@ -235,10 +235,9 @@ void PaperEntry::bacakYaz(const PaperEntryInput& g, int sira, qint64 kart, bool 
 // special code, terminal and requested lock.
 void PaperEntry::damgala(qint64 islemId, const PaperEntryInput& g, bool yeni)
 {
-    const QString sql = QStringLiteral("UPDATE carihareket SET %1KULLANICI=?, %1TARIHSAAT=%2, HAROZELKOD=?, TERMINALID=?, "
-                                       "KILITLI=? WHERE ISLEMID=?")
-                            .arg(yeni ? QStringLiteral("K") : QStringLiteral("D"))
-                            .arg(baglanti_.dialect().now());
+    const QString sql = QStringLiteral("UPDATE carihareket SET %1, HAROZELKOD=?, TERMINALID=?, KILITLI=? WHERE ISLEMID=?")
+                            .arg(core::damgaAtamasi(yeni ? core::Damga::Olusturma : core::Damga::Degisiklik,
+                                                    baglanti_.dialect()));
     if (!baglanti_.exec(sql, {kullanici_, metin(g.harOzelKod), g.terminalId, g.kilitli ? 1 : 0, islemId}))
         throw core::DbError(baglanti_.lastError(), {sql});
 }

@@ -408,7 +408,7 @@ void PaperEntryWindow::keyPressEvent(QKeyEvent* e)
 PaperEntry PaperEntryWindow::giris() const
 {
     core::ClientContext& c = baglam();
-    return PaperEntry(c.data2, c.data.FirmaConnection, c.login().kullanici(), tur_);
+    return PaperEntry(c.data2, c.data.FirmaConnection, tur_);
 }
 
 PaperEntryInput PaperEntryWindow::girdi() const

@@ -102,7 +102,7 @@ struct Ttoplucariislemfrm::Yan {
 
 Ttoplucariislemfrm::Ttoplucariislemfrm(QWidget* parent)
     : core::RecordWindow(parent),
-      hareketler_(std::make_unique<BulkMovements>(baglam().data.FirmaConnection, baglam().login().kullanici()))
+      hareketler_(std::make_unique<BulkMovements>(baglam().data.FirmaConnection))
 {
     setObjectName(QStringLiteral("toplucariislemfrm"));
     setWindowTitle(QStringLiteral("Toplu Cari Hareket"));

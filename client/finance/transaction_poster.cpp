@@ -225,9 +225,10 @@ qint64 TransactionPoster::bacaklariYaz(const TransactionInput& g, const IslemKur
 // whole table for ISLEMID.
 bool TransactionPoster::damgala(const TransactionInput& g, qint64 islemId, const QList<qint64>& bacaklar)
 {
-    const QString sql = QStringLiteral("UPDATE carihareket SET KKULLANICI=?, KTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, "
+    const QString sql = QStringLiteral("UPDATE carihareket SET %1, HAROZELKOD=?, TERMINALID=?, "
                                        "NAKITDAGILIM=?, KILITLI=? WHERE ID IN (%2) AND ISLEMID=?")
-                            .arg(baglanti_.dialect().now(), QStringList(bacaklar.size(), QStringLiteral("?")).join(u','));
+                            .arg(core::damgaAtamasi(core::Damga::Olusturma, baglanti_.dialect()),
+                                 db::placeholders(bacaklar.size()));
     QVariantList degerler{kullanici_, metin(g.harOzelKod), g.terminalId, metin(g.nakit.nakitDagilimYaz()),
                           g.kilitli ? 1 : 0};
     for (qint64 id : bacaklar)

@@ -144,9 +144,9 @@ void TransactionPoster::senediDegerlendir(qint64 islemId, qint64 senet, const Tr
 void TransactionPoster::duzeltDamgasi(qint64 islemId, const TransactionInput& g)
 {
     core::log_yaz(baglanti_, kIslemLogTuru, islemId, kullanici_);
-    const QString sql = QStringLiteral("UPDATE carihareket SET DKULLANICI=?, DTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, "
+    const QString sql = QStringLiteral("UPDATE carihareket SET %1, HAROZELKOD=?, TERMINALID=?, "
                                        "NAKITDAGILIM=?, KILITLI=? WHERE ISLEMID=?")
-                            .arg(baglanti_.dialect().now());
+                            .arg(core::damgaAtamasi(core::Damga::Degisiklik, baglanti_.dialect()));
     if (!baglanti_.exec(sql, {kullanici_, metin(g.harOzelKod), g.terminalId, metin(g.nakit.nakitDagilimYaz()),
                               g.kilitli ? 1 : 0, islemId}))
         throw core::DbError(baglanti_.lastError(), {sql});

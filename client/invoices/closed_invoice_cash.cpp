@@ -7,6 +7,7 @@
 #include "bind_scm.h"
 #include "field_binding.h"
 #include "record_rows.h"
+#include "record_stamp.h"
 #include "u_sec_cari.h"
 
 #include "db/connection.h"
@@ -86,25 +87,27 @@ qint64 ClosedInvoiceCash::bacaklariYaz(const KapaliFatura& f, qint64 kasa, doubl
     // Leg 1 takes the amount off the side the document put it on; leg 2 is its counterpart.
     const qint64 ilkHesap = f.tahsilat ? f.cariId : kasa;
     const qint64 ikinciHesap = f.tahsilat ? kasa : f.cariId;
+    QStringList zaman;
     const auto bacak = [&](qint64 hesap, int sira, bool borc) {
-        return QVariantMap{{s("TIP"), f.tahsilat ? s("N2") : s("N1")},
-                           {s("CHID"), hesap},
-                           {s("BORC"), borc ? tutar : 0.0},
-                           {s("ALACAK"), borc ? 0.0 : tutar},
-                           {s("TARIH"), tarih},
-                           {s("VADETARIH"), tarih},
-                           {s("ISLEMTIPI"), 2},
-                           {s("ISLEMTIPIA"), s("Nakit")},
-                           {s("ACIKLAMA"), f.aciklama},
-                           {s("EVRAKNO"), f.evrakNo},
-                           {s("ODENDIMI"), 1},
-                           {s("ODENDIMIA"), s("Evet")},
-                           {s("HAROZELKOD"), f.harOzelKod},
-                           {s("FATURAID"), f.faturaId},
-                           {s("SIRA"), sira},
-                           {s("KKULLANICI"), f.kullanici}};
+        QVariantMap d{{s("TIP"), f.tahsilat ? s("N2") : s("N1")},
+                      {s("CHID"), hesap},
+                      {s("BORC"), borc ? tutar : 0.0},
+                      {s("ALACAK"), borc ? 0.0 : tutar},
+                      {s("TARIH"), tarih},
+                      {s("VADETARIH"), tarih},
+                      {s("ISLEMTIPI"), 2},
+                      {s("ISLEMTIPIA"), s("Nakit")},
+                      {s("ACIKLAMA"), f.aciklama},
+                      {s("EVRAKNO"), f.evrakNo},
+                      {s("ODENDIMI"), 1},
+                      {s("ODENDIMIA"), s("Evet")},
+                      {s("HAROZELKOD"), f.harOzelKod},
+                      {s("FATURAID"), f.faturaId},
+                      {s("SIRA"), sira}};
+        zaman.clear();
+        core::damgaEkle(core::Damga::Olusturma, f.kullanici, d, zaman);
+        return d;
     };
-    const QStringList zaman{s("KTARIHSAAT")};
     db::Transaction islem(c_);
     if (!islem.started()) {
         hata_ = c_.lastError();

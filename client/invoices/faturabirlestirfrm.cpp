@@ -120,7 +120,7 @@ void Tfaturabirlestirfrm::SpeedButton1Click()
     // The movement takes the side of the row the user stands on.
     const int satir = DBGrid1->currentSourceRow();
     birlestirme_.kume().moveTo(satir >= 0 ? satir : birlestirme_.kume().recordCount() - 1);
-    const qint64 id = birlestirme_.birlestir(f1->text(), f2->tarih(), core::ClientContext::current()->login().kullanici());
+    const qint64 id = birlestirme_.birlestir(f1->text(), f2->tarih());
     if (id <= 0) {
         if (!birlestirme_.hata().isEmpty())
             scm_mesaj_kritikdur(birlestirme_.hata());

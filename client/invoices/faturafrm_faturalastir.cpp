@@ -53,12 +53,6 @@ bool faturaMi(const QString& kod)
            kod == QLatin1String("F4");
 }
 
-QString kullanici()
-{
-    const core::ClientContext* c = core::ClientContext::current();
-    return c ? c->login().kullanici() : QString();
-}
-
 } // namespace
 
 void Tfaturafrm::kurFaturalastirma()
@@ -195,7 +189,7 @@ bool Tfaturafrm::SpeedButton1Click()
     store_->toplamlariYenile();
     const bool yeniKayit = yeniEvrak;
     kalemModeli_->setDataset(nullptr);
-    const bool yazildi = store_->irsaliyeyiFaturalastir(kullanici());
+    const bool yazildi = store_->irsaliyeyiFaturalastir();
     kalemModeli_->setDataset(&store_->rx());
     if (!yazildi) {
         // Nothing was written: the window as it was, the error shown.

@@ -13,6 +13,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "record_stamp.h"
 #include "field_binding.h"
 #include "form_openers.h"
 
@@ -192,8 +193,7 @@ bool Tfaturafrm::kapaliFaturaNakitIsle()
     f.aciklama = c5->text();
     f.evrakNo = f1->text();
     f.harOzelKod = harOzelKod;
-    if (const core::ClientContext* c = core::ClientContext::current())
-        f.kullanici = c->login().kullanici();
+    f.kullanici = core::kayitKullanicisi();
     ClosedInvoiceCash nakit(store_->connection(), this);
     const qint64 ilkBacak = nakit.kapaliFaturaNakitIsle(f, hareketler_->odenen());
     if (ilkBacak <= 0)

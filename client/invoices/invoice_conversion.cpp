@@ -52,9 +52,9 @@ bool InvoiceStore::faturalastirmaYaz(qint64 faturaId, QString& hata)
     if (hareket <= 0)
         return false;
     db::Connection& c = connection();
-    if (!c.exec(s("UPDATE fatura SET CHISLEMID=?,ISLEMTIPI=?,ISLEMTIPIA=?,TERMINALID=?,DKULLANICI=?,DTARIHSAAT=") +
-                    c.dialect().now() + s(" WHERE ID=?"),
-                {hareket, islemTipiVer(v.evrakTipi), islemTipiAdiVer(v.evrakTipi), v.terminalId, kullanici_, faturaId}) ||
+    if (!c.exec(s("UPDATE fatura SET CHISLEMID=?,ISLEMTIPI=?,ISLEMTIPIA=?,TERMINALID=?,") +
+                    core::damgaAtamasi(core::Damga::Degisiklik, c.dialect()) + s(" WHERE ID=?"),
+                {hareket, islemTipiVer(v.evrakTipi), islemTipiAdiVer(v.evrakTipi), v.terminalId, kaydeden(), faturaId}) ||
         !c.exec(s("UPDATE stokhareket SET ISLEMTIPI=2,ISLEMTIPIA='Fatura',TIP=? WHERE FATURAID=?"),
                 {v.evrakTipi, faturaId})) {
         hata = c.lastError();

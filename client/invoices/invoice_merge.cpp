@@ -9,6 +9,7 @@
 #include "bind_dbu.h"
 #include "field_binding.h"
 #include "record_rows.h"
+#include "record_stamp.h"
 #include "u_genel_iptal.h"
 #include "u_yetki.h"
 
@@ -144,12 +145,13 @@ qint64 InvoiceMerge::hareketEkle(const QString& tip, bool borc, const QString& n
                                  const QString& kullanici)
 {
     const double tutar = ::yuvarla(toplam_);
-    const QVariantMap d{{s("CHID"), odak_.chid},         {s("ISLEMTIPI"), 1},          {s("ISLEMTIPIA"), s("Fatura")},
-                        {s("EVRAKNO"), no},              {s("ODENDIMI"), 0},           {s("ODENDIMIA"), s("Hayır")},
-                        {s("BORC"), borc ? tutar : 0.0}, {s("ALACAK"), borc ? 0.0 : tutar},             {s("VADETARIH"), tarihDegeri(tarih)},
-                        {s("TARIH"), tarihDegeri(tarih)}, {s("TIP"), tip},             {s("SIRA"), 1},
-                        {s("KKULLANICI"), kullanici}};
-    const qint64 id = core::satirEkle(c_, s("carihareket"), d, hata_, s("ID"), {s("KTARIHSAAT")});
+    QVariantMap d{{s("CHID"), odak_.chid},         {s("ISLEMTIPI"), 1},          {s("ISLEMTIPIA"), s("Fatura")},
+                  {s("EVRAKNO"), no},              {s("ODENDIMI"), 0},           {s("ODENDIMIA"), s("Hayır")},
+                  {s("BORC"), borc ? tutar : 0.0}, {s("ALACAK"), borc ? 0.0 : tutar},             {s("VADETARIH"), tarihDegeri(tarih)},
+                  {s("TARIH"), tarihDegeri(tarih)}, {s("TIP"), tip},             {s("SIRA"), 1}};
+    QStringList zaman;
+    core::damgaEkle(core::Damga::Olusturma, kullanici, d, zaman);
+    const qint64 id = core::satirEkle(c_, s("carihareket"), d, hata_, s("ID"), zaman);
     if (id <= 0)
         return 0;
     if (!calistir(s("UPDATE carihareket SET ISLEMID=? WHERE ID=?"), {id, id}))
@@ -204,11 +206,12 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
                   {s("FATURATOPLAM"), ::yuvarla(toplam_)},
                   {s("TUTARKALAN"), ::yuvarla(toplam_)},
                   {s("MATRAHTOPLAM"), ::yuvarla(t.number(s("M")))},
-                  {s("KDVTOPLAM"), ::yuvarla(t.number(s("K")))},
-                  {s("KKULLANICI"), kullanici}};
+                  {s("KDVTOPLAM"), ::yuvarla(t.number(s("K")))}};
     if (hareketId > 0)
         d.insert(s("CHISLEMID"), hareketId);
-    const qint64 id = core::satirEkle(c_, s("fatura"), d, hata_, s("ID"), {s("KTARIHSAAT")});
+    QStringList zaman;
+    core::damgaEkle(core::Damga::Olusturma, kullanici, d, zaman);
+    const qint64 id = core::satirEkle(c_, s("fatura"), d, hata_, s("ID"), zaman);
     return id > 0 ? id : 0;
 }
 

@@ -74,7 +74,6 @@ bool InvoiceStore::yeniKaydet(const QString& kullanici)
         setHata(s("Evrak zaten kayıtlı."));
         return false;
     }
-    kullanici_ = kullanici;
     return kaydet(kullanici);
 }
 
@@ -84,7 +83,6 @@ bool InvoiceStore::duzeltKaydet(const QString& kullanici)
         setHata(s("Evrak bulunamadı!"));
         return false;
     }
-    kullanici_ = kullanici;
     return kaydet(kullanici);
 }
 
@@ -153,8 +151,9 @@ bool InvoiceStore::hareketYazCari(bool yeniKayit, QString& hata)
 qint64 InvoiceStore::hareketEkle(const InvoiceValues& v, QString& hata)
 {
     QVariantMap d = kolonlariSec(SatirTuru::Hareket, hareketDegerleri(v, toplamlar_, 0), true);
-    d.insert(s("KKULLANICI"), kullanici_);
-    const qint64 id = core::satirEkle(connection(), s("carihareket"), d, hata, s("ID"), {s("KTARIHSAAT")});
+    QStringList sunucuZamani;
+    core::damgaEkle(core::Damga::Olusturma, kaydeden(), d, sunucuZamani);
+    const qint64 id = core::satirEkle(connection(), s("carihareket"), d, hata, s("ID"), sunucuZamani);
     if (id <= 0)
         return 0;
     // The movement names itself at once, so that look-ups by ISLEMID find a new invoice.

@@ -10,6 +10,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "record_stamp.h"
 #include "u_genel_bilgi.h"
 #include "u_genel_sm.h"
 #include "u_log.h"
@@ -45,7 +46,6 @@ const QString kKayipSorusu =
     QStringLiteral("Üzerinde çalıştığınız fiyat listesindeki kaydedilmemiş bilgiler kaybolacak. Devam edilsin mi?");
 constexpr int kLogTuru = 121;
 
-QString kullanici() { return core::ClientContext::current()->login().kullanici(); }
 
 // The wait window for the scope of a long step.
 struct Bekleme {
@@ -453,7 +453,7 @@ bool Tfiyat2frm::listeyiKaydet()
     bool ok = false;
     {
         Bekleme bekle;
-        ok = store_.kaydet(b, altListeId_ > 0 ? &alt_ : nullptr, satirlar_, kullanici());
+        ok = store_.kaydet(b, altListeId_ > 0 ? &alt_ : nullptr, satirlar_, core::kayitKullanicisi());
     }
     if (!ok) {
         scm_mesaj_kritikdur(store_.hata());

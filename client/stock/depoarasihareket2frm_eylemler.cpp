@@ -11,6 +11,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "record_stamp.h"
 #include "formlar.h"
 #include "u_genel_kalem.h"
 #include "u_genel_metin.h"
@@ -80,7 +81,7 @@ void Tdepoarasihareket2frm::kaydedildi(bool)
 {
     kayitliTarih_ = fis_.tarih;
     if (fis_.kKullanici.isEmpty())
-        fis_.kKullanici = kullanici();
+        fis_.kKullanici = core::kayitKullanicisi();
     kullaniciButon->show();
     kilitGoster();
     baslikYenile();

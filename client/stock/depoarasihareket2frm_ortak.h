@@ -1,5 +1,5 @@
 // What the warehouse slip window's source files share: the texts' decoding, the close question,
-// Turkish number texts, the openers and the user of the current context.
+// Turkish number texts and the openers.
 #pragma once
 
 #include "client_context.h"
@@ -21,6 +21,5 @@ inline QString sayiMetni(double v) { return QLocale(QLocale::Turkish).toString(v
 inline double sayiOku(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 
 inline core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
-inline QString kullanici() { return core::ClientContext::current()->login().kullanici(); }
 
 } // namespace stock::depofisi

@@ -4,6 +4,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "record_stamp.h"
 #include "u_sec_depo.h"
 
 #include "db/connection.h"
@@ -278,7 +279,7 @@ bool Tdepoduzeltmefrm::fisKaydet()
         return false;
     headerAktar();
     scm_bekleme_goster();
-    const bool tamam = sayim_.kaydet(store_, fiyatli, core::ClientContext::current()->login().kullanici());
+    const bool tamam = sayim_.kaydet(store_, fiyatli, core::kayitKullanicisi());
     scm_bekleme_kapat();
     if (!tamam) {
         if (!sayim_.hata().isEmpty())

@@ -45,7 +45,7 @@ void openingBalance(core::Tdata2& d, qint64 account, double debit, double credit
     d.ekleAlanF(QStringLiteral("ALACAK"), credit);
     d.ekleAlanD(QStringLiteral("TARIH"), day);
     d.ekleAlanD(QStringLiteral("SAAT"), QDateTime(day, QTime(9, 0)));
-    d.ekleAlanA(QStringLiteral("KKULLANICI"), QStringLiteral("demo"));
+    d.ekleAlanA(QStringLiteral("KKULLANICI"), demoUserDescription());
     d.carihareketEkle();
 }
 
@@ -103,7 +103,7 @@ bool salesInvoice(db::Connection& firm, const QDate& day, QString* error)
             rx.setValue(QLatin1String(column), 0);
     }
     store.toplamlariYenile();
-    if (!store.yeniKaydet(QStringLiteral("demo"))) {
+    if (!store.yeniKaydet(demoUserDescription())) {
         *error = store.hata();
         return false;
     }
@@ -114,7 +114,7 @@ bool salesInvoice(db::Connection& firm, const QDate& day, QString* error)
 bool cashCollection(db::Connection& firm, const QDate& day, QString* error)
 {
     core::Tdata2 writer(firm);
-    finance::TransactionPoster poster(writer, firm, QStringLiteral("demo"));
+    finance::TransactionPoster poster(writer, firm, demoUserDescription());
     finance::TransactionInput input;
     input.kod = QStringLiteral("N2");
     input.tarih = day.addDays(20);
@@ -174,7 +174,7 @@ bool writeDemoMovements(db::Connection& firm, QString* error)
         slip.gecmiseEkle({k.stokId, k.stokKod, k.stokIsim, k.miktar, k.birim});
     }
     stock::WarehouseSlipStore store(firm);
-    if (!store.kaydet(slip, QStringLiteral("demo"))) {
+    if (!store.kaydet(slip, demoUserDescription())) {
         *error = store.hata();
         return false;
     }

@@ -9,6 +9,10 @@ namespace db { class Connection; }
 
 namespace demo {
 
+// The demo user's description. The login server hands it to the client as the user, so the
+// client's saves stamp it into KKULLANICI; the demo's own movements carry the same.
+inline QString demoUserDescription() { return QString::fromUtf8("Demo Kullanıcı"); }
+
 // Written through the client's own savers: the record writer for the opening balances (C1 and
 // C2 rows of carihareket), WarehouseSlipStore for the entry slip, InvoiceStore for the sales
 // invoice, TransactionPoster for the cash collection. False with the error.

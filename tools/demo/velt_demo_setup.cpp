@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     if (t.firms.isEmpty())
         tables.saveFirm(QStringLiteral("-1|1|sqlite:DATA|%1|||1|DEMO|Demo Ticaret A.Ş.|%2|0|000|0|").arg(database, year));
     if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1)
-        tables.saveUser(QStringLiteral("0|demo|demo|Demo Kullanıcı|1|0|0|"));
+        tables.saveUser(QStringLiteral("0|demo|demo|%1|1|0|0|").arg(demo::demoUserDescription()));
     giveDemoRights(tables);
     if (!writeClientParameters(args[2], 1, &error)) {
         QTextStream(stderr) << "lbaglanti.velt: " << error << '\n';

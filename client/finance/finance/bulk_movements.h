@@ -6,6 +6,8 @@
 
 #include "finance/transaction_codes.h"
 
+#include "record_stamp.h"
+
 #include "db/dataset.h"
 
 #include <QDate>
@@ -61,8 +63,9 @@ struct SatirHatasi {
 
 class BulkMovements {
 public:
-    // `kullanici` goes to KKULLANICI of every leg.
-    BulkMovements(db::Connection& baglanti, QString kullanici);
+    // `kullanici` goes to KKULLANICI of every leg (record_stamp.h): the logged-in user unless a
+    // caller names one.
+    explicit BulkMovements(db::Connection& baglanti, QString kullanici = core::kayitKullanicisi());
 
     // The lines: NO, CHID, CHKOD, CHUNVAN, TUTAR, KARSIID, ACIKLAMA, KARSIKOD, KARSIUNVAN, TIP,
     // TIPA, EVRAKNO, BA.

@@ -4,6 +4,8 @@
 // number and the cards again inside; a failure leaves nothing stored and comes back in hata().
 #pragma once
 
+#include "record_stamp.h"
+
 #include "db/dataset.h"
 
 #include <QDate>
@@ -40,7 +42,8 @@ public:
     enum Mod { Eklenen = 0, Isaretli = 1, Kayitli = 2 }; // a line's MOD
     enum class Sonuc { Tamam, Hata, UygunsuzEvrak };
 
-    ChequeSlip(db::Connection& baglanti, int tur, QString kullanici);
+    // `kullanici` stamps the legs (record_stamp.h): the logged-in user unless a caller names one.
+    ChequeSlip(db::Connection& baglanti, int tur, QString kullanici = core::kayitKullanicisi());
 
     const BordroTuru& tur() const { return tur_; }
     db::Dataset& rx() { return rx_; }

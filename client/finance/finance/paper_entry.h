@@ -8,6 +8,8 @@
 
 #include "finance/paper_cards.h"
 
+#include "record_stamp.h"
+
 #include <QDate>
 #include <QString>
 
@@ -65,8 +67,10 @@ struct BankaOnerisi {
 
 class PaperEntry {
 public:
-    // `yazici` writes on `baglanti` (the firm connection); `kullanici` stamps the legs.
-    PaperEntry(core::Tdata2& yazici, db::Connection& baglanti, QString kullanici, const KagitGirisi& tur);
+    // `yazici` writes on `baglanti` (the firm connection); `kullanici` stamps the legs
+    // (record_stamp.h): the logged-in user unless a caller names one.
+    PaperEntry(core::Tdata2& yazici, db::Connection& baglanti, const KagitGirisi& tur,
+               QString kullanici = core::kayitKullanicisi());
 
     const KagitGirisi& tur() const { return tur_; }
 

@@ -10,6 +10,8 @@
 
 #include "finance/transaction_input.h"
 
+#include "record_stamp.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,8 +26,9 @@ struct OkunanKartlar;
 
 class TransactionPoster {
 public:
-    // `yazici` must write on `baglanti` (the firm connection); `kullanici` goes to KKULLANICI.
-    TransactionPoster(core::Tdata2& yazici, db::Connection& baglanti, QString kullanici);
+    // `yazici` must write on `baglanti` (the firm connection); `kullanici` stamps the legs
+    // (record_stamp.h): the logged-in user unless a caller names one.
+    TransactionPoster(core::Tdata2& yazici, db::Connection& baglanti, QString kullanici = core::kayitKullanicisi());
 
     // The new ISLEMID (the ID of leg 1), or 0 with hata().
     qint64 yeniKaydet(const TransactionInput& girdi);

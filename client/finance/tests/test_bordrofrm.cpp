@@ -150,6 +150,10 @@ private slots:
         f.kaydetClick();
         QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
         QCOMPARE(firma.bacaklar(), 4);
+        // Every leg carries the logged-in user and the server time.
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE KKULLANICI=? AND KTARIHSAAT IS NOT NULL",
+                                 {s("AYŞE")}).toInt(),
+                 4);
         QCOMPARE(firma.yenilenme, 1);
         QVERIFY(!f.degisiklikVar());
         QCOMPARE(f.windowTitle(), s("[TAHSİL BANKASI] Çek Tevdi Bordrosu"));

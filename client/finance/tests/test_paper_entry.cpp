@@ -43,7 +43,7 @@ struct Firma {
     ~Firma() { dbu_ayar_adoconn(nullptr); }
     PaperEntry giris(const char* kod)
     {
-        return PaperEntry(c.context->data2, c.context->data.FirmaConnection, s("AYŞE"), *finance::kagitGirisi(s(kod)));
+        return PaperEntry(c.context->data2, c.context->data.FirmaConnection, *finance::kagitGirisi(s(kod)), s("AYŞE"));
     }
     PaperEntryInput girdi(double tutar = 1500)
     {
@@ -240,7 +240,7 @@ private slots:
         g.cari = f.cari2;
         g.portfoy = f.portfoy2;
         g.kilitli = true;
-        PaperEntry degistiren(f.c.context->data2, f.c.context->data.FirmaConnection, "MEHMET", *finance::kagitGirisi("Z1"));
+        PaperEntry degistiren(f.c.context->data2, f.c.context->data.FirmaConnection, *finance::kagitGirisi("Z1"), "MEHMET");
         QVERIFY2(degistiren.duzeltKaydet(n, g), qPrintable(degistiren.hata()));
         db::Dataset d = f.bacaklar(n);
         d.first();

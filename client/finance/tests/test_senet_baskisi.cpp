@@ -53,7 +53,7 @@ struct Firma {
         g.aciklama = s("Ocak taksidi");
         g.harOzelKod = "KMP";
         g.terminalId = terminal;
-        finance::PaperEntry giris(c.context->data2, c.context->data.FirmaConnection, s("AYŞE"), *finance::kagitGirisi("Z1"));
+        finance::PaperEntry giris(c.context->data2, c.context->data.FirmaConnection, *finance::kagitGirisi("Z1"), s("AYŞE"));
         const qint64 islem = giris.yeniKaydet(g);
         senet = db.scalar("SELECT SENETID FROM carihareket WHERE ID=?", {islem}).toLongLong();
     }

@@ -309,6 +309,10 @@ private slots:
         f->btn_kaydetClick();
         QVERIFY(mesajlar().isEmpty());
         QCOMPARE(firma.bacaklar(), 7);
+        // Every leg carries the logged-in user and the server time.
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE KKULLANICI=? AND KTARIHSAAT IS NOT NULL",
+                                 {s("AYŞE")}).toInt(),
+                 7);
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE TARIH=? AND HAROZELKOD='OK1'",
                                  {QDateTime(kGun.addDays(-1), QTime(0, 0))})
                      .toInt(),

@@ -4,6 +4,8 @@
 // documents archived and deleted), all in one transaction.
 #pragma once
 
+#include "record_stamp.h"
+
 #include "db/dataset.h"
 
 #include <QDate>
@@ -48,7 +50,7 @@ public:
     // merge set's current row's movement. Every old document needs the delete right of its kind
     // and must not be locked. Answers the new `fatura` ID, or 0 with hata() (empty when a
     // rights check has shown its own refusal); on failure nothing is written.
-    qint64 birlestir(const QString& no, const QDate& tarih, const QString& kullanici);
+    qint64 birlestir(const QString& no, const QDate& tarih, const QString& kullanici = core::kayitKullanicisi());
     const QString& hata() const { return hata_; }
 
 private:

@@ -64,8 +64,8 @@ public:
     int imlecSatiri() const { return imlecSatiri_; }
     bool birdenFazlaDepo() const { return birdenFazlaDepo_; }
     // Insert of a new document / rewrite of a stored one; false with hata().
-    bool yeniKaydet(const QString& kullanici);
-    bool duzeltKaydet(const QString& kullanici);
+    bool yeniKaydet(const QString& kullanici = core::kayitKullanicisi());
+    bool duzeltKaydet(const QString& kullanici = core::kayitKullanicisi());
     // After a save: a closed invoice (not a waybill) is due its cash posting.
     bool kapaliFaturaNakitGerekli() const { return nakitGerekli_; }
 
@@ -77,7 +77,7 @@ public:
     // place into its invoice F1..F4 in the same transaction: the invoice's account movement, the
     // header's kind and movement, its stock rows' kind. False with hata(): nothing of either
     // stays. After it the store holds the invoice (its kind and movement ID).
-    bool irsaliyeyiFaturalastir(const QString& kullanici);
+    bool irsaliyeyiFaturalastir(const QString& kullanici = core::kayitKullanicisi());
 
 protected:
     bool kontrol(QString& hata) override;
@@ -111,7 +111,6 @@ private:
     FaturaToplamlari toplamlar_;
     qint64 cariIslemId_ = 0;
     qint64 yeniCariIslemId_ = 0; // inserted in the running save
-    QString kullanici_;
     bool nakitGerekli_ = false;
     qint64 imlecKalemId_ = 0;
     int imlecSatiri_ = -1;

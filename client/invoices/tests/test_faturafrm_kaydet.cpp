@@ -141,6 +141,57 @@ private slots:
         delete k.data();
     }
 
+    // The logged-in user (the user's description the login server sent) and the server time on
+    // the header and, but for a waybill, on its account movement; a re-save by another user
+    // stamps the header's change pair and leaves both creation stamps.
+    void creatorStamp_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("hareketli");
+        QTest::newRow("sales invoice") << s("F2") << true;
+        QTest::newRow("purchase invoice") << s("F1") << true;
+        QTest::newRow("sales waybill") << s("I2") << false;
+        QTest::newRow("retail slip") << s("FB") << true;
+    }
+    void creatorStamp()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, hareketli);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.f.kullanici(s("Demo Kullanıcı"));
+        std::unique_ptr<Tfaturafrm> w(o.yeni(kod, 3, 12.5));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->f1->setText(s("DK-1"));
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F5);
+        QVERIFY2(w->faturaId > 0, qPrintable(gorulen().join(u'|')));
+        const QDateTime simdi = o.f.sunucuZamani();
+        const auto damga = [&](const char* tablo, qint64 id) {
+            return o.c.query(s("SELECT KKULLANICI,KTARIHSAAT,DKULLANICI FROM ") + QLatin1String(tablo) + s(" WHERE ID=?"), {id});
+        };
+        db::Dataset fa = damga("fatura", w->faturaId);
+        QCOMPARE(fa.text(s("KKULLANICI")), s("Demo Kullanıcı"));
+        QVERIFY(qAbs(fa.dateTime(s("KTARIHSAAT")).secsTo(simdi)) < 120);
+        const qint64 hareket = o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {w->faturaId}).toLongLong();
+        QCOMPARE(hareket > 0, hareketli);
+        if (hareketli) {
+            db::Dataset ch = damga("carihareket", hareket);
+            QCOMPARE(ch.text(s("KKULLANICI")), s("Demo Kullanıcı"));
+            QVERIFY(qAbs(ch.dateTime(s("KTARIHSAAT")).secsTo(simdi)) < 120);
+        }
+
+        o.f.kullanici(s("Mehmet Yılmaz"));
+        w->c5->setText(s("çay siparişi, düzeltildi"));
+        QVERIFY(w->duzelt_kaydetClick());
+        fa = damga("fatura", w->faturaId);
+        QCOMPARE(fa.text(s("KKULLANICI")), s("Demo Kullanıcı"));
+        QCOMPARE(fa.text(s("DKULLANICI")), s("Mehmet Yılmaz"));
+        if (hareketli)
+            QCOMPARE(damga("carihareket", hareket).text(s("KKULLANICI")), s("Demo Kullanıcı"));
+    }
+
     // Each refusal shows its message and writes nothing; the entries stay.
     void refusals_data()
     {

@@ -165,16 +165,21 @@ private slots:
         QCOMPARE(o.sayilar()[0], once[0] + 1);
         QCOMPARE(o.sayilar()[1], once[1] + 1);
 
-        const db::Dataset h = o.c.query(s("SELECT ID,CHISLEMID,ISLEMTIPI,FATURANO,TARIH,IRSALIYETARIH FROM fatura "
-                                          "ORDER BY ID DESC LIMIT 1"));
+        const db::Dataset h = o.c.query(s("SELECT ID,CHISLEMID,ISLEMTIPI,FATURANO,TARIH,IRSALIYETARIH,KKULLANICI,DKULLANICI "
+                                          "FROM fatura ORDER BY ID DESC LIMIT 1"));
         const qint64 id = h.integer(s("ID"));
         QCOMPARE(h.integer(s("ISLEMTIPI")), fatura == s("F2") ? 2 : 4);
         QCOMPARE(h.text(s("FATURANO")), beklenenNo);
         QCOMPARE(h.dateTime(s("TARIH")).date(), QDate(2026, 3, 15));
         QCOMPARE(h.dateTime(s("IRSALIYETARIH")).date(), QDate(2026, 3, 1));
-        const db::Dataset ch = o.c.query(s("SELECT ID,ISLEMID,BORC,ALACAK,TIP FROM carihareket WHERE ID=?"),
+        // The waybill's creator on the header, the converting user as its change and on the movement.
+        QCOMPARE(h.text(s("KKULLANICI")), s("ahmet"));
+        QCOMPARE(h.text(s("DKULLANICI")), s("ahmet"));
+        const db::Dataset ch = o.c.query(s("SELECT ID,ISLEMID,BORC,ALACAK,TIP,KKULLANICI,KTARIHSAAT FROM carihareket WHERE ID=?"),
                                          {h.integer(s("CHISLEMID"))});
         QCOMPARE(ch.recordCount(), 1);
+        QCOMPARE(ch.text(s("KKULLANICI")), s("ahmet"));
+        QVERIFY(!ch.value(s("KTARIHSAAT")).isNull());
         QCOMPARE(ch.integer(s("ISLEMID")), ch.integer(s("ID")));
         QCOMPARE(ch.number(borc ? s("BORC") : s("ALACAK")), 23.6);
         QCOMPARE(ch.number(borc ? s("ALACAK") : s("BORC")), 0.0);

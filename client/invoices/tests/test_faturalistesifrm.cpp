@@ -343,6 +343,11 @@ private slots:
         w->komut(s("Seçili Faturaları Birleştir"))->trigger();
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toInt(), 1);
         QCOMPARE(o.c.scalar(s("SELECT FATURANO FROM fatura")).toString(), s("BRL-7"));
+        // The merged document and its movement carry the logged-in user and the server time.
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura f JOIN carihareket ch ON ch.ID=f.CHISLEMID WHERE "
+                              "f.KKULLANICI='ahmet' AND ch.KKULLANICI='ahmet' AND f.KTARIHSAAT IS NOT NULL AND "
+                              "ch.KTARIHSAAT IS NOT NULL")).toInt(),
+                 1);
         QCOMPARE(w->Label15->text(), s("0")); // merged on today, outside the listed day
 
         Tfaturabirlestirfrm d(o.c);

@@ -91,6 +91,15 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE TIP = 'D1'")).toDouble(), 245.0);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE FATURAID = "
                                                   "(SELECT ID FROM fatura)")).toDouble(), 15.0);
+        // The login hands the client the user's description, and the demo's rows carry that
+        // same user, as the client's own saves stamp it.
+        const QString kullanici = QString::fromUtf8("Demo Kullanıcı");
+        QVERIFY(reply.contains(QStringLiteral("KULLANICI=") + kullanici));
+        for (const char* table : {"carihareket", "fatura", "depolararasihareket"})
+            QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KKULLANICI IS NULL OR KKULLANICI <> ?")
+                                           .arg(QLatin1String(table)),
+                                       {kullanici}).toInt(),
+                     0);
         // The ready reports of the client's report browser.
         const QDir hazir(folder.path(QStringLiteral("client/SQLRep/Hazir")));
         QCOMPARE(hazir.entryList({QStringLiteral("*.velt")}, QDir::Files, QDir::Name),
