@@ -101,6 +101,11 @@ Tfaturafrm::Tfaturafrm(db::Connection& baglanti, QWidget* parent)
 
 Tfaturafrm::~Tfaturafrm()
 {
+    // A discount field that has the focus finishes its editing while the widgets go, after
+    // the line table: its totals must not run then.
+    for (QLineEdit* e : {i1, i2})
+        if (e)
+            disconnect(e, nullptr, this, nullptr);
     if (kalemModeli_)
         kalemModeli_->setDataset(nullptr);
     if (hareketModeli_)

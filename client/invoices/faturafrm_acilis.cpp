@@ -85,8 +85,7 @@ void Tfaturafrm::ortakBaslangic(const QString& kod, bool kapat, const QDate& tar
     f2->setDate(evrakTarihi);
     f4->setDate(evrakTarihi);
     basligiHazirla(false);
-    topluFatura = false;
-    irsaliyebuton->hide();
+    birlesikModu(false);
     basligiYaz();
     fisDuzeniAyarla();
     kalemleriBosalt();
@@ -256,8 +255,7 @@ void Tfaturafrm::degerleriGoster(InvoiceValues v)
     terminalId = v.terminalId;
     terminalGoster();
     yazdirildipanel->setText(v.yazdirildi ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
-    topluFatura = v.topluFatura;
-    irsaliyebuton->setVisible(topluFatura && !fisDuzeni);
+    birlesikModu(v.topluFatura);
     core::sayiAlaniYaz(fai, v.faturaAltiIskonto);
     if (topluFatura) {
         depoId = 0;
@@ -326,7 +324,7 @@ void Tfaturafrm::basligiHazirla(bool goster)
         }
         return;
     }
-    topluFatura = false;
+    birlesikModu(false);
     evrakiGoster(false);
     for (QLineEdit* e : {f1, f3, f5, c5})
         e->clear();

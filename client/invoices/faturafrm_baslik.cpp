@@ -1,12 +1,16 @@
 // The header keys of the document window: the document numbers from the shared sequence or the
 // workstation's private series, the due days, the Enter/Esc walk of the header fields (the slip
-// kinds skip the waybill fields and the due date) and the account's detail window.
+// kinds skip the waybill fields and the due date), the document discounts' F6/F7 and the
+// account's detail window.
 #include "invoices/faturafrm.h"
 
+#include "invoices/invoice_store.h"
+#include "invoices/invoice_totals.h"
 #include "invoices/number_series.h"
 
 #include "alana_gir.h"
 #include "bind_scm.h"
+#include "field_binding.h"
 #include "form_openers.h"
 
 #include <QComboBox>
@@ -88,6 +92,35 @@ bool Tfaturafrm::baslikTusu(QObject* alan, QKeyEvent* e)
     if (!hedef)
         return false;
     odakla(hedef);
+    return true;
+}
+
+// F6 in i1/i2: the rate that brings the document to a typed total; F7: the rate that gives a
+// typed discount amount. The totals are brought up to the field's text first, since a typed
+// rate reaches them only when the field is left.
+bool Tfaturafrm::iskontoTusu(QObject* alan, QKeyEvent* e)
+{
+    if ((alan != i1 && alan != i2) || (e->key() != Qt::Key_F6 && e->key() != Qt::Key_F7) ||
+        (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QLineEdit* oranAlani = alan == i1 ? i1 : i2;
+    const bool iskontoTutari = e->key() == Qt::Key_F7;
+    toplamlariYenile();
+    const FaturaToplamlari& t = store_->toplamlar();
+    const IskontoSorusu soru = iskontoSorusu(iskontoTutari, t, alan == i1 ? 1 : 2);
+    const double istenen = scm_sayisecim(soru.baslik, 2, soru.varsayilan);
+    double yeni = 0;
+    QString hata;
+    if (!iskontoTusuOrani(iskontoTutari, t, alan == i1 ? 1 : 2, core::sayiAlaniDegeri(oranAlani), istenen, yeni, hata)) {
+        if (!hata.isEmpty())
+            scm_mesaj_kritikdur(hata);
+        return true;
+    }
+    core::sayiAlaniYaz(oranAlani, yeni);
+    degisti();
+    // The key belongs to the field, so the totals follow at once (the focus may still be on
+    // its way back from the closed dialog).
+    toplamlariYenile();
     return true;
 }
 

@@ -212,8 +212,7 @@ bool Tfaturafrm::evrakTipiDegistir()
         dedit1->clear();
         dedit2->clear();
     }
-    topluFatura = false;
-    irsaliyebuton->hide();
+    birlesikModu(false);
     yeniGorunum(true);
     f2->setDate(evrakTarihi);
     f4->setDate(evrakTarihi);
@@ -269,7 +268,7 @@ bool Tfaturafrm::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (watched == dedit1 && depoTusu(k))
             return true;
-        if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || editorTusu(watched, k)))
+        if (watched == a1 ? a1Tusu(k) : (baslikTusu(watched, k) || iskontoTusu(watched, k) || editorTusu(watched, k)))
             return true;
     }
     return DocumentWindow::eventFilter(watched, event);

@@ -72,13 +72,21 @@ void Tfaturafrm::kurFaturalastirma()
 
 // ---- the merged invoice
 
+// A merged invoice takes its quantities from the waybills: the quantity field is read-only
+// there, so the window never shows an amount the save would not store.
+void Tfaturafrm::birlesikModu(bool toplu)
+{
+    topluFatura = toplu;
+    irsaliyebuton->setVisible(topluFatura && !fisDuzeni);
+    r8->setReadOnly(topluFatura);
+}
+
 void Tfaturafrm::birlesikFaturaAc(const QString& kod, const QString& faturaNo, const QList<qint64>& irsaliyeler,
                                   qint64 cari, bool kapat, const QDate& tarih)
 {
     ortakBaslangic(kod, kapat, tarih);
     f1->setText(faturaNo);
-    topluFatura = true;
-    irsaliyebuton->show();
+    birlesikModu(true);
     basligiDuzenle();
     basligiYaz();
     if (irsaliyeler.size() > 10)

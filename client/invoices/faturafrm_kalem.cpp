@@ -380,6 +380,13 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         r7FazlaIskonto();
         return true;
     }
+    if (alan == r8 && topluFatura && e->text().size() == 1 && e->text().at(0).isDigit()) {
+        // The waybills' quantities stay: only price, line discounts and VAT may change.
+        scm_mesaj2_tamam(s("Birleştirilmiş İrsaliye Faturalarında Sadece Fiyat, Kalem İskonto ve KDV alanlarında "
+                           "düzeltme yapabilirsiniz."),
+                         2, this);
+        return true;
+    }
     if (alan == r8 && e->key() == Qt::Key_F2) {
         if (editor_.stokId > 0)
             sec_stokdepodagilimi(editor_.stokId); // for information

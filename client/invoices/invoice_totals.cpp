@@ -83,4 +83,24 @@ double iskontoTutarindanOran(double oran, double mevcutTutar, double matrahTopla
     return std::min(yeni, 100.0);
 }
 
+IskontoSorusu iskontoSorusu(bool iskontoTutari, const FaturaToplamlari& t, int hangi)
+{
+    if (!iskontoTutari)
+        return {QStringLiteral("Evrak Tutarı"), 0};
+    return {QStringLiteral("İskonto Tutarı (0.01 hassasiyetli en uygun yüzde değeri hesaplanır)"),
+            hangi == 1 ? t.iskonto1Tutari : t.iskonto2Tutari};
+}
+
+bool iskontoTusuOrani(bool iskontoTutari, const FaturaToplamlari& t, int hangi, double oran, double istenen,
+                      double& yeni, QString& hata)
+{
+    if (istenen == -1)
+        return false; // the dialog cancelled
+    yeni = oran;
+    if (!iskontoTutari)
+        return tutardanIskontoOrani(t.genelToplam, istenen, yeni, hata);
+    yeni = iskontoTutarindanOran(oran, hangi == 1 ? t.iskonto1Tutari : t.iskonto2Tutari, t.matrahToplam, istenen);
+    return true;
+}
+
 } // namespace invoices

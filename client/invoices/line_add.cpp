@@ -5,6 +5,7 @@
 
 #include "invoices/document_kinds.h"
 #include "invoices/invoice_lines.h"
+#include "invoices/line_index.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -44,13 +45,7 @@ LineAdd::LineAdd(db::Dataset& rx) : rx_(rx) {}
 
 bool LineAdd::ayniSayi(double a, double b) { return QString::number(a, 'g', 15) == QString::number(b, 'g', 15); }
 
-int LineAdd::enBuyukKalemNo(const db::Dataset& rx)
-{
-    int enBuyuk = 0;
-    for (int r = 0; r < rx.recordCount(); ++r)
-        enBuyuk = qMax(enBuyuk, int(sayi(rx, r, "ID")));
-    return enBuyuk;
-}
+int LineAdd::enBuyukKalemNo(const db::Dataset& rx) { return LineIndex::of(rx).highestNumber(); }
 
 bool LineAdd::oncekiFiyatAlisMi(const QString& evrakTipi, bool iadeIstisnasi)
 {
@@ -129,10 +124,13 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
         }
         if (e.gFiyat == 0 && !scm_onay(s("Fiyatsız kalem kaydediyorsunuz. Devam Edilsin mi?")))
             return {false, s("g9")};
+        LineIndex& dizin = LineIndex::of(rx_);
+        const bool dizinde = dizin.current(rx_);
+        const int no = dizin.highestNumber() + 1;
         rx_.append();
         rx_.last();
         const QList<QPair<const char*, QVariant>> d{
-            {"KALEMTIP", GelirGiderKalemi}, {"ID", enBuyukKalemNo(rx_) + 1}, {"GELIRGIDERID", e.gelirGiderId},
+            {"KALEMTIP", GelirGiderKalemi}, {"ID", no},                      {"GELIRGIDERID", e.gelirGiderId},
             {"STOKID", e.stokId},           {"DEPOID", 0},                   {"KOD", e.gKod},
             {"ISIM", e.gIsim},              {"BIRIM", e.gBirim},             {"BIRIM2", e.gBirim},
             {"KDVYUZDE", e.gKdv},           {"KI1", e.g5},                   {"KI2", e.g6},
@@ -141,6 +139,7 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
             {"TEVKIFAT", 0},                {"KALEMOZELKOD", e.kalemOzelKod}};
         for (const auto& [k, v] : d)
             rx_.setValue(QLatin1String(k), v);
+        dizin.rowChanged(rx_, rx_.recNo(), dizinde);
         return {true, {}};
     }
     if (e.stokId == 0) {
@@ -181,16 +180,10 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
 // of the opposite sign; -1 when none.
 int LineAdd::esitKalem(const LineEditorState& e) const
 {
-    for (int r = 0; r < rx_.recordCount(); ++r) {
-        if (int(sayi(rx_, r, "KALEMTIP")) != StokKalemi || qint64(sayi(rx_, r, "STOKID")) != e.stokId)
-            continue;
-        if (metin(rx_, r, "BIRIM2") != e.birimMetni() || metin(rx_, r, "BIRIMAMBALAJ") != e.ambalajBirim ||
-            qint64(sayi(rx_, r, "DEPOID")) != e.kalemDepo)
-            continue;
-        if (e.miktar * sayi(rx_, r, "MIKTAR2") < 0)
-            continue;
-        return r;
-    }
+    const int miktar = rx_.fieldIndex(s("MIKTAR2"));
+    for (const int r : LineIndex::of(rx_).lines(LineIndex::key(e.stokId, e.birimMetni(), e.ambalajBirim, e.kalemDepo)))
+        if (e.miktar * db::Dataset::toNumber(rx_.valueAt(r, miktar)) >= 0)
+            return r;
     return -1;
 }
 
@@ -200,6 +193,8 @@ bool LineAdd::kalemeEkle(int satir, const LineEditorState& e)
     BazMiktar baz;
     if (!bazaCevir(e, e.miktar, e.fiyat, baz))
         return false;
+    LineIndex& dizin = LineIndex::of(rx_);
+    const bool dizinde = dizin.current(rx_);
     rx_.moveTo(satir);
     rx_.setValue(s("BIRIM2"), e.birimMetni());
     rx_.setValue(s("KDVYUZDE"), e.kdv);
@@ -217,6 +212,7 @@ bool LineAdd::kalemeEkle(int satir, const LineEditorState& e)
     rx_.setValue(s("TUTAR"), yuvarla(e.fiyat * (m2 + e.miktar), -2));
     rx_.setValue(s("TEVKIFAT"), e.tevkifat);
     ekTanimlar(rx_, e);
+    dizin.rowChanged(rx_, satir, dizinde);
     return true;
 }
 
@@ -225,7 +221,9 @@ bool LineAdd::yeniKalem(const LineEditorState& e)
     BazMiktar baz;
     if (!bazaCevir(e, e.miktar, e.fiyat, baz))
         return false;
-    const int no = enBuyukKalemNo(rx_) + 1;
+    LineIndex& dizin = LineIndex::of(rx_);
+    const bool dizinde = dizin.current(rx_);
+    const int no = dizin.highestNumber() + 1;
     rx_.append();
     rx_.last();
     const QList<QPair<const char*, QVariant>> d{
@@ -238,6 +236,7 @@ bool LineAdd::yeniKalem(const LineEditorState& e)
         rx_.setValue(QLatin1String(k), v);
     bazYaz(rx_, baz);
     ekTanimlar(rx_, e);
+    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
     return true;
 }
 
@@ -247,7 +246,9 @@ void LineAdd::depozitoKalemEkle(const LineEditorState& e)
     BazMiktar baz;
     if (!bazaCevir(e, isaret * e.miktar, e.fiyat, baz))
         return;
-    const int no = enBuyukKalemNo(rx_) + 1;
+    LineIndex& dizin = LineIndex::of(rx_);
+    const bool dizinde = dizin.current(rx_);
+    const int no = dizin.highestNumber() + 1;
     rx_.append();
     rx_.last();
     const QList<QPair<const char*, QVariant>> d{
@@ -259,6 +260,7 @@ void LineAdd::depozitoKalemEkle(const LineEditorState& e)
     for (const auto& [k, v] : d)
         rx_.setValue(QLatin1String(k), v);
     bazYaz(rx_, baz);
+    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
 }
 
 } // namespace invoices

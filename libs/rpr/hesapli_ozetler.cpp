@@ -1,5 +1,6 @@
 // Computed summaries over the grouping layer's summary values. Operands are read by field name
-// and position; a missing operand item skips the item, a zero divisor gives 0.
+// and position; a missing operand item skips the item, a zero divisor gives 0, and the failures
+// of reading and formatting go to the caller's message box.
 #include "hesapli_ozetler.h"
 
 #include "supergridayarfrm.h"
@@ -8,8 +9,11 @@
 #include "grid/group_model.h"
 #include "grid/number_format.h"
 
+#include "db/number_reading.h"
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace rpr {
 namespace {
@@ -31,14 +35,30 @@ struct Okuyucu {
         const int d = g.rows()->defColumnOfField(alan);
         return !alan.isEmpty() && d >= 0 && g.hasSummaryItem(d, yer);
     }
-    // The value read as text (empty reads "0") and converted; 0 when it is not a number.
-    double deger(const QString& alan, SummaryPosition yer, int grup) const
+    // The value read as text (empty reads "0") and converted. A summed value that was not a
+    // number, or a summary that does not read as one, is 0 with the data layer's error.
+    double deger(const QString& alan, SummaryPosition yer, int grup, QString& hata) const
     {
+        hata = g.summaryError(alan, yer, grup);
+        if (!hata.isEmpty())
+            return 0;
         const QVariant v = g.summaryValue(alan, yer, grup);
-        const QString metin = v.isNull() ? QStringLiteral("0") : v.toString();
-        bool tamam = false;
-        const double d = metin.toDouble(&tamam);
-        return tamam ? d : 0;
+        double d = 0;
+        db::readNumber(v.isNull() ? QVariant(QStringLiteral("0")) : QVariant(v.toString()), d, &hata);
+        return d;
+    }
+};
+
+// Shows each text once per recomputation: the walk visits every group.
+struct Mesajlar {
+    const HesapliOzetMesaji& goster;
+    QStringList gosterilen;
+    void operator()(const QString& metin)
+    {
+        if (!goster || gosterilen.contains(metin))
+            return;
+        gosterilen << metin;
+        goster(metin);
     }
 };
 
@@ -64,45 +84,80 @@ void hesapliOzetTanimla(HesapliOzetListeleri& l, const QString& alan, const QStr
 
 QString hesapliOzetMetni(double deger, int ondalik)
 {
+    if (!std::isfinite(deger))
+        return {};
     if (ondalik < 0)
         return QString::number(deger, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     return grid::formatNumber(std::round(deger * 10000.0) / 10000.0, ondalik, true);
 }
 
-void hesapliOzetleriHesapla(grid::GroupModel& gruplar, const HesapliOzetListeleri& l)
+namespace {
+
+// A share of the parent group; any failure writes nothing.
+void dagilim(grid::GroupModel& gruplar, const Okuyucu& o, const HesapliOzet& h, int g)
+{
+    if (!o.var(h.alanA, SummaryPosition::GroupRow))
+        return;
+    QString hata;
+    const double r = o.deger(h.alanA, SummaryPosition::GroupRow, g, hata);
+    if (!hata.isEmpty())
+        return;
+    const int ust = gruplar.groupParent(g);
+    double s = 0;
+    if (ust >= 0)
+        s = o.deger(h.alanA, SummaryPosition::GroupRow, ust, hata);
+    else if (o.var(h.alanA, SummaryPosition::Footer))
+        s = o.deger(h.alanA, SummaryPosition::Footer, -1, hata);
+    const QString metin = hesapliOzetMetni(bol(r, s, 1), h.ondalik);
+    if (hata.isEmpty() && !metin.isNull())
+        gruplar.setSummaryDisplayText(h.hedef, SummaryPosition::GroupRow, g, QLatin1Char('%') + metin);
+}
+
+// A quotient or percentage at one position (a group row, or the footer with group -1).
+void oran(grid::GroupModel& gruplar, const Okuyucu& o, const HesapliOzet& h, SummaryPosition yer, int g,
+          Mesajlar& mesaj)
+{
+    if (!o.var(h.alanA, yer) || !o.var(h.alanB, yer) || !o.var(h.hedef, yer))
+        return;
+    const bool alt = yer == SummaryPosition::Footer;
+    const QString onek = alt ? QStringLiteral("ALT TOPLAM:") : QString();
+    QString hata;
+    const double r = o.deger(h.alanA, yer, g, hata);
+    if (!hata.isEmpty())
+        mesaj(onek + hata);
+    const double s = o.deger(h.alanB, yer, g, hata);
+    if (!hata.isEmpty())
+        mesaj(onek + hata);
+    QString metin = hesapliOzetMetni(bol(r, s, h.tur), h.ondalik);
+    if (metin.isNull()) {
+        metin = QStringLiteral("HATA");
+        mesaj(alt ? QStringLiteral("Alt Toplam İşlem Hata") : QStringLiteral("Group İşlem Hata"));
+    }
+    gruplar.setSummaryDisplayText(h.hedef, yer, g, metin);
+}
+
+} // namespace
+
+void hesapliOzetleriHesapla(grid::GroupModel& gruplar, const HesapliOzetListeleri& l, const HesapliOzetMesaji& goster)
 {
     const Okuyucu o{gruplar};
+    Mesajlar mesaj{goster, {}};
     const int grupSayisi = std::min(gruplar.groupCount(), kEnCokGrup);
-    for (int g = 0; g < grupSayisi; ++g) {
-        for (const HesapliOzet& h : l.grup) {
-            if (h.tur == 2) {
-                if (!o.var(h.alanA, SummaryPosition::GroupRow))
-                    continue;
-                const double r = o.deger(h.alanA, SummaryPosition::GroupRow, g);
-                const int ust = gruplar.groupParent(g);
-                double s = 0;
-                if (ust >= 0)
-                    s = o.deger(h.alanA, SummaryPosition::GroupRow, ust);
-                else if (o.var(h.alanA, SummaryPosition::Footer))
-                    s = o.deger(h.alanA, SummaryPosition::Footer, -1);
-                gruplar.setSummaryDisplayText(h.hedef, SummaryPosition::GroupRow, g,
-                                              QLatin1Char('%') + hesapliOzetMetni(bol(r, s, 1), h.ondalik));
-            } else if (o.var(h.alanA, SummaryPosition::GroupRow) && o.var(h.alanB, SummaryPosition::GroupRow)
-                       && o.var(h.hedef, SummaryPosition::GroupRow)) {
-                const double r = o.deger(h.alanA, SummaryPosition::GroupRow, g);
-                const double s = o.deger(h.alanB, SummaryPosition::GroupRow, g);
-                gruplar.setSummaryDisplayText(h.hedef, SummaryPosition::GroupRow, g,
-                                              hesapliOzetMetni(bol(r, s, h.tur), h.ondalik));
+    try {
+        for (int g = 0; g < grupSayisi; ++g) {
+            for (const HesapliOzet& h : l.grup) {
+                if (h.tur == 2)
+                    dagilim(gruplar, o, h, g);
+                else
+                    oran(gruplar, o, h, SummaryPosition::GroupRow, g, mesaj);
             }
         }
+    } catch (const std::exception&) {
+        mesaj(QStringLiteral("HATA")); // the walk over the groups ends here
     }
     for (const HesapliOzet& h : l.alt) {
-        if (h.tur == 2 || !o.var(h.alanA, SummaryPosition::Footer) || !o.var(h.alanB, SummaryPosition::Footer)
-            || !o.var(h.hedef, SummaryPosition::Footer))
-            continue;
-        const double r = o.deger(h.alanA, SummaryPosition::Footer, -1);
-        const double s = o.deger(h.alanB, SummaryPosition::Footer, -1);
-        gruplar.setSummaryDisplayText(h.hedef, SummaryPosition::Footer, -1, hesapliOzetMetni(bol(r, s, h.tur), h.ondalik));
+        if (h.tur != 2)
+            oran(gruplar, o, h, SummaryPosition::Footer, -1, mesaj);
     }
 }
 

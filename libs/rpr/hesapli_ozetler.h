@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace grid { class GroupModel; }
 
 namespace rpr {
@@ -32,12 +34,20 @@ int hesapliOndalik(const QString& bicim);
 void hesapliOzetTanimla(HesapliOzetListeleri& l, const QString& alan, const QString& bicim, const QString& altOzet,
                         const QString& grupOzet, const QString& grupAltOzet);
 // A result as shown: free (shortest text) or rounded to four decimals, then d decimals with
-// thousands separators; Turkish separators.
+// thousands separators; Turkish separators. A null text when the result cannot be written (not
+// a finite number: an overflowing sum, an infinite or NaN value of the query).
 QString hesapliOzetMetni(double deger, int ondalik);
+
+using HesapliOzetMesaji = std::function<void(const QString&)>; // a plain message box
 // Writes every computed summary into the grid's summary texts; the group-footer list is never
-// evaluated and a "Dagilim" token in the footer shows nothing. Values are numbers or empty here,
-// so reading an operand cannot fail and no message box is needed.
-void hesapliOzetleriHesapla(grid::GroupModel& gruplar, const HesapliOzetListeleri& l);
+// evaluated and a "Dagilim" token in the footer shows nothing. Failures go to `mesaj`:
+// an operand that is not a number reads 0 with the data layer's error ("ALT TOPLAM:" before it
+// in the footer); a result that cannot be formatted is written "HATA" with "Group İşlem Hata" or
+// "Alt Toplam İşlem Hata"; a failing "Dagilim" item writes nothing and says nothing; an
+// unexpected error ends the group walk with "HATA". One recomputation shows a text once, not
+// once per group.
+void hesapliOzetleriHesapla(grid::GroupModel& gruplar, const HesapliOzetListeleri& l,
+                            const HesapliOzetMesaji& mesaj = {});
 
 enum class SatirOzetModu { Satirda, SatirAltinda, SatirdaVeAltinda, Yok };
 // Kinds of every column with a footer kind (all columns for Yok) and the group-footer mode.

@@ -361,7 +361,10 @@ void Tsqlsuperraporfrm::ozelAlanIsimleriniUygula()
     satirlar_->setColumns(c);
 }
 
-void Tsqlsuperraporfrm::hesapliOzetleriHesapla() { rpr::hesapliOzetleriHesapla(*gruplar_, hesapli_); }
+void Tsqlsuperraporfrm::hesapliOzetleriHesapla()
+{
+    rpr::hesapliOzetleriHesapla(*gruplar_, hesapli_, [](const QString& m) { scm_mesaj_tamam(m); });
+}
 
 // Opening
 
@@ -381,7 +384,7 @@ bool Tsqlsuperraporfrm::sorguyuAc(QString* hata)
     db::Dataset sonuc;
     QElapsedTimer sure;
     sure.start();
-    if (!baglanti_->query(sorguSatirlari_.join(QLatin1Char('\n')), sonuc)) {
+    if (!raporSorgusu(*baglanti_, sorguSatirlari_.join(QLatin1Char('\n')), sonuc)) {
         *hata = baglanti_->lastError();
         return false;
     }

@@ -1,13 +1,22 @@
 // Dataset rows live in memory; the cursor runs over the visible rows (all, or those a filter
 // keeps). NULL and missing fields read as the type's empty value.
 #include "db/dataset.h"
+#include "db/number_reading.h"
 
 #include "text/turkish_case.h"
 
 #include <QDate>
 #include <QLocale>
 
+#include <atomic>
+
 namespace db {
+
+quint64 detail::newRevision()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 Dataset::Dataset(const QStringList& fields)
 {
@@ -44,6 +53,7 @@ Dataset& Dataset::operator=(Dataset&& other) noexcept
 
 void Dataset::deferRows(std::function<void(Dataset&)> load)
 {
+    touch();
     load_ = std::move(load);
 }
 
@@ -63,6 +73,7 @@ int Dataset::fieldIndex(const QString& name) const
 void Dataset::addFields(const QStringList& names)
 {
     due();
+    touch();
     for (const QString& name : names)
         if (!hasField(name)) {
             index_.insert(name.toUpper(), int(fields_.size()));
@@ -164,19 +175,23 @@ QVariant Dataset::valueAt(int row, int column) const
 void Dataset::append(const Row& values)
 {
     due();
+    touch();
     Row r = values;
     r.resize(fields_.size());
     rows_.append(r);
-    rebuildVisible();
+    // Only the new row is put to the filter: a line table grows one row at a time, and filtering
+    // every row again made each added line cost as much as the whole table.
     const int src = int(rows_.size()) - 1;
-    const int at = int(visible_.indexOf(src));
-    pos_ = at >= 0 ? at : int(visible_.size());
+    addVisible(src);
+    const bool shown = !visible_.isEmpty() && visible_.last() == src;
+    pos_ = shown ? int(visible_.size()) - 1 : int(visible_.size());
     atBof_ = false;
 }
 
 bool Dataset::setValue(int column, const QVariant& value)
 {
     due();
+    touch();
     if (pos_ < 0 || pos_ >= visible_.size() || column < 0 || column >= fields_.size())
         return false;
     rows_[visible_[pos_]][column] = value;
@@ -188,6 +203,7 @@ bool Dataset::setValue(const QString& field, const QVariant& value) { return set
 void Dataset::setColumn(int column, const std::function<QVariant(const Row& row)>& value)
 {
     due();
+    touch();
     if (column < 0 || column >= fields_.size())
         return;
     for (Row& r : rows_)
@@ -197,6 +213,7 @@ void Dataset::setColumn(int column, const std::function<QVariant(const Row& row)
 void Dataset::deleteRow()
 {
     due();
+    touch();
     if (pos_ < 0 || pos_ >= visible_.size())
         return;
     rows_.removeAt(visible_[pos_]);
@@ -210,6 +227,7 @@ void Dataset::deleteRow()
 void Dataset::clear()
 {
     due();
+    touch();
     rows_.clear();
     rebuildVisible();
     first();
@@ -218,6 +236,7 @@ void Dataset::clear()
 void Dataset::setFilter(RowFilter filter)
 {
     due();
+    touch();
     filter_ = std::move(filter);
     rebuildVisible();
     first();
@@ -278,6 +297,7 @@ bool plainParts(const QString& s, QDate& date, QTime& time)
 void Dataset::convertToDateTime(const QStringList& names, bool datesOnly)
 {
     due();
+    touch();
     QList<int> columns;
     for (const QString& name : names)
         if (const int c = fieldIndex(name); c >= 0)
@@ -358,6 +378,7 @@ void Dataset::convertStoredDateTextColumns()
 void Dataset::setRows(QVector<Row> rows)
 {
     due();
+    touch();
     rows_ = std::move(rows);
     for (Row& r : rows_)
         r.resize(fields_.size());
@@ -368,6 +389,7 @@ void Dataset::setRows(QVector<Row> rows)
 void Dataset::appendRows(QVector<Row> rows)
 {
     due();
+    touch();
     // No reserve for the exact size: each portion would copy every row before it again.
     const int from = int(rows_.size());
     for (Row& r : rows) {
@@ -443,20 +465,37 @@ qint64 Dataset::toInteger(const QVariant& v)
 
 double Dataset::toNumber(const QVariant& v)
 {
+    double d = 0;
+    readNumber(v, d);
+    return d;
+}
+
+bool readNumber(const QVariant& v, double& out, QString* error)
+{
+    out = 0.0;
     if (v.isNull())
-        return 0.0;
+        return true;
     switch (v.metaType().id()) {
-    case QMetaType::Double: return *static_cast<const double*>(v.constData());
-    case QMetaType::Int: return *static_cast<const int*>(v.constData());
-    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double: out = *static_cast<const double*>(v.constData()); return true;
+    case QMetaType::Int: out = *static_cast<const int*>(v.constData()); return true;
+    case QMetaType::LongLong: out = double(*static_cast<const qlonglong*>(v.constData())); return true;
     default: break;
     }
     bool ok = false;
     const double d = v.toDouble(&ok);
-    if (ok)
-        return d;
-    const double t = v.toString().trimmed().toDouble(&ok);
-    return ok ? t : 0.0;
+    if (ok) {
+        out = d;
+        return true;
+    }
+    const QString text = v.toString().trimmed();
+    const double t = text.toDouble(&ok);
+    if (ok) {
+        out = t;
+        return true;
+    }
+    if (error)
+        *error = u'\'' + v.toString() + QStringLiteral("' sayı değil");
+    return false;
 }
 
 namespace {

@@ -17,6 +17,8 @@ namespace db {
 class Dataset;
 
 namespace detail {
+quint64 newRevision(); // a stamp no other state of any dataset has had
+
 // The fields, rows and cursor of a dataset.
 struct DatasetBody {
     using Row = QVariantList;
@@ -29,6 +31,7 @@ struct DatasetBody {
     RowFilter filter_;
     int pos_ = 0;
     bool atBof_ = true;
+    quint64 revision_ = newRevision();
 };
 } // namespace detail
 
@@ -51,6 +54,11 @@ public:
     // open this way, since most rows are written and never read back. `load` must not throw.
     void deferRows(std::function<void(Dataset&)> load);
     bool rowsDeferred() const { return bool(load_); }
+
+    // A stamp of the fields, rows and filter: every change gives a stamp that no dataset had
+    // before, and a copy shares its source's. What is worked out from the rows (a key index)
+    // stays valid while the stamp it was worked out at is the dataset's.
+    quint64 revision() const { due(); return revision_; }
 
     // Structure.
     int fieldCount() const { due(); return int(fields_.size()); }
@@ -135,6 +143,7 @@ public:
     static bool toBoolean(const QVariant& v);
 
 private:
+    void touch() { revision_ = detail::newRevision(); }
     void rebuildVisible();
     void addVisible(int from);
     const Row* currentRow() const;

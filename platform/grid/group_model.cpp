@@ -4,6 +4,7 @@
 #include "grid/group_model.h"
 
 #include "db/dataset.h"
+#include "db/number_reading.h"
 #include "grid/grid_model.h"
 #include "grid/number_format.h"
 #include "text/turkish_case.h"
@@ -437,8 +438,10 @@ void GroupModel::computeSummaries()
                 const int col = fieldColumn[s];
                 if (col < 0 || col >= row.size() || row[col].isNull())
                     continue;
-                const double d = db::Dataset::toNumber(row[col]);
                 Accumulator& x = a[s];
+                double d = 0;
+                if (!db::readNumber(row[col], d, x.error.isEmpty() ? &x.error : nullptr))
+                    d = 0;
                 x.low = x.count ? std::min(x.low, d) : d;
                 x.high = x.count ? std::max(x.high, d) : d;
                 x.sum += d;
@@ -466,6 +469,8 @@ void GroupModel::computeSummaries()
                 t.high = t.count ? std::max(t.high, c.high) : c.high;
                 t.sum += c.sum;
                 t.count += c.count;
+                if (t.error.isEmpty())
+                    t.error = c.error;
             }
         }
     }
@@ -499,6 +504,16 @@ QVariant GroupModel::summaryValue(const QString& field, SummaryPosition position
     case Summary::None: break;
     }
     return {};
+}
+
+QString GroupModel::summaryError(const QString& field, SummaryPosition position, int group) const
+{
+    const int def = rows_->defColumnOfField(field);
+    if (def < 0 || !hasSummaryItem(def, position))
+        return {};
+    const Accumulator* a = accumulator(def, group);
+    const Summary kind = summary(def, position);
+    return a && kind != Summary::Count && kind != Summary::None ? a->error : QString();
 }
 
 QString GroupModel::summaryKey(const QString& field, SummaryPosition position, int group) const

@@ -66,6 +66,9 @@ public:
     void clearSummaries();
     // Group -1 is the footer. Null when the column has no summary item there.
     QVariant summaryValue(const QString& field, SummaryPosition position, int group = -1) const;
+    // The data layer's error for the first value of the column in that group that is not a
+    // number (it counts as 0 in the value); empty when every value read, or for a count.
+    QString summaryError(const QString& field, SummaryPosition position, int group = -1) const;
     QString summaryText(int defColumn, SummaryPosition position, int group = -1) const;
     // A text shown in place of the computed value until the next recomputation.
     void setSummaryDisplayText(const QString& field, SummaryPosition position, int group, const QString& text);
@@ -133,6 +136,7 @@ private:
     struct Accumulator {
         double sum = 0, low = 0, high = 0;
         qint64 count = 0;
+        QString error; // the first value that was not a number
     };
     struct ViewRow {
         RowKind kind;

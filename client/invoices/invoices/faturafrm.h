@@ -107,6 +107,8 @@ public:
     bool paketDuzeni() const { return paketDuzeni_; }
     // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
     void birlesikKalemGuncelle();
+    // Sets topluFatura with what follows it: the waybill button, the read-only quantity r8.
+    void birlesikModu(bool toplu);
     const LineEditorState& editor() const { return editor_; }
 
     // ---- the account (cariSecildi takes the card over; bakiyeleriGoster only the balances)
@@ -130,6 +132,9 @@ public:
     // The header keys: F2 in f1 (also dedit2, f5) and f3 the next number of the series, F6 in f1
     // the workstation's private series on or off, F6 in c3 the due days, Enter/Esc per kind.
     bool baslikTusu(QObject* alan, QKeyEvent* e);
+    // F6/F7 in the document discounts i1/i2: "Evrak Tutarı" or "İskonto Tutarı ..." asked, the
+    // field's rate set from the answer and the totals recomputed.
+    bool iskontoTusu(QObject* alan, QKeyEvent* e);
     bool ozelSeriDegistir();
     void vadeGunu(); // F6 in c3: "Gün cinsinden evrak vadesi belirtin"
     void SpeedButton8Click(); // "Cari Hesap Detayı"

@@ -40,4 +40,16 @@ bool tutardanIskontoOrani(double genelToplam, double istenen, double& oran, QStr
 // F7: the rate that gives the wanted discount amount `istenen` (at most 100).
 double iskontoTutarindanOran(double oran, double mevcutTutar, double matrahToplam, double istenen);
 
+// F6 (wanted document total) and F7 (wanted discount amount) on the document discount field
+// `hangi` (1 or 2): the number dialog's caption and default, then the field's new rate for the
+// dialog's answer. -1 (cancelled) answers false with no message; a refused total answers false
+// with `hata`.
+struct IskontoSorusu {
+    QString baslik;
+    double varsayilan = 0;
+};
+IskontoSorusu iskontoSorusu(bool iskontoTutari, const FaturaToplamlari& t, int hangi);
+bool iskontoTusuOrani(bool iskontoTutari, const FaturaToplamlari& t, int hangi, double oran, double istenen,
+                      double& yeni, QString& hata);
+
 } // namespace invoices

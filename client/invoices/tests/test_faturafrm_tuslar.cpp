@@ -423,6 +423,104 @@ private slots:
         QCOMPARE(w->g2->text(), s("Hizmet Geliri"));
         QCOMPARE(core::FieldBindings::tutarDegeri(w->g8->text()), 1.0);
     }
+
+    // F6/F7 in the document discounts on a 10 x 100,00 line at VAT 18 (total 1.180,00, base
+    // 1.000,00): the number dialog's answer as a clerk types it, the rate the field gets, the
+    // total after it, and the refusal. No answer takes the dialog's default (F7: the current
+    // discount amount, which keeps the rate); Esc (-1) changes nothing.
+    void discountKeys_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<double>("oncekiOran");
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<QString>("cevap");
+        QTest::addColumn<double>("oran");
+        QTest::addColumn<double>("toplam");
+        QTest::addColumn<QString>("mesaj");
+        const QString gecersiz = s("hata:Tutar İskonto Oranı Belirlemek İçin Geçersiz");
+        QTest::newRow("F6 wanted total") << "i1" << int(Qt::Key_F6) << 0.0 << scm::kKabul << s("1.000,00") << 15.25
+                                         << 1000.05 << QString();
+        QTest::newRow("F6 adds to the rate") << "i2" << int(Qt::Key_F6) << 10.0 << scm::kKabul << s("1.000,00")
+                                             << 15.84 << 993.09 << QString();
+        QTest::newRow("F6 above the total") << "i1" << int(Qt::Key_F6) << 0.0 << scm::kKabul << s("2.000,00") << 0.0
+                                            << 1180.0 << gecersiz;
+        QTest::newRow("F6 equal to the total") << "i1" << int(Qt::Key_F6) << 0.0 << scm::kKabul << s("1.180,00") << 0.0
+                                               << 1180.0 << gecersiz;
+        QTest::newRow("F6 Esc") << "i1" << int(Qt::Key_F6) << 5.0 << scm::kRed << s("900") << 5.0 << 1121.0 << QString();
+        QTest::newRow("F7 from the base") << "i1" << int(Qt::Key_F7) << 0.0 << scm::kKabul << s("50") << 5.0 << 1121.0
+                                          << QString();
+        QTest::newRow("F7 scales the rate") << "i2" << int(Qt::Key_F7) << 10.0 << scm::kKabul << s("200,00") << 20.0
+                                            << 944.0 << QString();
+        QTest::newRow("F7 default keeps it") << "i2" << int(Qt::Key_F7) << 10.0 << 0 << QString() << 10.0 << 1062.0
+                                             << QString();
+        QTest::newRow("F7 capped at 100") << "i1" << int(Qt::Key_F7) << 0.0 << scm::kKabul << s("1.500,00") << 100.0
+                                          << 0.0 << QString();
+        QTest::newRow("F7 Esc") << "i1" << int(Qt::Key_F7) << 0.0 << scm::kRed << s("50") << 0.0 << 1180.0 << QString();
+    }
+    void discountKeys()
+    {
+        QFETCH(QString, alan);
+        QFETCH(int, tus);
+        QFETCH(double, oncekiOran);
+        QFETCH(int, sonuc);
+        QFETCH(QString, cevap);
+        QFETCH(double, oran);
+        QFETCH(double, toplam);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), false);
+        faturaornek::rxSatiri(w->store().rx(), o.stok, 10, 100);
+        w->kalemleriDegisti();
+        QLineEdit* e = alan == QLatin1String("i1") ? w->i1 : w->i2;
+        core::sayiAlaniYaz(e, oncekiOran);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        e->setFocus();
+        DialogSeam::instance().clear();
+        if (sonuc != 0)
+            DialogSeam::instance().queueResult(sonuc, cevap, {}, QLatin1String(scm::tur::sayi));
+        QTest::keyClick(e, Qt::Key(tus));
+        const QStringList g = gorulen();
+        QVERIFY2(!g.isEmpty(), "no dialog");
+        QCOMPARE(g.first(), (tus == Qt::Key_F6 ? s("sayi:Evrak Tutarı")
+                                               : s("sayi:İskonto Tutarı (0.01 hassasiyetli en uygun yüzde değeri "
+                                                   "hesaplanır)")));
+        QCOMPARE(g.mid(1), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        QCOMPARE(core::sayiAlaniDegeri(e), oran);
+        QCOMPARE(w->genelToplam(), toplam);
+    }
+
+    // The two number dialogs shown for real and typed into; screenshots looked at.
+    void discountKeyDialogs()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), false);
+        faturaornek::rxSatiri(w->store().rx(), o.stok, 10, 100);
+        w->kalemleriDegisti();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        pencere::Betiksiz betiksiz;
+        const struct { Qt::Key tus; const char* resim; const char* yazi; double oran, toplam; } adimlar[] = {
+            {Qt::Key_F6, "faturafrm_iskonto_f6", "1.000,00", 15.25, 1000.05},
+            {Qt::Key_F7, "faturafrm_iskonto_f7", "305", 30.5, 820.1}};
+        for (const auto& a : adimlar) {
+            w->i1->setFocus();
+            bool resim = false;
+            pencere::modaldaYap([&](QWidget* d) {
+                resim = pencere::ekranGoruntusu(*d, a.resim);
+                auto* sayi = d->findChild<QLineEdit*>(s("d8"));
+                QVERIFY(sayi);
+                sayi->clear();
+                QTest::keyClicks(sayi, s(a.yazi));
+                QTest::keyClick(sayi, Qt::Key_Return);
+            });
+            QTest::keyClick(w->i1, a.tus);
+            QVERIFY(resim);
+            QCOMPARE(core::sayiAlaniDegeri(w->i1), a.oran);
+            QCOMPARE(w->genelToplam(), a.toplam);
+        }
+    }
 };
 
 QTEST_MAIN(TestFaturafrmTuslar)

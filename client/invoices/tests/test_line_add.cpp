@@ -91,6 +91,36 @@ private slots:
         }
     }
 
+    // Lines changed or removed outside the line entry (the grid, a delete) are seen by the next
+    // entry: it joins the line that now has the card, and numbers after the highest left.
+    void linesChangedElsewhere()
+    {
+        db::Dataset rx = yeniRx();
+        LineAdd ekle(rx);
+        QVERIFY(ekle.kalemEkle(giris(5, 10, 5), false, s("F2")).eklendi);
+        QVERIFY(ekle.kalemEkle(giris(2, 10, 6), false, s("F2")).eklendi);
+        QVERIFY(ekle.kalemEkle(giris(1, 10, 7), false, s("F2")).eklendi);
+        rx.moveTo(0);
+        rx.setValue(s("STOKID"), 6); // line 1 now holds card 6 as well: the first such line joins
+        QVERIFY(LineAdd(rx).kalemEkle(giris(4, 10, 6), false, s("F2")).eklendi);
+        QCOMPARE(rx.recordCount(), 3);
+        QCOMPARE(alan(rx, 0, "MIKTAR2"), 9.0);
+        QCOMPARE(alan(rx, 1, "MIKTAR2"), 2.0);
+        rx.moveTo(2);
+        rx.deleteRow(); // the highest line number goes: the next line takes 3 again
+        rx.moveTo(0);
+        rx.deleteRow();
+        QVERIFY(ekle.kalemEkle(giris(3, 10, 6), false, s("F2")).eklendi);
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(alan(rx, 0, "MIKTAR2"), 5.0);
+        QVERIFY(ekle.kalemEkle(giris(1, 10, 8), false, s("F2")).eklendi);
+        QCOMPARE(alan(rx, 1, "ID"), 3.0);
+        const db::Dataset kopya = rx; // a copy shares the index until either changes
+        QVERIFY(ekle.kalemEkle(giris(1, 10, 8), false, s("F2")).eklendi);
+        QCOMPARE(alan(rx, 1, "MIKTAR2"), 2.0);
+        QCOMPARE(alan(kopya, 1, "MIKTAR2"), 1.0);
+    }
+
     // The units of a card and the conversion of an entry in them; the deposit sign.
     void unitsAndDeposits()
     {

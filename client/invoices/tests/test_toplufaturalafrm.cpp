@@ -408,6 +408,86 @@ private slots:
         QCOMPARE(f4->dedit2->text(), s("<Birden Fazla Depo>"));
         QCOMPARE(f4->depoId, 0);
     }
+
+    // A merged invoice takes its quantities from the waybills: "5" typed into the read-only
+    // quantity changes nothing and shows the notice (the real self-closing box, looked at);
+    // a price typed "12,5" is taken, saved through the window and read back with the waybills'
+    // quantities.
+    void mergedQuantityReadOnly()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{4, 10, o.depo1}});
+        const qint64 w2 = o.irsaliye(6, o.alt, 3, {{6, 10, o.depo1}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0078")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        f->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(f->r8->isReadOnly());
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(0, 0));
+        QVERIFY(f->kdatClick());
+        const QString miktar = f->r8->text();
+        QCOMPARE(core::sayiAlaniDegeri(f->r8), 10.0);
+        f->r8->setFocus();
+        f->r8->selectAll();
+        DialogSeam::instance().clear();
+        const QString uyari = s("Birleştirilmiş İrsaliye Faturalarında Sadece Fiyat, Kalem İskonto ve KDV alanlarında "
+                                "düzeltme yapabilirsiniz.");
+        QTest::keyClicks(f->r8, s("5"));
+        QCOMPARE(f->r8->text(), miktar);
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:") + uyari});
+        QCOMPARE(core::sayiAlaniDegeri(f->r10), 100.0);
+        {
+            pencere::Betiksiz betiksiz;
+            QTest::keyClick(f->r8, Qt::Key_7);
+            QWidget* kutu = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                for (QLabel* l : t->findChildren<QLabel*>())
+                    if (t->isVisible() && l->text() == uyari)
+                        kutu = t;
+            QVERIFY(kutu);
+            QVERIFY(pencere::ekranGoruntusu(*kutu, "faturafrm_birlesik_miktar"));
+            kutu->close();
+        }
+        QCOMPARE(f->r8->text(), miktar);
+
+        f->r9->setFocus();
+        f->r9->clear();
+        QTest::keyClicks(f->r9, s("12,5"));
+        QCOMPARE(core::sayiAlaniDegeri(f->r10), 125.0);
+        f->r10->setFocus();
+        QTest::keyClick(f->r10, Qt::Key_Return);
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rxSayi(rx, 0, "MIKTAR2"), 10.0);
+        QCOMPARE(rxSayi(rx, 0, "FIYAT2"), 12.5);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), 125.0);
+
+        QVERIFY(f->duzelt_kaydetClick());
+        const db::Dataset d = o.c.query(s("SELECT FATURAID,MIKTAR,FIYAT FROM stokhareket WHERE FATURAID=? AND SIRA=0 "
+                                          "ORDER BY MIKTAR"),
+                                        {f->faturaId});
+        QCOMPARE(d.recordCount(), 2);
+        QCOMPARE(db::Dataset::toNumber(d.valueAt(0, d.fieldIndex(s("MIKTAR")))), 4.0);
+        QCOMPARE(db::Dataset::toNumber(d.valueAt(1, d.fieldIndex(s("MIKTAR")))), 6.0);
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(s("FIYAT")))), 12.5);
+        QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 147.5);
+        for (qint64 irs : {w1, w2})
+            QCOMPARE(o.c.scalar(s("SELECT IRSFATURAID FROM fatura WHERE ID=?"), {irs}).toLongLong(), f->faturaId);
+
+        // Opened again the quantity stays read-only; a new document of the window takes quantities again.
+        Tfaturafrm acilan(o.c);
+        QVERIFY(acilan.evrakAc(f->faturaId, false, 0));
+        QVERIFY(acilan.r8->isReadOnly());
+        f->duzelt_silClick();
+        QVERIFY(!f->topluFatura);
+        QVERIFY(!f->r8->isReadOnly());
+    }
 };
 
 QTEST_MAIN(TestToplufaturalafrm)

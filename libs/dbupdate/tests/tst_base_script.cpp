@@ -5,6 +5,7 @@
 #include "schema_checks.h"
 
 #include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 
 #include <QTest>
@@ -199,6 +200,58 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(result.tablesCreated, 0);
         QVERIFY(!c.tableExists("ilkdeneme"));
+    }
+
+    // The statements that find movements by transaction, cheque or note card and invoice seek
+    // through an index on both engines (PostgreSQL told to avoid a full scan wherever it can, as
+    // its planner would on a filled table).
+    void movementLookupsUseTheirIndexes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("index");
+        const QString islem = "IX_carihareket_ISLEMID", cek = "IX_carihareket_CEKID";
+        QTest::newRow("legs of a transaction") << "SELECT * FROM carihareket WHERE ISLEMID=7 ORDER BY SIRA, ID" << islem;
+        QTest::newRow("transaction deleted") << "DELETE FROM carihareket WHERE ISLEMID=7" << islem;
+        QTest::newRow("journal lock") << "UPDATE carihareket SET KILITLI=1 WHERE ISLEMID=7 OR ID=7" << islem;
+        QTest::newRow("payment linked") << "UPDATE carihareket SET FATURAID=3 WHERE ISLEMID=7" << islem;
+        QTest::newRow("cheque history")
+            << "SELECT ch.ID FROM carihareket ch WHERE (ch.CEKID=7) ORDER BY ch.TARIH ASC, ch.ID ASC" << cek;
+        QTest::newRow("cheque moved since") << "SELECT COUNT(ID) FROM carihareket WHERE ID>7 AND CEKID=7" << cek;
+        QTest::newRow("note moves") << "SELECT COUNT(*) FROM carihareket WHERE SENETID=7" << "IX_carihareket_SENETID";
+        QTest::newRow("cheque card deleted")
+            << "DELETE FROM carihareket WHERE ISLEMID IN (SELECT ISLEMID FROM carihareket WHERE CEKID=7)" << cek;
+        QTest::newRow("payments of an invoice") << "SELECT ID FROM carihareket WHERE FATURAID=3" << "IX_carihareket_FATURAID";
+    }
+
+    void movementLookupsUseTheirIndexes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, index);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QVERIFY(run(c));
+        const bool sqlite = c.engine() == db::Engine::Sqlite;
+        if (!sqlite)
+            QVERIFY(c.exec("SET enable_seqscan = off"));
+        db::Dataset plan;
+        QVERIFY2(c.query((sqlite ? "EXPLAIN QUERY PLAN " : "EXPLAIN ") + sql, plan), qPrintable(c.lastError()));
+        QStringList lines;
+        for (int i = 0; i < plan.recordCount(); ++i)
+            lines << plan.valueAt(i, plan.fieldCount() - 1).toString();
+        QVERIFY2(lines.join('\n').contains(index, Qt::CaseInsensitive), qPrintable(lines.join('\n')));
+    }
+
+    // The script and the update run unbounded whatever the connection's command time-out (an
+    // index over a large table takes long), and leave the connection's own in place.
+    void runsPastTheConnectionsTimeOut()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        c.setCommandTimeout(std::chrono::milliseconds(1));
+        QString error;
+        QVERIFY2(dbupdate::createFirmSchema(c, &error), qPrintable(error));
+        QCOMPARE(c.commandTimeout(), std::chrono::milliseconds(1));
+        c.setCommandTimeout(db::Connection::kDefaultCommandTimeout);
     }
 
     void closedConnection()

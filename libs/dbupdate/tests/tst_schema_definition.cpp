@@ -94,7 +94,12 @@ private slots:
                                            {"IX_log_KARTID", "log", "KARTID", "TIP", "ID"},
                                            {"IX_fatura_CHISLEMID", "fatura", "CHISLEMID"},
                                            // the invoice list's documents by date
-                                           {"IX_fatura_TARIH", "fatura", "TARIH", "ID"}};
+                                           {"IX_fatura_TARIH", "fatura", "TARIH", "ID"},
+                                           // a transaction's legs, a cheque's or note's moves, an invoice's payments
+                                           {"IX_carihareket_ISLEMID", "carihareket", "ISLEMID", "SIRA"},
+                                           {"IX_carihareket_CEKID", "carihareket", "CEKID", "ID"},
+                                           {"IX_carihareket_SENETID", "carihareket", "SENETID", "ID"},
+                                           {"IX_carihareket_FATURAID", "carihareket", "FATURAID"}};
         QCOMPARE(def.indexes.size(), wanted.size() + 10); // and the document line lookups
         for (const QStringList& w : wanted) {
             const auto it = std::find_if(def.indexes.begin(), def.indexes.end(),

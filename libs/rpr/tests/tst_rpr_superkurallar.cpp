@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace rpr;
 
 namespace {
@@ -175,6 +177,9 @@ void TstRprSuperKurallar::hesapliMetin()
     QFETCH(int, ondalik);
     QFETCH(QString, metin);
     QCOMPARE(hesapliOzetMetni(deger, ondalik), metin);
+    // A result that is not a finite number cannot be written.
+    QVERIFY(hesapliOzetMetni(std::numeric_limits<double>::infinity(), ondalik).isNull());
+    QVERIFY(hesapliOzetMetni(std::numeric_limits<double>::quiet_NaN(), ondalik).isNull());
     QCOMPARE(hesapliOndalik(QStringLiteral("$2")), 2);
     QCOMPARE(hesapliOndalik(QStringLiteral("0,000")), 3);
     QCOMPARE(hesapliOndalik(QStringLiteral("<Serbest>")), -1);

@@ -110,6 +110,7 @@ private slots:
 
     void acilisVeIzgara();
     void hesapliOzetler();
+    void hesapliOzetHatalari();
     void kriterDegistir();
     void parametresizVeBos();
     void yenileVeTuslar();
@@ -257,6 +258,47 @@ void TstRprSuperPencere::hesapliOzetler()
     QCOMPARE(r->hesapliOzetler().grup.size(), 2);
     QCOMPARE(r->hesapliOzetler().alt.size(), 2);
     QCOMPARE(r->hesapliOzetler().grupAlt.size(), 0);
+}
+
+// Operands that fail: ADET holds "abc" in D2 (a text column, the other rows "5"), BUYUK sums past
+// the largest double in D1. The quotient of a non-number shows the data layer's error and
+// counts 0 ("ALT TOPLAM:" before it in the footer); a result that cannot be written is "HATA"
+// with its message. Each text is shown once per recomputation.
+void TstRprSuperPencere::hesapliOzetHatalari()
+{
+    const QStringList tanim{kBaslik, "FORMBASLIK=Hatalar", "RAPORISIM=Hatalar", "GRUPLAMA=Evet",
+                            "Basla ALANTANIM",
+                            "@DEPO,70,Depo,Kalin,,,,1,,,",
+                            "@TUTAR,,Tutar,,,$2,,,Toplam,Toplam,",
+                            "@ADET,,Adet,,,$2,,,Toplam,Toplam,",
+                            "@BUYUK,,Büyük,,,$2,,,Toplam,Toplam,",
+                            "@ORAN,90,Oran,,,$2,,,Yuzde/ADET/TUTAR,Yuzde/ADET/TUTAR,",
+                            "@TASAN,90,Taşan,,,$2,,,Bolum/BUYUK/TUTAR,Bolum/BUYUK/TUTAR,",
+                            "Bitir ALANTANIM",
+                            "Basla SQLKOD",
+                            "@SELECT DEPO, TUTAR, CASE WHEN DEPO='D2' THEN 'abc' ELSE '5' END AS ADET,",
+                            "@CASE WHEN DEPO='D1' THEN CAST(1e308 AS double precision) ELSE CAST(1 AS double precision) END "
+                            "AS BUYUK, 0 AS ORAN, 0 AS TASAN FROM supersatis ORDER BY KOD",
+                            "Bitir SQLKOD",
+                            "Bitir Rapor"};
+    kayit().olaylar.clear();
+    rpr::Tsqlsuperraporfrm* r = ac(tanim);
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    const struct { const char* depo; const char* oran; const char* tasan; } beklenen[] = {
+        {"D1", "10,00", "HATA"}, {"D2", "0,00", "0,00"}, {"D3", "0,00", "0,00"}};
+    for (const auto& b : beklenen) {
+        const int no = grupNo(r, b.depo);
+        QVERIFY(no >= 0);
+        QCOMPARE(g->summaryText(4, SummaryPosition::GroupRow, no), QString::fromUtf8(b.oran));
+        QCOMPARE(g->summaryText(5, SummaryPosition::GroupRow, no), QString::fromUtf8(b.tasan));
+    }
+    QCOMPARE(g->footerText(4), QStringLiteral("0,00"));
+    QCOMPARE(g->footerText(5), QStringLiteral("HATA"));
+    const QStringList mesajlar = kayit().olaylar.filter(QStringLiteral("tamam:"));
+    QCOMPARE(mesajlar, (QStringList{QStringLiteral("tamam:Group İşlem Hata"), QStringLiteral("tamam:'abc' sayı değil"),
+                                    QStringLiteral("tamam:ALT TOPLAM:'abc' sayı değil"),
+                                    QStringLiteral("tamam:Alt Toplam İşlem Hata")}));
 }
 
 void TstRprSuperPencere::kriterDegistir()

@@ -4,6 +4,7 @@
 #include "db/dataset.h"
 #include "db/dataset_model.h"
 #include "db/dialect.h"
+#include "db/number_reading.h"
 #include "db/sql_script.h"
 
 #include <QTcpServer>
@@ -268,6 +269,14 @@ private Q_SLOTS:
         QCOMPARE(Dataset::toInteger(QVariant(12.9)), 12);
         QCOMPARE(Dataset::toNumber(QVariant(qlonglong(3))), 3.0);
         QCOMPARE(Dataset::toNumber(QVariant(2)), 2.0);
+        // The checked reading: the same numbers, and a text that is not one named in the error.
+        double d = -1;
+        QString hata;
+        QVERIFY(db::readNumber(QStringLiteral(" 12.5 "), d, &hata) && d == 12.5 && hata.isEmpty());
+        QVERIFY(db::readNumber(QVariant(), d, &hata) && d == 0);
+        QVERIFY(!db::readNumber(QStringLiteral("abc"), d, &hata));
+        QCOMPARE(d, 0.0);
+        QCOMPARE(hata, QStringLiteral("'abc' sayı değil"));
     }
 
     void wallClockTimeInADaylightSavingGap()
