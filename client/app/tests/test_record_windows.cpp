@@ -1,7 +1,8 @@
 // Every record and document window of the opener table, as the program fills it, on a small
 // firm: opened through its entry, its first editable field typed as a clerk would, saved with F5
 // (questions answered yes through the dialog seam), closed, and the same again once the first
-// window is gone. Modal windows are driven from a timer inside their own loop. Under the
+// window is gone; a third one is filled and deleted while shown. Modal windows are driven from a
+// timer inside their own loop. Under the
 // sanitizer build this is the test that finds a window's open, save or close path touching
 // freed memory.
 #include "accounts/register_openers.h"
@@ -261,6 +262,15 @@ private slots:
             gorulenler.clear();
             if (!tablo.isEmpty())
                 QCOMPARE(satirlar(), once + 1);
+        }
+        // A third one, filled and deleted as it stands (the program's end frees open windows so).
+        if (!p.modal) {
+            QPointer<QWidget> w = p.ac(t, o);
+            QVERIFY(w);
+            w->show();
+            for (QLineEdit* alan : ilkAlanlar(w))
+                yaz(alan, QStringLiteral("SAN3"));
+            delete w.data();
         }
         DialogSeam::instance().clear();
     }
