@@ -67,8 +67,8 @@ void run(db::Engine engine, const char* name)
         const QDateTime limit(today.addDays(-30), QTime(0, 0));
         const double windowed = c.scalar(QString::fromLatin1(kWindowed), {balance, balance, 1, limit, balance}).toDouble();
         const double windowedMs = t.nsecsElapsed() / 1e6;
-        std::printf("%-10s %5d documents: walk %8.1f ms, query %8.1f ms (goal: walk within 2x of the query), same "
-                    "result %s\n",
+        std::printf("%-10s %5d documents: walk %8.1f ms, query %8.1f ms, same result %s (goal: the same "
+                    "result)\n",
                     name, documents, walkMs, windowedMs, qAbs(walked - windowed) < 0.005 ? "yes" : "NO");
         if (engine != db::Engine::Sqlite)
             continue;
