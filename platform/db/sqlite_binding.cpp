@@ -67,6 +67,8 @@ bool SqliteBinder::bind(sqlite3_stmt* st, const QVariantList& params)
 
 bool SqliteBinder::bindText(sqlite3_stmt* st, int index, const QString& t)
 {
+    if (t.isEmpty()) // an empty text, never NULL: the engine takes a null pointer for NULL
+        return sqlite3_bind_text64(st, index, "", 0, SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
     const size_t room = 3 * size_t(t.size());
     if (used_ + room <= texts_.size()) {
         char* at = texts_.data() + used_;

@@ -169,6 +169,16 @@ private Q_SLOTS:
         QVERIFY2(c.exec(QStringLiteral("CREATE TABLE texts (N integer, A varchar(40), B varchar(40), C varchar(40), "
                                        "D varchar(5000), E varchar(40))")),
                  qPrintable(c.lastError()));
+        // The connection's first texts: empty ones alone, which stay empty texts.
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO texts (N, A, B) VALUES (?, ?, ?)"), {0, QString(), QStringLiteral("")}),
+                 qPrintable(c.lastError()));
+        const db::Dataset empty = c.query(QStringLiteral("SELECT A, B FROM texts WHERE N = 0"));
+        QCOMPARE(empty.recordCount(), 1);
+        for (int col = 0; col < 2; ++col) {
+            QVERIFY(!empty.allRows().at(0).at(col).isNull());
+            QCOMPARE(empty.allRows().at(0).at(col).toString(), QString());
+        }
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM texts")));
         const QString insert = QStringLiteral("INSERT INTO texts (N, A, B, C, D, E) VALUES (?, ?, ?, ?, ?, ?)");
         const QList<QVariantList> rows{
             {1, QStringLiteral("STOK-1"), QStringLiteral("Çay şekeri ğüşıöç İ"), QStringLiteral("€ 12,50 \U0001F600 \U00010348"),
@@ -187,7 +197,7 @@ private Q_SLOTS:
             QCOMPARE(d.allRows().at(r).at(5).toString().left(dates.at(r).size()), dates.at(r));
         }
         QVERIFY(!d.allRows().at(1).at(1).isNull());
-        QVERIFY(d.allRows().at(0).at(4).isNull() || d.allRows().at(0).at(4).toString().isEmpty());
+        QVERIFY(!d.allRows().at(0).at(4).isNull());
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM texts WHERE B = ? AND C = ?"),
                           {QStringLiteral("Çay şekeri ğüşıöç İ"), QStringLiteral("€ 12,50 \U0001F600 \U00010348")}).toInt(), 1);
     }
