@@ -6,6 +6,7 @@
 #include "db/dataset.h"
 #include "db/row_reader.h"
 #include "db/sqlite_binding.h"
+#include "db/sqlite_time_limit.h"
 
 #include <QHash>
 #include <QString>
@@ -20,7 +21,7 @@ namespace db {
 
 class SqliteStatements {
 public:
-    explicit SqliteStatements(sqlite3* handle) : handle_(handle) {}
+    explicit SqliteStatements(sqlite3* handle) : handle_(handle), timeLimit_(handle) {}
     ~SqliteStatements() { clear(); }
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;
@@ -32,9 +33,14 @@ public:
     bool run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected, QString* error);
     void clear(); // finalizes every cached statement
     qint64 lastInsertRowid() const;
+    // Whether the engine holds a transaction open (it ends one by itself when a statement in it
+    // is interrupted, for one).
+    bool inTransaction() const;
     // A reader over one statement without parameters, prepared for it alone (not cached); null
     // with the engine's message in *error when it cannot be prepared or holds a second statement.
-    std::unique_ptr<RowReader> reader(const QString& sql, QString* error);
+    // Each portion it reads is bounded by `timeout`.
+    std::unique_ptr<RowReader> reader(const QString& sql, std::chrono::milliseconds timeout, QString* error);
+    SqliteTimeLimit& timeLimit() { return timeLimit_; }
 
 private:
     // A cached statement and the field names of its result, made once: building them for
@@ -65,6 +71,7 @@ private:
 
     sqlite3* handle_;
     SqliteBinder binder_; // its texts stay bound until run() clears the bindings
+    SqliteTimeLimit timeLimit_;
     QHash<QString, Prepared> cache_;
     Recent recent_[16]; // a record's statements, each found by a few pointer comparisons
     int nextRecent_ = 0;
