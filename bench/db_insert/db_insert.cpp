@@ -125,7 +125,7 @@ double postgresRawRate(const db::ConnectionText& text)
 
 void report(const char* engine, double platform, double raw)
 {
-    std::printf("%-10s platform %9.0f rows/s   raw C API %9.0f rows/s   ratio %.2f\n", engine, platform, raw,
+    std::printf("%-10s platform %9.0f rows/s   raw C API %9.0f rows/s   ratio %.2f (goal >= 0.85)\n", engine, platform, raw,
                 raw > 0 ? platform / raw : 0.0);
 }
 

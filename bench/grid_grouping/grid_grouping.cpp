@@ -118,7 +118,7 @@ void olc(int n)
     const qint64 ham = std::min(hamGruplama(klasor.filePath(QStringLiteral("bench.sqlite")), &grupSayisi),
                                 hamGruplama(klasor.filePath(QStringLiteral("bench.sqlite")), &grupSayisi));
     std::printf("rows %8d: grouping %6lld ms, first paint %6lld ms (%d groups, %d outer); "
-                "sqlite3 GROUP BY %6lld ms (%d groups); ratio %.2f\n",
+                "sqlite3 GROUP BY %6lld ms (%d groups); ratio %.2f (goal within 2x)\n",
                 n, gruplama, izleyici.boyandi, gruplar.groupCount(), gruplar.rowCount(), ham,
                 grupSayisi, ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0);
 }

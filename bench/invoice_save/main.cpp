@@ -3,7 +3,8 @@
 // excluded) through InvoiceStore, one transaction each, then re-saves a quarter of them. The
 // baseline is the engine's own C API inserting the same rows with the same values (movement,
 // header, ten stock rows and the movement's ISLEMID), one transaction each, with the journal
-// mode and synchronous setting db::Connection uses. Rounds (default 3) run on fresh databases;
+// mode and synchronous setting db::Connection uses, each statement prepared once and its values
+// bound by their type (SQLite) or as the texts libpq sends (PostgreSQL). Rounds (default 3) run on fresh databases;
 // the best of each is compared. PostgreSQL runs too when VELT_BENCH_PG names a server.
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_rows.h"
@@ -74,51 +75,99 @@ Rows rowsOf(db::Connection& c, int n)
     return r;
 }
 
-// One engine's C API: run a statement with text parameters, answer the first value of the row.
-using Exec = std::function<qint64(const QByteArray& sql, const QList<QByteArray>& params)>;
+// One engine's C API: run one of the texts below with its values and answer the first value of
+// the row it returns (0 without one). Each engine keeps its statements prepared, one per text.
+using Exec = std::function<qint64(int statement, const QVariantList& values)>;
 
-QByteArray insertSql(const QString& table, const QVariantMap& row, bool returning)
+QByteArray insertSql(const QString& table, const QVariantMap& row, bool returning, bool stamp)
 {
     QStringList marks;
     for (int i = 1; i <= row.size(); ++i)
         marks << s("$%1").arg(i);
-    return (s("INSERT INTO %1 (%2, KTARIHSAAT) VALUES (%3, CURRENT_TIMESTAMP)")
-                .arg(table, row.keys().join(u','), marks.join(u',')) + (returning ? s(" RETURNING ID") : QString()))
+    const QString stampColumn = stamp ? s(", KTARIHSAAT") : QString(), stampValue = stamp ? s(", CURRENT_TIMESTAMP") : QString();
+    return (s("INSERT INTO %1 (%2%3) VALUES (%4%5)").arg(table, row.keys().join(u','), stampColumn, marks.join(u','), stampValue)
+            + (returning ? s(" RETURNING ID") : QString()))
         .toUtf8();
 }
 
-QList<QByteArray> params(const QVariantMap& row)
+// The statements of an invoice, the same for every invoice (a row's columns are its map's keys).
+enum Statement { Begin, Movement, MovementLink, Header, Line, Commit };
+
+QList<QByteArray> statementTexts(Rows r)
 {
-    QList<QByteArray> p;
+    r.header.insert(s("CHISLEMID"), 0);
+    r.lines.first().insert(s("FATURAID"), 0);
+    return {"BEGIN", insertSql(s("carihareket"), r.movement, true, true),
+            "UPDATE carihareket SET ISLEMID=$1 WHERE ID=$1", insertSql(s("fatura"), r.header, true, true),
+            insertSql(s("stokhareket"), r.lines.first(), false, false), "COMMIT"};
+}
+
+// A row's values in the order of its statement's marks, dates as the ISO text both engines store.
+QVariantList valuesOf(const QVariantMap& row)
+{
+    QVariantList p;
     for (const QVariant& v : row)
-        p << (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(s("yyyy-MM-dd hh:mm:ss")) : v.toString())
-                 .toUtf8();
+        p << (v.metaType().id() == QMetaType::QDateTime ? QVariant(v.toDateTime().toString(s("yyyy-MM-dd hh:mm:ss"))) : v);
     return p;
 }
 
 double rawRun(db::Connection& c, int invoices, const Exec& exec)
 {
-    // The rows are made before the clock starts: the baseline times the writes alone.
+    // The rows and their values are made before the clock starts: the baseline times the writes alone.
     QList<Rows> all;
     for (int n = 0; n < invoices; ++n)
         all << rowsOf(c, n);
+    QList<QVariantList> movements, headers, lines;
+    for (const Rows& r : all) {
+        movements << valuesOf(r.movement);
+        Rows withKeys = r;
+        withKeys.header.insert(s("CHISLEMID"), 0);
+        headers << valuesOf(withKeys.header);
+        for (QVariantMap line : r.lines) {
+            line.insert(s("FATURAID"), 0);
+            lines << valuesOf(line);
+        }
+    }
+    // Where the keys the run learns go among the header's and a line's values.
+    QVariantMap probeHeader = all.first().header, probeLine = all.first().lines.first();
+    probeHeader.insert(s("CHISLEMID"), 0);
+    probeLine.insert(s("FATURAID"), 0);
+    const qsizetype linkAt = probeHeader.keys().indexOf(s("CHISLEMID"));
+    const qsizetype invoiceAt = probeLine.keys().indexOf(s("FATURAID"));
     QElapsedTimer t;
     t.start();
-    for (Rows& r : all) {
-        exec("BEGIN", {});
-        const qint64 ch = exec(insertSql(s("carihareket"), r.movement, true), params(r.movement));
-        exec("UPDATE carihareket SET ISLEMID=$1 WHERE ID=$1", {QByteArray::number(ch)});
-        r.header.insert(s("CHISLEMID"), ch);
-        const qint64 id = exec(insertSql(s("fatura"), r.header, true), params(r.header));
-        for (QVariantMap& line : r.lines) {
-            line.insert(s("FATURAID"), id);
-            QByteArray sql = insertSql(s("stokhareket"), line, false);
-            sql.replace(", KTARIHSAAT) VALUES", ") VALUES").replace(", CURRENT_TIMESTAMP)", ")");
-            exec(sql, params(line));
+    for (int n = 0; n < invoices; ++n) {
+        exec(Begin, {});
+        const qint64 ch = exec(Movement, movements[n]);
+        exec(MovementLink, {ch});
+        headers[n][linkAt] = ch;
+        const qint64 id = exec(Header, headers[n]);
+        for (int k = 0; k < kLines; ++k) {
+            QVariantList& line = lines[n * kLines + k];
+            line[invoiceAt] = id;
+            exec(Line, line);
         }
-        exec("COMMIT", {});
+        exec(Commit, {});
     }
     return invoices / (t.nsecsElapsed() / 1e9);
+}
+
+// The SQLite side binds each value by its type, as an application written for the engine would.
+void sqliteBind(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: sqlite3_bind_int64(st, index, v.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(st, index, v.toDouble()); break;
+    default:
+        if (v.isNull()) {
+            sqlite3_bind_null(st, index);
+        } else {
+            const QByteArray b = v.toString().toUtf8();
+            sqlite3_bind_text(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+    }
 }
 
 double sqliteRaw(db::Connection& c, const QString& file, int invoices)
@@ -130,18 +179,28 @@ double sqliteRaw(db::Connection& c, const QString& file, int invoices)
     const QByteArray sync = qgetenv("VELT_SQLITE_SYNCHRONOUS").trimmed().toUpper();
     if (!sync.isEmpty())
         sqlite3_exec(h, ("PRAGMA synchronous=" + sync).constData(), nullptr, nullptr, nullptr);
-    const double rate = rawRun(c, invoices, [h](const QByteArray& sql, const QList<QByteArray>& p) -> qint64 {
+    std::vector<sqlite3_stmt*> prepared;
+    for (const QByteArray& sql : statementTexts(rowsOf(c, 0))) {
         sqlite3_stmt* st = nullptr;
-        qint64 id = 0;
-        if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(h, sql == "BEGIN" ? "BEGIN IMMEDIATE" : sql.constData(), -1, &st, nullptr) != SQLITE_OK)
             std::fprintf(stderr, "sqlite3: %s\n", sqlite3_errmsg(h));
+        prepared.push_back(st);
+    }
+    const double rate = rawRun(c, invoices, [&](int statement, const QVariantList& p) -> qint64 {
+        sqlite3_stmt* st = prepared[size_t(statement)];
+        qint64 id = 0;
         for (int i = 0; i < p.size(); ++i)
-            sqlite3_bind_text(st, i + 1, p[i].constData(), int(p[i].size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
+            sqliteBind(st, i + 1, p[i]);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
             id = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
+        else if (rc != SQLITE_DONE)
+            std::fprintf(stderr, "sqlite3: %s\n", sqlite3_errmsg(h));
+        sqlite3_reset(st);
         return id;
     });
+    for (sqlite3_stmt* st : prepared)
+        sqlite3_finalize(st);
     sqlite3_close(h);
     return rate;
 }
@@ -162,11 +221,20 @@ double postgresRaw(db::Connection& c, const db::ConnectionText& text, int invoic
         PQfinish(pg);
         return 0;
     }
-    const double rate = rawRun(c, invoices, [pg](const QByteArray& sql, const QList<QByteArray>& p) -> qint64 {
+    const QList<QByteArray> texts = statementTexts(rowsOf(c, 0));
+    for (int i = 0; i < texts.size(); ++i)
+        PQclear(PQprepare(pg, QByteArray::number(i).constData(), texts[i].constData(), 0, nullptr));
+    const double rate = rawRun(c, invoices, [pg](int statement, const QVariantList& p) -> qint64 {
+        // libpq takes parameters as texts, in the form the server reads.
+        QList<QByteArray> texts;
         QList<const char*> values;
-        for (const QByteArray& b : p)
-            values << b.constData();
-        PGresult* r = PQexecParams(pg, sql.constData(), int(p.size()), nullptr, values.constData(), nullptr, nullptr, 0);
+        for (const QVariant& v : p)
+            texts << (v.isNull() ? QByteArray() : v.metaType().id() == QMetaType::Double
+                          ? QByteArray::number(v.toDouble(), 'g', 17) : v.toString().toUtf8());
+        for (qsizetype i = 0; i < p.size(); ++i)
+            values << (p[i].isNull() ? nullptr : texts[i].constData());
+        PGresult* r = PQexecPrepared(pg, QByteArray::number(statement).constData(), int(p.size()), values.constData(),
+                                     nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
             std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
         const qint64 id = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? atoll(PQgetvalue(r, 0, 0)) : 0;

@@ -147,7 +147,7 @@ void run(db::Engine engine, const char* ad)
         hamHizi << islemSayisi / (t.nsecsElapsed() / 1e9);
     }
     const double p = median(posterHizi), h = median(hamHizi);
-    std::printf("%-10s poster %8.0f tx/s   raw %8.0f tx/s   ratio %.2f   [%d transactions x %d rounds, %d earlier legs]\n",
+    std::printf("%-10s poster %8.0f tx/s   raw %8.0f tx/s   ratio %.2f (goal >= 0.30)   [%d transactions x %d rounds, %d earlier legs]\n",
                 ad, p, h, p / h, islemSayisi, kTur, kEskiBacaklar);
     std::fflush(stdout);
 }

@@ -217,7 +217,7 @@ void engineRun(db::Engine engine, const char* name)
         print("line", runs[s].line, runs[s].rawLine);
         print("number", runs[s].number, runs[s].rawNumber);
     }
-    std::printf("%s large/small median: line %.2f, number %.2f\n\n", name,
+    std::printf("%s large/small median: line %.2f, number %.2f (goal within 2x)\n\n", name,
                 runs[1].line.medianUs / runs[0].line.medianUs, runs[1].number.medianUs / runs[0].number.medianUs);
 }
 

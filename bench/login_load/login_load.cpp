@@ -299,7 +299,7 @@ int main(int argc, char** argv)
     service.start();
     service.tables().saveUser(QStringLiteral("0|yazar|yazar|Yazar|1|0|0|"));
 
-    std::printf("login_load: %d clients x %d handshakes, backlog %d, %d cores; clients in a process of their own\n",
+    std::printf("login_load: %d clients x %d handshakes, backlog %d, %d cores; clients in a process of their own (goal: 2,000 logins a second, p99 under 6 ms)\n",
                 clients, rounds, options.clientBacklog, QThread::idealThreadCount());
     std::fflush(stdout);
     QProcess clientProcess;

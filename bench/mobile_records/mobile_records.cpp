@@ -1,7 +1,8 @@
 // Mobile records: T terminals (default 200) each send M sales invoices of 5 lines (default 50)
 // to the online mobile-records extension over loopback, one in ten twice; prints records per
 // second, latency median and 99th percentile, checks replies and stored rows, and compares with
-// the engine's own C API writing the same rows, one transaction per record. Arguments: M, T and
+// the engine's own C API writing the same rows, one transaction per record, its statements
+// prepared once (PostgreSQL: on as many connections side by side as the service may use). Arguments: M, T and
 // the number of rounds (default 3), each a raw run and then a service run on fresh databases;
 // the best of each is compared.
 #include "db/connection.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -132,35 +134,41 @@ Figures terminalsRun(quint16 port, int terminals, int perTerminal, QList<qint64>
     return f;
 }
 
-// The statements of one record as the handler writes them, for the raw C API runs.
-const char* kMovement = "INSERT INTO carihareket (CHID,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,ODENDIMI,TERMINALID,TIP) "
-                        "VALUES (%1,'Online Terminal Satış Faturası',1,'Fatura',%2,0,%1,'F2') RETURNING ID";
-const char* kHeader = "INSERT INTO fatura (CHID,DEPOID,FATURANO,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,CHISLEMID,TERMINALID,DURUM) "
-                      "VALUES (%1,1,%2,'Online Terminal Satış Faturası',2,'Satış',%3,%1,1) RETURNING ID";
-const char* kLine = "INSERT INTO stokhareket (STOKID,DEPOID,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,CHID,CHISLEMID,FATURAID,BIRIM,FIYAT,"
-                    "MIKTAR,TUTAR,KDVORAN,KDVMIKTAR,TOTAL,CIKANMIKTAR,GIRENMIKTAR,GC,TIP) VALUES "
-                    "(%1,1,2,'Fatura',%2,%3,%4,%5,'ADET',10.5,2,21,18,3.78,24.78,2,0,'Çıkış','F2')";
-const char* kHeaderTotal = "UPDATE fatura SET FATURATOPLAM=123.9,KDVTOPLAM=18.9,MATRAHTOPLAM=105 WHERE ID=%1";
-const char* kMovementTotal = "UPDATE carihareket SET BORC=123.9,ALACAK=0 WHERE ID=%1";
+// The statements of one record as the handler writes them, for the raw C API runs: prepared once
+// per connection, the record's values bound to the marks ($1 used twice is one value on both engines).
+const char* const kStatements[] = {
+    "BEGIN",
+    "INSERT INTO carihareket (CHID,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,ODENDIMI,TERMINALID,TIP) "
+    "VALUES ($1,'Online Terminal Satış Faturası',1,'Fatura',$2,0,$1,'F2') RETURNING ID",
+    "INSERT INTO fatura (CHID,DEPOID,FATURANO,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,CHISLEMID,TERMINALID,DURUM) "
+    "VALUES ($1,1,$2,'Online Terminal Satış Faturası',2,'Satış',$3,$1,1) RETURNING ID",
+    "INSERT INTO stokhareket (STOKID,DEPOID,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,CHID,CHISLEMID,FATURAID,BIRIM,FIYAT,"
+    "MIKTAR,TUTAR,KDVORAN,KDVMIKTAR,TOTAL,CIKANMIKTAR,GIRENMIKTAR,GC,TIP) VALUES "
+    "($1,1,2,'Fatura',$2,$3,$4,$5,'ADET',10.5,2,21,18,3.78,24.78,2,0,'Çıkış','F2')",
+    "UPDATE fatura SET FATURATOPLAM=123.9,KDVTOPLAM=18.9,MATRAHTOPLAM=105 WHERE ID=$1",
+    "UPDATE carihareket SET BORC=123.9,ALACAK=0 WHERE ID=$1",
+    "COMMIT"};
+enum Statement { Begin, Movement, Header, Line, HeaderTotal, MovementTotal, Commit };
 
-// One engine's raw run: `exec` runs a statement and answers the ID it returned (or 0).
-double rawRate(int records, const std::function<qint64(const QByteArray&)>& exec)
+// One connection's statements: `exec` runs one with its values (integers, or the document number
+// as text) and answers the ID it returned (or 0).
+using Exec = std::function<qint64(Statement, std::initializer_list<QVariant>)>;
+
+// The records r = first, first + step, ... of a raw run, one transaction each.
+void rawRecords(int first, int step, int records, const Exec& exec)
 {
-    QElapsedTimer t;
-    t.start();
-    for (int r = 0; r < records; ++r) {
-        const QString no = QStringLiteral("'R%1'").arg(r);
-        const QString c = QString::number(r % 200 + 1);
-        exec("BEGIN");
-        const qint64 m = exec(QString::fromUtf8(kMovement).arg(c, no).toUtf8());
-        const qint64 h = exec(QString::fromUtf8(kHeader).arg(c, no).arg(m).toUtf8());
+    for (int r = first; r < records; r += step) {
+        const QString no = QStringLiteral("R%1").arg(r);
+        const qint64 c = r % 200 + 1;
+        exec(Begin, {});
+        const qint64 m = exec(Movement, {c, no});
+        const qint64 h = exec(Header, {c, no, m});
         for (int l = 1; l <= kLines; ++l)
-            exec(QString::fromUtf8(kLine).arg(l).arg(no, c).arg(m).arg(h).toUtf8());
-        exec(QString::fromUtf8(kHeaderTotal).arg(h).toUtf8());
-        exec(QString::fromUtf8(kMovementTotal).arg(m).toUtf8());
-        exec("COMMIT");
+            exec(Line, {l, no, c, m, h});
+        exec(HeaderTotal, {h});
+        exec(MovementTotal, {m});
+        exec(Commit, {});
     }
-    return records / (t.nsecsElapsed() / 1e9);
 }
 
 double sqliteRaw(const QString& file, int records)
@@ -169,19 +177,46 @@ double sqliteRaw(const QString& file, int records)
     if (sqlite3_open(file.toUtf8().constData(), &h) != SQLITE_OK)
         return 0;
     sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    const double rate = rawRate(records, [h](const QByteArray& sql) -> qint64 {
+    const QByteArray sync = qgetenv("VELT_SQLITE_SYNCHRONOUS").trimmed().toUpper();
+    if (!sync.isEmpty())
+        sqlite3_exec(h, ("PRAGMA synchronous=" + sync).constData(), nullptr, nullptr, nullptr);
+    std::vector<sqlite3_stmt*> prepared;
+    for (const char* sql : kStatements) {
         sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, qstrcmp(sql, "BEGIN") == 0 ? "BEGIN IMMEDIATE" : sql, -1, &st, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "sqlite3: %s\n", sqlite3_errmsg(h));
+        prepared.push_back(st);
+    }
+    QElapsedTimer t;
+    t.start();
+    rawRecords(0, 1, records, [&](Statement s, std::initializer_list<QVariant> values) -> qint64 {
+        sqlite3_stmt* st = prepared[s];
+        int i = 1;
+        for (const QVariant& v : values) {
+            if (v.metaType().id() == QMetaType::QString) {
+                const QByteArray b = v.toString().toUtf8();
+                sqlite3_bind_text(st, i++, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int64(st, i++, v.toLongLong());
+            }
+        }
         qint64 id = 0;
-        if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
             id = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
+        else if (rc != SQLITE_DONE)
+            std::fprintf(stderr, "sqlite3: %s\n", sqlite3_errmsg(h));
+        sqlite3_reset(st);
         return id;
     });
+    const double rate = records / (t.nsecsElapsed() / 1e9);
+    for (sqlite3_stmt* st : prepared)
+        sqlite3_finalize(st);
     sqlite3_close(h);
     return rate;
 }
 
-double postgresRaw(const db::ConnectionText& text, int records)
+PGconn* postgresConnection(const db::ConnectionText& text)
 {
     QString host = text.server(), port = QStringLiteral("5432");
     if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
@@ -195,15 +230,58 @@ double postgresRaw(const db::ConnectionText& text, int records)
     if (PQstatus(pg) != CONNECTION_OK) {
         std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
         PQfinish(pg);
+        return nullptr;
+    }
+    for (int i = 0; i < int(std::size(kStatements)); ++i)
+        PQclear(PQprepare(pg, QByteArray::number(i).constData(), kStatements[i], 0, nullptr));
+    return pg;
+}
+
+// The server takes writers side by side: the records are shared out over as many connections as
+// the service may open for its TCP extensions, each on a thread of its own.
+double postgresRaw(const db::ConnectionText& text, int records, int connections)
+{
+    std::vector<PGconn*> pgs;
+    for (int i = 0; i < connections; ++i)
+        if (PGconn* pg = postgresConnection(text))
+            pgs.push_back(pg);
+    if (int(pgs.size()) != connections) {
+        for (PGconn* pg : pgs)
+            PQfinish(pg);
         return 0;
     }
-    const double rate = rawRate(records, [pg](const QByteArray& sql) -> qint64 {
-        PGresult* r = PQexec(pg, sql.constData());
-        const qint64 id = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? atoll(PQgetvalue(r, 0, 0)) : 0;
-        PQclear(r);
-        return id;
-    });
-    PQfinish(pg);
+    QElapsedTimer t;
+    t.start();
+    QList<QThread*> threads;
+    for (int i = 0; i < connections; ++i) {
+        PGconn* pg = pgs[size_t(i)];
+        threads << QThread::create([=] {
+            rawRecords(i, connections, records, [pg](Statement s, std::initializer_list<QVariant> values) -> qint64 {
+                QByteArray texts[8];
+                const char* p[8];
+                int n = 0;
+                for (const QVariant& v : values) {
+                    texts[n] = v.toString().toUtf8();
+                    p[n] = texts[n].constData();
+                    ++n;
+                }
+                PGresult* r = PQexecPrepared(pg, QByteArray::number(int(s)).constData(), n, p, nullptr, nullptr, 0);
+                if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+                    std::fprintf(stderr, "libpq: %s\n", PQresultErrorMessage(r));
+                const qint64 id = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? atoll(PQgetvalue(r, 0, 0)) : 0;
+                PQclear(r);
+                return id;
+            });
+        });
+        threads.last()->start();
+    }
+    for (QThread* th : threads) {
+        th->wait();
+        delete th;
+    }
+    const double rate = records / (t.nsecsElapsed() / 1e9);
+    for (PGconn* pg : pgs)
+        PQfinish(pg);
     return rate;
 }
 
@@ -284,7 +362,7 @@ double serviceRun(const QString& text, int terminals, int perTerminal)
 // database's connection texts, `dropped` removes them), runs the raw C API and then the
 // service, and the best of each counts, so that a slow moment of the shared disk does not
 // decide the figure. False when a check of a round failed.
-bool engineRounds(const QString& engine, int rounds, int terminals, int perTerminal,
+bool engineRounds(const QString& engine, double goal, int rounds, int terminals, int perTerminal,
                   const std::function<bool(int round, QString* raw, QString* service)>& made,
                   const std::function<double(const QString& raw, int records)>& rawRun,
                   const std::function<void()>& dropped)
@@ -309,8 +387,8 @@ bool engineRounds(const QString& engine, int rounds, int terminals, int perTermi
         bestRaw = std::max(bestRaw, base);
         bestService = std::max(bestService, rate);
     }
-    std::printf("  best of rounds: service %.1f, raw C API baseline %.1f records per second; ratio %.2f (target 0.50)\n",
-                bestService, bestRaw, bestRaw > 0 ? bestService / bestRaw : 0.0);
+    std::printf("  best of rounds: service %.1f, raw C API baseline %.1f records per second; ratio %.2f (goal >= %.2f)\n",
+                bestService, bestRaw, bestRaw > 0 ? bestService / bestRaw : 0.0, goal);
     return ok;
 }
 
@@ -333,7 +411,7 @@ int main(int argc, char** argv)
     const auto sqliteRawRun = [](const QString& raw, int records) {
         return sqliteRaw(db::Connection::sqliteFilePath(db::ConnectionText::parse(raw)), records);
     };
-    bool ok = engineRounds(QStringLiteral("SQLite"), rounds, terminals, perTerminal, sqliteMade, sqliteRawRun,
+    bool ok = engineRounds(QStringLiteral("SQLite"), 0.70, rounds, terminals, perTerminal, sqliteMade, sqliteRawRun,
                            [&] { dir.reset(); });
 
     const QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
@@ -356,8 +434,8 @@ int main(int argc, char** argv)
         db::Connection::dropDatabase(pgService);
     };
     const auto pgRawRun = [](const QString& raw, int records) {
-        return postgresRaw(db::ConnectionText::parse(raw), records);
+        return postgresRaw(db::ConnectionText::parse(raw), records, server::ServiceOptions().tcpDatabaseConnections);
     };
-    ok &= engineRounds(QStringLiteral("PostgreSQL"), rounds, terminals, perTerminal, pgMade, pgRawRun, pgDropped);
+    ok &= engineRounds(QStringLiteral("PostgreSQL"), 0.50, rounds, terminals, perTerminal, pgMade, pgRawRun, pgDropped);
     return ok ? 0 : 1;
 }

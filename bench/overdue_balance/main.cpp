@@ -1,6 +1,9 @@
 // Times ver_vadesigecmisbakiye on an account with 500, 2,000 and 8,000 sales documents against
-// the statement with one correlated sum per document that it replaces, on SQLite and (when
-// VELT_TEST_PG names a server) on PostgreSQL, and prints both times and whether they agree.
+// one statement that gives the same sum, on SQLite and (when VELT_TEST_PG names a server) on
+// PostgreSQL, and prints the times and whether they agree. The statement takes each document's
+// newer total as a running sum over the account's rows, which both engines run in one pass; on
+// SQLite the correlated form it stands for (one sum per document) is timed too: PostgreSQL plans
+// that form as a nested loop over every pair of rows and ran it for over 13 minutes at 2,000.
 #include "client_context.h"
 #include "u_genel_bakiye.h"
 
@@ -21,6 +24,15 @@ const char* kCorrelated =
     "   ((c1.TARIH=c2.TARIH AND c1.ID>c2.ID) OR c1.TARIH>c2.TARIH) AND (c1.TIP='F2' OR c1.TIP='FB')),0) AS NEWER"
     "  FROM carihareket c2 WHERE c2.CHID=?) n"
     " WHERE n.ID=c.ID AND c.CHID=? AND (c.TIP='F2' OR c.TIP='FB') AND c.TARIH<? AND n.NEWER<=?";
+
+// The same sum with each document's newer total as a window sum: the rows ordered newest first,
+// the total of the sales documents before the row.
+const char* kWindowed =
+    "SELECT COALESCE(SUM(CASE WHEN ?-n.NEWER<n.BORC THEN ?-n.NEWER ELSE n.BORC END),0) FROM"
+    " (SELECT ID, BORC, TARIH, TIP, COALESCE(SUM(CASE WHEN TIP='F2' OR TIP='FB' THEN BORC ELSE 0 END)"
+    "   OVER (ORDER BY TARIH DESC, ID DESC ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING),0) AS NEWER"
+    "  FROM carihareket WHERE CHID=?) n"
+    " WHERE (n.TIP='F2' OR n.TIP='FB') AND n.TARIH<? AND n.NEWER<=?";
 
 void run(db::Engine engine, const char* name)
 {
@@ -53,11 +65,18 @@ void run(db::Engine engine, const char* name)
         const double walkMs = t.nsecsElapsed() / 1e6;
         t.restart();
         const QDateTime limit(today.addDays(-30), QTime(0, 0));
+        const double windowed = c.scalar(QString::fromLatin1(kWindowed), {balance, balance, 1, limit, balance}).toDouble();
+        const double windowedMs = t.nsecsElapsed() / 1e6;
+        std::printf("%-10s %5d documents: walk %8.1f ms, query %8.1f ms, same result %s (goal: the same "
+                    "result)\n",
+                    name, documents, walkMs, windowedMs, qAbs(walked - windowed) < 0.005 ? "yes" : "NO");
+        if (engine != db::Engine::Sqlite)
+            continue;
+        t.restart();
         const double correlated = c.scalar(QString::fromLatin1(kCorrelated),
                                            {balance, balance, 1, 1, 1, limit, balance}).toDouble();
-        const double correlatedMs = t.nsecsElapsed() / 1e6;
-        std::printf("%-10s %5d documents: walk %8.1f ms, correlated %9.1f ms, same result %s\n", name, documents,
-                    walkMs, correlatedMs, qAbs(walked - correlated) < 0.005 ? "yes" : "NO");
+        std::printf("%-10s %5d documents: correlated form %9.1f ms, same result %s\n", name, documents,
+                    t.nsecsElapsed() / 1e6, qAbs(walked - correlated) < 0.005 ? "yes" : "NO");
     }
 }
 

@@ -174,7 +174,7 @@ void karsilastir(db::Connection& c, const Olcum& o, int tur, qint64 sunucu)
         oran << x.ms / y.ms;
         cpuOran << (x.istemciMs + x.sunucuMs) / (y.istemciMs + y.sunucuMs);
     }
-    std::printf("  %s\n      %s\n      GROUP BY %s\n      ratio %.2f (cpu %.2f)\n", o.ad, qPrintable(a.metin()),
+    std::printf("  %s\n      %s\n      GROUP BY %s\n      ratio %.2f (cpu %.2f; goal within 2x)\n", o.ad, qPrintable(a.metin()),
                 qPrintable(b.metin()), ortanca(oran), ortanca(cpuOran));
 }
 

@@ -123,9 +123,11 @@ struct Pick {
     QDate day;
 };
 
-void report(const char* what, double store, double raw)
+// The rates and their ratio, with the ratio the work should reach beside it.
+void report(const char* what, double store, double raw, double goal)
 {
-    std::printf("  %-22s %9.0f /s   raw %9.0f /s   ratio %.2f\n", what, store, raw, raw > 0 ? store / raw : 0.0);
+    std::printf("  %-22s %9.0f /s   raw %9.0f /s   ratio %.2f (goal >= %.2f)\n", what, store, raw,
+                raw > 0 ? store / raw : 0.0, goal);
 }
 
 // Orders: one sales order of 200 stock lines priced once through fiyat_bul, saved new and then
@@ -223,8 +225,8 @@ void orderRun(db::Connection& raw)
                            }));
         best[3] = std::max(best[3], rate(kOrderSaves, rawAgain));
     }
-    report("order save (200 lines)", best[0], best[1]);
-    report("order saved again", best[2], best[3]);
+    report("order save (200 lines)", best[0], best[1], 0.5);
+    report("order saved again", best[2], best[3], 0.5);
 }
 
 void engineRun(db::Engine engine, const char* name)
@@ -340,9 +342,9 @@ void engineRun(db::Engine engine, const char* name)
              }));
         keep(5, rate(kSaves, rawSave));
     }
-    report("fiyat_listedegeri", best[0], best[1]);
-    report("fiyat_bul sales line", best[2], best[3]);
-    report("sub-list save (1,000)", best[4], best[5]);
+    report("fiyat_listedegeri", best[0], best[1], 0.5);
+    report("fiyat_bul sales line", best[2], best[3], 0.5);
+    report("sub-list save (1,000)", best[4], best[5], 0.5);
     orderRun(*raw);
     std::printf("\n");
     if (sink < 0)

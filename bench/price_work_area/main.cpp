@@ -159,7 +159,7 @@ void run(db::Engine engine, const char* ad)
     }
     const char* adimlar[4] = {"load", "3 columns", "count", "save 2000"};
     for (int i = 0; i < 4; ++i)
-        std::printf("%-10s %-10s %8.1f ms   raw %8.1f ms   (%.2fx)\n", ad, adimlar[i], alan[i], ham[i], alan[i] / qMax(ham[i], 0.001));
+        std::printf("%-10s %-10s %8.1f ms   raw %8.1f ms   (%.2fx; goal within 3x)\n", ad, adimlar[i], alan[i], ham[i], alan[i] / qMax(ham[i], 0.001));
 }
 
 } // namespace

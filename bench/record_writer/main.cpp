@@ -1,6 +1,7 @@
 // Writes 10,000 stock-movement rows (the columns the client's documents write) in one
-// transaction through Tdata2 and through the engine's own C API, on SQLite and (when
-// VELT_TEST_PG names a server) on PostgreSQL, and prints both rates and their ratio.
+// transaction through Tdata2 and through the engine's own C API (the statement prepared once, the
+// values bound without a conversion that the engine does not need), on SQLite and (when
+// VELT_TEST_PG names a server) on PostgreSQL, and prints both rates and their ratio with its goal.
 #include "data2.h"
 
 #include "dbupdate/firm_schema.h"
@@ -13,6 +14,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
+#include <vector>
 #include <cstdio>
 #include <memory>
 
@@ -91,19 +94,34 @@ QString insertText(const QString& mark)
     return QStringLiteral("INSERT INTO stokhareket (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
 }
 
-// The row as texts, the way libpq sends parameters.
-QList<QByteArray> rowTexts(int row)
-{
-    QList<QByteArray> v;
-    for (int i = 0; i < kIntegers.size(); ++i)
-        v << QByteArray::number(row + i);
-    for (int i = 0; i < kTexts.size(); ++i)
-        v << text(i, row).toUtf8();
-    for (int i = 0; i < kNumbers.size(); ++i)
-        v << QByteArray::number(number(i, row), 'g', 15);
-    v << "2026-12-16 00:00:00" << "2026-12-16 00:00:00" << QByteArray::number(row % 2);
-    return v;
-}
+// The row as texts, the way libpq sends parameters, written into one buffer kept from row to row
+// (numbers by std::to_chars, the shortest exact form): `p` points at each value.
+struct RowTexts {
+    static constexpr int kRoom = 32; // the longest of these values is far shorter
+    std::vector<char> buffer;
+    std::vector<const char*> p;
+    explicit RowTexts(int count) : buffer(size_t(count) * kRoom), p(size_t(count)) {}
+    void fill(int row)
+    {
+        int k = 0;
+        const auto put = [&](auto write) {
+            char* at = buffer.data() + size_t(k) * kRoom;
+            *write(at, at + kRoom - 1) = 0;
+            p[size_t(k++)] = at;
+        };
+        const auto number = [&](auto v) { put([v](char* a, char* e) { return std::to_chars(a, e, v).ptr; }); };
+        const auto literal = [&](const char* t) { put([t](char* a, char*) { return a + qstrlen(qstrcpy(a, t)); }); };
+        for (int i = 0; i < kIntegers.size(); ++i)
+            number(row + i);
+        for (int i = 0; i < kTexts.size(); ++i)
+            number((row + i) % 100); // the text of text(i, row)
+        for (int i = 0; i < kNumbers.size(); ++i)
+            number(::number(i, row));
+        literal("2026-12-16 00:00:00");
+        literal("2026-12-16 00:00:00");
+        number(row % 2);
+    }
+};
 
 double sqliteRaw(const QString& file)
 {
@@ -165,12 +183,10 @@ double postgresRaw(const db::ConnectionText& text)
     QElapsedTimer t;
     t.start();
     PQclear(PQexec(pg, "BEGIN"));
+    RowTexts texts(count);
     for (int row = 0; row < kRows; ++row) {
-        const QList<QByteArray> values = rowTexts(row);
-        std::vector<const char*> p;
-        for (const QByteArray& b : values)
-            p.push_back(b.constData());
-        PGresult* r = PQexecPrepared(pg, "ins", count, p.data(), nullptr, nullptr, 0);
+        texts.fill(row);
+        PGresult* r = PQexecPrepared(pg, "ins", count, texts.p.data(), nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_TUPLES_OK) {
             std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
             PQclear(r);
@@ -222,8 +238,8 @@ void run(db::Engine engine, const char* name)
             viaRaw = std::max(viaRaw, postgresRaw(db::ConnectionText::parse(raw->connectionText())));
         }
     }
-    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f   (lists alone %.0f rows/s;"
-                " best of %d)\n",
+    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f (goal >= 0.85)   (lists alone"
+                " %.0f rows/s; best of %d)\n",
                 name, viaWriter, viaRaw, viaRaw > 0 ? viaWriter / viaRaw : 0.0, lists, kRounds);
 }
 

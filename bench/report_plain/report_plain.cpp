@@ -127,9 +127,9 @@ void olc(int n, bool toplamli)
     qApp->removeEventFilter(&izleyici);
     // The baseline is the faster of a read before and one after the report.
     const qint64 ham = std::min(ilkHam, hamOkuma(klasor.filePath(QStringLiteral("bench.sqlite")), &sayi));
-    std::printf("rows %8d%s: opener %6lld ms, first paint %6lld ms; raw sqlite3 read %6lld ms (%d rows); ratio %.2f\n", n,
+    std::printf("rows %8d%s: opener %6lld ms, first paint %6lld ms; raw sqlite3 read %6lld ms (%d rows); ratio %.2f (goal within %.1fx)\n", n,
                 toplamli ? " (2 totals, grouped by 1000)" : "", acilis, izleyici.boyandi, ham, sayi,
-                ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0);
+                ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0, toplamli ? 3.5 : 2.5);
     VELT_RPR_rapor_tumunukapat();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 250000;
     for (const int cards : {0, stockCards}) {
-        std::printf("%d stock cards, %d terminals\n", cards, (cards + 9) / 10);
+        std::printf("%d stock cards, %d terminals (goal: an up-to-date database checked in under 2 s on SQLite)\n", cards, (cards + 9) / 10);
         runEngine(db::Engine::Sqlite, "sqlite", cards);
         runEngine(db::Engine::Postgres, "postgres", cards);
     }

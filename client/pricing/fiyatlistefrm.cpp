@@ -197,13 +197,18 @@ void Tfiyatlistefrm::kolonlariKur()
         e.visible = false;
         grid::ColumnDef d{alan, u(kBasliklar[i]), 64};
         d.editable = true;
+        grid::showAsPrice(e);
+        grid::showAsPrice(d);
         k << e << d;
     }
     for (int h = 1; h <= 2; ++h) {
         grid::ColumnDef e{StockPriceGrid::kopyaAlani(StockPriceGrid::cariAlani(h)), QString(), 90};
         e.background = kEski;
         e.visible = false;
-        k << e << grid::ColumnDef{StockPriceGrid::cariAlani(h), QString(), 90};
+        grid::ColumnDef d{StockPriceGrid::cariAlani(h), QString(), 90};
+        grid::showAsPrice(e);
+        grid::showAsPrice(d);
+        k << e << d;
     }
     for (int i = 1; i <= 3; ++i) {
         grid::ColumnDef o{QStringLiteral("OZELKOD%1").arg(i), u("ÖzelKod%1").arg(i), 80};

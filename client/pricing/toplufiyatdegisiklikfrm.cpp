@@ -175,7 +175,7 @@ void Ttoplufiyatdegisiklikfrm::kolonlariKur()
         d.width = genislik[k];
         d.editable = T::degerKolonu(k) || (k == T::SatisFiyat && tablo_->cariId() > 0);
         if (k >= T::FiyatAlis)
-            d.decimals = -1;
+            grid::showAsPrice(d);
         kolonlar << d;
     }
     model->setColumns(kolonlar);

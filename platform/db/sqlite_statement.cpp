@@ -1,5 +1,4 @@
-// Binding: integers and booleans as 64-bit integers, reals as doubles, bytes as blobs, dates and
-// times as the ISO text both engines store, the rest as UTF-8 text. Reading: each column by its stored type.
+// Binding as sqlite_binding.h says; reading: each column by its stored type.
 #include "db/sqlite_statement.h"
 
 #include "db/connection_parts.h"
@@ -9,67 +8,6 @@
 
 namespace db {
 namespace {
-
-// Bound as UTF-8, the file's encoding, so the engine copies the text as it is where UTF-16
-// would first be converted. Short plain texts, most of a document's, are narrowed on the stack.
-bool bindText(sqlite3_stmt* st, int index, const QString& t)
-{
-    const qsizetype n = t.size();
-    char narrow[256];
-    if (n <= qsizetype(sizeof narrow)) {
-        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
-        qsizetype i = 0;
-        for (; i < n && u[i] < 0x80; ++i)
-            narrow[i] = char(u[i]);
-        if (i == n)
-            return sqlite3_bind_text64(st, index, narrow, sqlite3_uint64(n), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-    }
-    const QByteArray b = t.toUtf8();
-    return sqlite3_bind_text64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT, SQLITE_UTF8)
-        == SQLITE_OK;
-}
-
-bool bind(sqlite3_stmt* st, int index, const QVariant& v)
-{
-    if (v.isNull())
-        return sqlite3_bind_null(st, index) == SQLITE_OK;
-    switch (v.metaType().id()) {
-    // The kinds a record's row mostly holds, read in place.
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData())) == SQLITE_OK;
-    case QMetaType::Int:
-        return sqlite3_bind_int64(st, index, *static_cast<const int*>(v.constData())) == SQLITE_OK;
-    case QMetaType::Double:
-        return sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData())) == SQLITE_OK;
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return sqlite3_bind_int64(st, index, v.toLongLong()) == SQLITE_OK;
-    case QMetaType::Float:
-        return sqlite3_bind_double(st, index, v.toDouble()) == SQLITE_OK;
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        return sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    case QMetaType::QString:
-        return bindText(st, index, *static_cast<const QString*>(v.constData()));
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-    case QMetaType::QTime: {
-        // Formatted here rather than in a copy of the caller's list.
-        const QVariant iso = normalizeParam(v);
-        if (iso.isNull())
-            return sqlite3_bind_null(st, index) == SQLITE_OK;
-        return bindText(st, index, *static_cast<const QString*>(iso.constData()));
-    }
-    default: {
-        const QByteArray t = v.toString().toUtf8();
-        return sqlite3_bind_text64(st, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-    }
-    }
-}
 
 QVariant column(sqlite3_stmt* st, int i, int type)
 {
@@ -222,11 +160,10 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
                      .arg(sqlite3_bind_parameter_count(st)).arg(params.size());
         return false;
     }
-    for (int i = 0; i < params.size(); ++i)
-        if (!bind(st, i + 1, params.at(i))) {
-            *error = lastMessage();
-            return false;
-        }
+    if (!binder_.bind(st, params)) {
+        *error = lastMessage();
+        return false;
+    }
     const int columns = sqlite3_column_count(st);
     QVector<Dataset::Row> rows;
     int rc;

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "db/row_reader.h"
+#include "db/sqlite_binding.h"
 #include "db/sqlite_time_limit.h"
 
 #include <QHash>
@@ -69,6 +70,7 @@ private:
     void forgetRecent();
 
     sqlite3* handle_;
+    SqliteBinder binder_; // its texts stay bound until run() clears the bindings
     SqliteTimeLimit timeLimit_;
     QHash<QString, Prepared> cache_;
     Recent recent_[16]; // a record's statements, each found by a few pointer comparisons

@@ -18,6 +18,7 @@ struct ColumnDef {
     Qt::Alignment alignment = {};   // empty: numbers right, everything else left
     int decimals = -1;              // -1: the value's own text; 0..n: a number with n decimals
     bool thousands = false;         // thousands separators (Turkish ".") with `decimals`
+    int minDecimals = -1;           // with `decimals`: trailing zeros dropped down to this many
     QString prefix{}, suffix{};     // texts kept around a number shown with `decimals`
     bool bold = false;
     QColor background{};            // invalid: the view's own
@@ -29,6 +30,14 @@ struct ColumnDef {
 };
 
 // A column of `field` under the UTF-8 `caption` at `width` pixels, `decimals` as in ColumnDef.
+// A price or rate kept to four places, read as an amount: "140,00", "42,50", "1.234,5679".
+inline void showAsPrice(ColumnDef& d)
+{
+    d.decimals = 4;
+    d.minDecimals = 2;
+    d.thousands = true;
+}
+
 inline ColumnDef column(const char* field, const char* caption, int width, int decimals = -1)
 {
     ColumnDef d;

@@ -148,6 +148,15 @@ private slots:
         Pencere p(tdb->connection(), tdb->connectionText());
         Tfiyatlistefrm& w = *p.w;
         w.show();
+        // Prices read as amounts to their four places; one written back from its cell keeps them.
+        const auto gorunen = [&p](int satir, int kolon) {
+            grid::GridModel* m = p.w->model();
+            return m->index(m->viewRow(satir), m->modelColumnOf(kolon)).data().toString();
+        };
+        QCOMPARE(gorunen(0, 11), QStringLiteral("10,00"));  // FIYAT1 of A001
+        QCOMPARE(gorunen(1, 11), QStringLiteral("10,005")); // FIYAT1 of B002
+        QVERIFY(p.yaz(1, 13, QStringLiteral("1.234,5")));
+        QCOMPARE(gorunen(1, 13), QStringLiteral("1.234,50"));
         QVERIFY(p.yaz(1, 13, QStringLiteral("21"))); // FIYAT2 of B002
         w.ozelKodSuzgeci(1, s("ÇAY"));
         QCOMPARE(w.listelenenler(), QList<int>({0, 2}));

@@ -159,6 +159,49 @@ private Q_SLOTS:
         QVERIFY(c.tableExists(QStringLiteral("items")));
     }
 
+    // The texts of one row are bound together, each read where the row's run wrote it: every
+    // kind of character, an empty text (not NULL), a date's text, a text that needs more room
+    // than the run before, and the same statement run again with other values.
+    void textsBoundTogetherComeBackUnchanged()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY2(c.exec(QStringLiteral("CREATE TABLE texts (N integer, A varchar(40), B varchar(40), C varchar(40), "
+                                       "D varchar(5000), E varchar(40))")),
+                 qPrintable(c.lastError()));
+        // The connection's first texts: empty ones alone, which stay empty texts.
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO texts (N, A, B) VALUES (?, ?, ?)"), {0, QString(), QStringLiteral("")}),
+                 qPrintable(c.lastError()));
+        const db::Dataset empty = c.query(QStringLiteral("SELECT A, B FROM texts WHERE N = 0"));
+        QCOMPARE(empty.recordCount(), 1);
+        for (int col = 0; col < 2; ++col) {
+            QVERIFY(!empty.allRows().at(0).at(col).isNull());
+            QCOMPARE(empty.allRows().at(0).at(col).toString(), QString());
+        }
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM texts")));
+        const QString insert = QStringLiteral("INSERT INTO texts (N, A, B, C, D, E) VALUES (?, ?, ?, ?, ?, ?)");
+        const QList<QVariantList> rows{
+            {1, QStringLiteral("STOK-1"), QStringLiteral("Çay şekeri ğüşıöç İ"), QStringLiteral("€ 12,50 \U0001F600 \U00010348"),
+             QString(), QDate(2026, 12, 16)},
+            {2, QString(), QStringLiteral("a"), QStringLiteral("ı"), QString(3000, u'ş'), QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7))},
+            {3, QStringLiteral("x"), QStringLiteral(""), QStringLiteral("\U0001F600"), QStringLiteral("kısa"), QStringLiteral("2026")},
+        };
+        for (const QVariantList& row : rows)
+            QVERIFY2(c.exec(insert, row), qPrintable(c.lastError()));
+        const db::Dataset d = c.query(QStringLiteral("SELECT N, A, B, C, D, E FROM texts ORDER BY N"));
+        QCOMPARE(d.recordCount(), 3);
+        const QStringList dates{QStringLiteral("2026-12-16 00:00:00"), QStringLiteral("2026-01-02 09:05:07"), QStringLiteral("2026")};
+        for (int r = 0; r < 3; ++r) {
+            for (int col = 1; col <= 4; ++col)
+                QCOMPARE(d.allRows().at(r).at(col).toString(), rows.at(r).at(col).toString());
+            QCOMPARE(d.allRows().at(r).at(5).toString().left(dates.at(r).size()), dates.at(r));
+        }
+        QVERIFY(!d.allRows().at(1).at(1).isNull());
+        QVERIFY(!d.allRows().at(0).at(4).isNull());
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM texts WHERE B = ? AND C = ?"),
+                          {QStringLiteral("Çay şekeri ğüşıöç İ"), QStringLiteral("€ 12,50 \U0001F600 \U00010348")}).toInt(), 1);
+    }
+
     // Quoting doubles quotes only, which holds while backslashes are plain characters: every
     // connection turns standard_conforming_strings on, also where the database turns it off.
     void quotingHoldsWhereTheDatabaseEscapesBackslashes()
