@@ -56,6 +56,7 @@ bool calistir(db::Connection& c, const QStringList& adimlar)
 // legs are its second leg; every tenth transaction moves a cheque card.
 bool uret(db::Connection& c)
 {
+    const db::CommandTimeoutScope uzun(c, std::chrono::milliseconds(0)); // a million rows at once
     const QString gun = c.dialect().addDays(QStringLiteral("'2026-01-01 00:00:00'"), QStringLiteral("(i / 2) % 340"));
     return calistir(
         c, {sayilar(kCariler) + QStringLiteral("INSERT INTO chtanim (CHKOD, CHUNVAN, CHMUSTERITIP, AKTIF, SM) "

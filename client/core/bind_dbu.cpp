@@ -5,12 +5,29 @@
 #include "bind_dbu_table.h"
 #include "bind_text.h"
 
+#include "db/connection.h"
 #include "db/dataset.h"
+
+#include <optional>
 
 using namespace core::bind;
 
 namespace {
 DbuExports& dbu() { return dbuExports(); }
+
+// The connection handed to the library: the one-line queries give their statements 600 seconds
+// on it, as a query of their own would have.
+db::Connection* handedConnection = nullptr;
+constexpr std::chrono::seconds kQueryTimeout{600};
+
+struct QueryTimeout {
+    QueryTimeout()
+    {
+        if (handedConnection)
+            scope.emplace(*handedConnection, kQueryTimeout);
+    }
+    std::optional<db::CommandTimeoutScope> scope;
+};
 
 double timeCount(const QTime& time)
 {
@@ -20,7 +37,11 @@ double timeCount(const QTime& time)
 
 void dbu_handle(QWidget* window) { dbu().handle(window); }
 QString dbu_ver_surum() { return copied(dbu().ver_surum()); }
-void dbu_ayar_adoconn(db::Connection* connection) { dbu().ayar_adoconn(connection); }
+void dbu_ayar_adoconn(db::Connection* connection)
+{
+    handedConnection = connection;
+    dbu().ayar_adoconn(connection);
+}
 bool dbu_sqltransection_baslat() { return dbu().sqltransection_baslat(); }
 int dbu_sqltransection_kontrollubitir() { return dbu().sqltransection_kontrollubitir(); }
 
@@ -83,6 +104,7 @@ bool dbu_sqlkisakodsorgugetir(std::unique_ptr<db::Dataset>& query, const QString
 {
     query = std::make_unique<db::Dataset>();
     QStringList lines{sql};
+    const QueryTimeout timeout;
     if (!dbu().sqlkisakodsorgugetir(&lines, query.get()))
         return false;
     query->first();
@@ -92,6 +114,7 @@ bool dbu_sqlkisakodsorgugetir(std::unique_ptr<db::Dataset>& query, const QString
 bool dbu_sqlkisakodsorgugetir4(std::unique_ptr<db::Dataset>& query)
 {
     query = std::make_unique<db::Dataset>();
+    const QueryTimeout timeout;
     if (!dbu().sqlkisakodsorgugetir4(query.get()))
         return false;
     query->first();

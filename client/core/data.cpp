@@ -97,6 +97,7 @@ Tdata::Tdata()
       stokozelkodaciklama(FirmaConnection, QStringLiteral("stokozelkodaciklama")),
       takas(FirmaConnection, QStringLiteral("takas")), faturatanimsql(FirmaConnection, QStringLiteral("faturatanim"))
 {
+    FirmaConnection.setCommandTimeout(kCommandTimeout);
     for (TableQuery* t : {&stokozelkodaciklama, &takas, &faturatanimsql})
         t->setSql(QStringLiteral("select * from ") + t->table);
 }

@@ -54,6 +54,7 @@ public:
     Tdata(const Tdata&) = delete;
     Tdata& operator=(const Tdata&) = delete;
 
+    static constexpr std::chrono::seconds kCommandTimeout{360}; // of every statement on the firm connection
     db::Connection FirmaConnection;
     // Shared queries (every user sets the SQL it needs) and tables.
     Query genelsql, chquery, stokkartquery, faturavarmiquery, alttoplamquery, alttoplamquery2, faturaduzeltquery,

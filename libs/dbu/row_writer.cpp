@@ -2,6 +2,7 @@
 // it (the literals), while the statement that runs binds each value as a parameter.
 #include "row_writer.h"
 
+#include "command_timeouts.h"
 #include "sqlhatafrm.h"
 
 #include "db/connection.h"
@@ -107,6 +108,7 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     const QString marks = valueMarks(lists.values, now, &params);
     const QString sql = insertText(dialect, table, columns, marks);
     const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
+    const db::CommandTimeoutScope timeout(*c, kStatementTimeout);
     const qint64 id = c->insertInto(table, sql, params, returned);
     return id < 0 ? fail(c->lastError()) : int(id);
 }
@@ -133,6 +135,7 @@ bool updateRow(db::Connection* c, const QString& table, int key, const QString& 
     params << key;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")),
                                                                          dialect.identifier(keyName));
+    const db::CommandTimeoutScope timeout(*c, kDefaultTimeout);
     if (c->exec(sql, params))
         return true;
     sqlhata_goster(shown, c->lastError(), c);
@@ -146,6 +149,7 @@ bool deleteRow(db::Connection* c, const QString& table, int key, const QString& 
     if (!openOrReport(c, shown))
         return false;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, c->dialect().identifier(keyName));
+    const db::CommandTimeoutScope timeout(*c, kDefaultTimeout);
     if (c->exec(sql, {key}))
         return true;
     sqlhata_goster(shown, c->lastError(), c);

@@ -2,6 +2,7 @@
 // text; a text of several statements runs them in order and stops at the first failure.
 #include "sql_runner.h"
 
+#include "command_timeouts.h"
 #include "error_log.h"
 #include "library_state.h"
 #include "sqlhatafrm.h"
@@ -100,6 +101,7 @@ bool executeLines(db::Connection* c, const QStringList& lines)
 {
     if (!openOrReport(c, lines))
         return false;
+    const db::CommandTimeoutScope timeout(*c, kStatementTimeout);
     if (c->execScript(joined(lines)))
         return true;
     sqlhata_goster(lines, c->lastError(), c);
@@ -114,6 +116,7 @@ bool openSharedQuery(db::Connection* c, const QStringList& lines)
     texts().remember(s.shared.get(), lines);
     if (!openOrReport(c, lines))
         return false;
+    const db::CommandTimeoutScope timeout(*c, kStatementTimeout);
     if (!readRows(*c, lines, *s.shared)) {
         sqlhata_goster(lines, c->lastError(), c);
         return false;
@@ -145,6 +148,7 @@ bool fillCombo(db::Connection* c, const QStringList& lines, const QString& field
 {
     if (!openOrReport(c, lines))
         return false;
+    const db::CommandTimeoutScope timeout(*c, kStatementTimeout);
     db::Dataset rows;
     if (!readRows(*c, lines, rows)) {
         sqlhata_goster(lines, c->lastError(), c);

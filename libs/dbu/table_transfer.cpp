@@ -4,6 +4,7 @@
 #include "table_transfer.h"
 
 #include "aktarimfrm.h"
+#include "command_timeouts.h"
 #include "error_log.h"
 #include "identity.h"
 #include "messages.h"
@@ -79,12 +80,14 @@ private:
     Taktarimfrm* window_;
 };
 
-bool openRows(db::Connection* c, const QString& sql, db::Dataset& out, QString* error)
+bool openRows(db::Connection* c, const QString& sql, db::Dataset& out, QString* error,
+              std::chrono::milliseconds timeout = kTransferTimeout)
 {
     if (!c || !c->isOpen()) {
         *error = noConnectionMessage();
         return false;
     }
+    const db::CommandTimeoutScope scope(*c, timeout);
     if (c->query(sql, out))
         return true;
     *error = c->lastError();
@@ -164,16 +167,16 @@ void TableTransfer::releaseConnections()
 
 int TableTransfer::senkronet(const QString& table, const QString& key, const QString& condition)
 {
-    return synchronise(selectSql(table, condition, key), table, key, condition);
+    return synchronise(selectSql(table, condition, key), table, key, condition, kSyncTargetTimeout);
 }
 
 int TableTransfer::senkronet2(const QString& sourceSql, const QString& table, const QString& key)
 {
-    return synchronise(sourceSql, table, key, {});
+    return synchronise(sourceSql, table, key, {}, kQuerySyncTargetTimeout);
 }
 
 int TableTransfer::synchronise(const QString& sourceSql, const QString& table, const QString& key,
-                               const QString& condition)
+                               const QString& condition, std::chrono::milliseconds targetTimeout)
 {
     Progress progress(*this);
     progress.step(kSourceStep);
@@ -185,7 +188,7 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
         result = kSourceFailed;
     }
     progress.step(kTargetStep);
-    if (!openRows(target.connection, selectSql(table, {}, key), tgt, &error)) {
+    if (!openRows(target.connection, selectSql(table, {}, key), tgt, &error, targetTimeout)) {
         ErrorLog::instance().record(error);
         showError(QStringLiteral("HATA:") + error + u'\r' + QStringLiteral("Tablo:") + table + u'\r'
                   + QStringLiteral("ID Field:") + key);
@@ -195,6 +198,7 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
         return result;
 
     db::Connection& c = *target.connection;
+    const db::CommandTimeoutScope rowTimeout(c, kTransferTimeout);
     const RowStatements statements(table, key, tgt.fieldNames(), src);
     // Only target rows under the condition may be deleted; those outside it are not compared.
     QSet<qint64> deletable;
@@ -270,6 +274,7 @@ int TableTransfer::copyRows(const QString& clearSql, const std::function<bool(db
 {
     db::Connection& c = *target.connection;
     inserted = changed = deleted = 0;
+    const db::CommandTimeoutScope rowTimeout(c, kTransferTimeout);
     db::Transaction tx(c);
     bool ok = tx.started() && (clearSql.isEmpty() || rowDone(c, c.exec(clearSql)));
     int copied = 0;

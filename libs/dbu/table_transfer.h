@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -56,7 +57,8 @@ private:
     // copied count, or -1 with the target as it was.
     int copyRows(const QString& clearSql, const std::function<bool(db::Connection&, const db::Dataset&)>& write,
                  const std::function<void(db::Connection&)>& beforeCommit, db::Dataset& src);
-    int synchronise(const QString& sourceSql, const QString& table, const QString& key, const QString& condition);
+    int synchronise(const QString& sourceSql, const QString& table, const QString& key, const QString& condition,
+                    std::chrono::milliseconds targetTimeout);
 };
 
 } // namespace dbu

@@ -88,6 +88,8 @@ bool runBaseScript(db::Connection& connection, BaseScriptResult* result, QString
         return fail(definition.error);
     if (!connection.isOpen())
         return fail(connectionClosedMessage());
+    // Building a table's index on a large firm may take minutes: the script runs unbounded.
+    const db::CommandTimeoutScope unbounded(connection, std::chrono::milliseconds(0));
     db::Transaction transaction(connection);
     if (!transaction.started())
         return fail(connection.lastError());

@@ -455,6 +455,9 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
         error_ = connectionClosedMessage();
         return false;
     }
+    // A column type change or an index over a large table may take minutes: the update runs
+    // unbounded, as an administrator's job that must finish.
+    const db::CommandTimeoutScope unbounded(*connection, std::chrono::milliseconds(0));
     Run run(*this, *connection, options);
     return run.execute();
 }

@@ -195,6 +195,12 @@ const db::Dialect& baglantiLehcesi(const db::Connection* baglanti)
     return baglanti ? baglanti->dialect() : db::Dialect::forEngine(db::Engine::Sqlite);
 }
 
+bool raporSorgusu(db::Connection& baglanti, const QString& sql, db::Dataset& sonuc)
+{
+    const db::CommandTimeoutScope zamanAsimi(baglanti, kRaporSorguZamanAsimi);
+    return baglanti.query(sql, sonuc);
+}
+
 QString kayitDosyasiSor(QWidget* sahip, const ui::ShownDialog& istek, const QString& onerilen, const QString& suzgec,
                         const QString& uzanti)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 
 class QAction;
 class QGridLayout;
@@ -72,6 +73,11 @@ QAction* menuOgesi(QMenu* menu, const QString& baslik, const char* ad, const QKe
 GecerliSatir gridSatiri(const grid::GridModel* model, int kaynakSatir, bool veriVar);
 // The connection's dialect, SQLite's when there is none.
 const db::Dialect& baglantiLehcesi(const db::Connection* baglanti);
+
+// The report's own queries (the report, its sub-query and subtotal expressions, the super report
+// and its grid) run with a command time-out of 900 seconds, whatever the connection's own.
+constexpr std::chrono::seconds kRaporSorguZamanAsimi{900};
+bool raporSorgusu(db::Connection& baglanti, const QString& sql, db::Dataset& sonuc);
 // The file to save into: the dialog seam answers `istek` (its kind's own fields) when a test
 // scripts it, else the save dialog over `sahip` opens with the proposed file, the filter and,
 // when given, the default extension. Empty when cancelled.

@@ -467,7 +467,7 @@ void sorguCalistir(db::Connection* baglanti, const QStringList& satirlar, db::Da
 {
     if (!baglanti || !baglanti->isOpen())
         throw SorguHatasi{QStringLiteral("Veritabanı bağlantısı yok"), satirlar};
-    if (!baglanti->query(satirlar.join(QLatin1Char('\n')), hedef))
+    if (!raporSorgusu(*baglanti, satirlar.join(QLatin1Char('\n')), hedef))
         throw SorguHatasi{baglanti->lastError(), satirlar};
     // Date columns as dates on both engines (SQLite hands back their stored text).
     hedef.convertStoredDateTextColumns();

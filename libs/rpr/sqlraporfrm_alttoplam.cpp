@@ -3,6 +3,7 @@
 #include "sqlraporfrm.h"
 
 #include "kolon_bicimi.h"
+#include "rapor_parcalari.h"
 #include "scm_baglari.h"
 #include "sqlraporalttoplamfrm.h"
 
@@ -93,7 +94,7 @@ void Tsqlraporfrm::altToplamlariHesapla()
             continue;
         db::Dataset sonuc;
         const QString sql = QStringLiteral("SELECT ") + ifadeyiHazirla(tanim_.altToplamIfadeleri[i], toplamlar_);
-        const bool tamam = baglanti_ && baglanti_->isOpen() && baglanti_->query(sql, sonuc) && sonuc.fieldCount() > 0
+        const bool tamam = baglanti_ && baglanti_->isOpen() && raporSorgusu(*baglanti_, sql, sonuc) && sonuc.fieldCount() > 0
                            && !sonuc.isEmpty();
         etiketYaz(i, true, tamam ? db::Dataset::toNumber(sonuc.valueAt(0, 0)) : 0.0);
     }

@@ -384,7 +384,7 @@ bool Tsqlsuperraporfrm::sorguyuAc(QString* hata)
     db::Dataset sonuc;
     QElapsedTimer sure;
     sure.start();
-    if (!baglanti_->query(sorguSatirlari_.join(QLatin1Char('\n')), sonuc)) {
+    if (!raporSorgusu(*baglanti_, sorguSatirlari_.join(QLatin1Char('\n')), sonuc)) {
         *hata = baglanti_->lastError();
         return false;
     }

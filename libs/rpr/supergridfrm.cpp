@@ -3,6 +3,7 @@
 #include "supergridfrm.h"
 
 #include "rapor_gorunumu.h"
+#include "rapor_parcalari.h"
 #include "rapor_kutuphanesi.h"
 #include "scm_baglari.h"
 #include "supergridayarfrm.h"
@@ -301,7 +302,7 @@ bool Tsupergridfrm::sorguAc(const QStringList& sql, db::Dataset* sonuc, QString*
     }
     QElapsedTimer sure;
     sure.start();
-    if (!baglanti_->query(sql.join(QLatin1Char('\n')), *sonuc)) {
+    if (!raporSorgusu(*baglanti_, sql.join(QLatin1Char('\n')), *sonuc)) {
         *hata = baglanti_->lastError();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "db/row_reader.h"
 #include "db/sql_script.h"
 #include "db/sqlite_statement.h"
+#include "db/sqlite_time_limit.h"
 #include "db/sqlite_write_lock.h"
 
 #include <QAtomicInteger>
@@ -205,34 +206,64 @@ void Connection::forgetStatements()
         cache_->sqlite->clear();
 }
 
-bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out)
+bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, bool timed)
 {
     rowsAffected_ = 0;
     if (!isOpen())
         return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
+    // SQLite ends a transaction by itself when a statement in it is interrupted: what follows
+    // would be written on its own, outside the save that failed.
+    if (engineTransactionLost())
+        return fail(QStringLiteral("İşlem geri alındı: ") + rollbackReason_);
     QString error;
-    bool ok;
-    if (engine_ == Engine::Sqlite) {
-        ok = cache_->sqlite->run(sql, params, out, &rowsAffected_, &error); // normalizes as it binds
-    } else {
-        // The list is shared, and copied once only when it holds a value to convert.
-        QVariantList values = params;
-        for (qsizetype i = 0; i < params.size(); ++i)
-            if (needsNormalizing(params.at(i)))
-                values[i] = normalizeParam(params.at(i));
-        ok = cache_->postgres->run(sql, values, depth_ == 0, out, &rowsAffected_, &error);
-    }
-    if (!ok) {
-        if (depth_ > 0 && !rollbackOnly_) {
-            rollbackOnly_ = true;
-            rollbackReason_ = error;
-        }
+    if (!runOnEngine(sql, params, out, timed, &error)) {
+        doom(error);
         return fail(error);
     }
     if (params.isEmpty() && isSchemaChange(sql))
         forgetStatements();
     lastError_.clear();
     return true;
+}
+
+// The statement on the engine's own path, bounded by the command time-out when `timed`.
+bool Connection::runOnEngine(const QString& sql, const QVariantList& params, Dataset* out, bool timed, QString* error)
+{
+    if (engine_ == Engine::Sqlite) {
+        SqliteTimeLimit& limit = cache_->sqlite->timeLimit();
+        const bool armed = timed && limit.arm(commandTimeout_);
+        const bool ok = cache_->sqlite->run(sql, params, out, &rowsAffected_, error); // normalizes as it binds
+        if (armed)
+            limit.disarm();
+        if (!ok && timed && limit.expired())
+            *error = timeoutMessage(commandTimeout_);
+        return ok;
+    }
+    if (timed && !cache_->postgres->useTimeout(commandTimeout_, error))
+        return false;
+    // The list is shared, and copied once only when it holds a value to convert.
+    QVariantList values = params;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        if (needsNormalizing(params.at(i)))
+            values[i] = normalizeParam(params.at(i));
+    const bool ok = cache_->postgres->run(sql, values, depth_ == 0, out, &rowsAffected_, error);
+    if (!ok && cache_->postgres->timedOut())
+        *error = timeoutMessage(commandTimeout_);
+    return ok;
+}
+
+// A statement failed: the open transaction can only roll back now, for that first reason.
+void Connection::doom(const QString& reason)
+{
+    if (depth_ > 0 && !rollbackOnly_) {
+        rollbackOnly_ = true;
+        rollbackReason_ = reason;
+    }
+}
+
+bool Connection::engineTransactionLost() const
+{
+    return depth_ > 0 && rollbackOnly_ && engine_ == Engine::Sqlite && !cache_->sqlite->inTransaction();
 }
 
 bool Connection::exec(const QString& sql, const QVariantList& params) { return run(sql, params, nullptr); }
@@ -283,16 +314,15 @@ std::unique_ptr<RowReader> Connection::openRows(const QString& sql)
     }
     QString error;
     std::unique_ptr<RowReader> reader;
-    if (engine_ == Engine::Sqlite) {
-        reader = cache_->sqlite->reader(sql, &error);
-    } else {
-        reader = cache_->postgres->reader(sql, &error);
+    if (engineTransactionLost()) {
+        error = QStringLiteral("İşlem geri alındı: ") + rollbackReason_;
+    } else if (engine_ == Engine::Sqlite) {
+        reader = cache_->sqlite->reader(sql, commandTimeout_, &error);
+    } else if (cache_->postgres->useTimeout(commandTimeout_, &error)) {
+        reader = cache_->postgres->reader(sql, commandTimeout_, &error);
     }
     if (!reader) {
-        if (depth_ > 0 && !rollbackOnly_) {
-            rollbackOnly_ = true;
-            rollbackReason_ = error;
-        }
+        doom(error);
         fail(error);
         return nullptr;
     }
@@ -400,9 +430,17 @@ qint64 Connection::returnedKey(const QString& returningSql, const QVariantList& 
 bool Connection::begin()
 {
     if (depth_ == 0) {
-        // SQLite's write lock is taken at BEGIN: writers of this process queue for it here.
-        holdsWriteLock_ = writeLock_ && writeLock_->acquire(kSqliteBusyMs);
-        if (!exec(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
+        if (!isOpen())
+            return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
+        // SQLite's write lock is taken at BEGIN: writers of this process queue for it here. The
+        // command time-out bounds the wait in the queue and at the file's lock together.
+        SqliteTimeLimit* limit = engine_ == Engine::Sqlite ? &cache_->sqlite->timeLimit() : nullptr;
+        const bool armed = limit && limit->arm(commandTimeout_);
+        holdsWriteLock_ = writeLock_ && writeLock_->acquire(limit ? limit->lockWait() : kSqliteBusyMs);
+        const bool begun = exec(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        if (armed)
+            limit->disarm();
+        if (!begun) {
             releaseWriteLock();
             return false;
         }
@@ -419,7 +457,7 @@ bool Connection::commit()
     if (--depth_ > 0)
         return !rollbackOnly_;
     if (rollbackOnly_) {
-        exec(QStringLiteral("ROLLBACK"));
+        endEngineTransaction();
         releaseWriteLock();
         rollbackOnly_ = false;
         const QString reason = rollbackReason_;
@@ -430,9 +468,20 @@ bool Connection::commit()
     const bool committed = exec(QStringLiteral("COMMIT"));
     const QString error = lastError_;
     if (!committed)
-        exec(QStringLiteral("ROLLBACK"));
+        endEngineTransaction();
     releaseWriteLock();
     return committed || fail(error);
+}
+
+// Rolls the engine's transaction back, unless the engine has ended it already. A rollback is
+// never cut short by the time-out; on PostgreSQL it takes back a time-out set inside it.
+bool Connection::endEngineTransaction()
+{
+    if (engine_ == Engine::Sqlite && cache_->sqlite && !cache_->sqlite->inTransaction())
+        return true;
+    if (engine_ == Engine::Postgres && cache_->postgres)
+        cache_->postgres->forgetTimeout();
+    return run(QStringLiteral("ROLLBACK"), {}, nullptr, false);
 }
 
 void Connection::releaseWriteLock()
@@ -453,7 +502,7 @@ bool Connection::rollback()
     rollbackOnly_ = false;
     rollbackReason_.clear();
     const QString keep = lastError_;
-    const bool ok = exec(QStringLiteral("ROLLBACK"));
+    const bool ok = endEngineTransaction();
     releaseWriteLock();
     if (ok)
         lastError_ = keep; // the error that led to the rollback stays readable

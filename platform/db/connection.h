@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
 
 namespace db {
@@ -105,10 +106,23 @@ public:
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
 
+    // Command time-out: a statement that runs, or waits for a lock, longer than this fails with
+    // timeoutMessage() (inside a transaction that dooms it, as any failure does). Zero means no
+    // limit. The value belongs to the connection object and stays over close and open; a
+    // CommandTimeoutScope gives the statements of a scope another one.
+    static constexpr std::chrono::milliseconds kDefaultCommandTimeout{std::chrono::seconds(30)};
+    void setCommandTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds commandTimeout() const { return commandTimeout_; }
+    static QString timeoutMessage(std::chrono::milliseconds timeout);
+
 private:
     struct StatementCache;
     bool fail(const QString& message);
-    bool run(const QString& sql, const QVariantList& params, Dataset* out);
+    bool run(const QString& sql, const QVariantList& params, Dataset* out, bool timed = true);
+    bool runOnEngine(const QString& sql, const QVariantList& params, Dataset* out, bool timed, QString* error);
+    void doom(const QString& reason);
+    bool engineTransactionLost() const;
+    bool endEngineTransaction();
     bool openSqlite(const ConnectionText& text);
     bool openPostgres(const ConnectionText& text);
     void registerSqliteFunctions();
@@ -131,6 +145,21 @@ private:
     std::unique_ptr<StatementCache> cache_;
     SqliteWriteLock* writeLock_ = nullptr; // SQLite only: the file's lock in this process
     bool holdsWriteLock_ = false;          // taken by the outermost begin
+    std::chrono::milliseconds commandTimeout_ = kDefaultCommandTimeout;
+};
+
+// Gives the statements run on `connection` inside a scope their own command time-out, then
+// restores the one before.
+class CommandTimeoutScope {
+public:
+    CommandTimeoutScope(Connection& connection, std::chrono::milliseconds timeout);
+    ~CommandTimeoutScope();
+    CommandTimeoutScope(const CommandTimeoutScope&) = delete;
+    CommandTimeoutScope& operator=(const CommandTimeoutScope&) = delete;
+
+private:
+    Connection& connection_;
+    std::chrono::milliseconds before_;
 };
 
 // Begins a transaction on construction and rolls it back on destruction unless committed,

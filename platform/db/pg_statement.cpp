@@ -183,6 +183,14 @@ Dataset datasetOf(const PGresult* r)
     return out;
 }
 
+// The server's code for a statement cancelled, here always by its statement_timeout (the
+// connection sends no cancel requests of its own).
+bool isTimeout(const PGresult* r)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state && qstrcmp(state, "57014") == 0;
+}
+
 QString messageOf(const PGresult* r, pg_conn* handle)
 {
     QString m = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(handle)).trimmed();
@@ -257,7 +265,11 @@ QString numberedPlaceholders(const QString& sql)
 // is taken at once, for the field names and the query's error.
 class PgRowReader : public RowReader {
 public:
-    PgRowReader(PgStatements& owner, PGresult* first) : owner_(&owner), values_(first) { take(first); }
+    PgRowReader(PgStatements& owner, PGresult* first, std::chrono::milliseconds timeout)
+        : owner_(&owner), values_(first), timeout_(timeout)
+    {
+        take(first);
+    }
     ~PgRowReader() override
     {
         if (owner_) {
@@ -305,7 +317,9 @@ private:
         case PGRES_SINGLE_TUPLE: rows_.append(values_.row(r, 0)); break;
         case PGRES_TUPLES_OK:
         case PGRES_COMMAND_OK: break; // the end of the rows; the null result follows
-        default: error_ = messageOf(r, owner_->handle_); break;
+        default:
+            error_ = isTimeout(r) ? Connection::timeoutMessage(timeout_) : messageOf(r, owner_->handle_);
+            break;
         }
         PQclear(r);
     }
@@ -322,6 +336,7 @@ private:
 
     PgStatements* owner_; // null once the server sent the last result
     RowValues values_;
+    std::chrono::milliseconds timeout_;
     QVector<Dataset::Row> rows_;
     qsizetype next_ = 0;
     QString error_;
@@ -335,7 +350,8 @@ void PgStatements::finishReading()
         reading_->finish();
 }
 
-std::unique_ptr<RowReader> PgStatements::reader(const QString& sql, QString* error)
+std::unique_ptr<RowReader> PgStatements::reader(const QString& sql, std::chrono::milliseconds timeout,
+                                                QString* error)
 {
     finishReading();
     if (!PQsendQuery(handle_, sql.toUtf8().constData()) || !PQsetSingleRowMode(handle_)) {
@@ -347,13 +363,13 @@ std::unique_ptr<RowReader> PgStatements::reader(const QString& sql, QString* err
     PGresult* first = PQgetResult(handle_);
     const ExecStatusType status = first ? PQresultStatus(first) : PGRES_FATAL_ERROR;
     if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        *error = messageOf(first, handle_);
+        *error = isTimeout(first) ? Connection::timeoutMessage(timeout) : messageOf(first, handle_);
         PQclear(first);
         while (PGresult* r = PQgetResult(handle_))
             PQclear(r);
         return nullptr;
     }
-    auto reader = std::make_unique<PgRowReader>(*this, first);
+    auto reader = std::make_unique<PgRowReader>(*this, first, timeout);
     if (!reader->atEnd())
         reading_ = reader.get();
     return reader;
@@ -395,6 +411,7 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
                        QString* error)
 {
     finishReading();
+    timedOut_ = false;
     if (params.isEmpty())
         return finish(PQexec(handle_, sql.toUtf8().constData()), out, rowsAffected, error);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -430,6 +447,7 @@ bool PgStatements::finish(PGresult* r, Dataset* out, int* rowsAffected, QString*
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         *error = messageOf(r, handle_);
+        timedOut_ = isTimeout(r);
         PQclear(r);
         return false;
     }
@@ -438,6 +456,21 @@ bool PgStatements::finish(PGresult* r, Dataset* out, int* rowsAffected, QString*
     *rowsAffected = atoi(PQcmdTuples(r));
     PQclear(r);
     return true;
+}
+
+bool PgStatements::useTimeout(std::chrono::milliseconds timeout, QString* error)
+{
+    finishReading();
+    if (timeout.count() == serverTimeout_ || PQtransactionStatus(handle_) == PQTRANS_INERROR)
+        return true;
+    PGresult* r = PQexec(handle_, QByteArray("SET statement_timeout = " + QByteArray::number(timeout.count())).constData());
+    const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (ok)
+        serverTimeout_ = timeout.count();
+    else
+        *error = messageOf(r, handle_);
+    PQclear(r);
+    return ok;
 }
 
 void PgStatements::clear()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <chrono>
 #include <memory>
 
 struct pg_conn;   // libpq's PGconn
@@ -39,8 +40,18 @@ public:
     void clear();
     // A reader over one statement without parameters, its rows coming one at a time; null with
     // the server's message in *error. A statement run while it still reads first takes the rest
-    // of its rows into the reader, so neither cuts the other short.
-    std::unique_ptr<RowReader> reader(const QString& sql, QString* error);
+    // of its rows into the reader, so neither cuts the other short. A server time-out shows as
+    // the time-out message of `timeout`.
+    std::unique_ptr<RowReader> reader(const QString& sql, std::chrono::milliseconds timeout, QString* error);
+
+    // Sets the server's statement_timeout for the statements that follow, unless it holds that
+    // value already; skipped in a failed transaction, which takes no command but its end. False
+    // with the server's message.
+    bool useTimeout(std::chrono::milliseconds timeout, QString* error);
+    // The value set is no longer known (a rolled-back transaction takes its SET back).
+    void forgetTimeout() { serverTimeout_ = -1; }
+    // Whether the last statement run failed on the server's statement time-out.
+    bool timedOut() const { return timedOut_; }
 
 private:
     friend class PgRowReader;
@@ -57,6 +68,8 @@ private:
     PgRowReader* reading_ = nullptr;
     QHash<QString, Prepared> names_; // statement text -> its statement on the server
     quint64 next_ = 0;
+    qint64 serverTimeout_ = -1; // statement_timeout in ms the session holds, -1 when not known
+    bool timedOut_ = false;
 };
 
 // The statement text with each '?' outside quotes and comments replaced by $1, $2, ...

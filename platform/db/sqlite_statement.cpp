@@ -99,7 +99,8 @@ Dataset::Row rowOf(sqlite3_stmt* st, int columns)
 // Steps the statement a portion at a time; finalized when the reader ends.
 class SqliteRowReader : public RowReader {
 public:
-    SqliteRowReader(sqlite3* handle, sqlite3_stmt* st) : handle_(handle), st_(st)
+    SqliteRowReader(sqlite3* handle, sqlite3_stmt* st, SqliteTimeLimit& limit, std::chrono::milliseconds timeout)
+        : handle_(handle), st_(st), limit_(limit), timeout_(timeout)
     {
         for (int i = 0; i < sqlite3_column_count(st_); ++i)
             fields_ << QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -109,6 +110,16 @@ public:
     bool atEnd() const override { return done_; }
     bool read(int maxRows, QVector<Dataset::Row>* rows, QString* error) override
     {
+        const bool timed = limit_.arm(timeout_);
+        const bool ok = readPortion(maxRows, rows, error);
+        if (timed)
+            limit_.disarm();
+        return ok;
+    }
+
+private:
+    bool readPortion(int maxRows, QVector<Dataset::Row>* rows, QString* error)
+    {
         const int columns = int(fields_.size());
         for (int n = 0; n < maxRows && !done_; ++n) {
             const int rc = sqlite3_step(st_);
@@ -116,7 +127,8 @@ public:
                 done_ = true;
                 sqlite3_reset(st_); // ends the read at once, not when the reader goes
                 if (rc != SQLITE_DONE) {
-                    *error = QString::fromUtf8(sqlite3_errmsg(handle_));
+                    *error = limit_.expired() ? Connection::timeoutMessage(timeout_)
+                                              : QString::fromUtf8(sqlite3_errmsg(handle_));
                     return false;
                 }
                 break;
@@ -126,9 +138,10 @@ public:
         return true;
     }
 
-private:
     sqlite3* handle_;
     sqlite3_stmt* st_;
+    SqliteTimeLimit& limit_;
+    std::chrono::milliseconds timeout_;
     QStringList fields_;
     bool done_ = false;
 };
@@ -142,10 +155,11 @@ bool isTransactionBracket(const QString& sql)
 
 } // namespace
 
-std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, QString* error)
+std::unique_ptr<RowReader> SqliteStatements::reader(const QString& sql, std::chrono::milliseconds timeout,
+                                                    QString* error)
 {
     sqlite3_stmt* st = prepareOne(sql, error);
-    return st ? std::make_unique<SqliteRowReader>(handle_, st) : nullptr;
+    return st ? std::make_unique<SqliteRowReader>(handle_, st, timeLimit_, timeout) : nullptr;
 }
 
 // The statement of a text that holds exactly one; null with the message in *error.
@@ -331,6 +345,8 @@ qint64 SqliteStatements::lastInsertRowid() const
 {
     return sqlite3_last_insert_rowid(handle_);
 }
+
+bool SqliteStatements::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
 
 void SqliteStatements::clear()
 {

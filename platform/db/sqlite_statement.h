@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "db/row_reader.h"
+#include "db/sqlite_time_limit.h"
 
 #include <QHash>
 #include <QString>
@@ -19,7 +20,7 @@ namespace db {
 
 class SqliteStatements {
 public:
-    explicit SqliteStatements(sqlite3* handle) : handle_(handle) {}
+    explicit SqliteStatements(sqlite3* handle) : handle_(handle), timeLimit_(handle) {}
     ~SqliteStatements() { clear(); }
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;
@@ -31,9 +32,14 @@ public:
     bool run(const QString& sql, const QVariantList& params, Dataset* out, int* rowsAffected, QString* error);
     void clear(); // finalizes every cached statement
     qint64 lastInsertRowid() const;
+    // Whether the engine holds a transaction open (it ends one by itself when a statement in it
+    // is interrupted, for one).
+    bool inTransaction() const;
     // A reader over one statement without parameters, prepared for it alone (not cached); null
     // with the engine's message in *error when it cannot be prepared or holds a second statement.
-    std::unique_ptr<RowReader> reader(const QString& sql, QString* error);
+    // Each portion it reads is bounded by `timeout`.
+    std::unique_ptr<RowReader> reader(const QString& sql, std::chrono::milliseconds timeout, QString* error);
+    SqliteTimeLimit& timeLimit() { return timeLimit_; }
 
 private:
     // A cached statement and the field names of its result, made once: building them for
@@ -63,6 +69,7 @@ private:
     void forgetRecent();
 
     sqlite3* handle_;
+    SqliteTimeLimit timeLimit_;
     QHash<QString, Prepared> cache_;
     Recent recent_[16]; // a record's statements, each found by a few pointer comparisons
     int nextRecent_ = 0;

@@ -45,6 +45,9 @@ private slots:
         core::Tdata data;
         QVERIFY(data.baglan(tdb->connectionText()));
         db::Connection& c = data.FirmaConnection;
+        QCOMPARE(c.commandTimeout(), std::chrono::milliseconds(360000)); // the firm connection's own
+        if (c.engine() == db::Engine::Postgres)
+            QCOMPARE(c.scalar("SHOW statement_timeout").toString(), QStringLiteral("6min"));
         const qint64 head = account(c, "M1", s("Alıcı"), QVariant());
         QVERIFY(c.exec("UPDATE chtanim SET ANACHID=ID WHERE ID=?", {head}));
         const qint64 branch = account(c, "M2", s("Alıcı"), head);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 using db::Connection;
@@ -76,6 +77,7 @@ private slots:
     void fieldReadersRefuseBadInput();
     void callerQueryComboAndScriptFile();
     void noStoredConnection();
+    void statementsTakeTheirTimeOuts();
 };
 
 void TestRowWriter::init()
@@ -682,4 +684,56 @@ void TestRowWriter::noStoredConnection()
 }
 
 QTEST_MAIN(TestRowWriter)
+// A caller's query that runs past the connection's time-out shows the SQL error window with the
+// time-out message; the library's own statements run with 600 seconds (read back where the
+// engine tells it), and the connection keeps its own time-out afterwards.
+void TestRowWriter::statementsTakeTheirTimeOuts()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY2(prepareStok(c), qPrintable(c.lastError()));
+    constexpr std::chrono::milliseconds kShort{250};
+    c.setCommandTimeout(kShort);
+
+    db::Dataset data;
+    QStringList endless{"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000000000)",
+                        "SELECT COUNT(*) FROM n"};
+    QVERIFY(!VELT_DBU_sqlkisakodsorgugetir(&endless, &data));
+    const ui::ShownDialog shown = ui::DialogSeam::instance().last();
+    QCOMPARE(shown.kind, QStringLiteral("sqlhata"));
+    QVERIFY2(shown.text.startsWith(QStringLiteral("Sorgu Hatası\nHATA:") + Connection::timeoutMessage(kShort) + u'\n'),
+             qPrintable(shown.text));
+    QCOMPARE(str(VELT_DBU_ver_sonhata()), Connection::timeoutMessage(kShort));
+
+    if (c.engine() == db::Engine::Postgres) {
+        struct Case {
+            const char* name;
+            std::function<QString()> read;
+            QString expected;
+        };
+        QComboBox combo;
+        const QList<Case> cases{
+            {"shared query", [] {
+                 QStringList show{"SHOW statement_timeout"};
+                 return VELT_DBU_sqlkisakodsorguyap(&show) ? str(VELT_DBU_FieldA2("statement_timeout")) : QString();
+             }, QStringLiteral("10min")},
+            {"combo fill", [&] {
+                 QStringList show{"SHOW statement_timeout"};
+                 return VELT_DBU_sqlkisakodsorgugetir_combodoldur(&show, "statement_timeout", &combo) ? combo.itemText(0) : QString();
+             }, QStringLiteral("10min")},
+            {"caller's query", [&] {
+                 QStringList show{"SHOW statement_timeout"};
+                 return VELT_DBU_sqlkisakodsorgugetir(&show, &data) ? str(VELT_DBU_FieldA(&data, "statement_timeout")) : QString();
+             }, QStringLiteral("250ms")},
+        };
+        for (const Case& k : cases)
+            QVERIFY2(k.read() == k.expected, k.name);
+    }
+    QCOMPARE(c.commandTimeout(), kShort);
+    VELT_DBU_hazirla();
+    VELT_DBU_EkleAlanA("KOD", "sonra");
+    QVERIFY(VELT_DBU_ekle("stok") > 0);
+    QCOMPARE(c.commandTimeout(), kShort);
+}
+
 #include "tst_row_writer.moc"

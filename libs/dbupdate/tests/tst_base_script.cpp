@@ -5,6 +5,7 @@
 #include "schema_checks.h"
 
 #include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 
 #include <QTest>
@@ -238,6 +239,19 @@ private slots:
         for (int i = 0; i < plan.recordCount(); ++i)
             lines << plan.valueAt(i, plan.fieldCount() - 1).toString();
         QVERIFY2(lines.join('\n').contains(index, Qt::CaseInsensitive), qPrintable(lines.join('\n')));
+    }
+
+    // The script and the update run unbounded whatever the connection's command time-out (an
+    // index over a large table takes long), and leave the connection's own in place.
+    void runsPastTheConnectionsTimeOut()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        c.setCommandTimeout(std::chrono::milliseconds(1));
+        QString error;
+        QVERIFY2(dbupdate::createFirmSchema(c, &error), qPrintable(error));
+        QCOMPARE(c.commandTimeout(), std::chrono::milliseconds(1));
+        c.setCommandTimeout(db::Connection::kDefaultCommandTimeout);
     }
 
     void closedConnection()

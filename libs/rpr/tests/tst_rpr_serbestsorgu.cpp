@@ -4,6 +4,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_kutuphanesi.h"
+#include "rapor_parcalari.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
 #include "supergridayarfrm.h"
@@ -82,6 +83,7 @@ private slots:
     void tumunuSec();
     void tumunuKapat();
     void ekranGoruntuleri();
+    void sorguZamanAsimi();
 
 private:
     rpr::Tsupergridfrm* editorla(const QStringList& sql);
@@ -120,6 +122,25 @@ void TstRprSerbestSorgu::cleanupTestCase()
 {
     kayitli_scm::kaldir();
     tdb_.reset();
+}
+
+// The window's query runs with the report's 900 seconds (the engine that can tell reads it back),
+// and the connection keeps its own time-out afterwards.
+void TstRprSerbestSorgu::sorguZamanAsimi()
+{
+    db::Connection& c = tdb_->connection();
+    const std::chrono::milliseconds once = c.commandTimeout();
+    c.setCommandTimeout(std::chrono::milliseconds(250));
+    db::Dataset sonuc;
+    QVERIFY(rpr::raporSorgusu(c, QStringLiteral("SELECT COUNT(*) FROM sorgudeneme"), sonuc));
+    QCOMPARE(sonuc.valueAt(0, 0).toInt(), 4);
+    if (c.engine() == db::Engine::Postgres) {
+        rpr::Tsupergridfrm* p = parametreli({QStringLiteral("SHOW statement_timeout")}, nullptr);
+        QVERIFY(p);
+        QCOMPARE(p->satirModeli()->value(0, QStringLiteral("statement_timeout")).toString(), QStringLiteral("15min"));
+    }
+    QCOMPARE(c.commandTimeout(), std::chrono::milliseconds(250));
+    c.setCommandTimeout(once);
 }
 
 rpr::Tsupergridfrm* TstRprSerbestSorgu::editorla(const QStringList& sql)
