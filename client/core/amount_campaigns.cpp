@@ -228,9 +228,11 @@ QList<KampanyaKalemi> AmountCampaigns::kalemler(const KampanyaBelgesi& belge, co
         var[i] = !bant.isNull(alan);
         iskonto[i] = bant.number(alan);
     }
-    // Rounded to the cent first, so 200 free at 50 buys 4 units, not 3.
-    const double bedelsiz = yuvarla(bedelsizTutar(sekil, aday.tabanTutar, iskonto, var), -2);
-    const double miktar = std::floor(bedelsiz / fiyat + 1e-9);
+    // The whole units the free amount buys, floored unrounded: 44,996 free at 15 buys 2, not
+    // the 3 that 45,00 would. The small margin only absorbs the binary noise of the cascade, so
+    // 200 free at 50 still buys 4.
+    const double bedelsiz = bedelsizTutar(sekil, aday.tabanTutar, iskonto, var);
+    const double miktar = std::floor(bedelsiz / fiyat * (1 + 1e-12));
     if (bedelsiz <= 0 || miktar < 1)
         return {};
     k.miktar = miktar;

@@ -136,8 +136,10 @@ protected:
     virtual void kilitTusu() { kilitDegistir(); }
     QString kapatmaSorusu() const override { return ayarlar_.kapatmaSorusu; }
 
-private:
+    // The title from baslikMetni, on the window and in the open-window bar.
     void baslikAyarla();
+
+private:
     void yaziciyiDoldur();
     void kilitGoster();
 

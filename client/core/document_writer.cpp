@@ -216,6 +216,7 @@ EvrakToplamlari DocumentWriter::toplamlar() const
 
 bool DocumentWriter::kontrol(QString&) { return true; }
 bool DocumentWriter::numaraVer(QString&) { return true; }
+bool DocumentWriter::kayitliDurumKontrol(qint64, QString&) { return true; }
 void DocumentWriter::baslikDegerleri(QVariantMap&, bool) {}
 bool DocumentWriter::hareketleriHazirla(QString&) { return true; }
 bool DocumentWriter::yazildi(qint64, bool, QString&) { return true; }
@@ -431,7 +432,8 @@ bool DocumentWriter::yaz(qint64& baslikId, const QString& kullanici, QString& ha
             idler << db::Dataset::toInteger(k.satirlar.valueAt(r, alan));
         yazimKimlikleri_ << idler;
     }
-    return baslikYaz(baslikId, kullanici, hata) && (yeniKayit || sahipleriTemizle(baslikId, hata)) &&
+    return (yeniKayit || kayitliDurumKontrol(baslikId, hata)) && baslikYaz(baslikId, kullanici, hata) &&
+           (yeniKayit || sahipleriTemizle(baslikId, hata)) &&
            kalemleriYaz(baslikId, yeniKayit, hata) && hareketleriHazirla(hata) && hareketleriYaz(baslikId, hata) &&
            isaretleriYaz(baslikId, false, hata) && yazildi(baslikId, yeniKayit, hata) &&
            (yeniKayit || logYaz(baslikId, kullanici, hata));

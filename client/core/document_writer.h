@@ -160,6 +160,9 @@ protected:
     virtual bool kontrol(QString& hata);
     // Inside the transaction, before the header is written: a new document takes its number.
     virtual bool numaraVer(QString& hata);
+    // Inside the transaction, first, for a stored document: the re-read of its stored row, so
+    // that another user's change committed since the checks refuses the save. True by default.
+    virtual bool kayitliDurumKontrol(qint64 baslikId, QString& hata);
     // Header values beyond baslikAlanlari() (computed columns, kind codes).
     virtual void baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit);
     // The columns of row `satir` of line table `tablo`; default: the table's columns, the link

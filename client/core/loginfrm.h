@@ -1,6 +1,6 @@
 // Tloginfrm's live pieces: the client's local folders, fixed when it is made, the opening of
-// local tables in the common data folder and the spreadsheet export of a grid. Its own login is
-// never shown (the login library logs users in), so nothing else of it is built.
+// local tables in the common data folder and the spreadsheet export of a grid. Its own login
+// form (LoginFormu, login_formu.h) is shown by no command: the login library logs users in.
 #pragma once
 
 #include <QString>

@@ -137,6 +137,20 @@ QString ayar(const char* anahtar)
     return QSettings(ini, QSettings::IniFormat).value(QLatin1String(anahtar)).toString();
 }
 
+} // namespace
+
+QString pdfDosyaAdi(const QString& baslik)
+{
+    // Separators and the characters other systems refuse go; Turkish letters and blanks stay.
+    static const QRegularExpression yasak(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    QString ad = baslik;
+    ad.replace(yasak, QStringLiteral("_"));
+    ad = ad.trimmed();
+    return ad.isEmpty() || ad == QLatin1String(".") || ad == QLatin1String("..") ? QStringLiteral("_") : ad;
+}
+
+namespace {
+
 // The pages as the next free "<baslik>-<n>.pdf" of `klasor`: its path, or empty when the
 // folder cannot be made or the file cannot be written.
 QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay,
@@ -144,8 +158,7 @@ QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>&
 {
     if (klasor.isEmpty() || !QDir().mkpath(klasor))
         return {};
-    QString ad = baslik;
-    ad.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("_")); // the title never leaves the folder
+    const QString ad = pdfDosyaAdi(baslik);
     QString yol;
     for (int n = 1; yol.isEmpty() || QFile::exists(yol); ++n)
         yol = QDir(klasor).filePath(QStringLiteral("%1-%2.pdf").arg(ad).arg(n));

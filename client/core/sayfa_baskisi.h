@@ -66,6 +66,11 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Ka
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
                      bool yatay = false, Kagit kagit = Kagit::A4);
 
+// The file name a title gives its PDF copies: the characters a file name cannot hold (path
+// separators, control characters, the ones other systems refuse) become "_", Turkish letters
+// and blanks stay ("Fatura Dökümü").
+QString pdfDosyaAdi(const QString& baslik);
+
 // The pages straight to the printer, without a preview: the default printer, or numbered PDF
 // files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru` of VELTEntegre.ini
 // names. Told to the dialog seam first (kind "yazdir", the title, `ozet`, the PDF's path), so a

@@ -36,6 +36,8 @@ inline constexpr const char* kilit = "yerel_kilit";               // Tkilitfrm: 
 inline constexpr const char* gizli = "yerel_gizli";               // Tgizlifrm, a click closes it
 inline constexpr const char* kayitbilgi = "yerel_kayitbilgi";     // Tkayitbilgifrm; details: the four fields
 inline constexpr const char* kayitgecmisi = "yerel_kayitgecmisi"; // Tlogfrm; details: the history lines
+inline constexpr const char* veritabanihatasi = "yerel_veritabanihatasi"; // Tveritabanihatasifrm; details: the hints
+inline constexpr const char* konsol = "yerel_konsol";             // Tkonsolfrm, "Kapat" only
 } // namespace yerel
 
 } // namespace core

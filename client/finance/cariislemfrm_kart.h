@@ -38,11 +38,16 @@ struct Tcariislemfrm::Kart {
         }
     }
     QString ozelKodMetni() const { return ozelKod && ozelKod->isVisibleTo(panel) ? ozelKod->currentText() : QString(); }
+    // The stored line special code; one no longer in the list is added to it, so that it shows
+    // and a rewrite keeps it until the clerk picks another.
     void ozelKodSec(const QString& metin)
     {
-        const int i = ozelKod->findText(metin);
-        if (i >= 0)
-            ozelKod->setCurrentIndex(i);
+        int i = ozelKod->findText(metin);
+        if (i < 0) {
+            ozelKod->insertItem(0, metin);
+            i = 0;
+        }
+        ozelKod->setCurrentIndex(i);
     }
 };
 

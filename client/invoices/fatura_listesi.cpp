@@ -2,10 +2,15 @@
 // the account filter's lines come quoted from the core's list tools.
 #include "invoices/fatura_listesi.h"
 
+#include "invoices/document_kinds.h"
+
 #include "data2.h"
 #include "db_error.h"
 
 #include "db/connection.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace invoices {
 namespace {
@@ -111,15 +116,13 @@ void FaturaListesi::suzgecleriIptal()
 
 QString FaturaListesi::dokumBasligi(int islemTipi)
 {
-    switch (islemTipi) {
-    case 1: return s("Alış Faturası Dökümü");
-    case 2: return s("Satış Faturası Dökümü");
-    case 3: return s("Alış İade Faturası Dökümü");
-    case 4: return s("Satış İade Faturası Dökümü");
-    case 8: return s("Alış İrsaliyesi Dökümü");
-    case 9: return s("Satış İrsaliyesi Dökümü");
-    default: return {};
-    }
+    // The kinds that print under a title, named as the kind table names them (8 the sales-return
+    // waybill, 9 the retail slip), so the list and the document window never disagree.
+    static const int basliklilar[] = {1, 2, 3, 4, 8, 9};
+    if (std::find(std::begin(basliklilar), std::end(basliklilar), islemTipi) == std::end(basliklilar))
+        return {};
+    const EvrakTuru* tur = evrakTuru(faturaKodu(islemTipi));
+    return tur ? s(tur->kayitliBaslik) + s(" Dökümü") : QString();
 }
 
 bool FaturaListesi::ozelKodYaz(core::Tdata2& yazici, const QList<qint64>& idler, const QString& kod)

@@ -53,6 +53,16 @@ int Tfaturafrm::cariGrubu() const
     }
 }
 
+// The kind's caption, behind the account's title once there is an account; a saved new
+// document reads as stored from then on.
+void Tfaturafrm::basligiYenile()
+{
+    basligiYaz();
+    if (cariId > 0 && !c1a3->text().isEmpty())
+        baslik_ = c1a3->text() + s(" [") + baslik_ + u']';
+    baslikAyarla();
+}
+
 void Tfaturafrm::cariSecildi()
 {
     core::ClientContext* ctx = core::ClientContext::current();
@@ -68,10 +78,8 @@ void Tfaturafrm::cariSecildi()
     }
     const core::TableQuery& ch = d2.chtanim;
     const auto t = [&ch](const char* k) { return ch.text(QLatin1String(k)); };
-    basligiYaz();
-    baslik_ = t("CHUNVAN") + s(" [") + baslik_ + u']';
-    setWindowTitle(baslik_);
     c1a3->setText(t("CHUNVAN"));
+    basligiYenile();
     a1->setText(t("CHKOD"));
     a2->setText(t("CHUNVAN"));
     b1->setText(t("CHADRESFATURA"));

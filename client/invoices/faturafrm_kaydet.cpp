@@ -125,6 +125,7 @@ KisitlamaGirdisi Tfaturafrm::kisitlamaGirdisi() const
     g.i1 = core::sayiAlaniDegeri(i1);
     g.i2 = core::sayiAlaniDegeri(i2);
     g.rx = &store_->rx();
+    g.brx = topluFatura ? &store_->brx() : nullptr;
     return g;
 }
 
@@ -143,6 +144,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     kilitliKayit = kilitliGorunum = kilitGorunumu();
     kilitDurumuGoster();
     yeniGorunum(false);
+    basligiYenile();
     nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
     terminalGoster();
     bakiyeleriGoster();

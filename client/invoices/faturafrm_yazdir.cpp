@@ -91,7 +91,19 @@ void Tfaturafrm::SpeedButton3Click()
         scm_mesaj_tamam(s("Dikkat! Seçili cari hesap E-Fatura kullanıyor olarak işeretli. Matbu fatura kesilmemesi "
                           "gerekir"));
     baglam().openers.faturayazdirdos.evrakYazdirSecimli(faturaId);
+    yazdirildiOku();
     activateWindow();
+}
+
+// The printed mark as the print left it in the stored row: shown at once, and kept by the
+// next save instead of the value read when the document was opened.
+void Tfaturafrm::yazdirildiOku()
+{
+    const QVariant v = store_->connection().scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {faturaId});
+    if (!v.isValid())
+        return;
+    store_->degerler().yazdirildi = v.toInt() != 0;
+    yazdirildiGoster();
 }
 
 void Tfaturafrm::MatbuYazdr1Click()

@@ -13,6 +13,7 @@
 #include "record_rows.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -86,10 +87,13 @@ bool InvoiceStore::duzeltKaydet(const QString& kullanici)
     return kaydet(kullanici);
 }
 
-int InvoiceStore::durumKontrol(qint64 faturaId)
+int InvoiceStore::durumKontrol(qint64 faturaId) { return durumOku(faturaId, false); }
+
+int InvoiceStore::durumOku(qint64 faturaId, bool kilitle)
 {
     db::Dataset d;
-    if (!connection().query(s("SELECT ID, ISLEMTIPI, DURUM FROM fatura WHERE ID=?"), d, {faturaId}))
+    const QString kilit = kilitle ? connection().dialect().forUpdate() : QString();
+    if (!connection().query(s("SELECT ID, ISLEMTIPI, DURUM FROM fatura WHERE ID=?") + kilit, d, {faturaId}))
         return -1;
     if (d.isEmpty() || d.integer(s("DURUM")) == -1)
         return 1;
@@ -111,11 +115,16 @@ bool InvoiceStore::kontrol(QString& hata)
         hata = s("Hareket depo kartı seçmelisiniz");
         return false;
     }
-    if (yeni())
-        return true;
+    return true;
+}
+
+bool InvoiceStore::kayitliDurumKontrol(qint64 baslikId, QString& hata)
+{
     // Another user's cancel or conversion of the stored row stops the save before anything is
-    // written (the header update would overwrite the state it reads).
-    switch (durumKontrol(id())) {
+    // written (the header update would overwrite the state it reads). Read inside the save's
+    // transaction with the row locked, so a cancel or conversion committed after the window's
+    // own check is seen, and one that starts later waits for this save.
+    switch (durumOku(baslikId, true)) {
     case 0: return true;
     case 1:
         hata = s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "

@@ -188,46 +188,86 @@ bool RestrictionChecks::eksiStokKontrol()
     const QString k = s("KISITLAMA_EKSISTOK");
     if (gecer(k) || !g_.rx)
         return true;
+    StokIhtiyaci ihtiyac;
+    QList<qint64> birlesik;
+    if (g_.brx && !g_.brx->isEmpty()) {
+        // A merged invoice moves no stock of its own: its lines are the merged waybills' stock
+        // rows, already in the balance. Those rows are left out of the balance and counted once,
+        // each in its own warehouse.
+        for (int r = 0; r < g_.brx->recordCount(); ++r)
+            birlesik << tamsayi(*g_.brx, r, "SID");
+        if (!birlesikIhtiyac(birlesik, ihtiyac))
+            return okumaHatasi();
+    } else {
+        rxIhtiyaci(ihtiyac);
+    }
+    if (ihtiyac.sira.isEmpty())
+        return true;
+    QString sql = s("SELECT s.STOKID,COALESCE(s.DEPOID,0) AS DEPOID,"
+                    "SUM(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0)) AS BAKIYE FROM stokhareket s "
+                    "WHERE s.STOKID IN (") + db::placeholders(int(ihtiyac.stoklar.size())) + u')';
+    QVariantList p;
+    for (qint64 st : ihtiyac.stoklar)
+        p << st;
+    if (!g_.yeniEvrak) {
+        sql += s(" AND COALESCE(s.FATURAID,0)<>?");
+        p << g_.faturaId;
+    }
+    if (!birlesik.isEmpty()) {
+        sql += s(" AND s.ID NOT IN (") + db::placeholders(int(birlesik.size())) + u')';
+        for (qint64 id : birlesik)
+            p << id;
+    }
+    sql += s(" GROUP BY s.STOKID,COALESCE(s.DEPOID,0)");
+    db::Dataset d;
+    if (!c_.query(sql, d, p))
+        return okumaHatasi();
+    QHash<StokIhtiyaci::Anahtar, double> bakiyeler;
+    for (d.first(); !d.eof(); d.next())
+        bakiyeler.insert({d.integer(s("STOKID")), d.integer(s("DEPOID"))}, d.number(s("BAKIYE")));
+    for (const StokIhtiyaci::Anahtar& a : ihtiyac.sira)
+        if (bakiyeler.value(a) - ihtiyac.miktarlar.value(a) < -1e-9)
+            return core::yetki_kisitlamakontrol(k);
+    return true;
+}
+
+void RestrictionChecks::StokIhtiyaci::ekle(qint64 stok, qint64 depo, double miktar)
+{
+    const Anahtar a{stok, depo};
+    if (!miktarlar.contains(a))
+        sira << a;
+    miktarlar[a] += miktar;
+    if (!stoklar.contains(stok))
+        stoklar << stok;
+}
+
+void RestrictionChecks::rxIhtiyaci(StokIhtiyaci& ihtiyac) const
+{
     // The lines of one stock and warehouse together, in the order they first appear.
-    using Anahtar = QPair<qint64, qint64>;
-    QList<Anahtar> sira;
-    QHash<Anahtar, double> miktarlar;
-    QList<qint64> stoklar;
     const db::Dataset& rx = *g_.rx;
     for (int r = 0; r < rx.recordCount(); ++r) {
         const qint64 stok = tamsayi(rx, r, "STOKID");
         if (stok == 0)
             continue;
         const qint64 kalemDepo = tamsayi(rx, r, "DEPOID");
-        const Anahtar a{stok, kalemDepo != 0 ? kalemDepo : g_.depoId};
-        if (!miktarlar.contains(a))
-            sira << a;
-        miktarlar[a] += alan(rx, r, "MIKTAR");
-        if (!stoklar.contains(stok))
-            stoklar << stok;
+        ihtiyac.ekle(stok, kalemDepo != 0 ? kalemDepo : g_.depoId, alan(rx, r, "MIKTAR"));
     }
-    if (sira.isEmpty())
-        return true;
-    QString sql = s("SELECT s.STOKID,COALESCE(s.DEPOID,0) AS DEPOID,"
-                    "SUM(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0)) AS BAKIYE FROM stokhareket s "
-                    "WHERE s.STOKID IN (") + db::placeholders(int(stoklar.size())) + u')';
+}
+
+bool RestrictionChecks::birlesikIhtiyac(const QList<qint64>& satirlar, StokIhtiyaci& ihtiyac) const
+{
     QVariantList p;
-    for (qint64 st : stoklar)
-        p << st;
-    if (!g_.yeniEvrak) {
-        sql += s(" AND COALESCE(s.FATURAID,0)<>?");
-        p << g_.faturaId;
-    }
-    sql += s(" GROUP BY s.STOKID,COALESCE(s.DEPOID,0)");
+    for (qint64 id : satirlar)
+        p << id;
     db::Dataset d;
-    if (!c_.query(sql, d, p))
-        return okumaHatasi();
-    QHash<Anahtar, double> bakiyeler;
+    if (!c_.query(s("SELECT STOKID,COALESCE(DEPOID,0) AS DEPOID,"
+                    "COALESCE(CIKANMIKTAR,0)-COALESCE(GIRENMIKTAR,0) AS MIKTAR FROM stokhareket WHERE ID IN (") +
+                      db::placeholders(int(satirlar.size())) + s(") ORDER BY ID"),
+                  d, p))
+        return false;
     for (d.first(); !d.eof(); d.next())
-        bakiyeler.insert({d.integer(s("STOKID")), d.integer(s("DEPOID"))}, d.number(s("BAKIYE")));
-    for (const Anahtar& a : sira)
-        if (bakiyeler.value(a) - miktarlar.value(a) < -1e-9)
-            return core::yetki_kisitlamakontrol(k);
+        if (d.integer(s("STOKID")) != 0)
+            ihtiyac.ekle(d.integer(s("STOKID")), d.integer(s("DEPOID")), d.number(s("MIKTAR")));
     return true;
 }
 

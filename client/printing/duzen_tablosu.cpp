@@ -40,6 +40,18 @@ QStringList DuzenTablosu::kutuOgeleri()
 
 bool DuzenTablosu::dosModu() const { return tablo_ && tablo_->boolAlan(QStringLiteral("DOSMOD")); }
 
+bool DuzenTablosu::kayitVar() const { return tablo_ && !tablo_->kayitlar().isEmpty(); }
+
+bool DuzenTablosu::tasarlanmis() const
+{
+    if (!kayitVar() || tablo_->kayitlar().eof())
+        return false;
+    for (int n = 1; n <= 82; ++n)
+        if (n != 12 && n != 43 && tablo_->boolAlan(QStringLiteral("A%1").arg(n)))
+            return true;
+    return false;
+}
+
 int DuzenTablosu::index() const { return tablo_ ? tablo_->intAlan(QStringLiteral("INDEX")) : 0; }
 
 } // namespace printing

@@ -99,6 +99,8 @@ void Tfaturayazdirdosfrm::evrakYazdirSecimli(qint64 faturaId)
     if (kutuphaneYazdirdi(faturaId))
         return;
     duzenAl();
+    if (!duzenKayitliMi())
+        return;
     istek.evrakModu = true;
     istek.evrakId = faturaId;
     grupVarsayilaniniBul(evrakGrubuBul(faturaId), true, true);
@@ -108,6 +110,8 @@ void Tfaturayazdirdosfrm::evrakYazdirSecimli(qint64 faturaId)
 void Tfaturayazdirdosfrm::evrakYazdirDogrudan(qint64 faturaId)
 {
     duzen.al(data_); // the box keeps its items
+    if (!duzenKayitliMi())
+        return;
     istek.evrakModu = true;
     istek.evrakId = faturaId;
     dogrudanYazdirAyarla(true);
@@ -119,6 +123,8 @@ void Tfaturayazdirdosfrm::depoFisiYazdirSecimli(qint64 fisNo)
 {
     istek.listeModu = false;
     duzenAl();
+    if (!duzenKayitliMi())
+        return;
     istek.evrakModu = false;
     istek.fisNo = fisNo;
     grupVarsayilaniniBul(istek.evrakGrubu, false, false);
@@ -147,7 +153,8 @@ void Tfaturayazdirdosfrm::listeYazdirSecimli(const core::ListeYazdirDegerleri& d
     duzenAl();
     istek.evrakModu = false;
     grupVarsayilaniniBul(istek.evrakGrubu, false, false);
-    goster();
+    if (duzenKayitliMi())
+        goster();
     listeyiBirak();
 }
 
@@ -158,12 +165,15 @@ void Tfaturayazdirdosfrm::listeYazdirDogrudan(const core::ListeYazdirDegerleri& 
     istek.evrakModu = false;
     dogrudanYazdirAyarla(true);
     grupVarsayilaniniBul(istek.evrakGrubu, false, false);
-    listeSayfasi();
+    if (duzenTasarlanmisMi())
+        listeSayfasi();
     listeyiBirak();
 }
 
 void Tfaturayazdirdosfrm::evrakSayfasi(qint64 faturaId)
 {
+    if (!duzenTasarlanmisMi())
+        return;
     const bool dos = duzen.dosModu();
     const int sayfa = dos ? evrakSayfasiYazdir(faturaId)
                           : grafik_.sayfalar().evrakSayfasiYazdir(grafik_.ortam(duzen), faturaId);
@@ -181,6 +191,8 @@ void Tfaturayazdirdosfrm::listeSayfasi()
 
 void Tfaturayazdirdosfrm::yazdirVeyaOnizle()
 {
+    if (!duzenTasarlanmisMi())
+        return;
     if (istek.evrakModu) {
         faturaAc(istek.evrakId);
         evrakSayfasi(istek.evrakId);

@@ -41,6 +41,8 @@ void Tfaturayazdirfrm::faturaDokumuYazdir(qint64 faturaId, const QString& baslik
 void Tfaturayazdirfrm::evrakYazdirSecimli(qint64 faturaId)
 {
     duzenAl();
+    if (!duzenKayitliMi())
+        return;
     istek.evrakModu = true;
     istek.evrakId = faturaId;
     DuzenSecimi secim(duzen);
@@ -63,6 +65,8 @@ void Tfaturayazdirfrm::depoFisiDuzenHazirla(qint64 fisNo)
 
 void Tfaturayazdirfrm::yazdirVeyaOnizle()
 {
+    if (!duzenTasarlanmisMi())
+        return;
     if (istek.evrakModu) {
         faturaAc(istek.evrakId);
         evrakSayfasiYazdir(istek.evrakId);

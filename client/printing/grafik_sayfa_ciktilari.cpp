@@ -31,10 +31,15 @@ int GrafikSayfaCiktilari::gonder(const SayfaOrtami& ortam, const std::function<i
         const int sayfaSayisi = hazirla();
         for (int k = 1; k <= sayfaSayisi; ++k) {
             sonSayfalar << sayfa(k);
-            if (ortam.istek.dogrudanYazdir)
-                cikis.yazdir(sonSayfalar.last(), k);
-            else
+            if (!ortam.istek.dogrudanYazdir) {
                 cikis.onizle(sonSayfalar.last(), k);
+                continue;
+            }
+            QString hata;
+            if (!cikis.yazdir(sonSayfalar.last(), k, &hata)) {
+                scm_mesaj_kritikdur(QStringLiteral("Yazıcıya gönderilemedi: ") + hata);
+                return 0; // the document did not go out whole: nothing counts as printed
+            }
         }
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());

@@ -46,7 +46,7 @@ int MetinSayfaCiktilari::gonder(const SayfaOrtami& ortam, const std::function<in
             if (!cikis.sayfaGonder(kuyruk, sonSayfalar.last(), araclar.zrp.sayfaBoyu, araclar.zrp.sikistirilmis, &hata)) {
                 scm_mesaj_kritikdur(QStringLiteral("Yazıcıya gönderilemedi: ") + kuyruk
                                     + (hata.isEmpty() ? QString() : u'\n' + hata));
-                break;
+                return 0; // the document did not go out whole: nothing counts as printed
             }
             ++gonderilen;
         }

@@ -9,11 +9,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 
 namespace printing {
@@ -35,26 +37,45 @@ SayfaCikisi::SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDo
     pdfKlasoru_ = QSettings(dosya, QSettings::IniFormat).value(QStringLiteral("Yazdirma/PdfKlasoru")).toString();
 }
 
-bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo)
+bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
 {
+    const auto hataVer = [hata](const QString& metin) {
+        if (hata)
+            *hata = metin;
+        return false;
+    };
+    QPainter p;
     if (!pdfKlasoru_.isEmpty()) {
-        QDir().mkpath(pdfKlasoru_);
-        QPdfWriter pdf(QDir(pdfKlasoru_).filePath(QStringLiteral("Evrak-%1.pdf").arg(sayfaNo)));
+        // The next free number, so an earlier print's file stays (page 1 of a first print: Evrak-1).
+        QString dosya;
+        for (int n = sayfaNo; dosya.isEmpty() || QFileInfo::exists(dosya); ++n)
+            dosya = QDir(pdfKlasoru_).filePath(QStringLiteral("Evrak-%1.pdf").arg(n));
+        if (!QDir().mkpath(pdfKlasoru_))
+            return hataVer(QStringLiteral("Klasör açılamadı: ") + pdfKlasoru_);
+        QPdfWriter pdf(dosya);
         pdf.setTitle(QStringLiteral("Evrak"));
         pdf.setResolution(600);
         pdf.setPageLayout(QPageLayout(sayfa.kagit(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter p;
         if (!p.begin(&pdf))
-            return false;
+            return hataVer(QStringLiteral("Dosya yazılamadı: ") + dosya);
         sayfa.boya(p);
-        p.end();
+        if (!p.end() || !QFileInfo(dosya).size())
+            return hataVer(QStringLiteral("Dosya yazılamadı: ") + dosya);
     } else {
+        // Without a printer Qt falls back to a PDF printer with no file, which prints nowhere.
+        const bool pdf = yazici_.outputFormat() == QPrinter::PdfFormat;
+        const QString ad = pdf ? yazici_.outputFileName() : yazici_.printerName();
+        const QPrinterInfo bilgi = pdf ? QPrinterInfo() : QPrinterInfo::printerInfo(ad);
+        if (ad.isEmpty() || (!pdf && bilgi.isNull()))
+            return hataVer(QStringLiteral("Yazıcı bulunamadı") + (ad.isEmpty() ? QString() : QStringLiteral(": ") + ad));
+        if (!pdf && bilgi.state() == QPrinter::Error)
+            return hataVer(QStringLiteral("Yazıcı iş kabul etmiyor: ") + ad);
         kagidiAyarla(yazici_, sayfa);
-        QPainter p;
         if (!p.begin(&yazici_))
-            return false;
+            return hataVer(QStringLiteral("Yazıcı açılamadı: ") + ad);
         sayfa.boya(p);
-        p.end();
+        if (!p.end() || yazici_.printerState() == QPrinter::Error || yazici_.printerState() == QPrinter::Aborted)
+            return hataVer(QStringLiteral("Yazıcı işi tamamlayamadı: ") + ad);
     }
     ++gonderilen_;
     return true;

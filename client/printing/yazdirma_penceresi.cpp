@@ -168,6 +168,26 @@ int YazdirmaPenceresi::evrakGrubuBul(qint64 faturaId)
 
 int YazdirmaPenceresi::goster() { return calistir(tur_, windowTitle()); }
 
+bool YazdirmaPenceresi::duzenKayitliMi()
+{
+    if (duzen.kayitVar())
+        return true;
+    scm_mesaj_kritikdur(s("Tanımlı bir rapor düzeni yok, hiçbir şey yazdırılmadı. Rapor düzenlerini \"Fatura Dizaynı\" "
+                          "penceresinde tasarlayın."));
+    return false;
+}
+
+bool YazdirmaPenceresi::duzenTasarlanmisMi()
+{
+    if (!duzenKayitliMi())
+        return false;
+    if (duzen.tasarlanmis())
+        return true;
+    scm_mesaj_kritikdur(s("Seçilen rapor düzeninde yerleştirilmiş bir alan yok, hiçbir şey yazdırılmadı. Rapor düzenini "
+                          "\"Fatura Dizaynı\" penceresinde tasarlayın."));
+    return false;
+}
+
 // Esc closes; Enter with Ctrl alone previews; any other Enter prints.
 bool YazdirmaPenceresi::onizlemeTus(QWidget*, QKeyEvent* olay)
 {

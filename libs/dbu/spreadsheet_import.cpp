@@ -106,8 +106,10 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
             ++count;
             continue;
         }
+        // Only a number above 0 is a value: 0, a negative number (its sign kept, never turned
+        // into a positive price) and a text that does not convert leave the row as it was.
         double number = 0;
-        if (!cellNumber(value, &number) || number == 0)
+        if (!cellNumber(value, &number) || number <= 0)
             continue;
         if (decimals >= 0 && decimals <= 4)
             data->setValue(valueField, roundAt(number, -decimals));

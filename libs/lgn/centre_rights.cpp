@@ -75,7 +75,7 @@ bool CentreRights::mayWrite(int centre) const
         if (u_ == 0)
             return true;
         if (u_ == 1)
-            return centre > 0;
+            return centre != 0;
         if (u_ == 2)
             return centre >= 2;
         return centre == u_;

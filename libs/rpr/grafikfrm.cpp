@@ -1,6 +1,9 @@
-// The chart window over Qt Charts: bar sets per value field, labels turned 90 degrees, legend on
-// the left, title on the right; the view controls are scroll bars laid over the chart.
+// The chart window: in 3-D over Qt Data Visualization where OpenGL can be had, else flat over Qt
+// Charts; bar series per value field, labels turned 90 degrees, legend on the left, title on the
+// right; the view controls are scroll bars laid over the chart.
 #include "grafikfrm.h"
+
+#include "grafik_3b.h"
 
 #include "hakkindafrm.h"
 
@@ -10,9 +13,13 @@
 
 #include "db/dataset.h"
 
+#include <Q3DBars>
+#include <Q3DTheme>
+#include <QBar3DSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategory3DAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
@@ -70,25 +77,23 @@ Tgrafikfrm::Tgrafikfrm(QWidget* sahip) : QWidget(sahip, Qt::Window)
     ustYer->setContentsMargins(8, 2, 8, 2);
     ustYer->addWidget(Label6);
 
-    auto* grafik = new QChart;
-    grafik->legend()->setAlignment(Qt::AlignLeft);
-    baslik = new QGraphicsSimpleTextItem(grafik);
-    baslik->setFont(raporYazisi(10, true));
-    QMargins kenar = grafik->margins();
-    kenar.setTop(kenar.top() + 24);
-    grafik->setMargins(kenar);
-    connect(grafik, &QGraphicsWidget::geometryChanged, this, &Tgrafikfrm::basligiYerlestir);
-    Chart1 = new QChartView(grafik, this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setRenderHint(QPainter::Antialiasing);
+    grafikAlani = new QWidget(this);
+    grafikAlani->setObjectName(QStringLiteral("grafikAlani"));
+    if (!ucBoyutluKur(grafikAlani))
+        duzGrafikKur(grafikAlani);
 
-    zoom = kontrol(Chart1, "zoom", 1, 500, 90);
-    yataydondur = kontrol(Chart1, "yataydondur", 270, 360, 360);
-    dikeydondur = kontrol(Chart1, "dikeydondur", 270, 360, 360);
-    yataykaydir = kontrol(Chart1, "yataykaydir", -1500, 1500, 0);
-    dikeykaydir = kontrol(Chart1, "dikeykaydir", -1500, 1500, 0);
-    for (QScrollBar* s : {zoom, yataykaydir, dikeykaydir})
+    zoom = kontrol(grafikAlani, "zoom", 1, 500, 90);
+    yataydondur = kontrol(grafikAlani, "yataydondur", 270, 360, 360);
+    dikeydondur = kontrol(grafikAlani, "dikeydondur", 270, 360, 360);
+    yataykaydir = kontrol(grafikAlani, "yataykaydir", -1500, 1500, 0);
+    dikeykaydir = kontrol(grafikAlani, "dikeykaydir", -1500, 1500, 0);
+    for (QScrollBar* s : {zoom, yataydondur, dikeydondur, yataykaydir, dikeykaydir}) {
         connect(s, &QScrollBar::valueChanged, this, &Tgrafikfrm::gorunumuUygula);
+        if (Chart3B) { // native, so they stay above the graph's own window
+            s->setAttribute(Qt::WA_NativeWindow);
+            s->raise();
+        }
+    }
 
     auto* alt = new QWidget(this);
     alt->setFixedHeight(33);
@@ -108,8 +113,68 @@ Tgrafikfrm::Tgrafikfrm(QWidget* sahip) : QWidget(sahip, Qt::Window)
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->setSpacing(0);
     yerlesim->addWidget(ust);
-    yerlesim->addWidget(Chart1, 1);
+    yerlesim->addWidget(grafikAlani, 1);
     yerlesim->addWidget(alt);
+}
+
+void Tgrafikfrm::duzGrafikKur(QWidget* ust)
+{
+    auto* grafik = new QChart;
+    grafik->legend()->setAlignment(Qt::AlignLeft);
+    baslik = new QGraphicsSimpleTextItem(grafik);
+    baslik->setFont(raporYazisi(10, true));
+    QMargins kenar = grafik->margins();
+    kenar.setTop(kenar.top() + 24);
+    grafik->setMargins(kenar);
+    connect(grafik, &QGraphicsWidget::geometryChanged, this, &Tgrafikfrm::basligiYerlestir);
+    Chart1 = new QChartView(grafik, ust);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setRenderHint(QPainter::Antialiasing);
+    auto* yer = new QVBoxLayout(ust);
+    yer->setContentsMargins(0, 0, 0, 0);
+    yer->addWidget(Chart1);
+}
+
+// The 3-D graph in a window container, the title above it on the right and the legend on the
+// left; false (nothing built) when no OpenGL context can be had.
+bool Tgrafikfrm::ucBoyutluKur(QWidget* ust)
+{
+    if (!ucBoyutluCizilebilir())
+        return false;
+    auto* grafik = new Q3DBars;
+    if (!grafik->hasContext()) {
+        delete grafik;
+        qInfo().noquote() << "VELT_RPR: 3 boyutlu grafik açılamadı, grafik iki boyutlu çizilir";
+        return false;
+    }
+    Chart3B = grafik;
+    grafik->installEventFilter(this);
+    grafik->setObjectName(QStringLiteral("Chart1"));
+    grafik->setOrthoProjection(false);  // perspective on
+    grafik->setBarThickness(1.0f / 0.35f); // bars 35 percent as deep as they are wide
+    grafik->setMultiSeriesUniform(true);
+    grafik->columnAxis()->setLabelAutoRotation(90.0f);
+    grafik->activeTheme()->setType(Q3DTheme::ThemePrimaryColors);
+    grafik->scene()->activeCamera()->setMinZoomLevel(1.0f);
+    grafik->scene()->activeCamera()->setMaxZoomLevel(500.0f);
+    QWidget* kap = QWidget::createWindowContainer(grafik, ust);
+    kap->setMinimumSize(200, 150);
+    baslik3B = new QLabel(ust);
+    baslik3B->setObjectName(QStringLiteral("baslik"));
+    baslik3B->setFont(raporYazisi(10, true));
+    baslik3B->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    efsane = new QLabel(ust);
+    efsane->setObjectName(QStringLiteral("efsane"));
+    efsane->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    efsane->setTextFormat(Qt::RichText);
+    auto* orta = new QHBoxLayout;
+    orta->addWidget(efsane);
+    orta->addWidget(kap, 1);
+    auto* yer = new QVBoxLayout(ust);
+    yer->setContentsMargins(4, 4, 4, 0);
+    yer->addWidget(baslik3B);
+    yer->addLayout(orta, 1);
+    return true;
 }
 
 Tgrafikfrm* Tgrafikfrm::grafikAc(const QString& baslik, const QString& grafikBasligi, const db::Dataset& veri,
@@ -140,12 +205,23 @@ Tgrafikfrm* Tgrafikfrm::grafikAc(const QString& baslik, const QString& grafikBas
 
 void Tgrafikfrm::grafigiKur(const QString& grafikBasligi, const GrafikVerisi& veri)
 {
+    if (Chart3B) {
+        baslik3B->setText(grafikBasligi);
+        ucBoyutluSerilerKur(veri);
+    } else {
+        baslik->setText(grafikBasligi);
+        basligiYerlestir();
+        ikiBoyutluSeriler(veri);
+    }
+    gorunumuUygula();
+}
+
+void Tgrafikfrm::ikiBoyutluSeriler(const GrafikVerisi& veri)
+{
     QChart* c = Chart1->chart();
     c->removeAllSeries();
     for (QAbstractAxis* eksen : c->axes())
         c->removeAxis(eksen);
-    baslik->setText(grafikBasligi);
-    basligiYerlestir();
     auto* seriler = new QBarSeries;
     for (int s = 0; s < veri.seriler.size(); ++s) {
         auto* kume = new QBarSet(veri.seriler[s]);
@@ -162,12 +238,36 @@ void Tgrafikfrm::grafigiKur(const QString& grafikBasligi, const GrafikVerisi& ve
     auto* degerEkseni = new QValueAxis;
     c->addAxis(degerEkseni, Qt::AlignLeft);
     seriler->attachAxis(degerEkseni);
-    gorunumuUygula();
 }
 
-// Zoom in percent around the chart's middle, then the offsets in pixels.
+void Tgrafikfrm::ucBoyutluSerilerKur(const GrafikVerisi& veri)
+{
+    for (QBar3DSeries* eski : Chart3B->seriesList()) {
+        Chart3B->removeSeries(eski);
+        delete eski;
+    }
+    const QList<QColor> renkler = Chart3B->activeTheme()->baseColors();
+    QString metin;
+    const QList<QBar3DSeries*> seriler = ucBoyutluSeriler(veri);
+    for (int i = 0; i < seriler.size(); ++i) {
+        Chart3B->addSeries(seriler[i]);
+        const QColor renk = renkler.isEmpty() ? QColor(Qt::gray) : renkler[i % renkler.size()];
+        metin += QStringLiteral("<div><span style=\"color:%1\">&#9632;</span> %2</div>")
+                     .arg(renk.name(), seriler[i]->name().toHtmlEscaped());
+    }
+    efsane->setText(metin);
+}
+
+// The bars' positions become the view values; the 3-D camera takes them all, the flat chart
+// zooms in percent around its middle and shifts by the offsets in pixels.
 void Tgrafikfrm::gorunumuUygula()
 {
+    gorunum_ = grafikGorunumu(zoom->value(), yataydondur->value(), dikeydondur->value(), yataykaydir->value(),
+                              dikeykaydir->value());
+    if (Chart3B) {
+        ucBoyutluGorunum(Chart3B, gorunum_);
+        return;
+    }
     QChart* c = Chart1->chart();
     const QPointF orta = c->boundingRect().center();
     const double olcek = zoom->value() / 100.0;
@@ -179,15 +279,19 @@ void Tgrafikfrm::gorunumuUygula()
     c->setTransform(t);
 }
 
+QString Tgrafikfrm::grafikBasligi() const { return Chart3B ? baslik3B->text() : baslik->text(); }
+
 void Tgrafikfrm::basligiYerlestir()
 {
+    if (!Chart1)
+        return;
     const QSizeF boyut = Chart1->chart()->size();
     baslik->setPos(boyut.width() - baslik->boundingRect().width() - 16, 10);
 }
 
 void Tgrafikfrm::FormResize()
 {
-    int y = Chart1->height() - 24 - dikeykaydir->height();
+    int y = grafikAlani->height() - 24 - dikeykaydir->height();
     for (QScrollBar* s : {dikeykaydir, yataykaydir, dikeydondur, yataydondur, zoom}) {
         s->move(4, y);
         y -= 20;
@@ -205,6 +309,16 @@ void Tgrafikfrm::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
     FormResize();
+}
+
+bool Tgrafikfrm::eventFilter(QObject* hedef, QEvent* olay)
+{
+    if (hedef == Chart3B && olay->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(hedef, olay);
 }
 
 void Tgrafikfrm::keyPressEvent(QKeyEvent* olay)

@@ -131,6 +131,12 @@ QString Dialect::timeText(const QString& expr) const
 
 QString Dialect::limit(int rows) const { return QStringLiteral(" LIMIT %1").arg(rows); }
 
+QString Dialect::forUpdate() const
+{
+    // SQLite's BEGIN IMMEDIATE already holds the database's write lock for the whole transaction.
+    return engine_ == Engine::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString Dialect::concat(const QStringList& parts) const
 {
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';

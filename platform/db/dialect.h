@@ -37,6 +37,9 @@ public:
     QString dateText(const QString& expr) const;            // the date as text 'dd.mm.yyyy'
     QString timeText(const QString& expr) const;            // the time of day as text 'hh:mm:ss'
     QString limit(int rows) const;                          // " LIMIT n"
+    // Ends a SELECT whose rows stay locked against other writers until the transaction ends
+    // (" FOR UPDATE" on PostgreSQL; empty on SQLite, where a transaction holds the write lock).
+    QString forUpdate() const;
     QString concat(const QStringList& parts) const;
 
     // Turkish case rules: "istanbul" equals "İSTANBUL", "i" does not equal "I".

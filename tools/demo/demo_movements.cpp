@@ -68,6 +68,19 @@ bool salesInvoice(db::Connection& firm, const QDate& day, QString* error)
     store.yeniEvrak(QStringLiteral("F2"));
     invoices::InvoiceValues& v = store.degerler();
     v.cariId = idOf(firm, "chtanim", "CHKOD", "M001");
+    // The account's title and address on the document, as the window copies them.
+    db::Dataset account;
+    if (firm.query(QStringLiteral("SELECT CHUNVAN, CHADRESFATURA, VERGIDAIRESI, VERGINO, ILI, ILCESI FROM chtanim WHERE ID=?"),
+                   account, {v.cariId})
+        && !account.isEmpty()) {
+        account.first();
+        v.chUnvan = account.text(QStringLiteral("CHUNVAN"));
+        v.chAdres = account.text(QStringLiteral("CHADRESFATURA"));
+        v.chVergiDairesi = account.text(QStringLiteral("VERGIDAIRESI"));
+        v.chVergiNo = account.text(QStringLiteral("VERGINO"));
+        v.chIli = account.text(QStringLiteral("ILI"));
+        v.chIlcesi = account.text(QStringLiteral("ILCESI"));
+    }
     v.faturaNo = QStringLiteral("SF0001");
     v.tarih = v.irsaliyeTarih = v.vadeTarih = day.addDays(14);
     v.aciklama = u8("Ocak satışı");
@@ -110,14 +123,15 @@ bool salesInvoice(db::Connection& firm, const QDate& day, QString* error)
     return true;
 }
 
-// A cash collection of 1.000,00 from M001 into the central cash desk, through the poster.
+// A cash collection of 1.000,00 from M001 into the central cash desk, through the poster, dated
+// today: the cash book opens on today, so its first look shows the collection.
 bool cashCollection(db::Connection& firm, const QDate& day, QString* error)
 {
     core::Tdata2 writer(firm);
     finance::TransactionPoster poster(writer, firm, demoUserDescription());
     finance::TransactionInput input;
     input.kod = QStringLiteral("N2");
-    input.tarih = day.addDays(20);
+    input.tarih = day;
     input.evrakNo = QStringLiteral("TM0001");
     input.aciklama = u8("Fatura tahsilatı");
     input.tutar = 1000.0;
@@ -178,7 +192,7 @@ bool writeDemoMovements(db::Connection& firm, QString* error)
         *error = store.hata();
         return false;
     }
-    return salesInvoice(firm, day, error) && cashCollection(firm, day, error);
+    return salesInvoice(firm, day, error) && cashCollection(firm, QDate::currentDate(), error);
 }
 
 bool writeDemoReports(const QString& hazirFolder, QString* error)

@@ -1,6 +1,7 @@
 // The demo firm's first movements (opening balances of two accounts, a warehouse entry slip of
-// three stock cards, a sales invoice and a cash collection) and its two ready reports, so that ledgers, stock details and the report
-// browser show rows on first use.
+// three stock cards and a sales invoice in January, a cash collection dated today) and its two
+// ready reports, so that ledgers, stock details, today's cash book and the report browser show
+// rows on first use.
 #pragma once
 
 #include <QString>

@@ -1,10 +1,11 @@
 // The demo installation: a demo firm database on SQLite with the current schema, a few cards
-// and their first movements, the client's ready reports, the server's settings for it (the
+// and their first movements, the print layout of a plain A4 invoice (printed into PDF files), the client's ready reports, the server's settings for it (the
 // firm, a demo user with a manager's rights, loopback addresses) and the client's connection
 // parameter file (this computer's server, the demo firm first). Existing data stays.
 #include "loginfile/connection_file.h"
 #include "db/connection.h"
 #include "ticari_yetkileri.h"
+#include "demo_layout.h"
 #include "demo_movements.h"
 #include "dbupdate/firm_schema.h"
 #include "server_log.h"
@@ -34,13 +35,18 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         return false;
     db::Transaction transaction(connection);
     const QStringList account{QStringLiteral("CHKOD"), QStringLiteral("CHUNVAN"), QStringLiteral("CHMUSTERITIP"),
-                              QStringLiteral("ILI"), QStringLiteral("FIYATKRITERI")};
+                              QStringLiteral("ILI"), QStringLiteral("FIYATKRITERI"), QStringLiteral("CHADRESFATURA"),
+                              QStringLiteral("VERGIDAIRESI"), QStringLiteral("VERGINO")};
     // The firm's schema brings its cash desk, K001 "MERKEZ NAKİT KASASI"; these are the accounts.
     const QList<QVariantList> accounts{
-        {QStringLiteral("M001"), QStringLiteral("Anadolu Gıda Ltd. Şti."), QStringLiteral("Alıcı"), QStringLiteral("Ankara"), 0},
-        {QStringLiteral("M002"), QStringLiteral("Ege Market A.Ş."), QStringLiteral("Alıcı"), QStringLiteral("İzmir"), 1},
-        {QStringLiteral("S001"), QStringLiteral("Karadeniz Toptan"), QStringLiteral("Satıcı"), QStringLiteral("Trabzon"), 6},
-        {QStringLiteral("M003"), QStringLiteral("İnci Gıda San. Tic."), QStringLiteral("Alıcı"), QStringLiteral("Bursa"), 0},
+        {QStringLiteral("M001"), QStringLiteral("Anadolu Gıda Ltd. Şti."), QStringLiteral("Alıcı"), QStringLiteral("Ankara"), 0,
+         QStringLiteral("Kızılay Mah. Atatürk Blv. No: 12 Çankaya"), QStringLiteral("Çankaya"), QStringLiteral("0680012345")},
+        {QStringLiteral("M002"), QStringLiteral("Ege Market A.Ş."), QStringLiteral("Alıcı"), QStringLiteral("İzmir"), 1,
+         QStringLiteral("Alsancak Mah. Kıbrıs Şehitleri Cad. No: 40 Konak"), QStringLiteral("Konak"), QStringLiteral("3250067890")},
+        {QStringLiteral("S001"), QStringLiteral("Karadeniz Toptan"), QStringLiteral("Satıcı"), QStringLiteral("Trabzon"), 6,
+         QStringLiteral("Ortahisar Mah. Uzun Sok. No: 7 Ortahisar"), QStringLiteral("Karadeniz"), QStringLiteral("5230011223")},
+        {QStringLiteral("M003"), QStringLiteral("İnci Gıda San. Tic."), QStringLiteral("Alıcı"), QStringLiteral("Bursa"), 0,
+         QStringLiteral("Nilüfer Org. San. Böl. 3. Cad. No: 5 Nilüfer"), QStringLiteral("Nilüfer"), QStringLiteral("4710044556")},
     };
     const QStringList stock{QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM"), QStringLiteral("BIRIM"),
                             QStringLiteral("FIYAT1"), QStringLiteral("FIYATALIS"), QStringLiteral("KDVYUZDE")};
@@ -60,7 +66,8 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         *error = connection.lastError();
         return false;
     }
-    return demo::writeDemoMovements(connection, error);
+    return demo::writeDemoMovements(connection, error)
+        && demo::writeDemoLayout(connection, QStringLiteral("Demo Ticaret A.Ş."), error);
 }
 
 // A shop manager's rights for the demo user in the client's module, from the module's own key
@@ -106,6 +113,17 @@ bool writeClientParameters(const QString& dataFolder, int firmNumber, QString* e
         && lgn::ConnectionFile::writeDefaultFirm(path, firmNumber, error);
 }
 
+// The demo's printed documents go to PDF files in the client's PDF folder (a demo machine
+// often has no printer), unless VELTEntegre.ini already says where prints go.
+void sendDemoPrintsToPdf(const QDir& clientFolder)
+{
+    QSettings ini(clientFolder.absoluteFilePath(QStringLiteral("VELTEntegre.ini")), QSettings::IniFormat);
+    if (!ini.contains(QStringLiteral("Yazdirma/PdfKlasoru")))
+        ini.setValue(QStringLiteral("Yazdirma/PdfKlasoru"),
+                     QDir::cleanPath(clientFolder.absoluteFilePath(QStringLiteral("PDF"))));
+    ini.sync();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,6 +155,7 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "demo reports: " << error << '\n';
         return 1;
     }
+    sendDemoPrintsToPdf(client);
 
     // The client opens "sqlite:DATA" relative to its own folder, where the database was made.
     server::ServerLog log(options.folder);
@@ -156,6 +175,11 @@ int main(int argc, char** argv)
         QTextStream(stdout) << "firma " << f.id << ": " << f.name << " [" << f.year << "] " << f.dbServer << '/'
                             << f.dbName << '\n';
     QTextStream(stdout) << "kullanicilar: admin (ilk parola ayari), demo/demo\n";
+    QTextStream(stdout) << "yazdirilan evraklar: "
+                        << QSettings(client.absoluteFilePath(QStringLiteral("VELTEntegre.ini")), QSettings::IniFormat)
+                               .value(QStringLiteral("Yazdirma/PdfKlasoru"))
+                               .toString()
+                        << '\n';
     QTextStream(stdout) << "VELTServerSV: client port " << options.clientAddress.toString() << ':' << options.clientPort
                         << ", administration port " << options.adminAddress.toString() << ':' << options.adminPort
                         << ", TCP servers " << options.tcpAddress.toString() << '\n';

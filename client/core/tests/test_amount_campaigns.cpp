@@ -177,6 +177,42 @@ private slots:
         }
     }
 
+    // The units are the floor of the unrounded free amount over the price: 449,96 at 10 % is
+    // 44,996 free, 2 units at 15 (45,00 rounded first would buy 3); exact amounts stay whole.
+    void freeUnitsFloorUnrounded_data()
+    {
+        QTest::addColumn<int>("sekil");
+        QTest::addColumn<QVariantList>("iskontolar");
+        QTest::addColumn<double>("taban");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("miktar");
+        QTest::newRow("449,96 at 10 %, price 15") << 1 << QVariantList{10} << 449.96 << 15.0 << 2.0;
+        QTest::newRow("450 at 10 %, price 15") << 1 << QVariantList{10} << 450.0 << 15.0 << 3.0;
+        QTest::newRow("value 5: 449,96 at 6 + 4 %") << 5 << QVariantList{6, 4} << 449.96 << 15.0 << 2.0;
+        QTest::newRow("cascade 1000 at 10 and 10 %, price 45") << 3 << QVariantList{10, 10} << 1000.0 << 45.0 << 4.0;
+        QTest::newRow("200 free at 50") << 1 << QVariantList{10} << 2000.0 << 50.0 << 4.0;
+        QTest::newRow("cascade 290 free at 29") << 1 << QVariantList{10, 5} << 2000.0 << 29.0 << 10.0;
+    }
+    void freeUnitsFloorUnrounded()
+    {
+        QFETCH(int, sekil);
+        QFETCH(QVariantList, iskontolar);
+        QFETCH(double, taban);
+        QFETCH(double, fiyat);
+        QFETCH(double, miktar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connectionText());
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=? WHERE ID=?"), {fiyat, f.urun}));
+        f.bant(sekil, -1, -1, iskontolar);
+        const core::AmountCampaigns ac(f.c);
+        const core::KampanyaBelgesi b = belge(f, {{f.urun, taban}});
+        const QList<core::KampanyaAdayi> a = ac.adaylar(b);
+        QCOMPARE(int(a.size()), 1);
+        const QList<core::KampanyaKalemi> k = ac.kalemler(b, a.first());
+        QCOMPARE(int(k.size()), 1);
+        QCOMPARE(k.first().miktar, miktar);
+    }
+
     // Two bands offered; the second chosen alone is applied with its own base (the product's
     // own total for value 5), and lines of an earlier run never count.
     void secondBandOwnBase()

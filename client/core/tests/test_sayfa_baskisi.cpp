@@ -5,6 +5,10 @@
 
 #include "ui/dialog_seam.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -98,6 +102,40 @@ private slots:
         QCOMPARE(shown.first().kind, QStringLiteral("onizleme"));
         QCOMPARE(shown.first().caption, QStringLiteral("Liste"));
         QCOMPARE(shown.first().text, QStringLiteral("80 satır, 2 sayfa"));
+    }
+
+    // A title names its PDF copy with its Turkish letters; only what a file name cannot hold goes.
+    void pdfDosyaAdi_data()
+    {
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("Türkçe") << QStringLiteral("Fatura Dökümü") << QStringLiteral("Fatura Dökümü");
+        QTest::newRow("harfler") << QStringLiteral("ÇĞİÖŞÜ çğıöşü") << QStringLiteral("ÇĞİÖŞÜ çğıöşü");
+        QTest::newRow("ayırıcı") << QStringLiteral("../Cari/Ekstre") << QStringLiteral(".._Cari_Ekstre");
+        QTest::newRow("yasak") << QStringLiteral("A:B*C?\"D<E>F|G\\H\tI") << QStringLiteral("A_B_C_D_E_F_G_H_I");
+        QTest::newRow("yalnız noktalar") << QStringLiteral("..") << QStringLiteral("_");
+        QTest::newRow("boş") << QString() << QStringLiteral("_");
+    }
+    void pdfDosyaAdi()
+    {
+        QFETCH(QString, baslik);
+        QFETCH(QString, ad);
+        QCOMPARE(core::pdfDosyaAdi(baslik), ad);
+    }
+
+    // The preview's PDF copy is written under that name in the folder the setting names.
+    void onizlemePdfAdi()
+    {
+        ui::DialogSeam::instance().setScripted(true);
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.path());
+        core::ListeBaskisi b = liste(3);
+        b.baslik = QStringLiteral("Fatura Dökümü");
+        core::listeOnizle(b, nullptr);
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
+        QCOMPARE(ui::DialogSeam::instance().last().details, QStringList{klasor.filePath(QStringLiteral("Fatura Dökümü-1.pdf"))});
+        QVERIFY(QFileInfo::exists(klasor.filePath(QStringLiteral("Fatura Dökümü-1.pdf"))));
     }
 };
 

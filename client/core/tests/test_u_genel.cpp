@@ -364,6 +364,25 @@ private slots:
         QCOMPARE(core::evrakno_faturayeni(false, "A"), QStringLiteral("A000124"));
     }
 
+    // Without a prefix the newest number of the whole series continues, on either engine, and
+    // 999999 wraps to 1.
+    void proposalsWithoutPrefix()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connectionText());
+        const qint64 ch = f.ekle("chtanim", {"CHKOD", "EFATURA_KULLANIYOR"}, {"C1", 0});
+        f.ekle("fatura", {"FATURANO", "IRSALIYENO", "ISLEMTIPI", "CHID"}, {"SF000041", "IR999999", 2, ch});
+        f.ekle("carihareket", {"TIP", "EVRAKNO", "SIRA"}, {"N1", "KS000041", 1});
+        f.ekle("carihareket", {"TIP", "EVRAKNO", "SIRA"}, {"N2", "999999", 1});
+        for (const QString& bos : {QString(), QStringLiteral("")}) {
+            QCOMPARE(core::evrakno_faturayeni(false, bos), QStringLiteral("SF000042"));
+            QCOMPARE(core::evrakno_faturayeni(true, bos), QStringLiteral("IR000001"));
+            QCOMPARE(core::evrakno_cariyeni("N1", bos), QStringLiteral("000042"));
+            QCOMPARE(core::evrakno_cariyeni("N2", bos), QStringLiteral("000001"));
+        }
+        QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+    }
+
     void transactionNumbers()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

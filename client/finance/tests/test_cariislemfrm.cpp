@@ -62,6 +62,29 @@ struct Firma {
 };
 
 QLineEdit* kutu(Tcariislemfrm& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
+
+// A G1 of 75 from an expense to an income card, both keeping line special codes (list
+// `kodlar`), with the line codes `kod1` and `kod2`; the transaction's ID, 0 on failure.
+qint64 g1Kaydet(Firma& firma, std::initializer_list<const char*> kodlar, const QString& kod1, const QString& kod2)
+{
+    for (const char* kod : kodlar)
+        if (!firma.db.exec("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (12,?,?)", {kod, kod}))
+            return 0;
+    const QStringList kart{"KARTKODU", "KARTISMI", "TIP", "KALEMOZELKODVAR"};
+    core::ClientContext& c = *firma.c.context;
+    finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+    finance::TransactionInput g;
+    g.kod = "G1";
+    g.tarih = kBugun;
+    g.gelirGider1 = firma.db.insert("gelirgidertanim", kart, {"G1", "GIDER", 2, 1});
+    g.gelirGider2 = firma.db.insert("gelirgidertanim", kart, {"G2", "GELIR", 1, 1});
+    g.kalemOzelKod1 = kod1, g.kalemOzelKod2 = kod2;
+    g.tutar = 75;
+    const qint64 islem = poster.yeniKaydet(g);
+    if (islem <= 0)
+        qWarning("%s", qPrintable(poster.hata()));
+    return islem;
+}
 QWidget* odakta() { return QApplication::focusWidget(); }
 QString odakAdi() { return odakta() ? odakta()->objectName() : QString(); }
 
@@ -532,26 +555,65 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText(), 1);
-        for (const char* kod : {"ELEKTRIK", "KIRA", "SU"})
-            QVERIFY(firma.db.exec("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (12,?,?)", {kod, kod}));
-        const qint64 gider = firma.db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI", "TIP", "KALEMOZELKODVAR"}, {"G1", "GIDER", 2, 1});
-        const qint64 gelir = firma.db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI", "TIP", "KALEMOZELKODVAR"}, {"G2", "GELIR", 1, 1});
-        core::ClientContext& c = *firma.c.context;
-        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
-        finance::TransactionInput g;
-        g.kod = "G1";
-        g.tarih = kBugun;
-        g.gelirGider1 = gider, g.gelirGider2 = gelir;
-        g.kalemOzelKod1 = "SU", g.kalemOzelKod2 = "KIRA"; // neither is the first of the list
-        g.tutar = 75;
-        const qint64 islem = poster.yeniKaydet(g);
-        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        // Neither is the first of the list.
+        const qint64 islem = g1Kaydet(firma, {"ELEKTRIK", "KIRA", "SU"}, QStringLiteral("SU"), QStringLiteral("KIRA"));
+        QVERIFY(islem > 0);
         Tcariislemfrm f;
         QVERIFY(f.yukle(islem));
         QCOMPARE(f.findChild<QComboBox*>("g1a4")->currentText(), QStringLiteral("SU"));
         QCOMPARE(f.findChild<QComboBox*>("g2a4")->currentText(), QStringLiteral("KIRA"));
         QCOMPARE(f.girdi().kalemOzelKod1, QStringLiteral("SU"));
         QCOMPARE(f.girdi().kalemOzelKod2, QStringLiteral("KIRA"));
+    }
+
+    // A stored line special code no longer in the list is shown as stored and kept by a rewrite
+    // through the window; a code the clerk picks from the list replaces it.
+    void loadedLineCodeNoLongerListed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        firma.c.set(QStringLiteral("HAR_G1"), QStringLiteral("111111"));
+        // The first is gone from the list.
+        const qint64 islem = g1Kaydet(firma, {"ELEKTRIK", "KIRA"}, s("ÇAY OCAĞI"), QStringLiteral("KIRA"));
+        QVERIFY(islem > 0);
+        const auto kayitli = [&] {
+            QStringList l;
+            const db::Dataset d = firma.db.query("SELECT KALEMOZELKOD FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {islem});
+            for (const db::Dataset::Row& r : d.allRows())
+                l << r.value(0).toString();
+            return l;
+        };
+        const auto yenidenYaz = [&](Tcariislemfrm& f) {
+            DialogSeam::instance().clear();
+            DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QLatin1String(scm::tur::onay));
+            f.kayitbutonClick();
+            QVERIFY2(f.sonuc() == islem, qPrintable(shown().join(u'|')));
+        };
+        {
+            Tcariislemfrm f;
+            QVERIFY(f.yukle(islem));
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            auto* g1a4 = f.findChild<QComboBox*>("g1a4");
+            QCOMPARE(g1a4->currentText(), s("ÇAY OCAĞI"));
+            QVERIFY(g1a4->isVisibleTo(&f));
+            QVERIFY(pencere::ekranGoruntusu(f, "cariislemfrm_G1_eski_ozelkod"));
+            kutu(f, "a1")->setText(s("Mart giderleri"));
+            yenidenYaz(f);
+        }
+        QCOMPARE(kayitli(), (QStringList{s("ÇAY OCAĞI"), s("KIRA")}));
+        {
+            Tcariislemfrm f;
+            QVERIFY(f.yukle(islem));
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            auto* g1a4 = f.findChild<QComboBox*>("g1a4");
+            g1a4->setFocus();
+            QTest::keyClicks(g1a4, QStringLiteral("ELEK")); // the combo's keyboard search
+            QCOMPARE(g1a4->currentText(), QStringLiteral("ELEKTRIK"));
+            yenidenYaz(f);
+        }
+        QCOMPARE(kayitli(), (QStringList{s("ELEKTRIK"), s("KIRA")}));
     }
 
     // The bottom bar: a new transaction has no history button, a loaded one has; the terminal's

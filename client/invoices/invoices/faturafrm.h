@@ -64,6 +64,7 @@ public:
     // ---- set-up operations
     void basligiHazirla(bool goster);
     void basligiYaz();
+    void basligiYenile(); // basligiYaz with the account title in front, on the window and its bar
     void fisDuzeniAyarla();
     void depoAlaniGoster(bool goster);
     void tevkifatMenusu();
@@ -302,6 +303,7 @@ public:
     void a1ButtonClick();
     void yazdirildibutonClick();
     void yazdirildiGoster();
+    void yazdirildiOku(); // after a layout print
     bool tutarKampanyalariUygula();
     bool mfKalemiEkle(const core::KampanyaKalemi& k);
     void FiyatlarFiyatListesindenAl1Click();

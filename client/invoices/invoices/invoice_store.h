@@ -82,11 +82,14 @@ public:
 protected:
     bool kontrol(QString& hata) override;
     bool numaraVer(QString& hata) override;
+    bool kayitliDurumKontrol(qint64 baslikId, QString& hata) override;
     void baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit) override;
     bool yazildi(qint64 baslikId, bool yeniKayit, QString& hata) override;
     void yenidenOku() override;
 
 private:
+    // durumKontrol's answer; with `kilitle` the row stays locked to the end of the transaction.
+    int durumOku(qint64 faturaId, bool kilitle);
     bool kalemleriOku(qint64 faturaId, QString& hata);
     bool stokKalemleriniOku(qint64 faturaId, QString& hata);
     bool gelirGiderKalemleriniOku(qint64 faturaId, QString& hata);

@@ -6,6 +6,9 @@
 // change the document. A failed read counts as a stop with the database's error shown.
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace db { class Connection; class Dataset; }
@@ -23,6 +26,7 @@ struct KisitlamaGirdisi {
     double genelToplam = 0;
     double i1 = 0, i2 = 0;            // "Cari İsk.(%)"
     const db::Dataset* rx = nullptr;  // the lines (never moved)
+    const db::Dataset* brx = nullptr; // a merged invoice's waybill stock rows (SID), else null
 };
 
 // The line in the editor for the price check while a line is entered.
@@ -53,6 +57,17 @@ public:
     static double netFiyat(double fiyat, double d1, double d2, double d3, double e1, double e2);
 
 private:
+    // The quantity each stock and warehouse needs, in the order they first appear.
+    struct StokIhtiyaci {
+        using Anahtar = QPair<qint64, qint64>; // STOKID, DEPOID
+        QList<Anahtar> sira;
+        QHash<Anahtar, double> miktarlar;
+        QList<qint64> stoklar;
+        void ekle(qint64 stok, qint64 depo, double miktar);
+    };
+    void rxIhtiyaci(StokIhtiyaci& ihtiyac) const;
+    // The stored stock rows `satirlar` of merged waybills, each in its own warehouse.
+    bool birlesikIhtiyac(const QList<qint64>& satirlar, StokIhtiyaci& ihtiyac) const;
     bool fiyatOnTesti() const;
     bool fiyatKarsilastir(double net, double enAz, double enCok);
     // A column of the main account (ANACHID) of the document's account; false on error.

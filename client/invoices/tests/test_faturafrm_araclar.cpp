@@ -379,6 +379,51 @@ private slots:
         }
     }
 
+    // A line typed as 1 × 449,96 reaches a 10 % band: 44,996 free buys 2 units at 15 (floored
+    // before any rounding), and the save through the window stores them.
+    void campaignFreeUnitsFlooredUnrounded()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stok(o.c, s("ÇAY")); // typed into the line editor by its code
+        const qint64 kupa = stok(o.c, s("KUPA"));
+        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
+        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
+        const qint64 k = ekle(o.c, "kampanyatanim",
+                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
+                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
+                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
+        ekle(o.c, "kampanyatanimkalem",
+             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
+              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->r1->setFocus();
+        QTest::keyClicks(w->r1, s("ÇAY"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        w->r8->clear();
+        QTest::keyClicks(w->r8, s("1"));
+        w->r9->clear();
+        QTest::keyClicks(w->r9, s("449,96"));
+        QVERIFY(w->kalemEkle());
+        QCOMPARE(alan(w->store().rx(), 0, "TUTAR"), 449.96);
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(alan(rx, 1, "STOKID"), double(kupa));
+        QCOMPARE(alan(rx, 1, "MIKTAR"), 2.0);
+        QCOMPARE(alan(rx, 1, "FIYAT"), 0.0);
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_kampanya_kupa"));
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CIKANMIKTAR FROM stokhareket WHERE FATURAID=? AND STOKID=?"), {w->faturaId, kupa})
+                     .toDouble(),
+                 2.0);
+    }
+
     // The price and discount tools through the window: the questions, the picker, the counts.
     void priceAndDiscountTools()
     {

@@ -96,7 +96,8 @@ class TestFaturafrmKaydet : public QObject {
 private slots:
     void initTestCase() { DialogSeam::instance().setScripted(true); }
 
-    // A new F2 saved with F5 writes its rows, says so, refreshes once; a second save rewrites it
+    // A new F2 saved with F5 writes its rows, says so, refreshes once and is titled as the stored
+    // document (no longer "Yeni"); a second save rewrites it
     // with a log row of kind 151; with kaydedinceKapat the window closes.
     void saveEndToEnd()
     {
@@ -111,8 +112,11 @@ private slots:
         w->setYenilemeBildirimi([&] { ++yenilendi; });
         w->f1->setText(s("FF000100"));
         w->r1->setFocus();
+        const QString unvan = w->c1a3->text();
+        QCOMPARE(w->windowTitle(), unvan + s(" [Yeni Satış Faturası]"));
         QTest::keyClick(w->r1, Qt::Key_F5);
         QVERIFY2(gorulen().contains(s("bilgi2:Evrak kaydedildi")), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(w->windowTitle(), unvan + s(" [Satış Faturası]")); // the saved document's title
         QCOMPARE(yenilendi, 1);
         QVERIFY(!w->yeniEvrak);
         QVERIFY(w->faturaId > 0);

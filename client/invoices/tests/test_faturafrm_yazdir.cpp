@@ -174,6 +174,28 @@ private slots:
         w->hide();
     }
 
+    // The print marks the stored row: the window shows it at once, and a later save keeps it
+    // instead of writing back the unmarked state it was opened with.
+    void printedMarkAfterPrint()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = satisFaturasi(o, cari(o.c, s("ÖZ GIDA")), depo(o.c, s("MERKEZ")));
+        o.f.c.table().faturayazdirdos.evrakYazdirSecimli = [&o](qint64 faturaId) {
+            o.c.exec(s("UPDATE fatura SET YAZDIRILDI=1 WHERE ID=?"), {faturaId});
+        };
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        QCOMPARE(w->yazdirildipanel->text(), s("Evrak Yazdırılmadı"));
+        w->SpeedButton3Click();
+        QCOMPARE(w->yazdirildipanel->text(), s("Evrak Yazdırıldı"));
+        w->c5->setText(s("Nisan teslimatı"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT YAZDIRILDI FROM fatura WHERE ID=?"), {id}).toInt(), 1);
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Nisan teslimatı"));
+    }
+
     // A4 over the firm's layout table (layout 2 reflects line discount 2): the choice preselected
     // and answered, a cancel, no choice once the flags are off; A5 with the window's totals.
     void plainPrints()

@@ -258,9 +258,24 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(d, "dokumsuzgecfrm"));
     }
 
-    // The summary print of an F2 and of an empty list.
+    // The summary print of an empty list, and of one document of each kind that has a title:
+    // the kind table's name followed by " Dökümü" (8 is the sales-return waybill, 9 the retail
+    // slip); any other kind gets an empty title.
+    void summaryPrint_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("F2") << 2 << s("Satış Faturası Dökümü");
+        QTest::newRow("F3") << 3 << s("Alış İade Faturası Dökümü");
+        QTest::newRow("I4") << 8 << s("Satış İade İrsaliyesi Dökümü");
+        QTest::newRow("FB") << 9 << s("Perakende Satış Fişi Dökümü");
+        QTest::newRow("I1: no title") << 5 << QString();
+        QTest::newRow("F6: no title") << 10 << QString();
+    }
     void summaryPrint()
     {
+        QFETCH(int, tip);
+        QFETCH(QString, baslik);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         QList<QPair<qint64, QString>> cagrilar;
@@ -271,10 +286,10 @@ private slots:
         bos->komut(s("Fatura Yazdır (Fatura Dökümü)"))->trigger();
         QVERIFY(cagrilar.isEmpty());
         QVERIFY(gosterildi(s("Giriş seçilmedi ya da liste boş")));
-        const qint64 id = o.belge(2, 80);
+        const qint64 id = o.belge(tip, 80);
         auto w = o.liste();
         w->komut(s("Fatura Yazdır (Fatura Dökümü)"))->trigger();
-        QCOMPARE(cagrilar, (QList<QPair<qint64, QString>>{{id, s("Satış Faturası Dökümü")}}));
+        QCOMPARE(cagrilar, (QList<QPair<qint64, QString>>{{id, baslik}}));
     }
 
     // "Seçili Kartların" on two of three documents, confirmed.

@@ -80,6 +80,23 @@ struct Ortam {
     }
 };
 
+// A store whose checks are followed by another clerk's change of the stored row, committed
+// before the save's transaction begins: the moment two clerks saving at once race for.
+class YarisanStore : public InvoiceStore {
+public:
+    using InvoiceStore::InvoiceStore;
+    QString baskaKatip; // the other clerk's statement, the document's ID bound
+protected:
+    bool kontrol(QString& hata) override
+    {
+        if (!InvoiceStore::kontrol(hata))
+            return false;
+        if (!baskaKatip.isEmpty() && !connection().exec(baskaKatip, {id()}))
+            qFatal("%s", qPrintable(connection().lastError()));
+        return true;
+    }
+};
+
 // Amount columns keep four decimals on PostgreSQL.
 bool yakin(double a, double b) { return qAbs(a - b) < 1e-4; }
 
@@ -428,6 +445,40 @@ private slots:
         QCOMPARE(f.durumKontrol(f.id()), beklenen);
         if (beklenen != 0)
             QVERIFY(!f.duzeltKaydet(s("ayse")));
+    }
+
+    // Another clerk's cancel or conversion committed after the checks still stops the save: the
+    // state is read inside the save's transaction, and nothing of the save is written.
+    void stateReadInsideTheSave_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("baskaKatip");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("invoice cancelled") << s("F2") << s("UPDATE fatura SET DURUM=-1 WHERE ID=?") << s("iptal edilmiş");
+        QTest::newRow("waybill invoiced") << s("I2") << s("UPDATE fatura SET ISLEMTIPI=2 WHERE ID=?")
+                                          << s("faturalaştırılmış");
+        QTest::newRow("waybill merged") << s("I2") << s("UPDATE fatura SET DURUM=-2 WHERE ID=?") << s("faturalaştırılmış");
+    }
+    void stateReadInsideTheSave()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, baskaKatip);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection());
+        YarisanStore f(o.c);
+        hazirla(f, tip.toLatin1().constData(), {{StokKalemi, 2, 10}});
+        QVERIFY2(f.yeniKaydet(s("ayse")), qPrintable(f.hata()));
+        f.baskaKatip = baskaKatip;
+        f.degerler().aciklama = s("Değişen açıklama");
+        f.rx().first();
+        f.rx().setValue(s("MIKTAR"), 3);
+        QVERIFY(!f.duzeltKaydet(s("mehmet")));
+        QVERIFY2(f.hata().contains(mesaj), qPrintable(f.hata()));
+        const db::Dataset d = o.satirlar(s("SELECT ACIKLAMA, DKULLANICI FROM fatura WHERE ID=?"), {f.id()});
+        QCOMPARE(d.text(s("ACIKLAMA")), s("Şubat siparişi"));
+        QVERIFY(d.text(s("DKULLANICI")).isEmpty());
+        QCOMPARE(o.sayi(s("SELECT SUM(MIKTAR) FROM stokhareket WHERE FATURAID=?"), {f.id()}), 2.0);
     }
 
     // A closed invoice is due its cash posting after the save; a closed waybill is not.

@@ -310,6 +310,44 @@ private slots:
     // button with the three IDs; a summed line's price changed; saved, the waybills are marked;
     // opened again the same two lines and "<Birden Fazla Depo>". Two waybills whose first lines
     // lie in different warehouses keep "<Birden Fazla Depo>".
+    // With the negative-stock check on, a merged invoice counts its waybills' stock rows once,
+    // each in its own warehouse: 6 from D1 and 4 from D2 pass when D2 had 4 before the waybill,
+    // and ask (answered "Hayır", nothing saved) when it had one unit less.
+    void mergedInvoiceNegativeStock_data()
+    {
+        QTest::addColumn<double>("d2Giris");
+        QTest::addColumn<bool>("kaydedilir");
+        QTest::newRow("exactly the stock on hand") << 4.0 << true;
+        QTest::newRow("one unit more than on hand") << 3.0 << false;
+    }
+    void mergedInvoiceNegativeStock()
+    {
+        QFETCH(double, d2Giris);
+        QFETCH(bool, kaydedilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.f.c.set(s("KISITLAMA_EKSISTOK"), s("2"));
+        faturaornek::stokHareketi(o.c, o.stok, o.depo1, 6, 0);
+        faturaornek::stokHareketi(o.c, o.stok, o.depo2, d2Giris, 0);
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{6, 10, o.depo1}});
+        const qint64 w2 = o.irsaliye(6, o.ana, 3, {{4, 10, o.depo2}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0078")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f && f->topluFatura);
+        QCOMPARE(f->store().rx().recordCount(), 1); // one summed line of 10, no warehouse of its own
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QLatin1String(scm::tur::onay));
+        QCOMPARE(f->duzelt_kaydetClick(), kaydedilir);
+        const QString soru = s("onay:Yetki Kodu:KISITLAMA_EKSISTOK için yetkilisiniz. Devam edilsin mi?");
+        QCOMPARE(gorulen().contains(soru), !kaydedilir);
+        for (qint64 irs : {w1, w2})
+            QCOMPARE(o.c.scalar(s("SELECT DURUM FROM fatura WHERE ID=?"), {irs}).toInt(), kaydedilir ? -2 : 1);
+        f->setDegisiklikVar(false);
+    }
+
     void mergedSalesInvoice()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

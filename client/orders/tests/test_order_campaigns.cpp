@@ -35,6 +35,21 @@ QStringList kampanyaSatirlari(Tsiparisfrm* w)
     return l;
 }
 
+// An active kind-3 campaign `kod` of application value 1 ("Sıfır Fiyatlı Mal Fazlası") on the
+// goods total, with one band of 10 % on `urun` from `min` to `max`; the band line's ID.
+qint64 kampanya(Ortam& o, const QString& kod, qint64 urun, double min, double max)
+{
+    const qint64 k = ekle(o.db(), "kampanyatanim",
+                          {{QStringLiteral("KOD"), kod}, {QStringLiteral("ISIM"), s("Kış kampanyası")},
+                           {QStringLiteral("AKTIF"), 1}, {QStringLiteral("TARIHSECIM"), 0}, {QStringLiteral("KAMPANYATIP"), 3},
+                           {QStringLiteral("K4TOPLAMKRITERI"), 0}, {QStringLiteral("K4STOKSECIM"), 0},
+                           {QStringLiteral("K4ISKONTOUYGULAMASEKLI"), 1}});
+    return ekle(o.db(), "kampanyatanimkalem",
+                {{QStringLiteral("KAMPANYAID"), k}, {QStringLiteral("TIP"), 7}, {QStringLiteral("STOKID"), urun},
+                 {QStringLiteral("MINTUTAR"), min}, {QStringLiteral("MAXTUTAR"), max}, {QStringLiteral("ISKONTO1"), 10},
+                 {QStringLiteral("ISKONTO2"), -1}, {QStringLiteral("ISKONTO3"), -1}});
+}
+
 } // namespace
 
 class TestOrderCampaigns : public QObject {
@@ -50,15 +65,7 @@ private slots:
         const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
                                                    {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
                                                     {QStringLiteral("KDVYUZDE"), 20}});
-        const qint64 k = ekle(o.db(), "kampanyatanim",
-                              {{QStringLiteral("KOD"), QStringLiteral("K1")}, {QStringLiteral("ISIM"), s("Kış kampanyası")},
-                               {QStringLiteral("AKTIF"), 1}, {QStringLiteral("TARIHSECIM"), 0}, {QStringLiteral("KAMPANYATIP"), 3},
-                               {QStringLiteral("K4TOPLAMKRITERI"), 0}, {QStringLiteral("K4STOKSECIM"), 0},
-                               {QStringLiteral("K4ISKONTOUYGULAMASEKLI"), 1}});
-        const qint64 bant = ekle(o.db(), "kampanyatanimkalem",
-                                 {{QStringLiteral("KAMPANYAID"), k}, {QStringLiteral("TIP"), 7}, {QStringLiteral("STOKID"), bardak},
-                                  {QStringLiteral("MINTUTAR"), 1000}, {QStringLiteral("MAXTUTAR"), 5000},
-                                  {QStringLiteral("ISKONTO1"), 10}, {QStringLiteral("ISKONTO2"), -1}, {QStringLiteral("ISKONTO3"), -1}});
+        const qint64 bant = kampanya(o, QStringLiteral("K1"), bardak, 1000, 5000);
         std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
         w->show();
         QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("200"), QStringLiteral("10")));
@@ -99,6 +106,27 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("DBU_SQLKOD")));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("DBU_SQLKOD.txt"))));
         w->setDegisiklikVar(false);
+    }
+
+    // A goods total of 449,96 at 10 % is 44,996 free: 2 units of a product at 15, floored before
+    // any rounding (45,00 would buy 3); saved with the order and read back.
+    void freeUnitsFlooredUnrounded()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 kupa = fiyattest::stokKarti(o.db(), QStringLiteral("KUPA"),
+                                                 {{QStringLiteral("STOKISIM"), s("Çay kupası")}, {QStringLiteral("FIYAT2"), 15},
+                                                  {QStringLiteral("KDVYUZDE"), 20}});
+        kampanya(o, QStringLiteral("K2"), kupa, -1, -1);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("1"), QStringLiteral("449,96")));
+        QCOMPARE(etiket(w.get(), "Mal Toplamı"), s("449,96"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"2 0 7"});
+        QVERIFY(w->siparisKaydet(false, false));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT MIKTAR FROM sipariskalem WHERE STOKID=%1").arg(kupa)), 2);
     }
 };
 

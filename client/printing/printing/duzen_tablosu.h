@@ -29,6 +29,10 @@ public:
     // DOSMOD of the current record: the text printer. Missing, NULL or no record: false.
     bool dosModu() const;
     int index() const;                   // INDEX of the current record, 0 with none
+    // A layout to print with: records there at all, and on the current one at least one element
+    // ticked (a layout the designer only seeded has none, and would print a blank page).
+    bool kayitVar() const;
+    bool tasarlanmis() const;
 
 private:
     std::unique_ptr<core::LayoutTable> tablo_;

@@ -17,7 +17,8 @@ class GrafikSayfaCiktilari : public KayitliSayfaCiktilari {
 public:
     GrafikSayfaCiktilari(core::Tdata& data, core::Tdata2& data2);
     // Sends each page as it is built; a database error ends the print with its message and
-    // the pages already sent are counted.
+    // the pages already sent are counted. A page that cannot be sent is told and ends the
+    // print, which then answers 0: the document did not go out whole.
     int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
     int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
     int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,

@@ -16,7 +16,7 @@ class MetinSayfaCiktilari : public KayitliSayfaCiktilari {
 public:
     MetinSayfaCiktilari(core::Tdata& data, core::Tdata2& data2);
     // A database error ends the print with its message before any page; a job that cannot be
-    // handed to the queue is shown once and ends the print, the pages already sent counted.
+    // handed to the queue is shown once and ends the print, which then answers 0.
     int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
     int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
     int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,

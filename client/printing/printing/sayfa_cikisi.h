@@ -1,6 +1,6 @@
 // One positioned page as one job: on the form's printer (job title "Evrak"), as a PDF file when
-// `[Yazdirma] PdfKlasoru` of VELTEntegre.ini names a folder (Evrak-<n>.pdf there, for sites
-// without a printer and for tests), or in a modal preview told to the dialog seam as
+// `[Yazdirma] PdfKlasoru` of VELTEntegre.ini names a folder (the next free Evrak-<n>.pdf there,
+// n from the page number up, for sites without a printer and for tests), or in a modal preview told to the dialog seam as
 // "onizleme" with the page number. Each call returns after the job was sent or the preview closed.
 #pragma once
 
@@ -21,8 +21,10 @@ public:
     // `ayarDosyasi`: VELTEntegre.ini; empty: the one in the program's folder.
     SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDosyasi = {});
 
-    // Sends page `sayfaNo` (1-based); true when a job went out (a preview sends none).
-    bool yazdir(const KonumluSayfa& sayfa, int sayfaNo);
+    // Sends page `sayfaNo` (1-based); true when a job went out (a preview sends none). False
+    // with `hata` when the PDF file cannot be written, no printer is there, the printer reports
+    // an error state or the job cannot be started or finished.
+    bool yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata = nullptr);
     void onizle(const KonumluSayfa& sayfa, int sayfaNo);
     int gonderilen() const { return gonderilen_; }
 

@@ -73,6 +73,10 @@ protected:
     int evrakGrubuBul(qint64 faturaId);
     void faturaAc(qint64 faturaId);
     int goster(); // the form modally, through the dialog seam
+    // The layout checks of a print: the entries want any layout record, a page wants the
+    // current one designed. Each says where layouts are designed when it fails.
+    bool duzenKayitliMi();
+    bool duzenTasarlanmisMi();
 
     bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
 

@@ -445,8 +445,8 @@ private slots:
     }
 
     // Without the folder setting the jobs go to `lp` (here to the default queue, as no CUPS
-    // queue exists): a refused second page is shown once and ends the print with the first
-    // page counted; a missing `lp` sends nothing.
+    // queue exists): a refused second page is shown once and ends the print, which counts no
+    // page (the document did not go out whole); a missing `lp` sends nothing.
     void yaziciHatasi()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -464,7 +464,7 @@ private slots:
             lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
         }
         const QByteArray yol = qgetenv("PATH");
-        const struct { QString klasor; int gonderilen; const char* neden; } durumlar[] = {
+        const struct { QString klasor; int kesilen; const char* neden; } durumlar[] = {
             {bin.path(), 1, "lp: refused"}, {f.isKlasoru(), 0, ""}};
         for (const auto& d : durumlar) {
             ui::DialogSeam::instance().clear();
@@ -472,8 +472,8 @@ private slots:
             int gonderilen = -1;
             const QList<QStringList> sayfalar = f.yazdir(id, true, &gonderilen);
             qputenv("PATH", yol);
-            QCOMPARE(gonderilen, d.gonderilen);
-            QCOMPARE(sayfalar.size(), d.gonderilen + 1); // the print stopped at the refused page
+            QCOMPARE(gonderilen, 0);
+            QCOMPARE(sayfalar.size(), d.kesilen + 1); // the print stopped at the refused page
             int hatalar = 0;
             for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
                 if (m.kind == QLatin1String("hata")) {

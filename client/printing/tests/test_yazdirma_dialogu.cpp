@@ -196,8 +196,9 @@ private slots:
         QVERIFY(hatalar.first().text.contains(QLatin1String("YAZDIRILDI")));
     }
 
-    // DOSMOD NULL, a layout table without the column (the local one, taken before the SQL
-    // table) and a layout table without records all give the Windows page.
+    // DOSMOD NULL and a layout table without the column (the local one, taken before the SQL
+    // table) give the Windows page; a layout table without records prints and marks nothing and
+    // says where layouts are designed.
     void unreadableTextMode()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -214,9 +215,10 @@ private slots:
         {
             db::Connection yerel;
             QVERIFY(yerel.open(text));
-            QVERIFY(yerel.exec(QStringLiteral("CREATE TABLE faturatanim (\"INDEX\" float, ACIKLAMA varchar(80), SATISIRSALIYE float)")));
+            QVERIFY(yerel.exec(
+                QStringLiteral("CREATE TABLE faturatanim (\"INDEX\" float, ACIKLAMA varchar(80), SATISIRSALIYE float, A1 int)")));
             for (int i = 1; i <= 3; ++i)
-                QVERIFY(yerel.exec(QStringLiteral("INSERT INTO faturatanim VALUES (?, ?, 2)"), {i, QStringLiteral("Yerel %1").arg(i)}));
+                QVERIFY(yerel.exec(QStringLiteral("INSERT INTO faturatanim VALUES (?, ?, 2, 1)"), {i, QStringLiteral("Yerel %1").arg(i)}));
         }
         QVERIFY(b.c.context->data.faturatanim.open(ortak.path()));
         bas(kYazdir);
@@ -226,10 +228,13 @@ private slots:
         b.c.context->data.faturatanim.close();
 
         QVERIFY(b.db().exec(QStringLiteral("DELETE FROM faturatanim")));
+        QVERIFY(b.db().exec(QStringLiteral("UPDATE fatura SET YAZDIRILDI=0")));
         b.duzenleriAc();
+        DialogSeam::instance().clear();
         b.t().faturayazdirdos.evrakYazdirDogrudan(id);
-        QCOMPARE(b.sayfalar(), QStringList{cagri("Tfaturayazdirfrm", "evrak", id, 0, true)});
-        QCOMPARE(b.yazdirildi(id), 1);
+        QVERIFY(b.sayfalar().isEmpty());
+        QCOMPARE(b.yazdirildi(id), 0);
+        QVERIFY(DialogSeam::instance().last().text.contains(s("\"Fatura Dizaynı\"")));
     }
 
     // Three documents at once: three outputs without a dialog, each with its group's layout

@@ -69,7 +69,8 @@ struct Baski {
 
     void duzenEkle(int index, const char* aciklama, const QVariant& dosmod)
     {
-        const QString sql = QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA, DOSMOD) VALUES (?, ?, ?)")
+        // A1 ticked: a layout with no element placed prints nothing.
+        const QString sql = QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA, DOSMOD, A1) VALUES (?, ?, ?, 1)")
                                 .arg(db().dialect().identifier(QStringLiteral("INDEX")));
         if (!db().exec(sql, {index, s(aciklama), dosmod}))
             qFatal("faturatanim: %s", qPrintable(db().lastError()));

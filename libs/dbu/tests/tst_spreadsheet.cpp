@@ -201,11 +201,13 @@ void TestSpreadsheet::exportThenImportBack()
     QVERIFY(c.exec(QStringLiteral("INSERT INTO stok2 (KOD, FIYAT) SELECT KOD, 0 FROM stok")));
     db::Dataset target = c.query(QStringLiteral("SELECT KOD, FIYAT FROM stok2 ORDER BY ID"));
     const QByteArray file = dbu::lastExportFile().toUtf8();
-    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.constData(), &target, "KOD", "FIYAT", 1, 2), 3);
+    // The -3,25 price is no value to import: its row keeps the 0 it had.
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.constData(), &target, "KOD", "FIYAT", 1, 2), 2);
     QCOMPARE(target.allRows().size(), data.allRows().size());
     for (int i = 0; i < data.recordCount(); ++i) {
         QCOMPARE(db::Dataset::toText(target.valueAt(i, 0)), db::Dataset::toText(data.valueAt(i, 0)));
-        QCOMPARE(db::Dataset::toNumber(target.valueAt(i, 1)), db::Dataset::toNumber(data.valueAt(i, 1)));
+        const double disari = db::Dataset::toNumber(data.valueAt(i, 1));
+        QCOMPARE(db::Dataset::toNumber(target.valueAt(i, 1)), disari > 0 ? disari : 0.0);
     }
 }
 
@@ -214,10 +216,11 @@ void TestSpreadsheet::importNumberRules_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<int>("count");
     QTest::addColumn<QVariantList>("values"); // K1..K5 afterwards
-    // K1 twice (12,5 then 8,5), K2 13,5, K3 -5, K4 abc, K5 0, K9 not in the dataset.
-    QTest::newRow("0 decimals") << 0 << 4 << QVariantList{8.0, 14.0, -5.0, 99.0, 99.0};
-    QTest::newRow("1 decimal") << 1 << 4 << QVariantList{8.5, 13.5, -5.0, 99.0, 99.0};
-    QTest::newRow("7 decimals") << 7 << 4 << QVariantList{99.0, 99.0, 99.0, 99.0, 99.0};
+    // K1 twice (12,5 then 8,5), K2 13,5, K3 -5 (below 0: skipped, not counted), K4 abc, K5 0,
+    // K9 not in the dataset.
+    QTest::newRow("0 decimals") << 0 << 3 << QVariantList{8.0, 14.0, 99.0, 99.0, 99.0};
+    QTest::newRow("1 decimal") << 1 << 3 << QVariantList{8.5, 13.5, 99.0, 99.0, 99.0};
+    QTest::newRow("7 decimals") << 7 << 3 << QVariantList{99.0, 99.0, 99.0, 99.0, 99.0};
 }
 
 void TestSpreadsheet::importNumberRules()

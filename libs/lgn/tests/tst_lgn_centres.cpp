@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("mode 1 U=0") << 1 << 0 << 7 << true;
         QTest::newRow("mode 1 U=1 C=0") << 1 << 1 << 0 << false;
         QTest::newRow("mode 1 U=1 C=3") << 1 << 1 << 3 << true;
-        QTest::newRow("mode 1 U=1 C=-1") << 1 << 1 << -1 << false;
+        QTest::newRow("mode 1 U=1 C=-1: true unless C is 0") << 1 << 1 << -1 << true;
         QTest::newRow("mode 1 U=2 C=1") << 1 << 2 << 1 << false;
         QTest::newRow("mode 1 U=2 C=7") << 1 << 2 << 7 << true;
         QTest::newRow("mode 1 U=5 C=5") << 1 << 5 << 5 << true;

@@ -1,6 +1,10 @@
 // Charts: the field lists and the two readers over a memory dataset (tables), the chart window
 // with its series, labels and view controls, the export, the chart wizard and the charts of a
-// definition on both engines; screenshots of the chart window and the wizard.
+// definition on both engines; the 3-D series and the view values the bars set (no drawing
+// context needed), the 3-D window where OpenGL is at hand; screenshots of the chart window and
+// the wizard.
+#include "grafik_3b.h"
+#include "grafik_gorunumu.h"
 #include "grafik_verisi.h"
 #include "grafikfrm.h"
 #include "deneme_tablosu.h"
@@ -17,10 +21,15 @@
 #include "grid/grid_view.h"
 #include "ui/dialog_seam.h"
 
+#include <Q3DBars>
+#include <Q3DCamera>
+#include <Q3DScene>
 #include <QAction>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
+#include <QBar3DSeries>
+#include <QBarDataProxy>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -29,8 +38,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLegend>
+#include <QMap>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,11 +75,24 @@ QBarSeries* seriler(rpr::Tgrafikfrm* g)
 
 QStringList kategoriler(rpr::Tgrafikfrm* g)
 {
+    if (g->Chart3B) // drawn in 3-D (a GL-capable display): the series' column labels
+        return g->Chart3B->seriesList().value(0)->dataProxy()->columnLabels();
     const QList<QAbstractAxis*> e = g->Chart1->chart()->axes(Qt::Horizontal);
     auto* k = e.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(e[0]);
     QStringList sonuc = k ? k->categories() : QStringList{"?"};
     return sonuc.replaceInStrings(QString(QChar(0x200B)), QString()); // repeated labels are told apart
 
+}
+
+// The first series' title and first value, flat or in 3-D.
+QPair<QString, double> ilkSeri(rpr::Tgrafikfrm* g)
+{
+    if (g->Chart3B) {
+        QBar3DSeries* s = g->Chart3B->seriesList().value(0);
+        return {s->name(), s->dataProxy()->itemAt(0, 0)->value()};
+    }
+    QBarSet* k = seriler(g)->barSets().value(0);
+    return {k->label(), k->at(0)};
 }
 
 QList<rpr::Tgrafikfrm*> grafikPencereleri()
@@ -104,6 +128,11 @@ private slots:
     void okuyucular();
     void eksikEtiketAlani();
     void pencere();
+    void ucBoyutluSeriler_data();
+    void ucBoyutluSeriler();
+    void gorunumKontrolleri_data();
+    void gorunumKontrolleri();
+    void ucBoyutluPencere();
     void disaAcilan();
     void sihirbaz();
     void tanimGrafikleri();
@@ -230,13 +259,15 @@ void TstRprGrafik::eksikEtiketAlani()
 
 void TstRprGrafik::pencere()
 {
+    if (rpr::ucBoyutluCizilebilir())
+        QSKIP("drawn in 3-D on this display: the flat chart is checked on the offscreen platform");
     db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}, {"A", "Elma", 3, 30}});
     rpr::Tgrafikfrm* g = rpr::Tgrafikfrm::grafikAc("Grafik:Stoklar", "Stoklar", d, nullptr, "STOKKOD|", "MIKTAR@Miktar|TUTAR|", true);
     QVERIFY(g);
     QVERIFY(QTest::qWaitForWindowExposed(g));
     QCOMPARE(g->windowTitle(), QStringLiteral("Grafik"));
     QCOMPARE(g->Label6->text(), QStringLiteral("Grafik:Stoklar"));
-    QCOMPARE(g->baslik->text(), QStringLiteral("Stoklar"));
+    QCOMPARE(g->grafikBasligi(), QStringLiteral("Stoklar"));
     QBarSeries* s = seriler(g);
     QVERIFY(s);
     QCOMPARE(s->count(), 2);
@@ -264,7 +295,7 @@ void TstRprGrafik::pencere()
     const QPointF orta = g->Chart1->chart()->boundingRect().center();
     QCOMPARE(g->Chart1->chart()->transform().map(orta), orta + QPointF(-40, 25));
     // The controls sit over the chart, 20 pixels apart upwards from 24 above its bottom.
-    QCOMPARE(g->dikeykaydir->y(), g->Chart1->height() - 24 - g->dikeykaydir->height());
+    QCOMPARE(g->dikeykaydir->y(), g->grafikAlani->height() - 24 - g->dikeykaydir->height());
     QCOMPARE(g->yataykaydir->y(), g->dikeykaydir->y() - 20);
     QCOMPARE(g->zoom->y(), g->dikeykaydir->y() - 80);
     g->zoom->setValue(90);
@@ -283,6 +314,130 @@ void TstRprGrafik::pencere()
     QCOMPARE(seriler(ikinci)->barSets()[0]->count(), 0);
     izle = ikinci;
     ikinci->kapat->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!izle);
+}
+
+// The 3-D series of the two readers: one per value field, titled by alias or name, one row whose
+// column labels are the categories.
+void TstRprGrafik::ucBoyutluSeriler_data()
+{
+    QTest::addColumn<bool>("toplanmis");
+    QTest::addColumn<QStringList>("kategoriler");
+    QTest::addColumn<QList<double>>("miktar");
+    QTest::addColumn<QList<double>>("tutar");
+    QTest::newRow("summed A/B/A") << true << QStringList{"A", "B"} << QList<double>{4, 2} << QList<double>{40, 20};
+    QTest::newRow("rows A/B/A") << false << QStringList{"A", "B", "A"} << QList<double>{1, 2, 3} << QList<double>{10, 20, 30};
+}
+
+void TstRprGrafik::ucBoyutluSeriler()
+{
+    QFETCH(bool, toplanmis);
+    QFETCH(QStringList, kategoriler);
+    QFETCH(QList<double>, miktar);
+    QFETCH(QList<double>, tutar);
+    db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}, {"A", "Elma", 3, 30}});
+    rpr::GrafikVerisi g;
+    QString hata;
+    QVERIFY((toplanmis ? rpr::toplayarakOku : rpr::satirlariOku)(d, "STOKKOD|", "MIKTAR@Miktar|TUTAR|", &g, &hata));
+    const QList<QBar3DSeries*> seriler = rpr::ucBoyutluSeriler(g);
+    QCOMPARE(seriler.size(), 2);
+    const QList<QList<double>> beklenen{miktar, tutar};
+    const QStringList adlar{"Miktar", "TUTAR"};
+    for (int s = 0; s < 2; ++s) {
+        QBarDataProxy* v = seriler[s]->dataProxy();
+        QCOMPARE(seriler[s]->name(), adlar[s]);
+        QCOMPARE(v->rowCount(), 1);
+        QCOMPARE(v->columnLabels(), kategoriler);
+        QList<double> degerler;
+        for (const QBarDataItem& b : *v->rowAt(0))
+            degerler << b.value();
+        QCOMPARE(degerler, beklenen[s]);
+    }
+    qDeleteAll(seriler);
+    db::Dataset bos = veri({});
+    QVERIFY(rpr::satirlariOku(bos, "STOKKOD|", "MIKTAR|", &g, &hata));
+    const QList<QBar3DSeries*> bosSeriler = rpr::ucBoyutluSeriler(g);
+    QCOMPARE(bosSeriler.size(), 1);
+    QCOMPARE(bosSeriler[0]->dataProxy()->rowAt(0)->size(), 0); // an empty dataset: a series without points
+    qDeleteAll(bosSeriler);
+}
+
+// Each bar moves the one view value it names; the window opens at rotation 335 and elevation 345.
+void TstRprGrafik::gorunumKontrolleri_data()
+{
+    QTest::addColumn<QString>("cubuk");
+    QTest::addColumn<int>("konum");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<float>("beklenen");
+    QTest::newRow("zoom") << "zoom" << 250 << "zoom" << 250.0f;
+    QTest::newRow("zoom at its least") << "zoom" << 1 << "zoom" << 1.0f;
+    QTest::newRow("rotation") << "yataydondur" << 300 << "donus" << -60.0f;
+    QTest::newRow("elevation") << "dikeydondur" << 280 << "yukseklik" << 80.0f;
+    QTest::newRow("elevation straight on") << "dikeydondur" << 360 << "yukseklik" << 0.0f;
+    QTest::newRow("horizontal offset") << "yataykaydir" << -750 << "yatayKayma" << -0.5f;
+    QTest::newRow("vertical offset") << "dikeykaydir" << 1500 << "dikeyKayma" << 1.0f;
+}
+
+void TstRprGrafik::gorunumKontrolleri()
+{
+    QFETCH(QString, cubuk);
+    QFETCH(int, konum);
+    QFETCH(QString, deger);
+    QFETCH(float, beklenen);
+    db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}});
+    rpr::Tgrafikfrm* g = rpr::Tgrafikfrm::grafikAc("Grafik", "Stoklar", d, nullptr, "STOKKOD|", "MIKTAR|", false);
+    QVERIFY(g);
+    const rpr::GrafikGorunumu acilis{90, -25, 15, 0, 0};
+    QCOMPARE(g->gorunum(), acilis);
+    auto alanlar = [](const rpr::GrafikGorunumu& v) {
+        return QMap<QString, float>{{"zoom", v.zoom}, {"donus", v.donus}, {"yukseklik", v.yukseklik},
+                                    {"yatayKayma", v.yatayKayma}, {"dikeyKayma", v.dikeyKayma}};
+    };
+    QMap<QString, float> once = alanlar(g->gorunum());
+    auto* s = g->findChild<QScrollBar*>(cubuk);
+    QVERIFY(s);
+    s->setValue(konum);
+    QMap<QString, float> sonra = alanlar(g->gorunum());
+    QCOMPARE(sonra.value(deger), beklenen);
+    once.remove(deger);
+    sonra.remove(deger);
+    QCOMPARE(sonra, once); // the other four stay
+    if (g->Chart3B) {      // the camera follows where it exists
+        QCOMPARE(g->Chart3B->scene()->activeCamera()->zoomLevel(), g->gorunum().zoom);
+        QCOMPARE(g->Chart3B->scene()->activeCamera()->xRotation(), g->gorunum().donus);
+    }
+}
+
+// The 3-D window where an OpenGL context can be had (a GL-capable X display); skipped on the
+// offscreen platform, which draws the flat chart above.
+void TstRprGrafik::ucBoyutluPencere()
+{
+    if (!rpr::ucBoyutluCizilebilir())
+        QSKIP("no OpenGL context on this platform: the flat chart is drawn");
+    db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}, {"A", "Elma", 3, 30}, {"C", "Ceviz", 4, 15}});
+    rpr::Tgrafikfrm* g = rpr::Tgrafikfrm::grafikAc("Grafik:Stoklar", "Stoklar", d, nullptr, "STOKKOD|STOKISIM|",
+                                                   "MIKTAR@Miktar|TUTAR|", true);
+    QVERIFY(g);
+    QVERIFY(g->Chart3B);
+    QVERIFY(!g->Chart1);
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    QCOMPARE(g->grafikBasligi(), QStringLiteral("Stoklar"));
+    const QList<QBar3DSeries*> s = g->Chart3B->seriesList();
+    QCOMPARE(s.size(), 2);
+    QCOMPARE(s[0]->name(), QStringLiteral("Miktar"));
+    QCOMPARE(s[1]->dataProxy()->columnLabels(), (QStringList{"A:Elma", "B:Armut", "C:Ceviz"}));
+    Q3DCamera* k = g->Chart3B->scene()->activeCamera();
+    QCOMPARE(k->xRotation(), -25.0f);
+    QCOMPARE(k->yRotation(), 15.0f);
+    QCOMPARE(k->zoomLevel(), 90.0f);
+    QTest::qWait(500);
+    QVERIFY(g->Chart3B->renderToImage(0, QSize(640, 420)).save(resimKlasoru() + QStringLiteral("/grafik_3b.png")));
+    // The whole window as the screen shows it, the view controls over the graph.
+    QVERIFY(g->screen()->grabWindow(g->winId()).save(resimKlasoru() + QStringLiteral("/grafik_3b_pencere.png")));
+    // Esc in the graph's own window closes the chart window too.
+    QPointer<rpr::Tgrafikfrm> izle(g);
+    QTest::keyClick(g->Chart3B, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!izle);
 }
@@ -317,10 +472,9 @@ void TstRprGrafik::sihirbaz()
     QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
     QCOMPARE(p.size(), 1);
     QCOMPARE(p[0]->Label6->text(), QStringLiteral("Grafik:Stoklar"));
-    QCOMPARE(p[0]->baslik->text(), QStringLiteral("Stoklar"));
+    QCOMPARE(p[0]->grafikBasligi(), QStringLiteral("Stoklar"));
     QCOMPARE(kategoriler(p[0]), (QStringList{"A:Elma", "B:Armut", "a:ayva"}));
-    QCOMPARE(seriler(p[0])->barSets()[0]->label(), QStringLiteral("Miktar"));
-    QCOMPARE(seriler(p[0])->barSets()[0]->at(0), 4.0);
+    QCOMPARE(ilkSeri(p[0]), (QPair<QString, double>{"Miktar", 4.0}));
     QCOMPARE(r->DBGrid1->currentIndex().row(), 2); // the caller's row is kept
     // The lists the wizard gives: "F|" and "F@Caption|".
     rpr::GrafikSecimi secim{{0, 1}, {2}, false};
@@ -354,7 +508,7 @@ void TstRprGrafik::tanimGrafikleri()
     QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
     QCOMPARE(p.size(), 1);
     QCOMPARE(p[0]->Label6->text(), QStringLiteral("Stok Grafiği"));
-    QCOMPARE(p[0]->baslik->text(), QStringLiteral("İsimler"));
+    QCOMPARE(p[0]->grafikBasligi(), QStringLiteral("İsimler"));
     QCOMPARE(kategoriler(p[0]), (QStringList{"A:Elma", "B:Armut", "A:Elma", "a:ayva"})); // not summed
     // A missing label field: the message, no window.
     kayit().olaylar.clear();

@@ -1,8 +1,9 @@
-// The demo setup program: a firm database with schema, cards and first movements, the ready
-// reports, the firm and a demo user with a manager's rights in the server's settings on
+// The demo setup program: a firm database with schema, cards and first movements, its print
+// layouts (the first one designed, prints going to PDF files), the ready reports, the firm and a demo user with a manager's rights in the server's settings on
 // loopback, a login that leads to that database, the client's connection file on this
 // computer's server with the demo firm first; a second run changes nothing.
 #include "db/connection.h"
+#include "db/dialect.h"
 #include "loginfile/connection_file.h"
 #include "login_protocol.h"
 #include "server_log.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QHash>
 #include <QProcess>
+#include <QSettings>
 
 using namespace server;
 
@@ -86,6 +88,25 @@ private slots:
                  14690.0);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), 1);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE TIP = 'N2'")).toInt(), 2);
+        // The collection is today's, so the cash book opens on a movement; the rest is January's.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT MIN(TARIH) FROM carihareket WHERE TIP = 'N2'")).toDateTime().date(),
+                 QDate::currentDate());
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT TARIH FROM fatura")).toDateTime().date(),
+                 QDate(QDate::currentDate().year(), 1, 15));
+        // Five print layouts, the first one designed and the default of every group.
+        const QString index = connection.dialect().identifier(QStringLiteral("INDEX"));
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM faturatanim")).toInt(), 5);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT ACIKLAMA FROM faturatanim WHERE %1 = 1").arg(index)).toString(),
+                 QStringLiteral("A4 Satış Faturası / İrsaliyesi"));
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT A1 + A8 + A14 + A21 + A37 + A40 FROM faturatanim WHERE %1 = 1")
+                                       .arg(index)).toInt(), 6);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COALESCE(SATISFATURA, 0) + COALESCE(SATISIRSALIYE, 0) "
+                                                  "FROM faturatanim WHERE %1 = 1").arg(index)).toInt(), 0);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM faturatanim WHERE A1 = 1")).toInt(), 1);
+        // Its prints go to PDF files beside the client.
+        QCOMPARE(QSettings(folder.path(QStringLiteral("client/VELTEntegre.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("Yazdirma/PdfKlasoru")).toString(),
+                 QDir(folder.path(QStringLiteral("client"))).absoluteFilePath(QStringLiteral("PDF")));
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")).toInt(), 1);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE TIP = 'D1'")).toInt(), 3);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE TIP = 'D1'")).toDouble(), 245.0);

@@ -746,11 +746,12 @@ private slots:
             QCOMPARE(hucreMetni("A3"), QStringLiteral("S2"));
         }
 
-        // The import: S1 12,5 then 12,456 (the later wins), S2 0 (skipped), an empty A4 stops.
+        // The import: S1 12,5 then 12,456 (the later wins), S2 0, -3 and "-4 TL" (each skipped
+        // and not counted), an empty A7 stops.
         const QString sayfaDosyasi = ev.filePath(QStringLiteral("fiyatlar.xlsx"));
         {
             dbu::XlsxWriter w(sayfaDosyasi);
-            const QList<QPair<QString, QVariant>> satirlar{{"S1", 12.5}, {"S2", 0}, {"S1", 12.456}, {"", ""}, {"S4", 9}};
+            const QList<QPair<QString, QVariant>> satirlar{{"S1", 12.5}, {"S2", 0}, {"S2", -3.0}, {"S2", s("-4 TL")}, {"S1", 12.456}, {"", ""}, {"S4", 9}};
             for (int r = 0; r < satirlar.size(); ++r) {
                 w.write(r, 0, satirlar[r].first, dbu::XlsxWriter::Style::Data);
                 w.write(r, 1, satirlar[r].second, dbu::XlsxWriter::Style::Data);
@@ -780,9 +781,8 @@ private slots:
         QCOMPARE(hucre(p.w->alan(), QStringLiteral("S2"), QStringLiteral("FIYAT2")), QStringLiteral("2"));
         QCOMPARE(hucre(p.w->alan(), QStringLiteral("S4"), QStringLiteral("FIYAT2")), once);
         QCOMPARE(p.w->alan().degisenSayisi(), 1);
-        const QString sonuc = turler(QStringLiteral("bilgi")).value(0);
-        QVERIFY2(sonuc.endsWith(s(" Stok Kartı için Değerler Dolduruldu")), qPrintable(sonuc));
-        QVERIFY(p.log().contains(sonuc.section(u' ', 0, 0) + s(" Stok Kartı için Değerler Excel'den Dolduruldu")));
+        QCOMPARE(turler(QStringLiteral("bilgi")), QStringList{s("2 Stok Kartı için Değerler Dolduruldu")});
+        QVERIFY(p.log().contains(s("2 Stok Kartı için Değerler Excel'den Dolduruldu")));
     }
 
     void pencereKolonEkleme()
