@@ -18,6 +18,7 @@
 #include "form_openers.h"
 #include "formliste.h"
 #include "kart_notlari.h"
+#include "menu_dugmesi.h"
 #include "u_genel_arama.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
@@ -106,12 +107,8 @@ QList<grid::ColumnDef> ledgerSutunlari()
 
 QToolButton* menuButonu(const QString& metin, QMenu*& menu, QWidget* sahip)
 {
-    auto* b = new QToolButton(sahip);
-    b->setText(metin);
-    b->setPopupMode(QToolButton::InstantPopup);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    menu = new QMenu(b);
-    b->setMenu(menu);
+    auto* b = new core::MenuDugmesi(metin, sahip);
+    menu = b->menu();
     return b;
 }
 

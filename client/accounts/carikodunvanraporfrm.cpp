@@ -12,6 +12,8 @@
 #include "form_openers.h"
 #include "formlar.h"
 #include "formliste.h"
+#include "kapatma_tuslari.h"
+#include "menu_dugmesi.h"
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
 #include "query.h"
@@ -170,13 +172,10 @@ void Tcarikodunvanraporfrm::arayuzKur()
     auto* dugmeler = new QHBoxLayout;
     tamamButon = new QPushButton(QStringLiteral("Tamam"), this);
     yazdirButon = new QPushButton(u8("Yazdır"), this);
-    bicimButon = new QToolButton(this);
-    bicimButon->setText(u8("Biçimi Yazdır"));
-    bicimButon->setPopupMode(QToolButton::InstantPopup);
-    auto* bicim = new QMenu(bicimButon);
+    bicimButon = new core::MenuDugmesi(u8("Biçimi Yazdır"), this);
+    QMenu* bicim = bicimButon->menu();
     connect(bicim->addAction(u8("A4 Kağıdına Dikey")), &QAction::triggered, this, [this] { bicimiYazdir(true); });
     connect(bicim->addAction(u8("A4 Kağıdına Yatay")), &QAction::triggered, this, [this] { bicimiYazdir(false); });
-    bicimButon->setMenu(bicim);
     excelButon = new QPushButton(u8("Excel'e Gönder"), this);
     dugmeler->addWidget(tamamButon);
     dugmeler->addStretch(1);
@@ -185,6 +184,7 @@ void Tcarikodunvanraporfrm::arayuzKur()
     dugmeler->addWidget(excelButon);
     dikey->addLayout(dugmeler);
     connect(tamamButon, &QPushButton::clicked, this, &QWidget::close);
+    core::kapatmaTuslariBagla(this, tamamButon);
     connect(yazdirButon, &QPushButton::clicked, this, &Tcarikodunvanraporfrm::yazdir);
     connect(excelButon, &QPushButton::clicked, this, &Tcarikodunvanraporfrm::exceleGonder);
     resize(1240, 640);

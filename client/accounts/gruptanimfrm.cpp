@@ -163,11 +163,14 @@ Tgruptanimfrm::Tgruptanimfrm(QWidget* parent) : QWidget(parent, Qt::Window), gru
     uyeDuzeni->addWidget(grid, 1);
     uyeDuzeni->addLayout(uyeDugmeleri);
 
+    // Heading and fields from the top, the member list taking the free height, the buttons in
+    // the bottom bar; with no group open the spacer keeps the heading at the top.
     auto* ana = new QVBoxLayout(this);
-    ana->addLayout(ust);
     ana->addWidget(baslikLabel);
     ana->addWidget(baslikPaneli);
     ana->addWidget(uyePaneli, 1);
+    ana->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    ana->addLayout(ust);
     resize(640, 480);
 
     connect(acButon, &QPushButton::clicked, this, &Tgruptanimfrm::eskiGrupAc);

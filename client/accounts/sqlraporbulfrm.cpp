@@ -71,7 +71,10 @@ Tsqlraporbulfrm::Tsqlraporbulfrm(const QString& programKlasoru, QWidget* parent)
     // below them, never the rest of the disk.
     const QString raporlar = QDir(programKlasoru_ + QStringLiteral("SQLRep")).absolutePath();
     DriveComboBox1 = new QComboBox(this);
-    DriveComboBox1->addItem(QDir::toNativeSeparators(raporlar));
+    // The report root by its name (a whole install path never fits the box); the path itself in
+    // the item's data and tip.
+    DriveComboBox1->addItem(QDir(raporlar).dirName(), QDir::toNativeSeparators(raporlar));
+    DriveComboBox1->setItemData(0, QDir::toNativeSeparators(raporlar), Qt::ToolTipRole);
     klasorModeli_ = new QFileSystemModel(this);
     klasorModeli_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     klasorModeli_->setRootPath(raporlar);

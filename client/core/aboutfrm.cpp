@@ -4,6 +4,7 @@
 #include "startup.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,6 +30,14 @@ Taboutfrm::Taboutfrm(QWidget* parent) : YerelDialog("aboutfrm", QStringLiteral("
     dikey->addWidget(tamamButon, 0, Qt::AlignRight);
     connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
+}
+
+bool Taboutfrm::onizlemeTus(QWidget*, QKeyEvent* olay)
+{
+    if (!enterMi(olay) && olay->key() != Qt::Key_Escape && olay->key() != Qt::Key_F4)
+        return false;
+    tamamButon->click();
+    return true;
 }
 
 int Taboutfrm::goster()

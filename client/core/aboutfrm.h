@@ -14,6 +14,10 @@ public:
     int goster(); // modal; "Tamam" gives 1 (kTamam)
 
     QPushButton* tamamButon = nullptr;
+
+protected:
+    // Enter, Esc and F4 press "Tamam": the box has no other answer.
+    bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
 };
 
 } // namespace core

@@ -40,6 +40,9 @@ DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<Doc
         toplamEtiketi_->setAlignment(Qt::AlignRight);
         kok->addWidget(toplamEtiketi_);
     }
+    // While the grid is hidden (a slip not opened yet) the free space gathers here, so the
+    // header fields stay at the top and the buttons at the bottom; the grid takes it otherwise.
+    kok->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     dugmeler_ = new QHBoxLayout;
     const auto eylemKur = [this](EvrakEylemi e, const QString& metin, auto is) {
         auto* a = new QAction(metin, this);
@@ -60,6 +63,12 @@ DocumentWindow::DocumentWindow(const EvrakAyarlari& ayarlar, std::unique_ptr<Doc
     kok->addLayout(dugmeler_);
     resize(760, 520);
     baslikAyarla();
+}
+
+void DocumentWindow::altSatirEkle(QWidget* satir)
+{
+    auto* kok = static_cast<QVBoxLayout*>(layout());
+    kok->insertWidget(kok->indexOf(dugmeler_), satir);
 }
 
 DocumentWindow::~DocumentWindow()

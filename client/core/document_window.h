@@ -112,6 +112,8 @@ public:
 
     QVBoxLayout* govde() const { return govde_; }   // header fields go here, above the grid
     QHBoxLayout* dugmeler() const { return dugmeler_; }
+    // Puts a row of the document's own buttons just above the bottom button bar.
+    void altSatirEkle(QWidget* satir);
     QLabel* toplamEtiketi() const { return toplamEtiketi_; } // null without a totals line
 
 protected:

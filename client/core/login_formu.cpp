@@ -3,6 +3,7 @@
 #include "login_formu.h"
 
 #include "data.h"
+#include "firma_logosu.h"
 #include "formlar.h"
 #include "konsolfrm.h"
 #include "loginfrm.h"
@@ -10,6 +11,10 @@
 #include "veritabanihatasifrm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,6 +67,7 @@ LoginFormu::LoginFormu(Tloginfrm& login, Tdata& data, YerelGirisAyarlari ayarlar
     connect(tamamButon, &QPushButton::clicked, this, &LoginFormu::tamamClick);
     connect(firmaButon, &QPushButton::clicked, this, &LoginFormu::firmaClick);
     connect(kapatButon, &QPushButton::clicked, this, &LoginFormu::programiBitir);
+    connect(this, &LoginFormu::programiBitir, qApp, &QCoreApplication::quit);
     konsol = new Tkonsolfrm(data.FirmaConnection, login, this);
     veritabanihatasi = new Tveritabanihatasifrm(this);
     resize(360, 190);
@@ -70,11 +76,21 @@ LoginFormu::LoginFormu(Tloginfrm& login, Tdata& data, YerelGirisAyarlari ayarlar
 bool LoginFormu::formuGoster()
 {
     QString neden;
+    YerelParametreler parametreler;
+    if (!YerelParametreler::oku(QDir::currentPath(), parametreler, &neden)) {
+        hata(neden);
+        return false;
+    }
+    if (!parametreler.FON.isEmpty() && QFileInfo::exists(parametreler.FON))
+        emit masaustuResmi(parametreler.FON);
+    parametreler.klasorleriUygula(login_);
+    emit firmaLogosuGoster(firmaLogosu(login_));
     if (!giris_.yukle(&neden)) {
         hata(neden);
         return false;
     }
     firmaListesiniYukle();
+    emit acilisEkraniniGizle();
     show();
     kullaniciedit->setFocus();
     return true;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QImage;
 class QLineEdit;
 class QPushButton;
 
@@ -24,8 +25,9 @@ class LoginFormu : public QWidget {
 public:
     LoginFormu(Tloginfrm& login, Tdata& data, YerelGirisAyarlari ayarlar, QWidget* parent = nullptr);
 
-    // On show: the local tables, the firm list (first firm) and its working years (last year);
-    // false after the message when a local table cannot be opened.
+    // On show: the parameter table of the current folder (desktop picture, folders), the firm
+    // logo, the local tables, the firm list (first firm) and its working years (last year), the
+    // splash hidden; false after the message when a local table cannot be opened.
     bool formuGoster();
     void calismaYillariniYukle();
     void tamamClick(); // the login
@@ -49,7 +51,12 @@ public:
 signals:
     // The main window's part of a login: the user name shown, the firm and the year caption.
     void girisYapildi(const QString& kullanici, const QString& firma, const QString& yil);
-    void programiBitir(); // "Kapat"
+    void programiBitir(); // "Kapat": the program ends
+    // The main window's part of the opening: the desktop picture of the parameter table (when
+    // the file is there), the firm logo (a null image hides its panel), the splash hidden.
+    void masaustuResmi(const QString& dosya);
+    void firmaLogosuGoster(const QImage& logo);
+    void acilisEkraniniGizle();
 
 protected:
     bool eventFilter(QObject* hedef, QEvent* olay) override;

@@ -1,5 +1,5 @@
-// The commands and the cool bar. A drop-down button's own click does nothing: only its items
-// (and its arrow, which opens them) act.
+// The commands and the cool bar. A click on a drop-down button opens its list; only the items
+// act.
 #include "mdi_komutlar.h"
 
 #include "bind_rpr.h"
@@ -11,8 +11,11 @@
 #include "u_yetki.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDate>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -58,13 +61,29 @@ QAction* dugme(QToolBar* bant, const QString& metin, const Komut& komut)
     return a;
 }
 
-// A drop-down button: the arrow opens `menu`, the button itself does nothing.
+// The list took the mouse while it was open, so the button never heard the mouse leave and
+// would keep its raised hover frame; it is told once the list has gone.
+void hoverBitir(QToolButton* b)
+{
+    if (b->rect().contains(b->mapFromGlobal(QCursor::pos())))
+        return;
+    QEvent ayrilma(QEvent::Leave);
+    QCoreApplication::sendEvent(b, &ayrilma);
+    b->setAttribute(Qt::WA_UnderMouse, false);
+    b->update();
+}
+
+// A drop-down button: its arrow and its own click both open `menu` (the button has no command
+// of its own); the arrow stays apart from the caption.
 QAction* acilir(QToolBar* bant, const QString& metin, QMenu* menu)
 {
     QAction* a = bant->addAction(metin);
     a->setMenu(menu);
-    if (auto* b = qobject_cast<QToolButton*>(bant->widgetForAction(a)))
+    if (auto* b = qobject_cast<QToolButton*>(bant->widgetForAction(a))) {
         b->setPopupMode(QToolButton::MenuButtonPopup);
+        QObject::connect(b, &QToolButton::clicked, b, &QToolButton::showMenu, Qt::QueuedConnection);
+        QObject::connect(menu, &QMenu::aboutToHide, b, [b] { QTimer::singleShot(0, b, [b] { hoverBitir(b); }); });
+    }
     return a;
 }
 
@@ -226,6 +245,27 @@ void aracCubuklariniKur(const MdiKomutlari& k)
     dugme(diger, s("Kullanıcı Değiştir (Alt+Q)"), [pw] { pw->kullaniciDegistir(); });
     dugme(diger, s("Hakkında"), [] { about_ac(); });
     dugme(diger, s("Kapat (Alt+X)"), [pw] { pw->close(); });
+    // The menu keys show and hide buttons after each login: the rows are laid out again then.
+    for (QToolBar* b : std::as_const(w.bantlar))
+        for (QAction* a : b->actions())
+            QObject::connect(a, &QAction::visibleChanged, pw, [pw] { bantlariDiz(*pw); }, Qt::QueuedConnection);
+}
+
+void bantlariDiz(Tmdiform& w)
+{
+    constexpr int kBantAraligi = 4; // the area's gap around a band
+    int satir = 0;
+    for (QToolBar* b : std::as_const(w.bantlar)) {
+        const int genislik = b->sizeHint().width() + kBantAraligi;
+        const bool kir = satir > 0 && satir + genislik > w.width();
+        satir = kir ? genislik : satir + genislik;
+        if (kir == w.toolBarBreak(b))
+            continue;
+        if (kir)
+            w.insertToolBarBreak(b);
+        else
+            w.removeToolBarBreak(b);
+    }
 }
 
 void masaustuMenusunuKur(const MdiKomutlari& k)

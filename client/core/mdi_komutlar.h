@@ -36,6 +36,9 @@ private:
 
 // The bands "Genel İşlemler", "Tanımlar" and "Diğer" with their buttons and drop-downs.
 void aracCubuklariniKur(const MdiKomutlari& k);
+// Wraps the bands into rows of the window's width, each row as full as it goes, so that no
+// button hides behind a band's "››" button.
+void bantlariDiz(Tmdiform& w);
 // The desktop's popup menu.
 void masaustuMenusunuKur(const MdiKomutlari& k);
 // Table A of the left menu: 54 rows, slots 0-53.

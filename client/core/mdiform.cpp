@@ -5,6 +5,7 @@
 #include "firma_logosu.h"
 
 #include "acilisfrm.h"
+#include "ana_alan.h"
 #include "bind_lgn.h"
 #include "bind_msg.h"
 #include "bind_rpr.h"
@@ -192,6 +193,7 @@ void Tmdiform::kur()
     connect(Timer3, &QTimer::timeout, this, &Tmdiform::Timer3Timer);
     Timer1Timer();
     resize(1024, 700);
+    new AnaAlanYerlesimi(this);
 }
 
 // The cool bar, the left menu, the desktop's popup and labels, the barcode line, the keys and
@@ -200,7 +202,7 @@ void Tmdiform::komutlariKur()
 {
     const MdiKomutlari komutlar(*this);
     aracCubuklariniKur(komutlar);
-    insertToolBarBreak(bantlar.at(1));
+    bantlariDiz(*this);
     masaustuMenusunuKur(komutlar);
     solMenu_ = new SolMenu(
         solmenuarkapanel,
@@ -352,6 +354,7 @@ void Tmdiform::baslangicCalistir()
 void Tmdiform::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    bantlariDiz(*this);
     masaustuYerlestir(false);
 }
 

@@ -119,8 +119,10 @@ QString bakiyeGrupSatiri() { return QStringLiteral("GROUP BY ch.ID,ch.CHKOD,ch.C
 
 QStringList bakiyeKolonlari()
 {
-    return {QStringLiteral("BAKIYE,80,Bakiye,Normal,Normal"), QStringLiteral("BORCALACAK,40, ,Normal,Normal"),
-            s("SONISLEMTARIH,60,Son İşl.T. ,Normal,Normal")};
+    // The balance is an amount ("31.857,38"); the side and the date get room for "Alacak" and
+    // "19.12.2026" at the pickers' font.
+    return {QStringLiteral("BAKIYE,80,Bakiye,Normal,Normal,$2"), QStringLiteral("BORCALACAK,50, ,Normal,Normal"),
+            s("SONISLEMTARIH,70,Son İşl.T. ,Normal,Normal")};
 }
 
 } // namespace core

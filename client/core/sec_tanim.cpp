@@ -31,6 +31,12 @@ std::optional<QString> sonucAl(const SecTanim& tanim)
 
 } // namespace
 
+SecTanim& SecTanim::bagla(const QVariant& deger)
+{
+    baglananlar_ << deger;
+    return *this;
+}
+
 SecTanim& SecTanim::listeAyarlari(const ListeAyarlari& a)
 {
     if (!a.baslik.isEmpty())
@@ -109,7 +115,7 @@ std::optional<IstemciSecimi> istemciSecimi(const SecTanim& tanim, const QString&
     IstemciSecimi sonuc;
     try {
         Tsecfrm pencere;
-        if (pencere.secimYap(tanim.satirlar(), sonuc.deger, sonuc.metin, ilkMetin, 0))
+        if (pencere.secimYap(tanim.satirlar(), sonuc.deger, sonuc.metin, ilkMetin, 0, tanim.baglananlar()))
             return sonuc;
     } catch (const DbError& e) {
         scm_mesaj_kritikdur(e.message());

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -31,6 +32,8 @@ public:
     SecTanim& sql(const QStringList& satirlar);
     SecTanim& kolon(const QString& satir);           // FIELD,WIDTH,CAPTION,STYLE,COLOUR[,FORMAT]
     SecTanim& kolon(const QStringList& satirlar);
+    // A value bound to the next '?' of the SQL lines (the client's own picker binds them).
+    SecTanim& bagla(const QVariant& deger);
 
     // The definition's lines; SQL and column lines carry the block-line prefix "\t@".
     QStringList satirlar() const;
@@ -38,9 +41,11 @@ public:
     const QStringList& sqlSatirlari() const { return sql_; }
     const QStringList& kolonSatirlari() const { return kolonlar_; }
     QString sqlMetni() const { return sql_.join(u'\n'); } // the one statement the lines form
+    const QVariantList& baglananlar() const { return baglananlar_; }
 
 private:
     QStringList ayarlar_, sql_, kolonlar_;
+    QVariantList baglananlar_;
 };
 
 // Runs the definition through VELT_SCM: scm_ayar_sec with the initial text and auto-pick flag,

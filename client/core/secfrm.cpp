@@ -118,7 +118,7 @@ void Tsecfrm::duzenle(const QString& ilkMetin)
 }
 
 bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin, const QString& ilkMetin,
-                       quint8 otomatik)
+                       quint8 otomatik, const QVariantList& baglananlar)
 {
     deger.clear();
     metin.clear();
@@ -128,7 +128,7 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
     tuslar_->tanimla(&kurallar_->tanim(), &kurallar_->model());
     const scm::SecimTanimi& t = kurallar_->tanim();
     duzenle(ilkMetin);
-    kurallar_->ac(ClientContext::current()->data.FirmaConnection);
+    kurallar_->ac(ClientContext::current()->data.FirmaConnection, baglananlar);
     kurallar_->suz(e1->text());
     if (otomatik) {
         const int tek = kurallar_->tekSatir();

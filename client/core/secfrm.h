@@ -7,6 +7,8 @@
 #include "secim_kurallari.h"
 #include "yerel_dialog.h"
 
+#include <QVariantList>
+
 #include <memory>
 
 class QLabel;
@@ -29,8 +31,9 @@ public:
     // and shows the window unless auto-pick (1) finds exactly one row. True when a row or a typed
     // value was accepted; on cancel value and text stay empty. A definition that cannot be read
     // throws scm::SecimHatasi; a failing statement throws core::DbError before any window opens.
+    // `baglananlar` are bound to the statement's '?' in order.
     bool secimYap(const QStringList& tanim, QString& deger, QString& metin, const QString& ilkMetin,
-                  quint8 otomatik);
+                  quint8 otomatik, const QVariantList& baglananlar = {});
 
     // The column search of the list's columns (tablo_sutundaara), which no menu entry offers.
     void sutundaAra(int kolon);

@@ -16,10 +16,11 @@ SecimKurallari::SecimKurallari(const QStringList& tanim)
 
 SecimKurallari::~SecimKurallari() = default;
 
-void SecimKurallari::ac(db::Connection& baglanti)
+void SecimKurallari::ac(db::Connection& baglanti, const QVariantList& baglananlar)
 {
     auto sorgu = std::make_unique<Query>(baglanti);
     sorgu->SQL = tanim_.sql;
+    sorgu->params = baglananlar;
     sorgu->open();
     // Date columns as dates on both engines (SQLite hands back their stored text).
     sorgu->convertStoredDateTextColumns();

@@ -11,6 +11,8 @@
 #include "secim/secim_kabulu.h"
 #include "secim/secim_tanimi.h"
 
+#include <QVariantList>
+
 #include <memory>
 
 namespace db { class Connection; }
@@ -32,7 +34,7 @@ public:
 
     // Runs the statement and reads every row; a failure throws core::DbError with the
     // database's message (it reaches the operation that asked for the picker).
-    void ac(db::Connection& baglanti);
+    void ac(db::Connection& baglanti, const QVariantList& baglananlar = {});
 
     // The search filter (the box's text in a searched column, case-sensitive; every row when the
     // box is empty or free entry is on) with the column value filter on top.

@@ -1,5 +1,6 @@
-// Price-list, price, campaign and barcode-template pickers. IDs enter the statements as decimal
-// integers; a price typed into a free-entry picker is only read as a number, never written to SQL.
+// Price-list, price, campaign and barcode-template pickers. The price pickers bind their stock
+// and account IDs; the others write IDs as decimal integers; a price typed into a free-entry
+// picker is only read as a number, never written to SQL.
 #include "u_sec_fiyat.h"
 
 #include "sec_parcalari.h"
@@ -122,18 +123,19 @@ SecTanim stokFiyatiTanimi(qint64 cariId, qint64 stokId)
     SecTanim t;
     fiyatSecimiAyarlari(t, s("Fiyat Seçimi"), "01", 300);
     for (const KartFiyati& k : kKartFiyatlari)
-        t.sql(QStringLiteral("SELECT %1 as SIRA,'%2' as ACIKLAMA,COALESCE(st.%3,0) as FIYAT from stoktanim st where ID=%4")
+        t.sql(QStringLiteral("SELECT %1 as SIRA,'%2' as ACIKLAMA,COALESCE(st.%3,0) as FIYAT from stoktanim st where ID=?")
                   .arg(k.sira)
-                  .arg(s(k.aciklama), QLatin1String(k.alan))
-                  .arg(stokId))
-            .sql(QStringLiteral("UNION"));
+                  .arg(s(k.aciklama), QLatin1String(k.alan)))
+            .sql(QStringLiteral("UNION"))
+            .bagla(stokId);
     t.sql({s("SELECT 3 as SIRA,'Cari Özel Fiyatı' as ACIKLAMA,COALESCE(f.SATISFIYAT,0) as FIYAT"),
-           QStringLiteral("from fiyat f where f.STOKID=%1 and (f.CHID=%2)").arg(stokId).arg(cariId), QStringLiteral("UNION"),
+           QStringLiteral("from fiyat f where f.STOKID=? and (f.CHID=?)"), QStringLiteral("UNION"),
            QStringLiteral("SELECT 4 as SIRA,f.ISIM as ACIKLAMA,COALESCE(fk.FIYAT,0) as FIYAT"),
            QStringLiteral("from fiyatlistekalem fk,fiyatliste f"), QStringLiteral("where fk.FIYATLISTEID=f.ID"),
-           QStringLiteral("and fk.STOKID=%1").arg(stokId), QStringLiteral("and COALESCE(fk.FIYAT,0)>0"),
+           QStringLiteral("and fk.STOKID=?"), QStringLiteral("and COALESCE(fk.FIYAT,0)>0"),
            // Within one order key the text orders the rows: "Fiyat 1" to "Fiyat 5" on both engines.
            QStringLiteral("ORDER BY SIRA,ACIKLAMA")});
+    t.bagla(stokId).bagla(cariId).bagla(stokId);
     t.kolon(s("ACIKLAMA,200,Açıklama,Normal,Normal")).kolon(QStringLiteral("FIYAT,80,Fiyat,Kalin,Normal"));
     return t;
 }
@@ -143,10 +145,10 @@ SecTanim oncekiFiyatTanimi(qint64 cariId, qint64 stokId, bool alis)
     SecTanim t;
     fiyatSecimiAyarlari(t, s("Önceki Hareketlere Göre Fiyat Seçimi"), "01", 400);
     t.sql({QStringLiteral("SELECT"), QStringLiteral("s.TARIH,s.EVRAKNO,s.MIKTAR2 as MIKTAR,FATURAFIYAT2 as FIYAT,") + kIskontoSql,
-           QStringLiteral("from stokhareket s"), QStringLiteral("where (s.CHID=%1)").arg(cariId),
-           QStringLiteral("and (s.STOKID=%1)").arg(stokId),
+           QStringLiteral("from stokhareket s"), QStringLiteral("where (s.CHID=?)"), QStringLiteral("and (s.STOKID=?)"),
            alis ? QStringLiteral("and (s.TIP='F1')") : QStringLiteral("and (s.TIP='F2')"),
            QStringLiteral("ORDER BY s.TARIH DESC,s.ID DESC")});
+    t.bagla(cariId).bagla(stokId);
     t.kolon({QStringLiteral("TARIH,65,Tarih,Kalin,Normal")}).kolon(oncekiFiyatKolonlari());
     return t;
 }
@@ -159,11 +161,12 @@ SecTanim oncekiFiyatTumTanimi(qint64 stokId)
            QStringLiteral("ch.CHUNVAN as CHUNVAN,"), kIskontoSql + u',',
            s("CASE WHEN s.TIP='F1' then 'Alış' WHEN s.TIP='F2' then 'Satış' END as ISLEMTIPI"),
            QStringLiteral("from stokhareket s,chtanim ch"), QStringLiteral("where (s.CHID=ch.ID)"),
-           QStringLiteral("and (s.STOKID=%1)").arg(stokId), QStringLiteral("and ((s.TIP='F1') or (s.TIP='F2'))"),
+           QStringLiteral("and (s.STOKID=?)"), QStringLiteral("and ((s.TIP='F1') or (s.TIP='F2'))"),
            QStringLiteral("ORDER BY s.TARIH DESC,s.ID DESC")});
     t.kolon({QStringLiteral("TARIH,65,Tarih,Kalin,Normal"), s("ISLEMTIPI,40,İşl.Tip.,Kalin,Normal"),
              QStringLiteral("CHUNVAN,200,Cari Hesap,Normal,Normal")})
-        .kolon(oncekiFiyatKolonlari());
+        .kolon(oncekiFiyatKolonlari())
+        .bagla(stokId);
     return t;
 }
 

@@ -20,6 +20,29 @@ QString metin(const db::Dataset& d, int satir, const char* alan)
 
 } // namespace
 
+bool YerelParametreler::oku(const QString& klasor, YerelParametreler& sonuc, QString* hata)
+{
+    sonuc = {};
+    LocalTable tablo(QStringLiteral("parametre"));
+    if (!tablo.exists(klasor))
+        return true;
+    if (!tablo.open(klasor, hata))
+        return false;
+    const db::Dataset& d = *tablo.rows();
+    if (d.recordCount() > 0)
+        sonuc = {metin(d, 0, "FON"), metin(d, 0, "KLASOR"), metin(d, 0, "DATAKLASOR"), metin(d, 0, "ORTAKDATAKLASOR")};
+    return true;
+}
+
+void YerelParametreler::klasorleriUygula(Tloginfrm& login) const
+{
+    for (const auto& [deger, klasor] : {std::pair{&KLASOR, &login.programVeriKlasoru},
+                                        std::pair{&DATAKLASOR, &login.calismaVeriKlasoru},
+                                        std::pair{&ORTAKDATAKLASOR, &login.ortakVeriKlasoru}})
+        if (!deger->isEmpty())
+            *klasor = QString(*deger).replace(u'\\', u'/');
+}
+
 YerelGiris::YerelGiris(const Tloginfrm& login, YerelGirisAyarlari ayarlar) : login_(login), ayarlar_(std::move(ayarlar))
 {
     calismayili_.setSql(QStringLiteral("SELECT * from calismayili ORDER BY CALISMAYILI"));

@@ -24,6 +24,17 @@ struct tcalismayililistesi {
     QString baglantiMetni() const { return CONNSTRING.join(QString()); }
 };
 
+// The local parameter table `parametre` of the process's current folder: the desktop picture
+// and the folders that replace the program, working and common data folders (empty: kept).
+struct YerelParametreler {
+    QString FON, KLASOR, DATAKLASOR, ORTAKDATAKLASOR;
+    // Reads the first row; true with nothing read when there is no such table in `klasor`,
+    // false with the reason when it is there and cannot be read.
+    static bool oku(const QString& klasor, YerelParametreler& sonuc, QString* hata);
+    // The folders of `login` that the table names.
+    void klasorleriUygula(Tloginfrm& login) const;
+};
+
 struct YerelFirma {
     QVariant ID;
     QString FIRMAISIM;

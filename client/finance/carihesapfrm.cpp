@@ -7,6 +7,7 @@
 #include "client_context.h"
 #include "form_openers.h"
 #include "formlar.h"
+#include "menu_dugmesi.h"
 #include "mesajfrm.h"
 #include "opener_table.h"
 #include "tarih_girisi.h"
@@ -144,16 +145,13 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
 
 QToolButton* Tcarihesapfrm::islemButonu(const QString& baslik, const QList<QPair<QString, QString>>& kalemler)
 {
-    auto* b = new QToolButton(this);
-    b->setText(baslik);
-    b->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(b);
+    auto* b = new core::MenuDugmesi(baslik, this);
+    QMenu* menu = b->menu();
     for (const auto& [metin, kod] : kalemler) {
         QAction* a = menu->addAction(metin);
         a->setData(kod);
         connect(a, &QAction::triggered, this, [this, kod = kod] { yeniIslemAc(kod); });
     }
-    b->setMenu(menu);
     return b;
 }
 

@@ -14,6 +14,7 @@
 #include "db_error.h"
 #include "form_openers.h"
 #include "formliste.h"
+#include "kapatma_tuslari.h"
 #include "kayit_dosyasi.h"
 #include "kisayol.h"
 #include "liste_araclari.h"
@@ -75,9 +76,10 @@ enum { kTarih, kChKod, kChUnvan, kAciklama, kTipa, kKod, kEvrakNo, kVade, kBorc,
 
 QList<grid::ColumnDef> kasaSutunlari()
 {
+    // Widths that keep "Borç" and "Alacak" in sight at the main window's 1024 pixels.
     QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", 75, true),       sutun("CHKOD", "Hesap Kod.", 90),
-                             sutun("CHUNVAN", "Hesap İsmi", 200),      sutun("ACIKLAMA", "Açıklama", 200),
-                             sutun("TIPA", "İşlem Tipi", 160),        sutun("TIP", "Kod", 35, true),
+                             sutun("CHUNVAN", "Hesap İsmi", 150),      sutun("ACIKLAMA", "Açıklama", 140),
+                             sutun("TIPA", "İşlem Tipi", 130),        sutun("TIP", "Kod", 35, true),
                              sutun("EVRAKNO", "Evrak No", 80),         sutun("VADETARIH", "Vade Tar.", 75),
                              sutun("BORC", "Borç", 95, true),          sutun("ALACAK", "Alacak", 95, true)};
     for (const EkAlan& a : ekAlanlar())
@@ -313,6 +315,7 @@ void Tkasafrm::altCubukKur()
     });
     connect(excelButon, &QPushButton::clicked, this, &Tkasafrm::exceleKaydet);
     connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
+    core::kapatmaTuslariBagla(this, kapatButon);
 }
 
 void Tkasafrm::showEvent(QShowEvent* olay)

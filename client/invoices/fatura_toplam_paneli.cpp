@@ -125,7 +125,8 @@ void FaturaToplamPaneli::toplamPaneliDuzenle(bool tevkifat, const QList<double>&
         ust += aralik;
     }
     yerlestir(s("w12"), ust);
-    setMinimumSize(degerSol + degerGenislik + 8, ust + yukseklik + 8);
+    satirlarAlti_ = ust + yukseklik + 8;
+    setMinimumSize(degerSol + degerGenislik + 8, satirlarAlti_);
     setUpdatesEnabled(true);
 }
 
@@ -174,12 +175,12 @@ void FaturaToplamPaneli::listeleriDoldur(const db::Dataset& rx)
 {
     core::liste_birim2toplam(rx, liste1_);
     core::liste_ambalajtoplam(rx, liste2_);
-    // ListBox1 sits directly left of ListBox2, under the rows.
-    const int ust = minimumHeight();
+    // ListBox1 sits directly left of ListBox2, under the rows: each refill in the same place
+    // (a place taken from the grown panel would move them down with every line).
+    const int ust = satirlarAlti_;
     liste2_->setGeometry(degerSol, ust, degerGenislik, 60);
     liste1_->setGeometry(baslikSol, ust, degerSol - baslikSol - 4, 60);
-    if (!liste1_->isHidden() || !liste2_->isHidden())
-        setMinimumHeight(ust + 68);
+    setMinimumHeight(liste1_->isHidden() && liste2_->isHidden() ? ust : ust + 68);
 }
 
 } // namespace invoices

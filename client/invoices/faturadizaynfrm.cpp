@@ -10,6 +10,7 @@
 #include "duz_mesaj.h"
 #include "formlar.h"
 #include "formliste.h"
+#include "kapatma_tuslari.h"
 #include "layout_table.h"
 #include "mesaj2frm.h"
 #include "query.h"
@@ -156,6 +157,7 @@ Tfaturadizaynfrm::Tfaturadizaynfrm(core::Tdata& data, QWidget* parent) : QWidget
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(kapat, &QPushButton::clicked, this, [this] { kapatClick(); });
+    core::kapatmaTuslariBagla(this, kapat);
     connect(irsaliyeicerik_goster, &QCheckBox::clicked, this, [this] { irsaliyeicerik_gosterClick(); });
     core::YerelDialog::ekranOrtala(this, true, true);
     core::formliste_ekle(this);

@@ -129,7 +129,8 @@ void Tsiparisfrm::kurUst()
     connect(kampanyaEylemi, &QAction::triggered, this, [this] { tutarKampanyalariUygula(); });
     connect(ekSeceneklerButon, &QPushButton::clicked, this, [this] { seceneklerMenusu->popup(QCursor::pos()); });
     satir->addWidget(ekSeceneklerButon);
-    satir->addWidget(new QLabel(s("Onay Pozisyonu"), this));
+    onayEtiketi = new QLabel(s("Onay Pozisyonu"), this);
+    satir->addWidget(onayEtiketi);
     onayCombo = new QComboBox(this);
     onayCombo->setObjectName(QStringLiteral("onayCombo"));
     onayCombo->addItems(onayMetinleri());
@@ -478,6 +479,7 @@ void Tsiparisfrm::durumGoster(bool acik)
     cariGrubu->setVisible(acik);
     kalemAlani->setVisible(acik);
     onayCombo->setVisible(acik);
+    onayEtiketi->setVisible(acik);
     if (kalemGrid())
         kalemGrid()->setVisible(acik);
     for (QWidget* w : {static_cast<QWidget*>(kayitBilgiButon), static_cast<QWidget*>(harOzelKodButon),

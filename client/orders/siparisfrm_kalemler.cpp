@@ -187,7 +187,7 @@ void Tsiparisfrm::kurToplamlar()
         l->hide();
         listeler->addWidget(l);
     }
-    listeler->addStretch(1);
+    listeler->setAlignment(Qt::AlignTop); // no stretch: the totals row never takes the free height
     alt->addLayout(listeler);
     alt->addStretch(1);
     auto* kutu = new QGroupBox(this);

@@ -227,6 +227,8 @@ void Tfiyat2frm::gorunumAyarla(int mod)
     SpeedButton6->setVisible(mod == 2);
     SpeedButton3->setVisible(mod == 2);
     kullanicibuton->setVisible(mod == 2);
+    for (QCheckBox* k : {CheckBox1, CheckBox2})
+        k->setVisible(mod > 0); // the filters have no lines to act on before a list is open
     if (mod == 0) {
         setWindowTitle(QStringLiteral("Fiyat Listeleri"));
         e1->clear();

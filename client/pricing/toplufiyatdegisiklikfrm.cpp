@@ -174,8 +174,11 @@ void Ttoplufiyatdegisiklikfrm::kolonlariKur()
         d.caption = k == T::SatisFiyat ? tablo_->satisBasligi() : T::baslik(k);
         d.width = genislik[k];
         d.editable = T::degerKolonu(k) || (k == T::SatisFiyat && tablo_->cariId() > 0);
-        if (k >= T::FiyatAlis)
-            d.decimals = -1;
+        if (k >= T::FiyatAlis) { // prices and discounts kept to four places, read as amounts
+            d.decimals = 4;
+            d.minDecimals = 2;
+            d.thousands = true;
+        }
         kolonlar << d;
     }
     model->setColumns(kolonlar);

@@ -256,7 +256,7 @@ void Tdepoarasihareket2frm::kurButonlar()
             core::log_goster(fis_.kKullanici, fis_.kTarihSaat, kDepoFisiLogTuru, fis_.fisNo);
     });
     satir->addStretch(1);
-    govde()->addWidget(butonPaneli);
+    altSatirEkle(butonPaneli);
     eskiFisButon = dugmeEkle(QStringLiteral("Eski Fiş Yükle [F3]"), dugmeler());
     connect(eskiFisButon, &QPushButton::clicked, this, [this] { eskiFisYukle(); });
 }

@@ -108,6 +108,9 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
     for (int i = 0; i < genislikler.size(); ++i)
         grid->setColumnWidth(i, genislikler[i]);
     govde->addWidget(grid, 1);
+    // While the grid is hidden (no warehouse chosen yet) this takes the free height, so the
+    // fields stay at the top and the buttons at the bottom.
+    govde->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     butonPaneli = new QWidget(this);
     auto* dugmeler = new QHBoxLayout(butonPaneli);
@@ -124,6 +127,7 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
     dugmeler->addStretch(1);
     auto* kapatSatiri = new QHBoxLayout;
     kapatSatiri->addWidget(butonPaneli, 1);
+    kapatSatiri->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding)); // keeps "Kapat" its size alone
     connect(dugmeEkle(QStringLiteral("Kapat [F4]"), kapatSatiri), &QPushButton::clicked, this, [this] { close(); });
     govde->addLayout(kapatSatiri);
     resize(900, 600);

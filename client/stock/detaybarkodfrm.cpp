@@ -122,12 +122,14 @@ QDoubleSpinBox* Tdetaybarkodfrm::sayi(const QString& kolon)
 {
     auto* d = new core::SayiKutusu(this);
     d->setObjectName(kolon);
-    d->setDecimals(kolon == QLatin1String("MIKTARSABIT") ? 3 : 2);
+    // Positions, widths and the multiplier are whole numbers; only the fixed quantity has decimals.
+    const bool miktar = kolon == QLatin1String("MIKTARSABIT");
+    d->setDecimals(miktar ? 3 : 0);
     d->setRange(0, 1e9);
     d->setButtonSymbols(QAbstractSpinBox::NoButtons);
     d->setMaximumWidth(90);
     alanlar_.insert(kolon, d);
-    alanBagla(d, kolon, core::AlanTuru::Ondalik);
+    alanBagla(d, kolon, miktar ? core::AlanTuru::Ondalik : core::AlanTuru::Tamsayi);
     return d;
 }
 

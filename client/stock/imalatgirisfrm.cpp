@@ -146,6 +146,9 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
     barkodEtiketi_->hide();
     fark->addWidget(barkodEtiketi_);
     govde()->addWidget(farkPaneli_);
+    // With both sections hidden (no warehouse chosen yet) the free height gathers below, so the
+    // fields stay at the top; the sections take it once shown.
+    govde()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     barkodZamanlayici_ = new QTimer(this);
     barkodZamanlayici_->setInterval(500);
     connect(barkodZamanlayici_, &QTimer::timeout, this, [this] { barkodEtiketi_->setVisible(barkodModu_ && !barkodEtiketi_->isVisible()); });

@@ -13,6 +13,7 @@
 #include "formlar.h"
 #include "formliste.h"
 #include "mesaj2frm.h"
+#include "kapatma_tuslari.h"
 #include "ozelkodseckucukfrm.h"
 #include "query.h"
 #include "tablo_islemleri.h"
@@ -133,6 +134,7 @@ void Tstokkodunvanraporfrm::arayuzKur()
     connect(excelButon, &QPushButton::clicked, this, &Tstokkodunvanraporfrm::SpeedButton3Click);
     connect(yazdirButon, &QPushButton::clicked, this, &Tstokkodunvanraporfrm::duzelt_yazdirClick);
     connect(tamamButon, &QPushButton::clicked, this, &QWidget::close);
+    core::kapatmaTuslariBagla(this, tamamButon);
     connect(grid, &QAbstractItemView::doubleClicked, this, &Tstokkodunvanraporfrm::menu_kartacClick);
     connect(grid, &grid::GridView::headerClicked, this,
             [this](int sutun, const QPoint&) { DBGrid1TitleClick(model->defColumnOf(sutun)); });

@@ -23,6 +23,12 @@ public:
     // The received line's length in bytes, which is more than the zero-terminated text shows
     // when the line holds a NUL byte; -1: the text's own length.
     virtual long long lineLength() const { return -1; }
+    // Tells the server that the line was refused or malformed (nothing of it stored): such lines
+    // reach the logs only a few a minute per peer address, with a count of those left out. Call
+    // it before the line's reply is written.
+    virtual void lineRefused() {}
+    // Whether lineRefused() was called for this line.
+    virtual bool wasRefused() const { return false; }
 
 protected:
     ~Peer() = default; // never deleted by a plug-in
@@ -42,7 +48,8 @@ protected:
 //   the server and used only on this thread; null when the TCP server names no firm. It may be
 //   closed when the database cannot be reached right now: check isOpen() (the server tries to
 //   open it again before every line). The plug-in never closes or deletes it;
-// - peer: see tcpext::Peer.
+// - peer: see tcpext::Peer. A peer that has gone, or a server that is stopping, shows as
+//   isClosed(): a handler that streams many lines stops then.
 // The result is bytes in the same code page, written back as one more line when not empty;
 // null means empty. It must stay valid until the next call into the library on the same thread
 // (a thread_local buffer of the plug-in serves).

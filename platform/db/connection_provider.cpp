@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
 
@@ -101,10 +102,13 @@ ConnectionProvider::Lease ConnectionProvider::lease()
     }
     {
         QMutexLocker lock(&mutex_);
+        // The wait ends early when this thread is asked to end (a service that stops).
         const QDeadlineTimer deadline(wait_);
-        while (free_.empty() && int(pool_.size()) >= max_)
-            if (!freed_.wait(&mutex_, deadline))
+        while (free_.empty() && int(pool_.size()) >= max_) {
+            if (deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested())
                 return l;
+            freed_.wait(&mutex_, QDeadlineTimer(std::min<qint64>(deadline.remainingTime(), 50)));
+        }
         if (!free_.empty()) {
             l.connection_ = free_.back();
             free_.pop_back();

@@ -18,6 +18,7 @@ struct ColumnDef {
     Qt::Alignment alignment = {};   // empty: numbers right, everything else left
     int decimals = -1;              // -1: the value's own text; 0..n: a number with n decimals
     bool thousands = false;         // thousands separators (Turkish ".") with `decimals`
+    int minDecimals = -1;           // with `decimals`: trailing zeros dropped down to this many
     QString prefix{}, suffix{};     // texts kept around a number shown with `decimals`
     bool bold = false;
     QColor background{};            // invalid: the view's own

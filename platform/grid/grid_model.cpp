@@ -258,7 +258,7 @@ QString GridModel::displayText(int sourceRow, int defColumn) const
         bool ok = isNumeric(v);
         const double d = ok ? v.toDouble() : v.toString().toDouble(&ok);
         if (ok)
-            return c->prefix + formatNumber(d, c->decimals, c->thousands) + c->suffix;
+            return c->prefix + formatNumber(d, c->decimals, c->thousands, c->minDecimals) + c->suffix;
     }
     return plainDisplay(v);
 }

@@ -8,7 +8,7 @@
 
 namespace grid {
 
-QString formatNumber(double value, int decimals, bool thousands)
+QString formatNumber(double value, int decimals, bool thousands, int minDecimals)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -19,7 +19,9 @@ QString formatNumber(double value, int decimals, bool thousands)
     const QString digits = QString::number(rounded, 'f', decimals);
     const qsizetype dot = digits.indexOf(QLatin1Char('.'));
     QString whole = dot < 0 ? digits : digits.left(dot);
-    const QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
+    QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
+    while (minDecimals >= 0 && fraction.size() > minDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
     if (thousands) {
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
             whole.insert(i, QLatin1Char('.'));

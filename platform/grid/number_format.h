@@ -7,7 +7,9 @@
 namespace grid {
 
 // value with `decimals` decimals (rounded half away from zero); thousands groups when asked.
-QString formatNumber(double value, int decimals, bool thousands);
+// With `minDecimals` below `decimals`, trailing zeros are dropped down to that many (a price
+// kept to four places reads "42,50" and "1.234,5679").
+QString formatNumber(double value, int decimals, bool thousands, int minDecimals = -1);
 
 // A number typed the Turkish way ("12,5", "1.234,50", "-3"); a lone "." with other than three
 // digits after it reads as the decimal point ("12.5"). Blanks around it are ignored; *ok is

@@ -57,6 +57,20 @@ QString firmText(const FirmCard& c)
     return fields.join(kBar) + kBar;
 }
 
+QString firmCardTooLong(const FirmCard& c)
+{
+    const struct {
+        const QString& text;
+        int width;
+        const char* caption;
+    } fields[] = {{c.code, 50, "Firma Kodu"}, {c.name, 255, "Firma İsmi"}, {c.year, 4, "Çalışma Yılı"},
+                  {c.database, 50, "Veritabanı"}, {c.user, 50, "Kullanıcı"}, {c.password, 50, "Parola"}};
+    for (const auto& f : fields)
+        if (f.text.size() > f.width)
+            return QStringLiteral("%1 en fazla %2 karakter olabilir").arg(QString::fromUtf8(f.caption)).arg(f.width);
+    return {};
+}
+
 FirmChoices readFirmChoices(const QString& reply)
 {
     FirmChoices choices;

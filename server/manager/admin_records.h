@@ -26,6 +26,11 @@ FirmCard readFirmText(const QString& text);
 // The thirteen fields, each followed by "|"; the ID "-1" for a card not stored yet.
 QString firmText(const FirmCard& card);
 
+// The message naming the limit of the first field of the card longer than the service takes
+// ("Firma Kodu en fazla 50 karakter olabilir"); empty when every field fits. The SQL server
+// field has no limit: it may hold a whole folder.
+QString firmCardTooLong(const FirmCard& card);
+
 // A whole number, or `fallback` when the text is not one.
 int wholeNumber(const QString& text, int fallback);
 

@@ -365,6 +365,11 @@ void Tfirmatanimfrm::kayitbutonClick()
         e_firmaisim->setFocus();
         return;
     }
+    // A value the service would have to cut is refused here, before anything is sent.
+    if (const QString tooLong = firmCardTooLong(card()); !tooLong.isEmpty()) {
+        mesaj_kritikdur(tooLong);
+        return;
+    }
     const bool stored = cardId_ != 0;
     if (!onay(stored ? QStringLiteral("Firma Bilgileri Güncellenecek, Onaylıyor musunuz?")
                      : QStringLiteral("Yeni Firma Kaydedilecek, Onaylıyor musunuz?")))

@@ -54,24 +54,24 @@ void addPortCommands(AdminProtocol& admin, VeltServerService& service, const QSt
         bool ok = false;
         const int port = toInt(field(c, 2, kBar), 0, &ok);
         if (!ok || port < 1 || port > 65535) {
-            s->log().log(QStringLiteral("VELTServer Portu Değiştirme Başarısız"), kVeltServer, QStringLiteral("SV6"));
+            s->log().logKept(QStringLiteral("VELTServer Portu Değiştirme Başarısız"), kVeltServer, QStringLiteral("SV6"));
             return QStringLiteral("X1");
         }
         s->setClientPort(quint16(port));
-        s->log().log(QStringLiteral("VELTServer Portu Değiştirildi (Port No:%1)").arg(port), kVeltServer,
+        s->log().logKept(QStringLiteral("VELTServer Portu Değiştirildi (Port No:%1)").arg(port), kVeltServer,
                      QStringLiteral("SV5"));
         return QStringLiteral("OK");
     });
     admin.addCommand(prefix + QStringLiteral("START"), CommandMatch::WholeText, [s](const QString&) {
         if (s->openClientPort()) {
-            s->log().log(QStringLiteral("VELTServer Başlatıldı"), kVeltServer, QStringLiteral("SV0"));
+            s->log().logKept(QStringLiteral("VELTServer Başlatıldı"), kVeltServer, QStringLiteral("SV0"));
             return QStringLiteral("OK");
         }
-        s->log().log(QStringLiteral("VELTServer İçin Port Tahsis Edilemiyor"), kVeltServer, QStringLiteral("SV1"));
+        s->log().logKept(QStringLiteral("VELTServer İçin Port Tahsis Edilemiyor"), kVeltServer, QStringLiteral("SV1"));
         return QStringLiteral("X1");
     });
     admin.addCommand(prefix + QStringLiteral("STOP"), CommandMatch::WholeText, [s](const QString&) {
-        s->log().log(QStringLiteral("VELTServer Durduruldu"), kVeltServer, QStringLiteral("SV3"));
+        s->log().logKept(QStringLiteral("VELTServer Durduruldu"), kVeltServer, QStringLiteral("SV3"));
         s->closeClientPort();
         return QStringLiteral("OK");
     });

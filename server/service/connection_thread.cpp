@@ -1,5 +1,8 @@
-// Reads arrive on this thread's event loop; complete lines go to the session one at a time, and
-// a peer that sends a line longer than the limit or no whole line for too long is disconnected.
+// Reads arrive on this thread's event loop and are cut into whole lines that wait their turn;
+// lines go to the session one at a time, each from the event loop afresh, so that a peer that
+// has left or a listener that ends the connection is seen between lines and the lines still
+// waiting are dropped. A peer that sends a line longer than the limit, more waiting lines than
+// the limit or no whole line for too long is disconnected.
 #include "connection_thread.h"
 
 #include "access_decision.h"
@@ -7,6 +10,10 @@
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <cerrno>
+
+#include <sys/socket.h>
 
 namespace server {
 namespace {
@@ -20,6 +27,211 @@ qsizetype lineEnd(const QByteArray& buffer, bool crEndsLine)
         return lf;
     const qsizetype cr = buffer.indexOf('\r');
     return cr < 0 || (lf >= 0 && lf < cr) ? lf : cr;
+}
+
+// Whether the peer has closed its end or reset the connection: seen in the socket itself,
+// without waiting for the event loop, and without taking any byte the peer sent.
+bool peerHasLeft(const QTcpSocket& socket)
+{
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return true;
+    char byte;
+    const ssize_t n = ::recv(int(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+// One accepted connection on its thread, from its socket to its end.
+class Connection final : public LineChannel {
+public:
+    Connection(const LineLimits& limits, std::function<void(const QString&)> queueOverflow)
+        : limits_(limits), queueOverflow_(std::move(queueOverflow))
+    {
+    }
+
+    void run(qintptr handle, const SessionFactory& factory);
+
+    // LineChannel: every line goes out at once, so a peer that has gone shows in the next write.
+    bool writeLine(const QByteArray& line) override
+    {
+        if (stopRequested() || socket_.state() != QAbstractSocket::ConnectedState || socket_.write(line + "\r\n") < 0)
+            return false;
+        socket_.flush();
+        return socket_.state() == QAbstractSocket::ConnectedState;
+    }
+    void disconnect() override { close(); }
+    bool isConnected() const override { return !closing_ && !stopRequested() && !peerHasLeft(socket_); }
+
+private:
+    void close()
+    {
+        closing_ = true;
+        loop_.quit();
+    }
+    void readIn();
+    bool frameLine();
+    void handleNext();
+    void handle(QByteArray line);
+    void writeLines(const QList<QByteArray>& lines)
+    {
+        for (const QByteArray& line : lines)
+            writeLine(line);
+    }
+    void finish();
+
+    const LineLimits& limits_;
+    std::function<void(const QString&)> queueOverflow_;
+    QTcpSocket socket_;
+    QEventLoop loop_;
+    QTimer idle_;
+    QTimer next_; // the next waiting line, from the event loop
+    std::unique_ptr<LineSession> session_;
+    QString ip_;
+    QByteArray buffer_;       // received bytes of the line not yet ended
+    QList<QByteArray> queue_; // whole lines waiting for their turn
+    qsizetype queuedBytes_ = 0;
+    bool lfAfterCr_ = false; // a line ended by CR: an LF that follows belongs to that end
+    bool closing_ = false;
+};
+
+void Connection::run(qintptr handle, const SessionFactory& factory)
+{
+    if (!socket_.setSocketDescriptor(handle))
+        return;
+    // Reads come in slices no larger than one allowed line, so an endless line is seen early.
+    socket_.setReadBufferSize(limits_.maxLineLength + 2);
+    ip_ = peerIpText(socket_.peerAddress());
+    try {
+        session_ = factory(PeerInfo{ip_, QHostAddress(ip_).isLoopback()});
+    } catch (...) {
+        return;
+    }
+    session_->attach(this);
+
+    idle_.setSingleShot(true);
+    // A peer that has not yet sent a whole line gets the shorter first-line time-out.
+    idle_.setInterval(limits_.firstLineTimeoutMs > 0 ? qMin(limits_.firstLineTimeoutMs, limits_.idleTimeoutMs)
+                                                     : limits_.idleTimeoutMs);
+    QObject::connect(&idle_, &QTimer::timeout, [this] { close(); });
+    QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { close(); });
+    QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { readIn(); });
+    next_.setSingleShot(true);
+    next_.setInterval(0);
+    QObject::connect(&next_, &QTimer::timeout, [this] { handleNext(); });
+
+    try {
+        const QByteArray hello = session_->greeting();
+        if (!hello.isEmpty())
+            writeLines({hello});
+    } catch (...) {
+        close();
+    }
+    idle_.start();
+    // Closed by the greeting, or ended by the listener before the loop ran: no loop to run.
+    if (!closing_ && !stopRequested())
+        loop_.exec();
+    finish();
+}
+
+// Takes what arrived while the waiting lines stay under one line's worth of bytes; the rest
+// stays in the socket until they have had their turn, so one peer's memory stays bounded.
+void Connection::readIn()
+{
+    while (!closing_ && queuedBytes_ <= limits_.maxLineLength && socket_.bytesAvailable() > 0) {
+        buffer_ += socket_.read(limits_.maxLineLength + 2);
+        while (!closing_ && frameLine()) {
+        }
+    }
+    if (!closing_ && !queue_.isEmpty() && !next_.isActive())
+        next_.start();
+}
+
+// Moves the first whole line of the buffer to the queue; false when no line has ended yet.
+bool Connection::frameLine()
+{
+    if (lfAfterCr_ && !buffer_.isEmpty()) {
+        if (buffer_.startsWith('\n'))
+            buffer_.remove(0, 1);
+        lfAfterCr_ = false;
+    }
+    const qsizetype end = lineEnd(buffer_, limits_.crEndsLine);
+    const qsizetype length = end < 0 ? buffer_.size() : end;
+    if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
+        buffer_.clear();
+        close();
+        return false;
+    }
+    if (end < 0)
+        return false;
+    QByteArray line = buffer_.left(end);
+    lfAfterCr_ = buffer_.at(end) == '\r';
+    buffer_.remove(0, end + 1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (limits_.maxQueuedLines > 0 && queue_.size() >= limits_.maxQueuedLines) {
+        queue_.clear();
+        queueOverflow_(ip_);
+        close();
+        return false;
+    }
+    queuedBytes_ += line.size() + 1; // an empty line counts too
+    queue_.append(std::move(line));
+    // Only a whole line restarts the idle time: a peer trickling bytes that never end a line
+    // is dropped when the time it had for its line runs out.
+    idle_.setInterval(limits_.idleTimeoutMs);
+    idle_.start();
+    return true;
+}
+
+void Connection::handleNext()
+{
+    if (closing_ || queue_.isEmpty())
+        return;
+    if (stopRequested() || peerHasLeft(socket_)) {
+        close(); // what the peer left waiting is not done for no one
+        return;
+    }
+    QByteArray line = queue_.takeFirst();
+    queuedBytes_ -= line.size() + 1;
+    handle(std::move(line));
+    readIn(); // bytes left in the socket while the queue was full, and the next turn
+}
+
+void Connection::handle(QByteArray line)
+{
+    LineReply reply;
+    try {
+        reply = session_->handleLine(line);
+    } catch (...) {
+        reply.close = true; // a line that cannot be handled ends the connection
+    }
+    writeLines(reply.lines);
+    if (reply.close)
+        close();
+}
+
+void Connection::finish()
+{
+    idle_.stop();
+    next_.stop();
+    QObject::disconnect(&socket_, nullptr, nullptr, nullptr);
+    if (socket_.state() == QAbstractSocket::ConnectedState) {
+        if (stopRequested()) {
+            socket_.abort(); // the service is ending: nothing waits for a peer's reading
+        } else {
+            socket_.disconnectFromHost(); // writes what is pending, then closes
+            if (socket_.state() != QAbstractSocket::UnconnectedState)
+                socket_.waitForDisconnected(2000);
+        }
+    }
+    try {
+        session_->disconnected();
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -39,121 +251,12 @@ void ConnectionThread::run()
     }
 }
 
-// One connection from its socket to its end. Its own event loop ends it (the listener's
-// QThread::quit() ends that loop too), so a parked thread starts each connection afresh.
+// A connection's own event loop ends it (the listener's QThread::quit() ends that loop too), so
+// a parked thread starts each connection afresh.
 void ConnectionThread::serve(qintptr handle)
 {
-    QTcpSocket socket;
-    if (!socket.setSocketDescriptor(handle))
-        return;
-    // Reads come in slices no larger than one allowed line, so an endless line is seen early.
-    socket.setReadBufferSize(limits_.maxLineLength + 2);
-    const QString ip = peerIpText(socket.peerAddress());
-    const PeerInfo peer{ip, QHostAddress(ip).isLoopback()};
-    std::unique_ptr<LineSession> session;
-    try {
-        session = factory_(peer);
-    } catch (...) {
-        return;
-    }
-
-    QEventLoop loop;
-    bool closing = false;
-    const auto closeConnection = [&] {
-        closing = true;
-        loop.quit();
-    };
-    const auto writeLines = [&](const QList<QByteArray>& lines) {
-        for (const QByteArray& line : lines)
-            socket.write(line + "\r\n");
-    };
-
-    class Channel : public LineChannel {
-    public:
-        Channel(QTcpSocket& socket, std::function<void()> close) : socket_(socket), close_(std::move(close)) {}
-        bool writeLine(const QByteArray& line) override
-        {
-            return isConnected() && socket_.write(line + "\r\n") >= 0;
-        }
-        void disconnect() override { close_(); }
-        bool isConnected() const override { return socket_.state() == QAbstractSocket::ConnectedState; }
-
-    private:
-        QTcpSocket& socket_;
-        std::function<void()> close_;
-    } channel(socket, closeConnection);
-    session->attach(&channel);
-
-    QTimer idle;
-    idle.setSingleShot(true);
-    // A peer that has not yet sent a whole line gets the shorter first-line time-out.
-    idle.setInterval(limits_.firstLineTimeoutMs > 0 ? qMin(limits_.firstLineTimeoutMs, limits_.idleTimeoutMs)
-                                                    : limits_.idleTimeoutMs);
-    QObject::connect(&idle, &QTimer::timeout, closeConnection);
-    QObject::connect(&socket, &QTcpSocket::disconnected, closeConnection);
-
-    QByteArray buffer;
-    bool lfAfterCr = false; // a line ended by CR: an LF that follows belongs to that end
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
-        buffer += socket.readAll();
-        while (!closing) {
-            if (lfAfterCr && !buffer.isEmpty()) {
-                if (buffer.startsWith('\n'))
-                    buffer.remove(0, 1);
-                lfAfterCr = false;
-            }
-            const qsizetype lf = lineEnd(buffer, limits_.crEndsLine);
-            const qsizetype length = lf < 0 ? buffer.size() : lf;
-            if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
-                buffer.clear();
-                closeConnection();
-                return;
-            }
-            if (lf < 0)
-                return;
-            QByteArray line = buffer.left(lf);
-            lfAfterCr = buffer.at(lf) == '\r';
-            buffer.remove(0, lf + 1);
-            // Only a whole line restarts the idle time: a peer trickling bytes that never end a
-            // line is dropped when the time it had for its line runs out.
-            idle.setInterval(limits_.idleTimeoutMs);
-            idle.start();
-            if (line.endsWith('\r'))
-                line.chop(1);
-            LineReply reply;
-            try {
-                reply = session->handleLine(line);
-            } catch (...) {
-                reply.close = true; // a line that cannot be handled ends the connection
-            }
-            writeLines(reply.lines);
-            if (reply.close)
-                closeConnection();
-        }
-    });
-
-    try {
-        const QByteArray hello = session->greeting();
-        if (!hello.isEmpty())
-            writeLines({hello});
-    } catch (...) {
-        closeConnection();
-    }
-    idle.start();
-    if (!closing) // closed by the greeting: no loop to run
-        loop.exec();
-
-    idle.stop();
-    QObject::disconnect(&socket, nullptr, nullptr, nullptr);
-    if (socket.state() == QAbstractSocket::ConnectedState) {
-        socket.disconnectFromHost(); // writes what is pending, then closes
-        if (socket.state() != QAbstractSocket::UnconnectedState)
-            socket.waitForDisconnected(2000);
-    }
-    try {
-        session->disconnected();
-    } catch (...) {
-    }
+    Connection connection(limits_, [this](const QString& ip) { listener_.queueOverflow(ip); });
+    connection.run(handle, factory_);
 }
 
 } // namespace server

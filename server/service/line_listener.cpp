@@ -53,6 +53,16 @@ void LineListener::setPeerFilter(PeerFilter filter, RefusalLog strangerLog)
     strangerLog_ = std::move(strangerLog);
 }
 
+void LineListener::setQueueLog(RefusalLog queueLog)
+{
+    queueLog_ = std::move(queueLog);
+}
+
+void LineListener::queueOverflow(const QString& ip)
+{
+    logRefusal(ip, queueLog_, QStringLiteral("Q ") + ip);
+}
+
 bool LineListener::open(const QHostAddress& address, quint16 port, int backlog)
 {
     if (isListening())

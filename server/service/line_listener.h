@@ -32,6 +32,9 @@ struct LineLimits {
     int parkedThreads = 0;
     // A CR alone also ends a line (CR LF stays one line end), for peers that end lines so.
     bool crEndsLine = false;
+    // Whole lines one connection may have waiting for their turn; beyond them the peer is
+    // closed (0: no limit). A peer's waiting lines are dropped when it leaves.
+    int maxQueuedLines = 1000;
 };
 
 // Told of a peer turned away by a limit, at most once per address and minute.
@@ -49,6 +52,9 @@ public:
     // Peers the filter refuses are closed at once, before any thread is spent on them, and told
     // to `strangerLog` at most once per address and minute. Set before open().
     void setPeerFilter(PeerFilter filter, RefusalLog strangerLog);
+    // Told of a peer closed for queueing more lines than the limit, at most once per address
+    // and minute. Set before open().
+    void setQueueLog(RefusalLog queueLog);
     // Binds and listens; false with errorString() on failure.
     bool open(const QHostAddress& address, quint16 port, int backlog);
     // Stops listening and ends every connection thread, waiting for each.
@@ -67,6 +73,7 @@ private:
     // when it was parked and handed another connection.
     bool connectionEnded(ConnectionThread* thread, qintptr* next);
     void forget(ConnectionThread* thread);
+    void queueOverflow(const QString& ip);
     bool admitLocked(const QString& ip) const;
     void logRefusal(const QString& ip, const RefusalLog& log, const QString& key);
     static void refuse(qintptr handle);
@@ -76,6 +83,7 @@ private:
     RefusalLog refusalLog_;
     PeerFilter peerFilter_;
     RefusalLog strangerLog_;
+    RefusalLog queueLog_;
     mutable QMutex mutex_;
     QList<ConnectionThread*> threads_;         // every live thread, owned
     QHash<ConnectionThread*, QString> serving_; // threads serving a connection, with its peer's address

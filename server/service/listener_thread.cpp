@@ -33,6 +33,11 @@ void ListenerThread::setPeerFilter(PeerFilter filter, RefusalLog strangerLog)
     onListenerThread([&] { listener_->setPeerFilter(std::move(filter), std::move(strangerLog)); });
 }
 
+void ListenerThread::setQueueLog(RefusalLog queueLog)
+{
+    onListenerThread([&] { listener_->setQueueLog(std::move(queueLog)); });
+}
+
 bool ListenerThread::open(const QHostAddress& address, quint16 port, int backlog, QString* error)
 {
     bool ok = false;

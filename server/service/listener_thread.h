@@ -14,6 +14,7 @@ public:
     ~ListenerThread(); // shuts the listener and ends its thread
 
     void setPeerFilter(PeerFilter filter, RefusalLog strangerLog); // before open()
+    void setQueueLog(RefusalLog queueLog);                         // before open()
     bool open(const QHostAddress& address, quint16 port, int backlog, QString* error);
     void shut(); // stops listening and ends every connection, waiting for each
     bool isListening() const;

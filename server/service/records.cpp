@@ -1,5 +1,5 @@
-// Field positions and widths of the service's record texts; texts longer than their width are
-// cut when they are read.
+// Field positions and widths of the service's record texts. A typed text longer than its width
+// is refused by the command that brings it; nothing is cut when it is stored or read.
 #include "records.h"
 
 #include "fields.h"
@@ -11,7 +11,25 @@ namespace {
 const QString kBar = QStringLiteral("|");
 
 QString f(const QString& text, int n) { return field(text, n, kBar); }
-QString cut(const QString& text, int width) { return text.left(width); }
+struct Width {
+    int field;
+    int width;
+    const char* caption;
+};
+
+const Width kFirmWidths[] = {{4, 50, "Veritabanı"},  {5, 50, "Kullanıcı"}, {6, 50, "Parola"},
+                             {8, 50, "Firma Kodu"},  {9, 255, "Firma İsmi"}, {10, 4, "Çalışma Yılı"},
+                             {12, 4, "Erişim Varsayılanları"}};
+const Width kUserWidths[] = {{2, 30, "Kullanıcı Adı"}, {3, 30, "Parola"}, {4, 30, "Açıklama"}};
+
+template <size_t N>
+QString firstTooLong(const QString& text, const Width (&widths)[N])
+{
+    for (const Width& w : widths)
+        if (f(text, w.field).size() > w.width)
+            return QStringLiteral("%1 en fazla %2 karakter olabilir").arg(QString::fromUtf8(w.caption)).arg(w.width);
+    return {};
+}
 QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 QString noBars(QString text) { return text.remove(u'|'); }
 
@@ -52,18 +70,28 @@ FirmRecord FirmRecord::fromText(const QString& t)
     FirmRecord r;
     r.id = requiredInt(f(t, 1), "firm id");
     r.number = requiredInt(f(t, 2), "firm number");
-    r.dbServer = cut(f(t, 3), 50);
-    r.dbName = cut(f(t, 4), 50);
-    r.dbUser = cut(f(t, 5), 50);
-    r.dbPassword = cut(f(t, 6), 50);
+    r.dbServer = f(t, 3);
+    r.dbName = f(t, 4);
+    r.dbUser = f(t, 5);
+    r.dbPassword = f(t, 6);
     r.active = f(t, 7) == QStringLiteral("1");
-    r.code = cut(f(t, 8), 50);
-    r.name = cut(f(t, 9), 255);
-    r.year = cut(f(t, 10), 4);
+    r.code = f(t, 8);
+    r.name = f(t, 9);
+    r.year = f(t, 10);
     r.authorisation = toInt(f(t, 11), 0);
-    r.accessDefaults = cut(f(t, 12), 4);
+    r.accessDefaults = f(t, 12);
     r.centreMode = toInt(f(t, 13), 0);
     return r;
+}
+
+QString FirmRecord::tooLong(const QString& text)
+{
+    return firstTooLong(text, kFirmWidths);
+}
+
+QString UserRecord::tooLong(const QString& text)
+{
+    return firstTooLong(text, kUserWidths);
 }
 
 QString FirmRecord::connectionText() const
@@ -82,11 +110,9 @@ UserRecord UserRecord::fromText(const QString& t, bool fromFile)
     UserRecord r;
     const int id = toInt(f(t, 1), 0);
     r.id = id == 0 ? -1 : id;
-    r.name = cut(f(t, 2), 30);
-    // A stored hash is longer than a typed password; only a typed one is cut to the width.
-    const QString password = f(t, 3);
-    r.password = fromFile ? password : cut(password, 30);
-    r.description = cut(f(t, 4), 30);
+    r.name = f(t, 2);
+    r.password = f(t, 3); // a stored hash is longer than a typed password
+    r.description = f(t, 4);
     r.active = fromFile ? f(t, 5) == QStringLiteral("1") : f(t, 5) != QStringLiteral("0");
     r.centre = toInt(f(t, 6), 0);
     r.group = toInt(f(t, 7), 0);
@@ -123,9 +149,9 @@ ModuleRight ModuleRight::fromLine(const QString& l)
 {
     ModuleRight r;
     r.key = toInt(f(l, 1), -1);
-    r.module = cut(f(l, 2), 255);
-    r.rightKey = cut(f(l, 3), 255);
-    r.value = cut(f(l, 4), 255);
+    r.module = f(l, 2);
+    r.rightKey = f(l, 3);
+    r.value = f(l, 4);
     return r;
 }
 

@@ -25,7 +25,10 @@ struct FirmRecord {
 
     // The firm text: id|number|server|database|user|password|active|code|name|year|auth|defaults|mode|
     QString text() const;
-    static FirmRecord fromText(const QString& text); // throws RecordError
+    static FirmRecord fromText(const QString& text); // throws RecordError; nothing is cut
+    // The message naming the limit of the first field of a firm text longer than its width
+    // (the database server has none: it may hold a whole folder); empty when every field fits.
+    static QString tooLong(const QString& text);
     // The connection text (ADO's keys, Qt's driver as provider) of the firm's database, which
     // the extension hosts open.
     QString connectionText() const;
@@ -42,6 +45,8 @@ struct UserRecord {
     QString text() const;
     // fromFile: active only when "1"; otherwise (a command's text) every value but "0" is active.
     static UserRecord fromText(const QString& text, bool fromFile);
+    // The same for a typed user text (name, password, description).
+    static QString tooLong(const QString& text);
 };
 
 // A user group or a responsibility centre: number and description.

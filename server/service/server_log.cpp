@@ -50,6 +50,7 @@ bool ServerLog::openFor(const QString& path)
         file_.close();
     }
     file_.setFileName(path);
+    dayBytes_ = -1; // read again from the file opened
     return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
@@ -69,31 +70,84 @@ QByteArray timeStamp(const QDateTime& when)
 
 } // namespace
 
+void ServerLog::setDayCap(qint64 bytes)
+{
+    QMutexLocker lock(&mutex_);
+    dayCap_ = bytes;
+}
+
 void ServerLog::log(const QString& message, const QString& source, const QString& code)
 {
+    write(message, source, code, false);
+}
+
+void ServerLog::logKept(const QString& message, const QString& source, const QString& code)
+{
+    write(message, source, code, true);
+}
+
+void ServerLog::write(const QString& message, const QString& source, const QString& code, bool kept)
+{
     try {
-        // Peers' texts reach every field: passwords and tokens never reach the file. Masked and
-        // encoded before the lock, so that threads queue only for the time stamp and the write.
+        // Peers' texts reach every field: passwords and tokens never reach the file. Masked
+        // before the lock, so that threads queue only for the time stamp and the write.
         QString fields = u'|' + maskSecrets(code) + u'|' + maskSecrets(source) + u'|' + maskSecrets(message);
         // A peer's text inside a message must not start a line of its own.
         fields.replace(u'\r', u' ').replace(u'\n', u' ');
         fields += QStringLiteral("\r\n");
-        const QByteArray rest = text::toCp1254(fields);
+        const QByteArray encoded = text::toCp1254(fields);
         QMutexLocker lock(&mutex_);
         const QDateTime now = clock_();
         if (now.date() != day_) {
             day_ = now.date();
             dayPath_ = fileFor(now);
+            dayBytes_ = -1;
+            capped_ = false;
+            leftOut_ = 0;
         }
-        const QByteArray stamp = timeStamp(now);
-        if (openFor(dayPath_))
-            file_.write(stamp + rest);
-        if (echo_) {
-            const QByteArray line = stamp + QStringView(fields).chopped(2).toUtf8() + '\n';
-            std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        if (leftOutLocked(now, kept))
+            return;
+        appendLocked(now, fields, encoded);
+        if (!capped_ && dayCap_ > 0 && dayBytes_ >= dayCap_) {
+            capped_ = true;
+            leftOutTold_ = now;
+            appendLocked(now, QStringLiteral("|LOG|Service|Günlük dosyası %1 bayt sınırını aştı; bugün yalnız servisin "
+                                             "kendi satırları ve yazılmayan satırların sayısı yazılacak\r\n")
+                                  .arg(dayCap_));
         }
     } catch (...) {
         // Logging never fails the operation that logs.
+    }
+}
+
+// Past the day's cap a line that is not kept is counted; the count is told when a minute has
+// passed since it was last told.
+bool ServerLog::leftOutLocked(const QDateTime& now, bool kept)
+{
+    if (!capped_ || kept)
+        return false;
+    ++leftOut_;
+    if (leftOutTold_.secsTo(now) >= 60) {
+        appendLocked(now, QStringLiteral("|LOG|Service|Günlük boyut sınırı aşıldı: %1 satır yazılmadı\r\n").arg(leftOut_));
+        leftOut_ = 0;
+        leftOutTold_ = now;
+    }
+    return true;
+}
+
+void ServerLog::appendLocked(const QDateTime& now, const QString& fields, const QByteArray& encoded)
+{
+    const QByteArray stamp = timeStamp(now);
+    const QByteArray line = stamp + (encoded.isNull() ? text::toCp1254(fields) : encoded);
+    if (openFor(dayPath_)) {
+        if (dayBytes_ < 0)
+            dayBytes_ = file_.size();
+        if (file_.write(line) > 0)
+            dayBytes_ += line.size();
+    }
+    if (echo_) {
+        const QByteArray echoed = stamp + QStringView(fields).chopped(2).toUtf8() + '\n';
+        std::fwrite(echoed.constData(), 1, size_t(echoed.size()), stderr);
     }
 }
 

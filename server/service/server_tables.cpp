@@ -50,12 +50,13 @@ NumberedEntry numberedFromLine(const QString& line)
     e.number = toInt(field(line, 2, kBar), 0, &ok);
     if (!ok)
         throw RecordError("number expected: " + field(line, 2, kBar).toStdString());
-    e.description = field(line, 3, kBar).left(255);
+    e.description = field(line, 3, kBar);
     return e;
 }
 
 // The entries "number$description" of a group or centre write, up to the first empty one; a
-// number that is not one refuses the whole write before anything is stored.
+// number that is not one, or a description over 255 characters, refuses the whole write before
+// anything is stored.
 QStringList numberedLines(const QString& prefix, const QString& commandText)
 {
     QStringList lines;
@@ -68,6 +69,8 @@ QStringList numberedLines(const QString& prefix, const QString& commandText)
         toInt(field(entry, 1, dollar), 0, &ok);
         if (!ok)
             throw RecordError("number expected: " + field(entry, 1, dollar).toStdString());
+        if (field(entry, 2, dollar).size() > 255) // refused, never cut
+            throw RecordError("Açıklama en fazla 255 karakter olabilir");
         lines << prefix + kBar + field(entry, 1, dollar) + kBar + field(entry, 2, dollar) + kBar;
     }
     return lines;
@@ -336,6 +339,8 @@ void ServerTables::writeUserFile(Tables& t)
 // with the same two would have its year opened in the first firm's database.
 int ServerTables::saveFirm(const QString& firmText)
 {
+    if (!FirmRecord::tooLong(firmText).isEmpty())
+        return kFieldTooLong;
     FirmRecord firm = FirmRecord::fromText(firmText);
     QMutexLocker lock(&writeMutex_);
     Tables next = snapshot();
@@ -359,6 +364,8 @@ int ServerTables::saveFirm(const QString& firmText)
 
 int ServerTables::saveUser(const QString& userText)
 {
+    if (!UserRecord::tooLong(userText).isEmpty())
+        return kFieldTooLong;
     UserRecord user = UserRecord::fromText(userText, false);
     QMutexLocker lock(&writeMutex_);
     Tables next = snapshot();

@@ -75,6 +75,8 @@ public:
     // number and working year (nothing stored). Throws RecordError on a bad id or number.
     int saveFirm(const QString& firmText);
     static constexpr int kFirmNumberTaken = -2;
+    // A firm or user text with a field longer than its width (records.h names it): refused.
+    static constexpr int kFieldTooLong = -3;
     int saveUser(const QString& userText);
     int deleteFirm(int id);
     int deleteUser(int id);

@@ -79,6 +79,7 @@ void readLimits(IniReader& ini, const QString& prefix, LineLimits& limits)
     limits.idleTimeoutMs = ini.milliseconds(key("IdleSeconds").constData(), limits.idleTimeoutMs);
     limits.maxConnections = ini.number(key("MaxConnections").constData(), limits.maxConnections, 1, 100000);
     limits.maxPerAddress = ini.number(key("MaxPerAddress").constData(), limits.maxPerAddress, 1, 100000);
+    limits.maxQueuedLines = ini.number(key("MaxQueuedLines").constData(), limits.maxQueuedLines, 1, 10000000);
 }
 
 void readIni(const QString& path, ServiceOptions& o)
@@ -103,6 +104,7 @@ void readIni(const QString& path, ServiceOptions& o)
     readLimits(ini, QStringLiteral("Tcp"), o.tcpLimits);
     o.tcpDatabaseConnections = ini.number("Database/TcpConnections", o.tcpDatabaseConnections, 0, 10000);
     o.tcpDatabaseWaitMs = ini.milliseconds("Database/TcpWaitSeconds", o.tcpDatabaseWaitMs);
+    o.logDayCapBytes = qint64(ini.number("Log/MaxDayMegabytes", int(o.logDayCapBytes >> 20), 0, 1000000)) << 20;
     o.adminSessionMinutes = ini.number("Security/AdminSessionMinutes", o.adminSessionMinutes, 1, 100000);
     o.initialAdminPassword = ini.text("Security/InitialAdminPassword", o.initialAdminPassword);
 }

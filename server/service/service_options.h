@@ -35,11 +35,14 @@ struct ServiceOptions {
     // The TCP servers of the extensions: mobile terminals send whole documents in one line.
     QHostAddress tcpAddress = QHostAddress(QStringLiteral("0.0.0.0"));
     int tcpBacklog = 500;
-    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128, 0, 0, true}; // terminals may end lines by CR alone
+    // Terminals may end lines by CR alone, and may send many rows of a table without waiting.
+    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128, 0, 0, true, 10000};
     // The database connections the peers of one TCP server share, well under a PostgreSQL
     // server's usual 100 (0: one per peer thread), and a line's wait for a free one.
     int tcpDatabaseConnections = 20;
     int tcpDatabaseWaitMs = 30000;
+    // Bytes a day's log file may reach before only the service's own lines are written (0: no cap).
+    qint64 logDayCapBytes = 200LL * 1024 * 1024;
     // Values of the ini file that were refused (the default was kept); logged at every start.
     QStringList iniWarnings;
     bool foreground = false; // "--foreground": log lines go to standard error too (the journal)

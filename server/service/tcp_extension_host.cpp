@@ -67,7 +67,7 @@ TcpExtensionHost::~TcpExtensionHost()
 
 void TcpExtensionHost::logSvc(const QString& message)
 {
-    log_.log(message, QStringLiteral("SVC"), QStringLiteral("SVC"));
+    log_.logKept(message, QStringLiteral("SVC"), QStringLiteral("SVC"));
 }
 
 void TcpExtensionHost::reload(const Tables& tables)
@@ -212,6 +212,10 @@ int TcpExtensionHost::startLocked(int index)
                                                  + ip + u']',
                                              QStringLiteral("TCP"), QStringLiteral("TCP"));
                                 });
+        listener->setQueueLog([this, port](const QString& ip) {
+            log_.log(QStringLiteral("TCP Sunucu %1 Bekleyen Satır Sınırı Aşıldı, Bağlantı Kapatıldı [").arg(port) + ip + u']',
+                     QStringLiteral("TCP"), QStringLiteral("TCP"));
+        });
         QString error;
         if (s.port < 1 || s.port > 65535 || !listener->open(options_.address, quint16(s.port), options_.backlog, &error))
             result = PortError;

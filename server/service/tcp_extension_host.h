@@ -32,7 +32,7 @@ struct TcpModule {
 struct TcpHostOptions {
     QHostAddress address = QHostAddress(QStringLiteral("0.0.0.0"));
     int backlog = 500;
-    LineLimits limits{1048576, 3600000, 0, 1000, 128, 0, 0, true}; // CR alone ends a line too
+    LineLimits limits{1048576, 3600000, 0, 1000, 128, 0, 0, true, 10000}; // CR alone ends a line too
     // The database connections one TCP server's peers share (0: one per peer thread), and how
     // long a line waits for a free one before its record is refused.
     int databaseConnections = 20;

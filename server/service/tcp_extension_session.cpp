@@ -28,11 +28,14 @@ public:
     const char* address() const override { return address_.constData(); }
     bool isClosed() const override { return !channel_ || !channel_->isConnected(); }
     long long lineLength() const override { return lineLength_; }
+    void lineRefused() override { refused_ = true; }
+    bool wasRefused() const override { return refused_; }
 
 private:
     LineChannel* channel_;
     const QByteArray& address_;
     qsizetype lineLength_;
+    bool refused_ = false;
 };
 
 // A peer's line as the log keeps it: its first 256 bytes and, when longer, its length, so
@@ -52,6 +55,24 @@ TcpServerRuntime::~TcpServerRuntime() = default;
 TcpExtensionSession::TcpExtensionSession(std::shared_ptr<TcpServerRuntime> runtime, const PeerInfo& peer)
     : runtime_(std::move(runtime)), address_(peer.ip.toLatin1())
 {
+}
+
+// A handled line is logged as it came; a refused one only a few a minute per address, with the
+// count of those left out since the last one logged.
+void TcpExtensionSession::logLine(const QByteArray& line, bool refused)
+{
+    if (!refused) {
+        runtime_->log->log(loggedLine(line), QStringLiteral("OK"), QStringLiteral("OK"));
+        return;
+    }
+    const QString ip = QString::fromLatin1(address_);
+    qint64 leftOut = 0;
+    if (!runtime_->refusedLines.admit(ip, &leftOut))
+        return;
+    QString message = loggedLine(line) + QStringLiteral(" [") + ip + QStringLiteral("] (Reddedildi");
+    if (leftOut > 0)
+        message += QStringLiteral("; bu adresten %1 reddedilen satır daha günlüğe yazılmadı").arg(leftOut);
+    runtime_->log->log(message + u')', QStringLiteral("TCP"), QStringLiteral("RED"));
 }
 
 LineReply TcpExtensionSession::handleLine(const QByteArray& line)
@@ -74,7 +95,7 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
         runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {};
     }
-    runtime_->log->log(loggedLine(line), QStringLiteral("OK"), QStringLiteral("OK"));
+    logLine(line, peer.wasRefused());
     if (reply.isEmpty())
         return {};
     return LineReply{{reply}, false};

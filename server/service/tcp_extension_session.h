@@ -5,6 +5,8 @@
 #include "line_session.h"
 #include "tcp/tcp_extension.h"
 
+#include "logthrottle/log_throttle.h"
+
 #include <memory>
 
 namespace db {
@@ -20,6 +22,7 @@ struct TcpServerRuntime {
     VELT_TCPEXT_CommandFunction command = nullptr; // null: no module, lines stay unanswered
     std::unique_ptr<db::ConnectionProvider> database; // null: the server names no firm
     ServerLog* log = nullptr;
+    logthrottle::LogThrottle refusedLines; // refused lines logged per peer address
     ~TcpServerRuntime();
 };
 
@@ -30,6 +33,8 @@ public:
     LineReply handleLine(const QByteArray& line) override;
 
 private:
+    void logLine(const QByteArray& line, bool refused);
+
     std::shared_ptr<TcpServerRuntime> runtime_;
     QByteArray address_;
     LineChannel* channel_ = nullptr;

@@ -33,17 +33,25 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     , admin_(log_, kVersionTag, options_.network(), options_.adminSessionMinutes)
     , clientPort_(options_.clientPort)
 {
+    log_.setDayCap(options_.logDayCapBytes);
     tables_.setExtensionReloads(extensions_.get());
     tables_.setAdminPasswordChanged([this] { admin_.tokens().revokeAll(); });
     const auto refusalLog = [this](const QString& source, const QString& code) {
         return [this, source, code](const QString& ip) {
-            logEvent(QStringLiteral("Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [") + ip + u']', source, code);
+            log_.log(QStringLiteral("Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [") + ip + u']', source, code);
         };
     };
     adminListener_ = std::make_unique<LineListener>([this](const PeerInfo& peer) { return admin_.session(peer); },
                                                     options_.adminLimits, refusalLog(kService, QStringLiteral("SH2")));
     clientListener_ = std::make_unique<LineListener>([this](const PeerInfo& peer) { return login_.session(peer); },
                                                      options_.clientLimits, refusalLog(kVeltServer, QStringLiteral("LH2")));
+    const auto queueLog = [this](const QString& source, const QString& code) {
+        return [this, source, code](const QString& ip) {
+            log_.log(QStringLiteral("Bekleyen Satır Sınırı Aşıldı, Bağlantı Kapatıldı [") + ip + u']', source, code);
+        };
+    };
+    adminListener_->setQueueLog(queueLog(kService, QStringLiteral("SH2")));
+    clientListener_->setQueueLog(queueLog(kVeltServer, QStringLiteral("LH2")));
     addServiceCommands(admin_, *this, *extensions_);
     addTableCommands(admin_, tables_);
     admin_.setConsole(adminConsole(*this));
@@ -60,7 +68,7 @@ VeltServerService::~VeltServerService()
 
 void VeltServerService::logEvent(const QString& message, const QString& source, const QString& code)
 {
-    log_.log(message, source, code);
+    log_.logKept(message, source, code);
 }
 
 // A connection thread waits for the service's thread, but gives up when its listener ends it

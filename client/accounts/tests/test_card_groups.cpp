@@ -109,6 +109,11 @@ private slots:
         QCOMPARE(p.w->windowTitle(), s("Grup Kartı"));
         QCOMPARE(p.w->durum(), 0);
         QVERIFY(p.w->kaydetButon->isHidden() && p.w->uyePaneli->isHidden());
+        // No group yet: the heading at the top, the buttons in the bottom bar.
+        QVERIFY(pencere::ekranGoruntusu(*p.w, "gruptanimfrm_bos"));
+        QVERIFY(p.w->baslikLabel->mapTo(p.w, QPoint(0, 0)).y() < 30);
+        QVERIFY(p.w->kapatButon->mapTo(p.w, QPoint(0, 0)).y() > p.w->height() - 50);
+        QVERIFY(p.w->acButon->mapTo(p.w, QPoint(0, 0)).y() > p.w->height() - 50);
 
         yeniGrupCevabi("G1", "Bayiler", -1); // no kind
         kapat(scm::tur::hata);

@@ -34,6 +34,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QtTest>
 
 using accounts::Tcarikodunvanraporfrm;
@@ -287,6 +289,12 @@ private slots:
         QCOMPARE(bar_.acikSayisi(), 0);
         QCOMPARE(ac(), f);
         QCOMPARE(bar_.acikPencereler(), QList<QWidget*>{f});
+        // Esc and F4 from the grid close it as "Tamam" does.
+        for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_F4}) {
+            QVERIFY(pencere::tusKapatir(f, f->izgara, tus));
+            QCOMPARE(bar_.acikSayisi(), 0);
+            QCOMPARE(ac(), f);
+        }
     }
 
     // The debit prompt: 100.01 listed, 100.00 not, the row, caption and note; Esc changes
@@ -717,6 +725,9 @@ private slots:
         f->resize(1240, 480);
         sec(*f, {"C001"});
         QVERIFY(pencere::ekranGoruntusu(*f, "carikodunvanraporfrm"));
+        // "Biçimi Yazdır" leaves room on both sides of its caption for the arrow in its corner.
+        const int ok = f->bicimButon->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, f->bicimButon);
+        QVERIFY(f->bicimButon->width() >= f->bicimButon->fontMetrics().horizontalAdvance(f->bicimButon->text()) + 2 * ok);
         // The first page of "Yazdır", drawn as the preview draws it.
         QImage sayfa(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
         sayfa.fill(Qt::white);

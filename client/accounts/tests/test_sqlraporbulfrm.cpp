@@ -279,7 +279,8 @@ private slots:
         QCOMPARE(f.DBGrid1->rowCount(), 4);
         const QString raporlar = QDir(program_.path() + QStringLiteral("/SQLRep")).absolutePath();
         QCOMPARE(f.DriveComboBox1->count(), 1);
-        QCOMPARE(f.DriveComboBox1->itemText(0), QDir::toNativeSeparators(raporlar));
+        QCOMPARE(f.DriveComboBox1->itemText(0), QStringLiteral("SQLRep"));
+        QCOMPARE(f.DriveComboBox1->itemData(0).toString(), QDir::toNativeSeparators(raporlar));
         auto* agac = f.DirectoryListBox1;
         auto* model = qobject_cast<QFileSystemModel*>(agac->model());
         QCOMPARE(model->filePath(agac->rootIndex()), raporlar);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -151,5 +152,21 @@ struct Betiksiz {
     Betiksiz() { ui::DialogSeam::instance().setScripted(false); }
     ~Betiksiz() { ui::DialogSeam::instance().setScripted(true); }
 };
+
+// Shows `w` active, presses `tus` on `odak` (a control of it) and tells whether the window
+// went away (hidden or freed) within a second.
+inline bool tusKapatir(QWidget* w, QWidget* odak, Qt::Key tus)
+{
+    QPointer<QWidget> p(w);
+    p->show();
+    p->activateWindow();
+    if (!QTest::qWaitForWindowActive(p))
+        return false;
+    odak->setFocus();
+    QTest::keyClick(odak, tus);
+    for (int i = 0; i < 100 && p && p->isVisible(); ++i)
+        QTest::qWait(10);
+    return !p || !p->isVisible();
+}
 
 } // namespace pencere

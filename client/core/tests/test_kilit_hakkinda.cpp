@@ -139,6 +139,29 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // Enter, Esc and F4 close the box with its one answer, as "Tamam" does.
+    void hakkindaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("F4") << int(Qt::Key_F4);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void hakkindaTuslari()
+    {
+        QFETCH(int, tus);
+        Oturum o;
+        int sonuc = -1;
+        pencere::modaldaYap([tus](QWidget*) { pencere::tus(Qt::Key(tus)); });
+        {
+            pencere::Betiksiz gercek;
+            core::Taboutfrm kutu;
+            sonuc = kutu.goster();
+        }
+        QCOMPARE(sonuc, int(core::kTamam));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // The pauses lie in 25-174 ms and reach both ends; the typing stops after the fifth verse.
     void kredilerAraligi()
     {

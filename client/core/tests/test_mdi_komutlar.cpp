@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -263,6 +265,7 @@ private slots:
 
         // The maximum rounds half to even: window heights giving x.5 steps both ways.
         QWidget* back = w().solmenuarkapanel;
+        QTest::qWait(50); // the bands' rows follow the buttons the menu keys left: let them settle
         for (const double steps : {24.5, 25.5, 30.0}) {
             const int wanted = int(54 * 20 - steps * 20);
             w().resize(w().width(), w().height() + wanted - back->height());
@@ -293,6 +296,63 @@ private slots:
         QCOMPARE(m.solmenupanel()->y(), 2);
         QCOMPARE(bar->y(), 2);
         QVERIFY(opened().isEmpty());
+    }
+
+    // At 1024 pixels and wider every button of the three bands shows: none waits behind a
+    // band's "››" button and every band lies within the window.
+    void bandsShowEveryButton()
+    {
+        start({}, true);
+        for (const int genislik : {1024, 1280, 1024}) {
+            w().resize(genislik, 700);
+            QTRY_COMPARE(w().width(), genislik);
+            QCoreApplication::processEvents();
+            for (QToolBar* bant : std::as_const(w().bantlar)) {
+                QVERIFY2(bant->geometry().right() < genislik, qPrintable(bant->windowTitle()));
+                for (QAction* a : bant->actions())
+                    if (a->isVisible())
+                        QTRY_VERIFY2(bant->widgetForAction(a)->isVisible(), qPrintable(a->text()));
+            }
+        }
+        // A click on a drop-down button opens its list and runs no command; once the list has
+        // closed with the mouse elsewhere, the button drops its raised hover frame.
+        recorder().calls.clear();
+        int tiklanan = 0;
+        for (const char* metin : {"Fatura", "İrsaliye", "Sipariş", "Depo Yük.", "Kart Detay", "Eklentiler",
+                                  "Raporlama", "Ayarlar"}) {
+            QAction* a = w().komut(s(metin));
+            QVERIFY2(a && a->menu(), metin);
+            QToolButton* b = nullptr;
+            for (QToolBar* bant : w().bantlar)
+                if (!b)
+                    b = qobject_cast<QToolButton*>(bant->widgetForAction(a));
+            QVERIFY2(b, metin);
+            QCOMPARE(b->popupMode(), QToolButton::MenuButtonPopup);
+            if (!b->isVisible())
+                continue; // hidden by this user's menu keys
+            ++tiklanan;
+            QPointer<QMenu> acilan;
+            QTimer bekci; // closes the list once it is up, as a second click would
+            bekci.setInterval(10);
+            QObject::connect(&bekci, &QTimer::timeout, [&acilan, &bekci] {
+                acilan = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!acilan)
+                    return;
+                bekci.stop();
+                QCursor::setPos(0, 0);
+                acilan->close();
+            });
+            bekci.start();
+            QCursor::setPos(b->mapToGlobal(QPoint(5, b->height() / 2)));
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2)); // on the caption
+            QTRY_COMPARE(acilan.data(), a->menu());
+            QTRY_VERIFY2(!b->underMouse(), metin);
+        }
+        QVERIFY(tiklanan >= 4);
+        QVERIFY(opened().isEmpty());
+        const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(shot);
+        QVERIFY(w().grab().save(shot + QStringLiteral("/mdiform_bantlar_1024.png")));
     }
 
     void toolBarCommands_data()
@@ -384,14 +444,6 @@ private slots:
         recording::calls().clear();
         w().komut(s("VELT_SCM Kütüphane Parametreleri"))->trigger();
         QCOMPARE(recording::calls(), QStringList{"VELT_SCM_ayar_dllparametre()"});
-
-        // A drop-down button's own click does nothing.
-        recorder().calls.clear();
-        auto* fatura = qobject_cast<QToolButton*>(w().bantlar.at(0)->widgetForAction(w().komut(QStringLiteral("Fatura"))));
-        QVERIFY(fatura);
-        QCOMPARE(fatura->popupMode(), QToolButton::MenuButtonPopup);
-        QTest::mouseClick(fatura, Qt::LeftButton, {}, QPoint(5, fatura->height() / 2));
-        QVERIFY(opened().isEmpty());
         QCOMPARE(w().bantlar.size(), 3);
         QCOMPARE(w().bantlar.at(1)->windowTitle(), s("Tanımlar"));
 

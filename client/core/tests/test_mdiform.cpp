@@ -2,6 +2,7 @@
 // login values, a scripted login stand-in and the libraries' set-up recorded; the change of
 // user, the closing, the record-open kinds, the splash, and their screenshots.
 #include "acilisfrm.h"
+#include "ana_alan.h"
 #include "db_error.h"
 #include "loginfrm.h"
 #include "formliste.h"
@@ -86,6 +87,84 @@ private slots:
         startuptest::installStandIns();
     }
     void init() { ui::DialogSeam::instance().clear(); }
+
+    // A window opens inside the main window's area: a larger one is made to fit, one outside is
+    // moved in, a fixed wider one keeps its size at the area's left; pop-ups and maximised
+    // windows keep their own; a window placed once stays where it is moved later.
+    void windowsOpenInsideTheMainWindow_data()
+    {
+        // Rectangles relative to the main window's top left corner; its area is 1024x768.
+        QTest::addColumn<QRect>("acilis");
+        QTest::addColumn<QSize>("enAz");
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QRect>("beklenen");
+        const int pencere = int(Qt::Window);
+        QTest::newRow("card detail") << QRect(-20, -30, 1535, 900) << QSize() << pencere << QRect(0, 0, 1024, 768);
+        QTest::newRow("production") << QRect(280, 70, 820, 760) << QSize() << pencere << QRect(204, 8, 820, 760);
+        QTest::newRow("inside") << QRect(80, 90, 400, 300) << QSize() << pencere << QRect(80, 90, 400, 300);
+        QTest::newRow("fixed wider") << QRect(-20, -30, 1100, 400) << QSize(1100, 400) << pencere << QRect(0, 0, 1100, 400);
+        QTest::newRow("dialog outside") << QRect(1180, 870, 300, 200) << QSize() << int(Qt::Dialog)
+                                        << QRect(724, 568, 300, 200);
+        QTest::newRow("pop-up") << QRect(1180, 870, 300, 200) << QSize() << int(Qt::Popup) << QRect(1180, 870, 300, 200);
+    }
+    void windowsOpenInsideTheMainWindow()
+    {
+        QFETCH(QRect, acilis);
+        QFETCH(QSize, enAz);
+        QFETCH(int, tur);
+        QFETCH(QRect, beklenen);
+        QWidget ana;
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        const QPoint kose = ana.geometry().topLeft();
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QWidget w(nullptr, Qt::WindowType(tur));
+        if (enAz.isValid())
+            w.setMinimumSize(enAz);
+        w.setGeometry(acilis.translated(kose));
+        w.show();
+        QCOMPARE(w.geometry(), beklenen.translated(kose));
+        w.hide();
+        w.setGeometry(acilis.translated(kose + QPoint(5, 5)));
+        w.show(); // placed once: a later showing keeps what the clerk chose
+        QCOMPARE(w.geometry(), acilis.translated(kose + QPoint(5, 5)));
+    }
+    // A window that sizes itself to the screen while it is shown is brought back in as well.
+    void selfSizingWindowIsBroughtIn()
+    {
+        struct Kendi : QWidget {
+            void showEvent(QShowEvent* e) override
+            {
+                QWidget::showEvent(e);
+                resize(1535, 900);
+            }
+        };
+        QWidget ana;
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        Kendi w;
+        w.show();
+        QTRY_COMPARE(w.size(), QSize(1024, 768));
+        QVERIFY(ana.geometry().contains(w.geometry()));
+    }
+
+    // A maximised window stays maximised (the platform then gives it the screen, as a window
+    // manager would; without one it keeps the main window's area).
+    void maximisedWindowStaysMaximised()
+    {
+        QWidget ana;
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QWidget w;
+        w.resize(870, 500);
+        w.showMaximized();
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(w.width() >= 870);
+    }
 
     void splashShowsProductLibrariesAndStep()
     {

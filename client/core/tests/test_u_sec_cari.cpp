@@ -54,6 +54,7 @@ struct Kartlar {
         hareket(c, "120.02", 0, 50, QDate(2024, 2, 2));
         hareket(c, "330.01", 0, 30, QDate(2024, 1, 9));
         hareket(c, "102.01", 500, 0, QDate(2024, 1, 9));
+        hareket(c, "120.05", 31857.38, 0, QDate(2024, 12, 19));
     }
 
     void hareket(db::Connection& c, const char* kod, double borc, double alacak, const QDate& gun)
@@ -95,7 +96,8 @@ private slots:
         QCOMPARE(g.kolonlar, QStringList({s("Cari Kodu"), s("Cari Ünvanı"), "Bakiye", " ", s("Son İşl.T. ")}));
         QCOMPARE(g.kolonDegerleri(0), QStringList({"120.01", "120.02", "120.05", "120.06", "320.01", "330.01"}));
         const Bakiye borclu = bakiyeSatiri(g, "120.01");
-        QCOMPARE(sayi(borclu.bakiye), 60.0);
+        QCOMPARE(borclu.bakiye, QStringLiteral("60,00")); // an amount: thousands dot, two decimals
+        QCOMPARE(bakiyeSatiri(g, "120.05").bakiye, QStringLiteral("31.857,38"));
         QCOMPARE(borclu.yon, s("Borç"));
         QVERIFY(borclu.tarihli);
         const Bakiye esit = bakiyeSatiri(g, "120.02"); // passive, debit equal to credit

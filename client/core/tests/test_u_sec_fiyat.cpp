@@ -4,6 +4,8 @@
 #include "sec_test_yardim.h"
 
 #include "u_sec.h"
+#include "sec_tanim.h"
+#include "u_sec_fiyat.h"
 
 #include "dbupdate/firm_test_database.h"
 
@@ -77,6 +79,26 @@ private slots:
         pencereyle([&] { fiyat = sec_stokfiyati(f.ozelCari, f.stok); }, sec(0, s("Cari Özel Fiyatı")), &g);
         QCOMPARE(g.kolonDegerleri(0).mid(6), QStringList({s("Perakende Satış Fiyatı"), s("Cari Özel Fiyatı"), "LISTE A"}));
         QCOMPARE(fiyat, 8.5);
+    }
+
+    // The stock and account IDs are bound to the statements, in the order of their '?'.
+    void fiyatSecicileriIdleriBaglar()
+    {
+        const qint64 stok = 987654321, cari = 123456789;
+        const struct {
+            core::SecTanim tanim;
+            QVariantList baglananlar;
+        } durumlar[] = {
+            {core::stokFiyatiTanimi(cari, stok), {stok, stok, stok, stok, stok, stok, stok, stok, cari, stok}},
+            {core::oncekiFiyatTanimi(cari, stok, true), {cari, stok}},
+            {core::oncekiFiyatTumTanimi(stok), {stok}},
+        };
+        for (const auto& d : durumlar) {
+            const QString sql = d.tanim.sqlMetni();
+            QVERIFY2(!sql.contains(QString::number(stok)) && !sql.contains(QString::number(cari)), qPrintable(sql));
+            QCOMPARE(d.tanim.baglananlar(), d.baglananlar);
+            QCOMPARE(sql.count(u'?'), d.baglananlar.size());
+        }
     }
 
     void oncekiFiyatlar()

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -94,6 +95,7 @@ private slots:
     void calismaYillari();
     void kullaniciTablosuParolasi();
     void formdanGiris();
+    void acilisParametreleri();
     void baglantiHatalari();
     void firmaKomutu();
     void konsolYetkisi();
@@ -335,6 +337,49 @@ void TestYerelGiris::formdanGiris()
 }
 
 // An empty CONNSTRING1 and a connection that fails: their messages, no login.
+// On show the parameter table of the current folder names the desktop picture (sent only when
+// the file is there) and the folders that replace the form's own (Windows separators become
+// "/"); the firm logo of the common folder goes to the main window, a null one hides its panel;
+// the splash is hidden. "Kapat" ends the program.
+void TestYerelGiris::acilisParametreleri()
+{
+    QTemporaryDir calisma;
+    const QString eskiKlasor = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(calisma.path()));
+    const QString resim = calisma.filePath(QStringLiteral("masaüstü.png"));
+    QImage(4, 4, QImage::Format_RGB32).save(resim);
+    struct Durum {
+        const char* ad;
+        QString fon;
+        bool resimGider;
+    };
+    for (const Durum& d : {Durum{"picture there", resim, true}, Durum{"picture missing", calisma.filePath("yok.png"), false}}) {
+        QFile::remove(core::LocalTable::fileIn(calisma.path(), QStringLiteral("parametre")));
+        yerelTablo(calisma.path(), QStringLiteral("parametre"),
+                   QStringLiteral("FON varchar(200), KLASOR varchar(200), DATAKLASOR varchar(200), ORTAKDATAKLASOR varchar(200)"),
+                   {QStringLiteral("'%1', 'C:\\VELT\\DATA', '', '%2'").arg(sqlMetni(d.fon), sqlMetni(ortak_))});
+        core::Tdata data;
+        core::Tloginfrm login = login_;
+        core::LoginFormu f(login, data, YerelGirisAyarlari(ayarDosyasi_));
+        QSignalSpy resimler(&f, &core::LoginFormu::masaustuResmi), logolar(&f, &core::LoginFormu::firmaLogosuGoster),
+            gizle(&f, &core::LoginFormu::acilisEkraniniGizle);
+        QVERIFY2(f.formuGoster(), d.ad);
+        QCOMPARE(resimler.count(), d.resimGider ? 1 : 0);
+        if (d.resimGider)
+            QCOMPARE(resimler.first().first().toString(), resim);
+        QCOMPARE(login.programVeriKlasoru, QStringLiteral("C:/VELT/DATA"));
+        QCOMPARE(login.calismaVeriKlasoru, login_.calismaVeriKlasoru); // empty: kept
+        QCOMPARE(login.ortakVeriKlasoru, ortak_);
+        QCOMPARE(logolar.count(), 1);
+        QVERIFY(logolar.first().first().value<QImage>().isNull());
+        QCOMPARE(gizle.count(), 1);
+        QSignalSpy bitir(&f, &core::LoginFormu::programiBitir);
+        f.kapatButon->click();
+        QCOMPARE(bitir.count(), 1);
+    }
+    QVERIFY(QDir::setCurrent(eskiKlasor));
+}
+
 void TestYerelGiris::baglantiHatalari()
 {
     core::Tdata data;

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -304,6 +305,13 @@ private slots:
         QVERIFY2(c.value(5).startsWith(QStringLiteral("sqlraporbul.goster ")) && c.value(5).endsWith(QStringLiteral("/SQLRep/Hazir")),
                  qPrintable(c.value(5)));
         QVERIFY(firma.r.lastRefresh);
+        // "Kapat" closes; so do Esc and F4 wherever the focus is.
+        f->kapatButon->click();
+        QVERIFY(!f->isVisible());
+        for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_F4}) {
+            QVERIFY(pencere::tusKapatir(f.get(), f->gorunum, tus));
+            QVERIFY(pencere::tusKapatir(f.get(), f->gunEdit, tus));
+        }
     }
 
     // The chooser: the five account-kind lists, the filter, and the keys a clerk presses.
@@ -493,6 +501,10 @@ private slots:
         firma.bacak("Z1", kGun, firma.cari, 0, 0, 0, 900, 0, 1);
         auto f = yeniKasa(kGun);
         QVERIFY(pencere::ekranGoruntusu(*f, "kasafrm"));
+        // Opened inside a 1024-pixel main window, the amounts show without a horizontal scroll.
+        f->resize(1024, 700);
+        QVERIFY(pencere::ekranGoruntusu(*f, "kasafrm_1024"));
+        QCOMPARE(f->gorunum->horizontalScrollBar()->maximum(), 0);
 
         Tkasakisayolfrm& k = finance::kasakisayolfrm();
         pencere::Betiksiz gercek;

@@ -48,6 +48,7 @@ private:
     QHash<QString, Satir> satirlar_;
     QListWidget* liste1_;
     QListWidget* liste2_;
+    int satirlarAlti_ = 0; // the panel's height down to the last row; the lists go under it
 };
 
 } // namespace invoices

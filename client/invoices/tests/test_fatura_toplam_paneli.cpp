@@ -85,6 +85,12 @@ private slots:
             }
             QVERIFY(!p.listBox1()->isHidden());
             QVERIFY(!p.listBox2()->isHidden());
+            // A refill after the next line keeps the lists where they are, inside the panel.
+            const QRect yer = p.listBox1()->geometry();
+            p.listeleriDoldur(rx);
+            p.listeleriDoldur(rx);
+            QCOMPARE(p.listBox1()->geometry(), yer);
+            QCOMPARE(p.minimumHeight(), yer.bottom() + 1 + 8);
             QVERIFY(pencere::ekranGoruntusu(p, tevkifat ? "fatura_toplam_paneli_tevkifat" : "fatura_toplam_paneli"));
         }
     }

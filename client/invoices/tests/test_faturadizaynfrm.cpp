@@ -148,6 +148,19 @@ private slots:
         ctx_->context->formListe = nullptr;
     }
 
+    // Esc and F4 close the designer as "Kapat" does, from a text field too.
+    void keysClose()
+    {
+        invoices::registerOpeners(ctx_->table());
+        for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_F4}) {
+            QPointer<QWidget> w = ctx_->table().faturadizayn.goster();
+            auto* f = qobject_cast<Tfaturadizaynfrm*>(w.data());
+            QVERIFY(f);
+            QVERIFY(pencere::tusKapatir(f, f->aciklama, tus));
+            QTRY_VERIFY(w.isNull());
+        }
+    }
+
     void typedValuesSurviveSaveAndLoad()
     {
         Tfaturadizaynfrm f(data());

@@ -123,6 +123,7 @@ public:
     QPushButton* ekSeceneklerButon = nullptr;
     QMenu* seceneklerMenusu = nullptr;
     QComboBox* onayCombo = nullptr; // "Onay Pozisyonu"
+    QLabel* onayEtiketi = nullptr;  // its caption, shown with it
     QGroupBox* siparisGrubu = nullptr;
     QGroupBox* cariGrubu = nullptr;
     QLineEdit* siparisNoEdit = nullptr;

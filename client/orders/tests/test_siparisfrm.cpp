@@ -55,6 +55,11 @@ private slots:
         QCOMPARE(b->windowTitle(), s("Yeni Satış Sipariş Fişi"));
         QVERIFY(alis->minimumWidth() >= 979 && alis->minimumHeight() >= 715);
         QVERIFY(!alis->siparisGrubu->isVisible() && !alis->kalemAlani->isVisible() && alis->a1->isVisible());
+        // Before an account: no approval caption without its combo, the totals rows close together.
+        QVERIFY(pencere::ekranGoruntusu(*alis, "siparisfrm_bos"));
+        QVERIFY(!alis->onayEtiketi->isVisible() && !alis->onayCombo->isVisible());
+        const auto ust = [alis](const char* ad) { return alis->toplamEtiketleri.value(s(ad))->mapTo(alis, QPoint()).y(); };
+        QVERIFY(ust("Kalem İskonto 1") - ust("Mal Toplamı") < 30);
         alis->cariYukle(o.tedarikci, true);
         QCOMPARE(alis->windowTitle(), s("Doğu Çay A.Ş. [Yeni Mal Alış Sipariş Fişi]"));
         QVERIFY(alis->siparisGrubu->isVisible() && alis->kalemAlani->isVisible());

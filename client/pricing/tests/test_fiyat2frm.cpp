@@ -121,11 +121,13 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Fiyat Listeleri"));
         QVERIFY(w->cgrid->isHidden() && w->duzelt_kaydet->isHidden() && w->SpeedButton6->isHidden());
         QVERIFY(w->altlistepanel->isHidden());
+        QVERIFY(w->CheckBox1->isHidden() && w->CheckBox2->isHidden()); // no lines to filter yet
         QVERIFY(pencere::ekranGoruntusu(*w, "fiyat2_mod0"));
 
         yeniListe(*w);
         QCOMPARE(w->mod(), 1);
         QCOMPARE(w->windowTitle(), QStringLiteral("Yeni Fiyat Listesi"));
+        QVERIFY(!w->CheckBox1->isHidden() && !w->CheckBox2->isHidden());
         QCOMPARE(w->satirlar().size(), 3);
         QCOMPARE(w->Label7->text(), s("Bu Liste için Alt Listeler Kullanılmıyor"));
         QVERIFY(!w->kaydedilmemisVar());

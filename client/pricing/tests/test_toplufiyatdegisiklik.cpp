@@ -282,6 +282,17 @@ private slots:
         QVERIFY(!w->model->setData(w->grid->currentIndex(), QStringLiteral("12,5x")));
         QCOMPARE(deger(c, "FIYAT2", b), QStringLiteral("1234.5"));
         QCOMPARE(mesajlar(), QStringList{s("basarisiz:Geçersiz sayı")});
+        // Prices read as amounts, kept to their four places; a cell written back from what it
+        // shows stores the same price.
+        QCOMPARE(w->grid->currentIndex().data().toString(), QStringLiteral("1.234,50"));
+        QVERIFY(w->model->setData(w->grid->currentIndex(), QStringLiteral("1234,5679")));
+        const QString gorunen = w->grid->currentIndex().data().toString();
+        QCOMPARE(gorunen, QStringLiteral("1.234,5679"));
+        QVERIFY(w->model->setData(w->grid->currentIndex(), gorunen));
+        QCOMPARE(deger(c, "FIYAT2", b), QStringLiteral("1234.5679"));
+        QVERIFY(w->model->setData(w->grid->currentIndex(), QStringLiteral("1.234,50")));
+        satiraGit(*w, QStringLiteral("D"), T::Fiyat1);
+        QCOMPARE(w->grid->currentIndex().data().toString(), QStringLiteral("30,00"));
 
         // A descending sort on Fiyat1 stays through F5, filters and a copy.
         w->guncelKolon = T::Fiyat1;

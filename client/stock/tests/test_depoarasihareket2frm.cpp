@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 
 using depoornek::s;
 using stock::Tdepoarasihareket2frm;
@@ -168,6 +169,16 @@ private slots:
         QCOMPARE(w.depo1Etiket->text(), etiket);
         QCOMPARE(!w.depo2Panel->isHidden(), ikinci);
         QCOMPARE(w.yetkiKodu(), QStringLiteral("D%1").arg(tur));
+        // Before a warehouse is chosen the fields sit at the top and the buttons at the bottom.
+        w.resize(820, 600);
+        QVERIFY(pencere::ekranGoruntusu(w, qPrintable(QStringLiteral("depoarasihareket2frm_kapali_%1").arg(tur))));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QWidget* sonAlan = ikinci ? w.depo2Panel : static_cast<QWidget*>(w.depo1Edit);
+        QVERIFY2(sonAlan->mapTo(&w, QPoint(0, sonAlan->height())).y() < 150, "fields from the top");
+        for (const QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->isVisible())
+                QVERIFY2(b->mapTo(&w, QPoint(0, 0)).y() > w.height() - 60, qPrintable(b->text()));
     }
 
     // The save checks in their order, each refusing with its message and writing nothing.
@@ -562,6 +573,10 @@ private slots:
         satirEkle(w.get(), d.s3, QStringLiteral("24"));
         QVERIFY(w->fisKaydet());
         QVERIFY(pencere::ekranGoruntusu(*w, "depoarasihareket2frm"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The slip's own buttons sit under the grid, beside the bottom bar.
+        QVERIFY(w->butonPaneli->mapTo(w.get(), QPoint(0, 0)).y() > w->kalemGrid()->mapTo(w.get(), QPoint(0, w->kalemGrid()->height())).y());
 
         QImage sayfa(794, 1123, QImage::Format_RGB32);
         sayfa.fill(Qt::white);

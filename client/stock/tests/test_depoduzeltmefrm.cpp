@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -439,6 +440,32 @@ private slots:
         DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("teklisecim"));
         QVERIFY(bos->depoAta(o.a));
         QCOMPARE(bos->model()->rowCount(), 0);
+    }
+
+    // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
+    // bottom right; once open the slip's buttons share the bottom row.
+    void layoutClosedAndOpen()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        Tdepoduzeltmefrm w(o.db());
+        w.yeniFisAc(kFisTarihi);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(pencere::ekranGoruntusu(w, "depoduzeltmefrm_kapali"));
+        QVERIFY(w.depoEdit->mapTo(&w, QPoint(0, 0)).y() < 120);
+        QPushButton* kapat = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Kapat [F4]"))
+                kapat = b;
+        QVERIFY(kapat);
+        QVERIFY(kapat->mapTo(&w, QPoint(0, 0)).y() > w.height() - 60);
+        QVERIFY(kapat->width() < 200);
+        QVERIFY(kapat->mapTo(&w, QPoint(kapat->width(), 0)).x() > w.width() - 30);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        QVERIFY(w.depoAta(o.a));
+        QVERIFY(w.butonPaneli->isVisible());
+        QVERIFY(qAbs(w.butonPaneli->mapTo(&w, QPoint(0, 0)).y() - kapat->mapTo(&w, QPoint(0, 0)).y()) <= 4);
     }
 
     // "Tümünü Sıfırla": exits of the positive records, entries of the negative, then the offer.

@@ -304,6 +304,11 @@ private slots:
         w->yeniFisAc();
         QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Bos));
         QVERIFY(!w->bolum(0).kutu->isVisible());
+        // The empty slip: its fields from the top, its buttons at the bottom.
+        QVERIFY(pencere::ekranGoruntusu(*w, "imalat_fisi_bos"));
+        QVERIFY(w->tarihEdit()->mapTo(w, QPoint(0, 0)).y() < 40);
+        QVERIFY(w->islemDepoEdit()->mapTo(w, QPoint(0, 0)).y() < 140);
+        QVERIFY(w->dugme(QStringLiteral("Kapat"))->mapTo(w, QPoint(0, 0)).y() > w->height() - 60);
         const auto girdi = [w](int taraf, qint64 stok, double q, double fiyat) {
             w->stokSecildi(taraf, stok);
             w->bolum(taraf).miktar->setValue(q);

@@ -158,13 +158,13 @@ private slots:
         w.kaydet();
         QCOMPARE(gorulen(), (QStringList{s("hata:Şablon Kodu Belirtin"), s("hata:Şablon İsmi Belirtin")}));
         metin(w, "ISIM")->setText(QStringLiteral("TERAZI"));
-        sayi(w, "URUNX")->setValue(3.7);
+        sayi(w, "URUNX")->setValue(3);
         sayi(w, "MIKTARX")->setValue(8);
         w.miktarSecimi()->setCurrentIndex(1); // "Miktarı Sabit Al"
         sayi(w, "MIKTARSABIT")->setValue(2.5);
         qobject_cast<QCheckBox*>(w.alan(QStringLiteral("URETIMTARIHI")))->setChecked(true);
         qobject_cast<QComboBox*>(w.alan(QStringLiteral("URETIMTARIHITIP")))->setCurrentIndex(5);
-        sayi(w, "SERINOX")->setValue(4.9); // switched off: stored as shown
+        sayi(w, "SERINOX")->setValue(4); // switched off: stored as shown
         DialogSeam::instance().clear();
         DialogSeam::instance().queueResult(scm::kOnayHayir);
         QVERIFY(!w.kaydet());
@@ -186,6 +186,9 @@ private slots:
         QCOMPARE(sayi(w, "MIKTARX")->value(), 0.0);
         QCOMPARE(sayi(w, "SERINOX")->value(), 0.0);
         QCOMPARE(sayi(w, "MIKTARSABIT")->value(), 2.5);
+        // Positions and counts show as whole numbers, the fixed quantity with its decimals.
+        QCOMPARE(sayi(w, "URUNX")->text(), QStringLiteral("3"));
+        QCOMPARE(sayi(w, "MIKTARSABIT")->text(), QStringLiteral("2,500"));
         QVERIFY(!w.alan(QStringLiteral("MIKTARX"))->isVisibleTo(&w));
         QVERIFY(pencere::ekranGoruntusu(w, "detaybarkodfrm"));
     }

@@ -324,6 +324,12 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(kodlar(w).size(), 3);
         QCOMPARE(d.f.bar.acikPencereler(), QList<QWidget*>{&w});
+        // Esc and F4 from the grid close it as "Tamam" does.
+        for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_F4}) {
+            QVERIFY(pencere::tusKapatir(&w, w.grid, tus));
+            QCOMPARE(w.model->rowCount(), 0);
+            d.ac();
+        }
     }
 
     // Two filters combine with AND, one turned off keeps the other; a cancelled picker changes

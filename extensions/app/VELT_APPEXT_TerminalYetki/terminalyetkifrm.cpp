@@ -85,8 +85,8 @@ QStringList cariSecimTanimi(bool direkt)
     t << blokSatiri("ORDER BY CHKOD") << QStringLiteral("Bitir SQLKOD") << QStringLiteral("Basla ALANLAR")
       << blokSatiri("CHKOD,80,Cari Kodu,Kalin,Acik Sari") << blokSatiri("CHUNVAN,300,Cari Ünvanı,Normal,Normal");
     if (!direkt)
-        t << blokSatiri("BAKIYE,80,Bakiye,Normal,Normal") << blokSatiri("BORCALACAK,40, ,Normal,Normal")
-          << blokSatiri("SONISLEMTARIH,60,Son İşl.T. ,Normal,Normal");
+        t << blokSatiri("BAKIYE,80,Bakiye,Normal,Normal,$2") << blokSatiri("BORCALACAK,50, ,Normal,Normal")
+          << blokSatiri("SONISLEMTARIH,70,Son İşl.T. ,Normal,Normal");
     else
         for (int i = 1; i <= 5; ++i)
             t << QStringLiteral("\t@OZELKOD%1,80,Özel Kod%1,Normal,Normal").arg(i);

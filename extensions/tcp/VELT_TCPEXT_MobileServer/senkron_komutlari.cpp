@@ -38,6 +38,10 @@ public:
     void yazBytes(const QByteArray& bytes) const { peer_->writeLine(bytes.constData()); }
     void kapat() const { peer_->disconnect(); }
     static void bekle() { QThread::msleep(5); } // sleeps only this peer's thread
+    // The peer has gone or the server is stopping: a stream stops, since no one reads it.
+    bool gitti() const { return peer_->isClosed(); }
+    // The line was refused or could not be done: its log lines are kept only a few a minute.
+    void reddet() const { peer_->lineRefused(); }
 
     // The open connection, or an error.
     db::Connection& baglanti() const
@@ -63,6 +67,7 @@ public:
     {
         if (tablolar_.degisir(tablo))
             return true;
+        reddet();
         eklenti_log(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + tcpext::gunlukSatiri(text::toCp1254(tablo))
                     + QStringLiteral(" [") + QString::fromLatin1(peer_->address()) + u']');
         return false;
@@ -108,6 +113,7 @@ void Komut::tabloAdlari() const
             throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bulunamadı: ") + vt);
         yazBytes(text::toCp1254(sunulanTablolar(c).join(u'|') + u'|') + kStreamEnd);
     } catch (const tcpext::KayitHatasi&) {
+        reddet();
         eklenti_log(QStringLiteral(" HATA: Veritabanı tablo adları gönderilemedi.(") + vt + u')');
         yaz(QStringLiteral("H100"));
     }
@@ -137,10 +143,13 @@ void Komut::tabloVerisi() const
             for (int i = 0; i < columns.size(); ++i)
                 values << akisMetni(deger(rows, i, name, columns[i]), columns[i]);
             yazBytes(text::toCp1254(QStringLiteral("DATA|") + values.join(u'|')) + kRowEnd);
+            if (gitti())
+                return;
             bekle();
         }
         yazBytes(kStreamEnd);
     } catch (const tcpext::KayitHatasi&) {
+        reddet();
         eklenti_log(QStringLiteral(" HATA: Tablo verileri gönderilemedi.(") + vt + u'-' + istenen + u')');
     }
 }
@@ -167,6 +176,8 @@ bool Komut::betikTablosu(db::Connection& c, const QString& tablo) const
         for (int i = 0; i < columns.size(); ++i)
             values << betikDegeri(deger(rows, i, tablo, columns[i]), columns[i].tipKodu);
         yaz(turkce_sadelestir(QStringLiteral("insert into ") + tablo + QStringLiteral(" VALUES (") + values.join(u',') + u')'));
+        if (gitti())
+            return true;
     }
     return true;
 }
@@ -175,6 +186,7 @@ void Komut::veritabaniBetigi() const
 {
     const QString vt = alan(2);
     if (!connection_ || !connection_->isOpen()) {
+        reddet();
         yaz(QStringLiteral("NOSRVDBCON"));
         eklenti_log(QStringLiteral(" HATA: Veritabanı bağlantısı kurulamadı.(") + vt + u')');
         return;
@@ -186,13 +198,17 @@ void Komut::veritabaniBetigi() const
             throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bulunamadı: ") + vt);
         tables = sunulanTablolar(c);
     } catch (const tcpext::KayitHatasi& e) {
+        reddet();
         eklenti_log(QStringLiteral("HATA:") + e.mesaj());
         yaz(QStringLiteral("NOSRVSQLEXEC"));
         return;
     }
     bool ok = true;
     for (const QString& t : tables) {
+        if (gitti())
+            return;
         if (!betikTablosu(c, t)) {
+            reddet();
             yaz(QStringLiteral("NOSRVSQLEXEC"));
             ok = false;
             break;
@@ -208,6 +224,8 @@ void Komut::satirTesti() const
 {
     for (int n = 0; n <= 1000; ++n) {
         yaz(QStringLiteral("SATIR%1").arg(n));
+        if (gitti())
+            return;
         bekle();
     }
     yaz(QStringLiteral("////"));
@@ -236,6 +254,7 @@ void Komut::ekle() const
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());
     } catch (const tcpext::KayitHatasi&) {
+        reddet();
         // The values may carry a password of the table's: a table with such columns is logged without them.
         const bool parolali = tablolar_.parolaliTablo(istenen);
         eklenti_log(QStringLiteral("HATA:SORGUCALISTIR=insert into ") + vt + QStringLiteral(".dbo.") + istenen
@@ -258,6 +277,7 @@ void Komut::bosalt() const
             throw tcpext::KayitHatasi(c.lastError());
         yaz(QStringLiteral("E"));
     } catch (const tcpext::KayitHatasi&) {
+        reddet();
         eklenti_log(QStringLiteral("HATA:SORGUCALISTIR=") + received);
         yaz(QStringLiteral("H"));
     }
@@ -301,8 +321,11 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
             eklenti_log(QStringLiteral("VERIAL-OK-") + k.alan(2));
         } else if (word == QStringLiteral("VERILERIMIALDIM_NO") || word == QStringLiteral("VERDBSCRIPT")) {
             eklenti_log(QStringLiteral("VERIAL-HATA-") + k.alan(2));
+        } else {
+            k.reddet(); // no command of the terminals
         }
     } catch (...) {
+        k.reddet();
         k.yaz(QStringLiteral("H000"));
         k.kapat();
     }

@@ -154,16 +154,22 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
 {
     const QString text = text::fromCp1254(line);
     const QString logged = tcpext::gunlukSatiri(line);
+    bool saklandi = false;
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("DATA:") + logged);
         if (delimited::field(text, 1, kComma) == QStringLiteral("VELT2"))
             return;
         const qint64 r = gps_kaydet(connection, text);
+        saklandi = r > 0 || (r == 0 && cihaz_turu(text) == 5); // positions, or a unit's activation
+        if (!saklandi)
+            peer->lineRefused();
         if (const QString outcome = outcomeText(r); !outcome.isEmpty())
             tcpext::eklenti_log(QStringLiteral("DATA:") + logged + outcome);
         if (const QByteArray answer = reply(delimited::field(text, 1, kBar), r); !answer.isEmpty())
             peer->writeLine(answer.constData());
     });
+    if (!saklandi)
+        peer->lineRefused();
 }
 
 } // namespace gps

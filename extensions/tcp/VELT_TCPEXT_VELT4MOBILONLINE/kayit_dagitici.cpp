@@ -113,6 +113,7 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
     const tcpext::KayitSatiri satir(line);
+    bool saklandi = false;
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("KOMUT:") + tcpext::gunlukSatiri(line));
         qint64 sonuc = 0;
@@ -124,8 +125,13 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
             const tcpext::EklentiLogDemeti demet;
             sonuc = kayit_isle(connection, satir);
         }
+        saklandi = sonuc > 0;
+        if (!saklandi)
+            peer->lineRefused();
         peer->writeLine(yanit(sonuc).constData());
     });
+    if (!saklandi)
+        peer->lineRefused(); // also a line whose record failed: the terminal sends it again
     // Control lines are exact; only the first 255 characters of a line count.
     const QByteArray control = line.left(255);
     if (control == "X") {

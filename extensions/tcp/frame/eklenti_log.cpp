@@ -136,6 +136,17 @@ EklentiLogDemeti::~EklentiLogDemeti()
     }
 }
 
+void EklentiLogDemeti::birak()
+{
+    satirlar_.clear();
+}
+
+void EklentiLogDemeti::basaEkle(const QString& text)
+{
+    if (const EklentiTanimi* tanim = kayitliTanim())
+        satirlar_.prepend({eklentiKlasoru(), tanim, text, QDateTime::currentDateTime()});
+}
+
 bool EklentiLogDemeti::tut(const EklentiLog& log, const QString& text, const QDateTime& zaman)
 {
     if (!acikDemet)

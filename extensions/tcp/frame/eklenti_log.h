@@ -43,6 +43,10 @@ public:
 
     // Keeps the line when a bundle is open on this thread; false when none is.
     static bool tut(const EklentiLog& log, const QString& text, const QDateTime& zaman);
+    // The outermost bundle only: drops the lines kept so far, or puts one line of the
+    // registered plug-in's log before them.
+    void birak();
+    void basaEkle(const QString& text);
 
 private:
     struct Satir {

@@ -2,6 +2,8 @@
 // handler raises leaves the library, and the host never gets a result line of its own.
 #include "frame/eklenti_tanimi.h"
 
+#include "frame/satir_gunlugu.h"
+
 #include <atomic>
 
 namespace tcpext {
@@ -25,7 +27,8 @@ const char* satirCalistir(SatirIsleyici isleyici, const char* line, db::Connecti
     abi::guardedVoid([&] {
         if (line && peer) {
             const long long length = peer->lineLength();
-            isleyici(length >= 0 ? QByteArray(line, qsizetype(length)) : QByteArray(line), connection, peer);
+            SatirPeer satirPeer(*peer);
+            isleyici(length >= 0 ? QByteArray(line, qsizetype(length)) : QByteArray(line), connection, &satirPeer);
         }
     });
     return "";

@@ -11,6 +11,11 @@
 #include "server_tables.h"
 #include "service_options.h"
 
+#include "db/connection.h"
+#include "dbupdate/firm_schema.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +36,8 @@ class TstLgnServer : public QObject {
     QTemporaryDir clientDir_;
     QProcess server_;
     quint16 port_ = 0;
-    int firmA2011_ = 0, firmA2012_ = 0, firmB_ = 0, firmC_ = 0;
+    int firmA2011_ = 0, firmA2012_ = 0, firmB_ = 0, firmC_ = 0, firmLong_ = 0;
+    QString longFolder_; // a SQLite folder of 120 characters
 
     QString path() const { return clientDir_.filePath(QStringLiteral("lbaglanti.velt")); }
     bool login() { QStringList in = loginInput(path()); return VELT_LGN_logindll(&in); }
@@ -51,6 +57,11 @@ class TstLgnServer : public QObject {
         firmA2012_ = tables.saveFirm(s("-1|1|sqlite:DATA|VELTA2012|dbu|x|1|A|ABC Ltd|2012|0|000|2|"));
         firmB_ = tables.saveFirm(s("-1|2|pg.local|VELTB|u|p|1|B|XYZ AŞ|2012|0|000|1|"));
         firmC_ = tables.saveFirm(s("-1|3|pg.local|VELTC|u|p|1|C|C Ltd|2013|0|100|0|"));
+        longFolder_ = clientDir_.filePath(QStringLiteral("klasor-"));
+        longFolder_ += QString(120 - longFolder_.size(), u'k');
+        QVERIFY(QDir().mkpath(longFolder_));
+        firmLong_ = tables.saveFirm(QStringLiteral("-1|4|sqlite:") + longFolder_ + s("|VELTD2026|||1|D|Derin Klasör AŞ|2026|0|000|0|"));
+        QVERIFY(firmLong_ > 0);
         const int ali = tables.saveUser(s("-1|ali|Parola=1|Ali Veli|1|12|0|"));
         const int chief = tables.saveUser(s("-1|sef|s|Şef Kullanıcı|1|0|0|"));
         tables.writeCentres(s("SMLISTESIYAZ|0$Genel|1$Bölge|12$Şube|120$Depo|13$Diğer|"));
@@ -122,6 +133,27 @@ private slots:
         QCOMPARE(sql, (QStringList{"and ((COALESCE(SM,0)=-1)", "or (COALESCE(SM,0)=0)", "or (COALESCE(SM,0)=1)",
                                    "or (COALESCE(SM,0)=12)", "or (COALESCE(SM,0)=120)", ")"}));
         QVERIFY(!VELT_LGN_kullanici_smtp_guncelle("smtp|25")); // the server answers "P1"
+    }
+
+    // The database server value holds the whole folder: the login hands it out whole, and the
+    // client's connection from it opens the firm database, which takes an invoice.
+    void aLongSqliteFolderReachesTheClientWhole()
+    {
+        QCOMPARE(longFolder_.size(), 120);
+        answer(1, entry(3, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_firmaisim()), s("Derin Klasör AŞ"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), QStringLiteral("sqlite:") + longFolder_);
+        const QString connectionText = QString::fromUtf16(VELT_LGN_ver_connstr());
+        QString error;
+        QVERIFY2(db::Connection::createDatabase(connectionText, &error), qPrintable(error)); // as the new-database extension does
+        db::Connection firm;
+        QVERIFY2(firm.open(connectionText), qPrintable(firm.lastError()));
+        QVERIFY2(dbupdate::createFirmSchema(firm, &error), qPrintable(error));
+        const qint64 invoice = firm.insert(QStringLiteral("fatura"), {QStringLiteral("FATURANO"), QStringLiteral("ISLEMTIPI")},
+                                           {QStringLiteral("SAT-120"), 2});
+        QVERIFY2(invoice > 0, qPrintable(firm.lastError()));
+        QCOMPARE(firm.scalar(QStringLiteral("SELECT FATURANO FROM fatura WHERE ID=?"), {invoice}).toString(), QStringLiteral("SAT-120"));
     }
 
     void refusalsShowTheirTextAndClearUserAndPassword_data()

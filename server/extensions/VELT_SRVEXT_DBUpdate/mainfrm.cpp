@@ -6,6 +6,7 @@
 #include "frame/eklenti_baslat.h"
 #include "frame/eklenti_tanimi.h"
 #include "frame/kutuphaneler.h"
+#include "frame/veritabani_erisimi.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "ui/can_show_windows.h"
@@ -104,6 +105,10 @@ void Tmainfrm::firmaGuncelle()
         return;
     }
     durumYaz(QStringLiteral("Güncelleniyor..."));
+    // A firm database made before firm databases were closed to other roles is closed now; a
+    // card's user that may not do so leaves it as it was.
+    if (baglanti.engine() == db::Engine::Postgres)
+        srvframe::veritabaniniKapat(baglanti, baglanti.databaseName(), QString(), nullptr);
     const int sonuc = kutuphane_->updatedatabase(&baglanti);
     baglanti.close();
     if (sonuc < 0) {

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/connection_text.h"
 #include "db/dialect.h"
+#include "frame/veritabani_erisimi.h"
 
 #include <QRandomGenerator>
 
@@ -82,11 +83,14 @@ bool createOwnedDatabase(const QString& connectionText, FirmRole* role, QString*
         admin.exec(QStringLiteral("DROP ROLE %1").arg(roleName));
         return false;
     }
+    // The firm's role reaches its own database only: not another firm's, nor the server's
+    // maintenance database.
     if (admin.exec(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(dbName))
-        && admin.exec(QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE %1 TO %2").arg(dbName, roleName))
-        && joinFirmGroup(admin, roleName))
+        && srvframe::veritabaniniKapat(admin, database, role->name, error)
+        && srvframe::veritabaniniKapat(admin, QStringLiteral("postgres"), QString(), error) && joinFirmGroup(admin, roleName))
         return true;
-    *error = admin.lastError();
+    if (error->isEmpty())
+        *error = admin.lastError();
     admin.close();
     dropOwnedDatabase(connectionText);
     return false;

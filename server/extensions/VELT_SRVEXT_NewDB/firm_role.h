@@ -20,8 +20,9 @@ struct FirmRole {
 // is a role made (a user of lesser rights already is what the card should hold).
 bool superuserOn(const QString& connectionText);
 
-// Creates the role and the database of `connectionText` owned by it; only the role may connect
-// to it (PUBLIC's right to connect is taken away). On failure nothing of either is left and
+// Creates the role and the database of `connectionText` owned by it; only the role and the
+// card's superuser may connect to it, and the role may not connect to the server's maintenance
+// database "postgres" (PUBLIC's right to connect to both is taken away). On failure nothing of either is left and
 // *error holds the server's message.
 bool createOwnedDatabase(const QString& connectionText, FirmRole* role, QString* error);
 

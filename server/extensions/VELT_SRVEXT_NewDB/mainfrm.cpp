@@ -58,7 +58,7 @@ void Tmainfrm::showEvent(QShowEvent* event)
     }
 }
 
-bool Tmainfrm::conntest(const QString& server, const QString& user, const QString& password)
+bool Tmainfrm::conntest(const QString& server, const QString& user, const QString& password, const QString& database)
 {
     const db::ConnectionText textOf = db::ConnectionText::parse(srvframe::baglantimetniolustur(server, user, password, {}));
     if (textOf.engine() == db::Engine::Sqlite) {
@@ -69,7 +69,13 @@ bool Tmainfrm::conntest(const QString& server, const QString& user, const QStrin
     db::ConnectionText maintenance = textOf;
     maintenance.setValue(QStringLiteral("Initial Catalog"), QStringLiteral("postgres"));
     db::Connection connection;
-    return connection.open(maintenance.toString());
+    if (connection.open(maintenance.toString()))
+        return true;
+    // A firm's role may not connect to the maintenance database; its own database shows that
+    // the server answers it.
+    db::ConnectionText own = textOf;
+    own.setValue(QStringLiteral("Initial Catalog"), database);
+    return !database.isEmpty() && connection.open(own.toString());
 }
 
 bool Tmainfrm::dbtest()
@@ -104,7 +110,8 @@ void Tmainfrm::dbcreateCurrent()
 // The current row's CONN and DURUM afresh.
 void Tmainfrm::satiriKontrolEt()
 {
-    const bool reached = conntest(text(firmalar, "DBSERVER"), text(firmalar, "DBUSER"), text(firmalar, "DBPASS"));
+    const bool reached =
+        conntest(text(firmalar, "DBSERVER"), text(firmalar, "DBUSER"), text(firmalar, "DBPASS"), text(firmalar, "DBNAME"));
     firmalar.setValue(QStringLiteral("CONN"), reached ? QStringLiteral("Başarılı") : QStringLiteral("Başarısız"));
     firmalar.setValue(QStringLiteral("DURUM"), dbtest() ? QStringLiteral("Var") : QStringLiteral("Yok"));
 }

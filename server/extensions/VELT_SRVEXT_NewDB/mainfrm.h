@@ -16,7 +16,8 @@ public:
 
     // PostgreSQL: the server takes the user on its maintenance database; SQLite: the folder of
     // "sqlite:<folder>" exists and can be written.
-    static bool conntest(const QString& server, const QString& user, const QString& password);
+    // Whether the server takes the login: on its maintenance database, or else on `database`.
+    static bool conntest(const QString& server, const QString& user, const QString& password, const QString& database);
     // The current row's database opens.
     bool dbtest();
     // Fills CONN and DURUM of every row.

@@ -123,6 +123,41 @@ private slots:
         QVERIFY(stored(id).contains(QStringLiteral("|ACME|")));
     }
 
+    // The SQL server field keeps a 120-character SQLite folder whole; a field the service takes
+    // only so long is refused on the card with its limit, and by the service's command, never cut.
+    void longValuesAreKeptWholeOrRefused()
+    {
+        const QString folder = QStringLiteral("sqlite:/srv/velt/") + QString(100, u'ş') + QStringLiteral("/VERI");
+        Tfirmatanimfrm* card = newCard();
+        card->e_firmaisim->setText(QStringLiteral("Uzun Klasör Ticaret"));
+        card->e_sqlserver->setText(folder);
+        answer(kEvet);
+        card->kayitbutonClick();
+        const int id = card->cardId();
+        QVERIFY(id > 0);
+        QCOMPARE(readFirmText(stored(id)).sqlServer, folder);
+
+        const struct {
+            QLineEdit* edit;
+            int width;
+            QString message;
+        } fields[] = {{card->e_firmakodu, 50, QStringLiteral("Firma Kodu en fazla 50 karakter olabilir")},
+                      {card->e_calismayili, 4, QStringLiteral("Çalışma Yılı en fazla 4 karakter olabilir")},
+                      {card->e_veritabani, 50, QStringLiteral("Veritabanı en fazla 50 karakter olabilir")}};
+        for (const auto& f : fields) {
+            reset();
+            const QString before = stored(id);
+            const QString kept = f.edit->text();
+            f.edit->setText(QString(f.width + 1, u'9'));
+            card->kayitbutonClick();
+            QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{f.message});
+            QCOMPARE(stored(id), before);
+            f.edit->setText(kept);
+        }
+        const QString tooLong = QStringLiteral("1|sqlite:DATA|") + QString(51, u'x') + QStringLiteral("|||1||Uzun|2026|0|0000|0|");
+        QCOMPARE(storeFirm(tooLong), -3);
+    }
+
     void emptyNameSendsNothing()
     {
         Tfirmatanimfrm* card = newCard();

@@ -94,6 +94,36 @@ private slots:
         QVERIFY(!QFile::exists(log.fileFor(QDateTime::currentDateTime())));
     }
 
+    // Past the day's cap the file says so once, keeps the service's own lines and the counts of
+    // the lines left out (at most once a minute), and the next day starts afresh.
+    void aDayPastItsCapKeepsOnlyItsSummaryLines()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        QDateTime now(QDate(2026, 3, 4), QTime(10, 0, 0));
+        log.setClock([&] { return now; });
+        log.setDayCap(1000);
+        const QString junk = QStringLiteral("çöp satır ") + QString(80, u'x');
+        for (int i = 0; i < 100; ++i)
+            log.log(junk, QStringLiteral("TCP"), QStringLiteral("RED"));
+        log.logKept(QStringLiteral("Servis Durduruldu"), QStringLiteral("VELTServer"), QStringLiteral("SC2"));
+        now = now.addSecs(61);
+        log.log(junk, QStringLiteral("TCP"), QStringLiteral("RED"));
+        log.log(junk, QStringLiteral("TCP"), QStringLiteral("RED")); // within the minute: counted only
+
+        const QStringList lines = linesOf(log.fileFor(now));
+        QCOMPARE(lines.filter(QStringLiteral("|RED|")).size(), 9); // 9 lines of 115 bytes pass 1000
+        QCOMPARE(lines.filter(QStringLiteral("sınırını aştı")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("|SC2|VELTServer|Servis Durduruldu")).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("|LOG|Service|Günlük boyut sınırı aşıldı: 92 satır yazılmadı")).size(), 1);
+        QCOMPARE(lines.size(), 12);
+
+        now = QDateTime(QDate(2026, 3, 5), QTime(0, 0, 1));
+        log.log(junk, QStringLiteral("TCP"), QStringLiteral("RED"));
+        QCOMPARE(linesOf(log.fileFor(now)).size(), 1);
+    }
+
     void manyThreadsLoseNoLine()
     {
         QTemporaryDir dir;

@@ -232,18 +232,39 @@ private slots:
         }
     }
 
-    void textsAreCutToTheirWidths()
+    // No text is cut: the database server keeps a whole folder, and a typed firm or user text
+    // with a field over its width is refused with the message naming the limit, storing nothing.
+    void longTextsAreKeptWholeOrRefused()
     {
-        const FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|%1|d|u|p|1|%2|%3|20101|0|00001|0|")
-                                                         .arg(QString(60, u's'), QString(60, u'c'), QString(300, u'n')));
-        QCOMPARE(firm.dbServer.size(), 50);
-        QCOMPARE(firm.code.size(), 50);
-        QCOMPARE(firm.name.size(), 255);
-        QCOMPARE(firm.year, QStringLiteral("2010"));
-        QCOMPARE(firm.accessDefaults, QStringLiteral("0000"));
-        const UserRecord user = UserRecord::fromText(QStringLiteral("0|%1|pw|d|7|x|y|").arg(QString(40, u'a')), false);
+        const FirmRecord firm = FirmRecord::fromText(QStringLiteral("1|1|%1|d|u|p|1|c|n|2010|0|0000|0|").arg(QString(120, u's')));
+        QCOMPARE(firm.dbServer.size(), 120);
+        QCOMPARE(FirmRecord::tooLong(QStringLiteral("1|1|%1|d|u|p|1|c|n|2010|0|0000|0|").arg(QString(120, u's'))), QString());
+        const struct {
+            QString text;
+            bool user;
+            QString message;
+        } refused[] = {
+            {QStringLiteral("-1|1|s|%1|u|p|1|c|n|2010|0|0000|0|").arg(QString(51, u'd')), false,
+             QStringLiteral("Veritabanı en fazla 50 karakter olabilir")},
+            {QStringLiteral("-1|1|s|d|u|p|1|%1|n|2010|0|0000|0|").arg(QString(51, u'c')), false,
+             QStringLiteral("Firma Kodu en fazla 50 karakter olabilir")},
+            {QStringLiteral("-1|1|s|d|u|p|1|c|%1|2010|0|0000|0|").arg(QString(256, u'n')), false,
+             QStringLiteral("Firma İsmi en fazla 255 karakter olabilir")},
+            {QStringLiteral("-1|1|s|d|u|p|1|c|n|20101|0|0000|0|"), false, QStringLiteral("Çalışma Yılı en fazla 4 karakter olabilir")},
+            {QStringLiteral("0|%1|pw|d|1|0|0|").arg(QString(31, u'a')), true, QStringLiteral("Kullanıcı Adı en fazla 30 karakter olabilir")},
+            {QStringLiteral("0|ali|%1|d|1|0|0|").arg(QString(31, u'p')), true, QStringLiteral("Parola en fazla 30 karakter olabilir")},
+        };
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        const int firmsBefore = int(f.tables.snapshot().firms.size()), usersBefore = int(f.tables.snapshot().users.size());
+        for (const auto& r : refused) {
+            QCOMPARE(r.user ? UserRecord::tooLong(r.text) : FirmRecord::tooLong(r.text), r.message);
+            QCOMPARE(r.user ? f.tables.saveUser(r.text) : f.tables.saveFirm(r.text), ServerTables::kFieldTooLong);
+        }
+        QCOMPARE(int(f.tables.snapshot().firms.size()), firmsBefore);
+        QCOMPARE(int(f.tables.snapshot().users.size()), usersBefore);
+        const UserRecord user = UserRecord::fromText(QStringLiteral("0|ali|pw|d|7|x|y|"), false);
         QCOMPARE(user.id, -1);
-        QCOMPARE(user.name.size(), 30);
         QVERIFY(user.active); // a command's text: every value but "0" is active
         QCOMPARE(user.centre, 0);
         QCOMPARE(user.group, 0);

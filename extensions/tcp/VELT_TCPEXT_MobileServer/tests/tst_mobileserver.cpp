@@ -49,7 +49,12 @@ class TestMobileServer : public QObject {
 
     QByteArrayList run(const QString& line, bool* closed = nullptr, db::Connection* connection = nullptr)
     {
+        // Each line from an address of its own: the refused lines of one address are logged
+        // only a few a minute, and each case here reads its own refusal's log lines.
+        static int sent = 0;
         RecordingPeer peer;
+        peer.from = "10.0." + QByteArray::number(sent / 250) + '.' + QByteArray::number(sent % 250 + 1);
+        ++sent;
         const QByteArray bytes = cp(line);
         plugin.command()(bytes.constData(), connection ? connection : &tdb->connection(), &peer);
         if (closed)
@@ -255,11 +260,11 @@ private slots:
         QFETCH(QString, table);
         const qint64 before = count(table);
         QVERIFY(before > 0);
-        const qsizetype logged = log().count(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + table + QStringLiteral(" [127.0.0.1]"));
+        const qsizetype logged = log().count(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + table + QStringLiteral(" [10.0."));
         QCOMPARE(run(QStringLiteral("D|%1|%2").arg(firmDb, table)), QByteArrayList{"H"});
         QCOMPARE(run(QStringLiteral("K|%1|%2|1,'x'").arg(firmDb, table)), QByteArrayList{});
         QCOMPARE(count(table), before);
-        QCOMPARE(log().count(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + table + QStringLiteral(" [127.0.0.1]")), logged + 2);
+        QCOMPARE(log().count(QStringLiteral("HATA:DEĞİŞTİRİLEMEYEN TABLO=") + table + QStringLiteral(" [10.0.")), logged + 2);
         // A setting cannot open a protected table; it can open another one.
         ayarlar({QStringLiteral("DegisenTablolar=") + table + QStringLiteral(", terminalroot")});
         QCOMPARE(run(QStringLiteral("D|%1|%2").arg(firmDb, table)), QByteArrayList{table == QStringLiteral("notlar") ? "E" : "H"});

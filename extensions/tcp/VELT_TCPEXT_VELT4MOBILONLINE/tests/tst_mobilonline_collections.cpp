@@ -498,6 +498,14 @@ private slots:
         QFETCH(QString, log);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
+        // SQLite keeps an index on the column (PostgreSQL drops it with the column): it goes first.
+        if (f.c.engine() == db::Engine::Sqlite) {
+            db::Dataset indexes;
+            QVERIFY(f.c.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql LIKE ?"),
+                              indexes, {table, u'%' + column + u'%'}));
+            for (indexes.first(); !indexes.eof(); indexes.next())
+                QVERIFY(f.c.exec(QStringLiteral("DROP INDEX ") + indexes.text(QStringLiteral("name"))));
+        }
         QVERIFY2(f.c.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column)), qPrintable(f.c.lastError()));
         newLogTexts();
         const QString rest = code == QStringLiteral("M1") ? cheque({}, f.bank) : note();

@@ -10,6 +10,7 @@ struct RecordingPeer final : tcpext::Peer {
     QByteArrayList lines;
     bool closed = false;
     long long length = -1; // set for a line that holds a NUL byte
+    QByteArray from{"127.0.0.1"}; // the peer's address
 
     bool writeLine(const char* bytes) override
     {
@@ -17,7 +18,7 @@ struct RecordingPeer final : tcpext::Peer {
         return !closed;
     }
     void disconnect() override { closed = true; }
-    const char* address() const override { return "127.0.0.1"; }
+    const char* address() const override { return from.constData(); }
     bool isClosed() const override { return closed; }
     long long lineLength() const override { return length; }
     QByteArrayList take() { return std::exchange(lines, {}); }

@@ -93,6 +93,13 @@ private slots:
         QVERIFY(w->satirIpucu(1).isEmpty());
         QVERIFY(w->DBGrid1->isEnabled() && w->btn_guncelle->isEnabled());
         QVERIFY(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt() == 1); // data kept
+        if (tdb->engine() == db::Engine::Postgres) {
+            // A firm database made while every role could connect to it is closed to them now.
+            const QString publicConnects = QStringLiteral(
+                "SELECT COUNT(*) FROM pg_database d, aclexplode(COALESCE(d.datacl, acldefault('d', d.datdba))) a "
+                "WHERE d.datname = ? AND a.grantee = 0 AND a.privilege_type = 'CONNECT'");
+            QCOMPARE(tdb->connection().scalar(publicConnects, {database}).toInt(), 0);
+        }
         screenshot(w, QStringLiteral("dbupdate_mainfrm"));
 
         QVERIFY(loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));

@@ -178,6 +178,12 @@ private slots:
         QVERIFY(!intoSecond.open(srvframe::baglantimetniolustur(a.server, a.user, a.password, b.database)));
         QVERIFY2(intoSecond.lastError().contains(QStringLiteral("permission denied"), Qt::CaseInsensitive),
                  qPrintable(intoSecond.lastError()));
+        db::Connection intoMaintenance; // nor the server's own database
+        QVERIFY(!intoMaintenance.open(srvframe::baglantimetniolustur(a.server, a.user, a.password, QStringLiteral("postgres"))));
+        QVERIFY2(intoMaintenance.lastError().contains(QStringLiteral("permission denied"), Qt::CaseInsensitive),
+                 qPrintable(intoMaintenance.lastError()));
+        db::Connection asServer; // the card's superuser still reaches both
+        QVERIFY(asServer.open(tdb->connectionTextFor(QStringLiteral("postgres"))));
 
         // Again on the first firm, now with its role on the card: refused, nothing touched.
         resetSeam();

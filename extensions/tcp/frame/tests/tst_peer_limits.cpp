@@ -1,0 +1,183 @@
+// What one peer may cost the real server and its extensions on loopback: the lines it left
+// waiting are dropped when it goes, a stop ends every peer's work at once, the lines it may
+// queue are capped, and a flood of junk lines hardly grows the logs.
+#include "plugin_test_support.h"
+
+#include "db/connection.h"
+#include "dbupdate/firm_test_database.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+using testing::ProtocolClient;
+
+namespace {
+
+const QString kRecords = QStringLiteral("VELT_TCPEXT_VELT4MOBILONLINE");
+const QString kSync = QStringLiteral("VELT_TCPEXT_MobileServer");
+const QString kGps = QStringLiteral("VELT_TCPEXT_VELT4GPSSERVER");
+
+QByteArray repeated(const QByteArray& line, int times)
+{
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+// Bytes of every log the server and its plug-ins write.
+qint64 logBytes(const testing::ServerFolder& folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder.dir.path(), {QStringLiteral("*.LOG")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += QFileInfo(it.next()).size();
+    return total;
+}
+
+// Stops the server as the system does and tells how long it took; -1 when it did not end in 3 s
+// or ended otherwise than with status 0.
+qint64 stopWithSigterm(QProcess& process)
+{
+    QElapsedTimer t;
+    t.start();
+    process.terminate();
+    if (!process.waitForFinished(3000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? t.elapsed() : -1;
+}
+
+} // namespace
+
+class TestPeerLimits : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TestDatabase> tdb;
+
+    // The server with the plug-ins' TCP servers and the ini lines given.
+    std::unique_ptr<plugintest::RunningServer> startServer(const QStringList& plugins, const QByteArray& ini = {})
+    {
+        auto server = std::make_unique<plugintest::RunningServer>();
+        server->networks = QStringLiteral("127.0.0.1/32");
+        if (!ini.isEmpty()) {
+            QFile f(server->folder.path(QStringLiteral("VELTServerSV.ini")));
+            if (!f.open(QIODevice::WriteOnly) || f.write(ini) != ini.size())
+                return {};
+        }
+        if (!server->start(plugins, tdb->connectionText()))
+            return {};
+        return server;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        VELT_OPEN_FIRM_DATABASE(fresh);
+        tdb = std::move(fresh);
+    }
+
+    // Twelve line tests (five seconds each) sent in one go: a peer that closes at once leaves
+    // none of them running, and SIGTERM ends the server within 3 s with status 0 whether or not
+    // the peer is still there.
+    void aStopEndsThePeersWork_data()
+    {
+        QTest::addColumn<bool>("peerCloses");
+        QTest::newRow("the peer closes at once") << true;
+        QTest::newRow("the peer stays connected") << false;
+    }
+    void aStopEndsThePeersWork()
+    {
+        QFETCH(bool, peerCloses);
+        auto server = startServer({kSync});
+        QVERIFY(server);
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server->port));
+        peer.sendRaw(repeated("DDD\r\n", 12));
+        if (peerCloses)
+            peer.socket.close();
+        QTest::qWait(1500);
+        const QStringList tested = server->folder.logEvents().filter(QStringLiteral("|OK|DDD"));
+        // A test that runs for a peer that has gone stops at its next line, and no other starts
+        // (the first may not even start when the close is seen before it).
+        QVERIFY(tested.size() <= (peerCloses ? 1 : 0));
+        const qint64 took = stopWithSigterm(server->process);
+        QVERIFY2(took >= 0, "the server did not end within 3 s with status 0");
+        // A peer still there has its running test ended by the stop; no other starts.
+        QVERIFY(server->folder.logEvents().filter(QStringLiteral("|OK|DDD")).size() <= 1);
+        QVERIFY(!server->folder.logEvents().filter(QStringLiteral("SC2|")).isEmpty());
+    }
+
+    // Beyond the lines a connection may have waiting the peer is closed, and that is logged
+    // once per address and minute; under the limit a peer's lines are all answered.
+    void tooManyQueuedLinesCloseThePeer()
+    {
+        auto server = startServer({kSync}, "[Network]\nTcpMaxQueuedLines=20\n");
+        QVERIFY(server);
+        ProtocolClient under;
+        QVERIFY(under.connectTo(server->port));
+        under.sendRaw(repeated("H\r\n", 20));
+        for (int i = 0; i < 20; ++i) {
+            bool got = false;
+            QCOMPARE(under.readRaw(5000, &got), QByteArray());
+            QVERIFY(got);
+        }
+        for (int round = 0; round < 2; ++round) {
+            ProtocolClient flooding;
+            QVERIFY(flooding.connectTo(server->port));
+            flooding.sendRaw(repeated("DDD\r\n", 30));
+            QVERIFY(flooding.closedWithin(3000));
+        }
+        const QString logged = QStringLiteral("TCP|TCP|TCP Sunucu %1 Bekleyen Satır Sınırı Aşıldı, Bağlantı Kapatıldı [127.0.0.1]")
+                                   .arg(server->port);
+        QTRY_COMPARE_WITH_TIMEOUT(server->folder.logEvents().filter(logged).size(), 1, 3000);
+        QVERIFY(stopWithSigterm(server->process) >= 0);
+    }
+
+    // 100,000 junk lines from one peer on each port: every one is handled, and the server's
+    // log and the plug-ins' logs together grow by less than 1 MB; the refused lines that are
+    // logged name the peer.
+    void junkLinesHardlyGrowTheLogs_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QByteArray>("junk");
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<QByteArray>("lastReply");
+        QTest::newRow("records") << kRecords << QByteArray("FAT;K;0|x|çöp satırı %1|\r\n") << QByteArray("testconn\r\n")
+                                 << QByteArray("Baglanti Acik");
+        QTest::newRow("gps") << kGps << QByteArray("VELT9,%1,00000000,junk\r\n") << QByteArray("M3|%1\r\n")
+                             << QByteArray("G1");
+        QTest::newRow("sync") << kSync << QByteArray("SELECT %1 FROM terminal\r\n") << QByteArray("H\r\n") << QByteArray();
+    }
+    void junkLinesHardlyGrowTheLogs()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QByteArray, junk);
+        QFETCH(QByteArray, last);
+        QFETCH(QByteArray, lastReply);
+        auto server = startServer({plugin}, "[Network]\nTcpMaxQueuedLines=200000\n");
+        QVERIFY(server);
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server->port));
+        QTest::qWait(200);
+        const qint64 before = logBytes(server->folder);
+        QByteArray flood;
+        for (int i = 0; i < 100000; ++i)
+            flood += QByteArray(junk).replace("%1", QByteArray::number(900000 + i));
+        peer.sendRaw(flood + QByteArray(last).replace("%1", "999"));
+        // Every line is handled before the last one's answer; the records port answers each. An
+        // instrumented build takes minutes for the flood.
+        bool got = false;
+        while (peer.readRaw(240000, &got) != lastReply && got) {
+        }
+        QVERIFY(got);
+        QTest::qWait(300);
+        const qint64 grown = logBytes(server->folder) - before;
+        QVERIFY2(grown < 1000000, qPrintable(QString::number(grown)));
+        QVERIFY(!server->folder.logEvents().filter(QStringLiteral("RED|TCP|")).filter(QStringLiteral("[127.0.0.1] (Reddedildi")).isEmpty());
+        QVERIFY(stopWithSigterm(server->process) >= 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPeerLimits)
+#include "tst_peer_limits.moc"

@@ -1,0 +1,43 @@
+#include "logthrottle/log_throttle.h"
+
+#include <QMutexLocker>
+
+namespace logthrottle {
+namespace {
+
+constexpr qsizetype kMaxKeys = 4096;
+
+} // namespace
+
+LogThrottle::LogThrottle(int linesPerWindow, qint64 windowMs) : linesPerWindow_(linesPerWindow), windowMs_(windowMs)
+{
+    clock_.start();
+}
+
+bool LogThrottle::admit(const QString& key, qint64* leftOut)
+{
+    QMutexLocker lock(&mutex_);
+    const qint64 now = clock_.elapsed();
+    if (!entries_.contains(key) && entries_.size() >= kMaxKeys) {
+        // Keys whose window has run out and that owe no count go first; a table still full
+        // starts afresh (the counts of the dropped keys are lost, never the memory).
+        entries_.removeIf([&](const auto& e) { return now - e.value().windowStart >= windowMs_ && e.value().leftOut == 0; });
+        if (entries_.size() >= kMaxKeys)
+            entries_.clear();
+    }
+    Entry& e = entries_[key];
+    if (e.written == 0 || now - e.windowStart >= windowMs_) {
+        e.windowStart = now;
+        e.written = 0;
+    }
+    if (e.written >= linesPerWindow_) {
+        ++e.leftOut;
+        return false;
+    }
+    ++e.written;
+    *leftOut = e.leftOut;
+    e.leftOut = 0;
+    return true;
+}
+
+} // namespace logthrottle
