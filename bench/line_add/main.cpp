@@ -1,15 +1,24 @@
-// Adds invoice lines through LineAdd, as the line editor commits them, to a document that already
-// holds 100, 10,000 and 50,000 lines of other stock cards, and prints the median cost of one
-// added line at each size (200 lines timed per size, medians of 5 rounds) and the ratio of the
-// largest to the smallest. The goal is a cost that does not grow with the document: within 2x.
+// Adds invoice lines through LineAdd and order lines through OrderLines, as the line editors
+// commit them, to a document that already holds 100, 10,000 and 50,000 lines of other stock
+// cards, and prints the median cost of one added line at each size (200 lines timed per size,
+// medians of 5 rounds) and the ratio of the largest to the smallest. The goal is a cost that
+// does not grow with the document: within 2x. Then saves one 50,000-line invoice and one
+// 50,000-line order (the line count is the first argument) on a fresh SQLite firm database, and
+// on PostgreSQL when VELT_BENCH_PG names a server, and prints the seconds each save took.
+#include "document_save.h"
+
 #include "invoices/invoice_lines.h"
 #include "invoices/line_add.h"
+#include "orders/order_lines.h"
 
+#include "db/connection.h"
+#include "db/connection_text.h"
 #include "db/dataset.h"
 #include "ui/dialog_seam.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +41,32 @@ invoices::LineEditorState giris(qint64 stok)
     return e;
 }
 
+orders::KalemGirisi siparisGirisi(qint64 stok)
+{
+    orders::KalemGirisi g;
+    g.stokId = stok;
+    g.kod = QStringLiteral("S%1").arg(stok);
+    g.isim = QStringLiteral("Ürün %1").arg(stok);
+    g.birim = g.birimler.birim = QStringLiteral("Adet");
+    g.miktar = 2;
+    g.fiyat = 12.5;
+    g.tutar = 25;
+    g.kdv = 18;
+    return g;
+}
+
+// One line of stock card `stok` added to an invoice's or an order's line table.
+struct FaturaKalemi {
+    db::Dataset rx = invoices::yeniRx();
+    invoices::LineAdd ekle{rx};
+    void operator()(qint64 stok) { ekle.kalemEkle(giris(stok), false, QStringLiteral("F2")); }
+};
+struct SiparisKalemi {
+    db::Dataset rx{orders::OrderLines::alanlar()};
+    orders::OrderLines satirlar{rx};
+    void operator()(qint64 stok) { satirlar.stokKalemiEkle(siparisGirisi(stok), false); }
+};
+
 double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -39,20 +74,48 @@ double median(QList<double> v)
 }
 
 // Microseconds per line for kOlculen lines added after `n` lines.
+template <class Kalem>
 double satirBasina(int n)
 {
-    db::Dataset rx = invoices::yeniRx();
-    invoices::LineAdd ekle(rx);
+    Kalem ekle;
     for (int i = 1; i <= n; ++i)
-        ekle.kalemEkle(giris(i), false, QStringLiteral("F2"));
+        ekle(i);
     QElapsedTimer t;
     t.start();
     for (int i = 1; i <= kOlculen; ++i)
-        ekle.kalemEkle(giris(n + i), false, QStringLiteral("F2"));
+        ekle(n + i);
     const double us = t.nsecsElapsed() / 1e3 / kOlculen;
-    if (rx.recordCount() != n + kOlculen)
-        std::fprintf(stderr, "%d lines expected, %d written\n", n + kOlculen, rx.recordCount());
+    if (ekle.rx.recordCount() != n + kOlculen)
+        std::fprintf(stderr, "%d lines expected, %d written\n", n + kOlculen, ekle.rx.recordCount());
     return us;
+}
+
+template <class Kalem>
+void olc(const char* belge)
+{
+    QList<double> sonuc;
+    for (int n : {100, 10000, 50000}) {
+        QList<double> v;
+        for (int tur = 0; tur < kTur; ++tur)
+            v << satirBasina<Kalem>(n);
+        sonuc << median(v);
+        std::printf("%s: one line added to %6d lines: %8.2f us\n", belge, n, sonuc.last());
+        std::fflush(stdout);
+    }
+    std::printf("%s: 50,000 against 100: %.2fx (goal within 2x)\n", belge, sonuc.last() / sonuc.first());
+}
+
+// Both saves on fresh databases of one engine (each document on a database of its own).
+bool kaydetmeler(const QString& motor, const QString& fatura, const QString& siparis, int satir)
+{
+    db::Connection fc, sc;
+    if (!saveFirmDatabase(fatura) || !saveFirmDatabase(siparis) || !fc.open(fatura) || !sc.open(siparis))
+        return false;
+    const double f = invoiceSaveSeconds(fc, satir), o = orderSaveSeconds(sc, satir);
+    std::printf("%s: a %d-line invoice saved in %.2f s, a %d-line order in %.2f s\n", qPrintable(motor), satir, f,
+                satir, o);
+    std::fflush(stdout);
+    return f >= 0 && o >= 0;
 }
 
 } // namespace
@@ -61,15 +124,28 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ui::DialogSeam::instance().setScripted(true); // no question is asked: every card is new
-    QList<double> sonuc;
-    for (int n : {100, 10000, 50000}) {
-        QList<double> v;
-        for (int tur = 0; tur < kTur; ++tur)
-            v << satirBasina(n);
-        sonuc << median(v);
-        std::printf("one line added to %6d lines: %8.2f us\n", n, sonuc.last());
-        std::fflush(stdout);
+    olc<FaturaKalemi>("invoice");
+    olc<SiparisKalemi>("order");
+
+    const int satir = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
+    QTemporaryDir dir;
+    const QString sqlite = QStringLiteral("Provider=QSQLITE;Initial Catalog=%1;Data Source=sqlite:") + dir.path();
+    bool ok = kaydetmeler(QStringLiteral("SQLite"), sqlite.arg(QStringLiteral("fatura")),
+                          sqlite.arg(QStringLiteral("siparis")), satir);
+    const QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
+    if (pg.isEmpty()) {
+        std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
+        return ok ? 0 : 1;
     }
-    std::printf("50,000 against 100: %.2fx (goal within 2x)\n", sonuc.last() / sonuc.first());
-    return 0;
+    QStringList adlar;
+    for (const char* belge : {"fatura", "siparis"}) {
+        db::ConnectionText text = db::ConnectionText::parse(pg);
+        text.setValue(QStringLiteral("Initial Catalog"),
+                      QStringLiteral("velt_line_add_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(belge)));
+        adlar << text.toString();
+    }
+    ok &= kaydetmeler(QStringLiteral("PostgreSQL"), adlar[0], adlar[1], satir);
+    for (const QString& ad : adlar)
+        db::Connection::dropDatabase(ad);
+    return ok ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 
 #include "invoices/document_kinds.h"
 #include "invoices/invoice_lines.h"
-#include "invoices/line_index.h"
+#include "line_index.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -45,7 +45,9 @@ LineAdd::LineAdd(db::Dataset& rx) : rx_(rx) {}
 
 bool LineAdd::ayniSayi(double a, double b) { return QString::number(a, 'g', 15) == QString::number(b, 'g', 15); }
 
-int LineAdd::enBuyukKalemNo(const db::Dataset& rx) { return LineIndex::of(rx).highestNumber(); }
+static_assert(StokKalemi == core::LineIndex::kStokKalemi, "the line index finds stock lines by this kind");
+
+int LineAdd::enBuyukKalemNo(const db::Dataset& rx) { return core::LineIndex::of(rx).highestNumber(); }
 
 bool LineAdd::oncekiFiyatAlisMi(const QString& evrakTipi, bool iadeIstisnasi)
 {
@@ -124,7 +126,7 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
         }
         if (e.gFiyat == 0 && !scm_onay(s("Fiyatsız kalem kaydediyorsunuz. Devam Edilsin mi?")))
             return {false, s("g9")};
-        LineIndex& dizin = LineIndex::of(rx_);
+        core::LineIndex& dizin = core::LineIndex::of(rx_);
         const bool dizinde = dizin.current(rx_);
         const int no = dizin.highestNumber() + 1;
         rx_.append();
@@ -181,7 +183,7 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
 int LineAdd::esitKalem(const LineEditorState& e) const
 {
     const int miktar = rx_.fieldIndex(s("MIKTAR2"));
-    for (const int r : LineIndex::of(rx_).lines(LineIndex::key(e.stokId, e.birimMetni(), e.ambalajBirim, e.kalemDepo)))
+    for (const int r : core::LineIndex::of(rx_).lines(core::LineIndex::key(e.stokId, e.birimMetni(), e.ambalajBirim, e.kalemDepo)))
         if (e.miktar * db::Dataset::toNumber(rx_.valueAt(r, miktar)) >= 0)
             return r;
     return -1;
@@ -193,7 +195,7 @@ bool LineAdd::kalemeEkle(int satir, const LineEditorState& e)
     BazMiktar baz;
     if (!bazaCevir(e, e.miktar, e.fiyat, baz))
         return false;
-    LineIndex& dizin = LineIndex::of(rx_);
+    core::LineIndex& dizin = core::LineIndex::of(rx_);
     const bool dizinde = dizin.current(rx_);
     rx_.moveTo(satir);
     rx_.setValue(s("BIRIM2"), e.birimMetni());
@@ -221,7 +223,7 @@ bool LineAdd::yeniKalem(const LineEditorState& e)
     BazMiktar baz;
     if (!bazaCevir(e, e.miktar, e.fiyat, baz))
         return false;
-    LineIndex& dizin = LineIndex::of(rx_);
+    core::LineIndex& dizin = core::LineIndex::of(rx_);
     const bool dizinde = dizin.current(rx_);
     const int no = dizin.highestNumber() + 1;
     rx_.append();
@@ -246,7 +248,7 @@ void LineAdd::depozitoKalemEkle(const LineEditorState& e)
     BazMiktar baz;
     if (!bazaCevir(e, isaret * e.miktar, e.fiyat, baz))
         return;
-    LineIndex& dizin = LineIndex::of(rx_);
+    core::LineIndex& dizin = core::LineIndex::of(rx_);
     const bool dizinde = dizin.current(rx_);
     const int no = dizin.highestNumber() + 1;
     rx_.append();

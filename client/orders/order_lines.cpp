@@ -5,6 +5,7 @@
 #include "amount_campaigns.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
+#include "line_index.h"
 #include "u_genel_kalem.h"
 
 #include "db/connection.h"
@@ -148,7 +149,9 @@ QList<core::KartAlani> OrderLines::kartAlanlari()
 
 int OrderLines::kampanyaKalemiEkle(const core::KampanyaKalemi& k)
 {
-    const int id = sonrakiId();
+    core::LineIndex& dizin = core::LineIndex::of(rx_);
+    const bool dizinde = dizin.current(rx_);
+    const int id = dizin.highestNumber() + 1;
     rx_.append();
     const QList<QPair<const char*, QVariant>> degerler{
         {"ID", id}, {"KALEMTIP", 0}, {"STOKID", k.stokId}, {"DEPOID", 0}, {"KOD", k.kod}, {"ISIM", k.isim},
@@ -158,26 +161,19 @@ int OrderLines::kampanyaKalemiEkle(const core::KampanyaKalemi& k)
         {"KAMPANYAID", k.kampanyaId}};
     for (const auto& [alan, deger] : degerler)
         rx_.setValue(QLatin1String(alan), deger);
+    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
     return rx_.recordCount() - 1;
 }
 
-int OrderLines::sonrakiId() const
-{
-    qint64 enBuyuk = 0;
-    for (int r = 0; r < rx_.recordCount(); ++r)
-        enBuyuk = std::max(enBuyuk, db::Dataset::toInteger(rx_.valueAt(r, rx_.fieldIndex(s("ID")))));
-    return int(enBuyuk + 1);
-}
+int OrderLines::sonrakiId() const { return core::LineIndex::of(rx_).highestNumber() + 1; }
 
+// The first line of the same stock, unit, package unit and warehouse; with `tam` the first that
+// also has the entry's price, discounts and extra description.
 int OrderLines::bul(const KalemGirisi& g, bool tam) const
 {
     auto v = [this](int r, const char* alan) { return rx_.valueAt(r, rx_.fieldIndex(QLatin1String(alan))); };
-    for (int r = 0; r < rx_.recordCount(); ++r) {
-        if (db::Dataset::toInteger(v(r, "KALEMTIP")) != 0 || db::Dataset::toInteger(v(r, "STOKID")) != g.stokId ||
-            db::Dataset::toText(v(r, "BIRIM2")) != g.birim ||
-            db::Dataset::toText(v(r, "BIRIMAMBALAJ")) != g.ambalajBirim ||
-            db::Dataset::toInteger(v(r, "DEPOID")) != g.depoId)
-            continue;
+    const QString anahtar = core::LineIndex::key(g.stokId, g.birim, g.ambalajBirim, g.depoId);
+    for (const int r : core::LineIndex::of(rx_).lines(anahtar)) {
         if (!tam)
             return r;
         if (esit(db::Dataset::toNumber(v(r, "FIYAT2")), g.fiyat) && esit(db::Dataset::toNumber(v(r, "KI1")), g.ki1) &&
@@ -209,6 +205,8 @@ int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
             satir = -1;
     }
     const QString temelBirim = g.birimler.birim.isEmpty() ? g.birim : g.birimler.birim;
+    core::LineIndex& dizin = core::LineIndex::of(rx_);
+    const bool dizinde = dizin.current(rx_);
     if (satir >= 0) {
         rx_.moveTo(satir);
         const double miktar2 = rx_.number(s("MIKTAR2")) + g.miktar;
@@ -227,9 +225,10 @@ int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
         rx_.setValue(s("MIKTARAMBALAJ"), rx_.number(s("MIKTARAMBALAJ")) + g.ambalajSayi);
         rx_.setValue(s("TUTAR"), r2(g.fiyat * miktar2));
         rx_.setValue(s("EKTANIMEKACIKLAMA"), g.ekAciklama);
+        dizin.rowChanged(rx_, satir, dizinde);
         return satir;
     }
-    const int id = sonrakiId();
+    const int id = dizin.highestNumber() + 1;
     rx_.append();
     rx_.setValue(s("ID"), id);
     rx_.setValue(s("KALEMTIP"), 0);
@@ -252,6 +251,7 @@ int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
     rx_.setValue(s("MIKTARAMBALAJ"), g.ambalajSayi);
     rx_.setValue(s("GELIRGIDERID"), 0);
     rx_.setValue(s("EKTANIMEKACIKLAMA"), g.ekAciklama);
+    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
     return rx_.recordCount() - 1;
 }
 
@@ -263,7 +263,9 @@ int OrderLines::hizmetKalemiEkle(const KalemGirisi& g)
     }
     if (g.fiyat == 0 && !scm_onay(s("Fiyatsız kalem kaydediyorsunuz. Devam Edilsin mi?")))
         return -1;
-    const int id = sonrakiId();
+    core::LineIndex& dizin = core::LineIndex::of(rx_);
+    const bool dizinde = dizin.current(rx_);
+    const int id = dizin.highestNumber() + 1;
     rx_.append();
     rx_.setValue(s("ID"), id);
     rx_.setValue(s("KALEMTIP"), 1);
@@ -284,6 +286,7 @@ int OrderLines::hizmetKalemiEkle(const KalemGirisi& g)
     rx_.setValue(s("FIYAT2"), g.fiyat);
     rx_.setValue(s("TUTAR"), g.tutar);
     rx_.setValue(s("MIKTARAMBALAJ"), 0);
+    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
     return rx_.recordCount() - 1;
 }
 

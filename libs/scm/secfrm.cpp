@@ -98,6 +98,7 @@ Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
     dolum_ = new QTimer(this);
     dolum_->setInterval(0);
     connect(dolum_, &QTimer::timeout, this, &Tsecfrm::doldur);
+    dbgrid1->viewport()->installEventFilter(this); // the first paint lets the background read begin
 
     connect(ac, &QPushButton::clicked, this, &Tsecfrm::acClick);
     connect(kapat, &QPushButton::clicked, this, &Tsecfrm::kapatClick);
@@ -186,8 +187,11 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
     }
     acilisSatiri_ = liste_->ilkSatir(ilkAnahtar, ilkMetin);
     dbgrid1->setCurrentSourceRow(acilisSatiri_);
-    if (!liste_->hepsiOkundu())
+    if (!liste_->hepsiOkundu()) {
+        boyandi_ = false;
+        dolumSaati_.start();
         dolum_->start();
+    }
     if (t.cokluSecim || !t.secimKutusu)
         dbgrid1->setFocus();
     else
@@ -222,6 +226,10 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
 // typing and scrolling stay smooth while the rows arrive.
 void Tsecfrm::doldur()
 {
+    // The first screen paints before the rest is read, which may first wait for a sort over
+    // every row; a window that has not painted after a moment (hidden) reads on all the same.
+    if (!boyandi_ && dolumSaati_.elapsed() < 100)
+        return;
     QElapsedTimer saat;
     saat.start();
     QString hata;
@@ -238,6 +246,13 @@ void Tsecfrm::doldur()
         dolum_->stop();
     if (!ok)
         sqlhata_goster(liste_->tanim().sql, hata);
+}
+
+bool Tsecfrm::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::Paint && nesne == dbgrid1->viewport())
+        boyandi_ = true;
+    return ScmDialog::eventFilter(nesne, olay);
 }
 
 void Tsecfrm::hepsiniOku()

@@ -5,6 +5,8 @@
 #include "scm_dialog.h"
 #include "secim_listesi.h"
 
+#include <QElapsedTimer>
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -54,11 +56,14 @@ private:
     void baslikTiklandi(int kolon, const QPoint& yer);
     void bitir(const SecimListesi::Sonuc& s);
     void doldur();
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
     void hepsiniOku();
 
     std::unique_ptr<SecimListesi> liste_;
     SecimTuslari* tuslar_ = nullptr; // the keys it shares with the client's own picker
     QTimer* dolum_ = nullptr; // reads the rows after the first screen while the window is open
+    bool boyandi_ = false;    // the list has painted since the window opened
+    QElapsedTimer dolumSaati_; // since the background read started
     int acilisSatiri_ = -1;
     QString deger_, metin_;
     int baslikKolonu_ = -1;

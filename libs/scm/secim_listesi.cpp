@@ -4,8 +4,10 @@
 
 #include "db/connection.h"
 #include "db/row_reader.h"
+#include "db/sql_script.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scm {
 
@@ -25,25 +27,89 @@ int SecimListesi::parcaBoyu = 2000;
 SecimListesi::SecimListesi(SecimTanimi tanim) : tanim_(std::move(tanim)) {}
 SecimListesi::~SecimListesi() = default;
 
+// A SQLite statement without an index on its sort column sorts every row before its first one
+// arrives; the same statement bounded to the first rows keeps only those while it reads. The
+// first rows come from it when it names the same fields (one plain SELECT, read outside a
+// transaction, where a failing statement harms nothing); the whole statement follows.
+bool SecimListesi::sinirliIlkSayfa(db::Connection& baglanti, const QString& sql, QVector<db::Dataset::Row>& satirlar)
+{
+    if (baglanti.engine() != db::Engine::Sqlite || baglanti.inTransaction() ||
+        !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || db::splitSqlScript(sql).size() != 1)
+        return false;
+    const auto sinirli =
+        baglanti.openRows(QStringLiteral("SELECT * FROM (\n%1\n) AS ilk_sayfa LIMIT %2").arg(sql).arg(ilkParca));
+    QString hata;
+    if (sinirli && sinirli->fields() == okuyucu_->fields() && sinirli->read(ilkParca, &satirlar, &hata))
+        return true;
+    satirlar.clear();
+    return false;
+}
+
 bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
 {
-    okuyucu_ = baglanti.openRows(tanim_.sql.join(QLatin1Char('\n')));
-    QVector<db::Dataset::Row> satirlar;
-    QString okumaHatasi;
-    if (!okuyucu_ || !okuyucu_->read(ilkParca, &satirlar, &okumaHatasi)) {
+    const QString sql = tanim_.sql.join(QLatin1Char('\n'));
+    okuyucu_ = baglanti.openRows(sql);
+    ilkSayfa_ = 0;
+    if (!okuyucu_) {
         if (hata)
-            *hata = okuyucu_ ? okumaHatasi : baglanti.lastError();
-        okuyucu_.reset();
+            *hata = baglanti.lastError();
         return false;
     }
     db::Dataset veri(okuyucu_->fields());
+    QVector<db::Dataset::Row> satirlar;
+    QString okumaHatasi;
+    if (sinirliIlkSayfa(baglanti, sql, satirlar)) {
+        if (satirlar.size() < ilkParca)
+            okuyucu_.reset(); // the bounded statement held every row
+        else
+            ilkSayfa_ = int(satirlar.size());
+    } else if (!okuyucu_->read(ilkParca, &satirlar, &okumaHatasi)) {
+        if (hata)
+            *hata = okumaHatasi;
+        okuyucu_.reset();
+        return false;
+    }
     tarihSutunlari_ = db::Dataset::storedDateTextColumns(satirlar, veri.fieldCount());
     tarihleriCevir(satirlar);
     veri.setRows(std::move(satirlar));
-    if (okuyucu_->atEnd())
+    if (okuyucu_ && okuyucu_->atEnd())
         okuyucu_.reset();
     veri_ = std::move(veri);
     kur();
+    return true;
+}
+
+// The whole statement's first rows against the bounded page shown. Rows of equal sort order may
+// come in another order (or the table changed meanwhile): then the whole statement's rows are
+// taken, keeping the search, the sort and each tick with its row's value.
+bool SecimListesi::ilkSayfayiDogrula(QString* hata)
+{
+    const int adet = std::exchange(ilkSayfa_, 0);
+    QVector<db::Dataset::Row> satirlar;
+    QString okumaHatasi;
+    if (!okuyucu_->read(adet, &satirlar, &okumaHatasi)) {
+        okuyucu_.reset();
+        if (hata)
+            *hata = okumaHatasi;
+        return false;
+    }
+    if (okuyucu_->atEnd())
+        okuyucu_.reset();
+    tarihleriCevir(satirlar);
+    if (satirlar == veri_.allRows())
+        return true;
+    QStringList tikliler;
+    for (const int r : model_.tickedSourceRows())
+        tikliler << sonucDegeri(r);
+    const int siraSutunu = model_.sortDefColumn();
+    const Qt::SortOrder sira = model_.sortOrder();
+    veri_.setRows(std::move(satirlar));
+    kur();
+    aramaUygula(arama_);
+    if (siraSutunu >= 0)
+        model_.sortByDefColumn(siraSutunu, sira);
+    if (!tikliler.isEmpty())
+        tikle(tikliler.join(QLatin1Char('|')));
     return true;
 }
 
@@ -57,6 +123,8 @@ void SecimListesi::veriAta(db::Dataset veri)
 
 bool SecimListesi::devamOku(int adet, QString* hata)
 {
+    if (okuyucu_ && ilkSayfa_ > 0 && !ilkSayfayiDogrula(hata))
+        return false;
     if (!okuyucu_)
         return true;
     QVector<db::Dataset::Row> satirlar;
@@ -154,6 +222,7 @@ void SecimListesi::aramaUygula(const QString& metin)
 {
     // The box holds capitals; the rows are compared in Turkish upper case too, so a name stored
     // in mixed case ("Çay 1 kg") is found by what the clerk types ("çay").
+    arama_ = metin;
     model_.setSearch(tanim_.serbestSecim ? QString() : metin, tanim_.aramaKolonlari(),
                      grid::GridModel::Match::TurkishIgnoreCase);
 }

@@ -28,7 +28,9 @@ public:
     const db::Dataset& veri() const { return veri_; }
 
     // Runs the statement and reads its first rows (ilkParca); false with the engine's message when
-    // it fails. The rest is read by devamOku; rules that need every row read the rest first.
+    // it fails. The rest is read by devamOku; rules that need every row read the rest first. On
+    // SQLite the first rows come from the statement bounded to them, so that a sort over every
+    // row does not hold up the first paint; the first devamOku checks them against the whole.
     bool ac(db::Connection& baglanti, QString* hata);
     // Rows for tests and in-memory lists, all at once.
     void veriAta(db::Dataset veri);
@@ -71,6 +73,8 @@ public:
 
 private:
     void kur();
+    bool sinirliIlkSayfa(db::Connection& baglanti, const QString& sql, QVector<db::Dataset::Row>& satirlar);
+    bool ilkSayfayiDogrula(QString* hata);
     void tikleGelenler(int bas);
     void tarihleriCevir(QVector<db::Dataset::Row>& satirlar) const;
     int okuyarakBul(const QString& alan, const QString& deger);
@@ -84,6 +88,8 @@ private:
     QString bekleyenIlkAlan_, bekleyenIlkDeger_; // the empty initial text's search, while open
     bool ilkBekleniyor_ = false;
     int ilkBulunan_ = -1;
+    int ilkSayfa_ = 0;                       // rows shown from the bounded statement, still to check
+    QString arama_;                          // the search text last applied
 };
 
 } // namespace scm

@@ -229,6 +229,42 @@ private slots:
         QCOMPARE(rx.valueAt(1, rx.fieldIndex(QStringLiteral("ID"))).toInt(), 2);
     }
 
+    // Lines changed outside the entry (a grid edit, a delete, a filter, a copy) are seen by the
+    // next entry: it joins the first equal shown line and numbers after the highest shown one.
+    void linesChangedElsewhere()
+    {
+        db::Dataset rx(OrderLines::alanlar());
+        OrderLines k(rx);
+        auto deger = [&rx](int r, const char* alan) {
+            return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(alan))));
+        };
+        for (const char* g : {"5|ADET|1|10", "6|ADET|2|10", "7|ADET|3|10"})
+            k.stokKalemiEkle(giris(s(g)), false);
+        rx.moveTo(0);
+        rx.setValue(s("STOKID"), 6); // line 1 now holds card 6 as well: the first such line joins
+        QCOMPARE(k.stokKalemiEkle(giris(s("6|ADET|4|10")), false), 0);
+        QCOMPARE(rx.recordCount(), 3);
+        QCOMPARE(deger(0, "MIKTAR2"), 5.0);
+        QCOMPARE(deger(1, "MIKTAR2"), 2.0);
+        rx.moveTo(2);
+        rx.deleteRow(); // the highest number goes: the next line takes 3 again
+        QCOMPARE(k.stokKalemiEkle(giris(s("8|ADET|1|10")), false), 2);
+        QCOMPARE(deger(2, "ID"), 3.0);
+        rx.setFilter([](const db::Dataset& d, int r) { return d.valueAt(r, d.fieldIndex(s("STOKID"))).toInt() != 6; });
+        QCOMPARE(rx.recordCount(), 1); // card 6's lines hidden: a new line of it is not joined to them
+        k.stokKalemiEkle(giris(s("6|ADET|1|10")), false);
+        QCOMPARE(deger(rx.recordCount() - 1, "ID"), 4.0);
+        rx.setFilter({});
+        QCOMPARE(rx.recordCount(), 4);
+        QCOMPARE(deger(0, "MIKTAR2"), 5.0);
+        const db::Dataset kopya = rx; // a copy shares the index until either changes
+        QCOMPARE(k.stokKalemiEkle(giris(s("8|ADET|2|10")), false), 2);
+        QCOMPARE(deger(2, "MIKTAR2"), 3.0);
+        QCOMPARE(db::Dataset::toNumber(kopya.valueAt(2, kopya.fieldIndex(s("MIKTAR2")))), 1.0);
+        QCOMPARE(k.hizmetKalemiEkle(giris(s("H|3|1|50"))), 4);
+        QCOMPARE(deger(4, "ID"), 5.0);
+    }
+
     void unitPrices_data()
     {
         QTest::addColumn<double>("carpan");

@@ -100,6 +100,38 @@ private Q_SLOTS:
         QCOMPARE(f.liste()->model().text(kSatir - 1, "STOKKOD"), QString("K060"));
     }
 
+    // On SQLite the first rows come from the statement bounded to them and the whole statement
+    // follows: when its first rows differ from the ones shown (here card 2 moved to the end in
+    // between), its rows are taken, with the search kept; no row is lost or shown twice.
+    void ilkSayfaButunSorguylaDogrulanir()
+    {
+        DialogSeam::instance().queueResult(kSistemKapat);
+        Tsecfrm f;
+        calistir(f, tanim());
+        SecimListesi& l = *f.liste();
+        QCOMPARE(l.model().rowCount(), 5);
+        db::Connection& c = tdb_->connection();
+        QVERIFY(c.exec("UPDATE stoktanim SET STOKSIRA=100 WHERE ID=2"));
+        l.aramaUygula(QStringLiteral("k00"));
+        QVERIFY(l.hepsiniOku());
+        auto kodlar = [&l] {
+            QStringList k;
+            for (int i = 0; i < l.model().rowCount(); ++i)
+                k << l.model().text(l.model().sourceRow(i), "STOKKOD");
+            return k;
+        };
+        QStringList beklenen{"K001", "K003", "K004", "K005", "K006", "K007", "K008", "K009"};
+        if (c.engine() == db::Engine::Sqlite)
+            beklenen << "K002"; // read after the change
+        else
+            beklenen.insert(1, "K002"); // the whole statement ran before it
+        QCOMPARE(kodlar(), beklenen);
+        l.aramaUygula({});
+        const QStringList hepsi = kodlar();
+        QCOMPARE(hepsi.size(), kSatir);
+        QCOMPARE(QSet<QString>(hepsi.begin(), hepsi.end()).size(), kSatir);
+    }
+
     // A search typed before its rows arrived: Enter takes its first row, as over the whole list.
     void aramaGelmeyenSatirlardanSecer()
     {

@@ -1,7 +1,8 @@
-// The lines of a document kept findable without walking them: the stock lines by card, unit,
-// package unit and warehouse in row order, and the highest line number. Worked out from a
-// dataset's rows at one revision and kept in step by the line entry's own changes; any other
-// change of the rows gives the dataset a new revision, and the index is worked out again.
+// The lines of a document kept findable without walking them: the stock lines (KALEMTIP 0) by
+// card, unit, package unit and warehouse (STOKID, BIRIM2, BIRIMAMBALAJ, DEPOID) in row order, and
+// the highest line number (ID). Invoices and orders keep their lines in these fields. Worked out
+// from a dataset's rows at one revision and kept in step by the line entry's own changes; any
+// other change of the rows gives the dataset a new revision, and the index is worked out again.
 #pragma once
 
 #include <QHash>
@@ -10,10 +11,12 @@
 
 namespace db { class Dataset; }
 
-namespace invoices {
+namespace core {
 
 class LineIndex {
 public:
+    static constexpr int kStokKalemi = 0; // KALEMTIP of a stock line
+
     // The index of `rx`, worked out again when `rx` changed since (one per thread: a document
     // window adds to one line table at a time).
     static LineIndex& of(const db::Dataset& rx);
@@ -42,4 +45,4 @@ private:
     int enBuyukNo_ = 0;
 };
 
-} // namespace invoices
+} // namespace core

@@ -1,14 +1,12 @@
 // The stock lines of a document by their joining key and its highest line number, in step with
 // the rows through the dataset's revision.
-#include "invoices/line_index.h"
-
-#include "invoices/invoice_lines.h"
+#include "line_index.h"
 
 #include "db/dataset.h"
 
 #include <algorithm>
 
-namespace invoices {
+namespace core {
 namespace {
 
 struct Kolonlar {
@@ -22,6 +20,15 @@ struct Kolonlar {
 };
 
 double sayi(const db::Dataset& rx, int satir, int kolon) { return db::Dataset::toNumber(rx.valueAt(satir, kolon)); }
+
+// The key of row `satir`; empty for a line that is not a stock line.
+QString anahtar(const db::Dataset& rx, int satir, const Kolonlar& k)
+{
+    if (int(sayi(rx, satir, k.tip)) != LineIndex::kStokKalemi)
+        return {};
+    return LineIndex::key(qint64(sayi(rx, satir, k.stok)), db::Dataset::toText(rx.valueAt(satir, k.birim)),
+               db::Dataset::toText(rx.valueAt(satir, k.ambalaj)), qint64(sayi(rx, satir, k.depo)));
+}
 
 } // namespace
 
@@ -38,14 +45,7 @@ QString LineIndex::key(qint64 stokId, const QString& birim, const QString& ambal
     return QString::number(stokId) + u'\x1f' + birim + u'\x1f' + ambalaj + u'\x1f' + QString::number(depo);
 }
 
-QString LineIndex::keyOf(const db::Dataset& rx, int satir)
-{
-    const Kolonlar k(rx);
-    if (int(sayi(rx, satir, k.tip)) != StokKalemi)
-        return {};
-    return key(qint64(sayi(rx, satir, k.stok)), db::Dataset::toText(rx.valueAt(satir, k.birim)),
-               db::Dataset::toText(rx.valueAt(satir, k.ambalaj)), qint64(sayi(rx, satir, k.depo)));
-}
+QString LineIndex::keyOf(const db::Dataset& rx, int satir) { return anahtar(rx, satir, Kolonlar(rx)); }
 
 int LineIndex::numberOf(const db::Dataset& rx, int satir) { return int(sayi(rx, satir, rx.fieldIndex(QStringLiteral("ID")))); }
 
@@ -67,10 +67,7 @@ void LineIndex::build(const db::Dataset& rx)
     const int n = rx.recordCount();
     anahtarlar_.reserve(n);
     for (int r = 0; r < n; ++r) {
-        QString a;
-        if (int(sayi(rx, r, k.tip)) == StokKalemi)
-            a = key(qint64(sayi(rx, r, k.stok)), db::Dataset::toText(rx.valueAt(r, k.birim)),
-                    db::Dataset::toText(rx.valueAt(r, k.ambalaj)), qint64(sayi(rx, r, k.depo)));
+        const QString a = anahtar(rx, r, k);
         if (!a.isEmpty())
             satirlar_[a].append(r);
         anahtarlar_.append(a);
@@ -100,4 +97,4 @@ void LineIndex::rowChanged(const db::Dataset& rx, int satir, bool wasCurrent)
     revision_ = rx.revision();
 }
 
-} // namespace invoices
+} // namespace core
