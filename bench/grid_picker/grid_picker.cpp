@@ -99,7 +99,7 @@ int olc(const QString& klasor, const char* baslik)
     f.secimYap(tanim(), deger, yazi, {}, {}, false);
     qApp->removeEventFilter(&izleyici);
     std::printf("%s: first paint %6lld ms, all %lld rows in %6lld ms, then filter \"K12345\" %5lld ms (%lld rows), "
-                "clear and scroll to end %5lld ms\n",
+                "clear and scroll to end %5lld ms (goal: first paint within 200 ms at 1M rows without the index)\n",
                 baslik, izleyici.boyandi, satir, hepsi, suzme, suzulen, kaydirma);
     scm::durum().baglanti = nullptr;
     return 0;

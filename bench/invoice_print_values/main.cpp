@@ -103,7 +103,7 @@ void run(db::Engine engine, const char* ad)
     for (int i = 0; i < kTur; ++i)
         kontrol += taban(context.data.FirmaConnection, id);
     const double ham = t.nsecsElapsed() / 1e6;
-    std::printf("%-10s values %8.1f ms (%.2fx)   raw %8.1f ms   [%d lines x %d, %d rows, check %.0f]\n", ad, degerler,
+    std::printf("%-10s values %8.1f ms (%.2fx, goal within 2x)   raw %8.1f ms   [%d lines x %d, %d rows, check %.0f]\n", ad, degerler,
                 degerler / ham, ham, kKalemler, kTur, int(v.satirlar.size()), kontrol);
 }
 

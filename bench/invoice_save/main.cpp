@@ -344,7 +344,7 @@ bool engineRounds(const QString& engine, int rounds, int invoices,
         bestNew = std::max(bestNew, yeni);
         bestResave = std::max(bestResave, duzelt);
     }
-    std::printf("  best of rounds: InvoiceStore %.1f, raw C API %.1f invoices per second; ratio %.2f (target 0.25); "
+    std::printf("  best of rounds: InvoiceStore %.1f, raw C API %.1f invoices per second; ratio %.2f (goal >= 0.25); "
                 "re-saves %.1f per second\n",
                 bestNew, bestRaw, bestRaw > 0 ? bestNew / bestRaw : 0.0, bestResave);
     return true;

@@ -129,7 +129,7 @@ void run(db::Engine engine, const char* ad)
         const Olcum r = olc(c, rapor.satirlar.join(u'\n'), rapor.degerler, &satirR);
         const Olcum g = olc(c, gruplu, {}, &satirG);
         std::printf("%-10s %7d movements  list %7.1f / %7.1f / %7.1f ms (%d rows)  grouped %7.1f / %7.1f / %7.1f ms "
-                    "(%d rows)  ratio %.2fx  peak %.0f MiB  [filled in %.1f s]\n",
+                    "(%d rows)  ratio %.2fx (goal within 2x)  peak %.0f MiB  [filled in %.1f s]\n",
                     ad, hedef, r.min, r.median, r.max, satirR, g.min, g.median, g.max, satirG, r.median / g.median, peakMiB(),
                     doldurma);
         std::fflush(stdout);
