@@ -4,7 +4,7 @@
 // re-evaluating their note), a failure or a lock taken meanwhile leaving every row as it was.
 #include "finance/transaction_poster.h"
 
-#include "data2.h"
+#include "islem_firmalari.h"
 
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
@@ -16,19 +16,13 @@ using finance::TransactionPoster;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-bool postgres(db::Connection& c) { return c.engine() == db::Engine::Postgres; }
+using islemtest::s;
 const QDate kGun(2026, 12, 17);
 
-struct Firma {
-    db::Connection& c;
-    core::Tdata2 yazici;
-    TransactionPoster poster;
-    QHash<QString, qint64> kart;
-    explicit Firma(db::Connection& baglanti) : c(baglanti), yazici(baglanti), poster(yazici, baglanti, s("AYŞE"))
+struct Firma : islemtest::KayitFirmasi {
+    explicit Firma(db::Connection& baglanti)
+        : KayitFirmasi(baglanti, {"kasa1", "kasa2", "cari1", "cari2", "cari3", "pos", "pos2", "banka"})
     {
-        for (const char* ad : {"kasa1", "kasa2", "cari1", "cari2", "cari3", "pos", "pos2", "banka"})
-            kart.insert(s(ad), c.insert("chtanim", {"CHKOD"}, {s(ad).toUpper()}));
         kart.insert("p1", c.insert("portfoytanim", {"PORTFOYKOD"}, {"P1"}));
     }
     TransactionInput girdi(const QString& kod, double tutar = 100)
@@ -49,13 +43,6 @@ struct Firma {
     {
         return c.insert(senet ? "senettanim" : "cektanim", {"DURUM", "CHID", "PORTFOYID", "TUTAR", "ODENDIMI"},
                         {durum, kart["cari1"], kart["p1"], tutar, 0});
-    }
-    qint64 kaydet(const TransactionInput& g)
-    {
-        const qint64 islem = poster.yeniKaydet(g);
-        if (islem <= 0)
-            qWarning("%s", qPrintable(poster.hata()));
-        return islem;
     }
     // Per leg "SIRA:card:B/A amount"; the card by name.
     QString bacaklar(qint64 islem)
@@ -96,16 +83,7 @@ struct Firma {
         d.first();
         return d.text("DURUM") + u'|' + QString::number(d.integer("ODENDIMI")) + u'|' + QString::number(d.number("KALAN"));
     }
-    bool reddet(const QString& kosul)
-    {
-        if (!postgres(c))
-            return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON carihareket WHEN %1 "
-                                         "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(kosul));
-        return c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ "
-                      "LANGUAGE plpgsql")
-               && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON carihareket FOR EACH ROW WHEN (%1) "
-                                        "EXECUTE FUNCTION reddet()").arg(kosul));
-    }
+    bool reddet(const QString& kosul) { return KayitFirmasi::reddet(QStringLiteral("UPDATE"), kosul); }
 };
 
 } // namespace
