@@ -1,6 +1,7 @@
-// The small firms the account-transaction and cheque/note tests run on. PencereFirmasi: a window
-// test's firm (the firm connection open, VELT_DBU and, when asked, the pickers' VELT_SCM bound to
-// it, user AYŞE, every right of the given kinds) with cards added by code. KayitFirmasi: a test
+// The small firms the account-transaction and cheque/note tests run on. FirmaBaglantisi: the firm
+// connection open with VELT_DBU bound to it. PencereFirmasi: a window test's firm over it (when
+// asked the pickers' VELT_SCM bound too, user AYŞE, every right of the given kinds) with cards
+// added by code. KayitFirmasi: a test
 // without a window, the writer and the poster stamping AYŞE and the accounts by name. Beside them
 // what the window tests share: the seam's dialogs, the answers to its questions, a field by name
 // and the save of the paper entries' checks.
@@ -12,6 +13,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "data2.h"
+#include "finans_test_yardim.h"
 #include "opener_recorder.h"
 
 #include "db/connection.h"
@@ -30,6 +32,7 @@ namespace islemtest {
 inline QString s(const char* t) { return QString::fromUtf8(t); }
 inline QStringList shown() { return openertest::shownDialogs(); }
 inline const QDate kBugun = QDate::currentDate();
+inline const QDate kGun(2026, 12, 17); // the day of the tests without a window
 inline const QString kKilit = s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
 
 // The answer of the next question.
@@ -66,18 +69,29 @@ template <class Firma>
     return true;
 }
 
-struct PencereFirmasi {
+// The firm connection of the test's client context open and VELT_DBU bound to it.
+struct FirmaBaglantisi {
     openertest::Context c;
     db::Connection& db;
-    // `kodlar` the kinds whose rights the user has whole; `secicilerFirmadan`: the pickers list
-    // from the firm too.
-    PencereFirmasi(db::Connection& baglanti, const QString& metin, std::initializer_list<const char*> kodlar,
-                   bool secicilerFirmadan = true)
-        : db(baglanti), secicilerFirmadan_(secicilerFirmadan)
+    FirmaBaglantisi(db::Connection& baglanti, const QString& metin) : db(baglanti)
     {
         if (!c.context->data.baglan(metin))
             qFatal("no firm connection");
         dbu_ayar_adoconn(&c.context->data.FirmaConnection);
+    }
+    ~FirmaBaglantisi() { dbu_ayar_adoconn(nullptr); }
+    FirmaBaglantisi(const FirmaBaglantisi&) = delete;
+    FirmaBaglantisi& operator=(const FirmaBaglantisi&) = delete;
+    int say(const char* tablo) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo)).toInt(); }
+};
+
+struct PencereFirmasi : FirmaBaglantisi {
+    // `kodlar` the kinds whose rights the user has whole; `secicilerFirmadan`: the pickers list
+    // from the firm too.
+    PencereFirmasi(db::Connection& baglanti, const QString& metin, std::initializer_list<const char*> kodlar,
+                   bool secicilerFirmadan = true)
+        : FirmaBaglantisi(baglanti, metin), secicilerFirmadan_(secicilerFirmadan)
+    {
         if (secicilerFirmadan_)
             scm_ayar_adoconn(&c.context->data.FirmaConnection);
         c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
@@ -88,10 +102,7 @@ struct PencereFirmasi {
     {
         if (secicilerFirmadan_)
             scm_ayar_adoconn(nullptr);
-        dbu_ayar_adoconn(nullptr);
     }
-    PencereFirmasi(const PencereFirmasi&) = delete;
-    PencereFirmasi& operator=(const PencereFirmasi&) = delete;
 
     qint64 cariEkle(const char* kod, const char* unvan, const char* tip = "Alıcı", int aktif = 1)
     {
@@ -105,11 +116,13 @@ struct PencereFirmasi {
     {
         return db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {kod, s(isim)});
     }
-    int say(const char* tablo) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo)).toInt(); }
 
 private:
     bool secicilerFirmadan_;
 };
+
+using finance::TransactionInput;
+using finance::TransactionPoster;
 
 struct KayitFirmasi {
     db::Connection& c;
@@ -134,19 +147,8 @@ struct KayitFirmasi {
     }
     // The database refuses `olay` ("INSERT", "UPDATE") on carihareket where `kosul` holds, with
     // "reddedildi"; kabulEt lifts it.
-    bool reddet(const QString& olay, const QString& kosul)
-    {
-        if (!postgres())
-            return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %1 ON carihareket WHEN %2 "
-                                         "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END")
-                              .arg(olay, kosul));
-        return c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ "
-                      "LANGUAGE plpgsql")
-               && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %1 ON carihareket FOR EACH ROW WHEN (%2) "
-                                        "EXECUTE FUNCTION reddet()")
-                             .arg(olay, kosul));
-    }
-    bool kabulEt() { return c.exec(postgres() ? "DROP TRIGGER reddet ON carihareket" : "DROP TRIGGER reddet"); }
+    bool reddet(const QString& olay, const QString& kosul) { return finanstest::carihareketReddet(c, kosul, olay); }
+    bool kabulEt() { return finanstest::reddiKaldir(c); }
 };
 
 } // namespace islemtest

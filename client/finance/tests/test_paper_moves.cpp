@@ -11,13 +11,9 @@
 
 #include <QtTest>
 
-using finance::TransactionInput;
-using finance::TransactionPoster;
-
 namespace {
 
-using islemtest::s;
-const QDate kGun(2026, 12, 17);
+using namespace islemtest;
 const QDate kVade(2027, 1, 15);
 
 // Accounts, a cash desk, a POS and a bank account; portfolio p1 (cash) and p2 (bank, naming the

@@ -13,14 +13,9 @@
 
 #include <QtTest>
 
-using finance::TransactionInput;
-using finance::TransactionPoster;
-
 namespace {
 
-using islemtest::s;
-
-const QDate kGun(2026, 12, 17);
+using namespace islemtest;
 
 // A firm's cards by name: cash desks, accounts, bank accounts, a POS card settling to bank
 // account 1 and one settling nowhere, a credit card; income/expense cards.

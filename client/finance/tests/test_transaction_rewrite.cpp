@@ -11,13 +11,9 @@
 
 #include <QtTest>
 
-using finance::TransactionInput;
-using finance::TransactionPoster;
-
 namespace {
 
-using islemtest::s;
-const QDate kGun(2026, 12, 17);
+using namespace islemtest;
 
 struct Firma : islemtest::KayitFirmasi {
     explicit Firma(db::Connection& baglanti)
