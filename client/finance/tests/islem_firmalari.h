@@ -17,6 +17,7 @@
 #include "opener_recorder.h"
 
 #include "db/connection.h"
+#include "db/dataset.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -41,6 +42,22 @@ inline void hayir() { ui::DialogSeam::instance().queueResult(scm::kOnayHayir, {}
 
 inline QLineEdit* kutu(QWidget& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
 inline QString odakAdi() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+// Every column of every row of `tablolar` by ID, a line a row: to see that nothing moved.
+inline QString tumSatirlar(db::Connection& c, std::initializer_list<const char*> tablolar)
+{
+    QStringList out;
+    for (const char* tablo : tablolar) {
+        db::Dataset d = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(tablo)));
+        for (d.first(); !d.eof(); d.next()) {
+            QStringList v;
+            for (int i = 0; i < d.fieldCount(); ++i)
+                v << d.valueAt(d.recNo(), i).toString();
+            out << v.join(u',');
+        }
+    }
+    return out.join(u'\n');
+}
 
 // Shown and exposed, for QVERIFY.
 [[nodiscard]] inline bool goster(QWidget& f)

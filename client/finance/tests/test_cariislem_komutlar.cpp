@@ -65,18 +65,7 @@ struct Firma : PencereFirmasi {
             qWarning("%s", qPrintable(poster.hata()));
         return islem;
     }
-    QString satirlar()
-    {
-        QStringList out;
-        db::Dataset d = db.query("SELECT * FROM carihareket ORDER BY ID");
-        for (d.first(); !d.eof(); d.next()) {
-            QStringList v;
-            for (int i = 0; i < d.fieldCount(); ++i)
-                v << d.valueAt(d.recNo(), i).toString();
-            out << v.join(u',');
-        }
-        return out.join(u'\n');
-    }
+    QString satirlar() { return tumSatirlar(db, {"carihareket"}); }
     int sayi(qint64 islem) { return db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(); }
 };
 

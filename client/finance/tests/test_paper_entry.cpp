@@ -63,20 +63,7 @@ struct Firma : islemtest::PencereFirmasi {
         d.first();
         return d;
     }
-    QString hepsi()
-    {
-        QStringList out;
-        for (const char* tablo : {"carihareket", "cektanim", "senettanim", "log"}) {
-            db::Dataset d = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tablo));
-            for (d.first(); !d.eof(); d.next()) {
-                QStringList v;
-                for (int i = 0; i < d.fieldCount(); ++i)
-                    v << d.valueAt(d.recNo(), i).toString();
-                out << v.join(u',');
-            }
-        }
-        return out.join(u'\n');
-    }
+    QString hepsi() { return islemtest::tumSatirlar(db, {"carihareket", "cektanim", "senettanim", "log"}); }
     // The database refuses `olay` (UPDATE or INSERT) of carihareket rows of that SIRA.
     bool reddet(int sira, const QString& olay = QStringLiteral("UPDATE"))
     {

@@ -59,20 +59,7 @@ struct Firma : islemtest::KayitFirmasi {
         return out.join(u'|');
     }
     // Every column of every row of the transaction tables, to see that nothing moved.
-    QString hepsi()
-    {
-        QStringList out;
-        for (const char* tablo : {"carihareket", "senettanim", "log"}) {
-            db::Dataset d = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tablo));
-            for (d.first(); !d.eof(); d.next()) {
-                QStringList v;
-                for (int i = 0; i < d.fieldCount(); ++i)
-                    v << d.valueAt(d.recNo(), i).toString();
-                out << v.join(u',');
-            }
-        }
-        return out.join(u'\n');
-    }
+    QString hepsi() { return tumSatirlar(c, {"carihareket", "senettanim", "log"}); }
     QString senet(qint64 id)
     {
         db::Dataset d = c.query("SELECT DURUM, ODENDIMI, KALAN FROM senettanim WHERE ID=?", {id});
