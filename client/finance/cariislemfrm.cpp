@@ -63,15 +63,9 @@ QLabel* etiket(QWidget* w, const QString& metin, int genislik = 110)
     return l;
 }
 
-QLineEdit* kutu(QWidget* w, const QString& ad, int genislik, bool saltOkunur = false)
+QLineEdit* kutu(QWidget* w, const QString& ad, int genislik)
 {
-    auto* e = new QLineEdit(w);
-    e->setObjectName(ad);
-    if (genislik > 0)
-        e->setFixedWidth(genislik);
-    e->setReadOnly(saltOkunur);
-    if (saltOkunur)
-        e->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* e = alanKutusu(w, ad, genislik, false);
     w->layout()->addWidget(e);
     return e;
 }

@@ -31,6 +31,18 @@ QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 } // namespace
 
+QLineEdit* alanKutusu(QWidget* ebeveyn, const QString& ad, int genislik, bool saltOkunur)
+{
+    auto* e = new QLineEdit(ebeveyn);
+    e->setObjectName(ad);
+    if (genislik > 0)
+        e->setFixedWidth(genislik);
+    e->setReadOnly(saltOkunur);
+    if (saltOkunur)
+        e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
 EntryWindow::EntryWindow(int logTuru, bool bekleyenKilitTerminali, QWidget* parent)
     : QDialog(parent), logTuru_(logTuru), bekleyenKilitTerminali_(bekleyenKilitTerminali)
 {

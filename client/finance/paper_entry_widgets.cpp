@@ -23,13 +23,7 @@ constexpr int kKagitLogTuru = 151;
 
 QLineEdit* kutu(const QString& ad, int genislik, bool saltOkunur = false, bool buyukHarf = false)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(ad);
-    if (genislik > 0)
-        e->setFixedWidth(genislik);
-    e->setReadOnly(saltOkunur);
-    if (saltOkunur)
-        e->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* e = alanKutusu(nullptr, ad, genislik, saltOkunur);
     if (buyukHarf) // typed upper case, as the paper shows it
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             const int yer = e->cursorPosition();

@@ -21,6 +21,10 @@ namespace core { class OpenerTable; class TarihGirisi; }
 
 namespace finance {
 
+// A field of the entry windows: a line edit named `ad` under `ebeveyn`, `genislik` wide (free
+// when 0); a read-only one stays out of the focus chain.
+QLineEdit* alanKutusu(QWidget* ebeveyn, const QString& ad, int genislik, bool saltOkunur);
+
 class EntryWindow : public QDialog {
     Q_OBJECT
 public:

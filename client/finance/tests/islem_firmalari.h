@@ -99,6 +99,12 @@ struct FirmaBaglantisi {
     ~FirmaBaglantisi() { dbu_ayar_adoconn(nullptr); }
     FirmaBaglantisi(const FirmaBaglantisi&) = delete;
     FirmaBaglantisi& operator=(const FirmaBaglantisi&) = delete;
+    // Every right of the kinds `kodlar` for the user.
+    void haklar(std::initializer_list<const char*> kodlar)
+    {
+        for (const char* kod : kodlar)
+            c.set(QStringLiteral("HAR_") + QLatin1String(kod), QStringLiteral("111111"));
+    }
     int say(const char* tablo) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo)).toInt(); }
 };
 
@@ -112,8 +118,7 @@ struct PencereFirmasi : FirmaBaglantisi {
         if (secicilerFirmadan_)
             scm_ayar_adoconn(&c.context->data.FirmaConnection);
         c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
-        for (const char* kod : kodlar)
-            c.set(QStringLiteral("HAR_") + QLatin1String(kod), QStringLiteral("111111"));
+        haklar(kodlar);
     }
     ~PencereFirmasi()
     {
