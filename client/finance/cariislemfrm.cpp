@@ -3,7 +3,6 @@
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
-#include "finance/alt_cubuk.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
@@ -32,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
