@@ -7,7 +7,6 @@
 #include "finance/journal_locks.h"
 #include "finance/journal_refresh.h"
 #include "finance/kasa_menuleri.h"
-#include "finance/kasakisayolfrm.h"
 
 #include "bind_lgn.h"
 #include "bind_scm.h"
@@ -21,10 +20,8 @@
 #include "kisayol.h"
 #include "liste_araclari.h"
 #include "opener_table.h"
-#include "tarih_cevir.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_evrak.h"
-#include "u_yetki.h"
 
 #include "grid/grid_model.h"
 #include "grid/group_model.h"

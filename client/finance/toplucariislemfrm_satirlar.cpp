@@ -197,13 +197,20 @@ void Ttoplucariislemfrm::yenidenCiz()
     model_->setDataset(&hareketler_->rx());
 }
 
-void Ttoplucariislemfrm::popup_duzeltClick()
+int Ttoplucariislemfrm::seciliSatir() const
 {
     const int satir = gorunum_->currentSourceRow();
-    if (satir < 0 || satir >= hareketler_->satirSayisi()) {
-        scm_mesaj_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"));
+    if (satir >= 0 && satir < hareketler_->satirSayisi())
+        return satir;
+    scm_mesaj_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"));
+    return -1;
+}
+
+void Ttoplucariislemfrm::popup_duzeltClick()
+{
+    const int satir = seciliSatir();
+    if (satir < 0)
         return;
-    }
     girisiDoldur(hareketler_->satirGirisi(satir));
     hareketler_->satirSil(satir);
     yenidenCiz();
@@ -213,12 +220,8 @@ void Ttoplucariislemfrm::popup_duzeltClick()
 
 void Ttoplucariislemfrm::popup_silClick()
 {
-    const int satir = gorunum_->currentSourceRow();
-    if (satir < 0 || satir >= hareketler_->satirSayisi()) {
-        scm_mesaj_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"));
-        return;
-    }
-    if (!scm_onay(s("Cari Hareket Kaydı Silinecek, Emin misiniz?")))
+    const int satir = seciliSatir();
+    if (satir < 0 || !scm_onay(s("Cari Hareket Kaydı Silinecek, Emin misiniz?")))
         return;
     hareketler_->satirSil(satir);
     yenidenCiz();

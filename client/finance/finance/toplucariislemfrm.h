@@ -110,6 +110,7 @@ private:
     void turKutusuYaz(bool tamMetin);
     void kartAra(Yan& y, bool listeden);
     void yenidenCiz();
+    int seciliSatir() const; // the grid's current line, else -1 after the message
     TopluGiris giris() const;
     void girisiDoldur(const TopluGiris& g);
     void terminalGoster();
