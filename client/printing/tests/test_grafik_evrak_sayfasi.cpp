@@ -381,14 +381,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(QStringLiteral("A71=1"));
-        const qint64 id = f.fatura({1});
-        QVERIFY(f.db().exec(QStringLiteral("DROP TABLE senettanim")));
-        int gonderilen = -1;
-        QVERIFY(f.yazdir(id, true, &gonderilen).isEmpty());
-        QCOMPARE(gonderilen, 0);
-        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
-        QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+        Sayfa::veritabaniHatasiniSina(f, "A71");
     }
 
     // Through the print dialog: a job handed to the Windows form's page writes its PDF and
@@ -400,9 +393,7 @@ private slots:
         QTemporaryDir klasor;
         const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
         QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
-        auto sayfalar = std::make_unique<printing::GrafikSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        sayfalar->ayarDosyasi = ini;
-        b.win().sayfaCiktilariniAyarla(std::move(sayfalar));
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
         const struct { int kalemSayisi; int isaret; int pdf; } durumlar[] = {{2, 1, 1}, {0, 0, 0}};
         for (const auto& d : durumlar) {
             b.db().exec(QStringLiteral("UPDATE faturatanim SET KALEMSAYISI=?"), {d.kalemSayisi});

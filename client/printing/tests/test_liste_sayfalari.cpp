@@ -355,11 +355,8 @@ private slots:
                                    " Y15=40, A16=1, X16=280, Y16=50, A9=1, X9=400, Y9=40, S9='No: ' WHERE %1=1")
                         .arg(b.db().dialect().identifier(QStringLiteral("INDEX"))));
         b.duzenleriAc();
-        auto m = std::make_unique<printing::MetinSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        auto g = std::make_unique<printing::GrafikSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        m->ayarDosyasi = g->ayarDosyasi = ini;
-        b.dos().sayfaCiktilariniAyarla(std::move(m));
-        b.win().sayfaCiktilariniAyarla(std::move(g));
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
         const qint64 depo = b.db().insert("depotanim", {"DEPOKOD", "DEPOACIKLAMA"}, {"D9", s("Ana Ambar")});
         b.db().exec(QStringLiteral("INSERT INTO depolararasihareket (FISNO, ISLEMTIPI, HEDEFDEPOID, EVRAKNO) VALUES (77, 1, ?, 'DF-77')"),
                     {depo});

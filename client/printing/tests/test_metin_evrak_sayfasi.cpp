@@ -461,14 +461,9 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(QStringLiteral("A81=1"));
-        const qint64 id = f.fatura({1});
-        QVERIFY(f.db().exec(QStringLiteral("DROP TABLE senettanim")));
-        int gonderilen = -1;
-        QVERIFY(f.yazdir(id, true, &gonderilen).isEmpty());
-        QCOMPARE(gonderilen, 0);
-        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
-        QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+        Sayfa::veritabaniHatasiniSina(f, "A81");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(f.isler().isEmpty());
     }
 
@@ -484,9 +479,7 @@ private slots:
         QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/MetinKlasoru"), is);
         b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
         b.duzenleriAc();
-        auto sayfalar = std::make_unique<printing::MetinSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        sayfalar->ayarDosyasi = ini;
-        b.dos().sayfaCiktilariniAyarla(std::move(sayfalar));
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
         const qint64 irsaliye = b.fatura(9);
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
         b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);

@@ -16,10 +16,12 @@
 #include "bind_dbu.h"
 #include "db/connection.h"
 #include "db/dialect.h"
+#include "ui/dialog_seam.h"
 
 #include <QDateTime>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace baski {
 
@@ -84,6 +86,21 @@ struct SayfaBaglami : FirmaBaglami {
              {cari, 250, 0, QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)), "M1"});
         return cari;
     }
+    // An invoice print after the query behind element `eleman` failed (senettanim dropped): no
+    // page and nothing sent, the database's message in the error window. `Sayfa` is the test's
+    // fixture with `fatura(prices)` and `yazdir(id, dogrudan, &gonderilen)`.
+    template <class Sayfa>
+    static void veritabaniHatasiniSina(Sayfa& f, const char* eleman)
+    {
+        f.duzen(QLatin1String(eleman) + QStringLiteral("=1"));
+        const qint64 id = f.fatura({1});
+        QVERIFY(f.db().exec(QStringLiteral("DROP TABLE senettanim")));
+        int gonderilen = -1;
+        QVERIFY(f.yazdir(id, true, &gonderilen).isEmpty());
+        QCOMPARE(gonderilen, 0);
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+        QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+    }
     // One print as the form starts it: the layouts read again, the first one chosen, and
     // `cagri` given the page's surroundings; answers what the page output answers.
     template <class Cagri>
@@ -137,6 +154,14 @@ struct Baski : FirmaBaglami {
         printing::girisleriBagla(c.table(), formlar);
     }
     core::OpenerTable& t() const { return c.table(); }
+    // The form prints through real page outputs of kind `Cikti` that read `ayarDosyasi`.
+    template <class Cikti>
+    void sayfaCiktilari(printing::YazdirmaPenceresi& form, const QString& ayarDosyasi)
+    {
+        auto sayfalar = std::make_unique<Cikti>(c.context->data, c.context->data2);
+        sayfalar->ayarDosyasi = ayarDosyasi;
+        form.sayfaCiktilariniAyarla(std::move(sayfalar));
+    }
     printing::Tfaturayazdirdosfrm& dos() const { return formlar->faturayazdirdosfrm; }
     printing::Tfaturayazdirfrm& win() const { return formlar->faturayazdirfrm; }
 
