@@ -10,6 +10,8 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 
+#include <QHash>
+
 namespace orders {
 
 namespace {
@@ -171,64 +173,90 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
     const char* const tarihler[3] = {"TARIH", "TERMINTARIH", "TESLIMTARIH"};
     for (int i = 0; i < 3; ++i)
         tarihler_[i] = core::alanDegeri(baslik().value(QLatin1String(tarihler[i])), core::AlanTuru::Tarih);
+    // What every line repeats of the header, and the line fields by name, taken once per save.
+    const QVariantMap& b = baslik();
+    tur_ = tur;
+    chId_ = b.value(s("CHID")).toLongLong();
+    evrakNo_ = b.value(s("SIPARISNO")).toString();
+    kdvDahil_ = db::Dataset::toBoolean(b.value(s("KDVDAHIL")));
+    iskonto_[0] = b.value(s("ISKONTO1ORAN")).toDouble();
+    iskonto_[1] = b.value(s("ISKONTO2ORAN")).toDouble();
+    alanlar_.clear();
     const SiparisToplamlari t = siparisToplamlari();
     yazilacak.insert(s("SIPARISTOPLAM"), yuvarla(t.genelToplam, -2));
     yazilacak.insert(s("KDVTOPLAM"), t.kdv);
     yazilacak.insert(s("MATRAHTOPLAM"), t.matrah);
 }
 
+namespace {
+// A column name made once per thread and literal: the lines repeat some thirty names each, and a
+// text made per row and name cost more than the row's insert. The same text object every row
+// also lets the connection find the insert's shape by the names' addresses.
+const QString& ad(const char* t)
+{
+    thread_local QHash<const char*, QString> adlar;
+    auto it = adlar.constFind(t);
+    if (it == adlar.cend())
+        it = adlar.insert(t, QString::fromUtf8(t));
+    return *it;
+}
+} // namespace
+
 bool OrderWriter::kalemSatiri(int, int satir, qint64, QVariantMap& d, QString&)
 {
-    const QVariantMap& b = baslik();
     const db::Dataset& rx = kalemler();
-    auto v = [&rx, satir](const char* a) { return rx.valueAt(satir, rx.fieldIndex(QLatin1String(a))); };
+    auto v = [this, &rx, satir](const char* a) {
+        auto it = alanlar_.constFind(a);
+        if (it == alanlar_.cend())
+            it = alanlar_.insert(a, rx.fieldIndex(ad(a)));
+        return rx.valueAt(satir, *it);
+    };
     auto n = [&v](const char* a) { return db::Dataset::toNumber(v(a)); };
-    const SiparisTuru tur = siparisTuru(b.value(s("ISLEMTIPI")).toInt());
     const bool stoklu = db::Dataset::toInteger(v("KALEMTIP")) == 0;
-    d.insert(s("SIRA"), satir + 1);
-    d.insert(s("CHID"), b.value(s("CHID")).toLongLong());
-    d.insert(s("EVRAKNO"), b.value(s("SIPARISNO")).toString());
+    d.insert(ad("SIRA"), satir + 1);
+    d.insert(ad("CHID"), chId_);
+    d.insert(ad("EVRAKNO"), evrakNo_);
     if (stoklu) {
-        d.insert(s("STOKID"), db::Dataset::toInteger(v("STOKID")));
-        d.insert(s("DEPOID"), db::Dataset::toInteger(v("DEPOID")));
-        d.insert(s("GELIRGIDERID"), 0);
-        d.insert(s("STOK"), 1);
+        d.insert(ad("STOKID"), db::Dataset::toInteger(v("STOKID")));
+        d.insert(ad("DEPOID"), db::Dataset::toInteger(v("DEPOID")));
+        d.insert(ad("GELIRGIDERID"), 0);
+        d.insert(ad("STOK"), 1);
     } else {
-        d.insert(s("STOKID"), 0);
-        d.insert(s("GELIRGIDERID"), db::Dataset::toInteger(v("GELIRGIDERID")));
-        d.insert(s("STOK"), 0);
-        d.insert(s("KALEMKOD"), db::Dataset::toText(v("KOD")));
-        d.insert(s("KALEMISIM"), db::Dataset::toText(v("ISIM")));
+        d.insert(ad("STOKID"), 0);
+        d.insert(ad("GELIRGIDERID"), db::Dataset::toInteger(v("GELIRGIDERID")));
+        d.insert(ad("STOK"), 0);
+        d.insert(ad("KALEMKOD"), db::Dataset::toText(v("KOD")));
+        d.insert(ad("KALEMISIM"), db::Dataset::toText(v("ISIM")));
     }
-    d.insert(s("BIRIM"), db::Dataset::toText(v("BIRIM")));
-    d.insert(s("MIKTAR"), n("MIKTAR"));
-    d.insert(s("BIRIM2"), db::Dataset::toText(v("BIRIM2")));
-    d.insert(s("MIKTAR2"), n("MIKTAR2"));
-    d.insert(s("FATURAFIYAT"), n("FIYAT"));
-    d.insert(s("FATURAFIYAT2"), n("FIYAT2"));
+    d.insert(ad("BIRIM"), db::Dataset::toText(v("BIRIM")));
+    d.insert(ad("MIKTAR"), n("MIKTAR"));
+    d.insert(ad("BIRIM2"), db::Dataset::toText(v("BIRIM2")));
+    d.insert(ad("MIKTAR2"), n("MIKTAR2"));
+    d.insert(ad("FATURAFIYAT"), n("FIYAT"));
+    d.insert(ad("FATURAFIYAT2"), n("FIYAT2"));
     if (n("MIKTARAMBALAJ") > 0) {
-        d.insert(s("BIRIMAMBALAJ"), db::Dataset::toText(v("BIRIMAMBALAJ")));
-        d.insert(s("MIKTARAMBALAJ"), n("MIKTARAMBALAJ"));
+        d.insert(ad("BIRIMAMBALAJ"), db::Dataset::toText(v("BIRIMAMBALAJ")));
+        d.insert(ad("MIKTARAMBALAJ"), n("MIKTARAMBALAJ"));
     }
-    d.insert(s("TARIH"), tarihler_[0]);
-    d.insert(s("TERMINTARIH"), tarihler_[1]);
-    d.insert(s("TESLIMTARIH"), tarihler_[2]);
-    d.insert(s("ISLEMTIPI"), tur.islemTipi);
-    d.insert(s("ISLEMTIPIA"), tur.islemTipiA);
-    d.insert(s("KDVORAN"), n("KDVYUZDE"));
-    d.insert(s("KALEMISKONTO1ORAN"), n("KI1"));
-    d.insert(s("KALEMISKONTO2ORAN"), n("KI2"));
-    d.insert(s("KALEMISKONTO3ORAN"), n("KI3"));
-    d.insert(s("EKACIKLAMA"), db::Dataset::toText(v("EKTANIMEKACIKLAMA")));
-    const SiparisKalemTutarlari k = siparisKalemTutarlari(
-        db::Dataset::toBoolean(b.value(s("KDVDAHIL"))), n("TUTAR"), n("KDVYUZDE"), n("KI1"), n("KI2"), n("KI3"),
-        b.value(s("ISKONTO1ORAN")).toDouble(), b.value(s("ISKONTO2ORAN")).toDouble(), n("FIYAT"), n("FIYAT2"), n("MIKTAR"));
-    d.insert(s("FIYAT"), k.fiyat);
-    d.insert(s("FIYAT2"), k.fiyat2);
-    d.insert(s("FIYATXMIKTAR"), k.fiyatxMiktar);
-    d.insert(s("TUTAR"), k.tutar);
-    d.insert(s("TOTAL"), k.total);
-    d.insert(s("FATURALASTIRILDI"), faturalastirildi_ ? 1 : 0);
+    d.insert(ad("TARIH"), tarihler_[0]);
+    d.insert(ad("TERMINTARIH"), tarihler_[1]);
+    d.insert(ad("TESLIMTARIH"), tarihler_[2]);
+    d.insert(ad("ISLEMTIPI"), tur_.islemTipi);
+    d.insert(ad("ISLEMTIPIA"), tur_.islemTipiA);
+    d.insert(ad("KDVORAN"), n("KDVYUZDE"));
+    d.insert(ad("KALEMISKONTO1ORAN"), n("KI1"));
+    d.insert(ad("KALEMISKONTO2ORAN"), n("KI2"));
+    d.insert(ad("KALEMISKONTO3ORAN"), n("KI3"));
+    d.insert(ad("EKACIKLAMA"), db::Dataset::toText(v("EKTANIMEKACIKLAMA")));
+    const SiparisKalemTutarlari k = siparisKalemTutarlari(kdvDahil_, n("TUTAR"), n("KDVYUZDE"), n("KI1"), n("KI2"),
+                                                          n("KI3"), iskonto_[0], iskonto_[1], n("FIYAT"), n("FIYAT2"),
+                                                          n("MIKTAR"));
+    d.insert(ad("FIYAT"), k.fiyat);
+    d.insert(ad("FIYAT2"), k.fiyat2);
+    d.insert(ad("FIYATXMIKTAR"), k.fiyatxMiktar);
+    d.insert(ad("TUTAR"), k.tutar);
+    d.insert(ad("TOTAL"), k.total);
+    d.insert(ad("FATURALASTIRILDI"), faturalastirildi_ ? 1 : 0);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "orders/order_lines.h"
 
+#include <QHash>
 #include <QString>
 
 namespace orders {
@@ -71,6 +72,13 @@ protected:
 private:
     bool faturalastirildi_ = false; // the stored header's mark during a save
     QVariant tarihler_[3];          // the header's three dates as written, made once per save
+    // What every line repeats of the header, and the line fields by name, taken once per save.
+    SiparisTuru tur_;
+    qint64 chId_ = 0;
+    QString evrakNo_;
+    bool kdvDahil_ = false;
+    double iskonto_[2] = {0, 0};
+    QHash<const char*, int> alanlar_;
 };
 
 } // namespace orders
