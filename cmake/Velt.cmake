@@ -47,6 +47,15 @@ function(velt_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# velt_unoptimised(<target>): a test program's own code is compiled without optimisation, which
+# takes about half the compile time; the product libraries it links keep their optimisation, so
+# what a test runs is the product as shipped. Benchmarks stay optimised (their raw baselines are
+# timed). The precompiled header such a target reuses is compiled the same way (cmake/VeltPch.cmake).
+function(velt_unoptimised target)
+  target_compile_options(${target} PRIVATE -O0)
+  set_property(TARGET ${target} PROPERTY VELT_UNOPTIMISED ON)
+endfunction()
+
 # velt_core(<name> SOURCES ... LINKS ...): a small static platform core that several deliverables
 # link into themselves (position-independent, so shared libraries and plug-ins can take it in);
 # its headers are included as "<folder>/<header>.h".
@@ -131,6 +140,7 @@ function(velt_test name)
   velt_internals(${name} ${A_INTERNALS})
   target_link_libraries(${name} PRIVATE Qt6::Test platform_abi platform_testsupport ${A_LINKS})
   velt_compile_options(${name})
+  velt_unoptimised(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)

@@ -1,9 +1,10 @@
 # Precompiled headers: four shared sets of Qt and standard headers (cmake/pch), each compiled once
 # by a small owner library and reused by every target of its kind, so that no source parses the
 # Qt headers anew. A target takes the first set of VELT_PCH_KINDS whose Qt modules it links (the
-# widgets or core set, each with Qt Test for tests); the rest build without one. Every target of the project has the same
-# code-generation flags (-fPIC, optimisation, debug level), which the compiler requires of a
-# reused header; -Winvalid-pch turns a refused header into a warning, which fails the build.
+# widgets or core set, each with Qt Test for tests); the rest build without one. A reused header
+# needs the same code-generation flags (-fPIC, optimisation, debug level) as its user: the
+# unoptimised test programs (velt_unoptimised) reuse a second owner of their set compiled at -O0.
+# -Winvalid-pch turns a refused header into a warning, which fails the build.
 include_guard(GLOBAL)
 
 option(VELT_PCH "Compile the heavy Qt headers once and reuse them in every target" ON)
@@ -68,6 +69,28 @@ function(_velt_pch_test_folders target)
 endfunction()
 
 function(_velt_pch_owner name header modules)
+  _velt_pch_owner_target(${name} ${header} "${modules}")
+  # The unoptimised twin is created only when a target needs it (velt_precompile_headers).
+  string(REPLACE ";" "," modules "${modules}")
+  set_property(GLOBAL PROPERTY VELT_PCH_${name} "${header}|${modules}")
+endfunction()
+
+# The owner for the unoptimised targets of <owner>'s set, created on first use, into <out>.
+function(_velt_pch_unoptimised_owner owner out)
+  set(name ${owner}_o0)
+  if(NOT TARGET ${name})
+    get_property(kind GLOBAL PROPERTY VELT_PCH_${owner})
+    string(REPLACE "|" ";" fields "${kind}")
+    list(GET fields 0 header)
+    list(GET fields 1 modules)
+    string(REPLACE "," ";" modules "${modules}")
+    _velt_pch_owner_target(${name} ${header} "${modules}")
+    velt_unoptimised(${name})
+  endif()
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+function(_velt_pch_owner_target name header modules)
   add_library(${name} STATIC "${PROJECT_SOURCE_DIR}/cmake/pch/pch_owner.cpp")
   foreach(module IN LISTS modules)
     target_link_libraries(${name} PRIVATE Qt6::${module})
@@ -124,9 +147,13 @@ function(velt_precompile_headers)
     if(NOT owner)
       continue()
     endif()
+    get_target_property(unoptimised ${t} VELT_UNOPTIMISED)
+    if(unoptimised)
+      _velt_pch_unoptimised_owner(${owner} owner)
+    endif()
     target_precompile_headers(${t} REUSE_FROM ${owner})
     target_compile_options(${t} PRIVATE -Winvalid-pch)
-    if(owner MATCHES "_test$")
+    if(owner MATCHES "_test(_o0)?$")
       _velt_pch_test_folders(${t})
     endif()
     # The moc collection file is mostly empty (the sources include their own moc output) and

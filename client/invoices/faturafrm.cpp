@@ -56,6 +56,22 @@ QLineEdit* metinAlani(QWidget* ebeveyn, const char* ad, int uzunluk)
     return e;
 }
 
+// The seven number fields of an entry area, named <onek>4 .. <onek>10: the VAT rate, the three
+// line discounts, the quantity, the price with `fiyatOndalik` decimals and the amount.
+void sayiAlanlari(QWidget* alan, const char* onek, int fiyatOndalik, std::initializer_list<QLineEdit**> alanlar)
+{
+    const int ondalik[] = {2, 2, 2, 2, 3, fiyatOndalik, 2};
+    const int genislik[] = {40, 44, 44, 44, 70, 90, 90};
+    int i = 0;
+    for (QLineEdit** e : alanlar) {
+        const QByteArray ad = QByteArray(onek) + QByteArray::number(i + 4);
+        *e = metinAlani(alan, ad.constData(), 0);
+        core::sayiAlani(*e, ondalik[i]);
+        (*e)->setFixedWidth(genislik[i]);
+        ++i;
+    }
+}
+
 QDateEdit* tarihAlani(QWidget* ebeveyn, const char* ad)
 {
     auto* e = new QDateEdit(ebeveyn);
@@ -470,10 +486,6 @@ void Tfaturafrm::kurKalemler()
         g->setHorizontalSpacing(2);
         return std::pair{w, g};
     };
-    const auto sayi = [](QLineEdit* e, int ondalik, int genislik) {
-        core::sayiAlani(e, ondalik);
-        e->setFixedWidth(genislik);
-    };
     auto [sa, sg] = alanKur("stokalan");
     stokalan = sa;
     alanS = new QLabel(s("S"), stokalan);
@@ -491,19 +503,7 @@ void Tfaturafrm::kurKalemler()
     rdep = new QComboBox(stokalan);
     rdep->setObjectName(s("rdep"));
     rdep->addItems({s("Evrak Yönünde"), s("Evrak Ters Yönünde")});
-    r4 = metinAlani(stokalan, "r4", 0);
-    r5 = metinAlani(stokalan, "r5", 0);
-    r6 = metinAlani(stokalan, "r6", 0);
-    r7 = metinAlani(stokalan, "r7", 0);
-    r8 = metinAlani(stokalan, "r8", 0);
-    r9 = metinAlani(stokalan, "r9", 0);
-    r10 = metinAlani(stokalan, "r10", 0);
-    sayi(r4, 2, 40);
-    for (QLineEdit* e : {r5, r6, r7})
-        sayi(e, 2, 44);
-    sayi(r8, 3, 70);
-    sayi(r9, 8, 90);
-    sayi(r10, 2, 90);
+    sayiAlanlari(stokalan, "r", 8, {&r4, &r5, &r6, &r7, &r8, &r9, &r10});
     kdvEtiketi = new QLabel(s("KDV%"), stokalan);
     iskontoEtiketi = new QLabel(s("Kalem İskonto"), stokalan);
     sg->addWidget(alanS, 1, 0);
@@ -535,19 +535,7 @@ void Tfaturafrm::kurKalemler()
     g2 = metinAlani(gideralan, "g2", 150);
     g3 = metinAlani(gideralan, "g3", 20);
     g3->setFixedWidth(60);
-    g4 = metinAlani(gideralan, "g4", 0);
-    g5 = metinAlani(gideralan, "g5", 0);
-    g6 = metinAlani(gideralan, "g6", 0);
-    g7 = metinAlani(gideralan, "g7", 0);
-    g8 = metinAlani(gideralan, "g8", 0);
-    g9 = metinAlani(gideralan, "g9", 0);
-    g10 = metinAlani(gideralan, "g10", 0);
-    sayi(g4, 2, 40);
-    for (QLineEdit* e : {g5, g6, g7})
-        sayi(e, 2, 44);
-    sayi(g8, 3, 70);
-    sayi(g9, 4, 90);
-    sayi(g10, 2, 90);
+    sayiAlanlari(gideralan, "g", 4, {&g4, &g5, &g6, &g7, &g8, &g9, &g10});
     const QList<QPair<const char*, QWidget*>> gAlanlari{{"Gelir / Gider Kodu", g1}, {"Açıklama", g2}, {"Birim", g3},
                                                          {"KDV%", g4},           {"Kalem İskonto", g5}, {"", g6},
                                                          {"", g7},               {"Miktar", g8},        {"Fiyat", g9},

@@ -107,51 +107,31 @@ bool OrderWriter::yukle(qint64 id)
         setHata(connection().lastError());
         return false;
     }
+    // Both kinds numbered in one run, stock lines first; the amount is the line's quantity
+    // times its price in the line's own unit.
     db::Dataset rx(OrderLines::alanlar());
     int no = 0;
-    auto ortak = [&](const db::Dataset& d, int tip) {
+    auto satir = [&](const db::Dataset& d, int tip, const OrderLines::Eslesme& kolonlar, const OrderLines::Degerler& sabit) {
         rx.append();
-        rx.setValue(s("KALEMTIP"), tip);
-        rx.setValue(s("ID"), ++no);
-        rx.setValue(s("KI1"), d.number(s("KALEMISKONTO1ORAN")));
-        rx.setValue(s("KI2"), d.number(s("KALEMISKONTO2ORAN")));
-        rx.setValue(s("KI3"), d.number(s("KALEMISKONTO3ORAN")));
-        rx.setValue(s("KDVYUZDE"), d.number(s("KDVORAN")));
+        OrderLines::satiraYaz(rx, {{"KALEMTIP", tip}, {"ID", ++no}});
+        OrderLines::kolonlariYaz(rx, d, {{"KI1", "KALEMISKONTO1ORAN"}, {"KI2", "KALEMISKONTO2ORAN"},
+                                         {"KI3", "KALEMISKONTO3ORAN"}, {"KDVYUZDE", "KDVORAN"}, {"BIRIM", "BIRIM"},
+                                         {"MIKTAR", "MIKTAR"}});
+        OrderLines::kolonlariYaz(rx, d, kolonlar);
+        OrderLines::satiraYaz(rx, sabit);
+        rx.setValue(s("TUTAR"), yuvarla(rx.number(s("MIKTAR2")) * rx.number(s("FIYAT2")), -2));
     };
-    for (stoklu.first(); !stoklu.eof(); stoklu.next()) {
-        ortak(stoklu, 0);
-        rx.setValue(s("STOKID"), stoklu.integer(s("STOKID")));
-        rx.setValue(s("GELIRGIDERID"), 0);
-        rx.setValue(s("KOD"), stoklu.text(s("STOKKOD")));
-        rx.setValue(s("ISIM"), stoklu.text(s("STOKISIM")));
-        rx.setValue(s("DEPOID"), stoklu.integer(s("DEPOID")));
-        rx.setValue(s("BIRIM"), stoklu.text(s("BIRIM")));
-        rx.setValue(s("BIRIM2"), stoklu.text(s("BIRIM2")));
-        rx.setValue(s("FIYAT2"), stoklu.number(s("FATURAFIYAT2")));
-        rx.setValue(s("MIKTAR2"), stoklu.number(s("MIKTAR2")));
-        rx.setValue(s("FIYAT"), yuvarla(stoklu.number(s("FATURAFIYAT")), -3));
-        rx.setValue(s("MIKTAR"), stoklu.number(s("MIKTAR")));
-        rx.setValue(s("BIRIMAMBALAJ"), stoklu.text(s("BIRIMAMBALAJ")));
-        rx.setValue(s("MIKTARAMBALAJ"), stoklu.number(s("MIKTARAMBALAJ")));
-        rx.setValue(s("TUTAR"), yuvarla(stoklu.number(s("MIKTAR2")) * stoklu.number(s("FATURAFIYAT2")), -2));
-        rx.setValue(s("EKTANIMEKACIKLAMA"), stoklu.text(s("EKACIKLAMA")));
-    }
-    for (stoksuz.first(); !stoksuz.eof(); stoksuz.next()) {
-        ortak(stoksuz, 1);
-        rx.setValue(s("GELIRGIDERID"), stoksuz.integer(s("GELIRGIDERID")));
-        rx.setValue(s("STOKID"), 0);
-        rx.setValue(s("DEPOID"), 0);
-        rx.setValue(s("KOD"), stoksuz.text(s("KALEMKOD")));
-        rx.setValue(s("ISIM"), stoksuz.text(s("KALEMISIM")));
-        rx.setValue(s("BIRIM"), stoksuz.text(s("BIRIM")));
-        rx.setValue(s("BIRIM2"), stoksuz.text(s("BIRIM")));
-        rx.setValue(s("FIYAT"), stoksuz.number(s("FATURAFIYAT")));
-        rx.setValue(s("FIYAT2"), stoksuz.number(s("FATURAFIYAT")));
-        rx.setValue(s("MIKTAR"), stoksuz.number(s("MIKTAR")));
-        rx.setValue(s("MIKTAR2"), stoksuz.number(s("MIKTAR")));
-        rx.setValue(s("MIKTARAMBALAJ"), 0);
-        rx.setValue(s("TUTAR"), yuvarla(stoksuz.number(s("MIKTAR")) * stoksuz.number(s("FATURAFIYAT")), -2));
-    }
+    for (stoklu.first(); !stoklu.eof(); stoklu.next())
+        satir(stoklu, 0,
+              {{"STOKID", "STOKID"}, {"KOD", "STOKKOD"}, {"ISIM", "STOKISIM"}, {"DEPOID", "DEPOID"}, {"BIRIM2", "BIRIM2"},
+               {"FIYAT2", "FATURAFIYAT2"}, {"MIKTAR2", "MIKTAR2"}, {"BIRIMAMBALAJ", "BIRIMAMBALAJ"},
+               {"MIKTARAMBALAJ", "MIKTARAMBALAJ"}, {"EKTANIMEKACIKLAMA", "EKACIKLAMA"}},
+              {{"GELIRGIDERID", 0}, {"FIYAT", yuvarla(stoklu.number(s("FATURAFIYAT")), -3)}});
+    for (stoksuz.first(); !stoksuz.eof(); stoksuz.next())
+        satir(stoksuz, 1,
+              {{"GELIRGIDERID", "GELIRGIDERID"}, {"KOD", "KALEMKOD"}, {"ISIM", "KALEMISIM"}, {"BIRIM2", "BIRIM"},
+               {"FIYAT", "FATURAFIYAT"}, {"FIYAT2", "FATURAFIYAT"}, {"MIKTAR2", "MIKTAR"}},
+              {{"STOKID", 0}, {"DEPOID", 0}, {"MIKTARAMBALAJ", 0}});
     baslik() = ust;
     kalemler(0).setRows(rx.allRows());
     setId(id);

@@ -149,20 +149,49 @@ QList<core::KartAlani> OrderLines::kartAlanlari()
 
 int OrderLines::kampanyaKalemiEkle(const core::KampanyaKalemi& k)
 {
+    return satirEkle({{"KALEMTIP", 0}, {"STOKID", k.stokId}, {"DEPOID", 0}, {"KOD", k.kod}, {"ISIM", k.isim},
+                      {"BIRIM", k.birim}, {"BIRIM2", k.birim}, {"KDVYUZDE", k.kdvYuzde}, {"KI1", k.ki1}, {"KI2", k.ki2},
+                      {"KI3", k.ki3}, {"MIKTAR", k.miktar}, {"MIKTAR2", k.miktar}, {"FIYAT", k.fiyat}, {"FIYAT2", k.fiyat},
+                      {"TUTAR", k.tutar}, {"GELIRGIDERID", 0}, {"BIRIMAMBALAJ", QString()}, {"MIKTARAMBALAJ", 0},
+                      {"KAMPANYATIP", k.kampanyaTip}, {"KAMPANYAID", k.kampanyaId}});
+}
+
+void OrderLines::satiraYaz(db::Dataset& rx, const Degerler& degerler)
+{
+    for (const auto& [alan, deger] : degerler)
+        rx.setValue(QLatin1String(alan), deger);
+}
+
+void OrderLines::kolonlariYaz(db::Dataset& rx, const db::Dataset& kayit, const Eslesme& eslesme)
+{
+    for (const auto& [alan, kolon] : eslesme) {
+        const QString k = QLatin1String(kolon);
+        switch (alanTuru(QLatin1String(alan))) {
+        case core::AlanTuru::Tamsayi: rx.setValue(QLatin1String(alan), kayit.integer(k)); break;
+        case core::AlanTuru::Metin: rx.setValue(QLatin1String(alan), kayit.text(k)); break;
+        default: rx.setValue(QLatin1String(alan), kayit.number(k)); break;
+        }
+    }
+}
+
+// A new line numbered after the highest, with the line index kept up to date; answers its row.
+int OrderLines::satirEkle(const Degerler& degerler)
+{
     core::LineIndex& dizin = core::LineIndex::of(rx_);
     const bool dizinde = dizin.current(rx_);
     const int id = dizin.highestNumber() + 1;
     rx_.append();
-    const QList<QPair<const char*, QVariant>> degerler{
-        {"ID", id}, {"KALEMTIP", 0}, {"STOKID", k.stokId}, {"DEPOID", 0}, {"KOD", k.kod}, {"ISIM", k.isim},
-        {"BIRIM", k.birim}, {"BIRIM2", k.birim}, {"KDVYUZDE", k.kdvYuzde}, {"KI1", k.ki1}, {"KI2", k.ki2}, {"KI3", k.ki3},
-        {"MIKTAR", k.miktar}, {"MIKTAR2", k.miktar}, {"FIYAT", k.fiyat}, {"FIYAT2", k.fiyat}, {"TUTAR", k.tutar},
-        {"GELIRGIDERID", 0}, {"BIRIMAMBALAJ", QString()}, {"MIKTARAMBALAJ", 0}, {"KAMPANYATIP", k.kampanyaTip},
-        {"KAMPANYAID", k.kampanyaId}};
-    for (const auto& [alan, deger] : degerler)
-        rx_.setValue(QLatin1String(alan), deger);
+    rx_.setValue(s("ID"), id);
+    satiraYaz(rx_, degerler);
     dizin.rowChanged(rx_, rx_.recNo(), dizinde);
     return rx_.recordCount() - 1;
+}
+
+// The fields a stock and an income/expense line both take from the entry as they stand.
+OrderLines::Degerler OrderLines::girisDegerleri(const KalemGirisi& g)
+{
+    return {{"KOD", g.kod}, {"ISIM", g.isim}, {"KDVYUZDE", g.kdv}, {"KI1", g.ki1}, {"KI2", g.ki2},
+            {"KI3", g.ki3}, {"MIKTAR2", g.miktar}, {"FIYAT2", g.fiyat}, {"TUTAR", g.tutar}};
 }
 
 int OrderLines::sonrakiId() const { return core::LineIndex::of(rx_).highestNumber() + 1; }
@@ -205,54 +234,25 @@ int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
             satir = -1;
     }
     const QString temelBirim = g.birimler.birim.isEmpty() ? g.birim : g.birimler.birim;
-    core::LineIndex& dizin = core::LineIndex::of(rx_);
-    const bool dizinde = dizin.current(rx_);
     if (satir >= 0) {
+        core::LineIndex& dizin = core::LineIndex::of(rx_);
+        const bool dizinde = dizin.current(rx_);
         rx_.moveTo(satir);
         const double miktar2 = rx_.number(s("MIKTAR2")) + g.miktar;
-        rx_.setValue(s("KALEMTIP"), 0);
-        rx_.setValue(s("BIRIM2"), g.birim);
-        rx_.setValue(s("KDVYUZDE"), g.kdv);
-        rx_.setValue(s("KI1"), g.ki1);
-        rx_.setValue(s("KI2"), g.ki2);
-        rx_.setValue(s("KI3"), g.ki3);
-        rx_.setValue(s("DEPOID"), g.depoId);
-        rx_.setValue(s("MIKTAR2"), miktar2);
-        rx_.setValue(s("FIYAT2"), g.fiyat);
-        rx_.setValue(s("MIKTAR"), rx_.number(s("MIKTAR")) + temelMiktar);
-        rx_.setValue(s("FIYAT"), temelFiyat);
-        rx_.setValue(s("BIRIM"), temelBirim);
-        rx_.setValue(s("MIKTARAMBALAJ"), rx_.number(s("MIKTARAMBALAJ")) + g.ambalajSayi);
-        rx_.setValue(s("TUTAR"), r2(g.fiyat * miktar2));
-        rx_.setValue(s("EKTANIMEKACIKLAMA"), g.ekAciklama);
+        satiraYaz(rx_, {{"KALEMTIP", 0}, {"BIRIM2", g.birim}, {"KDVYUZDE", g.kdv}, {"KI1", g.ki1}, {"KI2", g.ki2},
+                        {"KI3", g.ki3}, {"DEPOID", g.depoId}, {"MIKTAR2", miktar2}, {"FIYAT2", g.fiyat},
+                        {"MIKTAR", rx_.number(s("MIKTAR")) + temelMiktar}, {"FIYAT", temelFiyat}, {"BIRIM", temelBirim},
+                        {"MIKTARAMBALAJ", rx_.number(s("MIKTARAMBALAJ")) + g.ambalajSayi},
+                        {"TUTAR", r2(g.fiyat * miktar2)}, {"EKTANIMEKACIKLAMA", g.ekAciklama}});
         dizin.rowChanged(rx_, satir, dizinde);
         return satir;
     }
-    const int id = dizin.highestNumber() + 1;
-    rx_.append();
-    rx_.setValue(s("ID"), id);
-    rx_.setValue(s("KALEMTIP"), 0);
-    rx_.setValue(s("STOKID"), g.stokId);
-    rx_.setValue(s("DEPOID"), g.depoId);
-    rx_.setValue(s("KOD"), g.kod);
-    rx_.setValue(s("ISIM"), g.isim);
-    rx_.setValue(s("BIRIM2"), g.birim);
-    rx_.setValue(s("KDVYUZDE"), g.kdv);
-    rx_.setValue(s("KI1"), g.ki1);
-    rx_.setValue(s("KI2"), g.ki2);
-    rx_.setValue(s("KI3"), g.ki3);
-    rx_.setValue(s("MIKTAR2"), g.miktar);
-    rx_.setValue(s("FIYAT2"), g.fiyat);
-    rx_.setValue(s("TUTAR"), g.tutar);
-    rx_.setValue(s("MIKTAR"), temelMiktar);
-    rx_.setValue(s("FIYAT"), temelFiyat);
-    rx_.setValue(s("BIRIM"), temelBirim);
-    rx_.setValue(s("BIRIMAMBALAJ"), g.ambalajBirim);
-    rx_.setValue(s("MIKTARAMBALAJ"), g.ambalajSayi);
-    rx_.setValue(s("GELIRGIDERID"), 0);
-    rx_.setValue(s("EKTANIMEKACIKLAMA"), g.ekAciklama);
-    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
-    return rx_.recordCount() - 1;
+    Degerler d = girisDegerleri(g);
+    d << Deger{"KALEMTIP", 0} << Deger{"STOKID", g.stokId} << Deger{"DEPOID", g.depoId} << Deger{"BIRIM2", g.birim}
+      << Deger{"MIKTAR", temelMiktar} << Deger{"FIYAT", temelFiyat} << Deger{"BIRIM", temelBirim}
+      << Deger{"BIRIMAMBALAJ", g.ambalajBirim} << Deger{"MIKTARAMBALAJ", g.ambalajSayi} << Deger{"GELIRGIDERID", 0}
+      << Deger{"EKTANIMEKACIKLAMA", g.ekAciklama};
+    return satirEkle(d);
 }
 
 int OrderLines::hizmetKalemiEkle(const KalemGirisi& g)
@@ -263,31 +263,11 @@ int OrderLines::hizmetKalemiEkle(const KalemGirisi& g)
     }
     if (g.fiyat == 0 && !scm_onay(s("Fiyatsız kalem kaydediyorsunuz. Devam Edilsin mi?")))
         return -1;
-    core::LineIndex& dizin = core::LineIndex::of(rx_);
-    const bool dizinde = dizin.current(rx_);
-    const int id = dizin.highestNumber() + 1;
-    rx_.append();
-    rx_.setValue(s("ID"), id);
-    rx_.setValue(s("KALEMTIP"), 1);
-    rx_.setValue(s("GELIRGIDERID"), g.gelirGiderId);
-    rx_.setValue(s("STOKID"), 0);
-    rx_.setValue(s("DEPOID"), 0);
-    rx_.setValue(s("KOD"), g.kod);
-    rx_.setValue(s("ISIM"), g.isim);
-    rx_.setValue(s("BIRIM"), g.birim);
-    rx_.setValue(s("BIRIM2"), g.birim);
-    rx_.setValue(s("KDVYUZDE"), g.kdv);
-    rx_.setValue(s("KI1"), g.ki1);
-    rx_.setValue(s("KI2"), g.ki2);
-    rx_.setValue(s("KI3"), g.ki3);
-    rx_.setValue(s("MIKTAR"), g.miktar);
-    rx_.setValue(s("MIKTAR2"), g.miktar);
-    rx_.setValue(s("FIYAT"), g.fiyat);
-    rx_.setValue(s("FIYAT2"), g.fiyat);
-    rx_.setValue(s("TUTAR"), g.tutar);
-    rx_.setValue(s("MIKTARAMBALAJ"), 0);
-    dizin.rowChanged(rx_, rx_.recNo(), dizinde);
-    return rx_.recordCount() - 1;
+    Degerler d = girisDegerleri(g);
+    d << Deger{"KALEMTIP", 1} << Deger{"GELIRGIDERID", g.gelirGiderId} << Deger{"STOKID", 0} << Deger{"DEPOID", 0}
+      << Deger{"BIRIM", g.birim} << Deger{"BIRIM2", g.birim} << Deger{"MIKTAR", g.miktar} << Deger{"FIYAT", g.fiyat}
+      << Deger{"MIKTARAMBALAJ", 0};
+    return satirEkle(d);
 }
 
 bool OrderLines::kalemiGeriAl(int satir, KalemGirisi& g, bool& stokKalemi)

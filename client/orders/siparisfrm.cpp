@@ -1,5 +1,6 @@
-// The order window: layout, opening and creating orders, the header with its account, address,
-// warehouse, terminal, special codes, payment kind and approval state, and navigation by kind.
+// The order window: opening and creating orders, the state after a load, the header with its
+// account, address, warehouse, terminal, special codes, payment kind and approval, and
+// navigation by kind. Its widgets are built in siparisfrm_yerlesim.cpp.
 #include "orders/siparisfrm.h"
 
 #include "siparisfrm_ortak.h"
@@ -19,22 +20,13 @@
 #include "db/dataset.h"
 #include "grid/grid_view.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace orders {
 
@@ -50,26 +42,6 @@ core::EvrakAyarlari siparisAyarlari()
     a.kapatmaSorusu = s("Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
     a.toplamSatiri = false;
     return a;
-}
-
-QLineEdit* metinAlani(QWidget* sahip, const char* ad, int genislik = 0, bool salt = false)
-{
-    auto* e = new QLineEdit(sahip);
-    e->setObjectName(QLatin1String(ad));
-    if (genislik > 0)
-        e->setFixedWidth(genislik);
-    e->setReadOnly(salt);
-    return e;
-}
-
-QDateEdit* tarihAlani(QWidget* sahip, const char* ad)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), sahip);
-    d->setObjectName(QLatin1String(ad));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setFixedWidth(100);
-    return d;
 }
 
 QString metinDegeri(const QVariantMap& m, const char* k) { return m.value(QLatin1String(k)).toString(); }
@@ -95,266 +67,6 @@ Tsiparisfrm::Tsiparisfrm(db::Connection& baglanti, QWidget* parent)
 }
 
 Tsiparisfrm::~Tsiparisfrm() = default;
-
-// ---------------------------------------------------------------------------------------------
-// Layout
-
-void Tsiparisfrm::kurUst()
-{
-    auto* satir = new QHBoxLayout;
-    satir->addWidget(new QLabel(s("Cari Kart Kodu"), this));
-    a1 = metinAlani(this, "a1", 130);
-    satir->addWidget(a1);
-    c1a3 = metinAlani(this, "c1a3", 0, true);
-    c1a3->setFocusPolicy(Qt::NoFocus);
-    satir->addWidget(c1a3, 1);
-    oncekiButon = new QPushButton(QStringLiteral("<"), this);
-    sonrakiButon = new QPushButton(QStringLiteral(">"), this);
-    for (QPushButton* b : {oncekiButon, sonrakiButon}) {
-        b->setFixedWidth(28);
-        b->setFocusPolicy(Qt::NoFocus);
-        satir->addWidget(b);
-    }
-    connect(oncekiButon, &QPushButton::clicked, this, [this] { adim(false); });
-    connect(sonrakiButon, &QPushButton::clicked, this, [this] { adim(true); });
-    ekSeceneklerButon = new QPushButton(s("Ek Seçenekler"), this);
-    ekSeceneklerButon->setFocusPolicy(Qt::NoFocus);
-    seceneklerMenusu = new QMenu(this);
-    connect(seceneklerMenusu->addAction(s("[F9] Barkod Modu / Barkod Modu Kapalı")), &QAction::triggered, this,
-            [this] { barkodModuDegistir(); });
-    connect(seceneklerMenusu->addAction(s("[F11] Kalem Tablosunu Genişlet / Daralt")), &QAction::triggered, this,
-            [this] { genislet(); });
-    // Applied by the amount campaigns of the order.
-    kampanyaEylemi = seceneklerMenusu->addAction(s("Tutar Kampanyalarını (3.ve 4.Tip Kampanyalar) Uygula"));
-    connect(kampanyaEylemi, &QAction::triggered, this, [this] { tutarKampanyalariUygula(); });
-    connect(ekSeceneklerButon, &QPushButton::clicked, this, [this] { seceneklerMenusu->popup(QCursor::pos()); });
-    satir->addWidget(ekSeceneklerButon);
-    onayEtiketi = new QLabel(s("Onay Pozisyonu"), this);
-    satir->addWidget(onayEtiketi);
-    onayCombo = new QComboBox(this);
-    onayCombo->setObjectName(QStringLiteral("onayCombo"));
-    onayCombo->addItems(onayMetinleri());
-    connect(onayCombo, &QComboBox::activated, this, [this] { onayDegisti(); });
-    satir->addWidget(onayCombo);
-    govde()->addLayout(satir);
-    ipucuBagla(a1, s("Enter/Kodu Bul|F2/Listeden Seç|F3/Evrak Ara|F7/Yeni Cari Kart"));
-}
-
-void Tsiparisfrm::kurBaslik()
-{
-    siparisGrubu = new QGroupBox(s("Sipariş Bilgileri"), this);
-    auto* g = new QGridLayout(siparisGrubu);
-    g->setVerticalSpacing(1);
-    g->setContentsMargins(6, 2, 6, 2);
-    siparisNoEdit = metinAlani(siparisGrubu, "siparisNoEdit", 120);
-    siparisNoEdit->setMaxLength(20); // the width of siparis.SIPARISNO
-    tarihEdit = tarihAlani(siparisGrubu, "tarihEdit");
-    teslimTarihEdit = tarihAlani(siparisGrubu, "teslimTarihEdit");
-    terminTarihEdit = tarihAlani(siparisGrubu, "terminTarihEdit");
-    kdvDahilCombo = new QComboBox(siparisGrubu);
-    kdvDahilCombo->addItems({s("Hayır"), s("Evet")});
-    odemeCombo = new QComboBox(siparisGrubu);
-    odemeCombo->addItems(odemeSekilleri());
-    gunEdit = new QSpinBox(siparisGrubu);
-    gunEdit->setRange(0, 100);
-    gunEdit->setFixedWidth(50);
-    gunEtiket = new QLabel(s("Gün"), siparisGrubu);
-    sevkiyatNotuEdit = metinAlani(siparisGrubu, "sevkiyatNotuEdit");
-    sevkiyatNotuEdit->setMaxLength(255);
-    aciklamaEdit = metinAlani(siparisGrubu, "aciklamaEdit");
-    depoKodEdit = metinAlani(siparisGrubu, "depoKodEdit", 90);
-    depoIsimEtiket = new QLabel(siparisGrubu);
-    depoKalemButon = new QPushButton(QStringLiteral("..."), siparisGrubu);
-    depoKalemButon->setFixedWidth(26);
-    depoKalemButon->setFocusPolicy(Qt::NoFocus);
-    depoKalemButon->hide();
-    ozelKodCombo = new QComboBox(siparisGrubu);
-    ozelKodCombo->setEditable(true);
-    iskonto1Edit = metinAlani(siparisGrubu, "iskonto1Edit", 50);
-    iskonto2Edit = metinAlani(siparisGrubu, "iskonto2Edit", 50);
-    core::sayiAlani(iskonto1Edit, 2);
-    core::sayiAlani(iskonto2Edit, 2);
-    int r = 0;
-    auto ekle = [&](const QString& etiket, QWidget* w, int sutun, int genislik = 1) {
-        g->addWidget(new QLabel(etiket, siparisGrubu), r, sutun);
-        g->addWidget(w, r, sutun + 1, 1, genislik);
-    };
-    auto yatay = [&](std::initializer_list<QWidget*> ws) {
-        auto* kap = new QWidget(siparisGrubu);
-        auto* h = new QHBoxLayout(kap);
-        h->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        h->addStretch(1);
-        return kap;
-    };
-    ekle(s("Sipariş No"), siparisNoEdit, 0);
-    ekle(s("Sipariş Tarihi"), tarihEdit, 2);
-    ++r;
-    ekle(s("Teslim Tarihi"), teslimTarihEdit, 0);
-    ekle(s("Termin Tarihi"), terminTarihEdit, 2);
-    ++r;
-    ekle(s("KDV Dahil"), kdvDahilCombo, 0);
-    ekle(s("Ödeme Şekli"), yatay({odemeCombo, gunEdit, gunEtiket}), 2);
-    ++r;
-    ekle(s("Sevkiyat Notu"), sevkiyatNotuEdit, 0, 3);
-    ++r;
-    ekle(s("Açıklama"), aciklamaEdit, 0, 3);
-    ++r;
-    ekle(s("Sevkiyat Deposu"), yatay({depoKodEdit, depoIsimEtiket, depoKalemButon}), 0, 3);
-    ++r;
-    ekle(s("Özel Kod"), ozelKodCombo, 0);
-    ekle(s("Cari İskonto(%)"), yatay({iskonto1Edit, iskonto2Edit}), 2);
-    // The account's data as printed on the order.
-    cariUnvanEdit = metinAlani(siparisGrubu, "cariUnvanEdit");
-    faturaAdresEdit = metinAlani(siparisGrubu, "faturaAdresEdit");
-    vergiDairesiEdit = metinAlani(siparisGrubu, "vergiDairesiEdit");
-    vergiNoEdit = metinAlani(siparisGrubu, "vergiNoEdit");
-    iliEdit = metinAlani(siparisGrubu, "iliEdit");
-    ilcesiEdit = metinAlani(siparisGrubu, "ilcesiEdit");
-    for (QLineEdit* e : {cariUnvanEdit, faturaAdresEdit, vergiDairesiEdit, vergiNoEdit, iliEdit, ilcesiEdit})
-        e->setMaxLength(255);
-    r = 0;
-    for (auto [etiket, w] : {std::pair{s("Cari Ünvan"), static_cast<QWidget*>(cariUnvanEdit)},
-                             std::pair{s("Fatura Adresi"), static_cast<QWidget*>(faturaAdresEdit)},
-                             std::pair{s("Vergi Dairesi"), static_cast<QWidget*>(vergiDairesiEdit)},
-                             std::pair{s("Vergi No"), static_cast<QWidget*>(vergiNoEdit)},
-                             std::pair{s("İli/İlçesi"), yatay({iliEdit, ilcesiEdit})}}) {
-        g->addWidget(new QLabel(etiket, siparisGrubu), r, 4);
-        g->addWidget(w, r++, 5);
-    }
-    g->setColumnStretch(5, 1);
-    // The Enter order of the header; the bound columns are written by the save.
-    alanBagla(siparisNoEdit, QStringLiteral("SIPARISNO"), core::AlanTuru::Metin);
-    alanBagla(tarihEdit, QStringLiteral("TARIH"), core::AlanTuru::Tarih);
-    alanBagla(teslimTarihEdit, QStringLiteral("TESLIMTARIH"), core::AlanTuru::Tarih);
-    alanBagla(terminTarihEdit, QStringLiteral("TERMINTARIH"), core::AlanTuru::Tarih);
-    alanBagla(kdvDahilCombo, QStringLiteral("KDVDAHIL"), core::AlanTuru::Tamsayi);
-    alanBagla(odemeCombo, QStringLiteral("ODEMESEKLI"), core::AlanTuru::Tamsayi);
-    alanBagla(gunEdit, QStringLiteral("ODEMESEKLICEKSENETGUN"), core::AlanTuru::Tamsayi);
-    alanBagla(sevkiyatNotuEdit, QStringLiteral("SEVKIYATNOTU"), core::AlanTuru::Metin);
-    alanBagla(aciklamaEdit, QStringLiteral("ACIKLAMA"), core::AlanTuru::Metin);
-    alanBagla(ozelKodCombo, QStringLiteral("OZELKOD"), core::AlanTuru::Metin);
-    alanBagla(iskonto1Edit, QStringLiteral("ISKONTO1ORAN"), core::AlanTuru::Ondalik);
-    alanBagla(iskonto2Edit, QStringLiteral("ISKONTO2ORAN"), core::AlanTuru::Ondalik);
-    setZincirSonu([this] { (hizmetAlani_ ? hizmet.kod : stok.kod)->setFocus(); });
-    connect(kdvDahilCombo, &QComboBox::activated, this, [this] { toplamHesapla(); });
-    connect(odemeCombo, &QComboBox::currentIndexChanged, this, [this] { odemeSekliDegisti(); });
-    for (QLineEdit* e : {iskonto1Edit, iskonto2Edit})
-        connect(e, &QLineEdit::textEdited, this, [this] { toplamHesapla(); });
-    connect(depoKalemButon, &QPushButton::clicked, this, [this] { depoKalemleriGoster(); });
-    ipucuBagla(depoKodEdit, s("Enter/Kodu Bul|F2/Listeden Seç|Ctrl+D/Listeden Seç (Tüm Pencere İçin)"));
-    govde()->addWidget(siparisGrubu);
-    gunEdit->hide();
-    gunEtiket->hide();
-}
-
-void Tsiparisfrm::kurCariPaneli()
-{
-    cariGrubu = new QGroupBox(s("Cari Hesap Bilgileri"), this);
-    auto* g = new QGridLayout(cariGrubu);
-    g->setVerticalSpacing(0);
-    g->setContentsMargins(6, 2, 6, 2);
-    // Four rows of caption and value pairs, then the balances beside them.
-    auto deger = [&](const QString& kolon, const QString& etiket, int r, int c) {
-        auto* baslik = new QLabel(etiket, cariGrubu);
-        g->addWidget(baslik, r, c);
-        if (kolon.startsWith(QLatin1String("OZELKOD")))
-            ozelKodBasliklari_[kolon.right(1).toInt() - 1] = baslik;
-        auto* l = new QLabel(cariGrubu);
-        l->setObjectName(kolon);
-        l->setMinimumWidth(50);
-        g->addWidget(l, r, c + 1);
-        cariBilgileri.insert(kolon, l);
-    };
-    const char* const alanlar[4][4][2] = {
-        {{"CHADRESIS", "İş Adresi"}, {"CHTEL1", "Tel 1"}, {"OZELKOD1", "Özel Kod1"}, {"RISKLIMIT", "Risk Limiti"}},
-        {{"CHADRESEV", "Ev Adresi"}, {"CHTEL2", "Tel 2"}, {"OZELKOD2", "Özel Kod2"}, {"KREDILIMIT", "Kredi Limiti"}},
-        {{"WEB", "Web"}, {"CHTEL3", "Tel 3"}, {"OZELKOD3", "Özel Kod3"}, {"MUAFIYET", "Muafiyet"}},
-        {{"EPOSTA", "E-Posta"}, {"CHTEL4", "Tel 4"}, {"OZELKOD4", "Özel Kod4"}, {"TAPDKNO", "TAPDK No"}}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            deger(QLatin1String(alanlar[r][c][0]), s(alanlar[r][c][1]), r, c * 2);
-    deger(QStringLiteral("OZELKOD5"), s("Özel Kod5"), 4, 4);
-    g->setColumnStretch(1, 1);
-    auto* hareket = new QGroupBox(s("Hareket Bilgileri"), cariGrubu);
-    auto* h = new QGridLayout(hareket);
-    h->setVerticalSpacing(0);
-    h->setContentsMargins(4, 0, 4, 0);
-    const char* gruplar[8] = {"Nakit Hareket", "Fatura Hareket", "Çek Hareket", "Senet Hareket", "Pos/Kredi K. Har.",
-                              "Banka Hareket", "Diğer", "Toplam"};
-    for (int i = 0; i < 8; ++i) {
-        const int r = i % 4, c = (i / 4) * 3;
-        h->addWidget(new QLabel(s(gruplar[i]), hareket), r, c);
-        bakiyeTutar[i] = new QLabel(hareket);
-        bakiyeTutar[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        bakiyeTutar[i]->setMinimumWidth(60);
-        bakiyeTutar[i]->setToolTip(s("Bakiye"));
-        bakiyeTaraf[i] = new QLabel(hareket);
-        bakiyeTaraf[i]->setMinimumWidth(36);
-        h->addWidget(bakiyeTutar[i], r, c + 1);
-        h->addWidget(bakiyeTaraf[i], r, c + 2);
-    }
-    cariHareketleriButon = new QPushButton(s("Cari Hareketleri"), hareket);
-    cariHareketleriButon->setFocusPolicy(Qt::NoFocus);
-    connect(cariHareketleriButon, &QPushButton::clicked, this, [this] {
-        if (cariId_ > 0)
-            core::caridetay_ac(cariId_);
-    });
-    auto* siparisleri = new QPushButton(s("Cari Siparişleri"), hareket); // it has no action
-    siparisleri->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(cariHareketleriButon, 4, 0, 1, 2);
-    h->addWidget(siparisleri, 4, 3, 1, 2);
-    g->addWidget(hareket, 0, 8, 5, 1);
-    govde()->addWidget(cariGrubu);
-}
-
-void Tsiparisfrm::kurDugmeler()
-{
-    yazdirButon = dugmeEkle(s("Yazdır [Ctrl-P]"), dugmeler());
-    iptalButon = dugmeEkle(s("Evrak İptal"), dugmeler());
-    faturaButon = dugmeEkle(s("Fatura [Ctrl-F6]"), dugmeler());
-    irsaliyeButon = dugmeEkle(s("İrsaliye [Ctrl-F5]"), dugmeler());
-    connect(iptalButon, &QPushButton::clicked, this, [this] { evrakIptal(); });
-    connect(faturaButon, &QPushButton::clicked, this, [this] { donustur(true); });
-    connect(irsaliyeButon, &QPushButton::clicked, this, [this] { donustur(false); });
-    connect(yazdirButon, &QPushButton::clicked, this, [this] { yazdir(); });
-    auto* durum = new QHBoxLayout;
-    auto* kapat = new QPushButton(s("Kapat [F4]"), this);
-    kapat->setFocusPolicy(Qt::NoFocus);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
-    eylem(core::EvrakEylemi::Kapat)->setVisible(false);
-    durum->addWidget(kapat);
-    kayitBilgiButon = new QPushButton(QStringLiteral("i"), this);
-    kayitBilgiButon->setToolTip(s("Kayıt Bilgileri"));
-    connect(kayitBilgiButon, &QPushButton::clicked, this, [this] { kayitBilgisi(); });
-    harOzelKodButon = new QPushButton(s("Özel Kod"), this);
-    harOzelKodButon->setToolTip(s("Hareket Özel Kodu"));
-    connect(harOzelKodButon, &QPushButton::clicked, this, [this] { harOzelKodSec(); });
-    harOzelKodEtiket = new QLabel(this);
-    barkodEtiket = new QLabel(QStringLiteral("Barkod"), this);
-    barkodEtiket->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    barkodEtiket->hide();
-    terminalButon = new QPushButton(QStringLiteral("Terminal"), this);
-    terminalButon->setToolTip(s("Terminal / Plasiyer Bağlantısı"));
-    connect(terminalButon, &QPushButton::clicked, this, [this] { terminalSec(); });
-    terminalEtiket = new QLabel(this);
-    kayitBilgiButon->setFixedWidth(26);
-    for (QPushButton* b : {kayitBilgiButon, harOzelKodButon, terminalButon})
-        b->setFocusPolicy(Qt::NoFocus);
-    durum->addWidget(kayitBilgiButon);
-    durum->addWidget(harOzelKodButon);
-    durum->addWidget(harOzelKodEtiket);
-    durum->addStretch(1);
-    durum->addWidget(barkodEtiket);
-    durum->addStretch(1);
-    durum->addWidget(terminalButon);
-    durum->addWidget(terminalEtiket);
-    static_cast<QVBoxLayout*>(layout())->addLayout(durum);
-    barkodZamanlayici = new QTimer(this);
-    barkodZamanlayici->setInterval(500);
-    connect(barkodZamanlayici, &QTimer::timeout, this, [this] { barkodEtiket->setVisible(!barkodEtiket->isVisible()); });
-}
 
 // ---------------------------------------------------------------------------------------------
 // Opening, creating, state

@@ -1,19 +1,18 @@
-// The order window's lower half: the two entry areas with the price lookup, units, packages,
-// the extra description and barcode mode; the line grid with moving back and deleting; the
-// totals with the breakdown of every VAT rate; and the keys of the entry.
+// The order window's line handlers: the two entry areas bound to OrderLineEntry (the priced
+// card, units, packages, the extra description, barcode mode), the grid's move back and delete
+// on OrderLines, and the totals with the breakdown of every VAT rate.
 #include "orders/siparisfrm.h"
+
+#include "orders/order_line_entry.h"
 
 #include "siparisfrm_ortak.h"
 
-#include "alana_gir.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
 #include "formlar.h"
-#include "ikincibirimfrm.h"
 #include "u_genel_barkod.h"
-#include "u_genel_fiyat.h"
 #include "u_genel_kalem.h"
 #include "u_genel_metin.h"
 #include "u_sec_cek.h"
@@ -24,26 +23,17 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
-#include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace orders {
 
@@ -51,201 +41,16 @@ using namespace siparis;
 
 namespace {
 
-const char* const kToplamlar[] = {"Mal Toplamı", "Kalem İskonto 1", "Kalem İskonto 2", "Kalem İskonto 3",
-                                  "Kalem İsk. Top.", "İskonto 1", "İskonto 2", "İsk. Toplamı",
-                                  "Matrah", "KDV Toplam", "Genel Toplam"};
-
 QString oranMetni(double oran) { return QString::number(oran, 'g', 6).replace(u'.', u','); }
 
 } // namespace
-
-QList<QWidget*> Tsiparisfrm::GirisAlani::sira() const
-{
-    QList<QWidget*> l{kod};
-    if (birimListe)
-        l << birimListe;
-    else
-        l << isim << birimMetin;
-    l << kdv << ki[0] << ki[1] << ki[2] << miktar << fiyat << tutar;
-    return l;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Layout
-
-void Tsiparisfrm::kurGirisAlani(GirisAlani& a, bool stokAlani)
-{
-    a.panel = new QWidget(kalemAlani);
-    a.panel->setObjectName(stokAlani ? QStringLiteral("stokAlani") : QStringLiteral("hizmetAlani"));
-    auto* g = new QGridLayout(a.panel);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(0);
-    auto* isaret = new QLabel(stokAlani ? QStringLiteral("S") : QStringLiteral("H"), a.panel);
-    isaret->setStyleSheet(stokAlani ? QStringLiteral("color: white; background: #1f4fa8; font-weight: bold")
-                                    : QStringLiteral("color: white; background: #b02020; font-weight: bold"));
-    isaret->setAlignment(Qt::AlignCenter);
-    isaret->setFixedWidth(18);
-    g->addWidget(isaret, 1, 0);
-    int c = 1;
-    auto ekle = [&](const QString& baslik, QWidget* w, int genislik) {
-        g->addWidget(new QLabel(baslik, a.panel), 0, c);
-        if (genislik > 0)
-            w->setFixedWidth(genislik);
-        g->addWidget(w, 1, c++);
-    };
-    auto sayiAlani = [&](const char* ad, int ondalik) {
-        auto* e = new QLineEdit(a.panel);
-        e->setObjectName(QLatin1String(ad));
-        e->setAlignment(Qt::AlignRight);
-        core::sayiAlani(e, ondalik);
-        return e;
-    };
-    a.kod = new QLineEdit(a.panel);
-    a.kod->setObjectName(stokAlani ? QStringLiteral("stokKodEdit") : QStringLiteral("hizmetKodEdit"));
-    a.isim = new QLineEdit(a.panel);
-    a.isim->setReadOnly(stokAlani);
-    if (stokAlani)
-        a.isim->setFocusPolicy(Qt::NoFocus);
-    ekle(stokAlani ? s("Stok Kodu") : s("Kodu"), a.kod, 110);
-    ekle(stokAlani ? s("Stok Cinsi") : s("Cinsi"), a.isim, 0);
-    if (stokAlani) {
-        a.birimListe = new QComboBox(a.panel);
-        ekle(s("Birim"), a.birimListe, 80);
-    } else {
-        a.birimMetin = new QLineEdit(a.panel);
-        a.birimMetin->setMaxLength(20);
-        ekle(s("Birim"), a.birimMetin, 80);
-    }
-    a.kdv = sayiAlani("kdv", 2);
-    ekle(s("KDV(%)"), a.kdv, 42);
-    for (int i = 0; i < 3; ++i) {
-        a.ki[i] = sayiAlani("ki", 2);
-        ekle(s("Kalem İskonto %1").arg(i + 1).left(0) + s("Ki%1").arg(i + 1), a.ki[i], 42);
-    }
-    a.miktar = sayiAlani("miktar", 3);
-    ekle(s("Miktar"), a.miktar, 70);
-    a.fiyat = sayiAlani("fiyat", 4);
-    ekle(s("Fiyat"), a.fiyat, 85);
-    a.tutar = sayiAlani("tutar", 2);
-    ekle(s("Tutar"), a.tutar, 95);
-    g->setColumnStretch(2, 1);
-    connect(a.miktar, &QLineEdit::textChanged, this, [this] { miktarFiyatDegisti(false); });
-    connect(a.fiyat, &QLineEdit::textChanged, this, [this] { miktarFiyatDegisti(true); });
-    connect(a.tutar, &QLineEdit::textEdited, this, [this] { tutarDegisti(); });
-    ipucuBagla(a.fiyat, s("F2/Stok Kartının Seçili Cariye Hareketleri|F3/Diğer Fiyat Seçenekleri|CTRL+Üst Yön/KDV Oranı "
-                          "Kadar Arttır|CTRL+Alt Yön/KDV Oranı Kadar Azalt|"));
-    if (stokAlani) {
-        connect(a.birimListe, &QComboBox::activated, this, [this] { birimDegisti(); });
-        ipucuBagla(a.tutar, s("Enter/Kaydet|F2/Farklı Depoya Kaydet"));
-    } else {
-        connect(a.isim, &QLineEdit::textEdited, this, [this] {
-            if (giris_.gelirGiderId > 0)
-                return;
-            scm_mesaj2_kritikdur(s("Gelir/Gider/Hizmet kartı seçin"), 1, this);
-            hizmet.isim->clear();
-            hizmet.kod->setFocus();
-        });
-    }
-}
-
-void Tsiparisfrm::kurKalemAlani()
-{
-    kalemAlani = new QWidget(this);
-    kalemAlani->setObjectName(QStringLiteral("kalemAlani"));
-    auto* v = new QVBoxLayout(kalemAlani);
-    v->setContentsMargins(0, 0, 0, 0);
-    kurGirisAlani(stok, true);
-    kurGirisAlani(hizmet, false);
-    v->addWidget(stok.panel);
-    v->addWidget(hizmet.panel);
-    hizmet.panel->hide();
-    govde()->addWidget(kalemAlani);
-    if (grid::GridView* g = kalemGrid()) {
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* tasi = new QAction(s("Kalemi Düzeltme Alanlarına Taşı"), g);
-        auto* sil = new QAction(s("Satırı Sil"), g);
-        connect(tasi, &QAction::triggered, this, [this] { kalemiDuzeltmeyeTasi(); });
-        connect(sil, &QAction::triggered, this, [this] { satiriSil(); });
-        g->addAction(tasi);
-        g->addAction(sil);
-        connect(g, &QAbstractItemView::doubleClicked, this, [this] { kalemiDuzeltmeyeTasi(); });
-        kalemModeli()->setColourRules({{QStringLiteral("KALEMTIP"), QStringLiteral("0"), 0, 0, QColor(0x1f, 0x4f, 0xa8)},
-                                       {QStringLiteral("KALEMTIP"), QStringLiteral("1"), 0, 0, QColor(0xb0, 0x20, 0x20)}});
-    }
-}
-
-void Tsiparisfrm::kurToplamlar()
-{
-    auto* alt = new QHBoxLayout;
-    auto* listeler = new QVBoxLayout;
-    birim2Liste = new QListWidget(this);
-    ambalajListe = new QListWidget(this);
-    for (QListWidget* l : {birim2Liste, ambalajListe}) {
-        l->setFixedSize(150, 70);
-        l->setFocusPolicy(Qt::NoFocus);
-        l->hide();
-        listeler->addWidget(l);
-    }
-    listeler->setAlignment(Qt::AlignTop); // no stretch: the totals row never takes the free height
-    alt->addLayout(listeler);
-    alt->addStretch(1);
-    auto* kutu = new QGroupBox(this);
-    kutu->setObjectName(QStringLiteral("toplamlar"));
-    auto* g = new QGridLayout(kutu);
-    g->setVerticalSpacing(0);
-    g->setHorizontalSpacing(6);
-    int i = 0;
-    for (const char* ad : kToplamlar) {
-        const int sutun = (i / 4) * 2, satir = i % 4;
-        g->addWidget(new QLabel(s(ad), kutu), satir, sutun);
-        auto* l = new QLabel(tutar(0), kutu);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(80);
-        if (QLatin1String(ad) == QLatin1String("Genel Toplam"))
-            l->setStyleSheet(QStringLiteral("font-weight: bold"));
-        g->addWidget(l, satir, sutun + 1);
-        toplamEtiketleri.insert(s(ad), l);
-        ++i;
-    }
-    oranPaneli = new QWidget(kutu);
-    auto* f = new QGridLayout(oranPaneli);
-    f->setContentsMargins(0, 0, 0, 0);
-    f->setVerticalSpacing(0);
-    g->addWidget(oranPaneli, 0, 6, 4, 1);
-    alt->addWidget(kutu);
-    govde()->parentWidget(); // the totals sit under the grid, above the buttons
-    auto* kok = static_cast<QVBoxLayout*>(layout());
-    kok->insertLayout(kok->count() - 1, alt);
-}
-
-void Tsiparisfrm::sutunlariAyarla()
-{
-    auto sutun = [](const char* alan, const char* baslik, int genislik, int ondalik = -1) {
-        grid::ColumnDef d = grid::column(alan, baslik, genislik, ondalik);
-        d.thousands = ondalik >= 2;
-        return d;
-    };
-    grid::ColumnDef ilk = sutun("TEVKIFAT", "", 10); // an empty field: the colour alone tells the kind
-    const bool ambalaj = satirlar_.ambalajliKalemVar();
-    grid::ColumnDef amb = sutun("MIKTARAMBALAJ", "Amb", 50), ambBr = sutun("BIRIMAMBALAJ", "Amb.Br", 60),
-                    ek = sutun("EKTANIMEKACIKLAMA", "Ek Açıklama", 120);
-    amb.visible = ambBr.visible = ambalaj;
-    ek.visible = satirlar_.ekAciklamaVar();
-    setKalemSutunlari({ilk, sutun("KOD", "Kodu", 100), sutun("ISIM", "Cinsi", 230), sutun("BIRIM2", "Birim", 60),
-                       sutun("KDVYUZDE", "KDV(%)", 50), sutun("KI1", "Ki1", 45), sutun("KI2", "Ki2", 45),
-                       sutun("KI3", "Ki3", 45), sutun("MIKTAR2", "Miktar", 70), sutun("FIYAT2", "Fiyat", 85),
-                       sutun("TUTAR", "Tutar", 95, 2), amb, ambBr, ek});
-}
 
 // ---------------------------------------------------------------------------------------------
 // Entry state
 
 void Tsiparisfrm::girisTemizle()
 {
-    const qint64 depo = giris_.depoId;
-    giris_ = KalemGirisi();
-    giris_.depoId = depo;
+    giris_ = OrderLineEntry::bos(giris_);
     temelFiyat_ = 0;
     for (GirisAlani* a : {&stok, &hizmet}) {
         const QSignalBlocker b1(a->miktar), b2(a->fiyat), b3(a->tutar);
@@ -333,33 +138,12 @@ bool Tsiparisfrm::stokBul(bool liste)
 
 void Tsiparisfrm::stokGetir(qint64 stokId)
 {
-    db::Connection& c = yazici_->connection();
-    const db::Dataset kart = c.query(QStringLiteral("SELECT STOKKOD,STOKISIM,KDVYUZDE FROM stoktanim WHERE ID=?"), {stokId});
-    if (kart.isEmpty())
+    KalemGirisi g = giris_;
+    if (!OrderLineEntry(yazici_->connection()).stokKarti(stokId, {cariId_, tur_.alis(), tarihEdit->date()}, g))
         return;
     girisTemizle();
-    giris_.stokId = stokId;
-    giris_.gelirGiderId = 0;
-    giris_.kod = kart.text(QStringLiteral("STOKKOD"));
-    giris_.isim = kart.text(QStringLiteral("STOKISIM"));
-    giris_.birimler = BirimTablosu::yukle(c, stokId);
-    giris_.birim = giris_.birimler.birim;
-    double kdv = -1;
-    double fiyat = 0, i1 = 0, i2 = 0, i3 = 0;
-    try {
-        kdv = core::ver_carikdvyuzde(cariId_, stokId);
-        core::fiyat_bul(cariId_, stokId, tur_.alis(), fiyat, i1, i2, i3, QDateTime(tarihEdit->date(), QTime(0, 0)));
-    } catch (const core::DbError& e) {
-        scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
-    }
-    giris_.kdv = kdv < 0 ? kart.number(QStringLiteral("KDVYUZDE")) : kdv;
-    giris_.ki1 = i1;
-    giris_.ki2 = i2;
-    giris_.ki3 = i3;
-    giris_.fiyat = fiyat;
-    temelFiyat_ = fiyat;
-    giris_.miktar = 0;
-    giris_.tutar = 0;
+    giris_ = g;
+    temelFiyat_ = g.fiyat;
     girisAlaniGoster(false);
     girisiAlanlaraYaz();
 }
@@ -428,37 +212,8 @@ bool Tsiparisfrm::kalemOnayla(bool farkliDepo)
             return false;
         giris_.depoId = depo;
     }
-    if (giris_.stokId > 0) {
-        const db::Dataset kart = yazici_->connection().query(
-            QStringLiteral("SELECT STOKKOD,STOKISIM,AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,EKTANIMSERINO,EKTANIMSONKULLANMA,"
-                           "EKTANIMEKACIKLAMA,EKTANIMRENK,EKTANIMBEDEN,EKTANIMDESEN from stoktanim where ID=?"),
-            {giris_.stokId});
-        if (!kart.isEmpty()) {
-            const bool ekAciklamali = kart.boolean(QStringLiteral("EKTANIMEKACIKLAMA"));
-            if (!ekAciklamali)
-                giris_.ekAciklama.clear();
-            if (kart.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
-                const QString b1 = kart.text(QStringLiteral("AMBALAJBIRIM1")), b2 = kart.text(QStringLiteral("AMBALAJBIRIM2"));
-                int secilen = 0;
-                double sayisi = 0;
-                const int onSecim = !giris_.ambalajBirim.isEmpty() && giris_.ambalajBirim == b2 ? 1 : 0;
-                if (!core::ikincibirimfrm().birimSec(int(giris_.stokId), onSecim, giris_.ambalajSayi,
-                                                     kart.text(QStringLiteral("STOKKOD")), kart.text(QStringLiteral("STOKISIM")),
-                                                     b1, b2, secilen, sayisi)) {
-                    giris_.ambalajBirim.clear();
-                    giris_.ambalajSayi = 0;
-                    return false;
-                }
-                giris_.ambalajBirim = secilen == 1 ? b2 : b1;
-                giris_.ambalajSayi = sayisi;
-            }
-            if (ekAciklamali) {
-                if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), giris_.ekAciklama))
-                    return false;
-                giris_.ekAciklama = scm_ver_metinsecim_sonuc();
-            }
-        }
-    }
+    if (!OrderLineEntry(yazici_->connection()).kartEkleri(giris_))
+        return false;
     const KalemGirisi g = girisOku(false);
     kalemModeli()->setDataset(nullptr);
     const int satir = satirlar_.stokKalemiEkle(g, barkodModu_);
@@ -467,12 +222,18 @@ bool Tsiparisfrm::kalemOnayla(bool farkliDepo)
         stok.kod->setFocus();
         return false;
     }
+    kalemEklendi(satir);
+    return true;
+}
+
+// A committed line: the totals, the grid on it, an empty stock entry.
+void Tsiparisfrm::kalemEklendi(int satir)
+{
     toplamHesapla();
     kalemGrid()->setCurrentSourceRow(satir);
     girisTemizle();
     girisAlaniGoster(false);
     stok.kod->setFocus();
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -489,18 +250,15 @@ bool Tsiparisfrm::hizmetSec()
 
 void Tsiparisfrm::hizmetAta(qint64 kartId)
 {
-    const db::Dataset d = yazici_->connection().query(
-        QStringLiteral("SELECT KARTKODU,KARTISMI,KDVORAN FROM gelirgidertanim WHERE ID=?"), {kartId});
-    if (d.isEmpty())
+    KalemGirisi g = giris_;
+    if (!OrderLineEntry(yazici_->connection()).hizmetKarti(kartId, g))
         return;
-    giris_.stokId = 0;
-    giris_.depoId = 0;
-    giris_.gelirGiderId = kartId;
+    giris_ = g;
     girisAlaniGoster(true);
-    hizmet.kod->setText(d.text(QStringLiteral("KARTKODU")));
-    hizmet.isim->setText(d.text(QStringLiteral("KARTISMI")));
-    yaz(hizmet.kdv, d.number(QStringLiteral("KDVORAN")));
-    yaz(hizmet.miktar, 1);
+    hizmet.kod->setText(g.kod);
+    hizmet.isim->setText(g.isim);
+    yaz(hizmet.kdv, g.kdv);
+    yaz(hizmet.miktar, g.miktar);
     hizmet.isim->setFocus();
 }
 
@@ -514,11 +272,7 @@ bool Tsiparisfrm::hizmetKalemiOnayla()
         (g.gelirGiderId <= 0 && g.stokId <= 0 ? hizmet.kod : hizmet.fiyat)->setFocus();
         return false;
     }
-    toplamHesapla();
-    kalemGrid()->setCurrentSourceRow(satir);
-    girisTemizle();
-    girisAlaniGoster(false);
-    stok.kod->setFocus();
+    kalemEklendi(satir);
     return true;
 }
 
@@ -564,12 +318,7 @@ void Tsiparisfrm::barkodOku(const QString& metin)
         return;
     }
     stokGetir(id);
-    const db::Dataset kart = yazici_->connection().query(
-        QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2 FROM stoktanim WHERE ID=?"), {id});
-    if (!kart.isEmpty() && kart.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
-        giris_.ambalajBirim = kart.text(slot == 1 ? QStringLiteral("AMBALAJBIRIM1") : QStringLiteral("AMBALAJBIRIM2"));
-        giris_.ambalajSayi = 1;
-    }
+    OrderLineEntry(yazici_->connection()).barkodAmbalaji(id, slot, giris_);
     yaz(stok.miktar, miktar);
     KalemGirisi g = girisOku(false);
     kalemModeli()->setDataset(nullptr);
@@ -606,7 +355,7 @@ bool Tsiparisfrm::kalemiDuzeltmeyeTasi()
     if (stoklu)
         g.birimler = BirimTablosu::yukle(yazici_->connection(), g.stokId);
     giris_ = g;
-    temelFiyat_ = g.birimler.temeleCevir(g.birim, 1, g.fiyat, temelFiyat_, temelFiyat_) ? temelFiyat_ : g.fiyat;
+    temelFiyat_ = OrderLineEntry::temelFiyat(g);
     girisAlaniGoster(!stoklu);
     girisiAlanlaraYaz();
     toplamHesapla();
@@ -627,26 +376,7 @@ bool Tsiparisfrm::satiriSil()
 
 void Tsiparisfrm::depoKalemleriGoster()
 {
-    db::Connection& c = yazici_->connection();
-    auto depo = [&c](qint64 id) {
-        const db::Dataset d = c.query(QStringLiteral("SELECT DEPOKOD,DEPOISIM from depotanim where ID=?"), {id});
-        return d.isEmpty() ? QStringList{QString(), QString()} : QStringList{d.text(QStringLiteral("DEPOKOD")), d.text(QStringLiteral("DEPOISIM"))};
-    };
-    QStringList satirlar;
-    const db::Dataset& rx = satirlar_.rx();
-    auto v = [&rx](int r, const char* a) { return rx.valueAt(r, rx.fieldIndex(QLatin1String(a))); };
-    for (int r = 0; r < rx.recordCount(); ++r) {
-        const qint64 kendi = db::Dataset::toInteger(v(r, "DEPOID"));
-        const QStringList d = depo(kendi != 0 && kendi != depoId_ ? kendi : depoId_);
-        QString satir;
-        for (const char* a : {"KOD", "ISIM", "BIRIM"})
-            satir += db::Dataset::toText(v(r, a)) + u'|';
-        for (const char* a : {"KI1", "KI2", "KI3", "MIKTAR", "FIYAT", "TUTAR"})
-            satir += QString::number(db::Dataset::toNumber(v(r, a)), 'g', 15) + u'|';
-        satir += d.value(0) + u'|' + d.value(1) + u'|';
-        satirlar << satir;
-    }
-    sec_evrakicerigi(satirlar);
+    sec_evrakicerigi(OrderLineEntry(yazici_->connection()).depoKalemleri(satirlar_.rx(), depoId_));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -697,124 +427,6 @@ void Tsiparisfrm::oranlariGoster()
             g->addWidget(d, r, c++);
         }
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keys
-
-bool Tsiparisfrm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (w && (girisTusu(w, k) || baslikTusu(w, k)))
-            return true;
-    }
-    return DocumentWindow::eventFilter(watched, event);
-}
-
-bool Tsiparisfrm::baslikTusu(QWidget* w, QKeyEvent* k)
-{
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-    const bool acik = !kalemAlani->isHidden();
-    if (m == Qt::ControlModifier && k->key() == Qt::Key_D && acik)
-        return depoSec(), true;
-    // The keys the captions name: Ctrl+F6 the invoice, Ctrl+F5 the waybill.
-    if (m == Qt::ControlModifier && acik && k->key() == Qt::Key_P)
-        return yazdir(), true;
-    if (m == Qt::ControlModifier && acik && (k->key() == Qt::Key_F6 || k->key() == Qt::Key_F5))
-        return donustur(k->key() == Qt::Key_F6), true;
-    if (m != Qt::NoModifier)
-        return false;
-    if (acik && k->key() == Qt::Key_F9)
-        return barkodModuDegistir(), true;
-    if (acik && k->key() == Qt::Key_F11)
-        return genislet(), true;
-    if (w == a1) {
-        if (enter)
-            return cariSec(false), true;
-        if (k->key() == Qt::Key_F2)
-            return cariSec(true), true;
-        if (k->key() == Qt::Key_F7)
-            return yeniCariKarti(), true;
-        if (k->key() == Qt::Key_F3)
-            return siparisBul(), true;
-        if (k->key() == Qt::Key_Escape)
-            return close(), true;
-    }
-    if (w == faturaAdresEdit && k->key() == Qt::Key_F2)
-        return faturaAdresiSec(), true;
-    if (w == depoKodEdit && (enter || k->key() == Qt::Key_F2)) {
-        depoSec();
-        ozelKodCombo->setFocus();
-        return true;
-    }
-    return false;
-}
-
-bool Tsiparisfrm::girisTusu(QWidget* w, QKeyEvent* k)
-{
-    GirisAlani* a = stok.panel->isAncestorOf(w) ? &stok : hizmet.panel->isAncestorOf(w) ? &hizmet : nullptr;
-    const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-    if (!a) {
-        if (w != kalemGrid() || m != Qt::NoModifier)
-            return false;
-        if (k->key() == Qt::Key_Backspace)
-            return kalemiDuzeltmeyeTasi(), true;
-        if (k->key() == Qt::Key_Delete)
-            return satiriSil(), true;
-        if (k->key() == Qt::Key_Up && kalemGrid()->currentIndex().row() <= 0) {
-            (hizmetAlani_ ? hizmet.kod : stok.kod)->setFocus();
-            return true;
-        }
-        return false;
-    }
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const bool stokta = a == &stok;
-    if (m == Qt::ControlModifier && w == a->fiyat && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down))
-        return fiyatKdv(k->key() == Qt::Key_Up), true;
-    if (m != Qt::NoModifier)
-        return false;
-    const QList<QWidget*> sira = a->sira();
-    const int yer = int(sira.indexOf(w));
-    if (w == a->kod) {
-        switch (k->key()) {
-        case Qt::Key_F6: alanDegistir(); return true;
-        case Qt::Key_F2: stokta ? stokBul(true) : hizmetSec(); return true;
-        case Qt::Key_Down: kalemGrid()->setFocus(); return true;
-        case Qt::Key_Escape: iskonto2Edit->setFocus(); return true;
-        default: break;
-        }
-        if (enter) {
-            if (stokta && barkodModu_ && !a->kod->text().trimmed().isEmpty())
-                barkodOku(a->kod->text());
-            else if (stokta)
-                stokBul(false);
-            else if (giris_.gelirGiderId > 0)
-                a->isim->setFocus();
-            else
-                scm_mesaj2_kritikdur(s("Gelir/Gider/Hizmet Kartı seçili değil"), 1, this);
-            return true;
-        }
-        return false;
-    }
-    if (w == a->fiyat && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3))
-        return fiyatSec(k->key() == Qt::Key_F3), true;
-    if (stokta && w == a->miktar && k->key() == Qt::Key_F2) {
-        if (giris_.stokId > 0)
-            sec_stokdepodagilimi(giris_.stokId);
-        return true;
-    }
-    if (w == a->tutar && (enter || (stokta && k->key() == Qt::Key_F2))) {
-        stokta ? kalemOnayla(k->key() == Qt::Key_F2) : hizmetKalemiOnayla();
-        return true;
-    }
-    if (yer > 0 && (enter || k->key() == Qt::Key_Escape)) {
-        core::alanaGir(sira.value(enter ? yer + 1 : yer - 1));
-        return true;
-    }
-    return false;
 }
 
 } // namespace orders

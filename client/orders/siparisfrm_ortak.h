@@ -1,5 +1,5 @@
 // What the order window's source files share: the texts' decoding, Turkish number texts, the
-// openers and the firm connection of the current context.
+// captions of the totals, the openers and the firm connection of the current context.
 #pragma once
 
 #include "client_context.h"
@@ -19,6 +19,11 @@ inline void yaz(QLineEdit* e, double v) { core::sayiAlaniYaz(e, v); }
 inline QString tutar(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', 2); }
 // The shortest decimal text of a number.
 inline QString kisa(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', QLocale::FloatingPointShortest); }
+
+// The totals' captions in their order (four a column); toplamHesapla fills them in this order.
+inline constexpr const char* kToplamlar[] = {"Mal Toplamı", "Kalem İskonto 1", "Kalem İskonto 2", "Kalem İskonto 3",
+                                             "Kalem İsk. Top.", "İskonto 1", "İskonto 2", "İsk. Toplamı",
+                                             "Matrah", "KDV Toplam", "Genel Toplam"};
 
 inline core::OpenerTable& openers() { return core::ClientContext::current()->openers; }
 

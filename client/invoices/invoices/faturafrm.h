@@ -368,6 +368,8 @@ private:
     void kodCoz();
     bool editorTusu(QObject* alan, QKeyEvent* e);
     bool gelirGiderTusu(QKeyEvent* e);
+    void kartiAlanaAl(qint64 id, int alan);
+    void kalemAlaniDegistir(bool gelirGider);
     void kdvTutarindanOran(bool gelirGider);
     void tutarHesapla(bool gelirGider);
     void fiyatHesapla(bool gelirGider); // a typed amount sets the price

@@ -54,14 +54,40 @@ const QString kEFatura = s("bilgi:Dikkat! Cari Hesap E-Fatura Kullanıyor Olarak
 struct Ortam {
     ornek::Firma f;
     db::Connection& c;
+    bool ado = false;
     Ortam(db::Connection& baglanti, const QString& metin) : f(baglanti, metin), c(f.baglanti())
     {
         faturaornek::pencereHazirla(f);
         f.c.set(s("CARITANIM"), s("111111"));
         DialogSeam::instance().clear();
     }
+    ~Ortam()
+    {
+        if (ado)
+            scm_ayar_adoconn(nullptr);
+    }
+    // The pickers' connection, given back when the test ends (also on a failed check).
+    void adoBagla()
+    {
+        scm_ayar_adoconn(&c);
+        ado = true;
+    }
     Tfaturafrm* pencere() { return new Tfaturafrm(c); }
+    // A new document of kind `tip` for account `ch` on 1 March 2026; `goster`: shown as well.
+    std::unique_ptr<Tfaturafrm> yeni(const QString& tip, qint64 ch, bool goster = false)
+    {
+        std::unique_ptr<Tfaturafrm> w(pencere());
+        w->cariYeniEvrakAc(tip, false, ch, QDate(2026, 3, 1));
+        if (goster)
+            w->goster();
+        return w;
+    }
 };
+
+// The database of the run's engine with the firm `o` on it.
+#define FATURA_ORTAMI(o)                                                                                               \
+    VELT_OPEN_FIRM_DATABASE(tdb);                                                                                      \
+    Ortam o(tdb->connection(), tdb->connectionText())
 
 void satirEkle(Tfaturafrm* w, qint64 stok, double miktar, double fiyat)
 {
@@ -81,8 +107,7 @@ private slots:
     void suggestedNumbers()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         Belge b;
         b.cari = cari(o.c, s("MUSTERI"));
         belge(o.c, b);
@@ -119,8 +144,7 @@ private slots:
     void layoutPerKind()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"));
         o.c.exec(s("UPDATE depotanim SET AKTIF=0")); // the seeded warehouse
         const qint64 a = depo(o.c, s("MERKEZ"));
@@ -166,8 +190,7 @@ private slots:
     void bottomDiscountHidden()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("TEDARIKCI"));
         std::unique_ptr<Tfaturafrm> w(o.pencere());
         w->show();
@@ -199,8 +222,7 @@ private slots:
     void incomeAreaDiscountsSideBySide()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         std::unique_ptr<Tfaturafrm> w(o.pencere());
         w->show();
         w->cariYeniEvrakAc(s("F5"), false, cari(o.c, s("MUSTERI")), QDate(2026, 3, 1));
@@ -215,8 +237,7 @@ private slots:
     void storedInvoice()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 a = depo(o.c, s("A")), b = depo(o.c, s("B"));
         const qint64 st = stok(o.c, s("ÇAY"));
         Belge bl;
@@ -265,11 +286,9 @@ private slots:
     void kindSwitch()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"));
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch);
         w->f1->setText(s("A-17"));
         satirEkle(w.get(), 1, 2, 10);
         QVERIFY(w->degisiklikVar());
@@ -310,8 +329,7 @@ private slots:
     void fromOrderLines()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"), {{s("ISKONTO1"), 10}});
         const qint64 a = depo(o.c, s("A"));
         depo(o.c, s("B"));
@@ -375,12 +393,10 @@ private slots:
             {"e-invoice on F1", "F1", {{s("EFATURA_KULLANIYOR"), 1}}, false, 0, {}, "Hayır", "0,00"},
         };
         for (const Durum& d : durumlar) {
-            VELT_OPEN_FIRM_DATABASE(tdb);
-            Ortam o(tdb->connection(), tdb->connectionText());
+            FATURA_ORTAMI(o);
             const qint64 ilk = cari(o.c, s("ILK"));
             const qint64 yeni = cari(o.c, s("YENI"), d.kart);
-            std::unique_ptr<Tfaturafrm> w(o.pencere());
-            w->cariYeniEvrakAc(QLatin1String(d.tip), false, ilk, QDate(2026, 3, 1));
+            std::unique_ptr<Tfaturafrm> w = o.yeni(QLatin1String(d.tip), ilk);
             if (d.satirli)
                 satirEkle(w.get(), 1, 1, 10);
             DialogSeam::instance().clear();
@@ -399,15 +415,13 @@ private slots:
     void accountInformation()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("BILGI"), {{s("MUAFIYET"), 30},         {s("KREDILIMIT"), 12500.5},
                                                   {s("RISKLIMIT"), 1000},        {s("CHTEL1"), s("0212 555 12 12")},
                                                   {s("OZELKOD2"), s("Marmara")}, {s("VERGIDAIRESI"), s("Kadıköy")},
                                                   {s("CHADRESFATURA"), s("Moda Cad. 5")}});
         hareket(o.c, ch, 1250.75);
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch);
         QCOMPARE(w->c3->date(), QDate(2026, 3, 31));
         QCOMPARE(w->bilgi(s("Kredi Limiti"))->text(), s("12.500,50"));
         QCOMPARE(w->bilgi(s("Risk Limiti"))->text(), s("1.000,00"));
@@ -434,8 +448,7 @@ private slots:
     void openersAndRefresh()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"));
         Belge b;
         b.cari = ch;
@@ -470,9 +483,8 @@ private slots:
     void accountFieldKeys()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
-        scm_ayar_adoconn(&o.c);
+        FATURA_ORTAMI(o);
+        o.adoBagla();
         const qint64 ch = cari(o.c, s("MUSTERI"));
         QList<int> kartTurleri;
         const qint64 yeniKart = cari(o.c, s("YENİ KART"));
@@ -518,7 +530,6 @@ private slots:
         QCOMPARE(w->evrakTipi, s("F4"));
         QCOMPARE(w->faturaId, iade);
         QCOMPARE(w->windowTitle(), s("MUSTERI Ticaret [Satış İade Faturası]"));
-        scm_ayar_adoconn(nullptr);
     }
 
     // Line entry in the window as a clerk types it: the code, the unit, "12,5" at "1.234,50", Enter
@@ -526,14 +537,11 @@ private slots:
     void lineEntry()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"));
         const qint64 st = stok(o.c, s("ÇAY-1KG"));
         o.c.exec(s("UPDATE stoktanim SET KDVYUZDE=20, BIRIM2KULLANILIYOR=1, BIRIM2='KOLİ', BIRIM2CARPAN=12 WHERE ID=?"), {st});
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->r1->setFocus();
         QTest::keyClicks(w->r1, s("ÇAY-1KG"));
@@ -633,15 +641,12 @@ private slots:
     void incomeExpenseEntry()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
-        scm_ayar_adoconn(&o.c);
+        FATURA_ORTAMI(o);
+        o.adoBagla();
         const qint64 ch = cari(o.c, s("MUSTERI"));
         const qint64 gg = ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
                                                         {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->r1->setFocus();
         QTest::keyClick(w->r1, Qt::Key_F6);
@@ -676,7 +681,6 @@ private slots:
         QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble(), 10.0);
         QVERIFY(w->stokalan->isHidden() == false); // back to the kind's area: a sales invoice starts on stock
         QCOMPARE(QApplication::focusWidget(), w->r1);
-        scm_ayar_adoconn(nullptr);
     }
 
     // The commit reads the card again: its extra note asked for, its package units from the
@@ -685,17 +689,14 @@ private slots:
     void commitExtras()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
-        scm_ayar_adoconn(&o.c);
+        FATURA_ORTAMI(o);
+        o.adoBagla();
         o.c.exec(s("UPDATE depotanim SET AKTIF=0")); // the seeded warehouse
         const qint64 b = depo(o.c, s("B"));
         const qint64 ch = cari(o.c, s("MUSTERI"));
         const qint64 st = stok(o.c, s("ÇAY-1KG"));
         o.c.exec(s("UPDATE stoktanim SET EKTANIMEKACIKLAMA=1 WHERE ID=?"), {st});
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const db::Dataset& rx = w->store().rx();
         const auto doldur = [&] {
@@ -758,7 +759,6 @@ private slots:
         QTest::keyClick(w->g10, Qt::Key_Return);
         QCOMPARE(rx.recordCount(), 3);
         QCOMPARE(rx.valueAt(2, rx.fieldIndex(s("KALEMOZELKOD"))).toString(), s("BÖLGE A")); // the picker upper-cases
-        scm_ayar_adoconn(nullptr);
     }
 
     // The price keys: F2 the earlier prices, F3 the list of the three sources; a picked price goes
@@ -767,14 +767,11 @@ private slots:
     void priceKeys()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
-        scm_ayar_adoconn(&o.c);
+        FATURA_ORTAMI(o);
+        o.adoBagla();
         const qint64 ch = cari(o.c, s("TEDARIKCI"));
         const qint64 st = stok(o.c, s("ÇAY-1KG"));
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F3"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F3"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(w->stokKartiniYukle(st));
         w->r8->setText(s("2"));
@@ -818,7 +815,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->rdep);
         QTest::keyClick(w->rdep, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), w->r3);
-        scm_ayar_adoconn(nullptr);
     }
 
     // Shift+F2 (exactly Shift): a package of three cards at quantity 2 gives three lines of 2 x
@@ -826,9 +822,8 @@ private slots:
     void packageEntry()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
-        scm_ayar_adoconn(&o.c);
+        FATURA_ORTAMI(o);
+        o.adoBagla();
         const qint64 ch = cari(o.c, s("MUSTERI"));
         const qint64 paket = ekle(o.c, "stokpaket", {{s("KOD"), s("KAHVALTI")}, {s("ISIM"), s("Kahvaltı")}, {s("AKTIF"), 1}});
         const double icerik[] = {1, 2.5, 4};
@@ -839,9 +834,7 @@ private slots:
             ekle(o.c, "stokpaketdetay", {{s("STOKPAKETID"), paket}, {s("STOKID"), st}, {s("MIKTAR"), icerik[i]}});
             kartlar << st;
         }
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const db::Dataset& rx = w->store().rx();
         w->r1->setFocus();
@@ -863,7 +856,6 @@ private slots:
         }
         QCOMPARE(w->r1->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w->r1);
-        scm_ayar_adoconn(nullptr);
     }
 
     // A line with a package quantity switches editor and grid to the package layout; a line with
@@ -871,13 +863,10 @@ private slots:
     void packageLayout()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"));
         const qint64 st = stok(o.c, s("ÇAY-1KG"));
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const auto sutunGorunur = [&](int i) { return !w->DBGrid2->isColumnHidden(i); };
         QVERIFY(!w->paketDuzeni());
@@ -908,8 +897,7 @@ private slots:
     void codeFieldLookups()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         int ses = 0;
         o.f.c.context->hataSesi = [&ses] { ++ses; };
         const qint64 ch = cari(o.c, s("MUSTERI"));
@@ -918,9 +906,7 @@ private slots:
                    "BARKOD1MIKTAR=2, BARKOD1TERAZIVAR=0, BARKOD2='8690012', BARKOD2MIKTAR=1, BARKOD2BIRIMID=1, "
                    "BARKOD2TERAZIVAR=0 WHERE ID=?"),
                  {st});
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->r1->setFocus();
         QTest::keyClick(w->r1, Qt::Key_Control, Qt::ControlModifier);
@@ -967,12 +953,9 @@ private slots:
     void editorFieldOrder()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 ch = cari(o.c, s("MUSTERI"));
-        std::unique_ptr<Tfaturafrm> w(o.pencere());
-        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
-        w->goster();
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         struct Adim {
             int alan; // 0 stock, 1 income/expense, 2 deposit
@@ -1004,8 +987,7 @@ private slots:
     void screenshots()
     {
         using namespace faturaornek;
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Ortam o(tdb->connection(), tdb->connectionText());
+        FATURA_ORTAMI(o);
         const qint64 a = depo(o.c, s("MERKEZ"));
         const qint64 st = stok(o.c, s("ÇAY-1KG"));
         const qint64 ch = cari(o.c, s("120.01.005"), {{s("CHUNVAN"), s("Karadeniz Çay Gıda Ltd. Şti.")},
@@ -1029,11 +1011,9 @@ private slots:
         std::unique_ptr<Tfaturafrm> fatura(o.pencere());
         QVERIFY(fatura->evrakAc(id, false, 0));
         QVERIFY(pencere::ekranGoruntusu(*fatura, "faturafrm_fatura"));
-        std::unique_ptr<Tfaturafrm> irsaliye(o.pencere());
-        irsaliye->cariYeniEvrakAc(s("I1"), false, ch, QDate(2026, 3, 1));
+        std::unique_ptr<Tfaturafrm> irsaliye = o.yeni(s("I1"), ch);
         QVERIFY(pencere::ekranGoruntusu(*irsaliye, "faturafrm_irsaliye"));
-        std::unique_ptr<Tfaturafrm> fis(o.pencere());
-        fis->cariYeniEvrakAc(s("FB"), false, ch, QDate(2026, 3, 1));
+        std::unique_ptr<Tfaturafrm> fis = o.yeni(s("FB"), ch);
         QVERIFY(pencere::ekranGoruntusu(*fis, "faturafrm_fis"));
         std::unique_ptr<Tfaturafrm> bos(o.pencere());
         bos->yeniEvrakAc(s("F2"), false, QDate(2026, 3, 1));

@@ -9,6 +9,8 @@
 #include "field_binding.h"
 
 #include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +82,17 @@ public:
     static QStringList alanlar();
     static QList<core::KartAlani> kartAlanlari();
 
+    // Field values of a line by field name, as the row writers take them.
+    using Deger = QPair<const char*, QVariant>;
+    using Degerler = QList<Deger>;
+    // (field, stored column) pairs of a line read from sipariskalem.
+    using Eslesme = std::initializer_list<std::pair<const char*, const char*>>;
+    // The values into the current row of `rx`.
+    static void satiraYaz(db::Dataset& rx, const Degerler& degerler);
+    // The stored columns of `kayit`'s current row into the current row of `rx`, each read as its
+    // field's type (whole number, text, else decimal).
+    static void kolonlariYaz(db::Dataset& rx, const db::Dataset& kayit, const Eslesme& eslesme);
+
     explicit OrderLines(db::Dataset& rx) : rx_(rx) {}
     db::Dataset& rx() { return rx_; }
     const db::Dataset& rx() const { return rx_; }
@@ -115,6 +128,8 @@ public:
 
 private:
     int bul(const KalemGirisi& g, bool tam) const;
+    int satirEkle(const Degerler& degerler);
+    static Degerler girisDegerleri(const KalemGirisi& g);
     db::Dataset& rx_;
 };
 

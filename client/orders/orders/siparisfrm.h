@@ -3,8 +3,8 @@
 // days, shipping warehouse, special codes, discounts, approval state), navigation by kind, the
 // two entry areas "S" (stock, priced by the price lookup, with units, packages, barcodes) and
 // "H" (income, expense and service cards), the line grid and the totals. The line rules sit in
-// OrderLines and the document in OrderWriter; the window binds widgets to them and answers
-// through the common dialogs.
+// OrderLines, the entry from a card in OrderLineEntry and the document in OrderWriter; the
+// window binds widgets to them and answers through the common dialogs.
 #pragma once
 
 #include "document_window.h"
@@ -215,6 +215,7 @@ private:
     void depoGoster();
     void girisiAlanlaraYaz();
     KalemGirisi girisOku(bool hizmetAlani) const;
+    void kalemEklendi(int satir);
     bool kaydedilmemisOnayi();
     void yenile();
 
