@@ -16,7 +16,7 @@
 #include "u_genel_fiyat.h"
 #include "form_openers.h"
 #include "formlar.h"
-#include "ikincibirimfrm.h"
+#include "stok_kalem_ekleri.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_depo.h"
 #include "u_sec_fiyat.h"
@@ -395,44 +395,21 @@ bool Tfaturafrm::stokKalemiKaydet(bool farkliDepo)
     }
     if (kalemAlani_ != 2 && editor_.stokId > 0) {
         // The card again: its extra definitions, its package units, its extra note.
-        db::Dataset d;
-        store_->connection().query(s("SELECT STOKKOD,STOKISIM,AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,EKTANIMSERINO,"
-                                     "EKTANIMSONKULLANMA,EKTANIMEKACIKLAMA,EKTANIMRENK,EKTANIMBEDEN,EKTANIMDESEN "
-                                     "FROM stoktanim WHERE ID=?"),
-                                   d, {editor_.stokId});
-        if (!d.isEmpty()) {
-            const auto var = [&](const char* k) { return d.boolean(QLatin1String(k)); };
-            if (!var("EKTANIMSERINO"))
+        const core::StokKartEkleri kart = core::stokKartEkleri(store_->connection(), editor_.stokId);
+        if (kart.bulundu) {
+            if (!kart.seriNo)
                 editor_.seriNo.clear();
-            if (!var("EKTANIMSONKULLANMA"))
+            if (!kart.sonKullanma)
                 editor_.sonKullanma = {};
-            if (!var("EKTANIMEKACIKLAMA"))
-                editor_.ekAciklama.clear();
-            if (!var("EKTANIMRENK"))
+            if (!kart.renk)
                 editor_.renk.clear();
-            if (!var("EKTANIMBEDEN"))
+            if (!kart.beden)
                 editor_.beden.clear();
-            if (!var("EKTANIMDESEN"))
+            if (!kart.desen)
                 editor_.desen.clear();
-            if (var("AMBALAJLIBIRIM")) {
-                const QString b1 = d.text(s("AMBALAJBIRIM1")), b2 = d.text(s("AMBALAJBIRIM2"));
-                int secilen = 0;
-                double sayi = 0;
-                const int onSecim = !editor_.ambalajBirim.isEmpty() && editor_.ambalajBirim == b2 ? 1 : 0;
-                if (!core::ikincibirimfrm().birimSec(int(editor_.stokId), onSecim, editor_.ambalajMiktar,
-                                                      editor_.stokKod, editor_.stokIsim, b1, b2, secilen, sayi)) {
-                    editor_.ambalajBirim.clear();
-                    editor_.ambalajMiktar = 0;
-                    return false;
-                }
-                editor_.ambalajBirim = secilen == 1 ? b2 : b1;
-                editor_.ambalajMiktar = sayi;
-            }
-            if (var("EKTANIMEKACIKLAMA")) {
-                if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), editor_.ekAciklama))
-                    return false;
-                editor_.ekAciklama = scm_ver_metinsecim_sonuc();
-            }
+            if (!core::kalemEkleriniSor(kart, editor_.stokId, editor_.stokKod, editor_.stokIsim, editor_.ambalajBirim,
+                                        editor_.ambalajMiktar, editor_.ekAciklama))
+                return false;
         }
     }
     editor_.kalemDepo = depo;

@@ -5,7 +5,7 @@
 #include "bind_scm.h"
 #include "db_error.h"
 #include "formlar.h"
-#include "ikincibirimfrm.h"
+#include "stok_kalem_ekleri.h"
 #include "u_genel_fiyat.h"
 
 #include "db/connection.h"
@@ -86,35 +86,9 @@ bool OrderLineEntry::kartEkleri(KalemGirisi& g) const
 {
     if (g.stokId <= 0)
         return true;
-    const db::Dataset kart = c_.query(
-        s("SELECT STOKKOD,STOKISIM,AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2,EKTANIMSERINO,EKTANIMSONKULLANMA,"
-          "EKTANIMEKACIKLAMA,EKTANIMRENK,EKTANIMBEDEN,EKTANIMDESEN from stoktanim where ID=?"),
-        {g.stokId});
-    if (kart.isEmpty())
-        return true;
-    const bool ekAciklamali = kart.boolean(s("EKTANIMEKACIKLAMA"));
-    if (!ekAciklamali)
-        g.ekAciklama.clear();
-    if (kart.boolean(s("AMBALAJLIBIRIM"))) {
-        const QString b1 = kart.text(s("AMBALAJBIRIM1")), b2 = kart.text(s("AMBALAJBIRIM2"));
-        int secilen = 0;
-        double sayisi = 0;
-        const int onSecim = !g.ambalajBirim.isEmpty() && g.ambalajBirim == b2 ? 1 : 0;
-        if (!core::ikincibirimfrm().birimSec(int(g.stokId), onSecim, g.ambalajSayi, kart.text(s("STOKKOD")),
-                                             kart.text(s("STOKISIM")), b1, b2, secilen, sayisi)) {
-            g.ambalajBirim.clear();
-            g.ambalajSayi = 0;
-            return false;
-        }
-        g.ambalajBirim = secilen == 1 ? b2 : b1;
-        g.ambalajSayi = sayisi;
-    }
-    if (ekAciklamali) {
-        if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), g.ekAciklama))
-            return false;
-        g.ekAciklama = scm_ver_metinsecim_sonuc();
-    }
-    return true;
+    const core::StokKartEkleri kart = core::stokKartEkleri(c_, g.stokId);
+    return !kart.bulundu ||
+           core::kalemEkleriniSor(kart, g.stokId, kart.kod, kart.isim, g.ambalajBirim, g.ambalajSayi, g.ekAciklama);
 }
 
 QStringList OrderLineEntry::depoKalemleri(const db::Dataset& rx, qint64 evrakDepoId) const

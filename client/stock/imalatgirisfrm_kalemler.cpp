@@ -14,7 +14,7 @@
 #include "client_context.h"
 #include "field_binding.h"
 #include "formlar.h"
-#include "ikincibirimfrm.h"
+#include "stok_kalem_ekleri.h"
 #include "u_genel_barkod.h"
 #include "u_sec_stok.h"
 #include "u_yetki.h"
@@ -76,17 +76,9 @@ void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)
 void Timalatgirisfrm::tutarEnter(int taraf)
 {
     Bolum& b = bolumler_[taraf];
-    const db::Dataset k = connection_.query(
-        QStringLiteral("SELECT AMBALAJLIBIRIM,AMBALAJBIRIM1,AMBALAJBIRIM2 FROM stoktanim WHERE ID=?"), {b.stokId});
-    if (b.stokId > 0 && k.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
-        const QString b1 = k.text(QStringLiteral("AMBALAJBIRIM1")), b2 = k.text(QStringLiteral("AMBALAJBIRIM2"));
-        int secilen = 0;
-        double sayi = 0;
-        const bool onay = core::ikincibirimfrm().birimSec(int(b.stokId), b.ambalajBirimi == b2 && !b2.isEmpty() ? 1 : 0,
-                                                          b.ambalajSayisi, b.stokKodu, b.stokAdi, b1, b2, secilen, sayi);
-        b.ambalajBirimi = onay ? (secilen == 1 ? b2 : b1) : QString();
-        b.ambalajSayisi = onay ? sayi : 0;
-    }
+    // A cancelled package question clears the package; the line is added either way.
+    core::ambalajiSor(core::stokKartEkleri(connection_, b.stokId), b.stokId, b.stokKodu, b.stokAdi, b.ambalajBirimi,
+                      b.ambalajSayisi);
     kalemEkle(taraf);
 }
 
