@@ -3,7 +3,6 @@
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
-#include "finance/alt_cubuk.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_layout.h"
 #include "finance/transaction_loader.h"
@@ -32,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +38,7 @@ namespace finance {
 namespace {
 
 constexpr int kKartYuksekligi = 28;
+constexpr int kIslemLogTuru = 152;
 
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
 
@@ -62,34 +61,24 @@ QLabel* etiket(QWidget* w, const QString& metin, int genislik = 110)
     return l;
 }
 
-QLineEdit* kutu(QWidget* w, const QString& ad, int genislik, bool saltOkunur = false)
+QLineEdit* kutu(QWidget* w, const QString& ad, int genislik)
 {
-    auto* e = new QLineEdit(w);
-    e->setObjectName(ad);
-    if (genislik > 0)
-        e->setFixedWidth(genislik);
-    e->setReadOnly(saltOkunur);
-    if (saltOkunur)
-        e->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* e = alanKutusu(w, ad, genislik, false);
     w->layout()->addWidget(e);
     return e;
 }
 
 } // namespace
 
-Tcariislemfrm::Tcariislemfrm(QWidget* parent) : QDialog(parent)
+// A pending lock of a loaded transaction already closes its terminal.
+Tcariislemfrm::Tcariislemfrm(QWidget* parent) : EntryWindow(kIslemLogTuru, true, parent)
 {
     setObjectName(QStringLiteral("cariislemfrm"));
     setWindowTitle(QStringLiteral("Cari İşlem"));
-    setModal(true);
     kur();
 }
 
-Tcariislemfrm::~Tcariislemfrm()
-{
-    core::kisayol_gizle(kisayol_);
-    qDeleteAll(kartSirasi_);
-}
+Tcariislemfrm::~Tcariislemfrm() { qDeleteAll(kartSirasi_); }
 
 void Tcariislemfrm::kur()
 {
@@ -101,12 +90,7 @@ void Tcariislemfrm::kur()
     genelpanel_->setFixedHeight(64);
     auto* g = new QVBoxLayout(genelpanel_);
     g->setContentsMargins(6, 4, 6, 4);
-    htip_ = new QLabel(genelpanel_);
-    htip_->setObjectName(QStringLiteral("htip"));
-    QFont f = htip_->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    htip_->setFont(f);
+    htip_ = baslikEtiketi({}, genelpanel_);
     g->addWidget(htip_);
     auto* baslik = satir(genelpanel_, QStringLiteral("tarihsatiri"), 28);
     etiket(baslik, QStringLiteral("Tarih"), 40);
@@ -118,11 +102,7 @@ void Tcariislemfrm::kur()
     e1_ = kutu(baslik, QStringLiteral("e1"), 140);
     e1_->setMaxLength(100);
     static_cast<QHBoxLayout*>(baslik->layout())->addStretch();
-    kilitimage_ = new QLabel(QStringLiteral("KİLİTLİ"), baslik);
-    kilitimage_->setObjectName(QStringLiteral("kilitimage"));
-    kilitimage_->setStyleSheet(QStringLiteral("color: white; background: #b00000; padding: 2px 8px; font-weight: bold;"));
-    kilitimage_->hide();
-    baslik->layout()->addWidget(kilitimage_);
+    baslik->layout()->addWidget(kilitResmiKur(baslik));
     g->addWidget(baslik);
     dikey->addWidget(genelpanel_);
 
@@ -221,18 +201,14 @@ void Tcariislemfrm::kur()
     kullanicibutonpanel_ = panelEkle(QStringLiteral("kullanicibuton"));
     QToolButton* kullanicibuton = aracButonu(kullanicibutonpanel_, QStringLiteral("kullanicibuton"),
                                              QStringLiteral("Hareket Geçmişi"), QStringLiteral("G"));
-    ozelkodbutonpanel_ = panelEkle(QStringLiteral("ozelkodbuton"));
-    QToolButton* ozelkodbuton = aracButonu(ozelkodbutonpanel_, QStringLiteral("ozelkodbuton"),
+    ozelkodpanel_ = panelEkle(QStringLiteral("ozelkodbuton"));
+    QToolButton* ozelkodbuton = aracButonu(ozelkodpanel_, QStringLiteral("ozelkodbuton"),
                                            QStringLiteral("Hareket Özel Kodu"), QStringLiteral("Ö"));
-    ozelkodlabel_ = etiketEkle(ozelkodbutonpanel_, QStringLiteral("ozelkodlabel"));
-    terminalbutonpanel_ = panelEkle(QStringLiteral("terminalbuton"));
-    QToolButton* terminalbuton = aracButonu(terminalbutonpanel_, QStringLiteral("terminalbuton"),
+    ozelkodlabel_ = etiketEkle(ozelkodpanel_, QStringLiteral("ozelkodlabel"));
+    terminalpanel_ = panelEkle(QStringLiteral("terminalbuton"));
+    QToolButton* terminalbuton = aracButonu(terminalpanel_, QStringLiteral("terminalbuton"),
                                             QStringLiteral("Terminal / Plasiyer Bağlantısı"), QStringLiteral("T"));
-    terminallabel_ = etiketEkle(terminalbutonpanel_, QStringLiteral("terminallabel"));
-    connect(kilitbuton, &QToolButton::clicked, this, &Tcariislemfrm::kilitbutonClick);
-    connect(kullanicibuton, &QToolButton::clicked, this, &Tcariislemfrm::kullanicibutonClick);
-    connect(ozelkodbuton, &QToolButton::clicked, this, &Tcariislemfrm::ozelkodbutonClick);
-    connect(terminalbuton, &QToolButton::clicked, this, &Tcariislemfrm::terminalbutonClick);
+    terminallabel_ = etiketEkle(terminalpanel_, QStringLiteral("terminallabel"));
     static_cast<QHBoxLayout*>(panel2_->layout())->addStretch();
     kapat_ = buton(panelEkle(QStringLiteral("kapat")), QStringLiteral("kapat"), QStringLiteral("Kapat [F4]"));
     yazdirpanel_ = panelEkle(QStringLiteral("yazdirbuton"));
@@ -246,16 +222,8 @@ void Tcariislemfrm::kur()
     kayitbuton_ = buton(panelEkle(QStringLiteral("kayitbuton")), QStringLiteral("kayitbuton"), QStringLiteral("Kaydet [F5]"));
     dikey->addWidget(panel2_);
     dikey->addStretch();
-    connect(kapat_, &QPushButton::clicked, this, &Tcariislemfrm::kapatClick);
-    connect(kayitbuton_, &QPushButton::clicked, this, &Tcariislemfrm::kayitbutonClick);
-    connect(silbuton_, &QPushButton::clicked, this, &Tcariislemfrm::silbutonClick);
-    // The lock picture follows the lock states every half second: it blinks while a lock waits
-    // for the save.
-    kilittimer_ = new QTimer(this);
-    kilittimer_->setObjectName(QStringLiteral("kilittimer"));
-    kilittimer_->setInterval(500);
-    connect(kilittimer_, &QTimer::timeout, this, &Tcariislemfrm::kilitGoster);
-    kilittimer_->start();
+    komutlariBagla();
+    altCubuguBagla(kilitbuton, kullanicibuton, ozelkodbuton, terminalbuton);
 
     for (QWidget* w : std::initializer_list<QWidget*>{d1_, e1_, a1_, d8_})
         w->installEventFilter(this);
@@ -370,8 +338,7 @@ void Tcariislemfrm::oncekiAlan(const QString& ad)
 {
     core::kisayol_gizle(kisayol_);
     if (ad == QLatin1String("d1")) {
-        sonuc_ = 0;
-        done(1);
+        kapatClick();
         return;
     }
     QStringList y = yurume();
@@ -389,7 +356,7 @@ bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
 {
     const QString ad = nesne->objectName();
     if (olay->type() == QEvent::FocusIn)
-        kisayolGoster(ad);
+        ipucuGoster(ad, ipucu(ad));
     else if (olay->type() == QEvent::FocusOut)
         core::kisayol_gizle(kisayol_);
     if (olay->type() != QEvent::KeyPress)
@@ -399,10 +366,8 @@ bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
         core::hesapmakinesi_ac(true, d8_);
         return true;
     }
-    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5 || e->key() == Qt::Key_F8) {
-        keyPressEvent(e);
+    if (komutTusu(e))
         return true;
-    }
     if (kartlar_.contains(ad))
         return alanTusu(ad, e) || QDialog::eventFilter(nesne, olay);
     // The line special-code combos: Esc back to their card, Enter on past the group.
@@ -420,43 +385,19 @@ bool Tcariislemfrm::eventFilter(QObject* nesne, QEvent* olay)
         e1Tusu(e);
         return true;
     }
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter) {
-        sonrakiAlan(ad);
-        return true;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        oncekiAlan(ad);
-        return true;
-    }
-    return QDialog::eventFilter(nesne, olay);
-}
-
-void Tcariislemfrm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F4)
-        kapatClick();
-    else if (e->key() == Qt::Key_F5)
-        kayitbutonClick();
-    else if (e->key() == Qt::Key_F8)
-        silbutonClick();
-    else if (e->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(e);
+    return yuruyusTusu(ad, e) || QDialog::eventFilter(nesne, olay);
 }
 
 // The key hints of the field that took the focus.
-void Tcariislemfrm::kisayolGoster(const QString& ad)
+QString Tcariislemfrm::ipucu(const QString& ad) const
 {
-    QString ipucu;
     if (ad == QLatin1String("c1a2") || ad == QLatin1String("c2a2"))
-        ipucu = QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç|F7/Yeni Cari Kart");
-    else if (kartlar_.contains(ad) && !ad.startsWith(u'm') && !ad.startsWith(u'z'))
-        ipucu = QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç");
-    else if (ad == QLatin1String("e1") && tip_.startsWith(u'N') && !e1_->text().isEmpty())
-        ipucu = QStringLiteral("F2/Seriden Evrak Numarası Getir|F6/Seri Numarasını Bu Sistem İçin Özel Takip Et/İptal");
-    core::kisayol_gizle(kisayol_);
-    if (!ipucu.isEmpty() && isVisible())
-        core::kisayol_goster(kisayol_, alan(ad), this, 0, ipucu, this);
+        return QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç|F7/Yeni Cari Kart");
+    if (kartlar_.contains(ad) && !ad.startsWith(u'm') && !ad.startsWith(u'z'))
+        return QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç");
+    if (ad == QLatin1String("e1") && tip_.startsWith(u'N') && !e1_->text().isEmpty())
+        return QStringLiteral("F2/Seriden Evrak Numarası Getir|F6/Seri Numarasını Bu Sistem İçin Özel Takip Et/İptal");
+    return {};
 }
 
 // A save without a terminal link: the restriction of the login decides ("X" or "1" pass, "2"
@@ -497,7 +438,7 @@ void Tcariislemfrm::yeniHazirla(const QString& kod, const QDate& tarih, bool num
     ozelKodGoster();
     terminalGoster();
     kullanicibutonpanel_->hide();
-    for (QWidget* p : {kilitbutonpanel_, ozelkodbutonpanel_, terminalbutonpanel_})
+    for (QWidget* p : {kilitbutonpanel_, ozelkodpanel_, terminalpanel_})
         p->show();
     tip_ = kod;
     yeniKayit_ = true;
@@ -529,7 +470,7 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
     kilitGoster();
     ozelKodGoster();
     terminalGoster();
-    for (QWidget* p : {kullanicibutonpanel_, kilitbutonpanel_, ozelkodbutonpanel_, terminalbutonpanel_})
+    for (QWidget* p : {kullanicibutonpanel_, kilitbutonpanel_, ozelkodpanel_, terminalpanel_})
         p->show();
     // The stored desk is kept: with a single active desk that is another one, the field shows.
     const bool kasaGizli = !panel(QStringLiteral("n1a2"))->isVisibleTo(this);
@@ -608,12 +549,6 @@ void Tcariislemfrm::btnnakitsayClick()
     nakit_ = yeni;
 }
 
-void Tcariislemfrm::kapatClick()
-{
-    sonuc_ = 0;
-    done(1);
-}
-
 QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
 {
     static const QString kaynak = QStringLiteral("ÇçĞğÜüÖöİıŞş"), hedef = QStringLiteral("CcGgUuOoIiSs");
@@ -621,25 +556,6 @@ QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
     for (qsizetype i = 0; i < kaynak.size(); ++i)
         t.replace(kaynak.at(i), hedef.at(i));
     return t;
-}
-
-void Tcariislemfrm::ozelKodGoster() { ozelKodEtiketAyarla(ozelKodMetni(baglam().data.FirmaConnection, harOzelKod_)); }
-
-void Tcariislemfrm::ozelKodEtiketAyarla(const QString& metin)
-{
-    etiketPaneli(ozelkodbutonpanel_, ozelkodlabel_, metin);
-}
-
-void Tcariislemfrm::terminalGoster()
-{
-    etiketPaneli(terminalbutonpanel_, terminallabel_, terminalMetni(baglam().data.FirmaConnection, terminalId_));
-}
-
-int Tcariislemfrm::goster()
-{
-    d1_->setFocus();
-    const int r = exec();
-    return r < 1 ? int(sonuc_) : 0;
 }
 
 int Tcariislemfrm::islemAc(qint64 hareketId)
@@ -651,9 +567,7 @@ int Tcariislemfrm::islemAc(qint64 hareketId)
 
 int Tcariislemfrm::yeniIslemAc(const QString& kod, const QDate& tarih)
 {
-    if (tarih != QDate::currentDate()
-        && !scm_onay(QStringLiteral("Dikkat: Bugünün kasa hareketlerinde değilsiniz, dolayısıyla yapacağınız işlem seçili "
-                                    "tarihin kasasına yansıyacaktır. Devam edilsin mi?")))
+    if (!tarihOnayi(tarih))
         return 0;
     yeniHazirla(kod, tarih, true);
     return goster();

@@ -69,13 +69,7 @@ Tcariislemfrm::Kart& Tcariislemfrm::kartEkle(const QString& ad, const QString& e
     k->etiket->setFixedWidth(110);
     l->addWidget(k->etiket);
     const auto kutu = [&](const QString& isim, int genislik, bool yazilir) {
-        auto* e = new QLineEdit(k->panel);
-        e->setObjectName(isim);
-        if (genislik)
-            e->setFixedWidth(genislik);
-        e->setReadOnly(!yazilir);
-        if (!yazilir)
-            e->setFocusPolicy(Qt::NoFocus);
+        QLineEdit* e = alanKutusu(k->panel, isim, genislik, !yazilir);
         l->addWidget(e);
         return e;
     };

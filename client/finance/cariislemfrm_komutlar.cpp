@@ -1,16 +1,14 @@
-// The bottom bar of the account-transaction window: the save in its fixed order (lock, rights,
+// The commands of the account-transaction window: the save in its fixed order (lock, rights,
 // the company-note return rule, the checks, the duplicate number, then post or rewrite and the
-// private series), the delete with its dispatch to the paper movements, the lock with its
-// blinking picture, the history, the special code, the terminal and "Bakiye Belirle".
+// private series), the delete with its dispatch to the paper movements and "Bakiye Belirle".
+// The lock, history, special-code and terminal buttons are EntryWindow's.
 #include "finance/cariislemfrm.h"
 #include "cariislemfrm_kart.h"
 
-#include "finance/alt_cubuk.h"
 #include "finance/baslangic_pencereleri.h"
 #include "finance/bakiyebelirlefrm.h"
 #include "finance/paper_movement_delete.h"
 #include "finance/transaction_checks.h"
-#include "finance/transaction_lock.h"
 #include "finance/transaction_poster.h"
 
 #include "bind_dbu.h"
@@ -20,8 +18,6 @@
 #include "tarih_girisi.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_evrakno.h"
-#include "u_log.h"
-#include "u_sec_grup.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
@@ -29,27 +25,22 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
 
 namespace finance {
 namespace {
 
-constexpr int kIslemLogTuru = 152;
 constexpr double kIptal = -999999999;
 
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
-QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 } // namespace
 
 void Tcariislemfrm::kayitbutonClick()
 {
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
+    if (kilitliyseUyar())
         return;
-    }
     d1_->tamamla(); // the rights and checks start from the completed date
     try {
         if (!kayitYetkisi())
@@ -84,34 +75,19 @@ void Tcariislemfrm::kayitbutonClick()
     done(-1);
 }
 
-// The save's rights: the code's save or change right, the day limit on the date and, for a
-// loaded transaction, on its date as loaded; N2 and P1 without a terminal link the restriction.
+// The save's rights of every entry; N2 and P1 without a terminal link the restriction.
 bool Tcariislemfrm::kayitYetkisi()
 {
-    if (!(yeniKayit_ ? core::yetki_harkaydetme(tip_) : core::yetki_harduzeltme(tip_)))
+    if (!kayitHakki())
         return false;
-    if (!core::yetki_surelikontrol(gunBasi(d1_->tarih())))
-        return false;
-    if (!yeniKayit_ && !core::yetki_surelikontrol(gunBasi(yuklenenTarih_)))
-        return false;
-    if ((tip_ == QLatin1String("N2") || tip_ == QLatin1String("P1")) && !terminalKisitlamaKontrol())
-        return false;
-    return true;
+    return (tip_ != QLatin1String("N2") && tip_ != QLatin1String("P1")) || terminalKisitlamaKontrol();
 }
 
-// A number that another transaction of the code holds: saved only when the user says so.
+// The codes whose document number is asked about when another transaction holds it.
 bool Tcariislemfrm::numaraSorusu()
 {
     static const QStringList kodlar{"N1", "N2", "N3", "N4", "N5", "N6", "B2", "B3", "B4", "B5"};
-    if (!kodlar.contains(tip_) || !core::carihareket_numaravarmi(tip_, e1_->text(), yeniKayit_ ? 0 : islemId_))
-        return true;
-    if (scm_onay(yeniKayit_ ? QStringLiteral("Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için "
-                                             "kullanılmış. Yine de kaydedilsin mi?")
-                            : QStringLiteral("Belirttiğiniz evrak numarası bu türden başka bir evrak için kullanılmış. "
-                                             "Yine de kaydedilsin mi?")))
-        return true;
-    e1_->setFocus();
-    return false;
+    return !kodlar.contains(tip_) || numaraSor(e1_);
 }
 
 bool Tcariislemfrm::kaydet(const TransactionInput& g)
@@ -125,9 +101,7 @@ bool Tcariislemfrm::kaydet(const TransactionInput& g)
             w->setFocus();
         return false;
     }
-    kilitliKayit_ = kilitli_;
-    kilitGoster();
-    sonuc_ = islem;
+    kaydedildi(islem);
     return true;
 }
 
@@ -147,13 +121,7 @@ void Tcariislemfrm::ozelSeriYaz()
 
 void Tcariislemfrm::silbutonClick()
 {
-    if (yeniKayit_)
-        return; // the delete button is not shown for a new transaction
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
-        return;
-    }
-    if (!core::yetki_harsilme(tip_) || !core::yetki_surelikontrol(gunBasi(yuklenenTarih_))
+    if (!silmeHakki()
         || !scm_onay(QStringLiteral("Evrak ve evraktan oluşan cari hareketler silinecek. Onaylıyor musunuz?")))
         return;
     bool silindi = false;
@@ -187,52 +155,6 @@ bool Tcariislemfrm::kagitHareketiSil(bool senet)
     if (!silindi)
         scm_mesaj_kritikdur(silici.hata());
     return silindi;
-}
-
-// Toggles the pending lock; nothing is written until the next save.
-void Tcariislemfrm::kilitbutonClick()
-{
-    if (!bekleyenKilitDegistir(tip_, kilitliKayit_, yeniKayit_ ? d1_->tarih() : yuklenenTarih_, kilitli_))
-        return;
-    kilitGoster();
-    bekleyenKilitMesaji(kilitli_, this);
-}
-
-// Hidden without a pending lock, steady while the stored one agrees, blinking while it waits.
-void Tcariislemfrm::kilitGoster() { kilitResmiGoster(kilitimage_, this, kilitli_, kilitliKayit_); }
-
-void Tcariislemfrm::kullanicibutonClick()
-{
-    if (yeniKayit_)
-        return;
-    islemGecmisiGoster(baglam().data.FirmaConnection, islemId_, kIslemLogTuru);
-}
-
-void Tcariislemfrm::ozelkodbutonClick()
-{
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
-        return;
-    }
-    QString kod, tamMetin;
-    if (!sec_harozelkod(harOzelKod_, kod, tamMetin))
-        return;
-    harOzelKod_ = kod;
-    ozelKodEtiketAyarla(kod.isEmpty() ? QString() : tamMetin);
-}
-
-void Tcariislemfrm::terminalbutonClick()
-{
-    if (kilitli_ && !yeniKayit_) {
-        scm_mesaj_kritikdur(kilitMesaji());
-        return;
-    }
-    const qint64 secilen = sec_terminal(false, true, terminalId_);
-    if (secilen > 0)
-        terminalId_ = secilen;
-    else if (secilen < 0) // "<Terminal Bağlantısı Yok>"
-        terminalId_ = 0;
-    terminalGoster();
 }
 
 // "Bakiye Belirle": the voucher's side and amount that bring its card to the wanted balance.

@@ -51,6 +51,17 @@ const KagitGirisi* kagitGirisi(const QString& kod)
     return nullptr;
 }
 
+QStringList kagitYurumesi(const KagitGirisi& tur)
+{
+    if (tur.firma && tur.banka)
+        return {"d1", "c1", "p1", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"};
+    if (tur.firma)
+        return {"d1", "c1", "p1", "s1", "s3", "s4", "a1", "d8"};
+    if (tur.banka)
+        return {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"};
+    return {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "s1", "s3", "s4", "a1", "d8"};
+}
+
 PaperEntry::PaperEntry(core::Tdata2& yazici, db::Connection& baglanti, const KagitGirisi& tur, QString kullanici)
     : yazici_(yazici), baglanti_(baglanti), kullanici_(std::move(kullanici)), tur_(tur)
 {

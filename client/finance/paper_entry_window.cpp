@@ -1,11 +1,9 @@
-// The customer cheque and note entry windows: widgets per kind, the walk and pickers, the
-// entries, the save, delete and lock commands over PaperEntry, and the opener entries.
+// The customer cheque and note entry windows: the walk and pickers, the entries, the save and
+// delete over PaperEntry, and the opener entries. The widgets are in paper_entry_widgets.cpp.
 #include "finance/paper_entry_window.h"
 
-#include "finance/alt_cubuk.h"
 #include "finance/cektanim3frm.h"
 #include "finance/senet_baskisi.h"
-#include "finance/transaction_lock.h"
 
 #include "alana_gir.h"
 #include "bind_scm.h"
@@ -19,267 +17,27 @@
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
 #include "u_genel_evrakno.h"
-#include "u_log.h"
 #include "u_sec_cari.h"
 #include "u_sec_cek.h"
-#include "u_sec_grup.h"
-#include "u_yetki.h"
 
 #include "db/connection.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace finance {
 namespace {
 
-constexpr int kKagitLogTuru = 151;
-
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
-QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 bool enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-QLineEdit* kutu(const QString& ad, int genislik, bool saltOkunur = false, bool buyukHarf = false)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(ad);
-    if (genislik > 0)
-        e->setFixedWidth(genislik);
-    e->setReadOnly(saltOkunur);
-    if (saltOkunur)
-        e->setFocusPolicy(Qt::NoFocus);
-    if (buyukHarf) // typed upper case, as the paper shows it
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            const int yer = e->cursorPosition();
-            e->setText(QLocale(QLocale::Turkish).toUpper(t));
-            e->setCursorPosition(yer);
-        });
-    return e;
-}
 
 } // namespace
 
-PaperEntryWindow::PaperEntryWindow(const KagitGirisi& tur, const QString& baslik, const QString& ustBaslik,
-                                   QWidget* parent)
-    : QDialog(parent), tur_(tur)
-{
-    setWindowTitle(baslik);
-    setModal(true);
-    kur(ustBaslik.isEmpty() ? baslik : ustBaslik);
-}
-
-PaperEntryWindow::~PaperEntryWindow() { core::kisayol_gizle(kisayol_); }
-
-void PaperEntryWindow::kur(const QString& baslik)
-{
-    const bool cek = tur_.banka, firma = tur_.firma;
-    setObjectName((cek ? QStringLiteral("cektanim%1frm") : QStringLiteral("senettanim%1frm")).arg(firma ? 3 : 2));
-    auto* dikey = new QVBoxLayout(this);
-    auto* ust = new QHBoxLayout;
-    auto* htip = new QLabel(baslik, this);
-    htip->setObjectName(QStringLiteral("htip"));
-    QFont f = htip->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    htip->setFont(f);
-    ust->addWidget(htip);
-    ust->addStretch();
-    kilitimage_ = new QLabel(QStringLiteral("KİLİTLİ"), this);
-    kilitimage_->setObjectName(QStringLiteral("kilitimage"));
-    kilitimage_->setStyleSheet(QStringLiteral("color: white; background: #b00000; padding: 2px 8px; font-weight: bold;"));
-    kilitimage_->hide();
-    ust->addWidget(kilitimage_);
-    cekdetay_ = new QToolButton(this);
-    cekdetay_->setObjectName(QStringLiteral("cekdetay"));
-    cekdetay_->setText(QStringLiteral("..."));
-    cekdetay_->setToolTip(QStringLiteral("Çek Kartı Hareket Detayı"));
-    ust->addWidget(cekdetay_);
-    dikey->addLayout(ust);
-
-    auto* izgara = new QGridLayout;
-    int satir = 0;
-    const auto ekle = [&](const QString& etiket, std::initializer_list<QWidget*> w) {
-        izgara->addWidget(new QLabel(etiket, this), satir, 0);
-        int sutun = 1;
-        for (QWidget* x : w) // a lone free-width field spans the row
-            if (w.size() == 1 && x->maximumWidth() == QWIDGETSIZE_MAX)
-                izgara->addWidget(x, satir, sutun, 1, 4);
-            else
-                izgara->addWidget(x, satir, sutun++);
-        ++satir;
-    };
-    d1_ = new core::TarihGirisi(this);
-    d1_->setObjectName(QStringLiteral("d1"));
-    d1_->setFixedWidth(100);
-    ekle(QStringLiteral("Tarih"), {d1_});
-    c1_ = kutu(QStringLiteral("c1"), 100, false, true);
-    c2_ = kutu(QStringLiteral("c2"), 0, true);
-    c3_ = kutu(QStringLiteral("c3"), 100, true);
-    c3_->setAlignment(Qt::AlignRight);
-    auto* cariDetay = new QToolButton(this);
-    cariDetay->setObjectName(QStringLiteral("caridetay"));
-    cariDetay->setText(QStringLiteral("..."));
-    cariDetay->setToolTip(QStringLiteral("Cari Hesap Hareket Detayı"));
-    ekle(QStringLiteral("Cari Hesap"), {c1_, c2_, c3_, cariDetay});
-    if (!firma) { // the firm's own paper has no register number, endorsement or debtor
-        r1_ = kutu(QStringLiteral("r1"), 100);
-        r1_->setAlignment(Qt::AlignRight);
-        ekle(QStringLiteral("Kayıt No"), {r1_});
-    }
-    p1_ = kutu(QStringLiteral("p1"), 100, false, true);
-    p2_ = kutu(QStringLiteral("p2"), 0, true);
-    ekle(firma ? QStringLiteral("Çıkış Portföyü") : QStringLiteral("Giriş Portföyü"), {p1_, p2_});
-    if (!firma) {
-        cirolu_ = new QComboBox(this);
-        cirolu_->setObjectName(QStringLiteral("ComboBox2"));
-        cirolu_->addItems({QStringLiteral("Hayır"), QStringLiteral("Evet")});
-        cirolu_->setFixedWidth(100);
-        ekle(cek ? QStringLiteral("Cirolu Çek") : QStringLiteral("Cirolu Senet"), {cirolu_});
-        borclu_ = kutu(QStringLiteral("MaskEdit7"), 0, false, true);
-        ekle(QStringLiteral("Borçlusu"), {borclu_});
-    }
-    if (cek) {
-        e1_ = kutu(QStringLiteral("e1"), 100, false, true);
-        e2_ = kutu(QStringLiteral("e2"), 0, true);
-        ekle(QStringLiteral("Banka"), {e1_, e2_});
-        e3_ = kutu(QStringLiteral("e3"), 0, false, true);
-        ekle(QStringLiteral("Şube"), {e3_});
-    }
-    s1_ = kutu(QStringLiteral("s1"), 160, false, true);
-    ekle(cek ? QStringLiteral("Çek No") : QStringLiteral("Senet No"), {s1_});
-    if (cek) {
-        s2_ = kutu(QStringLiteral("s2"), 0, false, true);
-        ekle(QStringLiteral("IBAN No"), {s2_});
-    }
-    s3_ = new core::TarihGirisi(this);
-    s3_->setObjectName(QStringLiteral("s3"));
-    s3_->setFixedWidth(100);
-    ekle(QStringLiteral("Vade Tarihi"), {s3_});
-    s4_ = new core::TarihGirisi(this);
-    s4_->setObjectName(QStringLiteral("s4"));
-    s4_->setFixedWidth(100);
-    ekle(QStringLiteral("Valör"), {s4_});
-    a1_ = kutu(QStringLiteral("a1"), 0);
-    a1_->setMaxLength(255);
-    ekle(QStringLiteral("Açıklama"), {a1_});
-    d8_ = kutu(QStringLiteral("d8"), 140);
-    d8_->setAlignment(Qt::AlignRight);
-    ekle(QStringLiteral("Tutar"), {d8_});
-    izgara->setColumnStretch(2, 1);
-    dikey->addLayout(izgara);
-    dikey->addStretch();
-
-    auto* alt = new QHBoxLayout;
-    const auto arac = [this, alt](const char* ad, const char* ipucu, const char* metin) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setToolTip(QString::fromUtf8(ipucu));
-        b->setText(QString::fromUtf8(metin));
-        b->setFixedSize(22, 22);
-        alt->addWidget(b);
-        return b;
-    };
-    const auto etiketli = [this, alt, &arac](const char* ad, const char* ipucu, const char* metin, QLabel*& etiket) {
-        auto* panel = new QWidget(this);
-        panel->setObjectName(QString::fromLatin1(ad) + QStringLiteral("panel"));
-        auto* l = new QHBoxLayout(panel);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(2);
-        QToolButton* b = arac(ad, ipucu, metin);
-        alt->removeWidget(b);
-        b->setParent(panel);
-        l->addWidget(b);
-        etiket = new QLabel(panel);
-        etiket->setObjectName(QString::fromLatin1(ad) + QStringLiteral("label"));
-        l->addWidget(etiket);
-        alt->addWidget(panel);
-        return std::pair{panel, b};
-    };
-    QToolButton* kilitbuton = arac("kilitbuton", "Evrak Kilidi", "K");
-    kullanicibuton_ = arac("kullanicibuton", "Hareket Geçmişi", "G");
-    auto [ozelPanel, ozelkodbuton] = etiketli("ozelkod", "Hareket Özel Kodu", "Ö", ozelkodlabel_);
-    auto [terminalPanel, terminalbuton] = etiketli("terminal", "Terminal / Plasiyer Bağlantısı", "T", terminallabel_);
-    ozelkodpanel_ = ozelPanel;
-    terminalpanel_ = terminalPanel;
-    alt->addStretch();
-    kayitbuton_ = new QPushButton(QStringLiteral("Kaydet [F5]"), this);
-    kayitbuton_->setObjectName(QStringLiteral("kayitbuton"));
-    silbuton_ = new QPushButton(cek || firma ? QStringLiteral("Sil [F8]") : QStringLiteral("Sil"), this);
-    silbuton_->setObjectName(QStringLiteral("silbuton"));
-    kapat_ = new QPushButton(cek || firma ? QStringLiteral("Vazgeç") : QStringLiteral("Kapat"), this);
-    kapat_->setObjectName(QStringLiteral("kapat"));
-    const auto dugme = [this, alt](QPushButton* b) {
-        b->setAutoDefault(false);
-        alt->addWidget(b);
-    };
-    dugme(kayitbuton_);
-    if (cek && firma) { // the payment receipt and its layout
-        auto* yazdir = new QPushButton(QStringLiteral("Yazdır"), this);
-        yazdir->setObjectName(QStringLiteral("yazdirbuton"));
-        dugme(yazdir);
-        connect(yazdir, &QPushButton::clicked, this, [this] { yazdirbutonClick(); });
-        auto* dizayn = new QPushButton(this);
-        dizayn->setObjectName(QStringLiteral("btn_yazdirdizayn"));
-        dizayn->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        dizayn->setToolTip(QStringLiteral("Makbuz Dizaynı"));
-        dizayn->setFixedWidth(30);
-        dugme(dizayn);
-        connect(dizayn, &QPushButton::clicked, this, [this] { btn_yazdirdizaynClick(); });
-    }
-    dugme(silbuton_);
-    if (!cek && !firma) { // "Yazdır" prints the saved note
-        auto* yazdir = new QPushButton(QStringLiteral("Yazdır"), this);
-        yazdir->setObjectName(QStringLiteral("SpeedButton1"));
-        dugme(yazdir);
-        connect(yazdir, &QPushButton::clicked, this, [this] { yazdirbutonClick(); });
-    }
-    kapat_->setAutoDefault(false);
-    alt->addWidget(kapat_);
-    dikey->addLayout(alt);
-
-    connect(kilitbuton, &QToolButton::clicked, this, &PaperEntryWindow::kilitbutonClick);
-    connect(kullanicibuton_, &QToolButton::clicked, this, &PaperEntryWindow::kullanicibutonClick);
-    connect(ozelkodbuton, &QToolButton::clicked, this, &PaperEntryWindow::ozelkodbutonClick);
-    connect(terminalbuton, &QToolButton::clicked, this, &PaperEntryWindow::terminalbutonClick);
-    connect(cariDetay, &QToolButton::clicked, this, &PaperEntryWindow::cariDetayClick);
-    connect(cekdetay_, &QToolButton::clicked, this, &PaperEntryWindow::cekdetayClick);
-    connect(kayitbuton_, &QPushButton::clicked, this, &PaperEntryWindow::kayitbutonClick);
-    connect(silbuton_, &QPushButton::clicked, this, &PaperEntryWindow::silbutonClick);
-    connect(kapat_, &QPushButton::clicked, this, &PaperEntryWindow::kapatClick);
-    kilittimer_ = new QTimer(this);
-    kilittimer_->setObjectName(QStringLiteral("kilittimer"));
-    kilittimer_->setInterval(500);
-    connect(kilittimer_, &QTimer::timeout, this, &PaperEntryWindow::kilitGoster);
-    kilittimer_->start();
-    for (const QString& ad : yurume())
-        alan(ad)->installEventFilter(this);
-    setFixedSize(560, firma ? (cek ? 420 : 320) : cek ? 500 : 420);
-}
-
 void PaperEntryWindow::yazdirbutonClick() { senetYazdir(kartId_, this); }
-
-QWidget* PaperEntryWindow::alan(const QString& ad) const { return findChild<QWidget*>(ad); }
-
-QStringList PaperEntryWindow::yurume() const
-{
-    if (tur_.firma && tur_.banka)
-        return {"d1", "c1", "p1", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"};
-    if (tur_.firma)
-        return {"d1", "c1", "p1", "s1", "s3", "s4", "a1", "d8"};
-    if (tur_.banka)
-        return {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"};
-    return {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "s1", "s3", "s4", "a1", "d8"};
-}
 
 void PaperEntryWindow::sonrakiAlan(const QString& ad)
 {
@@ -287,7 +45,7 @@ void PaperEntryWindow::sonrakiAlan(const QString& ad)
         kayitbutonClick();
         return;
     }
-    const QStringList y = yurume();
+    const QStringList y = kagitYurumesi(tur_);
     const qsizetype i = y.indexOf(ad);
     if (i >= 0 && i + 1 < y.size())
         core::alanaGir(alan(y.at(i + 1)));
@@ -299,7 +57,7 @@ void PaperEntryWindow::oncekiAlan(const QString& ad)
         kapatClick();
         return;
     }
-    const QStringList y = yurume();
+    const QStringList y = kagitYurumesi(tur_);
     const qsizetype i = y.indexOf(ad);
     if (i > 0)
         core::alanaGir(alan(y.at(i - 1)));
@@ -313,9 +71,7 @@ bool PaperEntryWindow::eventFilter(QObject* nesne, QEvent* olay)
                                                      {"e1", "Enter/Kodu Bul|F2/Listeden Seç"},
                                                      {"p1", "Enter/Kodu Bul|F2/Listeden Seç"},
                                                      {"r1", "F9/Takip Eden Kayıt Numarasını Getir"}};
-        core::kisayol_gizle(kisayol_);
-        if (ipuclari.contains(ad) && isVisible())
-            core::kisayol_goster(kisayol_, alan(ad), this, 0, ipuclari.value(ad), this);
+        ipucuGoster(ad, ipuclari.value(ad));
     } else if (olay->type() == QEvent::FocusOut) {
         core::kisayol_gizle(kisayol_);
     }
@@ -323,25 +79,13 @@ bool PaperEntryWindow::eventFilter(QObject* nesne, QEvent* olay)
         return QDialog::eventFilter(nesne, olay);
     auto* e = static_cast<QKeyEvent*>(olay);
     core::kisayol_gizle(kisayol_);
-    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5 || e->key() == Qt::Key_F8) {
-        keyPressEvent(e);
-        return true;
-    }
-    if (kartTusu(ad, e))
+    if (komutTusu(e) || kartTusu(ad, e))
         return true;
     if (ad == QLatin1String("r1") && e->key() == Qt::Key_F9) {
         r1_->setText(QString::number(giris().kayitNoOner()));
         return true;
     }
-    if (enter(e)) {
-        sonrakiAlan(ad);
-        return true;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        oncekiAlan(ad);
-        return true;
-    }
-    return QDialog::eventFilter(nesne, olay);
+    return yuruyusTusu(ad, e) || QDialog::eventFilter(nesne, olay);
 }
 
 // The pickers of the card fields: F2 lists, Enter looks the typed code up.
@@ -371,16 +115,8 @@ void PaperEntryWindow::kartSec(const QString& ad, qint64 id)
     if (ad == QLatin1String("c1")) {
         cari_ = id;
         cari_bilgigoster(id, c1_, c2_, c3_);
-        if (yeniKayit_ && tur_.banka && !tur_.firma) { // the customer's last cheque proposes its bank
-            const BankaOnerisi o = giris().sonCekBankasi(id);
-            if (o.var) {
-                banka_ = o.banka;
-                e1_->setText(o.kod);
-                e2_->setText(o.isim);
-                e3_->setText(o.sube);
-                s2_->setText(o.hesapNo);
-            }
-        }
+        if (yeniKayit_ && tur_.banka && !tur_.firma) // the customer's last cheque proposes its bank
+            bankaOnerisi(giris().sonCekBankasi(id));
         (tur_.firma ? p1_ : r1_)->setFocus();
     } else if (ad == QLatin1String("p1")) {
         portfoy_ = id;
@@ -391,18 +127,6 @@ void PaperEntryWindow::kartSec(const QString& ad, qint64 id)
         core::banka_bilgigoster(id, e1_, e2_);
         e3_->setFocus();
     }
-}
-
-void PaperEntryWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F4)
-        kapatClick();
-    else if (e->key() == Qt::Key_F5)
-        kayitbutonClick();
-    else if (e->key() == Qt::Key_F8 && silbuton_->isVisibleTo(this) && silbuton_->isEnabled())
-        silbutonClick();
-    else if (e->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(e);
 }
 
 PaperEntry PaperEntryWindow::giris() const
@@ -511,18 +235,9 @@ bool PaperEntryWindow::yukle(qint64 hareketId)
     return true;
 }
 
-int PaperEntryWindow::goster()
-{
-    d1_->setFocus();
-    const int r = exec();
-    return r < 1 ? int(sonuc_) : 0;
-}
-
 int PaperEntryWindow::yeniIslemAc(const QDate& tarih)
 {
-    if (tarih != QDate::currentDate()
-        && !scm_onay(QStringLiteral("Dikkat: Bugünün kasa hareketlerinde değilsiniz, dolayısıyla yapacağınız işlem seçili "
-                                    "tarihin kasasına yansıyacaktır. Devam edilsin mi?")))
+    if (!tarihOnayi(tarih))
         return 0;
     yeniHazirla(tarih);
     return goster();
@@ -530,9 +245,7 @@ int PaperEntryWindow::yeniIslemAc(const QDate& tarih)
 
 int PaperEntryWindow::yeniIslemAcCari(qint64 chId, double tutar, const QDate& vadeTarih, const QDate& tarih)
 {
-    if (tarih != QDate::currentDate()
-        && !scm_onay(QStringLiteral("Dikkat: Bugünün kasa hareketlerinde değilsiniz, dolayısıyla yapacağınız işlem seçili "
-                                    "tarihin kasasına yansıyacaktır. Devam edilsin mi?")))
+    if (!tarihOnayi(tarih))
         return 0;
     yeniHazirla(tarih);
     s3_->setTarih(vadeTarih);
@@ -546,15 +259,6 @@ int PaperEntryWindow::yeniIslemAcCari(qint64 chId, double tutar, const QDate& va
 }
 
 int PaperEntryWindow::islemAc(qint64 hareketId) { return yukle(hareketId) ? goster() : 0; }
-
-bool PaperEntryWindow::kayitYetkisi()
-{
-    if (!(yeniKayit_ ? core::yetki_harkaydetme(tur_.kod) : core::yetki_harduzeltme(tur_.kod)))
-        return false;
-    if (!core::yetki_surelikontrol(gunBasi(d1_->tarih())))
-        return false;
-    return yeniKayit_ || core::yetki_surelikontrol(gunBasi(yuklenenTarih_));
-}
 
 // A card that moved after its entry keeps its account, portfolio and amount: the message once,
 // the stored values back in their fields and those fields closed, so nothing typed is dropped
@@ -576,14 +280,12 @@ void PaperEntryWindow::hareketliKisit()
 
 void PaperEntryWindow::kayitbutonClick()
 {
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
+    if (kilitliyseUyar())
         return;
-    }
     for (core::TarihGirisi* t : {d1_, s3_, s4_})
         t->tamamla();
     try {
-        if (!kayitYetkisi() || !numaraSorusu())
+        if (!kayitHakki() || !numaraSorusu())
             return;
         PaperEntry p = giris();
         const auto [mesaj, alanAdi] = p.kontrolEt(girdi());
@@ -601,9 +303,7 @@ void PaperEntryWindow::kayitbutonClick()
             scm_mesaj_kritikdur(p.hata());
             return;
         }
-        kilitliKayit_ = kilitli_;
-        kilitGoster();
-        sonuc_ = islem;
+        kaydedildi(islem);
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
         return;
@@ -620,7 +320,14 @@ void PaperEntryWindow::firmaOnerisi()
     portfoy_ = o.portfoy;
     p1_->setText(o.portfoyKod);
     p2_->setText(o.portfoyIsim);
-    if (!tur_.banka)
+    if (tur_.banka)
+        bankaOnerisi(o);
+}
+
+// A proposed bank with its branch and IBAN, when there is one.
+void PaperEntryWindow::bankaOnerisi(const BankaOnerisi& o)
+{
+    if (!o.var)
         return;
     banka_ = o.banka;
     e1_->setText(o.kod);
@@ -633,28 +340,13 @@ void PaperEntryWindow::firmaOnerisi()
 // back to the number.
 bool PaperEntryWindow::numaraSorusu()
 {
-    if (!tur_.firma || !tur_.banka || s1_->text().trimmed().isEmpty()
-        || !core::carihareket_numaravarmi(tur_.kod, s1_->text(), yeniKayit_ ? 0 : islemId_))
-        return true;
-    if (scm_onay(yeniKayit_ ? QStringLiteral("Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için "
-                                             "kullanılmış. Yine de kaydedilsin mi?")
-                            : QStringLiteral("Belirttiğiniz evrak numarası bu türden başka bir evrak için kullanılmış. "
-                                             "Yine de kaydedilsin mi?")))
-        return true;
-    s1_->setFocus();
-    return false;
+    return !tur_.firma || !tur_.banka || s1_->text().trimmed().isEmpty() || numaraSor(s1_);
 }
 
 void PaperEntryWindow::silbutonClick()
 {
-    if (yeniKayit_)
-        return;
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
-        return;
-    }
     const bool cek = tur_.tur == KagitTuru::Cek;
-    if (!core::yetki_harsilme(tur_.kod) || !core::yetki_surelikontrol(gunBasi(yuklenenTarih_))
+    if (!silmeHakki()
         || !scm_onay(cek ? QStringLiteral("Çek kartı ve hareketleri silinecek, onaylıyor musunuz?")
                          : QStringLiteral("Senet kartı ve hareketleri silinecek, onaylıyor musunuz?")))
         return;
@@ -672,66 +364,6 @@ void PaperEntryWindow::silbutonClick()
     }
     sonuc_ = -1;
     done(-1);
-}
-
-void PaperEntryWindow::kapatClick()
-{
-    sonuc_ = 0;
-    done(1);
-}
-
-void PaperEntryWindow::kilitbutonClick()
-{
-    if (!bekleyenKilitDegistir(tur_.kod, kilitliKayit_, yeniKayit_ ? d1_->tarih() : yuklenenTarih_, kilitli_))
-        return;
-    kilitGoster();
-    bekleyenKilitMesaji(kilitli_, this);
-}
-
-void PaperEntryWindow::kilitGoster() { kilitResmiGoster(kilitimage_, this, kilitli_, kilitliKayit_); }
-
-void PaperEntryWindow::ozelkodbutonClick()
-{
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
-        return;
-    }
-    QString kod, tamMetin;
-    if (!sec_harozelkod(harOzelKod_, kod, tamMetin))
-        return;
-    harOzelKod_ = kod;
-    etiketPaneli(ozelkodpanel_, ozelkodlabel_, kod.isEmpty() ? QString() : tamMetin);
-}
-
-void PaperEntryWindow::terminalbutonClick()
-{
-    if (kilitli()) {
-        scm_mesaj_kritikdur(kilitMesaji());
-        return;
-    }
-    const qint64 secilen = sec_terminal(false, true, terminalId_);
-    if (secilen > 0)
-        terminalId_ = secilen;
-    else if (secilen < 0) // "<Terminal Bağlantısı Yok>"
-        terminalId_ = 0;
-    terminalGoster();
-}
-
-void PaperEntryWindow::ozelKodGoster()
-{
-    etiketPaneli(ozelkodpanel_, ozelkodlabel_, ozelKodMetni(baglam().data.FirmaConnection, harOzelKod_));
-}
-
-void PaperEntryWindow::terminalGoster()
-{
-    etiketPaneli(terminalpanel_, terminallabel_, terminalMetni(baglam().data.FirmaConnection, terminalId_));
-}
-
-void PaperEntryWindow::kullanicibutonClick()
-{
-    if (yeniKayit_)
-        return;
-    islemGecmisiGoster(baglam().data.FirmaConnection, islemId_, kKagitLogTuru);
 }
 
 void PaperEntryWindow::cariDetayClick()

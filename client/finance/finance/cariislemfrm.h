@@ -6,29 +6,19 @@
 #pragma once
 
 #include "finance/cash_count.h"
+#include "finance/entry_window.h"
 #include "finance/receipt_layout.h"
 #include "finance/transaction_input.h"
 
-#include <QDate>
-#include <QDialog>
 #include <QHash>
-#include <QPointer>
 
 class QComboBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-class QToolButton;
-
-namespace core { class OpenerTable; class TarihGirisi; }
 
 namespace finance {
 
 struct IslemDuzeni;
 
-class Tcariislemfrm : public QDialog {
+class Tcariislemfrm : public EntryWindow {
     Q_OBJECT
 public:
     explicit Tcariislemfrm(QWidget* parent = nullptr);
@@ -53,19 +43,13 @@ public:
     void baslikAyarla();
     void panelAyarla();
     bool tekKasaBul();
-    void sonrakiAlan(const QString& alan);
-    void oncekiAlan(const QString& alan);
+    void sonrakiAlan(const QString& alan) override;
+    void oncekiAlan(const QString& alan) override;
+    void kayitbutonClick() override;
+    void silbutonClick() override;
     void nakitSayimTemizle() { nakit_.temizle(); }
     void btnnakitsayClick();
-    void kayitbutonClick();
-    void silbutonClick();
-    void kilitbutonClick();
-    void kilitGoster();
-    void kullanicibutonClick();
-    void ozelkodbutonClick();
-    void terminalbutonClick();
     void SpeedButton12Click(); // "Bakiye Belirle"
-    void kapatClick();
     static QString turkceKarakterDuzelt(const QString& metin);
     // The receipt row of the code's receipt title and the first account field; `noktaVuruslu`
     // writes five of its texts without Turkish letters for a dot-matrix printer.
@@ -73,27 +57,21 @@ public:
     void yazdirbutonClick();     // "Yazdır": the receipt
     void btn_yazdirdizaynClick(); // the receipt's layout editor
     bool terminalKisitlamaKontrol() const;
-    void ozelKodEtiketAyarla(const QString& metin);
-    void terminalGoster();
 
     // The window's state for its rules and tests.
     TransactionInput girdi() const;
     const QString& tip() const { return tip_; }
     bool tekKasa() const { return tekKasa_; }
-    qint64 sonuc() const { return sonuc_; }
     double kartBakiye() const { return kartBakiye_; }
-    bool kilitliKayit() const { return kilitliKayit_; } // the stored lock state
-    bool kilitBekleyen() const { return kilitli_; }     // the pending one, written by the next save
-    bool kilitli() const { return kilitliKayit_ && kilitli_; }
     const CashCount& nakit() const { return nakit_; }
-    QWidget* alan(const QString& ad) const;  // a field by its name ("c1a2", "d8", ...)
+    QWidget* alan(const QString& ad) const override; // a field by its name ("c1a2", "d8", ...)
     QWidget* panel(const QString& alan) const; // the panel of a card field
     void kartSec(const QString& alan, qint64 id); // a card taken as a picker answers it
     void tutarYaz(double tutar);
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QString turKodu() const override { return tip_; }
 
 private:
     struct Kart;
@@ -104,9 +82,7 @@ private:
     bool kartAra(const QString& alan, bool listeden);
     void detayClick(const QString& alan);
     void e1Tusu(QKeyEvent* e);
-    void kisayolGoster(const QString& ad);
-    void ozelKodGoster();
-    int goster();
+    QString ipucu(const QString& ad) const;
     int kartliAc(const QString& kod, const QString& alanAdi, qint64 id, double tutar, const QDate& tarih);
     QStringList yurume() const;
     const IslemDuzeni* duzen() const;
@@ -118,36 +94,21 @@ private:
     double dekontKartiBakiyesi();
 
     QString tip_;
-    bool yeniKayit_ = true;
-    qint64 islemId_ = 0;
-    qint64 sonuc_ = 0;
     qint64 teslimCariId_ = 0;
     bool tekKasa_ = false;
     qint64 tekKasaId_ = 0;
     double kartBakiye_ = 0;
     CashCount nakit_;
-    QString harOzelKod_;
-    qint64 terminalId_ = 0;
-    bool kilitli_ = false;      // pending lock state
-    bool kilitliKayit_ = false; // stored lock state
-    QDate yuklenenTarih_;
 
     QLabel* htip_ = nullptr;
-    core::TarihGirisi* d1_ = nullptr;
     QLineEdit *e1_ = nullptr, *a1_ = nullptr, *d8_ = nullptr;
     QComboBox* dcom_ = nullptr;
     QWidget *genelpanel_ = nullptr, *dekontpanel_ = nullptr, *tutarpanel_ = nullptr, *panel2_ = nullptr;
     QWidget *yazdirpanel_ = nullptr, *silpanel_ = nullptr;
-    QWidget *kilitbutonpanel_ = nullptr, *kullanicibutonpanel_ = nullptr, *ozelkodbutonpanel_ = nullptr,
-            *terminalbutonpanel_ = nullptr;
-    QLabel *ozelkodlabel_ = nullptr, *terminallabel_ = nullptr;
-    QPushButton *kayitbuton_ = nullptr, *kapat_ = nullptr, *btnnakitsay_ = nullptr, *silbuton_ = nullptr;
-    QPushButton* SpeedButton12_ = nullptr;
-    QLabel* kilitimage_ = nullptr;
-    QTimer* kilittimer_ = nullptr;
+    QWidget *kilitbutonpanel_ = nullptr, *kullanicibutonpanel_ = nullptr;
+    QPushButton *btnnakitsay_ = nullptr, *SpeedButton12_ = nullptr;
     QHash<QString, Kart*> kartlar_;
     QList<Kart*> kartSirasi_;
-    QPointer<QWidget> kisayol_;
     bool tutarYaziliyor_ = false;
 };
 

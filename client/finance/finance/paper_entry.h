@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace core { class Tdata2; }
 namespace db { class Connection; }
@@ -34,6 +35,9 @@ struct KagitGirisi {
 
 // The kind of "M1", "Z1", "K1" or "Q1"; null for another code.
 const KagitGirisi* kagitGirisi(const QString& kod);
+
+// The entry window's fields of the kind in their Enter walk: the date first, the amount last.
+QStringList kagitYurumesi(const KagitGirisi& tur);
 
 // The window's values of an entry.
 struct PaperEntryInput {

@@ -2,34 +2,24 @@
 // the three opening modes, the fields with their Enter/Esc walk and pickers, the save in its
 // order, the delete, the lock in two steps with its blinking picture, the special code, the
 // terminal, the history and the account button. Tcektanim2frm and Tsenettanim2frm (received
-// paper), Tcektanim3frm and Tsenettanim3frm (the firm's own paper) choose the kind. Modal, made for one use by the openers, which check the user's level.
+// paper), Tcektanim3frm and Tsenettanim3frm (the firm's own paper) choose the kind. Modal, made
+// for one use by the openers, which check the user's level.
 #pragma once
 
+#include "finance/entry_window.h"
 #include "finance/paper_entry.h"
 
-#include <QDialog>
-#include <QHash>
-#include <QPointer>
-
+class QBoxLayout;
 class QComboBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-class QToolButton;
-
-namespace core { class OpenerTable; class TarihGirisi; }
 
 namespace finance {
 
-class PaperEntryWindow : public QDialog {
+class PaperEntryWindow : public EntryWindow {
     Q_OBJECT
 public:
     // `baslik` the caption, `ustBaslik` the heading (the caption when empty).
     PaperEntryWindow(const KagitGirisi& tur, const QString& baslik, const QString& ustBaslik = {},
                      QWidget* parent = nullptr);
-    ~PaperEntryWindow() override;
 
     // The entries: each answers the saved ISLEMID, -1 after a delete, 0 otherwise.
     int yeniIslemAc(const QDate& tarih);
@@ -40,14 +30,10 @@ public:
     void yeniHazirla(const QDate& tarih);
     bool yukle(qint64 hareketId);
 
-    void kayitbutonClick();
-    void silbutonClick();
-    void kapatClick();
-    void kilitbutonClick();
-    void kilitGoster();
-    void ozelkodbutonClick();
-    void terminalbutonClick();
-    void kullanicibutonClick();
+    void kayitbutonClick() override;
+    void silbutonClick() override;
+    void sonrakiAlan(const QString& ad) override;
+    void oncekiAlan(const QString& ad) override;
     void cariDetayClick();
     void cekdetayClick();
     // "Yazdır": the note print of a saved customer note; the company cheque prints its receipt.
@@ -57,52 +43,33 @@ public:
     // A card chosen as its picker would answer it: "c1" account, "p1" portfolio, "e1" bank.
     void kartSec(const QString& alan, qint64 id);
     PaperEntryInput girdi() const;
-    QWidget* alan(const QString& ad) const;
-    qint64 sonuc() const { return sonuc_; }
-    bool kilitli() const { return kilitliKayit_ && kilitli_; }
-    bool kilitBekleyen() const { return kilitli_; }
-    bool yeniKayit() const { return yeniKayit_; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QString turKodu() const override { return tur_.kod; }
 
 private:
     void kur(const QString& ustBaslik);
+    void altCubukKur(QBoxLayout* dikey);
     void firmaOnerisi();
+    void bankaOnerisi(const BankaOnerisi& o);
     bool numaraSorusu();
-    QStringList yurume() const;
-    void sonrakiAlan(const QString& ad);
-    void oncekiAlan(const QString& ad);
     bool kartTusu(const QString& ad, QKeyEvent* e);
-    bool kayitYetkisi();
     void hareketliKisit();
-    void ozelKodGoster();
-    void terminalGoster();
-    int goster();
     PaperEntry giris() const;
 
     const KagitGirisi& tur_;
-    bool yeniKayit_ = false;
-    qint64 islemId_ = 0, kartId_ = 0, sonuc_ = 0;
-    qint64 cari_ = 0, portfoy_ = 0, banka_ = 0, terminalId_ = 0;
-    QString harOzelKod_;
-    bool kilitli_ = false, kilitliKayit_ = false;
+    qint64 kartId_ = 0;
+    qint64 cari_ = 0, portfoy_ = 0, banka_ = 0;
     bool hareketUyarisi_ = false; // the moved card's message was shown
-    QDate yuklenenTarih_;
     PaperEntryInput yuklenen_;
 
-    core::TarihGirisi *d1_ = nullptr, *s3_ = nullptr, *s4_ = nullptr;
+    core::TarihGirisi *s3_ = nullptr, *s4_ = nullptr;
     QLineEdit *c1_ = nullptr, *c2_ = nullptr, *c3_ = nullptr, *r1_ = nullptr, *p1_ = nullptr, *p2_ = nullptr;
     QLineEdit *borclu_ = nullptr, *e1_ = nullptr, *e2_ = nullptr, *e3_ = nullptr, *s1_ = nullptr, *s2_ = nullptr;
     QLineEdit *a1_ = nullptr, *d8_ = nullptr;
     QComboBox* cirolu_ = nullptr;
-    QLabel *kilitimage_ = nullptr, *ozelkodlabel_ = nullptr, *terminallabel_ = nullptr;
-    QWidget *ozelkodpanel_ = nullptr, *terminalpanel_ = nullptr;
     QToolButton *kullanicibuton_ = nullptr, *cekdetay_ = nullptr;
-    QPushButton *kayitbuton_ = nullptr, *silbuton_ = nullptr, *kapat_ = nullptr;
-    QTimer* kilittimer_ = nullptr;
-    QPointer<QWidget> kisayol_;
 };
 
 class Tcektanim2frm : public PaperEntryWindow {

@@ -39,19 +39,19 @@ inline QStringList mesajlar()
     return out;
 }
 
-// Every later insert into carihareket whose new row meets `kosul` ("NEW.TIP = 'C5'") fails with
-// "reddedildi"; reddiKaldir lifts it.
-inline bool carihareketReddet(db::Connection& c, const QString& kosul)
+// Every later insert (or `olay`: "UPDATE") of carihareket whose new row meets `kosul`
+// ("NEW.TIP = 'C5'") fails with "reddedildi"; reddiKaldir lifts it.
+inline bool carihareketReddet(db::Connection& c, const QString& kosul, const QString& olay = QStringLiteral("INSERT"))
 {
     if (c.engine() != db::Engine::Postgres)
-        return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN %1 "
+        return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %2 ON carihareket WHEN %1 "
                                      "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END")
-                          .arg(kosul));
+                          .arg(kosul, olay));
     return c.exec(QStringLiteral("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
                                  "'reddedildi'; END $$ LANGUAGE plpgsql"))
-           && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN (%1) "
+           && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %2 ON carihareket FOR EACH ROW WHEN (%1) "
                                     "EXECUTE FUNCTION reddet()")
-                         .arg(kosul));
+                         .arg(kosul, olay));
 }
 
 inline bool reddiKaldir(db::Connection& c)

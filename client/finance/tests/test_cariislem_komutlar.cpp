@@ -8,16 +8,12 @@
 #include "finance/cariislemfrm.h"
 #include "finance/transaction_poster.h"
 
-#include "bind_dbu.h"
-#include "bind_scm.h"
-#include "opener_recorder.h"
+#include "islem_firmalari.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
 
 #include "dbupdate/firm_test_database.h"
-#include "scm/dialog_sonuclari.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -32,41 +28,20 @@ using ui::DialogSeam;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QStringList shown() { return openertest::shownDialogs(); }
-const QDate kBugun = QDate::currentDate();
-const QString kKilit = s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+using namespace islemtest;
+
 const QString kDegisiklik = s("onay:Evrak kaydı değiştirilecek. Onaylıyor musunuz?");
 const QString kSilme = s("onay:Evrak ve evraktan oluşan cari hareketler silinecek. Onaylıyor musunuz?");
 
-void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QLatin1String(scm::tur::onay)); }
-void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QLatin1String(scm::tur::onay)); }
-
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+struct Firma : PencereFirmasi {
     qint64 kasa = 0, cari = 0, cari2 = 0, cari3 = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin)
+        : PencereFirmasi(baglanti, metin, {"N0", "N1", "N2", "C5", "G0", "M2", "M5", "Z2", "Z5", "Q3"})
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        scm_ayar_adoconn(&c.context->data.FirmaConnection); // the pickers list from the firm
-        c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
-        for (const char* kod : {"N0", "N1", "N2", "C5", "G0", "M2", "M5", "Z2", "Z5", "Q3"})
-            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
         kasa = db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong(); // the single desk
-        const auto cariYaz = [&](const char* kod, const char* unvan) {
-            return db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {kod, s(unvan), s("Alıcı"), 1});
-        };
-        cari = cariYaz("C1", "ÇAYCI AHMET");
-        cari2 = cariYaz("C2", "ÖZ GIDA");
-        cari3 = cariYaz("C3", "ŞEKERCİ");
-    }
-    ~Firma()
-    {
-        scm_ayar_adoconn(nullptr);
-        dbu_ayar_adoconn(nullptr);
+        cari = cariEkle("C1", "ÇAYCI AHMET");
+        cari2 = cariEkle("C2", "ÖZ GIDA");
+        cari3 = cariEkle("C3", "ŞEKERCİ");
     }
     TransactionInput girdi(const char* kod, const char* no = "")
     {
@@ -90,28 +65,10 @@ struct Firma {
             qWarning("%s", qPrintable(poster.hata()));
         return islem;
     }
-    QString satirlar()
-    {
-        QStringList out;
-        db::Dataset d = db.query("SELECT * FROM carihareket ORDER BY ID");
-        for (d.first(); !d.eof(); d.next()) {
-            QStringList v;
-            for (int i = 0; i < d.fieldCount(); ++i)
-                v << d.valueAt(d.recNo(), i).toString();
-            out << v.join(u',');
-        }
-        return out.join(u'\n');
-    }
+    QString satirlar() { return tumSatirlar(db, {"carihareket"}); }
     int sayi(qint64 islem) { return db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(); }
 };
 
-QLineEdit* kutu(Tcariislemfrm& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
-QString odakAdi() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-void goster(Tcariislemfrm& f)
-{
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-}
 
 } // namespace
 
@@ -130,7 +87,7 @@ private slots:
         const qint64 islem = firma.kaydet(firma.girdi("C5"));
         Tcariislemfrm f;
         QVERIFY(f.yukle(islem));
-        goster(f);
+        QVERIFY(goster(f));
         f.kartSec("c2a2", firma.cari3);
         kutu(f, "d8")->setText("1.234,50");
         const QString once = firma.satirlar();
@@ -164,7 +121,7 @@ private slots:
         const qint64 k = firma.kaydet(kilitli);
         Tcariislemfrm f;
         QVERIFY(f.yukle(k));
-        goster(f);
+        QVERIFY(goster(f));
         kutu(f, "d1")->setFocus();
         pencere::tus(Qt::Key_F5);
         pencere::tus(Qt::Key_F8);
@@ -233,7 +190,7 @@ private slots:
                                "de kaydedilsin mi?");
         Tcariislemfrm f;
         f.yeniHazirla("N1", kBugun, false);
-        goster(f);
+        QVERIFY(goster(f));
         kutu(f, "e1")->setText("NK000007");
         f.kartSec("c1a2", firma.cari);
         f.tutarYaz(10);
@@ -403,7 +360,7 @@ private slots:
         const auto zamanlayici = [](Tcariislemfrm& f) { return f.findChild<QTimer*>("kilittimer"); };
         Tcariislemfrm f;
         QVERIFY(f.yukle(islem));
-        goster(f);
+        QVERIFY(goster(f));
         QVERIFY(zamanlayici(f)->isActive());
         QCOMPARE(zamanlayici(f)->interval(), 500);
         QWidget* resim = f.findChild<QWidget*>("kilitimage");
@@ -528,7 +485,7 @@ private slots:
         const int satir = firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt();
         Tcariislemfrm f;
         f.yeniHazirla(kod, kBugun, false);
-        goster(f);
+        QVERIFY(goster(f));
         f.kartSec("c1a2", firma.cari); // an account shown before leaves its balance behind
         if (kod == "G0")
             f.kartSec("g1a2", gelir);

@@ -5,9 +5,8 @@
 #include "finance/cariislemfrm.h"
 #include "finance/receipt_layout.h"
 
-#include "bind_dbu.h"
+#include "islem_firmalari.h"
 #include "metin_yazici_cikisi.h"
-#include "opener_recorder.h"
 
 #include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
@@ -26,29 +25,23 @@ using ui::DialogSeam;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using islemtest::s;
 const QDate kBugun = QDate::currentDate();
 
 QString program() { return QCoreApplication::applicationDirPath(); }
 QString noktaDosyasi(const char* kod) { return program() + s("/PrintLayout/PRINTLAYOUT_DOT_CHAR_") + kod + s(".fr3"); }
 QString sayfaDosyasi(const char* kod) { return program() + s("/PrintLayout/PRINTLAYOUT_CHAR_") + kod + s(".fr3"); }
 
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+struct Firma : islemtest::FirmaBaglantisi {
     qint64 cari = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : FirmaBaglantisi(baglanti, metin)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
         c.login->values.insert(QStringLiteral("FIRMA"), s("DENEME TİCARET"));
         cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF", "CHADRESFATURA", "VERGIDAIRESI", "VERGINO",
                                      "ILI", "ILCESI"},
                          {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1, s("Çarşı Sk. No:5"), s("Kadıköy"), "1234567890",
                           s("İSTANBUL"), s("KADIKÖY")});
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
     void hareket(double borc, double alacak)
     {
         db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "TIP"}, {cari, QDateTime(kBugun, QTime(0, 0)), borc, alacak, "N1"});

@@ -5,16 +5,12 @@
 #include "finance/cariislemfrm.h"
 #include "finance/transaction_poster.h"
 
-#include "bind_dbu.h"
-#include "bind_scm.h"
-#include "opener_recorder.h"
+#include "islem_firmalari.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
 
 #include "dbupdate/firm_test_database.h"
-#include "scm/dialog_sonuclari.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -28,8 +24,8 @@ using ui::DialogSeam;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QStringList shown() { return openertest::shownDialogs(); }
+using namespace islemtest;
+
 // The texts of the dialogs shown, without their kinds.
 QStringList metinler()
 {
@@ -38,30 +34,26 @@ QStringList metinler()
         m << d.section(u':', 1);
     return m;
 }
-const QDate kBugun = QDate::currentDate();
-
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+// The pickers keep their own connection here.
+struct Firma : PencereFirmasi {
     qint64 kasa = 0, kasa2 = 0, cari = 0;
-    Firma(db::Connection& baglanti, const QString& metin, int aktifKasa) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin, int aktifKasa)
+        : PencereFirmasi(baglanti, metin, {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C5", "P1", "P2"}, false)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
-        for (const char* kod : {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C5", "P1", "P2"})
-            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
         // The firm's own cash desk K001 comes with the schema.
         kasa = db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong();
-        kasa2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"K2", s("ŞUBE KASA"), "Kasa", aktifKasa > 1 ? 1 : 0});
-        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1});
+        kasa2 = cariEkle("K2", "ŞUBE KASA", "Kasa", aktifKasa > 1 ? 1 : 0);
+        cari = cariEkle("C1", "ÇAYCI AHMET");
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
-    int satirlar() { return db.scalar("SELECT COUNT(*) FROM carihareket").toInt(); }
+    int satirlar() { return say("carihareket"); }
 };
 
-QLineEdit* kutu(Tcariislemfrm& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
+// A new transaction of `kod` today, shown.
+[[nodiscard]] bool yeniGoster(Tcariislemfrm& f, const char* kod)
+{
+    f.yeniHazirla(s(kod), kBugun, false);
+    return goster(f);
+}
 
 // A G1 of 75 from an expense to an income card, both keeping line special codes (list
 // `kodlar`), with the line codes `kod1` and `kod2`; the transaction's ID, 0 on failure.
@@ -86,7 +78,6 @@ qint64 g1Kaydet(Firma& firma, std::initializer_list<const char*> kodlar, const Q
     return islem;
 }
 QWidget* odakta() { return QApplication::focusWidget(); }
-QString odakAdi() { return odakta() ? odakta()->objectName() : QString(); }
 
 } // namespace
 
@@ -216,9 +207,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText(), 1);
         Tcariislemfrm f;
-        f.yeniHazirla("N1", kBugun, false);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(yeniGoster(f, "N1"));
         kutu(f, "e1")->setFocus();
         QTest::keyClick(kutu(f, "e1"), Qt::Key_Return);
         QCOMPARE(odakAdi(), QStringLiteral("c1a2"));
@@ -234,9 +223,7 @@ private slots:
         } tutarlar[] = {{"1.234,50", 1234.5}, {"12,5", 12.5}, {"12.5", 12.5}, {"12,5x", 0}};
         for (const auto& t : tutarlar) {
             Tcariislemfrm y;
-            y.yeniHazirla("N1", kBugun, false);
-            y.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&y));
+            QVERIFY(yeniGoster(y, "N1"));
             kutu(y, "a1")->setFocus();
             QTest::keyClicks(odakta(), QStringLiteral("cay"));
             QTest::keyClick(odakta(), Qt::Key_Return);
@@ -251,18 +238,14 @@ private slots:
         }
 
         Tcariislemfrm p;
-        p.yeniHazirla("P2", kBugun, false);
-        p.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QVERIFY(yeniGoster(p, "P2"));
         p.sonrakiAlan("g1a2");
         QCOMPARE(odakAdi(), QStringLiteral("s1a2"));
         p.hide();
 
         QVERIFY(firma.db.exec("UPDATE chtanim SET AKTIF=1"));
         Tcariislemfrm n;
-        n.yeniHazirla("NA", kBugun, false);
-        n.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&n));
+        QVERIFY(yeniGoster(n, "NA"));
         n.oncekiAlan("z1a2");
         QCOMPARE(odakAdi(), QStringLiteral("n1a2"));
         n.hide();
@@ -279,9 +262,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText(), 2);
         Tcariislemfrm f;
-        f.yeniHazirla("N1", kBugun, false);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(yeniGoster(f, "N1"));
         f.kartSec("c1a2", firma.cari);
         kutu(f, "d8")->setText("1.234,50");
         f.kayitbutonClick();
@@ -441,9 +422,7 @@ private slots:
         }
 
         Tcariislemfrm f;
-        f.yeniHazirla("C5", kBugun, false);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(yeniGoster(f, "C5"));
         kutu(f, "c2a2")->setFocus();
         DialogSeam::instance().clear();
         QTest::keyClick(kutu(f, "c2a2"), Qt::Key_F2, Qt::ShiftModifier);
@@ -488,9 +467,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText(), 1);
         Tcariislemfrm f;
-        f.yeniHazirla("N1", kBugun, false);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(yeniGoster(f, "N1"));
         QLineEdit* d1 = kutu(f, "d1");
         const auto yazVeCik = [&](const QString& metin, Qt::Key tus) {
             d1->setFocus();

@@ -3,7 +3,7 @@
 // row, a double-click opening the movement through its entry and the reload, and a screenshot.
 #include "finance/cekdetayfrm.h"
 
-#include "bind_dbu.h"
+#include "islem_firmalari.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
 
@@ -17,19 +17,10 @@ using finance::Tcekdetayfrm;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using islemtest::s;
 
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
-    {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.set("HAR_M2", "111111");
-    }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
+struct Firma : islemtest::FirmaBaglantisi {
+    Firma(db::Connection& baglanti, const QString& metin) : FirmaBaglantisi(baglanti, metin) { haklar({"M2"}); }
 };
 
 QStringList etiketler(const Tcekdetayfrm& f)

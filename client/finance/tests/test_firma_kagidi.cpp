@@ -6,20 +6,15 @@
 #include "finance/makbuzdizaynfrm.h"
 #include "finance/register_openers.h"
 
-#include "bind_dbu.h"
-#include "bind_scm.h"
 #include "form_openers.h"
-#include "opener_recorder.h"
+#include "islem_firmalari.h"
 #include "pencere_testi.h"
 
 #include "dbupdate/firm_test_database.h"
-#include "scm/dialog_sonuclari.h"
 #include "text/cp1254.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -32,43 +27,20 @@ using ui::DialogSeam;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QStringList shown() { return openertest::shownDialogs(); }
-const QDate kBugun = QDate::currentDate();
+using namespace islemtest;
 
-void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QLatin1String(scm::tur::onay)); }
-void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QLatin1String(scm::tur::onay)); }
-
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+struct Firma : PencereFirmasi {
     qint64 cari = 0, cari2 = 0, portfoy = 0, portfoy2 = 0, banka = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : PencereFirmasi(baglanti, metin, {"K1", "Q1"})
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        scm_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
         c.login->values.insert(QStringLiteral("FIRMA"), s("GÜNEŞ TİCARET LTD."));
-        for (const char* kod : {"K1", "Q1"})
-            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
-        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"S1", s("ÖZ GIDA"), s("Satıcı"), 1});
-        cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"S2", s("ÇAYCI MEHMET"), s("Satıcı"), 1});
-        portfoy = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "AKTIF"}, {"P1", "KASA", 1});
-        portfoy2 = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "AKTIF"}, {"P2", s("ÇEK KASASI"), 1});
-        banka = db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {"B1", s("ZİRAAT")});
+        cari = cariEkle("S1", "ÖZ GIDA", "Satıcı");
+        cari2 = cariEkle("S2", "ÇAYCI MEHMET", "Satıcı");
+        portfoy = portfoyEkle("P1", "KASA");
+        portfoy2 = portfoyEkle("P2", "ÇEK KASASI");
+        banka = bankaEkle("B1", "ZİRAAT");
     }
-    ~Firma()
-    {
-        scm_ayar_adoconn(nullptr);
-        dbu_ayar_adoconn(nullptr);
-    }
-    int say(const char* tablo) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo)).toInt(); }
 };
-
-QLineEdit* kutu(QWidget& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
-QString odakAdi() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 // A company paper filled as a clerk types it.
 void doldur(finance::PaperEntryWindow& f, Firma& firma, const char* no, const char* tutar = "2.000,00")
@@ -298,16 +270,8 @@ private slots:
             f = std::make_unique<Tcektanim3frm>();
         else
             f = std::make_unique<Tsenettanim3frm>();
-        f->yeniHazirla(kBugun);
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        f->kartSec("c1", bos == "c1" ? 0 : firma.cari);
-        f->kartSec("p1", bos == "p1" ? 0 : firma.portfoy);
-        if (cek && bos != "e1")
-            f->kartSec("e1", firma.banka);
-        kutu(*f, "s1")->setText(bos == "s1" ? QString() : QStringLiteral("X-1"));
-        kutu(*f, "d8")->setText(bos == "d8" ? QStringLiteral("0,00") : QStringLiteral("12,5"));
-        f->kayitbutonClick();
+        QVERIFY(kontrolKaydi(*f, firma, bos, bos == "s1" ? QString() : QStringLiteral("X-1"),
+                             bos == "d8" ? QStringLiteral("0,00") : QStringLiteral("12,5")));
         QCOMPARE(shown(), QStringList{QStringLiteral("hata:") + mesaj});
         QCOMPARE(odakAdi(), bos);
         QCOMPARE(firma.say("carihareket"), 0);

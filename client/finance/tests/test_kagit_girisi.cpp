@@ -6,18 +6,13 @@
 #include "finance/paper_entry_window.h"
 #include "finance/register_openers.h"
 
-#include "bind_dbu.h"
-#include "bind_scm.h"
 #include "form_openers.h"
-#include "opener_recorder.h"
+#include "islem_firmalari.h"
 #include "pencere_testi.h"
 
 #include "dbupdate/firm_test_database.h"
-#include "scm/dialog_sonuclari.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 
 #include <map>
 
@@ -27,42 +22,19 @@ using ui::DialogSeam;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QStringList shown() { return openertest::shownDialogs(); }
-const QDate kBugun = QDate::currentDate();
-const QString kKilit = s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+using namespace islemtest;
 
-void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QLatin1String(scm::tur::onay)); }
-void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QLatin1String(scm::tur::onay)); }
-
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+struct Firma : PencereFirmasi {
     qint64 cari = 0, cari2 = 0, portfoy = 0, banka = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin)
+        : PencereFirmasi(baglanti, metin, {"M1", "Z1", "M2", "Z2", "K1", "Q1"})
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        scm_ayar_adoconn(&c.context->data.FirmaConnection);
-        c.login->values.insert(QStringLiteral("KULLANICI"), s("AYŞE"));
-        for (const char* kod : {"M1", "Z1", "M2", "Z2", "K1", "Q1"})
-            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
-        cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C1", s("ÇAYCI AHMET"), s("Alıcı"), 1});
-        cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"}, {"C2", s("ÖZ GIDA"), s("Alıcı"), 1});
-        portfoy = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "AKTIF"}, {"P1", "KASA", 1});
-        banka = db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {"B1", s("ZİRAAT")});
+        cari = cariEkle("C1", "ÇAYCI AHMET");
+        cari2 = cariEkle("C2", "ÖZ GIDA");
+        portfoy = portfoyEkle("P1", "KASA");
+        banka = bankaEkle("B1", "ZİRAAT");
     }
-    ~Firma()
-    {
-        scm_ayar_adoconn(nullptr);
-        dbu_ayar_adoconn(nullptr);
-    }
-    int say(const char* tablo) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo)).toInt(); }
 };
-
-QLineEdit* kutu(QWidget& f, const char* ad) { return f.findChild<QLineEdit*>(s(ad)); }
-QString odakAdi() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 // A cheque entry filled as a clerk types it.
 void doldur(finance::PaperEntryWindow& f, Firma& firma, bool banka = true)
@@ -75,6 +47,19 @@ void doldur(finance::PaperEntryWindow& f, Firma& firma, bool banka = true)
     kutu(f, "s1")->clear();
     QTest::keyClicks(kutu(f, "s1"), "ab-123");
     kutu(f, "d8")->setText("1.500,00");
+}
+
+// An entry saved through its window as doldur fills it, locked first when asked: its ISLEMID.
+template <class W>
+qint64 kaydet(Firma& firma, bool banka, bool kilitli = false)
+{
+    W f;
+    f.yeniHazirla(kBugun);
+    doldur(f, firma, banka);
+    if (kilitli)
+        f.kilitbutonClick();
+    f.kayitbutonClick();
+    return f.sonuc();
 }
 
 } // namespace
@@ -136,16 +121,8 @@ private slots:
             f = std::make_unique<Tsenettanim2frm>();
         else
             f = std::make_unique<Tcektanim2frm>();
-        f->yeniHazirla(kBugun);
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        f->kartSec("c1", bos == "c1" ? 0 : firma.cari);
-        f->kartSec("p1", bos == "p1" ? 0 : firma.portfoy);
-        if (!senet)
-            f->kartSec("e1", bos == "e1" ? 0 : firma.banka);
-        kutu(*f, "s1")->setText(bos == "s1" ? QString() : QStringLiteral("S-1"));
-        kutu(*f, "d8")->setText(bos == "d8" ? QStringLiteral("0") : bos == "d8x" ? QStringLiteral("12,5x") : QStringLiteral("10"));
-        f->kayitbutonClick();
+        QVERIFY(kontrolKaydi(*f, firma, bos, bos == "s1" ? QString() : QStringLiteral("S-1"),
+                             bos == "d8" ? QStringLiteral("0") : bos == "d8x" ? QStringLiteral("12,5x") : QStringLiteral("10")));
         QCOMPARE(shown(), QStringList{"hata:" + mesaj});
         QCOMPARE(odakAdi(), bos.left(2));
         QCOMPARE(firma.say("carihareket"), 0);
@@ -225,11 +202,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        Tcektanim2frm ilk;
-        ilk.yeniHazirla(kBugun);
-        doldur(ilk, firma);
-        ilk.kayitbutonClick();
-        const qint64 islem = ilk.sonuc();
+        const qint64 islem = kaydet<Tcektanim2frm>(firma, true);
         const qint64 kart = firma.db.scalar("SELECT ID FROM cektanim").toLongLong();
         firma.db.insert("carihareket", {"TIP", "SIRA", "CEKID", "ISLEMID"}, {"M2", 1, kart, islem + 50});
         Tcektanim2frm f;
@@ -257,12 +230,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        Tsenettanim2frm ilk;
-        ilk.yeniHazirla(kBugun);
-        doldur(ilk, firma, false);
-        ilk.kilitbutonClick();
-        ilk.kayitbutonClick();
-        const qint64 islem = ilk.sonuc();
+        const qint64 islem = kaydet<Tsenettanim2frm>(firma, false, true);
         QVERIFY(islem > 0);
         QCOMPARE(firma.db.scalar("SELECT SUM(KILITLI) FROM carihareket WHERE ISLEMID=?", {islem}).toInt(), 2);
         Tsenettanim2frm f;
@@ -296,11 +264,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        Tsenettanim2frm ilk;
-        ilk.yeniHazirla(kBugun);
-        doldur(ilk, firma, false);
-        ilk.kayitbutonClick();
-        const qint64 islem = ilk.sonuc();
+        const qint64 islem = kaydet<Tsenettanim2frm>(firma, false);
         const qint64 kart = firma.db.scalar("SELECT ID FROM senettanim").toLongLong();
         const qint64 sonraki = firma.db.insert("carihareket", {"TIP", "SIRA", "SENETID"}, {"Z2", 1, kart});
         QVERIFY(firma.db.exec("UPDATE carihareket SET ISLEMID=ID WHERE ID=?", {sonraki}));
@@ -330,15 +294,12 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        Tcektanim2frm ilk;
-        ilk.yeniHazirla(kBugun);
-        doldur(ilk, firma);
-        ilk.kayitbutonClick();
+        const qint64 islem = kaydet<Tcektanim2frm>(firma, true);
         DialogSeam::instance().clear();
         evet();
         Tcektanim2frm f;
         pencere::modaldaYap([](QWidget*) { pencere::tus(Qt::Key_F8); });
-        QCOMPARE(f.islemAc(ilk.sonuc()), -1);
+        QCOMPARE(f.islemAc(islem), -1);
         QCOMPARE(shown(), QStringList{s("onay:Çek kartı ve hareketleri silinecek, onaylıyor musunuz?")});
         QCOMPARE(firma.say("carihareket"), 0);
         QCOMPARE(firma.say("cektanim"), 0);
@@ -437,12 +398,9 @@ private slots:
         kutu(c, "MaskEdit7")->setText(s("ŞEKERCİ ALİ"));
         kutu(c, "a1")->setText(s("Şubat tahsilatı"));
         QVERIFY(pencere::ekranGoruntusu(c, "cektanim2frm"));
-        Tsenettanim2frm yeni;
-        yeni.yeniHazirla(kBugun);
-        doldur(yeni, firma, false);
-        yeni.kayitbutonClick();
+        const qint64 islem = kaydet<Tsenettanim2frm>(firma, false);
         Tsenettanim2frm n;
-        QVERIFY(n.yukle(yeni.sonuc()));
+        QVERIFY(n.yukle(islem));
         QVERIFY(pencere::ekranGoruntusu(n, "senettanim2frm"));
     }
 };

@@ -3,7 +3,7 @@
 // deleting nothing.
 #include "finance/paper_cards.h"
 
-#include "bind_dbu.h"
+#include "islem_firmalari.h"
 #include "opener_recorder.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -15,20 +15,13 @@ using finance::PaperCards;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using islemtest::s;
 
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+struct Firma : islemtest::FirmaBaglantisi {
+    Firma(db::Connection& baglanti, const QString& metin) : FirmaBaglantisi(baglanti, metin)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        for (const char* kod : {"M1", "M2", "M3", "Z1", "Z2"})
-            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
+        haklar({"M1", "M2", "M3", "Z1", "Z2"});
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
     int say(const QString& sql, const QVariantList& p = {}) { return db.scalar(sql, p).toInt(); }
     // One transaction of legs on the card: ISLEMID = the first leg's ID.
     qint64 islem(const char* tip, const QString& kolon, qint64 kart, int bacak, int kilitli = 0)

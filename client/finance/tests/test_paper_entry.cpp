@@ -4,9 +4,7 @@
 // the proposals.
 #include "finance/paper_entry.h"
 
-#include "bind_dbu.h"
-#include "data2.h"
-#include "opener_recorder.h"
+#include "islem_firmalari.h"
 
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
@@ -18,29 +16,21 @@ using finance::PaperEntryInput;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-bool postgres(db::Connection& c) { return c.engine() == db::Engine::Postgres; }
-const QDate kGun(2026, 12, 17);
+using islemtest::kGun;
+using islemtest::s;
 const QDate kVade(2027, 2, 28);
 
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+// The firm without the pickers; its cards carry no kind or active flag.
+struct Firma : islemtest::PencereFirmasi {
     qint64 cari = 0, cari2 = 0, portfoy = 0, portfoy2 = 0, banka = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : PencereFirmasi(baglanti, metin, {"M1", "M2", "Z1", "Z2"}, false)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
-        for (const char* kod : {"M1", "M2", "Z1", "Z2"})
-            c.set(QStringLiteral("HAR_") + kod, QStringLiteral("111111"));
         cari = db.insert("chtanim", {"CHKOD", "CHUNVAN"}, {"C1", s("ÇAYCI AHMET")});
         cari2 = db.insert("chtanim", {"CHKOD", "CHUNVAN"}, {"C2", s("ÖZ GIDA")});
         portfoy = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P1", "KASA"});
         portfoy2 = db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P2", "MERKEZ"});
         banka = db.insert("bankatanim", {"BANKAKOD", "BANKAISIM"}, {"B1", s("ZİRAAT")});
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
     PaperEntry giris(const char* kod)
     {
         return PaperEntry(c.context->data2, c.context->data.FirmaConnection, *finance::kagitGirisi(s(kod)), s("AYŞE"));
@@ -73,30 +63,11 @@ struct Firma {
         d.first();
         return d;
     }
-    QString hepsi()
-    {
-        QStringList out;
-        for (const char* tablo : {"carihareket", "cektanim", "senettanim", "log"}) {
-            db::Dataset d = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tablo));
-            for (d.first(); !d.eof(); d.next()) {
-                QStringList v;
-                for (int i = 0; i < d.fieldCount(); ++i)
-                    v << d.valueAt(d.recNo(), i).toString();
-                out << v.join(u',');
-            }
-        }
-        return out.join(u'\n');
-    }
+    QString hepsi() { return islemtest::tumSatirlar(db, {"carihareket", "cektanim", "senettanim", "log"}); }
     // The database refuses `olay` (UPDATE or INSERT) of carihareket rows of that SIRA.
     bool reddet(int sira, const QString& olay = QStringLiteral("UPDATE"))
     {
-        if (!postgres(db))
-            return db.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %2 ON carihareket WHEN NEW.SIRA = %1 "
-                                          "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(sira).arg(olay));
-        return db.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ "
-                       "LANGUAGE plpgsql")
-               && db.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %2 ON carihareket FOR EACH ROW WHEN (NEW.SIRA = %1) "
-                                         "EXECUTE FUNCTION reddet()").arg(sira).arg(olay));
+        return finanstest::carihareketReddet(db, QStringLiteral("NEW.SIRA = %1").arg(sira), olay);
     }
 };
 
@@ -303,7 +274,7 @@ private slots:
         QVERIFY(!cek.duzeltKaydet(c, f.girdi(10)));
         QVERIFY2(cek.hata().contains("reddedildi"), qPrintable(cek.hata()));
         QCOMPARE(f.hepsi(), once);
-        QVERIFY(f.db.exec(postgres(f.db) ? "DROP TRIGGER reddet ON carihareket" : "DROP TRIGGER reddet"));
+        QVERIFY(finanstest::reddiKaldir(f.db));
         QVERIFY(f.db.exec("UPDATE carihareket SET KILITLI=1 WHERE ISLEMID=?", {c}));
         const QString kilitli = f.hepsi();
         QVERIFY(!cek.duzeltKaydet(c, f.girdi(10)));

@@ -4,33 +4,23 @@
 #include "finance/paper_movement_delete.h"
 #include "finance/transaction_poster.h"
 
-#include "data2.h"
+#include "islem_firmalari.h"
 
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QtTest>
 
-using finance::TransactionInput;
-using finance::TransactionPoster;
-
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-const QDate kGun(2026, 12, 17);
+using namespace islemtest;
 const QDate kVade(2027, 1, 15);
 
 // Accounts, a cash desk, a POS and a bank account; portfolio p1 (cash) and p2 (bank, naming the
 // bank account) and p3 (bank kind without an account).
-struct Firma {
-    db::Connection& c;
-    core::Tdata2 yazici;
-    TransactionPoster poster;
-    QHash<QString, qint64> kart;
-    explicit Firma(db::Connection& baglanti) : c(baglanti), yazici(baglanti), poster(yazici, baglanti, s("AYŞE"))
+struct Firma : islemtest::KayitFirmasi {
+    explicit Firma(db::Connection& baglanti) : KayitFirmasi(baglanti, {"cari", "cari2", "kasa", "pos", "banka"})
     {
-        for (const char* ad : {"cari", "cari2", "kasa", "pos", "banka"})
-            kart.insert(s(ad), c.insert("chtanim", {"CHKOD"}, {s(ad).toUpper()}));
         kart.insert("p1", c.insert("portfoytanim", {"PORTFOYKOD"}, {"P1"}));
         kart.insert("p2", c.insert("portfoytanim", {"PORTFOYKOD", "BANKAHESAPID"}, {"P2", kart["banka"]}));
         kart.insert("p3", c.insert("portfoytanim", {"PORTFOYKOD", "BANKAHESAPID"}, {"P3", 0}));
@@ -264,13 +254,7 @@ private slots:
         QCOMPARE(f.satirlar(), once);
 
         const qint64 senet = f.kartYaz(true, "M1", "p1", 100, 100.0);
-        const bool pg = f.c.engine() == db::Engine::Postgres;
-        QVERIFY(pg ? f.c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; "
-                              "END $$ LANGUAGE plpgsql")
-                         && f.c.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket FOR EACH ROW WHEN (NEW.SIRA = 2) "
-                                     "EXECUTE FUNCTION reddet()")
-                   : f.c.exec("CREATE TRIGGER reddet BEFORE INSERT ON carihareket WHEN NEW.SIRA = 2 "
-                              "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END"));
+        QVERIFY(f.reddet("INSERT", "NEW.SIRA = 2"));
         QCOMPARE(f.poster.yeniKaydet(f.girdi("NA", true, senet, "p2", 40)), 0);
         QVERIFY2(f.poster.hata().contains("reddedildi"), qPrintable(f.poster.hata()));
         QCOMPARE(f.durum(true, senet), s("M1|0|p1|100.00"));

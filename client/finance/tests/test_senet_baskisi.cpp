@@ -6,9 +6,8 @@
 #include "finance/paper_entry_window.h"
 #include "finance/senet_baskisi.h"
 
-#include "bind_dbu.h"
+#include "islem_firmalari.h"
 #include "data.h"
-#include "opener_recorder.h"
 #include "pencere_testi.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -25,18 +24,13 @@ using finance::SenetDizayni;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using islemtest::s;
 const QDate kGun(2026, 12, 1);
 
-struct Firma {
-    openertest::Context c;
-    db::Connection& db;
+struct Firma : islemtest::FirmaBaglantisi {
     qint64 senet = 0;
-    Firma(db::Connection& baglanti, const QString& metin) : db(baglanti)
+    Firma(db::Connection& baglanti, const QString& metin) : FirmaBaglantisi(baglanti, metin)
     {
-        if (!c.context->data.baglan(metin))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&c.context->data.FirmaConnection);
         const qint64 cari = db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHADRESFATURA", "ILI", "ILCESI", "CHTEL1"},
                                       {"C1", s("ÇAYCI AHMET"), s("Gül Sok. 5"), s("İSTANBUL"), s("KADIKÖY"), "0216 555 11 22"});
         const qint64 portfoy = db.insert("portfoytanim", {"PORTFOYKOD"}, {"P1"});
@@ -57,7 +51,6 @@ struct Firma {
         const qint64 islem = giris.yeniKaydet(g);
         senet = db.scalar("SELECT SENETID FROM carihareket WHERE ID=?", {islem}).toLongLong();
     }
-    ~Firma() { dbu_ayar_adoconn(nullptr); }
 };
 
 QString yaz(const QTemporaryDir& klasor, const QString& metin)

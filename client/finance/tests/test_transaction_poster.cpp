@@ -6,35 +6,23 @@
 #include "finance/transaction_poster.h"
 #include "finance/transaction_codes.h"
 
-#include "data2.h"
+#include "islem_firmalari.h"
 
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QtTest>
 
-using finance::TransactionInput;
-using finance::TransactionPoster;
-
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-bool postgres(db::Connection& c) { return c.engine() == db::Engine::Postgres; }
-
-const QDate kGun(2026, 12, 17);
+using namespace islemtest;
 
 // A firm's cards by name: cash desks, accounts, bank accounts, a POS card settling to bank
 // account 1 and one settling nowhere, a credit card; income/expense cards.
-struct Firma {
-    db::Connection& c;
-    core::Tdata2 yazici;
-    TransactionPoster poster;
-    QHash<QString, qint64> kart;
+struct Firma : islemtest::KayitFirmasi {
     explicit Firma(db::Connection& baglanti)
-        : c(baglanti), yazici(baglanti), poster(yazici, baglanti, s("AYŞE"))
+        : KayitFirmasi(baglanti, {"kasa1", "kasa2", "cari1", "cari2", "banka1", "banka2", "kredi"})
     {
-        for (const char* ad : {"kasa1", "kasa2", "cari1", "cari2", "banka1", "banka2", "kredi"})
-            kart.insert(s(ad), c.insert("chtanim", {"CHKOD"}, {s(ad).toUpper()}));
         kart.insert("pos", c.insert("chtanim", {"CHKOD", "POSAKTIFHESAPID"}, {"POS", kart["banka1"]}));
         kart.insert("posbos", c.insert("chtanim", {"CHKOD"}, {"POS2"}));
         kart.insert("gelir", c.insert("gelirgidertanim", {"KARTKODU"}, {"GELIR"}));
@@ -71,18 +59,6 @@ struct Firma {
                 return i.key();
         return QString::number(id);
     }
-    // The database refuses `olay` (with its condition) on carihareket.
-    bool reddet(const QString& olay, const QString& kosul)
-    {
-        if (!postgres(c))
-            return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %1 ON carihareket WHEN %2 "
-                                         "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(olay, kosul));
-        return c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ "
-                      "LANGUAGE plpgsql")
-               && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE %1 ON carihareket FOR EACH ROW WHEN (%2) "
-                                        "EXECUTE FUNCTION reddet()").arg(olay, kosul));
-    }
-    bool kabulEt() { return c.exec(postgres(c) ? "DROP TRIGGER reddet ON carihareket" : "DROP TRIGGER reddet"); }
 };
 
 // CHID|GELIRGIDERID|KALEMOZELKOD of the current leg, cards by name.
@@ -356,7 +332,7 @@ private slots:
             QCOMPARE(d.integer("KILITLI"), 1);
             QCOMPARE(d.number("BORC") + d.number("ALACAK"), saklanan);
         }
-        if (!postgres(f.c))
+        if (!f.postgres())
             QCOMPARE(saklanan, 33.333); // SQLite keeps the value whole
     }
 

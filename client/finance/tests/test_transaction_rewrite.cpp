@@ -4,31 +4,21 @@
 // re-evaluating their note), a failure or a lock taken meanwhile leaving every row as it was.
 #include "finance/transaction_poster.h"
 
-#include "data2.h"
+#include "islem_firmalari.h"
 
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QtTest>
 
-using finance::TransactionInput;
-using finance::TransactionPoster;
-
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-bool postgres(db::Connection& c) { return c.engine() == db::Engine::Postgres; }
-const QDate kGun(2026, 12, 17);
+using namespace islemtest;
 
-struct Firma {
-    db::Connection& c;
-    core::Tdata2 yazici;
-    TransactionPoster poster;
-    QHash<QString, qint64> kart;
-    explicit Firma(db::Connection& baglanti) : c(baglanti), yazici(baglanti), poster(yazici, baglanti, s("AYŞE"))
+struct Firma : islemtest::KayitFirmasi {
+    explicit Firma(db::Connection& baglanti)
+        : KayitFirmasi(baglanti, {"kasa1", "kasa2", "cari1", "cari2", "cari3", "pos", "pos2", "banka"})
     {
-        for (const char* ad : {"kasa1", "kasa2", "cari1", "cari2", "cari3", "pos", "pos2", "banka"})
-            kart.insert(s(ad), c.insert("chtanim", {"CHKOD"}, {s(ad).toUpper()}));
         kart.insert("p1", c.insert("portfoytanim", {"PORTFOYKOD"}, {"P1"}));
     }
     TransactionInput girdi(const QString& kod, double tutar = 100)
@@ -50,13 +40,6 @@ struct Firma {
         return c.insert(senet ? "senettanim" : "cektanim", {"DURUM", "CHID", "PORTFOYID", "TUTAR", "ODENDIMI"},
                         {durum, kart["cari1"], kart["p1"], tutar, 0});
     }
-    qint64 kaydet(const TransactionInput& g)
-    {
-        const qint64 islem = poster.yeniKaydet(g);
-        if (islem <= 0)
-            qWarning("%s", qPrintable(poster.hata()));
-        return islem;
-    }
     // Per leg "SIRA:card:B/A amount"; the card by name.
     QString bacaklar(qint64 islem)
     {
@@ -76,36 +59,14 @@ struct Firma {
         return out.join(u'|');
     }
     // Every column of every row of the transaction tables, to see that nothing moved.
-    QString hepsi()
-    {
-        QStringList out;
-        for (const char* tablo : {"carihareket", "senettanim", "log"}) {
-            db::Dataset d = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tablo));
-            for (d.first(); !d.eof(); d.next()) {
-                QStringList v;
-                for (int i = 0; i < d.fieldCount(); ++i)
-                    v << d.valueAt(d.recNo(), i).toString();
-                out << v.join(u',');
-            }
-        }
-        return out.join(u'\n');
-    }
+    QString hepsi() { return tumSatirlar(c, {"carihareket", "senettanim", "log"}); }
     QString senet(qint64 id)
     {
         db::Dataset d = c.query("SELECT DURUM, ODENDIMI, KALAN FROM senettanim WHERE ID=?", {id});
         d.first();
         return d.text("DURUM") + u'|' + QString::number(d.integer("ODENDIMI")) + u'|' + QString::number(d.number("KALAN"));
     }
-    bool reddet(const QString& kosul)
-    {
-        if (!postgres(c))
-            return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON carihareket WHEN %1 "
-                                         "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END").arg(kosul));
-        return c.exec("CREATE OR REPLACE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; END $$ "
-                      "LANGUAGE plpgsql")
-               && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON carihareket FOR EACH ROW WHEN (%1) "
-                                        "EXECUTE FUNCTION reddet()").arg(kosul));
-    }
+    bool reddet(const QString& kosul) { return KayitFirmasi::reddet(QStringLiteral("UPDATE"), kosul); }
 };
 
 } // namespace
