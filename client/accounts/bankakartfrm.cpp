@@ -9,6 +9,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/two_field_keys.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -185,24 +186,11 @@ bool Tbankakartfrm::kaydet()
 
 bool Tbankakartfrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
-        if (watched == kisaAdEdit && (enter || tus == Qt::Key_Escape)) {
-            if (enter)
-                isimEdit->setFocus();
-            else
-                reject();
-            return true;
-        }
-        if (watched == isimEdit && (enter || tus == Qt::Key_Escape)) {
-            if (enter)
-                kaydet();
-            else
-                kisaAdEdit->setFocus();
-            return true;
-        }
-    }
+    if (event->type() == QEvent::KeyPress
+        && ui::twoFieldKey(static_cast<QKeyEvent*>(event)->key(), watched == kisaAdEdit, watched == isimEdit,
+                           {[this] { isimEdit->setFocus(); }, [this] { kisaAdEdit->setFocus(); }, [this] { kaydet(); },
+                            [this] { reject(); }}))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,6 +1,6 @@
-// The detail window's widgets and their binding: the ledger through LedgerStatement, the balance
-// bar through detayBakiyeleriOku, postings through the tables of caridetay_islemleri, notes
-// through the core's KartNotlari; every other window is reached through an opener.
+// The detail window's widgets and their binding: the ledger through LedgerStatement and the
+// balance bar through detayBakiyeleriOku. What its rows, menus, letters and buttons open is in
+// caridetayfrm_eylemler.cpp.
 #include "accounts/caridetayfrm.h"
 
 #include "accounts/account_map.h"
@@ -17,15 +17,13 @@
 #include "duz_mesaj.h"
 #include "form_openers.h"
 #include "formliste.h"
-#include "kart_notlari.h"
+#include "hareket_tipi_rengi.h"
 #include "menu_dugmesi.h"
 #include "u_genel_arama.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
-#include "u_sec_cari.h"
 
 #include "db/connection.h"
-#include "db/dialect.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "text/cp1254.h"
@@ -59,23 +57,6 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
 db::Connection& firma() { return baglam().data.FirmaConnection; }
-
-// Background colours of the "Kod" cell by the code's first letter.
-QColor kodRengi(const QString& tip)
-{
-    if (tip.size() != 2)
-        return {};
-    switch (tip.at(0).unicode()) {
-    case 'N': return {0, 149, 52};
-    case 'B': return {109, 254, 236};
-    case 'M': return {252, 31, 48};
-    case 'C': return {205, 205, 205};
-    case 'F': return {255, 167, 79};
-    case 'P': return {255, 255, 108};
-    case 'T': return {216, 164, 251};
-    default: return {};
-    }
-}
 
 grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool kalin, bool tutar = false)
 {
@@ -193,7 +174,7 @@ void Tcaridetayfrm::arayuzKur()
     model->setRowBackground([this, kodSutunu](int, int kaynak, int sutunNo) {
         if (sutunNo != kodSutunu)
             return QColor();
-        return kodRengi(model->text(kaynak, QStringLiteral("TIP")));
+        return hareketTipiRengi(model->text(kaynak, QStringLiteral("TIP")), false);
     });
     model->setDataset(&hareketler_);
     grid = new grid::GridView;
@@ -549,170 +530,6 @@ void Tcaridetayfrm::yukleVeGit(qint64 id)
 {
     detayYenile();
     satiraGit(id);
-}
-
-void Tcaridetayfrm::satirAc()
-{
-    const int satir = grid->currentSourceRow();
-    if (hareketler_.isEmpty() || satir < 0) {
-        scm_mesaj_tamam(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
-        return;
-    }
-    const qint64 id = model->value(satir, QStringLiteral("ID")).toLongLong();
-    if (id > 0) {
-        QPointer<Tcaridetayfrm> ben(this);
-        const qint64 yeni = core::carihareket_ac(id, [ben] {
-            if (ben)
-                ben->detayYenile();
-        });
-        if (yeni != 0)
-            yukleVeGit(yeni);
-    } else if (!model->value(satir, QStringLiteral("TARIH")).isNull()) {
-        tarihSec();
-    }
-}
-
-void Tcaridetayfrm::tarihSec()
-{
-    const QDate tarih = scm_tarihsecim(u8("Detay İçin Başlangıç Tarihi Belirtin"), baslangic_);
-    if (!tarih.isValid())
-        return;
-    baslangic_ = tarih;
-    detayYenile();
-}
-
-void Tcaridetayfrm::hareketKisayolu(QChar harf)
-{
-    if (!kisayolHarfi(harf) || kartId_ == 0)
-        return;
-    const QString kod = baglam().openers.kasakisayol.hesapTuruKodSec(harf.toUpper(), hesapTuru_);
-    if (kod.isEmpty())
-        return;
-    QPointer<Tcaridetayfrm> ben(this);
-    const IslemAcici acici = kodunAcicisi(kod);
-    const int id = islemAc(acici, kod, hesapTuru_, kartId_, QDate::currentDate(), [ben] {
-        if (ben)
-            ben->detayYenile();
-    });
-    if (ben && acici != IslemAcici::Fatura && id >= 1)
-        yukleVeGit(id);
-}
-
-void Tcaridetayfrm::ogeAc(const IslemOgesi& oge)
-{
-    QPointer<Tcaridetayfrm> ben(this);
-    const IslemAcici acici = oge.aciciFor(hesapTuru_);
-    const int id = islemAc(acici, oge.kod, hesapTuru_, kartId_, QDate::currentDate(), [ben] {
-        if (ben)
-            ben->detayYenile();
-    });
-    if (!ben || acici == IslemAcici::Fatura || id <= 0)
-        return;
-    scm_mesaj2_tamam(QStringLiteral("Yeni Cari Hareket Kaydedildi"), kayitMesajiSuresi(oge.kod, hesapTuru_), this);
-    detayYenile();
-}
-
-void Tcaridetayfrm::mektupYazdir(int hangisi)
-{
-    const QDate tarih = scm_tarihsecim(u8("Mütabakat Tarihi Seçin"), QDate::currentDate());
-    if (!tarih.isValid())
-        return;
-    auto& h = baglam().openers.carihesap;
-    auto& yazici = hangisi == 0 ? h.mutabakatYazdir : hangisi == 1 ? h.mutabakat2Yazdir : h.ihtarnameYazdir;
-    yazici(kartId_, 0, altHesaplar_ ? 1 : 0, tarih);
-}
-
-void Tcaridetayfrm::ekstre(bool kalemAyrintili)
-{
-    if (hesapTuru_ == 1) {
-        const int secim = altHesaplar_ ? 1 : -1;
-        sabitrapor_cariekstre(kartId_, kalemAyrintili, secim, secim, this);
-    } else {
-        sabitrapor_hesapekstre(kartId_, hesapTuru_ - 1, this);
-    }
-}
-
-void Tcaridetayfrm::notlariOku()
-{
-    scm_bekleme_goster();
-    try {
-        notMemo->setPlainText(core::KartNotlari(firma()).oku(1, kartId_).join(u'\n'));
-    } catch (const core::DbError& e) {
-        scm_bekleme_kapat();
-        scm_mesaj_kritikdur(e.message());
-        return;
-    }
-    scm_bekleme_kapat();
-}
-
-void Tcaridetayfrm::notKaydet()
-{
-    const QString metin = notMemo->toPlainText();
-    const QStringList satirlar = metin.isEmpty() ? QStringList() : metin.split(u'\n');
-    db::Connection& c = firma();
-    const QDateTime simdi =
-        db::Dataset::toDateTime(c.scalar(QStringLiteral("SELECT ") + c.dialect().now(), {}, QDateTime::currentDateTime()));
-    scm_bekleme_goster();
-    try {
-        core::KartNotlari(c).kaydet(1, kartId_, satirlar, baglam().login().kullanici(), simdi);
-    } catch (const core::DbError& e) {
-        scm_bekleme_kapat();
-        scm_mesaj_kritikdur(e.message());
-        return;
-    }
-    scm_bekleme_kapat();
-    scm_mesaj2_tamam(QStringLiteral("Cari Kart Notu Kaydedildi"), 1, this);
-}
-
-void Tcaridetayfrm::kartSec(const QString& filtre)
-{
-    qint64 id = 0;
-    switch (hesapTuru_) {
-    case 2: id = sec_kasa(filtre, false, false, kartId_); break;
-    case 3: id = sec_bankahesabi(filtre, false, false, kartId_); break;
-    case 4: id = sec_pos(filtre, false, false, kartId_); break;
-    case 5: id = sec_kredikarti(filtre, false, false, kartId_); break;
-    default: id = sec_cari(3, filtre, false, kartId_); break;
-    }
-    if (id != 0)
-        kartYukle(id);
-}
-
-void Tcaridetayfrm::kartAdim(bool ileri)
-{
-    const QString& tablo = hesapTuruMetinleri(hesapTuru_).kartTablosu;
-    const bool bos = kartId_ == 0;
-    const qint64 id = ileri ? core::kart_sonraki(tablo, bos, kartId_) : core::kart_onceki(tablo, bos, kartId_);
-    if (id != 0) {
-        kartYukle(id);
-        return;
-    }
-    const QString metin = bos ? u8("Kart bulunamadı")
-                              : ileri ? u8("Bu ileriye doğru son kart") : u8("Bu geriye doğru son kart");
-    scm_mesaj2_tamam(metin, 2, this);
-}
-
-bool Tcaridetayfrm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == grid->viewport() && olay->type() == QEvent::MouseButtonDblClick) {
-        satirAc();
-        return true;
-    }
-    if (nesne == grid && olay->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(olay);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            satirAc();
-            return true;
-        }
-        const QString metin = k->text();
-        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::ShiftModifier) {
-            if (metin.size() == 1 && kisayolHarfi(metin.at(0))) {
-                hareketKisayolu(metin.at(0));
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 } // namespace accounts

@@ -30,19 +30,9 @@ Tcaritanimekaciklamafrm::Tcaritanimekaciklamafrm(QWidget* parent)
         alanlar << e;
     }
     kok->addLayout(form);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    tamamButon = new QPushButton(QStringLiteral("Tamam [F5]"), this);
-    tamamButon->setObjectName(QStringLiteral("tamamButon"));
-    kapatButon = new QPushButton(QStringLiteral("Kapat [F4]"), this);
-    kapatButon->setObjectName(QStringLiteral("kapatButon"));
-    dugmeler->addWidget(tamamButon);
-    dugmeler->addWidget(kapatButon);
-    kok->addLayout(dugmeler);
-    ui::setButtonResult(tamamButon, kKabul);
-    ui::setButtonResult(kapatButon, kKapat);
-    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kKabul); });
-    connect(kapatButon, &QPushButton::clicked, this, [this] { done(kKapat); });
+    tamamButon = sonucDugmesi(QStringLiteral("Tamam [F5]"), "tamamButon", kKabul);
+    kapatButon = sonucDugmesi(QStringLiteral("Kapat [F4]"), "kapatButon", kKapat);
+    kok->addLayout(sagdakiDugmeler({tamamButon, kapatButon}));
 }
 
 bool Tcaritanimekaciklamafrm::aciklamaDuzelt(const QString& baslik, const QStringList& girdi, QStringList& cikti)

@@ -3,8 +3,6 @@
 
 #include "yerel_dialog_sonuclari.h"
 
-#include "ui/scripted_form.h"
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,28 +14,16 @@ DegerGirisi::DegerGirisi(const char* name, const QString& caption, const QString
                          QWidget* parent)
     : YerelDialog(name, caption, false, parent), Edit1(edit)
 {
-    promptLabel = new QLabel(this);
-    promptLabel->setObjectName(QStringLiteral("promptLabel"));
-    promptLabel->setWordWrap(true);
-    promptLabel->setGeometry(12, 10, 336, 32);
-    QFont f = promptLabel->font();
-    f.setBold(true);
-    promptLabel->setFont(f);
+    promptLabel = kalinSoru(336);
     alanLabel = new QLabel(alanBasligi, this);
     alanLabel->setGeometry(12, 46, 336, 16);
     Edit1->setParent(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(12, 64, 336, 22);
-    tamamButon = new QPushButton(QStringLiteral("Tamam"), this);
-    tamamButon->setObjectName(QStringLiteral("tamamButon"));
+    tamamButon = sonucDugmesi(QStringLiteral("Tamam"), "tamamButon", kTamam);
     tamamButon->setGeometry(172, 108, 84, 26);
-    vazgecButon = new QPushButton(QStringLiteral("Vazgeç"), this);
-    vazgecButon->setObjectName(QStringLiteral("vazgecButon"));
+    vazgecButon = sonucDugmesi(QStringLiteral("Vazgeç"), "vazgecButon", kIptal);
     vazgecButon->setGeometry(264, 108, 84, 26);
-    ui::setButtonResult(tamamButon, kTamam);
-    ui::setButtonResult(vazgecButon, kIptal);
-    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
-    connect(vazgecButon, &QPushButton::clicked, this, [this] { done(kIptal); });
     setFixedSize(360, 146);
 }
 

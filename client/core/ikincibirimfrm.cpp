@@ -4,7 +4,7 @@
 
 #include "yerel_dialog_sonuclari.h"
 
-#include "ui/scripted_form.h"
+#include "ui/two_field_keys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -48,16 +48,10 @@ Tikincibirimfrm::Tikincibirimfrm(QWidget* parent)
     miktaredit->setObjectName(QStringLiteral("miktaredit"));
     miktaredit->setAlignment(Qt::AlignRight);
     miktaredit->setGeometry(184, 76, 152, 22);
-    tamamButon = new QPushButton(QStringLiteral("Tamam"), this);
-    tamamButon->setObjectName(QStringLiteral("tamamButon"));
+    tamamButon = sonucDugmesi(QStringLiteral("Tamam"), "tamamButon", kTamam);
     tamamButon->setGeometry(160, 116, 84, 26);
-    kapatButon = new QPushButton(QStringLiteral("Kapat"), this);
-    kapatButon->setObjectName(QStringLiteral("kapatButon"));
+    kapatButon = sonucDugmesi(QStringLiteral("Kapat"), "kapatButon", kIptal);
     kapatButon->setGeometry(252, 116, 84, 26);
-    ui::setButtonResult(tamamButon, kTamam);
-    ui::setButtonResult(kapatButon, kIptal);
-    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
-    connect(kapatButon, &QPushButton::clicked, this, [this] { done(kIptal); });
     setFixedSize(348, 154);
 }
 
@@ -85,20 +79,9 @@ bool Tikincibirimfrm::birimSec(int id, int birimIndeksi, double miktar, const QS
 
 bool Tikincibirimfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
-    const bool enter = enterMi(olay), esc = olay->key() == Qt::Key_Escape;
-    if (!enter && !esc)
-        return false;
-    if (hedef == miktaredit) {
-        if (enter)
-            tamamButon->click();
-        else
-            odakla(birimcombo, false);
-    } else if (enter) {
-        odakla(miktaredit, true);
-    } else {
-        kapatButon->click();
-    }
-    return true;
+    return ui::twoFieldKey(olay->key(), hedef != miktaredit, hedef == miktaredit,
+                           {[this] { odakla(miktaredit, true); }, [this] { odakla(birimcombo, false); },
+                            [this] { tamamButon->click(); }, [this] { kapatButon->click(); }});
 }
 
 } // namespace core

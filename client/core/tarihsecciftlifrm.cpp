@@ -5,7 +5,7 @@
 #include "tarih_girisi.h"
 #include "yerel_dialog_sonuclari.h"
 
-#include "ui/scripted_form.h"
+#include "ui/two_field_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,13 +17,7 @@ namespace core {
 Ttarihsecciftlifrm::Ttarihsecciftlifrm(QWidget* parent)
     : YerelDialog("Ttarihsecciftlifrm", QStringLiteral("Tarih Aralığı Seç"), false, parent)
 {
-    promptLabel = new QLabel(this);
-    promptLabel->setObjectName(QStringLiteral("promptLabel"));
-    promptLabel->setWordWrap(true);
-    promptLabel->setGeometry(12, 10, 276, 32);
-    QFont f = promptLabel->font();
-    f.setBold(true);
-    promptLabel->setFont(f);
+    promptLabel = kalinSoru(276);
     (new QLabel(QStringLiteral("İlk Tarih"), this))->setGeometry(12, 46, 120, 16);
     (new QLabel(QStringLiteral("Son Tarih"), this))->setGeometry(150, 46, 120, 16);
     Edit1 = new TarihGirisi(this);
@@ -32,16 +26,10 @@ Ttarihsecciftlifrm::Ttarihsecciftlifrm(QWidget* parent)
     Edit2 = new TarihGirisi(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(150, 64, 120, 22);
-    tamamButon = new QPushButton(QStringLiteral("Tamam"), this);
-    tamamButon->setObjectName(QStringLiteral("tamamButon"));
+    tamamButon = sonucDugmesi(QStringLiteral("Tamam"), "tamamButon", kTamam);
     tamamButon->setGeometry(112, 108, 84, 26);
-    vazgecButon = new QPushButton(QStringLiteral("Vazgeç"), this);
-    vazgecButon->setObjectName(QStringLiteral("vazgecButon"));
+    vazgecButon = sonucDugmesi(QStringLiteral("Vazgeç"), "vazgecButon", kIptal);
     vazgecButon->setGeometry(204, 108, 84, 26);
-    ui::setButtonResult(tamamButon, kTamam);
-    ui::setButtonResult(vazgecButon, kIptal);
-    connect(tamamButon, &QPushButton::clicked, this, [this] { done(kTamam); });
-    connect(vazgecButon, &QPushButton::clicked, this, [this] { done(kIptal); });
     setFixedSize(300, 146);
 }
 
@@ -65,20 +53,9 @@ bool Ttarihsecciftlifrm::tarihAraligiSor(const QString& prompt, const QDate& ilk
 
 bool Ttarihsecciftlifrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
-    const bool enter = enterMi(olay), esc = olay->key() == Qt::Key_Escape;
-    if (!enter && !esc)
-        return false;
-    if (hedef == Edit2) {
-        if (enter)
-            tamamButon->click();
-        else
-            odakla(Edit1, false);
-    } else if (enter) {
-        odakla(Edit2, false);
-    } else {
-        vazgecButon->click();
-    }
-    return true;
+    return ui::twoFieldKey(olay->key(), hedef != Edit2, hedef == Edit2,
+                           {[this] { odakla(Edit2, false); }, [this] { odakla(Edit1, false); },
+                            [this] { tamamButon->click(); }, [this] { vazgecButon->click(); }});
 }
 
 } // namespace core

@@ -8,7 +8,9 @@
 #include "ui/scripted_form.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +45,36 @@ int YerelDialog::calistir(const char* tur, const QString& metin, const QStringLi
 }
 
 bool YerelDialog::onizlemeTus(QWidget*, QKeyEvent*) { return false; }
+
+QPushButton* YerelDialog::sonucDugmesi(const QString& metin, const char* ad, int sonuc)
+{
+    auto* b = new QPushButton(metin, this);
+    b->setObjectName(QLatin1String(ad));
+    ui::setButtonResult(b, sonuc);
+    connect(b, &QPushButton::clicked, this, [this, sonuc] { done(sonuc); });
+    return b;
+}
+
+QHBoxLayout* YerelDialog::sagdakiDugmeler(std::initializer_list<QPushButton*> dugmeler)
+{
+    auto* sira = new QHBoxLayout;
+    sira->addStretch(1);
+    for (QPushButton* b : dugmeler)
+        sira->addWidget(b);
+    return sira;
+}
+
+QLabel* YerelDialog::kalinSoru(int genislik)
+{
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("promptLabel"));
+    l->setWordWrap(true);
+    l->setGeometry(12, 10, genislik, 32);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
 
 bool YerelDialog::enterMi(const QKeyEvent* olay)
 {

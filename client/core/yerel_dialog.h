@@ -5,7 +5,12 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QKeyEvent;
+class QLabel;
+class QPushButton;
 
 namespace core {
 
@@ -26,6 +31,12 @@ protected:
     static bool enterMi(const QKeyEvent* olay);
     // Gives the control the focus once the dialog is up, its whole text selected when asked.
     void odakla(QWidget* kontrol, bool tumunuSec);
+    // A button named `ad` that closes the dialog with `sonuc`; the seam presses it for that result.
+    QPushButton* sonucDugmesi(const QString& metin, const char* ad, int sonuc);
+    // The buttons in a row on the right.
+    static QHBoxLayout* sagdakiDugmeler(std::initializer_list<QPushButton*> dugmeler);
+    // The bold, wrapped prompt "promptLabel" at the top of an entry dialog, `genislik` wide.
+    QLabel* kalinSoru(int genislik);
 
     void reject() override;
     void keyPressEvent(QKeyEvent* olay) override;

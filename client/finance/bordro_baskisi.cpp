@@ -1,6 +1,8 @@
-// The slip's printed page. Sizes are report units (96 to the inch) so fonts are set in pixels of
+// The slip's print data from its lines, and its printed page. Sizes are report units (96 to the inch) so fonts are set in pixels of
 // those units: the page looks the same in the preview and in a PDF of any resolution.
 #include "finance/bordro_baskisi.h"
+
+#include "finance/cheque_slip.h"
 
 #include "field_binding.h"
 #include "sayfa_baskisi.h"
@@ -73,6 +75,36 @@ void basliklariCiz(QPainter& p, const BordroBaskisi& b)
 }
 
 } // namespace
+
+BordroBaskisi bordroBaskisi(const ChequeSlip& slip, const QString& firma, const QString& hedef, qint64 no)
+{
+    BordroBaskisi b;
+    const BordroTuru& t = slip.tur();
+    b.firma = firma;
+    b.baslik = t.baslik;
+    b.hedef = hedef;
+    b.no = no;
+    b.tarih = slip.tarih();
+    b.senet = t.senet;
+    const db::Dataset& rx = slip.rx();
+    const auto deger = [&rx](int i, const char* alan) { return rx.valueAt(i, rx.fieldIndex(QLatin1String(alan))); };
+    for (int i = 0; i < rx.recordCount(); ++i) {
+        if (slip.mod(i) == ChequeSlip::Isaretli)
+            continue; // marked lines leave the slip when it is saved
+        const QString vade = db::Dataset::toDateTime(deger(i, "VADETARIH")).date().toString(QStringLiteral("dd.MM.yyyy"));
+        const double tutar = deger(i, "TUTAR").toDouble();
+        const QString tl = core::FieldBindings::tutarMetni(tutar);
+        if (t.senet)
+            b.satirlar << QStringList{deger(i, "CEKNO").toString(), deger(i, "CHKOD").toString(), deger(i, "CHUNVAN").toString(),
+                                      vade, tl};
+        else
+            b.satirlar << QStringList{deger(i, "CEKNO").toString(), deger(i, "BANKAISIM").toString(),
+                                      deger(i, "BANKASUBE").toString(), deger(i, "HESAPNO").toString(), vade, tl};
+        ++b.adet;
+        b.toplam += tutar;
+    }
+    return b;
+}
 
 QStringList bordroSutunlari(bool senet)
 {

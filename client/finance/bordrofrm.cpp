@@ -1,5 +1,6 @@
-// The slip window: panels per kind, the field keys and pickers, the line grid with its colours and
-// pop-up item, the summary, and the save, reopen, cancel and print actions over ChequeSlip.
+// The slip window: panels per kind, the pickers, the line grid with its colours and pop-up item,
+// the summary, and the save, reopen, cancel and print actions over ChequeSlip. The field keys and
+// hints are in bordrofrm_tuslar.cpp.
 #include "finance/bordrofrm.h"
 
 #include "finance/bordro_baskisi.h"
@@ -58,8 +59,6 @@ QLineEdit* salt(QLineEdit* e)
     e->setFocusPolicy(Qt::NoFocus);
     return e;
 }
-
-bool enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 } // namespace
 
@@ -371,81 +370,6 @@ QString Tbordrofrm::menuMetni() const
     return ekle ? s("Çeki Bordroya Ekle") : s("Çeki Bordrodan Sil");
 }
 
-// Field keys: Enter and Esc walk the heading, the target and the document fields; F2 and Enter
-// open the pickers; F9 proposes the number of a new slip.
-bool Tbordrofrm::alanTusu(QObject* alan, QKeyEvent* k)
-{
-    if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
-        return false;
-    QLineEdit* hedefKod = slip_->tur().tevdi ? portfoyKod_ : cariKod_;
-    const bool esc = k->key() == Qt::Key_Escape, f2 = k->key() == Qt::Key_F2;
-    if (alan == tarih_ && enter(k)) {
-        no_->setFocus();
-    } else if (alan == no_ && (esc || enter(k) || k->key() == Qt::Key_F9)) {
-        if (esc)
-            tarih_->setFocus();
-        else if (enter(k))
-            hedefKod->setFocus();
-        else if (slip_->yeni())
-            noYaz(slip_->sonrakiBordroNo());
-    } else if (alan == hedefKod && (esc || enter(k) || f2)) {
-        if (esc)
-            no_->setFocus();
-        else
-            hedefAra(f2);
-    } else if (alan == evrakNo_ && (esc || enter(k) || f2)) {
-        if (esc)
-            hedefKod->setFocus();
-        else if (f2)
-            cokluEvrakSec();
-        else
-            tekEvrakSec();
-    } else if (alan == evrakTutar_ && (esc || enter(k))) {
-        if (esc)
-            evrakNo_->setFocus();
-        else
-            seciliEvrakEkle();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// The hints of the number (a new slip only) and of the document number: shown on entering the
-// edit, gone on leaving it and on any key in it.
-void Tbordrofrm::ipucu(QObject* alan, QEvent::Type tur)
-{
-    if (alan != no_ && alan != evrakNo_)
-        return;
-    if (tur == QEvent::FocusIn && (alan == evrakNo_ || slip_->yeni()))
-        core::kisayol_goster(kisayol_, static_cast<QWidget*>(alan), this, alan == no_ ? 0 : 1,
-                             alan == no_ ? s("F9/Takip Eden Bordro Numarasını Getir") : s("Enter/Evrak Seç|F2/Çoklu Evrak Seç"),
-                             this);
-    else if (tur == QEvent::FocusOut || tur == QEvent::KeyPress)
-        core::kisayol_gizle(kisayol_);
-}
-
-bool Tbordrofrm::eventFilter(QObject* watched, QEvent* event)
-{
-    ipucu(watched, event->type());
-    if (event->type() == QEvent::KeyPress && alanTusu(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    return core::RecordWindow::eventFilter(watched, event);
-}
-
-void Tbordrofrm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->modifiers() == Qt::ControlModifier && (event->key() == Qt::Key_P || event->key() == Qt::Key_H)) {
-        event->accept();
-        if (event->key() == Qt::Key_P)
-            butonyazdirClick();
-        else
-            core::hesapmakinesi_ac(false, nullptr); // the calculator on its own: the slip has no number to give it
-        return;
-    }
-    core::RecordWindow::keyPressEvent(event);
-}
-
 void Tbordrofrm::hedefAra(bool listeden)
 {
     qint64 id = 0;
@@ -663,32 +587,8 @@ void Tbordrofrm::silbutonClick()
 
 BordroBaskisi Tbordrofrm::baski() const
 {
-    BordroBaskisi b;
-    const BordroTuru& t = slip_->tur();
-    b.firma = baglam().login().firmaIsim();
-    b.baslik = t.baslik;
-    b.hedef = t.tevdi ? portfoyIsim_->text() : cariUnvan_->text();
-    b.no = girilenNo();
-    b.tarih = slip_->tarih();
-    b.senet = t.senet;
-    const db::Dataset& rx = slip_->rx();
-    const auto deger = [&rx](int i, const char* alan) { return rx.valueAt(i, rx.fieldIndex(QLatin1String(alan))); };
-    for (int i = 0; i < rx.recordCount(); ++i) {
-        if (slip_->mod(i) == ChequeSlip::Isaretli)
-            continue; // marked lines leave the slip when it is saved
-        const QString vade = db::Dataset::toDateTime(deger(i, "VADETARIH")).date().toString(QStringLiteral("dd.MM.yyyy"));
-        const double tutar = deger(i, "TUTAR").toDouble();
-        const QString tl = core::FieldBindings::tutarMetni(tutar);
-        if (t.senet)
-            b.satirlar << QStringList{deger(i, "CEKNO").toString(), deger(i, "CHKOD").toString(), deger(i, "CHUNVAN").toString(),
-                                      vade, tl};
-        else
-            b.satirlar << QStringList{deger(i, "CEKNO").toString(), deger(i, "BANKAISIM").toString(),
-                                      deger(i, "BANKASUBE").toString(), deger(i, "HESAPNO").toString(), vade, tl};
-        ++b.adet;
-        b.toplam += tutar;
-    }
-    return b;
+    return bordroBaskisi(*slip_, baglam().login().firmaIsim(), slip_->tur().tevdi ? portfoyIsim_->text() : cariUnvan_->text(),
+                         girilenNo());
 }
 
 void Tbordrofrm::butonyazdirClick() { bordroOnizle(baski(), this); }

@@ -96,6 +96,23 @@ const TopluTur* topluTur(const QString& kod)
     return nullptr;
 }
 
+const TopluTur& topluTurAdimi(const QString& kod, int adim)
+{
+    const QList<TopluTur>& turler = topluTurler();
+    int i = 0;
+    while (i < turler.size() && turler.at(i).kod != kod)
+        ++i;
+    return turler.at(qBound(0, i + adim, int(turler.size()) - 1));
+}
+
+const TopluTur* harfleBaslayanTur(const QString& harf)
+{
+    for (const TopluTur& t : topluTurler())
+        if (t.kod.startsWith(harf))
+            return &t;
+    return nullptr;
+}
+
 QString baMetni(const QString& kod, bool borc)
 {
     static const QHash<QString, QString> adlar{{"N0", s("Nakit")}, {"B0", s("Banka")}, {"C0", s("Cari")},

@@ -1,12 +1,12 @@
 // The journal window's widgets and their binding: the list through JournalQuery on the platform
-// grid, the toolbar menus from kasa_menuleri, the letter keys through the kept chooser; every
-// other window is reached through the core's openers.
+// grid, the toolbar menus from kasa_menuleri, the rows' actions, search, export and the extra
+// columns; every other window is reached through the core's openers. New entries and the keys
+// are in kasafrm_girisler.cpp.
 #include "finance/kasafrm.h"
 
 #include "finance/journal_locks.h"
 #include "finance/journal_refresh.h"
 #include "finance/kasa_menuleri.h"
-#include "finance/kasakisayolfrm.h"
 
 #include "bind_lgn.h"
 #include "bind_scm.h"
@@ -14,15 +14,14 @@
 #include "db_error.h"
 #include "form_openers.h"
 #include "formliste.h"
+#include "hareket_tipi_rengi.h"
 #include "kapatma_tuslari.h"
 #include "kayit_dosyasi.h"
 #include "kisayol.h"
 #include "liste_araclari.h"
 #include "opener_table.h"
-#include "tarih_cevir.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_evrak.h"
-#include "u_yetki.h"
 
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
@@ -45,24 +44,6 @@ namespace {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
 core::ClientContext& baglam() { return *core::ClientContext::current(); }
-
-// The "Kod" cell's background by the code's first letter; G, Q, Z and odd values keep the default.
-QColor kodRengi(const QString& tip)
-{
-    if (tip.size() != 2)
-        return {};
-    switch (tip.at(0).unicode()) {
-    case 'N': return {0, 149, 52};
-    case 'B': return {109, 254, 236};
-    case 'K': return {62, 77, 253};
-    case 'M': return {252, 31, 48};
-    case 'C': return {205, 205, 205};
-    case 'F': return {255, 167, 79};
-    case 'P': return {255, 255, 108};
-    case 'T': return {216, 164, 251};
-    default: return {};
-    }
-}
 
 grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool kalin = false, bool gorunur = true)
 {
@@ -225,7 +206,7 @@ void Tkasafrm::izgaraKur()
     model->setColumns(kasaSutunlari());
     model->setBaseFont(QFont(QStringLiteral("Arial")));
     model->setRowBackground([this](int, int kaynak, int sutunNo) {
-        return sutunNo == kKod ? kodRengi(model->text(kaynak, QStringLiteral("TIP"))) : QColor();
+        return sutunNo == kKod ? hareketTipiRengi(model->text(kaynak, QStringLiteral("TIP")), true) : QColor();
     });
     gruplar = new grid::GroupModel(model, this);
     for (int i : {kBorc, kAlacak}) {
@@ -481,67 +462,6 @@ void Tkasafrm::kartDetayAc()
         core::carihareket_kartdetayac(id);
 }
 
-// Every new entry is dated with the day date: a user restricted to today may start one only
-// when that is the server's today.
-bool Tkasafrm::bugunMu()
-{
-    if (core::yetki_sadecebugun() && gun_ != core::ver_sunucutarihi()) {
-        scm_mesaj_kritikdur(u8("Sadece Günün Tarihine İşlem Yapabilirsiniz"));
-        return false;
-    }
-    return true;
-}
-
-void Tkasafrm::yeniIslem(const QString& kod)
-{
-    if (!bugunMu())
-        return;
-    const int sonuc = core::cariislem_ac(kod, gun_);
-    if (sonuc == 0)
-        return;
-    sonrasindaGit(sonuc);
-    if (sonuc > 0)
-        scm_mesaj2_tamam(QStringLiteral("Yeni cari hareket kaydedildi"), 1, this);
-}
-
-void Tkasafrm::menuOgesiAc(const KasaMenuOgesi& oge)
-{
-    if (oge.eylem == KasaEylemi::YeniIslem) {
-        yeniIslem(oge.kod);
-        return;
-    }
-    if (!bugunMu())
-        return;
-    int sonuc = 0;
-    switch (oge.eylem) {
-    case KasaEylemi::MusteriCeki: sonuc = core::cektanim2_ac(gun_); break;
-    case KasaEylemi::FirmaCeki: sonuc = core::cektanim3_ac(gun_); break;
-    case KasaEylemi::MusteriSenedi: sonuc = core::senettanim2_ac(gun_); break;
-    case KasaEylemi::FirmaSenedi: sonuc = core::senettanim3_ac(gun_); break;
-    case KasaEylemi::Fatura: core::fatura_yeniac(oge.kod, false, 0, {}, gun_); return;
-    case KasaEylemi::Bordro: core::bordro_ac(oge.bordroTuru, gun_); return;
-    default: return;
-    }
-    if (sonuc > 0)
-        sonrasindaGit(sonuc);
-}
-
-void Tkasafrm::harfTusu(QChar harf)
-{
-    const QString kod = kasakisayolfrm().kodSec(QString(harf.toUpper()));
-    if (kod.isEmpty())
-        return;
-    const KasaEylemi eylem = kodunEylemi(kod);
-    if (eylem == KasaEylemi::YeniIslem) {
-        yeniIslem(kod);
-        listeYukle();
-        return;
-    }
-    menuOgesiAc(KasaMenuOgesi{QString(), kod, eylem, 0});
-    if (eylem != KasaEylemi::Fatura)
-        listeYukle();
-}
-
 void Tkasafrm::ara()
 {
     if (!scm_metinsecim(u8("Arama Metni Girin"), arama_))
@@ -630,72 +550,6 @@ void Tkasafrm::exceleKaydet()
 {
     ayrintilariOku();
     core::gridExceleKaydet(this, gorunum, exceleOnerilenAd());
-}
-
-// The window sees its keys before its controls: the letter keys open the chooser, the rest are
-// the window's own keys.
-bool Tkasafrm::tusIsle(QKeyEvent* k)
-{
-    const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-    const int t = k->key();
-    if (m == Qt::ControlModifier && t == Qt::Key_F) {
-        ara();
-        return true;
-    }
-    if (t == Qt::Key_F3) {
-        sonrakiBul(m != Qt::ShiftModifier);
-        return true;
-    }
-    if (m == Qt::ControlModifier) {
-        switch (t) {
-        case Qt::Key_Tab: core::formliste_sec(); return true;
-        case Qt::Key_H: core::hesapmakinesi_ac(false, nullptr); return true;
-        case Qt::Key_Right: gunDegistir(1); return true;
-        case Qt::Key_Left: gunDegistir(-1); return true;
-        default: break;
-        }
-    }
-    static const QString harfler = QStringLiteral("BCFGKMNPQTZ");
-    if (t >= Qt::Key_A && t <= Qt::Key_Z && harfler.contains(QChar(t))) {
-        harfTusu(QChar(t));
-        return true;
-    }
-    return false;
-}
-
-bool Tkasafrm::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == gunEdit) {
-        if (olay->type() == QEvent::FocusIn)
-            core::kisayol_goster(ipucu_, gunEdit, this, 0, QStringLiteral("F2/Tarih Seç|F5/Yenile"), this);
-        else if (olay->type() == QEvent::FocusOut)
-            core::kisayol_gizle(ipucu_);
-        else if (olay->type() == QEvent::KeyPress) {
-            core::kisayol_gizle(ipucu_);
-            const int t = static_cast<QKeyEvent*>(olay)->key();
-            if (t == Qt::Key_F2) {
-                tarihSec();
-                return true;
-            }
-            if (t == Qt::Key_F5) {
-                listeYukle();
-                return true;
-            }
-        }
-    }
-    if (olay->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(nesne);
-        if (w && w->window() == this) {
-            auto* k = static_cast<QKeyEvent*>(olay);
-            if (w == gorunum && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-                satirAc();
-                return true;
-            }
-            if (tusIsle(k))
-                return true;
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 void kasaAcicisiniKaydet(core::OpenerTable& tablo)

@@ -1,19 +1,14 @@
-// The bulk movements window: the kind box with its hidden list, one first-side and one counter-side
-// panel per kind, the card pickers and lists, the field keys, the line grid with its footer and
-// grouping, editing and deleting lines, the terminal and special code, and the posting.
+// The bulk movements window's widgets: the heading with the date, the entry line with one
+// first-side and one counter-side panel per card kind, the hidden kind list, the line grid with
+// its footer, pop-up menu and grouping, and the status bar; the opener entry. The entry line's
+// work is in toplucariislemfrm_satirlar.cpp, its keys in _tuslar.cpp, the posting in _kayit.cpp.
 #include "finance/toplucariislemfrm.h"
 
-#include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
 #include "form_openers.h"
-#include "kisayol.h"
 #include "tarih_girisi.h"
-#include "yerel_dialog.h"
-#include "u_sec.h"
-#include "u_sec_grup.h"
 
-#include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "grid/group_view.h"
@@ -23,7 +18,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,20 +32,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-core::ClientContext& baglam() { return *core::ClientContext::current(); }
-
-// A status-bar label with its button's panel: as wide as the text plus the button, 25 when empty.
-void cubukEtiketi(QLabel* etiket, QWidget* panel, const QString& metin)
-{
-    etiket->setText(metin);
-    etiket->adjustSize();
-    panel->setFixedWidth(metin.isEmpty() ? 25 : etiket->width() + 30);
-}
-
 const QColor kGokMavisi(0xa6, 0xca, 0xf0); // sky blue
-const char* kCariIpucu = "Enter/Kodu Bul|F2/Listeden Seç|F7/Yeni Cari Kart";
-
-bool enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 // The grouping choices: drop-down text, menu text, grouped field.
 struct Gruplama {
@@ -66,43 +47,21 @@ const Gruplama kGruplamalar[] = {
     {"Karşı Hesaba Göre Grupla", "Karşı Hesaba Göre Grupla", "KARSIUNVAN"},
 };
 
-// The card lists that fill the cash, POS and credit-card drop-downs.
-const char* listeTuru(KartTuru k)
-{
-    switch (k) {
-    case KartTuru::Kasa: return "Kasa";
-    case KartTuru::Pos: return "Pos Hesabı";
-    case KartTuru::KrediKarti: return "Kredi Kartı";
-    default: return nullptr;
-    }
-}
-
 } // namespace
 
-// One card field of one side: its panel, the code and title boxes (or the drop-down of a card
-// list) and the chosen ID.
-struct Ttoplucariislemfrm::Yan {
-    int taraf = 1;
-    KartTuru kart = KartTuru::Cari;
-    QWidget* panel = nullptr;
-    QLineEdit* kod = nullptr;
-    QLineEdit* unvan = nullptr;
-    QComboBox* liste = nullptr;
-    qint64 id = 0;
+QWidget* Ttoplucariislemfrm::Yan::odak() const { return liste ? static_cast<QWidget*>(liste) : kod; }
 
-    QWidget* odak() const { return liste ? static_cast<QWidget*>(liste) : kod; }
-    TopluGiris::Taraf deger() const
-    {
-        if (!liste)
-            return {id, kod->text(), unvan->text()};
-        const QStringList kt = liste->currentData(Qt::UserRole + 1).toStringList();
-        return {liste->currentIndex() < 0 ? 0 : liste->currentData().toLongLong(), kt.value(0), kt.value(1)};
-    }
-};
+TopluGiris::Taraf Ttoplucariislemfrm::Yan::deger() const
+{
+    if (!liste)
+        return {id, kod->text(), unvan->text()};
+    const QStringList kt = liste->currentData(Qt::UserRole + 1).toStringList();
+    return {liste->currentIndex() < 0 ? 0 : liste->currentData().toLongLong(), kt.value(0), kt.value(1)};
+}
 
 Ttoplucariislemfrm::Ttoplucariislemfrm(QWidget* parent)
     : core::RecordWindow(parent),
-      hareketler_(std::make_unique<BulkMovements>(baglam().data.FirmaConnection))
+      hareketler_(std::make_unique<BulkMovements>(core::ClientContext::current()->data.FirmaConnection))
 {
     setObjectName(QStringLiteral("toplucariislemfrm"));
     setWindowTitle(QStringLiteral("Toplu Cari Hareket"));
@@ -278,7 +237,7 @@ void Ttoplucariislemfrm::yanEkle(int taraf, KartTuru kart, const char* panel, co
     d->addWidget(new QLabel(baslik, y->panel));
     auto* h = new QHBoxLayout;
     h->setSpacing(2);
-    if (listeTuru(kart)) {
+    if (BulkEntryCards::listeTuru(kart)) {
         y->liste = new QComboBox(y->panel);
         kontroller_.insert(ad + u'1', y->liste);
         h->addWidget(y->liste);
@@ -352,6 +311,19 @@ void Ttoplucariislemfrm::izgaraKur()
             [this](const QPoint& yer) { popup_->popup(gorunum_->viewport()->mapToGlobal(yer)); });
 }
 
+void Ttoplucariislemfrm::gruplamaSec(int secim)
+{
+    if (secim < 0 || secim > 3)
+        return;
+    gruplama_->setCurrentIndex(secim);
+    gruplar_->setGrouping({});
+    model_->setColumnVisible(0, secim == 0);
+    model_->setColumnWidth(1, secim == 0 ? 127 : 132);
+    if (const char* alan = kGruplamalar[secim].alan)
+        gruplar_->setGrouping({model_->defColumnOfField(QLatin1String(alan))});
+    gorunum_->reapplyColumns();
+}
+
 void Ttoplucariislemfrm::altCubukKur()
 {
     auto* cubuk = new QWidget(this);
@@ -405,474 +377,6 @@ Ttoplucariislemfrm::Yan* Ttoplucariislemfrm::yanAlan(const QObject* alan) const
 
 QDate Ttoplucariislemfrm::tarih() const { return d1_->tarih(); }
 void Ttoplucariislemfrm::setTarih(const QDate& tarih) { d1_->setTarih(tarih); }
-
-void Ttoplucariislemfrm::yeniIslemAc(core::Yenile yenile, const QDate& tarih)
-{
-    terminal_ = 0;
-    terminalGoster();
-    ozelKod_.clear();
-    ozelKodMetni_.clear();
-    ozelKodGoster();
-    yenile_ = std::move(yenile);
-    d1_->setTarih(tarih.isValid() ? tarih : QDate::currentDate());
-    hareketler_->temizle();
-    yenidenCiz();
-    kartListeleriniOku();
-    turSec(topluTurler().first().kod);
-    satirTemizle();
-    setDegisiklikVar(false);
-    core::YerelDialog::ekranOrtala(this, true, true);
-    goster();
-    d1_->setFocus();
-}
-
-void Ttoplucariislemfrm::kartListeleriniOku()
-{
-    for (KartTuru kart : {KartTuru::Kasa, KartTuru::Pos, KartTuru::KrediKarti}) {
-        QList<QPair<qint64, QStringList>> kartlar;
-        db::Dataset d = baglam().data.FirmaConnection.query(
-            QStringLiteral("SELECT ID,CHKOD,CHUNVAN from chtanim where CHMUSTERITIP=? ORDER BY CHKOD"),
-            {s(listeTuru(kart))});
-        for (d.first(); !d.eof(); d.next())
-            kartlar.append({d.integer(QStringLiteral("ID")), {d.text(QStringLiteral("CHKOD")), d.text(QStringLiteral("CHUNVAN"))}});
-        listeDoldur(yan(1, kart)->liste, kartlar);
-        listeDoldur(yan(2, kart)->liste, kartlar);
-    }
-}
-
-void Ttoplucariislemfrm::listeDoldur(QComboBox* k, const QList<QPair<qint64, QStringList>>& kartlar)
-{
-    k->clear();
-    for (const auto& [id, kt] : kartlar) {
-        k->addItem(u'[' + kt.at(0) + QStringLiteral("] ") + kt.at(1), id);
-        k->setItemData(k->count() - 1, kt, Qt::UserRole + 1);
-    }
-    k->setCurrentIndex(k->count() > 0 ? 0 : -1);
-}
-
-void Ttoplucariislemfrm::turSec(const QString& kod)
-{
-    for (int i = 0; i < topluTurler().size(); ++i)
-        if (topluTurler().at(i).kod == kod) {
-            tur_ = kod;
-            QSignalBlocker sessiz(turListesi_);
-            turListesi_->setCurrentCell(i, 0);
-        }
-    panelleriDuzenle();
-    turKutusuYaz(true);
-}
-
-void Ttoplucariislemfrm::turKutusuYaz(bool tamMetin)
-{
-    const TopluTur* t = topluTur(tur_);
-    e1_->setText(tamMetin && t ? t->kutuMetni() : tur_);
-}
-
-void Ttoplucariislemfrm::panelleriDuzenle()
-{
-    // All hidden first, so that the line never holds more than two panels at once.
-    const TopluTur* t = topluTur(tur_);
-    for (Yan* y : yanlar_)
-        y->panel->hide();
-    batippanel_->hide();
-    for (Yan* y : yanlar_)
-        y->panel->setVisible(t && ((y->taraf == 1 && y->kart == t->birinci) || (y->taraf == 2 && t->karsi == y->kart)));
-    batippanel_->setVisible(t && t->ba());
-}
-
-void Ttoplucariislemfrm::turListesiGoster(bool goster)
-{
-    if (goster) {
-        const QPoint yer = e1_->mapTo(this, QPoint(0, e1_->height()));
-        islemtipipanel_->setGeometry(yer.x(), yer.y() + 2, 300, 330);
-        islemtipipanel_->raise();
-    }
-    islemtipipanel_->setVisible(goster);
-}
-
-void Ttoplucariislemfrm::tarafaGit(int taraf)
-{
-    static const KartTuru birinci[] = {KartTuru::Cari, KartTuru::Kasa, KartTuru::Pos, KartTuru::KrediKarti,
-                                       KartTuru::Banka, KartTuru::GelirGider};
-    static const KartTuru karsi[] = {KartTuru::Kasa, KartTuru::Pos, KartTuru::Cari, KartTuru::GelirGider,
-                                     KartTuru::KrediKarti, KartTuru::Banka};
-    for (KartTuru k : taraf == 1 ? birinci : karsi) {
-        Yan* y = yan(taraf, k);
-        if (y->panel->isVisibleTo(this)) {
-            y->odak()->setFocus();
-            return;
-        }
-    }
-    if (taraf == 2 && batippanel_->isVisibleTo(this))
-        batip_->setFocus();
-}
-
-TopluGiris Ttoplucariislemfrm::giris() const
-{
-    TopluGiris g;
-    g.tur = tur_;
-    const TopluTur* t = topluTur(tur_);
-    if (t) {
-        g.birinci = yan(1, t->birinci)->deger();
-        if (t->karsi)
-            g.karsi = yan(2, *t->karsi)->deger();
-    }
-    g.borc = batip_->currentIndex() != 1;
-    g.evrakNo = e2_->text();
-    g.aciklama = e3_->text();
-    g.tutar = core::sayiAlaniDegeri(f1_);
-    return g;
-}
-
-bool Ttoplucariislemfrm::satirKontrol()
-{
-    const SatirHatasi h = BulkMovements::satirKontrol(giris());
-    if (!h)
-        return true;
-    scm_mesaj_kritikdur(h.mesaj);
-    if (QWidget* w = kontrol(h.alan))
-        w->setFocus();
-    return false;
-}
-
-void Ttoplucariislemfrm::satirEkle()
-{
-    if (!satirKontrol())
-        return;
-    hareketler_->satirEkle(giris());
-    yenidenCiz();
-    gorunum_->setCurrentSourceRow(hareketler_->satirSayisi() - 1);
-    setDegisiklikVar(true);
-    satirTemizle();
-    e1_->setFocus();
-}
-
-void Ttoplucariislemfrm::satirTemizle()
-{
-    for (Yan* y : yanlar_) {
-        y->id = 0;
-        if (y->kod) {
-            y->kod->clear();
-            y->unvan->clear();
-        } else if (y->taraf == 2) {
-            y->liste->setCurrentIndex(y->liste->count() > 0 ? 0 : -1);
-        }
-    }
-    batip_->setCurrentIndex(0);
-    e2_->clear();
-    e3_->clear();
-    core::sayiAlaniYaz(f1_, 0.0);
-    panelleriDuzenle();
-}
-
-void Ttoplucariislemfrm::girisiDoldur(const TopluGiris& g)
-{
-    turSec(g.tur);
-    const TopluTur* t = topluTur(g.tur);
-    if (!t)
-        return;
-    const auto doldur = [](Yan* y, const TopluGiris::Taraf& d) {
-        if (y->liste) {
-            y->liste->setCurrentIndex(y->liste->findData(d.id));
-            return;
-        }
-        y->id = d.id;
-        y->kod->setText(d.kod);
-        y->unvan->setText(d.unvan);
-    };
-    doldur(yan(1, t->birinci), g.birinci);
-    if (t->karsi)
-        doldur(yan(2, *t->karsi), g.karsi);
-    else
-        batip_->setCurrentIndex(g.borc ? 0 : 1);
-    e2_->setText(g.evrakNo);
-    e3_->setText(g.aciklama);
-    core::sayiAlaniYaz(f1_, g.tutar);
-}
-
-void Ttoplucariislemfrm::yenidenCiz()
-{
-    model_->setDataset(nullptr);
-    model_->setDataset(&hareketler_->rx());
-}
-
-void Ttoplucariislemfrm::popup_duzeltClick()
-{
-    const int satir = gorunum_->currentSourceRow();
-    if (satir < 0 || satir >= hareketler_->satirSayisi()) {
-        scm_mesaj_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"));
-        return;
-    }
-    girisiDoldur(hareketler_->satirGirisi(satir));
-    hareketler_->satirSil(satir);
-    yenidenCiz();
-    f1_->setFocus();
-    setDegisiklikVar(true);
-}
-
-void Ttoplucariislemfrm::popup_silClick()
-{
-    const int satir = gorunum_->currentSourceRow();
-    if (satir < 0 || satir >= hareketler_->satirSayisi()) {
-        scm_mesaj_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"));
-        return;
-    }
-    if (!scm_onay(s("Cari Hareket Kaydı Silinecek, Emin misiniz?")))
-        return;
-    hareketler_->satirSil(satir);
-    yenidenCiz();
-    setDegisiklikVar(true);
-}
-
-void Ttoplucariislemfrm::gruplamaSec(int secim)
-{
-    if (secim < 0 || secim > 3)
-        return;
-    gruplama_->setCurrentIndex(secim);
-    gruplar_->setGrouping({});
-    model_->setColumnVisible(0, secim == 0);
-    model_->setColumnWidth(1, secim == 0 ? 127 : 132);
-    if (const char* alan = kGruplamalar[secim].alan)
-        gruplar_->setGrouping({model_->defColumnOfField(QLatin1String(alan))});
-    gorunum_->reapplyColumns();
-}
-
-void Ttoplucariislemfrm::btn_kaydetClick()
-{
-    if (hareketler_->satirSayisi() == 0) {
-        scm_mesaj_kritikdur(s("Hiçbir Giriş Yapılmadı"));
-        return;
-    }
-    d1_->tamamla();
-    if (!tarih().isValid()) {
-        scm_mesaj_kritikdur(s("Geçersiz Tarih"));
-        d1_->setFocus();
-        return;
-    }
-    if (!hareketler_->yetkiVar(tarih()))
-        return;
-    scm_bekleme_goster();
-    const bool tamam = hareketler_->kaydet(tarih(), terminal_, ozelKod_);
-    scm_bekleme_kapat();
-    if (!tamam) {
-        scm_mesaj_kritikdur(hareketler_->hata());
-        return;
-    }
-    setDegisiklikVar(false);
-    try {
-        if (yenile_)
-            yenile_();
-    } catch (...) {
-        // The posting stands; a failing refresh of the opener must not keep this window open.
-    }
-    close();
-}
-
-QString Ttoplucariislemfrm::kapatmaSorusu() const
-{
-    return s("Fişi Kaydetmediniz. Çıkarsanız Kaydedilmemiş Verileriniz Kaybolacak. Emin misiniz?");
-}
-
-void Ttoplucariislemfrm::terminalbutonClick() { terminalSecildi(sec_terminal(false, true, terminal_)); }
-
-void Ttoplucariislemfrm::terminalSecildi(qint64 id)
-{
-    if (id == 0)
-        return;
-    terminal_ = id < 0 ? 0 : id;
-    terminalGoster();
-}
-
-void Ttoplucariislemfrm::terminalGoster()
-{
-    QString metin;
-    if (terminal_ > 0) {
-        db::Dataset d = baglam().data.FirmaConnection.query(QStringLiteral("SELECT KOD,ISIM from terminal where ID=?"),
-                                                            {terminal_});
-        d.first();
-        if (d.eof())
-            terminal_ = 0;
-        else
-            metin = u'(' + d.text(QStringLiteral("KOD")) + QStringLiteral(") ") + d.text(QStringLiteral("ISIM"));
-    }
-    if (metin.size() > 15)
-        metin = metin.left(14) + QStringLiteral("...");
-    cubukEtiketi(terminalEtiket_, terminalPanel_, metin);
-}
-
-void Ttoplucariislemfrm::ozelkodbutonClick()
-{
-    QString kod, tam;
-    if (sec_harozelkod(ozelKod_, kod, tam))
-        ozelKodSecildi(kod, tam);
-}
-
-void Ttoplucariislemfrm::ozelKodSecildi(const QString& kod, const QString& metin)
-{
-    ozelKod_ = kod;
-    ozelKodMetni_ = kod.isEmpty() ? QString() : metin;
-    ozelKodGoster();
-}
-
-void Ttoplucariislemfrm::ozelKodGoster() { cubukEtiketi(ozelKodEtiket_, ozelKodPanel_, ozelKodMetni_); }
-
-void Ttoplucariislemfrm::kartAra(Yan& y, bool listeden)
-{
-    const QString metin = y.kod->text();
-    qint64 id = 0;
-    switch (y.kart) {
-    case KartTuru::Cari: id = sec_cari(3, metin, !listeden, y.id); break;
-    case KartTuru::Banka: id = sec_bankahesabi(metin, !listeden, false, y.id); break;
-    case KartTuru::GelirGider: id = sec_gelirgider(0, metin, !listeden, false, y.id); break;
-    default: break;
-    }
-    kartSecildi(y.kod->objectName(), id);
-}
-
-void Ttoplucariislemfrm::kartSecildi(const QString& alan, qint64 id)
-{
-    Yan* y = yanAlan(kontrol(alan));
-    if (!y || !y->kod || id <= 0)
-        return;
-    const bool gg = y->kart == KartTuru::GelirGider;
-    db::Dataset d = baglam().data.FirmaConnection.query(
-        gg ? QStringLiteral("SELECT KARTKODU,KARTISMI from gelirgidertanim where ID=?")
-           : QStringLiteral("SELECT CHKOD,CHUNVAN from chtanim where ID=?"),
-        {id});
-    d.first();
-    if (d.eof())
-        return;
-    y->id = id;
-    y->kod->setText(d.text(gg ? QStringLiteral("KARTKODU") : QStringLiteral("CHKOD")));
-    y->unvan->setText(d.text(gg ? QStringLiteral("KARTISMI") : QStringLiteral("CHUNVAN")));
-    if (y->taraf == 1)
-        tarafaGit(2);
-    else
-        e2_->setFocus();
-}
-
-// The letter keys, Up and Down of the kind box.
-bool Ttoplucariislemfrm::turTusu(QKeyEvent* k)
-{
-    const QList<TopluTur>& turler = topluTurler();
-    int i = 0;
-    while (i < turler.size() && turler.at(i).kod != tur_)
-        ++i;
-    if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-        const int yeni = qBound(0, i + (k->key() == Qt::Key_Up ? -1 : 1), int(turler.size()) - 1);
-        turSec(turler.at(yeni).kod);
-        turKutusuYaz(false);
-        turListesiGoster(true);
-        return true;
-    }
-    const QString harf = k->text().toUpper();
-    if (harf.size() != 1 || !harf.at(0).isLetterOrNumber())
-        return false;
-    for (const TopluTur& t : turler)
-        if (t.kod.startsWith(harf)) {
-            turSec(t.kod);
-            turKutusuYaz(false);
-            break;
-        }
-    return true;
-}
-
-// Enter, Esc and the F-keys of the entry fields.
-bool Ttoplucariislemfrm::alanTusu(QObject* alan, QKeyEvent* k)
-{
-    if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
-        return false;
-    const bool esc = k->key() == Qt::Key_Escape, ent = enter(k);
-    if (alan == d1_)
-        return ent && (e1_->setFocus(), true);
-    if (alan == e1_) {
-        if (ent)
-            tarafaGit(1);
-        else if (esc)
-            d1_->setFocus();
-        else
-            return turTusu(k);
-        return true;
-    }
-    if (alan == turListesi_) {
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
-            return false; // the list moves, the panels follow
-        e1_->setFocus();
-        return true;
-    }
-    if (Yan* y = yanAlan(alan)) {
-        if (esc) {
-            if (y->taraf == 1)
-                e1_->setFocus();
-            else
-                tarafaGit(1);
-        } else if (y->liste && ent) {
-            if (y->taraf == 1)
-                tarafaGit(2);
-            else
-                e2_->setFocus();
-        } else if (y->kod && (ent || k->key() == Qt::Key_F2)) {
-            kartAra(*y, !ent);
-        } else if (y->kart == KartTuru::Cari && k->key() == Qt::Key_F7) {
-            if (const int id = core::caritanim_modalac(2); id > 0)
-                kartSecildi(y->kod->objectName(), id);
-        } else {
-            return false;
-        }
-        return true;
-    }
-    if (alan == batip_ && (ent || esc)) {
-        if (ent)
-            e2_->setFocus();
-        else
-            tarafaGit(1);
-        return true;
-    }
-    const struct {
-        QObject* alan;
-        QWidget* ileri;
-        QWidget* geri;
-    } yol[] = {{e2_, e3_, nullptr}, {e3_, f1_, e2_}, {f1_, nullptr, e3_}};
-    for (const auto& a : yol) {
-        if (a.alan != alan || !(ent || esc))
-            continue;
-        if (esc && a.geri)
-            a.geri->setFocus();
-        else if (esc)
-            tarafaGit(2);
-        else if (a.ileri)
-            a.ileri->setFocus();
-        else if (!core::sayiCoz(f1_->text()))
-            Q_EMIT f1_->editingFinished(); // the number field refuses the text with its message
-        else
-            satirEkle();
-        return true;
-    }
-    return false;
-}
-
-bool Ttoplucariislemfrm::eventFilter(QObject* watched, QEvent* event)
-{
-    const Yan* y = yanAlan(watched);
-    const bool cari = y && y->kart == KartTuru::Cari && y->kod;
-    if (cari && event->type() == QEvent::FocusIn)
-        core::kisayol_goster(kisayol_, y->kod, this, 0, s(kCariIpucu), this);
-    else if (cari && (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress))
-        core::kisayol_gizle(kisayol_);
-    if (watched == e1_ && event->type() == QEvent::FocusIn && hareketler_->satirSayisi() == 0) {
-        turListesiGoster(true);
-        turKutusuYaz(false);
-    } else if ((watched == e1_ || watched == turListesi_) && event->type() == QEvent::FocusOut) {
-        QWidget* yeni = QApplication::focusWidget();
-        if (yeni != e1_ && yeni != turListesi_) {
-            turListesiGoster(false);
-            turKutusuYaz(true);
-        }
-    }
-    if (event->type() == QEvent::KeyPress && alanTusu(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    return core::RecordWindow::eventFilter(watched, event);
-}
 
 void topluCariIslemAcicisiniKaydet(core::OpenerTable& tablo)
 {

@@ -38,19 +38,9 @@ Tfaturayazdirsecimfrm::Tfaturayazdirsecimfrm(QWidget* parent)
         listeler << liste;
     }
     kok->addLayout(izgara);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    kaydetButon = new QPushButton(QStringLiteral("Kaydet"), this);
-    kaydetButon->setObjectName(QStringLiteral("kaydetButon"));
-    vazgecButon = new QPushButton(QStringLiteral("Vazgeç"), this);
-    vazgecButon->setObjectName(QStringLiteral("vazgecButon"));
-    dugmeler->addWidget(kaydetButon);
-    dugmeler->addWidget(vazgecButon);
-    kok->addLayout(dugmeler);
-    ui::setButtonResult(kaydetButon, kKaydet);
-    ui::setButtonResult(vazgecButon, kVazgec);
-    connect(kaydetButon, &QPushButton::clicked, this, [this] { done(kKaydet); });
-    connect(vazgecButon, &QPushButton::clicked, this, [this] { done(kVazgec); });
+    kaydetButon = sonucDugmesi(QStringLiteral("Kaydet"), "kaydetButon", kKaydet);
+    vazgecButon = sonucDugmesi(QStringLiteral("Vazgeç"), "vazgecButon", kVazgec);
+    kok->addLayout(sagdakiDugmeler({kaydetButon, vazgecButon}));
     adjustSize();
     setFixedSize(size());
     ekranOrtala(this, true, true);

@@ -8,13 +8,12 @@
 #include "db/connection.h"
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
+#include "ui/error_report_layout.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace dbu {
 namespace {
@@ -64,20 +63,7 @@ Tsqlhatafrm::Tsqlhatafrm(QWidget* owner, const QString& message, const QStringLi
     kapat->setCursor(Qt::PointingHandCursor);
     connect(kapat, &QPushButton::clicked, this, &Tsqlhatafrm::kapatClick);
 
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(Label1);
-    texts->addWidget(Label2);
-    auto* top = new QHBoxLayout;
-    top->addWidget(picture, 0, Qt::AlignTop);
-    top->addLayout(texts, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(kapat);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(top);
-    layout->addWidget(Memo1, 1);
-    layout->addLayout(bottom);
+    ui::layOutErrorReport(this, picture, Label1, Label2, Memo1, kapat, 4);
     resize(504, 116);
 }
 

@@ -182,6 +182,13 @@ QAction* menuOgesi(QMenu* menu, const QString& baslik, const char* ad, const QKe
     return a;
 }
 
+QMenu* altMenu(QMenu* menu, const QString& baslik, const char* ad)
+{
+    QMenu* m = menu->addMenu(baslik);
+    m->setObjectName(QLatin1String(ad));
+    return m;
+}
+
 GecerliSatir gridSatiri(const grid::GridModel* model, int kaynakSatir, bool veriVar)
 {
     GecerliSatir s;

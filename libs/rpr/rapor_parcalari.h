@@ -68,6 +68,8 @@ bool ekSecenekButonlariniKur(const QList<QStringList>& bloklar, const std::array
 int satirSecimi(const std::array<Secenek, 5>& secenekler, const QList<QStringList>& bloklar, const GecerliSatir& satir);
 
 QAction* menuOgesi(QMenu* menu, const QString& baslik, const char* ad, const QKeySequence& kisayol = {});
+// A submenu of `menu` with its object name.
+QMenu* altMenu(QMenu* menu, const QString& baslik, const char* ad);
 
 // A grid's dataset row as the drill-down rules read it (no row when `veriVar` is false).
 GecerliSatir gridSatiri(const grid::GridModel* model, int kaynakSatir, bool veriVar);

@@ -23,45 +23,26 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include <tuple>
-
 namespace rpr {
 namespace {
-
-QListWidget* liste(QWidget* ust, const char* ad)
-{
-    QListWidget* l = isaretListesi(ust, {}, {});
-    l->setObjectName(QLatin1String(ad));
-    return l;
-}
 
 int renkDegeri(const QColor& c) { return c.isValid() ? c.blue() * 65536 + c.green() * 256 + c.red() : kBeyaz; }
 
 } // namespace
 
-Tsqlraporduzenlefrm::Tsqlraporduzenlefrm(QWidget* sahip) : QDialog(sahip)
+Tsqlraporduzenlefrm::Tsqlraporduzenlefrm(QWidget* sahip)
+    : KayitFormu("Tsqlraporduzenlefrm", QStringLiteral("Raporlarıma Kaydet"), sahip)
 {
-    setObjectName(QStringLiteral("Tsqlraporduzenlefrm"));
-    setWindowTitle(QStringLiteral("Raporlarıma Kaydet"));
-    raporGorunumu(this);
     auto* y = new QGridLayout(this);
     auto* sablon = new QLabel(QStringLiteral("Şablon Bilgileri"), this);
     y->addWidget(sablon, 0, 0, 1, 2);
     int r = 1;
-    for (auto [baslik, ad, hedef] : {std::tuple{"Dosya İsmi", "e1", &e1}, std::tuple{"Rapor İsmi", "e2", &e2},
-                                     std::tuple{"Alt Bilgi", "e3", &e3}}) {
-        *hedef = new QLineEdit(this);
-        (*hedef)->setObjectName(QLatin1String(ad));
+    for (auto [baslik, e] : {std::pair{"Dosya İsmi", e1}, std::pair{"Rapor İsmi", e2}, std::pair{"Alt Bilgi", e3}}) {
         y->addWidget(new QLabel(QString::fromUtf8(baslik), this), r, 0);
-        y->addWidget(*hedef, r++, 1);
+        y->addWidget(e, r++, 1);
     }
-    m1 = new QPlainTextEdit(this);
-    m1->setObjectName(QStringLiteral("m1"));
     y->addWidget(new QLabel(QStringLiteral("Yardım Metni"), this), r++, 0, 1, 2);
     y->addWidget(m1, r++, 0, 1, 2);
-    c1 = liste(this, "c1");
-    c2 = liste(this, "c2");
-    c3 = liste(this, "c3");
     for (auto [baslik, l] : {std::pair{"Rapor Şu Parametreleri Sorsun", c1},
                              std::pair{"Rapor Başlığında Şu Bilgiler Gösterilsin", c2},
                              std::pair{"Alt İşlemlerden/Raporlardan Şunlar Çalıştırılabilsin", c3}}) {
@@ -99,11 +80,7 @@ Tsqlraporduzenlefrm::Tsqlraporduzenlefrm(QWidget* sahip) : QDialog(sahip)
 int Tsqlraporduzenlefrm::ac(Tsqlraporfrm* pencere, bool goster)
 {
     pencere_ = pencere;
-    const RaporTanimi& t = pencere->tanim();
     const RaporParametreleri& p = pencere->parametreler();
-    for (QLineEdit* e : {e1, e2, e3})
-        e->clear();
-    m1->clear();
     CheckBox1->setChecked(true);
     CheckBox2->setChecked(true);
     QStringList parametreler;
@@ -113,19 +90,14 @@ int Tsqlraporduzenlefrm::ac(Tsqlraporfrm* pencere, bool goster)
         parametreler << parcaAl(p.tanimlar()[i], 2, QLatin1Char(',')) + QStringLiteral(" (")
                             + parcaAl(kalan, 1, QLatin1Char(',')) + QLatin1Char(')');
     }
-    isaretListesiniDoldur(c1, parametreler, false);
-    isaretListesiniDoldur(c2, aciklamaEtiketleri(t.aciklamaSatirlari), false);
-    isaretListesiniDoldur(c3, ekSecenekEtiketleri(t.ekSecenekler), false);
+    ortakAlanlariDoldur(parametreler, pencere->tanim());
     e1->setFocus();
     if (!goster)
         return 0;
     return ui::runForm(this, {QLatin1String(tur::raporkaydet), windowTitle(), QString(), parametreler});
 }
 
-void Tsqlraporduzenlefrm::KaydetClick()
-{
-    raporuKaydet(this, e1, e2, [this] { return satirlar(); });
-}
+void Tsqlraporduzenlefrm::KaydetClick() { dosyayaKaydet(); }
 
 QStringList Tsqlraporduzenlefrm::satirlar() const
 {
@@ -145,12 +117,7 @@ QStringList Tsqlraporduzenlefrm::satirlar() const
     k.grupAlanlari = pencere_->grupAlanlari();
     k.toplananAlanlar = pencere_->toplananAlanlar();
     DuzKayitSecimi s;
-    s.raporIsmi = e2->text();
-    s.altBilgi = e3->text();
-    if (!m1->toPlainText().isEmpty())
-        s.yardim = m1->toPlainText().split(QLatin1Char('\n'));
-    s.sorulanlar = isaretler(c1);
-    s.aciklamalar = isaretler(c2);
+    ortakSecimiYaz(s);
     s.ekSecenekler = isaretler(c3);
     s.aramaPaneli = CheckBox1->isChecked();
     s.kontrast = CheckBox2->isChecked();

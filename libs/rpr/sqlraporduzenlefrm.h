@@ -3,20 +3,16 @@
 // and the contrast bands; the lines of `duzRaporSatirlari` through the shared save steps.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
+#include "kayit_formu.h"
 
 class QCheckBox;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace rpr {
 
 class Tsqlraporfrm;
 
-class Tsqlraporduzenlefrm : public QDialog {
+class Tsqlraporduzenlefrm : public KayitFormu {
     Q_OBJECT
 public:
     explicit Tsqlraporduzenlefrm(QWidget* sahip = nullptr);
@@ -24,15 +20,8 @@ public:
     // Prepares the controls from the window; `goster` false leaves it unshown.
     int ac(Tsqlraporfrm* pencere, bool goster = true);
     void KaydetClick();
-    QStringList satirlar() const;
+    QStringList satirlar() const override;
 
-    QLineEdit* e1 = nullptr;        // "Dosya İsmi"
-    QLineEdit* e2 = nullptr;        // "Rapor İsmi"
-    QLineEdit* e3 = nullptr;        // "Alt Bilgi"
-    QPlainTextEdit* m1 = nullptr;   // "Yardım Metni"
-    QListWidget* c1 = nullptr;
-    QListWidget* c2 = nullptr;
-    QListWidget* c3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QToolButton* kaydet = nullptr;  // "Kaydet"

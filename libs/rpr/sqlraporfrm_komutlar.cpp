@@ -36,13 +36,6 @@ QAction* oge(QMenu* menu, const QString& baslik, const char* ad, const QKeySeque
     return menuOgesi(menu, baslik, ad, kisayol);
 }
 
-QMenu* altMenu(QMenu* menu, const QString& baslik, const char* ad)
-{
-    QMenu* m = menu->addMenu(baslik);
-    m->setObjectName(QLatin1String(ad));
-    return m;
-}
-
 int renkDegeri(const QColor& c)
 {
     return c.isValid() ? c.red() + c.green() * 256 + c.blue() * 65536 : kBeyaz;

@@ -6,13 +6,12 @@
 #include "rapor_gorunumu.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/error_report_layout.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace rpr {
 
@@ -37,20 +36,7 @@ Tsqlraporhatafrm::Tsqlraporhatafrm(QWidget* sahip, const QString& mesaj, const Q
     kapat->setFixedSize(100, 25);
     connect(kapat, &QPushButton::clicked, this, &Tsqlraporhatafrm::kapatClick);
 
-    auto* metinler = new QVBoxLayout;
-    metinler->addWidget(Label1);
-    metinler->addWidget(Label2);
-    auto* ust = new QHBoxLayout;
-    ust->addWidget(Image1, 0, Qt::AlignTop);
-    ust->addLayout(metinler, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    alt->addWidget(kapat);
-    auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(6, 6, 6, 6);
-    yerlesim->addLayout(ust);
-    yerlesim->addWidget(Memo1, 1);
-    yerlesim->addLayout(alt);
+    ui::layOutErrorReport(this, Image1, Label1, Label2, Memo1, kapat, 6);
     setFixedSize(520, 340);
 }
 

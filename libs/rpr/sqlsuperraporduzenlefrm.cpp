@@ -25,20 +25,6 @@
 namespace rpr {
 namespace {
 
-QLineEdit* kutu(QWidget* ust, const char* ad)
-{
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
-
-QListWidget* liste(QWidget* ust, const char* ad)
-{
-    QListWidget* l = isaretListesi(ust, {}, {});
-    l->setObjectName(QLatin1String(ad));
-    return l;
-}
-
 QToolButton* dugme(QWidget* ust, const char* ad, const QString& metin, int sonuc)
 {
     auto* b = new QToolButton(ust);
@@ -51,21 +37,12 @@ QToolButton* dugme(QWidget* ust, const char* ad, const QString& metin, int sonuc
 
 } // namespace
 
-Tsqlsuperraporduzenlefrm::Tsqlsuperraporduzenlefrm(QWidget* sahip) : QDialog(sahip)
+Tsqlsuperraporduzenlefrm::Tsqlsuperraporduzenlefrm(QWidget* sahip)
+    : KayitFormu("Tsqlsuperraporduzenlefrm", QStringLiteral("VELT Rapor Kaydet"), sahip)
 {
-    setObjectName(QStringLiteral("Tsqlsuperraporduzenlefrm"));
-    setWindowTitle(QStringLiteral("VELT Rapor Kaydet"));
-    raporGorunumu(this);
     auto* y = new QGridLayout(this);
-    e1 = kutu(this, "e1");
-    e2 = kutu(this, "e2");
-    e3 = kutu(this, "e3");
-    m1 = new QPlainTextEdit(this);
-    m1->setObjectName(QStringLiteral("m1"));
-    c1 = liste(this, "c1");
-    c2 = liste(this, "c2");
-    c3 = liste(this, "c3");
-    c4 = liste(this, "c4");
+    c4 = isaretListesi(this, {}, {});
+    c4->setObjectName(QStringLiteral("c4"));
     const std::pair<const char*, QWidget*> satirlar[] = {{"Dosya İsmi", e1}, {"Rapor İsmi", e2}, {"Alt Bilgi", e3}};
     int r = 0;
     for (const auto& [baslik, w] : satirlar) {
@@ -95,9 +72,6 @@ int Tsqlsuperraporduzenlefrm::kaydetAc(Tsqlsuperraporfrm* pencere, bool goster)
 {
     pencere_ = pencere;
     const SuperRapor& r = pencere->rapor();
-    m1->clear();
-    for (QLineEdit* e : {e1, e2, e3})
-        e->clear();
     QStringList parametreler, kolonlar;
     for (int i = 0; i < r.tanimlar.size(); ++i)
         parametreler << parcaAl(r.tanimlar[i], 2, QLatin1Char(',')) + QStringLiteral(" (") + r.degerler.value(i).gosterim
@@ -106,29 +80,19 @@ int Tsqlsuperraporduzenlefrm::kaydetAc(Tsqlsuperraporfrm* pencere, bool goster)
         if (c.visible)
             kolonlar << c.caption;
     }
-    isaretListesiniDoldur(c1, parametreler, false);
-    isaretListesiniDoldur(c2, aciklamaEtiketleri(r.tanim.aciklamaSatirlari), false);
-    isaretListesiniDoldur(c3, ekSecenekEtiketleri(r.tanim.ekSecenekler), false);
+    ortakAlanlariDoldur(parametreler, r.tanim);
     isaretListesiniDoldur(c4, kolonlar, true);
     if (!goster)
         return 0;
     return ui::runForm(this, {QLatin1String(tur::raporkaydet), windowTitle(), QString(), {}});
 }
 
-void Tsqlsuperraporduzenlefrm::SpeedButton1Click()
-{
-    raporuKaydet(this, e1, e2, [this] { return satirlar(); });
-}
+void Tsqlsuperraporduzenlefrm::SpeedButton1Click() { dosyayaKaydet(); }
 
 QStringList Tsqlsuperraporduzenlefrm::satirlar() const
 {
     SuperKayitSecimi s;
-    s.raporIsmi = e2->text();
-    s.altBilgi = e3->text();
-    if (!m1->toPlainText().isEmpty())
-        s.yardim = m1->toPlainText().split(QLatin1Char('\n'));
-    s.sorulanlar = isaretler(c1);
-    s.aciklamalar = isaretler(c2);
+    ortakSecimiYaz(s);
     s.altIslemler = isaretler(c3);
     s.gosterilenler = isaretler(c4);
     return superRaporSatirlari(pencere_->rapor(), *pencere_->satirModeli(), *pencere_->grupModeli(),

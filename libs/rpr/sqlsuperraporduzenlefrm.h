@@ -3,19 +3,15 @@
 // columns, asks the file through the save dialog and writes the lines of `superRaporSatirlari`.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
+#include "kayit_formu.h"
 
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace rpr {
 
 class Tsqlsuperraporfrm;
 
-class Tsqlsuperraporduzenlefrm : public QDialog {
+class Tsqlsuperraporduzenlefrm : public KayitFormu {
     Q_OBJECT
 public:
     explicit Tsqlsuperraporduzenlefrm(QWidget* sahip = nullptr);
@@ -23,16 +19,8 @@ public:
     // Fills the form from the window; `goster` false leaves it unshown (the caller drives it).
     int kaydetAc(Tsqlsuperraporfrm* pencere, bool goster = true);
     void SpeedButton1Click();
-    // The lines of the file as the form's choices stand.
-    QStringList satirlar() const;
+    QStringList satirlar() const override;
 
-    QLineEdit* e1 = nullptr;        // "Dosya İsmi"
-    QLineEdit* e2 = nullptr;        // "Rapor İsmi"
-    QLineEdit* e3 = nullptr;        // "Alt Bilgi"
-    QPlainTextEdit* m1 = nullptr;   // "Yardım Metni"
-    QListWidget* c1 = nullptr;      // parameters to ask
-    QListWidget* c2 = nullptr;      // header information lines
-    QListWidget* c3 = nullptr;      // sub-operations
     QListWidget* c4 = nullptr;      // visible columns
     QToolButton* SpeedButton1 = nullptr; // "Kaydet"
     QToolButton* kapat = nullptr;        // "Vazgeç"

@@ -48,10 +48,8 @@ void Tsqlsuperraporfrm::gruplamaMenusunuKur()
 {
     TabloOzetVeFontStilleri1 = menuOgesi(headerpopup, QStringLiteral("Tablo Özet ve Font Stillerini Düzenle"),
                                          "TabloOzetVeFontStilleri1");
-    TarihSaatKolonlari1 = headerpopup->addMenu(QStringLiteral("Tarih Saat Kolonları"));
-    TarihSaatKolonlari1->setObjectName(QStringLiteral("TarihSaatKolonlari1"));
-    QMenu* gruplama = TarihSaatKolonlari1->addMenu(QStringLiteral("Gruplama"));
-    gruplama->setObjectName(QStringLiteral("Gruplama1"));
+    TarihSaatKolonlari1 = altMenu(headerpopup, QStringLiteral("Tarih Saat Kolonları"), "TarihSaatKolonlari1");
+    QMenu* gruplama = altMenu(TarihSaatKolonlari1, QStringLiteral("Gruplama"), "Gruplama1");
     ariheGreGrupla1 = menuOgesi(gruplama, QStringLiteral("Tarihe Göre Grupla"), "ariheGreGrupla1");
     arihveSaateGreGrupla1 = menuOgesi(gruplama, QStringLiteral("Tarih ve Saate Göre Grupla"), "arihveSaateGreGrupla1");
     SaateGreGrupla1 = menuOgesi(gruplama, QStringLiteral("Saate Göre Grupla"), "SaateGreGrupla1");
@@ -60,8 +58,7 @@ void Tsqlsuperraporfrm::gruplamaMenusunuKur()
     BugneGreGreceliGrupla1 = menuOgesi(gruplama, QStringLiteral("Bugüne Göre Göreceli Grupla"), "BugneGreGreceliGrupla1");
     UzunTarihBiimiKullan1 = menuOgesi(TarihSaatKolonlari1, QStringLiteral("Uzun Tarih Biçimi Kullan/İptal"),
                                       "UzunTarihBiimiKullan1");
-    Krlmlar1 = headerpopup->addMenu(QStringLiteral("Kırılımlar"));
-    Krlmlar1->setObjectName(QStringLiteral("Krlmlar1"));
+    Krlmlar1 = altMenu(headerpopup, QStringLiteral("Kırılımlar"), "Krlmlar1");
     HepsiniKapat1 = menuOgesi(Krlmlar1, QStringLiteral("Hepsini Kapat"), "HepsiniKapat1");
     HepsiniA1 = menuOgesi(Krlmlar1, QStringLiteral("Hepsini Aç"), "HepsiniA1");
     BirAdmleriAl1 = menuOgesi(Krlmlar1, QStringLiteral("Bir Adım İleri Al"), "BirAdmleriAl1");

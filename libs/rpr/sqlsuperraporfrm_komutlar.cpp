@@ -53,8 +53,7 @@ void Tsqlsuperraporfrm::menuleriKur()
     RaporuKaydet1 = oge(PopupMenu1, QStringLiteral("Rapor Oluştur"), "RaporuKaydet1");
     KolonlarDzenle2 = oge(PopupMenu1, QStringLiteral("Kolonları Düzenle"), "KolonlarDzenle2");
     GrafikOlutur1 = oge(PopupMenu1, QStringLiteral("Grafik Oluştur (İlk Gruba Göre)"), "GrafikOlutur1");
-    Kaydet1 = PopupMenu1->addMenu(QStringLiteral("Kaydet"));
-    Kaydet1->setObjectName(QStringLiteral("Kaydet1"));
+    Kaydet1 = altMenu(PopupMenu1, QStringLiteral("Kaydet"), "Kaydet1");
     Excel1 = oge(Kaydet1, QStringLiteral("Excel"), "Excel1");
     Html1 = oge(Kaydet1, QStringLiteral("Html"), "Html1");
     Xml1 = oge(Kaydet1, QStringLiteral("Xml"), "Xml1");
@@ -68,8 +67,7 @@ void Tsqlsuperraporfrm::menuleriKur()
 
     headerpopup = new QMenu(this);
     GrafikOlutur2 = oge(headerpopup, QStringLiteral("Grafik Oluştur"), "GrafikOlutur2");
-    SatirOzetModu1 = headerpopup->addMenu(QStringLiteral("Satır Özet Modu"));
-    SatirOzetModu1->setObjectName(QStringLiteral("SatirOzetModu1"));
+    SatirOzetModu1 = altMenu(headerpopup, QStringLiteral("Satır Özet Modu"), "SatirOzetModu1");
     Satrda1 = oge(SatirOzetModu1, QStringLiteral("Satırda"), "Satrda1");
     SatrAltnda1 = oge(SatirOzetModu1, QStringLiteral("Satır Altında"), "SatrAltnda1");
     m1 = oge(SatirOzetModu1, QStringLiteral("Satırda ve Satır Altında"), "m1");

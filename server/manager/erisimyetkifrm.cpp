@@ -36,16 +36,6 @@ const QStringList kFields{QStringLiteral("ID"),    QStringLiteral("FIRMAID"), QS
                           QStringLiteral("AKTIF"), QStringLiteral("AKTIFA"),  QStringLiteral("IPA"),
                           QStringLiteral("MACA")};
 
-grid::ColumnDef column(const char* field, const QString& caption, int width, bool bold = false)
-{
-    grid::ColumnDef c;
-    c.field = QLatin1String(field);
-    c.caption = caption;
-    c.width = width;
-    c.bold = bold;
-    return c;
-}
-
 // The rule grid's cell styles: "all" values in silver italic, the action bold red or green.
 class RuleGridModel : public grid::GridModel {
 public:
@@ -127,10 +117,10 @@ Terisimyetkifrm::Terisimyetkifrm(QWidget* parent) : QWidget(parent, Qt::Window),
     QVBoxLayout* layout = setUpWindow(this, "erisimyetkifrm", QStringLiteral("Erişim Yetkileri"),
                                       QStringLiteral("Giriş Yetki Kuralları"));
     model_ = new RuleGridModel(this);
-    model_->setColumns({column("ID", QStringLiteral("#"), 30, true), column("FIRMAISIM", QStringLiteral("Firma"), 150),
-                        column("KULLANICIISIM", QStringLiteral("Kullanıcı"), 110), column("IPA", QStringLiteral("IPA"), 100),
-                        column("MACA", QStringLiteral("MAC"), 120), column("ISLEMA", QStringLiteral("İşlem"), 70, true),
-                        column("AKTIFA", QStringLiteral("Aktif"), 50)});
+    model_->setColumns({listColumn("ID", QStringLiteral("#"), 30, true), listColumn("FIRMAISIM", QStringLiteral("Firma"), 150),
+                        listColumn("KULLANICIISIM", QStringLiteral("Kullanıcı"), 110), listColumn("IPA", QStringLiteral("IPA"), 100),
+                        listColumn("MACA", QStringLiteral("MAC"), 120), listColumn("ISLEMA", QStringLiteral("İşlem"), 70, true),
+                        listColumn("AKTIFA", QStringLiteral("Aktif"), 50)});
     model_->setDataset(&table);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -146,13 +136,7 @@ Terisimyetkifrm::Terisimyetkifrm(QWidget* parent) : QWidget(parent, Qt::Window),
         if (table.recordCount() > 0)
             kuralDuzeltClick();
     });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btn_kaydet = namedButton(QStringLiteral("Kaydet [F5]"), "btn_kaydet", this);
-    btn_kapat = namedButton(QStringLiteral("Kapat"), "btn_kapat", this);
-    buttons->addWidget(btn_kaydet);
-    buttons->addWidget(btn_kapat);
-    layout->addLayout(buttons);
+    layout->addLayout(acceptCloseRow(this, QStringLiteral("Kaydet [F5]"), "btn_kaydet", &btn_kaydet, &btn_kapat));
     connect(btn_kaydet, &QPushButton::clicked, this, &Terisimyetkifrm::kaydetClick);
     connect(btn_kapat, &QPushButton::clicked, this, &QWidget::close);
     installKeyButtons(this, {{Qt::Key_F5, btn_kaydet}});
@@ -231,10 +215,9 @@ void Terisimyetkifrm::kuralEkleClick()
 
 void Terisimyetkifrm::kuralDuzeltClick()
 {
-    if (listEmpty(table.recordCount()))
+    const int row = rowToEdit(DBGrid1, table);
+    if (row < 0)
         return;
-    const int row = qMax(0, DBGrid1->currentSourceRow());
-    table.moveTo(row);
     Terisimyetkikuralfrm dialog(this);
     if (!dialog.kuralSor(int(table.integer(QStringLiteral("FIRMAID"))), int(table.integer(QStringLiteral("KULLANICIID"))),
                          table.text(QStringLiteral("IP")), table.text(QStringLiteral("MAC")),
@@ -246,10 +229,8 @@ void Terisimyetkifrm::kuralDuzeltClick()
 
 void Terisimyetkifrm::kuralSilClick()
 {
-    if (listEmpty(table.recordCount()) || !onay(QStringLiteral("Kural Silinecek. Onaylıyor musunuz?")))
-        return;
-    deleteCurrentRow(model_, DBGrid1, table);
-    siraNoYaz();
+    if (deleteAskedRow(model_, DBGrid1, table, QStringLiteral("Kural Silinecek. Onaylıyor musunuz?")))
+        siraNoYaz();
 }
 
 void Terisimyetkifrm::siraNoYaz() { renumberShown(model_, DBGrid1, table, QStringLiteral("ID")); }

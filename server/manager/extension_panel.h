@@ -2,7 +2,10 @@
 // configured item with its state and a start or stop button, loaded from the list replies.
 #pragma once
 
+#include "serverfrm.h"
+
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -64,5 +67,31 @@ private:
     QWidget* content_ = nullptr;
     QVBoxLayout* rowsLayout_ = nullptr;
 };
+
+// The one open panel of kind `Panel`.
+template <class Panel>
+QPointer<Panel>& openPanel()
+{
+    static QPointer<Panel> panel;
+    return panel;
+}
+
+// Shows the open panel `open` in front; without one creates and loads a panel and keeps it as
+// the open one (freed again when the load fails, answering null).
+template <class Panel>
+Panel* showOrLoad(Panel* open)
+{
+    if (open) {
+        showInFront(open);
+        return open;
+    }
+    auto* panel = new Panel;
+    if (!panel->load()) {
+        delete panel;
+        return nullptr;
+    }
+    openPanel<Panel>() = panel;
+    return panel;
+}
 
 } // namespace manager

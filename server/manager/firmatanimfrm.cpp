@@ -3,7 +3,6 @@
 #include "firmatanimfrm.h"
 
 #include "admin_channel.h"
-#include "card_buttons.h"
 #include "library_wrappers.h"
 #include "mainfrm.h"
 #include "manager_form.h"
@@ -29,7 +28,6 @@
 namespace manager {
 namespace {
 
-const QString kUnknown = QStringLiteral("Service Tanınmıyor");
 constexpr int kFirmNumberTaken = -2; // the service's answer to a number and year another firm holds
 
 const char* const kBasitLines[] = {
@@ -94,7 +92,10 @@ QComboBox* choiceBox(const char* name, const QStringList& entries, QWidget* pare
 
 } // namespace
 
-Tfirmatanimfrm::Tfirmatanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+Tfirmatanimfrm::Tfirmatanimfrm(QWidget* parent)
+    : CardWindow({QStringLiteral("Firma"), QStringLiteral("FIRMALISTESIVER"), QStringLiteral("FIRMAVER"),
+                  QStringLiteral("FIRMAYAZ"), QStringLiteral("FIRMASIL")},
+                 parent)
 {
     QVBoxLayout* layout = setUpWindow(this, "firmatanimfrm", QStringLiteral("Firma Kartı"), QStringLiteral("Firma Kartları"));
     PageControl1 = new QTabWidget(this);
@@ -104,11 +105,11 @@ Tfirmatanimfrm::Tfirmatanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
     PageControl1->addTab(criteriaPage(), QStringLiteral("Çalışma Kriterleri"));
     PageControl1->addTab(accessPage(), QStringLiteral("Varsayılan Giriş Yetkileri"));
     layout->addWidget(PageControl1, 1);
-    layout->addWidget(cardButtonRow(this));
-    installEnterEscapeMoves(this);
-    installKeyButtons(this, {{Qt::Key_F3, kartsecbuton}, {Qt::Key_F5, kayitbuton}, {Qt::Key_F8, iptalbuton}});
+    addButtonRow(layout);
     setFixedSize(560, 470);
 }
+
+QWidget* Tfirmatanimfrm::firstField() const { return se_firmaid; }
 
 QWidget* Tfirmatanimfrm::firmPage()
 {
@@ -337,21 +338,14 @@ void Tfirmatanimfrm::CheckBox1Click()
 
 void Tfirmatanimfrm::kartsecbutonClick()
 {
-    const QString list = komut(QStringLiteral("FIRMALISTESIVER"));
-    if (channelFailed(list, kUnknown))
+    const std::optional<QString> list = listReply();
+    if (!list)
         return;
-    const FirmChoices choices = readFirmChoices(list);
-    const int chosen = teklisecim(choices.lines, 0);
-    if (chosen < 0 || chosen >= choices.ids.size())
+    const FirmChoices choices = readFirmChoices(*list);
+    const std::optional<QString> firm = readChosen(choices.lines, choices.ids);
+    if (!firm)
         return;
-    const QString firm = komut(QStringLiteral("FIRMAVER|") + QString::number(choices.ids.at(chosen)) + u'|');
-    if (channelFailed(firm, kUnknown))
-        return;
-    if (firm == QStringLiteral("X1")) {
-        mesaj_kritikdur(QStringLiteral("Firma Bilgilerine Ulaşılamıyor"));
-        return;
-    }
-    const FirmCard read = readFirmText(firm);
+    const FirmCard read = readFirmText(*firm);
     cardId_ = read.id;
     fill(read);
     basligiYaz();
@@ -370,54 +364,14 @@ void Tfirmatanimfrm::kayitbutonClick()
         mesaj_kritikdur(tooLong);
         return;
     }
-    const bool stored = cardId_ != 0;
-    if (!onay(stored ? QStringLiteral("Firma Bilgileri Güncellenecek, Onaylıyor musunuz?")
-                     : QStringLiteral("Yeni Firma Kaydedilecek, Onaylıyor musunuz?")))
-        return;
-    bekleme_goster();
-    const QString reply = komut(QStringLiteral("FIRMAYAZ|") + firmText(card()));
-    bekleme_kapat();
-    if (channelFailed(reply, kUnknown))
-        return;
-    const int id = wholeNumber(reply, -1);
-    if (id == kFirmNumberTaken) {
+    saveCard(firmText(card()), [this](int id) {
+        if (id != kFirmNumberTaken)
+            return false;
         mesaj_kritikdur(QStringLiteral("Firma Bilgileri Güncellenemedi! Bu Firma ID Numarası ve Çalışma Yılı başka bir "
                                        "firma kartında kayıtlı; başka bir numara veya yıl seçin."));
         se_firmaid->setFocus();
-        return;
-    }
-    if (id < 0) {
-        mesaj_kritikdur(QStringLiteral("Firma Bilgileri Güncellenemedi!"));
-        return;
-    }
-    cardId_ = id;
-    basligiYaz();
-    mesaj_tamam(stored ? QStringLiteral("Firma Kartı Güncellendi") : QStringLiteral("Yeni Firma Kartı Kaydedildi"));
-}
-
-void Tfirmatanimfrm::silbutonClick()
-{
-    if (silbuton->isHidden() || !onay(QStringLiteral("Firma Kartı Silinecek, Onaylıyor musunuz?")))
-        return;
-    const QString reply = komut(QStringLiteral("FIRMASIL|") + QString::number(cardId_));
-    if (channelFailed(reply, kUnknown))
-        return;
-    if (wholeNumber(reply, -1) != cardId_) {
-        mesaj_tamam(QStringLiteral("Firma Kartı Silinemedi!"));
-        return;
-    }
-    mesaj_tamam(QStringLiteral("Firma Kartı Silindi"));
-    cardId_ = 0;
-    temizle();
-    basligiYaz();
-}
-
-void Tfirmatanimfrm::iptalbutonClick()
-{
-    cardId_ = 0;
-    temizle();
-    se_firmaid->setFocus();
-    basligiYaz();
+        return true;
+    });
 }
 
 } // namespace manager

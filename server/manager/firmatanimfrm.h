@@ -3,31 +3,28 @@
 #pragma once
 
 #include "admin_records.h"
-
-#include <QWidget>
+#include "card_window.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 
 namespace manager {
 
-class Tfirmatanimfrm : public QWidget {
+class Tfirmatanimfrm : public CardWindow {
     Q_OBJECT
 public:
     explicit Tfirmatanimfrm(QWidget* parent = nullptr);
 
     // Card ID 0, cleared, caption written, shown without blocking.
     void yeniKartAc();
-    void temizle();
-    void basligiYaz();
+    void temizle() override;
+    void basligiYaz() override;
     int nextFreeNumber() const;
-    int cardId() const { return cardId_; }
     // The card as its controls hold it, and the controls filled from a firm.
     FirmCard card() const;
     void fill(const FirmCard& firm);
@@ -55,29 +52,21 @@ public:
     QComboBox* cb_kullanici = nullptr;
     QComboBox* cb_ip = nullptr;
     QComboBox* cb_mac = nullptr;
-    QPushButton* kayitbuton = nullptr;
-    QPushButton* iptalbuton = nullptr;
-    QPushButton* silbuton = nullptr;
-    QPushButton* kartsecbuton = nullptr;
-    QPushButton* kapatbuton = nullptr;
 
 public slots:
-    void kartsecbutonClick();
-    void kayitbutonClick();
-    void silbutonClick();
-    void iptalbutonClick();
+    void kartsecbutonClick() override;
+    void kayitbutonClick() override;
     void modeChosen();
     void CheckBox1Click();
 
 private:
+    QWidget* firstField() const override;
     QWidget* firmPage();
     QWidget* databasePage();
     QWidget* criteriaPage();
     QWidget* accessPage();
     void setMode(int mode);
     int mode() const;
-
-    int cardId_ = 0;
 };
 
 } // namespace manager

@@ -4,7 +4,6 @@
 #include "kullanicitanimfrm.h"
 
 #include "admin_channel.h"
-#include "card_buttons.h"
 #include "admin_records.h"
 #include "library_wrappers.h"
 #include "mainfrm.h"
@@ -43,7 +42,10 @@ QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
 
 } // namespace
 
-Tkullanicitanimfrm::Tkullanicitanimfrm(QWidget* parent) : QWidget(parent, Qt::Window)
+Tkullanicitanimfrm::Tkullanicitanimfrm(QWidget* parent)
+    : CardWindow({QStringLiteral("Kullanıcı"), QStringLiteral("KULLANICILISTESIVER"), QStringLiteral("KULLANICIVER"),
+                  QStringLiteral("KULLANICIYAZ"), QStringLiteral("KULLANICISIL")},
+                 parent)
 {
     QVBoxLayout* layout = setUpWindow(this, "kullanicitanimfrm", QStringLiteral("Kullanıcı Kartı"),
                                       QStringLiteral("Kullanıcı Kartları"));
@@ -64,11 +66,11 @@ Tkullanicitanimfrm::Tkullanicitanimfrm(QWidget* parent) : QWidget(parent, Qt::Wi
     groupForm->addRow(QStringLiteral("Yetki Grubu"), cb_grup);
     layout->addWidget(group);
     layout->addStretch(1);
-    layout->addWidget(cardButtonRow(this));
-    installEnterEscapeMoves(this);
-    installKeyButtons(this, {{Qt::Key_F3, kartsecbuton}, {Qt::Key_F5, kayitbuton}, {Qt::Key_F8, iptalbuton}});
+    addButtonRow(layout);
     setFixedSize(460, 400);
 }
+
+QWidget* Tkullanicitanimfrm::firstField() const { return e_kullaniciadi; }
 
 QWidget* Tkullanicitanimfrm::userGroup()
 {
@@ -168,21 +170,14 @@ void Tkullanicitanimfrm::lockAdministrator()
 
 void Tkullanicitanimfrm::kartsecbutonClick()
 {
-    const QString list = komut(QStringLiteral("KULLANICILISTESIVER"));
-    if (channelFailed(list, kUnknown))
+    const std::optional<QString> list = listReply();
+    if (!list)
         return;
-    const UserChoices choices = readUserChoices(list);
-    const int chosen = teklisecim(choices.lines, 0);
-    if (chosen < 0 || chosen >= choices.ids.size())
+    const UserChoices choices = readUserChoices(*list);
+    const std::optional<QString> user = readChosen(choices.lines, choices.ids);
+    if (!user)
         return;
-    const QString user = komut(QStringLiteral("KULLANICIVER|") + QString::number(choices.ids.at(chosen)) + u'|');
-    if (channelFailed(user, kUnknown))
-        return;
-    if (user == QStringLiteral("X1")) {
-        mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgilerine Ulaşılamıyor"));
-        return;
-    }
-    const UserCard read = readUserText(user);
+    const UserCard read = readUserText(*user);
     cardId_ = read.id;
     fill(read);
     basligiYaz();
@@ -243,46 +238,7 @@ void Tkullanicitanimfrm::kayitbutonClick()
         e_aciklama->setFocus();
         return;
     }
-    const bool stored = cardId_ != 0;
-    if (!onay(stored ? QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?")
-                     : QStringLiteral("Yeni Kullanıcı Kaydedilecek, Onaylıyor musunuz?")))
-        return;
-    bekleme_goster();
-    const QString reply = komut(QStringLiteral("KULLANICIYAZ|") + userText(card()));
-    bekleme_kapat();
-    if (channelFailed(reply, kUnknown))
-        return;
-    const int id = wholeNumber(reply, -1);
-    if (id < 0) {
-        mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgileri Güncellenemedi!"));
-        return;
-    }
-    cardId_ = id;
-    basligiYaz();
-    mesaj_tamam(stored ? QStringLiteral("Kullanıcı Kartı Güncellendi") : QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi"));
-}
-
-void Tkullanicitanimfrm::silbutonClick()
-{
-    if (silbuton->isHidden() || !silbuton->isEnabled() || !onay(QStringLiteral("Kullanıcı Kartı Silinecek, Onaylıyor musunuz?")))
-        return;
-    const QString reply = komut(QStringLiteral("KULLANICISIL|") + QString::number(cardId_));
-    if (channelFailed(reply, kUnknown))
-        return;
-    if (wholeNumber(reply, -1) != cardId_) {
-        mesaj_tamam(QStringLiteral("Kullanıcı Kartı Silinemedi!"));
-        return;
-    }
-    mesaj_tamam(QStringLiteral("Kullanıcı Kartı Silindi"));
-    temizle();
-    basligiYaz();
-}
-
-void Tkullanicitanimfrm::iptalbutonClick()
-{
-    temizle();
-    e_kullaniciadi->setFocus();
-    basligiYaz();
+    saveCard(userText(card()));
 }
 
 } // namespace manager

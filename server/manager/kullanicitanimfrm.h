@@ -4,30 +4,28 @@
 // A new window per opening.
 #pragma once
 
+#include "card_window.h"
 #include "user_records.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace manager {
 
-class Tkullanicitanimfrm : public QWidget {
+class Tkullanicitanimfrm : public CardWindow {
     Q_OBJECT
 public:
     explicit Tkullanicitanimfrm(QWidget* parent = nullptr);
 
     // Reads the group list, clears the card, writes the caption and shows the window.
     void yeniKartAc();
-    void temizle();
-    void basligiYaz();
+    void temizle() override;
+    void basligiYaz() override;
     // -2 for group 0, the index of the group line of `group`, -1 when the list lacks it.
     int grupSirasiBul(int group) const;
     int seciliGrupNo() const;
-    int cardId() const { return cardId_; }
     UserCard card() const;
     QWidget* hint() const { return hint_.data(); }
 
@@ -37,28 +35,21 @@ public:
     QComboBox* cb_aktif = nullptr;
     QLineEdit* smrx = nullptr;
     QComboBox* cb_grup = nullptr;
-    QPushButton* kayitbuton = nullptr;
-    QPushButton* iptalbuton = nullptr;
-    QPushButton* silbuton = nullptr;
-    QPushButton* kartsecbuton = nullptr;
-    QPushButton* kapatbuton = nullptr;
 
 public slots:
-    void kartsecbutonClick();
-    void kayitbutonClick();
-    void silbutonClick();
-    void iptalbutonClick();
+    void kartsecbutonClick() override;
+    void kayitbutonClick() override;
     void smrxKeyDown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* firstField() const override;
     QWidget* userGroup();
     void fill(const UserCard& user);
     void lockAdministrator();
 
-    int cardId_ = 0;
     QStringList groups_;
     QPointer<QWidget> hint_;
 };

@@ -51,17 +51,9 @@ NumberedListForm::NumberedListForm(NumberedListTexts texts, QWidget* parent)
     entry->addWidget(btn_temizle);
     layout->addLayout(entry);
 
-    grid::ColumnDef number;
-    number.field = texts_.numberField;
-    number.caption = texts_.numberCaption;
-    number.width = 60;
-    number.bold = texts_.numberAsText;
-    grid::ColumnDef description;
-    description.field = kAciklama;
-    description.caption = QStringLiteral("Açıklama");
-    description.width = 300;
     model_ = new grid::GridModel(this);
-    model_->setColumns({number, description});
+    model_->setColumns({listColumn(texts_.numberField, texts_.numberCaption, 60, texts_.numberAsText),
+                        listColumn(kAciklama, QStringLiteral("Açıklama"), 300)});
     model_->setBaseFont(QFont(QStringLiteral("Arial"), 8));
     model_->setDataset(&table);
     PopupMenu1 = new QMenu(this);
@@ -72,13 +64,7 @@ NumberedListForm::NumberedListForm(NumberedListTexts texts, QWidget* parent)
     DBGrid1 = listGrid(model_, PopupMenu1, this);
     layout->addWidget(DBGrid1, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    btn_tamam = namedButton(QStringLiteral("Tamam [F5]"), "btn_tamam", this);
-    btn_kapat = namedButton(QStringLiteral("Kapat"), "btn_kapat", this);
-    bottom->addWidget(btn_tamam);
-    bottom->addWidget(btn_kapat);
-    layout->addLayout(bottom);
+    layout->addLayout(acceptCloseRow(this, QStringLiteral("Tamam [F5]"), "btn_tamam", &btn_tamam, &btn_kapat));
     setButtonResult(btn_tamam, kAccept);
     setButtonResult(btn_kapat, kRefuse);
     connect(btn_ekle, &QPushButton::clicked, this, &NumberedListForm::btn_ekleClick);

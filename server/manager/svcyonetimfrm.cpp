@@ -1,20 +1,7 @@
 // Opening shows the two replies in plain boxes; "Servis Eklentilerini Düzenle" has no action.
 #include "svcyonetimfrm.h"
 
-#include "serverfrm.h"
-
-#include <QPointer>
-
 namespace manager {
-namespace {
-
-QPointer<Tsvcyonetimfrm>& openPanel()
-{
-    static QPointer<Tsvcyonetimfrm> panel;
-    return panel;
-}
-
-} // namespace
 
 Tsvcyonetimfrm::Tsvcyonetimfrm(QWidget* parent)
     : ExtensionPanel({"svcyonetimfrm", QStringLiteral("Servis Eklenti Yönetimi"), QStringLiteral("SVCSERVERLISTESIVER"),
@@ -32,21 +19,12 @@ Tsvcyonetimfrm::Tsvcyonetimfrm(QWidget* parent)
 }
 
 // A closed panel is hidden until its deferred deletion: it counts as gone at once.
-Tsvcyonetimfrm* Tsvcyonetimfrm::current() { return openPanel() && !openPanel()->isHidden() ? openPanel().data() : nullptr; }
-
-Tsvcyonetimfrm* Tsvcyonetimfrm::ac()
+Tsvcyonetimfrm* Tsvcyonetimfrm::current()
 {
-    if (Tsvcyonetimfrm* open = current()) {
-        showInFront(open);
-        return open;
-    }
-    auto* panel = new Tsvcyonetimfrm;
-    if (!panel->load()) {
-        delete panel;
-        return nullptr;
-    }
-    openPanel() = panel;
-    return panel;
+    Tsvcyonetimfrm* open = openPanel<Tsvcyonetimfrm>();
+    return open && !open->isHidden() ? open : nullptr;
 }
+
+Tsvcyonetimfrm* Tsvcyonetimfrm::ac() { return showOrLoad(current()); }
 
 } // namespace manager

@@ -28,15 +28,6 @@ const QStringList kFields{QStringLiteral("ID"), QStringLiteral("FIRMAID"), QStri
 
 QString evetHayir(bool on) { return on ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
 
-grid::ColumnDef column(const char* field, const QString& caption, int width)
-{
-    grid::ColumnDef c;
-    c.field = QLatin1String(field);
-    c.caption = caption;
-    c.width = width;
-    return c;
-}
-
 } // namespace
 
 Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("TCP Sunucuları")), table(kFields)
@@ -45,10 +36,10 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fontLabel(QStringLiteral("TCP Sunucuları"), 12, true, this));
     model_ = new grid::GridModel(this);
-    model_->setColumns({column("ID", QStringLiteral("#"), 30), column("DLL", QStringLiteral("Kütüphane"), 170),
-                        column("DLLACIKLAMA", QStringLiteral("Modül"), 150), column("FIRMAISIM", QStringLiteral("Firma"), 150),
-                        column("PORT", QStringLiteral("Port"), 50), column("OTOMATIKBASLATA", QStringLiteral("Oto.Başlat"), 70),
-                        column("IZINLIAGLAR", QStringLiteral("İzinli Ağlar"), 150)});
+    model_->setColumns({listColumn("ID", QStringLiteral("#"), 30), listColumn("DLL", QStringLiteral("Kütüphane"), 170),
+                        listColumn("DLLACIKLAMA", QStringLiteral("Modül"), 150), listColumn("FIRMAISIM", QStringLiteral("Firma"), 150),
+                        listColumn("PORT", QStringLiteral("Port"), 50), listColumn("OTOMATIKBASLATA", QStringLiteral("Oto.Başlat"), 70),
+                        listColumn("IZINLIAGLAR", QStringLiteral("İzinli Ağlar"), 150)});
     model_->setDataset(&table);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -60,13 +51,7 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
     layout->addWidget(DBGrid1, 1);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &Ttcpayarfrm::sunucuDuzenleClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btn_kaydet = namedButton(QStringLiteral("Kaydet [F5]"), "btn_kaydet", this);
-    btn_kapat = namedButton(QStringLiteral("Kapat"), "btn_kapat", this);
-    buttons->addWidget(btn_kaydet);
-    buttons->addWidget(btn_kapat);
-    layout->addLayout(buttons);
+    layout->addLayout(acceptCloseRow(this, QStringLiteral("Kaydet [F5]"), "btn_kaydet", &btn_kaydet, &btn_kapat));
     setButtonResult(btn_kaydet, kAccept);
     setButtonResult(btn_kapat, kRefuse);
     connect(btn_kaydet, &QPushButton::clicked, this, [this] { done(kAccept); });
@@ -136,10 +121,9 @@ void Ttcpayarfrm::sunucuEkleClick()
 
 void Ttcpayarfrm::sunucuDuzenleClick()
 {
-    if (listEmpty(table.recordCount()))
+    const int row = rowToEdit(DBGrid1, table);
+    if (row < 0)
         return;
-    const int row = qMax(0, DBGrid1->currentSourceRow());
-    table.moveTo(row);
     const QString result = tcptanim_ac(moduleList, table.text(QStringLiteral("DLL")), false,
                                        table.boolean(QStringLiteral("OTOMATIKBASLAT")),
                                        int(table.integer(QStringLiteral("PORT"))), int(table.integer(QStringLiteral("FIRMAID"))),
@@ -152,10 +136,8 @@ void Ttcpayarfrm::sunucuDuzenleClick()
 
 void Ttcpayarfrm::sunucuSilClick()
 {
-    if (listEmpty(table.recordCount()) || !onay(QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")))
-        return;
-    deleteCurrentRow(model_, DBGrid1, table);
-    numarala();
+    if (deleteAskedRow(model_, DBGrid1, table, QStringLiteral("Sunucu Tanımlardan Kaldırılacak. Onaylıyor musunuz?")))
+        numarala();
 }
 
 void Ttcpayarfrm::numarala() { renumberShown(model_, DBGrid1, table, QStringLiteral("ID")); }

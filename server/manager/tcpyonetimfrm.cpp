@@ -5,19 +5,9 @@
 #include "serverfrm.h"
 #include "tcpayarfrm.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 namespace manager {
-namespace {
-
-QPointer<Ttcpyonetimfrm>& thePanel()
-{
-    static QPointer<Ttcpyonetimfrm> panel;
-    return panel;
-}
-
-} // namespace
 
 Ttcpyonetimfrm::Ttcpyonetimfrm(QWidget* parent)
     : ExtensionPanel({"tcpyonetimfrm", QStringLiteral("TCP Sunucuları"), QStringLiteral("TCPSERVERLISTESIVER"),
@@ -37,22 +27,9 @@ Ttcpyonetimfrm::Ttcpyonetimfrm(QWidget* parent)
     connect(btn_duzenle, &QPushButton::clicked, this, &Ttcpyonetimfrm::duzenleClick);
 }
 
-Ttcpyonetimfrm* Ttcpyonetimfrm::current() { return thePanel(); }
+Ttcpyonetimfrm* Ttcpyonetimfrm::current() { return openPanel<Ttcpyonetimfrm>(); }
 
-Ttcpyonetimfrm* Ttcpyonetimfrm::ac()
-{
-    if (Ttcpyonetimfrm* panel = current()) {
-        showInFront(panel);
-        return panel;
-    }
-    auto* panel = new Ttcpyonetimfrm;
-    if (!panel->load()) {
-        delete panel;
-        return nullptr;
-    }
-    thePanel() = panel;
-    return panel;
-}
+Ttcpyonetimfrm* Ttcpyonetimfrm::ac() { return showOrLoad(current()); }
 
 void Ttcpyonetimfrm::duzenleClick()
 {

@@ -23,6 +23,13 @@ struct BordroBaskisi {
     double toplam = 0;
 };
 
+class ChequeSlip;
+
+// The print of the slip's lines as they stand: the lines marked for removal left out (they leave
+// the slip when it is saved), per line the columns of the kind with the due date as dd.MM.yyyy,
+// their count and sum; `hedef` the portfolio name or the account title, `no` the slip number.
+BordroBaskisi bordroBaskisi(const ChequeSlip& slip, const QString& firma, const QString& hedef, qint64 no);
+
 // The column titles of the kind (cheques six, notes five).
 QStringList bordroSutunlari(bool senet);
 // "Yukarıda muhteviyatı yazılı n adet ... karşılığında" and the line with the sum.

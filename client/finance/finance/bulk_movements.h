@@ -37,6 +37,11 @@ struct TopluTur {
 // The kinds in list order (N0 first); G1 is not offered.
 const QList<TopluTur>& topluTurler();
 const TopluTur* topluTur(const QString& kod);
+// The kind `adim` places after `kod` in list order (before it when negative), held at both ends;
+// from an unknown code the last kind. Up and Down of the kind box.
+const TopluTur& topluTurAdimi(const QString& kod, int adim);
+// The first kind in list order whose code starts with `harf`; null when none does.
+const TopluTur* harfleBaslayanTur(const QString& harf);
 // The grid text of a B/A line: " Nakit Borçlandırma", " Banka Alacaklandırma", ...
 QString baMetni(const QString& kod, bool borc);
 

@@ -2,8 +2,11 @@
 // posted together through BulkMovements. Non-modal, one per opening, in the open-window bar while
 // it exists and freed on close (asking first when lines were added, edited or deleted). After a
 // posting it calls its opener's refresh and closes; a failed posting keeps it open with its lines.
+// Its card lists and look-ups are BulkEntryCards; the widgets are built in toplucariislemfrm.cpp,
+// the entry line's work is in _satirlar.cpp, the keys in _tuslar.cpp and the posting in _kayit.cpp.
 #pragma once
 
+#include "finance/bulk_entry_cards.h"
 #include "finance/bulk_movements.h"
 
 #include "opener_table.h"
@@ -78,7 +81,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Yan; // one card field of one side
+    // One card field of one side: its panel, the code and title boxes (or the drop-down of a card
+    // list) and the chosen ID.
+    struct Yan {
+        int taraf = 1;
+        KartTuru kart = KartTuru::Cari;
+        QWidget* panel = nullptr;
+        QLineEdit* kod = nullptr;
+        QLineEdit* unvan = nullptr;
+        QComboBox* liste = nullptr;
+        qint64 id = 0;
+
+        QWidget* odak() const;
+        TopluGiris::Taraf deger() const;
+    };
     void kur();
     void girisSatiriKur();
     void izgaraKur();
@@ -87,13 +103,14 @@ private:
     Yan* yan(int taraf, KartTuru kart) const;
     Yan* yanAlan(const QObject* alan) const;
     void kartListeleriniOku();
-    void listeDoldur(QComboBox* k, const QList<QPair<qint64, QStringList>>& kartlar);
+    static void listeDoldur(QComboBox* k, const QList<KartBilgisi>& kartlar);
     bool alanTusu(QObject* alan, QKeyEvent* k);
     bool turTusu(QKeyEvent* k);
     void turListesiGoster(bool goster);
     void turKutusuYaz(bool tamMetin);
     void kartAra(Yan& y, bool listeden);
     void yenidenCiz();
+    int seciliSatir() const; // the grid's current line, else -1 after the message
     TopluGiris giris() const;
     void girisiDoldur(const TopluGiris& g);
     void terminalGoster();

@@ -1,6 +1,8 @@
 // Bulk account movements on the run's engine, without a window: the legs each kind writes with
 // their cards, amounts, kinds, links and stamp; the checks of a line in their order; the lines'
-// texts, numbers, edit round trip and sum; and a failure on one line that leaves no leg at all.
+// texts, numbers, edit round trip and sum; a failure on one line that leaves no leg at all; the
+// kind box's steps and letters; and the entry line's card lists and look-ups.
+#include "finance/bulk_entry_cards.h"
 #include "finance/bulk_movements.h"
 
 #include "finans_test_yardim.h"
@@ -85,6 +87,64 @@ private slots:
         QCOMPARE(finance::topluTur("NB")->tip.islemTipiA, QStringLiteral("Virman"));
         QCOMPARE(finance::baMetni("T0", false), s(" Kredi K.Alacaklandırma"));
         QCOMPARE(finance::baMetni("N0", true), s(" Nakit Borçlandırma"));
+    }
+
+    // Up and Down held at both ends, an unknown code stepping from past the end; the first kind
+    // of a letter, none for a letter no kind starts with.
+    void kindSteps()
+    {
+        const struct {
+            const char* kod;
+            int adim;
+            const char* sonuc;
+        } adimlar[] = {{"N0", -1, "N0"}, {"N0", 1, "N1"}, {"NB", 1, "B0"}, {"B0", -1, "NB"},
+                       {"C4", 1, "C5"},  {"C5", 1, "C5"}, {"G1", -1, "C5"}, {"G1", 1, "C5"}};
+        for (const auto& a : adimlar)
+            QCOMPARE(finance::topluTurAdimi(QLatin1String(a.kod), a.adim).kod, QLatin1String(a.sonuc));
+        const struct {
+            const char* harf;
+            const char* kod;
+        } harfler[] = {{"N", "N0"}, {"B", "B0"}, {"P", "P0"}, {"T", "T0"}, {"C", "C0"}, {"G", nullptr}, {"Z", nullptr}};
+        for (const auto& h : harfler) {
+            const finance::TopluTur* tur = finance::harfleBaslayanTur(QLatin1String(h.harf));
+            QCOMPARE(tur ? tur->kod : QString(), h.kod ? QLatin1String(h.kod) : QString());
+        }
+    }
+
+    // The drop-down kinds and their lists in code order, the code and title of a picked account,
+    // bank account and income/expense card, and a card that is gone.
+    void entryCards()
+    {
+        using finance::KartTuru;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection());
+        const qint64 pos0 = firma.c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"108.00", s("POS ÖNDE"), s("Pos Hesabı")});
+        const finance::BulkEntryCards kartlar(firma.c);
+        QCOMPARE(QString::fromUtf8(finance::BulkEntryCards::listeTuru(KartTuru::Kasa)), QStringLiteral("Kasa"));
+        QCOMPARE(QString::fromUtf8(finance::BulkEntryCards::listeTuru(KartTuru::Pos)), s("Pos Hesabı"));
+        QCOMPARE(QString::fromUtf8(finance::BulkEntryCards::listeTuru(KartTuru::KrediKarti)), s("Kredi Kartı"));
+        for (KartTuru k : {KartTuru::Cari, KartTuru::Banka, KartTuru::GelirGider}) {
+            QVERIFY(!finance::BulkEntryCards::listeTuru(k));
+            QVERIFY(kartlar.liste(k).isEmpty());
+        }
+        const QList<finance::KartBilgisi> pos = kartlar.liste(KartTuru::Pos);
+        QCOMPARE(pos.size(), 2);
+        QCOMPARE(pos.at(0).id, pos0);
+        QCOMPARE(pos.at(0).unvan, s("POS ÖNDE"));
+        QCOMPARE(pos.at(1).id, firma.pos);
+        QCOMPARE(pos.at(1).kod, QStringLiteral("108.01"));
+        QVERIFY(kartlar.liste(KartTuru::KrediKarti).isEmpty());
+        QCOMPARE(kartlar.liste(KartTuru::Kasa).first().id, firma.kasa);
+
+        const auto kart = [&](KartTuru k, qint64 id) {
+            const std::optional<finance::KartBilgisi> b = kartlar.kart(k, id);
+            return b ? QString::number(b->id) + u'|' + b->kod + u'|' + b->unvan : QStringLiteral("yok");
+        };
+        QCOMPARE(kart(KartTuru::Cari, firma.cari1), QString::number(firma.cari1) + s("|120.001|ÇAYCI AHMET"));
+        QCOMPARE(kart(KartTuru::Banka, firma.banka), QString::number(firma.banka) + s("|102.01|ZİRAAT VADESİZ"));
+        QCOMPARE(kart(KartTuru::GelirGider, firma.gg), QString::number(firma.gg) + s("|770.01|KİRA GİDERİ"));
+        QCOMPARE(kart(KartTuru::Cari, 987654), QStringLiteral("yok"));
+        QCOMPARE(kart(KartTuru::GelirGider, 987654), QStringLiteral("yok"));
     }
 
     // One table over kinds: the legs each line writes.

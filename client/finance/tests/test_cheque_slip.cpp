@@ -1,7 +1,8 @@
 // Deposit and endorsement slips on the run's engine, without a window: numbers per kind, the legs
 // and card states of a new slip of each kind, the checks, adding, the summary, a stored slip
-// changed line by line, the cancel, the later-movement and lock refusals, and a forced failure
-// that leaves nothing behind.
+// changed line by line, the cancel, the later-movement and lock refusals, a forced failure
+// that leaves nothing behind, and the print data of the lines.
+#include "finance/bordro_baskisi.h"
 #include "finance/cheque_slip.h"
 
 #include "finans_test_yardim.h"
@@ -266,6 +267,28 @@ private slots:
         QVERIFY(slip.kaydet(1) == ChequeSlip::Sonuc::Tamam);
         slip.satirIsaretle(1, true);
         QCOMPARE(ozet(), (QList<double>{1, 10, 10, 100}));
+    }
+
+    // The print data without a window: a note slip's five columns, the line marked for removal
+    // left out of the lines, the count and the sum; the heading values as given.
+    void printData()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        ChequeSlip slip = f.slip(3, f.p2);
+        slip.evraklariEkle({f.kart(true, "S1", "M1", 100, 10), f.kart(true, "S2", "M1", 1250.5, 20)});
+        QCOMPARE(slip.kaydet(7), ChequeSlip::Sonuc::Tamam);
+        slip.satirIsaretle(0, true);
+        const finance::BordroBaskisi b = finance::bordroBaskisi(slip, s("ÇAY EVİ"), s("TAHSİL BANKASI"), 7);
+        QCOMPARE(b.firma, s("ÇAY EVİ"));
+        QCOMPARE(b.baslik, slip.tur().baslik);
+        QCOMPARE(b.hedef, s("TAHSİL BANKASI"));
+        QCOMPARE(b.no, 7);
+        QCOMPARE(b.tarih, kGun);
+        QVERIFY(b.senet);
+        QCOMPARE(b.satirlar, (QList<QStringList>{{"S2", "120.001", s("ÇAYCI AHMET"), "06.01.2027", "1.250,50"}}));
+        QCOMPARE(b.adet, 1);
+        QCOMPARE(b.toplam, 1250.5);
     }
 
     // A stored deposit slip: one line marked, one kept, one added. The marked card gets back the

@@ -67,6 +67,50 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     }
 
+    // The toolbar menus as data: their item counts, and items of every action with the code
+    // taken from the caption, the separators and the slip modes.
+    void menuTable()
+    {
+        using finance::KasaEylemi;
+        const QList<finance::KasaMenusu>& m = finance::kasaMenuleri();
+        QList<int> sayilar;
+        for (const finance::KasaMenusu& k : m)
+            sayilar << int(k.ogeler.size());
+        QCOMPARE(sayilar, (QList<int>{12, 8, 4, 13, 3, 13, 6, 5, 8, 4, 9}));
+        QCOMPARE(m.at(3).buton, s("Müş.Çeki.H."));
+        const struct {
+            int menu, oge;
+            const char* metin;
+            const char* kod;
+            KasaEylemi eylem;
+            int bordro;
+        } tablo[] = {
+            {0, 0, "Kasa Borçlandırma/Alacaklandırma (N0)", "N0", KasaEylemi::YeniIslem, 0},
+            {0, 10, "Elden Nakit Müşteri Senet Tahsilatı (NA)", "NA", KasaEylemi::YeniIslem, 0},
+            {2, 0, "Firma Çeki Çıkışı (K1)", "K1", KasaEylemi::FirmaCeki, 0},
+            {2, 1, "Firma Çeki Ödemesi (K2)", "K2", KasaEylemi::YeniIslem, 0},
+            {3, 0, "Müşteri Çeki Girişi (M1)", "M1", KasaEylemi::MusteriCeki, 0},
+            {3, 4, "İade (Bankadan Portföye) (M5)", "M5", KasaEylemi::YeniIslem, 0},
+            {3, 10, "", "", KasaEylemi::Ayrac, 0},
+            {3, 11, "Tahsile Çıkan Çek Bordrosu (Tevdi Bordrosu)", "", KasaEylemi::Bordro, 1},
+            {3, 12, "Cirolanan Çek Bordrosu", "", KasaEylemi::Bordro, 2},
+            {4, 0, "Firma Senet Çıkışı (Q1)", "Q1", KasaEylemi::FirmaSenedi, 0},
+            {5, 0, "Müşteri Senet Girişi (Z1)", "Z1", KasaEylemi::MusteriSenedi, 0},
+            {5, 11, "Tahsile Çıkan Senet Bordrosu (Tevdi Bordrosu)", "", KasaEylemi::Bordro, 3},
+            {5, 12, "Cirolanan Senet Bordrosu", "", KasaEylemi::Bordro, 4},
+            {8, 7, "Gelir Gider Hesapları Arası Virman (G1)", "G1", KasaEylemi::YeniIslem, 0},
+            {10, 0, "Alış Faturası (F1)", "F1", KasaEylemi::Fatura, 0},
+            {10, 8, "Perakende Satış Fişi (FB)", "FB", KasaEylemi::Fatura, 0},
+        };
+        for (const auto& r : tablo) {
+            const finance::KasaMenuOgesi& o = m.at(r.menu).ogeler.at(r.oge);
+            QCOMPARE(o.metin, s(r.metin));
+            QCOMPARE(o.kod, QLatin1String(r.kod));
+            QCOMPARE(o.eylem, r.eylem);
+            QCOMPARE(o.bordroTuru, r.bordro);
+        }
+    }
+
     // The statement over one fixture: order, counter cards, kind texts, locks and change stamps.
     void listRows()
     {

@@ -4,6 +4,7 @@
 #include "frame/kutuphane_sarmalayicilari.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/two_field_keys.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -74,24 +75,11 @@ void Teklefrm::kaydetClick()
 
 bool Teklefrm::eventFilter(QObject* hedef, QEvent* olay)
 {
-    if (olay->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(hedef, olay);
-    const int tus = static_cast<QKeyEvent*>(olay)->key();
-    const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
-    if (hedef == e1 && (enter || tus == Qt::Key_Escape)) {
-        if (enter)
-            e2->setFocus();
-        else
-            reject();
+    if (olay->type() == QEvent::KeyPress
+        && ui::twoFieldKey(static_cast<QKeyEvent*>(olay)->key(), hedef == e1, hedef == e2,
+                           {[this] { e2->setFocus(); }, [this] { e1->setFocus(); }, [this] { kaydetClick(); },
+                            [this] { reject(); }}))
         return true;
-    }
-    if (hedef == e2 && (enter || tus == Qt::Key_Escape)) {
-        if (enter)
-            kaydetClick();
-        else
-            e1->setFocus();
-        return true;
-    }
     return QDialog::eventFilter(hedef, olay);
 }
 

@@ -6,6 +6,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
 #include "sqlraporfrm.h"
@@ -70,7 +71,7 @@ int yatayCizgiler(const rpr::CiktiBelgesi& b)
 
 } // namespace
 
-class TstRprCikti : public QObject {
+class TstRprCikti : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -94,9 +95,6 @@ private slots:
 
 private:
     rpr::Tsqlraporfrm* ac(const QStringList& satirlar);
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
 };
 
 void TstRprCikti::initTestCase()
@@ -109,8 +107,7 @@ void TstRprCikti::initTestCase()
                                              {QStringLiteral("'K1', 'Ayşe', 1250.5, '12'"), QStringLiteral("'K2', 'Can', 10, 'iade'"),
                                               QStringLiteral("'K3', 'Deniz', 4, NULL")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
     VELT_RPR_ayar_firmaisim("Deneme Ticaret");
 }
 
@@ -122,17 +119,9 @@ void TstRprCikti::init()
     epostaSayisi = 0;
 }
 
-void TstRprCikti::cleanup()
-{
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TstRprCikti::cleanup() { pencereleriKapat(); }
 
-void TstRprCikti::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
+void TstRprCikti::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlraporfrm* TstRprCikti::ac(const QStringList& satirlar)
 {

@@ -10,6 +10,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
 #include "sqlraporfrm.h"
@@ -114,7 +115,7 @@ QString resimKlasoru()
 
 } // namespace
 
-class TstRprGrafik : public QObject {
+class TstRprGrafik : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -139,9 +140,6 @@ private slots:
 
 private:
     rpr::Tsqlraporfrm* ac(const QStringList& satirlar);
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
 };
 
 void TstRprGrafik::initTestCase()
@@ -155,8 +153,7 @@ void TstRprGrafik::initTestCase()
         {QStringLiteral("1, 'A', 'Elma', 1, 10"), QStringLiteral("2, 'B', 'Armut', 2, 20"), QStringLiteral("3, 'A', 'Elma', 3, 30"),
          QStringLiteral("4, 'a', 'ayva', 5, NULL")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
 }
 
 void TstRprGrafik::init()
@@ -172,11 +169,7 @@ void TstRprGrafik::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TstRprGrafik::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
+void TstRprGrafik::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlraporfrm* TstRprGrafik::ac(const QStringList& satirlar)
 {

@@ -4,6 +4,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -73,7 +74,7 @@ void listeGetir(void*) { ++listeCagrisi; }
 
 } // namespace
 
-class TstRprIslemler : public QObject {
+class TstRprIslemler : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -103,9 +104,6 @@ private:
     QColor hucre(rpr::Tsqlraporfrm* r, int satir, int slot) const;
     QString kod(rpr::Tsqlraporfrm* r, int satir) const;
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
     int dosyaNo_ = 0;
 };
 
@@ -121,8 +119,7 @@ void TstRprIslemler::initTestCase()
          QStringLiteral("'K3', 'İSTANBUL YOLU', 'AKTIF', 25.5, 5, 'AB'"), QStringLiteral("'K4', 'ANKARA', 'AKTIF', 24.5, 15, 'AB'"),
          QStringLiteral("'K5', 'AB', 'İPTAL', 0, 0, 'A'")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
 }
 
 void TstRprIslemler::init()
@@ -130,17 +127,9 @@ void TstRprIslemler::init()
     kayitli_scm::pencereTestiKur(tdb_->connection());
 }
 
-void TstRprIslemler::cleanup()
-{
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TstRprIslemler::cleanup() { pencereleriKapat(); }
 
-void TstRprIslemler::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
+void TstRprIslemler::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlraporfrm* TstRprIslemler::ac(const QStringList& satirlar)
 {

@@ -3,6 +3,7 @@
 // with a recording dialogs-library table and the dialog seam scripted. Screenshots as PNG files.
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
@@ -59,7 +60,7 @@ QString resimKlasoru()
 
 } // namespace
 
-class TstRprPencere : public QObject {
+class TstRprPencere : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -86,9 +87,6 @@ private:
     QString yaz(const QString& ad, const QStringList& satirlar);
     QWidget* ac(const QStringList& satirlar, const QStringList& onAyarlar = {});
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
     int dosyaNo_ = 0;
 };
 
@@ -102,8 +100,7 @@ void TstRprPencere::initTestCase()
     QVERIFY(c.insert("chtanim", alanlar, {"T2", "O'Brien", 2.0}) > 0);
     QVERIFY(c.insert("chtanim", alanlar, {"T3", "Zeynep, Ltd.", 3.25}) > 0);
     ana_.setObjectName(QStringLiteral("ana"));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
 }
 
 void TstRprPencere::init()
@@ -113,17 +110,12 @@ void TstRprPencere::init()
 
 void TstRprPencere::cleanup()
 {
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pencereleriKapat();
     VELT_RPR_ayar_formlisteeklefonksiyon(nullptr, nullptr);
     VELT_RPR_ayar_formlistekaldirfonksiyon(nullptr, nullptr);
 }
 
-void TstRprPencere::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
+void TstRprPencere::cleanupTestCase() { veritabaniniKapat(); }
 
 QString TstRprPencere::yaz(const QString& ad, const QStringList& satirlar)
 {

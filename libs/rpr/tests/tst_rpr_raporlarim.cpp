@@ -3,6 +3,7 @@
 // the file reopened asking only the ticked parameters, a failed write; a screenshot.
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -44,7 +45,7 @@ const QStringList kRapor{
 
 } // namespace
 
-class TstRprRaporlarim : public QObject {
+class TstRprRaporlarim : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -56,9 +57,6 @@ private slots:
 
 private:
     rpr::Tsqlraporfrm* ac(const QString& yol, const QStringList& onAyarlar);
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
 };
 
 void TstRprRaporlarim::initTestCase()
@@ -69,8 +67,7 @@ void TstRprRaporlarim::initTestCase()
     const QStringList alanlar{"CHKOD", "CHUNVAN", "ISKONTO1"};
     QVERIFY(c.insert("chtanim", alanlar, {"R1", "Ahmet Yılmaz", 1.5}) > 0);
     QVERIFY(c.insert("chtanim", alanlar, {"R2", "Zeynep, Ltd.", 3.25}) > 0);
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
 }
 
 void TstRprRaporlarim::init()
@@ -79,17 +76,9 @@ void TstRprRaporlarim::init()
     VELT_RPR_ayar_varsayilankayitdizin(klasor_.path().toUtf8().constData());
 }
 
-void TstRprRaporlarim::cleanup()
-{
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TstRprRaporlarim::cleanup() { pencereleriKapat(); }
 
-void TstRprRaporlarim::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
+void TstRprRaporlarim::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlraporfrm* TstRprRaporlarim::ac(const QString& yol, const QStringList& onAyarlar)
 {

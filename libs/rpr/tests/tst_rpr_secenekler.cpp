@@ -4,6 +4,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -88,7 +89,7 @@ QStringList kritikler()
 
 } // namespace
 
-class TstRprSecenekler : public QObject {
+class TstRprSecenekler : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -118,13 +119,9 @@ private slots:
 
 private:
     rpr::Tsqlraporfrm* ac(const QStringList& satirlar, const QString& ad = QStringLiteral("detay.velt"));
-    bool yaz(const QString& ad, const QStringList& satirlar);
     void satiraGit(rpr::Tsqlraporfrm* r, const QString& kod);
     QStringList detaylar() const;
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
 };
 
 void TstRprSecenekler::initTestCase()
@@ -141,8 +138,7 @@ void TstRprSecenekler::initTestCase()
                                {QStringLiteral("'H1', 'O''Neil', 3"), QStringLiteral("'H2', 'O''Neil', 1.5"),
                                 QStringLiteral("'H3', 'ONeil', 9"), QStringLiteral("'H4', 'Ayşe', 2")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
     QVERIFY(yaz(QStringLiteral("alt.velt"), kAltRapor));
 }
 
@@ -155,22 +151,9 @@ void TstRprSecenekler::init()
     kayit().parametreCevabi = {"'',Hepsi"};
 }
 
-void TstRprSecenekler::cleanup()
-{
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TstRprSecenekler::cleanup() { pencereleriKapat(); }
 
-void TstRprSecenekler::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
-
-bool TstRprSecenekler::yaz(const QString& ad, const QStringList& satirlar)
-{
-    return rapor_dosyasi::yaz(klasor_.filePath(ad), satirlar);
-}
+void TstRprSecenekler::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlraporfrm* TstRprSecenekler::ac(const QStringList& satirlar, const QString& ad)
 {

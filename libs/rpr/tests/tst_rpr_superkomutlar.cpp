@@ -5,6 +5,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rapor_kutuphanesi.h"
 #include "raporlamamdifrm.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -90,7 +91,7 @@ void barEkle(void*, QWidget* w) { eklenenler << w; }
 
 } // namespace
 
-class TstRprSuperKomutlar : public QObject {
+class TstRprSuperKomutlar : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -112,9 +113,6 @@ private:
     rpr::Tsqlsuperraporfrm* ac(const QStringList& satirlar, const QString& ad = QStringLiteral("komut.velt"),
                                const QStringList& onAyarlar = {});
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
 };
 
 void TstRprSuperKomutlar::initTestCase()
@@ -129,8 +127,7 @@ void TstRprSuperKomutlar::initTestCase()
          QStringLiteral("'D2', 'ANKARA', 30, 3, {2024-04-01}"), QStringLiteral("'D2', 'istanbul', 40, 4, {2024-05-01}"),
          QStringLiteral("'D2', 'ŞIRNAK', 50, 5, {2024-05-09}")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
 }
 
 void TstRprSuperKomutlar::init()
@@ -140,21 +137,9 @@ void TstRprSuperKomutlar::init()
     kayit().parametre2Degerleri = {{"SQL_Depo", {"", "Hepsi", "''"}}};
 }
 
-void TstRprSuperKomutlar::cleanup()
-{
-    for (int i = 0; i < rpr::kutuphane().superRaporlar.sayi(); ++i) {
-        if (QWidget* w = rpr::kutuphane().superRaporlar.pencere(i))
-            w->close();
-    }
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TstRprSuperKomutlar::cleanup() { pencereleriKapat(); }
 
-void TstRprSuperKomutlar::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
+void TstRprSuperKomutlar::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlsuperraporfrm* TstRprSuperKomutlar::ac(const QStringList& satirlar, const QString& ad,
                                                 const QStringList& onAyarlar)

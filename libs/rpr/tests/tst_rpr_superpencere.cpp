@@ -6,6 +6,7 @@
 #include "kayitli_scm.h"
 #include "grafikfrm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_penceresi_testi.h"
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -100,7 +101,7 @@ void tus(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTes
 
 } // namespace
 
-class TstRprSuperPencere : public QObject {
+class TstRprSuperPencere : public RaporPenceresiTesti {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -125,12 +126,8 @@ private slots:
 
 private:
     rpr::Tsqlsuperraporfrm* ac(const QStringList& satirlar, const QString& ad = QStringLiteral("super.velt"));
-    bool yaz(const QString& ad, const QStringList& satirlar);
     int grupNo(rpr::Tsqlsuperraporfrm* r, const QString& metin) const;
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    QTemporaryDir klasor_;
-    QWidget ana_;
 };
 
 void TstRprSuperPencere::initTestCase()
@@ -144,8 +141,7 @@ void TstRprSuperPencere::initTestCase()
         {QStringLiteral("'D1', 'K1', 60, 10, {2024-03-05}"), QStringLiteral("'D1', 'K2', 40, 15, {2024-03-06}"),
          QStringLiteral("'D2', 'K3', 700, 70, {2024-04-01}"), QStringLiteral("'D3', 'K4', 0, 5, {2024-05-01}")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    ana_.resize(800, 600);
-    VELT_RPR_handle(&ana_);
+    anaPencereyiVer();
 }
 
 void TstRprSuperPencere::init()
@@ -155,26 +151,9 @@ void TstRprSuperPencere::init()
     degerler(QString(), QString(), QStringLiteral("EUR"));
 }
 
-void TstRprSuperPencere::cleanup()
-{
-    for (int i = 0; i < rpr::kutuphane().superRaporlar.sayi(); ++i) {
-        if (QWidget* w = rpr::kutuphane().superRaporlar.pencere(i))
-            w->close();
-    }
-    VELT_RPR_rapor_tumunukapat();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TstRprSuperPencere::cleanup() { pencereleriKapat(); }
 
-void TstRprSuperPencere::cleanupTestCase()
-{
-    kayitli_scm::kaldir();
-    tdb_.reset();
-}
-
-bool TstRprSuperPencere::yaz(const QString& ad, const QStringList& satirlar)
-{
-    return rapor_dosyasi::yaz(klasor_.filePath(ad), satirlar);
-}
+void TstRprSuperPencere::cleanupTestCase() { veritabaniniKapat(); }
 
 rpr::Tsqlsuperraporfrm* TstRprSuperPencere::ac(const QStringList& satirlar, const QString& ad)
 {

@@ -23,6 +23,16 @@ class TestServiceLifecycle : public QObject {
         o.clientAddress = QHostAddress::LocalHost;
         return o;
     }
+    // The options of `folder` with `port` held by `squatter`, another listener (left as it was
+    // when no port could be taken: the caller checks that `squatter` listens).
+    ServiceOptions optionsWithTakenPort(const testing::ServerFolder& folder, QTcpServer& squatter,
+                                        quint16 ServiceOptions::*port)
+    {
+        ServiceOptions o = optionsFor(folder);
+        if (squatter.listen(QHostAddress::LocalHost, 0))
+            o.*port = squatter.serverPort();
+        return o;
+    }
     static QString adminRequest(const QString& plain)
     {
         return QStringLiteral("#") + QString::fromLatin1(scramble::scramble(text::toCp1254(plain),
@@ -68,10 +78,9 @@ private slots:
     void takenAdministrationPortStillOpensTheClientPort()
     {
         testing::ServerFolder folder;
-        ServiceOptions o = optionsFor(folder);
         QTcpServer squatter;
-        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
-        o.adminPort = squatter.serverPort();
+        const ServiceOptions o = optionsWithTakenPort(folder, squatter, &ServiceOptions::adminPort);
+        QVERIFY(squatter.isListening());
         VeltServerService service(o);
         service.start();
         QVERIFY(service.clientPortListening());
@@ -86,10 +95,9 @@ private slots:
     void takenClientPortIsLoggedAndSkipped()
     {
         testing::ServerFolder folder;
-        ServiceOptions o = optionsFor(folder);
         QTcpServer squatter;
-        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
-        o.clientPort = squatter.serverPort();
+        const ServiceOptions o = optionsWithTakenPort(folder, squatter, &ServiceOptions::clientPort);
+        QVERIFY(squatter.isListening());
         VeltServerService service(o);
         service.start();
         QVERIFY(!service.clientPortListening());

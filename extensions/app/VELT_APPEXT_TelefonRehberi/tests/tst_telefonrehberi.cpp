@@ -12,6 +12,7 @@
 #include "frame/kutuphane_sarmalayicilari.h"
 
 #include "app/app_extension.h"
+#include "bagli_eklenti.h"
 #include "eklenti_host.h"
 
 #include "dbupdate/firm_test_database.h"
@@ -77,8 +78,11 @@ void bozukSatiriReddet(db::Connection& c)
 }
 
 // Three persons; the second's description holds "ÇAY", the third's name.
-void ornekKisiler(RehberKayitlari& r)
+// The library bound to `c` and three people stored.
+void ornekKisiler(db::Connection& c)
 {
+    appframe::kutuphaneler::baglan(nullptr, &c);
+    RehberKayitlari r(c);
     QVERIFY(r.kisiEkle(s("AHMET YILMAZ"), s("ÇAY OCAĞI")) > 0);
     QVERIFY(r.kisiEkle(s("ÇAYCI İSMAİL"), s("KANTİN")) > 0);
     QVERIFY(r.kisiEkle(s("AYŞE DEMİR"), s("MUHASEBE")) > 0);
@@ -232,9 +236,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
-        appframe::kutuphaneler::baglan(nullptr, &c);
-        RehberKayitlari r(c);
-        ornekKisiler(r);
+        ornekKisiler(c);
         Pencere p(c);
         p.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.w));
@@ -272,9 +274,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
-        appframe::kutuphaneler::baglan(nullptr, &c);
+        ornekKisiler(c);
         RehberKayitlari r(c);
-        ornekKisiler(r);
         Pencere p(c);
         const qint64 ilk = p.w->kisiId();
         p.w->detayEkle(6); // the address goes after the fax, before the e-mail
@@ -344,34 +345,19 @@ private slots:
         QFETCH(QString, beklenen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
-        {
-            appframe::kutuphaneler::baglan(nullptr, &c);
-            RehberKayitlari r(c);
-            ornekKisiler(r);
-        }
-        QTemporaryDir klasor;
-        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), klasor.filePath(QStringLiteral("VELT_APPEXT_TelefonRehberi.so"))));
-        QWidget ana;
-        QStringList sorulan, pencereler;
-        core::EklentiHost host;
-        host.klasor = klasor.path();
-        host.degerler = [&] {
-            core::EklentiDegerleri d;
-            d.pencere = &ana;
-            d.baglanti = &c;
-            d.modulYetki = [&](const QString& m, const QString& k) -> QString {
-                sorulan << m + u'/' + k;
-                if (deger == QLatin1String("hata"))
-                    throw std::runtime_error("rights lookup failed");
-                return deger;
-            };
-            d.formEkle = [&](QWidget* f) { pencereler << QStringLiteral("ekle:") + f->objectName(); };
-            d.formKaldir = [&](QWidget* f) { pencereler << QStringLiteral("kaldir:") + f->objectName(); };
-            return d;
-        };
-        QCOMPARE(host.eklenti_yukle(), 1);
+        ornekKisiler(c);
+        BagliEklenti b(c, [&](const QString&, const QString&) -> QString {
+            if (deger == QLatin1String("hata"))
+                throw std::runtime_error("rights lookup failed");
+            return deger;
+        });
+        QCOMPARE(b.yukle(QStringLiteral(VELT_TEST_PLUGIN_FILE), QStringLiteral("VELT_APPEXT_TelefonRehberi.so")), 1);
+        QWidget& ana = b.ana;
+        QStringList& sorulan = b.sorulan;
+        QStringList& pencereler = b.pencereler;
+        core::EklentiHost& host = b.host;
         const core::Eklenti& e = host.eklentiler().first();
-        QCOMPARE(e.isim + QStringLiteral(" (") + e.surum + u')', s("Telefon Rehberi (1.00)"));
+        QCOMPARE(b.isimVeSurum(), s("Telefon Rehberi (1.00)"));
         QCOMPARE(e.bilgi, s("Telefon Adres E-Posta Web Rehberi"));
         QCOMPARE(e.hazirlayan, QStringLiteral(VELT_APPEXT_AUTHOR_TEXT));
         // The plug-in has its own copy of the window class: reach it by object names.
@@ -508,9 +494,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
-        appframe::kutuphaneler::baglan(nullptr, &c);
-        RehberKayitlari r(c);
-        ornekKisiler(r);
+        ornekKisiler(c);
         Pencere p(c);
         p.w->resize(900, 520);
         p.w->show();

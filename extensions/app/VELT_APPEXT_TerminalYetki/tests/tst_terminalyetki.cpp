@@ -13,6 +13,7 @@
 #include "frame/kutuphane_sarmalayicilari.h"
 
 #include "app/app_extension.h"
+#include "bagli_eklenti.h"
 #include "eklenti_host.h"
 #include "sqlraporfrm.h"
 
@@ -409,27 +410,14 @@ private slots:
         QFETCH(QString, deger);
         QFETCH(bool, acik);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        QTemporaryDir klasor;
-        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), klasor.filePath(QStringLiteral("VELT_APPEXT_TerminalYetki.so"))));
-        QWidget ana;
-        QStringList sorulan, pencereler;
-        core::EklentiHost host;
-        host.klasor = klasor.path();
-        host.degerler = [&] {
-            core::EklentiDegerleri d;
-            d.pencere = &ana;
-            d.baglanti = &tdb->connection();
-            d.modulYetki = [&](const QString& m, const QString& k) {
-                sorulan << m + u'/' + k;
-                return deger;
-            };
-            d.formEkle = [&](QWidget* f) { pencereler << QStringLiteral("ekle:") + f->objectName(); };
-            d.formKaldir = [&](QWidget* f) { pencereler << QStringLiteral("kaldir:") + f->objectName(); };
-            return d;
-        };
-        QCOMPARE(host.eklenti_yukle(), 1);
+        BagliEklenti b(tdb->connection(), [&](const QString&, const QString&) { return deger; });
+        QCOMPARE(b.yukle(QStringLiteral(VELT_TEST_PLUGIN_FILE), QStringLiteral("VELT_APPEXT_TerminalYetki.so")), 1);
+        QWidget& ana = b.ana;
+        QStringList& sorulan = b.sorulan;
+        QStringList& pencereler = b.pencereler;
+        core::EklentiHost& host = b.host;
         const core::Eklenti& e = host.eklentiler().first();
-        QCOMPARE(e.isim + QStringLiteral(" (") + e.surum + u')', s("Terminal Yetki Parola Sistemi (1.13)"));
+        QCOMPARE(b.isimVeSurum(), s("Terminal Yetki Parola Sistemi (1.13)"));
         QCOMPARE(e.bilgi, s("Terminal Yetki İşlemleri Uygulama Uzantısı"));
         QCOMPARE(e.hazirlayan, QStringLiteral(VELT_APPEXT_AUTHOR_TEXT));
         QCOMPARE(host.eklenti_calistir(0, 0), 0);

@@ -1,5 +1,5 @@
 // Sets up the plug-in log in a test's PLG/ folder and reads it from where the last read ended,
-// as the texts of its lines without their date and time stamp.
+// as the texts of its lines without their date and time stamp; the base of the tests that read it.
 #pragma once
 
 #include "kayit_dagitici.h"
@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 
 struct PluginLogReader {
     QString plg;
@@ -40,4 +42,14 @@ struct PluginLogReader {
             texts << l.mid(31); // "TARIH=dd.MM.yyyy,SAAT=hh:mm:ss,"
         return texts;
     }
+};
+
+// The base of the record tests: the plug-in log in a temporary PLG/ folder (started by the test's
+// initTestCase) and the texts logged since the last look.
+class LogReadingTest : public QObject {
+protected:
+    QStringList newLogTexts() { return log_.newTexts(); }
+
+    QTemporaryDir dir;
+    PluginLogReader log_{dir.filePath(QStringLiteral("PLG"))};
 };

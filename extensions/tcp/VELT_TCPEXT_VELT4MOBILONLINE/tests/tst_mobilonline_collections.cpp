@@ -68,13 +68,8 @@ QDateTime at(const QDate& d, int h, int m) { return QDateTime(d, QTime(h, m)); }
 
 } // namespace
 
-class TestMobilOnlineCollections : public QObject {
+class TestMobilOnlineCollections : public LogReadingTest {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    PluginLogReader log_{dir.filePath(QStringLiteral("PLG"))};
-
-    QStringList newLogTexts() { return log_.newTexts(); }
 
 private slots:
     void initTestCase()

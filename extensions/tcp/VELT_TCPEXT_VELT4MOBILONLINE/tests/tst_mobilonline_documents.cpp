@@ -59,13 +59,8 @@ struct Fixture : RecordFixture {
 
 } // namespace
 
-class TestMobilOnlineDocuments : public QObject {
+class TestMobilOnlineDocuments : public LogReadingTest {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    PluginLogReader log_{dir.filePath(QStringLiteral("PLG"))};
-
-    QStringList newLogTexts() { return log_.newTexts(); }
 
 private slots:
     void initTestCase()

@@ -54,13 +54,9 @@ struct HandlerScope {
 
 } // namespace
 
-class TestMobilOnlineRecords : public QObject {
+class TestMobilOnlineRecords : public LogReadingTest {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    PluginLogReader log_{dir.filePath(QStringLiteral("PLG"))};
-
-    QStringList newLogTexts() { return log_.newTexts(); }
     static qint64 addRow(db::Connection& c, const QString& table, const QStringList& columns, const QVariantList& values)
     {
         const qint64 id = c.insert(table, columns, values);

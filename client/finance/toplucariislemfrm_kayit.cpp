@@ -1,0 +1,100 @@
+// The bulk movements window's posting and its status bar: the checks of date and rights before
+// BulkMovements posts every line, the opener's refresh after it, the close question, and the
+// terminal and special code every leg of the posting carries.
+#include "finance/toplucariislemfrm.h"
+
+#include "finance/alt_cubuk.h"
+
+#include "bind_scm.h"
+#include "client_context.h"
+#include "tarih_girisi.h"
+#include "u_sec.h"
+#include "u_sec_grup.h"
+
+#include <QLabel>
+
+namespace finance {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+core::ClientContext& baglam() { return *core::ClientContext::current(); }
+
+// A status-bar label with its button's panel: as wide as the text plus the button, 25 when empty.
+void cubukEtiketi(QLabel* etiket, QWidget* panel, const QString& metin)
+{
+    etiket->setText(metin);
+    etiket->adjustSize();
+    panel->setFixedWidth(metin.isEmpty() ? 25 : etiket->width() + 30);
+}
+
+} // namespace
+
+void Ttoplucariislemfrm::btn_kaydetClick()
+{
+    if (hareketler_->satirSayisi() == 0) {
+        scm_mesaj_kritikdur(s("Hiçbir Giriş Yapılmadı"));
+        return;
+    }
+    d1_->tamamla();
+    if (!tarih().isValid()) {
+        scm_mesaj_kritikdur(s("Geçersiz Tarih"));
+        d1_->setFocus();
+        return;
+    }
+    if (!hareketler_->yetkiVar(tarih()))
+        return;
+    scm_bekleme_goster();
+    const bool tamam = hareketler_->kaydet(tarih(), terminal_, ozelKod_);
+    scm_bekleme_kapat();
+    if (!tamam) {
+        scm_mesaj_kritikdur(hareketler_->hata());
+        return;
+    }
+    setDegisiklikVar(false);
+    try {
+        if (yenile_)
+            yenile_();
+    } catch (...) {
+        // The posting stands; a failing refresh of the opener must not keep this window open.
+    }
+    close();
+}
+
+QString Ttoplucariislemfrm::kapatmaSorusu() const
+{
+    return s("Fişi Kaydetmediniz. Çıkarsanız Kaydedilmemiş Verileriniz Kaybolacak. Emin misiniz?");
+}
+
+void Ttoplucariislemfrm::terminalbutonClick() { terminalSecildi(sec_terminal(false, true, terminal_)); }
+
+void Ttoplucariislemfrm::terminalSecildi(qint64 id)
+{
+    if (id == 0)
+        return;
+    terminal_ = id < 0 ? 0 : id;
+    terminalGoster();
+}
+
+void Ttoplucariislemfrm::terminalGoster()
+{
+    cubukEtiketi(terminalEtiket_, terminalPanel_, terminalMetni(baglam().data.FirmaConnection, terminal_));
+}
+
+void Ttoplucariislemfrm::ozelkodbutonClick()
+{
+    QString kod, tam;
+    if (sec_harozelkod(ozelKod_, kod, tam))
+        ozelKodSecildi(kod, tam);
+}
+
+void Ttoplucariislemfrm::ozelKodSecildi(const QString& kod, const QString& metin)
+{
+    ozelKod_ = kod;
+    ozelKodMetni_ = kod.isEmpty() ? QString() : metin;
+    ozelKodGoster();
+}
+
+void Ttoplucariislemfrm::ozelKodGoster() { cubukEtiketi(ozelKodEtiket_, ozelKodPanel_, ozelKodMetni_); }
+
+} // namespace finance
