@@ -94,18 +94,18 @@ QVariantList rowValues(int i)
             base.addDays(i % 365), base.addDays(i % 365).addSecs(43200)};
 }
 
-// The platform layer directly: Connection::insert, or (prepared) one INSERT text with '?'.
+// The platform layer directly: Connection::insert, or (prepared) one VALUES text with '?'.
 double viaPlatform(db::Connection& c, int rows, bool fixedText)
 {
     QStringList marks;
     for (int i = 0; i < kColumns.size(); ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO bench (%1) VALUES (%2)").arg(kColumns.join(u','), marks.join(u','));
+    const QString text = fixedText ? marks.join(u',') : QString();
     QElapsedTimer t;
     t.start();
     db::Transaction tr(c);
     for (int i = 0; i < rows; ++i) {
-        const qint64 id = fixedText ? c.insertSql(sql, rowValues(i)) : c.insert(QStringLiteral("bench"), kColumns, rowValues(i));
+        const qint64 id = c.insert(QStringLiteral("bench"), kColumns, rowValues(i), QStringLiteral("ID"), text);
         if (id <= 0) {
             std::fprintf(stderr, "platform insert failed: %s\n", qPrintable(c.lastError()));
             return -1;
@@ -157,7 +157,7 @@ void run(db::Engine engine, const char* name, int rows)
                 kRounds);
     std::printf("          VELT_DBU field lists      %9.0f rows/s\n", rows / library);
     std::printf("          Connection::insert        %9.0f rows/s\n", rows / best[1]);
-    std::printf("          Connection::insertSql     %9.0f rows/s\n", rows / best[2]);
+    std::printf("          insert, VALUES text       %9.0f rows/s\n", rows / best[2]);
     std::printf("          field lists alone         %9.0f rows/s\n", rows / listsOnly(rows));
     std::printf("          library time / fastest platform time %.2f (added cost %+.0f%%)\n", library / platform,
                 (library / platform - 1) * 100);

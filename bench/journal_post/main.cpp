@@ -87,9 +87,10 @@ std::pair<qint64, qint64> kartlar(const finance::TransactionInput& g)
 // The same legs through the connection alone, one transaction each.
 bool ham(db::Connection& c, const finance::TransactionInput& g)
 {
-    static const QString bacak = QStringLiteral(
-        "INSERT INTO carihareket (ISLEMID,KARSIID,SIRA,TIP,CHID,TARIH,VADETARIH,ISLEMTIPI,ISLEMTIPIA,ACIKLAMA,EVRAKNO,"
-        "ODENDIMI,ODENDIMIA,BORC,ALACAK) VALUES (?,?,?,?,?,?,?,?,?,?,?,1,'Evet',?,?)");
+    static const QString tablo = QStringLiteral("carihareket");
+    static const QStringList bacak = QStringLiteral("ISLEMID,KARSIID,SIRA,TIP,CHID,TARIH,VADETARIH,ISLEMTIPI,ISLEMTIPIA,ACIKLAMA,"
+                                                    "EVRAKNO,ODENDIMI,ODENDIMIA,BORC,ALACAK").split(u',');
+    static const QString anahtar = QStringLiteral("ID"), yerler = QStringLiteral("?,?,?,?,?,?,?,?,?,?,?,1,'Evet',?,?");
     const auto [bir, iki] = kartlar(g);
     const bool dekont = iki == 0;
     const QDateTime t(g.tarih, QTime(0, 0));
@@ -99,11 +100,11 @@ bool ham(db::Connection& c, const finance::TransactionInput& g)
     const bool alacak = !dekont || g.dekontTarafi == finance::DekontTarafi::Alacaklandirma;
     if (!c.begin())
         return false;
-    const qint64 l1 = c.insertSql(bacak, {QVariant(), QVariant(), 1, g.kod, bir, t, t, tip, tipA, g.aciklama, g.evrakNo,
-                                          alacak ? 0.0 : g.tutar, alacak ? g.tutar : 0.0});
+    const qint64 l1 = c.insert(tablo, bacak, {QVariant(), QVariant(), 1, g.kod, bir, t, t, tip, tipA, g.aciklama, g.evrakNo,
+                                              alacak ? 0.0 : g.tutar, alacak ? g.tutar : 0.0}, anahtar, yerler);
     qint64 l2 = 0;
     if (!dekont)
-        l2 = c.insertSql(bacak, {l1, l1, 2, g.kod, iki, t, t, tip, tipA, g.aciklama, g.evrakNo, g.tutar, 0.0});
+        l2 = c.insert(tablo, bacak, {l1, l1, 2, g.kod, iki, t, t, tip, tipA, g.aciklama, g.evrakNo, g.tutar, 0.0}, anahtar, yerler);
     c.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=?, KARSIID=? WHERE ID=?"), {l1, l2 > 0 ? QVariant(l2) : QVariant(), l1});
     c.exec(QStringLiteral("UPDATE carihareket SET KKULLANICI=?, KTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, NAKITDAGILIM=?, "
                           "KILITLI=? WHERE ID IN (?,?) AND ISLEMID=?").arg(c.dialect().now()),

@@ -183,9 +183,9 @@ void orderRun(db::Connection& raw)
     qint64 rawId = 0;
     auto rawNew = [&](int) {
         db::Transaction tr(raw);
-        rawId = raw.insertSql(QStringLiteral("INSERT INTO siparis (%1,KKULLANICI,KTARIHSAAT) VALUES (%2,?,%3)")
-                                  .arg(header, QStringList(headerValues.size(), QStringLiteral("?")).join(u','), raw.dialect().now()),
-                              headerValues + QVariantList{QStringLiteral("bench")});
+        rawId = raw.insert(QStringLiteral("siparis"), (header + QStringLiteral(",KKULLANICI,KTARIHSAAT")).split(u','),
+                           headerValues + QVariantList{QStringLiteral("bench")}, QStringLiteral("ID"),
+                           QStringLiteral("?,").repeated(headerValues.size() + 1) + raw.dialect().now());
         rawLines(rawId);
         tr.commit();
     };
@@ -295,8 +295,8 @@ void engineRun(db::Engine engine, const char* name)
         const QString now = raw->dialect().now();
         raw->exec(QStringLiteral("UPDATE fiyatliste SET KOD=?,ISIM=?,AKTIF=?,KILITLI=0,SM=?,DKULLANICI=?,DTARIHSAAT=%1 WHERE ID=?").arg(now),
                   {header.kod, header.isim, 1, 0, QStringLiteral("bench"), header.id});
-        raw->insertSql(QStringLiteral("INSERT INTO log (TIP,KARTID,KULLANICI,TARIHSAAT) VALUES (?,?,?,%1)").arg(now),
-                       {121, header.id, QStringLiteral("bench")});
+        raw->insert(QStringLiteral("log"), {QStringLiteral("TIP"), QStringLiteral("KARTID"), QStringLiteral("KULLANICI"), QStringLiteral("TARIHSAAT")},
+                    {121, header.id, QStringLiteral("bench")}, QStringLiteral("ID"), QStringLiteral("?,?,?,") + now);
         raw->exec(QStringLiteral("DELETE FROM fiyatlistekalem WHERE FIYATLISTEID=? AND ALTLISTEID=?"), {header.id, saved.id});
         raw->exec(QStringLiteral("UPDATE fiyataltliste SET ILKTARIH=?,SONTARIH=?,ACIKLAMA='',ONCELIK=?,AKTIF=? WHERE ID=?"),
                   {pricing::gunDegeri(saved.ilk), pricing::gunDegeri(saved.son), saved.oncelik, 1, saved.id});

@@ -87,10 +87,10 @@ bool taban(db::Connection& c, const stock::WarehouseSlip& f)
                  bakiye, idler))
         return false;
     c.begin();
-    const qint64 no = c.insertSql(QStringLiteral("INSERT INTO depolararasihareket (TARIH,EVRAKNO,ISLEMTIPI,KAYNAKDEPOID,HEDEFDEPOID,"
-                                                 "KILITLI,KKULLANICI,KTARIHSAAT) VALUES (?,?,0,?,?,0,?,%1)").arg(c.dialect().now()),
-                                  {QDateTime(f.tarih, QTime(0, 0)), f.evrakNo, f.birinciDepo, f.ikinciDepo, QStringLiteral("bench")},
-                                  QStringLiteral("FISNO"));
+    const qint64 no = c.insert(QStringLiteral("depolararasihareket"),
+                               QStringLiteral("TARIH,EVRAKNO,ISLEMTIPI,KAYNAKDEPOID,HEDEFDEPOID,KILITLI,KKULLANICI,KTARIHSAAT").split(u','),
+                               {QDateTime(f.tarih, QTime(0, 0)), f.evrakNo, f.birinciDepo, f.ikinciDepo, QStringLiteral("bench")},
+                               QStringLiteral("FISNO"), QStringLiteral("?,?,0,?,?,0,?,") + c.dialect().now());
     const QStringList kolonlar{QStringLiteral("DFISNO"), QStringLiteral("TARIH"), QStringLiteral("FTARIH"), QStringLiteral("EVRAKNO"),
                                QStringLiteral("ACIKLAMA1"), QStringLiteral("STOKID"), QStringLiteral("BIRIM"), QStringLiteral("BIRIM2"),
                                QStringLiteral("MIKTAR"), QStringLiteral("MIKTAR2"), QStringLiteral("ISLEMTIPI"), QStringLiteral("ISLEMTIPIA"),

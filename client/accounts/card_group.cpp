@@ -172,10 +172,11 @@ void CardGroup::kaydet(const QString& kullanici)
     qint64 id = id_;
     const QVariantList baslik{kod_, isim_, tip_, aktif_ ? 1 : 0, ozelKod_};
     if (id == 0) {
-        id = baglanti_.insertSql(QStringLiteral("INSERT INTO grup (KOD,ISIM,GRUPTIP,AKTIF,OZELKOD,KKULLANICI,KTARIHSAAT) "
-                                                "VALUES (?,?,?,?,?,?,%1)")
-                                     .arg(baglanti_.dialect().now()),
-                                 baslik + QVariantList{kullanici});
+        id = baglanti_.insert(QStringLiteral("grup"),
+                              {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("GRUPTIP"), QStringLiteral("AKTIF"),
+                               QStringLiteral("OZELKOD"), QStringLiteral("KKULLANICI"), QStringLiteral("KTARIHSAAT")},
+                              baslik + QVariantList{kullanici}, QStringLiteral("ID"),
+                              QStringLiteral("?,?,?,?,?,?,") + baglanti_.dialect().now());
         if (id <= 0)
             throw core::DbError(baglanti_.lastError(), {});
     } else {

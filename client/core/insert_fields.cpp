@@ -23,16 +23,6 @@ bool sameColumns(const QStringList& a, const QStringList& b)
 
 } // namespace
 
-// The key of the row the connection's last insert wrote, found by its rowid (the key need not
-// be the rowid): SQLite hands RETURNING rows over through a temporary table, which costs more
-// than the insert itself. The offset parameter (0) keeps the statement prepared.
-const QString& InsertFields::lastKeyText(const QString& table, const QString& key)
-{
-    if (!sameText(table, lastKey_.table) || !sameText(key, lastKey_.key))
-        lastKey_ = {table, key, QStringLiteral("SELECT %2 FROM %1 WHERE rowid = last_insert_rowid() + ?").arg(table, key)};
-    return lastKey_.sql;
-}
-
 // Whether the row names `column` already. While the row follows the earlier one column by
 // column, it cannot: the earlier row held each of its columns once.
 bool InsertFields::listedAlready(const QString& column)
@@ -165,11 +155,10 @@ const QStringList& InsertFields::valueList() const
     return spelledValues_;
 }
 
-// The statement of this row's shape, its bound values appended to `params`.
-const QString& InsertFields::statementText(db::Connection& c, const QString& table, QVariantList* params)
+// The engine's names of this row's columns; the row's VALUES text goes to `marks` and its bound
+// values are appended to `params`.
+const QStringList& InsertFields::statementParts(const db::Dialect& dialect, QString* marks, QVariantList* params)
 {
-    const db::Dialect& dialect = c.dialect();
-    QString marks;
     const bool allBound = rawCount_ == 0;
     if (allBound) {
         thread_local QVector<QString> questionMarks; // "?,?,..." for each count, made once
@@ -182,7 +171,7 @@ const QString& InsertFields::statementText(db::Connection& c, const QString& tab
             for (qsizetype i = 1; i < m.size(); i += 2)
                 m[i] = u',';
         }
-        marks = questionMarks[n];
+        *marks = questionMarks[n];
     }
     if (allBound) {
         *params = bound_; // shared, not copied
@@ -191,29 +180,26 @@ const QString& InsertFields::statementText(db::Connection& c, const QString& tab
         for (qsizetype i = 0; i < count_; ++i) {
             const bool raw = kinds_.at(i) & kRaw;
             if (i > 0)
-                marks += u',';
-            marks += raw ? dbu::expressionFor(given_.at(i), now) : QStringLiteral("?");
+                *marks += u',';
+            *marks += raw ? dbu::expressionFor(given_.at(i), now) : QStringLiteral("?");
             if (!raw)
                 params->append(bound_.at(i));
         }
     }
     for (qsizetype k = 0; k < statements_.size(); ++k) {
-        const Statement& s = statements_.at(k);
-        if (sameText(s.table, table) && sameText(s.marks, marks) && sameColumns(s.columns, columns_)) {
+        if (sameColumns(statements_.at(k).columns, columns_)) {
             if (k > 0)
                 statements_.move(k, 0);
-            return statements_.first().sql;
+            return statements_.first().names;
         }
     }
     QStringList names;
     for (const QString& column : std::as_const(columns_))
         names << dialect.identifier(column.trimmed());
-    // An empty row gives "()", which the engine refuses.
-    statements_.prepend({table, columns_, marks,
-                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks)});
+    statements_.prepend({columns_, names});
     if (statements_.size() > kStatements)
         statements_.removeLast();
-    return statements_.first().sql;
+    return statements_.first().names;
 }
 
 qint64 InsertFields::insert(db::Connection& c, const QString& table, const QString& key)
@@ -227,22 +213,11 @@ qint64 InsertFields::insert(db::Connection& c, const QString& table, const QStri
     };
     fitRow();
     QVariantList params;
-    const QString& sql = statementText(c, table, &params);
-    qint64 id = 0;
-    // On SQLite a key that is not the rowid is selected by the row's rowid (see lastKeyText).
-    if (c.dialect().engine() == db::Engine::Sqlite && !c.keyIsRowid(table, key)) {
-        if (!c.exec(sql, params))
-            throw DbError(c.lastError(), shown());
-        db::Dataset row;
-        if (!c.query(lastKeyText(table, key), row, {0}))
-            throw DbError(c.lastError(), shown());
-        row.first();
-        id = row.integer(key);
-    } else {
-        id = c.insertInto(table, sql, params, key);
-        if (id < 0)
-            throw DbError(c.lastError(), shown());
-    }
+    QString marks;
+    const QStringList& names = statementParts(c.dialect(), &marks, &params);
+    const qint64 id = c.insert(table, names, params, key, marks);
+    if (id < 0)
+        throw DbError(c.lastError(), shown());
     if (count_ > 0)
         rememberShape();
     return id;

@@ -1,7 +1,8 @@
 // The record writer's insert row: the columns and their typed values as the adders gave them,
 // bound as they are when the row is written; the lists' literal texts are spelled only when a
-// caller asks for them (the SQL error window, the lists' getters). The INSERT text is made once
-// per table, column set and expressions, since a document writes row after row of one shape.
+// caller asks for them (the SQL error window, the lists' getters). The engine's column names are
+// made once per column set (the connection keeps the statement), since a document writes row
+// after row of one shape.
 #pragma once
 
 #include "fieldlists/literals.h"
@@ -12,7 +13,10 @@
 #include <QStringList>
 #include <QVector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+class Dialect;
+} // namespace db
 
 namespace core {
 
@@ -62,7 +66,7 @@ private:
     void followShapes();
     void rememberShape();
     void fitRow(); // drops what is left beyond this row from a longer earlier one
-    const QString& statementText(db::Connection& c, const QString& table, QVariantList* params);
+    const QStringList& statementParts(const db::Dialect& dialect, QString* marks, QVariantList* params);
 
     // The row is the first count_ entries of each list. The places behind stay filled from the
     // earlier rows, so that a row of the same columns overwrites values in place and stores no
@@ -82,16 +86,10 @@ private:
     bool fromShape_ = true;       // every column so far matched a candidate at its place
 
     struct Statement {
-        QString table;
-        QStringList columns;
-        QString marks; // "?" per bound value, the expression of a raw one
-        QString sql;
+        QStringList columns; // as the row names them
+        QStringList names;   // as the engine runs them
     };
     QList<Statement> statements_; // most recent first, a few
-    const QString& lastKeyText(const QString& table, const QString& key);
-    struct {
-        QString table, key, sql;
-    } lastKey_;
     mutable QStringList spelledColumns_, spelledValues_;
     mutable bool spelled_ = false;
 };

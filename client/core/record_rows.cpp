@@ -61,9 +61,7 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& deg
             kolonlar << k;
             yerler << c.dialect().now();
         }
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, kolonlar.join(u','), yerler.join(u','));
-        id = c.insertInto(tablo, sql, degerler.values(), anahtar);
+        id = c.insert(tablo, kolonlar, degerler.values(), anahtar, yerler.join(u','));
     }
     if (id < 0)
         hata = c.lastError();

@@ -29,41 +29,22 @@ bool sameColumns(const QStringList& a, const QStringList& b)
     return true;
 }
 
-// The INSERT of a table, column list and placeholders as the engine runs it; the last one is
-// kept (per thread), since a document writes row after row with the same columns.
-QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns, const QString& marks)
+// The column names of an INSERT as the engine runs it; the last list is kept (per thread), since
+// a document writes row after row with the same columns.
+const QStringList& insertNames(const db::Dialect& dialect, const QStringList& columns)
 {
     struct Last {
         db::Engine engine = db::Engine::None;
-        QString table, marks, sql;
-        QStringList columns;
+        QStringList columns, names;
     };
     thread_local Last last;
-    if (dialect.engine() == last.engine && table == last.table && marks == last.marks
-        && sameColumns(columns, last.columns))
-        return last.sql;
+    if (dialect.engine() == last.engine && sameColumns(columns, last.columns))
+        return last.names;
     QStringList names;
     for (const QString& column : columns)
         names << dialect.identifier(dbu::bareEntry(column).trimmed());
-    // An empty list gives "()" as the lists spell it, which the engine refuses.
-    last = {dialect.engine(), table, marks,
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks), columns};
-    return last.sql;
-}
-
-// The key of the row the connection's last insert wrote, found by its rowid (the key need not
-// be the rowid). SQLite hands RETURNING rows over through a temporary table, which costs more
-// than the insert itself. The offset parameter (0) keeps the statement prepared, as statements
-// without parameters are prepared anew at every run.
-QString lastKeyText(const QString& table, const QString& key)
-{
-    thread_local QString lastTable, lastKey, sql;
-    if (table != lastTable || key != lastKey) {
-        sql = QStringLiteral("SELECT %2 FROM %1 WHERE rowid = last_insert_rowid() + ?").arg(table, key);
-        lastTable = table;
-        lastKey = key;
-    }
-    return sql;
+    last = {dialect.engine(), columns, names};
+    return last.names;
 }
 
 QString whereLine(const QString& key, qint64 id)
@@ -94,18 +75,7 @@ qint64 insertRow(db::Connection& c, const QString& table, const QString& key, co
     const QString now = dialect.now();
     QVariantList params;
     const QString marks = dbu::valueMarks(lists.values, now, &params);
-    const QString sql = insertText(dialect, table, columns, marks);
-    // On SQLite a key that is not the rowid is selected by the row's rowid (see lastKeyText).
-    if (dialect.engine() == db::Engine::Sqlite && !c.keyIsRowid(table, key)) {
-        if (!c.exec(sql, params))
-            throw DbError(c.lastError(), shown());
-        db::Dataset key_;
-        if (!c.query(lastKeyText(table, key), key_, {0}))
-            throw DbError(c.lastError(), shown());
-        key_.first();
-        return key_.integer(key);
-    }
-    const qint64 id = c.insertInto(table, sql, params, key);
+    const qint64 id = c.insert(table, insertNames(dialect, columns), params, key, marks);
     if (id < 0)
         throw DbError(c.lastError(), shown());
     return id;

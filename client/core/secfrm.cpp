@@ -9,6 +9,7 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include "grid/grid_view.h"
+#include "secim/secim_penceresi.h"
 #include "secim/secim_tuslari.h"
 #include "ui/scripted_form.h"
 
@@ -23,32 +24,16 @@
 #include <algorithm>
 
 namespace core {
-namespace {
-
-const QColor kZemin(217, 214, 197);
-
-} // namespace
 
 Tsecfrm::Tsecfrm(QWidget* parent) : YerelDialog("Tsecfrm", QStringLiteral("Seçim"), false, parent)
 {
-    QFont yazi(QStringLiteral("Arial"), 8);
-    yazi.setBold(true);
-    setFont(yazi);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kZemin);
-    p.setColor(QPalette::Button, kZemin);
-    setPalette(p);
-    setAutoFillBackground(true);
-
-    dbgrid1 = new grid::GridView(this);
-    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
-    dbgrid1->setSpaceTogglesTick(false);
-    Label6 = new QLabel(this);
-    e1 = new QLineEdit(this);
-    e1->setObjectName(QStringLiteral("e1"));
-    ac = new QPushButton(QStringLiteral("Seç"), this);
+    const scm::SecimParcalari parcalar = scm::secimPenceresiKur(this);
+    dbgrid1 = parcalar.liste;
+    Label6 = parcalar.etiket;
+    e1 = parcalar.arama;
+    ac = parcalar.sec;
     ac->setObjectName(QStringLiteral("ac"));
-    kapat = new QPushButton(QStringLiteral("Kapat"), this);
+    kapat = parcalar.kapat;
     kapat->setObjectName(QStringLiteral("kapat"));
     ui::setButtonResult(ac, kTamam);
     ui::setButtonResult(kapat, kIptal);

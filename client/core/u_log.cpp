@@ -19,10 +19,12 @@ void log_yaz(int tur, qint64 kartId, const QString& kullanici)
 
 void log_yaz(db::Connection& baglanti, int tur, qint64 kartId, const QString& kullanici)
 {
-    const QString sql = QStringLiteral("INSERT INTO log (TIP,KARTID,KULLANICI,TARIHSAAT) VALUES (?,?,?,%1)")
-                            .arg(baglanti.dialect().now());
-    if (baglanti.insertSql(sql, {tur, kartId, kullanici}) < 0)
-        throw DbError(baglanti.lastError(), {sql});
+    static const QStringList kolonlar{QStringLiteral("TIP"), QStringLiteral("KARTID"), QStringLiteral("KULLANICI"),
+                                      QStringLiteral("TARIHSAAT")};
+    const QString degerler = QStringLiteral("?,?,?,") + baglanti.dialect().now();
+    if (baglanti.insert(QStringLiteral("log"), kolonlar, {tur, kartId, kullanici}, QStringLiteral("ID"), degerler) < 0)
+        throw DbError(baglanti.lastError(),
+                      {QStringLiteral("INSERT INTO log (%1) VALUES (%2)").arg(kolonlar.join(u','), degerler)});
 }
 
 void log_goster(const QString& olusturan, const QString& olusturmaZamani, int tur, qint64 kartId)

@@ -257,11 +257,11 @@ bool PriceListStore::kaydet(ListeBasligi& b, const AltListe* alt, QList<ListeSat
     const bool ok = islemIcinde([&] {
         const QString simdi = c_.dialect().now();
         if (id == 0) {
-            id = c_.insertInto(QStringLiteral("fiyatliste"),
-                               QStringLiteral("INSERT INTO fiyatliste (KOD,ISIM,AKTIF,KILITLI,SM,KKULLANICI,KTARIHSAAT)"
-                                              " VALUES (?,?,?,0,?,?,%1)")
-                                   .arg(simdi),
-                               {b.kod, b.isim, b.aktif ? 1 : 0, b.sm, kullanici});
+            id = c_.insert(QStringLiteral("fiyatliste"),
+                           {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("AKTIF"), QStringLiteral("KILITLI"),
+                            QStringLiteral("SM"), QStringLiteral("KKULLANICI"), QStringLiteral("KTARIHSAAT")},
+                           {b.kod, b.isim, b.aktif ? 1 : 0, b.sm, kullanici}, QStringLiteral("ID"),
+                           QStringLiteral("?,?,?,0,?,?,") + simdi);
             if (id <= 0)
                 return false; // no line is written under list 0
         } else {
@@ -316,10 +316,10 @@ bool PriceListStore::sil(qint64 listeId)
 
 qint64 PriceListStore::altListeEkle(qint64 listeId, const QDate& ilk, const QDate& son)
 {
-    return c_.insertInto(QStringLiteral("fiyataltliste"),
-                         QStringLiteral("INSERT INTO fiyataltliste (ACIKLAMA,ILKTARIH,SONTARIH,ONCELIK,AKTIF,FIYATLISTEID)"
-                                        " VALUES ('',?,?,0,1,?)"),
-                         {gunDegeri(ilk), gunDegeri(son), listeId});
+    return c_.insert(QStringLiteral("fiyataltliste"),
+                     {QStringLiteral("ACIKLAMA"), QStringLiteral("ILKTARIH"), QStringLiteral("SONTARIH"),
+                      QStringLiteral("ONCELIK"), QStringLiteral("AKTIF"), QStringLiteral("FIYATLISTEID")},
+                     {gunDegeri(ilk), gunDegeri(son), listeId}, QStringLiteral("ID"), QStringLiteral("'',?,?,0,1,?"));
 }
 
 qint64 PriceListStore::altListeyeCevir(qint64 listeId, const QDate& ilk, const QDate& son)

@@ -9,14 +9,12 @@
 #include "bind_dbu.h"
 #include "layout_table.h"
 
-#include "grid/number_format.h"
-
 #include <algorithm>
 
 namespace printing {
 namespace {
 
-QString genelSayi(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+QString genelSayi(double v) { return MetinSayfaAraclari::sayiMetni(v); }
 
 // The bottom texts emptied on the pages before the last (22 shows the page total there).
 bool sonSayfaMetni(int n)
@@ -144,44 +142,22 @@ KarakterKaydi MetinEvrakSayfasi::kayit(const FaturaSatiri& r) const
     return k;
 }
 
-// The carry row: the name and the total so far; its other fields are empty.
-KarakterKaydi MetinEvrakSayfasi::nakliKaydi() const
-{
-    return KarakterKaydi{{QStringLiteral("ISIM"), araclar_.turkceKarakterCevir(kNakliYekun)}};
-}
-
 QStringList MetinEvrakSayfasi::sayfa(int k)
 {
     const bool son = k >= sayfaSayisi_;
     const bool nakli = nakliSatirli(k, kalemSayisi_);
     const int alinacak = sayfaSatirSayisi(k, sayfaSayisi_, int(degerler_.satirlar.size()) - siradaki_, kalemSayisi_);
 
-    // The page's rows: the carry row (price and quantity 0, the total so far), then the lines.
+    // The page's rows: the carry row (the total so far), then the lines.
+    const double nakliToplam = yuruyenToplam_;
     QList<FaturaSatiri> satirlar;
-    if (nakli) {
-        FaturaSatiri n;
-        n.TUTAR = yuruyenToplam_;
-        satirlar << n;
-    }
     for (int i = 0; i < alinacak; ++i) {
         satirlar << yazdirilanSatir(degerler_.satirlar[siradaki_ + i], degerler_.yansit, degerler_.cariIskonto1,
                                     degerler_.cariIskonto2, FaturaYolu::Metin);
         yuruyenToplam_ += satirlar.last().TUTAR;
     }
     siradaki_ += alinacak;
-    QList<double> fiyatlar;
-    for (const FaturaSatiri& r : satirlar)
-        fiyatlar << r.FIYAT;
-    const int basamak = std::clamp(MetinSayfaAraclari::ondalikBasamakBul(fiyatlar), 2, 6);
-    araclar_.zrp.rx.clear();
-    for (int i = 0; i < satirlar.size(); ++i) {
-        const FaturaSatiri& r = satirlar[i];
-        KarakterKaydi kaydi = nakli && i == 0 ? nakliKaydi() : kayit(r);
-        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(yuvarla(r.FIYAT, -basamak), basamak, true));
-        kaydi.insert(QStringLiteral("TUTARS"), tutarMetni(r.TUTAR));
-        kaydi.insert(QStringLiteral("MIKTARS"), genelSayi(r.MIKTAR));
-        araclar_.zrp.rx << kaydi;
-    }
+    araclar_.satirlariYaz(nakli, nakliToplam, kNakliYekun, satirlar, [this](const FaturaSatiri& r) { return kayit(r); });
 
     // The bottom block: the totals on the last page, the running total before it.
     for (int n : MetinSayfaAraclari::altElemanlari()) {

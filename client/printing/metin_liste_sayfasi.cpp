@@ -7,14 +7,12 @@
 #include "bind_dbu.h"
 #include "layout_table.h"
 
-#include "grid/number_format.h"
-
 #include <algorithm>
 
 namespace printing {
 namespace {
 
-QString genelSayi(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+QString genelSayi(double v) { return MetinSayfaAraclari::sayiMetni(v); }
 
 // The stacked texts of one kind of total: the quantities above 0 and their units.
 void yiginla(const QList<BirimToplami>& toplamlar, KarakterEtiketi& miktar, KarakterEtiketi& birim)
@@ -94,10 +92,8 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
     yuruyenToplam_ = 0;
 }
 
-KarakterKaydi MetinListeSayfasi::kayit(const FaturaSatiri& r, bool nakli) const
+KarakterKaydi MetinListeSayfasi::kayit(const FaturaSatiri& r) const
 {
-    if (nakli)
-        return KarakterKaydi{{QStringLiteral("ISIM"), araclar_.turkceKarakterCevir(kNakliYekun)}};
     KarakterKaydi k{
         {QStringLiteral("KOD"), r.KOD}, {QStringLiteral("ISIM"), r.ISIM}, {QStringLiteral("BIRIM"), r.BIRIM},
         {QStringLiteral("BIRIMAMBALAJ"), r.BIRIMAMBALAJ}, {QStringLiteral("MIKTARAMBALAJ"), genelSayi(r.MIKTARAMBALAJ)},
@@ -119,12 +115,8 @@ QStringList MetinListeSayfasi::sayfa(int k)
     const bool nakli = nakliSatirli(k, kalemSayisi_);
     const int alinacak = sayfaSatirSayisi(k, sayfaSayisi_, int(liste_.satirlar.size()) - siradaki_, kalemSayisi_);
 
+    const double nakliToplam = yuruyenToplam_;
     QList<FaturaSatiri> satirlar;
-    if (nakli) {
-        FaturaSatiri n;
-        n.TUTAR = yuruyenToplam_;
-        satirlar << n;
-    }
     for (int i = 0; i < alinacak; ++i) {
         FaturaSatiri r = liste_.satirlar[siradaki_ + i];
         yuruyenToplam_ += r.TUTAR;
@@ -134,19 +126,7 @@ QStringList MetinListeSayfasi::sayfa(int k)
         satirlar << r;
     }
     siradaki_ += alinacak;
-    QList<double> fiyatlar;
-    for (const FaturaSatiri& r : satirlar)
-        fiyatlar << r.FIYAT;
-    const int basamak = std::clamp(MetinSayfaAraclari::ondalikBasamakBul(fiyatlar), 2, 6);
-    araclar_.zrp.rx.clear();
-    for (int i = 0; i < satirlar.size(); ++i) {
-        const FaturaSatiri& r = satirlar[i];
-        KarakterKaydi kaydi = kayit(r, nakli && i == 0);
-        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(yuvarla(r.FIYAT, -basamak), basamak, true));
-        kaydi.insert(QStringLiteral("TUTARS"), tutarMetni(r.TUTAR));
-        kaydi.insert(QStringLiteral("MIKTARS"), genelSayi(r.MIKTAR));
-        araclar_.zrp.rx << kaydi;
-    }
+    araclar_.satirlariYaz(nakli, nakliToplam, kNakliYekun, satirlar, [this](const FaturaSatiri& r) { return kayit(r); });
 
     for (int n = 44; n <= 47; ++n)
         araclar_.qz(n).gorunur = son && liste_.goster[n];

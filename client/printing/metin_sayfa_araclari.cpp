@@ -7,7 +7,11 @@
 #include "bind_dbu.h"
 #include "layout_table.h"
 
+#include "grid/number_format.h"
+
 #include "text/turkish_case.h"
+
+#include <algorithm>
 
 namespace printing {
 namespace {
@@ -163,6 +167,34 @@ int MetinSayfaAraclari::ondalikBasamakBul(const QList<double>& degerler)
         enCok = std::max(enCok, d > 6 ? -1 : d);
     }
     return enCok;
+}
+
+QString MetinSayfaAraclari::sayiMetni(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+
+void MetinSayfaAraclari::satirlariYaz(bool nakli, double nakliToplam, const QString& nakliMetni,
+                                      const QList<FaturaSatiri>& satirlar,
+                                      const std::function<KarakterKaydi(const FaturaSatiri&)>& kayit)
+{
+    QList<FaturaSatiri> sayfa;
+    if (nakli) {
+        FaturaSatiri n;
+        n.TUTAR = nakliToplam;
+        sayfa << n;
+    }
+    sayfa << satirlar;
+    QList<double> fiyatlar;
+    for (const FaturaSatiri& r : sayfa)
+        fiyatlar << r.FIYAT;
+    const int basamak = std::clamp(ondalikBasamakBul(fiyatlar), 2, 6);
+    zrp.rx.clear();
+    for (int i = 0; i < sayfa.size(); ++i) {
+        const FaturaSatiri& r = sayfa[i];
+        KarakterKaydi kaydi = nakli && i == 0 ? KarakterKaydi{{QStringLiteral("ISIM"), turkceKarakterCevir(nakliMetni)}} : kayit(r);
+        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(yuvarla(r.FIYAT, -basamak), basamak, true));
+        kaydi.insert(QStringLiteral("TUTARS"), tutarMetni(r.TUTAR));
+        kaydi.insert(QStringLiteral("MIKTARS"), sayiMetni(r.MIKTAR));
+        zrp.rx << kaydi;
+    }
 }
 
 void MetinSayfaAraclari::irsaliyeIcerikHazirla(bool goster, const QString& metin, const core::LayoutTable* duzen)

@@ -17,30 +17,6 @@ QVariant tarihDegeri(const QDate& d) { return core::alanDegeri(QDateTime(d, QTim
 
 } // namespace
 
-ProductionSlipDocument::ProductionSlipDocument(db::Connection& baglanti, ProductionSlipStore& store, ProductionSlip& fis)
-    : DocumentWriter(baglanti, QStringLiteral("depolararasihareket"), QStringLiteral("FISNO")), store_(store),
-      fis_(fis)
-{
-    sahipTabloEkle(QStringLiteral("stokhareket"), QStringLiteral("DFISNO"));
-    sahipTabloEkle(QStringLiteral("barkodhareketdetay"), QStringLiteral("DFISNO"));
-    setBulunamadiMetni(QStringLiteral("Fiş Bulunamadı!"));
-}
-
-void ProductionSlipDocument::anahtarEsle() { setId(fis_.fisNo); }
-
-bool ProductionSlipDocument::yukle(qint64 fisNo)
-{
-    ProductionSlip okunan;
-    if (!store_.yukle(fisNo, okunan)) {
-        setHata(store_.hata());
-        return false;
-    }
-    temizle();
-    fis_ = okunan;
-    setId(fisNo);
-    return true;
-}
-
 void ProductionSlipDocument::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
 {
     yazilacak.insert(QStringLiteral("TARIH"), tarihDegeri(fis_.tarih));

@@ -48,30 +48,10 @@ bool ambalajlilar(db::Connection& c, const QList<qint64>& idler, QSet<qint64>& s
 } // namespace
 
 WarehouseSlipDocument::WarehouseSlipDocument(db::Connection& baglanti, WarehouseSlipStore& store, WarehouseSlip& fis)
-    : DocumentWriter(baglanti, QStringLiteral("depolararasihareket"), QStringLiteral("FISNO")), store_(store),
-      fis_(fis)
+    : DepoFisiBelgesi(baglanti, store, fis)
 {
-    sahipTabloEkle(kSatirlar, kBag);
-    sahipTabloEkle(kGecmis, kBag);
     setLogTuru(kDepoFisiLogTuru);
     setKayitBilgisi(true);
-    setBulunamadiMetni(QString::fromUtf8("Fiş Bulunamadı!"));
-}
-
-void WarehouseSlipDocument::anahtarEsle() { setId(fis_.fisNo); }
-
-bool WarehouseSlipDocument::yukle(qint64 fisNo)
-{
-    WarehouseSlip okunan;
-    if (!store_.yukle(fisNo, okunan)) {
-        setHata(store_.hata());
-        return false;
-    }
-    temizle();
-    fis_ = okunan;
-    setId(fisNo);
-    basligiEsle();
-    return true;
 }
 
 void WarehouseSlipDocument::basligiEsle()

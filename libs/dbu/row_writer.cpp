@@ -46,36 +46,32 @@ bool hasKeyColumn(db::Connection& c, const QString& table, const QString& key)
     return true;
 }
 
-// INSERT texts of the shapes written last on this thread: a bulk write or a document repeats
-// the same table, columns and expressions row after row, and then the statement is found by
-// comparing the lists instead of being spelled, joined and looked up anew for every row.
-struct InsertShape {
+// Column names of the shapes written last on this thread, as the engine runs them: a bulk write
+// or a document repeats the same columns row after row, and then the names are found by
+// comparing the lists instead of being spelled anew for every row.
+struct InsertNames {
     int engine = -1;
-    QString table;
     QStringList columns; // as the list holds them
-    QString marks;       // "?" or an expression per value, joined with ","
-    QString sql;
+    QStringList names;
 };
 
-QString insertText(const db::Dialect& dialect, const QString& table, const QStringList& columns,
-                   const QString& marks)
+const QStringList& insertNames(const db::Dialect& dialect, const QStringList& columns)
 {
     constexpr int kShapes = 8;
-    thread_local InsertShape shapes[kShapes];
+    thread_local InsertNames shapes[kShapes];
     thread_local int next = 0;
     const int engine = int(dialect.engine());
-    for (const InsertShape& s : shapes)
-        if (s.engine == engine && s.table == table && s.columns == columns && s.marks == marks)
-            return s.sql;
+    for (const InsertNames& s : shapes)
+        if (s.engine == engine && s.columns == columns)
+            return s.names;
     QStringList names;
     names.reserve(columns.size());
     for (const QString& column : columns)
         names << dialect.identifier(bareEntry(column).trimmed());
-    InsertShape& s = shapes[next];
+    InsertNames& s = shapes[next];
     next = (next + 1) % kShapes;
-    s = {engine, table, columns, marks,
-         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks)};
-    return s.sql;
+    s = {engine, columns, names};
+    return s.names;
 }
 
 QString whereLine(const QString& keyColumn, int key)
@@ -106,10 +102,9 @@ int insertRow(db::Connection* c, const QString& table, const QString& keyColumn,
     const QString now = dialect.now();
     QVariantList params;
     const QString marks = valueMarks(lists.values, now, &params);
-    const QString sql = insertText(dialect, table, columns, marks);
     const QString returned = hasKeyColumn(*c, table, key) ? dialect.identifier(key) : QString();
     const db::CommandTimeoutScope timeout(*c, kStatementTimeout);
-    const qint64 id = c->insertInto(table, sql, params, returned);
+    const qint64 id = c->insert(table, insertNames(dialect, columns), params, returned, marks);
     return id < 0 ? fail(c->lastError()) : int(id);
 }
 

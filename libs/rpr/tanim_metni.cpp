@@ -2,6 +2,8 @@
 // keywords and tokens are positional and case-sensitive, nothing is trimmed.
 #include "tanim_metni.h"
 
+#include "delimited/quoted_value.h"
+
 #include <QHash>
 
 namespace rpr {
@@ -95,23 +97,7 @@ QString bicimKoduYaz(const QString& bicim)
 
 void degerAyir(const QString& satir, QString* deger, QString* kalan)
 {
-    qsizetype virgul = satir.indexOf(QLatin1Char(','));
-    if (satir.startsWith(QLatin1Char('\''))) {
-        qsizetype i = 1;
-        while (i < satir.size()) {
-            if (satir[i] == QLatin1Char('\'')) {
-                if (i + 1 < satir.size() && satir[i + 1] == QLatin1Char('\'')) {
-                    i += 2;
-                    continue;
-                }
-                break;
-            }
-            ++i;
-        }
-        virgul = satir.indexOf(QLatin1Char(','), i);
-    }
-    *deger = virgul < 0 ? satir : satir.left(virgul);
-    *kalan = virgul < 0 ? QString() : satir.mid(virgul + 1);
+    delimited::splitQuotedValue(satir, deger, kalan, delimited::RestWithoutComma::Empty);
 }
 
 int tamsayiOku(const QString& metin, const QString& satir)

@@ -5,6 +5,7 @@
 
 #include "db/dialect.h"
 #include "degergiris.h"
+#include "delimited/quoted_value.h"
 #include "mesajlar.h"
 #include "parametre_degerleri.h"
 #include "pencere.h"
@@ -58,23 +59,7 @@ QStringList kriterBlogu(const QStringList& bloklar, const QString& isim)
 
 void kriterDegeriAyir(const QString& satir, QString* c, QString* b)
 {
-    qsizetype virgul = satir.indexOf(QLatin1Char(','));
-    if (satir.startsWith(QLatin1Char('\''))) {
-        qsizetype i = 1;
-        while (i < satir.size()) {
-            if (satir[i] == QLatin1Char('\'')) {
-                if (i + 1 < satir.size() && satir[i + 1] == QLatin1Char('\'')) {
-                    i += 2;
-                    continue;
-                }
-                break;
-            }
-            ++i;
-        }
-        virgul = satir.indexOf(QLatin1Char(','), i);
-    }
-    *c = virgul < 0 ? satir : satir.left(virgul);
-    *b = virgul < 0 ? satir : satir.mid(virgul + 1);
+    delimited::splitQuotedValue(satir, c, b, delimited::RestWithoutComma::WholeLine);
 }
 
 KriterListesi::KriterListesi(const QStringList& tanimlar, const QStringList& oncekiler, const QStringList& bloklar,

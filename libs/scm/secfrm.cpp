@@ -9,6 +9,7 @@
 #include "pencere.h"
 #include "scm_durum.h"
 #include "secim_ayarlari.h"
+#include "secim/secim_penceresi.h"
 #include "secim/secim_tuslari.h"
 #include "sqlhatafrm.h"
 #include "text/turkish_case.h"
@@ -30,7 +31,6 @@
 namespace scm {
 namespace {
 
-const QColor kZemin(217, 214, 197);
 constexpr int kAramaKutusuEnAz = 80;  // pixels the search box keeps beside its label and buttons
 
 } // namespace
@@ -38,26 +38,15 @@ constexpr int kAramaKutusuEnAz = 80;  // pixels the search box keeps beside its 
 Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
 {
     setWindowTitle(QStringLiteral("Seçim"));
-    QFont yazi(QStringLiteral("Arial"), 8);
-    yazi.setBold(true);
-    setFont(yazi);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kZemin);
-    p.setColor(QPalette::Button, kZemin);
-    setPalette(p);
-    setAutoFillBackground(true);
-
-    dbgrid1 = new grid::GridView(this);
-    dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
-    dbgrid1->setSpaceTogglesTick(false); // Space is one of the list's own keys below
+    const SecimParcalari parcalar = secimPenceresiKur(this);
+    dbgrid1 = parcalar.liste; // Space is one of the list's own keys below
     dbgrid1->installEventFilter(this);
     dbgrid1->viewport()->installEventFilter(this);
-    Label6 = new QLabel(this);
-    e1 = new QLineEdit(this);
-    e1->setObjectName(QStringLiteral("e1"));
+    Label6 = parcalar.etiket;
+    e1 = parcalar.arama;
     e1->setMinimumWidth(kAramaKutusuEnAz);
-    ac = new QPushButton(QStringLiteral("Seç"), this);
-    kapat = new QPushButton(QStringLiteral("Kapat"), this);
+    ac = parcalar.sec;
+    kapat = parcalar.kapat;
 
     auto* alt = new QHBoxLayout;
     alt->setContentsMargins(10, 4, 10, 4);
@@ -129,8 +118,8 @@ void Tsecfrm::duzenle()
     dbgrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(hucre).height() + 4);
     liste_->model().setBaseFont(hucre);
     QPalette hp = dbgrid1->horizontalHeader()->palette();
-    hp.setColor(QPalette::Button, kZemin);
-    hp.setColor(QPalette::Window, kZemin);
+    hp.setColor(QPalette::Button, kSecimZemini);
+    hp.setColor(QPalette::Window, kSecimZemini);
     dbgrid1->horizontalHeader()->setPalette(hp);
     dbgrid1->setGridModel(&liste_->model());
     Label6->setVisible(t.secimKutusu);

@@ -1,7 +1,8 @@
 // The common connection over Qt SQL: opening by engine, running statements through the
-// engine's own path (connection_sqlite.cpp, connection_postgres.cpp), inserts returning keys and
-// nested transactions. Statements with parameters are prepared once per connection and reused;
-// results are read whole into datasets at once, so no open cursor holds a lock.
+// engine's own path (connection_sqlite.cpp, connection_postgres.cpp) and nested transactions;
+// inserts are in connection_insert.cpp. Statements with parameters are prepared once per
+// connection and reused; results are read whole into datasets at once, so no open cursor holds
+// a lock.
 #include "db/connection.h"
 
 #include "db/connection_parts.h"
@@ -338,94 +339,6 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params, cons
     d.first();
     return d.value(0);
 }
-
-qint64 Connection::insert(const QString& table, const QStringList& columns, const QVariantList& values,
-                          const QString& keyColumn)
-{
-    if (columns.size() != values.size() || columns.isEmpty()) {
-        fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
-        return -1;
-    }
-    const InsertShape& shape = insertShape(table, columns, keyColumn);
-    if (shape.rowidKey)
-        return exec(shape.sql, values) ? lastInsertRowid() : -1;
-    if (shape.keyAt < 0)
-        return keyColumn.isEmpty() ? insertSql(shape.sql, values, keyColumn)
-                                   : returnedKey(shape.returning, values, keyColumn);
-    if (!exec(shape.sql, values))
-        return -1;
-    if (!shape.sync.isEmpty() && !exec(shape.sync))
-        return -1;
-    return values.at(shape.keyAt).toLongLong();
-}
-
-namespace {
-
-// The statement of an insert shape, made once per connection.
-InsertShape newInsertShape(Connection& c, const QString& table, const QStringList& columns, const QString& keyColumn)
-{
-    InsertShape shape;
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        marks << QStringLiteral("?");
-        if (shape.keyAt < 0 && !keyColumn.isEmpty() && columns.at(i).compare(keyColumn, Qt::CaseInsensitive) == 0)
-            shape.keyAt = i;
-    }
-    shape.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
-    if (shape.keyAt >= 0)
-        shape.sync = c.dialect().syncIdentitySql(table, keyColumn);
-    else if (!keyColumn.isEmpty() && !(shape.rowidKey = c.keyIsRowid(table, keyColumn)))
-        shape.returning = c.dialect().insertReturning(shape.sql, keyColumn); // one text, found by its address
-    return shape;
-}
-
-} // namespace
-
-const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn)
-{
-    for (const auto& r : cache_->recentInserts)
-        if (!r.shape.sql.isEmpty() && r.key.names(table, keyColumn, columns))
-            return r.shape;
-    const InsertKey key{table, keyColumn, columns};
-    auto it = cache_->inserts.constFind(key);
-    if (it == cache_->inserts.cend()) {
-        InsertShape shape = newInsertShape(*this, table, columns, keyColumn);
-        if (cache_->inserts.size() >= kMaxCachedStatements)
-            cache_->inserts.clear();
-        it = cache_->inserts.insert(key, std::move(shape));
-    }
-    auto& recent = cache_->recentInserts[cache_->nextRecentInsert];
-    cache_->nextRecentInsert = (cache_->nextRecentInsert + 1) % int(std::size(cache_->recentInserts));
-    recent = {key, *it};
-    return recent.shape;
-}
-
-qint64 Connection::insertSql(const QString& sql, const QVariantList& params, const QString& keyColumn)
-{
-    if (keyColumn.isEmpty())
-        return exec(sql, params) ? 0 : -1;
-    return returnedKey(dialect().insertReturning(sql, keyColumn), params, keyColumn);
-}
-
-qint64 Connection::insertInto(const QString& table, const QString& sql, const QVariantList& params,
-                              const QString& keyColumn)
-{
-    if (!keyColumn.isEmpty() && keyIsRowid(table, keyColumn))
-        return exec(sql, params) ? lastInsertRowid() : -1;
-    return insertSql(sql, params, keyColumn);
-}
-
-// RETURNING names the key itself on both engines: SQLite's last row id is the key only when the
-// key is the table's rowid alias. A row without a key value answers 0.
-qint64 Connection::returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn)
-{
-    Dataset d;
-    if (!query(returningSql, d, params))
-        return -1;
-    d.first();
-    return d.integer(keyColumn);
-}
-
 
 bool Connection::begin()
 {

@@ -74,18 +74,15 @@ public:
     // The first column of the first row, or `fallback` when there is none or on error.
     QVariant scalar(const QString& sql, const QVariantList& params = {}, const QVariant& fallback = {});
 
-    // INSERT INTO table (columns) VALUES (...): answers the new key (the given one when the
-    // columns hold the key), 0 when keyColumn is empty, -1 on error. After an explicit key the
-    // identity moves past it, so later inserts do not collide.
+    // INSERT INTO table (columns) VALUES (...), answering the new key: the given one when the
+    // columns hold the key (the identity then moves past it, so later inserts do not collide),
+    // 0 when keyColumn is empty or the row has no key value, -1 on error. Each value binds to
+    // its column, unless `marks` is the VALUES text: then it holds a '?' for each value in
+    // order beside expressions the engine runs (the server's time, a literal), and the key is
+    // read back from the row. On SQLite a key that is the table's rowid is the connection's
+    // last rowid, with no row to read. The statement is made once per shape and kept.
     qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values,
-                  const QString& keyColumn = QStringLiteral("ID"));
-    // A complete INSERT statement text; the new key as above (-1 on error).
-    qint64 insertSql(const QString& sql, const QVariantList& params,
-                     const QString& keyColumn = QStringLiteral("ID"));
-    // The same for an INSERT text into `table`: on SQLite, when the key is the table's rowid, the
-    // new key is the connection's last rowid, with no RETURNING row to read.
-    qint64 insertInto(const QString& table, const QString& sql, const QVariantList& params,
-                      const QString& keyColumn = QStringLiteral("ID"));
+                  const QString& keyColumn = QStringLiteral("ID"), const QString& marks = {});
     // SQLite: the rowid of the row this connection inserted last (0 before any); -1 on other
     // engines or without an open connection.
     qint64 lastInsertRowid() const;
@@ -129,8 +126,9 @@ private:
     void ensurePostgresFunctions();
     void forgetStatements();
     void releaseWriteLock();
-    const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn);
-    qint64 returnedKey(const QString& returningSql, const QVariantList& params, const QString& keyColumn);
+    const InsertShape& insertShape(const QString& table, const QStringList& columns, const QString& keyColumn,
+                                   const QString& marks);
+    qint64 readKey(const InsertShape& shape, const QVariantList& params, const QString& keyColumn);
 
     QSqlDatabase db_;
     QString name_;

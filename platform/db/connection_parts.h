@@ -18,13 +18,17 @@ namespace db {
 class PgStatements;
 class SqliteStatements;
 
-// The statement text of an insert and where its key column sits, kept per table, column list
-// and key, since a bulk write repeats the same shape for every row.
+// The statement text of an insert and where its key column sits, kept per table, column list,
+// key and VALUES text, since a bulk write repeats the same shape for every row.
 struct InsertShape {
     QString sql;
-    qsizetype keyAt = -1; // the key column among the columns, -1 when not given
+    qsizetype keyAt = -1; // the key column among the bound columns, -1 when not given
     QString sync;         // moves the identity past an explicit key (empty: not needed)
-    QString returning;    // the statement answering the key the columns do not hold (empty: none asked)
+    // The statement answering the key the columns do not hold (empty: none asked): PostgreSQL's
+    // insert RETURNING it, run instead of `sql`; on SQLite a select of the row by the last rowid,
+    // run after it (RETURNING rows come through a temporary table, which costs more than the
+    // insert itself).
+    QString readBack;
     bool rowidKey = false; // SQLite: that key is the rowid, the connection's last one after the insert
 };
 
@@ -35,18 +39,19 @@ struct InsertShape {
 struct InsertKey {
     QString table, keyColumn;
     QStringList columns;
+    QString marks;
     bool operator==(const InsertKey& o) const
     {
-        return table == o.table && keyColumn == o.keyColumn && columns == o.columns;
+        return table == o.table && keyColumn == o.keyColumn && columns == o.columns && marks == o.marks;
     }
     // The same comparison, quick where the names are the same text objects, as a caller's
     // literals are from row to row.
-    bool names(const QString& t, const QString& key, const QStringList& c) const
+    bool names(const QString& t, const QString& key, const QStringList& c, const QString& m) const
     {
         const auto same = [](const QString& a, const QString& b) {
             return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
         };
-        if (c.size() != columns.size() || !same(t, table) || !same(key, keyColumn))
+        if (c.size() != columns.size() || !same(t, table) || !same(key, keyColumn) || !same(m, marks))
             return false;
         for (qsizetype i = 0; i < c.size(); ++i)
             if (!same(c.at(i), columns.at(i)))
@@ -57,7 +62,7 @@ struct InsertKey {
 
 inline size_t qHash(const InsertKey& k, size_t seed = 0)
 {
-    size_t h = qHashMulti(seed, k.table, k.keyColumn, k.columns.size());
+    size_t h = qHashMulti(seed, k.table, k.keyColumn, k.columns.size(), k.marks.size());
     for (const QString& c : k.columns)
         h = h * 1000003u ^ (size_t(c.size()) << 32 | (c.isEmpty() ? 0u : uint(c.front().unicode()) << 16 | c.back().unicode()));
     return h;

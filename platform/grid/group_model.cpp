@@ -1,19 +1,16 @@
 // Grouping layer: each level splits its rows by hashing the group key (Turkish upper case for
 // texts, a bucket number for dates), sorts the few groups by value and recurses, so regrouping is
-// a pass over the rows per level. Summaries accumulate per innermost group and merge upwards.
+// a pass over the rows per level. The summaries are in group_summaries.cpp.
 #include "grid/group_model.h"
 
 #include "db/dataset.h"
-#include "db/number_reading.h"
 #include "grid/grid_model.h"
-#include "grid/number_format.h"
 #include "text/turkish_case.h"
 
 #include <QCollator>
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -66,11 +63,6 @@ qint64 doubleBits(double d)
     return bits;
 }
 
-QString plainNumber(double d)
-{
-    return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 int compareOrder(const QVariant& a, const QVariant& b, const QCollator& collator)
 {
     if (a.isNull() || b.isNull())
@@ -103,33 +95,6 @@ RelativeBucket relativeBucket(const QDate& d, const QDate& today)
 }
 
 } // namespace
-
-int summaryFormatDecimals(const QString& code)
-{
-    static const QStringList codes{",0", ",0.0", ",0.00", ",0.000", ",0.0000"};
-    return int(codes.indexOf(code));
-}
-
-SummaryFormat parseSummaryFormat(const QString& code)
-{
-    SummaryFormat f;
-    // The first ",0" (with up to four decimal places) is the number; what surrounds it is text.
-    static const QRegularExpression number(QStringLiteral(",0(?:\\.(0{1,4}))?(?![0.])"));
-    // A code of "0" with decimals alone is the number without thousands separators.
-    static const QRegularExpression plain(QStringLiteral("^0(?:\\.(0{1,4}))?$"));
-    if (const QRegularExpressionMatch p = plain.match(code); p.hasMatch()) {
-        f.decimals = int(p.capturedLength(1));
-        f.thousands = false;
-        return f;
-    }
-    const QRegularExpressionMatch m = number.match(code);
-    if (!m.hasMatch())
-        return f;
-    f.prefix = code.left(m.capturedStart());
-    f.decimals = int(m.capturedLength(1));
-    f.suffix = code.mid(m.capturedEnd());
-    return f;
-}
 
 GroupModel::GroupModel(GridModel* rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows)
 {
@@ -164,38 +129,6 @@ void GroupModel::setGroupIndex(int defColumn, int index)
     if (index >= 0)
         g.insert(std::min<qsizetype>(index, g.size()), defColumn);
     setGrouping(g);
-}
-
-void GroupModel::setSummary(int defColumn, SummaryPosition position, Summary kind)
-{
-    kinds_[defColumn][int(position)] = kind;
-    computeSummaries();
-}
-
-Summary GroupModel::summary(int defColumn, SummaryPosition position) const
-{
-    return kinds_.value(defColumn).value(int(position), Summary::None);
-}
-
-void GroupModel::setSummaryFormat(int defColumn, const QString& code)
-{
-    if (code.isEmpty())
-        formats_.remove(defColumn);
-    else
-        formats_[defColumn] = code;
-    computeSummaries();
-}
-
-bool GroupModel::hasSummaryItem(int defColumn, SummaryPosition position) const
-{
-    return summary(defColumn, position) != Summary::None || formats_.contains(defColumn);
-}
-
-void GroupModel::clearSummaries()
-{
-    kinds_.clear();
-    formats_.clear();
-    computeSummaries();
 }
 
 void GroupModel::setFooterMode(GroupFooterMode mode)
@@ -411,146 +344,6 @@ void GroupModel::buildGroups()
         }
     };
     split(everyRow, 0, -1);
-}
-
-// Summaries
-
-void GroupModel::computeSummaries()
-{
-    displayTexts_.clear();
-    summaryColumns_.clear();
-    for (int c = 0; c < rows_->columns().size(); ++c) {
-        if (hasSummaryItem(c, SummaryPosition::Footer) || hasSummaryItem(c, SummaryPosition::GroupRow)
-            || hasSummaryItem(c, SummaryPosition::GroupFooter))
-            summaryColumns_ << c;
-    }
-    const int slotCount = int(summaryColumns_.size());
-    acc_.fill(Accumulator(), (groups_.size() + 1) * slotCount);
-    const db::Dataset* ds = rows_->dataset();
-    if (slotCount > 0 && ds) {
-        QVector<int> fieldColumn;
-        for (int def : summaryColumns_)
-            fieldColumn << ds->fieldIndex(rows_->columns()[def].field);
-        const auto& all = ds->allRows();
-        auto add = [&](Accumulator* a, int gridRow) {
-            const auto& row = all[rows_->sourceRow(gridRow)];
-            for (int s = 0; s < slotCount; ++s) {
-                const int col = fieldColumn[s];
-                if (col < 0 || col >= row.size() || row[col].isNull())
-                    continue;
-                Accumulator& x = a[s];
-                double d = 0;
-                if (!db::readNumber(row[col], d, x.error.isEmpty() ? &x.error : nullptr))
-                    d = 0;
-                x.low = x.count ? std::min(x.low, d) : d;
-                x.high = x.count ? std::max(x.high, d) : d;
-                x.sum += d;
-                ++x.count;
-            }
-        };
-        const int n = rows_->rowCount();
-        for (int r = 0; r < n; ++r)
-            add(acc_.data(), r);
-        for (int g = 0; g < groups_.size(); ++g)
-            for (int r : std::as_const(groups_[g].members))
-                add(acc_.data() + (g + 1) * slotCount, r);
-        // Children come after their parent in grid order: merging from the end folds each
-        // complete subtree into its parent.
-        for (int g = int(groups_.size()) - 1; g >= 0; --g) {
-            const int p = groups_[g].parent;
-            if (p < 0)
-                continue;
-            for (int s = 0; s < slotCount; ++s) {
-                const Accumulator& c = acc_[(g + 1) * slotCount + s];
-                Accumulator& t = acc_[(p + 1) * slotCount + s];
-                if (!c.count)
-                    continue;
-                t.low = t.count ? std::min(t.low, c.low) : c.low;
-                t.high = t.count ? std::max(t.high, c.high) : c.high;
-                t.sum += c.sum;
-                t.count += c.count;
-                if (t.error.isEmpty())
-                    t.error = c.error;
-            }
-        }
-    }
-    if (!view_.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    Q_EMIT summariesRecomputed();
-}
-
-const GroupModel::Accumulator* GroupModel::accumulator(int defColumn, int group) const
-{
-    const int slot = int(summaryColumns_.indexOf(defColumn));
-    if (slot < 0 || group < -1 || group >= groups_.size())
-        return nullptr;
-    return &acc_[(group + 1) * summaryColumns_.size() + slot];
-}
-
-QVariant GroupModel::summaryValue(const QString& field, SummaryPosition position, int group) const
-{
-    const int def = rows_->defColumnOfField(field);
-    if (def < 0 || !hasSummaryItem(def, position))
-        return {};
-    const Accumulator* a = accumulator(def, group);
-    if (!a)
-        return {};
-    switch (summary(def, position)) {
-    case Summary::Sum: return a->sum;
-    case Summary::Count: return a->count;
-    case Summary::Average: return a->count ? QVariant(a->sum / double(a->count)) : QVariant();
-    case Summary::Min: return a->count ? QVariant(a->low) : QVariant();
-    case Summary::Max: return a->count ? QVariant(a->high) : QVariant();
-    case Summary::None: break;
-    }
-    return {};
-}
-
-QString GroupModel::summaryError(const QString& field, SummaryPosition position, int group) const
-{
-    const int def = rows_->defColumnOfField(field);
-    if (def < 0 || !hasSummaryItem(def, position))
-        return {};
-    const Accumulator* a = accumulator(def, group);
-    const Summary kind = summary(def, position);
-    return a && kind != Summary::Count && kind != Summary::None ? a->error : QString();
-}
-
-QString GroupModel::summaryKey(const QString& field, SummaryPosition position, int group) const
-{
-    return field.toUpper() + QLatin1Char('|') + QString::number(int(position)) + QLatin1Char('|')
-           + QString::number(group);
-}
-
-void GroupModel::setSummaryDisplayText(const QString& field, SummaryPosition position, int group, const QString& text)
-{
-    displayTexts_.insert(summaryKey(field, position, group), text);
-    if (!view_.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-}
-
-QString GroupModel::summaryText(int defColumn, SummaryPosition position, int group) const
-{
-    if (defColumn < 0 || defColumn >= rows_->columns().size())
-        return {};
-    const QString& field = rows_->columns()[defColumn].field;
-    const auto shown = displayTexts_.constFind(summaryKey(field, position, group));
-    if (shown != displayTexts_.constEnd())
-        return *shown;
-    const QVariant v = summaryValue(field, position, group);
-    if (v.isNull())
-        return {};
-    const SummaryFormat format = parseSummaryFormat(formats_.value(defColumn));
-    if (format.decimals >= 0)
-        return format.prefix + formatNumber(v.toDouble(), format.decimals, format.thousands) + format.suffix;
-    if (summary(defColumn, position) == Summary::Count)
-        return QString::number(v.toLongLong());
-    return plainNumber(v.toDouble());
-}
-
-QString GroupModel::footerText(int modelColumn) const
-{
-    return summaryText(rows_->defColumnOf(modelColumn), SummaryPosition::Footer);
 }
 
 // Group tree

@@ -8,6 +8,7 @@
 #include "accounts/fixed_reports.h"
 #include "accounts/register_openers.h"
 
+#include "liste_testi.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
 #include "recording_exports.h"
@@ -64,8 +65,8 @@ QStringList kayitlar(const QString& ad)
 class TestCaridetayfrm : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    std::unique_ptr<openertest::Context> ctx_;
+    listetest::TestFirmasi firma_;
+    std::unique_ptr<openertest::Context>& ctx_ = firma_.ctx;
     openertest::Recorder r_;
     QTemporaryDir program_;
     core::bind::ScmExports gercekScm_;
@@ -74,7 +75,7 @@ class TestCaridetayfrm : public QObject {
     QString secilecekKod_; // what the transaction-kind chooser answers
     std::function<int(const QString&, qint64)> kasaIslemi_;
 
-    db::Connection& c() { return tdb_->connection(); }
+    db::Connection& c() { return firma_.c(); }
     qint64 kart(const QString& unvan, int tur, qint64 ana = -1)
     {
         const qint64 id = c().insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "EPOSTA"},
@@ -106,10 +107,7 @@ private slots:
     {
         DialogSeam::instance().setScripted(true);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        tdb_ = std::move(tdb);
-        ctx_ = std::make_unique<openertest::Context>();
-        QVERIFY(ctx_->context->data.baglan(tdb_->connectionText()));
-        dbu_ayar_adoconn(&ctx_->context->data.FirmaConnection);
+        QVERIFY(firma_.kur(std::move(tdb)));
         ctx_->login->values.insert(QStringLiteral("YETKI"), QStringLiteral("K"));
         ctx_->login->values.insert(QStringLiteral("KULLANICI"), QStringLiteral("ayse"));
         for (const accounts::IslemButonu& b : accounts::islemButonlari())
@@ -161,20 +159,14 @@ private slots:
         r_.calls.clear();
         secilecekKod_.clear();
         kasaIslemi_ = nullptr;
-        QVERIFY(c().exec(QStringLiteral("DELETE FROM carihareket")));
-        QVERIFY(c().exec(QStringLiteral("DELETE FROM chtanim")));
-        QVERIFY(c().exec(QStringLiteral("DELETE FROM cektanim")));
-        QVERIFY(c().exec(QStringLiteral("DELETE FROM senettanim")));
-        QVERIFY(c().exec(QStringLiteral("DELETE FROM notlar")));
+        QVERIFY(firma_.bosalt({"carihareket", "chtanim", "cektanim", "senettanim", "notlar"}));
     }
     void cleanupTestCase()
     {
         core::bind::scmExports() = gercekScm_;
         core::bind::rprExports() = gercekRpr_;
         core::bind::msgExports() = gercekMsg_;
-        dbu_ayar_adoconn(nullptr);
-        ctx_.reset();
-        tdb_.reset();
+        firma_.birak();
     }
 
     // ID 0: the code line only; picking and stepping still work from there.

@@ -8,6 +8,7 @@
 #include "accounts/register_openers.h"
 #include "toplu_kart_islemi.h"
 
+#include "liste_testi.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
 #include "recording_exports.h"
@@ -44,19 +45,12 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// The multiple-choice export, wrapped to keep what the window offered.
-const char* (*gercekCoklu)(const QStringList*, const char*) = nullptr;
-QStringList sunulanOgeler;
-QString sunulanMaske;
-const char* kayitliCoklu(const QStringList* ogeler, const char* onAyar)
-{
-    sunulanOgeler = ogeler ? *ogeler : QStringList();
-    sunulanMaske = QString::fromUtf8(onAyar);
-    return gercekCoklu(ogeler, onAyar);
-}
+using listetest::listeOnay;
+using listetest::sunulanMaske;
+using listetest::sunulanOgeler;
+constexpr char kKod[] = "CHKOD";
 
 void onay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kOnayEvet : scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }
-void listeOnay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kKabul : scm::kRed, {}, {}, QStringLiteral("listeonay")); }
 void metin(const QString& t) { DialogSeam::instance().queueResult(scm::kKabul, t, {}, QStringLiteral("metin")); }
 
 using pencere::gorulen;
@@ -71,11 +65,11 @@ QStringList bekleyin(const QString& onEk)
 
 } // namespace
 
-class TestCarikodunvanfrm : public QObject {
+class TestCarikodunvanfrm : public QObject, listetest::KodluListe<Tcarikodunvanfrm, kKod> {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    std::unique_ptr<openertest::Context> ctx_;
+    listetest::TestFirmasi firma_;
+    std::unique_ptr<openertest::Context>& ctx_ = firma_.ctx;
     openertest::Recorder r_;
     core::bind::MsgExports gercekMsg_;
     core::bind::GpsExports gercekGps_;
@@ -83,7 +77,7 @@ class TestCarikodunvanfrm : public QObject {
     QList<QUrl> acilan_;
     QPointer<Tcarikodunvanfrm> f_;
 
-    db::Connection& c() { return tdb_->connection(); }
+    db::Connection& c() { return firma_.c(); }
     qint64 kart(const QString& kod, const QString& unvan, const QVariant& tip, const QVariant& sm = 0,
                 const QStringList& alanlar = {}, const QVariantList& degerler = {})
     {
@@ -102,28 +96,13 @@ class TestCarikodunvanfrm : public QObject {
     {
         return c().scalar(QStringLiteral("SELECT %1 from chtanim where ID=?").arg(QLatin1String(a)), {id});
     }
-    void merkez(int sekil, int sm)
-    {
-        ctx_->login->values.insert(QStringLiteral("SMCALISMA"), QString::number(sekil));
-        ctx_->login->values.insert(QStringLiteral("SM"), QString::number(sm));
-    }
+    void merkez(int sekil, int sm) { firma_.merkez(sekil, sm); }
     // The kept window through the core's opener, as the main window opens it.
     Tcarikodunvanfrm* ac()
     {
         core::carikodunvan_ac();
         f_ = bul();
         return f_;
-    }
-    static Tcarikodunvanfrm* bul() { return pencere::acikPencere<Tcarikodunvanfrm>(); }
-    static QStringList kodlar(const Tcarikodunvanfrm& f) { return pencere::gosterilen(*f.model, QStringLiteral("CHKOD")); }
-    static int kaynak(const Tcarikodunvanfrm& f, const QString& kod)
-    {
-        return pencere::kaynakSatiri(*f.model, QStringLiteral("CHKOD"), kod);
-    }
-    // Selects the rows of the codes, in this order (the first one current).
-    static void sec(Tcarikodunvanfrm& f, const QStringList& kodlar)
-    {
-        pencere::satirlariSec(f.gorunum, *f.gruplar, *f.model, QStringLiteral("CHKOD"), kodlar);
     }
     QString footer(const Tcarikodunvanfrm& f, const char* alan)
     {
@@ -135,10 +114,7 @@ private slots:
     {
         DialogSeam::instance().setScripted(true);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        tdb_ = std::move(tdb);
-        ctx_ = std::make_unique<openertest::Context>();
-        QVERIFY(ctx_->context->data.baglan(tdb_->connectionText()));
-        dbu_ayar_adoconn(&ctx_->context->data.FirmaConnection);
+        QVERIFY(firma_.kur(std::move(tdb)));
         ctx_->login->values.insert(QStringLiteral("KULLANICI"), QStringLiteral("ayse"));
         ctx_->levels('7');
         core::OpenerTable& t = ctx_->table();
@@ -156,8 +132,7 @@ private slots:
         gercekGps_ = core::bind::gpsExports();
         VELT_RECORD(core::bind::gpsExports(), GPS, yeniharita)
         gercekScm_ = core::bind::scmExports();
-        gercekCoklu = core::bind::scmExports().coklusecim;
-        core::bind::scmExports().coklusecim = &kayitliCoklu;
+        listetest::cokluSecimiKaydet();
     }
     void init()
     {
@@ -168,8 +143,7 @@ private slots:
         merkez(0, 0);
         for (const char* k : {"CARITANIM", "GRUPTANIM"})
             ctx_->set(QLatin1String(k), QStringLiteral("111111"));
-        for (const char* tablo : {"carihareket", "chtanim", "grupkalem", "grup", "fiyatliste"})
-            QVERIFY(c().exec(QStringLiteral("DELETE FROM ") + QLatin1String(tablo)));
+        QVERIFY(firma_.bosalt({"carihareket", "chtanim", "grupkalem", "grup", "fiyatliste"}));
     }
     void cleanup()
     {
@@ -180,9 +154,7 @@ private slots:
         core::bind::msgExports() = gercekMsg_;
         core::bind::gpsExports() = gercekGps_;
         core::bind::scmExports() = gercekScm_;
-        dbu_ayar_adoconn(nullptr);
-        ctx_.reset();
-        tdb_.reset();
+        firma_.birak();
     }
 
     // Current-account kinds only; the centre line by mode and centre; balances and AKTIF texts;

@@ -7,6 +7,7 @@
 #include "accounts/hesap_detay.h"
 #include "accounts/register_openers.h"
 
+#include "liste_testi.h"
 #include "opener_recorder.h"
 #include "pencere_testi.h"
 
@@ -86,8 +87,8 @@ QAction* oge(QMenu* menu, const QString& yol)
 class TestCarikodunvanraporfrm : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
-    std::unique_ptr<openertest::Context> ctx_;
+    listetest::TestFirmasi firma_;
+    std::unique_ptr<openertest::Context>& ctx_ = firma_.ctx;
     openertest::Recorder r_;
     core::bind::DbuExports gercekDbu_;
     QString secilenKod_;   // what the special-code picker answers; null: Esc
@@ -96,7 +97,7 @@ class TestCarikodunvanraporfrm : public QObject {
     QWidget barPaneli_;
     core::FormListe bar_{&barPaneli_};
 
-    db::Connection& c() { return tdb_->connection(); }
+    db::Connection& c() { return firma_.c(); }
     // A card with explicit ID (kept apart from the identity) and its own main card.
     qint64 kart(qint64 id, const char* kod, const char* unvan, const QVariant& tip, const QStringList& alanlar = {},
                 const QVariantList& degerler = {})
@@ -115,11 +116,7 @@ class TestCarikodunvanraporfrm : public QObject {
     {
         return c().scalar(QStringLiteral("SELECT %1 from chtanim where ID=?").arg(QLatin1String(a)), {id});
     }
-    void merkez(int sekil, int sm)
-    {
-        ctx_->login->values.insert(QStringLiteral("SMCALISMA"), QString::number(sekil));
-        ctx_->login->values.insert(QStringLiteral("SM"), QString::number(sm));
-    }
+    void merkez(int sekil, int sm) { firma_.merkez(sekil, sm); }
     Tcarikodunvanraporfrm* ac()
     {
         core::carikodunvanrapor_ac();
@@ -171,11 +168,8 @@ private slots:
     {
         DialogSeam::instance().setScripted(true);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        tdb_ = std::move(tdb);
-        ctx_ = std::make_unique<openertest::Context>();
-        QVERIFY(ctx_->context->data.baglan(tdb_->connectionText()));
+        QVERIFY(firma_.kur(std::move(tdb)));
         ctx_->context->formListe = &bar_;
-        dbu_ayar_adoconn(&ctx_->context->data.FirmaConnection);
         ctx_->login->values.insert(QStringLiteral("KULLANICI"), QStringLiteral("ayse"));
         ctx_->login->values.insert(QStringLiteral("FIRMA"), s("DENEME TİCARET A.Ş."));
         ctx_->levels('7');
@@ -208,8 +202,7 @@ private slots:
         secilenKod_ = QString();
         merkez(0, 0);
         ctx_->set(QStringLiteral("CARITANIM"), QStringLiteral("111111"));
-        for (const char* tablo : {"carihareket", "chtanim", "fiyatliste", "stokozelkodaciklama"})
-            QVERIFY(c().exec(QStringLiteral("DELETE FROM ") + QLatin1String(tablo)));
+        QVERIFY(firma_.bosalt({"carihareket", "chtanim", "fiyatliste", "stokozelkodaciklama"}));
     }
     void cleanup()
     {
@@ -224,9 +217,7 @@ private slots:
         if (!ctx_)
             return; // the engine was skipped before the context was made
         ctx_->context->formListe = nullptr;
-        dbu_ayar_adoconn(nullptr);
-        ctx_.reset();
-        tdb_.reset();
+        firma_.birak();
     }
 
     // The window behind the core's entry: captions, the first twelve columns, the information

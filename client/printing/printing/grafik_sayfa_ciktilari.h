@@ -1,38 +1,34 @@
 // The Windows-printer form's page outputs: the invoice or waybill, warehouse slip and
-// line-list pages on positioned pages (printer, PDF folder or preview). The pages of the last
-// print stay readable for tests.
+// line-list pages on positioned pages (printer, PDF folder or preview), each page sent as it
+// is built. The pages of the last print stay readable for tests.
 #pragma once
 
 #include "printing/grafik_sayfa_araclari.h"
 #include "printing/konumlu_sayfa.h"
-#include "printing/sayfa_ciktilari.h"
-
-#include <functional>
-
-namespace core { class Tdata; class Tdata2; }
+#include "printing/yazici_sayfa_ciktilari.h"
 
 namespace printing {
 
-class GrafikSayfaCiktilari : public KayitliSayfaCiktilari {
+class GrafikEvrakSayfasi;
+class GrafikListeSayfasi;
+
+// The Windows printer's parts of the page outputs.
+struct GrafikYazici {
+    using Araclar = GrafikSayfaAraclari;
+    using Sayfa = KonumluSayfa;
+    using EvrakSayfasi = GrafikEvrakSayfasi;
+    using ListeSayfasi = GrafikListeSayfasi;
+    static constexpr FaturaYolu yol = FaturaYolu::Grafik;
+    static void evrakHazirlaniyor() {}
+    class Cikis; // the printer, the PDF folder or the preview (SayfaCikisi)
+};
+
+extern template class YaziciSayfaCiktilari<GrafikYazici>;
+
+class GrafikSayfaCiktilari : public YaziciSayfaCiktilari<GrafikYazici> {
 public:
     GrafikSayfaCiktilari(core::Tdata& data, core::Tdata2& data2);
-    // Sends each page as it is built; a database error ends the print with its message and
-    // the pages already sent are counted. A page that cannot be sent is told and ends the
-    // print, which then answers 0: the document did not go out whole.
-    int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
-    int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
-    int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
-                           const db::Dataset* satirlar) override;
-
-    GrafikSayfaAraclari araclar;
-    QList<KonumluSayfa> sonSayfalar;
-    QString ayarDosyasi; // VELTEntegre.ini; empty: the program's folder
-
-private:
-    int gonder(const SayfaOrtami& ortam, const std::function<int()>& hazirla, const std::function<KonumluSayfa(int)>& sayfa);
-
-    core::Tdata& data_;
-    core::Tdata2& data2_;
+    ~GrafikSayfaCiktilari() override;
 };
 
 } // namespace printing

@@ -34,7 +34,6 @@ private:
     void satirBandi();
     void altYerlesimi();
     KarakterKaydi kayit(const FaturaSatiri& r) const;
-    KarakterKaydi nakliKaydi() const;
 
     MetinSayfaAraclari& araclar_;
     FaturaYazdirmaDegerleri degerler_;

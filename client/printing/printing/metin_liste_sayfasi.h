@@ -24,7 +24,7 @@ public:
     QStringList sayfa(int k); // k = 1 .. sayfaSayisi(), in order
 
 private:
-    KarakterKaydi kayit(const FaturaSatiri& r, bool nakli) const;
+    KarakterKaydi kayit(const FaturaSatiri& r) const;
 
     MetinSayfaAraclari& araclar_;
     SatirListesi liste_;

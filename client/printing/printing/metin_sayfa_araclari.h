@@ -9,9 +9,13 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace core { class LayoutTable; }
 
 namespace printing {
+
+struct FaturaSatiri;
 
 class MetinSayfaAraclari {
 public:
@@ -46,6 +50,13 @@ public:
     // The smallest d in 0..6 with yuvarla(v, d) == v per value, the largest over all; -1 for a
     // value that needs more (when no other needs fewer) and for an empty list.
     static int ondalikBasamakBul(const QList<double>& degerler);
+    // A quantity or rate as the pages print it: up to 15 digits, a decimal comma.
+    static QString sayiMetni(double v);
+    // The rows of one page into `zrp.rx`: with `nakli` first the carry row (price and quantity
+    // 0, amount `nakliToplam`, only its name `nakliMetni`), then `satirlar` by `kayit`; each row
+    // with FIYATS at the decimals the page's prices need (2 to 6), TUTARS and MIKTARS.
+    void satirlariYaz(bool nakli, double nakliToplam, const QString& nakliMetni, const QList<FaturaSatiri>& satirlar,
+                      const std::function<KarakterKaydi(const FaturaSatiri&)>& kayit);
     // The box shown with `metin` at IRSALIYEICERIK_X, _Y, _W, _H of `duzen`, or hidden.
     void irsaliyeIcerikHazirla(bool goster, const QString& metin = {}, const core::LayoutTable* duzen = nullptr);
     // false: the fourteen attribute columns and the weight total hidden; true: from M1..M7

@@ -4,34 +4,32 @@
 #pragma once
 
 #include "printing/metin_sayfa_araclari.h"
-#include "printing/sayfa_ciktilari.h"
+#include "printing/yazici_sayfa_ciktilari.h"
 
-#include <functional>
-
-namespace core { class Tdata; class Tdata2; }
+#include <QStringList>
 
 namespace printing {
 
-class MetinSayfaCiktilari : public KayitliSayfaCiktilari {
+class MetinEvrakSayfasi;
+class MetinListeSayfasi;
+
+// The text printer's parts of the page outputs.
+struct MetinYazici {
+    using Araclar = MetinSayfaAraclari;
+    using Sayfa = QStringList;
+    using EvrakSayfasi = MetinEvrakSayfasi;
+    using ListeSayfasi = MetinListeSayfasi;
+    static constexpr FaturaYolu yol = FaturaYolu::Metin;
+    static void evrakHazirlaniyor(); // the wait window's "Hazırlanıyor..."
+    class Cikis; // the printer's raw queue or the text preview
+};
+
+extern template class YaziciSayfaCiktilari<MetinYazici>;
+
+class MetinSayfaCiktilari : public YaziciSayfaCiktilari<MetinYazici> {
 public:
     MetinSayfaCiktilari(core::Tdata& data, core::Tdata2& data2);
-    // A database error ends the print with its message before any page; a job that cannot be
-    // handed to the queue is shown once and ends the print, which then answers 0.
-    int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
-    int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
-    int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
-                           const db::Dataset* satirlar) override;
-
-    MetinSayfaAraclari araclar;
-    QList<QStringList> sonSayfalar;
-    QString ayarDosyasi; // VELTEntegre.ini; empty: the program's folder
-
-private:
-    // `hazirla` gathers and answers the page count (a database error throws); `sayfa` builds page k.
-    int gonder(const SayfaOrtami& ortam, const std::function<int()>& hazirla, const std::function<QStringList(int)>& sayfa);
-
-    core::Tdata& data_;
-    core::Tdata2& data2_;
+    ~MetinSayfaCiktilari() override;
 };
 
 } // namespace printing

@@ -4,6 +4,7 @@
 // the head with folding, balances, cheques and notes, the lines and sub-totals, the printed
 // line values, and the layout columns that must or may be missing.
 #include "printing/fatura_yazdirma_degerleri.h"
+#include "yazdirma_ornekleri.h"
 
 #include "bind_dbu.h"
 #include "client_context.h"
@@ -24,14 +25,10 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-struct Fatura {
-    openertest::Context c;
+struct Fatura : baski::FirmaBaglami {
     qint64 ana = 0, cari = 0, id = 0;
-    Fatura(const QString& text)
+    explicit Fatura(const QString& text) : FirmaBaglami(text)
     {
-        if (!c.context->data.baglan(text))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&db());
         ana = ekle("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"M1", s("Ana Cari"), s("Alıcı")});
         cari = ekle("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "ANACHID", "EVRAKALTISONBAKIYE", "TAPDKNO"},
                     {"C1", s("Çınar Ltd"), s("Alıcı"), ana, 0, "T-9"});
@@ -74,22 +71,11 @@ struct Fatura {
                 atamalar << QStringLiteral("A%1=1").arg(n);
         db().exec(QStringLiteral("UPDATE faturatanim SET ") + atamalar.join(u','));
     }
-    ~Fatura() { dbu_ayar_adoconn(nullptr); }
-    db::Connection& db() const { return c.context->data.FirmaConnection; }
-    qint64 ekle(const char* tablo, const QStringList& kolonlar, const QVariantList& degerler)
-    {
-        const qint64 yeni = db().insert(QLatin1String(tablo), kolonlar, degerler);
-        if (yeni < 0)
-            qFatal("%s: %s", tablo, qPrintable(db().lastError()));
-        return yeni;
-    }
-    void duzen(const QString& atama) { db().exec(QStringLiteral("UPDATE faturatanim SET ") + atama); }
     // The values of the invoice on one path, with the layout as stored now.
     std::unique_ptr<FaturaYazdirmaDegerleri> degerler(FaturaYolu yol = FaturaYolu::Metin)
     {
+        duzenleriAc();
         core::Tdata& d = c.context->data;
-        d.faturatanimsql.close();
-        d.faturatanimsql.open();
         auto v = std::make_unique<FaturaYazdirmaDegerleri>(d, c.context->data2, yol);
         try {
             v->topla(id, core::LayoutTable(d));

@@ -47,24 +47,15 @@ QPoint yer(int n)
     return QPoint(20 + (n / 40) * 400, 8 + (n % 40) * 14);
 }
 
-struct Sayfa {
-    openertest::Context c;
+struct Sayfa : baski::SayfaBaglami {
     qint64 cari = 0;
-    QTemporaryDir klasor;
-    QPrinter yazici;
 
-    explicit Sayfa(const QString& text)
+    explicit Sayfa(const QString& text) : SayfaBaglami(text)
     {
-        if (!c.context->data.baglan(text))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&db());
-        cari = ekle("chtanim", {"CHKOD", "CHUNVAN", "EVRAKALTISONBAKIYE"}, {"C1", s("Çınar Ltd"), 1});
-        ekle("cektanim", {"CHID", "TUTAR", "ODENDIMI", "VADETARIH", "DURUM"},
-             {cari, 250, 0, QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)), "M1"});
-        db().exec(QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA, FONTSIZE, PAGEHEIGHT, SATIRBOYU, Y12, Y43,"
-                                 " X14, Y14, X17, Y17, X21, Y21, X44, Y44, X45, Y45, X46, Y46, X47, Y47)"
-                                 " VALUES (1, 'D', 1, 275, 20.7, 330, 10, 20, 250, 300, 100, 420, 100, 30, 60, 90, 80, 200, 60, 270, 80)")
-                      .arg(db().dialect().identifier(QStringLiteral("INDEX"))));
+        cari = cariEkle();
+        duzenEkle("D", QStringLiteral("FONTSIZE, PAGEHEIGHT, SATIRBOYU, Y12, Y43, X14, Y14, X17, Y17, X21, Y21, X44, Y44, X45,"
+                                      " Y45, X46, Y46, X47, Y47"),
+                  QStringLiteral("1, 275, 20.7, 330, 10, 20, 250, 300, 100, 420, 100, 30, 60, 90, 80, 200, 60, 270, 80"));
         QStringList atamalar;
         for (int n = 1; n <= 82; ++n) {
             if (!db().columnExists(QStringLiteral("faturatanim"), QStringLiteral("X%1").arg(n)))
@@ -78,23 +69,8 @@ struct Sayfa {
         QSettings ini(ayarDosyasi(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("Yazdirma/PdfKlasoru"), pdfKlasoru());
     }
-    ~Sayfa() { dbu_ayar_adoconn(nullptr); }
 
-    db::Connection& db() const { return c.context->data.FirmaConnection; }
-    QString ayarDosyasi() const { return klasor.filePath(QStringLiteral("VELTEntegre.ini")); }
     QString pdfKlasoru() const { return klasor.filePath(QStringLiteral("pdf")); }
-    qint64 ekle(const char* tablo, const QStringList& kolonlar, const QVariantList& degerler)
-    {
-        const qint64 yeni = db().insert(QLatin1String(tablo), kolonlar, degerler);
-        if (yeni < 0)
-            qFatal("%s: %s", tablo, qPrintable(db().lastError()));
-        return yeni;
-    }
-    void duzen(const QString& atama)
-    {
-        if (!db().exec(QStringLiteral("UPDATE faturatanim SET ") + atama))
-            qFatal("faturatanim: %s", qPrintable(db().lastError()));
-    }
     // A sales invoice with one stock line per price (quantity 1, unit ADET unless given).
     qint64 fatura(const QList<double>& fiyatlar, const QStringList& birimler = {}, const QStringList& ambalajlar = {})
     {
@@ -117,19 +93,13 @@ struct Sayfa {
     // The pages of one print through the Windows form's page output.
     QList<KonumluSayfa> yazdir(qint64 id, bool dogrudan, int* gonderilen = nullptr)
     {
-        core::Tdata& d = c.context->data;
-        d.faturatanimsql.close();
-        d.faturatanimsql.open();
         printing::YazdirmaIstegi istek;
         istek.evrakModu = true;
         istek.evrakId = id;
         istek.dogrudanYazdir = dogrudan;
-        printing::DuzenTablosu tablo;
-        tablo.al(d);
-        tablo.ilkKayit();
-        printing::GrafikSayfaCiktilari cikti(d, c.context->data2);
+        printing::GrafikSayfaCiktilari cikti(c.context->data, c.context->data2);
         cikti.ayarDosyasi = ayarDosyasi();
-        const int n = cikti.evrakSayfasiYazdir(printing::SayfaOrtami{istek, tablo, yazici, nullptr}, id);
+        const int n = SayfaBaglami::yazdir(istek, [&](const printing::SayfaOrtami& o) { return cikti.evrakSayfasiYazdir(o, id); });
         if (gonderilen)
             *gonderilen = n;
         return cikti.sonSayfalar;
@@ -411,14 +381,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(QStringLiteral("A71=1"));
-        const qint64 id = f.fatura({1});
-        QVERIFY(f.db().exec(QStringLiteral("DROP TABLE senettanim")));
-        int gonderilen = -1;
-        QVERIFY(f.yazdir(id, true, &gonderilen).isEmpty());
-        QCOMPARE(gonderilen, 0);
-        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
-        QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+        Sayfa::veritabaniHatasiniSina(f, "A71");
     }
 
     // Through the print dialog: a job handed to the Windows form's page writes its PDF and
@@ -430,9 +393,7 @@ private slots:
         QTemporaryDir klasor;
         const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
         QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
-        auto sayfalar = std::make_unique<printing::GrafikSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        sayfalar->ayarDosyasi = ini;
-        b.win().sayfaCiktilariniAyarla(std::move(sayfalar));
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
         const struct { int kalemSayisi; int isaret; int pdf; } durumlar[] = {{2, 1, 1}, {0, 0, 0}};
         for (const auto& d : durumlar) {
             b.db().exec(QStringLiteral("UPDATE faturatanim SET KALEMSAYISI=?"), {d.kalemSayisi});

@@ -50,26 +50,19 @@ struct Satir {
 // high), lines from row 6: code 0/6, name 7/20, quantity 28/5, price 34/10, amount 45/12; head
 // 1-4 at column 0 rows 0-3, 9 at 40/0, 79 at 30/2; 22 at 30/25 with S22 "Toplam:"; the unit
 // totals at 0, 6, 20, 26 on the footer's first row.
-struct Fis {
-    openertest::Context c;
-    QTemporaryDir klasor;
-    QPrinter yazici;
+struct Fis : baski::SayfaBaglami {
     qint64 hedef = 0, kaynak = 0;
     std::unique_ptr<printing::MetinSayfaCiktilari> metin;
     std::unique_ptr<printing::GrafikSayfaCiktilari> grafik;
 
-    explicit Fis(const QString& text)
+    explicit Fis(const QString& text) : SayfaBaglami(text)
     {
-        if (!c.context->data.baglan(text))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&db());
         hedef = ekle("depotanim", {"DEPOKOD", "DEPOISIM", "DEPOACIKLAMA", "DEPOADRES", "DEPOVERGIDAIRESI", "DEPOVERGINO"},
                      {"D1", s("Merkez Depo"), s("Merkez Ambarı"), s("Sanayi Cad. 4"), s("Kadıköy"), "123"});
         kaynak = ekle("depotanim", {"DEPOKOD", "DEPOISIM", "DEPOACIKLAMA"}, {"D2", s("Şube Depo"), s("Şube")});
         for (const char* kod : {"K1", "K2", "K3"})
             ekle("stoktanim", {"STOKKOD", "STOKISIM"}, {kod, s("Çay ") + kod});
-        db().exec(QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA, DOSMOD) VALUES (1, 'Fiş', 1)")
-                      .arg(db().dialect().identifier(QStringLiteral("INDEX"))));
+        duzenEkle("Fiş", QStringLiteral("DOSMOD"), QStringLiteral("1"));
         duzen(s("PAGEHEIGHT=30, SAYFAENI=60, KALEMSAYISI=10, Y12=6, Y43=0, SATIRBOYU=20, W1=1, W2=1, W5=1,"
                 " A1=1, X1=0, Y1=0, A2=1, X2=0, Y2=1, A3=1, X3=0, Y3=2, A4=1, X4=0, Y4=3, A9=1, X9=40, Y9=0, S9='No ',"
                 " A79=1, X79=30, Y79=2, A13=1, X13=0, Y13=6, A14=1, X14=7, Y14=20, A15=1, X15=28, Y15=5,"
@@ -82,22 +75,7 @@ struct Fis {
         grafik = std::make_unique<printing::GrafikSayfaCiktilari>(c.context->data, c.context->data2);
         metin->ayarDosyasi = grafik->ayarDosyasi = ayarDosyasi();
     }
-    ~Fis() { dbu_ayar_adoconn(nullptr); }
 
-    db::Connection& db() const { return c.context->data.FirmaConnection; }
-    QString ayarDosyasi() const { return klasor.filePath(QStringLiteral("VELTEntegre.ini")); }
-    qint64 ekle(const char* tablo, const QStringList& kolonlar, const QVariantList& degerler)
-    {
-        const qint64 yeni = db().insert(QLatin1String(tablo), kolonlar, degerler);
-        if (yeni < 0)
-            qFatal("%s: %s", tablo, qPrintable(db().lastError()));
-        return yeni;
-    }
-    void duzen(const QString& atama)
-    {
-        if (!db().exec(QStringLiteral("UPDATE faturatanim SET ") + atama))
-            qFatal("faturatanim: %s", qPrintable(db().lastError()));
-    }
     qint64 stok(const char* kod) const
     {
         return db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD=?"), {QString::fromLatin1(kod)}).toLongLong();
@@ -122,28 +100,20 @@ struct Fis {
                   r.ambalajMiktar, r.ambalaj ? QVariant(s(r.ambalaj)) : QVariant()});
         return no;
     }
-    void tazele()
-    {
-        c.context->data.faturatanimsql.close();
-        c.context->data.faturatanimsql.open();
-    }
     // One print of a slip (or of `liste` when given) on the text (true) or Windows page.
     template <class Cikti>
     int yazdir(Cikti& cikti, qint64 fisNo, const db::Dataset* liste = nullptr, bool dogrudan = true)
     {
-        tazele();
         printing::YazdirmaIstegi istek;
         istek.fisNo = fisNo;
         istek.dogrudanYazdir = dogrudan;
-        printing::DuzenTablosu tablo;
-        tablo.al(c.context->data);
-        tablo.ilkKayit();
-        const printing::SayfaOrtami ortam{istek, tablo, yazici, nullptr};
-        if (!liste)
-            return cikti.depoFisiSayfasiYazdir(ortam, fisNo);
-        core::ListeYazdirDegerleri v{"D1", s("Merkez Ambarı"), s("Sanayi Cad. 4"), s("Kadıköy"), "123", s("Depo İrsaliyesi"),
-                                     QDate::currentDate(), QDate::currentDate(), QTime(14, 5, 9), {}};
-        return cikti.listeSayfasiYazdir(ortam, v, liste);
+        return SayfaBaglami::yazdir(istek, [&](const printing::SayfaOrtami& ortam) {
+            if (!liste)
+                return cikti.depoFisiSayfasiYazdir(ortam, fisNo);
+            core::ListeYazdirDegerleri v{"D1", s("Merkez Ambarı"), s("Sanayi Cad. 4"), s("Kadıköy"), "123", s("Depo İrsaliyesi"),
+                                         QDate::currentDate(), QDate::currentDate(), QTime(14, 5, 9), {}};
+            return cikti.listeSayfasiYazdir(ortam, v, liste);
+        });
     }
 };
 
@@ -385,11 +355,8 @@ private slots:
                                    " Y15=40, A16=1, X16=280, Y16=50, A9=1, X9=400, Y9=40, S9='No: ' WHERE %1=1")
                         .arg(b.db().dialect().identifier(QStringLiteral("INDEX"))));
         b.duzenleriAc();
-        auto m = std::make_unique<printing::MetinSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        auto g = std::make_unique<printing::GrafikSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        m->ayarDosyasi = g->ayarDosyasi = ini;
-        b.dos().sayfaCiktilariniAyarla(std::move(m));
-        b.win().sayfaCiktilariniAyarla(std::move(g));
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
         const qint64 depo = b.db().insert("depotanim", {"DEPOKOD", "DEPOACIKLAMA"}, {"D9", s("Ana Ambar")});
         b.db().exec(QStringLiteral("INSERT INTO depolararasihareket (FISNO, ISLEMTIPI, HEDEFDEPOID, EVRAKNO) VALUES (77, 1, ?, 'DF-77')"),
                     {depo});

@@ -41,22 +41,13 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // 26, 39 on 27; the unit sub-totals on the footer's first row.
 constexpr int kIsim = 7, kMiktar = 28, kFiyat = 34, kTutar = 45;
 
-struct Sayfa {
-    openertest::Context c;
+struct Sayfa : baski::SayfaBaglami {
     qint64 cari = 0;
-    QTemporaryDir klasor;
-    QPrinter yazici;
 
-    explicit Sayfa(const QString& text)
+    explicit Sayfa(const QString& text) : SayfaBaglami(text)
     {
-        if (!c.context->data.baglan(text))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&db());
-        cari = ekle("chtanim", {"CHKOD", "CHUNVAN", "EVRAKALTISONBAKIYE"}, {"C1", s("Çınar Ltd"), 1});
-        ekle("cektanim", {"CHID", "TUTAR", "ODENDIMI", "VADETARIH", "DURUM"},
-             {cari, 250, 0, QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)), "M1"});
-        db().exec(QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA, DOSMOD) VALUES (1, 'Nokta', 1)")
-                      .arg(db().dialect().identifier(QStringLiteral("INDEX"))));
+        cari = cariEkle();
+        duzenEkle("Nokta", QStringLiteral("DOSMOD"), QStringLiteral("1"));
         duzen(QStringLiteral("PAGEHEIGHT=30, SAYFAENI=60, TEXTFONT=2, KALEMSAYISI=5, Y12=6, Y43=0,"
                              " A1=1, X1=0, Y1=0, A8=1, X8=40, Y8=0,"
                              " A13=1, X13=0, Y13=6, A14=1, X14=7, Y14=20, A15=1, X15=28, Y15=5, A17=1, X17=34, Y17=10,"
@@ -66,23 +57,8 @@ struct Sayfa {
         QSettings ini(ayarDosyasi(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("Yazdirma/MetinKlasoru"), isKlasoru());
     }
-    ~Sayfa() { dbu_ayar_adoconn(nullptr); }
 
-    db::Connection& db() const { return c.context->data.FirmaConnection; }
-    QString ayarDosyasi() const { return klasor.filePath(QStringLiteral("VELTEntegre.ini")); }
     QString isKlasoru() const { return klasor.filePath(QStringLiteral("is")); }
-    qint64 ekle(const char* tablo, const QStringList& kolonlar, const QVariantList& degerler)
-    {
-        const qint64 yeni = db().insert(QLatin1String(tablo), kolonlar, degerler);
-        if (yeni < 0)
-            qFatal("%s: %s", tablo, qPrintable(db().lastError()));
-        return yeni;
-    }
-    void duzen(const QString& atama)
-    {
-        if (!db().exec(QStringLiteral("UPDATE faturatanim SET ") + atama))
-            qFatal("faturatanim: %s", qPrintable(db().lastError()));
-    }
     // A sales invoice with one stock line per price (quantity 1, unit ADET).
     qint64 fatura(const QList<double>& fiyatlar, const QString& unvan = s("Çınar Ltd"))
     {
@@ -102,20 +78,14 @@ struct Sayfa {
     std::unique_ptr<printing::MetinSayfaCiktilari> cikti;
     QList<QStringList> yazdir(qint64 id, bool dogrudan, int* gonderilen = nullptr)
     {
-        core::Tdata& d = c.context->data;
-        d.faturatanimsql.close();
-        d.faturatanimsql.open();
         printing::YazdirmaIstegi istek;
         istek.evrakModu = true;
         istek.evrakId = id;
         istek.dogrudanYazdir = dogrudan;
-        printing::DuzenTablosu tablo;
-        tablo.al(d);
-        tablo.ilkKayit();
         if (!cikti)
-            cikti = std::make_unique<printing::MetinSayfaCiktilari>(d, c.context->data2);
+            cikti = std::make_unique<printing::MetinSayfaCiktilari>(c.context->data, c.context->data2);
         cikti->ayarDosyasi = ayarDosyasi();
-        const int n = cikti->evrakSayfasiYazdir(printing::SayfaOrtami{istek, tablo, yazici, nullptr}, id);
+        const int n = SayfaBaglami::yazdir(istek, [&](const printing::SayfaOrtami& o) { return cikti->evrakSayfasiYazdir(o, id); });
         if (gonderilen)
             *gonderilen = n;
         return cikti->sonSayfalar;
@@ -491,14 +461,9 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(QStringLiteral("A81=1"));
-        const qint64 id = f.fatura({1});
-        QVERIFY(f.db().exec(QStringLiteral("DROP TABLE senettanim")));
-        int gonderilen = -1;
-        QVERIFY(f.yazdir(id, true, &gonderilen).isEmpty());
-        QCOMPARE(gonderilen, 0);
-        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
-        QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+        Sayfa::veritabaniHatasiniSina(f, "A81");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(f.isler().isEmpty());
     }
 
@@ -514,9 +479,7 @@ private slots:
         QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/MetinKlasoru"), is);
         b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
         b.duzenleriAc();
-        auto sayfalar = std::make_unique<printing::MetinSayfaCiktilari>(b.c.context->data, b.c.context->data2);
-        sayfalar->ayarDosyasi = ini;
-        b.dos().sayfaCiktilariniAyarla(std::move(sayfalar));
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
         const qint64 irsaliye = b.fatura(9);
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
         b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);

@@ -1,21 +1,118 @@
-// The print tests' fixture: a client context over the run's database with VELT_DBU on its
-// connection, five layouts (or fewer) in faturatanim, `fatura` rows of given kinds, the two
-// print forms with recording page outputs, and their entries in the context's opener table.
+// The print tests' fixtures. `FirmaBaglami`: a client context over the run's database with
+// VELT_DBU on its connection, rows added and the layout record set, each failure fatal.
+// `SayfaBaglami`: the page tests' one on top, with a folder for the program's VELTEntegre.ini
+// and the jobs, a printer, layout 1 and one print through a page output. `Baski`: five layouts
+// (or fewer), `fatura` rows of given kinds, the two print forms with recording page outputs,
+// and their entries in the context's opener table.
 #pragma once
 
+#include "printing/duzen_tablosu.h"
+#include "printing/sayfa_ciktilari.h"
 #include "printing/yazdirma_formlari.h"
+#include "printing/yazdirma_istegi.h"
 
 #include "opener_recorder.h"
 
 #include "bind_dbu.h"
 #include "db/connection.h"
 #include "db/dialect.h"
+#include "ui/dialog_seam.h"
 
+#include <QDateTime>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace baski {
 
 inline QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct FirmaBaglami {
+    openertest::Context c;
+
+    explicit FirmaBaglami(const QString& text)
+    {
+        if (!c.context->data.baglan(text))
+            qFatal("no firm connection");
+        dbu_ayar_adoconn(&db());
+    }
+    ~FirmaBaglami() { dbu_ayar_adoconn(nullptr); }
+    FirmaBaglami(const FirmaBaglami&) = delete;
+    FirmaBaglami& operator=(const FirmaBaglami&) = delete;
+
+    db::Connection& db() const { return c.context->data.FirmaConnection; }
+    qint64 ekle(const char* tablo, const QStringList& kolonlar, const QVariantList& degerler)
+    {
+        const qint64 yeni = db().insert(QLatin1String(tablo), kolonlar, degerler);
+        if (yeni < 0)
+            qFatal("%s: %s", tablo, qPrintable(db().lastError()));
+        return yeni;
+    }
+    void duzen(const QString& atama)
+    {
+        if (!db().exec(QStringLiteral("UPDATE faturatanim SET ") + atama))
+            qFatal("faturatanim: %s", qPrintable(db().lastError()));
+    }
+    // What the start-up does after the login: the SQL layout table (no local one here).
+    void duzenleriAc()
+    {
+        c.context->data.faturatanimsql.close();
+        c.context->data.faturatanimsql.open();
+    }
+};
+
+struct SayfaBaglami : FirmaBaglami {
+    QTemporaryDir klasor;
+    QPrinter yazici;
+
+    using FirmaBaglami::FirmaBaglami;
+
+    QString ayarDosyasi() const { return klasor.filePath(QStringLiteral("VELTEntegre.ini")); }
+    // Layout 1 named `aciklama`, with more columns and their values (SQL) when given.
+    void duzenEkle(const char* aciklama, const QString& kolonlar = {}, const QString& degerler = {})
+    {
+        const QString sql = QStringLiteral("INSERT INTO faturatanim (%1, ACIKLAMA%2) VALUES (1, '%3'%4)")
+                                .arg(db().dialect().identifier(QStringLiteral("INDEX")),
+                                     kolonlar.isEmpty() ? QString() : QStringLiteral(", ") + kolonlar, s(aciklama),
+                                     degerler.isEmpty() ? QString() : QStringLiteral(", ") + degerler);
+        if (!db().exec(sql))
+            qFatal("faturatanim: %s", qPrintable(db().lastError()));
+    }
+    // The account C1 "Çınar Ltd" whose open cheque of 250 falls due in five days.
+    qint64 cariEkle()
+    {
+        const qint64 cari = ekle("chtanim", {"CHKOD", "CHUNVAN", "EVRAKALTISONBAKIYE"}, {"C1", s("Çınar Ltd"), 1});
+        ekle("cektanim", {"CHID", "TUTAR", "ODENDIMI", "VADETARIH", "DURUM"},
+             {cari, 250, 0, QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)), "M1"});
+        return cari;
+    }
+    // An invoice print after the query behind element `eleman` failed (senettanim dropped): no
+    // page and nothing sent, the database's message in the error window. `Sayfa` is the test's
+    // fixture with `fatura(prices)` and `yazdir(id, dogrudan, &gonderilen)`.
+    template <class Sayfa>
+    static void veritabaniHatasiniSina(Sayfa& f, const char* eleman)
+    {
+        f.duzen(QLatin1String(eleman) + QStringLiteral("=1"));
+        const qint64 id = f.fatura({1});
+        QVERIFY(f.db().exec(QStringLiteral("DROP TABLE senettanim")));
+        int gonderilen = -1;
+        QVERIFY(f.yazdir(id, true, &gonderilen).isEmpty());
+        QCOMPARE(gonderilen, 0);
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+        QVERIFY(ui::DialogSeam::instance().last().text.contains(QStringLiteral("senettanim"), Qt::CaseInsensitive));
+    }
+    // One print as the form starts it: the layouts read again, the first one chosen, and
+    // `cagri` given the page's surroundings; answers what the page output answers.
+    template <class Cagri>
+    int yazdir(const printing::YazdirmaIstegi& istek, Cagri cagri)
+    {
+        duzenleriAc();
+        printing::DuzenTablosu tablo;
+        tablo.al(c.context->data);
+        tablo.ilkKayit();
+        return cagri(printing::SayfaOrtami{istek, tablo, yazici, nullptr});
+    }
+};
 
 // Layout n: its name, text-printer mode; the first one holds the group defaults
 // SATISFATURA 2, SATISIRSALIYE 1, ALISIADEFATURA 3, DEPOCIKIS 0, DEPOARASIHAREKET 4, GELIRFATURA 4.
@@ -32,19 +129,15 @@ inline QString sayfa(const printing::SayfaCagrisi& c)
     return QStringList{c.form, c.tur, c.arguman, QString::number(c.duzenIndex), c.dogrudanYazdir ? "1" : "0"}.join(u' ');
 }
 
-struct Baski {
-    openertest::Context c;
+struct Baski : FirmaBaglami {
     QTemporaryDir kutuphaneKlasoru;
     std::shared_ptr<printing::YazdirmaFormlari> formlar;
     printing::KayitliSayfaCiktilari* metin = nullptr;
     printing::KayitliSayfaCiktilari* grafik = nullptr;
 
     // `klasor`: where the output library is looked for (an empty folder by default).
-    explicit Baski(const QString& text, int duzenSayisi = 5, const QString& klasor = {})
+    explicit Baski(const QString& text, int duzenSayisi = 5, const QString& klasor = {}) : FirmaBaglami(text)
     {
-        if (!c.context->data.baglan(text))
-            qFatal("no firm connection");
-        dbu_ayar_adoconn(&db());
         for (int i = 0; i < duzenSayisi; ++i)
             duzenEkle(i + 1, kDuzenler[i].aciklama, kDuzenler[i].dosmod);
         if (duzenSayisi > 0)
@@ -60,10 +153,15 @@ struct Baski {
         win().sayfaCiktilariniAyarla(std::move(g));
         printing::girisleriBagla(c.table(), formlar);
     }
-    ~Baski() { dbu_ayar_adoconn(nullptr); }
-
-    db::Connection& db() const { return c.context->data.FirmaConnection; }
     core::OpenerTable& t() const { return c.table(); }
+    // The form prints through real page outputs of kind `Cikti` that read `ayarDosyasi`.
+    template <class Cikti>
+    void sayfaCiktilari(printing::YazdirmaPenceresi& form, const QString& ayarDosyasi)
+    {
+        auto sayfalar = std::make_unique<Cikti>(c.context->data, c.context->data2);
+        sayfalar->ayarDosyasi = ayarDosyasi;
+        form.sayfaCiktilariniAyarla(std::move(sayfalar));
+    }
     printing::Tfaturayazdirdosfrm& dos() const { return formlar->faturayazdirdosfrm; }
     printing::Tfaturayazdirfrm& win() const { return formlar->faturayazdirfrm; }
 
@@ -83,13 +181,6 @@ struct Baski {
                   {satisFatura, satisIrsaliye, alisIade, depoCikis, depoArasi, gelir});
         duzenleriAc();
     }
-    // What the start-up does after the login: the SQL layout table (no local one here).
-    void duzenleriAc()
-    {
-        c.context->data.faturatanimsql.close();
-        c.context->data.faturatanimsql.open();
-    }
-
     qint64 fatura(int islemTipi)
     {
         return db().insert(QStringLiteral("fatura"), {QStringLiteral("ISLEMTIPI"), QStringLiteral("YAZDIRILDI")},

@@ -1,6 +1,9 @@
 // The stock tests' small firm: warehouses A and B, stock cards with units and packages, and the
-// movements that give a card a balance; rows read back as "COLUMN=value" texts.
+// movements that give a card a balance; rows read back as "COLUMN=value" texts; the slip
+// windows' firm with both warehouses and the slip rights.
 #pragma once
+
+#include "kart_ornekleri.h"
 
 #include "db/connection.h"
 #include "db/dataset.h"
@@ -18,6 +21,22 @@ inline qint64 depo(db::Connection& c, const QString& kod, int sm = 0)
     return c.insert(QStringLiteral("depotanim"), {QStringLiteral("DEPOKOD"), QStringLiteral("DEPOISIM"), QStringLiteral("AKTIF"), QStringLiteral("SM")},
                     {kod, kod + QStringLiteral(" DEPO"), 1, sm});
 }
+
+// The slip windows' firm: every right of the kinds named (HAR_D0 ...), the negative-stock
+// restriction 1 and warehouses A and B.
+struct DepoFirmasi {
+    ornek::Firma f;
+    qint64 a = 0, b = 0;
+    DepoFirmasi(db::Connection& c, const QString& text, std::initializer_list<const char*> haklar) : f(c, text)
+    {
+        for (const char* k : haklar)
+            f.c.set(QLatin1String(k), QStringLiteral("111111"));
+        f.c.set(QStringLiteral("KISITLAMA_EKSISTOK"), QStringLiteral("1"));
+        a = depo(f.baglanti(), QStringLiteral("A"));
+        b = depo(f.baglanti(), QStringLiteral("B"));
+    }
+    db::Connection& db() { return f.baglanti(); }
+};
 
 // A card with unit 2 "KOLI" (divisor or multiplier) and optionally packages "PAKET"/"KASA".
 struct Kart {

@@ -1,11 +1,17 @@
 // The stock tests' shared set-up: a context over the run's database with every stock card
-// right, centres off and centre 0 writable, and small helpers to read one value of a card.
+// right, centres off and centre 0 writable, and small helpers to read one value of a card; the
+// firm a list or detail window's test case runs on, and its entries made recording ones.
 #pragma once
 
 #include "kart_ornekleri.h"
 
+#include "stock/register_openers.h"
+
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "testsupport/test_database.h"
+
+#include <memory>
 
 namespace stoktest {
 
@@ -30,5 +36,21 @@ struct Firma : ornek::Firma {
                           {kod, isim, b1, b2, 1, QStringLiteral("ADET")});
     }
 };
+
+// The firm of a window's whole test case: level 7 and the stock area's openers registered.
+inline std::unique_ptr<Firma> pencereFirmasi(testsupport::TestDatabase& tdb)
+{
+    auto f = std::make_unique<Firma>(tdb.connection(), tdb.connectionText());
+    f->c.levels('7');
+    stock::registerOpeners(f->c.table());
+    return f;
+}
+
+// Each entry replaced by a recording one of `r` (no window as its answer).
+template <class... Giris>
+void kaydedilsin(openertest::Recorder& r, Giris&... girisler)
+{
+    ((girisler = r.entry(girisler.name(), static_cast<QWidget*>(nullptr))), ...);
+}
 
 } // namespace stoktest

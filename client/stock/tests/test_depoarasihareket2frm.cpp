@@ -37,18 +37,12 @@ QStringList gorulen() { return openertest::shownDialogs(); }
 // The firm of the window tests: warehouses A and B, card S1 (unit 2 KOLI with divisor 12),
 // S2 (multiplier 12), S3 packaged with threshold 12 and a fixed barcode of 30, S4 with a fixed
 // barcode of 6; every right of the slips.
-struct Depolar {
-    ornek::Firma f;
-    qint64 a, b, s1, s2, s3, s4;
+struct Depolar : depoornek::DepoFirmasi {
+    qint64 s1, s2, s3, s4;
     int sesler = 0;
-    Depolar(db::Connection& c, const QString& text) : f(c, text)
+    Depolar(db::Connection& c, const QString& text) : DepoFirmasi(c, text, {"HAR_D0", "HAR_D1", "HAR_D2"})
     {
-        for (const char* k : {"HAR_D0", "HAR_D1", "HAR_D2"})
-            f.c.set(QLatin1String(k), QStringLiteral("111111"));
-        f.c.set(QStringLiteral("KISITLAMA_EKSISTOK"), QStringLiteral("1"));
         db::Connection& d = f.baglanti();
-        a = depoornek::depo(d, QStringLiteral("A"));
-        b = depoornek::depo(d, QStringLiteral("B"));
         depoornek::Kart k1(QStringLiteral("S1"));
         k1.bolen2 = 12;
         s1 = depoornek::kart(d, k1);
@@ -70,7 +64,6 @@ struct Depolar {
         s4 = depoornek::kart(d, k4);
         f.c.context->hataSesi = [this] { ++sesler; };
     }
-    db::Connection& db() { return f.baglanti(); }
     qint64 sayi(const QString& sql) { return depoornek::sayi(db(), sql); }
 
     // A window of kind `tur` with its warehouses chosen and its lines area open.

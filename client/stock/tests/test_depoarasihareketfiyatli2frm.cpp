@@ -32,23 +32,16 @@ QStringList gorulen() { return openertest::shownDialogs(); }
 
 // Warehouses A and B; S1 with unit 2 KOLI of multiplier 12, S0 whose unit 2 has neither
 // multiplier nor divisor; every right of the priced slips.
-struct Ortam {
-    ornek::Firma f;
-    qint64 a, b, s1, s0;
-    Ortam(db::Connection& c, const QString& text) : f(c, text)
+struct Ortam : depoornek::DepoFirmasi {
+    qint64 s1, s0;
+    Ortam(db::Connection& c, const QString& text) : DepoFirmasi(c, text, {"HAR_D4", "HAR_D5", "HAR_D6", "HAR_D1"})
     {
-        for (const char* k : {"HAR_D4", "HAR_D5", "HAR_D6", "HAR_D1"})
-            f.c.set(QLatin1String(k), QStringLiteral("111111"));
-        f.c.set(QStringLiteral("KISITLAMA_EKSISTOK"), QStringLiteral("1"));
         db::Connection& d = f.baglanti();
-        a = depoornek::depo(d, QStringLiteral("A"));
-        b = depoornek::depo(d, QStringLiteral("B"));
         depoornek::Kart k1(QStringLiteral("S1"));
         k1.carpan2 = 12;
         s1 = depoornek::kart(d, k1);
         s0 = depoornek::kart(d, depoornek::Kart(QStringLiteral("S0")));
     }
-    db::Connection& db() { return f.baglanti(); }
     qint64 sayi(const QString& sql) { return depoornek::sayi(db(), sql); }
 
     // A priced window of kind 3, 4 or 5 with its warehouses chosen and its lines open.

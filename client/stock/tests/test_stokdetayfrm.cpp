@@ -87,13 +87,9 @@ private slots:
         DialogSeam::instance().setScripted(true);
         VELT_OPEN_FIRM_DATABASE(tdb);
         tdb_ = std::move(tdb);
-        f_ = std::make_unique<stoktest::Firma>(tdb_->connection(), tdb_->connectionText());
-        f_->c.levels('7');
+        f_ = stoktest::pencereFirmasi(*tdb_);
         core::OpenerTable& t = f_->c.table();
-        stock::registerOpeners(t);
-        t.stoktanim.kartAc = r_.entry(t.stoktanim.kartAc.name(), static_cast<QWidget*>(nullptr));
-        t.depoarasihareket2.fisAc = r_.entry(t.depoarasihareket2.fisAc.name(), static_cast<QWidget*>(nullptr));
-        t.fatura.evrakAc = r_.entry(t.fatura.evrakAc.name(), static_cast<QWidget*>(nullptr));
+        stoktest::kaydedilsin(r_, t.stoktanim.kartAc, t.depoarasihareket2.fisAc, t.fatura.evrakAc);
     }
     void init()
     {

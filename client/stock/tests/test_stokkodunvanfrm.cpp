@@ -7,6 +7,7 @@
 #include "stock/stok_kod_unvan.h"
 #include "stock/stokkodunvanfrm.h"
 
+#include "liste_testi.h"
 #include "pencere_testi.h"
 #include "stok_ornekleri.h"
 
@@ -39,25 +40,17 @@ using ui::DialogSeam;
 
 namespace {
 
-// The multiple-choice export, wrapped to keep what the window offered.
-const char* (*gercekCoklu)(const QStringList*, const char*) = nullptr;
-QStringList sunulanOgeler;
-QString sunulanMaske;
-const char* kayitliCoklu(const QStringList* ogeler, const char* onAyar)
-{
-    sunulanOgeler = ogeler ? *ogeler : QStringList();
-    sunulanMaske = QString::fromUtf8(onAyar);
-    return gercekCoklu(ogeler, onAyar);
-}
-
-void listeOnay(bool evet) { DialogSeam::instance().queueResult(evet ? scm::kKabul : scm::kRed, {}, {}, QStringLiteral("listeonay")); }
+using listetest::listeOnay;
+using listetest::sunulanMaske;
+using listetest::sunulanOgeler;
+constexpr char kKod[] = "STOKKOD";
 
 using pencere::gorulen;
 using pencere::metinler;
 
 } // namespace
 
-class TestStokkodunvanfrm : public QObject {
+class TestStokkodunvanfrm : public QObject, listetest::KodluListe<Tstokkodunvanfrm, kKod> {
     Q_OBJECT
 
     std::unique_ptr<testsupport::TestDatabase> tdb_;
@@ -100,17 +93,6 @@ class TestStokkodunvanfrm : public QObject {
         w_ = bul();
         return w_;
     }
-    static Tstokkodunvanfrm* bul() { return pencere::acikPencere<Tstokkodunvanfrm>(); }
-    static QStringList kodlar(const Tstokkodunvanfrm& f) { return pencere::gosterilen(*f.model, QStringLiteral("STOKKOD")); }
-    static int kaynak(const Tstokkodunvanfrm& f, const QString& kod)
-    {
-        return pencere::kaynakSatiri(*f.model, QStringLiteral("STOKKOD"), kod);
-    }
-    // Selects the rows of the codes, in this order (the first one current).
-    static void sec(Tstokkodunvanfrm& f, const QStringList& kodlar)
-    {
-        pencere::satirlariSec(f.gorunum, *f.gruplar, *f.model, QStringLiteral("STOKKOD"), kodlar);
-    }
     static QStringList gorunenBasliklar(const Tstokkodunvanfrm& f)
     {
         QStringList out;
@@ -126,16 +108,11 @@ private slots:
         DialogSeam::instance().setScripted(true);
         VELT_OPEN_FIRM_DATABASE(tdb);
         tdb_ = std::move(tdb);
-        f_ = std::make_unique<stoktest::Firma>(tdb_->connection(), tdb_->connectionText());
-        f_->c.levels('7');
+        f_ = stoktest::pencereFirmasi(*tdb_);
         core::OpenerTable& t = f_->c.table();
-        stock::registerOpeners(t);
-        t.stoktanim.kartAc = r_.entry(t.stoktanim.kartAc.name(), static_cast<QWidget*>(nullptr));
-        t.stoktanim.yeniKartAc = r_.entry(t.stoktanim.yeniKartAc.name(), static_cast<QWidget*>(nullptr));
-        t.stokdetay.detayAc = r_.entry(t.stokdetay.detayAc.name(), static_cast<QWidget*>(nullptr));
+        stoktest::kaydedilsin(r_, t.stoktanim.kartAc, t.stoktanim.yeniKartAc, t.stokdetay.detayAc);
         gercekScm_ = core::bind::scmExports();
-        gercekCoklu = core::bind::scmExports().coklusecim;
-        core::bind::scmExports().coklusecim = &kayitliCoklu;
+        listetest::cokluSecimiKaydet();
     }
     void init()
     {

@@ -139,9 +139,9 @@ qint64 baslikYaz(db::Connection& c, const SiparisKaydi& k, const Musteri& m, qin
     if (id == 0) {
         sutunlar << QStringLiteral("KKULLANICI");
         degerler << k.kullanici;
-        const qint64 yeni = c.insertSql(QStringLiteral("INSERT INTO siparis (%1,KTARIHSAAT) VALUES (%2%3)")
-                                            .arg(sutunlar.join(u','), QStringLiteral("?,").repeated(sutunlar.size()), now),
-                                        degerler);
+        const QString yerler = QStringLiteral("?,").repeated(sutunlar.size()) + now;
+        sutunlar << QStringLiteral("KTARIHSAAT");
+        const qint64 yeni = c.insert(QStringLiteral("siparis"), sutunlar, degerler, QStringLiteral("ID"), yerler);
         if (yeni <= 0)
             throw tcpext::KayitHatasi(c.lastError());
         return yeni;

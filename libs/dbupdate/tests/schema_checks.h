@@ -6,6 +6,15 @@
 #include "schema_definition.h"
 #include "schema_update.h"
 
+#include "testsupport/test_database.h"
+
+// Opens a base-only database of the run's engine as `var` (skipping or failing the case as
+// VELT_OPEN_TEST_DATABASE does) and names its connection `c`: the set-up most update cases share.
+#define VELT_OPEN_BASE_DATABASE(var, c)                                                           \
+    VELT_OPEN_TEST_DATABASE(var);                                                                 \
+    db::Connection& c = var->connection();                                                        \
+    schemachecks::makeBase(c)
+
 namespace db {
 class Connection;
 class Dialect;

@@ -57,9 +57,7 @@ private:
 private slots:
     void baseOnlyDatabaseGetsEveryColumn()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         QCOMPARE(update.checked(), fullRunChecks(def));
@@ -85,9 +83,7 @@ private slots:
 
     void secondRunChangesNothing()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         verifyRun(update, c);
@@ -108,9 +104,7 @@ private slots:
     // Rows stored before the run get the defaults of the columns that the run adds or fills.
     void existingRowsGetTheDefaults()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const qint64 terminal = c.insert("terminal", {"KOD", "ISIM", "AKTARIMPORT", "SERVERPORT", "PR1"},
                                          {"T01", "Saha", QVariant(), QVariant(), QVariant()});
         const qint64 stock = c.insert("stoktanim", {"STOKKOD", "PERKDVYUZDE", "BIRIM2CARPAN"}, {"S1", QVariant(), QVariant()});
@@ -165,9 +159,7 @@ private slots:
 
     void rowsInsertedAfterTheRunGetTheDefaults()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         const qint64 terminal = c.insert("terminal", {"KOD", "ISIM"}, {"T02", "Yeni"});
@@ -207,9 +199,7 @@ private slots:
 
     void closedConnectionEndsTheRun()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         c.close();
         SchemaUpdate update;
         QVERIFY(!update.run(c));
@@ -261,9 +251,7 @@ private slots:
     // Texts, amounts and dates in added columns read back as written.
     void addedColumnsRoundTrip()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         const QString title = QStringLiteral("İĞDE ŞİRKETİ çöğüşı");

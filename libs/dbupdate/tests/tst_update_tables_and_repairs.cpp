@@ -58,9 +58,7 @@ private slots:
     // columns, and barkodhareketdetay gains FATURAID in the same run.
     void baseOnlyRunCreatesTheMissingTables()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         Catalogue catalogue(c);
@@ -79,9 +77,7 @@ private slots:
     // added columns in the same run; a second run changes nothing.
     void tablesMissingFromAnOlderDatabase()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const QStringList dropped{"perakendeprofil", "grup", "log", "hatirlatma", "gpshareket", "fiyatliste"};
         for (const QString& table : dropped)
             QVERIFY(c.exec("DROP TABLE " + table));
@@ -113,9 +109,7 @@ private slots:
     void defaultsOfCreatedTables()
     {
         QFETCH(bool, dropBaseTable);
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         if (dropBaseTable)
             QVERIFY(c.exec("DROP TABLE fiyatliste") && c.exec("DROP TABLE hatirlatma"));
         SchemaUpdate update;
@@ -134,9 +128,7 @@ private slots:
     // Rows stored before the run with NULL in the steps' defaulted columns get the defaults.
     void rowsBeforeTheRunGetTheStepDefaults()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const qint64 line = c.insert("kampanyatanimkalem", {"STOKID", "MINTUTAR", "CHISKONTO2", "ISKONTO3EK", "STOKID2"},
                                      {1, QVariant(), QVariant(), QVariant(), QVariant()});
         const qint64 position = c.insert("gpshareket", {"GPSID", "KONTAK", "PORT2", "YUKSEKLIK"}, {1, QVariant(), QVariant(), QVariant()});
@@ -164,9 +156,7 @@ private slots:
     // copied row's, and a second copy with the same ID is refused.
     void cancelledDocumentCopies()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         QCOMPARE(c.insert("iptal_carihareket", {"ID"}, {4711}), 4711);
@@ -184,9 +174,7 @@ private slots:
     // An object of another kind under a created table's name counts as the table.
     void viewWithATablesNameCountsAsTheTable()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         QVERIFY(c.exec("CREATE VIEW stokpaket AS SELECT ID, DEPOKOD AS KOD FROM depotanim"));
         SchemaUpdate update;
         verifyRun(update, c);
@@ -206,9 +194,7 @@ private slots:
     // their working values, stored values stay.
     void terminalRepairs()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const QStringList columns{"KOD", "DEPOID", "IADEDEPOID", "ALISIADEDEPOID", "EVRAKKAPATUYARI", "KDVCALISMASEKLI",
                                   "ARACYUKLEMEMERKEZDEPOID"};
         const qint64 none = c.insert("terminal", columns, {"T1", 3, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
@@ -238,9 +224,7 @@ private slots:
     // Only the run that adds the cash-desk column sets it to 1; later runs leave its values.
     void cashDeskColumnOnlyInTheRunThatAddsIt()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         QVERIFY(c.exec("ALTER TABLE terminal DROP COLUMN NAKITKASAID"));
         const qint64 first = c.insert("terminal", {"KOD"}, {"T1"});
         c.insert("terminal", {"KOD"}, {"T2"});
@@ -260,9 +244,7 @@ private slots:
     // Scale-barcode positions: NULL or 0 takes the working value, others stay.
     void stockBarcodeDefaults()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const qint64 stock = c.insert("stoktanim", {"STOKKOD", "BARKOD1KODBASLANGIC", "BARKOD1KODBOY", "BARKOD2MIKTARBOY"},
                                       {"S1", 3, 0, QVariant()});
         SchemaUpdate update;
@@ -280,9 +262,7 @@ private slots:
     // counts stay those of every up-to-date run.
     void repairsAfterAnUpToDateRunStillFindNewRows()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
         verifyRun(update, c);
@@ -322,9 +302,7 @@ private slots:
     {
         QFETCH(QVariant, kind);
         QFETCH(QString, expected);
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         QVERIFY(c.exec("UPDATE chtanim SET CHMUSTERITIP = ? WHERE ID = 1", {kind}));
         const qint64 other = c.insert("chtanim", {"CHKOD"}, {"C2"});
         SchemaUpdate update;
@@ -344,9 +322,7 @@ private slots:
     // CHISLEMID or the movement's FATURAID) and movements whose ID has a copy already stay.
     void movementsOfVanishedInvoices()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         auto movement = [&](const char* kind, double debit) {
             return c.insert("carihareket", {"CHID", "TIP", "BORC", "ACIKLAMA"}, {1, kind, debit, QStringLiteral("Fatura %1").arg(kind)});
         };
@@ -392,9 +368,7 @@ private slots:
     // Without a copy table that takes the stamped copies nothing is removed, and it is reported.
     void noCopyTableRemovesNothing()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const qint64 orphan = c.insert("carihareket", {"TIP"}, {"F1"});
         QVERIFY(c.exec("CREATE TABLE iptal_carihareket (ID bigint NOT NULL PRIMARY KEY, ACIKLAMA varchar(100))"));
         SchemaDefinition withoutCopySteps = def;
@@ -412,9 +386,7 @@ private slots:
     // changed (values rounded to the scale), on SQLite declared types stay as they are.
     void pricesEndWithFourDecimals()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         const bool postgres = c.engine() == db::Engine::Postgres;
         if (postgres)
             QVERIFY(c.exec("ALTER TABLE stokhareket ALTER COLUMN FIYAT TYPE numeric(18,6)"));
@@ -433,9 +405,7 @@ private slots:
     // are and is reported; once the values fit, PostgreSQL takes the change.
     void narrowingChangeThatDoesNotFit()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         // CHKOD widened to 200 characters, as an older database may have it.
         QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
                 && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
@@ -460,9 +430,7 @@ private slots:
 
     void oldTerminalColumnsAreDropped()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         QVERIFY(c.exec("ALTER TABLE terminal ADD SIFREKLASOR varchar(255)") && c.exec("ALTER TABLE terminal ADD CONNSTR varchar(255)"));
         SchemaUpdate update;
         verifyRun(update, c);
@@ -482,9 +450,7 @@ private slots:
     void promissoryNoteTable()
     {
         QFETCH(bool, withRows);
-        VELT_OPEN_TEST_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        makeBase(c);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaDefinition old;
         QString error;
         QVERIFY(parseTableFile("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n",

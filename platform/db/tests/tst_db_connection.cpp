@@ -58,16 +58,21 @@ private Q_SLOTS:
         QCOMPARE(c.insert(QStringLiteral("items"), {QStringLiteral("ID"), QStringLiteral("NAME")}, {100, QStringLiteral("x")}), 100);
         const qint64 after = c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("c")});
         QVERIFY2(after > 100, qPrintable(c.lastError()));
-        // A full INSERT text gives its new key the same way.
-        const qint64 viaSql = c.insertSql(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("d")});
+        // A VALUES text of the caller's gives its new key the same way.
+        const qint64 viaSql = c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("d")},
+                                       QStringLiteral("ID"), QStringLiteral("?"));
         QCOMPARE(viaSql, after + 1);
         QCOMPARE(countRows(c), 5);
 
         // A key column that is not the row's identity comes back as written.
         QVERIFY(c.exec(QStringLiteral("CREATE TABLE plain (ID integer, NAME varchar(10))")));
         QVERIFY(c.exec(QStringLiteral("INSERT INTO plain (ID, NAME) VALUES (1, 'a')")));
-        QCOMPARE(c.insertSql(QStringLiteral("INSERT INTO plain (ID, NAME) VALUES (?, ?)"), {5, QStringLiteral("b")}), 5);
-        QCOMPARE(c.insertSql(QStringLiteral("INSERT INTO plain (NAME) VALUES (?)"), {QStringLiteral("c")}), 0);
+        QCOMPARE(c.insert(QStringLiteral("plain"), {QStringLiteral("ID"), QStringLiteral("NAME")}, {5, QStringLiteral("b")},
+                          QStringLiteral("ID"), QStringLiteral("?, ?")),
+                 5);
+        QCOMPARE(c.insert(QStringLiteral("plain"), {QStringLiteral("NAME")}, {QStringLiteral("c")}, QStringLiteral("ID"),
+                          QStringLiteral("?")),
+                 0);
 
         // A table made anew under the same name without an identity key: what was known of its
         // key is forgotten with the schema change, so the new row answers no key.
@@ -78,6 +83,39 @@ private Q_SLOTS:
         QVERIFY(c.exec(QStringLiteral("CREATE TABLE remade (ID integer, NAME %1)").arg(text)));
         QCOMPARE(c.insert(QStringLiteral("remade"), {QStringLiteral("NAME")}, {QStringLiteral("b")}), 0);
         QVERIFY(!c.keyIsRowid(QStringLiteral("remade"), QStringLiteral("ID")));
+    }
+
+    // A VALUES text with expressions beside the bound values: the row holds what they give, and
+    // its key comes back from an identity key and from a key the row writes itself.
+    void insertWithValuesTextGivesTheRowAndItsKey()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY2(createItems(c), qPrintable(c.lastError()));
+        const QStringList columns{QStringLiteral("NAME"), QStringLiteral("AMOUNT"), QStringLiteral("TARIH"),
+                                  QStringLiteral("AKTIF")};
+        const QString marks = QStringLiteral("?,12.5,%1,1").arg(c.dialect().now());
+        const qint64 first = c.insert(QStringLiteral("items"), columns, {QStringLiteral("çay")}, QStringLiteral("ID"), marks);
+        QVERIFY2(first > 0, qPrintable(c.lastError()));
+        QCOMPARE(c.insert(QStringLiteral("items"), columns, {QStringLiteral("şeker")}, QStringLiteral("ID"), marks), first + 1);
+        db::Dataset row;
+        QVERIFY(c.query(QStringLiteral("SELECT NAME, AMOUNT, TARIH, AKTIF FROM items WHERE ID = ?"), row, {first}));
+        row.first();
+        QCOMPARE(row.value(QStringLiteral("NAME")).toString(), QStringLiteral("çay"));
+        QCOMPARE(row.value(QStringLiteral("AMOUNT")).toDouble(), 12.5);
+        QVERIFY(row.dateTime(QStringLiteral("TARIH")).isValid());
+        QCOMPARE(row.integer(QStringLiteral("AKTIF")), 1);
+
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE plain (ID integer, NAME varchar(10))")));
+        QCOMPARE(c.insert(QStringLiteral("plain"), {QStringLiteral("ID"), QStringLiteral("NAME")}, {QStringLiteral("b")},
+                          QStringLiteral("ID"), QStringLiteral("7, ?")),
+                 7);
+        // A wrong count of bound values fails with the engine's message and writes nothing.
+        QCOMPARE(c.insert(QStringLiteral("plain"), {QStringLiteral("ID"), QStringLiteral("NAME")}, {8},
+                          QStringLiteral("ID"), QStringLiteral("?, ?")),
+                 -1);
+        QVERIFY(!c.lastError().isEmpty());
+        QCOMPARE(countRows(c, QStringLiteral("plain")), 1);
     }
 
     void failedStatementLeavesNothingOfTheTransaction()

@@ -52,6 +52,17 @@ struct Fixture {
         rows.setColumns(columns());
         rows.setDataset(&ds);
     }
+    // The amount column summed up one way at the footer and on the group rows, in `format`,
+    // grouped by city; the footer's and the first group's (Ankara's) texts are checked.
+    void summariseAmounts(int kind, const QString& format, const QString& footer, const QString& ankara)
+    {
+        groups.setSummary(2, SummaryPosition::Footer, Summary(kind));
+        groups.setSummary(2, SummaryPosition::GroupRow, Summary(kind));
+        groups.setSummaryFormat(2, format);
+        groups.setGrouping({0});
+        QCOMPARE(groups.footerText(2), footer);
+        QCOMPARE(groups.summaryText(2, SummaryPosition::GroupRow, 0), ankara);
+    }
 };
 
 // Rows as "G0:caption", "D", "F1" for a compact comparison.
@@ -204,12 +215,9 @@ void TstGroup::summariesIgnoreNulls()
     QFETCH(QString, footer);
     QFETCH(QString, ankara);
     Fixture f;
-    f.groups.setSummary(2, SummaryPosition::Footer, Summary(kind));
-    f.groups.setSummary(2, SummaryPosition::GroupRow, Summary(kind));
-    f.groups.setSummaryFormat(2, format);
-    f.groups.setGrouping({0});
-    QCOMPARE(f.groups.footerText(2), footer);
-    QCOMPARE(f.groups.summaryText(2, SummaryPosition::GroupRow, 0), ankara);
+    f.summariseAmounts(kind, format, footer, ankara);
+    if (QTest::currentTestFailed())
+        return;
     // No item at the group-footer position: nothing to read there.
     if (format.isEmpty())
         QVERIFY(f.groups.summaryValue("TUTAR", SummaryPosition::GroupFooter, 0).isNull());
@@ -237,12 +245,9 @@ void TstGroup::summaryFormatWithText()
     QFETCH(QString, footer);
     QFETCH(QString, ankara);
     Fixture f;
-    f.groups.setSummary(2, SummaryPosition::Footer, Summary(kind));
-    f.groups.setSummary(2, SummaryPosition::GroupRow, Summary(kind));
-    f.groups.setSummaryFormat(2, format);
-    f.groups.setGrouping({0});
-    QCOMPARE(f.groups.footerText(2), footer);
-    QCOMPARE(f.groups.summaryText(2, SummaryPosition::GroupRow, 0), ankara);
+    f.summariseAmounts(kind, format, footer, ankara);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(f.groups.index(f.groups.rowOfGroup(0), 2).data().toString(), ankara);
 }
 

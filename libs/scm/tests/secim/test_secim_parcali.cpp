@@ -2,14 +2,10 @@
 // the rest in portions. Scripted runs answer before any later portion is read, so they show
 // that every rule (search, auto-pick, ticks, initial key, free entry) gives what it gives over
 // the whole list; real windows show the rows arriving and the menus that speak of every row.
-#include "../scm_test_yardim.h"
+#include "secim_test_ortami.h"
 
-#include "db/connection.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
-#include "scm_durum.h"
-#include "secfrm.h"
-#include "testsupport/test_database.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -17,6 +13,8 @@
 #include <QPushButton>
 
 using namespace scm;
+using scmtest::Calisma;
+using scmtest::calistir;
 using ui::DialogSeam;
 
 namespace {
@@ -46,35 +44,18 @@ QStringList tanim(const QStringList& ekler = {})
                          "\t@STOKISIM,200,Stok Cinsi,Normal,Normal", "Bitir ALANLAR", "Bitir SECIM"};
 }
 
-struct Calisma {
-    bool secildi = false;
-    QString deger, metin;
-};
-
-Calisma calistir(Tsecfrm& f, const QStringList& t, const QString& ilkMetin = {}, const QString& ilkAnahtar = {},
-                 bool otomatik = false)
-{
-    Calisma c;
-    c.secildi = f.secimYap(t, c.deger, c.metin, ilkMetin, ilkAnahtar, otomatik);
-    return c;
-}
-
 } // namespace
 
 class TestSecimParcali : public QObject {
     Q_OBJECT
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
+    scmtest::SecimVeritabani veritabani_;
 
 private Q_SLOTS:
     void initTestCase() { scmtest::ayarKlasoru(); }
 
     void init()
     {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        veriHazirla(tdb->connection());
-        tdb_ = std::move(tdb);
-        durum().baglanti = &tdb_->connection();
-        scmtest::betikli(true);
+        veritabani_.ac(veriHazirla);
         SecimListesi::ilkParca = 5;
         SecimListesi::parcaBoyu = 5;
     }
@@ -83,9 +64,7 @@ private Q_SLOTS:
     {
         SecimListesi::ilkParca = 500;
         SecimListesi::parcaBoyu = 2000;
-        durum().baglanti = nullptr;
-        tdb_.reset();
-        scmtest::betikli(false);
+        veritabani_.kapat();
     }
 
     void ilkParcaOkunurGeriKalaniBekler()
@@ -110,7 +89,7 @@ private Q_SLOTS:
         calistir(f, tanim());
         SecimListesi& l = *f.liste();
         QCOMPARE(l.model().rowCount(), 5);
-        db::Connection& c = tdb_->connection();
+        db::Connection& c = veritabani_.baglanti();
         QVERIFY(c.exec("UPDATE stoktanim SET STOKSIRA=100 WHERE ID=2"));
         l.aramaUygula(QStringLiteral("k00"));
         QVERIFY(l.hepsiniOku());

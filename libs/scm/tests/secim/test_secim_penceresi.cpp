@@ -1,15 +1,11 @@
 // Tests of the grid picker on a real database of the run's engine: the window built from the
 // definition, search, auto-pick, the initial row, multiple choice, free entry, information lists,
 // cancelling, every message of the run, and the list's keys on a real offscreen window.
-#include "../scm_test_yardim.h"
+#include "secim_test_ortami.h"
 
-#include "db/connection.h"
 #include "scm/dialog_sonuclari.h"
 #include "grid/grid_view.h"
-#include "scm_durum.h"
-#include "secfrm.h"
 #include "secim_ayarlari.h"
-#include "testsupport/test_database.h"
 #include "scm/velt_scm_secim.h"
 
 #include <QHeaderView>
@@ -19,6 +15,8 @@
 #include <QPushButton>
 
 using namespace scm;
+using scmtest::Calisma;
+using scmtest::calistir;
 using ui::DialogSeam;
 
 namespace {
@@ -48,20 +46,6 @@ QStringList stokTanimi(const QStringList& ekler = {})
                          "Bitir ALANLAR", "Basla RENKLENDIRME", "Bitir RENKLENDIRME", "Bitir SECIM"};
 }
 
-struct Calisma {
-    bool secildi = false;
-    QString deger, metin;
-};
-
-// One run on a window the test keeps, so its state can be looked at afterwards.
-Calisma calistir(Tsecfrm& f, const QStringList& tanim, const QString& ilkMetin = {}, const QString& ilkAnahtar = {},
-                 bool otomatik = false)
-{
-    Calisma c;
-    c.secildi = f.secimYap(tanim, c.deger, c.metin, ilkMetin, ilkAnahtar, otomatik);
-    return c;
-}
-
 QStringList gorulenTurler()
 {
     QStringList out;
@@ -74,26 +58,14 @@ QStringList gorulenTurler()
 
 class TestSecimPenceresi : public QObject {
     Q_OBJECT
-    std::unique_ptr<testsupport::TestDatabase> tdb_;
+    scmtest::SecimVeritabani veritabani_;
 
 private Q_SLOTS:
     void initTestCase() { scmtest::ayarKlasoru(); }
 
-    void init()
-    {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        veriHazirla(tdb->connection());
-        tdb_ = std::move(tdb);
-        durum().baglanti = &tdb_->connection();
-        scmtest::betikli(true);
-    }
+    void init() { veritabani_.ac(veriHazirla); }
 
-    void cleanup()
-    {
-        durum().baglanti = nullptr;
-        tdb_.reset();
-        scmtest::betikli(false);
-    }
+    void cleanup() { veritabani_.kapat(); }
 
     void stokOrnegiAcilir()
     {
@@ -415,7 +387,7 @@ private Q_SLOTS:
     // a text column that holds other texts stays as it is; rows read later are turned too.
     void tarihKolonuGunIleBaslar()
     {
-        db::Connection& c = tdb_->connection();
+        db::Connection& c = veritabani_.baglanti();
         QVERIFY2(c.exec("CREATE TABLE fis (FISNO integer, TARIH timestamp, EVRAKNO varchar(20))"), qPrintable(c.lastError()));
         for (int i = 1; i <= 7; ++i)
             QVERIFY2(c.exec("INSERT INTO fis (FISNO, TARIH, EVRAKNO) VALUES (?,?,?)",

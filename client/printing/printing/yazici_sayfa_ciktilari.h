@@ -1,0 +1,135 @@
+// The page outputs of one printer kind, written once for the text and the Windows printer: the
+// invoice or waybill, warehouse slip and line-list pages built by the kind's page classes, then
+// page after page sent or previewed through the kind's output. The pages of the last print stay
+// readable for tests. `Tur` names the kind's parts:
+//   Araclar, Sayfa (one built page), EvrakSayfasi, ListeSayfasi, yol (its FaturaYolu);
+//   evrakHazirlaniyor() (what the form shows while an invoice's values are gathered);
+//   Cikis, one print's output made from (ortam, ayarDosyasi, araclar): onizle(sayfa, k), and
+//   yazdir(sayfa, k, mesaj), true when the page went out, else false with the whole message.
+// A kind's header declares `extern template` and its source instantiates the template once.
+#pragma once
+
+#include "printing/depo_fisi_degerleri.h"
+#include "printing/duzen_tablosu.h"
+#include "printing/liste_degerleri.h"
+#include "printing/sayfa_ciktilari.h"
+#include "printing/yazdirma_istegi.h"
+
+#include "bind_dbu.h"
+#include "bind_scm.h"
+#include "db_error.h"
+
+#include <functional>
+
+namespace core { class Tdata; class Tdata2; }
+
+namespace printing {
+
+template <class Tur>
+class YaziciSayfaCiktilari : public KayitliSayfaCiktilari {
+public:
+    using Sayfa = typename Tur::Sayfa;
+
+    YaziciSayfaCiktilari(QString form, core::Tdata& data, core::Tdata2& data2);
+    // A database or layout-field error ends the print with its message, the pages already
+    // sent counted. A page that cannot be sent is told and ends the print, which then answers
+    // 0: the document did not go out whole.
+    int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
+    int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
+    int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
+                           const db::Dataset* satirlar) override;
+
+    typename Tur::Araclar araclar;
+    QList<Sayfa> sonSayfalar;
+    QString ayarDosyasi; // VELTEntegre.ini; empty: the program's folder
+
+private:
+    // `hazirla` gathers and answers the page count (an error throws); `sayfa` builds page k.
+    int gonder(const SayfaOrtami& ortam, const std::function<int()>& hazirla, const std::function<Sayfa(int)>& sayfa);
+
+    core::Tdata& data_;
+    core::Tdata2& data2_;
+};
+
+template <class Tur>
+YaziciSayfaCiktilari<Tur>::YaziciSayfaCiktilari(QString form, core::Tdata& data, core::Tdata2& data2)
+    : KayitliSayfaCiktilari(std::move(form)), data_(data), data2_(data2)
+{
+}
+
+template <class Tur>
+int YaziciSayfaCiktilari<Tur>::gonder(const SayfaOrtami& ortam, const std::function<int()>& hazirla,
+                                      const std::function<Sayfa(int)>& sayfa)
+{
+    sonSayfalar.clear();
+    if (!ortam.duzen.var())
+        return 0;
+    typename Tur::Cikis cikis(ortam, ayarDosyasi, araclar);
+    int gonderilen = 0;
+    try {
+        const int sayfaSayisi = hazirla();
+        for (int k = 1; k <= sayfaSayisi; ++k) {
+            sonSayfalar << sayfa(k);
+            if (!ortam.istek.dogrudanYazdir) {
+                cikis.onizle(sonSayfalar.last(), k);
+                continue;
+            }
+            QString mesaj;
+            if (!cikis.yazdir(sonSayfalar.last(), k, mesaj)) {
+                scm_mesaj_kritikdur(mesaj);
+                return 0; // the document did not go out whole: nothing counts as printed
+            }
+            ++gonderilen;
+        }
+    } catch (const core::DbError& e) {
+        scm_mesaj_kritikdur(e.message());
+    } catch (const core::FieldNotFound& e) {
+        scm_mesaj_kritikdur(QString::fromUtf8(e.what()));
+    }
+    return gonderilen;
+}
+
+template <class Tur>
+int YaziciSayfaCiktilari<Tur>::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId)
+{
+    typename Tur::EvrakSayfasi evrak(data_, data2_, araclar);
+    return gonder(
+        ortam,
+        [&] {
+            Tur::evrakHazirlaniyor();
+            evrak.hazirla(faturaId, ortam.duzen.tablo());
+            return evrak.sayfaSayisi();
+        },
+        [&](int k) { return evrak.sayfa(k); });
+}
+
+template <class Tur>
+int YaziciSayfaCiktilari<Tur>::depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo)
+{
+    typename Tur::ListeSayfasi fis(araclar);
+    return gonder(
+        ortam,
+        [&] {
+            fis.ayarla(ortam.duzen.tablo());
+            fis.hazirla(DepoFisiDegerleri(data_, data2_, Tur::yol).topla(fisNo, ortam.duzen.tablo()), ortam.duzen.tablo());
+            return fis.sayfaSayisi();
+        },
+        [&](int k) { return fis.sayfa(k); });
+}
+
+template <class Tur>
+int YaziciSayfaCiktilari<Tur>::listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
+                                                  const db::Dataset* satirlar)
+{
+    typename Tur::ListeSayfasi liste(araclar);
+    return gonder(
+        ortam,
+        [&] {
+            liste.ayarla(ortam.duzen.tablo());
+            liste.hazirla(ListeDegerleri::topla(degerler, satirlar, ortam.duzen.tablo(), Tur::yol), ortam.duzen.tablo());
+            return liste.sayfaSayisi();
+        },
+        [&](int k) { return liste.sayfa(k); });
+}
+
+} // namespace printing
