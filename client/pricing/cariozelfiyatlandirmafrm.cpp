@@ -3,6 +3,7 @@
 #include "pricing/cariozelfiyatlandirmafrm.h"
 
 #include "pricing/fiyat_satir_modeli.h"
+#include "pricing/kayit_listesi.h"
 #include "pricing/special_prices.h"
 
 #include "bind_scm.h"
@@ -104,29 +105,16 @@ Tcariozelfiyatlandirmafrm::Tcariozelfiyatlandirmafrm(QWidget* parent)
     kok->addLayout(giris);
     carikod->installEventFilter(this);
 
-    grid = new QTableWidget(0, 4, this);
-    grid->setObjectName(QStringLiteral("grid"));
-    QStringList basliklar;
-    for (const char* b : kBasliklar)
-        basliklar << QString::fromUtf8(b);
-    grid->setHorizontalHeaderLabels(basliklar);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(20);
+    popup = new QMenu(this);
+    connect(popup->addAction(QStringLiteral("Düzeltme Alanlarına Taşı")), &QAction::triggered, this,
+            [this] { duzeltmeyeTasi(); });
+    connect(popup->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { sil(); });
+    grid = kayitListesi(this, QStringLiteral("grid"), kBasliklar, popup);
     grid->setColumnWidth(0, 100);
     grid->setColumnWidth(1, 260);
     grid->setColumnWidth(2, 100);
     grid->horizontalHeader()->setStretchLastSection(true);
     kok->addWidget(grid, 1);
-    popup = new QMenu(this);
-    connect(popup->addAction(QStringLiteral("Düzeltme Alanlarına Taşı")), &QAction::triggered, this,
-            [this] { duzeltmeyeTasi(); });
-    connect(popup->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { sil(); });
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { popup->exec(grid->viewport()->mapToGlobal(p)); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { duzeltmeyeTasi(); });
 
     auto* kosullar = new QGroupBox(QStringLiteral("Fiyatlandırma Koşulları"), this);

@@ -2,6 +2,7 @@
 // through the price-list store, with the account and list IDs bound.
 #include "pricing/fiyatcaribaglantifrm.h"
 
+#include "pricing/kayit_listesi.h"
 #include "pricing/price_list.h"
 
 #include "bind_scm.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -48,30 +48,17 @@ Tfiyatcaribaglantifrm::Tfiyatcaribaglantifrm(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* kok = new QVBoxLayout(this);
-    grid = new QTableWidget(0, 7, this);
-    grid->setObjectName(QStringLiteral("grid"));
-    QStringList basliklar;
-    for (const char* b : kBasliklar)
-        basliklar << QString::fromUtf8(b);
-    grid->setHorizontalHeaderLabels(basliklar);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setColumnWidth(0, 90);
-    grid->setColumnWidth(1, 220);
-    for (int i = 2; i < 7; ++i)
-        grid->setColumnWidth(i, 86);
-    kok->addWidget(grid, 1);
     menu_ = new QMenu(this);
     connect(menu_->addAction(QStringLiteral("Yeni Cari Hesap Bağlantısı")), &QAction::triggered, this,
             [this] { yeniBaglanti(); });
     connect(menu_->addAction(QStringLiteral("Cari Bağlantısını Sil")), &QAction::triggered, this,
             [this] { baglantiSil(); });
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { menu_->exec(grid->viewport()->mapToGlobal(p)); });
+    grid = kayitListesi(this, QStringLiteral("grid"), kBasliklar, menu_);
+    grid->setColumnWidth(0, 90);
+    grid->setColumnWidth(1, 220);
+    for (int i = 2; i < 7; ++i)
+        grid->setColumnWidth(i, 86);
+    kok->addWidget(grid, 1);
 
     auto* dugmeler = new QHBoxLayout;
     SpeedButton2 = new QPushButton(QStringLiteral("Yeni Cari Hesap Bağlantısı"), this);

@@ -120,6 +120,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static inline const QString kYetki = QStringLiteral("FIYATLISTETANIM"); // the right every write asks for
     void kur();
     void araclariKur(QVBoxLayout* kok);
     void satirlarDegistirildi(qint64 odak);

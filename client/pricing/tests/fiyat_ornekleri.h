@@ -1,10 +1,11 @@
 // Support of the price-list tests: a client context over the run's firm database with the
-// rights of price lists, fixture rows (stock cards, accounts, lists), a failure forced on one
-// line insert, and short readers of the stored lines.
+// rights of price lists (FIYAT_FIRMASI opens both), fixture rows (stock cards, accounts, lists),
+// a failure forced on one line insert, and short readers of the stored lines.
 #pragma once
 
 #include "kart_ornekleri.h"
 
+#include "dbupdate/firm_test_database.h"
 #include "db/connection.h"
 #include "db/dataset.h"
 
@@ -30,6 +31,13 @@ struct FiyatFirma : ornek::Firma {
     }
     void haklar(const QString& h) { c.set(QStringLiteral("FIYATLISTETANIM"), h); }
 };
+
+// Opens the run's firm database (skipped or failed as the test database is) with the firm `f`
+// over it and its connection as `c`.
+#define FIYAT_FIRMASI(f, c)                                                                       \
+    VELT_OPEN_FIRM_DATABASE(tdb);                                                                 \
+    fiyattest::FiyatFirma f(tdb->connection(), tdb->connectionText());                            \
+    db::Connection& c = f.baglanti()
 
 inline qint64 stokKarti(db::Connection& c, const QString& kod, const QVariantMap& ek = {})
 {

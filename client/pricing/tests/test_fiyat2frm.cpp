@@ -97,6 +97,13 @@ Kartlar kartlar(db::Connection& c)
             stokKarti(c, "B", {{QStringLiteral("FIYAT3"), 31}}), stokKarti(c, "C", {{QStringLiteral("FIYAT3"), 32}})};
 }
 
+// A new list in the editor window `w` over the cards `k` of kartlar().
+#define YENI_LISTE(c)                                                                             \
+    [[maybe_unused]] const Kartlar k = kartlar(c);                                                \
+    Tfiyat2frm w(c);                                                                              \
+    w.listeleriAc();                                                                              \
+    yeniListe(w)
+
 } // namespace
 
 class TestFiyat2frm : public QObject {
@@ -109,9 +116,7 @@ private slots:
     // a refused number, the second save as an update.
     void newListAndSave()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
+        FIYAT_FIRMASI(f, c);
         const Kartlar k = kartlar(c);
         pricing::registerOpeners(f.c.table());
         QPointer<QWidget> acilan = f.c.table().fiyat2.listeleriAc();
@@ -229,13 +234,8 @@ private slots:
     // A failure on the last line insert: no list, no line, the error shown, the window as it was.
     void failedSaveKeepsWindow()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
-        const Kartlar k = kartlar(c);
-        Tfiyat2frm w(c);
-        w.listeleriAc();
-        yeniListe(w);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
         hucre(w, "A", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("5"));
         hucre(w, "C", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("7"));
         satirHatasiZorla(c, k.c);
@@ -258,13 +258,8 @@ private slots:
     // switch that saves the changed sub-list first, deleting the middle one, turning them off.
     void subListMenu()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
-        const Kartlar k = kartlar(c);
-        Tfiyat2frm w(c);
-        w.listeleriAc();
-        yeniListe(w);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
         hucre(w, "A", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("10"));
         DialogSeam::instance().clear();
         w.altListeYeni();
@@ -366,9 +361,7 @@ private slots:
     // record history open their dialogs.
     void subListEdits()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
+        FIYAT_FIRMASI(f, c);
         kartlar(c);
         pricing::PriceListStore st(c);
         pricing::ListeBasligi b{0, QStringLiteral("T"), QStringLiteral("TARİHLİ"), true, 0, {}, {}};
@@ -408,9 +401,7 @@ private slots:
     // Deleting the only sub-list is refused.
     void lastSubListStays()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
+        FIYAT_FIRMASI(f, c);
         const Kartlar k = kartlar(c);
         pricing::PriceListStore st(c);
         pricing::ListeBasligi b{0, QStringLiteral("T"), QStringLiteral("TEK"), true, 0, {}, {}};
@@ -431,9 +422,7 @@ private slots:
     // save; an unsaved change asks before open, new list and close.
     void openAndUnsavedQuestions()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
+        FIYAT_FIRMASI(f, c);
         const Kartlar k = kartlar(c);
         pricing::PriceListStore st(c);
         pricing::ListeBasligi b{0, QStringLiteral("E"), QStringLiteral("ESKİ"), true, 0, {}, {}};
@@ -487,13 +476,8 @@ private slots:
     // A list used by two accounts: both questions, the links cleared, the purchase link kept.
     void deleteList()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
-        kartlar(c);
-        Tfiyat2frm w(c);
-        w.listeleriAc();
-        yeniListe(w);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
         hucre(w, "A", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("5"));
         evet();
         QVERIFY(w.kaydet());
@@ -525,13 +509,8 @@ private slots:
     // only "Fiyat"; the second of two lists of one name gives only its own lines.
     void newListSources()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
-        const Kartlar k = kartlar(c);
-        Tfiyat2frm w(c);
-        w.listeleriAc();
-        yeniListe(w);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
         DialogSeam::instance().clear();
         form(kYeniListe, core::kIptal);
         w.yeniListe();
@@ -630,9 +609,7 @@ private slots:
     // the list, the removal, a user without the change right, a missing list.
     void accountLinks()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
+        FIYAT_FIRMASI(f, c);
         pricing::PriceListStore st(c);
         QList<pricing::ListeSatiri> rows;
         pricing::ListeBasligi elma{0, QStringLiteral("E"), QStringLiteral("ELMA"), true, 0, {}, {}};

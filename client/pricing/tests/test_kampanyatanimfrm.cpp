@@ -31,6 +31,18 @@ using ui::DialogSeam;
 
 namespace {
 
+// The firm of FIYAT_FIRMASI with the campaign-card rights `haklar` ("111111": every one).
+#define KAMPANYA_FIRMASI(haklar)                                                                  \
+    FIYAT_FIRMASI(f, c);                                                                          \
+    f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral(haklar))
+
+// A new card in the window `w` over stock cards `a` and `b`, the picker stand-in `secici` ready.
+#define YENI_KART(c)                                                                              \
+    const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");                                    \
+    uretimtest::SeciciKur secici;                                                                 \
+    Tkampanyatanimfrm w(c);                                                                       \
+    w.yeniKartAc()
+
 void evet() { DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay")); }
 void hayir() { DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); }
 
@@ -64,10 +76,7 @@ private slots:
     // The opener's window: a new card's checks, save and update with their notices, caption.
     void saveAndUpdate()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
-        db::Connection& c = f.baglanti();
+        KAMPANYA_FIRMASI("111111");
         pricing::registerOpeners(f.c.table());
         auto* w = qobject_cast<Tkampanyatanimfrm*>(f.c.table().kampanyatanim.yeniKartAc());
         QVERIFY(w);
@@ -106,10 +115,7 @@ private slots:
     // Delete: the question, the notice and the cleared window; without the right nothing goes.
     void deleteCard()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111000"));
-        db::Connection& c = f.baglanti();
+        KAMPANYA_FIRMASI("111000");
         const qint64 a = stokKarti(c, "A");
         pricing::CampaignCard k(c);
         k.baslik.kod = QStringLiteral("K");
@@ -138,14 +144,8 @@ private slots:
     // A failure on the last line insert: no notice, the error, nothing stored, the entries kept.
     void failedSave()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
-        db::Connection& c = f.baglanti();
-        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
-        uretimtest::SeciciKur secici;
-        Tkampanyatanimfrm w(c);
-        w.yeniKartAc();
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
         w.e1->setText(QStringLiteral("K"));
         w.e2->setText(QStringLiteral("HATALI"));
         w.e4->setCurrentIndex(1);
@@ -170,14 +170,8 @@ private slots:
     // the quantity choice's columns, the empty group's refusal, a conversion rule, the save.
     void detailedPage()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
-        db::Connection& c = f.baglanti();
-        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
-        uretimtest::SeciciKur secici;
-        Tkampanyatanimfrm w(c);
-        w.yeniKartAc();
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
         w.show();
         w.e1->setText(QStringLiteral("K4"));
         w.e2->setText(s("DETAYLI"));
@@ -228,10 +222,7 @@ private slots:
     // row with the products of "Mal Fazlası Uygula", or one discount row.
     void specialCodePage()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
-        db::Connection& c = f.baglanti();
+        KAMPANYA_FIRMASI("111111");
         const qint64 a = stokKarti(c, "A");
         for (const auto& [no, metin] : QList<QPair<int, QString>>{{1, s("GIDA")}, {13, s("İÇECEK")}, {13, s("SÜT")}})
             QVERIFY(c.exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (?,?,?)"), {no, metin, metin}));
@@ -298,9 +289,7 @@ private slots:
     // Stepping over the table: an empty table, then back from the first and forward from the last.
     void stepping()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        db::Connection& c = f.baglanti();
+        FIYAT_FIRMASI(f, c);
         Tkampanyatanimfrm w(c);
         w.yeniKartAc();
         QTest::keyClick(w.e1, Qt::Key_Left, Qt::ControlModifier);
@@ -334,14 +323,8 @@ private slots:
     // "Ek" cell; screenshots of the pages 0-3 and "Cari Hesaplar".
     void kindPages()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        FiyatFirma f(tdb->connection(), tdb->connectionText());
-        f.c.set(QStringLiteral("KAMPANYATANIM"), QStringLiteral("111111"));
-        db::Connection& c = f.baglanti();
-        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
-        uretimtest::SeciciKur secici;
-        Tkampanyatanimfrm w(c);
-        w.yeniKartAc();
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
         w.e1->setText(QStringLiteral("K"));
         w.e2->setText(s("SAYFALAR"));
 

@@ -1,5 +1,5 @@
 // The work table and the column registry of the price work area: loading the cards, field
-// definitions and the rebuild, loading a column, the change count, clearing and the search.
+// definitions and the rebuild, loading and adding columns, the change count, clearing and the search.
 #include "calisma_alani.h"
 
 #include "db/connection.h"
@@ -189,6 +189,25 @@ bool FiyatCalismaAlani::kolonYukle(int tip, qint64 no, qint64 alt)
     baglanti_->query(sql, d, p);
     degerleriDoldur(k.anahtar, d);
     return true;
+}
+
+void FiyatCalismaAlani::kolonlarEkle(int tip, const QList<qint64>& numaralar, qint64 alt, bool sayac)
+{
+    const QString n = QString::number(numaralar.size());
+    const auto sira = [&](const char* metin, int i) { return u(metin) + QString::number(i + 1) + u'/' + n + u')'; };
+    for (int i = 0; i < numaralar.size(); ++i) {
+        kolonAlaniEkle(tip, numaralar[i], alt);
+        if (sayac)
+            bekleme(sira("Hazırlanıyor (", i));
+    }
+    if (sayac)
+        bekleme(u("Hazırlanıyor"));
+    tabloYenidenKur();
+    for (int i = 0; i < numaralar.size(); ++i) {
+        if (sayac)
+            bekleme(sira("Ekleniyor (", i));
+        kolonYukle(tip, numaralar[i], alt);
+    }
 }
 
 void FiyatCalismaAlani::degerleriDoldur(const QString& anahtar, const db::Dataset& sorgu)

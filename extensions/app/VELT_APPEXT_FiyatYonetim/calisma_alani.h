@@ -48,6 +48,10 @@ public:
     // Adds one column and loads its values; a key already present is logged and kept as it is.
     // False when nothing was added.
     bool kolonYukle(int tip, qint64 no, qint64 alt);
+    // Adds columns of one kind as the add commands do: every definition first, one rebuild,
+    // then the loads. With `sayac` the wait window counts them ("Hazırlanıyor (1/2)", then
+    // "Hazırlanıyor", then "Ekleniyor (1/2)" before each load).
+    void kolonlarEkle(int tip, const QList<qint64>& numaralar, qint64 alt, bool sayac = false);
     // Query rows (ID, FIYAT) into the column: below 0 or unreadable → blank, cards not in the
     // work table skipped, the last row of a card wins.
     void degerleriDoldur(const QString& anahtar, const db::Dataset& sorgu);

@@ -1,11 +1,12 @@
 // Tfiyatfrm "Fiyat Yönetim Merkezi": the price work area's window. A banded grid over the work
 // table (the fixed card columns at the left, each price column's value and hidden stored value
 // beside them), the status fields, the log, the bottom bar, the keys and the context menu. The
-// rules live in FiyatCalismaAlani and FiyatKaydedici; the window asks through the dialogs and
-// shows. Registered in the host's window list while it exists; freed when closed.
+// rules live in FiyatCalismaAlani, KolonDuzeni and FiyatKaydedici; the window asks through the
+// dialogs and shows. Registered in the host's window list while it exists; freed when closed.
 #pragma once
 
 #include "calisma_alani.h"
+#include "kolon_duzeni.h"
 
 #include <QWidget>
 
@@ -37,7 +38,7 @@ public:
     ~Tfiyatfrm() override;
 
     FiyatCalismaAlani& alan() { return alan_; }
-    static constexpr int kSabitKolonSayisi = 8; // grid positions 0-7
+    static constexpr int kSabitKolonSayisi = KolonDuzeni::kSabitKolonSayisi;
 
     // Commands.
     void calismaAlaniAc();
@@ -96,7 +97,12 @@ private:
     // The value columns' captions and keys in grid order, with the focused one pre-ticked.
     QStringList kolonBasliklari(QString* onAyar, QStringList* anahtarlar) const;
     bool kaydetVeGoster(const QStringList& anahtarlar);
+    // The columns a bulk command or a save works on, asked with the focused one ticked; false
+    // when the picker was cancelled.
     bool kolonSecimi(QStringList* secilen);
+    // The numbers "Liste Ekle" adds for kind `tip` (prices 1-9, accounts, or one list and its
+    // sub-list in `alt`); false when a question was cancelled.
+    bool listeSor(int tip, QList<qint64>* numaralar, qint64* alt);
     QList<qint64> seciliSatirlar(QStringList* satirlar) const; // IDs, "(code) name" lines
     void topluUygula(const QStringList& kolonlar, const QList<qint64>& idler, const QString& logSonu,
                      const std::function<void(const QString&)>& uygula);

@@ -6,6 +6,7 @@
 #include "fiyat_kolonu.h"
 #include "fiyatfrm.h"
 #include "fiyatkopyala/fiyatkopyalafrm.h"
+#include "kolon_duzeni.h"
 #include "sablon_dosyasi.h"
 #include "listelerarasikopyalafrm.h"
 #include "listetipsecfrm.h"
@@ -83,6 +84,13 @@ void ornekVeri(db::Connection& c)
     QVERIFY(c.exec(s("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT,ALISFIYAT) VALUES (5,4,3,1),(5,4,4,1),(5,1,20,1)")));
 }
 
+// The sample firm of ornekVeri on this run's engine (skipped or failed as the test database
+// is), its connection as `c`.
+#define ORNEK_FIRMA(c)                                                                            \
+    VELT_OPEN_FIRM_DATABASE(tdb);                                                                 \
+    db::Connection& c = tdb->connection();                                                        \
+    ornekVeri(c)
+
 // A cell by stock code: "" for blank, else the number's text.
 QString hucre(FiyatCalismaAlani& a, const QString& kod, const QString& alan)
 {
@@ -154,6 +162,12 @@ struct Pencere {
         seam().queueResult(0, 0, {}, QStringLiteral("listetipsec"));
         seam().queueResult(scm::kKabul, maske, {}, QStringLiteral("coklusecim"));
         w->listeEkle();
+    }
+    // The two columns most window cases start from: card price 1 and list 12's sub-list 3.
+    void ikiKolonEkle()
+    {
+        kartFiyatiEkle(QStringLiteral("100000000"));
+        sec(1, {{0}, {0}});
     }
     void sec(int tip, const QList<QList<int>>& satirlar)
     {
@@ -282,9 +296,8 @@ private slots:
         QFETCH(QString, baslik);
         QFETCH(QString, aciklama);
         QFETCH(QString, degerler);
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Alan x(tdb->connection());
+        ORNEK_FIRMA(c);
+        Alan x(c);
         x.ekle({{tip, no, alt}});
         QCOMPARE(x.a.kolonlar(), QStringList{anahtar});
         const FiyatKolonu k = x.a.kolon(anahtar);
@@ -303,9 +316,7 @@ private slots:
 
     void kolonlarVeYenidenKurma()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         Alan x(c);
         x.ekle({{0, 1, 0}});
         yaz(x.a, QStringLiteral("S1"), QStringLiteral("FIYAT1"), QStringLiteral("12,5"));
@@ -354,6 +365,90 @@ private slots:
         QCOMPARE(FiyatCalismaAlani::degerDegisti(deger, saklanan), degisti);
     }
 
+    // The grid layout without the window: positions and keys, picker answers, typed cells.
+    void kolonDuzeni_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("sayi");
+        QTest::addColumn<QVariant>("deger");
+        QTest::newRow("decimal comma") << "12,5" << true << QVariant(12.5);
+        QTest::newRow("thousands and decimals") << "1.234,50" << true << QVariant(1234.5);
+        QTest::newRow("blank clears") << "  " << true << QVariant();
+        QTest::newRow("a word is refused") << s("on iki") << false << QVariant(7);
+    }
+    void kolonDuzeni()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, sayi);
+        QFETCH(QVariant, deger);
+        QVariant okunan(7); // a refused text leaves the value alone
+        QCOMPARE(KolonDuzeni::hucreDegeri(metin, &okunan), sayi);
+        QCOMPARE(okunan, deger);
+
+        const QStringList anahtarlar{QStringLiteral("FIYAT1"), QStringLiteral("D12X3")};
+        QCOMPARE(KolonDuzeni::anahtar(anahtarlar, 7), QString());
+        QCOMPARE(KolonDuzeni::anahtar(anahtarlar, 8), QStringLiteral("FIYAT1"));
+        QCOMPARE(KolonDuzeni::anahtar(anahtarlar, 9), QStringLiteral("FIYAT1")); // its stored value
+        QCOMPARE(KolonDuzeni::anahtar(anahtarlar, 10), QStringLiteral("D12X3"));
+        QCOMPARE(KolonDuzeni::anahtar(anahtarlar, 12), QString());
+        QVERIFY(!KolonDuzeni::saklananMi(7) && !KolonDuzeni::saklananMi(8) && KolonDuzeni::saklananMi(9));
+        QCOMPARE(KolonDuzeni::secilenler(QStringLiteral("011"), anahtarlar), QStringList{QStringLiteral("D12X3")});
+        QCOMPARE(KolonDuzeni::isaretliler(QStringLiteral("1000000011"), 9), (QList<int>{0, 8}));
+        QCOMPARE(KolonDuzeni::hesaplar(QStringLiteral("5|7|")), (QList<qint64>{5, 7}));
+        QVERIFY(KolonDuzeni::hesaplar(QString()).isEmpty());
+    }
+
+    // The columns over a work area: the fixed eight, then value and hidden stored value per
+    // price column with its caption, remembered width and band; captions tick the focused one.
+    void kolonDuzeniAlanla()
+    {
+        ORNEK_FIRMA(c);
+        Alan x(c);
+        x.ekle({{0, 1, 0}, {1, 12, 3}});
+        const QList<grid::ColumnDef> kolonlar = KolonDuzeni::kolonlar(x.a, {{QStringLiteral("D12X3"), 120}}, true);
+        QCOMPARE(kolonlar.size(), 12);
+        QStringList alanlar;
+        for (const grid::ColumnDef& d : kolonlar)
+            alanlar << d.field + u':' + (d.visible ? u'1' : u'0') + (d.editable ? u'1' : u'0');
+        QCOMPARE(alanlar, (QStringList{QStringLiteral("ID:00"), QStringLiteral("STOKID:00"), QStringLiteral("STOKKOD:10"),
+                                       QStringLiteral("STOKISIM:10"), QStringLiteral("OZELKOD1:10"), QStringLiteral("OZELKOD2:10"),
+                                       QStringLiteral("OZELKOD3:10"), QStringLiteral("AKTIF:00"), QStringLiteral("FIYAT1:11"),
+                                       QStringLiteral("EFIYAT1:00"), QStringLiteral("D12X3:11"), QStringLiteral("ED12X3:00")}));
+        QCOMPARE(kolonlar[8].caption, s("Fiyat 1"));
+        QCOMPARE(kolonlar[8].width, 80);
+        QCOMPARE(kolonlar[10].width, 120);
+        QCOMPARE(kolonlar[11].caption, QStringLiteral("Toptan"));
+        QCOMPARE(kolonlar[10].band, QStringLiteral("1"));
+        QVERIFY(!KolonDuzeni::kolonlar(x.a, {}, false)[8].visible); // values hidden until band 1 shows
+        QString onAyar;
+        QStringList anahtarlar;
+        QCOMPARE(KolonDuzeni::basliklar(x.a, QStringLiteral("D12X3"), &onAyar, &anahtarlar),
+                 (QStringList{s("Fiyat 1"), QStringLiteral("Toptan")}));
+        QCOMPARE(onAyar, QStringLiteral("01"));
+        QCOMPARE(anahtarlar, (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("D12X3")}));
+        QCOMPARE(KolonDuzeni::satirMetni(x.a, satirOf(x.a, QStringLiteral("S1"))), s("(S1) Çay Demlik"));
+    }
+
+    // Accounts added by the dozen count in the wait window; other kinds add silently. Every
+    // definition comes before the one rebuild, so all columns load with their values.
+    void kolonlarEkle()
+    {
+        ORNEK_FIRMA(c);
+        Alan x(c);
+        QStringList beklemeler;
+        x.a.beklemeMetni = [&](const QString& t) { beklemeler << t; };
+        x.a.kolonlarEkle(2, {5, 7}, 0, true);
+        QCOMPARE(beklemeler, (QStringList{s("Hazırlanıyor (1/2)"), s("Hazırlanıyor (2/2)"), s("Hazırlanıyor"),
+                                          s("Ekleniyor (1/2)"), s("Ekleniyor (2/2)")}));
+        beklemeler.clear();
+        x.a.kolonlarEkle(0, {1, 2}, 0);
+        QVERIFY(beklemeler.isEmpty());
+        QCOMPARE(x.a.kolonlar(), (QStringList{QStringLiteral("C5"), QStringLiteral("C7"), QStringLiteral("FIYAT1"),
+                                              QStringLiteral("FIYAT2")}));
+        QCOMPARE(hucre(x.a, QStringLiteral("S1"), QStringLiteral("C5")), QStringLiteral("20"));
+        QCOMPARE(hucre(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT2")), QStringLiteral("4"));
+    }
+
     void arama_data()
     {
         QTest::addColumn<int>("baslangic");
@@ -378,9 +473,8 @@ private slots:
         QFETCH(int, yon);
         QFETCH(bool, bulundu);
         QFETCH(int, satir);
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Alan x(tdb->connection());
+        ORNEK_FIRMA(c);
+        Alan x(c);
         x.ekle({{0, 1, 0}});
         int baglama = 0;
         x.a.gridBaglantisi = [&](bool bagli) { baglama += bagli ? 1 : -1; };
@@ -426,9 +520,7 @@ private slots:
         QFETCH(QStringList, duzeltmeler);
         QFETCH(QString, sql);
         QFETCH(QString, beklenen);
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         Alan x(c);
         x.ekle({{0, 1, 0}, {1, 12, 3}, {1, 20, 0}, {2, 5, 0}});
         for (const QString& d : duzeltmeler)
@@ -441,9 +533,7 @@ private slots:
 
     void kaydetmeHatasi()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         QVERIFY(silmeyiReddet(c));
         Alan x(c);
         x.ekle({{0, 1, 0}, {1, 12, 3}, {2, 5, 0}});
@@ -524,9 +614,8 @@ private slots:
         QFETCH(QList<qint64>, secili);
         QFETCH(QString, islem);
         QFETCH(QString, beklenen);
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Alan x(tdb->connection());
+        ORNEK_FIRMA(c);
+        Alan x(c);
         x.ekle({{0, 1, 0}});
         yaz(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT1"), QString());
         x.a.seciliSatirlariIsaretle(secili);
@@ -562,9 +651,8 @@ private slots:
         QFETCH(bool, bosKaynakAlma);
         QFETCH(bool, bosHedefeYazma);
         QFETCH(QString, beklenen);
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Alan x(tdb->connection());
+        ORNEK_FIRMA(c);
+        Alan x(c);
         x.ekle({{0, 1, 0}, {1, 20, 0}});
         yaz(x.a, QStringLiteral("S4"), QStringLiteral("FIYAT1"), QString());
         x.a.seciliSatirlariIsaretle({});
@@ -577,9 +665,8 @@ private slots:
 
     void kaynakSonKopyalanir()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Alan x(tdb->connection());
+        ORNEK_FIRMA(c);
+        Alan x(c);
         x.ekle({{0, 1, 0}, {0, 2, 0}});
         x.a.seciliSatirlariIsaretle({1, 3}); // S2 and S4 only
         x.a.listelerArasiKopyala(QStringLiteral("FIYAT1"), {QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}, 50, 0, true, true);
@@ -611,9 +698,7 @@ private slots:
 
     void sablonDosyasi()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         QTemporaryDir d;
         const QString dosya = d.filePath(s("şablon.000"));
         QVERIFY(SablonDosyasi::kaydet(dosya, SablonDosyasi::satirlar({{QStringLiteral("FIYAT1"), 80}, {QStringLiteral("D12X3"), 95}})));
@@ -643,11 +728,9 @@ private slots:
     // columns with fresh values and fitted widths. Cancelled dialogs change nothing.
     void pencereSablon()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
-        p.kartFiyatiEkle(QStringLiteral("100000000"));
-        p.sec(1, {{0}, {0}});
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.ikiKolonEkle();
         QTemporaryDir d;
         const QString dosya = d.filePath(s("şablon"));
         const int logOnce = int(p.log().size());
@@ -704,9 +787,8 @@ private slots:
     // three questions fills nothing.
     void pencereExcel()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
+        ORNEK_FIRMA(c);
+        Pencere p(c);
         p.kartFiyatiEkle(QStringLiteral("110000000"));
         QStringList alanlar, basliklar;
         QString baslik;
@@ -787,9 +869,8 @@ private slots:
 
     void pencereKolonEkleme()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
+        ORNEK_FIRMA(c);
+        Pencere p(c);
         QCOMPARE(p.log(), (QStringList{s("Eklenti Başlatılıyor"), s("Tamamlandı")}));
         QVERIFY(p.w->isMaximized());
         QCOMPARE(p.gorunenKolonlar(), (QStringList{s("Stok Kod"), s("Stok İsim"), s("Özel Kod 1"), s("Özel Kod 2"), s("Özel Kod 3")}));
@@ -861,9 +942,7 @@ private slots:
 
     void pencereKaydetme()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         Pencere p(c);
         p.w->kaydet();
         QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("Çalışma Alanında Kaydedilecek Liste Yok")});
@@ -924,12 +1003,9 @@ private slots:
         QFETCH(int, cevap);
         QFETCH(QStringList, kalan);
         QFETCH(QString, fiyat1);
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         Pencere p(c);
-        p.kartFiyatiEkle(QStringLiteral("100000000"));
-        p.sec(1, {{0}, {0}});
+        p.ikiKolonEkle();
         p.sec(2, {{0}});
         QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("5")));
         QVERIFY(p.yaz(0, QStringLiteral("FIYAT1"), QStringLiteral("6")));
@@ -959,9 +1035,8 @@ private slots:
 
     void pencereArama()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
+        ORNEK_FIRMA(c);
+        Pencere p(c);
         p.w->cgridview->setCurrentIndex(p.w->model->index(1, 2));
         p.w->sonrakiniBul(); // before any search: nothing
         QVERIFY(seam().shown().isEmpty() || turler(QStringLiteral("hata2")).isEmpty());
@@ -987,12 +1062,9 @@ private slots:
 
     void pencereTopluIslemler()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         Pencere p(c);
-        p.kartFiyatiEkle(QStringLiteral("100000000"));
-        p.sec(1, {{0}, {0}});
+        p.ikiKolonEkle();
         p.sec(2, {{0}});
         const auto degerler = [&](const char* alan) {
             QStringList d;
@@ -1067,9 +1139,8 @@ private slots:
 
     void urunDuzeltme()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
+        ORNEK_FIRMA(c);
+        Pencere p(c);
         {
             Turunduzeltfrm bos(p.w->alan()); // no price column: an empty grid, confirming changes nothing
             seam().queueResult(-1, {}, {}, QStringLiteral("urunduzelt"));
@@ -1103,9 +1174,8 @@ private slots:
 
     void pencereKopyalama()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
+        ORNEK_FIRMA(c);
+        Pencere p(c);
         p.kartFiyatiEkle(QStringLiteral("110000000"));
         p.sec(1, {{1}}); // D20X0: S2 blank, S1 6, S4 4
         seam().clear();
@@ -1159,9 +1229,7 @@ private slots:
 
     void eklenti()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        db::Connection& c = tdb->connection();
-        ornekVeri(c);
+        ORNEK_FIRMA(c);
         QTemporaryDir klasor;
         QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), klasor.filePath(QStringLiteral("VELT_APPEXT_FiyatYonetim.so"))));
         QWidget ana;
@@ -1220,11 +1288,9 @@ private slots:
 
     void ekranGoruntuleri()
     {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        ornekVeri(tdb->connection());
-        Pencere p(tdb->connection());
-        p.kartFiyatiEkle(QStringLiteral("100000000"));
-        p.sec(1, {{0}, {0}});
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.ikiKolonEkle();
         QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("12,5")));
         p.w->cgridview->setCurrentIndex(p.w->model->index(1, 8));
         QVERIFY(QTest::qWaitForWindowExposed(p.w));
