@@ -27,13 +27,8 @@ namespace core {
 
 Tsecfrm::Tsecfrm(QWidget* parent) : YerelDialog("Tsecfrm", QStringLiteral("Seçim"), false, parent)
 {
-    const scm::SecimParcalari parcalar = scm::secimPenceresiKur(this);
-    dbgrid1 = parcalar.liste;
-    Label6 = parcalar.etiket;
-    e1 = parcalar.arama;
-    ac = parcalar.sec;
+    scm::secimPenceresiKur(this, *this);
     ac->setObjectName(QStringLiteral("ac"));
-    kapat = parcalar.kapat;
     kapat->setObjectName(QStringLiteral("kapat"));
     ui::setButtonResult(ac, kTamam);
     ui::setButtonResult(kapat, kIptal);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "secim_kurallari.h"
+#include "secim/secim_penceresi.h"
 #include "yerel_dialog.h"
 
 #include <QVariantList>
@@ -21,7 +22,7 @@ namespace scm { class SecimTuslari; }
 
 namespace core {
 
-class Tsecfrm : public YerelDialog {
+class Tsecfrm : public YerelDialog, public scm::SecimParcalari {
     Q_OBJECT
 public:
     explicit Tsecfrm(QWidget* parent = nullptr);
@@ -40,12 +41,6 @@ public:
 
     SecimKurallari* kurallar() { return kurallar_.get(); }
 
-    grid::GridView* dbgrid1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* e1 = nullptr;
-    QPushButton* ac = nullptr;
-    QPushButton* kapat = nullptr;
-    QMenu* titlepopup = nullptr;
 
 public Q_SLOTS:
     void acClick();

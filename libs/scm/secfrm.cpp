@@ -38,15 +38,10 @@ constexpr int kAramaKutusuEnAz = 80;  // pixels the search box keeps beside its 
 Tsecfrm::Tsecfrm(QWidget* parent) : ScmDialog(true, parent)
 {
     setWindowTitle(QStringLiteral("Seçim"));
-    const SecimParcalari parcalar = secimPenceresiKur(this);
-    dbgrid1 = parcalar.liste; // Space is one of the list's own keys below
-    dbgrid1->installEventFilter(this);
+    secimPenceresiKur(this, *this);
+    dbgrid1->installEventFilter(this); // Space is one of the list's own keys below
     dbgrid1->viewport()->installEventFilter(this);
-    Label6 = parcalar.etiket;
-    e1 = parcalar.arama;
     e1->setMinimumWidth(kAramaKutusuEnAz);
-    ac = parcalar.sec;
-    kapat = parcalar.kapat;
 
     auto* alt = new QHBoxLayout;
     alt->setContentsMargins(10, 4, 10, 4);

@@ -5,6 +5,8 @@
 #include "scm_dialog.h"
 #include "secim_listesi.h"
 
+#include "secim/secim_penceresi.h"
+
 #include <QElapsedTimer>
 
 class QLabel;
@@ -19,7 +21,7 @@ namespace scm {
 
 class SecimTuslari;
 
-class Tsecfrm : public ScmDialog {
+class Tsecfrm : public ScmDialog, public SecimParcalari {
     Q_OBJECT
 public:
     explicit Tsecfrm(QWidget* parent = nullptr);
@@ -31,12 +33,6 @@ public:
 
     SecimListesi* liste() { return liste_.get(); }
 
-    grid::GridView* dbgrid1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* e1 = nullptr;
-    QPushButton* ac = nullptr;
-    QPushButton* kapat = nullptr;
-    QMenu* titlepopup = nullptr;
     QMenu* title0popup = nullptr;
 
 public Q_SLOTS:

@@ -9,7 +9,7 @@
 
 namespace scm {
 
-SecimParcalari secimPenceresiKur(QWidget* pencere)
+void secimPenceresiKur(QWidget* pencere, SecimParcalari& s)
 {
     QFont yazi(QStringLiteral("Arial"), 8);
     yazi.setBold(true);
@@ -20,16 +20,14 @@ SecimParcalari secimPenceresiKur(QWidget* pencere)
     pencere->setPalette(p);
     pencere->setAutoFillBackground(true);
 
-    SecimParcalari s;
-    s.liste = new grid::GridView(pencere);
-    s.liste->setObjectName(QStringLiteral("dbgrid1"));
-    s.liste->setSpaceTogglesTick(false);
-    s.etiket = new QLabel(pencere);
-    s.arama = new QLineEdit(pencere);
-    s.arama->setObjectName(QStringLiteral("e1"));
-    s.sec = new QPushButton(QStringLiteral("Seç"), pencere);
+    s.dbgrid1 = new grid::GridView(pencere);
+    s.dbgrid1->setObjectName(QStringLiteral("dbgrid1"));
+    s.dbgrid1->setSpaceTogglesTick(false);
+    s.Label6 = new QLabel(pencere);
+    s.e1 = new QLineEdit(pencere);
+    s.e1->setObjectName(QStringLiteral("e1"));
+    s.ac = new QPushButton(QStringLiteral("Seç"), pencere);
     s.kapat = new QPushButton(QStringLiteral("Kapat"), pencere);
-    return s;
 }
 
 } // namespace scm

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -17,15 +18,19 @@ namespace scm {
 // The pickers' ground colour, of the window, its buttons and (VELT_SCM) the list's header.
 inline const QColor kSecimZemini{217, 214, 197};
 
+// The widgets both windows hold, under the names their callers and tests use; each picker
+// window derives from it.
 struct SecimParcalari {
-    grid::GridView* liste = nullptr; // "dbgrid1"; Space does not tick (each window's own key)
-    QLabel* etiket = nullptr;
-    QLineEdit* arama = nullptr;      // "e1"
-    QPushButton* sec = nullptr;      // "Seç"
-    QPushButton* kapat = nullptr;    // "Kapat"
+    grid::GridView* dbgrid1 = nullptr; // the list; Space does not tick (each window's own key)
+    QLabel* Label6 = nullptr;
+    QLineEdit* e1 = nullptr;           // the search box
+    QPushButton* ac = nullptr;         // "Seç"
+    QPushButton* kapat = nullptr;      // "Kapat"
+    QMenu* titlepopup = nullptr;       // the column titles' menu, made by each window
 };
 
-// Gives `pencere` the pickers' look and makes its widgets, in this order.
-SecimParcalari secimPenceresiKur(QWidget* pencere);
+// Gives `pencere` the pickers' look and makes the widgets of `parcalar` but the menu, in this
+// order, as its children.
+void secimPenceresiKur(QWidget* pencere, SecimParcalari& parcalar);
 
 } // namespace scm
