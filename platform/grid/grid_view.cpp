@@ -78,6 +78,13 @@ void GridView::setFixedColumns(int modelColumns)
         connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(), &QScrollBar::setValue);
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { syncFixedColumns(); });
         connect(fixed_, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+        // A right-click on the fixed columns lands in their own view, which a scroll area passes
+        // on to nobody: the grid's own menu is asked for, at the same place of its viewport.
+        fixed_->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(fixed_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+            if (contextMenuPolicy() == Qt::CustomContextMenu)
+                emit customContextMenuRequested(viewport()->mapFromGlobal(fixed_->viewport()->mapToGlobal(at)));
+        });
         if (model()) {
             fixed_->setModel(model());
             fixed_->setSelectionModel(selectionModel());

@@ -645,6 +645,16 @@ void TestGrid::fixedColumnsAndFitting()
     QCOMPARE(v.columnWidth(2), 40);
     v.fitColumn(1, 500);
     QVERIFY(v.columnWidth(1) > 0 && v.columnWidth(1) < 500);
+
+    // A right-click on a fixed column asks for the grid's own menu, at that place of its viewport.
+    v.setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy menu(&v, &QWidget::customContextMenuRequested);
+    const QPoint yer = fixed->viewport()->mapTo(v.window(), QPoint(20, 10));
+    QTest::mousePress(v.windowHandle(), Qt::RightButton, {}, yer);
+    QTest::mouseRelease(v.windowHandle(), Qt::RightButton, {}, yer);
+    QCOMPARE(menu.count(), 1);
+    QCOMPARE(menu.at(0).at(0).toPoint(), v.viewport()->mapFrom(v.window(), yer));
+
     v.setFixedColumns(0);
     QVERIFY(fixed->isHidden());
 }
