@@ -17,7 +17,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
@@ -148,17 +148,10 @@ bool hamYazma(db::Connection& c, const QList<qint64>& kartlar, qint64 portfoy)
 void run(db::Engine engine, const char* ad)
 {
     QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad, [&](db::Connection& c) { return uret(c); });
+    if (!tdb)
         return;
-    }
     db::Connection& c = tdb->connection();
-    if (!dbupdate::createFirmSchema(c, &neden) || !uret(c)) {
-        std::printf("%s: set-up failed: %s %s\n", ad, qPrintable(neden), qPrintable(c.lastError()));
-        return;
-    }
     auto login = std::make_unique<core::TableLoginValues>();
     login->values.insert(QStringLiteral("KULLANICI"), QStringLiteral("bench"));
     login->values.insert(QStringLiteral("YETKI"), QString(99, u'x') + QString(core::yetki_alanlari().size(), u'5'));

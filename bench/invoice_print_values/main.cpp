@@ -10,7 +10,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
@@ -74,17 +74,9 @@ double taban(db::Connection& c, qint64 id)
 
 void run(db::Engine engine, const char* ad)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad);
+    if (!tdb)
         return;
-    }
-    if (!dbupdate::createFirmSchema(tdb->connection(), &neden)) {
-        std::printf("%s: set-up failed: %s\n", ad, qPrintable(neden));
-        return;
-    }
     const qint64 id = kur(tdb->connection());
     core::ClientContext context(std::make_unique<core::TableLoginValues>());
     if (id < 0 || !context.data.baglan(tdb->connectionText())) {

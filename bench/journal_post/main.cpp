@@ -10,7 +10,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
@@ -114,19 +114,11 @@ bool ham(db::Connection& c, const finance::TransactionInput& g)
 
 void run(db::Engine engine, const char* ad)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
-        return;
-    }
-    db::Connection& c = tdb->connection();
     Kartlar k;
-    if (!dbupdate::createFirmSchema(c, &neden) || !kur(c, k)) {
-        std::printf("%s: set-up failed: %s %s\n", ad, qPrintable(neden), qPrintable(c.lastError()));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad, [&](db::Connection& c) { return kur(c, k); });
+    if (!tdb)
         return;
-    }
+    db::Connection& c = tdb->connection();
     core::Tdata2 yazici(c);
     finance::TransactionPoster poster(yazici, c, QStringLiteral("bench"));
     QList<double> posterHizi, hamHizi;

@@ -13,7 +13,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
@@ -205,18 +205,10 @@ void satir(const char* ad, const char* is, double p, double h)
 
 void run(db::Engine engine, const char* ad)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad, [&](db::Connection& c) { return uret(c); });
+    if (!tdb)
         return;
-    }
     db::Connection& c = tdb->connection();
-    if (!dbupdate::createFirmSchema(c, &neden) || !uret(c)) {
-        std::printf("%s: set-up failed: %s %s\n", ad, qPrintable(neden), qPrintable(c.lastError()));
-        return;
-    }
     core::Tdata2 yazici(c);
     finance::TransactionPoster poster(yazici, c, QStringLiteral("bench"));
     Olcum o;

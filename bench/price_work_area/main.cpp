@@ -8,7 +8,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
@@ -121,18 +121,10 @@ bool taban(db::Connection& c, double sure[4])
 
 void run(db::Engine engine, const char* ad)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad, [&](db::Connection& c) { return kur(c); });
+    if (!tdb)
         return;
-    }
     db::Connection& c = tdb->connection();
-    if (!dbupdate::createFirmSchema(c, &neden) || !kur(c)) {
-        std::printf("%s: set-up failed: %s %s\n", ad, qPrintable(neden), qPrintable(c.lastError()));
-        return;
-    }
     double alan[4] = {}, ham[4] = {};
     fiyatyonetim::FiyatCalismaAlani a(&c);
     QElapsedTimer t;

@@ -6,7 +6,7 @@
 #include "stock/stok_kod_unvan_raporu.h"
 
 #include "db/connection.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
@@ -96,19 +96,11 @@ Olcum olc(db::Connection& c, const QString& sql, const QVariantList& degerler, i
 
 void run(db::Engine engine, const char* ad)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
-        return;
-    }
-    db::Connection& c = tdb->connection();
     QList<qint64> kartlar, depolar;
-    if (!dbupdate::createFirmSchema(c, &neden) || !kartlarVeDepolar(c, kartlar, depolar)) {
-        std::printf("%s: set-up failed: %s %s\n", ad, qPrintable(neden), qPrintable(c.lastError()));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad, [&](db::Connection& c) { return kartlarVeDepolar(c, kartlar, depolar); });
+    if (!tdb)
         return;
-    }
+    db::Connection& c = tdb->connection();
     stock::StokRaporDurumu durum = stock::StokRaporDurumu::varsayilan();
     durum.sutunlar.fill(true);
     const stock::RaporSorgusu rapor = stock::stokKodUnvanRaporSorgusu(durum);

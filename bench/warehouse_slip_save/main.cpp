@@ -10,7 +10,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
-#include "dbupdate/firm_schema.h"
+#include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 
@@ -112,19 +112,11 @@ bool taban(db::Connection& c, const stock::WarehouseSlip& f)
 
 void run(db::Engine engine, const char* ad)
 {
-    QString neden;
-    bool atla = false;
-    auto tdb = testsupport::TestDatabase::create(engine, &neden, &atla);
-    if (!tdb) {
-        std::printf("%s: %s\n", ad, qPrintable(neden));
-        return;
-    }
-    db::Connection& c = tdb->connection();
     QList<qint64> depolar, kartlar;
-    if (!dbupdate::createFirmSchema(c, &neden) || !kur(c, depolar, kartlar)) {
-        std::printf("%s: set-up failed: %s %s\n", ad, qPrintable(neden), qPrintable(c.lastError()));
+    auto tdb = dbupdate::benchFirmDatabase(engine, ad, [&](db::Connection& c) { return kur(c, depolar, kartlar); });
+    if (!tdb)
         return;
-    }
+    db::Connection& c = tdb->connection();
     auto login = std::make_unique<core::TableLoginValues>();
     login->moduleRights.insert(QStringLiteral("VELT_APPEXT_VELTTicari.dll|KISITLAMA_EKSISTOK"), QStringLiteral("0"));
     core::ClientContext context(std::move(login));
