@@ -82,6 +82,10 @@ private slots:
         // invoice of 2.900,00 + 10 % VAT to M001 and a cash collection of 1.000,00 from it.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
                                    {QStringLiteral("Açılış")}).toInt(), 2);
+        // Each opening balance is its own transaction, as the transaction window posts it, so
+        // that the ledger and the journal open it.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE TIP IN ('C1','C2') "
+                                                  "AND ISLEMID = ID AND SIRA = 1 AND KARSIID = 0")).toInt(), 2);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(BORC) - SUM(ALACAK) FROM carihareket")).toDouble(), 7290.0);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(h.BORC) - SUM(h.ALACAK) FROM carihareket h "
                                                   "JOIN chtanim c ON c.ID = h.CHID WHERE c.CHKOD = 'M001'")).toDouble(),
