@@ -365,6 +365,19 @@ private slots:
         QVERIFY(!f.yukle(999999));
     }
 
+    // A row outside any transaction (no ISLEMID, as older writers left opening balances) opens
+    // no window and says so instead of doing nothing.
+    void unlinkedRowSaysNotFound()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 id = firma.db.insert("carihareket", {"TIP", "CHID", "BORC", "ALACAK"}, {"C1", firma.cari, 12500, 0});
+        Tcariislemfrm f;
+        QCOMPARE(f.islemAc(id), 0);
+        QCOMPARE(metinler(), QStringList{s("Giriş seçilmedi, kayıt bulunamadı ya da liste boş")});
+        QVERIFY(!f.isVisible());
+    }
+
     void detailButtonsWithoutACard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
