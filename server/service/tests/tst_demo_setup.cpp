@@ -78,6 +78,9 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim")).toInt(),
                  connection.scalar(QStringLiteral("SELECT COUNT(DISTINCT CHKOD) FROM chtanim")).toInt());
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHKOD = 'K001'")).toInt(), 1);
+        // The accounts are their own main accounts, as the account card saves them.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP IN (?,?) AND ANACHID = ID"),
+                                   {QStringLiteral("Alıcı"), QStringLiteral("Satıcı")}).toInt(), 4);
         // The first movements, once: two opening balances, an entry slip of three cards, a sales
         // invoice of 2.900,00 + 10 % VAT to M001 and a cash collection of 1.000,00 from it.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
