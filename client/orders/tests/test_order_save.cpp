@@ -10,6 +10,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +173,25 @@ private slots:
         QCOMPARE(k.number(QStringLiteral("KDVORAN")), 8.0);
         QCOMPARE(k.number(QStringLiteral("KALEMISKONTO1ORAN")), 0.0);
         QCOMPARE(k.number(QStringLiteral("TOTAL")), 945.0);
+    }
+
+    // A description and a special code longer than their columns are cut while typed, and the
+    // order is stored with what the fields show.
+    void longTextsCutToColumns()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("10")));
+        QTest::keyClicks(w->aciklamaEdit, QStringLiteral("acil5").repeated(60));
+        QTest::keyClicks(w->ozelKodCombo->lineEdit(), QStringLiteral("bayi5").repeated(24));
+        QCOMPARE(w->aciklamaEdit->text().size(), 255);
+        QCOMPARE(w->ozelKodCombo->currentText().size(), 100);
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset d = o.db().query(QStringLiteral("SELECT ACIKLAMA,OZELKOD FROM siparis"));
+        QCOMPARE(d.text(QStringLiteral("ACIKLAMA")), QStringLiteral("acil5").repeated(51));
+        QCOMPARE(d.text(QStringLiteral("OZELKOD")), QStringLiteral("bayi5").repeated(20));
     }
 
     // The stored amounts of 10 × 100 (10 %, account 5 %, 18 %) in both VAT modes.
