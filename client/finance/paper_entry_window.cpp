@@ -287,6 +287,12 @@ void PaperEntryWindow::kayitbutonClick()
     try {
         if (!kayitHakki() || !numaraSorusu())
             return;
+        // A register number with a letter in it is refused: read as 0 it would be stored so.
+        if (r1_ && !core::sayiCoz(r1_->text())) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi));
+            r1_->setFocus();
+            return;
+        }
         PaperEntry p = giris();
         const auto [mesaj, alanAdi] = p.kontrolEt(girdi());
         if (!mesaj.isEmpty()) {

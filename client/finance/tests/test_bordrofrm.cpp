@@ -354,6 +354,42 @@ private slots:
         QVERIFY(!ipucuVar()); // a stored slip offers no next number
     }
 
+    // A slip number with a letter in it is refused before anything is written, on a new slip
+    // and on a stored one; read as 0 it stored the slip under a number no picker can open.
+    void numberNotANumber()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tbordrofrm f;
+        f.yeniBordroAc(2, kGun);
+        f.hedefSecildi(firma.cari2);
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "C-1", 1500, 10)));
+        mesajlar();
+        const auto numaralar = [&] {
+            QStringList out;
+            db::Dataset d = firma.db.query("SELECT FISNO FROM carihareket WHERE TIP='M3' ORDER BY ID");
+            for (d.first(); !d.eof(); d.next())
+                out << d.text("FISNO");
+            return out;
+        };
+        for (const char* yanlis : {"2x", "1,2,3"}) {
+            f.alan("no")->setText(QString::fromLatin1(yanlis));
+            f.kaydetClick();
+            QCOMPARE(mesajlar().value(0), s("Geçersiz sayı"));
+            QCOMPARE(firma.bacaklar(), 0);
+            QVERIFY(f.slip().yeni());
+        }
+        f.alan("no")->setText("2");
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        QCOMPARE(numaralar(), (QStringList{"2", "2"}));
+        f.alan("no")->setText("3a");
+        f.kaydetClick();
+        QCOMPARE(mesajlar().value(0), s("Geçersiz sayı"));
+        QCOMPARE(numaralar(), (QStringList{"2", "2"}));
+        QCOMPARE(f.slip().bordroNo(), 2);
+    }
+
     // The opener's entry makes a window per call with the kind's caption; F9 in the number of a
     // new slip puts the next number back.
     void openerEntry()
@@ -371,9 +407,9 @@ private slots:
         f->alan("no")->setText("77");
         QTest::keyClick(f->alan("no"), Qt::Key_F9);
         QCOMPARE(f->alan("no")->text(), QStringLiteral("1"));
-        QCOMPARE(f->girilenNo(), 1);
+        QCOMPARE(f->girilenNo(), std::optional<qint64>(1));
         f->alan("no")->setText("12,7");
-        QCOMPARE(f->girilenNo(), 12);
+        QCOMPARE(f->girilenNo(), std::optional<qint64>(12));
         w->close();
         w2->close();
         QTRY_VERIFY(w.isNull() && w2.isNull());
