@@ -317,8 +317,14 @@ bool ChequeSlip::eskiBordroAc(qint64 no)
     rx_.clear();
     for (; !d.eof(); d.next()) {
         QVector<QVariant> satir;
-        for (const QString& alan : kRxAlanlari)
-            satir << (alan == QLatin1String("MOD") ? QVariant(int(Kayitli)) : d.value(alan));
+        for (const QString& alan : kRxAlanlari) {
+            if (alan == QLatin1String("MOD"))
+                satir << int(Kayitli);
+            else if (alan == QLatin1String("TARIH") || alan == QLatin1String("VADETARIH"))
+                satir << d.dateTime(alan); // a date as a date: SQLite hands back its text
+            else
+                satir << d.value(alan);
+        }
         rx_.append(satir);
     }
     rx_.first();

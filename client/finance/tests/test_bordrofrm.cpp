@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(f->alan("tarih")->text(), QStringLiteral("14.12.2026"));
         QCOMPARE(f->satirlar()->gridModel()->text(0, "CHKOD"), QStringLiteral("120.001"));
         QCOMPARE(hucre(*f, 0, "TUTAR"), QStringLiteral("1.250,50"));
+        QCOMPARE(hucre(*f, 0, "VADETARIH"), QStringLiteral("01.01.2027"));
         QVERIFY(f->iptalButonu()->isVisible());
         QCOMPARE(f->menuMetni(), QStringLiteral("Senedi Bordrodan Sil"));
         f->satirlar()->setCurrentSourceRow(1);
