@@ -411,9 +411,10 @@ void Tbordrofrm::tekEvrakSec()
 void Tbordrofrm::evrakSecildi(qint64 id)
 {
     seciliKart_ = id;
-    if (slip_->tur().senet)
+    if (slip_->tur().senet) {
         core::senet_bilgigoster(id, evrakNo_, evrakUnvan_, evrakTutar_, evrakDurum_, evrakPortfoy_);
-    else
+        evrakTutar_->setText(core::FieldBindings::tutarMetni(slip_->satirTutari(id))); // what the line will move
+    } else
         core::cek_bilgigoster(id, evrakNo_, evrakUnvan_, evrakTutar_, evrakDurum_, evrakPortfoy_);
     evrakTutar_->setFocus();
 }

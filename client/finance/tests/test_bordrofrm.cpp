@@ -355,6 +355,44 @@ private slots:
         QVERIFY(!ipucuVar()); // a stored slip offers no next number
     }
 
+    // A note collected in part moves with what it still holds, on either slip of notes: the line,
+    // the panel, the summary, both legs, the reopened slip and the print say 600,00 of 1.000,00
+    // (the full amount took 400,00 more from the portfolio than the note left in it).
+    void partlyPaidNote_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("deposit") << 3;
+        QTest::newRow("endorsement") << 4;
+    }
+    void partlyPaidNote()
+    {
+        QFETCH(int, tur);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 not1 = firma.kart(true, "S-1", 1000, 10);
+        firma.db.exec("UPDATE senettanim SET KALAN=? WHERE ID=?", {600.0, not1});
+        Tbordrofrm f;
+        f.yeniBordroAc(tur, kGun);
+        f.hedefSecildi(tur == 3 ? firma.p2 : firma.cari2);
+        f.evrakSecildi(not1);
+        QCOMPARE(f.alan("tutar")->text(), QStringLiteral("600,00"));
+        f.seciliEvrakEkle();
+        QCOMPARE(hucre(f, 0, "TUTAR"), QStringLiteral("600,00"));
+        QCOMPARE(ozetDegeri(f, 3), QStringLiteral("600,00"));
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        db::Dataset d = firma.db.query("SELECT SIRA, BORC, ALACAK FROM carihareket ORDER BY SIRA");
+        QCOMPARE(d.recordCount(), 2);
+        for (d.first(); !d.eof(); d.next())
+            QCOMPARE(d.number("BORC") + d.number("ALACAK"), 600.0);
+        Tbordrofrm yeniden;
+        yeniden.yeniBordroAc(tur, kGun);
+        yeniden.eskiBordroYukle(1);
+        QCOMPARE(hucre(yeniden, 0, "TUTAR"), QStringLiteral("600,00"));
+        QCOMPARE(ozetDegeri(yeniden, 3), QStringLiteral("600,00"));
+        QCOMPARE(yeniden.baski().toplam, 600.0);
+    }
+
     // A slip number with a letter in it is refused before anything is written, on a new slip
     // and on a stored one; read as 0 it stored the slip under a number no picker can open.
     void numberNotANumber()
