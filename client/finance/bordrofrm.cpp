@@ -494,6 +494,7 @@ void Tbordrofrm::menusilClick()
 
 void Tbordrofrm::kaydetClick()
 {
+    tarih_->tamamla(); // a date typed in part is the slip's date once completed, as on leaving the field
     const int seviye = core::yetki_seviye(QStringLiteral("YETKICARIHAREKET"));
     if (slip_->yeni() ? seviye < 3 : seviye < 4) {
         scm_mesaj_kritikdur(slip_->yeni() ? s("Yeni Cari Hareket Kaydetme Yetkiniz Yok") : s("Cari Hareketleri Değiştirme Yetkiniz Yok"));
@@ -601,7 +602,11 @@ BordroBaskisi Tbordrofrm::baski() const
                          girilenNo().value_or(0));
 }
 
-void Tbordrofrm::butonyazdirClick() { bordroOnizle(baski(), this); }
+void Tbordrofrm::butonyazdirClick()
+{
+    tarih_->tamamla();
+    bordroOnizle(baski(), this);
+}
 
 void Tbordrofrm::ozelkodbutonClick()
 {

@@ -393,6 +393,35 @@ private slots:
         QCOMPARE(yeniden.baski().toplam, 600.0);
     }
 
+    // A date typed in part and saved (or printed) straight from its field is completed first, as
+    // leaving the field does: the legs took the date the slip had before the typing.
+    void partlyTypedDate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tbordrofrm f;
+        f.yeniBordroAc(1, kGun);
+        f.hedefSecildi(firma.p2);
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "C-1", 100, 40)));
+        mesajlar();
+        const QDate bugun = QDate::currentDate();
+        const QDate beklenen(bugun.year(), bugun.month(), 25);
+        f.alan("tarih")->clear();
+        QTest::keyClicks(f.alan("tarih"), "25");
+        f.butonyazdirClick();
+        QCOMPARE(f.baski().tarih, beklenen);
+        QCOMPARE(mesajlar(), QStringList{s("1 satır, 1 sayfa")});
+        f.alan("tarih")->clear();
+        QTest::keyClicks(f.alan("tarih"), "25");
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        QCOMPARE(f.alan("tarih")->text(), beklenen.toString("dd.MM.yyyy"));
+        db::Dataset d = firma.db.query("SELECT TARIH FROM carihareket");
+        QCOMPARE(d.recordCount(), 2);
+        for (d.first(); !d.eof(); d.next())
+            QCOMPARE(d.dateTime("TARIH").date(), beklenen);
+    }
+
     // A slip number with a letter in it is refused before anything is written, on a new slip
     // and on a stored one; read as 0 it stored the slip under a number no picker can open.
     void numberNotANumber()
