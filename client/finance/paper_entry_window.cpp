@@ -282,8 +282,7 @@ void PaperEntryWindow::kayitbutonClick()
 {
     if (kilitliyseUyar())
         return;
-    for (core::TarihGirisi* t : {d1_, s3_, s4_})
-        t->tamamla();
+    tarihleriTamamla();
     try {
         if (!kayitHakki() || !numaraSorusu())
             return;
@@ -315,6 +314,12 @@ void PaperEntryWindow::kayitbutonClick()
         return;
     }
     done(-1);
+}
+
+void PaperEntryWindow::tarihleriTamamla()
+{
+    for (core::TarihGirisi* t : {d1_, s3_, s4_})
+        t->tamamla();
 }
 
 // The firm's last issued paper of the kind proposes its portfolio and, for a cheque, its bank.
