@@ -6,6 +6,7 @@
 #include "finance/senet_baskisi.h"
 
 #include "alana_gir.h"
+#include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -152,7 +153,9 @@ PaperEntryInput PaperEntryWindow::girdi() const
     g.aciklama = a1_->text();
     g.cirolu = cirolu_ && cirolu_->currentIndex() == 1;
     g.kayitNo = r1_ ? core::sayiCoz(r1_->text()).value_or(0) : 0;
-    g.tutar = core::sayiCoz(d8_->text()).value_or(0); // not a number: refused as an invalid amount
+    // To the cent, as the amount columns keep it: a third decimal stayed in SQLite unseen and
+    // was rounded away by PostgreSQL. Not a number: refused as an invalid amount.
+    g.tutar = yuvarla(core::sayiCoz(d8_->text()).value_or(0), -2);
     g.harOzelKod = harOzelKod_;
     g.terminalId = terminalId_;
     g.kilitli = kilitli_;

@@ -129,6 +129,37 @@ private slots:
         QVERIFY(f->isVisible());
     }
 
+    void amountToTheCent_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::newRow("cheque") << false;
+        QTest::newRow("note") << true;
+    }
+    // An amount typed with a third decimal is stored to the cent on the card and both legs, the
+    // note's remainder too, as the window and the journal show it, on either engine.
+    void amountToTheCent()
+    {
+        QFETCH(bool, senet);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<finance::PaperEntryWindow> f;
+        if (senet)
+            f = std::make_unique<Tsenettanim2frm>();
+        else
+            f = std::make_unique<Tcektanim2frm>();
+        f->yeniHazirla(kBugun);
+        QVERIFY(goster(*f));
+        doldur(*f, firma, !senet);
+        kutu(*f, "d8")->setText("1.100,555");
+        f->kayitbutonClick();
+        QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar(senet ? "SELECT TUTAR FROM senettanim" : "SELECT TUTAR FROM cektanim").toDouble(), 1100.56);
+        if (senet)
+            QCOMPARE(firma.db.scalar("SELECT KALAN FROM senettanim").toDouble(), 1100.56);
+        QCOMPARE(firma.db.scalar("SELECT SUM(BORC) FROM carihareket").toDouble(), 1100.56);
+        QCOMPARE(firma.db.scalar("SELECT SUM(ALACAK) FROM carihareket").toDouble(), 1100.56);
+    }
+
     void registerNumberNotANumber_data()
     {
         QTest::addColumn<bool>("senet");
