@@ -411,6 +411,59 @@ private slots:
         delete w;
     }
 
+    // Lines typed the way a clerk types them: each Enter walks into the next number box with its
+    // text selected, so "1.500" or "12,5" replaces the "0,000" there; F5 stores what was typed.
+    void typedLikeAClerk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            QVERIFY(alan->hasFocus());
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+        };
+        // 1.500 GR for an amount of 12: the price per gram follows, the base price per kilogram.
+        secici.siradaki({u.un});
+        yaz(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.birim, Qt::Key_Down);
+        yaz(b.birim, QString());
+        yaz(b.miktar, QStringLiteral("1.500"));
+        yaz(b.fiyat, QString());
+        yaz(b.tutar, QStringLiteral("12"));
+        // 12,5 KG at 2,4: the amount follows.
+        secici.siradaki({u.un});
+        yaz(b.stokKod, QStringLiteral("un"));
+        yaz(b.birim, QString());
+        yaz(b.miktar, QStringLiteral("12,5"));
+        yaz(b.fiyat, QStringLiteral("2,4"));
+        QCOMPARE(b.tutar->value(), 30.0);
+        yaz(b.tutar, QString());
+        QCOMPARE(w->fis().kalemler[0].size(), 2);
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE GC=? ORDER BY ID"), {s("Çıkış")});
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("GR"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 1500.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 1.5);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), 0.008);
+        QCOMPARE(r.number(QStringLiteral("FIYAT")), 8.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 12.0);
+        const db::Dataset k = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE GC=? ORDER BY ID DESC"), {s("Çıkış")});
+        QCOMPARE(k.text(QStringLiteral("BIRIM2")), QStringLiteral("KG"));
+        QCOMPARE(k.number(QStringLiteral("MIKTAR2")), 12.5);
+        QCOMPARE(k.number(QStringLiteral("FIYAT2")), 2.4);
+        QCOMPARE(k.number(QStringLiteral("TUTAR")), 30.0);
+        delete w;
+    }
+
     // Costing by purchase prices, the second choice, and the totals and differences.
     void costingAndDifferences()
     {
