@@ -261,7 +261,12 @@ bool InvoiceStore::birlesikKalemleriYaz(qint64 faturaId, QString& hata)
             return false;
         }
     }
-    return true;
+    // The rows above carry the entry-unit price; a row entered in a second unit keeps its
+    // base-unit price beside its base quantity, as every other stock row does.
+    return calistir(connection(),
+                    s("UPDATE stokhareket SET FIYAT=FIYAT2*MIKTAR2/MIKTAR,FATURAFIYAT=FATURAFIYAT2*MIKTAR2/MIKTAR "
+                      "WHERE FATURAID=? AND MIKTAR<>0 AND MIKTAR<>MIKTAR2"),
+                    {faturaId}, hata);
 }
 
 QList<qint64> InvoiceStore::birlesikIrsaliyeler() const

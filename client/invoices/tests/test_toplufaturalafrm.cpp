@@ -411,6 +411,42 @@ private slots:
         ikinci->setDegisiklikVar(false);
     }
 
+    // A waybill line entered in a box of 12 keeps its base-unit price in the invoice (the box
+    // price over 12) beside the box price and the amount, also after a second save.
+    void mergedSecondUnitKeepsBasePrice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{2, 120, o.depo1}});
+        o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
+        QVERIFY(o.c.exec(s("UPDATE stokhareket SET MIKTAR=24,BIRIM2='KOLI',FIYAT=10,FATURAFIYAT=10 WHERE FATURAID=?"), {w1}));
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0090")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        QCOMPARE(f->store().rx().recordCount(), 2);
+        for (int kayit = 0; kayit < 2; ++kayit) {
+            f->setDegisiklikVar(true);
+            QVERIFY(f->duzelt_kaydetClick());
+            const db::Dataset d = o.c.query(s("SELECT MIKTAR,MIKTAR2,FIYAT,FIYAT2,FATURAFIYAT,FATURAFIYAT2,TUTAR FROM "
+                                              "stokhareket WHERE FATURAID=? ORDER BY MIKTAR DESC"),
+                                            {f->faturaId});
+            QCOMPARE(d.recordCount(), 2);
+            const auto n = [&](int r, const char* a) { return db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(s(a)))); };
+            QCOMPARE(n(0, "MIKTAR"), 24.0);
+            QCOMPARE(n(0, "FIYAT"), 10.0);
+            QCOMPARE(n(0, "FATURAFIYAT"), 10.0);
+            QCOMPARE(n(0, "FIYAT2"), 120.0);
+            QCOMPARE(n(0, "FATURAFIYAT2"), 120.0);
+            QCOMPARE(n(0, "TUTAR"), 240.0);
+            QCOMPARE(n(1, "FIYAT"), 10.0);
+            QCOMPARE(n(1, "TUTAR"), 50.0);
+        }
+        QCOMPARE(o.c.scalar(s("SELECT MATRAHTOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 290.0);
+    }
+
     void mergedSalesInvoice()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
