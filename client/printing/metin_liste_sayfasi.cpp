@@ -55,9 +55,11 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
         e.ust = k_.y[n];
         e.metin = liste_.bas[n];
         if (n == 1 || n == 2 || n == 5) {
+            // Below 1 the label wraps at the width it already has; a label without a width has
+            // nothing to wrap at and prints on one row instead of vanishing.
             const bool tekSatir = wVar && duzen.intAlan(QStringLiteral("W%1").arg(n)) >= 1;
-            e.sarmali = !tekSatir;
-            e.buyume = tekSatir ? Buyume::Genislik : Buyume::Yukseklik;
+            e.sarmali = !tekSatir && e.genislik > 0;
+            e.buyume = e.sarmali ? Buyume::Yukseklik : Buyume::Genislik;
         }
     }
 

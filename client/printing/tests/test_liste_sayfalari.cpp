@@ -338,6 +338,21 @@ private slots:
         QCOMPARE(hucre(f.metin->sonSayfalar[0], 25, 0, 60), QString()); // a list's running total stays off the page
     }
 
+    // W1, W2 and W5 at 0 (what a new layout holds): the labels wrap at a width they do not
+    // have yet, so the warehouse's texts and the title print on their rows in full.
+    void wSifirkenBasMetinleri()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("W1=0, W2=0, W5=0, A5=1, X5=0, Y5=28, S1='Depo: '"));
+        const db::Dataset l = liste(1);
+        QCOMPARE(f.yazdir(*f.metin, 0, &l), 1);
+        const QStringList& p = f.metin->sonSayfalar[0];
+        QCOMPARE(hucre(p, 0, 0, 30), s("Depo: Merkez Ambarı"));
+        QCOMPARE(hucre(p, 1, 0, 30), s("Sanayi Cad. 4"));
+        QCOMPARE(hucre(p, 28, 0, 30), s("Depo İrsaliyesi"));
+    }
+
     // Through the dialog and the entries: a slip with a text layout writes its job, with a
     // Windows layout its PDF (looked at through pdftoppm); the direct list entry prints one job
     // without a dialog.
