@@ -339,18 +339,29 @@ private slots:
     }
 
     // W1, W2 and W5 at 0 (what a new layout holds): the labels wrap at a width they do not
-    // have yet, so the warehouse's texts and the title print on their rows in full.
+    // have yet, so the warehouse's texts and the title (a slip: its description) print on
+    // their rows in full, on a list and on a warehouse slip alike.
+    void wSifirkenBasMetinleri_data()
+    {
+        QTest::addColumn<bool>("fisMi");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("depo irsaliyesi") << false << s("Depo İrsaliyesi");
+        QTest::newRow("depo fişi") << true << s("Şube sevki");
+    }
     void wSifirkenBasMetinleri()
     {
+        QFETCH(bool, fisMi);
+        QFETCH(QString, baslik);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fis f(tdb->connectionText());
         f.duzen(QStringLiteral("W1=0, W2=0, W5=0, A5=1, X5=0, Y5=28, S1='Depo: '"));
         const db::Dataset l = liste(1);
-        QCOMPARE(f.yazdir(*f.metin, 0, &l), 1);
+        const qint64 fisNo = fisMi ? f.fis(1, {{"K1", f.hedef, "ADET", 2, 0}}) : 0;
+        QCOMPARE(f.yazdir(*f.metin, fisNo, fisMi ? nullptr : &l), 1);
         const QStringList& p = f.metin->sonSayfalar[0];
         QCOMPARE(hucre(p, 0, 0, 30), s("Depo: Merkez Ambarı"));
         QCOMPARE(hucre(p, 1, 0, 30), s("Sanayi Cad. 4"));
-        QCOMPARE(hucre(p, 28, 0, 30), s("Depo İrsaliyesi"));
+        QCOMPARE(hucre(p, 28, 0, 30), baslik);
     }
 
     // Through the dialog and the entries: a slip with a text layout writes its job, with a
