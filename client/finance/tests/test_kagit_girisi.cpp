@@ -129,6 +129,38 @@ private slots:
         QVERIFY(f->isVisible());
     }
 
+    void typedCodeDropsChosenCard_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("account") << "c1" << s("Cari hesap seçili değil");
+        QTest::newRow("portfolio") << "p1" << s("Portföy seçmelisiniz");
+        QTest::newRow("bank") << "e1" << s("Banka seçmelisiniz");
+    }
+    // A code typed over the chosen card without Enter drops the card and its name: the save asks
+    // for one and stores nothing, instead of storing the earlier card under the typed code.
+    void typedCodeDropsChosenCard()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        doldur(f, firma);
+        const QByteArray kod = alan.toLatin1(), ad = alan.left(1).toLatin1() + "2";
+        kutu(f, kod.constData())->selectAll();
+        QTest::keyClicks(kutu(f, kod.constData()), "c2");
+        QCOMPARE(kutu(f, ad.constData())->text(), QString());
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        QCOMPARE(shown(), QStringList{"hata:" + mesaj});
+        QCOMPARE(firma.say("cektanim"), 0);
+        QCOMPARE(firma.say("carihareket"), 0);
+    }
+
     void amountToTheCent_data()
     {
         QTest::addColumn<bool>("senet");
