@@ -364,6 +364,46 @@ private slots:
         QCOMPARE(hucre(p, 28, 0, 30), baslik);
     }
 
+    // The page length against the header band (Y12 = 6) and the rows of a page: three lines
+    // with 0 lines per page (all on one page) take four rows. A page of 10 rows holds them all
+    // and the job goes out; a page of 9 rows would cut the last line off, so nothing is sent
+    // and the message says why. The same for a slip and for 4 lines per page.
+    void sayfaBoyuYetmezse_data()
+    {
+        QTest::addColumn<bool>("fisMi");
+        QTest::addColumn<int>("kalemSayisi");
+        QTest::addColumn<int>("sayfaBoyu");
+        QTest::addColumn<int>("sayfalar");
+        QTest::newRow("liste, sığıyor") << false << 0 << 10 << 1;
+        QTest::newRow("liste, bir satır eksik") << false << 0 << 9 << 0;
+        QTest::newRow("fiş, bir satır eksik") << true << 0 << 9 << 0;
+        QTest::newRow("liste, sayfada 4 kalem") << false << 4 << 9 << 0;
+    }
+    void sayfaBoyuYetmezse()
+    {
+        QFETCH(bool, fisMi);
+        QFETCH(int, kalemSayisi);
+        QFETCH(int, sayfaBoyu);
+        QFETCH(int, sayfalar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=%1, PAGEHEIGHT=%2").arg(kalemSayisi).arg(sayfaBoyu));
+        const db::Dataset l = liste(3);
+        const qint64 fisNo = fisMi ? f.fis(1, {{"K1", f.hedef, "ADET", 1, 0}, {"K2", f.hedef, "ADET", 2, 0}, {"K3", f.hedef, "ADET", 3, 0}}) : 0;
+        ui::DialogSeam::instance().clear();
+        QCOMPARE(f.yazdir(*f.metin, fisNo, fisMi ? nullptr : &l), sayfalar);
+        const QStringList isler = QDir(f.klasor.filePath(QStringLiteral("is"))).entryList({"*.prn"}, QDir::Files);
+        QCOMPARE(isler.size(), sayfalar);
+        if (sayfalar) {
+            QCOMPARE(kodlar(f.metin->sonSayfalar.value(0)).size(), 3);
+            QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+            return;
+        }
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+        QVERIFY2(ui::DialogSeam::instance().last().text.contains(s("hiçbir şey yazdırılmadı")),
+                 qPrintable(ui::DialogSeam::instance().last().text));
+    }
+
     // Through the dialog and the entries: a slip with a text layout writes its job, with a
     // Windows layout its PDF (looked at through pdftoppm); the direct list entry prints one job
     // without a dialog.
