@@ -5,6 +5,7 @@
 #include "printing/sayfa_sayisi.h"
 
 #include "bind_dbu.h"
+#include "bind_scm.h"
 #include "layout_table.h"
 
 #include <algorithm>
@@ -55,9 +56,11 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
         e.ust = k_.y[n];
         e.metin = liste_.bas[n];
         if (n == 1 || n == 2 || n == 5) {
+            // Below 1 the label wraps at the width it already has; a label without a width has
+            // nothing to wrap at and prints on one row instead of vanishing.
             const bool tekSatir = wVar && duzen.intAlan(QStringLiteral("W%1").arg(n)) >= 1;
-            e.sarmali = !tekSatir;
-            e.buyume = tekSatir ? Buyume::Genislik : Buyume::Yukseklik;
+            e.sarmali = !tekSatir && e.genislik > 0;
+            e.buyume = e.sarmali ? Buyume::Yukseklik : Buyume::Genislik;
         }
     }
 
@@ -86,10 +89,30 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
     const int n = int(liste_.satirlar.size());
     sayfaSayisi_ = sayfaSayisiBul(n, kalemSayisi_);
     const int kullanilan = kalemSayisi_ > 0 ? kalemSayisi_ : n + 1;
+    if (!satirAlaniSigar(kullanilan)) {
+        sayfaSayisi_ = 0;
+        return;
+    }
     araclar_.zrp.altYuksekligi = std::max(0, araclar_.zrp.sayfaBoyu - k_.y[12] - kullanilan);
     araclar_.altAlaniKonumla(kullanilan);
     siradaki_ = 0;
     yuruyenToplam_ = 0;
+}
+
+// A page holds the header band and the rows of its lines; a line below the page's last row
+// would be cut off the page, so such a layout prints nothing and says why.
+bool MetinListeSayfasi::satirAlaniSigar(int satirSayisi) const
+{
+    const int boy = araclar_.zrp.sayfaBoyu;
+    if (k_.y[12] + satirSayisi <= boy)
+        return true;
+    scm_mesaj_kritikdur(QStringLiteral("Rapor düzeninin sayfa boyu (%1 satır) başlık alanına (%2 satır) ve sayfadaki %3 "
+                                       "kalem satırına yetmiyor, hiçbir şey yazdırılmadı. Rapor düzenini \"Fatura Dizaynı\" "
+                                       "penceresinde düzeltin.")
+                            .arg(boy)
+                            .arg(k_.y[12])
+                            .arg(satirSayisi));
+    return false;
 }
 
 KarakterKaydi MetinListeSayfasi::kayit(const FaturaSatiri& r) const

@@ -2,7 +2,8 @@
 // slip), the line columns, the stacked unit totals in order of appearance on the last page,
 // the carry row " **Nakli Yekün**" on the pages after the first and the running total on the
 // pages before the last. The W1, W2, W5 values of these pages are switches: 1 or more prints
-// the label on one row, below 1 wraps it (the invoice page reads them as wrap widths).
+// the label on one row, below 1 wraps it (the invoice page reads them as wrap widths). A layout
+// whose page is too short for its header band and lines per page prints nothing and says so.
 #pragma once
 
 #include "printing/duzen_konumlari.h"
@@ -24,6 +25,7 @@ public:
     QStringList sayfa(int k); // k = 1 .. sayfaSayisi(), in order
 
 private:
+    bool satirAlaniSigar(int satirSayisi) const;
     KarakterKaydi kayit(const FaturaSatiri& r) const;
 
     MetinSayfaAraclari& araclar_;

@@ -338,6 +338,72 @@ private slots:
         QCOMPARE(hucre(f.metin->sonSayfalar[0], 25, 0, 60), QString()); // a list's running total stays off the page
     }
 
+    // W1, W2 and W5 at 0 (what a new layout holds): the labels wrap at a width they do not
+    // have yet, so the warehouse's texts and the title (a slip: its description) print on
+    // their rows in full, on a list and on a warehouse slip alike.
+    void wSifirkenBasMetinleri_data()
+    {
+        QTest::addColumn<bool>("fisMi");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("depo irsaliyesi") << false << s("Depo İrsaliyesi");
+        QTest::newRow("depo fişi") << true << s("Şube sevki");
+    }
+    void wSifirkenBasMetinleri()
+    {
+        QFETCH(bool, fisMi);
+        QFETCH(QString, baslik);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("W1=0, W2=0, W5=0, A5=1, X5=0, Y5=28, S1='Depo: '"));
+        const db::Dataset l = liste(1);
+        const qint64 fisNo = fisMi ? f.fis(1, {{"K1", f.hedef, "ADET", 2, 0}}) : 0;
+        QCOMPARE(f.yazdir(*f.metin, fisNo, fisMi ? nullptr : &l), 1);
+        const QStringList& p = f.metin->sonSayfalar[0];
+        QCOMPARE(hucre(p, 0, 0, 30), s("Depo: Merkez Ambarı"));
+        QCOMPARE(hucre(p, 1, 0, 30), s("Sanayi Cad. 4"));
+        QCOMPARE(hucre(p, 28, 0, 30), baslik);
+    }
+
+    // The page length against the header band (Y12 = 6) and the rows of a page: three lines
+    // with 0 lines per page (all on one page) take four rows. A page of 10 rows holds them all
+    // and the job goes out; a page of 9 rows would cut the last line off, so nothing is sent
+    // and the message says why. The same for a slip and for 4 lines per page.
+    void sayfaBoyuYetmezse_data()
+    {
+        QTest::addColumn<bool>("fisMi");
+        QTest::addColumn<int>("kalemSayisi");
+        QTest::addColumn<int>("sayfaBoyu");
+        QTest::addColumn<int>("sayfalar");
+        QTest::newRow("liste, sığıyor") << false << 0 << 10 << 1;
+        QTest::newRow("liste, bir satır eksik") << false << 0 << 9 << 0;
+        QTest::newRow("fiş, bir satır eksik") << true << 0 << 9 << 0;
+        QTest::newRow("liste, sayfada 4 kalem") << false << 4 << 9 << 0;
+    }
+    void sayfaBoyuYetmezse()
+    {
+        QFETCH(bool, fisMi);
+        QFETCH(int, kalemSayisi);
+        QFETCH(int, sayfaBoyu);
+        QFETCH(int, sayfalar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=%1, PAGEHEIGHT=%2").arg(kalemSayisi).arg(sayfaBoyu));
+        const db::Dataset l = liste(3);
+        const qint64 fisNo = fisMi ? f.fis(1, {{"K1", f.hedef, "ADET", 1, 0}, {"K2", f.hedef, "ADET", 2, 0}, {"K3", f.hedef, "ADET", 3, 0}}) : 0;
+        ui::DialogSeam::instance().clear();
+        QCOMPARE(f.yazdir(*f.metin, fisNo, fisMi ? nullptr : &l), sayfalar);
+        const QStringList isler = QDir(f.klasor.filePath(QStringLiteral("is"))).entryList({"*.prn"}, QDir::Files);
+        QCOMPARE(isler.size(), sayfalar);
+        if (sayfalar) {
+            QCOMPARE(kodlar(f.metin->sonSayfalar.value(0)).size(), 3);
+            QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+            return;
+        }
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+        QVERIFY2(ui::DialogSeam::instance().last().text.contains(s("hiçbir şey yazdırılmadı")),
+                 qPrintable(ui::DialogSeam::instance().last().text));
+    }
+
     // Through the dialog and the entries: a slip with a text layout writes its job, with a
     // Windows layout its PDF (looked at through pdftoppm); the direct list entry prints one job
     // without a dialog.
