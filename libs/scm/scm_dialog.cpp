@@ -8,10 +8,12 @@
 #include "ui/dialog_seam.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,7 +36,13 @@ int ScmDialog::calistir(const QString& tur, const QString& metin, const QStringL
         cevapUygula(cevap);
         return cevap.result;
     }
-    return exec();
+    // The window that had the keyboard gets it back when the dialog closes: where no window
+    // manager hands the focus on, the keys typed next would otherwise reach no window at all.
+    const QPointer<QWidget> onceki = QApplication::activeWindow();
+    const int sonuc = exec();
+    if (onceki && onceki != this && onceki->isVisible() && QApplication::activeWindow() != onceki)
+        onceki->activateWindow();
+    return sonuc;
 }
 
 void ScmDialog::cevapUygula(const ui::DialogAnswer&) {}
