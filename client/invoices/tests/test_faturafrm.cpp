@@ -972,6 +972,9 @@ private slots:
             {1, w->g2, ent, w->g3},  {1, w->g3, ent, w->g4}, {1, w->g4, ent, w->g5}, {1, w->g9, ent, w->g10},
             {1, w->g10, esc, w->g9}, {1, w->g4, esc, w->g3}, {1, w->g3, esc, w->g2}, {1, w->g2, esc, w->g1},
             {1, w->g1, esc, w->i2},
+            // The document discounts lead into the line editor of the area shown.
+            {0, w->i1, ent, w->i2}, {0, w->i1, esc, w->c6}, {0, w->i2, esc, w->i1}, {0, w->i2, ent, w->r1},
+            {1, w->i2, ent, w->g1},
         };
         for (const Adim& a : adimlar) {
             w->kalemAlaniSec(a.alan);
