@@ -245,7 +245,9 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
         return db::Dataset::toNumber(q.value(*it));
     };
     for (; !q.eof(); q.next()) {
-        const double satir = yuvarla(n("FIYATxMIKTAR"), metinYolu ? -2 : -8);
+        // To the cent on both paths, as the document window keeps a line amount: a third decimal
+        // kept here would print a base and VAT other than those saved with the document.
+        const double satir = yuvarla(n("FIYATxMIKTAR"), -2);
         core::KalemTutarlari k;
         core::kalem_tutarhesapla(kdvDahil_, satir, n("KDVORAN"), n("ISKONTO1ORAN"), n("ISKONTO2ORAN"),
                                  n("KALEMISKONTO1ORAN"), n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"), 0, k);
