@@ -326,6 +326,7 @@ void Tgruptanimfrm::yeniGrupOlustur()
     durumAyarla(2);
     listeyiGoster(-1);
     basliklariAyarla();
+    grid->setFocus(); // the numeric pad's + and - then reach the members, not the code field
 }
 
 void Tgruptanimfrm::eskiGrupAc()
@@ -350,6 +351,7 @@ void Tgruptanimfrm::eskiGrupAc()
     durumAyarla(2);
     listeyiGoster(0);
     basliklariAyarla();
+    grid->setFocus();
 }
 
 bool Tgruptanimfrm::grupKaydet()

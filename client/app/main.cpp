@@ -17,6 +17,7 @@
 #include "stock/register_openers.h"
 
 #include "ui/date_sections.h"
+#include "ui/window_activation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     ui::selectDateSectionsOnClick(app);
+    ui::keepWindowActiveAfterDialogs(app);
     core::Tacilisfrm splash;
     splash.adimGoster(0, QString());
     splash.show();

@@ -53,9 +53,14 @@ protected:
 // The result is bytes in the same code page, written back as one more line when not empty;
 // null means empty. It must stay valid until the next call into the library on the same thread
 // (a thread_local buffer of the plug-in serves).
+//
+// VELT_TCPEXT_BirakilanSatirlar() answers 1 when the whole lines a peer sent before it closed
+// are still to be handled (a unit that reports and goes, a record whose answer is lost); without
+// it, or with 0, what a peer left waiting is dropped when it goes.
 extern "C" {
 using VELT_TCPEXT_TextFunction = const char* (*)();
 using VELT_TCPEXT_PortFunction = int (*)();
+using VELT_TCPEXT_FlagFunction = int (*)();
 using VELT_TCPEXT_CommandFunction = const char* (*)(const char* line, db::Connection* connection,
                                                      tcpext::Peer* peer);
 }
@@ -68,5 +73,6 @@ inline constexpr const char* kAuthorExport = "VELT_TCPEXT_Ver_EklentiHazirlayan"
 inline constexpr const char* kVersionExport = "VELT_TCPEXT_Ver_EklentiSurum";
 inline constexpr const char* kDefaultPortExport = "VELT_TCPEXT_Ver_VarsayilanPort";
 inline constexpr const char* kCommandExport = "VELT_TCPEXT_TCPKomut";
+inline constexpr const char* kLeftLinesExport = "VELT_TCPEXT_BirakilanSatirlar";
 
 } // namespace tcpext

@@ -6,6 +6,7 @@
 #include "srvext_host.h"
 
 #include "ui/date_sections.h"
+#include "ui/window_activation.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("VELTServer, Servis Yöneticisi"));
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     ui::selectDateSectionsOnClick(app);
+    ui::keepWindowActiveAfterDialogs(app);
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
     manager::registerManagerPages();
     manager::Tmainfrm mainfrm(manager::ManagerSettings::load(QApplication::applicationDirPath()));

@@ -1,8 +1,10 @@
 // Reads arrive on this thread's event loop and are cut into whole lines that wait their turn;
 // lines go to the session one at a time, each from the event loop afresh, so that a peer that
 // has left or a listener that ends the connection is seen between lines and the lines still
-// waiting are dropped. A peer that sends a line longer than the limit, more waiting lines than
-// the limit or no whole line for too long is disconnected.
+// waiting are dropped, unless the session still handles them (a peer's whole lines are its
+// records: a unit that reports and closes, a terminal whose answer is lost). A peer that sends a
+// line longer than the limit, more waiting lines than the limit or no whole line for too long is
+// disconnected.
 #include "connection_thread.h"
 
 #include "access_decision.h"
@@ -72,6 +74,8 @@ private:
         closing_ = true;
         loop_.quit();
     }
+    void endOfLines();
+    void peerGone();
     void readIn();
     bool frameLine();
     void handleNext();
@@ -96,6 +100,9 @@ private:
     qsizetype queuedBytes_ = 0;
     bool lfAfterCr_ = false; // a line ended by CR: an LF that follows belongs to that end
     bool closing_ = false;
+    bool keepsLeftLines_ = false; // the session handles the whole lines of a peer that has gone
+    bool linesEnded_ = false;     // a line too long: the waiting ones are handled, then the end
+    bool peerGone_ = false;       // the peer has closed: what it sent whole is handled, then the end
 };
 
 void Connection::run(qintptr handle, const SessionFactory& factory)
@@ -111,13 +118,14 @@ void Connection::run(qintptr handle, const SessionFactory& factory)
         return;
     }
     session_->attach(this);
+    keepsLeftLines_ = session_->handlesLeftLines();
 
     idle_.setSingleShot(true);
     // A peer that has not yet sent a whole line gets the shorter first-line time-out.
     idle_.setInterval(limits_.firstLineTimeoutMs > 0 ? qMin(limits_.firstLineTimeoutMs, limits_.idleTimeoutMs)
                                                      : limits_.idleTimeoutMs);
     QObject::connect(&idle_, &QTimer::timeout, [this] { close(); });
-    QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { close(); });
+    QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { peerGone(); });
     QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { readIn(); });
     next_.setSingleShot(true);
     next_.setInterval(0);
@@ -141,13 +149,37 @@ void Connection::run(qintptr handle, const SessionFactory& factory)
 // stays in the socket until they have had their turn, so one peer's memory stays bounded.
 void Connection::readIn()
 {
-    while (!closing_ && queuedBytes_ <= limits_.maxLineLength && socket_.bytesAvailable() > 0) {
+    while (!closing_ && !linesEnded_ && queuedBytes_ <= limits_.maxLineLength && socket_.bytesAvailable() > 0) {
         buffer_ += socket_.read(limits_.maxLineLength + 2);
         while (!closing_ && frameLine()) {
         }
     }
     if (!closing_ && !queue_.isEmpty() && !next_.isActive())
         next_.start();
+}
+
+// After a line too long nothing more is read: the lines before it are handled first when the
+// session keeps them.
+void Connection::endOfLines()
+{
+    linesEnded_ = true;
+    buffer_.clear();
+    if (!keepsLeftLines_ || queue_.isEmpty())
+        close();
+}
+
+// The peer has closed: when the session keeps them, the whole lines it sent (also those still in
+// the socket's buffer) are handled first; a line it left unended is dropped.
+void Connection::peerGone()
+{
+    if (!keepsLeftLines_) {
+        close();
+        return;
+    }
+    peerGone_ = true;
+    readIn();
+    if (queue_.isEmpty())
+        close();
 }
 
 // Moves the first whole line of the buffer to the queue; false when no line has ended yet.
@@ -161,8 +193,7 @@ bool Connection::frameLine()
     const qsizetype end = lineEnd(buffer_, limits_.crEndsLine);
     const qsizetype length = end < 0 ? buffer_.size() : end;
     if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
-        buffer_.clear();
-        close();
+        endOfLines();
         return false;
     }
     if (end < 0)
@@ -191,7 +222,7 @@ void Connection::handleNext()
 {
     if (closing_ || queue_.isEmpty())
         return;
-    if (stopRequested() || peerHasLeft(socket_)) {
+    if (stopRequested() || (!keepsLeftLines_ && peerHasLeft(socket_))) {
         close(); // what the peer left waiting is not done for no one
         return;
     }
@@ -199,6 +230,8 @@ void Connection::handleNext()
     queuedBytes_ -= line.size() + 1;
     handle(std::move(line));
     readIn(); // bytes left in the socket while the queue was full, and the next turn
+    if ((linesEnded_ || peerGone_) && queue_.isEmpty())
+        close();
 }
 
 void Connection::handle(QByteArray line)

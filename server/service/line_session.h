@@ -30,6 +30,9 @@ public:
     virtual void attach(LineChannel*) {} // before the greeting; valid until disconnected()
     virtual QByteArray greeting() { return {}; } // empty: nothing is written on connect
     virtual LineReply handleLine(const QByteArray& line) = 0; // without CR and LF
+    // Whether the whole lines a peer sent before it closed (or before a line too long) are still
+    // handled; otherwise they are dropped when it goes.
+    virtual bool handlesLeftLines() const { return false; }
     virtual void disconnected() {}
 };
 

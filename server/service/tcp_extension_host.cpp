@@ -112,6 +112,12 @@ void TcpExtensionHost::scanModules()
             } catch (...) {
             }
         }
+        if (const auto left = reinterpret_cast<VELT_TCPEXT_FlagFunction>(library.resolve(tcpext::kLeftLinesExport))) {
+            try {
+                m.keepsLeftLines = left() == 1;
+            } catch (...) {
+            }
+        }
         if (m.command)
             modules_ << m;
     }
@@ -182,6 +188,7 @@ int TcpExtensionHost::startLocked(int index)
         auto runtime = std::make_shared<TcpServerRuntime>();
         runtime->log = &log_;
         runtime->command = s.moduleMatched ? s.module.command : nullptr;
+        runtime->keepsLeftLines = s.moduleMatched && s.module.keepsLeftLines;
         if (s.firm.id > 0) {
             const QString text = s.firm.connectionText();
             runtime->database = std::make_unique<db::ConnectionProvider>(text, options_.databaseConnections,

@@ -26,6 +26,7 @@ struct TcpModule {
     ExtensionTexts texts;
     int defaultPort = 0;
     VELT_TCPEXT_CommandFunction command = nullptr;
+    bool keepsLeftLines = false; // VELT_TCPEXT_BirakilanSatirlar answered 1
 };
 
 // Where the TCP servers listen and how their peers are limited (each server counts its own).

@@ -20,6 +20,7 @@ class ServerLog;
 // What the peers of one started TCP server share; it outlives the server's listener.
 struct TcpServerRuntime {
     VELT_TCPEXT_CommandFunction command = nullptr; // null: no module, lines stay unanswered
+    bool keepsLeftLines = false; // the whole lines of a peer that has gone are still handled
     std::unique_ptr<db::ConnectionProvider> database; // null: the server names no firm
     ServerLog* log = nullptr;
     logthrottle::LogThrottle refusedLines; // refused lines logged per peer address
@@ -31,6 +32,7 @@ public:
     TcpExtensionSession(std::shared_ptr<TcpServerRuntime> runtime, const PeerInfo& peer);
     void attach(LineChannel* channel) override { channel_ = channel; }
     LineReply handleLine(const QByteArray& line) override;
+    bool handlesLeftLines() const override { return runtime_->keepsLeftLines; }
 
 private:
     void logLine(const QByteArray& line, bool refused);

@@ -397,6 +397,47 @@ private slots:
         QTRY_VERIFY(!p.w);
     }
 
+    // A group just made or opened takes members from the numeric pad at once: the member list
+    // has the focus, also when the window is active again after the picker, so the pad's + does
+    // not land in the group's code as a typed character.
+    void padKeysAfterOpening()
+    {
+        const auto pickerClosed = [](QWidget* w) {
+            QWidget secici;
+            secici.show();
+            secici.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&secici));
+            secici.hide();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        };
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        Kartlar k(o);
+        Pencere p;
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowActive(p.w));
+        p.yeniCariGrubu(s("çay müşterileri"));
+        pickerClosed(p.w);
+        p.secilecek = {k.id[1]};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(p.uyeler(), QList<qint64>{k.id[1]});
+        ui::DialogSeam::instance().clear();
+        QVERIFY(p.w->grupKaydet());
+        const qint64 grup = p.w->grup().id();
+
+        Pencere acilan;
+        acilan.w->show();
+        QVERIFY(QTest::qWaitForWindowActive(acilan.w));
+        acilan.w->grupSecici = [grup] { return grup; };
+        acilan.w->acButon->click();
+        pickerClosed(acilan.w);
+        acilan.secilecek = {k.id[2]};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(acilan.uyeler(), (QList<qint64>{k.id[1], k.id[2]}));
+        QCOMPARE(acilan.w->kodEdit->text(), QString("G"));
+    }
+
     // The opener's entries: the group window through gruptanim_ac and its right, the new-group
     // dialog's screenshot.
     void acicilar()

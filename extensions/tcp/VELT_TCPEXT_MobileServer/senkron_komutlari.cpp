@@ -288,7 +288,7 @@ void Komut::bosalt() const
 const tcpext::EklentiTanimi& eklentiTanimi()
 {
     static const tcpext::EklentiTanimi tanim{"VELT Terminal Senkronizasyon Sunucusu", "1.00", "VELT_TCPEXT_MobileServer",
-                                             "VELTDirect", false, 5618};
+                                             "VELTDirect", false, 5618, false}; // no stream for a terminal gone
     return tanim;
 }
 

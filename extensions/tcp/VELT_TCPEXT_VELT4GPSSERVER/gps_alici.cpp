@@ -49,7 +49,9 @@ qint64 unitOf(db::Connection& c, qint64 unitId)
 qint64 storePositions(db::Connection& c, qint64 unit, const QString& latitudes, const QString& longitudes, int ignition,
                       int source)
 {
+    // One reading of the clock for the day and the time, so that a fix near midnight keeps both.
     const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
     const QTime t = now.time();
     const QDateTime timeOfDay(QDate(1900, 1, 1), QTime(t.hour(), t.minute(), t.second()));
     db::Transaction tx(c);
@@ -65,7 +67,7 @@ qint64 storePositions(db::Connection& c, qint64 unit, const QString& latitudes, 
                         {QStringLiteral("GPSID"), QStringLiteral("ENLEM"), QStringLiteral("BOYLAM"), QStringLiteral("TARIH"),
                          QStringLiteral("SAAT"), QStringLiteral("KONTAK"), QStringLiteral("KAYNAKNO"), QStringLiteral("PORT1"),
                          QStringLiteral("PORT2"), QStringLiteral("YUKSEKLIK")},
-                        {unit, tcpext::tamsayi_oku(lat), tcpext::tamsayi_oku(lon), QDate::currentDate(), timeOfDay, ignition,
+                        {unit, tcpext::tamsayi_oku(lat), tcpext::tamsayi_oku(lon), today, timeOfDay, ignition,
                          source, 0, 0, 0});
         if (last < 0)
             fail(c);
@@ -105,7 +107,8 @@ QByteArray reply(const QString& head, qint64 r)
 const tcpext::EklentiTanimi& eklentiTanimi()
 {
     static const tcpext::EklentiTanimi tanim{"VELT4 GPS Sunucusu", "1.01", "VELT_TCPEXT_VELT4GPSServer",
-                                             "VELT4MobilOnline", true, 5640};
+                                             "VELT4MobilOnline", true, 5640,
+                                             true}; // units that report and close
     return tanim;
 }
 

@@ -51,7 +51,8 @@ qint64 saklananVeyaHata(db::Connection& c, qint64 terminal, const QByteArray& oz
 const tcpext::EklentiTanimi& eklentiTanimi()
 {
     static const tcpext::EklentiTanimi tanim{"VELT4 Online Veri İletişim Sunucusu", "1.00",
-                                             "VELT_TCPEXT_VELT4MOBILONLINE", "VELT4MobilOnline", true, 5616};
+                                             "VELT_TCPEXT_VELT4MOBILONLINE", "VELT4MobilOnline", true, 5616,
+                                             true}; // a record whose answer was lost is stored
     return tanim;
 }
 
@@ -76,9 +77,12 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     const qint64 terminal = tcpext::tamsayi_veya(satir.alan(2));
     const bool korunan = korunur(kod, satir.islem());
     const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
+    // A change or deletion makes the guard forget the record's first line.
+    const QStringList unutulan = degisenKayitKodlari(kod, satir.islem());
     bool benzersiz = false;
-    if (korunan) {
+    if (korunan || !unutulan.isEmpty())
         benzersiz = tekrarTablosuHazirla(c);
+    if (korunan) {
         // A resend is answered before the transaction, which would queue for the database's
         // write lock.
         if (const auto id = kayitliKayit(c, terminal, ozet))
@@ -100,6 +104,11 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     const qint64 sonuc = yaz(c);
     if (sonuc <= 0)
         return sonuc; // nothing of it stays
+    if (!unutulan.isEmpty() && !kayitUnut(c, terminal, unutulan, satir.kayitId())) {
+        const QString hata = c.lastError();
+        tx.rollback();
+        throw tcpext::KayitHatasi(hata);
+    }
     if (korunan && !kayitEkle(c, terminal, kod, ozet, sonuc, zaman)) {
         const QString hata = c.lastError();
         tx.rollback();

@@ -42,11 +42,15 @@ QHash<QString, KayitIsleyici>& registry()
 const QList<KayitKodu>& kayitKodlari()
 {
     static const QList<KayitKodu> table = [] {
-        QList<KayitKodu> t{{QStringLiteral("GPSETK"), Koruma::Yok}};
-        for (const char* kod : {"SF", "PS", "AF", "SIF", "AIF", "SI", "AI", "SII", "AII", "SS", "AS", "SD", "N2", "P1",
-                                "M1", "Z1"})
-            t.append({QString::fromLatin1(kod), Koruma::YeniKayit});
-        t.append({QStringLiteral("ZY"), Koruma::Her});
+        QList<KayitKodu> t{{QStringLiteral("GPSETK"), Koruma::Yok, QStringLiteral("chtanim")}};
+        const auto add = [&t](std::initializer_list<const char*> kodlar, const char* tablo) {
+            for (const char* kod : kodlar)
+                t.append({QString::fromLatin1(kod), Koruma::YeniKayit, QString::fromLatin1(tablo)});
+        };
+        add({"SF", "PS", "AF", "SIF", "AIF", "SI", "AI", "SII", "AII"}, "fatura");
+        add({"SS", "AS", "SD"}, "siparis");
+        add({"N2", "P1", "M1", "Z1"}, "carihareket");
+        t.append({QStringLiteral("ZY"), Koruma::Her, QStringLiteral("terminalziyaret")});
         return t;
     }();
     return table;
@@ -66,6 +70,18 @@ bool korunur(const QString& kod, const QString& islem)
     if (!k)
         return false;
     return k->koruma == Koruma::Her || (k->koruma == Koruma::YeniKayit && islem == QStringLiteral("K"));
+}
+
+QStringList degisenKayitKodlari(const QString& kod, const QString& islem)
+{
+    const KayitKodu* k = kayitKoduBul(kod);
+    if (!k || k->koruma != Koruma::YeniKayit || (islem != QStringLiteral("D") && islem != QStringLiteral("S")))
+        return {};
+    QStringList kodlar;
+    for (const KayitKodu& other : kayitKodlari())
+        if (other.tablo == k->tablo)
+            kodlar << other.kod;
+    return kodlar;
 }
 
 KayitIsleyici KayitIsleyici::okuyupYazan(Okuyan okuyan)

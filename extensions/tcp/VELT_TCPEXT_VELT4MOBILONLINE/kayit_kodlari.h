@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <type_traits>
@@ -64,6 +65,7 @@ enum class Koruma {
 struct KayitKodu {
     QString kod;
     Koruma koruma;
+    QString tablo; // the table whose IDs the records of the code are answered with
 };
 
 const QList<KayitKodu>& kayitKodlari();
@@ -71,6 +73,10 @@ const QList<KayitKodu>& kayitKodlari();
 const KayitKodu* kayitKoduBul(const QString& kod);
 // Whether a line with this code and operation letter is looked up and recorded by the guard.
 bool korunur(const QString& kod, const QString& islem);
+// The codes whose records the guard may hold under the IDs a change or deletion ("D", "S") of
+// this code names: those of the same table (a cash collection may change a cheque entry). Empty
+// for a new record, an unknown code or one the guard covers for every line.
+QStringList degisenKayitKodlari(const QString& kod, const QString& islem);
 
 // The handler of a code; empty when none is registered.
 KayitIsleyici isleyiciBul(const QString& kod);

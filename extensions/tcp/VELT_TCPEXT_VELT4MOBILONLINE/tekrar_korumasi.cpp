@@ -63,4 +63,15 @@ bool kayitEkle(db::Connection& connection, qint64 terminalId, const QString& kod
     return connection.exec(insert, {terminalId, kod.left(10), QString::fromLatin1(ozet), kayitId, zaman});
 }
 
+bool kayitUnut(db::Connection& connection, qint64 terminalId, const QStringList& kodlar, qint64 kayitId)
+{
+    // The codes are the program's own, each bound as a value.
+    QVariantList values{terminalId, kayitId};
+    for (const QString& kod : kodlar)
+        values << kod;
+    const QString marks = QStringLiteral("?,").repeated(kodlar.size()).chopped(1);
+    return connection.exec(
+        QStringLiteral("DELETE FROM mobilkayit WHERE TERMINALID=? AND KAYITID=? AND KOD IN (") + marks + u')', values);
+}
+
 } // namespace mobil

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,5 +28,9 @@ std::optional<qint64> kayitliKayit(db::Connection& connection, qint64 terminalId
 // (another connection stored the same line first, or a database error).
 bool kayitEkle(db::Connection& connection, qint64 terminalId, const QString& kod, const QByteArray& ozet,
                qint64 kayitId, const QDateTime& zaman);
+// Forgets, in the caller's transaction, the lines stored for the terminal as the record
+// `kayitId` of one of `kodlar`: once that record was changed or deleted, a line equal to its
+// first one is a new record (the clerk entered it again), not a resend. False on a database error.
+bool kayitUnut(db::Connection& connection, qint64 terminalId, const QStringList& kodlar, qint64 kayitId);
 
 } // namespace mobil

@@ -17,6 +17,7 @@ struct EklentiTanimi {
     const char* logOnEki;   // log file: prefix + yyyyMMdd + ".LOG" when daily, else prefix + ".LOG"
     bool gunlukLog;
     int varsayilanPort;
+    bool birakilanSatirlar = false; // a gone peer's whole lines are still handled (records it sent)
 };
 
 // The line handler of a plug-in: the received bytes, the firm connection (may be null), the peer.
@@ -46,6 +47,7 @@ const char* satirCalistir(SatirIsleyici isleyici, const char* line, db::Connecti
     VELT_EXPORT const char* VELT_TCPEXT_Ver_EklentiHazirlayan() { return tcpext::hazirlayan(); }  \
     VELT_EXPORT const char* VELT_TCPEXT_Ver_EklentiSurum() { return (tanim).surum; }              \
     VELT_EXPORT int VELT_TCPEXT_Ver_VarsayilanPort() { return (tanim).varsayilanPort; }           \
+    VELT_EXPORT int VELT_TCPEXT_BirakilanSatirlar() { return (tanim).birakilanSatirlar ? 1 : 0; } \
     VELT_EXPORT void VELT_TCPEXT_Handle(int) {}                                                    \
     VELT_EXPORT const char* VELT_TCPEXT_TCPKomut(const char* line, db::Connection* connection,     \
                                                  tcpext::Peer* peer)                               \

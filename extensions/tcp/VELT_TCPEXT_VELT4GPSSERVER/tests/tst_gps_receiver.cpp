@@ -6,6 +6,8 @@
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
 
+#include <sys/socket.h>
+
 using testing::ProtocolClient;
 
 namespace {
@@ -145,6 +147,46 @@ private slots:
         QCOMPARE(row.integer(QStringLiteral("BOYLAM")), 29209463);
         QCOMPARE(row.integer(QStringLiteral("GPSID")), unit);
         QVERIFY(todaysLog(server.folder).contains(QStringLiteral("DATA:M2|%1|4012.5|02912.5678|x|x|01").arg(kUnit)));
+    }
+
+    // A unit that reports and goes, closing its connection or only its sending side: every whole
+    // line it sent is stored, in order, and the line it left unended is not.
+    void linesOfAUnitThatCloses_data()
+    {
+        QTest::addColumn<bool>("halfClose");
+        QTest::newRow("closes") << false;
+        QTest::newRow("closes its sending side") << true;
+    }
+    void linesOfAUnitThatCloses()
+    {
+        QFETCH(bool, halfClose);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 unit = addUnit(c, kUnit);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(QStringLiteral("L2|%1|41.05|29.5\r\nVELT1,%1,40.5,28.25\r\nM1|%1|4012.5|02912.5678\r\nL2|%1|39.1|")
+                         .arg(kUnit)
+                         .toLatin1());
+        if (halfClose)
+            QCOMPARE(::shutdown(int(peer.socket.socketDescriptor()), SHUT_WR), 0);
+        else
+            peer.socket.disconnectFromHost();
+        QVERIFY(peer.closedWithin(5000));
+        const QString rows = QStringLiteral("SELECT ENLEM, BOYLAM, GPSID FROM gpshareket ORDER BY ID");
+        QTRY_COMPARE_WITH_TIMEOUT(c.query(rows).recordCount(), 3, 5000);
+        db::Dataset stored = c.query(rows);
+        const QList<std::pair<qint64, qint64>> expected{{41050000, 29500000}, {40500000, 28250000}, {40208333, 29209463}};
+        for (const auto& [latitude, longitude] : expected) {
+            QCOMPARE(stored.integer(QStringLiteral("ENLEM")), latitude);
+            QCOMPARE(stored.integer(QStringLiteral("BOYLAM")), longitude);
+            QCOMPARE(stored.integer(QStringLiteral("GPSID")), unit);
+            stored.next();
+        }
+        QTest::qWait(200);
+        QCOMPARE(c.query(rows).recordCount(), 3);
     }
 };
 

@@ -20,6 +20,33 @@ QString todaysLog(const testing::ServerFolder& folder)
                                             + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".LOG"));
 }
 
+// A cash desk, a customer and a terminal whose cash collections go to that desk.
+struct Cards {
+    qint64 cash = 0, customer = 0, terminal = 0;
+    explicit Cards(db::Connection& c)
+    {
+        cash = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD"), QStringLiteral("CHMUSTERITIP")},
+                        {QStringLiteral("K1"), QStringLiteral("Kasa")});
+        customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
+        terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("NAKITKASAID")},
+                            {QStringLiteral("T1"), cash});
+    }
+    bool ok() const { return cash > 0 && customer > 0 && terminal > 0; }
+    // A cash collection line: operation and record ID, receipt number, amount as typed.
+    QByteArray collection(const QString& operation, const QString& receipt, const QString& amount) const
+    {
+        return QStringLiteral("N2;%1|%2|%3|%4|%5|0||0\r\n").arg(operation).arg(terminal).arg(customer).arg(receipt, amount).toLatin1();
+    }
+};
+
+// The ID of an "OK!<ID>/" answer, 0 for any other.
+qint64 answeredId(const QByteArray& reply)
+{
+    if (!reply.startsWith("OK!") || !reply.endsWith('/'))
+        return 0;
+    return reply.mid(3, reply.size() - 4).toLongLong();
+}
+
 } // namespace
 
 class TestMobilOnlineServer : public QObject {
@@ -85,6 +112,106 @@ private slots:
         QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Sonlandirildi"));
         QVERIFY(peer.closedWithin(5000));
         QVERIFY(todaysLog(server.folder).contains(QStringLiteral(",KOMUT:GPSETK;K;0|%1|").arg(terminal)));
+    }
+
+    // Whole records a terminal sent before it went are stored once, also when it left no time
+    // for their answers or its next line was too long; sent again on a new connection, each is
+    // answered with the ID it was stored under and not stored twice.
+    void recordsSentBeforeTheTerminalWent_data()
+    {
+        QTest::addColumn<QByteArray>("after"); // what follows the two records
+        QTest::addColumn<int>("answered");     // answers the terminal still reads
+        QTest::newRow("closes at once") << QByteArray() << 0;
+        QTest::newRow("a line too long") << QByteArray(300, 'x') + "\r\n" << 2;
+    }
+    void recordsSentBeforeTheTerminalWent()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(int, answered);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const Cards cards(c);
+        QVERIFY(cards.ok());
+        const QByteArray records = cards.collection(QStringLiteral("K;0"), QStringLiteral("R-1"), QStringLiteral("150,125"))
+                                   + cards.collection(QStringLiteral("K;0"), QStringLiteral("R-2"), QStringLiteral("99.5"));
+
+        plugintest::RunningServer server;
+        QFile ini(server.folder.path(QStringLiteral("VELTServerSV.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write("[Network]\nTcpMaxLineLength=200\n") > 0);
+        ini.close();
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(records + after);
+        QByteArrayList replies;
+        if (answered == 0)
+            peer.socket.disconnectFromHost();
+        for (int i = 0; i < answered; ++i)
+            replies << peer.readRaw();
+        QVERIFY(peer.closedWithin(5000));
+
+        const QString legs = QStringLiteral("SELECT ID, ALACAK FROM carihareket WHERE TIP='N2' AND SIRA=1 ORDER BY ID");
+        QTRY_COMPARE_WITH_TIMEOUT(c.query(legs).recordCount(), 2, 5000);
+        db::Dataset stored = c.query(legs);
+        QByteArrayList ids;
+        for (const double amount : {150.13, 99.5}) {
+            QCOMPARE(stored.number(QStringLiteral("ALACAK")), amount);
+            ids << "OK!" + QByteArray::number(stored.integer(QStringLiteral("ID"))) + '/';
+            stored.next();
+        }
+        if (answered > 0)
+            QCOMPARE(replies, ids);
+
+        ProtocolClient again;
+        QVERIFY(again.connectTo(server.port));
+        again.sendRaw(records);
+        QCOMPARE((QByteArrayList{again.readRaw(), again.readRaw()}), ids);
+        QCOMPARE(c.query(legs).recordCount(), 2);
+    }
+
+    // A collection the terminal deleted or changed and the clerk then enters again as it first
+    // was is a new record: stored under a new ID, not answered with the old one; a resend of
+    // that new line is still answered with its own ID.
+    void aRecordEnteredAgainAfterItsChangeOrDeletion_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<double>("firstLeft"); // ALACAK of the first record afterwards; 0: gone
+        QTest::newRow("deleted") << "S" << 0.0;
+        QTest::newRow("changed") << "D" << 80.0;
+    }
+    void aRecordEnteredAgainAfterItsChangeOrDeletion()
+    {
+        QFETCH(QString, operation);
+        QFETCH(double, firstLeft);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const Cards cards(c);
+        QVERIFY(cards.ok());
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        const QByteArray entered = cards.collection(QStringLiteral("K;0"), QStringLiteral("R-7"), QStringLiteral("75,5"));
+        peer.sendRaw(entered);
+        const qint64 first = answeredId(peer.readRaw());
+        QVERIFY(first > 0);
+        peer.sendRaw(cards.collection(operation + u';' + QString::number(first), QStringLiteral("R-7"), QStringLiteral("80")));
+        QCOMPARE(answeredId(peer.readRaw()), first);
+
+        peer.sendRaw(entered);
+        const qint64 again = answeredId(peer.readRaw());
+        QVERIFY(again > 0 && again != first);
+        peer.sendRaw(entered); // its answer lost: the resend is the same record
+        QCOMPARE(answeredId(peer.readRaw()), again);
+
+        const QString leg = QStringLiteral("SELECT ALACAK FROM carihareket WHERE ID=? AND SIRA=1");
+        QCOMPARE(c.query(leg, {again}).number(QStringLiteral("ALACAK")), 75.5);
+        const db::Dataset old = c.query(leg, {first});
+        QCOMPARE(old.recordCount(), firstLeft > 0 ? 1 : 0);
+        if (firstLeft > 0)
+            QCOMPARE(old.number(QStringLiteral("ALACAK")), firstLeft);
+        QCOMPARE(c.query(QStringLiteral("SELECT ID FROM carihareket WHERE TIP='N2' AND SIRA=1")).recordCount(),
+                 firstLeft > 0 ? 2 : 1);
     }
 };
 
