@@ -8,12 +8,10 @@
 #include "ui/dialog_seam.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,13 +34,7 @@ int ScmDialog::calistir(const QString& tur, const QString& metin, const QStringL
         cevapUygula(cevap);
         return cevap.result;
     }
-    // The window that had the keyboard gets it back when the dialog closes: where no window
-    // manager hands the focus on, the keys typed next would otherwise reach no window at all.
-    const QPointer<QWidget> onceki = QApplication::activeWindow();
-    const int sonuc = exec();
-    if (onceki && onceki != this && onceki->isVisible() && QApplication::activeWindow() != onceki)
-        onceki->activateWindow();
-    return sonuc;
+    return exec();
 }
 
 void ScmDialog::cevapUygula(const ui::DialogAnswer&) {}

@@ -140,23 +140,6 @@ private slots:
         QCOMPARE(VELT_SCM_onay_evethayiriptal("Kaydedilsin mi?"), 0);
     }
 
-    // A box closed by a key gives the keyboard back to the window that was active before it,
-    // also where no window manager does: the next keys reach that window's field.
-    void kapananKutuOncekiPencereyiEtkinlestirir()
-    {
-        scmtest::betikli(false);
-        QWidget ana;
-        auto* alan = new QLineEdit(&ana);
-        ana.show();
-        ana.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ana));
-        alan->setFocus();
-        scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return); });
-        QCOMPARE(VELT_SCM_onay("Emin misiniz?"), 1);
-        QTRY_COMPARE(QApplication::activeWindow(), &ana);
-        QCOMPARE(QApplication::focusWidget(), alan);
-    }
-
     void mesajKutusuEscIleKapanmaz()
     {
         scmtest::betikli(false);
