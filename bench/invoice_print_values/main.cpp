@@ -1,7 +1,7 @@
 // Gathers the print values of one 200-line invoice 200 times (text path, every element shown)
-// and, as the baseline, runs the same totals and lines queries on db::Connection and walks
-// their rows as often. Prints the totals and the ratio on SQLite and, when VELT_BENCH_PG (or
-// VELT_TEST_PG) names a server, on PostgreSQL.
+// and, as the baseline, runs the same totals and lines queries (the columns the values use) on
+// db::Connection and walks their rows as often. Prints the totals and the ratio on SQLite and,
+// when VELT_BENCH_PG (or VELT_TEST_PG) names a server, on PostgreSQL.
 #include "printing/fatura_yazdirma_degerleri.h"
 
 #include "client_context.h"
@@ -51,22 +51,38 @@ qint64 kur(db::Connection& c)
     return c.commit() ? id : -1;
 }
 
-// The totals and lines queries of the text path, their rows walked and a few fields summed.
+// The totals and lines queries of the text path with the columns the print values use (the
+// lines with the product attributes and the income/expense lines), their rows walked and a few
+// fields summed.
 double taban(db::Connection& c, qint64 id)
 {
     double toplam = 0;
     db::Dataset d;
-    c.query(QStringLiteral("SELECT s.ID,s.SIRA,s.FATURAFIYAT*s.MIKTAR as FIYATxMIKTAR,s.KDVORAN,s.ISKONTO1ORAN,s.ISKONTO2ORAN,"
+    c.query(QStringLiteral("SELECT s.FATURAFIYAT*s.MIKTAR as FIYATxMIKTAR,s.KDVORAN,s.ISKONTO1ORAN,s.ISKONTO2ORAN,"
                            "s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN from stokhareket s where (s.FATURAID=?) "
-                           "UNION ALL SELECT g.ID,g.SIRA,g.FATURAFIYAT*g.MIKTAR,g.KDVORAN,g.ISKONTO1ORAN,g.ISKONTO2ORAN,"
+                           "UNION ALL SELECT g.FATURAFIYAT*g.MIKTAR,g.KDVORAN,g.ISKONTO1ORAN,g.ISKONTO2ORAN,"
                            "g.KALEMISKONTO1ORAN,g.KALEMISKONTO2ORAN,g.KALEMISKONTO3ORAN from gelirgiderkalem g where (g.FATURAID=?)"),
             d, {id, id});
     for (d.first(); !d.eof(); d.next())
         toplam += d.number(QStringLiteral("FIYATxMIKTAR")) * (1 - d.number(QStringLiteral("ISKONTO1ORAN")) / 100);
-    c.query(QStringLiteral("SELECT s.ID,s.SIRA,st.STOKKOD,st.STOKISIM,s.BIRIM2,s.KDVORAN,s.FATURAFIYAT2 as FIYAT2,st.ACIKLAMA,"
-                           "s.MIKTAR2,s.FIYATxMIKTAR,st.BIRIMGRAMAJ,st.BIRIMGRAMAJBIRIM from stokhareket s,stoktanim st "
-                           "where (s.FATURAID=?) and (s.STOKID=st.ID) ORDER BY SIRA"),
-            d, {id});
+    c.query(QStringLiteral(
+                "SELECT s.SIRA,st.STOKKOD as STOKKOD,st.STOKISIM as STOKISIM,s.BIRIM2 as BIRIM2,s.KDVORAN as KDVORAN,"
+                "CAST(s.FATURAFIYAT2 AS double precision) as FIYAT2,st.ACIKLAMA as STOKACIKLAMA,s.BIRIM as TEMELBIRIM,"
+                "s.MIKTAR as TEMELMIKTAR,CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,s.KALEMISKONTO1ORAN,"
+                "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2 as MIKTAR2,s.MIKTAR2AMBALAJ as MIKTAR2AMBALAJ,"
+                "st.BIRIMGRAMAJ,st.BIRIMGRAMAJBIRIM,st.BIRIMBRUTGRAMAJ,st.BIRIMBRUTGRAMAJBIRIM,st.BIRIMUZUNLUK,"
+                "st.BIRIMUZUNLUKBIRIM,st.BIRIMALAN,st.BIRIMALANBIRIM,st.BIRIMHACIM,st.BIRIMHACIMBIRIM,st.BIRIMSIVIHACIM,"
+                "st.BIRIMSIVIHACIMBIRIM,st.BIRIMEKNITELIK,st.BIRIMEKNITELIKBOLEN,st.BIRIMEKNITELIKBIRIM "
+                "from stokhareket s,stoktanim st where (s.FATURAID=?) and (s.STOKID=st.ID) "
+                "UNION ALL SELECT g.SIRA,g.KALEMKOD as STOKKOD,g.KALEMISIM as STOKISIM,g.BIRIM as BIRIM2,g.KDVORAN as KDVORAN,"
+                "CAST(g.FATURAFIYAT AS double precision) as FIYAT2,'' as STOKACIKLAMA,NULL as TEMELBIRIM,NULL as TEMELMIKTAR,"
+                "NULL as TEMELFIYAT,g.KALEMISKONTO1ORAN,g.KALEMISKONTO2ORAN,g.KALEMISKONTO3ORAN,NULL as BIRIM2AMBALAJ,"
+                "g.MIKTAR as MIKTAR2,NULL as MIKTAR2AMBALAJ,NULL as BIRIMGRAMAJ,NULL as BIRIMGRAMAJBIRIM,"
+                "NULL as BIRIMBRUTGRAMAJ,NULL as BIRIMBRUTGRAMAJBIRIM,NULL as BIRIMUZUNLUK,NULL as BIRIMUZUNLUKBIRIM,"
+                "NULL as BIRIMALAN,NULL as BIRIMALANBIRIM,NULL as BIRIMHACIM,NULL as BIRIMHACIMBIRIM,NULL as BIRIMSIVIHACIM,"
+                "NULL as BIRIMSIVIHACIMBIRIM,NULL as BIRIMEKNITELIK,NULL as BIRIMEKNITELIKBOLEN,NULL as BIRIMEKNITELIKBIRIM "
+                "from gelirgiderkalem g where (g.FATURAID=?) ORDER BY SIRA"),
+            d, {id, id});
     for (d.first(); !d.eof(); d.next())
         toplam += d.number(QStringLiteral("MIKTAR2")) + d.text(QStringLiteral("STOKKOD")).size();
     return toplam;

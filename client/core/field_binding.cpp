@@ -35,6 +35,18 @@ bool tamKisimGecerli(const QString& t, bool gruplu)
 
 constexpr const char* kSonGecerli = "veltSonGecerliSayi";
 constexpr const char* kOndalik = "veltSayiOndalik";
+constexpr const char* kEnAz = "veltSayiEnAz";
+constexpr const char* kEnCok = "veltSayiEnCok";
+
+// The field's number when the text is one and lies in the field's bounds (sayiAlaniSiniri).
+std::optional<double> alanSayisi(const QLineEdit* e, const QString& metin)
+{
+    const std::optional<double> v = sayiCoz(metin);
+    const QVariant enAz = e->property(kEnAz), enCok = e->property(kEnCok);
+    if (v && enAz.isValid() && (*v < enAz.toDouble() || *v > enCok.toDouble()))
+        return std::nullopt;
+    return v;
+}
 
 // A number field reached by Enter, Tab or a window's walk has its text selected, so the digits a
 // clerk types replace the shown value ("0,00") instead of being appended to it; a click places
@@ -101,7 +113,7 @@ void sayiAlani(QLineEdit* e, int ondalik)
         return; // a number field already: one check and one selection
     e->installEventFilter(new SayiSecici(e));
     QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
-        if (sayiCoz(e->text())) {
+        if (alanSayisi(e, e->text())) {
             e->setProperty(kSonGecerli, e->text());
             return;
         }
@@ -111,11 +123,17 @@ void sayiAlani(QLineEdit* e, int ondalik)
     });
 }
 
+void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok)
+{
+    e->setProperty(kEnAz, enAz);
+    e->setProperty(kEnCok, enCok);
+}
+
 double sayiAlaniDegeri(const QLineEdit* e)
 {
-    if (const std::optional<double> v = sayiCoz(e->text()))
+    if (const std::optional<double> v = alanSayisi(e, e->text()))
         return *v;
-    return sayiCoz(e->property(kSonGecerli).toString()).value_or(0.0);
+    return alanSayisi(e, e->property(kSonGecerli).toString()).value_or(0.0);
 }
 
 void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger)

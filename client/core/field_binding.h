@@ -55,6 +55,9 @@ std::optional<double> sayiCoz(const QString& metin);
 // the last valid one while the text is not a number; `sayiAlaniYaz` shows a value (nothing
 // clears the field), grouped in thousands when it has decimals.
 void sayiAlani(QLineEdit* e, int ondalik = 2);
+// Bounds of a number field (a percentage 0 to 100): a number outside them is refused as a text
+// that is no number is.
+void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok);
 double sayiAlaniDegeri(const QLineEdit* e);
 void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
 

@@ -73,6 +73,7 @@ void Tlogfrm::doldur(const QString& olusturan, const QString& olusturmaZamani, i
     db::Dataset satirlar;
     if (!c.query(sql, satirlar, {tur, kartId}))
         throw DbError(c.lastError(), {sql});
+    satirlar.convertToDateTime({QStringLiteral("TARIHSAAT")}); // shown day first; SQLite gives its stored text
     model_->setDataset(nullptr);
     kayitlar.clear();
     for (satirlar.first(); !satirlar.eof(); satirlar.next())

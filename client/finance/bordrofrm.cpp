@@ -92,6 +92,7 @@ void Tbordrofrm::kur()
     no_->setObjectName(QStringLiteral("no"));
     no_->setFixedWidth(80);
     no_->setAlignment(Qt::AlignRight);
+    core::sayiAlani(no_, 0);
     ust->addWidget(no_);
     dikey->addLayout(ust);
     connect(tarih_, &QLineEdit::textChanged, this, [this] {
@@ -291,13 +292,14 @@ void Tbordrofrm::yeniDurum()
     satirlarYenile();
 }
 
-void Tbordrofrm::noYaz(qint64 no) { no_->setText(QString::number(no)); }
+void Tbordrofrm::noYaz(qint64 no) { core::sayiAlaniYaz(no_, double(no)); }
 
-qint64 Tbordrofrm::girilenNo() const
+std::optional<qint64> Tbordrofrm::girilenNo() const
 {
-    bool ok = false;
-    const double d = QLocale(QLocale::Turkish).toDouble(no_->text().trimmed(), &ok);
-    return ok ? qint64(std::trunc(d)) : 0;
+    const std::optional<double> d = core::sayiCoz(no_->text());
+    if (!d)
+        return std::nullopt;
+    return qint64(std::trunc(*d));
 }
 
 void Tbordrofrm::baslikAyarla()
@@ -409,9 +411,10 @@ void Tbordrofrm::tekEvrakSec()
 void Tbordrofrm::evrakSecildi(qint64 id)
 {
     seciliKart_ = id;
-    if (slip_->tur().senet)
+    if (slip_->tur().senet) {
         core::senet_bilgigoster(id, evrakNo_, evrakUnvan_, evrakTutar_, evrakDurum_, evrakPortfoy_);
-    else
+        evrakTutar_->setText(core::FieldBindings::tutarMetni(slip_->satirTutari(id))); // what the line will move
+    } else
         core::cek_bilgigoster(id, evrakNo_, evrakUnvan_, evrakTutar_, evrakDurum_, evrakPortfoy_);
     evrakTutar_->setFocus();
 }
@@ -491,6 +494,7 @@ void Tbordrofrm::menusilClick()
 
 void Tbordrofrm::kaydetClick()
 {
+    tarih_->tamamla(); // a date typed in part is the slip's date once completed, as on leaving the field
     const int seviye = core::yetki_seviye(QStringLiteral("YETKICARIHAREKET"));
     if (slip_->yeni() ? seviye < 3 : seviye < 4) {
         scm_mesaj_kritikdur(slip_->yeni() ? s("Yeni Cari Hareket Kaydetme Yetkiniz Yok") : s("Cari Hareketleri Değiştirme Yetkiniz Yok"));
@@ -502,7 +506,14 @@ void Tbordrofrm::kaydetClick()
             (slip_->tur().tevdi ? portfoyKod_ : cariKod_)->setFocus();
         return;
     }
-    const qint64 no = girilenNo();
+    // A number that is not one is refused: read as 0 it would store the slip under no number.
+    const std::optional<qint64> girilen = girilenNo();
+    if (!girilen) {
+        scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi));
+        no_->setFocus();
+        return;
+    }
+    const qint64 no = *girilen;
     if (const QString mesaj = slip_->degisiklikKontrol(no); !mesaj.isEmpty()) {
         scm_mesaj_kritikdur(mesaj);
         if (mesaj.startsWith(QStringLiteral("Belirtilen")))
@@ -588,10 +599,14 @@ void Tbordrofrm::silbutonClick()
 BordroBaskisi Tbordrofrm::baski() const
 {
     return bordroBaskisi(*slip_, baglam().login().firmaIsim(), slip_->tur().tevdi ? portfoyIsim_->text() : cariUnvan_->text(),
-                         girilenNo());
+                         girilenNo().value_or(0));
 }
 
-void Tbordrofrm::butonyazdirClick() { bordroOnizle(baski(), this); }
+void Tbordrofrm::butonyazdirClick()
+{
+    tarih_->tamamla();
+    bordroOnizle(baski(), this);
+}
 
 void Tbordrofrm::ozelkodbutonClick()
 {

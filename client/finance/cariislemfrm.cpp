@@ -560,8 +560,11 @@ QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
 
 int Tcariislemfrm::islemAc(qint64 hareketId)
 {
-    if (!yukle(hareketId))
+    // A row that is not part of a transaction (no ISLEMID leg 1) says so rather than open nothing.
+    if (!yukle(hareketId)) {
+        scm_mesaj_kritikdur(QStringLiteral("Giriş seçilmedi, kayıt bulunamadı ya da liste boş"));
         return 0;
+    }
     return goster();
 }
 

@@ -75,6 +75,13 @@ Tcariislemfrm::Kart& Tcariislemfrm::kartEkle(const QString& ad, const QString& e
     };
     k->kod = kutu(ad, 110, true);
     k->kod->installEventFilter(this);
+    // A code typed over the chosen card no longer names it: the card is dropped, so that the save
+    // asks for one instead of posting the old card. The cheque or note of a stored transaction
+    // cannot be changed, so typing there leaves it chosen.
+    connect(k->kod, &QLineEdit::textEdited, this, [this, k] {
+        if (k->id > 0 && (yeniKayit_ || (k->tur() != u'm' && k->tur() != u'z')))
+            k->birak();
+    });
     k->isim = kutu(ad.left(2) + QStringLiteral("a3"), 0, false);
     const bool ceksenet = ad.startsWith(u'm') || ad.startsWith(u'z');
     if (ceksenet) {

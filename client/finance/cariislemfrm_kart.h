@@ -28,8 +28,14 @@ struct Tcariislemfrm::Kart {
     QChar tur() const { return ad.at(0); }
     void temizle()
     {
+        kod->clear();
+        birak();
+    }
+    // The card is no longer chosen; the code box keeps what was typed into it.
+    void birak()
+    {
         id = 0;
-        for (QLineEdit* e : {kod, isim, bakiye, durum, portfoy})
+        for (QLineEdit* e : {isim, bakiye, durum, portfoy})
             if (e)
                 e->clear();
         if (ozelKod) {

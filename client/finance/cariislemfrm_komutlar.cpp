@@ -171,24 +171,33 @@ void Tcariislemfrm::SpeedButton12Click()
 }
 
 // The balance of the voucher's own card, read now: an account-like card's balance by its kind,
-// an income/expense card's debits less its credits.
+// an income/expense card's debits less its credits. A stored voucher still on that card is left
+// out, since saving replaces its amount: the balance then reaches the value asked for.
 double Tcariislemfrm::dekontKartiBakiyesi()
 {
     const TransactionInput g = girdi();
-    core::ClientContext& c = baglam();
+    db::Connection& c = baglam().data.FirmaConnection;
+    const auto kendisi = [&](const char* kolon, qint64 kart) {
+        if (yeniKayit_ || islemId_ <= 0)
+            return 0.0;
+        return c.scalar(QStringLiteral("SELECT COALESCE(BORC,0)-COALESCE(ALACAK,0) FROM carihareket WHERE ID=? AND %1=?")
+                            .arg(QLatin1String(kolon)),
+                        {islemId_, kart}, 0.0)
+            .toDouble();
+    };
     if (tip_ == QLatin1String("G0"))
         return g.gelirGider1 <= 0 ? 0
-                                  : c.data.FirmaConnection
-                                        .scalar(QStringLiteral("SELECT COALESCE(SUM(BORC),0)-COALESCE(SUM(ALACAK),0) "
-                                                               "FROM carihareket WHERE GELIRGIDERID=?"),
-                                                {g.gelirGider1})
-                                        .toDouble();
+                                  : c.scalar(QStringLiteral("SELECT COALESCE(SUM(BORC),0)-COALESCE(SUM(ALACAK),0) "
+                                                            "FROM carihareket WHERE GELIRGIDERID=?"),
+                                             {g.gelirGider1})
+                                            .toDouble()
+                                        - kendisi("GELIRGIDERID", g.gelirGider1);
     static const QHash<QString, QString> kartlar{{"N0", "n1a2"}, {"C0", "c1a2"}, {"B0", "b1a2"}, {"P0", "s1a2"},
                                                  {"T0", "k1a2"}};
     if (!kartlar.contains(tip_))
         return kartBakiye_;
     const qint64 id = kartAlani(g, kartlar.value(tip_));
-    return id > 0 ? c.data.tipliBakiyeVer(id) : 0;
+    return id > 0 ? baglam().data.tipliBakiyeVer(id) - kendisi("CHID", id) : 0;
 }
 
 } // namespace finance

@@ -12,6 +12,7 @@
 #include "grid/grid_view.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,6 +32,18 @@ QString metin(const db::Dataset& d, const char* alan)
 {
     const QString ad = QString::fromLatin1(alan);
     return d.isNull(ad) ? QString() : d.value(ad).toString();
+}
+
+// A date column as the clerk reads a date, day first: SQLite hands back the stored text
+// "2026-12-19 00:00:00" and PostgreSQL a timestamp, neither of which the card's rows may show.
+QString tarihMetni(const db::Dataset& d, const char* alan)
+{
+    const QString ad = QString::fromLatin1(alan);
+    if (d.isNull(ad))
+        return {};
+    const QDateTime t = d.dateTime(ad);
+    return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                   : t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
 } // namespace
@@ -98,8 +111,8 @@ QList<QPair<QString, QString>> Tcekdetayfrm::bilgiSatirlari(const db::Dataset& k
     if (!musteri && !durum.startsWith(u'F'))
         return r;
     const QString tel = metin(k, "BANKATEL1") + u'-' + metin(k, "BANKATEL2") + u' ' + metin(k, "BANKAYETKILI");
-    r << qMakePair(musteri ? s("Alınış Tarihi") : s("Veriliş Tarihi"), metin(k, "TARIH"))
-      << qMakePair(s("Vade Tarihi"), metin(k, "VADETARIH")) << qMakePair(s("Valör"), metin(k, "VALOR"))
+    r << qMakePair(musteri ? s("Alınış Tarihi") : s("Veriliş Tarihi"), tarihMetni(k, "TARIH"))
+      << qMakePair(s("Vade Tarihi"), tarihMetni(k, "VADETARIH")) << qMakePair(s("Valör"), tarihMetni(k, "VALOR"))
       << qMakePair(s("Banka"), metin(k, "BANKAISIM")) << qMakePair(s("Şube"), metin(k, "BANKASUBE"))
       << qMakePair(s("Telefon/Yetkili"), tel);
     if (musteri)
@@ -162,6 +175,7 @@ void Tcekdetayfrm::hareketleriAc()
     const QVariant eskiId = eski >= 0 ? model_->value(eski, QStringLiteral("ID")) : QVariant();
     model_->setDataset(nullptr);
     query1_ = core::ClientContext::current()->data.FirmaConnection.query(hareketSql(), {cekId_});
+    query1_.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
     model_->setDataset(&query1_);
     int hedef = model_->sourceRowCount() - 1;
     for (int i = 0; eskiId.isValid() && i < model_->sourceRowCount(); ++i)

@@ -57,12 +57,14 @@ MakbuzVerisi Tcektanim3frm::makbuzVerisiHazirla() const
 
 void Tcektanim3frm::yazdirbutonClick()
 {
+    tarihleriTamamla(); // a date typed in part prints completed, not empty
     makbuzOnizle(QStringLiteral("Çek Tediye Makbuzu"), makbuzDuzeniSec(makbuzDosyasi(), kMakbuzAdi), makbuzVerisiHazirla(),
                  this);
 }
 
 void Tcektanim3frm::btn_yazdirdizaynClick()
 {
+    tarihleriTamamla();
     const QString dosya = makbuzDosyasi();
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     Tmakbuzdizaynfrm editor(dosya, makbuzDuzeniSec(dosya, kMakbuzAdi), makbuzVerisiHazirla(), this);

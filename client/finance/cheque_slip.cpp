@@ -24,6 +24,10 @@ const QStringList kRxAlanlari{"TARIH",  "CHKOD", "CHUNVAN",   "BANKAISIM", "BANK
 
 QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
+// A note moves with its unpaid part: one collected in part keeps its state, and its full amount
+// would take from the portfolio more than the note still holds there.
+const QString kNotTutari = QStringLiteral("COALESCE(sen.KALAN,sen.TUTAR)");
+
 struct KartHali {
     QString durum;
     qint64 portfoy = 0;
@@ -178,7 +182,8 @@ QString ChequeSlip::kartSorgusu(int adet) const
     const QString kosul = QStringLiteral(" IN (") + db::placeholders(adet) + u')';
     if (tur_.senet)
         return QStringLiteral("SELECT sen.ID as CEKID,ch.CHKOD,ch.CHUNVAN,'' as BANKAISIM,'' as BANKASUBE,sen.SENETNO as CEKNO,"
-                              "sen.VADETARIH,'' as HESAPNO,sen.TUTAR from senettanim sen,chtanim ch where sen.ID") +
+                              "sen.VADETARIH,'' as HESAPNO,") +
+               kNotTutari + QStringLiteral(" as TUTAR from senettanim sen,chtanim ch where sen.ID") +
                kosul + QStringLiteral(" and sen.CHID=ch.ID");
     return QStringLiteral("SELECT cek.ID as CEKID,ch.CHKOD,ch.CHUNVAN,cek.BANKAISIM,cek.BANKASUBE,cek.CEKNO,cek.VADETARIH,"
                           "cek.HESAPNO,cek.TUTAR from cektanim cek,chtanim ch where cek.ID") +
@@ -194,6 +199,15 @@ db::Dataset::Row ChequeSlip::satir(const db::Dataset& k) const
 }
 
 bool ChequeSlip::evrakEkle(qint64 kart) { return evraklariEkle({kart}) == 1; }
+
+double ChequeSlip::satirTutari(qint64 kart) const
+{
+    return baglanti_.scalar(QStringLiteral("SELECT ") + (tur_.senet ? kNotTutari : QStringLiteral("cek.TUTAR")) +
+                                QStringLiteral(" FROM ") + tur_.kartTablosu() + (tur_.senet ? QStringLiteral(" sen") : QStringLiteral(" cek")) +
+                                QStringLiteral(" WHERE ID=?"),
+                            {kart})
+        .toDouble();
+}
 
 int ChequeSlip::evraklariEkle(const QList<qint64>& kartlar)
 {
@@ -300,7 +314,7 @@ bool ChequeSlip::eskiBordroAc(qint64 no)
     const QString sql =
         tur_.senet
             ? QStringLiteral("SELECT c.PORTFOYID,c.CHID,c.TARIH,ch.CHKOD,ch.CHUNVAN,'' as BANKAISIM,'' as BANKASUBE,"
-                             "sen.SENETNO as CEKNO,sen.VADETARIH,sen.TUTAR,c.SENETID as CEKID,c.ID as CHISLEMID,'' as HESAPNO,"
+                             "sen.SENETNO as CEKNO,sen.VADETARIH,c.BORC as TUTAR,c.SENETID as CEKID,c.ID as CHISLEMID,'' as HESAPNO,"
                              "c.ISLEMID from carihareket c,senettanim sen,chtanim ch where c.SENETID=sen.ID and ch.ID=sen.CHID ")
             : QStringLiteral("SELECT c.PORTFOYID,c.CHID,c.TARIH,ch.CHKOD,ch.CHUNVAN,cek.BANKAISIM,cek.BANKASUBE,"
                              "cek.CEKNO,cek.VADETARIH,cek.TUTAR,c.CEKID,c.ID as CHISLEMID,cek.HESAPNO,"
@@ -317,8 +331,14 @@ bool ChequeSlip::eskiBordroAc(qint64 no)
     rx_.clear();
     for (; !d.eof(); d.next()) {
         QVector<QVariant> satir;
-        for (const QString& alan : kRxAlanlari)
-            satir << (alan == QLatin1String("MOD") ? QVariant(int(Kayitli)) : d.value(alan));
+        for (const QString& alan : kRxAlanlari) {
+            if (alan == QLatin1String("MOD"))
+                satir << int(Kayitli);
+            else if (alan == QLatin1String("TARIH") || alan == QLatin1String("VADETARIH"))
+                satir << d.dateTime(alan); // a date as a date: SQLite hands back its text
+            else
+                satir << d.value(alan);
+        }
         rx_.append(satir);
     }
     rx_.first();

@@ -139,6 +139,22 @@ void PaperEntryWindow::kur(const QString& baslik)
     dikey->addStretch();
     altCubukKur(dikey);
 
+    // A code typed over the chosen card no longer names it: the card is dropped with its name, so
+    // the save asks for one instead of storing the earlier card under the typed code.
+    const auto birakilir = [this](QLineEdit* kod, qint64& id, std::initializer_list<QLineEdit*> adlar) {
+        if (!kod)
+            return;
+        const QList<QLineEdit*> temizlenecek(adlar);
+        connect(kod, &QLineEdit::textEdited, this, [&id, temizlenecek] {
+            id = 0;
+            for (QLineEdit* e : temizlenecek)
+                if (e)
+                    e->clear();
+        });
+    };
+    birakilir(c1_, cari_, {c2_, c3_});
+    birakilir(p1_, portfoy_, {p2_});
+    birakilir(e1_, banka_, {e2_});
     connect(cariDetay, &QToolButton::clicked, this, &PaperEntryWindow::cariDetayClick);
     connect(cekdetay_, &QToolButton::clicked, this, &PaperEntryWindow::cekdetayClick);
     for (const QString& ad : kagitYurumesi(tur_))

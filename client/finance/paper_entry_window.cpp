@@ -6,6 +6,7 @@
 #include "finance/senet_baskisi.h"
 
 #include "alana_gir.h"
+#include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -152,7 +153,9 @@ PaperEntryInput PaperEntryWindow::girdi() const
     g.aciklama = a1_->text();
     g.cirolu = cirolu_ && cirolu_->currentIndex() == 1;
     g.kayitNo = r1_ ? core::sayiCoz(r1_->text()).value_or(0) : 0;
-    g.tutar = core::sayiCoz(d8_->text()).value_or(0); // not a number: refused as an invalid amount
+    // To the cent, as the amount columns keep it: a third decimal stayed in SQLite unseen and
+    // was rounded away by PostgreSQL. Not a number: refused as an invalid amount.
+    g.tutar = yuvarla(core::sayiCoz(d8_->text()).value_or(0), -2);
     g.harOzelKod = harOzelKod_;
     g.terminalId = terminalId_;
     g.kilitli = kilitli_;
@@ -282,11 +285,16 @@ void PaperEntryWindow::kayitbutonClick()
 {
     if (kilitliyseUyar())
         return;
-    for (core::TarihGirisi* t : {d1_, s3_, s4_})
-        t->tamamla();
+    tarihleriTamamla();
     try {
         if (!kayitHakki() || !numaraSorusu())
             return;
+        // A register number with a letter in it is refused: read as 0 it would be stored so.
+        if (r1_ && !core::sayiCoz(r1_->text())) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi));
+            r1_->setFocus();
+            return;
+        }
         PaperEntry p = giris();
         const auto [mesaj, alanAdi] = p.kontrolEt(girdi());
         if (!mesaj.isEmpty()) {
@@ -309,6 +317,12 @@ void PaperEntryWindow::kayitbutonClick()
         return;
     }
     done(-1);
+}
+
+void PaperEntryWindow::tarihleriTamamla()
+{
+    for (core::TarihGirisi* t : {d1_, s3_, s4_})
+        t->tamamla();
 }
 
 // The firm's last issued paper of the kind proposes its portfolio and, for a cheque, its bank.

@@ -249,6 +249,12 @@ void Ttoplucariislemfrm::yanEkle(int taraf, KartTuru kart, const char* panel, co
         y->unvan->setFocusPolicy(Qt::NoFocus);
         kontroller_.insert(ad + u'1', y->kod);
         kontroller_.insert(ad + u'2', y->unvan);
+        // A code typed over the chosen card no longer names it: the card is dropped, so that the
+        // line's check asks for one instead of posting the old card under the typed code.
+        connect(y->kod, &QLineEdit::textEdited, this, [y] {
+            y->id = 0;
+            y->unvan->clear();
+        });
         h->addWidget(y->kod);
         h->addWidget(y->unvan, 1);
     }

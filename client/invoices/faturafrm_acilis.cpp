@@ -139,9 +139,10 @@ void Tfaturafrm::kalemliYeniEvrakAc(const QString& kod, bool kapat, const db::Da
     kalemModeli_->setDataset(&rx);
     tevkifatUygulandi = d.tevkifat;
     tevkifatMenusu();
-    evetHayirYaz(c1, d.kdvDahil);
     cariId = d.chId;
     cariSecildi();
+    // The order's VAT option stands over the account card's: its lines' prices were entered under it.
+    evetHayirYaz(c1, d.kdvDahil);
     core::sayiAlaniYaz(i1, d.iskonto1);
     core::sayiAlaniYaz(i2, d.iskonto2);
     toplamlariYenile();

@@ -106,10 +106,13 @@ bool InvoiceCancel::arsivle()
     return false;
 }
 
+// A merged invoice's waybills go with it: their lines were the invoice's, and a header left in
+// the merged state would point to an invoice that no longer exists.
 bool InvoiceCancel::tumunuSil()
 {
     return calistir(s("DELETE FROM stokhareket WHERE FATURAID=?"), {faturaId_}) &&
            calistir(s("DELETE FROM gelirgiderkalem WHERE FATURAID=?"), {faturaId_}) &&
+           (!topluFatura_ || calistir(s("DELETE FROM fatura WHERE IRSFATURAID=? AND DURUM=-2"), {faturaId_})) &&
            calistir(s("DELETE FROM fatura WHERE ID=?"), {faturaId_}) &&
            (irsaliyeMi(evrakTipi_) || cariIslemId_ <= 0 ||
             calistir(s("DELETE FROM carihareket WHERE ID=?"), {cariIslemId_}));

@@ -16,7 +16,6 @@
 #include "db/dialect.h"
 
 #include <QDateTime>
-#include <QSet>
 
 namespace invoices {
 namespace {
@@ -87,9 +86,9 @@ bool InvoiceStore::duzeltKaydet(const QString& kullanici)
     return kaydet(kullanici);
 }
 
-int InvoiceStore::durumKontrol(qint64 faturaId) { return durumOku(faturaId, false); }
+int InvoiceStore::durumKontrol(qint64 faturaId) { return durumOku(faturaId, false, irsaliyeMi(degerler_.evrakTipi)); }
 
-int InvoiceStore::durumOku(qint64 faturaId, bool kilitle)
+int InvoiceStore::durumOku(qint64 faturaId, bool kilitle, bool irsaliye)
 {
     db::Dataset d;
     const QString kilit = kilitle ? connection().dialect().forUpdate() : QString();
@@ -97,10 +96,26 @@ int InvoiceStore::durumOku(qint64 faturaId, bool kilitle)
         return -1;
     if (d.isEmpty() || d.integer(s("DURUM")) == -1)
         return 1;
-    if (!irsaliyeMi(degerler_.evrakTipi))
+    if (!irsaliye)
         return 0;
     const qint64 islemTipi = d.integer(s("ISLEMTIPI"));
     return (islemTipi >= 1 && islemTipi <= 4) || d.integer(s("DURUM")) == -2 ? 2 : 0;
+}
+
+bool InvoiceStore::durumUygun(int durum, QString& hata)
+{
+    switch (durum) {
+    case 0: return true;
+    case 1:
+        hata = s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "
+                 "edilmeyecek.");
+        return false;
+    case 2:
+        hata = s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. Değişiklikleriniz "
+                 "kaydedilmeyecek.");
+        return false;
+    default: hata = connection().lastError(); return false;
+    }
 }
 
 bool InvoiceStore::kontrol(QString& hata)
@@ -124,18 +139,7 @@ bool InvoiceStore::kayitliDurumKontrol(qint64 baslikId, QString& hata)
     // written (the header update would overwrite the state it reads). Read inside the save's
     // transaction with the row locked, so a cancel or conversion committed after the window's
     // own check is seen, and one that starts later waits for this save.
-    switch (durumOku(baslikId, true)) {
-    case 0: return true;
-    case 1:
-        hata = s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "
-                 "edilmeyecek.");
-        return false;
-    case 2:
-        hata = s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. Değişiklikleriniz "
-                 "kaydedilmeyecek.");
-        return false;
-    default: hata = connection().lastError(); return false;
-    }
+    return durumUygun(durumOku(baslikId, true, irsaliyeMi(degerler_.evrakTipi)), hata);
 }
 
 bool InvoiceStore::hareketYazCari(bool yeniKayit, QString& hata)
@@ -200,7 +204,8 @@ bool InvoiceStore::yazildi(qint64 baslikId, bool yeniKayit, QString& hata)
 bool InvoiceStore::kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata)
 {
     if (degerler_.topluFatura)
-        return birlesikKalemleriYaz(faturaId, hata) && (!yeniKayit || irsaliyeleriKapat(faturaId, hata));
+        return (!yeniKayit || irsaliyelerAcik(hata)) && birlesikKalemleriYaz(faturaId, hata) &&
+               (!yeniKayit || irsaliyeleriKapat(faturaId, hata));
     // The old lines go inside the transaction, so a failed rewrite loses none of them.
     if (!yeniKayit && !(calistir(connection(), s("DELETE FROM stokhareket WHERE FATURAID=?"), {faturaId}, hata) &&
                         calistir(connection(), s("DELETE FROM gelirgiderkalem WHERE FATURAID=?"), {faturaId}, hata)))
@@ -256,18 +261,39 @@ bool InvoiceStore::birlesikKalemleriYaz(qint64 faturaId, QString& hata)
             return false;
         }
     }
+    // The rows above carry the entry-unit price; a row entered in a second unit keeps its
+    // base-unit price beside its base quantity, as every other stock row does.
+    return calistir(connection(),
+                    s("UPDATE stokhareket SET FIYAT=FIYAT2*MIKTAR2/MIKTAR,FATURAFIYAT=FATURAFIYAT2*MIKTAR2/MIKTAR "
+                      "WHERE FATURAID=? AND MIKTAR<>0 AND MIKTAR<>MIKTAR2"),
+                    {faturaId}, hata);
+}
+
+QList<qint64> InvoiceStore::birlesikIrsaliyeler() const
+{
+    const int alan = brx_.fieldIndex(s("IRSALIYEID"));
+    QList<qint64> idler;
+    for (int r = 0; r < brx_.recordCount(); ++r) {
+        const qint64 irsaliye = db::Dataset::toInteger(brx_.valueAt(r, alan));
+        if (!idler.contains(irsaliye))
+            idler << irsaliye;
+    }
+    return idler;
+}
+
+bool InvoiceStore::irsaliyelerAcik(QString& hata)
+{
+    // A waybill merged or invoiced by another window since this one read it would lose its
+    // lines to this invoice and be invoiced twice; it is read locked inside the save.
+    for (qint64 irsaliye : birlesikIrsaliyeler())
+        if (!durumUygun(durumOku(irsaliye, true, true), hata))
+            return false;
     return true;
 }
 
 bool InvoiceStore::irsaliyeleriKapat(qint64 faturaId, QString& hata)
 {
-    const int alan = brx_.fieldIndex(s("IRSALIYEID"));
-    QSet<qint64> gorulen;
-    for (int r = 0; r < brx_.recordCount(); ++r) {
-        const qint64 irsaliye = db::Dataset::toInteger(brx_.valueAt(r, alan));
-        if (gorulen.contains(irsaliye))
-            continue;
-        gorulen.insert(irsaliye);
+    for (qint64 irsaliye : birlesikIrsaliyeler()) {
         if (!calistir(connection(), s("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=? WHERE ID=?"),
                       {faturaId, irsaliye}, hata))
             return false;

@@ -2,6 +2,7 @@
 // captions of the totals, the openers and the firm connection of the current context.
 #pragma once
 
+#include "bind_dbu.h"
 #include "client_context.h"
 #include "field_binding.h"
 
@@ -15,8 +16,9 @@ inline QString s(const char* t) { return QString::fromUtf8(t); }
 // A number field's value (its last valid number while the text is not one).
 inline double sayi(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 inline void yaz(QLineEdit* e, double v) { core::sayiAlaniYaz(e, v); }
-// 2 decimals with thousands separators, as the totals show.
-inline QString tutar(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', 2); }
+// 2 decimals with thousands separators, as the totals show: rounded as the stored totals are,
+// so that a half cent a binary number holds just below .5 shows as the total it adds into.
+inline QString tutar(double v) { return QLocale(QLocale::Turkish).toString(yuvarla(v, -2), 'f', 2); }
 // The shortest decimal text of a number.
 inline QString kisa(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', QLocale::FloatingPointShortest); }
 

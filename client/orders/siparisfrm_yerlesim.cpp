@@ -128,8 +128,10 @@ void Tsiparisfrm::kurBaslik()
     ozelKodCombo->setEditable(true);
     iskonto1Edit = metinAlani(siparisGrubu, "iskonto1Edit", 50);
     iskonto2Edit = metinAlani(siparisGrubu, "iskonto2Edit", 50);
-    core::sayiAlani(iskonto1Edit, 2);
-    core::sayiAlani(iskonto2Edit, 2);
+    for (QLineEdit* e : {iskonto1Edit, iskonto2Edit}) {
+        core::sayiAlani(e, 2);
+        core::sayiAlaniSiniri(e, 0, 100);
+    }
     int r = 0;
     auto ekle = [&](const QString& etiket, QWidget* w, int sutun, int genislik = 1) {
         g->addWidget(new QLabel(etiket, siparisGrubu), r, sutun);
@@ -193,6 +195,8 @@ void Tsiparisfrm::kurBaslik()
     alanBagla(ozelKodCombo, QStringLiteral("OZELKOD"), core::AlanTuru::Metin);
     alanBagla(iskonto1Edit, QStringLiteral("ISKONTO1ORAN"), core::AlanTuru::Ondalik);
     alanBagla(iskonto2Edit, QStringLiteral("ISKONTO2ORAN"), core::AlanTuru::Ondalik);
+    // A text longer than its column is cut while typed, never refused by the save.
+    baglar().uzunluklariSinirla(QStringLiteral("siparis"));
     setZincirSonu([this] { (hizmetAlani_ ? hizmet.kod : stok.kod)->setFocus(); });
     connect(kdvDahilCombo, &QComboBox::activated, this, [this] { toplamHesapla(); });
     connect(odemeCombo, &QComboBox::currentIndexChanged, this, [this] { odemeSekliDegisti(); });
@@ -367,9 +371,11 @@ void Tsiparisfrm::kurGirisAlani(GirisAlani& a, bool stokAlani)
         ekle(s("Birim"), a.birimMetin, 80);
     }
     a.kdv = sayiAlani("kdv", 2);
+    core::sayiAlaniSiniri(a.kdv, 0, 99);
     ekle(s("KDV(%)"), a.kdv, 42);
     for (int i = 0; i < 3; ++i) {
         a.ki[i] = sayiAlani("ki", 2);
+        core::sayiAlaniSiniri(a.ki[i], 0, 100);
         ekle(s("Kalem İskonto %1").arg(i + 1).left(0) + s("Ki%1").arg(i + 1), a.ki[i], 42);
     }
     a.miktar = sayiAlani("miktar", 3);

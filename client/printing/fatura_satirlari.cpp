@@ -12,8 +12,10 @@
 #include "db/dataset.h"
 #include "grid/number_format.h"
 
-#include <QHash>
 #include <QStringList>
+
+#include <array>
+#include <iterator>
 
 namespace printing {
 namespace {
@@ -31,19 +33,20 @@ QString bosNitelikler()
     return r.join(u',');
 }
 
-// The unit text of an attribute's unit code (a NULL code reads 0); empty for other codes.
+// The unit text of an attribute's unit code (a NULL code reads 0); empty for other codes. The
+// texts are made once and shared by every line that prints them.
 QString birimMetni(int tur, int kod)
 {
-    static const char* const metinler[][4] = {
+    static const std::array<std::array<QString, 4>, 5> metinler{{
         // codes -3, -2, 0, 3
         {"Mg", "Cg", "Gr", "Kg"},     // weight, gross weight
         {"Mm", "Cm", "M", "Km"},      // length
         {"Mm2", "Cm2", "M2", "Km2"},  // area
         {"Mm3", "Cm3", "M3", "Km3"},  // volume
         {"Ml", "Cl", "l", "Kl"},      // liquid volume
-    };
+    }};
     const int sira = kod == -3 ? 0 : kod == -2 ? 1 : kod == 0 ? 2 : kod == 3 ? 3 : -1;
-    return sira < 0 ? QString() : QLatin1String(metinler[tur][sira]);
+    return sira < 0 ? QString() : metinler[size_t(tur)][size_t(sira)];
 }
 
 void ekle(QList<BirimToplami>& liste, const QString& birim, double miktar)
@@ -58,9 +61,45 @@ void ekle(QList<BirimToplami>& liste, const QString& birim, double miktar)
 
 QString genelSayi(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
 
+// The columns a line record reads; each attribute value is followed by its unit code.
+enum class Kolon {
+    STOKKOD, STOKISIM, STOKACIKLAMA, BIRIM2, BIRIM2AMBALAJ, TEMELBIRIM, FIYAT2, KDVORAN, KALEMISKONTO1ORAN,
+    KALEMISKONTO2ORAN, KALEMISKONTO3ORAN, MIKTAR2, MIKTAR2AMBALAJ, TEMELMIKTAR, TEMELFIYAT, BIRIMGRAMAJ,
+    BIRIMGRAMAJBIRIM, BIRIMBRUTGRAMAJ, BIRIMBRUTGRAMAJBIRIM, BIRIMUZUNLUK, BIRIMUZUNLUKBIRIM, BIRIMALAN,
+    BIRIMALANBIRIM, BIRIMHACIM, BIRIMHACIMBIRIM, BIRIMSIVIHACIM, BIRIMSIVIHACIMBIRIM, BIRIMEKNITELIK,
+    BIRIMEKNITELIKBOLEN, BIRIMEKNITELIKBIRIM, Sayi
+};
+
+// Where each column of Kolon sits in the lines query, found by name once per query.
+class SatirKolonlari {
+public:
+    explicit SatirKolonlari(const db::Dataset& d)
+    {
+        static const char* const adlar[] = {
+            "STOKKOD", "STOKISIM", "STOKACIKLAMA", "BIRIM2", "BIRIM2AMBALAJ", "TEMELBIRIM", "FIYAT2", "KDVORAN",
+            "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "MIKTAR2", "MIKTAR2AMBALAJ", "TEMELMIKTAR",
+            "TEMELFIYAT", "BIRIMGRAMAJ", "BIRIMGRAMAJBIRIM", "BIRIMBRUTGRAMAJ", "BIRIMBRUTGRAMAJBIRIM", "BIRIMUZUNLUK",
+            "BIRIMUZUNLUKBIRIM", "BIRIMALAN", "BIRIMALANBIRIM", "BIRIMHACIM", "BIRIMHACIMBIRIM", "BIRIMSIVIHACIM",
+            "BIRIMSIVIHACIMBIRIM", "BIRIMEKNITELIK", "BIRIMEKNITELIKBOLEN", "BIRIMEKNITELIKBIRIM"};
+        static_assert(std::size(adlar) == size_t(Kolon::Sayi));
+        for (size_t i = 0; i < std::size(adlar); ++i)
+            yer_[i] = d.fieldIndex(QLatin1String(adlar[i]));
+    }
+    // The column's value in `satir`; NULL when the query has no such column.
+    const QVariant& deger(const db::Dataset::Row& satir, Kolon k) const
+    {
+        static const QVariant bos;
+        const int i = yer_[size_t(k)];
+        return i >= 0 && i < satir.size() ? satir.at(i) : bos;
+    }
+
+private:
+    std::array<int, size_t(Kolon::Sayi)> yer_{};
+};
+
 } // namespace
 
-// Steps 6 to 8.
+// Steps 6 to 8. The lines query reads only the columns a line record takes (SIRA for the order).
 void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
 {
     const bool metinYolu = yol_ == FaturaYolu::Metin;
@@ -71,7 +110,7 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
                              "s.KDVORAN as KDVORAN,s.BIRIM as TEMELBIRIM,CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,"
                              "st.ACIKLAMA as STOKACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,"
                              "NULL as BIRIM2AMBALAJ,sum(s.MIKTAR) as MIKTAR2,sum(s.MIKTAR) as TEMELMIKTAR,"
-                             "sum(COALESCE(s.FIYATxMIKTAR,0)) as FIYATxMIKTAR,sum(COALESCE(s.MIKTAR2AMBALAJ,0)) as MIKTAR2AMBALAJ,")
+                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)) as MIKTAR2AMBALAJ,")
               + kNitelikler
               + QStringLiteral(" from stokhareket s,stoktanim st where (s.FATURAID=?) and (s.STOKID=st.ID) GROUP BY st.STOKKOD,"
                                "st.STOKISIM,s.BIRIM,s.FATURAFIYAT,st.ACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KDVORAN,"
@@ -93,67 +132,58 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         if (kendiKodlari)
             p << programKod_;
         p << faturaId << faturaId;
-        sql = QStringLiteral("SELECT s.ID,s.SIRA,") + kodIsim
+        sql = QStringLiteral("SELECT s.SIRA,") + kodIsim
               + QStringLiteral("s.BIRIM2 as BIRIM2,s.KDVORAN as KDVORAN,CAST(s.FATURAFIYAT2 AS double precision) as FIYAT2,"
                                "st.ACIKLAMA as STOKACIKLAMA,s.BIRIM as TEMELBIRIM,s.MIKTAR as TEMELMIKTAR,"
                                "CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,"
-                               "s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2 as MIKTAR2,s.FIYATxMIKTAR,"
-                               "s.MIKTAR2AMBALAJ as MIKTAR2AMBALAJ,")
+                               "s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2 as MIKTAR2,s.MIKTAR2AMBALAJ as MIKTAR2AMBALAJ,")
               + kNitelikler + kaynak
-              + QStringLiteral(" UNION ALL SELECT g.ID,g.SIRA,g.KALEMKOD as STOKKOD,g.KALEMISIM as STOKISIM,g.BIRIM as BIRIM2,"
+              + QStringLiteral(" UNION ALL SELECT g.SIRA,g.KALEMKOD as STOKKOD,g.KALEMISIM as STOKISIM,g.BIRIM as BIRIM2,"
                                "g.KDVORAN as KDVORAN,CAST(g.FATURAFIYAT AS double precision) as FIYAT2,'' as STOKACIKLAMA,"
                                "NULL as TEMELBIRIM,NULL as TEMELMIKTAR,NULL as TEMELFIYAT,g.KALEMISKONTO1ORAN,"
                                "g.KALEMISKONTO2ORAN,g.KALEMISKONTO3ORAN,NULL as BIRIM2AMBALAJ,g.MIKTAR as MIKTAR2,"
-                               "g.FIYATxMIKTAR,NULL as MIKTAR2AMBALAJ,")
+                               "NULL as MIKTAR2AMBALAJ,")
               + bosNitelikler() + QStringLiteral(" from gelirgiderkalem g where (g.FATURAID=?) ORDER BY SIRA");
     }
     core::Query& q = data_.faturavarmiquery;
     q.setSql(sql, p);
     q.open();
-    // Columns by name once per query, not once per row and field.
-    QHash<const char*, int> kolonlar;
-    const auto kolon = [&q, &kolonlar](const char* a) {
-        auto it = kolonlar.find(a);
-        if (it == kolonlar.end())
-            it = kolonlar.insert(a, q.fieldIndex(QLatin1String(a)));
-        return *it;
-    };
-    const auto n = [&](const char* a) { return db::Dataset::toNumber(q.value(kolon(a))); };
-    const auto t = [&](const char* a) { return db::Dataset::toText(q.value(kolon(a))); };
+    const SatirKolonlari k(q);
     const int nitelikBasamak = metinYolu ? -2 : -3;
-    for (; !q.eof(); q.next()) {
+    for (int satir = 0; satir < q.recordCount(); ++satir) {
+        const db::Dataset::Row& v = q.allRows().at(q.sourceRow(satir));
+        const auto n = [&](Kolon a) { return db::Dataset::toNumber(k.deger(v, a)); };
+        const auto t = [&](Kolon a) { return db::Dataset::toText(k.deger(v, a)); };
         FaturaSatiri r;
-        r.KOD = katla(t("STOKKOD"));
-        r.ISIM = katla(t("STOKISIM"));
-        r.STOKACIKLAMA = katla(t("STOKACIKLAMA"));
-        r.BIRIM = katla(t("BIRIM2"));
-        r.BIRIMAMBALAJ = katla(t("BIRIM2AMBALAJ"));
-        r.TEMELBIRIM = t("TEMELBIRIM");
-        r.FIYAT = n("FIYAT2");
-        r.KDV = n("KDVORAN");
-        r.I1 = n("KALEMISKONTO1ORAN");
-        r.I2 = n("KALEMISKONTO2ORAN");
-        r.I3 = n("KALEMISKONTO3ORAN");
-        r.MIKTAR = n("MIKTAR2");
-        r.MIKTARAMBALAJ = n("MIKTAR2AMBALAJ");
-        r.TEMELMIKTAR = n("TEMELMIKTAR");
-        r.TEMELFIYAT = n("TEMELFIYAT");
-        const char* const olculer[] = {"BIRIMGRAMAJ", "BIRIMBRUTGRAMAJ", "BIRIMUZUNLUK", "BIRIMALAN", "BIRIMHACIM", "BIRIMSIVIHACIM"};
-        const char* const olcuBirimleri[] = {"BIRIMGRAMAJBIRIM", "BIRIMBRUTGRAMAJBIRIM", "BIRIMUZUNLUKBIRIM", "BIRIMALANBIRIM",
-                                             "BIRIMHACIMBIRIM", "BIRIMSIVIHACIMBIRIM"};
+        r.KOD = katla(t(Kolon::STOKKOD));
+        r.ISIM = katla(t(Kolon::STOKISIM));
+        r.STOKACIKLAMA = katla(t(Kolon::STOKACIKLAMA));
+        r.BIRIM = katla(t(Kolon::BIRIM2));
+        r.BIRIMAMBALAJ = katla(t(Kolon::BIRIM2AMBALAJ));
+        r.TEMELBIRIM = t(Kolon::TEMELBIRIM);
+        r.FIYAT = n(Kolon::FIYAT2);
+        r.KDV = n(Kolon::KDVORAN);
+        r.I1 = n(Kolon::KALEMISKONTO1ORAN);
+        r.I2 = n(Kolon::KALEMISKONTO2ORAN);
+        r.I3 = n(Kolon::KALEMISKONTO3ORAN);
+        r.MIKTAR = n(Kolon::MIKTAR2);
+        r.MIKTARAMBALAJ = n(Kolon::MIKTAR2AMBALAJ);
+        r.TEMELMIKTAR = n(Kolon::TEMELMIKTAR);
+        r.TEMELFIYAT = n(Kolon::TEMELFIYAT);
         const int birimTuru[] = {0, 0, 1, 2, 3, 4};
         for (int i = 0; i < 6; ++i) {
-            r.M[i] = yuvarla(n(olculer[i]), -3) * r.TEMELMIKTAR;
-            r.B[i] = birimMetni(birimTuru[i], int(db::Dataset::toInteger(q.value(kolon(olcuBirimleri[i])))));
+            r.M[i] = yuvarla(n(Kolon(int(Kolon::BIRIMGRAMAJ) + 2 * i)), -3) * r.TEMELMIKTAR;
+            const Kolon birimKodu = Kolon(int(Kolon::BIRIMGRAMAJBIRIM) + 2 * i);
+            r.B[i] = birimMetni(birimTuru[i], int(db::Dataset::toInteger(k.deger(v, birimKodu))));
         }
-        const double bolen = n("BIRIMEKNITELIKBOLEN");
+        const double bolen = n(Kolon::BIRIMEKNITELIKBOLEN);
         r.M[6] = bolen > 0 ? r.TEMELMIKTAR / yuvarla(bolen, nitelikBasamak)
-                           : yuvarla(n("BIRIMEKNITELIK"), nitelikBasamak) * r.TEMELMIKTAR;
-        r.B[6] = t("BIRIMEKNITELIKBIRIM");
+                           : yuvarla(n(Kolon::BIRIMEKNITELIK), nitelikBasamak) * r.TEMELMIKTAR;
+        r.B[6] = t(Kolon::BIRIMEKNITELIKBIRIM);
         ekle(birimToplamlari, r.BIRIM, r.MIKTAR);
         if (r.MIKTARAMBALAJ > 0)
             ekle(ambalajToplamlari, r.BIRIMAMBALAJ, r.MIKTARAMBALAJ);
-        satirlar << r;
+        satirlar << std::move(r);
     }
 }
 

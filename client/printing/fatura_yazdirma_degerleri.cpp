@@ -15,9 +15,10 @@
 #include "grid/number_format.h"
 
 #include <QDateTime>
-#include <QHash>
 
+#include <array>
 #include <functional>
+#include <iterator>
 
 namespace printing {
 namespace {
@@ -214,7 +215,8 @@ void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTa
     tekCari_ = !c.eof() && c.integer(QStringLiteral("EVRAKALTISONBAKIYE")) != 0;
 }
 
-// Step 3: one pass over the document's stock and income/expense rows.
+// Step 3: one pass over the document's stock and income/expense rows, reading the columns the
+// totals take.
 void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
 {
     const bool metinYolu = yol_ == FaturaYolu::Metin;
@@ -229,31 +231,35 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
                                       "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
                  {faturaId});
     } else {
-        const QString kolonlar = QStringLiteral("%1.ID,%1.SIRA,%1.FATURAFIYAT*%1.MIKTAR as FIYATxMIKTAR,%1.TUTAR,%1.TOTAL,%1.KDVORAN,"
-                                                "%1.ISKONTO1ORAN,%1.ISKONTO2ORAN,%1.KALEMISKONTO1ORAN,%1.KALEMISKONTO2ORAN,"
-                                                "%1.KALEMISKONTO3ORAN");
+        const QString kolonlar = QStringLiteral("%1.FATURAFIYAT*%1.MIKTAR as FIYATxMIKTAR,%1.KDVORAN,%1.ISKONTO1ORAN,"
+                                                "%1.ISKONTO2ORAN,%1.KALEMISKONTO1ORAN,%1.KALEMISKONTO2ORAN,%1.KALEMISKONTO3ORAN");
         q.setSql(QStringLiteral("SELECT ") + kolonlar.arg(QStringLiteral("s")) + QStringLiteral(" from stokhareket s where (s.FATURAID=?) UNION ALL SELECT ")
                      + kolonlar.arg(QStringLiteral("g")) + QStringLiteral(" from gelirgiderkalem g where (g.FATURAID=?)"),
                  {faturaId, faturaId});
     }
     q.open();
-    QHash<const char*, int> kolonlar; // by name once per query
-    const auto n = [&q, &kolonlar](const char* a) {
-        auto it = kolonlar.find(a);
-        if (it == kolonlar.end())
-            it = kolonlar.insert(a, q.fieldIndex(QLatin1String(a)));
-        return db::Dataset::toNumber(q.value(*it));
+    // The columns by name once per query; each row's values in this order.
+    const char* const adlar[] = {"FIYATxMIKTAR", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN", "KALEMISKONTO1ORAN",
+                                 "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"};
+    std::array<int, std::size(adlar)> yer{};
+    for (size_t i = 0; i < yer.size(); ++i)
+        yer[i] = q.fieldIndex(QLatin1String(adlar[i]));
+    std::array<double, std::size(adlar)> d{};
+    const auto oku = [&] {
+        for (size_t i = 0; i < yer.size(); ++i)
+            d[i] = db::Dataset::toNumber(q.value(yer[i]));
     };
+    const double &tutar = d[0], &kdvOrani = d[1], &iskonto1 = d[2], &iskonto2 = d[3], &kalem1 = d[4], &kalem2 = d[5],
+                 &kalem3 = d[6];
     for (; !q.eof(); q.next()) {
+        oku();
         // To the cent on both paths, as the document window keeps a line amount: a third decimal
         // kept here would print a base and VAT other than those saved with the document.
-        const double satir = yuvarla(n("FIYATxMIKTAR"), -2);
+        const double satir = yuvarla(tutar, -2);
         core::KalemTutarlari k;
-        core::kalem_tutarhesapla(kdvDahil_, satir, n("KDVORAN"), n("ISKONTO1ORAN"), n("ISKONTO2ORAN"),
-                                 n("KALEMISKONTO1ORAN"), n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"), 0, k);
-        toplam_[22] += core::iskontolu_fiyathesapla(yansit.cari1, yansit.cari2, satir, n("ISKONTO1ORAN"), n("ISKONTO2ORAN"),
-                                                    n("KALEMISKONTO1ORAN"), n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"),
-                                                    yansit.kalem1, yansit.kalem2, yansit.kalem3);
+        core::kalem_tutarhesapla(kdvDahil_, satir, kdvOrani, iskonto1, iskonto2, kalem1, kalem2, kalem3, 0, k);
+        toplam_[22] += core::iskontolu_fiyathesapla(yansit.cari1, yansit.cari2, satir, iskonto1, iskonto2, kalem1, kalem2,
+                                                    kalem3, yansit.kalem1, yansit.kalem2, yansit.kalem3);
         const bool bayrak[5] = {yansit.cari1, yansit.cari2, yansit.kalem1, yansit.kalem2, yansit.kalem3};
         const double iskonto[5] = {k.iskonto1, k.iskonto2, k.kalemIskonto1, k.kalemIskonto2, k.kalemIskonto3};
         const int eleman[5] = {23, 24, 26, 27, 28};
@@ -262,7 +268,7 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
                 toplam_[eleman[i]] += iskonto[i];
         toplam_[31] += k.net;
         toplam_[36] += k.kdv;
-        const int kdv = int(n("KDVORAN"));
+        const int kdv = int(kdvOrani);
         const int kdvEleman = kdv == 1 ? 32 : kdv == 8 ? 33 : kdv == 18 ? 34 : kdv == 25 ? 35 : 0;
         if (kdvEleman)
             toplam_[kdvEleman] += k.kdv;
@@ -276,8 +282,9 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     cariIskonto1 = cariIskonto2 = 0;
     if (q.recordCount() > 0) {
         q.last();
-        cariIskonto1 = n("ISKONTO1ORAN");
-        cariIskonto2 = n("ISKONTO2ORAN");
+        oku();
+        cariIskonto1 = iskonto1;
+        cariIskonto2 = iskonto2;
     }
     toplam_[52] = cariIskonto1;
     toplam_[53] = cariIskonto2;

@@ -6,6 +6,7 @@
 
 #include "stock/warehouse_slip.h"
 
+#include "alana_gir.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
@@ -203,8 +204,9 @@ bool Timalatgirisfrm::eventFilter(QObject* watched, QEvent* event)
     const bool ctrlTek = k->key() == Qt::Key_Control;
     if (k->modifiers() != Qt::NoModifier && !ctrlTek)
         return DocumentWindow::eventFilter(watched, event);
+    // Each step selects the field's text, so what is typed replaces the "0,000" there.
     const auto git = [](QWidget* w) {
-        w->setFocus();
+        core::alanaGir(w);
         return true;
     };
     if (alanMi(watched, tarih_) && enter)

@@ -9,6 +9,7 @@
 #include "stock/receteuygulafrm.h"
 #include "stock/warehouse_slip.h"
 
+#include "alana_gir.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
@@ -92,7 +93,7 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
     }
     if (b.miktar->value() == 0) {
         scm_mesaj2_kritikdur(QStringLiteral("Miktar kayıt için geçersiz"), 2, this);
-        b.miktar->setFocus();
+        core::alanaGir(b.miktar);
         return false;
     }
     ImalatKalemi k = girisKalemi(b.birimler, b.birimIndeksleri.value(b.birim->currentIndex(), 0), b.miktar->value(),
@@ -176,7 +177,7 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     bolumuYenile(taraf);
     toplamlariYaz();
     degisti();
-    b.tutar->setFocus();
+    core::alanaGir(b.tutar);
 }
 
 void Timalatgirisfrm::kalemiSil(int taraf)

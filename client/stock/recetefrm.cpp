@@ -5,6 +5,7 @@
 #include "sayi_kutusu.h"
 #include "stock/depotanimfrm.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "u_sec_fiyat.h"
@@ -384,7 +385,7 @@ void Trecetefrm::satirDuzenle(int i)
     t.birim->setText(s.birim);
     t.miktar->setValue(s.miktar);
     tabloYenile(i);
-    t.miktar->setFocus();
+    core::alanaGir(t.miktar); // selected: a corrected quantity replaces the old one
 }
 
 void Trecetefrm::satirSil(int i)

@@ -5,10 +5,12 @@
 #include "stock/recipe_application.h"
 
 #include "client_context.h"
+#include "field_binding.h"
 #include "bind_scm.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "db/connection.h"
+#include "grid/number_format.h"
 #include "ui/scripted_form.h"
 
 #include <QAbstractItemView>
@@ -44,6 +46,11 @@ public:
 };
 
 HedefTablosu* hedef(QTableWidget* t) { return static_cast<HedefTablosu*>(t); }
+
+// Quantities the Turkish way, as the clerk reads and types them ("1.250,000"; "1.500" is fifteen
+// hundred, "12,5" twelve and a half); a text that is not a number counts 0.
+QString miktarMetni(double v) { return grid::formatNumber(v, 3, true); }
+double miktarOku(const QString& metin) { return core::sayiCoz(metin).value_or(0); }
 } // namespace
 
 Treceteuygulafrm::Treceteuygulafrm(QWidget* parent)
@@ -124,8 +131,7 @@ void Treceteuygulafrm::tarafYaz(int taraf, const QList<ReceteSatiri>& satirlar)
     t->setRowCount(int(satirlar.size()));
     for (int r = 0; r < satirlar.size(); ++r) {
         const ReceteSatiri& s = satirlar.at(r);
-        const QStringList metinler{s.stokKod, s.stokIsim, s.birim, QString::number(s.miktar, 'f', 3),
-                                   QString::number(s.hedefMiktar, 'f', 3)};
+        const QStringList metinler{s.stokKod, s.stokIsim, s.birim, miktarMetni(s.miktar), miktarMetni(s.hedefMiktar)};
         for (int c = 0; c < metinler.size(); ++c) {
             auto* h = new QTableWidgetItem(metinler.at(c));
             if (c != kHedefSutunu)
@@ -143,9 +149,7 @@ QList<ReceteSatiri> Treceteuygulafrm::tarafOku(int taraf) const
     const QTableWidget* t = tablolar_[taraf];
     for (int r = 0; r < satirlar.size() && r < t->rowCount(); ++r) {
         const QTableWidgetItem* h = t->item(r, kHedefSutunu);
-        bool ok = false;
-        const double v = h ? QString(h->text()).replace(u',', u'.').toDouble(&ok) : 0;
-        satirlar[r].hedefMiktar = ok ? v : 0;
+        satirlar[r].hedefMiktar = h ? miktarOku(h->text()) : 0;
     }
     return satirlar;
 }
@@ -153,7 +157,7 @@ QList<ReceteSatiri> Treceteuygulafrm::tarafOku(int taraf) const
 void Treceteuygulafrm::hedefAyarla(int taraf, int satir, double hedef)
 {
     if (QTableWidgetItem* h = tablolar_[taraf]->item(satir, kHedefSutunu))
-        h->setText(QString::number(hedef, 'f', 3));
+        h->setText(miktarMetni(hedef));
 }
 
 void Treceteuygulafrm::olcekle(int surucu)

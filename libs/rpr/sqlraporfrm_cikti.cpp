@@ -20,6 +20,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace rpr {
 namespace {
 
@@ -82,7 +84,11 @@ QString turAdi(int tur) { return tur == 0 ? QStringLiteral("PDF") : QStringLiter
 
 void Tsqlraporfrm::ciktiKolonlariniYerlestir(CiktiGirdisi& g) const
 {
-    const bool otomatik = tanim_.cikti == QLatin1String("OTOMATIK");
+    // A report without an output setting or print widths cannot be printed, yet its PDF and HTML
+    // documents still show its rows: they take the grid's widths, as "OTOMATIK" does.
+    const bool genislikYok = std::all_of(tanim_.ciktiGenislikleri.begin(), tanim_.ciktiGenislikleri.end(),
+                                         [](int w) { return w <= 0; });
+    const bool otomatik = tanim_.cikti == QLatin1String("OTOMATIK") || (tanim_.cikti.isEmpty() && genislikYok);
     for (int i = 0; i < kKolonSayisi; ++i) {
         CiktiKolonu& k = g.kolonlar[i];
         const bool var = i < anaModel_->columns().size();

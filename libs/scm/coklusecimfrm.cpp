@@ -25,6 +25,9 @@ Tcoklusecimfrm::Tcoklusecimfrm(QWidget* parent)
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     govde->addWidget(CheckListBox1, 1);
+    // The list takes the focus on showing, so that Space ticks its current item instead of
+    // pressing the first button (which accepted the dialog with nothing ticked).
+    girisKontrolu(CheckListBox1, false);
     auto* serit = new QHBoxLayout;
     Tumu = new QPushButton(QStringLiteral("Tümü"), this);
     Hicbiri = new QPushButton(QStringLiteral("Hiçbiri"), this);

@@ -78,6 +78,12 @@ void GridView::setFixedColumns(int modelColumns)
         connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(), &QScrollBar::setValue);
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { syncFixedColumns(); });
         connect(fixed_, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+        // A click on a fixed column's title is the grid's own title click (its column menu).
+        fixed_->horizontalHeader()->setSectionsClickable(true);
+        connect(fixed_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+            const QHeaderView* h = fixed_->horizontalHeader();
+            Q_EMIT headerClicked(section, h->mapToGlobal(QPoint(h->sectionViewportPosition(section), h->height())));
+        });
         // A right-click on the fixed columns lands in their own view, which a scroll area passes
         // on to nobody: the grid's own menu is asked for, at the same place of its viewport.
         fixed_->setContextMenuPolicy(Qt::CustomContextMenu);

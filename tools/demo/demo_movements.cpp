@@ -2,7 +2,6 @@
 #include "demo_movements.h"
 
 #include "data2.h"
-#include "db_error.h"
 #include "stock/warehouse_slip.h"
 #include "finance/transaction_input.h"
 #include "finance/transaction_poster.h"
@@ -31,22 +30,25 @@ qint64 idOf(db::Connection& c, const char* table, const char* codeColumn, const 
                  {QLatin1String(code)}, 0));
 }
 
-// An opening balance: one "Açılış" leg, C1 on the debit side, C2 on the credit side.
-void openingBalance(core::Tdata2& d, qint64 account, double debit, double credit, const QDate& day)
+// An opening balance through the poster, as the transaction window posts it: one "Açılış" leg,
+// C1 on the debit side, C2 on the credit side, that is its own transaction (ISLEMID, SIRA 1), so
+// that the ledger and the journal open it.
+bool openingBalance(db::Connection& firm, const char* account, double debit, double credit, const QDate& day,
+                    QString* error)
 {
-    d.listeleriSifirla();
-    d.ekleAlanN(QStringLiteral("CHID"), int(account));
-    d.ekleAlanA(QStringLiteral("TIP"), debit > 0 ? QStringLiteral("C1") : QStringLiteral("C2"));
-    d.ekleAlanN(QStringLiteral("ISLEMTIPI"), 10);
-    d.ekleAlanA(QStringLiteral("ISLEMTIPIA"), u8("Açılış"));
-    d.ekleAlanA(QStringLiteral("ACIKLAMA"), u8("Açılış Bakiyesi"));
-    d.ekleAlanA(QStringLiteral("EVRAKNO"), QStringLiteral("ACILIS"));
-    d.ekleAlanF(QStringLiteral("BORC"), debit);
-    d.ekleAlanF(QStringLiteral("ALACAK"), credit);
-    d.ekleAlanD(QStringLiteral("TARIH"), day);
-    d.ekleAlanD(QStringLiteral("SAAT"), QDateTime(day, QTime(9, 0)));
-    d.ekleAlanA(QStringLiteral("KKULLANICI"), demoUserDescription());
-    d.carihareketEkle();
+    core::Tdata2 writer(firm);
+    finance::TransactionPoster poster(writer, firm, demoUserDescription());
+    finance::TransactionInput input;
+    input.kod = debit > 0 ? QStringLiteral("C1") : QStringLiteral("C2");
+    input.tarih = day;
+    input.evrakNo = QStringLiteral("ACILIS");
+    input.aciklama = u8("Açılış Bakiyesi");
+    input.tutar = debit > 0 ? debit : credit;
+    input.cari1 = idOf(firm, "chtanim", "CHKOD", account);
+    if (poster.yeniKaydet(input) > 0)
+        return true;
+    *error = poster.hata();
+    return false;
 }
 
 bool writeReport(const QString& path, const QStringList& lines, QString* error)
@@ -148,21 +150,8 @@ bool cashCollection(db::Connection& firm, const QDate& day, QString* error)
 bool writeDemoMovements(db::Connection& firm, QString* error)
 {
     const QDate day(QDate::currentDate().year(), 1, 1);
-    {
-        db::Transaction transaction(firm);
-        core::Tdata2 writer(firm);
-        try {
-            openingBalance(writer, idOf(firm, "chtanim", "CHKOD", "M001"), 12500.0, 0, day);
-            openingBalance(writer, idOf(firm, "chtanim", "CHKOD", "S001"), 0, 8400.0, day);
-        } catch (const core::DbError& e) {
-            *error = e.message();
-            return false;
-        }
-        if (!transaction.commit()) {
-            *error = firm.lastError();
-            return false;
-        }
-    }
+    if (!openingBalance(firm, "M001", 12500.0, 0, day, error) || !openingBalance(firm, "S001", 0, 8400.0, day, error))
+        return false;
     stock::WarehouseSlip slip(stock::DepoGiris);
     slip.tarih = day;
     slip.evrakNo = QStringLiteral("DG0001");

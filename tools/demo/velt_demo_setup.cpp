@@ -56,9 +56,12 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         {QStringLiteral("ST003"), QStringLiteral("Zeytinyağı 1 lt"), QStringLiteral("ŞİŞE"), 320.0, 250.0, 10},
         {QStringLiteral("ST004"), QStringLiteral("ÇAY ŞEKERLİ"), QStringLiteral("ADET"), 42.5, 30.0, 10},
     };
-    for (const QVariantList& values : accounts)
-        if (connection.insert(QStringLiteral("chtanim"), account, values) < 0)
+    // Each account is its own main account, as the account card saves a card without one.
+    for (const QVariantList& values : accounts) {
+        const qint64 id = connection.insert(QStringLiteral("chtanim"), account, values);
+        if (id < 0 || !connection.exec(QStringLiteral("UPDATE chtanim SET ANACHID=? WHERE ID=?"), {id, id}))
             return false;
+    }
     for (const QVariantList& values : stocks)
         if (connection.insert(QStringLiteral("stoktanim"), stock, values) < 0)
             return false;

@@ -345,6 +345,8 @@ private slots:
         for (int r = 0; r < w.kayitlar.recordCount(); ++r)
             kullanicilar << w.kayitlar.valueAt(r, 0).toString();
         QCOMPARE(kullanicilar, (QStringList{"eski", "ali", "veli"}));
+        // The change time day first, as the creation time beside it (it showed the stored text).
+        QCOMPARE(w.DBGrid1->gridModel()->displayText(0, 1), QStringLiteral("01.01.2026 08:00:00"));
         w.doldur(QString(), QString(), 101, 5);
         QCOMPARE(w.kayitlar.recordCount(), 1);
         w.doldur(QStringLiteral("ayse"), QStringLiteral("01.01.2026 07:00:00"), 102, 5);

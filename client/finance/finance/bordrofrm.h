@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -53,7 +54,7 @@ public:
 
     ChequeSlip& slip() const { return *slip_; }
     BordroBaskisi baski() const;         // the print of the lines not marked for removal
-    qint64 girilenNo() const;            // the number edit, cut to a whole number
+    std::optional<qint64> girilenNo() const; // the number edit cut to a whole number; none when not a number
     QLineEdit* alan(const QString& ad) const; // "tarih", "no", "carikod", "portfoykod", "evrakno", "tutar", ...
     grid::GridView* satirlar() const { return grid_; }
     QTableWidget* ozet() const { return ozet_; }

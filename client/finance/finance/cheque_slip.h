@@ -72,6 +72,8 @@ public:
     // Lines. A card is on the slip when a line with its ID has MOD 0 or 2.
     bool bordrodaVar(qint64 kart) const;
     bool evrakEkle(qint64 kart); // false when on the slip or not found
+    // The amount a line of the card moves: a cheque's amount, a note's unpaid part.
+    double satirTutari(qint64 kart) const;
     // The cards in the given order, read with one bound query; answers how many were added.
     int evraklariEkle(const QList<qint64>& kartlar);
     static QList<qint64> secimIdleri(const QString& secim); // "12|5|" -> 12, 5

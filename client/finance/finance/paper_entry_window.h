@@ -45,6 +45,8 @@ public:
     PaperEntryInput girdi() const;
 
 protected:
+    // The three dates completed as leaving their fields completes them, before a save or a print.
+    void tarihleriTamamla();
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     QString turKodu() const override { return tur_.kod; }
 

@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(f->alan("tarih")->text(), QStringLiteral("14.12.2026"));
         QCOMPARE(f->satirlar()->gridModel()->text(0, "CHKOD"), QStringLiteral("120.001"));
         QCOMPARE(hucre(*f, 0, "TUTAR"), QStringLiteral("1.250,50"));
+        QCOMPARE(hucre(*f, 0, "VADETARIH"), QStringLiteral("01.01.2027"));
         QVERIFY(f->iptalButonu()->isVisible());
         QCOMPARE(f->menuMetni(), QStringLiteral("Senedi Bordrodan Sil"));
         f->satirlar()->setCurrentSourceRow(1);
@@ -354,6 +355,109 @@ private slots:
         QVERIFY(!ipucuVar()); // a stored slip offers no next number
     }
 
+    // A note collected in part moves with what it still holds, on either slip of notes: the line,
+    // the panel, the summary, both legs, the reopened slip and the print say 600,00 of 1.000,00
+    // (the full amount took 400,00 more from the portfolio than the note left in it).
+    void partlyPaidNote_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("deposit") << 3;
+        QTest::newRow("endorsement") << 4;
+    }
+    void partlyPaidNote()
+    {
+        QFETCH(int, tur);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 not1 = firma.kart(true, "S-1", 1000, 10);
+        firma.db.exec("UPDATE senettanim SET KALAN=? WHERE ID=?", {600.0, not1});
+        Tbordrofrm f;
+        f.yeniBordroAc(tur, kGun);
+        f.hedefSecildi(tur == 3 ? firma.p2 : firma.cari2);
+        f.evrakSecildi(not1);
+        QCOMPARE(f.alan("tutar")->text(), QStringLiteral("600,00"));
+        f.seciliEvrakEkle();
+        QCOMPARE(hucre(f, 0, "TUTAR"), QStringLiteral("600,00"));
+        QCOMPARE(ozetDegeri(f, 3), QStringLiteral("600,00"));
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        db::Dataset d = firma.db.query("SELECT SIRA, BORC, ALACAK FROM carihareket ORDER BY SIRA");
+        QCOMPARE(d.recordCount(), 2);
+        for (d.first(); !d.eof(); d.next())
+            QCOMPARE(d.number("BORC") + d.number("ALACAK"), 600.0);
+        Tbordrofrm yeniden;
+        yeniden.yeniBordroAc(tur, kGun);
+        yeniden.eskiBordroYukle(1);
+        QCOMPARE(hucre(yeniden, 0, "TUTAR"), QStringLiteral("600,00"));
+        QCOMPARE(ozetDegeri(yeniden, 3), QStringLiteral("600,00"));
+        QCOMPARE(yeniden.baski().toplam, 600.0);
+    }
+
+    // A date typed in part and saved (or printed) straight from its field is completed first, as
+    // leaving the field does: the legs took the date the slip had before the typing.
+    void partlyTypedDate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tbordrofrm f;
+        f.yeniBordroAc(1, kGun);
+        f.hedefSecildi(firma.p2);
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "C-1", 100, 40)));
+        mesajlar();
+        const QDate bugun = QDate::currentDate();
+        const QDate beklenen(bugun.year(), bugun.month(), 25);
+        f.alan("tarih")->clear();
+        QTest::keyClicks(f.alan("tarih"), "25");
+        f.butonyazdirClick();
+        QCOMPARE(f.baski().tarih, beklenen);
+        QCOMPARE(mesajlar(), QStringList{s("1 satır, 1 sayfa")});
+        f.alan("tarih")->clear();
+        QTest::keyClicks(f.alan("tarih"), "25");
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        QCOMPARE(f.alan("tarih")->text(), beklenen.toString("dd.MM.yyyy"));
+        db::Dataset d = firma.db.query("SELECT TARIH FROM carihareket");
+        QCOMPARE(d.recordCount(), 2);
+        for (d.first(); !d.eof(); d.next())
+            QCOMPARE(d.dateTime("TARIH").date(), beklenen);
+    }
+
+    // A slip number with a letter in it is refused before anything is written, on a new slip
+    // and on a stored one; read as 0 it stored the slip under a number no picker can open.
+    void numberNotANumber()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tbordrofrm f;
+        f.yeniBordroAc(2, kGun);
+        f.hedefSecildi(firma.cari2);
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "C-1", 1500, 10)));
+        mesajlar();
+        const auto numaralar = [&] {
+            QStringList out;
+            db::Dataset d = firma.db.query("SELECT FISNO FROM carihareket WHERE TIP='M3' ORDER BY ID");
+            for (d.first(); !d.eof(); d.next())
+                out << d.text("FISNO");
+            return out;
+        };
+        for (const char* yanlis : {"2x", "1,2,3"}) {
+            f.alan("no")->setText(QString::fromLatin1(yanlis));
+            f.kaydetClick();
+            QCOMPARE(mesajlar().value(0), s("Geçersiz sayı"));
+            QCOMPARE(firma.bacaklar(), 0);
+            QVERIFY(f.slip().yeni());
+        }
+        f.alan("no")->setText("2");
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        QCOMPARE(numaralar(), (QStringList{"2", "2"}));
+        f.alan("no")->setText("3a");
+        f.kaydetClick();
+        QCOMPARE(mesajlar().value(0), s("Geçersiz sayı"));
+        QCOMPARE(numaralar(), (QStringList{"2", "2"}));
+        QCOMPARE(f.slip().bordroNo(), 2);
+    }
+
     // The opener's entry makes a window per call with the kind's caption; F9 in the number of a
     // new slip puts the next number back.
     void openerEntry()
@@ -371,9 +475,9 @@ private slots:
         f->alan("no")->setText("77");
         QTest::keyClick(f->alan("no"), Qt::Key_F9);
         QCOMPARE(f->alan("no")->text(), QStringLiteral("1"));
-        QCOMPARE(f->girilenNo(), 1);
+        QCOMPARE(f->girilenNo(), std::optional<qint64>(1));
         f->alan("no")->setText("12,7");
-        QCOMPARE(f->girilenNo(), 12);
+        QCOMPARE(f->girilenNo(), std::optional<qint64>(12));
         w->close();
         w2->close();
         QTRY_VERIFY(w.isNull() && w2.isNull());

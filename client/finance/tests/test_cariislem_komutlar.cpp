@@ -508,6 +508,31 @@ private slots:
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), satir);
     }
 
+    // "Bakiye Belirle" on a stored voucher leaves the voucher's own amount out, since the save
+    // replaces it: the card's balance after the save is the one asked for.
+    void balanceDialogOnStoredVoucher()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.db.insert("carihareket", {"TIP", "SIRA", "CHID", "BORC", "ALACAK"}, {"N2", 2, firma.kasa, 1000.0, 0.0});
+        TransactionInput g = firma.girdi("N0");
+        g.dekontTarafi = finance::DekontTarafi::Alacaklandirma;
+        g.tutar = 100; // the desk stands at 900 with it
+        const qint64 n0 = firma.kaydet(g);
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(n0));
+        QVERIFY(goster(f));
+        DialogSeam::instance().queueResult(-1, QVariantMap{{"b1", s("1.234,50")}, {"b2", s("Borçlu")}});
+        f.SpeedButton12Click();
+        QCOMPARE(DialogSeam::instance().shown().first().text, s("1.000,00 (Borç)"));
+        QCOMPARE(f.findChild<QComboBox*>("dcom")->currentText(), s("Hesap Borçlandırma"));
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("234,50"));
+        evet(); // "Evrak kaydı değiştirilecek. Onaylıyor musunuz?"
+        f.kayitbutonClick();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(firma.db.scalar("SELECT SUM(BORC)-SUM(ALACAK) FROM carihareket WHERE CHID=?", {firma.kasa}).toDouble(), 1234.5);
+    }
+
     // The dialog for a person: Enter from the amount to the side and on to confirm; Esc from the
     // side back to the amount, Esc there cancels; the close box cancels too.
     void balanceDialogKeys()

@@ -299,6 +299,34 @@ private slots:
         QCOMPARE(d.text("ACIKLAMA"), QStringLiteral("O'Brien"));
     }
 
+    // A code typed over the chosen account without looking it up drops the account: the save
+    // asks for one rather than posting the old account, and the account picked then is stored.
+    void typedCodeDropsChosenAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 ikinci = firma.cariEkle("C2", "ŞEKERCİ HASAN");
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "N2"));
+        f.kartSec("c1a2", firma.cari); // as the detail window presets it
+        QCOMPARE(kutu(f, "c1a3")->text(), s("ÇAYCI AHMET"));
+        kutu(f, "c1a2")->setFocus();
+        kutu(f, "c1a2")->selectAll();
+        QTest::keyClicks(odakta(), QStringLiteral("C2"));
+        QVERIFY(kutu(f, "c1a3")->text().isEmpty()); // the title no longer claims the old card
+        kutu(f, "d8")->setText("12,5");
+        f.kayitbutonClick();
+        QCOMPARE(metinler(), QStringList{s("Cari hesap seçili değil")});
+        QCOMPARE(odakAdi(), QStringLiteral("c1a2"));
+        QCOMPARE(firma.satirlar(), 0);
+
+        f.kartSec("c1a2", ikinci); // the look-up's answer
+        f.kayitbutonClick();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(firma.db.scalar("SELECT CHID FROM carihareket WHERE ISLEMID=? AND SIRA=1", {f.sonuc()}).toLongLong(), ikinci);
+        QCOMPARE(firma.db.scalar("SELECT ALACAK FROM carihareket WHERE ISLEMID=? AND SIRA=1", {f.sonuc()}).toDouble(), 12.5);
+    }
+
     // Loading: a voucher's side and amount, the cash count after the amount, and the stored desk
     // kept and shown when the firm's single active desk is another one.
     void loading()
@@ -335,6 +363,19 @@ private slots:
         QCOMPARE(kutu(h, "n1a2")->text(), QStringLiteral("K2"));
         QCOMPARE(kutu(h, "c1a3")->text(), s("ÇAYCI AHMET"));
         QVERIFY(!f.yukle(999999));
+    }
+
+    // A row outside any transaction (no ISLEMID, as older writers left opening balances) opens
+    // no window and says so instead of doing nothing.
+    void unlinkedRowSaysNotFound()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 id = firma.db.insert("carihareket", {"TIP", "CHID", "BORC", "ALACAK"}, {"C1", firma.cari, 12500, 0});
+        Tcariislemfrm f;
+        QCOMPARE(f.islemAc(id), 0);
+        QCOMPARE(metinler(), QStringList{s("Giriş seçilmedi, kayıt bulunamadı ya da liste boş")});
+        QVERIFY(!f.isVisible());
     }
 
     void detailButtonsWithoutACard()

@@ -55,7 +55,9 @@ private slots:
                                 "Hesap No", "Tutar"}},
                         {"", {}}};
         for (const auto& d : durumlar) {
-            const qint64 kart = firma.db.insert("cektanim", {"CEKNO", "DURUM", "TUTAR"}, {"C-1", d.durum, 1234.5});
+            const qint64 kart = firma.db.insert("cektanim", {"CEKNO", "DURUM", "TUTAR", "TARIH", "VADETARIH"},
+                                                {"C-1", d.durum, 1234.5, QDateTime(QDate(2026, 12, 19), QTime(0, 0)),
+                                                 QDateTime(QDate(2027, 1, 15), QTime(0, 0))});
             Tcekdetayfrm f;
             f.doldur(kart);
             QCOMPARE(etiketler(f), d.satirlar);
@@ -65,6 +67,11 @@ private slots:
             const int tel = int(d.satirlar.indexOf("Telefon/Yetkili"));
             QCOMPARE(f.bilgi()->item(tel, 1)->text(), QStringLiteral("- "));
             QCOMPARE(f.bilgi()->item(int(d.satirlar.size()) - 1, 1)->text(), QStringLiteral("1.234,50"));
+            // The dates day first, as typed; an empty value date stays empty.
+            const int tarih = int(d.satirlar.indexOf("Vade Tarihi"));
+            QCOMPARE(f.bilgi()->item(tarih - 1, 1)->text(), QStringLiteral("19.12.2026"));
+            QCOMPARE(f.bilgi()->item(tarih, 1)->text(), QStringLiteral("15.01.2027"));
+            QCOMPARE(f.bilgi()->item(tarih + 1, 1)->text(), QString());
         }
         QCOMPARE(f_bilgiDegeri(firma, "M1", 0), s("Portföydeki Müşteri Çeki"));
     }
@@ -114,6 +121,7 @@ private slots:
             QCOMPARE(m->text(i, "TIPA"), s("Tahsile Çıkan Çek"));
         QCOMPARE(m->text(0, "CHKOD"), QStringLiteral("P1"));
         QCOMPARE(m->text(1, "CHUNVAN"), s("TAHSİL"));
+        QCOMPARE(m->displayText(0, 0), QStringLiteral("01.12.2026"));
         const auto renk = [m](int satir, int sutun) {
             return m->data(m->index(m->viewRow(satir), m->modelColumnOf(sutun)), Qt::BackgroundRole).value<QColor>();
         };

@@ -367,6 +367,25 @@ private slots:
     // "Yazdır" on an unsaved cheque: the built-in receipt from the fields, written as a PDF by the
     // preview; a layout saved by the editor moves the amount and serves the next print; a file
     // that is not ours prints the built-in layout and logs its name.
+    // A due date typed in part and printed straight from its field prints completed, as leaving
+    // the field completes it (it printed empty).
+    void receiptWithPartlyTypedDate()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim3frm f;
+        f.yeniHazirla(QDate(2026, 12, 1));
+        doldur(f, firma, "fc-78", "250");
+        kutu(f, "s3")->clear();
+        kutu(f, "s3")->setFocus();
+        QTest::keyClicks(kutu(f, "s3"), "5");
+        f.findChild<QPushButton*>("yazdirbuton")->click();
+        const QDate bugun = QDate::currentDate(), beklenen(bugun.year(), bugun.month(), 5);
+        QCOMPARE(kutu(f, "s3")->text(), beklenen.toString("dd.MM.yyyy"));
+        QCOMPARE(f.makbuzVerisiHazirla().value("VADETARIH").toDate(), beklenen);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("onizleme"));
+    }
+
     void receipt()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

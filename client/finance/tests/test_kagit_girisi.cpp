@@ -129,6 +129,101 @@ private slots:
         QVERIFY(f->isVisible());
     }
 
+    void typedCodeDropsChosenCard_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("account") << "c1" << s("Cari hesap seçili değil");
+        QTest::newRow("portfolio") << "p1" << s("Portföy seçmelisiniz");
+        QTest::newRow("bank") << "e1" << s("Banka seçmelisiniz");
+    }
+    // A code typed over the chosen card without Enter drops the card and its name: the save asks
+    // for one and stores nothing, instead of storing the earlier card under the typed code.
+    void typedCodeDropsChosenCard()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        doldur(f, firma);
+        const QByteArray kod = alan.toLatin1(), ad = alan.left(1).toLatin1() + "2";
+        kutu(f, kod.constData())->selectAll();
+        QTest::keyClicks(kutu(f, kod.constData()), "c2");
+        QCOMPARE(kutu(f, ad.constData())->text(), QString());
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        QCOMPARE(shown(), QStringList{"hata:" + mesaj});
+        QCOMPARE(firma.say("cektanim"), 0);
+        QCOMPARE(firma.say("carihareket"), 0);
+    }
+
+    void amountToTheCent_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::newRow("cheque") << false;
+        QTest::newRow("note") << true;
+    }
+    // An amount typed with a third decimal is stored to the cent on the card and both legs, the
+    // note's remainder too, as the window and the journal show it, on either engine.
+    void amountToTheCent()
+    {
+        QFETCH(bool, senet);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<finance::PaperEntryWindow> f;
+        if (senet)
+            f = std::make_unique<Tsenettanim2frm>();
+        else
+            f = std::make_unique<Tcektanim2frm>();
+        f->yeniHazirla(kBugun);
+        QVERIFY(goster(*f));
+        doldur(*f, firma, !senet);
+        kutu(*f, "d8")->setText("1.100,555");
+        f->kayitbutonClick();
+        QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar(senet ? "SELECT TUTAR FROM senettanim" : "SELECT TUTAR FROM cektanim").toDouble(), 1100.56);
+        if (senet)
+            QCOMPARE(firma.db.scalar("SELECT KALAN FROM senettanim").toDouble(), 1100.56);
+        QCOMPARE(firma.db.scalar("SELECT SUM(BORC) FROM carihareket").toDouble(), 1100.56);
+        QCOMPARE(firma.db.scalar("SELECT SUM(ALACAK) FROM carihareket").toDouble(), 1100.56);
+    }
+
+    void registerNumberNotANumber_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::newRow("cheque") << false;
+        QTest::newRow("note") << true;
+    }
+    // A register number with a letter in it is refused with its focus and nothing stored (it was
+    // stored as 0); the number typed right is stored as typed.
+    void registerNumberNotANumber()
+    {
+        QFETCH(bool, senet);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<finance::PaperEntryWindow> f;
+        if (senet)
+            f = std::make_unique<Tsenettanim2frm>();
+        else
+            f = std::make_unique<Tcektanim2frm>();
+        f->yeniHazirla(kBugun);
+        QVERIFY(goster(*f));
+        doldur(*f, firma, !senet);
+        kutu(*f, "r1")->setText("12a");
+        f->kayitbutonClick();
+        QCOMPARE(shown(), QStringList{s("hata:Geçersiz sayı")});
+        QCOMPARE(odakAdi(), QStringLiteral("r1"));
+        QCOMPARE(firma.say("carihareket"), 0);
+        kutu(*f, "r1")->setText("12");
+        f->kayitbutonClick();
+        QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar(senet ? "SELECT KAYITNO FROM senettanim" : "SELECT KAYITNO FROM cektanim").toInt(), 12);
+    }
+
     // Another day asks first and "Hayır" answers 0; the account entry clamps a negative amount;
     // F9 proposes the register number again; Escape in the date closes with 0.
     void openings()

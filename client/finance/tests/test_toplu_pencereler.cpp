@@ -339,6 +339,37 @@ private slots:
         QVERIFY(f->close());
     }
 
+    // A code typed over the chosen account without looking it up drops the account: the line is
+    // refused rather than shown under the typed code and posted to the old card.
+    void typedCodeDropsChosenCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        f->turSec(QStringLiteral("N1"));
+        f->kartSecildi(QStringLiteral("c21"), firma.cari1);
+        e(*f, "c21")->setFocus();
+        e(*f, "c21")->selectAll();
+        pencere::yaz(QStringLiteral("320.001"));
+        QVERIFY(e(*f, "c22")->text().isEmpty());
+        tutarGir(*f, QStringLiteral("1.234,50"));
+        QCOMPARE(mesajlar(), QStringList{s("Cari Hesap Seçmelisiniz")});
+        QVERIFY(f->kontrol("c21")->hasFocus());
+        QCOMPARE(f->hareketler().satirSayisi(), 0);
+
+        f->kartSecildi(QStringLiteral("c21"), firma.cari2); // the look-up's answer
+        tutarGir(*f, QStringLiteral("1.234,50"));
+        QCOMPARE(rxDeger(*f, 0, "KARSIKOD"), QStringLiteral("320.001"));
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        db::Dataset d = firma.db.query("SELECT CHID,BORC FROM carihareket WHERE SIRA=2");
+        QCOMPARE(d.recordCount(), 1);
+        d.first();
+        QCOMPARE(d.integer("CHID"), firma.cari2);
+        QCOMPARE(d.number("BORC"), 1234.5);
+    }
+
     // The journal's entry opens a new window on its date, one per call.
     void openerEntry()
     {

@@ -89,7 +89,14 @@ protected:
 
 private:
     // durumKontrol's answer; with `kilitle` the row stays locked to the end of the transaction.
-    int durumOku(qint64 faturaId, bool kilitle);
+    // `irsaliye`: the row is read as a waybill (a conversion or merge of it counts as 2).
+    int durumOku(qint64 faturaId, bool kilitle, bool irsaliye);
+    // True for durumOku's 0; else the message of a cancelled or invoiced row (or the error).
+    bool durumUygun(int durum, QString& hata);
+    // The distinct waybills of brx in the order of first appearance.
+    QList<qint64> birlesikIrsaliyeler() const;
+    // Every merged waybill still active and not invoiced, read locked.
+    bool irsaliyelerAcik(QString& hata);
     bool kalemleriOku(qint64 faturaId, QString& hata);
     bool stokKalemleriniOku(qint64 faturaId, QString& hata);
     bool gelirGiderKalemleriniOku(qint64 faturaId, QString& hata);

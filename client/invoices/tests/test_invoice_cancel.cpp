@@ -191,6 +191,29 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT EVRAKNO FROM stokhareket WHERE FATURAID=?"), {eskiIrsaliye}).toString(), s("ESKİ-1"));
     }
 
+    // "Evet" on a merged invoice cancels its waybills too: no header is left in the merged state
+    // pointing to the deleted invoice; another waybill of the account stays as it was.
+    void mergedFullDeleteTakesItsWaybills()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        kayitli::Evrak baska = o.evrak;
+        baska.tip = "I2";
+        baska.no = s("IR-9");
+        const qint64 baskaIrsaliye = kayitli::kaydet(o.c, baska);
+        QList<qint64> irsaliyeler;
+        const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
+        QVERIFY(id > 0 && irsaliyeler.size() == 3);
+        InvoiceCancel iptal(o.c, id);
+        QVERIFY(iptal.oku());
+        QVERIFY2(iptal.iptalEt(Yol::TumunuSil), qPrintable(iptal.hata()));
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE IRSFATURAID=? OR ID=?"), {id, id}), 0);
+        for (qint64 i : irsaliyeler)
+            QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE ID=?"), {i}), 0);
+        QCOMPARE(o.sayi(s("SELECT DURUM FROM fatura WHERE ID=?"), {baskaIrsaliye}), 1);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {baskaIrsaliye}), 1);
+    }
+
     // A failed archive copy stops every branch with nothing deleted or changed.
     void archiveFailureKeepsRows_data()
     {

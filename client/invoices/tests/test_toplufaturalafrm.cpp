@@ -348,6 +348,105 @@ private slots:
         f->setDegisiklikVar(false);
     }
 
+    // The same two waybills merged in two windows: the first save ties them to its invoice, the
+    // second is refused with the waybill message and writes nothing (no second invoice, no second
+    // account movement, the first invoice keeps its lines); a waybill cancelled meanwhile refuses
+    // the save as well.
+    void mergedWaybillsInvoicedOnlyOnce_data()
+    {
+        QTest::addColumn<bool>("iptal");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("merged by another window")
+            << false
+            << s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. Değişiklikleriniz "
+                 "kaydedilmeyecek.");
+        QTest::newRow("a waybill cancelled meanwhile")
+            << true
+            << s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "
+                 "edilmeyecek.");
+    }
+    void mergedWaybillsInvoicedOnlyOnce()
+    {
+        QFETCH(bool, iptal);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{5, 10, o.depo1}});
+        const qint64 w2 = o.irsaliye(6, o.ana, 3, {{3, 12, o.depo1}});
+        const auto ac = [&](const char* no) {
+            auto w = o.pencere();
+            w->SpeedButton3Click();
+            numara(core::kTamam, {{s("f1"), s(no)}, {s("f2"), s("10.03.2026")}});
+            [&] { QVERIFY(w->SpeedButton1Click()); }();
+            return std::unique_ptr<Tfaturafrm>(w->acilanFatura.data());
+        };
+        std::unique_ptr<Tfaturafrm> birinci = ac("FT-0101");
+        std::unique_ptr<Tfaturafrm> ikinci = ac("FT-0102");
+        QVERIFY(birinci && ikinci);
+        qint64 ilkId = 0;
+        if (iptal) {
+            QVERIFY(o.c.exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {w2}));
+        } else {
+            QVERIFY(birinci->duzelt_kaydetClick());
+            ilkId = birinci->faturaId;
+            QVERIFY(ilkId > 0);
+        }
+        const qint64 faturalar = o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toLongLong();
+        const qint64 hareketler = o.c.scalar(s("SELECT COUNT(*) FROM carihareket")).toLongLong();
+        DialogSeam::instance().clear();
+        QVERIFY(!ikinci->duzelt_kaydetClick());
+        QVERIFY2(gorulen().join(u'|').contains(mesaj), qPrintable(gorulen().join(u'|')));
+        QVERIFY(ikinci->yeniEvrak);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toLongLong(), faturalar);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM carihareket")).toLongLong(), hareketler);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura WHERE FATURANO='FT-0102'")).toLongLong(), 0);
+        if (!iptal) {
+            for (qint64 irs : {w1, w2})
+                QCOMPARE(o.c.scalar(s("SELECT IRSFATURAID FROM fatura WHERE ID=?"), {irs}).toLongLong(), ilkId);
+            QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {ilkId}).toLongLong(), 2);
+        } else {
+            QCOMPARE(o.c.scalar(s("SELECT DURUM FROM fatura WHERE ID=?"), {w1}).toInt(), 1);
+            QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {w1}).toLongLong(), 1);
+        }
+        ikinci->setDegisiklikVar(false);
+    }
+
+    // A waybill line entered in a box of 12 keeps its base-unit price in the invoice (the box
+    // price over 12) beside the box price and the amount, also after a second save.
+    void mergedSecondUnitKeepsBasePrice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{2, 120, o.depo1}});
+        o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
+        QVERIFY(o.c.exec(s("UPDATE stokhareket SET MIKTAR=24,BIRIM2='KOLI',FIYAT=10,FATURAFIYAT=10 WHERE FATURAID=?"), {w1}));
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0090")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        QCOMPARE(f->store().rx().recordCount(), 2);
+        for (int kayit = 0; kayit < 2; ++kayit) {
+            f->setDegisiklikVar(true);
+            QVERIFY(f->duzelt_kaydetClick());
+            const db::Dataset d = o.c.query(s("SELECT MIKTAR,MIKTAR2,FIYAT,FIYAT2,FATURAFIYAT,FATURAFIYAT2,TUTAR FROM "
+                                              "stokhareket WHERE FATURAID=? ORDER BY MIKTAR DESC"),
+                                            {f->faturaId});
+            QCOMPARE(d.recordCount(), 2);
+            const auto n = [&](int r, const char* a) { return db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(s(a)))); };
+            QCOMPARE(n(0, "MIKTAR"), 24.0);
+            QCOMPARE(n(0, "FIYAT"), 10.0);
+            QCOMPARE(n(0, "FATURAFIYAT"), 10.0);
+            QCOMPARE(n(0, "FIYAT2"), 120.0);
+            QCOMPARE(n(0, "FATURAFIYAT2"), 120.0);
+            QCOMPARE(n(0, "TUTAR"), 240.0);
+            QCOMPARE(n(1, "FIYAT"), 10.0);
+            QCOMPARE(n(1, "TUTAR"), 50.0);
+        }
+        QCOMPARE(o.c.scalar(s("SELECT MATRAHTOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 290.0);
+    }
+
     void mergedSalesInvoice()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace siparistest;
@@ -87,6 +89,56 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {baska}), 0);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=? AND FATURALASTIRILDI=1"), {baska}), 0);
         QCOMPARE(f->store().degerler().siparisId, 0);
+    }
+
+    // An order priced with VAT included for an account whose card says excluded: the invoice
+    // keeps the order's choice, so its lines mean what they meant on the order and the saved
+    // invoice's totals are the order's (10 × 100 less 10 % and 5 % at 18 %: 855,00 with VAT).
+    void convertedInvoiceKeepsVatIncluded()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri); // the card: KDVDAHIL 0
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->depoAta(depo);
+        w->iskonto1Edit->setText(QStringLiteral("5"));
+        w->kdvDahilCombo->setCurrentIndex(1); // "Evet"
+        w->stokGetir(o.cay);
+        w->stok.kdv->setText(QStringLiteral("18"));
+        w->stok.ki[0]->setText(QStringLiteral("10"));
+        w->stok.miktar->setText(QStringLiteral("10"));
+        w->stok.fiyat->setText(QStringLiteral("100,00"));
+        QVERIFY(w->kalemOnayla(false));
+        QCOMPARE(etiket(w, "Genel Toplam"), QStringLiteral("855,00"));
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        QCOMPARE(f->c1->currentText(), s("Evet"));
+        f->f1->setText(QStringLiteral("FF000008"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset siparis = o.db().query(QStringLiteral("SELECT SIPARISTOPLAM,KDVTOPLAM,MATRAHTOPLAM FROM siparis"));
+        const db::Dataset fatura = o.db().query(QStringLiteral("SELECT FATURATOPLAM,KDVTOPLAM,MATRAHTOPLAM,KDVDAHIL FROM fatura"));
+        QCOMPARE(siparis.number(QStringLiteral("SIPARISTOPLAM")), 855.0);
+        QCOMPARE(fatura.number(QStringLiteral("FATURATOPLAM")), 855.0);
+        QCOMPARE(fatura.number(QStringLiteral("KDVTOPLAM")), siparis.number(QStringLiteral("KDVTOPLAM")));
+        QCOMPARE(fatura.number(QStringLiteral("MATRAHTOPLAM")), 724.58);
+        QVERIFY(fatura.boolean(QStringLiteral("KDVDAHIL")));
     }
 };
 

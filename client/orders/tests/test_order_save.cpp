@@ -10,7 +10,9 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -117,6 +119,79 @@ private slots:
         QCOMPARE(d.integer(QStringLiteral("SIRA")), 1);
         QCOMPARE(d.text(QStringLiteral("KALEMKOD")), QStringLiteral("NAK"));
         QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM siparis")), 1);
+    }
+
+    // Percentages typed out of their bounds are refused as no number is, and the field keeps its
+    // value: a VAT of 120, a line discount of 150 and an account discount of 150; the order is
+    // stored with what was accepted (10 × 100 at 8 %, account discount 12,5: 945,00).
+    void percentagesOutOfBounds()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        w->stok.kod->setFocus();
+        QTest::keyClicks(w->stok.kod, QStringLiteral("cay"));
+        QTest::keyClick(w->stok.kod, Qt::Key_Return);
+        QTest::keyClick(w->stok.birimListe, Qt::Key_Return);
+        DialogSeam::instance().clear();
+        const auto yaz = [&w](QLineEdit* e, const char* metin) {
+            QCOMPARE(w->focusWidget(), e);
+            QTest::keyClicks(e, QLatin1String(metin));
+            QTest::keyClick(e, Qt::Key_Return);
+        };
+        yaz(w->stok.kdv, "120");
+        QCOMPARE(w->stok.kdv->text(), QStringLiteral("8,00"));
+        yaz(w->stok.ki[0], "150");
+        QCOMPARE(w->stok.ki[0]->text(), QStringLiteral("0,00"));
+        QCOMPARE(gorulen(), (QStringList{s("hata:Geçersiz sayı"), s("hata:Geçersiz sayı")}));
+        QTest::keyClick(w->stok.ki[0], Qt::Key_Return);
+        QTest::keyClick(w->stok.ki[1], Qt::Key_Return);
+        QTest::keyClick(w->stok.ki[2], Qt::Key_Return);
+        yaz(w->stok.miktar, "10");
+        yaz(w->stok.fiyat, "100");
+        QTest::keyClick(w->stok.tutar, Qt::Key_Return);
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        w->iskonto1Edit->setFocus();
+        QTest::keyClicks(w->iskonto1Edit, QStringLiteral("150"));
+        QCOMPARE(etiket(w.get(), "Genel Toplam"), QStringLiteral("1.080,00")); // never a negative total
+        QTest::keyClick(w->iskonto1Edit, Qt::Key_Return);
+        QCOMPARE(w->iskonto1Edit->text(), QStringLiteral("0,00"));
+        w->iskonto1Edit->setFocus();
+        w->iskonto1Edit->selectAll();
+        QTest::keyClicks(w->iskonto1Edit, QStringLiteral("12,5"));
+        QTest::keyClick(w->iskonto1Edit, Qt::Key_Return);
+        QCOMPARE(etiket(w.get(), "Genel Toplam"), QStringLiteral("945,00"));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const db::Dataset b = o.db().query(QStringLiteral("SELECT ISKONTO1ORAN,SIPARISTOPLAM FROM siparis"));
+        QCOMPARE(b.number(QStringLiteral("ISKONTO1ORAN")), 12.5);
+        QCOMPARE(b.number(QStringLiteral("SIPARISTOPLAM")), 945.0);
+        const db::Dataset k = o.db().query(QStringLiteral("SELECT KDVORAN,KALEMISKONTO1ORAN,TOTAL FROM sipariskalem"));
+        QCOMPARE(k.number(QStringLiteral("KDVORAN")), 8.0);
+        QCOMPARE(k.number(QStringLiteral("KALEMISKONTO1ORAN")), 0.0);
+        QCOMPARE(k.number(QStringLiteral("TOTAL")), 945.0);
+    }
+
+    // A description and a special code longer than their columns are cut while typed, and the
+    // order is stored with what the fields show.
+    void longTextsCutToColumns()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("10")));
+        QTest::keyClicks(w->aciklamaEdit, QStringLiteral("acil5").repeated(60));
+        QTest::keyClicks(w->ozelKodCombo->lineEdit(), QStringLiteral("bayi5").repeated(24));
+        QCOMPARE(w->aciklamaEdit->text().size(), 255);
+        QCOMPARE(w->ozelKodCombo->currentText().size(), 100);
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset d = o.db().query(QStringLiteral("SELECT ACIKLAMA,OZELKOD FROM siparis"));
+        QCOMPARE(d.text(QStringLiteral("ACIKLAMA")), QStringLiteral("acil5").repeated(51));
+        QCOMPARE(d.text(QStringLiteral("OZELKOD")), QStringLiteral("bayi5").repeated(20));
     }
 
     // The stored amounts of 10 × 100 (10 %, account 5 %, 18 %) in both VAT modes.

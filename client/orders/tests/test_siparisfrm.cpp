@@ -354,6 +354,31 @@ private slots:
         QVERIFY(w->degisiklikVar());
     }
 
+    // A rate's row rounds its half cent as the totals do: 12,5 × 1.234,50 and 3 × 210 less 5 %,
+    // both at 10 %, carry 1.602,975 VAT; the row and "KDV Toplam" both show 1.602,98 and the
+    // row's net and VAT add up to "Genel Toplam".
+    void rateRowRoundsLikeTotals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 un = fiyattest::stokKarti(o.db(), QStringLiteral("UN"), {{QStringLiteral("KDVYUZDE"), 10}});
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        for (auto [stok, miktar, fiyat, iskonto] : {std::tuple{o.cay, "12,5", "1.234,50", "0"}, std::tuple{un, "3", "210", "5"}}) {
+            w->stokGetir(stok);
+            w->stok.kdv->setText(QStringLiteral("10"));
+            w->stok.ki[0]->setText(QLatin1String(iskonto));
+            w->stok.miktar->setText(QLatin1String(miktar));
+            w->stok.fiyat->setText(QLatin1String(fiyat));
+            QVERIFY(w->kalemOnayla(false));
+        }
+        const auto oran = [&w](const char* ad) { return w->oranPaneli->findChild<QLabel*>(QLatin1String(ad))->text(); };
+        QCOMPARE(etiket(w.get(), "KDV Toplam"), QStringLiteral("1.602,98"));
+        QCOMPARE(oran("KDV (%10)"), QStringLiteral("1.602,98"));
+        QCOMPARE(oran("Matrah (%10)"), QStringLiteral("16.029,75"));
+        QCOMPARE(etiket(w.get(), "Genel Toplam"), QStringLiteral("17.632,73"));
+        QCOMPARE(etiket(w.get(), "Kalem İskonto 1"), QStringLiteral("31,50"));
+    }
+
     // F2 in "Tutar" puts the line in a warehouse of its own and shows the line-warehouse button
     // and its list; a card that asks for an extra description takes it, a cancel adds nothing.
     void lineWarehouseAndDescription()

@@ -17,12 +17,14 @@
 #include "ui/dialog_seam.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace uretimtest;
@@ -408,6 +410,109 @@ private slots:
         QVERIFY(ikinci->dugme(QStringLiteral("Fişi Sil"))->isVisible());
         QCOMPARE(ikinci->bolum(0).miktarToplami->text(), QStringLiteral("500"));
         delete ikinci;
+        delete w;
+    }
+
+    // Lines typed the way a clerk types them: each Enter walks into the next number box with its
+    // text selected, so "1.500" or "12,5" replaces the "0,000" there; F5 stores what was typed.
+    void typedLikeAClerk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            QVERIFY(alan->hasFocus());
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+        };
+        // 1.500 GR for an amount of 12: the price per gram follows, the base price per kilogram.
+        secici.siradaki({u.un});
+        yaz(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.birim, Qt::Key_Down);
+        yaz(b.birim, QString());
+        yaz(b.miktar, QStringLiteral("1.500"));
+        yaz(b.fiyat, QString());
+        yaz(b.tutar, QStringLiteral("12"));
+        // 12,5 KG at 2,4: the amount follows.
+        secici.siradaki({u.un});
+        yaz(b.stokKod, QStringLiteral("un"));
+        yaz(b.birim, QString());
+        yaz(b.miktar, QStringLiteral("12,5"));
+        yaz(b.fiyat, QStringLiteral("2,4"));
+        QCOMPARE(b.tutar->value(), 30.0);
+        yaz(b.tutar, QString());
+        QCOMPARE(w->fis().kalemler[0].size(), 2);
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE GC=? ORDER BY ID"), {s("Çıkış")});
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("GR"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 1500.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 1.5);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), 0.008);
+        QCOMPARE(r.number(QStringLiteral("FIYAT")), 8.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 12.0);
+        const db::Dataset k = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE GC=? ORDER BY ID DESC"), {s("Çıkış")});
+        QCOMPARE(k.text(QStringLiteral("BIRIM2")), QStringLiteral("KG"));
+        QCOMPARE(k.number(QStringLiteral("MIKTAR2")), 12.5);
+        QCOMPARE(k.number(QStringLiteral("FIYAT2")), 2.4);
+        QCOMPARE(k.number(QStringLiteral("TUTAR")), 30.0);
+        delete w;
+    }
+
+    // The recipe dialog shows its quantities the Turkish way and takes targets typed so: "1.500"
+    // is fifteen hundred and "12,5" twelve and a half, as saved by F5 (a wrong text counts 0).
+    void recipeTargetsTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        stock::Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenler = {{u.un, "", "", "", 2.5, 0}, {u.seker, "", "", "", 1, 0}, {u.ekmek, "", "", "", 1, 0}};
+        r.cikanlar = {{u.ekmek, "", "", "", 1250, 0}};
+        QVERIFY(r.kaydet(u.c()));
+        SeciciKur secici;
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        pencere::Betiksiz betiksiz;
+        QStringList sablonlar;
+        secici.siradaki({r.id});
+        pencere::modaldaYap([&sablonlar](QWidget*) {
+            stock::Treceteuygulafrm& d = stock::treceteuygulafrm();
+            sablonlar << d.tablo(0)->item(0, 3)->text() << d.tablo(1)->item(0, 3)->text() << d.tablo(1)->item(0, 4)->text();
+            const auto yaz = [&d](int satir, const QString& metin) {
+                QTableWidget* t = d.tablo(0);
+                t->setFocus();
+                t->setCurrentCell(satir, 4);
+                QTest::keyClick(t, Qt::Key_F2); // the cell's editor, its text selected
+                QTest::keyClicks(QApplication::focusWidget(), metin);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QApplication::processEvents(); // the editor commits and closes from the event loop
+            };
+            yaz(0, QStringLiteral("1.500"));
+            yaz(1, QStringLiteral("12,5"));
+            yaz(2, QStringLiteral("3a"));
+            d.tamamDugmesi()->click();
+        });
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F6);
+        QCOMPARE(sablonlar, (QStringList{QStringLiteral("2,500"), QStringLiteral("1.250,000"), QStringLiteral("0,000")}));
+        QCOMPARE(w->fis().kalemler[0].size(), 3);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset g = u.c().query(QStringLiteral("SELECT STOKID,MIKTAR2 FROM stokhareket WHERE GC=? AND ISLEMTIPI=10 ORDER BY ID"),
+                                          {s("Çıkış")});
+        QStringList miktarlar;
+        for (int i = 0; i < g.recordCount(); ++i)
+            miktarlar << QString::number(db::Dataset::toNumber(g.valueAt(i, 1)));
+        QCOMPARE(miktarlar, (QStringList{QStringLiteral("1500"), QStringLiteral("12.5"), QStringLiteral("0")}));
         delete w;
     }
 

@@ -127,7 +127,7 @@ private slots:
         pencere::modaldaYap([&d](QWidget*) {
             QCOMPARE(d.tablo(0)->rowCount(), 2);
             QCOMPARE(d.tablo(0)->item(1, 1)->text(), s("ŞEKER"));
-            QCOMPARE(d.tablo(1)->item(0, 3)->text(), QStringLiteral("3.000"));
+            QCOMPARE(d.tablo(1)->item(0, 3)->text(), QStringLiteral("3,000"));
             d.hedefAyarla(0, 0, 10);
             d.hedefAyarla(0, 1, 3);
             d.girisegoreCikisBelirle();
@@ -140,7 +140,7 @@ private slots:
 
         // Reloaded, the targets start at 0; the outputs drive the inputs; Esc cancels.
         pencere::modaldaYap([&d](QWidget*) {
-            QCOMPARE(d.tablo(1)->item(0, 4)->text(), QStringLiteral("0.000"));
+            QCOMPARE(d.tablo(1)->item(0, 4)->text(), QStringLiteral("0,000"));
             d.hedefAyarla(1, 0, 6);
             d.cikisagoreGirisBelirle();
             QTest::keyClick(d.tablo(0), Qt::Key_Escape);

@@ -308,6 +308,12 @@ private slots:
         w->satirDuzenle(0);
         QVERIFY(w->recete().girenler.isEmpty());
         QCOMPARE(w->taraf(0).miktar->value(), 0.5);
+        // The clerk types the corrected quantity over the one moved back.
+        QTest::keyClicks(w->taraf(0).miktar, QStringLiteral("0,75"));
+        QTest::keyClick(w->taraf(0).miktar, Qt::Key_Return);
+        QCOMPARE(w->recete().girenler.size(), 1);
+        QCOMPARE(w->recete().girenler[0].miktar, 0.75);
+        w->satirDuzenle(0);
         DialogSeam::instance().clear();
         w->satirSil(0);
         QCOMPARE(gorulen(), QStringList{s("hata:Giriş Seçilmedi ya da Liste Boş")});

@@ -88,6 +88,7 @@ private slots:
     void yirminciToplam();
     void sayfalaraBolunur();
     void pdfKaydet();
+    void ciktisizRaporBelgesi();
     void belgeHatalari();
     void epostaBelgeleri();
     void excelKopyasi();
@@ -351,6 +352,33 @@ void TstRprCikti::pdfKaydet()
     // The next preview has them again.
     QCOMPARE(yatayCizgiler(r->ciktiHazirla(r->tanim().ciktiSatirAltiCizgileri)), 5);
     QDir(klasor).removeRecursively();
+}
+
+// A report without CIKTI cannot be printed, but its HTML document holds its rows at the grid's
+// widths instead of an empty page under the title.
+void TstRprCikti::ciktisizRaporBelgesi()
+{
+    QStringList satirlar = degistir(kCiktiRaporu, "CIKTI", "");
+    const int bolum = int(satirlar.indexOf("Basla CIKTI"));
+    satirlar.erase(satirlar.begin() + bolum, satirlar.begin() + bolum + 6);
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    QVERIFY(!r->yazdir->isEnabled());
+    rpr::CiktiGirdisi g;
+    r->ciktiKolonlariniYerlestir(g);
+    QCOMPARE(g.kolonlar[1].genislik, r->DBGrid1->columnWidth(r->anaModel()->modelColumnOf(1)));
+    QVERIFY(g.kolonlar[1].genislik > 0);
+
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("rapor.html"));
+    ui::DialogSeam::instance().queueResult(1, html, {}, QLatin1String(rpr::tur::belgekaydet));
+    r->HTMLOlarakKaydet2->trigger();
+    QVERIFY(kayit().olaylar.contains("tamam:HTML Dökümanı Oluşturuldu!"));
+    QFile h(html);
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    const QString icerik = QString::fromUtf8(h.readAll());
+    for (const char* s : {"Kod", "İsim", "Tutar", "K1", "Ayşe", "1.250,50", "iade"})
+        QVERIFY2(icerik.contains(QString::fromUtf8(s)), s);
 }
 
 void TstRprCikti::belgeHatalari()

@@ -126,6 +126,23 @@ private slots:
         QCOMPARE(QString::fromUtf8(VELT_SCM_coklusecim(&kUcOge, onAyar.toUtf8().constData())), beklenen);
     }
 
+    // The list has the focus when the dialog shows: Space ticks the current item, Down moves on.
+    void cokluBoslukIsaretler()
+    {
+        QString odak;
+        scmtest::modaldaYap([&odak](QDialog* d) {
+            QWidget* w = d->focusWidget() ? d->focusWidget() : d;
+            odak = w->objectName();
+            QTest::keyClick(w, Qt::Key_Space);
+            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(w, Qt::Key_Space);
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QCOMPARE(QString::fromUtf8(VELT_SCM_coklusecim(&kUcOge, "000")), QStringLiteral("101"));
+        QCOMPARE(odak, QStringLiteral("CheckListBox1"));
+    }
+
     void cokluSeamVeBoyut()
     {
         scmtest::betikli(true);

@@ -655,6 +655,15 @@ void TestGrid::fixedColumnsAndFitting()
     QCOMPARE(menu.count(), 1);
     QCOMPARE(menu.at(0).at(0).toPoint(), v.viewport()->mapFrom(v.window(), yer));
 
+    // A click on a fixed column's title is the grid's title click, below that title.
+    QSignalSpy title(&v, &grid::GridView::headerClicked);
+    QHeaderView* fixedTitles = fixed->horizontalHeader();
+    QTest::mouseClick(fixedTitles->viewport(), Qt::LeftButton, {}, QPoint(fixedTitles->sectionViewportPosition(2) + 5, 5));
+    QCOMPARE(title.count(), 1);
+    QCOMPARE(title.at(0).at(0).toInt(), 2);
+    QCOMPARE(title.at(0).at(1).toPoint(),
+             fixedTitles->mapToGlobal(QPoint(fixedTitles->sectionViewportPosition(2), fixedTitles->height())));
+
     v.setFixedColumns(0);
     QVERIFY(fixed->isHidden());
 }

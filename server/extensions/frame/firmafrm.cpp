@@ -25,6 +25,9 @@ grid::ColumnDef column(const char* field, const char* caption, int width)
     return c;
 }
 
+// The widest the database column grows to show a long name.
+constexpr int kVeritabaniEnGenis = 480;
+
 } // namespace
 
 Tfirmafrm::Tfirmafrm(const QString& caption, const QStringList& extraFields, const QList<grid::ColumnDef>& extraColumns,
@@ -83,6 +86,13 @@ void Tfirmafrm::tabloyuGoster()
     model->setDataset(&firmalar);
     for (int r : ticked)
         model->setTicked(r, true);
+    // A database name (a file path on SQLite) is read whole: the column widens to the longest
+    // name, never narrower than its own width.
+    const int name = model->modelColumnOf(model->defColumnOfField(QStringLiteral("DBNAME")));
+    const int width = DBGrid1->columnWidth(name);
+    DBGrid1->fitColumn(name, kVeritabaniEnGenis);
+    if (DBGrid1->columnWidth(name) < width)
+        DBGrid1->setColumnWidth(name, width);
     DBGrid1->setCurrentSourceRow(row >= 0 ? row : 0);
 }
 

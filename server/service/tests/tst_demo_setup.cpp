@@ -78,10 +78,17 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim")).toInt(),
                  connection.scalar(QStringLiteral("SELECT COUNT(DISTINCT CHKOD) FROM chtanim")).toInt());
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHKOD = 'K001'")).toInt(), 1);
+        // The accounts are their own main accounts, as the account card saves them.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP IN (?,?) AND ANACHID = ID"),
+                                   {QStringLiteral("Alıcı"), QStringLiteral("Satıcı")}).toInt(), 4);
         // The first movements, once: two opening balances, an entry slip of three cards, a sales
         // invoice of 2.900,00 + 10 % VAT to M001 and a cash collection of 1.000,00 from it.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
                                    {QStringLiteral("Açılış")}).toInt(), 2);
+        // Each opening balance is its own transaction, as the transaction window posts it, so
+        // that the ledger and the journal open it.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE TIP IN ('C1','C2') "
+                                                  "AND ISLEMID = ID AND SIRA = 1 AND KARSIID = 0")).toInt(), 2);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(BORC) - SUM(ALACAK) FROM carihareket")).toDouble(), 7290.0);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT SUM(h.BORC) - SUM(h.ALACAK) FROM carihareket h "
                                                   "JOIN chtanim c ON c.ID = h.CHID WHERE c.CHKOD = 'M001'")).toDouble(),

@@ -1,6 +1,6 @@
 // The server-extension frame on the real VELTServerSV through the manager's callback: the firm
-// rows in list order with their texts whole, a firm the service does not know, the channel
-// codes that open no window, and the exports' texts.
+// rows in list order with their texts whole (a long database name in a column wide enough), a
+// firm the service does not know, the channel codes that open no window, and the exports' texts.
 #include "manager_fixture.h"
 
 #include "frame/eklenti_baslat.h"
@@ -8,6 +8,7 @@
 #include "frame/firma_tablosu.h"
 #include "frame/firmafrm.h"
 #include "grid/grid_model.h"
+#include "grid/grid_view.h"
 #include "mainfrm.h"
 #include "manager_form.h"
 #include "manager_settings.h"
@@ -20,18 +21,25 @@ using namespace fixture;
 
 namespace {
 
-// Runs the start routine over a plain frame window and answers the rows it showed.
-QList<QStringList> shownRows(bool* opened)
+// Runs the start routine over a plain frame window and answers the rows it showed; `cut` gets
+// the database names wider than their column.
+QList<QStringList> shownRows(bool* opened, QStringList* cut = nullptr)
 {
     QList<QStringList> rows;
     *opened = srvframe::eklenti_baslat(
         [](QWidget* owner) { return new srvframe::Tfirmafrm(QStringLiteral("Deneme"), {}, {}, owner); },
-        [&rows](srvframe::Tfirmafrm& w) {
+        [&rows, cut](srvframe::Tfirmafrm& w) {
             for (w.firmalar.first(); !w.firmalar.eof(); w.firmalar.next()) {
                 QStringList row;
                 for (const QString& f : w.firmalar.fieldNames())
                     row << w.firmalar.text(f);
                 rows << row;
+            }
+            const int name = w.model->modelColumnOf(w.model->defColumnOfField(QStringLiteral("DBNAME")));
+            for (int r = 0; cut && r < w.model->rowCount(); ++r) {
+                const QString text = w.model->index(r, name).data().toString();
+                if (w.DBGrid1->columnWidth(name) <= w.DBGrid1->fontMetrics().horizontalAdvance(text))
+                    *cut << text;
             }
             QCOMPARE(w.model->rowCount(), rows.size());
             screenshot(&w, QStringLiteral("srvext_frame"));
@@ -68,8 +76,10 @@ private slots:
         QCOMPARE(manager::komut(QStringLiteral("FIRMALISTESIVER")), list);
 
         bool opened = false;
-        const QList<QStringList> rows = shownRows(&opened);
+        QStringList cut;
+        const QList<QStringList> rows = shownRows(&opened, &cut);
         QVERIFY(opened);
+        QCOMPARE(cut, QStringList()); // a long database name is shown whole
         QCOMPARE(rows.size(), 3);
         // the rows follow the list reply; each row's texts are those of its own firm
         QStringList listed;
