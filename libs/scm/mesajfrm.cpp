@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace scm {
 
 namespace {
@@ -41,17 +43,21 @@ void Tmesajfrm::hazirla(const QString& mesaj, bool kritik)
     Label1->adjustSize();
     const int lw = mesaj.isEmpty() ? 0 : Label1->width();
     const int w = lw + 120;
+    // A message of several lines pushes the separator and the button down, so that no line
+    // is hidden behind them or cut off at the bottom.
+    const int ek = std::max(0, Label1->height() - Label1->fontMetrics().height());
+    const int h = kYukseklik + ek;
     Label1->move(75, 26);
     Image1->move(35, 18);
     Image2->move(35, 18);
-    Kaydet->setGeometry((w - 128) / 2 - 2, 72, 128, 26);
-    Panel3->setGeometry(0, 62, w - 8, 2);
+    Kaydet->setGeometry((w - 128) / 2 - 2, 72 + ek, 128, 26);
+    Panel3->setGeometry(0, 62 + ek, w - 8, 2);
     QWidget* ic = Label1->parentWidget();
-    ic->parentWidget()->setGeometry(0, 0, w, kYukseklik);
-    ic->setGeometry(2, 2, w - 4, kYukseklik - 4);
-    setFixedSize(w, kYukseklik);
+    ic->parentWidget()->setGeometry(0, 0, w, h);
+    ic->setGeometry(2, 2, w - 4, h - 4);
+    setFixedSize(w, h);
     const QScreen* ekran = QGuiApplication::primaryScreen();
-    const int ust = ekran ? (ekran->geometry().height() - kYukseklik) / 2 : 0;
+    const int ust = ekran ? (ekran->geometry().height() - h) / 2 : 0;
     move(ekranSolu(w), ust);
     setWindowTitle(QStringLiteral("VELT"));
     Image1->setVisible(kritik);

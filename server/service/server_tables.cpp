@@ -24,7 +24,8 @@ const QString kModuleRightFile = QStringLiteral("ModulYetki.VELTSYS");
 const QString kTcpServerFile = QStringLiteral("TcpServer.VELTSYS");
 const QString kBar = QStringLiteral("|");
 
-// Ids are never reused while the highest stays: a new record gets the highest id plus one.
+// A new record gets the highest id plus one (new users and firms also skip the ids that
+// rules and rights still name, below).
 template <typename Record>
 int nextId(const QList<Record>& records)
 {
@@ -32,6 +33,27 @@ int nextId(const QList<Record>& records)
     for (const Record& r : records)
         highest = std::max(highest, r.id);
     return highest + 1;
+}
+
+// A new user's id is also past every id that access rules or module rights still name: a
+// deleted user's rules and rights stay in their files, and the next user must not inherit them.
+int freeUserId(const Tables& t)
+{
+    int next = nextId(t.users);
+    for (const AccessRule& r : t.rules)
+        next = std::max(next, r.userId + 1);
+    for (const ModuleRight& r : t.moduleRights)
+        next = std::max(next, r.key + 1);
+    return next;
+}
+
+// Likewise a new firm's id is past every firm id that an access rule still names.
+int freeFirmId(const Tables& t)
+{
+    int next = nextId(t.firms);
+    for (const AccessRule& r : t.rules)
+        next = std::max(next, r.firmId + 1);
+    return next;
 }
 
 template <typename Record>
@@ -350,7 +372,7 @@ int ServerTables::saveFirm(const QString& firmText)
         if (other.id != firm.id && other.number == firm.number && other.year.trimmed() == firm.year.trimmed())
             return kFirmNumberTaken;
     if (firm.id == -1) {
-        firm.id = nextId(next.firms);
+        firm.id = freeFirmId(next);
         next.firms << firm;
     } else if (FirmRecord* existing = byId(next.firms, firm.id)) {
         *existing = firm;
@@ -380,7 +402,7 @@ int ServerTables::saveUser(const QString& userText)
     if (existing) {
         *existing = user;
     } else {
-        user.id = nextId(next.users);
+        user.id = freeUserId(next);
         next.users << user;
     }
     writeUserFile(next);

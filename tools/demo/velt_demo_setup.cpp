@@ -104,6 +104,20 @@ void keepDemoOnLoopback(const QString& serverFolder)
     ini.sync();
 }
 
+// The firm card names the data folder absolutely, so that the manager's database plug-ins
+// (update, backup) and the server's TCP extensions reach the file the client opens. A folder
+// too long for the card's 50 characters falls back to "sqlite:DATA", which only the client,
+// relative to its own folder, resolves to the demo's file.
+QString demoDatabaseServer(const QString& dataFolder)
+{
+    const QString absolute = QStringLiteral("sqlite:") + QDir(dataFolder).absolutePath();
+    if (absolute.size() <= 50)
+        return absolute;
+    QTextStream(stderr) << "demo firm: " << absolute << " is longer than a firm card holds; the card names "
+                        << "sqlite:DATA, which the manager's database plug-ins cannot reach\n";
+    return QStringLiteral("sqlite:DATA");
+}
+
 // The client's lbaglanti.velt beside its DATA folder, as the login library writes it at a first
 // run, naming the demo firm as the default; a file that is there already stays.
 bool writeClientParameters(const QString& dataFolder, int firmNumber, QString* error)
@@ -160,13 +174,16 @@ int main(int argc, char** argv)
     }
     sendDemoPrintsToPdf(client);
 
-    // The client opens "sqlite:DATA" relative to its own folder, where the database was made.
     server::ServerLog log(options.folder);
     server::ServerTables tables(options.folder, options.settingsFiles(), options.initialAdminPassword, log);
     tables.fullReload();
     const server::Tables t = tables.snapshot();
-    if (t.firms.isEmpty())
-        tables.saveFirm(QStringLiteral("-1|1|sqlite:DATA|%1|||1|DEMO|Demo Ticaret A.Ş.|%2|0|000|0|").arg(database, year));
+    if (t.firms.isEmpty()
+        && tables.saveFirm(QStringLiteral("-1|1|%1|%2|||1|DEMO|Demo Ticaret A.Ş.|%3|0|000|0|")
+                               .arg(demoDatabaseServer(args[2]), database, year)) < 0) {
+        QTextStream(stderr) << "demo firm: the service refused the firm card\n";
+        return 1;
+    }
     if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1)
         tables.saveUser(QStringLiteral("0|demo|demo|%1|1|0|0|").arg(demo::demoUserDescription()));
     giveDemoRights(tables);

@@ -1,5 +1,5 @@
-// Pictures of three representative dialogs (message box, multiple choice, calculator), written
-// as PNG files into the build folder so a person can look at them.
+// Pictures of representative dialogs (message boxes of one and of several lines, multiple
+// choice, calculator), written as PNG files into the build folder so a person can look at them.
 #include "coklusecimfrm.h"
 #include "hesapmakinesifrm.h"
 #include "mesajfrm.h"
@@ -23,6 +23,10 @@ private slots:
 
         Tmesajfrm mesaj;
         mesaj.hazirla(QStringLiteral("Seçilen cari kartın bakiyesi sıfır değil"), true);
+        Tmesajfrm satirlar;
+        satirlar.hazirla(QStringLiteral("VeriTabanı Oluşturuldu.\n\nKullanıcı: cicek2027\nParola: gizli\n\n"
+                                        "Bu kullanıcı ve parola firma kartına kaydedildi."),
+                         false);
         Tcoklusecimfrm coklu;
         coklu.hazirla({QStringLiteral("Merkez Depo"), QStringLiteral("Şube Depo"), QStringLiteral("Sevkiyat Deposu"),
                        QStringLiteral("İade Deposu")},
@@ -33,6 +37,7 @@ private slots:
 
         const QList<QPair<QWidget*, QString>> pencereler{
             {&mesaj, QStringLiteral("mesaj_kritikdur.png")},
+            {&satirlar, QStringLiteral("mesaj_cok_satir.png")},
             {&coklu, QStringLiteral("coklusecim.png")},
             {&hesap, QStringLiteral("hesapmakinesi.png")}};
         for (const auto& [w, ad] : pencereler) {

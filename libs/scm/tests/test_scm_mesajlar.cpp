@@ -170,6 +170,21 @@ private slots:
         bos.hazirla(QString(), false);
         QCOMPARE(bos.width(), 120);
         QVERIFY(bos.Image1->isHidden());
+        QCOMPARE(f.height(), bos.height()); // one line keeps the box's own height
+    }
+
+    // Every line of a message of several lines stays above the separator and the button, and
+    // the button inside the box.
+    void cokSatirliMesajKutusu()
+    {
+        Tmesajfrm f;
+        f.hazirla(QStringLiteral("VeriTabanı Oluşturuldu.\n\nKullanıcı: firma2027\nParola: gizli\n\n"
+                                 "Bu kullanıcı ve parola firma kartına kaydedildi."),
+                  false);
+        QVERIFY(f.Label1->height() >= 6 * f.Label1->fontMetrics().height());
+        QVERIFY(f.Label1->geometry().bottom() < f.Panel3->y());
+        QVERIFY(f.Panel3->y() < f.Kaydet->y());
+        QVERIFY(f.Kaydet->geometry().bottom() < f.height());
     }
 
     void onayYerlesimi()

@@ -65,12 +65,14 @@ private slots:
                                      folder.dir.path(), &options, &error));
         QCOMPARE(options.clientAddress, QHostAddress(QHostAddress::LocalHost));
         QCOMPARE(options.tcpAddress, QHostAddress(QHostAddress::LocalHost));
-        QCOMPARE(reply.mid(0, 3), (QStringList{QStringLiteral("T0"), QStringLiteral("DBSERVER=sqlite:DATA"),
+        QCOMPARE(reply.mid(0, 3), (QStringList{QStringLiteral("T0"), QStringLiteral("DBSERVER=sqlite:") + QDir(data).absolutePath(),
                                                QStringLiteral("DBDATABASE=VELTDEMO") + year}));
 
+        // The firm card's folder reaches the file from any program, not only from the client's
+        // folder: the manager's backup and update plug-ins open it from theirs.
         db::Connection connection;
-        QVERIFY(connection.open(QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTDEMO%2")
-                                    .arg(data, year)));
+        QVERIFY(connection.open(QStringLiteral("Provider=QSQLITE;Data Source=%1;Initial Catalog=VELTDEMO%2")
+                                    .arg(t.firms.first().dbServer, year)));
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP = ?"),
                                    {QStringLiteral("Alıcı")}).toInt(), 3);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 4);

@@ -318,6 +318,32 @@ private slots:
             QVERIFY2(isPasswordHash(field(line, 4, QStringLiteral("|"))), qPrintable(line));
     }
 
+    // The rights and rules of a deleted user or firm stay in their files; a new user or firm
+    // gets an id none of them names, so it starts without them.
+    void newRecordsDoNotInheritRightsOrRulesOfDeletedOnes()
+    {
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveUser(QStringLiteral("0|ayse|pw|Ayşe|1|0|0|")), 2);
+        QCOMPARE(f.tables.saveFirm(QStringLiteral("-1|1|sqlite:DATA|F1|||1|A|Eski Firma|2026|0|000|0|")), 1);
+        f.tables.writeModuleRights(2, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("CARITANIM=111111|"));
+        f.tables.writeAccessRules({QStringLiteral("VELTSERVERYETKI|1|1|4|||0|1|")}); // allows a user 4 not made yet
+        QCOMPARE(f.tables.deleteUser(2), 2);
+        QCOMPARE(f.tables.deleteFirm(1), 1);
+
+        const int user = f.tables.saveUser(QStringLiteral("0|mehmet|pw|Mehmet|1|0|0|"));
+        QCOMPARE(user, 5);
+        const int firm = f.tables.saveFirm(QStringLiteral("-1|2|sqlite:DATA|F2|||1|B|Yeni Firma|2026|0|000|0|"));
+        QCOMPARE(firm, 2);
+        const Tables t = f.tables.snapshot();
+        for (const ModuleRight& r : t.moduleRights)
+            QVERIFY(r.key != user);
+        for (const AccessRule& r : t.rules)
+            QVERIFY(r.userId != user && r.firmId != firm);
+        // Without such leftovers the next id is the highest plus one, as before.
+        QCOMPARE(f.tables.saveUser(QStringLiteral("0|son|pw|Son|1|0|0|")), 6);
+    }
+
     void clearPasswordsOfAnOlderFileAreHashedAtTheNextWrite()
     {
         Fixture f;
