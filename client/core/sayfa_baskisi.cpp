@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -183,16 +184,20 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
     if (ui::DialogSeam::instance().note({QStringLiteral("onizleme"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}})
         || !ui::canShowWindows())
         return;
-    QPrintPreviewDialog pencere(sahip);
-    pencere.setWindowTitle(baslik);
-    pencere.printer()->setPageSize(kagitBoyu(kagit));
-    pencere.printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere,
+    // On the heap: the owner may be closed and freed while the preview runs, and takes the
+    // preview with it then; a preview on the stack would be freed a second time.
+    const QPointer<QPrintPreviewDialog> pencere = new QPrintPreviewDialog(sahip);
+    pencere->setWindowTitle(baslik);
+    pencere->printer()->setPageSize(kagitBoyu(kagit));
+    pencere->printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QObject::connect(pencere, &QPrintPreviewDialog::paintRequested, pencere,
                      [&sayfalar, yatay, kagit](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay, kagit); });
-    if (auto* w = pencere.findChild<QPrintPreviewWidget*>())
+    if (auto* w = pencere->findChild<QPrintPreviewWidget*>())
         w->fitInView();
-    pencere.showMaximized();
-    pencere.exec();
+    pencere->showMaximized();
+    pencere->activateWindow(); // the keys go to the preview, not to the window behind it
+    pencere->exec();
+    delete pencere.data();
 }
 
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata)

@@ -100,8 +100,13 @@ bool Tfaturafrm::baslikTusu(QObject* alan, QKeyEvent* e)
 // rate reaches them only when the field is left.
 bool Tfaturafrm::iskontoTusu(QObject* alan, QKeyEvent* e)
 {
-    if ((alan != i1 && alan != i2) || (e->key() != Qt::Key_F6 && e->key() != Qt::Key_F7) ||
-        (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const bool duz = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (alan == i2 && duz && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        // The last discount leads into the line editor, not on along the header.
+        odakla(gelirGiderAlaniMi() ? g1 : r1);
+        return true;
+    }
+    if ((alan != i1 && alan != i2) || (e->key() != Qt::Key_F6 && e->key() != Qt::Key_F7) || !duz)
         return false;
     QLineEdit* oranAlani = alan == i1 ? i1 : i2;
     const bool iskontoTutari = e->key() == Qt::Key_F7;

@@ -99,12 +99,15 @@ void InvoicePrintPage::satirlariDoldur(const db::Dataset& rx, double cariIsk1, d
         const double m = sayiAl(miktar), f = sayiAl(fiyat), k1 = sayiAl(ki1), k2 = sayiAl(ki2), k3 = sayiAl(ki3);
         const double basilan = core::iskontolu_fiyathesapla(y.cari1, y.cari2, f, cariIsk1, cariIsk2, k1, k2, k3, y.kalem1,
                                                             y.kalem2, y.kalem3);
-        const double tamIskontolu =
-            core::iskontolu_fiyathesapla(true, true, f, cariIsk1, cariIsk2, k1, k2, k3, true, true, true);
+        const double satirTutari = yuvarla(m * basilan, -2);
         rxcikti_.append({metinAl(kod), metinAl(isim), metinAl(birim), m, y.kalem1 ? 0.0 : k1, y.kalem2 ? 0.0 : k2,
-                         y.kalem3 ? 0.0 : k3, basilan, yuvarla(m * basilan, -2)});
-        malToplami_ += yuvarla(m * basilan, -2);
-        iskontoluToplam_ += yuvarla(m * tamIskontolu, -2);
+                         y.kalem3 ? 0.0 : k3, basilan, satirTutari});
+        malToplami_ += satirTutari;
+        // The discounts not in the price, taken off the printed line amount as the window takes
+        // them off its line amount: goods total less discounts is then the window's base to the
+        // cent (per unit, a third decimal of the quantity times the price could move it a cent).
+        iskontoluToplam_ += core::iskontolu_fiyathesapla(!y.cari1, !y.cari2, satirTutari, cariIsk1, cariIsk2, k1, k2, k3,
+                                                         !y.kalem1, !y.kalem2, !y.kalem3);
     }
     malToplami_ = yuvarla(malToplami_, -2);
     iskontoluToplam_ = yuvarla(iskontoluToplam_, -2);

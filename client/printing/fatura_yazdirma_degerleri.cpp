@@ -253,7 +253,9 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
                  &kalem3 = d[6];
     for (; !q.eof(); q.next()) {
         oku();
-        const double satir = yuvarla(tutar, metinYolu ? -2 : -8);
+        // To the cent on both paths, as the document window keeps a line amount: a third decimal
+        // kept here would print a base and VAT other than those saved with the document.
+        const double satir = yuvarla(tutar, -2);
         core::KalemTutarlari k;
         core::kalem_tutarhesapla(kdvDahil_, satir, kdvOrani, iskonto1, iskonto2, kalem1, kalem2, kalem3, 0, k);
         toplam_[22] += core::iskontolu_fiyathesapla(yansit.cari1, yansit.cari2, satir, iskonto1, iskonto2, kalem1, kalem2,

@@ -5,11 +5,16 @@
 
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -105,6 +110,38 @@ private slots:
     }
 
     // A title names its PDF copy with its Turkish letters; only what a file name cannot hold goes.
+    // The window that owns a preview may be closed and freed while the preview is open (its
+    // close key reached it): the preview ends with it, nothing is freed twice, and the preview
+    // had the keyboard while it was up.
+    void onizlemeSahibiKapaninca()
+    {
+        ui::DialogSeam::instance().setScripted(false);
+        auto* sahip = new QWidget;
+        sahip->show();
+        QWidget* etkin = nullptr;
+        int bekleme = 0;
+        QTimer bekci;
+        bekci.setInterval(10);
+        QObject::connect(&bekci, &QTimer::timeout, [&] {
+            QWidget* onizleme = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != sahip && w->isVisible() && qobject_cast<QDialog*>(w))
+                    onizleme = w;
+            if (!onizleme || (QApplication::activeWindow() != onizleme && ++bekleme < 200))
+                return; // activation comes after the show; two seconds at most
+            bekci.stop();
+            etkin = QApplication::activeWindow() == onizleme ? onizleme : nullptr;
+            sahip->deleteLater(); // as a closed window frees itself
+        });
+        bekci.start();
+        const QPointer<QWidget> izlenen = sahip;
+        core::listeOnizle(liste(3), sahip);
+        QVERIFY(izlenen.isNull());
+        QVERIFY(etkin);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QDialog*>(w)); // the preview went with its owner
+    }
+
     void pdfDosyaAdi_data()
     {
         QTest::addColumn<QString>("baslik");

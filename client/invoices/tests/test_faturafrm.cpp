@@ -22,6 +22,7 @@
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
+#include "ui/window_activation.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -948,6 +950,46 @@ private slots:
         QCOMPARE(w->r1->text(), QString());
     }
 
+    // A card picked from the real picker list: the window has the keyboard again when the list
+    // closes, so five Enters from the unit reach the quantity and "12,5" lands there.
+    void pickerGivesTheKeyboardBack()
+    {
+        using namespace faturaornek;
+        FATURA_ORTAMI(o);
+        ui::keepWindowActiveAfterDialogs(*qApp);
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        stok(o.c, s("ÇAY-5KG"));
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        scm_ayar_adoconn(&o.c); // the picker lists from the firm database
+        DialogSeam::instance().setScripted(false);
+        QTimer secici;
+        secici.setInterval(10);
+        connect(&secici, &QTimer::timeout, [&secici] {
+            QWidget* liste = QApplication::activeModalWidget();
+            if (!liste || !liste->isVisible() || !liste->focusWidget())
+                return;
+            secici.stop();
+            QTest::keyClick(liste->focusWidget(), Qt::Key_Return); // the first card of the list
+        });
+        secici.start();
+        w->r1->setFocus();
+        w->r1->setText(s("ÇAY"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        DialogSeam::instance().setScripted(true);
+        scm_ayar_adoconn(nullptr);
+        QCOMPARE(w->editor().stokId, st);
+        QTRY_COMPARE(QApplication::activeWindow(), w.get());
+        QCOMPARE(QApplication::focusWidget(), w->r3);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->r8);
+        QTest::keyClicks(QApplication::focusWidget(), s("12,5"));
+        QCOMPARE(w->r8->text(), s("12,5"));
+    }
+
     // Enter forward and Esc backward through both editor areas, as one table of field, key and
     // the field that has the focus after it.
     void editorFieldOrder()
@@ -972,6 +1014,9 @@ private slots:
             {1, w->g2, ent, w->g3},  {1, w->g3, ent, w->g4}, {1, w->g4, ent, w->g5}, {1, w->g9, ent, w->g10},
             {1, w->g10, esc, w->g9}, {1, w->g4, esc, w->g3}, {1, w->g3, esc, w->g2}, {1, w->g2, esc, w->g1},
             {1, w->g1, esc, w->i2},
+            // The document discounts lead into the line editor of the area shown.
+            {0, w->i1, ent, w->i2}, {0, w->i1, esc, w->c6}, {0, w->i2, esc, w->i1}, {0, w->i2, ent, w->r1},
+            {1, w->i2, ent, w->g1},
         };
         for (const Adim& a : adimlar) {
             w->kalemAlaniSec(a.alan);

@@ -134,6 +134,20 @@ private slots:
         QCOMPARE(p.alt.toplam, s("3,00"));
     }
 
+    // A line amount with a third decimal (4,25 x 1.234,50): the discounts count on the printed
+    // line amount, so goods total less discounts is the window's base to the cent (4.603,92).
+    void a4DiscountToTheCent()
+    {
+        db::Dataset rx = invoices::yeniRx();
+        faturaornek::rxSatiri(rx, 1, 4.25, 1234.5);
+        rx.setValue(s("KI1"), 10);
+        InvoicePrintPage p;
+        p.satirlariDoldur(rx, 0, 2.5, {});
+        p.a4Toplamlari(s("4.603,92"), s("460,39"), s("5.064,31"), 0, 2.5, {});
+        QCOMPARE(p.alt.malToplam, s("5.246,63"));
+        QCOMPARE(p.alt.iskontoToplam, s("642,71"));
+    }
+
     // The shared price rule, and the A5 footer that takes the window's totals as they are.
     void sharedRuleAndA5()
     {

@@ -119,6 +119,27 @@ private slots:
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("490,00"));
     }
 
+    // A line amount with a third decimal (4,25 x 1.234,50 = 5.246,625) counts as the invoice
+    // window stored it, rounded to the cent, on both paths: the printed base and VAT are those
+    // of the saved document and add up to its printed total.
+    void lineAmountsToTheCent()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 stok = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K1'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
+                      {2, f.cari, "A-2", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 5064.31, 0, 0, 0});
+        f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2",
+                               "FIYATxMIKTAR", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN",
+                               "KALEMISKONTO3ORAN"},
+               {f.id, stok, 1, "ADET", "ADET", 4.25, 4.25, 1234.5, 1234.5, 5246.625, 10, 0, 2.5, 10, 0, 0});
+        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+            const auto v = f.degerler(yol);
+            QCOMPARE(v->eleman(31).trimmed(), s("4.603,92"));
+            QCOMPARE(v->eleman(36).trimmed(), s("460,39"));
+        }
+    }
+
     // Reflected discounts: the flag's sum prints 0, the goods total and the prices carry it.
     void reflectFlags()
     {
