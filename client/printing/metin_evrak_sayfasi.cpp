@@ -63,6 +63,10 @@ void MetinEvrakSayfasi::hazirla(qint64 faturaId, const core::LayoutTable& duzen)
     const int n = int(degerler_.satirlar.size());
     sayfaSayisi_ = sayfaSayisiBul(n, kalemSayisi_);
     const int kullanilan = kalemSayisi_ > 0 ? kalemSayisi_ : n + 1; // 0: all lines on one page
+    if (!araclar_.satirAlaniSigar(k_.y[12], kullanilan)) {
+        sayfaSayisi_ = 0;
+        return;
+    }
     altYerlesimi();
     araclar_.zrp.altYuksekligi = std::max(0, araclar_.zrp.sayfaBoyu - k_.y[12] - kullanilan);
     araclar_.altAlaniKonumla(kullanilan);

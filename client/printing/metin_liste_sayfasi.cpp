@@ -5,7 +5,6 @@
 #include "printing/sayfa_sayisi.h"
 
 #include "bind_dbu.h"
-#include "bind_scm.h"
 #include "layout_table.h"
 
 #include <algorithm>
@@ -89,7 +88,7 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
     const int n = int(liste_.satirlar.size());
     sayfaSayisi_ = sayfaSayisiBul(n, kalemSayisi_);
     const int kullanilan = kalemSayisi_ > 0 ? kalemSayisi_ : n + 1;
-    if (!satirAlaniSigar(kullanilan)) {
+    if (!araclar_.satirAlaniSigar(k_.y[12], kullanilan)) {
         sayfaSayisi_ = 0;
         return;
     }
@@ -97,22 +96,6 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
     araclar_.altAlaniKonumla(kullanilan);
     siradaki_ = 0;
     yuruyenToplam_ = 0;
-}
-
-// A page holds the header band and the rows of its lines; a line below the page's last row
-// would be cut off the page, so such a layout prints nothing and says why.
-bool MetinListeSayfasi::satirAlaniSigar(int satirSayisi) const
-{
-    const int boy = araclar_.zrp.sayfaBoyu;
-    if (k_.y[12] + satirSayisi <= boy)
-        return true;
-    scm_mesaj_kritikdur(QStringLiteral("Rapor düzeninin sayfa boyu (%1 satır) başlık alanına (%2 satır) ve sayfadaki %3 "
-                                       "kalem satırına yetmiyor, hiçbir şey yazdırılmadı. Rapor düzenini \"Fatura Dizaynı\" "
-                                       "penceresinde düzeltin.")
-                            .arg(boy)
-                            .arg(k_.y[12])
-                            .arg(satirSayisi));
-    return false;
 }
 
 KarakterKaydi MetinListeSayfasi::kayit(const FaturaSatiri& r) const

@@ -5,6 +5,7 @@
 #include "printing/fatura_yazdirma_degerleri.h"
 
 #include "bind_dbu.h"
+#include "bind_scm.h"
 #include "layout_table.h"
 
 #include "grid/number_format.h"
@@ -247,6 +248,20 @@ void MetinSayfaAraclari::etiketiAltaTasi(KarakterEtiketi& etiket, int kaydirma)
         return;
     etiket.bant = Bant::Alt;
     etiket.ust -= kaydirma;
+}
+
+bool MetinSayfaAraclari::satirAlaniSigar(int baslikAlani, int satirSayisi) const
+{
+    const int boy = zrp.sayfaBoyu;
+    if (baslikAlani + satirSayisi <= boy)
+        return true;
+    scm_mesaj_kritikdur(QStringLiteral("Rapor düzeninin sayfa boyu (%1 satır) başlık alanına (%2 satır) ve sayfadaki %3 "
+                                       "kalem satırına yetmiyor, hiçbir şey yazdırılmadı. Rapor düzenini \"Fatura Dizaynı\" "
+                                       "penceresinde düzeltin.")
+                            .arg(boy)
+                            .arg(baslikAlani)
+                            .arg(satirSayisi));
+    return false;
 }
 
 void MetinSayfaAraclari::altAlaniKonumla(int kalemSayisi)

@@ -25,7 +25,6 @@ public:
     QStringList sayfa(int k); // k = 1 .. sayfaSayisi(), in order
 
 private:
-    bool satirAlaniSigar(int satirSayisi) const;
     KarakterKaydi kayit(const FaturaSatiri& r) const;
 
     MetinSayfaAraclari& araclar_;

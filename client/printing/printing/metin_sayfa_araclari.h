@@ -68,6 +68,10 @@ public:
     // After the lines are known: head labels below the header and the bottom labels with their
     // own page row move up by the header's height plus K, so each prints on its page row.
     void altAlaniKonumla(int kalemSayisi);
+    // A page holds the header band (`baslikAlani` rows) and the rows of its lines; a line below
+    // the page's last row would be cut off the page, so such a layout prints nothing: false,
+    // after the message that says why.
+    bool satirAlaniSigar(int baslikAlani, int satirSayisi) const;
 
     KarakterSayfasi zrp;
     bool turkceKarakterKullanma = false;

@@ -371,6 +371,30 @@ private slots:
 
     // The bytes of one small page written to the folder setting, compared whole: reset, page
     // length, SI for TEXTFONT 1 or DC2 for 2, the title in code page 857 or folded to ASCII.
+    // The page length against the header band (Y12 = 6) and the rows of a page: three lines
+    // with 0 lines per page take four rows. A page of 10 rows holds them and the job goes out; a
+    // page of 9 rows would cut the last line off, so nothing is sent and the message says why.
+    void sayfaBoyuYetmezse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const qint64 id = f.fatura({1, 2, 3});
+        for (const int boy : {10, 9}) {
+            QDir(f.isKlasoru()).removeRecursively();
+            f.duzen(QStringLiteral("KALEMSAYISI=0, PAGEHEIGHT=%1, Y22=0, Y80=0, Y37=0, Y39=0").arg(boy));
+            ui::DialogSeam::instance().clear();
+            int gonderilen = 0;
+            f.yazdir(id, true, &gonderilen);
+            QCOMPARE(gonderilen, boy == 10 ? 1 : 0);
+            QCOMPARE(f.isler().size(), gonderilen);
+            if (gonderilen)
+                continue;
+            QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+            QVERIFY2(ui::DialogSeam::instance().last().text.contains(s("hiçbir şey yazdırılmadı")),
+                     qPrintable(ui::DialogSeam::instance().last().text));
+        }
+    }
+
     void isBaytlari()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
