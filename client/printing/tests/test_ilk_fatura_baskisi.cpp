@@ -230,7 +230,9 @@ private slots:
         QVERIFY(e.open(QIODevice::WriteOnly));
         e.close();
         if (metin) {
-            QVERIFY(f.db().exec(QStringLiteral("UPDATE faturatanim SET DOSMOD=1")));
+            // The graphic layout's positions are millimetres; as text rows its header band
+            // (Y12 = 280) would leave no room for the lines, so the band is made text-sized.
+            QVERIFY(f.db().exec(QStringLiteral("UPDATE faturatanim SET DOSMOD=1, Y12=6")));
             f.ayar(QStringLiteral("Yazdirma/PdfKlasoru"), {});
         }
         std::optional<RetedenLp> lp;
