@@ -49,6 +49,14 @@ void doldur(finance::PaperEntryWindow& f, Firma& firma, bool banka = true)
     kutu(f, "d8")->setText("1.500,00");
 }
 
+// A new entry window of a customer note or cheque.
+std::unique_ptr<finance::PaperEntryWindow> kagitGirisi(bool senet)
+{
+    if (senet)
+        return std::make_unique<Tsenettanim2frm>();
+    return std::make_unique<Tcektanim2frm>();
+}
+
 // An entry saved through its window as doldur fills it, locked first when asked: its ISLEMID.
 template <class W>
 qint64 kaydet(Firma& firma, bool banka, bool kilitli = false)
@@ -116,11 +124,7 @@ private slots:
         QFETCH(QString, mesaj);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f;
-        if (senet)
-            f = std::make_unique<Tsenettanim2frm>();
-        else
-            f = std::make_unique<Tcektanim2frm>();
+        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
         QVERIFY(kontrolKaydi(*f, firma, bos, bos == "s1" ? QString() : QStringLiteral("S-1"),
                              bos == "d8" ? QStringLiteral("0") : bos == "d8x" ? QStringLiteral("12,5x") : QStringLiteral("10")));
         QCOMPARE(shown(), QStringList{"hata:" + mesaj});
@@ -174,11 +178,7 @@ private slots:
         QFETCH(bool, senet);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f;
-        if (senet)
-            f = std::make_unique<Tsenettanim2frm>();
-        else
-            f = std::make_unique<Tcektanim2frm>();
+        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
         f->yeniHazirla(kBugun);
         QVERIFY(goster(*f));
         doldur(*f, firma, !senet);
@@ -205,11 +205,7 @@ private slots:
         QFETCH(bool, senet);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f;
-        if (senet)
-            f = std::make_unique<Tsenettanim2frm>();
-        else
-            f = std::make_unique<Tcektanim2frm>();
+        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
         f->yeniHazirla(kBugun);
         QVERIFY(goster(*f));
         doldur(*f, firma, !senet);
