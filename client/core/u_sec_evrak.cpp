@@ -174,14 +174,16 @@ SecTanim cekBordrosuTanimi(int bordroTipi)
     for (const BordroTipi& b : kBordroTipleri)
         t.sql(QStringLiteral("WHEN d.TIP='%1' then ").arg(QLatin1String(b.kod)) + db::quote(s(b.metin)));
     // One pass over the slips' main legs: each leg counts the cheque card it points to, or for a
-    // note slip the note card, which its movements name through SENETID.
+    // note slip the note card, which its movements name through SENETID. A note leg carries the
+    // part of the note the slip moved (its unpaid part), so a note slip sums its legs' amounts.
     const QString senetMi = QStringLiteral("CASE WHEN (c.TIP='Z2') or (c.TIP='Z3') THEN ");
     t.sql({QStringLiteral("END as BORDROTIP,"), QStringLiteral("MIN(d.ID) as IDNO,"), QStringLiteral("MIN(d.TARIH) as TARIH,"),
            QStringLiteral("COUNT(d.KARTID) as CEKSAYISI,"), QStringLiteral("SUM(d.TUTAR) as TUTAR"),
            QStringLiteral("from (select c.FISNO,c.TIP,c.ID,c.TARIH,"),
            senetMi + QStringLiteral("sen.ID ELSE cek.ID END as KARTID,"),
            // Summed as double precision: a small sum state keeps the grouping in memory on PostgreSQL.
-           QStringLiteral("CAST(") + senetMi + QStringLiteral("sen.TUTAR ELSE cek.TUTAR END AS double precision) as TUTAR"),
+           QStringLiteral("CAST(") + senetMi +
+               QStringLiteral("COALESCE(c.BORC,0)+COALESCE(c.ALACAK,0) ELSE cek.TUTAR END AS double precision) as TUTAR"),
            QStringLiteral("from carihareket c"), QStringLiteral("LEFT OUTER JOIN cektanim cek on (cek.ID=c.CEKID)"),
            QStringLiteral("LEFT OUTER JOIN senettanim sen on (sen.ID=c.SENETID)"), bordroKosulu(bordroTipi),
            QStringLiteral("and (c.FISNO IS NOT NULL)"), QStringLiteral("and (c.SIRA=1)) d"), QStringLiteral("GROUP BY d.FISNO,d.TIP"),

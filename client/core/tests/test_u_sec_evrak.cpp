@@ -145,9 +145,9 @@ private slots:
         const auto cek = [&](double tutar) { return kaydet(c, "cektanim", {"CEKNO", "TUTAR"}, {"C", tutar}); };
         const auto senet = [&](double tutar) { return kaydet(c, "senettanim", {"SENETNO", "TUTAR"}, {"S", tutar}); };
         const auto hareket = [&](const char* tip, const QVariant& fis, int sira, const QDateTime& tarih, qint64 cekId,
-                                 qint64 senetId) {
-            QVERIFY(kaydet(c, "carihareket", {"TIP", "FISNO", "SIRA", "TARIH", "CEKID", "SENETID"},
-                           {tip, fis, sira, tarih, cekId, senetId ? QVariant(senetId) : QVariant()}) > 0);
+                                 qint64 senetId, double borc = 0) {
+            QVERIFY(kaydet(c, "carihareket", {"TIP", "FISNO", "SIRA", "TARIH", "CEKID", "SENETID", "BORC"},
+                           {tip, fis, sira, tarih, cekId, senetId ? QVariant(senetId) : QVariant(), borc}) > 0);
         };
         // Slip 10 (M2): two cheques on main legs of 5 and 3 March, a second leg dated earlier.
         hareket("M2", 10, 1, gun(3, 5), cek(100), 0);
@@ -155,9 +155,10 @@ private slots:
         hareket("M2", 10, 2, gun(3, 1), 0, 0);
         hareket("M2", 11, 1, gun(2, 1), cek(40), 0);
         hareket("M3", 20, 1, gun(3, 7), cek(70), 0);
-        hareket("Z2", 30, 1, gun(3, 8), 0, senet(15));
-        hareket("Z2", 30, 1, gun(3, 8), 0, senet(25));
-        hareket("Z3", 40, 1, gun(3, 9), 0, senet(5));
+        // Slip 30 (Z2): a note of 15 and a note of 60 of which 25 was unpaid when it was endorsed.
+        hareket("Z2", 30, 1, gun(3, 8), 0, senet(15), 15);
+        hareket("Z2", 30, 1, gun(3, 8), 0, senet(60), 25);
+        hareket("Z3", 40, 1, gun(3, 9), 0, senet(5), 5);
         hareket("M2", QVariant(), 1, gun(3, 9), cek(1), 0); // no slip number
         Ortam o(*tdb);
 
@@ -181,7 +182,7 @@ private slots:
                                                    s("Tahsile Çıkan Çek Bordrosu")}));
         const QStringList notlar = g.satirlar.value(g.satirBul(1, "30"));
         QCOMPARE(sayi(notlar.value(3)), 2.0); // the note slip counts its notes
-        QCOMPARE(sayi(notlar.value(4)), 40.0);
+        QCOMPARE(sayi(notlar.value(4)), 40.0); // what its legs moved, not the notes' whole amounts
         QCOMPARE(secilen, 0);
 
         for (const auto& [tip, fisler] : QList<std::pair<int, QStringList>>{{2, {"20"}}, {3, {"30"}}, {4, {"40"}}}) {
