@@ -25,7 +25,7 @@ grid::ColumnDef column(const char* field, const char* caption, int width)
     return c;
 }
 
-// The widest the database column grows to show a long name.
+// The widest the server and database columns grow to show a long address or name.
 constexpr int kVeritabaniEnGenis = 480;
 
 } // namespace
@@ -86,13 +86,15 @@ void Tfirmafrm::tabloyuGoster()
     model->setDataset(&firmalar);
     for (int r : ticked)
         model->setTicked(r, true);
-    // A database name (a file path on SQLite) is read whole: the column widens to the longest
-    // name, never narrower than its own width.
-    const int name = model->modelColumnOf(model->defColumnOfField(QStringLiteral("DBNAME")));
-    const int width = DBGrid1->columnWidth(name);
-    DBGrid1->fitColumn(name, kVeritabaniEnGenis);
-    if (DBGrid1->columnWidth(name) < width)
-        DBGrid1->setColumnWidth(name, width);
+    // A server address and a database name (a folder and a file on SQLite) are read whole: each
+    // column widens to its longest text, never narrower than its own width.
+    for (const char* field : {"DBSERVER", "DBNAME"}) {
+        const int column = model->modelColumnOf(model->defColumnOfField(QLatin1String(field)));
+        const int width = DBGrid1->columnWidth(column);
+        DBGrid1->fitColumn(column, kVeritabaniEnGenis);
+        if (DBGrid1->columnWidth(column) < width)
+            DBGrid1->setColumnWidth(column, width);
+    }
     DBGrid1->setCurrentSourceRow(row >= 0 ? row : 0);
 }
 

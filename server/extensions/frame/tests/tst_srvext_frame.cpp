@@ -35,11 +35,13 @@ QList<QStringList> shownRows(bool* opened, QStringList* cut = nullptr)
                     row << w.firmalar.text(f);
                 rows << row;
             }
-            const int name = w.model->modelColumnOf(w.model->defColumnOfField(QStringLiteral("DBNAME")));
-            for (int r = 0; cut && r < w.model->rowCount(); ++r) {
-                const QString text = w.model->index(r, name).data().toString();
-                if (w.DBGrid1->columnWidth(name) <= w.DBGrid1->fontMetrics().horizontalAdvance(text))
-                    *cut << text;
+            for (const char* field : {"DBSERVER", "DBNAME"}) {
+                const int column = w.model->modelColumnOf(w.model->defColumnOfField(QLatin1String(field)));
+                for (int r = 0; cut && r < w.model->rowCount(); ++r) {
+                    const QString text = w.model->index(r, column).data().toString();
+                    if (w.DBGrid1->columnWidth(column) <= w.DBGrid1->fontMetrics().horizontalAdvance(text))
+                        *cut << text;
+                }
             }
             QCOMPARE(w.model->rowCount(), rows.size());
             screenshot(&w, QStringLiteral("srvext_frame"));
@@ -64,7 +66,7 @@ private slots:
         answer(manager::kAccept, kAdminLogin);
         const QString password(30, u'p');
         const QString database = QStringLiteral("veritabani_") + QString(34, u'd');
-        const QStringList firms{QStringLiteral("12|sqlite:/veri|ucuncu|u3|p3|1|C|Üçüncü Firma|2024|0||1|"),
+        const QStringList firms{QStringLiteral("12|sqlite:/var/lib/velt/firmalar/2024|ucuncu|u3|p3|1|C|Üçüncü Firma|2024|0||1|"),
                                 QStringLiteral("5|pgsunucu:5433|") + database + QStringLiteral("|kullanici|") + password
                                     + QStringLiteral("|1|A|Alfa|2026|0||1|"),
                                 QStringLiteral("8|srv|ikinci|u2|p2|0|B|İkinci|2025|0||1|")};
@@ -79,7 +81,7 @@ private slots:
         QStringList cut;
         const QList<QStringList> rows = shownRows(&opened, &cut);
         QVERIFY(opened);
-        QCOMPARE(cut, QStringList()); // a long database name is shown whole
+        QCOMPARE(cut, QStringList()); // a long server folder and database name are shown whole
         QCOMPARE(rows.size(), 3);
         // the rows follow the list reply; each row's texts are those of its own firm
         QStringList listed;
