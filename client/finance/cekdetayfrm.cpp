@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_format.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -39,11 +40,7 @@ QString metin(const db::Dataset& d, const char* alan)
 QString tarihMetni(const db::Dataset& d, const char* alan)
 {
     const QString ad = QString::fromLatin1(alan);
-    if (d.isNull(ad))
-        return {};
-    const QDateTime t = d.dateTime(ad);
-    return t.time() == QTime(0, 0) ? t.date().toString(QStringLiteral("dd.MM.yyyy"))
-                                   : t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    return d.isNull(ad) ? QString() : grid::formatDateTime(d.dateTime(ad));
 }
 
 } // namespace

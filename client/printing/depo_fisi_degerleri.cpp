@@ -8,23 +8,12 @@
 #include "query.h"
 
 #include "db/dataset.h"
+#include "grid/number_format.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 namespace printing {
-namespace {
-
-// The field's default text: the short date, with the time when it is not midnight.
-QString varsayilanTarih(const QDateTime& t)
-{
-    if (!t.isValid())
-        return {};
-    const QString gun = t.date().toString(QStringLiteral("dd.MM.yyyy"));
-    return t.time() == QTime(0, 0) ? gun : gun + u' ' + t.time().toString(QStringLiteral("hh:mm:ss"));
-}
-
-} // namespace
 
 qint64 DepoFisiDegerleri::yaziciDepo(int islemTipi, qint64 kaynak, qint64 hedef, bool* var)
 {
@@ -52,7 +41,7 @@ SatirListesi DepoFisiDegerleri::topla(qint64 fisNo, const core::LayoutTable& duz
     const auto sayi = [&f](const char* a) { return f.eof() ? 0 : f.integer(QLatin1String(a)); };
     const int islemTipi = int(sayi("ISLEMTIPI"));
     const qint64 kaynak = sayi("KAYNAKDEPOID"), hedef = sayi("HEDEFDEPOID");
-    const QString tarih = f.eof() ? QString() : varsayilanTarih(f.dateTime(QStringLiteral("TARIH")));
+    const QString tarih = f.eof() ? QString() : grid::formatDateTime(f.dateTime(QStringLiteral("TARIH")));
     const QString evrakNo = f.eof() ? QString() : f.text(QStringLiteral("EVRAKNO"));
     const QString aciklama = f.eof() ? QString() : f.text(QStringLiteral("ACIKLAMA"));
 

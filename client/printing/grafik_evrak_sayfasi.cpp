@@ -35,15 +35,6 @@ bool sonSayfaToplami(int n)
 // Rule A: right-aligned in nine characters behind the caption.
 bool sagaYasli(int n) { return (n >= 22 && n <= 38) || n == 52 || n == 53 || n == 56 || n == 57 || (n >= 68 && n <= 70); }
 
-// The field's default date text: the short date, with the time when the value has one.
-QString varsayilanTarih(const QDateTime& t)
-{
-    if (!t.isValid())
-        return {};
-    const QString gun = t.date().toString(QStringLiteral("dd.MM.yyyy"));
-    return t.time() == QTime(0, 0) ? gun : gun + u' ' + t.time().toString(QStringLiteral("hh:mm:ss"));
-}
-
 struct SatirKolonu {
     int n;
     bool sag;
@@ -123,7 +114,7 @@ void GrafikEvrakSayfasi::notlar(qint64 faturaId, const core::LayoutTable& duzen)
         return;
     not71_ = duzen.metinAlan(QStringLiteral("S71"));
     for (; !q.eof(); q.next())
-        not71_ += q.text(QStringLiteral("KAYITNO")) + u'(' + varsayilanTarih(q.dateTime(QStringLiteral("VADETARIH")))
+        not71_ += q.text(QStringLiteral("KAYITNO")) + u'(' + grid::formatDateTime(q.dateTime(QStringLiteral("VADETARIH")))
                   + QStringLiteral(") ");
 }
 

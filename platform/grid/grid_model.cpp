@@ -34,11 +34,8 @@ QString plainDisplay(const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd.MM.yyyy"))
-                                        : dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    }
+    case QMetaType::QDateTime:
+        return formatDateTime(v.toDateTime());
     case QMetaType::Double: case QMetaType::Float:
         return db::Dataset::toText(v).replace(QLatin1Char('.'), QLatin1Char(','));
     default:

@@ -2,6 +2,7 @@
 // locale-free, and the separators are then written the Turkish way.
 #include "grid/number_format.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -43,6 +44,18 @@ double parseNumber(const QString& text, bool* ok)
     if (ok)
         *ok = sayi;
     return sayi ? d : 0.0;
+}
+
+} // namespace grid
+
+namespace grid {
+
+QString formatDateTime(const QDateTime& value)
+{
+    if (!value.isValid())
+        return {};
+    const QString day = value.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return value.time() == QTime(0, 0) ? day : day + u' ' + value.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 } // namespace grid
