@@ -34,6 +34,8 @@ public:
 private:
     void shown(QWidget* window)
     {
+        // A window freed while shown leaves its entry; one made later at its address starts anew.
+        openers_.remove(window);
         QWidget* active = QApplication::activeWindow();
         if (active && active != window)
             openers_.insert(window, active);
