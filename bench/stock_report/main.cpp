@@ -1,14 +1,17 @@
 // Builds a firm through the new-database path (5,000 cards, 5 warehouses), fills 100,000 and then
 // 1,000,000 stock movements, and times the stock code/title report's list (stokKodUnvanRaporSorgusu,
-// all columns) against one grouped query of the movements per card, 5 rounds each: prints the
-// list's min/median/max, the ratio of the medians and the process's peak memory, on SQLite and,
-// when VELT_BENCH_PG (or VELT_TEST_PG) names a server, on PostgreSQL.
+// all columns, read into a dataset) against the same statement (the grouped sums joined to the
+// cards' columns) on the engine's C API, prepared once, 5 rounds each in turn: prints the list's
+// min/median/max, the ratio of the medians and the process's peak memory, on SQLite and, when
+// VELT_BENCH_PG (or VELT_TEST_PG) names a server, on PostgreSQL.
 #include "stock/stok_kod_unvan_raporu.h"
 
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
+
+#include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,20 +82,7 @@ struct Olcum {
     double min, median, max;
 };
 
-Olcum olc(db::Connection& c, const QString& sql, const QVariantList& degerler, int* satir)
-{
-    QList<double> v;
-    for (int t = 0; t < kTur; ++t) {
-        QElapsedTimer timer;
-        timer.start();
-        db::Dataset d;
-        c.query(sql, d, degerler);
-        *satir = d.recordCount();
-        v << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(v.begin(), v.end());
-    return {v.first(), v.at(v.size() / 2), v.last()};
-}
+Olcum olcum(const testsupport::Spread& s) { return {s.min, s.median, s.max}; }
 
 void run(db::Engine engine, const char* ad)
 {
@@ -104,8 +94,13 @@ void run(db::Engine engine, const char* ad)
     stock::StokRaporDurumu durum = stock::StokRaporDurumu::varsayilan();
     durum.sutunlar.fill(true);
     const stock::RaporSorgusu rapor = stock::stokKodUnvanRaporSorgusu(durum);
-    const QString gruplu = QStringLiteral(
-        "SELECT STOKID, sum(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)) FROM stokhareket GROUP BY STOKID");
+    const QString liste = rapor.satirlar.join(u'\n');
+    QString hata;
+    const auto ham = benchraw::RawEngine::open(tdb->connectionText(), &hata);
+    if (!ham) {
+        std::printf("%s: no raw handle: %s\n", ad, qPrintable(hata));
+        return;
+    }
     int dolu = 0;
     for (const int hedef : {100000, 1000000}) {
         QElapsedTimer yukleme;
@@ -118,10 +113,17 @@ void run(db::Engine engine, const char* ad)
         c.exec(engine == db::Engine::Sqlite ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE stokhareket"));
         const double doldurma = yukleme.nsecsElapsed() / 1e9;
         int satirR = 0, satirG = 0;
-        const Olcum r = olc(c, rapor.satirlar.join(u'\n'), rapor.degerler, &satirR);
-        const Olcum g = olc(c, gruplu, {}, &satirG);
-        std::printf("%-10s %7d movements  list %7.1f / %7.1f / %7.1f ms (%d rows)  grouped %7.1f / %7.1f / %7.1f ms "
-                    "(%d rows)  ratio %.2fx (goal within 2x)  peak %.0f MiB  [filled in %.1f s]\n",
+        const auto [listeSure, hamSure] = testsupport::pairedMs(
+            kTur,
+            [&] {
+                db::Dataset d;
+                c.query(liste, d, rapor.degerler);
+                satirR = d.recordCount();
+            },
+            [&] { satirG = ham->run(liste, rapor.degerler); });
+        const Olcum r = olcum(listeSure), g = olcum(hamSure);
+        std::printf("%-10s %7d movements  list %7.1f / %7.1f / %7.1f ms (%d rows)  raw %7.1f / %7.1f / %7.1f ms "
+                    "(%d rows)  ratio %.2fx (goal within 1.5x)  peak %.0f MiB  [filled in %.1f s]\n",
                     ad, hedef, r.min, r.median, r.max, satirR, g.min, g.median, g.max, satirG, r.median / g.median, peakMiB(),
                     doldurma);
         std::fflush(stdout);
