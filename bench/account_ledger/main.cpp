@@ -1,14 +1,18 @@
-// Times LedgerStatement on a main account with four sub-accounts and 20,000, then 40,000
-// movements over three years (all rows, and the limited default of the 50 newest), and on a
-// cash desk of 20,000 movements with counter legs, against one plain SELECT of the same
-// movements joined to chtanim, ordered by TARIH and ID, read into a db::Dataset; the limited
-// view also against that read plus the plain sum its opening row needs. SQLite, and
-// PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints times, rows, ratios.
+// Times LedgerStatement on a main account with four sub-accounts and 10,000, 100,000 and then
+// 1,000,000 movements over three years (all rows, and the limited default of the 50 newest), and
+// on a cash desk of 20,000 movements with counter legs. All rows are measured against the very
+// statements the statement ran (the newest dates, the work table's fill, its index, the read
+// back), replayed on the engine's C API, prepared once; the limited view against one plain SELECT
+// of its rows joined to chtanim, read into a db::Dataset, with the plain sum its opening row needs. SQLite, and PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server.
+// Prints times, rows, ratios.
 #include "accounts/ledger_statement.h"
 
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
+#include "db/dialect.h"
 #include "testsupport/test_database.h"
+
+#include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,8 +46,9 @@ qint64 kart(db::Connection& c, const QString& kod, const QString& tip, qint64 an
 
 QDateTime tarih(int i, int n) { return QDateTime(QDate(2024, 1, 1).addDays(qint64(i) * 1095 / n), QTime(0, 0)); }
 
-// The main account and its four subs with `n` movements spread over them; a cash desk of
-// 20,000 movements whose counter legs lie on a portfolio, an income/expense card or an account.
+// The main account and its four subs with `n` movements spread over them (made by the engine from
+// a row counter, so that a million rows take seconds); a cash desk of 20,000 movements whose
+// counter legs lie on a portfolio, an income/expense card or an account.
 struct Kurulum {
     qint64 ana = 0, kasa = 0;
 };
@@ -52,15 +57,31 @@ Kurulum kur(db::Connection& c, int n)
     Kurulum k;
     c.begin();
     k.ana = kart(c, QStringLiteral("ANA"), QStringLiteral("Alıcı"), 0);
-    QList<qint64> hesaplar{k.ana};
+    QStringList hesaplar{QString::number(k.ana)};
     for (int i = 1; i <= 4; ++i)
-        hesaplar << kart(c, QStringLiteral("ALT%1").arg(i), QStringLiteral("Alıcı"), k.ana);
+        hesaplar << QString::number(kart(c, QStringLiteral("ALT%1").arg(i), QStringLiteral("Alıcı"), k.ana));
     const QStringList kodlar{"F2", "N2", "M1", "B2", "C0", "F4", "P1"};
-    for (int i = 0; i < n; ++i)
-        c.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "TIP", "ACIKLAMA", "EVRAKNO", "VADETARIH"},
-                 {hesaplar[i % 5], tarih(i, n), i % 3 ? 100.0 + i % 97 : 0.0, i % 3 ? 0.0 : 250.0 + i % 89,
-                  kodlar[i % kodlar.size()], QStringLiteral("Hareket %1").arg(i), QStringLiteral("E%1").arg(i),
-                  tarih(i, n).addDays(60)});
+    const auto secim = [](const QString& ifade, const QStringList& degerler) {
+        QString s = QStringLiteral("CASE ") + ifade;
+        for (int i = 0; i < degerler.size(); ++i)
+            s += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(degerler[i]);
+        return s + QStringLiteral(" END");
+    };
+    QStringList tipler;
+    for (const QString& t : kodlar)
+        tipler << u'\'' + t + u'\'';
+    // tarih(i, n): 2024-01-01 plus i * 1095 / n days; due 60 days later.
+    const QString gun = QStringLiteral("(i * 1095 / %1)").arg(n);
+    const db::Dialect& d = c.dialect();
+    const db::CommandTimeoutScope uzun(c, std::chrono::milliseconds(0)); // a million rows at once
+    c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO carihareket (CHID, TARIH, BORC, ALACAK, TIP, ACIKLAMA, EVRAKNO, VADETARIH) "
+                          "SELECT %2, %3, CASE WHEN i % 3 <> 0 THEN 100 + i % 97 ELSE 0 END, "
+                          "CASE WHEN i % 3 <> 0 THEN 0 ELSE 250 + i % 89 END, %4, 'Hareket ' || i, 'E' || i, %5 FROM n")
+               .arg(n - 1)
+               .arg(secim(QStringLiteral("i % 5"), hesaplar),
+                    d.addDays(QStringLiteral("'2024-01-01 00:00:00'"), gun), secim(QStringLiteral("i % 7"), tipler),
+                    d.addDays(QStringLiteral("'2024-01-01 00:00:00'"), gun + QStringLiteral(" + 60"))));
     k.kasa = kart(c, QStringLiteral("KASA"), QStringLiteral("Kasa"), 0);
     const qint64 karsi = kart(c, QStringLiteral("KARSI"), QStringLiteral("Alıcı"), 0);
     const qint64 portfoy = c.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P1", "Portföy"});
@@ -72,14 +93,15 @@ Kurulum kur(db::Connection& c, int n)
         c.insert("carihareket", {"CHID", "TARIH", "BORC", "TIP", "KARSIID", "ACIKLAMA"},
                  {k.kasa, tarih(i, kKasa), 50.0, "N2", bacak, QStringLiteral("Kasa %1").arg(i)});
     }
-    c.commit();
+    if (!c.commit())
+        std::printf("  set-up failed: %s\n", qPrintable(c.lastError()));
     // Statistics and visibility as a working database has them: PostgreSQL's autovacuum gathers
     // both later, and without the visibility map the sums could not read the index alone.
     c.exec(c.engine() == db::Engine::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
     return k;
 }
 
-int ekstre(db::Connection& c, int tur, qint64 kart, bool alt, const QDate& baslangic)
+int ekstre(db::Connection& c, int tur, qint64 kart, bool alt, const QDate& baslangic, QStringList* komutlar = nullptr)
 {
     accounts::LedgerStatement e(c);
     e.hesapTuru = tur;
@@ -89,7 +111,28 @@ int ekstre(db::Connection& c, int tur, qint64 kart, bool alt, const QDate& basla
     db::Dataset d;
     if (!e.yukle(d))
         std::printf("  ledger failed: %s\n", qPrintable(e.hata()));
+    if (komutlar)
+        *komutlar = e.komutlar();
     return d.recordCount();
+}
+
+// The statements a ledger ran, replayed raw. The one value the ledger binds is its start date,
+// named on the comment line that follows its statement. The rows of the last statement (the
+// read back).
+int tekrarla(benchraw::RawEngine& ham, const QStringList& komutlar, const QDate& baslangic)
+{
+    int satirlar = 0;
+    for (int i = 0; i < komutlar.size(); ++i) {
+        if (komutlar[i].startsWith(QLatin1String("--")))
+            continue;
+        const bool degerli = i + 1 < komutlar.size() && komutlar[i + 1].startsWith(QLatin1String("-- ? ="));
+        satirlar = ham.run(komutlar[i], degerli ? QVariantList{QDateTime(baslangic, QTime(0, 0))} : QVariantList());
+        if (satirlar < 0) {
+            std::printf("  raw replay failed: %s\n", qPrintable(ham.error()));
+            return -1;
+        }
+    }
+    return satirlar;
 }
 
 // The plain read of the same movements: joined to chtanim, by TARIH and ID, into a dataset.
@@ -118,13 +161,13 @@ int temelAcilisli(db::Connection& c, const QString& kosul, const QDate& baslangi
 void satir(const char* motor, int n, const char* ne, double ms, int satirlar, double temelMs, int temelSatir, double sinir)
 {
     const double oran = temelMs > 0 ? ms / temelMs : 0;
-    std::printf("%-10s %6d  %-22s %9.1f ms %6d rows | baseline %8.1f ms %6d rows | ratio %5.2f (limit %.0fx: %s)\n", motor,
+    std::printf("%-10s %7d  %-22s %9.1f ms %7d rows | baseline %8.1f ms %7d rows | ratio %5.2f (limit %.1fx: %s)\n", motor,
                 n, ne, ms, satirlar, temelMs, temelSatir, oran, sinir, oran <= sinir ? "within" : "OVER");
 }
 
 void calistir(db::Engine engine, const char* motor)
 {
-    for (const int n : {20000, 40000}) {
+    for (const int n : {10000, 100000, 1000000}) {
         auto tdb = dbupdate::benchFirmDatabase(engine, motor);
         if (!tdb)
             return;
@@ -132,12 +175,18 @@ void calistir(db::Engine engine, const char* motor)
         const Kurulum k = kur(c, n);
         const QDate hepsi(2000, 1, 1);
         const QString anaKosul = QStringLiteral("ch.ANACHID=") + QString::number(k.ana);
-        const QString kasaKosul = QStringLiteral("c.CHID=") + QString::number(k.kasa);
         int r = 0, tr = 0;
+        QString hata;
+        const auto ham = benchraw::RawEngine::open(tdb->connectionText(), &hata);
+        if (!ham) {
+            std::printf("%s: no raw handle: %s\n", motor, qPrintable(hata));
+            return;
+        }
+        QStringList komutlar;
 
-        double ms = enIyi([&] { return ekstre(c, 1, k.ana, true, hepsi); }, r);
-        double tms = enIyi([&] { return temel(c, anaKosul, hepsi); }, tr);
-        satir(motor, n, "account, all rows", ms, r, tms, tr, 4);
+        double ms = enIyi([&] { return ekstre(c, 1, k.ana, true, hepsi, &komutlar); }, r);
+        double tms = enIyi([&] { return tekrarla(*ham, komutlar, hepsi); }, tr);
+        satir(motor, n, "account, all rows", ms, r, tms, tr, 1.3);
 
         accounts::LedgerStatement sinirli(c);
         sinirli.hesapTuru = 1;
@@ -145,15 +194,15 @@ void calistir(db::Engine engine, const char* motor)
         sinirli.altHesaplar = true;
         sinirli.hareketSayisiKontrol();
         sinirli.baslangicTarihiBul();
+        // The limited view must read its own rows and sum every earlier movement for its opening
+        // row, so that is its baseline.
         ms = enIyi([&] { return ekstre(c, 1, k.ana, true, QDate()); }, r);
-        tms = enIyi([&] { return temel(c, anaKosul, sinirli.baslangic); }, tr);
-        satir(motor, n, "account, limited", ms, r, tms, tr, 2);
         tms = enIyi([&] { return temelAcilisli(c, anaKosul, sinirli.baslangic); }, tr);
-        satir(motor, n, "  vs rows + opening sum", ms, r, tms, tr, 2);
+        satir(motor, n, "account, limited", ms, r, tms, tr, 2);
 
-        ms = enIyi([&] { return ekstre(c, 2, k.kasa, false, hepsi); }, r);
-        tms = enIyi([&] { return temel(c, kasaKosul, hepsi); }, tr);
-        satir(motor, n, "cash desk, all rows", ms, r, tms, tr, 4);
+        ms = enIyi([&] { return ekstre(c, 2, k.kasa, false, hepsi, &komutlar); }, r);
+        tms = enIyi([&] { return tekrarla(*ham, komutlar, hepsi); }, tr);
+        satir(motor, n, "cash desk, all rows", ms, r, tms, tr, 1.3);
     }
 }
 

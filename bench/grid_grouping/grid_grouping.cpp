@@ -1,7 +1,7 @@
 // Benchmark of the grid's grouping layer: N rows in a SQLite file, read into a dataset, then
 // grouped by two text columns (about 1,000 and 20 values) with a sum and a count. Prints the time
-// from setting the grouping to the grouped grid's first paint, and the baseline: the same groups
-// and sums by GROUP BY ... ORDER BY read through the sqlite3 C API. Figures only.
+// from the rows' query to the grouped grid's first paint (and the grouping alone), and the
+// baseline: the same groups and sums by GROUP BY ... ORDER BY read through the sqlite3 C API.
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "grid/grid_model.h"
@@ -78,9 +78,6 @@ void olc(int n)
         std::printf("rows %d: database failed: %s\n", n, qPrintable(c.lastError()));
         return;
     }
-    db::Dataset veri;
-    c.query(QStringLiteral("SELECT ID, CARI, DEPO, TUTAR FROM hareket"), veri);
-
     grid::GridModel satirlar;
     QList<grid::ColumnDef> kolonlar;
     for (const char* alan : {"ID", "CARI", "DEPO", "TUTAR"}) {
@@ -89,7 +86,6 @@ void olc(int n)
         kolonlar << k;
     }
     satirlar.setColumns(kolonlar);
-    satirlar.setDataset(&veri);
     grid::GroupModel gruplar(&satirlar);
     gruplar.setSummary(3, grid::SummaryPosition::Footer, grid::Summary::Sum);
     gruplar.setSummary(3, grid::SummaryPosition::GroupRow, grid::Summary::Sum);
@@ -106,9 +102,14 @@ void olc(int n)
     izleyici.hedef = kontrol.view()->viewport();
     izleyici.saat = &saat;
     qApp->installEventFilter(&izleyici);
+    // The clock runs from the query, as the raw side's does: the rows read, shown and grouped.
     saat.start();
+    db::Dataset veri;
+    c.query(QStringLiteral("SELECT ID, CARI, DEPO, TUTAR FROM hareket"), veri);
+    satirlar.setDataset(&veri);
+    const qint64 okuma = saat.elapsed();
     gruplar.setGrouping({1, 2});
-    const qint64 gruplama = saat.elapsed();
+    const qint64 gruplama = saat.elapsed() - okuma;
     kontrol.view()->viewport()->update();
     while (izleyici.boyandi < 0 && saat.elapsed() < 120000)
         QApplication::processEvents();
@@ -117,9 +118,9 @@ void olc(int n)
     int grupSayisi = 0;
     const qint64 ham = std::min(hamGruplama(klasor.filePath(QStringLiteral("bench.sqlite")), &grupSayisi),
                                 hamGruplama(klasor.filePath(QStringLiteral("bench.sqlite")), &grupSayisi));
-    std::printf("rows %8d: grouping %6lld ms, first paint %6lld ms (%d groups, %d outer); "
+    std::printf("rows %8d: read %6lld ms, grouping %6lld ms, first paint %6lld ms from the query (%d groups, %d outer); "
                 "sqlite3 GROUP BY %6lld ms (%d groups); ratio %.2f (goal within 2x)\n",
-                n, gruplama, izleyici.boyandi, gruplar.groupCount(), gruplar.rowCount(), ham,
+                n, okuma, gruplama, izleyici.boyandi, gruplar.groupCount(), gruplar.rowCount(), ham,
                 grupSayisi, ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0);
 }
 

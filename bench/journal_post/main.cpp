@@ -1,7 +1,7 @@
 // Posts 10,000 account transactions (a mix of N1, N2, B2, B3, C5 and C0) through
 // TransactionPoster on a firm of 500 accounts, 5 cash desks, 5 bank accounts and 100,000
-// earlier legs; the baseline writes the same legs with their links and stamps through
-// db::Connection, one transaction each. Prints transactions per second for both and their
+// earlier legs; the baseline writes the same legs with their links and stamps on the engine's C
+// API (statements prepared once), one transaction each. Prints transactions per second for both and their
 // ratio, medians of 5 rounds, on SQLite and, when VELT_BENCH_PG (or VELT_TEST_PG) names a
 // server, on PostgreSQL. An argument gives another number of transactions per round.
 #include "finance/transaction_poster.h"
@@ -13,6 +13,8 @@
 #include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
+
+#include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,13 +86,13 @@ std::pair<qint64, qint64> kartlar(const finance::TransactionInput& g)
     return {g.cari1, 0};
 }
 
-// The same legs through the connection alone, one transaction each.
-bool ham(db::Connection& c, const finance::TransactionInput& g)
+// The same legs on the engine alone, one transaction each.
+bool ham(benchraw::RawEngine& h, const QString& simdi, const finance::TransactionInput& g)
 {
-    static const QString tablo = QStringLiteral("carihareket");
-    static const QStringList bacak = QStringLiteral("ISLEMID,KARSIID,SIRA,TIP,CHID,TARIH,VADETARIH,ISLEMTIPI,ISLEMTIPIA,ACIKLAMA,"
-                                                    "EVRAKNO,ODENDIMI,ODENDIMIA,BORC,ALACAK").split(u',');
-    static const QString anahtar = QStringLiteral("ID"), yerler = QStringLiteral("?,?,?,?,?,?,?,?,?,?,?,1,'Evet',?,?");
+    static const QString bacak = QStringLiteral(
+        "INSERT INTO carihareket (ISLEMID,KARSIID,SIRA,TIP,CHID,TARIH,VADETARIH,ISLEMTIPI,ISLEMTIPIA,ACIKLAMA,EVRAKNO,"
+        "ODENDIMI,ODENDIMIA,BORC,ALACAK) VALUES (?,?,?,?,?,?,?,?,?,?,?,1,'Evet',?,?)");
+    const QString ekle = h.returnsKeys() ? bacak + QStringLiteral(" RETURNING ID") : bacak;
     const auto [bir, iki] = kartlar(g);
     const bool dekont = iki == 0;
     const QDateTime t(g.tarih, QTime(0, 0));
@@ -98,18 +100,21 @@ bool ham(db::Connection& c, const finance::TransactionInput& g)
     const QString tipA = dekont ? QStringLiteral("B.Dekont") : tip == 9 ? QStringLiteral("Havale")
                                                                         : tip == 10 ? QStringLiteral("Virman") : QStringLiteral("Nakit");
     const bool alacak = !dekont || g.dekontTarafi == finance::DekontTarafi::Alacaklandirma;
-    if (!c.begin())
+    if (h.run(QStringLiteral("BEGIN")) < 0)
         return false;
-    const qint64 l1 = c.insert(tablo, bacak, {QVariant(), QVariant(), 1, g.kod, bir, t, t, tip, tipA, g.aciklama, g.evrakNo,
-                                              alacak ? 0.0 : g.tutar, alacak ? g.tutar : 0.0}, anahtar, yerler);
+    const qint64 l1 = h.insert(ekle, {QVariant(), QVariant(), 1, g.kod, bir, t, t, tip, tipA, g.aciklama, g.evrakNo,
+                                      alacak ? 0.0 : g.tutar, alacak ? g.tutar : 0.0});
     qint64 l2 = 0;
     if (!dekont)
-        l2 = c.insert(tablo, bacak, {l1, l1, 2, g.kod, iki, t, t, tip, tipA, g.aciklama, g.evrakNo, g.tutar, 0.0}, anahtar, yerler);
-    c.exec(QStringLiteral("UPDATE carihareket SET ISLEMID=?, KARSIID=? WHERE ID=?"), {l1, l2 > 0 ? QVariant(l2) : QVariant(), l1});
-    c.exec(QStringLiteral("UPDATE carihareket SET KKULLANICI=?, KTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, NAKITDAGILIM=?, "
-                          "KILITLI=? WHERE ID IN (?,?) AND ISLEMID=?").arg(c.dialect().now()),
-           {QStringLiteral("bench"), QStringLiteral(""), 0, QStringLiteral(""), 0, l1, l2, l1});
-    return c.commit();
+        l2 = h.insert(ekle, {l1, l1, 2, g.kod, iki, t, t, tip, tipA, g.aciklama, g.evrakNo, g.tutar, 0.0});
+    const bool ok = l1 > 0 && l2 >= 0 &&
+                    h.run(QStringLiteral("UPDATE carihareket SET ISLEMID=?, KARSIID=? WHERE ID=?"),
+                          {l1, l2 > 0 ? QVariant(l2) : QVariant(), l1}) >= 0 &&
+                    h.run(QStringLiteral("UPDATE carihareket SET KKULLANICI=?, KTARIHSAAT=%1, HAROZELKOD=?, TERMINALID=?, "
+                                         "NAKITDAGILIM=?, KILITLI=? WHERE ID IN (?,?) AND ISLEMID=?")
+                              .arg(simdi),
+                          {QStringLiteral("bench"), QStringLiteral(""), 0, QStringLiteral(""), 0, l1, l2, l1}) >= 0;
+    return h.run(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) >= 0 && ok;
 }
 
 void run(db::Engine engine, const char* ad)
@@ -121,6 +126,13 @@ void run(db::Engine engine, const char* ad)
     db::Connection& c = tdb->connection();
     core::Tdata2 yazici(c);
     finance::TransactionPoster poster(yazici, c, QStringLiteral("bench"));
+    QString hata;
+    const auto hamMotor = benchraw::RawEngine::open(tdb->connectionText(), &hata);
+    if (!hamMotor) {
+        std::printf("%s: no raw handle: %s\n", ad, qPrintable(hata));
+        return;
+    }
+    const QString simdi = c.dialect().now();
     QList<double> posterHizi, hamHizi;
     for (int tur = 0; tur < kTur; ++tur) {
         QElapsedTimer t;
@@ -133,8 +145,8 @@ void run(db::Engine engine, const char* ad)
         posterHizi << islemSayisi / (t.nsecsElapsed() / 1e9);
         t.restart();
         for (int i = 0; i < islemSayisi; ++i)
-            if (!ham(c, girdi(k, i))) {
-                std::printf("%s: a raw posting failed: %s\n", ad, qPrintable(c.lastError()));
+            if (!ham(*hamMotor, simdi, girdi(k, i))) {
+                std::printf("%s: a raw posting failed: %s\n", ad, qPrintable(hamMotor->error()));
                 return;
             }
         hamHizi << islemSayisi / (t.nsecsElapsed() / 1e9);

@@ -2,7 +2,7 @@
 // moving one of 20,000 cheque cards): rewriting a stored transaction and deleting one through
 // TransactionPoster, undoing a stored 500-cheque deposit slip through ChequeSlip and reading a
 // cheque's history with the card window's statement, each against plain statements that find and
-// change the same rows through the connection. Then the rewrite, the delete and the history once
+// change the same rows (the history: the same join) on the engine's C API, prepared once. Then the rewrite, the delete and the history once
 // more with the movement indexes dropped, to show what they buy. Medians, on SQLite and, when
 // VELT_BENCH_PG (or VELT_TEST_PG) names a server, on PostgreSQL. Figures only.
 #include "finance/cekdetayfrm.h"
@@ -16,6 +16,8 @@
 #include "dbupdate/firm_test_database.h"
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
+
+#include "raw_engine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,43 +107,48 @@ double sure(int n, const std::function<bool(int)>& is, bool* tamam)
 }
 
 // The plain rewrite: the legs by transaction, each updated by ID, the log row, the stamps.
-bool hamDuzelt(db::Connection& c, qint64 islem, double tutar)
+bool hamDuzelt(benchraw::RawEngine& h, const QString& simdi, qint64 islem, double tutar)
 {
-    db::Transaction t(c);
-    db::Dataset legs;
-    if (!c.query(QStringLiteral("SELECT ID, SIRA, KILITLI FROM carihareket WHERE ISLEMID=? ORDER BY SIRA, ID"), legs, {islem}))
+    if (h.run(QStringLiteral("BEGIN")) < 0)
         return false;
-    for (int i = 0; i < legs.recordCount(); ++i) {
-        const bool bir = legs.valueAt(i, 1).toInt() == 1;
-        c.exec(QStringLiteral("UPDATE carihareket SET BORC=?, ALACAK=?, ACIKLAMA=? WHERE ID=?"),
-               {bir ? 0.0 : tutar, bir ? tutar : 0.0, QStringLiteral("raw"), legs.valueAt(i, 0)});
+    const QList<QByteArrayList> bacaklar =
+        h.rows(QStringLiteral("SELECT ID, SIRA, KILITLI FROM carihareket WHERE ISLEMID=? ORDER BY SIRA, ID"), {islem});
+    bool ok = !bacaklar.isEmpty();
+    for (const QByteArrayList& b : bacaklar) {
+        const bool bir = b.value(1).toInt() == 1;
+        ok = ok && h.run(QStringLiteral("UPDATE carihareket SET BORC=?, ALACAK=?, ACIKLAMA=? WHERE ID=?"),
+                         {bir ? 0.0 : tutar, bir ? tutar : 0.0, QStringLiteral("raw"), b.value(0).toLongLong()}) >= 0;
     }
-    c.insert(QStringLiteral("log"), {QStringLiteral("TIP"), QStringLiteral("KARTID"), QStringLiteral("KULLANICI")},
-             {152, islem, QStringLiteral("bench")});
-    c.exec(QStringLiteral("UPDATE carihareket SET DKULLANICI=?, DTARIHSAAT=%1 WHERE ISLEMID=?").arg(c.dialect().now()),
-           {QStringLiteral("bench"), islem});
-    return t.commit();
+    ok = ok && h.insert(QStringLiteral("INSERT INTO log (TIP, KARTID, KULLANICI) VALUES (?,?,?)") +
+                            (h.returnsKeys() ? QStringLiteral(" RETURNING ID") : QString()),
+                        {152, islem, QStringLiteral("bench")}) > 0;
+    ok = ok && h.run(QStringLiteral("UPDATE carihareket SET DKULLANICI=?, DTARIHSAAT=%1 WHERE ISLEMID=?").arg(simdi),
+                     {QStringLiteral("bench"), islem}) >= 0;
+    return h.run(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) >= 0 && ok;
 }
 
-bool hamSil(db::Connection& c, qint64 islem)
+bool hamSil(benchraw::RawEngine& h, qint64 islem)
 {
-    db::Transaction t(c);
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1"), {islem}, -1).toInt() != 0)
+    if (h.run(QStringLiteral("BEGIN")) < 0)
         return false;
-    c.exec(QStringLiteral("DELETE FROM carihareket WHERE ISLEMID=?"), {islem});
-    return t.commit();
+    const bool ok = h.rows(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1"), {islem})
+                            .value(0)
+                            .value(0) == "0" &&
+                    h.run(QStringLiteral("DELETE FROM carihareket WHERE ISLEMID=?"), {islem}) >= 0;
+    return h.run(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) >= 0 && ok;
 }
 
 // The plain undo of a slip: each card's legs found by the card and removed, the card back in M1.
-bool hamGeriAl(db::Connection& c, const QList<qint64>& kartlar, qint64 fisNo)
+bool hamGeriAl(benchraw::RawEngine& h, const QList<qint64>& kartlar, qint64 fisNo)
 {
-    db::Transaction t(c);
-    for (qint64 k : kartlar) {
-        c.scalar(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE ID>? AND CEKID=?"), {0, k});
-        c.exec(QStringLiteral("DELETE FROM carihareket WHERE CEKID=? AND FISNO=? AND TIP='M2'"), {k, fisNo});
-        c.exec(QStringLiteral("UPDATE cektanim SET DURUM='M1', PORTFOYID=1 WHERE ID=?"), {k});
-    }
-    return t.commit();
+    if (h.run(QStringLiteral("BEGIN")) < 0)
+        return false;
+    bool ok = true;
+    for (qint64 k : kartlar)
+        ok = ok && h.run(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE ID>? AND CEKID=?"), {0, k}) == 1 &&
+             h.run(QStringLiteral("DELETE FROM carihareket WHERE CEKID=? AND FISNO=? AND TIP='M2'"), {k, fisNo}) >= 0 &&
+             h.run(QStringLiteral("UPDATE cektanim SET DURUM='M1', PORTFOYID=1 WHERE ID=?"), {k}) >= 0;
+    return h.run(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) >= 0 && ok;
 }
 
 QList<qint64> kartlar(int ilk, int n)
@@ -171,7 +178,7 @@ struct Olcum {
 };
 
 // The rewrite, the delete and the history, program and plain side, on fresh transactions.
-bool olc(db::Connection& c, finance::TransactionPoster& poster, int tekrar, Olcum& o)
+bool olc(db::Connection& c, benchraw::RawEngine& h, finance::TransactionPoster& poster, int tekrar, Olcum& o)
 {
     QList<qint64> islemler;
     for (int i = 0; i < 4 * tekrar; ++i) {
@@ -183,17 +190,15 @@ bool olc(db::Connection& c, finance::TransactionPoster& poster, int tekrar, Olcu
     }
     bool tamam = true;
     o.duzelt = sure(tekrar, [&](int i) { return poster.duzeltKaydet(islemler[i], girdi(i, 30)); }, &tamam);
-    o.hamDuzelt = sure(tekrar, [&](int i) { return hamDuzelt(c, islemler[tekrar + i], 30); }, &tamam);
+    const QString simdi = c.dialect().now();
+    o.hamDuzelt = sure(tekrar, [&](int i) { return hamDuzelt(h, simdi, islemler[tekrar + i], 30); }, &tamam);
     o.sil = sure(tekrar, [&](int i) { return poster.sil(islemler[2 * tekrar + i]); }, &tamam);
-    o.hamSil = sure(tekrar, [&](int i) { return hamSil(c, islemler[3 * tekrar + i]); }, &tamam);
+    o.hamSil = sure(tekrar, [&](int i) { return hamSil(h, islemler[3 * tekrar + i]); }, &tamam);
     const QString gecmis = finance::Tcekdetayfrm::hareketSql();
     o.gecmis = sure(tekrar, [&](int i) { db::Dataset d; return c.query(gecmis, d, {1 + i * 37}); }, &tamam);
-    o.hamGecmis = sure(tekrar, [&](int i) {
-        db::Dataset d;
-        return c.query(QStringLiteral("SELECT * FROM carihareket WHERE CEKID=? ORDER BY TARIH, ID"), d, {1 + i * 37});
-    }, &tamam);
+    o.hamGecmis = sure(tekrar, [&](int i) { return h.run(gecmis, {1 + i * 37}) >= 0; }, &tamam);
     if (!tamam)
-        std::fprintf(stderr, "%s %s\n", qPrintable(poster.hata()), qPrintable(c.lastError()));
+        std::fprintf(stderr, "%s %s %s\n", qPrintable(poster.hata()), qPrintable(c.lastError()), qPrintable(h.error()));
     return tamam;
 }
 
@@ -211,8 +216,14 @@ void run(db::Engine engine, const char* ad)
     db::Connection& c = tdb->connection();
     core::Tdata2 yazici(c);
     finance::TransactionPoster poster(yazici, c, QStringLiteral("bench"));
+    QString hata;
+    const auto ham = benchraw::RawEngine::open(tdb->connectionText(), &hata);
+    if (!ham) {
+        std::printf("%s: no raw handle: %s\n", ad, qPrintable(hata));
+        return;
+    }
     Olcum o;
-    if (!olc(c, poster, kIslemler, o))
+    if (!olc(c, *ham, poster, kIslemler, o))
         return;
     satir(ad, "rewrite a transaction", o.duzelt, o.hamDuzelt);
     satir(ad, "delete a transaction", o.sil, o.hamSil);
@@ -234,8 +245,8 @@ void run(db::Engine engine, const char* ad)
         }
         geriAl << t.nsecsElapsed() / 1e6;
         t.restart();
-        if (!hamGeriAl(c, b, noB)) {
-            std::printf("%s: plain undo failed: %s\n", ad, qPrintable(c.lastError()));
+        if (!hamGeriAl(*ham, b, noB)) {
+            std::printf("%s: plain undo failed: %s\n", ad, qPrintable(ham->error()));
             return;
         }
         hamGeri << t.nsecsElapsed() / 1e6;
@@ -245,7 +256,7 @@ void run(db::Engine engine, const char* ad)
     for (const QString& ix : kIndeksler)
         c.exec(QStringLiteral("DROP INDEX ") + ix);
     Olcum yok;
-    if (!olc(c, poster, 5, yok))
+    if (!olc(c, *ham, poster, 5, yok))
         return;
     std::printf("%-10s without the indexes: rewrite %.1f ms, delete %.1f ms, history %.1f ms\n", ad, yok.duzelt, yok.sil,
                 yok.gecmis);

@@ -40,17 +40,47 @@ public:
 
     int run(const QString& sql, const QVariantList& values) override
     {
+        return step(sql, values, [](sqlite3_stmt* s, int columns) {
+            for (int k = 0; k < columns; ++k)
+                if (sqlite3_column_type(s, k) == SQLITE_TEXT)
+                    (void)sqlite3_column_text(s, k);
+                else
+                    (void)sqlite3_column_double(s, k);
+        });
+    }
+
+    QList<QByteArrayList> rows(const QString& sql, const QVariantList& values) override
+    {
+        QList<QByteArrayList> out;
+        const int n = step(sql, values, [&out](sqlite3_stmt* s, int columns) {
+            QByteArrayList row;
+            for (int k = 0; k < columns; ++k)
+                row << (sqlite3_column_type(s, k) == SQLITE_NULL
+                            ? QByteArray()
+                            : QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, k)), sqlite3_column_bytes(s, k)));
+            out << row;
+        });
+        return n < 0 ? QList<QByteArrayList>() : out;
+    }
+
+    qint64 insert(const QString& sql, const QVariantList& values) override
+    {
+        return run(sql, values) < 0 ? -1 : sqlite3_last_insert_rowid(h_);
+    }
+    bool returnsKeys() const override { return false; }
+
+private:
+    // Steps the statement through its rows, handing each to `row`; the rows, or -1 on error.
+    template <typename Row>
+    int step(const QString& sql, const QVariantList& values, Row row)
+    {
         sqlite3_stmt* s = statement(sql, values);
         if (!s)
             return -1;
         int rows = 0, rc = SQLITE_ROW;
         const int columns = sqlite3_column_count(s);
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            for (int k = 0; k < columns; ++k)
-                if (sqlite3_column_type(s, k) == SQLITE_TEXT)
-                    (void)sqlite3_column_text(s, k);
-                else
-                    (void)sqlite3_column_double(s, k);
+            row(s, columns);
             ++rows;
         }
         sqlite3_reset(s);
@@ -61,13 +91,6 @@ public:
         return rows;
     }
 
-    qint64 insert(const QString& sql, const QVariantList& values) override
-    {
-        return run(sql, values) < 0 ? -1 : sqlite3_last_insert_rowid(h_);
-    }
-    bool returnsKeys() const override { return false; }
-
-private:
     sqlite3_stmt* statement(const QString& sql, const QVariantList& values)
     {
         sqlite3_stmt*& s = statements_[sql];
@@ -115,6 +138,22 @@ public:
                 (void)PQgetvalue(r, i, k);
         PQclear(r);
         return rows;
+    }
+
+    QList<QByteArrayList> rows(const QString& sql, const QVariantList& values) override
+    {
+        QList<QByteArrayList> out;
+        PGresult* r = execute(sql, values);
+        if (!r)
+            return out;
+        for (int i = 0; i < PQntuples(r); ++i) {
+            QByteArrayList row;
+            for (int k = 0; k < PQnfields(r); ++k)
+                row << (PQgetisnull(r, i, k) ? QByteArray() : QByteArray(PQgetvalue(r, i, k), PQgetlength(r, i, k)));
+            out << row;
+        }
+        PQclear(r);
+        return out;
     }
 
     qint64 insert(const QString& sql, const QVariantList& values) override

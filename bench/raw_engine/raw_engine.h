@@ -3,6 +3,8 @@
 // read. A benchmark runs the same statement here and through the system to compare the two.
 #pragma once
 
+#include <QByteArrayList>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -21,6 +23,8 @@ public:
     // doubles, texts, dates as ISO text); reads every cell of its rows. The number of rows, or
     // -1 on error (error()).
     virtual int run(const QString& sql, const QVariantList& values = {}) = 0;
+    // The same, keeping the cells as the engine's text (a NULL as a null array); empty on error.
+    virtual QList<QByteArrayList> rows(const QString& sql, const QVariantList& values = {}) = 0;
     // Runs an INSERT and answers the new row's key: the last rowid on SQLite, the first cell of
     // the row that `sql` (then ending in RETURNING ID) gives on PostgreSQL; -1 on error.
     virtual qint64 insert(const QString& sql, const QVariantList& values) = 0;
