@@ -551,7 +551,10 @@ bool ChequeSlip::satirGeriAl()
 {
     PaperMovementDelete sil(baglanti_);
     const qint64 bir = rx_.value(QStringLiteral("ISLEMID")).toLongLong();
-    if (!(tur_.senet ? sil.senetHareketiSil(bir) : sil.cekHareketiSil(bir)))
+    // Both callers checked every stored line's legs for a lock in this same transaction
+    // (kilitliSatirVar), so the delete does not ask again for each line.
+    constexpr bool kilitDenetlendi = true;
+    if (!(tur_.senet ? sil.senetHareketiSil(bir, kilitDenetlendi) : sil.cekHareketiSil(bir, kilitDenetlendi)))
         return fail(sil.hata());
     return true;
 }

@@ -75,8 +75,11 @@ bool PaperMovementDelete::sonrakiHareketVar(bool senet, qint64 islemId)
                                         QStringLiteral(" FROM carihareket WHERE ISLEMID=? AND SIRA=1"),
                                     {islemId})
                             .toLongLong();
-    if (kart <= 0)
-        return false;
+    return kart > 0 && kartSonrakiHareketVar(senet, kart, islemId);
+}
+
+bool PaperMovementDelete::kartSonrakiHareketVar(bool senet, qint64 kart, qint64 islemId)
+{
     const QVariant sonraki = baglanti_.scalar(QStringLiteral("SELECT ID from carihareket where ") + kartKolonu(senet) +
                                                   QStringLiteral("=? and ISLEMID>? LIMIT 1"),
                                               {kart, islemId});
@@ -102,7 +105,7 @@ bool PaperMovementDelete::sil(bool senet, qint64 islemId, bool yuklenenKilitli)
     const QString kod = bir.text(QStringLiteral("TIP"));
     const qint64 kart = bir.integer(QStringLiteral("KART"));
     if (kart > 0) {
-        if (sonrakiHareketVar(senet, islemId) || !geriYukle(senet, kart, islemId, kod))
+        if (kartSonrakiHareketVar(senet, kart, islemId) || !geriYukle(senet, kart, islemId, kod))
             return false;
     }
     if (!baglanti_.exec(QStringLiteral("DELETE from carihareket where ISLEMID=?"), {islemId}) || !t.commit())

@@ -33,6 +33,8 @@ public:
 
 private:
     bool sil(bool senet, qint64 islemId, bool yuklenenKilitli);
+    // The later-movement test for the card leg 1 moves, already read.
+    bool kartSonrakiHareketVar(bool senet, qint64 kart, qint64 islemId);
     bool geriYukle(bool senet, qint64 kart, qint64 islemId, const QString& kod);
     bool fail(const QString& mesaj);
 
