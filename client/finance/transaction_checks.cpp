@@ -35,8 +35,10 @@ const ZorunluKart kZorunlu[] = {
     {"k1a2", "Kredi Kartı hesabı seçili değil", "T0 T1 T2 T3 T4"},
 };
 
-// Check 15: the two fields of one kind that must differ.
-const ZorunluKart kAyniKart[] = {{"c1a2 c2a2", "", "C5"}, {"b1a2 b2a2", "", "B6"}, {"g1a2 g2a2", "", "G1"}};
+// Check 15: the two fields of one kind that must differ (a cash transfer to its own desk would
+// only double the desk's turnover).
+const ZorunluKart kAyniKart[] = {
+    {"n1a2 n2a2", "", "NB"}, {"c1a2 c2a2", "", "C5"}, {"b1a2 b2a2", "", "B6"}, {"g1a2 g2a2", "", "G1"}};
 
 bool kodda(const char* kodlar, const QString& kod)
 {
