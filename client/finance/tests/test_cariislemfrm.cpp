@@ -299,6 +299,48 @@ private slots:
         QCOMPARE(d.text("ACIKLAMA"), QStringLiteral("O'Brien"));
     }
 
+    // A cash transfer saved through the window: to its own desk it is refused and nothing is
+    // stored; the amount is stored as its two-decimal column keeps it, whatever was typed.
+    void cashTransfer_data()
+    {
+        QTest::addColumn<bool>("ayniKasa");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("saklanan"); // -1: nothing stored
+        QTest::newRow("to its own desk doubled its turnover") << true << s("100,00") << -1.0;
+        QTest::newRow("three decimals stored unrounded") << false << s("250,755") << 250.76;
+        QTest::newRow("one decimal") << false << s("12,5") << 12.5;
+        QTest::newRow("grouped thousands") << false << s("1.234,50") << 1234.5;
+    }
+    void cashTransfer()
+    {
+        QFETCH(bool, ayniKasa);
+        QFETCH(QString, yazilan);
+        QFETCH(double, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "NB"));
+        f.kartSec("n1a2", firma.kasa);
+        f.kartSec("n2a2", ayniKasa ? firma.kasa : firma.kasa2);
+        kutu(f, "d8")->setText(yazilan);
+        f.kayitbutonClick();
+        if (saklanan < 0) {
+            QCOMPARE(metinler(), QStringList{s("Kaynak ve hedef hesaplar aynı")});
+            QCOMPARE(odakAdi(), QStringLiteral("n2a2"));
+            QCOMPARE(firma.satirlar(), 0);
+            return;
+        }
+        QVERIFY(f.sonuc() > 0);
+        db::Dataset d = firma.db.query("SELECT CHID,BORC,ALACAK FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {f.sonuc()});
+        QCOMPARE(d.recordCount(), 2);
+        d.first();
+        QCOMPARE(d.integer("CHID"), firma.kasa);
+        QCOMPARE(d.number("ALACAK"), saklanan);
+        d.next();
+        QCOMPARE(d.integer("CHID"), firma.kasa2);
+        QCOMPARE(d.number("BORC"), saklanan);
+    }
+
     // A code typed over the chosen account without looking it up drops the account: the save
     // asks for one rather than posting the old account, and the account picked then is stored.
     void typedCodeDropsChosenAccount()
