@@ -184,6 +184,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
+        // Cash in the desk, so that the payments ask nothing about its balance.
+        QVERIFY(firma.db.insert("carihareket", {"CHID", "BORC", "ALACAK"}, {firma.kasa, 1000.0, 0.0}) > 0);
         const qint64 eski = firma.kaydet(firma.girdi("N1", "NK000007"));
         firma.kaydet(firma.girdi("N1", ""));
         const QString soru = s("onay:Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için kullanılmış. Yine "
@@ -199,7 +201,7 @@ private slots:
         f.kayitbutonClick();
         QCOMPARE(shown(), QStringList{soru});
         QCOMPARE(odakAdi(), QStringLiteral("e1"));
-        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 4);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 5);
 
         Tcariislemfrm y;
         QVERIFY(y.yukle(eski));
