@@ -4,6 +4,7 @@
 #include "accounts/fixed_reports.h"
 #include "accounts/register_openers.h"
 
+#include "pencere_testi.h"
 #include "recording_exports.h"
 #include "sqlraporfrm.h"
 
@@ -419,6 +420,7 @@ private slots:
         const QList<QPair<const char*, double>> beklenen{{"BORC", borc}, {"ALACAK", alacak}, {"BAKIYE", borc - alacak}};
         for (const auto& [alan, tutar] : beklenen)
             QCOMPARE(altToplam(pencere, QLatin1String(alan)), QLocale(QLocale::Turkish).toString(tutar, 'f', 2));
+        QVERIFY(pencere::ekranGoruntusu(*pencere, qPrintable(isim)));
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
