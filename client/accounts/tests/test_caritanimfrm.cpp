@@ -45,6 +45,18 @@ protected:
     qint64 cariSec(const QString&, bool, qint64) override { return secilecek.isEmpty() ? 0 : secilecek.takeFirst(); }
 };
 
+// A new-card window, shown; null when it never shows.
+Kart* gosterilenYeniKart()
+{
+    auto* w = new Kart;
+    w->yeniKartAc();
+    w->show();
+    if (QTest::qWaitForWindowExposed(w))
+        return w;
+    delete w;
+    return nullptr;
+}
+
 void yaz(QLineEdit* e, const QString& metin)
 {
     e->setFocus();
@@ -119,10 +131,8 @@ private slots:
         QFETCH(bool, refused);
         VELT_OPEN_FIRM_DATABASE(tdb);
         cariornek::Firma f(tdb->connection(), tdb->connectionText());
-        auto* w = new Kart;
-        w->yeniKartAc();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Kart* w = gosterilenYeniKart();
+        QVERIFY(w);
         auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
         QVERIFY(iskonto);
         yaz(w->kodEdit, QStringLiteral("C200"));
@@ -162,10 +172,8 @@ private slots:
         QFETCH(QString, shown);
         VELT_OPEN_FIRM_DATABASE(tdb);
         cariornek::Firma f(tdb->connection(), tdb->connectionText());
-        auto* w = new Kart;
-        w->yeniKartAc();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Kart* w = gosterilenYeniKart();
+        QVERIFY(w);
         yaz(w->kodEdit, QStringLiteral("C300"));
         yaz(w->unvanEdit, s("ÇINAR GIDA"));
         yaz(w->enlemEdit, typed);
