@@ -2,6 +2,7 @@
 #include "accounts/card_fields.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,10 +24,31 @@ QLineEdit* buyukHarfKutusu(QWidget* parent)
     return e;
 }
 
+namespace {
+
+// Eats the letters and digits a combo box would search its items with, so a name typed on
+// in passing ("PİYASA") does not turn a card passive; arrows, space and shortcuts still work.
+class HarfYutucu : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::KeyPress)
+            return QObject::eventFilter(nesne, olay);
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        const QString metin = tus->text();
+        return !metin.isEmpty() && metin.at(0).isLetterOrNumber()
+               && !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    }
+};
+
+} // namespace
+
 QComboBox* aktifKutusu(QWidget* parent)
 {
     auto* k = new QComboBox(parent);
     k->addItems({QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    k->installEventFilter(new HarfYutucu(k));
     return k;
 }
 
@@ -48,6 +70,8 @@ QWidget* kodSatiri(QWidget* parent, QLineEdit*& kod, QComboBox*& aktif)
     yatay->addWidget(aktif);
     return satir;
 }
+
+void kodIsimSirasi(QLineEdit* kod, QLineEdit* isim) { QWidget::setTabOrder(kod, isim); }
 
 void yeniDugmesiAdi(QWidget* pencere)
 {

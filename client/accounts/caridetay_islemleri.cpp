@@ -158,4 +158,19 @@ int kayitMesajiSuresi(const QString& kod, int tur)
 
 bool kisayolHarfi(QChar harf) { return QStringLiteral("BCFGKMNPQTZ").contains(harf.toUpper()); }
 
+int harfinButonu(QChar harf, int tur)
+{
+    const QChar h = harf.toUpper();
+    const QList<IslemButonu>& butonlar = islemButonlari();
+    for (const IslemButonu& b : butonlar)
+        for (const IslemOgesi& o : b.ogeler)
+            if (o.gorunur(tur) && o.kod.startsWith(h))
+                return -1;
+    const QString isaret = QStringLiteral("[") + h + u']';
+    for (int i = 0; i < butonlar.size(); ++i)
+        if (butonlar[i].gorunur(tur) && butonlar[i].metin.endsWith(isaret))
+            return i;
+    return -1;
+}
+
 } // namespace accounts

@@ -21,8 +21,10 @@
 #include "grid/grid_view.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 
 namespace accounts {
 namespace {
@@ -175,6 +177,18 @@ void Tcaridetayfrm::kartAdim(bool ileri)
     scm_mesaj2_tamam(metin, 2, this);
 }
 
+namespace {
+
+// The shortcut letter of a key press (upper or lower case, no Ctrl or Alt); null for other keys.
+QChar kisayolTusu(const QKeyEvent* k)
+{
+    const QString metin = k->text();
+    const bool duz = k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::ShiftModifier;
+    return duz && metin.size() == 1 && kisayolHarfi(metin.at(0)) ? metin.at(0) : QChar();
+}
+
+} // namespace
+
 bool Tcaridetayfrm::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (nesne == grid->viewport() && olay->type() == QEvent::MouseButtonDblClick) {
@@ -187,15 +201,34 @@ bool Tcaridetayfrm::eventFilter(QObject* nesne, QEvent* olay)
             satirAc();
             return true;
         }
-        const QString metin = k->text();
-        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::ShiftModifier) {
-            if (metin.size() == 1 && kisayolHarfi(metin.at(0))) {
-                hareketKisayolu(metin.at(0));
-                return true;
-            }
+        if (const QChar harf = kisayolTusu(k); !harf.isNull()) {
+            harfTusu(harf);
+            return true;
         }
     }
     return QWidget::eventFilter(nesne, olay);
+}
+
+void Tcaridetayfrm::keyPressEvent(QKeyEvent* olay)
+{
+    if (const QChar harf = kisayolTusu(olay); !harf.isNull()) {
+        harfTusu(harf);
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+void Tcaridetayfrm::harfTusu(QChar harf)
+{
+    const int b = harfinButonu(harf, hesapTuru_);
+    if (b < 0) {
+        hareketKisayolu(harf);
+        return;
+    }
+    if (kartId_ == 0)
+        return;
+    QPushButton* buton = islemButonlari.at(b);
+    islemMenuleri.at(b)->popup(buton->mapToGlobal(QPoint(0, buton->height())));
 }
 
 } // namespace accounts

@@ -197,6 +197,21 @@ void Tcarikodunvanfrm::hareketDetayi()
         core::caridetay_ac(mevcutId());
 }
 
+bool Tcarikodunvanfrm::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress || olay->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(olay);
+        if (k->key() == Qt::Key_H && k->modifiers() == Qt::ControlModifier) {
+            if (olay->type() == QEvent::ShortcutOverride)
+                olay->accept(); // comes back as a key press, before the menu's shortcut
+            else
+                haritadaGoster(0);
+            return true;
+        }
+    }
+    return KartListesiPenceresi::eventFilter(nesne, olay);
+}
+
 void Tcarikodunvanfrm::haritadaGoster(int ozelKodNo)
 {
     QStringList idler;

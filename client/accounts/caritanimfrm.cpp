@@ -19,6 +19,7 @@
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "grid/number_format.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -53,7 +54,8 @@ core::KartAyarlari cariAyarlari()
 const QString kPickerIpucu = s("Enter/Kodu Bul|F2/Kart Seç");
 const QString kKodIpucu = s("F9/Takip Eden Kart Kodunu Getir|");
 
-QString koordinatMetni(double d) { return QString::number(d, 'f', 6); }
+// A coordinate shows with a decimal comma as every other number does; either separator reads.
+QString koordinatMetni(double d) { return grid::formatNumber(d, 6, false); }
 double koordinat(const QString& t) { return QString(t).replace(u',', u'.').toDouble(); }
 
 } // namespace

@@ -90,6 +90,7 @@ DefinitionCardWindow::DefinitionCardWindow(db::Connection& connection, const Tan
     form_->addRow(tanim.kodEtiketi, kodSatiri(this, kodEdit, aktifKutu));
     isimEdit = buyukHarfKutusu(this);
     form_->addRow(tanim.isimEtiketi, isimEdit);
+    kodIsimSirasi(kodEdit, isimEdit);
     alanBagla(kodEdit, tanim.kodKolonu, core::AlanTuru::Metin);
     alanBagla(isimEdit, tanim.isimKolonu, core::AlanTuru::Metin);
     govde()->addLayout(form_);

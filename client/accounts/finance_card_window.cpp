@@ -69,6 +69,7 @@ void FinanceCardWindow::alanlariKur()
     satir(tanim_.kodEtiketi, kodSatiri(this, kodEdit, aktifKutu));
     alanBagla(kodEdit, QStringLiteral("CHKOD"), core::AlanTuru::Metin);
     isimEdit = metin(tanim_.isimEtiketi, "CHUNVAN");
+    kodIsimSirasi(kodEdit, isimEdit);
     if (tanim_.tur == FinansTuru::KrediKarti || tanim_.tur == FinansTuru::Pos) {
         tipKutu = new QComboBox(this);
         tipKutu->addItem(tanim_.cariTip);

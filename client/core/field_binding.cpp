@@ -1,6 +1,7 @@
 // Widgets bound to record columns: filling, reading and the change report of each kind of widget.
 #include "field_binding.h"
 
+#include "bind_dbu.h"
 #include "bind_scm.h"
 
 #include "db/connection.h"
@@ -31,6 +32,37 @@ bool tamKisimGecerli(const QString& t, bool gruplu)
     static const QRegularExpression duz(QStringLiteral("^[0-9]*$"));
     static const QRegularExpression grup(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
     return (gruplu ? grup : duz).match(t).hasMatch();
+}
+
+// The number of a typed text as it is (sayiCoz).
+std::optional<double> sayiOku(const QString& metin)
+{
+    QString t = metin.trimmed();
+    t.remove(u' ');
+    bool eksi = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        eksi = t.startsWith(u'-');
+        t.remove(0, 1);
+    }
+    QString tam = t, kesir;
+    const qsizetype virgul = t.indexOf(u',');
+    if (virgul >= 0) {
+        tam = t.left(virgul);
+        kesir = t.mid(virgul + 1);
+    } else if (t.count(u'.') == 1 && t.size() - t.indexOf(u'.') - 1 != 3) {
+        tam = t.section(u'.', 0, 0); // "12.5": a decimal point, as a number pad types it
+        kesir = t.section(u'.', 1);
+    }
+    if (!tamKisimGecerli(tam, tam.contains(u'.')) || !tamKisimGecerli(kesir, false))
+        return std::nullopt;
+    if (tam.isEmpty() && kesir.isEmpty())
+        return t.isEmpty() ? std::optional<double>(0.0) : std::nullopt;
+    tam.remove(u'.');
+    bool ok = false;
+    const double v = (tam.isEmpty() ? QStringLiteral("0") : tam).append(u'.').append(kesir).append(u'0').toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return eksi ? -v : v;
 }
 
 constexpr const char* kSonGecerli = "veltSonGecerliSayi";
@@ -74,34 +106,12 @@ void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur
     alanlar.append({k, tur});
 }
 
-std::optional<double> sayiCoz(const QString& metin)
+std::optional<double> sayiCoz(const QString& metin, int ondalik)
 {
-    QString t = metin.trimmed();
-    t.remove(u' ');
-    bool eksi = false;
-    if (t.startsWith(u'-') || t.startsWith(u'+')) {
-        eksi = t.startsWith(u'-');
-        t.remove(0, 1);
-    }
-    QString tam = t, kesir;
-    const qsizetype virgul = t.indexOf(u',');
-    if (virgul >= 0) {
-        tam = t.left(virgul);
-        kesir = t.mid(virgul + 1);
-    } else if (t.count(u'.') == 1 && t.size() - t.indexOf(u'.') - 1 != 3) {
-        tam = t.section(u'.', 0, 0); // "12.5": a decimal point, as a number pad types it
-        kesir = t.section(u'.', 1);
-    }
-    if (!tamKisimGecerli(tam, tam.contains(u'.')) || !tamKisimGecerli(kesir, false))
-        return std::nullopt;
-    if (tam.isEmpty() && kesir.isEmpty())
-        return t.isEmpty() ? std::optional<double>(0.0) : std::nullopt;
-    tam.remove(u'.');
-    bool ok = false;
-    const double v = (tam.isEmpty() ? QStringLiteral("0") : tam).append(u'.').append(kesir).append(u'0').toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return eksi ? -v : v;
+    const std::optional<double> v = sayiOku(metin);
+    if (!v || ondalik < 0)
+        return v;
+    return yuvarla(*v, -ondalik);
 }
 
 void sayiAlani(QLineEdit* e, int ondalik)
@@ -131,9 +141,11 @@ void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok)
 
 double sayiAlaniDegeri(const QLineEdit* e)
 {
-    if (const std::optional<double> v = alanSayisi(e, e->text()))
-        return *v;
-    return alanSayisi(e, e->property(kSonGecerli).toString()).value_or(0.0);
+    std::optional<double> v = alanSayisi(e, e->text());
+    if (!v)
+        v = alanSayisi(e, e->property(kSonGecerli).toString());
+    const QVariant ondalik = e->property(kOndalik);
+    return v && ondalik.isValid() ? yuvarla(*v, -ondalik.toInt()) : v.value_or(0.0);
 }
 
 void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger)

@@ -47,13 +47,16 @@ inline constexpr const char* kGecersizSayi = "Geçersiz sayı";
 // A number as a clerk types it: the Turkish form ("12,5", "1.234,5", dots grouping thousands),
 // or a decimal point when no comma is typed and the dot does not group thousands ("12.5");
 // an empty text is 0. Nothing when the text is not a number ("ab12c", "12,5x", "1,2,3").
-std::optional<double> sayiCoz(const QString& metin);
+// With `ondalik` 0 or more the number is rounded half away from zero to that many decimals, as
+// its column keeps it ("250,755" to 250.76 for an amount), so what is stored is what is shown.
+std::optional<double> sayiCoz(const QString& metin, int ondalik = -1);
 
 // Makes a line edit a number field: reached by the keyboard or a window's walk it selects its text,
 // so typing replaces the value; leaving it (or Enter) with a text that is not a number puts
 // back its last valid text and shows kGecersizSayi. `sayiAlaniDegeri` reads the field's value,
 // the last valid one while the text is not a number; `sayiAlaniYaz` shows a value (nothing
-// clears the field), grouped in thousands when it has decimals.
+// clears the field), grouped in thousands when it has decimals. The value read is rounded to the
+// field's decimals, the ones it shows and its column keeps.
 void sayiAlani(QLineEdit* e, int ondalik = 2);
 // Bounds of a number field (a percentage 0 to 100): a number outside them is refused as a text
 // that is no number is.

@@ -94,7 +94,7 @@ double Tbakiyebelirlefrm::hedefBakiyeSor(double mevcut)
 
 void Tbakiyebelirlefrm::kayitbutonClick()
 {
-    const std::optional<double> tutar = core::sayiCoz(b1_->text());
+    const std::optional<double> tutar = core::sayiCoz(b1_->text(), 2);
     if (!tutar) {
         scm_mesaj_kritikdur(QStringLiteral("Tutar geçerli değil"));
         b1_->setFocus();

@@ -22,16 +22,21 @@ bool enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() =
 
 } // namespace
 
-// Field keys: Enter and Esc walk the heading, the target and the document fields; F2 and Enter
-// open the pickers; F9 proposes the number of a new slip.
+// Field keys: Enter and Esc walk the heading, the target and the document fields (Esc in the
+// date closes); F2 and Enter open the pickers; F9 proposes the number of a new slip.
 bool Tbordrofrm::alanTusu(QObject* alan, QKeyEvent* k)
 {
     if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
         return false;
     QLineEdit* hedefKod = slip_->tur().tevdi ? portfoyKod_ : cariKod_;
     const bool esc = k->key() == Qt::Key_Escape, f2 = k->key() == Qt::Key_F2;
-    if (alan == tarih_ && enter(k)) {
-        no_->setFocus();
+    if (alan == tarih_ && (esc || enter(k))) {
+        // Esc in the first field leaves the window, as in the other entry windows and cards,
+        // through the close and its question for a changed slip.
+        if (esc)
+            close();
+        else
+            no_->setFocus();
     } else if (alan == no_ && (esc || enter(k) || k->key() == Qt::Key_F9)) {
         if (esc)
             tarih_->setFocus();

@@ -517,7 +517,7 @@ TransactionInput Tcariislemfrm::girdi() const
     g.evrakNo = e1_->text();
     g.aciklama = a1_->text();
     // A text that is not a number is refused by the amount check with its message.
-    g.tutar = core::sayiCoz(d8_->text().trimmed()).value_or(0.0);
+    g.tutar = core::sayiCoz(d8_->text(), 2).value_or(0.0);
     g.dekontTarafi = DekontTarafi(dcom_->currentIndex());
     const auto id = [this](const char* ad) { return kartlar_.value(QString::fromLatin1(ad))->id; };
     g.cari1 = id("c1a2"), g.cari2 = id("c2a2"), g.kasa1 = id("n1a2"), g.kasa2 = id("n2a2");

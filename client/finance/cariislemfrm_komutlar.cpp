@@ -15,6 +15,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "tarih_girisi.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_evrakno.h"
@@ -61,7 +62,7 @@ void Tcariislemfrm::kayitbutonClick()
                 w->setFocus();
             return;
         }
-        if (!numaraSorusu())
+        if (!numaraSorusu() || !eksiBakiyeOnayi(g))
             return;
         if (!yeniKayit_ && !scm_onay(QStringLiteral("Evrak kaydı değiştirilecek. Onaylıyor musunuz?")))
             return;
@@ -73,6 +74,23 @@ void Tcariislemfrm::kayitbutonClick()
         return;
     }
     done(-1);
+}
+
+// A cash desk or bank account the transaction leaves below zero is saved only when the clerk
+// says so; "no" keeps the window on the amount.
+bool Tcariislemfrm::eksiBakiyeOnayi(const TransactionInput& g)
+{
+    const std::optional<EksiBakiye> e =
+        TransactionChecks::eksiBakiye(baglam().data.FirmaConnection, g, yeniKayit_ ? 0 : islemId_);
+    if (!e)
+        return true;
+    const QString soru = QString::fromUtf8(e->kasa ? "Kasa bakiyesi" : "Banka hesabı bakiyesi")
+                         + QString::fromUtf8(" eksiye düşecek (Bakiye : ") + core::FieldBindings::tutarMetni(e->bakiye)
+                         + QStringLiteral("). Yine de kaydedilsin mi?");
+    if (scm_onay(soru))
+        return true;
+    d8_->setFocus();
+    return false;
 }
 
 // The save's rights of every entry; N2 and P1 without a terminal link the restriction.

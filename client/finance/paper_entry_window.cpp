@@ -155,7 +155,7 @@ PaperEntryInput PaperEntryWindow::girdi() const
     g.kayitNo = r1_ ? core::sayiCoz(r1_->text()).value_or(0) : 0;
     // To the cent, as the amount columns keep it: a third decimal stayed in SQLite unseen and
     // was rounded away by PostgreSQL. Not a number: refused as an invalid amount.
-    g.tutar = yuvarla(core::sayiCoz(d8_->text()).value_or(0), -2);
+    g.tutar = core::sayiCoz(d8_->text(), 2).value_or(0);
     g.harOzelKod = harOzelKod_;
     g.terminalId = terminalId_;
     g.kilitli = kilitli_;

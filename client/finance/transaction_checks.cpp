@@ -1,11 +1,16 @@
-// The required cards per code as a table, then the same-card, amount and unpaid-note checks.
+// The required cards per code as a table, then the same-card, amount and unpaid-note checks, and
+// the cash desk or bank account a transaction would leave below zero.
 #include "finance/transaction_checks.h"
 
 #include "finance/transaction_input.h"
+#include "finance/transaction_legs.h"
 
 #include "bind_dbu.h"
 #include "field_binding.h"
 #include "u_genel_bakiye.h"
+
+#include "db/connection.h"
+#include "db/dataset.h"
 
 #include <QHash>
 
@@ -35,12 +40,26 @@ const ZorunluKart kZorunlu[] = {
     {"k1a2", "Kredi Kartı hesabı seçili değil", "T0 T1 T2 T3 T4"},
 };
 
-// Check 15: the two fields of one kind that must differ.
-const ZorunluKart kAyniKart[] = {{"c1a2 c2a2", "", "C5"}, {"b1a2 b2a2", "", "B6"}, {"g1a2 g2a2", "", "G1"}};
+// Check 15: the two fields of one kind that must differ (a cash transfer to its own desk would
+// only double the desk's turnover).
+const ZorunluKart kAyniKart[] = {
+    {"n1a2 n2a2", "", "NB"}, {"c1a2 c2a2", "", "C5"}, {"b1a2 b2a2", "", "B6"}, {"g1a2 g2a2", "", "G1"}};
 
 bool kodda(const char* kodlar, const QString& kod)
 {
     return QString::fromLatin1(kodlar).split(u' ').contains(kod);
+}
+
+// The window field of a cash-desk or bank leg's card; null for the other cards.
+const char* kasaVeyaBankaAlani(BacakKarti kart)
+{
+    switch (kart) {
+    case BacakKarti::Kasa1: return "n1a2";
+    case BacakKarti::Kasa2: return "n2a2";
+    case BacakKarti::Banka1: return "b1a2";
+    case BacakKarti::Banka2: return "b2a2";
+    default: return nullptr;
+    }
 }
 
 KontrolSonucu hata(const QString& mesaj, const char* alan)
@@ -87,6 +106,29 @@ KontrolSonucu TransactionChecks::kontrolEt(const TransactionInput& g, bool, qint
                     QStringLiteral("d8"), kalan};
     }
     return {};
+}
+
+std::optional<EksiBakiye> TransactionChecks::eksiBakiye(db::Connection& firma, const TransactionInput& g, qint64 yukluIslemId)
+{
+    const IslemKurali* kural = islemKurali(g.kod);
+    if (!kural)
+        return std::nullopt;
+    for (const BacakKurali& b : kural->bacaklar) {
+        const char* alan = kasaVeyaBankaAlani(b.kart);
+        const qint64 kart = alan ? kartAlani(g, QString::fromLatin1(alan)) : 0;
+        if (kart <= 0 || !alacakli(b, g))
+            continue;
+        QString sql = QStringLiteral("SELECT SUM(COALESCE(BORC,0)-COALESCE(ALACAK,0)) FROM carihareket WHERE CHID=?");
+        QVariantList degerler{kart};
+        if (yukluIslemId > 0) {
+            sql += QStringLiteral(" AND (ISLEMID IS NULL OR ISLEMID<>?)");
+            degerler << yukluIslemId;
+        }
+        const double kalan = yuvarla(db::Dataset::toNumber(firma.scalar(sql, degerler)) - g.tutar, -2);
+        if (kalan < 0)
+            return EksiBakiye{QString::fromLatin1(alan), b.kart == BacakKarti::Kasa1 || b.kart == BacakKarti::Kasa2, kalan};
+    }
+    return std::nullopt;
 }
 
 } // namespace finance

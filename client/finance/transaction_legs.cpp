@@ -129,12 +129,12 @@ KartDegeri kartDegeri(B kart, const TransactionInput& g, const OkunanKartlar& o)
     return {Sutun::Chid, 0, {}};
 }
 
+} // namespace
+
 bool alacakli(const BacakKurali& b, const TransactionInput& g)
 {
     return b.taraf == Taraf::Alacak || (b.taraf == Taraf::Dekont && g.dekontTarafi == DekontTarafi::Alacaklandirma);
 }
-
-} // namespace
 
 const IslemKurali* islemKurali(const QString& kod)
 {

@@ -55,5 +55,10 @@ int kayitMesajiSuresi(const QString& kod, int tur);
 
 // The letter keys of the ledger that open the chooser (upper or lower case alike).
 bool kisayolHarfi(QChar harf);
+// The posting button (its index in islemButonlari) that answers a letter key in place of the
+// chooser: the button shown for the kind whose caption carries the letter ("Banka [B]") when no
+// code shown for the kind begins with it (B on a cash desk, whose bank items are N3 and N4);
+// -1 when the chooser answers the letter.
+int harfinButonu(QChar harf, int tur);
 
 } // namespace accounts

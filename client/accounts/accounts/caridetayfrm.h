@@ -53,6 +53,9 @@ public:
     // The grid's commands: Enter or double-click, a letter key, the start-date button.
     void satirAc();
     void hareketKisayolu(QChar harf);
+    // A letter key anywhere but in a text field: the chooser, or the posting button that carries
+    // the letter when the kind has no code beginning with it.
+    void harfTusu(QChar harf);
     void tarihSec();
     void ogeAc(const IslemOgesi& oge);
     void mektupYazdir(int hangisi); // 0 "Mütabakat Mektubu", 1 "(2)", 2 "İhtarname Mektubu"
@@ -83,6 +86,8 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // Letter keys the focused control leaves (a posting or tool button) reach the window.
+    void keyPressEvent(QKeyEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
 
 private:

@@ -62,6 +62,11 @@ public:
 
     grid::GroupGrid* izgara = nullptr;
 
+protected:
+    // Ctrl+H shows the selected cards on the map, as the "Fiziksel Lokasyon" menu promises; the
+    // other list keys are the base's.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     void arayuzKur();
     void menuKur();

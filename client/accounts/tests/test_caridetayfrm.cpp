@@ -335,6 +335,54 @@ private slots:
         QVERIFY(acilan.at(1).contains(QStringLiteral("CariSenetListesi.vt")));
     }
 
+    // A letter answers from a posting button that has the focus (after a click on it) as from
+    // the grid; a letter that begins no code of the kind opens the button that carries it.
+    void lettersFromThePostingBar_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<int>("odak"); // index of the focused posting button, -1 the grid
+        QTest::addColumn<QString>("harf");
+        QTest::addColumn<QString>("beklenen"); // the chooser's call, or "menu:" and the opened button
+        QTest::newRow("cash desk, N on a focused button did nothing") << 2 << 1 << "n" << "kasakisayol.hesapTuruKodSec N 2";
+        QTest::newRow("cash desk, T on a focused button did nothing") << 2 << 0 << "t" << "kasakisayol.hesapTuruKodSec T 2";
+        QTest::newRow("cash desk, B began no code") << 2 << -1 << "b" << "menu:Banka [B]";
+        QTest::newRow("cash desk, B on a focused button") << 2 << 0 << "B" << "menu:Banka [B]";
+        QTest::newRow("bank account, B has its codes") << 3 << 1 << "b" << "kasakisayol.hesapTuruKodSec B 3";
+    }
+    void lettersFromThePostingBar()
+    {
+        QFETCH(int, tur);
+        QFETCH(int, odak);
+        QFETCH(QString, harf);
+        QFETCH(QString, beklenen);
+        const qint64 kasa = kart(QStringLiteral("Kart"), tur);
+        hareket(kasa, 1, 10, 0);
+        std::unique_ptr<Tcaridetayfrm> f(ac(kasa, tur));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QWidget* hedef = f->grid;
+        if (odak >= 0) {
+            QList<QPushButton*> gorunen;
+            for (QPushButton* b : f->islemButonlari)
+                if (b->isVisibleTo(f.get()))
+                    gorunen << b;
+            hedef = gorunen.at(odak);
+        }
+        hedef->setFocus();
+        QTRY_VERIFY(hedef->hasFocus());
+        secilecekKod_.clear();
+        r_.calls.clear();
+        QTest::keyClicks(hedef, harf);
+        QString olan = r_.calls.filter(QStringLiteral("kasakisayol")).join(u'|');
+        for (int i = 0; i < f->islemMenuleri.size(); ++i)
+            if (f->islemMenuleri[i]->isVisible()) {
+                olan += QStringLiteral("menu:") + f->islemButonlari[i]->text();
+                f->islemMenuleri[i]->hide();
+            }
+        QCOMPARE(olan, beklenen);
+    }
+
     // "N" on a cash desk: the chooser on N, N2 to the cash desk's entry, the returned ID
     // reloaded and selected; an empty choice opens nothing.
     void letterKeys()
@@ -357,8 +405,8 @@ private slots:
         // A lower-case letter asks the same; no code chosen opens nothing; a digit asks nothing.
         r_.calls.clear();
         secilecekKod_.clear();
-        QTest::keyClicks(f->grid, QStringLiteral("b1"));
-        QCOMPARE(r_.calls, QStringList{"kasakisayol.hesapTuruKodSec B 2"});
+        QTest::keyClicks(f->grid, QStringLiteral("t1"));
+        QCOMPARE(r_.calls, QStringList{"kasakisayol.hesapTuruKodSec T 2"});
         // M1 goes to the customer-cheque entry with today twice; K1, Z1, Q1 and F codes likewise.
         r_.calls.clear();
         for (const char* kod : {"M1", "K1", "Z1", "Q1", "F2", "C0"}) {

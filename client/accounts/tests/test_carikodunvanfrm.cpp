@@ -412,7 +412,8 @@ private slots:
         QCOMPARE(r_.calls, (QStringList{"caritanim.kartAc " + id, "caridetay.detayAc " + id + " 1",
                                         "kartgruplari.gruplariGoster 0 " + id, "kartozelfiyatlandirma.cariIcinAc " + id,
                                         "caritanim.yeniKartAc"}));
-        // Enter in the grid opens the card; F7 a new one; Ctrl+H the calculator, not the map.
+        // Enter in the grid opens the card; F7 a new one; Ctrl+H the map its menu item names, not
+        // the calculator.
         r_.calls.clear();
         recording::calls().clear();
         f->activateWindow();
@@ -421,9 +422,11 @@ private slots:
         QTest::keyClick(f->gorunum, Qt::Key_Return);
         QTest::keyClick(f->gorunum, Qt::Key_F7);
         QCOMPARE(r_.calls, (QStringList{"caritanim.kartAc " + id, "caritanim.yeniKartAc"}));
+        sec(*f, {"C003"}); // the card with a location
+        f->gorunum->setFocus();
         QTest::keyClick(f->gorunum, Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(pencere::gorulenTurler().contains(QStringLiteral("hesapmakinesi")));
-        QVERIFY(recording::calls().filter("yeniharita").isEmpty());
+        QVERIFY(!pencere::gorulenTurler().contains(QStringLiteral("hesapmakinesi")));
+        QVERIFY(!recording::calls().filter("yeniharita").isEmpty());
         // An empty list: the card actions stop.
         f->aramaEdit->setText(QStringLiteral("yok"));
         DialogSeam::instance().clear();

@@ -45,6 +45,18 @@ protected:
     qint64 cariSec(const QString&, bool, qint64) override { return secilecek.isEmpty() ? 0 : secilecek.takeFirst(); }
 };
 
+// A new-card window, shown; null when it never shows.
+Kart* gosterilenYeniKart()
+{
+    auto* w = new Kart;
+    w->yeniKartAc();
+    w->show();
+    if (QTest::qWaitForWindowExposed(w))
+        return w;
+    delete w;
+    return nullptr;
+}
+
 void yaz(QLineEdit* e, const QString& metin)
 {
     e->setFocus();
@@ -107,6 +119,7 @@ private slots:
         QTest::newRow("comma") << "12,5" << 12.5 << false;
         QTest::newRow("point") << "12.5" << 12.5 << false;
         QTest::newRow("grouped") << "1.234,5" << 1234.5 << false;
+        QTest::newRow("three decimals kept beyond the column") << "12,345" << 12.35 << false;
         QTest::newRow("letters") << "ab12c" << 7.0 << true;
         QTest::newRow("two commas") << "1,2,3" << 7.0 << true;
     }
@@ -118,10 +131,8 @@ private slots:
         QFETCH(bool, refused);
         VELT_OPEN_FIRM_DATABASE(tdb);
         cariornek::Firma f(tdb->connection(), tdb->connectionText());
-        auto* w = new Kart;
-        w->yeniKartAc();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Kart* w = gosterilenYeniKart();
+        QVERIFY(w);
         auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
         QVERIFY(iskonto);
         yaz(w->kodEdit, QStringLiteral("C200"));
@@ -140,6 +151,42 @@ private slots:
         QVERIFY(w->kaydet());
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISKONTO1 FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=?"), {w->kartId()}).toString().size(), 255);
+        delete w;
+    }
+
+    // The coordinate as a clerk types it, saved through the card and shown again on reload
+    // with a decimal comma like every other number.
+    void coordinates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma") << "41,0082" << qint64(41008200) << "41,008200";
+        QTest::newRow("point from a map page") << "41.0082" << qint64(41008200) << "41,008200";
+        QTest::newRow("shown with a decimal point") << "40,99" << qint64(40990000) << "40,990000";
+    }
+    void coordinates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(qint64, stored);
+        QFETCH(QString, shown);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart();
+        QVERIFY(w);
+        yaz(w->kodEdit, QStringLiteral("C300"));
+        yaz(w->unvanEdit, s("ÇINAR GIDA"));
+        yaz(w->enlemEdit, typed);
+        yaz(w->boylamEdit, QStringLiteral("29,03"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT GPSENLEM FROM chtanim WHERE ID=?"), {w->kartId()}).toLongLong(), stored);
+        const qint64 id = w->kartId();
+        delete w;
+        w = new Kart;
+        w->kartAc(id);
+        QCOMPARE(w->enlemEdit->text(), shown);
+        QCOMPARE(w->boylamEdit->text(), QStringLiteral("29,030000"));
         delete w;
     }
 
@@ -465,7 +512,7 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*w, "cari_kart_diger"));
         QCOMPARE(w->anaKodEdit->text(), QStringLiteral("C080"));
         QCOMPARE(w->fiyatKriteriCombo->currentText(), QStringLiteral("Per.Sat.Fiy."));
-        QCOMPARE(w->enlemEdit->text(), QStringLiteral("40.990000"));
+        QCOMPARE(w->enlemEdit->text(), QStringLiteral("40,990000"));
         delete w;
     }
 };

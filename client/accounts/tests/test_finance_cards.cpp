@@ -230,6 +230,42 @@ private slots:
         QCOMPARE(f.satir(QStringLiteral("chtanim"), w->kartId()).text(QStringLiteral("CHMUSTERITIP")), tip);
     }
 
+    // A new cash-desk or bank card typed by keyboard: Tab from the code goes to the name, so a
+    // name beginning with "P" no longer lands in the Aktif/Pasif box; nor do letters typed into
+    // the box itself make the card passive. Saved through the window and read back.
+    void typedNameKeepsCardActive_data()
+    {
+        QTest::addColumn<FinansTuru>("tur");
+        QTest::newRow("cash desk: Tab from code landed on Aktif/Pasif") << FinansTuru::Kasa;
+        QTest::newRow("bank account: Tab from code landed on Aktif/Pasif") << FinansTuru::BankaHesabi;
+    }
+    void typedNameKeepsCardActive()
+    {
+        QFETCH(FinansTuru, tur);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const Baglar b = baglar(f);
+        auto w = yeniPencere(f, tur);
+        w->yeniKartAc();
+        onde(w.get());
+        w->kodEdit->setFocus();
+        QTest::keyClicks(w->kodEdit, QStringLiteral("k2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->isimEdit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("para"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->aktifKutu);
+        QTest::keyClicks(w->aktifKutu, QStringLiteral("p"));
+        QCOMPARE(w->aktifKutu->currentText(), QStringLiteral("Aktif"));
+        if (w->banka)
+            w->banka->setId(b.banka);
+        evet();
+        QVERIFY(w->kaydet());
+        const db::Dataset kart = f.satir(QStringLiteral("chtanim"), w->kartId());
+        QCOMPARE(kart.text(QStringLiteral("CHKOD")) + u'/' + kart.text(QStringLiteral("CHUNVAN")), QStringLiteral("K2/PARA"));
+        QCOMPARE(kart.integer(QStringLiteral("AKTIF")), 1);
+    }
+
     // "Vadesinde Ödemeli" stores "Vadeli" and no commission account, and a reload hides it;
     // switching a loaded "Komisyonlu" card there and back clears the account and the rate.
     void posWorkingModes()

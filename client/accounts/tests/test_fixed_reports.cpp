@@ -4,7 +4,9 @@
 #include "accounts/fixed_reports.h"
 #include "accounts/register_openers.h"
 
+#include "pencere_testi.h"
 #include "recording_exports.h"
+#include "sqlraporfrm.h"
 
 #include "bind_rpr_table.h"
 #include "bind_scm_table.h"
@@ -84,6 +86,46 @@ class TestFixedReports : public QObject {
     {
         return QStringLiteral("VELT_RPR_raporac_dosyadan_parametreli('") + dosya + QStringLiteral("', [") +
                onAyarlar.join(u'|') + QStringLiteral("])");
+    }
+
+    // Opens a staged definition in the real report engine with every preset the definitions ask
+    // for, the card of `kart` (0 cash, 1 bank, 2 POS, 3 credit card) as SQL_KasaID.
+    QWidget* tanimiAc(const QString& isim, int kart, QWidget* ana)
+    {
+        cleanup(); // the real report engine and dialogs
+        const qint64 kartlar[] = {kasa_, banka_, pos_, kredi_};
+        const QStringList onAyarlar{
+            s("SQL_CariID,%1,(C1) C1 Ünvan,SqlSecimTamsayi").arg(cari_),
+            QStringLiteral("SQL_KasaID,%1,Kart,SqlSecimTamsayi").arg(kartlar[kart]),
+            QStringLiteral("SQL_HesapID,0,,SqlSecimTamsayi"),
+            QStringLiteral("SQL_AltHesaplar,1,Evet,EvetHayir"),
+            QStringLiteral("SQL_SubeliEkstre,1,Evet,EvetHayir"),
+            s("SQL_CariGrup,0,<Tüm Rootlar>,SqlSecimTamsayi"),
+            s("SQL_Tamamlananlar,0,Hayır,EvetHayir"),
+            s("SQL_BakiyeDurumu,1,Tümü,TekliSecim"),
+            s("SQL_SiparisTipi,1,Tümü,TekliSecim"),
+            QStringLiteral("SQL_IlkTarih,'2026-01-01',01.01.2026,Tarih"),
+            QStringLiteral("SQL_SonTarih,'2026-12-31',31.12.2026,Tarih")};
+        VELT_RPR_handle(ana);
+        VELT_RPR_ayar_adoconn(&ctx_->data.FirmaConnection);
+        const QString yol = QStringLiteral(VELT_STAGED_CONST) + u'/' + isim + QStringLiteral(".vt");
+        if (!QFile::exists(yol))
+            qWarning() << "missing" << yol;
+        QWidget* pencere = VELT_RPR_raporac_dosyadan_parametreli(yol.toUtf8().constData(), &onAyarlar);
+        if (!pencere)
+            for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
+                qWarning() << d.kind << d.text;
+        return pencere;
+    }
+    // The footer under `alan`'s column: its text when shown, else "<hidden>".
+    static QString altToplam(rpr::Tsqlraporfrm* p, const QString& alan)
+    {
+        for (grid::GridModel* m : p->findChildren<grid::GridModel*>()) {
+            const int slot = m->defColumnOfField(alan);
+            if (slot >= 0 && slot < int(p->l.size()))
+                return p->l[slot]->isHidden() ? QStringLiteral("<hidden>") : p->l[slot]->text();
+        }
+        return QStringLiteral("<no column ") + alan + u'>';
     }
 
 private slots:
@@ -340,31 +382,70 @@ private slots:
         QFETCH(int, kart);
         QFETCH(QString, alan);
         QFETCH(QStringList, beklenen);
-        cleanup(); // the real report engine and dialogs
-        const qint64 kartlar[] = {kasa_, banka_, pos_, kredi_};
-        const QStringList onAyarlar{
-            s("SQL_CariID,%1,(C1) C1 Ünvan,SqlSecimTamsayi").arg(cari_),
-            QStringLiteral("SQL_KasaID,%1,Kart,SqlSecimTamsayi").arg(kartlar[kart]),
-            QStringLiteral("SQL_HesapID,0,,SqlSecimTamsayi"),
-            QStringLiteral("SQL_AltHesaplar,1,Evet,EvetHayir"),
-            QStringLiteral("SQL_SubeliEkstre,1,Evet,EvetHayir"),
-            s("SQL_CariGrup,0,<Tüm Rootlar>,SqlSecimTamsayi"),
-            s("SQL_Tamamlananlar,0,Hayır,EvetHayir"),
-            s("SQL_BakiyeDurumu,1,Tümü,TekliSecim"),
-            s("SQL_SiparisTipi,1,Tümü,TekliSecim"),
-            QStringLiteral("SQL_IlkTarih,'2026-01-01',01.01.2026,Tarih"),
-            QStringLiteral("SQL_SonTarih,'2026-12-31',31.12.2026,Tarih")};
         QWidget ana;
-        VELT_RPR_handle(&ana);
-        VELT_RPR_ayar_adoconn(&ctx_->data.FirmaConnection);
-        const QString yol = QStringLiteral(VELT_STAGED_CONST) + u'/' + isim + QStringLiteral(".vt");
-        QVERIFY2(QFile::exists(yol), qPrintable(yol));
-        QWidget* pencere = VELT_RPR_raporac_dosyadan_parametreli(yol.toUtf8().constData(), &onAyarlar);
-        QStringList gorulen;
-        for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
-            gorulen << d.kind + u':' + d.text;
-        QVERIFY2(pencere, qPrintable(gorulen.join(u'\n')));
+        QWidget* pencere = tanimiAc(isim, kart, &ana);
+        QVERIFY(pencere);
         QCOMPARE(satirlar(pencere, alan), beklenen);
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A statement's footer: the Borç and Alacak totals and, under Bakiye, the final balance (the
+    // last running balance), each as the firm database sums it; never a sum of running balances.
+    void statementFooters_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<int>("kart");
+        QTest::addColumn<QString>("hareketler"); // which carihareket rows the statement lists
+        const QString kartin = QStringLiteral("CHID=%1");
+        const QString cariVeAlti = QStringLiteral("CHID IN (SELECT ID FROM chtanim WHERE ANACHID=%1)").arg(cari_);
+        QTest::newRow("cash desk: Borç missing, Bakiye a sum of balances") << "KasaEkstre" << 0 << kartin.arg(kasa_);
+        QTest::newRow("bank account: the same shifted flags") << "BankaEkstre" << 1 << kartin.arg(banka_);
+        QTest::newRow("POS account: the same shifted flags") << "PosEkstre" << 2 << kartin.arg(pos_);
+        QTest::newRow("credit card: the same shifted flags") << "KrediKartiEkstre" << 3 << kartin.arg(kredi_);
+        QTest::newRow("account with its sub-account") << "CariEkstre" << 0 << cariVeAlti;
+        QTest::newRow("item detail: an invoice counted once per line") << "CariKalemEkstre" << 0 << cariVeAlti;
+    }
+    void statementFooters()
+    {
+        QFETCH(QString, isim);
+        QFETCH(int, kart);
+        QFETCH(QString, hareketler);
+        const db::Dataset toplam = tdb_->connection().query(
+            QStringLiteral("SELECT SUM(BORC) as B,SUM(ALACAK) as A FROM carihareket WHERE ") + hareketler);
+        const double borc = toplam.number(QStringLiteral("B")), alacak = toplam.number(QStringLiteral("A"));
+        QWidget ana;
+        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(tanimiAc(isim, kart, &ana));
+        QVERIFY(pencere);
+        const QList<QPair<const char*, double>> beklenen{{"BORC", borc}, {"ALACAK", alacak}, {"BAKIYE", borc - alacak}};
+        for (const auto& [alan, tutar] : beklenen)
+            QCOMPARE(altToplam(pencere, QLatin1String(alan)), QLocale(QLocale::Turkish).toString(tutar, 'f', 2));
+        QVERIFY(pencere::ekranGoruntusu(*pencere, qPrintable(isim)));
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The cheque and note lists total their amount column.
+    void listFooters_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("toplam");
+        QTest::newRow("cheque list: flag beyond the last column") << "CariCekListesi" << "TUTAR"
+                                                                   << "SELECT SUM(TUTAR) FROM cektanim WHERE ODENDIMI=0";
+        QTest::newRow("note list: Tutar not totalled") << "CariSenetListesi" << "TUTAR"
+                                                       << "SELECT SUM(TUTAR) FROM senettanim WHERE ODENDIMI=0";
+    }
+    void listFooters()
+    {
+        QFETCH(QString, isim);
+        QFETCH(QString, alan);
+        QFETCH(QString, toplam);
+        QWidget ana;
+        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(tanimiAc(isim, 0, &ana));
+        QVERIFY(pencere);
+        const double tutar = db::Dataset::toNumber(tdb_->connection().scalar(toplam));
+        QCOMPARE(altToplam(pencere, alan), QLocale(QLocale::Turkish).toString(tutar, 'f', 2));
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -88,6 +88,7 @@ private:
     const IslemDuzeni* duzen() const;
     bool kayitYetkisi();
     bool numaraSorusu();
+    bool eksiBakiyeOnayi(const TransactionInput& g);
     void ozelSeriYaz();
     bool kaydet(const TransactionInput& g);
     bool kagitHareketiSil(bool senet);

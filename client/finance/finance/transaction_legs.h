@@ -50,6 +50,9 @@ struct IslemKurali {
 // the invoices).
 const IslemKurali* islemKurali(const QString& kod);
 
+// The leg is written on its card's ALACAK side (a voucher leg by the side the user chose).
+bool alacakli(const BacakKurali& b, const TransactionInput& g);
+
 // What the posting reads before the legs.
 struct OkunanKartlar {
     qint64 posBankasi = 0;

@@ -309,6 +309,45 @@ private slots:
         QVERIFY(sayfa.save(resimler + QStringLiteral("/bordro_baskisi.png")));
     }
 
+    // Esc in the date, the slip's first field, closes the window as F4 does (the other entry
+    // windows and the cards leave by Esc in their first field); a changed slip asks first and
+    // "no" keeps it with its line.
+    void escInTheDateCloses_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("degisti");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("Esc in the date only walked") << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("F4") << int(Qt::Key_F4) << false << true;
+        QTest::newRow("Esc on a changed slip, no") << int(Qt::Key_Escape) << true << false;
+    }
+    void escInTheDateCloses()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, degisti);
+        QFETCH(bool, kapanir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QPointer<Tbordrofrm> f = new Tbordrofrm;
+        f->yeniBordroAc(2, kGun);
+        QTRY_VERIFY(QApplication::focusWidget() == f->alan("tarih"));
+        if (degisti) {
+            f->hedefSecildi(firma.cari2);
+            f->cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "K-9", 75, 3)));
+            mesajlar();
+            f->alan("tarih")->setFocus();
+            hayir();
+        }
+        pencere::tus(Qt::Key(tus));
+        QTRY_COMPARE(f.isNull() || !f->isVisible(), kapanir);
+        if (!kapanir) {
+            QCOMPARE(mesajlar(), QStringList{s("Üzerinde çalıştığınız bordro iptal edilecek. Devam edilsin mi?")});
+            QCOMPARE(f->satirlar()->gridModel()->rowCount(), 1);
+            delete f;
+        }
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 0);
+    }
+
     // The field keys walk the heading, the target and the document fields; the hints come and go;
     // F5 saves and Ctrl+P prints from any field; the account button needs an account.
     void keysAndHints()

@@ -184,6 +184,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
+        // Cash in the desk, so that the payments ask nothing about its balance.
+        QVERIFY(firma.db.insert("carihareket", {"CHID", "BORC", "ALACAK"}, {firma.kasa, 1000.0, 0.0}) > 0);
         const qint64 eski = firma.kaydet(firma.girdi("N1", "NK000007"));
         firma.kaydet(firma.girdi("N1", ""));
         const QString soru = s("onay:Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için kullanılmış. Yine "
@@ -199,7 +201,7 @@ private slots:
         f.kayitbutonClick();
         QCOMPARE(shown(), QStringList{soru});
         QCOMPARE(odakAdi(), QStringLiteral("e1"));
-        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 4);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 5);
 
         Tcariislemfrm y;
         QVERIFY(y.yukle(eski));
@@ -509,9 +511,24 @@ private slots:
     }
 
     // "Bakiye Belirle" on a stored voucher leaves the voucher's own amount out, since the save
-    // replaces it: the card's balance after the save is the one asked for.
+    // replaces it: the card's balance after the save is the one asked for, as its two-decimal
+    // column keeps it whatever the clerk typed.
+    void balanceDialogOnStoredVoucher_data()
+    {
+        QTest::addColumn<QString>("istenen");
+        QTest::addColumn<QString>("taraf");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<double>("bakiye");
+        QTest::newRow("grouped thousands") << s("1.234,50") << s("Hesap Borçlandırma") << s("234,50") << 1234.5;
+        QTest::newRow("three decimals stored unrounded") << s("250,755") << s("Hesap Alacaklandırma") << s("749,24") << 250.76;
+        QTest::newRow("one decimal") << s("12,5") << s("Hesap Alacaklandırma") << s("987,50") << 12.5;
+    }
     void balanceDialogOnStoredVoucher()
     {
+        QFETCH(QString, istenen);
+        QFETCH(QString, taraf);
+        QFETCH(QString, tutar);
+        QFETCH(double, bakiye);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
         firma.db.insert("carihareket", {"TIP", "SIRA", "CHID", "BORC", "ALACAK"}, {"N2", 2, firma.kasa, 1000.0, 0.0});
@@ -522,15 +539,15 @@ private slots:
         Tcariislemfrm f;
         QVERIFY(f.yukle(n0));
         QVERIFY(goster(f));
-        DialogSeam::instance().queueResult(-1, QVariantMap{{"b1", s("1.234,50")}, {"b2", s("Borçlu")}});
+        DialogSeam::instance().queueResult(-1, QVariantMap{{"b1", istenen}, {"b2", s("Borçlu")}});
         f.SpeedButton12Click();
         QCOMPARE(DialogSeam::instance().shown().first().text, s("1.000,00 (Borç)"));
-        QCOMPARE(f.findChild<QComboBox*>("dcom")->currentText(), s("Hesap Borçlandırma"));
-        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("234,50"));
+        QCOMPARE(f.findChild<QComboBox*>("dcom")->currentText(), taraf);
+        QCOMPARE(kutu(f, "d8")->text(), tutar);
         evet(); // "Evrak kaydı değiştirilecek. Onaylıyor musunuz?"
         f.kayitbutonClick();
         QVERIFY(!f.isVisible());
-        QCOMPARE(firma.db.scalar("SELECT SUM(BORC)-SUM(ALACAK) FROM carihareket WHERE CHID=?", {firma.kasa}).toDouble(), 1234.5);
+        QCOMPARE(firma.db.scalar("SELECT SUM(BORC)-SUM(ALACAK) FROM carihareket WHERE CHID=?", {firma.kasa}).toDouble(), bakiye);
     }
 
     // The dialog for a person: Enter from the amount to the side and on to confirm; Esc from the

@@ -299,6 +299,98 @@ private slots:
         QCOMPARE(d.text("ACIKLAMA"), QStringLiteral("O'Brien"));
     }
 
+    // A cash transfer saved through the window: to its own desk it is refused and nothing is
+    // stored; the amount is stored as its two-decimal column keeps it, whatever was typed.
+    void cashTransfer_data()
+    {
+        QTest::addColumn<bool>("ayniKasa");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("saklanan"); // -1: nothing stored
+        QTest::newRow("to its own desk doubled its turnover") << true << s("100,00") << -1.0;
+        QTest::newRow("three decimals stored unrounded") << false << s("250,755") << 250.76;
+        QTest::newRow("one decimal") << false << s("12,5") << 12.5;
+        QTest::newRow("grouped thousands") << false << s("1.234,50") << 1234.5;
+    }
+    void cashTransfer()
+    {
+        QFETCH(bool, ayniKasa);
+        QFETCH(QString, yazilan);
+        QFETCH(double, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "NB"));
+        f.kartSec("n1a2", firma.kasa);
+        f.kartSec("n2a2", ayniKasa ? firma.kasa : firma.kasa2);
+        kutu(f, "d8")->setText(yazilan);
+        f.kayitbutonClick();
+        if (saklanan < 0) {
+            QCOMPARE(metinler(), QStringList{s("Kaynak ve hedef hesaplar aynı")});
+            QCOMPARE(odakAdi(), QStringLiteral("n2a2"));
+            QCOMPARE(firma.satirlar(), 0);
+            return;
+        }
+        QVERIFY(f.sonuc() > 0);
+        db::Dataset d = firma.db.query("SELECT CHID,BORC,ALACAK FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {f.sonuc()});
+        QCOMPARE(d.recordCount(), 2);
+        d.first();
+        QCOMPARE(d.integer("CHID"), firma.kasa);
+        QCOMPARE(d.number("ALACAK"), saklanan);
+        d.next();
+        QCOMPARE(d.integer("CHID"), firma.kasa2);
+        QCOMPARE(d.number("BORC"), saklanan);
+    }
+
+    // A cash desk or bank account left below zero: the save asks first, naming the balance it
+    // would be left with; "Hayır" stores nothing and goes back to the amount. Collections and
+    // payments the balance covers ask nothing.
+    void belowZero_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<int>("cevap"); // 1 yes, 0 no, -1 no question expected
+        QTest::addColumn<QString>("soru");
+        QTest::newRow("cash payment past the balance, no") << "N1" << s("250,755") << 0
+                                                           << s("Kasa bakiyesi eksiye düşecek (Bakiye : -150,76). Yine de kaydedilsin mi?");
+        QTest::newRow("cash payment past the balance, yes") << "N1" << s("250,755") << 1
+                                                            << s("Kasa bakiyesi eksiye düşecek (Bakiye : -150,76). Yine de kaydedilsin mi?");
+        QTest::newRow("cash paid into the bank past the balance") << "N3" << s("1.234,50") << 0
+                                                                  << s("Kasa bakiyesi eksiye düşecek (Bakiye : -1.134,50). Yine de kaydedilsin mi?");
+        QTest::newRow("bank transfer past the balance") << "B6" << s("12,5") << 0
+                                                        << s("Banka hesabı bakiyesi eksiye düşecek (Bakiye : -12,50). Yine de kaydedilsin mi?");
+        QTest::newRow("payment the cash covers") << "N1" << s("100") << -1 << QString();
+        QTest::newRow("collection into the desk") << "N2" << s("1.234,50") << -1 << QString();
+    }
+    void belowZero()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, tutar);
+        QFETCH(int, cevap);
+        QFETCH(QString, soru);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        const qint64 banka = firma.cariEkle("B1", "ZİRAAT VADESİZ", "Banka Hesabı");
+        const qint64 banka2 = firma.cariEkle("B2", "İŞ BANKASI", "Banka Hesabı");
+        QVERIFY(firma.db.insert("carihareket", {"CHID", "BORC", "ALACAK"}, {firma.kasa, 100.0, 0.0}) > 0);
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, qPrintable(kod)));
+        f.kartSec("n1a2", firma.kasa);
+        f.kartSec("c1a2", firma.cari);
+        f.kartSec("b1a2", banka);
+        f.kartSec("b2a2", banka2);
+        kutu(f, "d8")->setText(tutar);
+        DialogSeam::instance().clear();
+        if (cevap == 1)
+            evet();
+        else if (cevap == 0)
+            hayir();
+        f.kayitbutonClick();
+        QCOMPARE(metinler(), soru.isEmpty() ? QStringList{} : QStringList{soru});
+        QCOMPARE(firma.satirlar(), cevap == 0 ? 1 : 3);
+        if (cevap == 0)
+            QCOMPARE(odakAdi(), QStringLiteral("d8"));
+    }
+
     // A code typed over the chosen account without looking it up drops the account: the save
     // asks for one rather than posting the old account, and the account picked then is stored.
     void typedCodeDropsChosenAccount()

@@ -339,6 +339,29 @@ private slots:
         QVERIFY(f->close());
     }
 
+    // A line's amount is stored as its two-decimal column keeps it, whatever the clerk typed.
+    void typedAmounts_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("saklanan");
+        QTest::newRow("three decimals stored unrounded") << s("250,755") << 250.76;
+        QTest::newRow("one decimal") << s("12,5") << 12.5;
+        QTest::newRow("grouped thousands") << s("1.234,50") << 1234.5;
+    }
+    void typedAmounts()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(double, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        tutarGir(*f, yazilan);
+        f->btn_kaydetClick();
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.db.scalar("SELECT COALESCE(BORC,0)+COALESCE(ALACAK,0) FROM carihareket WHERE CHID=?", {firma.kasa}).toDouble(),
+                 saklanan);
+    }
+
     // A code typed over the chosen account without looking it up drops the account: the line is
     // refused rather than shown under the typed code and posted to the old card.
     void typedCodeDropsChosenCard()

@@ -118,7 +118,7 @@ private slots:
         row("no desk", "N1", "n1a2", "", 10, "Kasa Kartı seçili değil", "n1a2");
         row("desk before bank", "N3", "n1a2 b1a2", "", 10, "Kasa Kartı seçili değil", "n1a2");
         row("NB second desk", "NB", "n2a2", "", 10, "Karşı Kasa Kartı seçili değil", "n2a2");
-        row("NB same desk twice", "NB", "", "n2a2", 10, "", "");
+        row("NB same desk twice doubles its turnover", "NB", "", "n2a2", 10, "Kaynak ve hedef hesaplar aynı", "n2a2");
         row("C5 account 2", "C5", "c2a2", "", 10, "Cari hesap seçili değil", "c2a2");
         row("C5 same account", "C5", "", "c2a2", 10, "Kaynak ve hedef hesaplar aynı", "c2a2");
         row("B6 same bank", "B6", "", "b2a2", 10, "Kaynak ve hedef hesaplar aynı", "b2a2");

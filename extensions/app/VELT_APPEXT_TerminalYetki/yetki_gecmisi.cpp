@@ -1,6 +1,7 @@
 // Lines inside a block carry a tab and the report engine's marker "@"; a conditional line is its
 // condition, a tab, the marker and the text; embedded picker lines are prefixed by ">>>".
 #include "yetki_gecmisi.h"
+#include "yetki_turleri.h"
 
 #include "frame/kutuphane_sarmalayicilari.h"
 
@@ -14,20 +15,6 @@ QString satir(const QString& t) { return QStringLiteral("\t@") + t; }
 QString satir(const char* t) { return satir(u8(t)); }
 QString kosul(const QString& kosul, const QString& t) { return kosul + QStringLiteral("\t@") + t; }
 QString icSatir(const char* t) { return QStringLiteral("\t>>>") + u8(t); }
-
-constexpr const char* kTurAdlari[][2] = {
-    {"1", "Fiyat Değiştirme"}, {"2", "Cari İskonto Değiştirme"}, {"3", "Kalem İskonto Değiştirme"},
-    {"4", "Kredi Limit Aşımı"}, {"40", "Vadesi Geçmiş Borç Limit Aşımı"}, {"41", "Risk Limit Aşımı"},
-    {"42", "Çek/Senet Vade Limit Aşımı"}, {"5", "Program Kapatma"}, {"6", "Evrak İptal (Fatura)"},
-    {"7", "Evrak İptal (Tahsilat)"}, {"8", "Evrak İptal (Sipariş)"}, {"9", "GPSsiz Ziyaret Başlatma"},
-    {"10", "Yükleme Fişi Düzeltme"}, {"11", "Yükleme Fişi Silme"}, {"12", "Yükleme Fişi İptal"},
-    {"13", "İade Fişi Düzeltme"}, {"14", "İade Fişi Silme"}, {"15", "İade Fişi İptal"},
-    {"16", "Evrak Düzeltme (Fatura)"}, {"17", "Evrak Düzeltme (Tahsilat)"}, {"18", "Evrak Düzeltme (Sipariş)"},
-    {"19", "En Düşük Fiyat Altına İnme"}, {"20", "En Yüksek Fiyat Üstüne Çıkma"},
-    {"21", "En Yüksek İskonto 1 Üstüne Çıkma"}, {"22", "En Yüksek İskonto 2 Üstüne Çıkma"},
-    {"23", "En Yüksek İskonto 3 Üstüne Çıkma"}, {"24", "En Düşük İskonto 1 Altına İnme"},
-    {"25", "En Düşük İskonto 2 Altına İnme"}, {"26", "En Düşük İskonto 3 Altına İnme"}, {"31", "Miktar Değiştirme"},
-};
 
 constexpr const char* kFiltreAdlari[] = {
     "Fiyat Değiştirme Yetkisi için Parola", "Cari İskonto Değiştirme Yetkisi için Parola",
@@ -62,8 +49,9 @@ void sorgu(QStringList& t, const db::Dialect& d)
     t << QStringLiteral("Basla SQLKOD") << satir("SELECT lty.ID,lty.TARIH,")
       << satir(d.timeText(QStringLiteral("lty.SAAT")) + QStringLiteral(" as SAAT,")) << satir("lty.ACIKLAMA,")
       << satir("CASE lty.YETKI");
-    for (const auto& a : kTurAdlari)
-        t << satir(QStringLiteral("WHEN %1 THEN '%2'").arg(QLatin1String(a[0]), u8(a[1])));
+    // The names come from the issuing table, so the history names the kind that was issued.
+    for (const YetkiTuru& y : yetkiTurleri())
+        t << satir(QStringLiteral("WHEN %1 THEN '%2'").arg(y.logKodu).arg(y.gecmisAdi));
     t << satir("END as YETKI,") << satir("t.ISIM as TERMINALISIM,ch.CHKOD,ch.CHUNVAN as CHUNVAN") << QString()
       << satir("from terminal t,logterminalyetki lty LEFT OUTER JOIN chtanim ch on (lty.CHID=ch.ID)")
       << satir("where lty.TERMINALID=t.ID") << QString()

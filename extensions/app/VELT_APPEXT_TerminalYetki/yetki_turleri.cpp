@@ -1,5 +1,6 @@
-// The kinds as one table of data; the codes differ where the terminal program and the history
-// report number the same kind apart (the document cancellations, the GPS visit, closing).
+// The kinds as one table of data, which the issuing window and the history report both read; the
+// codes differ where the terminal program and the history number the same kind apart (the
+// document cancellations, the GPS visit, closing).
 #include "yetki_turleri.h"
 
 namespace terminalyetki {
@@ -10,39 +11,40 @@ struct Satir {
     const char* altSecim;
     int parola, log;
     bool cari;
+    const char* gecmis;
 };
 
 constexpr Satir kTurler[] = {
-    {"r1", "", 1, 1, true},
-    {"r8", "En Düşük Fiyat Altına İnme Yetkisi", 19, 19, true},
-    {"r8", "En Yüksek Fiyat Üstüne Çıkma Yetkisi", 20, 20, true},
-    {"r2", "", 2, 2, true},
-    {"r3", "", 3, 3, true},
-    {"r9", "En Yüksek İskonto 1 Üstüne Çıkma Yetkisi", 21, 21, true},
-    {"r9", "En Yüksek İskonto 2 Üstüne Çıkma Yetkisi", 22, 22, true},
-    {"r9", "En Yüksek İskonto 3 Üstüne Çıkma Yetkisi", 23, 23, true},
-    {"r9", "En Düşük İskonto 1 Altına İnme Yetkisi", 24, 24, true},
-    {"r9", "En Düşük İskonto 2 Altına İnme Yetkisi", 25, 25, true},
-    {"r9", "En Düşük İskonto 3 Altına İnme Yetkisi", 26, 26, true},
-    {"r4", "Kredi Limiti Aşma Yetkisi", 4, 4, true},
-    {"r4", "Risk Limiti Aşma Yetkisi", 41, 41, true},
-    {"r4", "Vadesi Geçmiş Borç Limit Aşma Yetkisi", 40, 40, true},
-    {"r4", "Çek/Senet Vade Limiti Aşma Yetkisi", 42, 42, true},
-    {"r5", "Fatura İptal Yetkisi", 5, 6, true},
-    {"r5", "Tahsilat İptal Yetkisi", 6, 7, true},
-    {"r5", "Sipariş İptal Yetkisi", 7, 8, true},
-    {"r5", "Fatura Düzeltme Yetkisi", 16, 16, true},
-    {"r5", "Tahsilat Düzeltme Yetkisi", 17, 17, true},
-    {"r5", "Sipariş Düzeltme Yetkisi", 18, 18, true},
-    {"r6", "", 8, 9, true},
-    {"r7", "Yükleme Fişi Düzeltme", 10, 10, false},
-    {"r7", "Yükleme Fişi İptal", 11, 11, false},
-    {"r7", "Yeni Yükleme Fişi", 12, 12, false},
-    {"r7", "İade Fişi Düzeltme", 13, 13, false},
-    {"r7", "İade Fişi İptal", 14, 14, false},
-    {"r7", "Yeni İade Fişi", 15, 15, false},
-    {"r10", "", 31, 31, true},
-    {"r99", "", 99, 5, false},
+    {"r1", "", 1, 1, true, "Fiyat Değiştirme"},
+    {"r8", "En Düşük Fiyat Altına İnme Yetkisi", 19, 19, true, "En Düşük Fiyat Altına İnme"},
+    {"r8", "En Yüksek Fiyat Üstüne Çıkma Yetkisi", 20, 20, true, "En Yüksek Fiyat Üstüne Çıkma"},
+    {"r2", "", 2, 2, true, "Cari İskonto Değiştirme"},
+    {"r3", "", 3, 3, true, "Kalem İskonto Değiştirme"},
+    {"r9", "En Yüksek İskonto 1 Üstüne Çıkma Yetkisi", 21, 21, true, "En Yüksek İskonto 1 Üstüne Çıkma"},
+    {"r9", "En Yüksek İskonto 2 Üstüne Çıkma Yetkisi", 22, 22, true, "En Yüksek İskonto 2 Üstüne Çıkma"},
+    {"r9", "En Yüksek İskonto 3 Üstüne Çıkma Yetkisi", 23, 23, true, "En Yüksek İskonto 3 Üstüne Çıkma"},
+    {"r9", "En Düşük İskonto 1 Altına İnme Yetkisi", 24, 24, true, "En Düşük İskonto 1 Altına İnme"},
+    {"r9", "En Düşük İskonto 2 Altına İnme Yetkisi", 25, 25, true, "En Düşük İskonto 2 Altına İnme"},
+    {"r9", "En Düşük İskonto 3 Altına İnme Yetkisi", 26, 26, true, "En Düşük İskonto 3 Altına İnme"},
+    {"r4", "Kredi Limiti Aşma Yetkisi", 4, 4, true, "Kredi Limit Aşımı"},
+    {"r4", "Risk Limiti Aşma Yetkisi", 41, 41, true, "Risk Limit Aşımı"},
+    {"r4", "Vadesi Geçmiş Borç Limit Aşma Yetkisi", 40, 40, true, "Vadesi Geçmiş Borç Limit Aşımı"},
+    {"r4", "Çek/Senet Vade Limiti Aşma Yetkisi", 42, 42, true, "Çek/Senet Vade Limit Aşımı"},
+    {"r5", "Fatura İptal Yetkisi", 5, 6, true, "Evrak İptal (Fatura)"},
+    {"r5", "Tahsilat İptal Yetkisi", 6, 7, true, "Evrak İptal (Tahsilat)"},
+    {"r5", "Sipariş İptal Yetkisi", 7, 8, true, "Evrak İptal (Sipariş)"},
+    {"r5", "Fatura Düzeltme Yetkisi", 16, 16, true, "Evrak Düzeltme (Fatura)"},
+    {"r5", "Tahsilat Düzeltme Yetkisi", 17, 17, true, "Evrak Düzeltme (Tahsilat)"},
+    {"r5", "Sipariş Düzeltme Yetkisi", 18, 18, true, "Evrak Düzeltme (Sipariş)"},
+    {"r6", "", 8, 9, true, "GPSsiz Ziyaret Başlatma"},
+    {"r7", "Yükleme Fişi Düzeltme", 10, 10, false, "Yükleme Fişi Düzeltme"},
+    {"r7", "Yükleme Fişi İptal", 11, 11, false, "Yükleme Fişi İptal"},
+    {"r7", "Yeni Yükleme Fişi", 12, 12, false, "Yeni Yükleme Fişi"},
+    {"r7", "İade Fişi Düzeltme", 13, 13, false, "İade Fişi Düzeltme"},
+    {"r7", "İade Fişi İptal", 14, 14, false, "İade Fişi İptal"},
+    {"r7", "Yeni İade Fişi", 15, 15, false, "Yeni İade Fişi"},
+    {"r10", "", 31, 31, true, "Miktar Değiştirme"},
+    {"r99", "", 99, 5, false, "Program Kapatma"},
 };
 
 constexpr const char* kSecenekler[][2] = {
@@ -77,7 +79,8 @@ const QList<YetkiTuru>& yetkiTurleri()
     static const QList<YetkiTuru> l = [] {
         QList<YetkiTuru> t;
         for (const Satir& r : kTurler)
-            t.append({QString::fromLatin1(r.secenek), QString::fromUtf8(r.altSecim), r.parola, r.log, r.cari});
+            t.append({QString::fromLatin1(r.secenek), QString::fromUtf8(r.altSecim), r.parola, r.log, r.cari,
+                      QString::fromUtf8(r.gecmis)});
         return t;
     }();
     return l;

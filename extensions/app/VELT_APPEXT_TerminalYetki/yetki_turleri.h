@@ -1,6 +1,6 @@
 // The permission kinds a terminal asks a password for: option, sub-choice, the code that goes
 // into the password (the terminal program's), the code logged as YETKI (the history's), and
-// whether the kind names a customer.
+// whether the kind names a customer, and the name the history shows for the logged code.
 #pragma once
 
 #include <QList>
@@ -15,6 +15,7 @@ struct YetkiTuru {
     int parolaKodu = 0;
     int logKodu = 0;
     bool cariGerekli = true;
+    QString gecmisAdi;     // the kind's name in the history report, for its log code
 };
 
 struct YetkiSecenegi {

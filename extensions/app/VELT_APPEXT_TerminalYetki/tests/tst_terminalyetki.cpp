@@ -73,6 +73,21 @@ struct Pencere {
 
 int satirSayisi(db::Connection& c) { return int(c.scalar(QStringLiteral("SELECT COUNT(*) FROM logterminalyetki")).toInt()); }
 
+// The history report's rows over today: kind name, terminal, customer code and time.
+QStringList gecmisSatirlari(db::Connection& c)
+{
+    auto* r = qobject_cast<rpr::Tsqlraporfrm*>(yetkigecmisi_raporac(nullptr, c.dialect()));
+    if (!r)
+        return {QStringLiteral("açılmadı")};
+    QStringList satirlar;
+    db::Dataset v = r->anaVeri();
+    for (v.first(); !v.eof(); v.next())
+        satirlar << v.text(QStringLiteral("YETKI")) + u'/' + v.text(QStringLiteral("TERMINALISIM")) + u'/' +
+                        v.text(QStringLiteral("CHKOD")) + u'/' + v.text(QStringLiteral("SAAT")).left(5);
+    r->close();
+    return satirlar;
+}
+
 } // namespace
 
 class TstTerminalyetki : public QObject {
@@ -361,18 +376,7 @@ private slots:
         QVERIFY(YetkiKaydi::yaz(5, 0, 5, s("Kapanış"), simdi));
         QVERIFY(YetkiKaydi::yaz(3, 8, 41, s("Risk"), simdi));
         QVERIFY(YetkiKaydi::yaz(3, 8, 1, s("Dün"), simdi.addDays(-1))); // outside today's range
-        const auto ac = [&c]() -> QStringList {
-            auto* r = qobject_cast<rpr::Tsqlraporfrm*>(yetkigecmisi_raporac(nullptr, c.dialect()));
-            if (!r)
-                return {QStringLiteral("açılmadı")};
-            QStringList satirlar;
-            db::Dataset v = r->anaVeri();
-            for (v.first(); !v.eof(); v.next())
-                satirlar << v.text(QStringLiteral("YETKI")) + u'/' + v.text(QStringLiteral("TERMINALISIM")) + u'/' +
-                                v.text(QStringLiteral("CHKOD")) + u'/' + v.text(QStringLiteral("SAAT")).left(5);
-            r->close();
-            return satirlar;
-        };
+        const auto ac = [&c] { return gecmisSatirlari(c); };
         const QString hm = simdi.time().toString(QStringLiteral("hh:mm"));
         // The parameters taken as they come: today, every kind (41 has no flag of its own).
         QCOMPARE(ac(), (QStringList{s("Evrak İptal (Fatura)/Plasiyer Ahmet/C008/") + hm,
@@ -381,6 +385,35 @@ private slots:
         seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("parametre"));
         seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("coklusecim"));
         QCOMPARE(ac(), QStringList{s("Program Kapatma/Plasiyer Ayşe//") + hm});
+    }
+
+    // Each loading and return kind issued through the window is named in the history as the
+    // window named it.
+    void gecmisVerilenTuruAdlandirir_data()
+    {
+        QTest::addColumn<int>("indeks");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("correction") << 0 << s("Yükleme Fişi Düzeltme");
+        QTest::newRow("loading cancel shown as deletion") << 1 << s("Yükleme Fişi İptal");
+        QTest::newRow("new loading slip shown as cancel") << 2 << s("Yeni Yükleme Fişi");
+        QTest::newRow("return correction") << 3 << s("İade Fişi Düzeltme");
+        QTest::newRow("return cancel shown as deletion") << 4 << s("İade Fişi İptal");
+        QTest::newRow("new return slip shown as cancel") << 5 << s("Yeni İade Fişi");
+    }
+    void gecmisVerilenTuruAdlandirir()
+    {
+        QFETCH(int, indeks);
+        QFETCH(QString, ad);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c, QDateTime::currentDateTime());
+        p.w->terminalSecildi(3);
+        p.w->turSec(QStringLiteral("r7"), indeks);
+        QCOMPARE(p.w->r7c->currentText(), ad);
+        p.w->sifreolusturbutonClick();
+        QCOMPARE(satirSayisi(c), 1);
+        QCOMPARE(gecmisSatirlari(c).value(0).section(u'/', 0, 0), ad);
     }
 
     void tanimSatirlari()
