@@ -55,7 +55,7 @@ std::function<bool(int)> aramaSuzgeci(const grid::GridModel& model, const QStrin
         return {};
     return [&model, alanlar, metin](int kaynak) {
         for (const QString& alan : alanlar) {
-            if (model.text(kaynak, alan).contains(metin))
+            if (aramaEslesir(model.text(kaynak, alan), metin))
                 return true;
         }
         return false;

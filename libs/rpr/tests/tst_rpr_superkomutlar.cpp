@@ -20,6 +20,7 @@
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 #include "text/cp1254.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -103,6 +104,9 @@ private slots:
     void kirilimSablonlari();
     void aramaPaneli();
     void suzme();
+    void suzmeTurkce_data();
+    void suzmeTurkce();
+    void temizleSuzgeciKaldirir();
     void kolonEditoru();
     void superKaydet();
     void kaydetHatalari();
@@ -301,10 +305,10 @@ void TstRprSuperKomutlar::suzme()
     rpr::Tsqlsuperraporfrm* r = ac(rapor());
     QVERIFY(r);
     r->ara_buton->click();
-    // Case-sensitive: "ist" keeps istanbul and hides the row holding only ISTANBUL.
+    // The filter folds case as the search does: "ist" keeps ISTANBUL and istanbul.
     r->edt_arama->setText(QStringLiteral("ist"));
     QTest::keyClick(r->edt_arama, Qt::Key_Return);
-    QCOMPARE(sutun(r, "SEHIR"), QStringList{"istanbul"});
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "istanbul"}));
     QCOMPARE(r->edt_arama->palette().color(QPalette::Base), QColor(Qt::white));
     r->edt_arama->setText(QStringLiteral("yok"));
     r->suz();
@@ -326,6 +330,58 @@ void TstRprSuperKomutlar::suzme()
     r->aramaAlaniIsaretle(0, true);
     r->suz();
     QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("30,00"));
+}
+
+void TstRprSuperKomutlar::suzmeTurkce_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("kalanlar");
+    QTest::newRow("küçük ş büyük Ş'yi bulmuyordu") << "şır" << QStringList{"ŞIRNAK"};
+    QTest::newRow("küçük i büyük İ'yi bulmuyordu") << "izmir" << QStringList{"İZMİR"};
+    QTest::newRow("küçük yazılan büyük kaydı bulmuyordu") << "ankara" << QStringList{"ANKARA"};
+    QTest::newRow("büyük İ küçük i'yi bulmuyordu") << "İSTANBUL" << QStringList{"istanbul"};
+    QTest::newRow("noktasız I noktalı İ'yi bulmaz") << "IZM" << QStringList{};
+}
+
+// "Süz" compares as "Ara" does: the Turkish letters fold by the Turkish rules.
+void TstRprSuperKomutlar::suzmeTurkce()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, kalanlar);
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    testsupport::typeText(r->edt_arama, yazilan);
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), kalanlar);
+    // Whatever the filter keeps, the search finds the same rows.
+    for (const QString& sehir : kalanlar) {
+        QVERIFY(r->sonrakiniBul(yazilan));
+        QCOMPARE(r->satirModeli()->text(r->dbgrid1->currentSourceRow(), QStringLiteral("SEHIR")), sehir);
+    }
+}
+
+// "Temizle" empties the text and lifts the filter: every row is back without another Enter.
+void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    QTest::keyClicks(r->edt_arama, QStringLiteral("yok"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(r->satirModeli()->rowCount(), 0);
+    QCOMPARE(r->edt_arama->palette().color(QPalette::Base), QColor(Qt::red));
+    r->RxSpeedButton3->click();
+    QCOMPARE(r->edt_arama->text(), QString());
+    QCOMPARE(r->satirModeli()->rowCount(), 5);
+    QCOMPARE(r->edt_arama->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("150,00"));
+    // Closing the panel clears it the same way.
+    QTest::keyClicks(r->edt_arama, QStringLiteral("d1"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(r->satirModeli()->rowCount(), 2);
+    r->RxSpeedButton6->click();
+    QCOMPARE(r->satirModeli()->rowCount(), 5);
 }
 
 void TstRprSuperKomutlar::kolonEditoru()

@@ -18,6 +18,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "db/dataset.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -40,16 +41,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 ui::DialogSeam& seam() { return ui::DialogSeam::instance(); }
 
-// Types Turkish letters as a keyboard does (QTest::keyClicks takes ASCII only).
-void yaz(QWidget* w, const QString& metin)
-{
-    for (const QChar ch : metin) {
-        QKeyEvent basildi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &basildi);
-        QKeyEvent birakildi(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &birakildi);
-    }
-}
+void yaz(QWidget* w, const QString& metin) { testsupport::typeText(w, metin); }
 
 // "ALAN:DEGER:TIP" per stored line of a person, in key order.
 QStringList satirlar(db::Connection& c, qint64 id)
