@@ -161,8 +161,8 @@ bool Tfiyatfrm::eventFilter(QObject* hedef, QEvent* olay)
             return false;
         bul();
         return true;
-    case Qt::Key_F3: // Shift alone finds the previous match, any other combination the next
-        m == Qt::ShiftModifier ? oncekiniBul() : sonrakiniBul();
+    case Qt::Key_F3: // Ctrl+F3, as the menu names it, or Shift+F3 the previous match, else the next
+        m == Qt::ControlModifier || m == Qt::ShiftModifier ? oncekiniBul() : sonrakiniBul();
         return true;
     case Qt::Key_F8: yeniCalismaAlani(); return true;
     case Qt::Key_F6: listeEkle(); return true;

@@ -459,8 +459,11 @@ private slots:
         QTest::newRow("first row: ID of a row") << 0 << "3" << 0 << true << 2;
         QTest::newRow("hidden STOKID") << 0 << "4" << 0 << true << 2;
         QTest::newRow("lower case a-z folded") << 0 << "bardak" << 0 << true << 0;
-        QTest::newRow("Turkish letters as they are") << 0 << s("çay") << 0 << false << 0;
+        QTest::newRow("küçük ç Çay'ı bulmuyordu") << 0 << s("çay") << 0 << true << 1;
+        QTest::newRow("küçük i büyük İ'yi bulmuyordu") << 0 << s("ÇAY DEMLİK") << 0 << true << 1;
+        QTest::newRow("büyük Ş küçük ş'yi bulmuyordu") << 0 << s("KAŞIK") << 0 << true << 2;
         QTest::newRow("exact Turkish letters") << 0 << s("Çay") << 0 << true << 1;
+        QTest::newRow("ı does not find i") << 0 << s("demlık") << 0 << false << 0;
         QTest::newRow("next wraps to the first") << 2 << "S" << 1 << true << 0;
         QTest::newRow("previous wraps to the last") << 0 << "S" << -1 << true << 2;
         QTest::newRow("no match keeps the row") << 1 << "yok" << 1 << false << 1;
@@ -1050,7 +1053,7 @@ private slots:
         seam().queueResult(scm::kKabul, QStringLiteral("s"), {}, QStringLiteral("metin"));
         p.w->bul();
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
-        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ControlModifier); // Ctrl+F3 finds the next
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3); // the next
         QCOMPARE(p.w->cgridview->currentIndex().row(), 1);
         QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
@@ -1058,6 +1061,31 @@ private slots:
         p.w->bul();
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
         QCOMPARE(turler(QStringLiteral("hata2")), QStringList{s("Arama Metni Bulunamadı")});
+    }
+
+    // "Öncekini Bul [Ctrl+F3]" answers the key its menu item names; F3 with Alt still finds the next.
+    void aramaTuslari_data()
+    {
+        QTest::addColumn<int>("degistirici");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("Ctrl+F3 sonrakini buluyordu") << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+F3 öncekini bulur") << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("F3 sonrakini bulur") << int(Qt::NoModifier) << 2;
+        QTest::newRow("Alt+F3 sonrakini bulur") << int(Qt::AltModifier) << 2;
+    }
+    void aramaTuslari()
+    {
+        QFETCH(int, degistirici);
+        QFETCH(int, satir);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        // "a" is in every row's name (Bardak, Çay Demlik, Kaşık); Ctrl+F starts on the first row.
+        seam().queueResult(scm::kKabul, QStringLiteral("a"), {}, QStringLiteral("metin"));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 2));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::KeyboardModifiers(degistirici));
+        QCOMPARE(p.w->cgridview->currentIndex().row(), satir);
     }
 
     void pencereTopluIslemler()
