@@ -200,9 +200,14 @@ void Tmainfrm::kisileriYukle(qint64 secilecek)
 
 void Tmainfrm::filtreUygula(const QString& metin)
 {
+    // The box is "İsim / Açıklama": a person passes on its name or its description.
     const QString aranan = buyukHarf(metin);
+    const auto tutar = [&](int satir, int sutun) {
+        const QTableWidgetItem* h = kisiGrid->item(satir, sutun);
+        return h && buyukHarf(h->text()).contains(aranan);
+    };
     for (int i = 0; i < kisiGrid->rowCount(); ++i)
-        kisiGrid->setRowHidden(i, !aranan.isEmpty() && !buyukHarf(kisiGrid->item(i, 0)->text()).contains(aranan));
+        kisiGrid->setRowHidden(i, !aranan.isEmpty() && !tutar(i, 0) && !tutar(i, 1));
     if (dolduruluyor_ || seciliKisiSatiri() >= 0)
         return;
     for (int i = 0; i < kisiGrid->rowCount(); ++i)

@@ -243,8 +243,9 @@ private slots:
         p.w->Edit1->setFocus();
         yaz(p.w->Edit1, s("çay"));
         QCOMPARE(p.w->Edit1->text(), s("ÇAY"));
-        QCOMPARE(gorunenler(), QStringList{s("ÇAYCI İSMAİL")}); // the description "ÇAY OCAĞI" is not searched
-        QCOMPARE(p.w->Label3->text(), s("ÇAYCI İSMAİL"));
+        // The name and the description are searched: "ÇAY OCAĞI" is AHMET YILMAZ's description.
+        QCOMPARE(gorunenler(), (QStringList{s("AHMET YILMAZ"), s("ÇAYCI İSMAİL")}));
+        QCOMPARE(p.w->Label3->text(), s("AHMET YILMAZ"));
         QTest::keyClick(p.w->Edit1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->kisiGrid);
         QTest::keyClick(p.w->kisiGrid, Qt::Key_Return);
@@ -260,6 +261,36 @@ private slots:
         QTest::keyClick(p.w->Edit1, Qt::Key_Down);
         QTest::keyClick(p.w->Edit1, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), p.w->kisiGrid);
+    }
+
+    // "İsim / Açıklama": the box finds a person by the name or by the description.
+    void isimVeAciklamaSuzgeci_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QStringList>("kalanlar");
+        QTest::newRow("açıklama aranmıyordu") << s("muhasebe") << QStringList{s("AYŞE DEMİR")};
+        QTest::newRow("açıklamanın ortası aranmıyordu") << s("ocağ") << QStringList{s("AHMET YILMAZ")};
+        QTest::newRow("kantin yalnız açıklamada") << s("kantin") << QStringList{s("ÇAYCI İSMAİL")};
+        QTest::newRow("isim") << s("demir") << QStringList{s("AYŞE DEMİR")};
+        QTest::newRow("ne isimde ne açıklamada") << s("şube") << QStringList{};
+    }
+    void isimVeAciklamaSuzgeci()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QStringList, kalanlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->Edit1->setFocus();
+        yaz(p.w->Edit1, yazilan);
+        QStringList gorunen;
+        for (int i = 0; i < p.w->kisiGrid->rowCount(); ++i)
+            if (!p.w->kisiGrid->isRowHidden(i))
+                gorunen << p.w->kisiGrid->item(i, 0)->text();
+        QCOMPARE(gorunen, kalanlar);
     }
 
     void satirlarVeSorular()

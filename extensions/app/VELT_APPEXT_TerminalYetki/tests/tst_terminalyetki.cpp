@@ -21,6 +21,7 @@
 #include "db/dataset.h"
 #include "db/dialect.h"
 #include "scm/dialog_sonuclari.h"
+#include "secim/secim_tanimi.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -168,6 +169,17 @@ private slots:
         QCOMPARE(yetkiSecenekleri().size(), 11);
         QCOMPARE(altSecimler(QStringLiteral("r9")).size(), 6);
         QCOMPARE(yetkiTurleri().size(), 30);
+    }
+
+    // The picker's box is "Terminal Kodu / Terminal İsmi": both columns are searched.
+    void terminalSecimiAramasi()
+    {
+        const scm::SecimTanimi t = scm::secimTanimiOku(terminalSecimTanimi());
+        QCOMPARE(t.metinAciklama, s("Terminal Kodu / Terminal İsmi"));
+        QStringList arananlar;
+        for (int k : t.aramaKolonlari())
+            arananlar << t.kolonlar.value(k).alan;
+        QCOMPARE(arananlar, (QStringList{QStringLiteral("KOD"), QStringLiteral("ISIM")}));
     }
 
     void verme()
