@@ -168,6 +168,11 @@ bool Tfiyatfrm::eventFilter(QObject* hedef, QEvent* olay)
     case Qt::Key_F6: listeEkle(); return true;
     case Qt::Key_F5: kaydet(); return true;
     case Qt::Key_F4: close(); return true;
+    case Qt::Key_Escape: // closes as F4 does; an open cell editor takes it first to undo the typing
+        if (m != Qt::NoModifier || cgridview->viewport()->isAncestorOf(static_cast<QWidget*>(hedef)))
+            return false;
+        close();
+        return true;
     default: return false;
     }
 }

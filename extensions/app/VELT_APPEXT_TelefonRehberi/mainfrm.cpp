@@ -10,6 +10,7 @@
 
 #include "frame/eklenti_ayarlari.h"
 #include "frame/kutuphane_sarmalayicilari.h"
+#include "ui/close_key.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -432,6 +433,14 @@ bool Tmainfrm::eventFilter(QObject* hedef, QEvent* olay)
             return true;
     }
     return QWidget::eventFilter(hedef, olay);
+}
+
+// Reached by the keys no control took (a cell editor keeps its Esc): Esc and F4 press "Kapat".
+void Tmainfrm::keyPressEvent(QKeyEvent* olay)
+{
+    if (!ui::isCloseKey(*olay))
+        return QWidget::keyPressEvent(olay);
+    kapatButon->click();
 }
 
 void Tmainfrm::closeEvent(QCloseEvent* olay)

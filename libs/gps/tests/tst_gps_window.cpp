@@ -288,6 +288,34 @@ private slots:
         QCOMPARE(w->cb_haritatipi->currentIndex(), 2);
     }
 
+    // Esc and F4 press "Kapat" from any control of the map, before and after its page loads.
+    void kapatmaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<int>("degistirici");
+        QTest::addColumn<bool>("yuklendi");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("Esc kapatmıyordu") << int(Qt::Key_Escape) << 0 << true << true;
+        QTest::newRow("sayfa yüklenmeden Esc kapatmıyordu") << int(Qt::Key_Escape) << 0 << false << true;
+        QTest::newRow("F4 kapatmıyordu") << int(Qt::Key_F4) << 0 << true << true;
+        QTest::newRow("Shift+Esc kapatmaz") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << true << false;
+    }
+    void kapatmaTuslari()
+    {
+        QFETCH(int, tus);
+        QFETCH(int, degistirici);
+        QFETCH(bool, yuklendi);
+        QFETCH(bool, kapanir);
+        Tharitafrm* w = ac(genelHarita());
+        QVERIFY(w);
+        if (yuklendi)
+            w->tmr_yuklemeTimer();
+        QPointer<Tharitafrm> iz(w);
+        QTest::keyClick(w->cb_haritatipi, Qt::Key(tus), Qt::KeyboardModifiers(degistirici));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!iz || !iz->isVisible(), kapanir);
+    }
+
     void acaninPencereleri()
     {
         VELT_GPS_noktalistesiyukle(&kNoktalar);

@@ -111,6 +111,8 @@ private slots:
     void superKaydet();
     void kaydetHatalari();
     void tarayici();
+    void tarayiciKapatmaTuslari_data();
+    void tarayiciKapatmaTuslari();
     void hakkinda();
 
 private:
@@ -607,6 +609,48 @@ void TstRprSuperKomutlar::tarayici()
     VELT_RPR_ayar_formlisteeklefonksiyon(nullptr, nullptr);
     VELT_RPR_ayar_srm_no(0);
     VELT_RPR_ayar_srm_aciklama("");
+}
+
+void TstRprSuperKomutlar::tarayiciKapatmaTuslari_data()
+{
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<bool>("raporda");
+    QTest::addColumn<bool>("tarayiciKapanir");
+    QTest::newRow("ağaçta Esc kapatmıyordu") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("ağaçta F4 kapatmıyordu") << int(Qt::Key_F4) << false << true;
+    QTest::newRow("sekmedeki raporda Esc yalnız raporu kapatır") << int(Qt::Key_Escape) << true << false;
+}
+
+// Esc and F4 close the report browser as its "Kapat" does; a report in a tab takes them itself.
+void TstRprSuperKomutlar::tarayiciKapatmaTuslari()
+{
+    QFETCH(int, tus);
+    QFETCH(bool, raporda);
+    QFETCH(bool, tarayiciKapanir);
+    QTemporaryDir kok;
+    QVERIFY(rapor_dosyasi::yaz(kok.filePath("B.velt"), rapor()));
+    auto* t = qobject_cast<rpr::Traporlamamdifrm*>(VELT_RPR_raporlama_ac(kok.path().toUtf8().constData()));
+    QVERIFY(t);
+    QVERIFY(QTest::qWaitForWindowExposed(t));
+    QPointer<rpr::Traporlamamdifrm> izleyici = t;
+    QWidget* hedef = t->TreeView1;
+    QPointer<QWidget> rapor;
+    if (raporda) {
+        t->TreeView1->setCurrentItem(t->TreeView1->topLevelItem(0)->child(0));
+        t->TreeView1DblClick();
+        rapor = t->raporPenceresi(0);
+        QVERIFY(rapor);
+        hedef = qobject_cast<rpr::Tsqlsuperraporfrm*>(rapor.data())->dbgrid1;
+    }
+    t->activateWindow();
+    hedef->setFocus();
+    QTest::keyClick(hedef, Qt::Key(tus));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!izleyici, tarayiciKapanir);
+    QVERIFY(!rapor);
+    if (izleyici)
+        izleyici->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TstRprSuperKomutlar::hakkinda()

@@ -27,6 +27,7 @@
 #include "db/dataset.h"
 #include "db/dialect.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 #include "testsupport/xlsx_readback.h"
 
@@ -1086,6 +1087,44 @@ private slots:
         p.w->cgridview->setCurrentIndex(p.w->model->index(1, 2));
         QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::KeyboardModifiers(degistirici));
         QCOMPARE(p.w->cgridview->currentIndex().row(), satir);
+    }
+
+    // Esc closes the window as F4 and "Kapat [F4]" do, from the grid; an open cell editor takes
+    // Esc to undo its typing and the window stays.
+    void kapatmaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("duzenlemede");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("Esc kapatmıyordu") << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("F4 kapatır") << int(Qt::Key_F4) << false << true;
+        QTest::newRow("hücre düzenlenirken Esc düzenlemeyi bırakır") << int(Qt::Key_Escape) << true << false;
+    }
+    void kapatmaTuslari()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, duzenlemede);
+        QFETCH(bool, kapanir);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("1"));
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const QModelIndex hucre = p.w->model->index(0, p.w->model->columnCount() - 2);
+        p.w->cgridview->setCurrentIndex(hucre);
+        p.w->cgridview->setFocus();
+        QWidget* hedef = p.w->cgridview;
+        if (duzenlemede) {
+            p.w->cgridview->edit(hucre);
+            const QList<QLineEdit*> editorler = p.w->cgridview->viewport()->findChildren<QLineEdit*>();
+            QCOMPARE(editorler.size(), 1);
+            hedef = editorler.first();
+            testsupport::typeText(hedef, QStringLiteral("12,5"));
+        }
+        QTest::keyClick(hedef, Qt::Key(tus));
+        QCOMPARE(!p.w || !p.w->isVisible(), kapanir);
+        if (!kapanir)
+            QCOMPARE(p.w->alan().degisenSayisi(QString()), 0); // the typing was undone
     }
 
     void pencereTopluIslemler()

@@ -293,6 +293,45 @@ private slots:
         QCOMPARE(gorunen, kalanlar);
     }
 
+    // Esc and F4 press "Kapat" from the filter box and the list; a detail cell being edited keeps
+    // its Esc and the window stays.
+    void kapatmaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<QString>("odak");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("süzgeçte Esc kapatmıyordu") << int(Qt::Key_Escape) << "Edit1" << true;
+        QTest::newRow("listede Esc kapatmıyordu") << int(Qt::Key_Escape) << "kisiGrid" << true;
+        QTest::newRow("listede F4 kapatmıyordu") << int(Qt::Key_F4) << "kisiGrid" << true;
+        QTest::newRow("hücre düzenlenirken Esc kapatmaz") << int(Qt::Key_Escape) << "hucre" << false;
+    }
+    void kapatmaTuslari()
+    {
+        QFETCH(int, tus);
+        QFETCH(QString, odak);
+        QFETCH(bool, kapanir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->detayEkle(2);
+        QWidget* hedef = p.w->Edit1;
+        if (odak == QLatin1String("kisiGrid"))
+            hedef = p.w->kisiGrid;
+        if (odak == QLatin1String("hucre")) {
+            p.w->detayGrid->setCurrentCell(0, 2);
+            p.w->detayGrid->editItem(p.w->detayGrid->item(0, 2));
+            hedef = QApplication::focusWidget();
+            QVERIFY(hedef && hedef->parentWidget() == p.w->detayGrid->viewport());
+        }
+        hedef->setFocus();
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); // the new line is not saved
+        QTest::keyClick(hedef, Qt::Key(tus));
+        QCOMPARE(!p.w->isVisible(), kapanir);
+    }
+
     void satirlarVeSorular()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
