@@ -32,6 +32,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
 
 using kayitli_scm::kayit;
 using grid::SummaryPosition;
@@ -446,6 +451,21 @@ void TstRprSuperPencere::grafikTablosu()
             grafik = g;
     QVERIFY(grafik);
     QCOMPARE(grafik->Label6->text(), QStringLiteral("Grafik:") + r->windowTitle());
+    // The series is "Değer" (it read the table's field name "DEGER"), the value axis writes
+    // Turkish numbers ("15.690,00", not "15690.00").
+    if (!grafik->Chart3B) {
+        QChart* c = grafik->Chart1->chart();
+        auto* seri = qobject_cast<QBarSeries*>(c->series().value(0));
+        QVERIFY(seri);
+        QCOMPARE(seri->barSets().value(0)->label(), QStringLiteral("Değer"));
+        auto* eksen = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
+        QVERIFY(eksen);
+        QVERIFY(c->localizeNumbers());
+        QCOMPARE(eksen->labelFormat(), QStringLiteral("%.2f"));
+        QCOMPARE(c->locale().toString(15690.0, 'f', 2), QStringLiteral("15.690,00"));
+    }
+    grafik->resize(700, 450);
+    QVERIFY(grafik->grab().save(resimKlasoru() + "/super_grafik.png"));
     grafik->close();
 }
 
