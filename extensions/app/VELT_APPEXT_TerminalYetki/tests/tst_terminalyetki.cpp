@@ -182,6 +182,31 @@ private slots:
         QCOMPARE(arananlar, (QStringList{QStringLiteral("KOD"), QStringLiteral("ISIM")}));
     }
 
+    // Texts that showed a typo: each now reads as the user should see it.
+    void metinler_data()
+    {
+        QTest::addColumn<QString>("yer");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("parantezi kapanmıyordu") << "r10" << s("Miktar Değiştirme Yetkisi (Fatura/İrsaliye)");
+        QTest::newRow("Paroal yazıyordu") << "gecmis" << s("Miktar Değiştirmek için Parola");
+    }
+    void metinler()
+    {
+        QFETCH(QString, yer);
+        QFETCH(QString, metin);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        if (yer == QLatin1String("gecmis")) {
+            const QStringList tanim = yetkigecmisi_tanimi(tdb->connection().dialect());
+            QVERIFY(tanim.filter(QStringLiteral("Paroal")).isEmpty());
+            QCOMPARE(tanim.filter(metin).size(), 1);
+            return;
+        }
+        Pencere p(tdb->connection());
+        auto* secenek = p.w->findChild<QRadioButton*>(yer);
+        QVERIFY(secenek);
+        QCOMPARE(secenek->text(), metin);
+    }
+
     void verme()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
