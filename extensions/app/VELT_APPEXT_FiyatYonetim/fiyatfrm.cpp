@@ -259,11 +259,13 @@ void Tfiyatfrm::band1Goster(bool goster)
     kolonlariKur();
 }
 
+// The fit takes the caption in as well as the prices; a long list or account name may widen
+// its column up to 250 pixels, so "Anadolu Gıda Ltd. Şti." is not cut to 100.
 void Tfiyatfrm::kolonlariSigdir()
 {
     for (int d = kSabitKolonSayisi; d < model->columns().size(); d += 2) {
         const int m = model->modelColumnOf(d);
-        cgridview->fitColumn(m, 100);
+        cgridview->fitColumn(m, 250);
         model->setColumnWidth(d, cgridview->columnWidth(m));
         genislikler_.insert(model->columns()[d].field, cgridview->columnWidth(m));
     }

@@ -1353,6 +1353,61 @@ private slots:
         delete w.data();
     }
 
+    // A price column's caption shows whole: the fit stopped at 100 pixels and cut a long list or
+    // account name ("nadolu Gıda Ltd. Şt").
+    void uzunKolonBasliklari_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("cari ünvanı kesiliyordu") << 2 << s("Anadolu Gıda Ltd. Şti.");
+        QTest::newRow("liste ismi kesiliyordu") << 1 << s("123 Nolu Toptan Fiyat Listesi");
+    }
+    void uzunKolonBasliklari()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, baslik);
+        ORNEK_FIRMA(c);
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET CHUNVAN=? WHERE ID=5"), {baslik}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyatliste SET ISIM=? WHERE ID=12"), {baslik}));
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.sec(tip, tip == 2 ? QList<QList<int>>{{0}} : QList<QList<int>>{{0}, {0}});
+        const int m = p.w->model->modelColumnOf(Tfiyatfrm::kSabitKolonSayisi);
+        QCOMPARE(p.w->model->headerData(m, Qt::Horizontal).toString(), baslik);
+        const int gereken = p.w->cgridview->horizontalHeader()->fontMetrics().horizontalAdvance(baslik);
+        QVERIFY2(p.w->cgridview->columnWidth(m) > gereken,
+                 qPrintable(QString::number(p.w->cgridview->columnWidth(m)) + u' ' + QString::number(gereken)));
+        QVERIFY(ekranGoruntusu(*p.w, tip == 2 ? "fiyatfrm_uzun_cari" : "fiyatfrm_uzun_liste"));
+    }
+
+    // Each explanation of "Liste Tipi Seçimi" has the height its wrapped text needs: with a
+    // larger desktop font the fixed 317 pixels cut the first one; the window grows instead.
+    void listeTipiAciklamalari_data()
+    {
+        QTest::addColumn<int>("punto");
+        QTest::newRow("programın yazısı") << 8;
+        QTest::newRow("büyük yazıda ilk açıklama kesiliyordu") << 11;
+    }
+    void listeTipiAciklamalari()
+    {
+        QFETCH(int, punto);
+        const QFont once = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Arial"), punto));
+        Tlistetipsecfrm d;
+        QApplication::setFont(once);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.width(), 516);
+        QVERIFY(d.height() >= 317);
+        for (const char* ad : {"aciklama1", "aciklama2", "aciklama3"}) {
+            auto* l = d.findChild<QLabel*>(QLatin1String(ad));
+            QVERIFY(l);
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), ad);
+        }
+        QVERIFY(ekranGoruntusu(d, punto == 8 ? "listetipsecfrm_8" : "listetipsecfrm_11"));
+    }
+
     void ekranGoruntuleri()
     {
         ORNEK_FIRMA(c);
