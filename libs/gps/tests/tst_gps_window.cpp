@@ -316,6 +316,27 @@ private slots:
         QCOMPARE(!iz || !iz->isVisible(), kapanir);
     }
 
+    // The panels' frames ask for their title and a close box only, and are wide enough for the
+    // title beside the frame's boxes: "Takip" and "Kontrol" read "..." at 124 and 126 pixels.
+    void panelCerceveleri()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        w->menu_kontrolClick();
+        w->menu_kontrol2Click();
+        const QList<QPair<QWidget*, QString>> paneller{{w->kontrolfrm.data(), QStringLiteral("Kontrol")},
+                                                       {w->kontrol2frm.data(), QStringLiteral("Takip")}};
+        for (const auto& [panel, baslik] : paneller) {
+            QVERIFY(panel);
+            QCOMPARE(panel->windowTitle(), baslik);
+            const Qt::WindowFlags f = panel->windowFlags();
+            QVERIFY2(f.testFlag(Qt::CustomizeWindowHint), qPrintable(baslik));
+            QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY2(panel->width() >= 160, qPrintable(baslik + u' ' + QString::number(panel->width())));
+        }
+    }
+
     void acaninPencereleri()
     {
         VELT_GPS_noktalistesiyukle(&kNoktalar);
