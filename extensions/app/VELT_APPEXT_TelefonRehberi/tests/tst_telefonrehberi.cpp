@@ -100,6 +100,20 @@ struct Pencere {
     }
     ~Pencere() { delete w; }
     void sec(int satir) { w->kisiGrid->setCurrentCell(satir, 0); }
+    bool goster()
+    {
+        w->show();
+        return QTest::qWaitForWindowExposed(w);
+    }
+    // The names the filter lets through, in list order.
+    QStringList gorunenler() const
+    {
+        QStringList l;
+        for (int i = 0; i < w->kisiGrid->rowCount(); ++i)
+            if (!w->kisiGrid->isRowHidden(i))
+                l << w->kisiGrid->item(i, 0)->text();
+        return l;
+    }
 };
 
 } // namespace
@@ -230,16 +244,9 @@ private slots:
         db::Connection& c = tdb->connection();
         ornekKisiler(c);
         Pencere p(c);
-        p.w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QVERIFY(p.goster());
         QCOMPARE(p.w->Label3->text(), s("AHMET YILMAZ"));
-        const auto gorunenler = [&] {
-            QStringList l;
-            for (int i = 0; i < p.w->kisiGrid->rowCount(); ++i)
-                if (!p.w->kisiGrid->isRowHidden(i))
-                    l << p.w->kisiGrid->item(i, 0)->text();
-            return l;
-        };
+        const auto gorunenler = [&p] { return p.gorunenler(); };
         p.w->Edit1->setFocus();
         yaz(p.w->Edit1, s("çay"));
         QCOMPARE(p.w->Edit1->text(), s("ÇAY"));
@@ -282,15 +289,10 @@ private slots:
         db::Connection& c = tdb->connection();
         ornekKisiler(c);
         Pencere p(c);
-        p.w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QVERIFY(p.goster());
         p.w->Edit1->setFocus();
         yaz(p.w->Edit1, yazilan);
-        QStringList gorunen;
-        for (int i = 0; i < p.w->kisiGrid->rowCount(); ++i)
-            if (!p.w->kisiGrid->isRowHidden(i))
-                gorunen << p.w->kisiGrid->item(i, 0)->text();
-        QCOMPARE(gorunen, kalanlar);
+        QCOMPARE(p.gorunenler(), kalanlar);
     }
 
     // Esc and F4 press "Kapat" from the filter box and the list; a detail cell being edited keeps
@@ -314,8 +316,7 @@ private slots:
         db::Connection& c = tdb->connection();
         ornekKisiler(c);
         Pencere p(c);
-        p.w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QVERIFY(p.goster());
         p.w->detayEkle(2);
         QWidget* hedef = p.w->Edit1;
         if (odak == QLatin1String("kisiGrid"))

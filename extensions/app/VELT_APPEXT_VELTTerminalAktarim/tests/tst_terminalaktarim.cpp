@@ -5,7 +5,7 @@
 #include "terminal_profilleri.h"
 
 #include "app/app_extension.h"
-#include "eklenti_host.h"
+#include "bagli_eklenti.h"
 
 #include "scm/dialog_sonuclari.h"
 #include "scm/velt_scm_secim.h"
@@ -215,27 +215,16 @@ private slots:
     // "Ayarlar ve Yüklemeler" as the action key does; the Eklenti Yöneticisi's "Çalıştır" too.
     void istemciMenusuAcar()
     {
-        QTemporaryDir klasor;
-        QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE),
-                            klasor.filePath(QStringLiteral("VELT_APPEXT_VELTTerminalAktarim.so"))));
-        QWidget ana;
-        core::EklentiHost host;
-        host.klasor = klasor.path();
-        host.degerler = [&ana] {
-            core::EklentiDegerleri d;
-            d.pencere = &ana;
-            return d;
-        };
-        QCOMPARE(host.eklenti_yukle(), 1);
-        const core::Eklenti& e = host.eklentiler().first();
-        QCOMPARE(e.isim + QStringLiteral(" (") + e.surum + u')', s("VELTTerminalAktarım (1.00)"));
-        QVERIFY(e.calistir);
+        BagliEklenti b;
+        QCOMPARE(b.yukle(QStringLiteral(VELT_TEST_PLUGIN_FILE), QStringLiteral("VELT_APPEXT_VELTTerminalAktarim.so")), 1);
+        QCOMPARE(b.isimVeSurum(), s("VELTTerminalAktarım (1.00)"));
+        QVERIFY(b.host.eklentiler().first().calistir);
         seam().clear();
         seam().queueResult(QDialog::Rejected, {}, {}, QStringLiteral("guncelleme"));
-        QCOMPARE(host.eklenti_calistir(0, 0), 0);
+        QCOMPARE(b.host.eklenti_calistir(0, 0), 0);
         QCOMPARE(seam().shown().size(), 1);
         QCOMPARE(seam().last().caption, s("Ayarlar ve Yüklemeler"));
-        host.eklenti_tumunukapat();
+        b.host.eklenti_tumunukapat();
     }
 
     void modulCalistir()
