@@ -111,14 +111,14 @@ bool writeBlockSheet(const VELT_DBU_SheetBlocks& sheet)
             for (const QVariantList& row : block.rows) {
                 for (int c = 0; c < row.size(); ++c)
                     w.write(r, c, block.numeric.value(c) ? asNumber(row.at(c)) : row.at(c),
-                            block.bold ? Style::Bold : Style::Data);
+                            block.bold ? Style::Bold : Style::Data, block.numberFormats.value(c));
                 ++r;
             }
         }
         if (sheet.hasTotals) {
             for (int c = 0; c < sheet.totals.size(); ++c) {
                 if (!sheet.totals.at(c).isNull())
-                    w.write(r, c, asNumber(sheet.totals.at(c)), Style::Caption);
+                    w.write(r, c, asNumber(sheet.totals.at(c)), Style::Caption, sheet.totalFormats.value(c));
             }
         }
         return true;

@@ -7,10 +7,13 @@
 #include <QCloseEvent>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace gps {
 
 HaritaPaneli::HaritaPaneli(Tharitafrm* harita, const QString& baslik, int opaklik)
-    : QWidget(harita, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // Customised: the frame asks for the title and the close box only, no minimise or maximise.
+    : QWidget(harita, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , harita_(harita)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -20,9 +23,17 @@ HaritaPaneli::HaritaPaneli(Tharitafrm* harita, const QString& baslik, int opakli
     setFont(QFont(QStringLiteral("Arial"), 8));  // the panels are laid out for their small font
 }
 
+namespace {
+
+// The narrowest panel whose title bar still shows its caption beside the frame's icon and boxes
+// (the follow list opened 124 wide and its title read "...").
+constexpr int kBaslikIcinEn = 160;
+
+} // namespace
+
 void HaritaPaneli::alandaYerlestir(const QRect& yer)
 {
-    resize(yer.size());
+    resize(std::max(yer.width(), kBaslikIcinEn), yer.height());
     move(harita_->harita_panel->mapToGlobal(yer.topLeft()));
 }
 

@@ -10,6 +10,8 @@
 #include "mesajfrm.h"
 #include "script_statements.h"
 
+#include "ui/close_key.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,6 +190,10 @@ bool Tharitafrm::eventFilter(QObject* nesne, QEvent* olay)
     } else if (olay->type() == QEvent::KeyPress && nesne->isWidgetType()
                && static_cast<QWidget*>(nesne)->window() == this) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
+        if (ui::isCloseKey(*tus)) { // Esc and F4 close the map as they close the program's lists
+            btn_kapat->click();
+            return true;
+        }
         return tusla(tus->key(), tus->modifiers());
     }
     return QWidget::eventFilter(nesne, olay);

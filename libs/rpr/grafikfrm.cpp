@@ -30,6 +30,7 @@
 #include <QLegend>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QLocale>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -57,6 +58,8 @@ QStringList ayriEtiketler(const QStringList& etiketler)
         sonuc << e + QString(sayilar[e]++, QChar(0x200B));
     return sonuc;
 }
+
+QLocale turkce() { return QLocale(QLocale::Turkish, QLocale::Turkey); }
 
 } // namespace
 
@@ -121,6 +124,8 @@ void Tgrafikfrm::duzGrafikKur(QWidget* ust)
 {
     auto* grafik = new QChart;
     grafik->legend()->setAlignment(Qt::AlignLeft);
+    grafik->setLocale(turkce()); // axis numbers as the grids show them: "15.690,00"
+    grafik->setLocalizeNumbers(true);
     baslik = new QGraphicsSimpleTextItem(grafik);
     baslik->setFont(raporYazisi(10, true));
     QMargins kenar = grafik->margins();
@@ -154,6 +159,8 @@ bool Tgrafikfrm::ucBoyutluKur(QWidget* ust)
     grafik->setBarThickness(1.0f / 0.35f); // bars 35 percent as deep as they are wide
     grafik->setMultiSeriesUniform(true);
     grafik->columnAxis()->setLabelAutoRotation(90.0f);
+    grafik->setLocale(turkce());
+    grafik->valueAxis()->setLabelFormat(QStringLiteral("%.2f"));
     grafik->activeTheme()->setType(Q3DTheme::ThemePrimaryColors);
     grafik->scene()->activeCamera()->setMinZoomLevel(1.0f);
     grafik->scene()->activeCamera()->setMaxZoomLevel(500.0f);
@@ -236,6 +243,7 @@ void Tgrafikfrm::ikiBoyutluSeriler(const GrafikVerisi& veri)
     c->addAxis(kategoriler, Qt::AlignBottom);
     seriler->attachAxis(kategoriler);
     auto* degerEkseni = new QValueAxis;
+    degerEkseni->setLabelFormat(QStringLiteral("%.2f"));
     c->addAxis(degerEkseni, Qt::AlignLeft);
     seriler->attachAxis(degerEkseni);
 }

@@ -5,6 +5,7 @@
 
 #include "db/dataset.h"
 #include "grid/column_def.h"
+#include "grid/grid_export.h"
 #include "grid/number_format.h"
 
 #include <cmath>
@@ -76,6 +77,11 @@ QString toplamMetni(double toplam, const QString& bicim, int digerOndalik)
             metin.chop(1);
     }
     return metin == QLatin1String("-0") ? QStringLiteral("0") : metin;
+}
+
+QString toplamSayfaBicimi(const QString& bicim)
+{
+    return grid::sheetNumberFormat(kodOndaligi(bicim), true);
 }
 
 } // namespace rpr

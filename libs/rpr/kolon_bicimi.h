@@ -21,5 +21,8 @@ bool sayisalAlan(const db::Dataset& veri, const QString& alan);
 // thousands and that many decimals; any other format the plain number with `digerOndalik`
 // decimals at most and no trailing zeros. Turkish separators.
 QString toplamMetni(double toplam, const QString& bicim, int digerOndalik = 4);
+// The spreadsheet number format of such a subtotal: ",0" ... ",0.0000" as "#,##0" ... "#,##0.0000";
+// any other format the sheet's general one (empty).
+QString toplamSayfaBicimi(const QString& bicim);
 
 } // namespace rpr

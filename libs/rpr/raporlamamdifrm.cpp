@@ -8,6 +8,8 @@
 #include "scm_baglari.h"
 #include "sqlraporfrm.h"
 
+#include "ui/close_key.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -220,6 +222,11 @@ void Traporlamamdifrm::resizeEvent(QResizeEvent* olay)
 
 void Traporlamamdifrm::FormKeyDown(QKeyEvent* tus)
 {
+    // Esc and F4 that no report in a tab took close the browser, as its "Kapat" does.
+    if (ui::isCloseKey(*tus)) {
+        SpeedButton1->click();
+        return;
+    }
     if (tus->modifiers() != Qt::NoModifier || (tus->key() != Qt::Key_F5 && tus->key() != Qt::Key_F6))
         return;
     const int i = aktifRaporSirasi();

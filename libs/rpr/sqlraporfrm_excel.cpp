@@ -3,10 +3,12 @@
 // the totals, handed to the database library's sheet-of-blocks export.
 #include "sqlraporfrm.h"
 
+#include "kolon_bicimi.h"
 #include "scm_baglari.h"
 
 #include "dbu/sheet_blocks.h"
 #include "dbu/velt_dbu.h"
+#include "grid/grid_export.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
@@ -40,8 +42,10 @@ VELT_DBU_SheetBlock blok(const grid::GridModel* m, const grid::GridView* g, bool
     VELT_DBU_SheetBlock b;
     b.bold = kalin;
     const QList<int> slotlar = gorunurSlotlar(m, g);
-    for (int s : slotlar)
+    for (int s : slotlar) {
         b.numeric << sagaDayali(m, s);
+        b.numberFormats << grid::sheetNumberFormat(m->columns()[s]); // 15.690,00 as the grid shows it
+    }
     const db::Dataset* veri = m->dataset();
     for (int r = 0; r < m->rowCount(); ++r) {
         QVariantList satir;
@@ -81,6 +85,8 @@ bool Tsqlraporfrm::excelAktar()
     if (altToplamVar_) {
         for (int s : slotlar)
             sayfa.totals << (s < bayraklar_.size() && bayraklar_[s] == QLatin1Char('1') ? QVariant(toplamlar_[s]) : QVariant());
+        for (int s : slotlar)
+            sayfa.totalFormats << toplamSayfaBicimi(bicimler_[s]);
     }
     if (VELT_DBU_transfer_excelbloklari(&sayfa))
         return true;

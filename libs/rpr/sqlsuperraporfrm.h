@@ -232,6 +232,7 @@ private:
     grid::GridModel* aciklamaModel_ = nullptr;
     QStringList kirilimlar_;
     QMenu* aramaAlanMenusu_ = nullptr;
+    bool suzgecAcik_ = false; // a "Süz" with a text has filtered the rows
 };
 
 // The library's opener of a super report file: a new entry in the super report list; a window

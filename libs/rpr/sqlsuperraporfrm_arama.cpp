@@ -183,6 +183,7 @@ void Tsqlsuperraporfrm::suz()
     lbl_araniyor->repaint();
     if (cmb_aramayontem->currentIndex() == 0) {
         satirlar_->setRowFilter(aramaSuzgeci(*satirlar_, isaretliAramaAlanlari(), edt_arama->text()));
+        suzgecAcik_ = !edt_arama->text().isEmpty();
         aramaKutusuRengi(satirlar_->rowCount() == 0);
     }
     lbl_araniyor->hide();
@@ -195,10 +196,16 @@ void Tsqlsuperraporfrm::aramaKutusuRengi(bool bos)
     edt_arama->setPalette(p);
 }
 
+// Emptying the text also lifts a filter it had set, so the rows come back at once.
 void Tsqlsuperraporfrm::temizle()
 {
     lbl_araniyor->hide();
     edt_arama->clear();
+    if (suzgecAcik_) {
+        satirlar_->setRowFilter({});
+        suzgecAcik_ = false;
+        aramaKutusuRengi(false);
+    }
 }
 
 } // namespace rpr

@@ -323,7 +323,7 @@ void Tsqlsuperraporfrm::GrafikOlutur2Click()
         rxgrafik_.append({gruplar_->groupText(g).left(255), v.isNull() ? 0.0 : v.toDouble()});
     }
     Tgrafikfrm::grafikAc(QStringLiteral("Grafik:") + windowTitle(), QStringLiteral("Standart Bar Grafiği"), rxgrafik_,
-                         nullptr, QStringLiteral("TANIM"), QStringLiteral("DEGER"), false);
+                         nullptr, QStringLiteral("TANIM"), QStringLiteral("DEGER@Değer"), false); // the series' title
 }
 
 void Tsqlsuperraporfrm::Excel1Click() { disaAktar(DisaAktarim::Excel); }

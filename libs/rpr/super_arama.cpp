@@ -6,23 +6,10 @@
 #include "text/turkish_case.h"
 
 namespace rpr {
-namespace {
-
-QString latinBuyuk(QString s)
-{
-    for (QChar& c : s) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    }
-    return s;
-}
-
-} // namespace
 
 bool aramaEslesir(const QString& alanMetni, const QString& aranan)
 {
-    return latinBuyuk(alanMetni).contains(latinBuyuk(aranan))
-        || text::turkishUpper(alanMetni).contains(text::turkishUpper(aranan));
+    return text::turkishContainsIgnoreCase(alanMetni, aranan);
 }
 
 int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, const QString& aranan, int baslangic,
@@ -55,7 +42,7 @@ std::function<bool(int)> aramaSuzgeci(const grid::GridModel& model, const QStrin
         return {};
     return [&model, alanlar, metin](int kaynak) {
         for (const QString& alan : alanlar) {
-            if (model.text(kaynak, alan).contains(metin))
+            if (aramaEslesir(model.text(kaynak, alan), metin))
                 return true;
         }
         return false;

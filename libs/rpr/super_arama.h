@@ -23,7 +23,8 @@ bool aramaEslesir(const QString& alanMetni, const QString& aranan);
 int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, const QString& aranan, int baslangic,
                    int yon);
 
-// "Süz": a row passes when the text is empty or one of the fields holds it, case-sensitive.
+// "Süz": a row passes when the text is empty or one of the fields holds it, compared as the
+// search compares ("şube" keeps "ŞUBE", "DEVİR" keeps "devir").
 std::function<bool(int sourceRow)> aramaSuzgeci(const grid::GridModel& model, const QStringList& alanlar,
                                                const QString& metin);
 

@@ -1,5 +1,6 @@
 // The three grid exports. The spreadsheet is the shared writer's workbook, so it is offered and
-// written as ".xlsx": a workbook under an ".xls" name makes spreadsheet programs warn.
+// written as ".xlsx": a workbook under an ".xls" name makes spreadsheet programs warn. Group
+// subtotals and totals go out as numbers with the grid's number formats.
 #include "super_disa_aktarim.h"
 
 #include "rapor_kutuphanesi.h"
@@ -8,6 +9,8 @@
 #include "scm_baglari.h"
 
 #include "grid/grid_export.h"
+#include "grid/group_model.h"
+#include "grid/group_view.h"
 #include "ui/dialog_seam.h"
 
 
@@ -32,6 +35,9 @@ const Bicim& bicim(DisaAktarim tur)
 
 using TabloKaydet = bool (*)(const grid::ShownTable*, const char*);
 
+constexpr const char* kKapaliGrupSorusu = "Kapalı gruplar var. Kapalı grupların satırları da aktarılsın mı? "
+                                          "(Hayır: yalnız ekranda görünen satırlar aktarılır)";
+
 // The database utilities library's workbook writer, when the process has it loaded.
 bool calismaKitabiYaz(const grid::ShownTable& tablo, const QString& dosya, QString* hata)
 {
@@ -47,6 +53,24 @@ bool calismaKitabiYaz(const grid::ShownTable& tablo, const QString& dosya, QStri
     return true;
 }
 
+// Collapsed groups would leave every row of theirs out without a word: the user chooses. "Evet"
+// opens them for the export and closes them again, "Hayır" writes the rows as shown.
+grid::ShownTable aktarilacakTablo(const grid::GroupTableView& gorunum)
+{
+    grid::GroupModel* gruplar = gorunum.groupModel();
+    QList<int> kapali;
+    for (int i = 0; gruplar && i < gruplar->groupCount(); ++i) {
+        if (!gruplar->isExpanded(i))
+            kapali << i;
+    }
+    if (kapali.isEmpty() || !scm_onay(QString::fromUtf8(kKapaliGrupSorusu)))
+        return grid::shownTable(gorunum);
+    gruplar->setExpanded(kapali, true);
+    const grid::ShownTable tablo = grid::shownTable(gorunum);
+    gruplar->setExpanded(kapali, false);
+    return tablo;
+}
+
 } // namespace
 
 bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, DisaAktarim tur)
@@ -59,7 +83,7 @@ bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, 
         return false;
     if (!dosya.contains(QLatin1Char('.')))
         dosya += QLatin1Char('.') + uzanti;
-    const grid::ShownTable tablo = grid::shownTable(gorunum);
+    const grid::ShownTable tablo = aktarilacakTablo(gorunum);
     QString hata;
     bool tamam = false;
     switch (tur) {

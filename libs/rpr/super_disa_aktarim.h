@@ -11,7 +11,8 @@ namespace rpr {
 
 enum class DisaAktarim { Excel, Html, Xml };
 
-// Asks for the file and writes it; cancelling writes nothing. A failure shows its box.
+// Asks for the file and writes it; cancelling writes nothing. With groups collapsed it asks
+// whether their rows go out too. A failure shows its box.
 bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, DisaAktarim tur);
 
 } // namespace rpr

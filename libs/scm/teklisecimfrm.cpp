@@ -13,6 +13,11 @@
 #include <QToolButton>
 
 namespace scm {
+namespace {
+
+constexpr int kEnDar = 220;
+
+} // namespace
 
 Tteklisecimfrm::Tteklisecimfrm(QWidget* parent)
     : DegerDialog(QStringLiteral("Seçim"), parent)
@@ -45,7 +50,8 @@ void Tteklisecimfrm::hazirla(const QStringList& ogeler, int secili)
     if (!ogeler.isEmpty())
         DBGrid1->setCurrentCell(secili >= 0 && secili < ogeler.size() ? secili : 0, 0);
     DBGrid1->setColumnWidth(0, enGenis + 50);
-    setFixedSize(enGenis + 88, int(ogeler.size()) * 19 + 80);
+    // At least as wide as the title bar needs for "Seçim" beside its buttons (short items cut it to "S...").
+    setFixedSize(std::max(enGenis + 88, kEnDar), int(ogeler.size()) * 19 + 80);
     ekranOrtala(this);
 }
 

@@ -2,6 +2,7 @@
 // a writer per format. Files go through QSaveFile so a failed write leaves no half file.
 #include "grid/grid_export.h"
 
+#include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/group_view.h"
 
@@ -45,6 +46,25 @@ bool save(const QString& file, const QByteArray& bytes, QString* error)
 
 } // namespace
 
+QString sheetNumberFormat(int decimals, bool thousands, int minDecimals, const QString& prefix, const QString& suffix)
+{
+    if (decimals < 0)
+        return {};
+    QString code = thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
+    const int zeros = minDecimals >= 0 ? qMin(minDecimals, decimals) : decimals;
+    if (decimals > 0 && zeros > 0)
+        code += u'.' + QString(zeros, u'0') + QString(decimals - zeros, u'#');
+    const auto literal = [](const QString& t) {
+        return t.isEmpty() ? QString() : u'"' + QString(t).remove(u'"') + u'"';
+    };
+    return literal(prefix) + code + literal(suffix);
+}
+
+QString sheetNumberFormat(const ColumnDef& column)
+{
+    return sheetNumberFormat(column.decimals, column.thousands, column.minDecimals, column.prefix, column.suffix);
+}
+
 ShownTable shownTable(const GroupTableView& view)
 {
     ShownTable t;
@@ -52,26 +72,43 @@ ShownTable shownTable(const GroupTableView& view)
     if (!groups)
         return t;
     const QList<int> columns = shownColumns(view);
-    for (int c : columns)
+    const GridModel* grid = groups->rows();
+    for (int c : columns) {
         t.captions << groups->headerData(c, Qt::Horizontal).toString();
+        const int def = grid->defColumnOf(c);
+        t.numberFormats << (def >= 0 ? sheetNumberFormat(grid->columns()[def]) : QString());
+    }
     for (int r = 0; r < groups->rowCount(); ++r) {
         ShownRow row;
         row.kind = groups->rowKind(r);
         row.level = groups->rowLevel(r);
         if (row.kind == RowKind::Group)
             row.caption = groups->index(r, 0).data(GroupModel::GroupCaptionRole).toString();
+        const SummaryPosition position =
+            row.kind == RowKind::Group ? SummaryPosition::GroupRow : SummaryPosition::GroupFooter;
         for (int c : columns) {
             const QModelIndex i = groups->index(r, c);
             const QString text = i.data(Qt::DisplayRole).toString();
             row.texts << text;
-            row.values << (row.kind == RowKind::Data ? i.data(Qt::EditRole) : QVariant(text));
+            if (row.kind == RowKind::Data) {
+                row.values << i.data(Qt::EditRole);
+                continue;
+            }
+            const GroupModel::SummaryCell cell = groups->summaryCell(grid->defColumnOf(c), position, groups->rowGroup(r));
+            row.values << (cell.value.isNull() ? QVariant(text) : cell.value);
+            row.numberFormats << cell.numberFormat;
         }
         t.rows << row;
     }
     t.hasFooter = view.footerVisible();
     if (t.hasFooter) {
-        for (int c : columns)
-            t.footer << groups->footerText(c);
+        for (int c : columns) {
+            const QString text = groups->footerText(c);
+            const GroupModel::SummaryCell cell = groups->summaryCell(grid->defColumnOf(c), SummaryPosition::Footer);
+            t.footer << text;
+            t.footerValues << (cell.value.isNull() ? QVariant(text) : cell.value);
+            t.footerFormats << cell.numberFormat;
+        }
     }
     return t;
 }
@@ -145,24 +182,26 @@ void writeSheet(const ShownTable& table, SheetSink& sink)
 {
     int row = 0;
     for (int c = 0; c < table.captions.size(); ++c)
-        sink.cell(row, c, table.captions[c], SheetSink::Style::Caption);
+        sink.cell(row, c, table.captions[c], SheetSink::Style::Caption, {});
     for (const ShownRow& r : table.rows) {
         ++row;
         if (r.kind == RowKind::Group) {
-            sink.cell(row, 0, QString(r.level * 2, QLatin1Char(' ')) + r.caption, SheetSink::Style::Group);
+            sink.cell(row, 0, QString(r.level * 2, QLatin1Char(' ')) + r.caption, SheetSink::Style::Group, {});
             ++row;
         }
-        const SheetSink::Style style = r.kind == RowKind::Data ? SheetSink::Style::Data : SheetSink::Style::Group;
+        const bool data = r.kind == RowKind::Data;
         for (int c = 0; c < r.values.size(); ++c) {
-            if (r.kind != RowKind::Data && r.texts[c].isEmpty())
+            if (!data && r.texts[c].isEmpty())
                 continue;
-            sink.cell(row, c, r.values[c], style);
+            sink.cell(row, c, r.values[c], data ? SheetSink::Style::Data : SheetSink::Style::Group,
+                      data ? table.numberFormats.value(c) : r.numberFormats.value(c));
         }
     }
     if (table.hasFooter) {
         ++row;
         for (int c = 0; c < table.footer.size(); ++c)
-            sink.cell(row, c, table.footer[c], SheetSink::Style::Footer);
+            sink.cell(row, c, table.footerValues.value(c, table.footer[c]), SheetSink::Style::Footer,
+                      table.footerFormats.value(c));
     }
 }
 

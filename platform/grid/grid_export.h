@@ -15,19 +15,34 @@ namespace grid {
 
 class GroupTableView;
 
+struct ColumnDef;
+
+// A spreadsheet number format code that shows a number as the grid does: `decimals` places
+// ("0.00"), thousands separators ("#,##0.00"; the spreadsheet program shows them in its own
+// locale, "15.690,00" in Turkish), places beyond `minDecimals` only when not zero ("0.00##"),
+// and the texts around it quoted. Empty for decimals below 0: the program's general format.
+QString sheetNumberFormat(int decimals, bool thousands, int minDecimals = -1, const QString& prefix = {},
+                          const QString& suffix = {});
+QString sheetNumberFormat(const ColumnDef& column);
+
 struct ShownRow {
     RowKind kind = RowKind::Data;
     int level = 0;
     QString caption;       // group rows: "Caption: value"
     QStringList texts;     // one per shown column, as displayed
-    QVariantList values;   // data rows: the field values; other rows: the texts
+    QVariantList values;   // data rows: the field values; other rows: the summaries' numbers
+                           // (their texts where no number stands behind them)
+    QStringList numberFormats; // other rows: each summary's sheet number format
 };
 
 struct ShownTable {
     QStringList captions;
+    QStringList numberFormats; // per shown column: the data cells' sheet number format
     QList<ShownRow> rows;
     bool hasFooter = false;
     QStringList footer;
+    QVariantList footerValues; // the footer's numbers (texts where none stands behind them)
+    QStringList footerFormats;
 };
 
 ShownTable shownTable(const GroupTableView& view);
@@ -42,7 +57,8 @@ class SheetSink {
 public:
     enum class Style { Caption, Group, Data, Footer };
     virtual ~SheetSink() = default;
-    virtual void cell(int row, int column, const QVariant& value, Style style) = 0;
+    // `numberFormat`: the sheet number format of a number (empty: the general format).
+    virtual void cell(int row, int column, const QVariant& value, Style style, const QString& numberFormat) = 0;
 };
 void writeSheet(const ShownTable& table, SheetSink& sink);
 

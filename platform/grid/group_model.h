@@ -73,6 +73,15 @@ public:
     // A text shown in place of the computed value until the next recomputation.
     void setSummaryDisplayText(const QString& field, SummaryPosition position, int group, const QString& text);
     QString footerText(int modelColumn) const;
+    // A summary as a spreadsheet cell takes it: the number with its sheet number format (the
+    // summary's format, "0" for a count); where a text stands in for the value, the number it
+    // shows ("%12,50" as 12.5 under "%"#,##0.00), or the text when it shows none; a null value
+    // when the column has no summary there.
+    struct SummaryCell {
+        QVariant value;
+        QString numberFormat;
+    };
+    SummaryCell summaryCell(int defColumn, SummaryPosition position, int group = -1) const;
 
     void setFooterMode(GroupFooterMode mode);
     GroupFooterMode footerMode() const { return footerMode_; }

@@ -2,6 +2,7 @@
 // group rows and the group footers, and their number formats. They accumulate per innermost
 // group and merge upwards, so a regrouping sums every row once.
 #include "grid/group_model.h"
+#include "grid/grid_export.h"
 
 #include "db/dataset.h"
 #include "db/number_reading.h"
@@ -214,6 +215,48 @@ QString GroupModel::summaryText(int defColumn, SummaryPosition position, int gro
     if (summary(defColumn, position) == Summary::Count)
         return QString::number(v.toLongLong());
     return plainNumber(v.toDouble());
+}
+
+namespace {
+
+// A text standing in for a summary ("%12,50", "25,00") as the number it shows, with a format
+// that shows it so; the text itself when it holds no number.
+GroupModel::SummaryCell shownNumber(const QString& text)
+{
+    qsizetype start = 0, end = text.size();
+    while (start < end && !text[start].isDigit() && text[start] != u'-')
+        ++start;
+    while (end > start && !text[end - 1].isDigit())
+        --end;
+    const QString number = text.mid(start, end - start);
+    bool ok = false;
+    const double value = parseNumber(number, &ok);
+    if (!ok)
+        return {text, {}};
+    const qsizetype comma = number.lastIndexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(number.size() - comma - 1);
+    return {value, sheetNumberFormat(decimals, true, -1, text.left(start), text.mid(end))};
+}
+
+} // namespace
+
+GroupModel::SummaryCell GroupModel::summaryCell(int defColumn, SummaryPosition position, int group) const
+{
+    if (defColumn < 0 || defColumn >= rows_->columns().size())
+        return {};
+    const QString& field = rows_->columns()[defColumn].field;
+    const auto shown = displayTexts_.constFind(summaryKey(field, position, group));
+    if (shown != displayTexts_.constEnd())
+        return shownNumber(*shown);
+    const QVariant v = summaryValue(field, position, group);
+    if (v.isNull())
+        return {};
+    const SummaryFormat format = parseSummaryFormat(formats_.value(defColumn));
+    if (format.decimals >= 0)
+        return {v.toDouble(), sheetNumberFormat(format.decimals, format.thousands, -1, format.prefix, format.suffix)};
+    if (summary(defColumn, position) == Summary::Count)
+        return {v.toLongLong(), QStringLiteral("0")};
+    return {v.toDouble(), {}};
 }
 
 QString GroupModel::footerText(int modelColumn) const

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace testsupport {
 namespace {
 
-// Prints the active sheet's cells (value, type, font), column widths and row heights as JSON.
+// Prints the active sheet's cells (value, type, font, number format), column widths and row
+// heights as JSON.
 const char* kReader = R"(
 import sys, json, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).active
@@ -22,7 +24,7 @@ for row in ws.iter_rows():
         if hasattr(v, 'isoformat'):
             v = v.isoformat()
         cells[c.coordinate] = {'v': v, 't': kind, 'bold': bool(c.font.b), 'u': c.font.u or '',
-                               'font': c.font.name, 'size': c.font.sz}
+                               'font': c.font.name, 'size': c.font.sz, 'fmt': c.number_format}
 widths = {k: d.width for k, d in ws.column_dimensions.items()}
 heights = {str(k): d.height for k, d in ws.row_dimensions.items() if d.height}
 print(json.dumps({'cells': cells, 'widths': widths, 'heights': heights}))
@@ -57,6 +59,26 @@ QJsonObject readXlsxBack(const QString& file)
 QJsonObject xlsxCell(const QJsonObject& sheet, const char* address)
 {
     return sheet.value(QStringLiteral("cells")).toObject().value(QString::fromLatin1(address)).toObject();
+}
+
+QMap<int, QJsonObject> xlsxColumn(const QJsonObject& sheet, const QString& caption)
+{
+    const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+    QString letters;
+    for (auto i = cells.begin(); i != cells.end(); ++i) {
+        const QString address = i.key();
+        const qsizetype digit = address.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+        if (address.mid(digit) == QLatin1String("1") && i.value().toObject().value(QStringLiteral("v")).toString() == caption)
+            letters = address.left(digit);
+    }
+    QMap<int, QJsonObject> column;
+    for (auto i = cells.begin(); !letters.isEmpty() && i != cells.end(); ++i) {
+        const QString address = i.key();
+        const qsizetype digit = address.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+        if (address.left(digit) == letters)
+            column.insert(address.mid(digit).toInt(), i.value().toObject());
+    }
+    return column;
 }
 
 bool isXlsxNumber(const QJsonObject& c)

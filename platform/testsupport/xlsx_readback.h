@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 
 namespace testsupport {
@@ -11,9 +12,13 @@ namespace testsupport {
 bool xlsxReaderMissing();
 // True when the run must not skip for a missing helper program (VELT_TEST_REQUIRE_TOOLS=1, CI).
 bool helperProgramsRequired();
-// {"cells": {"A1": {"v", "t", "bold", "u", "font", "size"}}, "widths": {...}, "heights": {...}}
+// {"cells": {"A1": {"v", "t", "bold", "u", "font", "size", "fmt"}}, "widths": {...}, "heights": {...}};
+// "fmt" is the cell's number format code ("General" when it has none).
 QJsonObject readXlsxBack(const QString& file);
 QJsonObject xlsxCell(const QJsonObject& sheet, const char* address);
+// The cells of the column under the caption `caption` in row 1, by row number (empty when no
+// column has that caption).
+QMap<int, QJsonObject> xlsxColumn(const QJsonObject& sheet, const QString& caption);
 // The cell holds a number (int or float).
 bool isXlsxNumber(const QJsonObject& cell);
 

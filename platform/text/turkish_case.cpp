@@ -32,6 +32,24 @@ bool turkishEqualsIgnoreCase(const QString& a, const QString& b)
     return turkishUpper(a) == turkishUpper(b);
 }
 
+namespace {
+
+QString latinUpper(QString s)
+{
+    for (QChar& c : s) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return s;
+}
+
+} // namespace
+
+bool turkishContainsIgnoreCase(const QString& text, const QString& searched)
+{
+    return turkishUpper(text).contains(turkishUpper(searched)) || latinUpper(text).contains(latinUpper(searched));
+}
+
 QString foldTurkishLetters(const QString& s)
 {
     static constexpr char16_t from[] = u"\u00C7\u00E7\u011E\u011F\u0130\u0131\u00D6\u00F6\u015E\u015F\u00DC\u00FC";

@@ -3,6 +3,7 @@
 #include "calisma_alani.h"
 
 #include "db/connection.h"
+#include "text/turkish_case.h"
 
 namespace fiyatyonetim {
 namespace {
@@ -14,15 +15,6 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 
 // The text of a cell as the change test and the search compare it: blank is empty.
 QString hucreMetni(const QVariant& v) { return v.isNull() ? QString() : db::Dataset::toText(v); }
-
-// Only a-z fold to upper case: "i" becomes "I", Turkish letters stay as they are.
-QString buyukHarf(QString t)
-{
-    for (QChar& ch : t)
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - 32);
-    return t;
-}
 
 } // namespace
 
@@ -295,14 +287,13 @@ bool FiyatCalismaAlani::ara(const QString& metin, int yon)
         Yuruyus y(*this);
         y.satiriKoru(false);
         bekleme(u("Aranıyor"));
-        const QString aranan = buyukHarf(metin);
         const int adim = yon < 0 ? -1 : 1;
         int i = yon == 0 ? 0 : once + adim;
         for (int k = 0; k < n && !bulundu; ++k, i += adim) {
             i = (i % n + n) % n;
             const db::Dataset::Row& r = rx.allRows().at(rx.sourceRow(i));
             for (const QVariant& v : r)
-                if (buyukHarf(hucreMetni(v)).contains(aranan)) {
+                if (text::turkishContainsIgnoreCase(hucreMetni(v), metin)) {
                     bulundu = true;
                     rx.moveTo(i);
                     break;

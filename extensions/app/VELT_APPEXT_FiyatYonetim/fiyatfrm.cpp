@@ -161,13 +161,18 @@ bool Tfiyatfrm::eventFilter(QObject* hedef, QEvent* olay)
             return false;
         bul();
         return true;
-    case Qt::Key_F3: // Shift alone finds the previous match, any other combination the next
-        m == Qt::ShiftModifier ? oncekiniBul() : sonrakiniBul();
+    case Qt::Key_F3: // Ctrl+F3, as the menu names it, or Shift+F3 the previous match, else the next
+        m == Qt::ControlModifier || m == Qt::ShiftModifier ? oncekiniBul() : sonrakiniBul();
         return true;
     case Qt::Key_F8: yeniCalismaAlani(); return true;
     case Qt::Key_F6: listeEkle(); return true;
     case Qt::Key_F5: kaydet(); return true;
     case Qt::Key_F4: close(); return true;
+    case Qt::Key_Escape: // closes as F4 does; an open cell editor takes it first to undo the typing
+        if (m != Qt::NoModifier || cgridview->viewport()->isAncestorOf(static_cast<QWidget*>(hedef)))
+            return false;
+        close();
+        return true;
     default: return false;
     }
 }
@@ -254,11 +259,13 @@ void Tfiyatfrm::band1Goster(bool goster)
     kolonlariKur();
 }
 
+// The fit takes the caption in as well as the prices; a long list or account name may widen
+// its column up to 250 pixels, so "Anadolu Gıda Ltd. Şti." is not cut to 100.
 void Tfiyatfrm::kolonlariSigdir()
 {
     for (int d = kSabitKolonSayisi; d < model->columns().size(); d += 2) {
         const int m = model->modelColumnOf(d);
-        cgridview->fitColumn(m, 100);
+        cgridview->fitColumn(m, 250);
         model->setColumnWidth(d, cgridview->columnWidth(m));
         genislikler_.insert(model->columns()[d].field, cgridview->columnWidth(m));
     }

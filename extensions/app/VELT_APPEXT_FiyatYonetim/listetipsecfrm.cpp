@@ -40,7 +40,6 @@ Tlistetipsecfrm::Tlistetipsecfrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tlistetipsecfrm"));
     setWindowTitle(u("Liste Tipi Seçimi"));
-    setFixedSize(516, 317);
     auto* dikey = new QVBoxLayout(this);
     QRadioButton** dugmeler[3] = {&r1, &r2, &r3};
     for (int i = 0; i < 3; ++i) {
@@ -51,6 +50,7 @@ Tlistetipsecfrm::Tlistetipsecfrm(QWidget* parent) : QDialog(parent)
         r->setFont(f);
         *dugmeler[i] = r;
         auto* panel = new QLabel(u(kSecenekler[i].aciklama), this);
+        panel->setObjectName(QStringLiteral("aciklama%1").arg(i + 1));
         panel->setWordWrap(true);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setContentsMargins(18, 2, 4, 2);
@@ -66,6 +66,8 @@ Tlistetipsecfrm::Tlistetipsecfrm(QWidget* parent) : QDialog(parent)
     connect(sec, &QPushButton::clicked, this, [this] { done(secim() + 1); });
     alt->addWidget(sec);
     dikey->addLayout(alt);
+    // 516 wide; as high as the wrapped explanations need, 317 at least (the first one was cut).
+    setFixedSize(516, std::max(317, dikey->totalHeightForWidth(516)));
 }
 
 int Tlistetipsecfrm::secim() const

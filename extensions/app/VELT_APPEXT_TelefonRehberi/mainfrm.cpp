@@ -10,6 +10,7 @@
 
 #include "frame/eklenti_ayarlari.h"
 #include "frame/kutuphane_sarmalayicilari.h"
+#include "ui/close_key.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -200,9 +201,14 @@ void Tmainfrm::kisileriYukle(qint64 secilecek)
 
 void Tmainfrm::filtreUygula(const QString& metin)
 {
+    // The box is "İsim / Açıklama": a person passes on its name or its description.
     const QString aranan = buyukHarf(metin);
+    const auto tutar = [&](int satir, int sutun) {
+        const QTableWidgetItem* h = kisiGrid->item(satir, sutun);
+        return h && buyukHarf(h->text()).contains(aranan);
+    };
     for (int i = 0; i < kisiGrid->rowCount(); ++i)
-        kisiGrid->setRowHidden(i, !aranan.isEmpty() && !buyukHarf(kisiGrid->item(i, 0)->text()).contains(aranan));
+        kisiGrid->setRowHidden(i, !aranan.isEmpty() && !tutar(i, 0) && !tutar(i, 1));
     if (dolduruluyor_ || seciliKisiSatiri() >= 0)
         return;
     for (int i = 0; i < kisiGrid->rowCount(); ++i)
@@ -427,6 +433,14 @@ bool Tmainfrm::eventFilter(QObject* hedef, QEvent* olay)
             return true;
     }
     return QWidget::eventFilter(hedef, olay);
+}
+
+// Reached by the keys no control took (a cell editor keeps its Esc): Esc and F4 press "Kapat".
+void Tmainfrm::keyPressEvent(QKeyEvent* olay)
+{
+    if (!ui::isCloseKey(*olay))
+        return QWidget::keyPressEvent(olay);
+    kapatButon->click();
 }
 
 void Tmainfrm::closeEvent(QCloseEvent* olay)

@@ -52,6 +52,7 @@ public:
 
 protected:
     bool eventFilter(QObject* hedef, QEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
 
 private:

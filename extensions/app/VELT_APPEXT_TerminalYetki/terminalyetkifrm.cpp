@@ -52,7 +52,8 @@ QLineEdit* kutu(QWidget* ust, const char* ad, bool salt)
 
 QStringList terminalSecimTanimi()
 {
-    QStringList t{u8("BASLIK=Terminal Kartı"), QStringLiteral("ARAMA=10"), QStringLiteral("SONUC=ID"),
+    // "ARAMA=11": the code and the name are searched, as "Terminal Kodu / Terminal İsmi" says.
+    QStringList t{u8("BASLIK=Terminal Kartı"), QStringLiteral("ARAMA=11"), QStringLiteral("SONUC=ID"),
                   QStringLiteral("ARAMAALAN=KOD"), QStringLiteral("FORMENI=500"), QStringLiteral("GRIDFONT=8"),
                   u8("METINACIKLAMA=Terminal Kodu / Terminal İsmi"), QStringLiteral("Basla SQLKOD")};
     t << blokSatiri("SELECT t.ID,t.KOD,t.ISIM") << blokSatiri("from terminal t") << blokSatiri("ORDER BY ISIM")

@@ -28,7 +28,7 @@ constexpr const char* kFiltreAdlari[] = {
     "En Yüksek İskonto 1 Üstüne Çıkmak için Parola", "En Yüksek İskonto 2 Üstüne Çıkmak için Parola",
     "En Yüksek İskonto 3 Üstüne Çıkmak için Parola", "En Düşük İskonto 1 Altına İnmek için Parola",
     "En Düşük İskonto 2 Altına İnmek için Parola", "En Düşük İskonto 3 Altına İnmek için Parola",
-    "Miktar Değiştirmek için Paroal",
+    "Miktar Değiştirmek için Parola", // was misspelt "Paroal"; only the choice's text, the filter keeps its position
 };
 
 void basliklar(QStringList& t)

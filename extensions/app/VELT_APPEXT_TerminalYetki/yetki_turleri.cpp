@@ -57,7 +57,7 @@ constexpr const char* kSecenekler[][2] = {
     {"r5", "Evrak İptal/Düzeltme Yetkisi"},
     {"r6", "GPS Koordinatında Olmadan Ziyaret Başlatma"},
     {"r7", "Araç Yükleme / Araç İade"},
-    {"r10", "Miktar Değiştirme Yetkisi (Fatura/İrsaliye"},
+    {"r10", "Miktar Değiştirme Yetkisi (Fatura/İrsaliye)"}, // the closing bracket was missing
     {"r99", "Program Kapatma Yetkisi"},
 };
 

@@ -1,6 +1,7 @@
 // VELT_APPEXT_VELTTerminalAktarim: the exports of the terminal set-up (generation 2). Its
 // setters write the working values at once; window and connection go straight on to VELT_SCM
-// and VELT_DBU. One action key, "AC_YUKLEMELER", shows the set-up screen modally.
+// and VELT_DBU. One action key, "AC_YUKLEMELER", shows the set-up screen modally; the client's
+// run entry shows the same screen.
 #include "guncellemefrm.h"
 #include "terminal_yetkileri.h"
 
@@ -98,6 +99,10 @@ VELT_EXPORT int VELT_APPEXT_ModulCalistir(const char* anahtar, int)
     });
     return 0;
 }
+
+// The client's extensions menu runs a plug-in by this entry only: it opens the one screen of the
+// menu text, as its action key does.
+VELT_EXPORT int VELT_APPEXT_Calistir(int) { return VELT_APPEXT_ModulCalistir("AC_YUKLEMELER", 0); }
 
 VELT_EXPORT void VELT_APPEXT_TumunuKapat()
 {

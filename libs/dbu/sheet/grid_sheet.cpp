@@ -26,11 +26,12 @@ namespace {
 class XlsxSink : public grid::SheetSink {
 public:
     explicit XlsxSink(XlsxWriter& w) : w_(w) {}
-    void cell(int row, int column, const QVariant& value, Style style) override
+    void cell(int row, int column, const QVariant& value, Style style, const QString& numberFormat) override
     {
         w_.write(row, column, value,
                  style == Style::Data ? XlsxWriter::Style::Data
-                 : style == Style::Caption ? XlsxWriter::Style::Caption : XlsxWriter::Style::HeaderLine);
+                 : style == Style::Caption ? XlsxWriter::Style::Caption : XlsxWriter::Style::HeaderLine,
+                 numberFormat);
     }
 
 private:

@@ -11,6 +11,16 @@
 namespace dbu {
 namespace {
 
+struct StyleFont {
+    const char* font;
+    double size;
+    bool bold, underline;
+};
+
+// Title, HeaderLine, Caption, Data, Bold.
+constexpr StyleFont kStyleFonts[] = {{"Arial Narrow", 16, true, false}, {"Arial", 8, false, true},
+                                     {"Arial", 8, true, true}, {"Arial", 8, false, false}, {"Arial", 8, true, false}};
+
 lxw_format* makeFormat(lxw_workbook* book, const char* font, double size, bool bold, bool underline)
 {
     lxw_format* f = workbook_add_format(book);
@@ -65,11 +75,8 @@ XlsxWriter::XlsxWriter(const QString& file) : file_(file)
     if (!book_)
         return;
     sheet_ = workbook_add_worksheet(book_, nullptr);
-    formats_[int(Style::Title)] = makeFormat(book_, "Arial Narrow", 16, true, false);
-    formats_[int(Style::HeaderLine)] = makeFormat(book_, "Arial", 8, false, true);
-    formats_[int(Style::Caption)] = makeFormat(book_, "Arial", 8, true, true);
-    formats_[int(Style::Data)] = makeFormat(book_, "Arial", 8, false, false);
-    formats_[int(Style::Bold)] = makeFormat(book_, "Arial", 8, true, false);
+    for (int i = 0; i < 5; ++i)
+        formats_[i] = makeFormat(book_, kStyleFonts[i].font, kStyleFonts[i].size, kStyleFonts[i].bold, kStyleFonts[i].underline);
 }
 
 XlsxWriter::~XlsxWriter()
@@ -93,9 +100,22 @@ lxw_format* XlsxWriter::dateFormat(bool withTime)
     return f;
 }
 
-void XlsxWriter::write(int row, int column, const QVariant& value, Style style)
+// The style's font with a number format; one format per style and code, as the library asks.
+lxw_format* XlsxWriter::numberFormat(Style style, const QString& code)
 {
-    lxw_format* f = format(style);
+    const QString key = QString::number(int(style)) + u'|' + code;
+    lxw_format*& f = numbers_[key];
+    if (!f) {
+        const StyleFont& s = kStyleFonts[int(style)];
+        f = makeFormat(book_, s.font, s.size, s.bold, s.underline);
+        format_set_num_format(f, code.toUtf8().constData());
+    }
+    return f;
+}
+
+void XlsxWriter::write(int row, int column, const QVariant& value, Style style, const QString& numberFormat)
+{
+    lxw_format* f = isNumber(value) && !numberFormat.isEmpty() ? this->numberFormat(style, numberFormat) : format(style);
     if (value.isNull()) {
         worksheet_write_blank(sheet_, lxw_row_t(row), lxw_col_t(column), f);
     } else if (value.typeId() == QMetaType::Bool) {

@@ -288,6 +288,55 @@ private slots:
         QCOMPARE(w->cb_haritatipi->currentIndex(), 2);
     }
 
+    // Esc and F4 press "Kapat" from any control of the map, before and after its page loads.
+    void kapatmaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<int>("degistirici");
+        QTest::addColumn<bool>("yuklendi");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("Esc kapatmıyordu") << int(Qt::Key_Escape) << 0 << true << true;
+        QTest::newRow("sayfa yüklenmeden Esc kapatmıyordu") << int(Qt::Key_Escape) << 0 << false << true;
+        QTest::newRow("F4 kapatmıyordu") << int(Qt::Key_F4) << 0 << true << true;
+        QTest::newRow("Shift+Esc kapatmaz") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << true << false;
+    }
+    void kapatmaTuslari()
+    {
+        QFETCH(int, tus);
+        QFETCH(int, degistirici);
+        QFETCH(bool, yuklendi);
+        QFETCH(bool, kapanir);
+        Tharitafrm* w = ac(genelHarita());
+        QVERIFY(w);
+        if (yuklendi)
+            w->tmr_yuklemeTimer();
+        QPointer<Tharitafrm> iz(w);
+        QTest::keyClick(w->cb_haritatipi, Qt::Key(tus), Qt::KeyboardModifiers(degistirici));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!iz || !iz->isVisible(), kapanir);
+    }
+
+    // The panels' frames ask for their title and a close box only, and are wide enough for the
+    // title beside the frame's boxes: "Takip" and "Kontrol" read "..." at 124 and 126 pixels.
+    void panelCerceveleri()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        w->menu_kontrolClick();
+        w->menu_kontrol2Click();
+        const QList<QPair<QWidget*, QString>> paneller{{w->kontrolfrm.data(), QStringLiteral("Kontrol")},
+                                                       {w->kontrol2frm.data(), QStringLiteral("Takip")}};
+        for (const auto& [panel, baslik] : paneller) {
+            QVERIFY(panel);
+            QCOMPARE(panel->windowTitle(), baslik);
+            const Qt::WindowFlags f = panel->windowFlags();
+            QVERIFY2(f.testFlag(Qt::CustomizeWindowHint), qPrintable(baslik));
+            QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY2(panel->width() >= 160, qPrintable(baslik + u' ' + QString::number(panel->width())));
+        }
+    }
+
     void acaninPencereleri()
     {
         VELT_GPS_noktalistesiyukle(&kNoktalar);

@@ -483,6 +483,17 @@ void TstRprCikti::excelKopyasi()
     QCOMPARE(testsupport::xlsxCell(s, "C12").value("v").toDouble(), 1264.5);
     QCOMPARE(testsupport::xlsxCell(s, "C12").value("u").toString(), QStringLiteral("single"));
     QVERIFY(testsupport::xlsxCell(s, "A12").isEmpty());
+    // The amounts carry the grid's number format (they read 1250.5 rather than 1.250,50).
+    const struct { const char* hucre; const char* bicim; } bicimler[] = {
+        {"C5", "#,##0.00"},  // a report row
+        {"C8", "#,##0.00"},  // the sub-list row
+        {"C9", "#,##0.00"},  // a grouped row
+        {"C12", "#,##0.00"}, // the totals row
+        {"D5", "General"},   // NOTU has no number format of its own
+    };
+    for (const auto& b : bicimler)
+        QVERIFY2(testsupport::xlsxCell(s, b.hucre).value("fmt").toString() == QLatin1String(b.bicim),
+                 qPrintable(QString::fromLatin1(b.hucre) + u' ' + testsupport::xlsxCell(s, b.hucre).value("fmt").toString()));
 
     // Without titles the captions start in row 1.
     rpr::Tsqlraporfrm* yalin = ac(QStringList(kCiktiRaporu).replaceInStrings("CIKTI=DIKEY", "BASLIKLARIEXCELEGONDER=Hayır"));

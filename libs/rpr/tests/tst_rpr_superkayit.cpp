@@ -187,10 +187,9 @@ void TstRprSuperKayit::aramaDolasimi()
 void TstRprSuperKayit::suzme()
 {
     Izgara g;
-    // Case-sensitive: "ist" keeps only "istanbul", not "ISTANBUL".
+    // The filter folds case as the search does: "ist" keeps "ISTANBUL" and "istanbul".
     g.satirlar.setRowFilter(aramaSuzgeci(g.satirlar, {"SEHIR"}, "ist"));
-    QCOMPARE(g.satirlar.rowCount(), 1);
-    QCOMPARE(g.satirlar.text(g.satirlar.sourceRow(0), "SEHIR"), QStringLiteral("istanbul"));
+    QCOMPARE(g.satirlar.rowCount(), 2);
     g.satirlar.setRowFilter(aramaSuzgeci(g.satirlar, {"DEPO", "SEHIR"}, "D2"));
     QCOMPARE(g.satirlar.rowCount(), 3);
     g.satirlar.setRowFilter(aramaSuzgeci(g.satirlar, {}, "D2"));

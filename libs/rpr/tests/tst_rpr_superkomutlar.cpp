@@ -20,6 +20,7 @@
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 #include "text/cp1254.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -103,10 +104,15 @@ private slots:
     void kirilimSablonlari();
     void aramaPaneli();
     void suzme();
+    void suzmeTurkce_data();
+    void suzmeTurkce();
+    void temizleSuzgeciKaldirir();
     void kolonEditoru();
     void superKaydet();
     void kaydetHatalari();
     void tarayici();
+    void tarayiciKapatmaTuslari_data();
+    void tarayiciKapatmaTuslari();
     void hakkinda();
 
 private:
@@ -301,10 +307,10 @@ void TstRprSuperKomutlar::suzme()
     rpr::Tsqlsuperraporfrm* r = ac(rapor());
     QVERIFY(r);
     r->ara_buton->click();
-    // Case-sensitive: "ist" keeps istanbul and hides the row holding only ISTANBUL.
+    // The filter folds case as the search does: "ist" keeps ISTANBUL and istanbul.
     r->edt_arama->setText(QStringLiteral("ist"));
     QTest::keyClick(r->edt_arama, Qt::Key_Return);
-    QCOMPARE(sutun(r, "SEHIR"), QStringList{"istanbul"});
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "istanbul"}));
     QCOMPARE(r->edt_arama->palette().color(QPalette::Base), QColor(Qt::white));
     r->edt_arama->setText(QStringLiteral("yok"));
     r->suz();
@@ -326,6 +332,58 @@ void TstRprSuperKomutlar::suzme()
     r->aramaAlaniIsaretle(0, true);
     r->suz();
     QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("30,00"));
+}
+
+void TstRprSuperKomutlar::suzmeTurkce_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("kalanlar");
+    QTest::newRow("küçük ş büyük Ş'yi bulmuyordu") << "şır" << QStringList{"ŞIRNAK"};
+    QTest::newRow("küçük i büyük İ'yi bulmuyordu") << "izmir" << QStringList{"İZMİR"};
+    QTest::newRow("küçük yazılan büyük kaydı bulmuyordu") << "ankara" << QStringList{"ANKARA"};
+    QTest::newRow("büyük İ küçük i'yi bulmuyordu") << "İSTANBUL" << QStringList{"istanbul"};
+    QTest::newRow("noktasız I noktalı İ'yi bulmaz") << "IZM" << QStringList{};
+}
+
+// "Süz" compares as "Ara" does: the Turkish letters fold by the Turkish rules.
+void TstRprSuperKomutlar::suzmeTurkce()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, kalanlar);
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    testsupport::typeText(r->edt_arama, yazilan);
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), kalanlar);
+    // Whatever the filter keeps, the search finds the same rows.
+    for (const QString& sehir : kalanlar) {
+        QVERIFY(r->sonrakiniBul(yazilan));
+        QCOMPARE(r->satirModeli()->text(r->dbgrid1->currentSourceRow(), QStringLiteral("SEHIR")), sehir);
+    }
+}
+
+// "Temizle" empties the text and lifts the filter: every row is back without another Enter.
+void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    QTest::keyClicks(r->edt_arama, QStringLiteral("yok"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(r->satirModeli()->rowCount(), 0);
+    QCOMPARE(r->edt_arama->palette().color(QPalette::Base), QColor(Qt::red));
+    r->RxSpeedButton3->click();
+    QCOMPARE(r->edt_arama->text(), QString());
+    QCOMPARE(r->satirModeli()->rowCount(), 5);
+    QCOMPARE(r->edt_arama->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("150,00"));
+    // Closing the panel clears it the same way.
+    QTest::keyClicks(r->edt_arama, QStringLiteral("d1"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(r->satirModeli()->rowCount(), 2);
+    r->RxSpeedButton6->click();
+    QCOMPARE(r->satirModeli()->rowCount(), 5);
 }
 
 void TstRprSuperKomutlar::kolonEditoru()
@@ -551,6 +609,48 @@ void TstRprSuperKomutlar::tarayici()
     VELT_RPR_ayar_formlisteeklefonksiyon(nullptr, nullptr);
     VELT_RPR_ayar_srm_no(0);
     VELT_RPR_ayar_srm_aciklama("");
+}
+
+void TstRprSuperKomutlar::tarayiciKapatmaTuslari_data()
+{
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<bool>("raporda");
+    QTest::addColumn<bool>("tarayiciKapanir");
+    QTest::newRow("ağaçta Esc kapatmıyordu") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("ağaçta F4 kapatmıyordu") << int(Qt::Key_F4) << false << true;
+    QTest::newRow("sekmedeki raporda Esc yalnız raporu kapatır") << int(Qt::Key_Escape) << true << false;
+}
+
+// Esc and F4 close the report browser as its "Kapat" does; a report in a tab takes them itself.
+void TstRprSuperKomutlar::tarayiciKapatmaTuslari()
+{
+    QFETCH(int, tus);
+    QFETCH(bool, raporda);
+    QFETCH(bool, tarayiciKapanir);
+    QTemporaryDir kok;
+    QVERIFY(rapor_dosyasi::yaz(kok.filePath("B.velt"), rapor()));
+    auto* t = qobject_cast<rpr::Traporlamamdifrm*>(VELT_RPR_raporlama_ac(kok.path().toUtf8().constData()));
+    QVERIFY(t);
+    QVERIFY(QTest::qWaitForWindowExposed(t));
+    QPointer<rpr::Traporlamamdifrm> izleyici = t;
+    QWidget* hedef = t->TreeView1;
+    QPointer<QWidget> rapor;
+    if (raporda) {
+        t->TreeView1->setCurrentItem(t->TreeView1->topLevelItem(0)->child(0));
+        t->TreeView1DblClick();
+        rapor = t->raporPenceresi(0);
+        QVERIFY(rapor);
+        hedef = qobject_cast<rpr::Tsqlsuperraporfrm*>(rapor.data())->dbgrid1;
+    }
+    t->activateWindow();
+    hedef->setFocus();
+    QTest::keyClick(hedef, Qt::Key(tus));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!izleyici, tarayiciKapanir);
+    QVERIFY(!rapor);
+    if (izleyici)
+        izleyici->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TstRprSuperKomutlar::hakkinda()

@@ -20,6 +20,7 @@
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 #include "text/cp1254.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -31,6 +32,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
 
 using kayitli_scm::kayit;
 using grid::SummaryPosition;
@@ -122,6 +128,8 @@ private slots:
     void kolonlariDuzenle();
     void tamEkranVeKayitPenceresi();
     void disaAktarim();
+    void disaAktarimSayilari_data();
+    void disaAktarimSayilari();
     void ekranGoruntusu();
 
 private:
@@ -443,6 +451,21 @@ void TstRprSuperPencere::grafikTablosu()
             grafik = g;
     QVERIFY(grafik);
     QCOMPARE(grafik->Label6->text(), QStringLiteral("Grafik:") + r->windowTitle());
+    // The series is "Değer" (it read the table's field name "DEGER"), the value axis writes
+    // Turkish numbers ("15.690,00", not "15690.00").
+    if (!grafik->Chart3B) {
+        QChart* c = grafik->Chart1->chart();
+        auto* seri = qobject_cast<QBarSeries*>(c->series().value(0));
+        QVERIFY(seri);
+        QCOMPARE(seri->barSets().value(0)->label(), QStringLiteral("Değer"));
+        auto* eksen = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
+        QVERIFY(eksen);
+        QVERIFY(c->localizeNumbers());
+        QCOMPARE(eksen->labelFormat(), QStringLiteral("%.2f"));
+        QCOMPARE(c->locale().toString(15690.0, 'f', 2), QStringLiteral("15.690,00"));
+    }
+    grafik->resize(700, 450);
+    QVERIFY(grafik->grab().save(resimKlasoru() + "/super_grafik.png"));
     grafik->close();
 }
 
@@ -532,6 +555,7 @@ void TstRprSuperPencere::disaAktarim()
     QVERIFY(QDir(klasor_.path()).entryList({"*.html"}).isEmpty());
     const QString html = klasor_.filePath("cikti.html"), xml = klasor_.filePath("cikti.xml"),
                   xlsx = klasor_.filePath("cikti");
+    kayit().onayCevabi = false; // only the shown rows
     seam.queueResult(1, html, {}, QLatin1String(rpr::tur::dosyakaydet));
     r->Html1->trigger();
     seam.queueResult(1, xml, {}, QLatin1String(rpr::tur::dosyakaydet));
@@ -573,6 +597,73 @@ void TstRprSuperPencere::disaAktarim()
         ilkSutun << hucreler.cell(i, 0).toString();
     QVERIFY(ilkSutun.contains(QStringLiteral("K1")));
     QVERIFY(!ilkSutun.contains(QStringLiteral("K3")));
+    QCOMPARE(kayit().olaylar.filter(QStringLiteral("onay:Kapalı gruplar var.")).size(), 3);
+}
+
+void TstRprSuperPencere::disaAktarimSayilari_data()
+{
+    QTest::addColumn<bool>("kapali");
+    QTest::addColumn<bool>("cevap");
+    QTest::addColumn<bool>("soruldu");
+    QTest::addColumn<bool>("k3Var");
+    QTest::newRow("kapalı grubun satırları sessizce düşüyordu") << true << true << true << true;
+    QTest::newRow("yalnız görünen satırlar istenir") << true << false << true << false;
+    QTest::newRow("gruplar açıkken soru yok") << false << false << false << true;
+}
+
+// The spreadsheet of a grouped report: detail amounts, group subtotals and the grand total are
+// all numbers with the grid's number format (the subtotals and the total were texts); collapsed
+// groups ask whether their rows go out too.
+void TstRprSuperPencere::disaAktarimSayilari()
+{
+    VELT_REQUIRE_XLSX_READER();
+    QFETCH(bool, kapali);
+    QFETCH(bool, cevap);
+    QFETCH(bool, soruldu);
+    QFETCH(bool, k3Var);
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu(kParametreler));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    g->expandAll();
+    if (kapali)
+        g->setExpanded(grupNo(r, "D2"), false);
+    kayit().onayCevabi = cevap;
+    const QString xlsx = klasor_.filePath("sayilar");
+    QFile::remove(xlsx + ".xlsx");
+    ui::DialogSeam::instance().queueResult(1, xlsx, {}, QLatin1String(rpr::tur::dosyakaydet));
+    r->Excel1->trigger();
+    QVERIFY2(kritikler().isEmpty(), qPrintable(kritikler().join('\n')));
+    QCOMPARE(!kayit().olaylar.filter(QStringLiteral("onay:Kapalı gruplar var.")).isEmpty(), soruldu);
+    QCOMPARE(g->isExpanded(grupNo(r, "D2")), !kapali); // the grid is left as it was
+
+    const QJsonObject sayfa = testsupport::readXlsxBack(xlsx + ".xlsx");
+    const QMap<int, QJsonObject> kod = testsupport::xlsxColumn(sayfa, QStringLiteral("Kod"));
+    const QMap<int, QJsonObject> tutar = testsupport::xlsxColumn(sayfa, r->satirModeli()->columns()[2].caption);
+    QVERIFY(!tutar.isEmpty());
+    QStringList kodlar;
+    for (const QJsonObject& h : kod)
+        kodlar << h.value("v").toString();
+    QCOMPARE(kodlar.contains(QStringLiteral("K3")), k3Var);
+    // Every amount of the column, the subtotals and the total among them, is a formatted number.
+    QList<double> sayilar;
+    for (auto i = std::next(tutar.begin()); i != tutar.end(); ++i) {
+        QVERIFY2(testsupport::isXlsxNumber(i.value()), qPrintable(QString::number(i.key()) + u' ' + i.value().value("v").toVariant().toString()));
+        QCOMPARE(i.value().value("fmt").toString(), QStringLiteral("#,##0.00"));
+        sayilar << i.value().value("v").toDouble();
+    }
+    QVERIFY(sayilar.contains(100.0)); // the D1 subtotal
+    QCOMPARE(sayilar.last(), 800.0);  // the grand total
+    QCOMPARE(sayilar.contains(700.0), true); // D2's subtotal, shown even when collapsed
+    // A computed share ("%12,50" on the screen) is the number under its "%" format.
+    const QMap<int, QJsonObject> pay = testsupport::xlsxColumn(sayfa, QStringLiteral("Pay"));
+    bool payBulundu = false;
+    for (const QJsonObject& h : pay) {
+        if (h.value("v").toDouble() == 12.5) {
+            payBulundu = true;
+            QCOMPARE(h.value("fmt").toString(), QStringLiteral("\"%\"#,##0.00"));
+        }
+    }
+    QVERIFY(payBulundu);
 }
 
 void TstRprSuperPencere::ekranGoruntusu()

@@ -81,7 +81,12 @@ private slots:
         int enGenis = 50;
         for (const QString& s : kUcOge)
             enGenis = std::max(enGenis, metin_genislik(s));
-        QCOMPARE(f.width(), enGenis + 88);
+        QCOMPARE(f.width(), std::max(enGenis + 88, 220));
+        // Short items left the window so narrow that its title read "S...": 220 pixels at least.
+        Tteklisecimfrm kisa;
+        kisa.hazirla({QStringLiteral("Kar"), QStringLiteral("Pay")}, -1);
+        QCOMPARE(kisa.width(), 220);
+        QVERIFY(kisa.DBGrid1->columnWidth(0) < kisa.width());
         QCOMPARE(f.height(), 3 * 19 + 80);
         QCOMPARE(f.DBGrid1->columnWidth(0), enGenis + 50);
         QCOMPARE(f.DBGrid1->currentRow(), 0);

@@ -81,6 +81,28 @@ private Q_SLOTS:
         QVERIFY(!text::turkishEqualsIgnoreCase(QStringLiteral("ı"), QStringLiteral("İ")));
     }
 
+    void containsIgnoreCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("ç finds Ç") << QStringLiteral("Çay 1 kg") << QStringLiteral("çay") << true;
+        QTest::newRow("ş and i find Ş and İ") << QStringLiteral("ÇAY ŞEKERLİ") << QStringLiteral("şekerli") << true;
+        QTest::newRow("İ finds i") << QStringLiteral("devir bakiyesi") << QStringLiteral("DEVİR") << true;
+        QTest::newRow("a-z fold: ist finds ISTANBUL") << QStringLiteral("ISTANBUL") << QStringLiteral("ist") << true;
+        QTest::newRow("ı finds I") << QStringLiteral("KIRMIZI") << QStringLiteral("kırmızı") << true;
+        QTest::newRow("ı does not find İ") << QStringLiteral("İZMİR") << QStringLiteral("ızm") << false;
+        QTest::newRow("not held") << QStringLiteral("Şeker") << QStringLiteral("çay") << false;
+        QTest::newRow("empty search") << QStringLiteral("Şeker") << QString() << true;
+    }
+    void containsIgnoreCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, searched);
+        QFETCH(bool, found);
+        QCOMPARE(text::turkishContainsIgnoreCase(text, searched), found);
+    }
+
     void letterFolding_data()
     {
         QTest::addColumn<QString>("text");

@@ -27,6 +27,7 @@
 #include "db/dataset.h"
 #include "db/dialect.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 #include "testsupport/xlsx_readback.h"
 
@@ -459,8 +460,11 @@ private slots:
         QTest::newRow("first row: ID of a row") << 0 << "3" << 0 << true << 2;
         QTest::newRow("hidden STOKID") << 0 << "4" << 0 << true << 2;
         QTest::newRow("lower case a-z folded") << 0 << "bardak" << 0 << true << 0;
-        QTest::newRow("Turkish letters as they are") << 0 << s("çay") << 0 << false << 0;
+        QTest::newRow("küçük ç Çay'ı bulmuyordu") << 0 << s("çay") << 0 << true << 1;
+        QTest::newRow("küçük i büyük İ'yi bulmuyordu") << 0 << s("ÇAY DEMLİK") << 0 << true << 1;
+        QTest::newRow("büyük Ş küçük ş'yi bulmuyordu") << 0 << s("KAŞIK") << 0 << true << 2;
         QTest::newRow("exact Turkish letters") << 0 << s("Çay") << 0 << true << 1;
+        QTest::newRow("ı does not find i") << 0 << s("demlık") << 0 << false << 0;
         QTest::newRow("next wraps to the first") << 2 << "S" << 1 << true << 0;
         QTest::newRow("previous wraps to the last") << 0 << "S" << -1 << true << 2;
         QTest::newRow("no match keeps the row") << 1 << "yok" << 1 << false << 1;
@@ -1050,7 +1054,7 @@ private slots:
         seam().queueResult(scm::kKabul, QStringLiteral("s"), {}, QStringLiteral("metin"));
         p.w->bul();
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
-        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ControlModifier); // Ctrl+F3 finds the next
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3); // the next
         QCOMPARE(p.w->cgridview->currentIndex().row(), 1);
         QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
@@ -1058,6 +1062,69 @@ private slots:
         p.w->bul();
         QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
         QCOMPARE(turler(QStringLiteral("hata2")), QStringList{s("Arama Metni Bulunamadı")});
+    }
+
+    // "Öncekini Bul [Ctrl+F3]" answers the key its menu item names; F3 with Alt still finds the next.
+    void aramaTuslari_data()
+    {
+        QTest::addColumn<int>("degistirici");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("Ctrl+F3 sonrakini buluyordu") << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+F3 öncekini bulur") << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("F3 sonrakini bulur") << int(Qt::NoModifier) << 2;
+        QTest::newRow("Alt+F3 sonrakini bulur") << int(Qt::AltModifier) << 2;
+    }
+    void aramaTuslari()
+    {
+        QFETCH(int, degistirici);
+        QFETCH(int, satir);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        // "a" is in every row's name (Bardak, Çay Demlik, Kaşık); Ctrl+F starts on the first row.
+        seam().queueResult(scm::kKabul, QStringLiteral("a"), {}, QStringLiteral("metin"));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(p.w->cgridview->currentIndex().row(), 0);
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 2));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F3, Qt::KeyboardModifiers(degistirici));
+        QCOMPARE(p.w->cgridview->currentIndex().row(), satir);
+    }
+
+    // Esc closes the window as F4 and "Kapat [F4]" do, from the grid; an open cell editor takes
+    // Esc to undo its typing and the window stays.
+    void kapatmaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("duzenlemede");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("Esc kapatmıyordu") << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("F4 kapatır") << int(Qt::Key_F4) << false << true;
+        QTest::newRow("hücre düzenlenirken Esc düzenlemeyi bırakır") << int(Qt::Key_Escape) << true << false;
+    }
+    void kapatmaTuslari()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, duzenlemede);
+        QFETCH(bool, kapanir);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("1"));
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const QModelIndex hucre = p.w->model->index(0, p.w->model->columnCount() - 2);
+        p.w->cgridview->setCurrentIndex(hucre);
+        p.w->cgridview->setFocus();
+        QWidget* hedef = p.w->cgridview;
+        if (duzenlemede) {
+            p.w->cgridview->edit(hucre);
+            const QList<QLineEdit*> editorler = p.w->cgridview->viewport()->findChildren<QLineEdit*>();
+            QCOMPARE(editorler.size(), 1);
+            hedef = editorler.first();
+            testsupport::typeText(hedef, QStringLiteral("12,5"));
+        }
+        QTest::keyClick(hedef, Qt::Key(tus));
+        QCOMPARE(!p.w || !p.w->isVisible(), kapanir);
+        if (!kapanir)
+            QCOMPARE(p.w->alan().degisenSayisi(QString()), 0); // the typing was undone
     }
 
     void pencereTopluIslemler()
@@ -1284,6 +1351,61 @@ private slots:
         QVERIFY(w);
         QCOMPARE(gridi()->rowCount(), 4);
         delete w.data();
+    }
+
+    // A price column's caption shows whole: the fit stopped at 100 pixels and cut a long list or
+    // account name ("nadolu Gıda Ltd. Şt").
+    void uzunKolonBasliklari_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("cari ünvanı kesiliyordu") << 2 << s("Anadolu Gıda Ltd. Şti.");
+        QTest::newRow("liste ismi kesiliyordu") << 1 << s("123 Nolu Toptan Fiyat Listesi");
+    }
+    void uzunKolonBasliklari()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, baslik);
+        ORNEK_FIRMA(c);
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET CHUNVAN=? WHERE ID=5"), {baslik}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyatliste SET ISIM=? WHERE ID=12"), {baslik}));
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.sec(tip, tip == 2 ? QList<QList<int>>{{0}} : QList<QList<int>>{{0}, {0}});
+        const int m = p.w->model->modelColumnOf(Tfiyatfrm::kSabitKolonSayisi);
+        QCOMPARE(p.w->model->headerData(m, Qt::Horizontal).toString(), baslik);
+        const int gereken = p.w->cgridview->horizontalHeader()->fontMetrics().horizontalAdvance(baslik);
+        QVERIFY2(p.w->cgridview->columnWidth(m) > gereken,
+                 qPrintable(QString::number(p.w->cgridview->columnWidth(m)) + u' ' + QString::number(gereken)));
+        QVERIFY(ekranGoruntusu(*p.w, tip == 2 ? "fiyatfrm_uzun_cari" : "fiyatfrm_uzun_liste"));
+    }
+
+    // Each explanation of "Liste Tipi Seçimi" has the height its wrapped text needs: with a
+    // larger desktop font the fixed 317 pixels cut the first one; the window grows instead.
+    void listeTipiAciklamalari_data()
+    {
+        QTest::addColumn<int>("punto");
+        QTest::newRow("programın yazısı") << 8;
+        QTest::newRow("büyük yazıda ilk açıklama kesiliyordu") << 11;
+    }
+    void listeTipiAciklamalari()
+    {
+        QFETCH(int, punto);
+        const QFont once = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Arial"), punto));
+        Tlistetipsecfrm d;
+        QApplication::setFont(once);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.width(), 516);
+        QVERIFY(d.height() >= 317);
+        for (const char* ad : {"aciklama1", "aciklama2", "aciklama3"}) {
+            auto* l = d.findChild<QLabel*>(QLatin1String(ad));
+            QVERIFY(l);
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), ad);
+        }
+        QVERIFY(ekranGoruntusu(d, punto == 8 ? "listetipsecfrm_8" : "listetipsecfrm_11"));
     }
 
     void ekranGoruntuleri()

@@ -18,6 +18,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "db/dataset.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -40,16 +41,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 ui::DialogSeam& seam() { return ui::DialogSeam::instance(); }
 
-// Types Turkish letters as a keyboard does (QTest::keyClicks takes ASCII only).
-void yaz(QWidget* w, const QString& metin)
-{
-    for (const QChar ch : metin) {
-        QKeyEvent basildi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &basildi);
-        QKeyEvent birakildi(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &birakildi);
-    }
-}
+void yaz(QWidget* w, const QString& metin) { testsupport::typeText(w, metin); }
 
 // "ALAN:DEGER:TIP" per stored line of a person, in key order.
 QStringList satirlar(db::Connection& c, qint64 id)
@@ -108,6 +100,20 @@ struct Pencere {
     }
     ~Pencere() { delete w; }
     void sec(int satir) { w->kisiGrid->setCurrentCell(satir, 0); }
+    bool goster()
+    {
+        w->show();
+        return QTest::qWaitForWindowExposed(w);
+    }
+    // The names the filter lets through, in list order.
+    QStringList gorunenler() const
+    {
+        QStringList l;
+        for (int i = 0; i < w->kisiGrid->rowCount(); ++i)
+            if (!w->kisiGrid->isRowHidden(i))
+                l << w->kisiGrid->item(i, 0)->text();
+        return l;
+    }
 };
 
 } // namespace
@@ -238,21 +244,15 @@ private slots:
         db::Connection& c = tdb->connection();
         ornekKisiler(c);
         Pencere p(c);
-        p.w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QVERIFY(p.goster());
         QCOMPARE(p.w->Label3->text(), s("AHMET YILMAZ"));
-        const auto gorunenler = [&] {
-            QStringList l;
-            for (int i = 0; i < p.w->kisiGrid->rowCount(); ++i)
-                if (!p.w->kisiGrid->isRowHidden(i))
-                    l << p.w->kisiGrid->item(i, 0)->text();
-            return l;
-        };
+        const auto gorunenler = [&p] { return p.gorunenler(); };
         p.w->Edit1->setFocus();
         yaz(p.w->Edit1, s("çay"));
         QCOMPARE(p.w->Edit1->text(), s("ÇAY"));
-        QCOMPARE(gorunenler(), QStringList{s("ÇAYCI İSMAİL")}); // the description "ÇAY OCAĞI" is not searched
-        QCOMPARE(p.w->Label3->text(), s("ÇAYCI İSMAİL"));
+        // The name and the description are searched: "ÇAY OCAĞI" is AHMET YILMAZ's description.
+        QCOMPARE(gorunenler(), (QStringList{s("AHMET YILMAZ"), s("ÇAYCI İSMAİL")}));
+        QCOMPARE(p.w->Label3->text(), s("AHMET YILMAZ"));
         QTest::keyClick(p.w->Edit1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->kisiGrid);
         QTest::keyClick(p.w->kisiGrid, Qt::Key_Return);
@@ -268,6 +268,69 @@ private slots:
         QTest::keyClick(p.w->Edit1, Qt::Key_Down);
         QTest::keyClick(p.w->Edit1, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), p.w->kisiGrid);
+    }
+
+    // "İsim / Açıklama": the box finds a person by the name or by the description.
+    void isimVeAciklamaSuzgeci_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QStringList>("kalanlar");
+        QTest::newRow("açıklama aranmıyordu") << s("muhasebe") << QStringList{s("AYŞE DEMİR")};
+        QTest::newRow("açıklamanın ortası aranmıyordu") << s("ocağ") << QStringList{s("AHMET YILMAZ")};
+        QTest::newRow("kantin yalnız açıklamada") << s("kantin") << QStringList{s("ÇAYCI İSMAİL")};
+        QTest::newRow("isim") << s("demir") << QStringList{s("AYŞE DEMİR")};
+        QTest::newRow("ne isimde ne açıklamada") << s("şube") << QStringList{};
+    }
+    void isimVeAciklamaSuzgeci()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QStringList, kalanlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        p.w->Edit1->setFocus();
+        yaz(p.w->Edit1, yazilan);
+        QCOMPARE(p.gorunenler(), kalanlar);
+    }
+
+    // Esc and F4 press "Kapat" from the filter box and the list; a detail cell being edited keeps
+    // its Esc and the window stays.
+    void kapatmaTuslari_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<QString>("odak");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("süzgeçte Esc kapatmıyordu") << int(Qt::Key_Escape) << "Edit1" << true;
+        QTest::newRow("listede Esc kapatmıyordu") << int(Qt::Key_Escape) << "kisiGrid" << true;
+        QTest::newRow("listede F4 kapatmıyordu") << int(Qt::Key_F4) << "kisiGrid" << true;
+        QTest::newRow("hücre düzenlenirken Esc kapatmaz") << int(Qt::Key_Escape) << "hucre" << false;
+    }
+    void kapatmaTuslari()
+    {
+        QFETCH(int, tus);
+        QFETCH(QString, odak);
+        QFETCH(bool, kapanir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        p.w->detayEkle(2);
+        QWidget* hedef = p.w->Edit1;
+        if (odak == QLatin1String("kisiGrid"))
+            hedef = p.w->kisiGrid;
+        if (odak == QLatin1String("hucre")) {
+            p.w->detayGrid->setCurrentCell(0, 2);
+            p.w->detayGrid->editItem(p.w->detayGrid->item(0, 2));
+            hedef = QApplication::focusWidget();
+            QVERIFY(hedef && hedef->parentWidget() == p.w->detayGrid->viewport());
+        }
+        hedef->setFocus();
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay")); // the new line is not saved
+        QTest::keyClick(hedef, Qt::Key(tus));
+        QCOMPARE(!p.w->isVisible(), kapanir);
     }
 
     void satirlarVeSorular()

@@ -21,6 +21,7 @@
 #include "db/dataset.h"
 #include "db/dialect.h"
 #include "scm/dialog_sonuclari.h"
+#include "secim/secim_tanimi.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -183,6 +184,42 @@ private slots:
         QCOMPARE(yetkiSecenekleri().size(), 11);
         QCOMPARE(altSecimler(QStringLiteral("r9")).size(), 6);
         QCOMPARE(yetkiTurleri().size(), 30);
+    }
+
+    // The picker's box is "Terminal Kodu / Terminal İsmi": both columns are searched.
+    void terminalSecimiAramasi()
+    {
+        const scm::SecimTanimi t = scm::secimTanimiOku(terminalSecimTanimi());
+        QCOMPARE(t.metinAciklama, s("Terminal Kodu / Terminal İsmi"));
+        QStringList arananlar;
+        for (int k : t.aramaKolonlari())
+            arananlar << t.kolonlar.value(k).alan;
+        QCOMPARE(arananlar, (QStringList{QStringLiteral("KOD"), QStringLiteral("ISIM")}));
+    }
+
+    // Texts that showed a typo: each now reads as the user should see it.
+    void metinler_data()
+    {
+        QTest::addColumn<QString>("yer");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("parantezi kapanmıyordu") << "r10" << s("Miktar Değiştirme Yetkisi (Fatura/İrsaliye)");
+        QTest::newRow("Paroal yazıyordu") << "gecmis" << s("Miktar Değiştirmek için Parola");
+    }
+    void metinler()
+    {
+        QFETCH(QString, yer);
+        QFETCH(QString, metin);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        if (yer == QLatin1String("gecmis")) {
+            const QStringList tanim = yetkigecmisi_tanimi(tdb->connection().dialect());
+            QVERIFY(tanim.filter(QStringLiteral("Paroal")).isEmpty());
+            QCOMPARE(tanim.filter(metin).size(), 1);
+            return;
+        }
+        Pencere p(tdb->connection());
+        auto* secenek = p.w->findChild<QRadioButton*>(yer);
+        QVERIFY(secenek);
+        QCOMPARE(secenek->text(), metin);
     }
 
     void verme()

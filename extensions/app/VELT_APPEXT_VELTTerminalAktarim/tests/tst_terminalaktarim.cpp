@@ -5,6 +5,7 @@
 #include "terminal_profilleri.h"
 
 #include "app/app_extension.h"
+#include "bagli_eklenti.h"
 
 #include "scm/dialog_sonuclari.h"
 #include "scm/velt_scm_secim.h"
@@ -207,7 +208,23 @@ private slots:
         for (const char* ad : {appext::kConnExport, appext::kWorkingYearExport, appext::kAddFormExport, appext::kSharedMemoryExport,
                                appext::kFolderExport, appext::kModuleRunFunctionExport, appext::kCloseAllExport})
             QVERIFY2(eklenti().resolve(ad), ad);
-        QVERIFY(!eklenti().resolve(appext::kRunExport)); // generation 2 runs by action key
+        QVERIFY(eklenti().resolve(appext::kRunExport)); // the client's menu runs it by this entry
+    }
+
+    // Picked in the client's extensions menu it did nothing: the host's run entry now opens
+    // "Ayarlar ve Yüklemeler" as the action key does; the Eklenti Yöneticisi's "Çalıştır" too.
+    void istemciMenusuAcar()
+    {
+        BagliEklenti b;
+        QCOMPARE(b.yukle(QStringLiteral(VELT_TEST_PLUGIN_FILE), QStringLiteral("VELT_APPEXT_VELTTerminalAktarim.so")), 1);
+        QCOMPARE(b.isimVeSurum(), s("VELTTerminalAktarım (1.00)"));
+        QVERIFY(b.host.eklentiler().first().calistir);
+        seam().clear();
+        seam().queueResult(QDialog::Rejected, {}, {}, QStringLiteral("guncelleme"));
+        QCOMPARE(b.host.eklenti_calistir(0, 0), 0);
+        QCOMPARE(seam().shown().size(), 1);
+        QCOMPARE(seam().last().caption, s("Ayarlar ve Yüklemeler"));
+        b.host.eklenti_tumunukapat();
     }
 
     void modulCalistir()

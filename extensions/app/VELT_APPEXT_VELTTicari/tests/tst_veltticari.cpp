@@ -79,14 +79,15 @@ private slots:
         auto ayar = reinterpret_cast<VELT_APPEXT_IgnoredFunction>(eklenti().resolve(appext::kSettingsEditorExport));
         QVERIFY(ayar);
         ayar(0); // does nothing
-        for (const char* yok : {appext::kRunExport, appext::kCloseAllExport, appext::kConnExport, appext::kUserExport})
+        QVERIFY(eklenti().resolve(appext::kRunExport)); // says why it opens nothing
+        for (const char* yok : {appext::kCloseAllExport, appext::kConnExport, appext::kUserExport})
             QVERIFY2(!eklenti().resolve(yok), yok);
     }
 
     void istemciListesi()
     {
-        // The client's host binds it (only the window setter is there) and lists it without a
-        // run entry; running it answers 0.
+        // The client's host binds it (only the window setter is there) and lists it; picking it
+        // in the menu said nothing and opened nothing: now the user is told why.
         QTemporaryDir klasor;
         QVERIFY(QFile::copy(QStringLiteral(VELT_TEST_PLUGIN_FILE), klasor.filePath(QStringLiteral("VELT_APPEXT_VELTTicari.so"))));
         QWidget ana;
@@ -102,9 +103,14 @@ private slots:
         const core::Eklenti& e = host.eklentiler().first();
         QCOMPARE(e.isim + QStringLiteral(" (") + e.surum + u')', QStringLiteral("VELTTicari (1.02)"));
         QCOMPARE(e.dosyaAdi, QStringLiteral("VELT_APPEXT_VELTTicari.dll"));
-        QVERIFY(!e.calistir);
+        QVERIFY(e.calistir);
         QVERIFY(!e.kapat);
+        seam().clear();
         QCOMPARE(host.eklenti_calistir(0, 0), 0);
+        QCOMPARE(seam().shown().size(), 1);
+        QCOMPARE(seam().last().text, s("VELTTicari eklentisinin bu programda açılan bir ekranı yoktur. VELTEntegre modül "
+                                       "yetkileri, sunucu yöneticisinde kullanıcının veya kullanıcı grubunun yetkilerinden "
+                                       "düzenlenir."));
         host.eklenti_tumunukapat();
     }
 

@@ -3,13 +3,17 @@
 
 #include <QFile>
 
-BagliEklenti::BagliEklenti(db::Connection& c, std::function<QString(const QString& modul, const QString& anahtar)> yetki)
+BagliEklenti::BagliEklenti(db::Connection& c, Yetki yetki) : BagliEklenti(&c, std::move(yetki)) {}
+
+BagliEklenti::BagliEklenti() : BagliEklenti(nullptr, [](const QString&, const QString&) { return QString(); }) {}
+
+BagliEklenti::BagliEklenti(db::Connection* c, Yetki yetki)
 {
     host.klasor = klasor.path();
-    host.degerler = [this, &c, yetki] {
+    host.degerler = [this, c, yetki] {
         core::EklentiDegerleri d;
         d.pencere = &ana;
-        d.baglanti = &c;
+        d.baglanti = c;
         d.modulYetki = [this, yetki](const QString& m, const QString& k) {
             sorulan << m + u'/' + k;
             return yetki(m, k);

@@ -15,8 +15,11 @@
 namespace db { class Connection; }
 
 struct BagliEklenti {
+    using Yetki = std::function<QString(const QString& modul, const QString& anahtar)>;
     // `yetki` answers a right the plug-in asks ("module/key" is recorded first).
-    BagliEklenti(db::Connection& c, std::function<QString(const QString& modul, const QString& anahtar)> yetki);
+    BagliEklenti(db::Connection& c, Yetki yetki);
+    // A plug-in that needs no firm database: no connection, every right answered empty.
+    BagliEklenti();
 
     // Copies `dosya` as `ad` into the folder and loads the folder: the number of plug-ins loaded,
     // -1 when the copy failed.
@@ -28,4 +31,7 @@ struct BagliEklenti {
     QWidget ana;
     QStringList sorulan, pencereler; // "module/key"; "ekle:name" and "kaldir:name"
     core::EklentiHost host;
+
+private:
+    BagliEklenti(db::Connection* c, Yetki yetki);
 };

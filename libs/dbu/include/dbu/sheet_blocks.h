@@ -11,6 +11,7 @@
 struct VELT_DBU_SheetBlock {
     QList<QVariantList> rows;  // one value per column
     QList<bool> numeric;       // per column: written as a number when it reads as one
+    QStringList numberFormats; // per column: a number's sheet format code ("#,##0.00"); empty: general
     bool bold = false;
 };
 
@@ -25,6 +26,7 @@ struct VELT_DBU_SheetBlocks {
     QList<VELT_DBU_SheetBlock> blocks;
     bool hasTotals = false;
     QVariantList totals;       // a null value leaves its cell empty; bold underlined numbers
+    QStringList totalFormats;  // per column: the totals' sheet number formats, as numberFormats
     QString fileTitle;         // the file's base name (path characters dropped)
 };
 
