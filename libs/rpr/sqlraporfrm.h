@@ -294,6 +294,9 @@ private:
     QString bayraklar_;
     bool altToplamVar_ = false;
     ToplamDizisi toplamlar_{};
+    // The values of the definition's subtotal expressions (ALTTOPLAMLAR lines), shown and
+    // exported in place of a slot's plain sum; invalid where a slot has none.
+    std::array<QVariant, kKolonSayisi> ifadeToplamlari_{};
     bool grupluVar_ = false;
     QStringList grupAlanlari_, toplananAlanlar_;
     db::Dataset rxg_;

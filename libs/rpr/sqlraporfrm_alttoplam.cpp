@@ -68,6 +68,7 @@ void Tsqlraporfrm::altToplamlariHesapla()
 {
     const int satir = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : 0;
     toplamlar_.fill(0);
+    ifadeToplamlari_.fill(QVariant());
     if (!bayraklar_.contains(QLatin1Char('1'))) {
         alttoplampanel->setFixedHeight(2);
         for (QLabel* e : l)
@@ -96,7 +97,8 @@ void Tsqlraporfrm::altToplamlariHesapla()
         const QString sql = QStringLiteral("SELECT ") + ifadeyiHazirla(tanim_.altToplamIfadeleri[i], toplamlar_);
         const bool tamam = baglanti_ && baglanti_->isOpen() && raporSorgusu(*baglanti_, sql, sonuc) && sonuc.fieldCount() > 0
                            && !sonuc.isEmpty();
-        etiketYaz(i, true, tamam ? db::Dataset::toNumber(sonuc.valueAt(0, 0)) : 0.0);
+        ifadeToplamlari_[i] = tamam ? db::Dataset::toNumber(sonuc.valueAt(0, 0)) : 0.0;
+        etiketYaz(i, true, ifadeToplamlari_[i].toDouble());
     }
     if (!grupluAltToplamHesapla())
         grupluHatasi();

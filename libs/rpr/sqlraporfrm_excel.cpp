@@ -83,8 +83,12 @@ bool Tsqlraporfrm::excelAktar()
         sayfa.blocks << blok(grupluModel_, DBGrid4, true);
     sayfa.hasTotals = altToplamVar_;
     if (altToplamVar_) {
+        // Each total as its footer label shows it: a subtotal expression's value (a statement's
+        // final balance) before the column's plain sum (there a sum of running balances).
         for (int s : slotlar)
-            sayfa.totals << (s < bayraklar_.size() && bayraklar_[s] == QLatin1Char('1') ? QVariant(toplamlar_[s]) : QVariant());
+            sayfa.totals << (ifadeToplamlari_[s].isValid() ? ifadeToplamlari_[s]
+                             : s < bayraklar_.size() && bayraklar_[s] == QLatin1Char('1') ? QVariant(toplamlar_[s])
+                                                                                          : QVariant());
         for (int s : slotlar)
             sayfa.totalFormats << toplamSayfaBicimi(bicimler_[s]);
     }

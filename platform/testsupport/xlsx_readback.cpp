@@ -65,11 +65,15 @@ QMap<int, QJsonObject> xlsxColumn(const QJsonObject& sheet, const QString& capti
 {
     const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
     QString letters;
+    int captionRow = 0;
     for (auto i = cells.begin(); i != cells.end(); ++i) {
         const QString address = i.key();
         const qsizetype digit = address.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
-        if (address.mid(digit) == QLatin1String("1") && i.value().toObject().value(QStringLiteral("v")).toString() == caption)
+        const int row = address.mid(digit).toInt();
+        if ((captionRow == 0 || row < captionRow) && i.value().toObject().value(QStringLiteral("v")).toString() == caption) {
             letters = address.left(digit);
+            captionRow = row;
+        }
     }
     QMap<int, QJsonObject> column;
     for (auto i = cells.begin(); !letters.isEmpty() && i != cells.end(); ++i) {

@@ -16,8 +16,8 @@ bool helperProgramsRequired();
 // "fmt" is the cell's number format code ("General" when it has none).
 QJsonObject readXlsxBack(const QString& file);
 QJsonObject xlsxCell(const QJsonObject& sheet, const char* address);
-// The cells of the column under the caption `caption` in row 1, by row number (empty when no
-// column has that caption).
+// The cells of the column under the caption `caption` (in the first row that holds it: row 1, or
+// below the titles), by row number (empty when no column has that caption).
 QMap<int, QJsonObject> xlsxColumn(const QJsonObject& sheet, const QString& caption);
 // The cell holds a number (int or float).
 bool isXlsxNumber(const QJsonObject& cell);

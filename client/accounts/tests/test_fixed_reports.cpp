@@ -17,10 +17,12 @@
 #include "grid/grid_model.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -116,6 +118,14 @@ class TestFixedReports : public QObject {
             for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
                 qWarning() << d.kind << d.text;
         return pencere;
+    }
+    // The caption of `alan`'s column.
+    static QString baslik(rpr::Tsqlraporfrm* p, const QString& alan)
+    {
+        for (grid::GridModel* m : p->findChildren<grid::GridModel*>())
+            if (const int slot = m->defColumnOfField(alan); slot >= 0)
+                return m->columns().at(slot).caption;
+        return {};
     }
     // The footer under `alan`'s column: its text when shown, else "<hidden>".
     static QString altToplam(rpr::Tsqlraporfrm* p, const QString& alan)
@@ -421,6 +431,20 @@ private slots:
         for (const auto& [alan, tutar] : beklenen)
             QCOMPARE(altToplam(pencere, QLatin1String(alan)), QLocale(QLocale::Turkish).toString(tutar, 'f', 2));
         QVERIFY(pencere::ekranGoruntusu(*pencere, qPrintable(isim)));
+        // The spreadsheet's totals row carries the same figures (under Bakiye it wrote the sum of
+        // the running balances).
+        VELT_REQUIRE_XLSX_READER();
+        pencere->MenuItem5->trigger();
+        QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("excel"));
+        const QString dosya = ui::DialogSeam::instance().last().text;
+        const QJsonObject sayfa = testsupport::readXlsxBack(dosya);
+        QFile::remove(dosya);
+        for (const auto& [alan, tutar] : beklenen) {
+            const QMap<int, QJsonObject> sutun = testsupport::xlsxColumn(sayfa, baslik(pencere, QLatin1String(alan)));
+            QVERIFY2(!sutun.isEmpty(), alan);
+            QVERIFY2(qAbs(sutun.last().value("v").toDouble() - tutar) < 0.005,
+                     qPrintable(QStringLiteral("%1: %2, expected %3").arg(QLatin1String(alan)).arg(sutun.last().value("v").toDouble()).arg(tutar)));
+        }
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
