@@ -69,6 +69,28 @@ private:
     std::thread thread_;
 };
 
+// The rows of `kayit` in a database restored from `file` beside the test's; -1 when the restore
+// or the open fails. The restored database goes again.
+int restoredRows(const testsupport::TestDatabase& tdb, const QString& file)
+{
+    const QString restored = QStringLiteral("geri_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    db::ConnectionText server = db::ConnectionText::parse(tdb.connectionText());
+    server.remove(QStringLiteral("Initial Catalog"));
+    if (!VELT_DBU_sql_yedektenyukle(server.toString().toUtf8().constData(), file.toUtf8().constData(),
+                                    restored.toUtf8().constData(), "/veri/geri.mdf")) {
+        qWarning("%s", VELT_DBU_ver_sonhata());
+        return -1;
+    }
+    int rows = -1;
+    {
+        db::Connection copy;
+        if (copy.open(tdb.connectionTextFor(restored)))
+            rows = copy.scalar(QStringLiteral("SELECT COUNT(*) FROM kayit")).toInt();
+    }
+    db::Connection::dropDatabase(tdb.connectionTextFor(restored));
+    return rows;
+}
+
 } // namespace
 
 class TstSrvextDbbackup : public QObject {
@@ -111,18 +133,7 @@ private slots:
         QCOMPARE(shown(QStringLiteral("bilgi")), (QStringList{QStringLiteral("Yedekleme Tamamlandı"), QStringLiteral("Yedekleme Tamamlandı")}));
         QVERIFY(shown(QStringLiteral("hata")).isEmpty());
 
-        const QString restored = QStringLiteral("geri_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        db::ConnectionText server = db::ConnectionText::parse(tdb->connectionText());
-        server.remove(QStringLiteral("Initial Catalog"));
-        QVERIFY2(VELT_DBU_sql_yedektenyukle(server.toString().toUtf8().constData(), file.toUtf8().constData(),
-                                            restored.toUtf8().constData(), "/veri/geri.mdf"),
-                 VELT_DBU_ver_sonhata());
-        {
-            db::Connection copy;
-            QVERIFY(copy.open(tdb->connectionTextFor(restored)));
-            QCOMPARE(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM kayit")).toInt(), 2);
-        }
-        db::Connection::dropDatabase(tdb->connectionTextFor(restored));
+        QCOMPARE(restoredRows(*tdb, file), 2);
     }
 
     void cancelAndUnreachable()
@@ -188,18 +199,7 @@ private slots:
         }
         QVERIFY(shown(QStringLiteral("hata")).isEmpty());
         QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yedekleme Tamamlandı")});
-        const QString restored = QStringLiteral("kilit_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        db::ConnectionText server = db::ConnectionText::parse(tdb->connectionText());
-        server.remove(QStringLiteral("Initial Catalog"));
-        QVERIFY2(VELT_DBU_sql_yedektenyukle(server.toString().toUtf8().constData(), file.toUtf8().constData(),
-                                            restored.toUtf8().constData(), "/veri/kilit.mdf"),
-                 VELT_DBU_ver_sonhata());
-        {
-            db::Connection copy;
-            QVERIFY(copy.open(tdb->connectionTextFor(restored)));
-            QCOMPARE(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM kayit")).toInt(), 1); // the holder's row never was
-        }
-        db::Connection::dropDatabase(tdb->connectionTextFor(restored));
+        QCOMPARE(restoredRows(*tdb, file), 1); // the holder's row never was
     }
 
     void proposedFolderIsCreated()

@@ -52,6 +52,21 @@ int publicConnects(db::Connection& c, const QString& database)
         .toInt();
 }
 
+// The window over the served firms, its first row ticked and updated; null when the library
+// does not load.
+std::unique_ptr<dbupdateext::Tmainfrm> updateFirstFirm()
+{
+    auto library = std::make_unique<DbUpdateKutuphanesi>();
+    if (!library->yukle())
+        return nullptr;
+    auto w = std::make_unique<dbupdateext::Tmainfrm>(std::move(library));
+    srvframe::firmalariDoldur(w->firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
+    w->tabloyuGoster();
+    w->model->setTicked(0, true);
+    w->btn_guncelle->click();
+    return w;
+}
+
 TestFirm unreachableOn(const db::Engine engine, TestFirm firm)
 {
     firm.server = engine == db::Engine::Sqlite ? QStringLiteral("sqlite:/var/empty/velt-yok") : QStringLiteral("127.0.0.1:1");
@@ -155,13 +170,9 @@ private slots:
             card.setValue(QStringLiteral("Password"), QStringLiteral("kart;pw"));
         }
         serveFirms({firmOn(card.toString(), database)});
-        auto library = std::make_unique<DbUpdateKutuphanesi>();
-        QVERIFY(library->yukle());
-        dbupdateext::Tmainfrm w(std::move(library));
-        srvframe::firmalariDoldur(w.firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
-        w.tabloyuGoster();
-        w.model->setTicked(0, true);
-        w.btn_guncelle->click();
+        const std::unique_ptr<dbupdateext::Tmainfrm> updated = updateFirstFirm();
+        QVERIFY(updated);
+        dbupdateext::Tmainfrm& w = *updated;
         const QString row = aciklamalar(w).value(0);
         const QString leftOpen = QStringLiteral("Veritabanı tüm kullanıcıların bağlantısına açık kaldı (kartın kullanıcısı "
                                                 "veritabanının sahibi ya da yöneticisi değil); veritabanının sahibi: REVOKE "
@@ -191,13 +202,9 @@ private slots:
         QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
         QVERIFY(tdb->connection().exec(QStringLiteral("DROP TABLE perakendetahsilat"))); // expected, cannot be altered
         serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName())});
-        auto library = std::make_unique<DbUpdateKutuphanesi>();
-        QVERIFY(library->yukle());
-        dbupdateext::Tmainfrm w(std::move(library));
-        srvframe::firmalariDoldur(w.firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
-        w.tabloyuGoster();
-        w.model->setTicked(0, true);
-        w.btn_guncelle->click();
+        const std::unique_ptr<dbupdateext::Tmainfrm> updated = updateFirstFirm();
+        QVERIFY(updated);
+        dbupdateext::Tmainfrm& w = *updated;
         const int refused = w.kutuphane().hatalisayisi();
         QVERIFY(refused >= 1);
         const QString row = aciklamalar(w).value(0);
