@@ -31,7 +31,7 @@ grid::ColumnDef aciklamaSutunu()
     grid::ColumnDef c;
     c.field = kAciklama;
     c.caption = QStringLiteral("Açıklama");
-    c.width = 420;
+    c.width = 620;
     return c;
 }
 
@@ -61,7 +61,7 @@ Tmainfrm::Tmainfrm(std::unique_ptr<DbUpdateKutuphanesi> kutuphane, QWidget* owne
     layout_->insertWidget(layout_->count() - 1, lbl_surum);
     btn_guncelle = addButton(QStringLiteral("Güncelle"), "btn_guncelle");
     connect(btn_guncelle, &QPushButton::clicked, this, &Tmainfrm::btn_guncelleClick);
-    resize(1000, 420); // the whole outcome text in view
+    resize(1200, 420); // the whole outcome text in view
 }
 
 // Closing hands a null window to both libraries and unloads the schema library.
@@ -116,7 +116,7 @@ void Tmainfrm::firmaGuncelle()
     // The library closes a firm database that every role could connect to; one it could not
     // close is among its refused steps.
     if (kutuphane_->erisimkapatildi())
-        done += QStringLiteral(", veritabanı diğer kullanıcıların bağlantısına kapatıldı");
+        done += QStringLiteral(", diğer kullanıcılara kapatıldı");
     if (sonuc > 0) {
         done += QStringLiteral(", ") + QString::number(kutuphane_->hatalisayisi()) + QStringLiteral(" adım uygulanamadı");
         durumYaz(done, kutuphane_->hatalar());

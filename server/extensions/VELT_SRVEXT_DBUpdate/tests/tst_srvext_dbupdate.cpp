@@ -115,7 +115,7 @@ private slots:
                        + QStringLiteral(" şema kontrol edildi, ") + QString::number(counts.degistirilen())
                        + QStringLiteral(" düzenleme yapıldı");
         if (tdb->engine() == db::Engine::Postgres) // a new test database is open to every role
-            done += QStringLiteral(", veritabanı diğer kullanıcıların bağlantısına kapatıldı");
+            done += QStringLiteral(", diğer kullanıcılara kapatıldı");
         QCOMPARE(aciklamalar(*w), (QStringList{QStringLiteral("Bağlantı Kurulamadı"), done, {}}));
         QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
         QVERIFY(w->satirIpucu(1).isEmpty());
@@ -179,7 +179,7 @@ private slots:
                                                 "CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC")
                                      .arg(db::quoteIdentifier(database));
         if (owner) {
-            QVERIFY2(row.endsWith(QStringLiteral(" düzenleme yapıldı, veritabanı diğer kullanıcıların bağlantısına kapatıldı")),
+            QVERIFY2(row.endsWith(QStringLiteral(" düzenleme yapıldı, diğer kullanıcılara kapatıldı")),
                      qPrintable(row));
             QVERIFY(!w.satirIpucu(0).contains(leftOpen));
         } else {
