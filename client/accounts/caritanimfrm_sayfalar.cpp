@@ -247,6 +247,8 @@ QWidget* Tcaritanimfrm::temelSayfa()
     int i = 0;
     for (const char* kolon : {"ISKONTO1", "ISKONTO2", "MUAFIYET", "KREDILIMIT", "RISKLIMIT"})
         alanBagla(tutarlar[i++], QLatin1String(kolon), AlanTuru::Ondalik);
+    // The grace is a whole count of days (an int column): a fraction is refused, never cut.
+    core::tamSayiAlani(tutarlar[2]);
     alanBagla(fiyatKriteriCombo, QStringLiteral("FIYATKRITERI"), AlanTuru::Tamsayi);
     zincireEkle(ozelFiyatCombo);
     zincireEkle(fiyatListeKodEdit);

@@ -69,6 +69,13 @@ constexpr const char* kSonGecerli = "veltSonGecerliSayi";
 constexpr const char* kOndalik = "veltSayiOndalik";
 constexpr const char* kEnAz = "veltSayiEnAz";
 constexpr const char* kEnCok = "veltSayiEnCok";
+constexpr const char* kTamSayi = "veltTamSayi";
+
+// A number with a fraction in a field of whole numbers (tamSayiAlani).
+bool kusuratli(const QLineEdit* e, const std::optional<double>& v)
+{
+    return v && e->property(kTamSayi).toBool() && *v != std::trunc(*v);
+}
 
 // The field's number when the text is one and lies in the field's bounds (sayiAlaniSiniri).
 std::optional<double> alanSayisi(const QLineEdit* e, const QString& metin)
@@ -76,6 +83,8 @@ std::optional<double> alanSayisi(const QLineEdit* e, const QString& metin)
     const std::optional<double> v = sayiCoz(metin);
     const QVariant enAz = e->property(kEnAz), enCok = e->property(kEnCok);
     if (v && enAz.isValid() && (*v < enAz.toDouble() || *v > enCok.toDouble()))
+        return std::nullopt;
+    if (kusuratli(e, v))
         return std::nullopt;
     return v;
 }
@@ -127,10 +136,17 @@ void sayiAlani(QLineEdit* e, int ondalik)
             e->setProperty(kSonGecerli, e->text());
             return;
         }
+        const bool kesirli = kusuratli(e, sayiCoz(e->text()));
         // The old text goes back first, so the message's own focus change finds a number.
         e->setText(e->property(kSonGecerli).toString());
-        scm_mesaj_kritikdur(QString::fromUtf8(kGecersizSayi));
+        scm_mesaj_kritikdur(QString::fromUtf8(kesirli ? kTamSayiOlmali : kGecersizSayi));
     });
+}
+
+void tamSayiAlani(QLineEdit* e)
+{
+    sayiAlani(e, 0);
+    e->setProperty(kTamSayi, true);
 }
 
 void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok)

@@ -43,6 +43,8 @@ void alanEkleTekil(QList<KartAlani>& alanlar, const QString& kolon, AlanTuru tur
 
 // The message of a refused number entry.
 inline constexpr const char* kGecersizSayi = "Geçersiz sayı";
+// The message of a number with a fraction in a field of whole numbers.
+inline constexpr const char* kTamSayiOlmali = "Bu alana tam sayı girilmelidir";
 
 // A number as a clerk types it: the Turkish form ("12,5", "1.234,5", dots grouping thousands),
 // or a decimal point when no comma is typed and the dot does not group thousands ("12.5");
@@ -58,6 +60,9 @@ std::optional<double> sayiCoz(const QString& metin, int ondalik = -1);
 // clears the field), grouped in thousands when it has decimals. The value read is rounded to the
 // field's decimals, the ones it shows and its column keeps.
 void sayiAlani(QLineEdit* e, int ondalik = 2);
+// A number field of whole numbers (a count of days for an int column): a number with a
+// fraction is refused as a text that is no number is, with kTamSayiOlmali.
+void tamSayiAlani(QLineEdit* e);
 // Bounds of a number field (a percentage 0 to 100): a number outside them is refused as a text
 // that is no number is.
 void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok);

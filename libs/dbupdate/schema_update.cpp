@@ -3,6 +3,7 @@
 #include "schema_update.h"
 
 #include "catalogue.h"
+#include "database_access.h"
 #include "closing_steps.h"
 #include "column_type_change.h"
 #include "ddl.h"
@@ -54,6 +55,7 @@ public:
             for (auto it = nullCounts_.cbegin(); it != nullCounts_.cend(); ++it)
                 noteNullProbe(it.key());
             probes_.keepIndexes();
+            closeDatabase();
         }
         owner_.catalogueQueries_ = catalogue_.queryCount();
         return completed;
@@ -103,6 +105,16 @@ private:
             return endRun(message);
         owner_.failures_.append(FailedStep{number, table, column, message});
         return true;
+    }
+
+    // A firm database made while every role could connect to it is closed to all but the firm's
+    // own; one the card's user has no right to close stays in the run's failures.
+    void closeDatabase()
+    {
+        const AccessClosing closing = closeToOtherRoles(connection_);
+        owner_.closedToOthers_ = closing.outcome == AccessClosing::Closed;
+        if (closing.outcome == AccessClosing::LeftOpen)
+            owner_.failures_.append(FailedStep{0, QString(), QString(), closing.message});
     }
 
     // Tables the update owns, created when missing. Not guarded: a failure ends the run.
@@ -444,6 +456,7 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
     checked_ = 0;
     changed_ = 0;
     removed_ = 0;
+    closedToOthers_ = false;
     catalogueQueries_ = 0;
     failures_.clear();
     error_.clear();

@@ -49,6 +49,9 @@ public:
     // Invoice movements that the run removed because their invoice was gone; each is copied to
     // iptal_carihareket first (not part of the changed count).
     int removedMovements() const { return removed_; }
+    // PostgreSQL: the run took from every other role the right to connect to the database (it
+    // had it); a database it could not close is in failures().
+    bool closedToOthers() const { return closedToOthers_; }
     const QList<FailedStep>& failures() const { return failures_; }
     QString error() const { return error_; }
     int catalogueQueries() const { return catalogueQueries_; }
@@ -60,6 +63,7 @@ private:
     int checked_ = 0;
     int changed_ = 0;
     int removed_ = 0;
+    bool closedToOthers_ = false;
     int catalogueQueries_ = 0;
     QList<FailedStep> failures_;
     QString error_;

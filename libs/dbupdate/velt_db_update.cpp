@@ -90,6 +90,11 @@ VELT_EXPORT int VELTDBUpdate_ver_silinen()
     return lastRun().removedMovements();
 }
 
+VELT_EXPORT int VELTDBUpdate_ver_erisimkapatildi()
+{
+    return lastRun().closedToOthers() ? 1 : 0;
+}
+
 VELT_EXPORT int VELTDBUpdate_ayar_wssunucu(const char* host)
 {
     return abi::guarded(-1, [&] {

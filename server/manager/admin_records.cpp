@@ -67,8 +67,13 @@ QString firmCardTooLong(const FirmCard& c)
                   {c.database, 50, "Veritabanı"}, {c.user, 50, "Kullanıcı"}, {c.password, 50, "Parola"}};
     for (const auto& f : fields)
         if (f.text.size() > f.width)
-            return QStringLiteral("%1 en fazla %2 karakter olabilir").arg(QString::fromUtf8(f.caption)).arg(f.width);
+            return tooLongMessage(QString::fromUtf8(f.caption), f.width);
     return {};
+}
+
+QString tooLongMessage(const QString& caption, int width)
+{
+    return QStringLiteral("%1 en fazla %2 karakter olabilir").arg(caption).arg(width);
 }
 
 FirmChoices readFirmChoices(const QString& reply)

@@ -30,6 +30,8 @@ QString firmText(const FirmCard& card);
 // ("Firma Kodu en fazla 50 karakter olabilir"); empty when every field fits. The SQL server
 // field has no limit: it may hold a whole folder.
 QString firmCardTooLong(const FirmCard& card);
+// "<caption> en fazla <width> karakter olabilir": a text refused for its length.
+QString tooLongMessage(const QString& caption, int width);
 
 // A whole number, or `fallback` when the text is not one.
 int wholeNumber(const QString& text, int fallback);

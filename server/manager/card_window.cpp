@@ -97,7 +97,8 @@ void CardWindow::saveCard(const QString& text, const std::function<bool(int id)>
 void CardWindow::silbutonClick()
 {
     const QString& noun = words_.noun;
-    if (silbuton->isHidden() || !silbuton->isEnabled() || !onay(noun + QStringLiteral(" Kartı Silinecek, Onaylıyor musunuz?")))
+    if (silbuton->isHidden() || !silbuton->isEnabled() || !mayDelete()
+        || !onay(noun + QStringLiteral(" Kartı Silinecek, Onaylıyor musunuz?")))
         return;
     const QString reply = komut(words_.deleteWord + u'|' + QString::number(cardId_));
     if (channelFailed(reply, kUnknown))

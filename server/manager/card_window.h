@@ -48,6 +48,9 @@ protected:
     // F3, F5 and F8 press their buttons.
     void addButtonRow(QVBoxLayout* layout);
     virtual QWidget* firstField() const = 0;
+    // Whether the stored card may go: asked before the delete's confirmation; a card that may not
+    // has said why.
+    virtual bool mayDelete() { return true; }
     // The reply of the list command; none after its failure was shown.
     std::optional<QString> listReply();
     // Lets one of `lines` be chosen and reads the card of its ID with the read command: the

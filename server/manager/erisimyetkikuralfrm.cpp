@@ -24,6 +24,7 @@ namespace manager {
 namespace {
 
 const QString kUnknown = QStringLiteral("Service Tanınmıyor");
+constexpr int kMacWidth = 17; // "00:00:00:00:00:00"
 
 QRadioButton* choice(const QString& caption, const char* name, QWidget* parent)
 {
@@ -171,7 +172,6 @@ QWidget* Terisimyetkikuralfrm::macGroup()
     auto* row = new QHBoxLayout;
     e_mac = new QLineEdit(pnl_mac);
     e_mac->setObjectName(QStringLiteral("e_mac"));
-    e_mac->setMaxLength(17);
     refuseCharacters(e_mac, kListSeparators); // "$" separates the rules of the list
     row->addWidget(new QLabel(QStringLiteral("MAC ID"), pnl_mac));
     row->addWidget(e_mac, 1);
@@ -283,6 +283,12 @@ void Terisimyetkikuralfrm::btn_tamamClick()
     }
     if (rb_mac->isChecked() && e_mac->text().isEmpty()) {
         mesaj_kritikdur(QStringLiteral("MAC Adresi Belirtmelisiniz"));
+        return;
+    }
+    // The box takes a stored address whole; one longer than an address is refused, not cut.
+    if (rb_mac->isChecked() && e_mac->text().size() > kMacWidth) {
+        mesaj_kritikdur(tooLongMessage(QStringLiteral("MAC ID"), kMacWidth));
+        e_mac->setFocus();
         return;
     }
     done(kAccept);

@@ -336,6 +336,26 @@ void Tfirmatanimfrm::CheckBox1Click()
     e_parola->setEchoMode(CheckBox1->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
+// TCP servers that name the firm would keep its ID after the delete and open a firm that is
+// gone: while there are any, the firm stays and the message names their ports. A list that
+// cannot be read deletes nothing either.
+bool Tfirmatanimfrm::mayDelete()
+{
+    const QString servers = komut(QStringLiteral("TCPSERVERLISTESIVER"));
+    if (channelFailed(servers, QStringLiteral("Service Tanınmıyor")))
+        return false;
+    QStringList ports;
+    for (const QString& item : dollarItems(servers))
+        if (wholeNumber(barField(item, 7), -1) == cardId_)
+            ports << barField(item, 6);
+    if (ports.isEmpty())
+        return true;
+    mesaj_kritikdur(QStringLiteral("Firma Kartı Silinemedi! Bu firmaya bağlı TCP sunucuları var (Port: %1). Önce "
+                                   "TCP Sunucuları sayfasında onları kaldırın ya da başka bir firmaya bağlayın.")
+                        .arg(ports.join(QStringLiteral(", "))));
+    return false;
+}
+
 void Tfirmatanimfrm::kartsecbutonClick()
 {
     const std::optional<QString> list = listReply();
@@ -362,6 +382,15 @@ void Tfirmatanimfrm::kayitbutonClick()
     // A value the service would have to cut is refused here, before anything is sent.
     if (const QString tooLong = firmCardTooLong(card()); !tooLong.isEmpty()) {
         mesaj_kritikdur(tooLong);
+        return;
+    }
+    // The working year names the firm's database and every login's year: four digits, as its
+    // edit mask asks, never left empty or short.
+    if (e_calismayili->text().size() < 4) {
+        mesaj_kritikdur(e_calismayili->text().isEmpty() ? QStringLiteral("Çalışma Yılı Belirtmelisiniz")
+                                                        : QStringLiteral("Çalışma Yılı 4 Haneli Olmalıdır"));
+        PageControl1->setCurrentIndex(0);
+        e_calismayili->setFocus();
         return;
     }
     saveCard(firmText(card()), [this](int id) {

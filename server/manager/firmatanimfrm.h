@@ -61,6 +61,7 @@ public slots:
 
 private:
     QWidget* firstField() const override;
+    bool mayDelete() override;
     QWidget* firmPage();
     QWidget* databasePage();
     QWidget* criteriaPage();

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace manager {
 namespace {
@@ -31,11 +32,11 @@ const QString kUnknown = QStringLiteral("Service Tanınmıyor");
 const QString kNoGroup = QStringLiteral("[0] :<Gruba Bağlı Değil>");
 constexpr int kAdministrator = 1;
 
-QLineEdit* textBox(const char* name, int maxLength, QWidget* parent)
+// No length limit on the box: a stored text shows whole, and a save refuses one too long.
+QLineEdit* textBox(const char* name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
     refuseCharacters(edit);
     return edit;
 }
@@ -76,10 +77,10 @@ QWidget* Tkullanicitanimfrm::userGroup()
 {
     auto* box = new QGroupBox(QStringLiteral("Kullanıcı Bilgileri"), this);
     auto* form = new QFormLayout(box);
-    e_kullaniciadi = textBox("e_kullaniciadi", 30, box);
-    e_parola = textBox("e_parola", 30, box);
+    e_kullaniciadi = textBox("e_kullaniciadi", box);
+    e_parola = textBox("e_parola", box);
     e_parola->setEchoMode(QLineEdit::Password);
-    e_aciklama = textBox("e_aciklama", 20, box);
+    e_aciklama = textBox("e_aciklama", box);
     cb_aktif = new QComboBox(box);
     cb_aktif->setObjectName(QStringLiteral("cb_aktif"));
     cb_aktif->addItems({QStringLiteral("Aktif"), QStringLiteral("Pasif")});
@@ -238,6 +239,15 @@ void Tkullanicitanimfrm::kayitbutonClick()
         e_aciklama->setFocus();
         return;
     }
+    // A text the service would refuse for its width is refused here, the box kept for correction.
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {e_kullaniciadi, "Kullanıcı Adı"}, {e_parola, "Parola"}, {e_aciklama, "Kullanıcı Açıklaması"}};
+    for (const auto& [edit, caption] : texts)
+        if (edit->text().size() > kUserTextWidth) {
+            mesaj_kritikdur(tooLongMessage(QString::fromUtf8(caption), kUserTextWidth));
+            edit->setFocus();
+            return;
+        }
     saveCard(userText(card()));
 }
 

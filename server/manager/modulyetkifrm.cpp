@@ -40,7 +40,13 @@ Tmodulyetkifrm::Tmodulyetkifrm(QWidget* parent) : QWidget(parent, Qt::Window)
     choice->addWidget(c, 1);
     choice->addWidget(b, 1);
     layout->addLayout(choice);
+    lbl_grupnotu = new QLabel(this);
+    lbl_grupnotu->setObjectName(QStringLiteral("lbl_grupnotu"));
+    lbl_grupnotu->setWordWrap(true);
+    lbl_grupnotu->setStyleSheet(QStringLiteral("color: #a00000"));
+    layout->addWidget(lbl_grupnotu);
     connect(rb_kullanici, &QRadioButton::toggled, this, &Tmodulyetkifrm::listeGoster);
+    connect(c, &QComboBox::currentIndexChanged, this, &Tmodulyetkifrm::grupNotuGoster);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     content_ = new QWidget(scroll);
@@ -68,6 +74,39 @@ void Tmodulyetkifrm::listeGoster()
     c->setVisible(rb_kullanici->isChecked());
     b->setVisible(rb_grup->isChecked());
     lbl_liste->setText(rb_grup->isChecked() ? QStringLiteral("Kullanıcı Grubu") : QStringLiteral("Kullanıcı"));
+    grupNotuGoster();
+}
+
+// The service hands a grouped user the group's rights at login and never the user's own, so
+// rights edited for such a user would be stored without effect.
+int Tmodulyetkifrm::seciliKullaniciGrubu() const
+{
+    if (c->currentIndex() < 0 || c->currentIndex() >= userIds.size())
+        return 0;
+    const QString user = komut(QStringLiteral("KULLANICIVER|%1|").arg(userIds.at(c->currentIndex())));
+    if (!channelMessage(user).isEmpty() || user == QStringLiteral("X1"))
+        return 0;
+    return readUserText(user).group;
+}
+
+QString Tmodulyetkifrm::grupNotu(int group) const
+{
+    if (group <= 0)
+        return {};
+    QString name = QString::number(group);
+    for (const QString& line : groups)
+        if (groupLineNumber(line) == group)
+            name = u'[' + name + QStringLiteral("] ") + line.section(u'|', 1, 1);
+    return QStringLiteral("Bu kullanıcı %1 grubuna bağlı: girişte grubun yetkileri geçerlidir, kullanıcıya ait "
+                          "yetkiler kullanılmaz. Yetkileri \"Grup Bağımlı\" seçip grup için düzenleyin.")
+        .arg(name);
+}
+
+void Tmodulyetkifrm::grupNotuGoster()
+{
+    const QString note = rb_kullanici->isChecked() ? grupNotu(seciliKullaniciGrubu()) : QString();
+    lbl_grupnotu->setText(note);
+    lbl_grupnotu->setVisible(!note.isEmpty());
 }
 
 void Tmodulyetkifrm::ac()
@@ -97,6 +136,7 @@ void Tmodulyetkifrm::kullanicilariYukle()
         b->addItem(u'[' + QString::number(groupLineNumber(line)) + QStringLiteral("] ") + line.section(u'|', 1, 1));
     if (b->count() > 0)
         b->setCurrentIndex(0);
+    grupNotuGoster();
 }
 
 QWidget* Tmodulyetkifrm::satir(int position)
@@ -152,6 +192,12 @@ void Tmodulyetkifrm::duzenle(int position)
     if (!byGroup && userIds.isEmpty()) {
         mesaj_kritikdur(QStringLiteral("Kullanıcı Seçmelisiniz"));
         return;
+    }
+    if (!byGroup) {
+        if (const QString note = grupNotu(seciliKullaniciGrubu()); !note.isEmpty()) {
+            mesaj_kritikdur(note);
+            return;
+        }
     }
     const int key = byGroup ? -groupLineNumber(groups.value(qMax(0, b->currentIndex())))
                             : userIds.value(qMax(0, c->currentIndex()));

@@ -30,6 +30,7 @@ public:
     QComboBox* b = nullptr; // "Kullanıcı Grubu"
     QLabel* lbl_liste = nullptr; // "Kullanıcı" or "Kullanıcı Grubu"
     QLabel* lbl_bos = nullptr;
+    QLabel* lbl_grupnotu = nullptr; // shown while the chosen user belongs to a group
     QList<QWidget*> satirlar;
     QList<QPushButton*> duzenleButonlari;
     QList<AppExtensionEntry> entries;
@@ -39,8 +40,14 @@ public:
 
 public slots:
     void listeGoster();
+    // The note of the chosen user's group: its rights apply at login, the user's own do not.
+    void grupNotuGoster();
 
 private:
+    // The group of the chosen user's card, 0 for none or when it cannot be read; and the note
+    // that says so, empty for a user without a group.
+    int seciliKullaniciGrubu() const;
+    QString grupNotu(int group) const;
     void kullanicilariYukle();
     void satirlariKur();
     QWidget* satir(int position);

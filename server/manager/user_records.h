@@ -9,6 +9,9 @@
 
 namespace manager {
 
+// The width the service keeps of a login name, a password and a description.
+inline constexpr int kUserTextWidth = 30;
+
 struct UserCard {
     int id = 0;          // 0: not stored yet ("-1" on the wire)
     QString login;

@@ -104,18 +104,12 @@ void keepDemoOnLoopback(const QString& serverFolder)
     ini.sync();
 }
 
-// The firm card names the data folder absolutely, so that the manager's database plug-ins
-// (update, backup) and the server's TCP extensions reach the file the client opens. A folder
-// too long for the card's 50 characters falls back to "sqlite:DATA", which only the client,
-// relative to its own folder, resolves to the demo's file.
+// The firm card names the data folder absolutely, however long, so that the manager's
+// database plug-ins (update, backup) and the server's TCP extensions reach the file the client
+// opens: the card's server field has no width limit.
 QString demoDatabaseServer(const QString& dataFolder)
 {
-    const QString absolute = QStringLiteral("sqlite:") + QDir(dataFolder).absolutePath();
-    if (absolute.size() <= 50)
-        return absolute;
-    QTextStream(stderr) << "demo firm: " << absolute << " is longer than a firm card holds; the card names "
-                        << "sqlite:DATA, which the manager's database plug-ins cannot reach\n";
-    return QStringLiteral("sqlite:DATA");
+    return QStringLiteral("sqlite:") + QDir(dataFolder).absolutePath();
 }
 
 // The client's lbaglanti.velt beside its DATA folder, as the login library writes it at a first

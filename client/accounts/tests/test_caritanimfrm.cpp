@@ -45,23 +45,26 @@ protected:
     qint64 cariSec(const QString&, bool, qint64) override { return secilecek.isEmpty() ? 0 : secilecek.takeFirst(); }
 };
 
-// A new-card window, shown; null when it never shows.
-Kart* gosterilenYeniKart()
-{
-    auto* w = new Kart;
-    w->yeniKartAc();
-    w->show();
-    if (QTest::qWaitForWindowExposed(w))
-        return w;
-    delete w;
-    return nullptr;
-}
-
 void yaz(QLineEdit* e, const QString& metin)
 {
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, metin);
+}
+
+// A new card on the screen, with `kod` typed as its code when given; null when it is not shown.
+Kart* gosterilenYeniKart(const QString& kod = {})
+{
+    auto* w = new Kart;
+    w->yeniKartAc();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w)) {
+        delete w;
+        return nullptr;
+    }
+    if (!kod.isEmpty())
+        yaz(w->kodEdit, kod);
+    return w;
 }
 
 } // namespace
@@ -131,11 +134,10 @@ private slots:
         QFETCH(bool, refused);
         VELT_OPEN_FIRM_DATABASE(tdb);
         cariornek::Firma f(tdb->connection(), tdb->connectionText());
-        Kart* w = gosterilenYeniKart();
+        Kart* w = gosterilenYeniKart(QStringLiteral("C200"));
         QVERIFY(w);
         auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
         QVERIFY(iskonto);
-        yaz(w->kodEdit, QStringLiteral("C200"));
         yaz(w->unvanEdit, QString(300, u'A'));
         QCOMPARE(w->unvanEdit->text().size(), 255);
         yaz(iskonto, QStringLiteral("7"));
@@ -172,9 +174,8 @@ private slots:
         QFETCH(QString, shown);
         VELT_OPEN_FIRM_DATABASE(tdb);
         cariornek::Firma f(tdb->connection(), tdb->connectionText());
-        Kart* w = gosterilenYeniKart();
+        Kart* w = gosterilenYeniKart(QStringLiteral("C300"));
         QVERIFY(w);
-        yaz(w->kodEdit, QStringLiteral("C300"));
         yaz(w->unvanEdit, s("ÇINAR GIDA"));
         yaz(w->enlemEdit, typed);
         yaz(w->boylamEdit, QStringLiteral("29,03"));
@@ -187,6 +188,45 @@ private slots:
         w->kartAc(id);
         QCOMPARE(w->enlemEdit->text(), shown);
         QCOMPARE(w->boylamEdit->text(), QStringLiteral("29,030000"));
+        delete w;
+    }
+
+    // "Muafiyet(Gün)" is a whole count of days (an int column): a decimal is refused with its
+    // reason like a text that is no number, the field keeps its last value and that is stored;
+    // a whole number is stored as typed.
+    void graceDaysAreWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole days") << "45" << 45 << QString();
+        QTest::newRow("decimal days") << "12,5" << 30 << s("hata:Bu alana tam sayı girilmelidir");
+        QTest::newRow("decimal point") << "7.5" << 30 << s("hata:Bu alana tam sayı girilmelidir");
+        QTest::newRow("letters") << "ab" << 30 << s("hata:Geçersiz sayı");
+    }
+    void graceDaysAreWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C300"));
+        QVERIFY(w);
+        auto* muafiyet = w->findChild<QLineEdit*>(QStringLiteral("muafiyetEdit"));
+        QVERIFY(muafiyet);
+        yaz(w->unvanEdit, QStringLiteral("Vadeli Ticaret"));
+        yaz(muafiyet, QStringLiteral("30"));
+        QTest::keyClick(muafiyet, Qt::Key_Tab);
+        DialogSeam::instance().clear();
+        yaz(muafiyet, typed);
+        QTest::keyClick(muafiyet, Qt::Key_Tab);
+        QCOMPARE(gorulen(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(muafiyet->text(), shown.isEmpty() ? typed : QStringLiteral("30"));
+        evet();
+        QVERIFY(w->kaydet());
+        const QVariant value = f.db->scalar(QStringLiteral("SELECT MUAFIYET FROM chtanim WHERE ID=?"), {w->kartId()});
+        QCOMPARE(value.toDouble(), double(stored));
         delete w;
     }
 

@@ -1,6 +1,8 @@
-// The backup is written and checked on the same side: VELT_DBU_sql_yedekal runs here, so the
-// file it reports is the file this computer sees.
+// The backup is written and checked on the same side: it runs here, so the file it reports is
+// the file this computer sees. It runs with its own time-out, not the library export's 30 s.
 #include "mainfrm.h"
+
+#include "backup.h"
 
 #include "frame/eklenti_baslat.h"
 #include "frame/kutuphaneler.h"
@@ -62,9 +64,10 @@ void Tmainfrm::btn_yedekleClick()
     const auto text = [this](const char* field) { return firmalar.text(QLatin1String(field)); };
     const QString database = text("DBNAME");
     const QString connection = srvframe::baglantimetniolustur(text("DBSERVER"), text("DBUSER"), text("DBPASS"), database);
-    if (!srvframe::sql_yedekal(connection, database, file)) {
+    QString error;
+    if (!dbu::sql_yedekal(connection, database, file, &error, zamanAsimi)) {
         srvframe::bekleme_kapat();
-        srvframe::mesaj_kritikdur(QStringLiteral("Veritabanı Hatası, Yedek Alınamadı.(ERR:") + srvframe::dbu_sonhata() + u')');
+        srvframe::mesaj_kritikdur(QStringLiteral("Veritabanı Hatası, Yedek Alınamadı.(ERR:") + error + u')');
         return;
     }
     srvframe::bekleme_kapat();

@@ -4,6 +4,8 @@
 
 #include "frame/firmafrm.h"
 
+#include <chrono>
+
 namespace dbbackup {
 
 class Tmainfrm : public srvframe::Tfirmafrm {
@@ -16,6 +18,9 @@ public:
     void btn_yedekleClick();
 
     QPushButton* btn_yedekle = nullptr;
+    // The backup statement's time-out: 360000 seconds, a backup of any size finishes.
+    static constexpr std::chrono::seconds kYedeklemeZamanAsimi{360000};
+    std::chrono::milliseconds zamanAsimi = kYedeklemeZamanAsimi;
 };
 
 // ~/VELTTicari/VELTYedek, created when missing.

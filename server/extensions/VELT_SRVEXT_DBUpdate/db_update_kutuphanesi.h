@@ -30,6 +30,7 @@ public:
     QString hata() const { return metin(hata_); }
     int hatalisayisi() const { return hatalisayisi_ ? hatalisayisi_() : 0; }
     QString hatalar() const { return metin(hatalar_); }
+    bool erisimkapatildi() const { return erisimkapatildi_ && erisimkapatildi_() == 1; }
 
 private:
     static QString metin(VELTDBUpdate_ver_metin_t get) { return get ? QString::fromUtf8(get()) : QString(); }
@@ -43,6 +44,7 @@ private:
     VELTDBUpdate_ver_metin_t hata_ = nullptr;
     VELTDBUpdate_ver_sayi_t hatalisayisi_ = nullptr;
     VELTDBUpdate_ver_metin_t hatalar_ = nullptr;
+    VELTDBUpdate_ver_sayi_t erisimkapatildi_ = nullptr;
 };
 
 } // namespace dbupdateext

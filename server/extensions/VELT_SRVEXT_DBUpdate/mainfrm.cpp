@@ -6,7 +6,6 @@
 #include "frame/eklenti_baslat.h"
 #include "frame/eklenti_tanimi.h"
 #include "frame/kutuphaneler.h"
-#include "frame/veritabani_erisimi.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "ui/can_show_windows.h"
@@ -32,7 +31,7 @@ grid::ColumnDef aciklamaSutunu()
     grid::ColumnDef c;
     c.field = kAciklama;
     c.caption = QStringLiteral("Açıklama");
-    c.width = 420;
+    c.width = 620;
     return c;
 }
 
@@ -62,7 +61,7 @@ Tmainfrm::Tmainfrm(std::unique_ptr<DbUpdateKutuphanesi> kutuphane, QWidget* owne
     layout_->insertWidget(layout_->count() - 1, lbl_surum);
     btn_guncelle = addButton(QStringLiteral("Güncelle"), "btn_guncelle");
     connect(btn_guncelle, &QPushButton::clicked, this, &Tmainfrm::btn_guncelleClick);
-    resize(1000, 420); // the whole outcome text in view
+    resize(1200, 420); // the whole outcome text in view
 }
 
 // Closing hands a null window to both libraries and unloads the schema library.
@@ -105,10 +104,6 @@ void Tmainfrm::firmaGuncelle()
         return;
     }
     durumYaz(QStringLiteral("Güncelleniyor..."));
-    // A firm database made before firm databases were closed to other roles is closed now; a
-    // card's user that may not do so leaves it as it was.
-    if (baglanti.engine() == db::Engine::Postgres)
-        srvframe::veritabaniniKapat(baglanti, baglanti.databaseName(), QString(), nullptr);
     const int sonuc = kutuphane_->updatedatabase(&baglanti);
     baglanti.close();
     if (sonuc < 0) {
@@ -118,6 +113,10 @@ void Tmainfrm::firmaGuncelle()
     QString done = QStringLiteral("Tamamlandı, ") + QString::number(kutuphane_->kontroledilen())
                    + QStringLiteral(" şema kontrol edildi, ") + QString::number(kutuphane_->degistirilen())
                    + QStringLiteral(" düzenleme yapıldı");
+    // The library closes a firm database that every role could connect to; one it could not
+    // close is among its refused steps.
+    if (kutuphane_->erisimkapatildi())
+        done += QStringLiteral(", diğer kullanıcılara kapatıldı");
     if (sonuc > 0) {
         done += QStringLiteral(", ") + QString::number(kutuphane_->hatalisayisi()) + QStringLiteral(" adım uygulanamadı");
         durumYaz(done, kutuphane_->hatalar());

@@ -39,10 +39,5 @@ QString baglantimetniolustur(const QString& server, const QString& user, const Q
     return copied(VELT_DBU_baglantimetniolustur(utf8(server).constData(), utf8(user).constData(),
                                                 utf8(password).constData(), utf8(database).constData()));
 }
-bool sql_yedekal(const QString& connectionText, const QString& database, const QString& file)
-{
-    return VELT_DBU_sql_yedekal(utf8(connectionText).constData(), utf8(database).constData(), utf8(file).constData());
-}
-QString dbu_sonhata() { return copied(VELT_DBU_ver_sonhata()); }
 
 } // namespace srvframe

@@ -21,8 +21,5 @@ QString strparam(const QString& text, int n, const QString& separator);
 int strparam_count(const QString& text, const QString& separator);
 // The connection text of a firm's database, quoted by the library (never pasted together).
 QString baglantimetniolustur(const QString& server, const QString& user, const QString& password, const QString& database);
-// A backup of `database` into `file`; false with the message of dbu_sonhata().
-bool sql_yedekal(const QString& connectionText, const QString& database, const QString& file);
-QString dbu_sonhata();
 
 } // namespace srvframe

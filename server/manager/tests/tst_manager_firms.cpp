@@ -48,6 +48,7 @@ class TstManagerFirms : public QObject {
 private slots:
     void initTestCase()
     {
+        server_.installPlugin(QStringLiteral("VELT_TCPEXT_TestEcho"));
         main_ = adminTray(server_);
         QVERIFY(main_);
         QCOMPARE(main_->komutGonder(QStringLiteral("KULLANICIGRUPLISTESIVER")), QString());
@@ -130,6 +131,7 @@ private slots:
         const QString folder = QStringLiteral("sqlite:/srv/velt/") + QString(100, u'ş') + QStringLiteral("/VERI");
         Tfirmatanimfrm* card = newCard();
         card->e_firmaisim->setText(QStringLiteral("Uzun Klasör Ticaret"));
+        card->e_calismayili->setText(QStringLiteral("2026"));
         card->e_sqlserver->setText(folder);
         answer(kEvet);
         card->kayitbutonClick();
@@ -169,6 +171,44 @@ private slots:
         QCOMPARE(card->PageControl1->currentIndex(), 0);
         QCOMPARE(card->focusWidget(), card->e_firmaisim);
         QCOMPARE(main_->komutGonder(QStringLiteral("FIRMALISTESIVER")), before);
+    }
+
+    // The working year is four digits: left empty or short it is refused on the first page with
+    // its box focused, and the stored firm stays as it was; typed whole, the card saves it.
+    void workingYearRequired_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << QStringLiteral("Çalışma Yılı Belirtmelisiniz");
+        QTest::newRow("two digits") << QStringLiteral("26") << QStringLiteral("Çalışma Yılı 4 Haneli Olmalıdır");
+        QTest::newRow("three digits") << QStringLiteral("202") << QStringLiteral("Çalışma Yılı 4 Haneli Olmalıdır");
+    }
+    void workingYearRequired()
+    {
+        const int id = storeFirm(QStringLiteral("31|srv|yil|||1|Y|Yıllık|2026|0|0000|0|"));
+        QVERIFY(id > 0);
+        const QString before = stored(id);
+        Tfirmatanimfrm* card = newCard();
+        pick(card, id);
+        QFETCH(QString, year);
+        card->e_calismayili->setText(year);
+        card->PageControl1->setCurrentIndex(1);
+        reset();
+        card->kayitbutonClick();
+        QFETCH(QString, message);
+        QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
+        QCOMPARE(card->PageControl1->currentIndex(), 0);
+        QCOMPARE(card->focusWidget(), card->e_calismayili);
+        QCOMPARE(card->e_calismayili->text(), year);
+        QCOMPARE(stored(id), before);
+        card->e_calismayili->setText(QStringLiteral("2027"));
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Güncellendi")});
+        QCOMPARE(readFirmText(stored(id)).year, QStringLiteral("2027"));
+        main_->komutGonder(QStringLiteral("FIRMASIL|%1").arg(id));
     }
 
     void pickShowsTheStoredFirm()
@@ -248,6 +288,39 @@ private slots:
         second->kayitbutonClick();
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Firma Bilgileri Güncellenemedi!")});
         QCOMPARE(second->cardId(), id);
+    }
+
+    // A firm that a TCP server names is not deleted: it would leave the server with the ID of a
+    // firm that is gone. The message names the port, nothing is asked or deleted; once the
+    // server is bound to no firm, the firm goes.
+    void firmOfATcpServerStays()
+    {
+        const int id = storeFirm(QStringLiteral("22|srv|tcp|||1|T|Terminalli|2026|0|0000|0|"));
+        QVERIFY(id > 0);
+        const QString echo = QStringLiteral("%0%VELT_TCPEXT_TestEcho.dll%%$");
+        QCOMPARE(main_->komutGonder(QStringLiteral("TCPSERVERLISTESIYAZ|%1%5616").arg(id) + echo
+                                    + QStringLiteral("-1%5618") + echo),
+                 QStringLiteral("OK"));
+        Tfirmatanimfrm* card = newCard();
+        pick(card, id);
+        reset();
+        answer(kEvet);
+        card->silbutonClick();
+        QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 QStringList{QStringLiteral("Firma Kartı Silinemedi! Bu firmaya bağlı TCP sunucuları var (Port: 5616). Önce "
+                                            "TCP Sunucuları sayfasında onları kaldırın ya da başka bir firmaya bağlayın.")});
+        QCOMPARE(card->cardId(), id);
+        QCOMPARE(readFirmText(stored(id)).name, QStringLiteral("Terminalli"));
+        QVERIFY(main_->komutGonder(QStringLiteral("TCPSERVERLISTESIVER")).contains(QStringLiteral("|5616|%1|").arg(id)));
+
+        QCOMPARE(main_->komutGonder(QStringLiteral("TCPSERVERLISTESIYAZ|-1%5616") + echo), QStringLiteral("OK"));
+        reset();
+        answer(kEvet);
+        card->silbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Silindi")});
+        QCOMPARE(stored(id), QStringLiteral("X1"));
+        main_->komutGonder(QStringLiteral("TCPSERVERLISTESIYAZ|"));
     }
 
     // A new card proposes one above the highest firm number; a number and year that another
@@ -333,6 +406,7 @@ private slots:
         const TrayOver over = trayGreeting(greeting, 3);
         Tfirmatanimfrm* card = newCard();
         card->e_firmaisim->setText(QStringLiteral("ACME"));
+        card->e_calismayili->setText(QStringLiteral("2026"));
         card->kartsecbutonClick();
         answer(kEvet);
         card->kayitbutonClick();

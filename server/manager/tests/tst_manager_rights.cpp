@@ -151,6 +151,48 @@ private slots:
         send(QStringLiteral("KULLANICISIL|%1").arg(id));
     }
 
+    // A user in a group logs in with the group's rights only: the window says so while that
+    // user is chosen, and "Düzenle" refuses with the same words, opens no editor and stores
+    // nothing under the user's key. A user without a group is edited as before.
+    void groupedUserRightsAreNotStored_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("user of group 5")
+            << 5
+            << QStringLiteral("Bu kullanıcı [5] Satış grubuna bağlı: girişte grubun yetkileri geçerlidir, kullanıcıya ait "
+                              "yetkiler kullanılmaz. Yetkileri \"Grup Bağımlı\" seçip grup için düzenleyin.")
+            << QStringLiteral("MODULYETKI$");
+        QTest::newRow("user without group") << 0 << QString() << QStringLiteral("MODULYETKI$K=1$");
+    }
+    void groupedUserRightsAreNotStored()
+    {
+        install("VELT_APPEXT_TestYetki");
+        send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|5$Satış|"));
+        QFETCH(int, group);
+        const int id = send(QStringLiteral("KULLANICIYAZ|-1|ayse|p|Ayşe Kaya|1|0|%1|").arg(group)).toInt();
+        QVERIFY(id > 1);
+        qputenv("VELT_TEST_APPEXT_ANSWER", "K=1|//");
+        Tmodulyetkifrm* w = open();
+        w->c->setCurrentIndex(int(w->userIds.indexOf(id)));
+        QFETCH(QString, note);
+        QCOMPARE(w->lbl_grupnotu->text(), note);
+        QCOMPARE(w->lbl_grupnotu->isHidden(), note.isEmpty());
+        if (!note.isEmpty())
+            screenshot(w, QStringLiteral("modulyetkifrm_gruplu"));
+        reset();
+        w->duzenle(position(w, QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        QCOMPARE(shownTexts(QStringLiteral("hata")), note.isEmpty() ? QStringList() : QStringList{note});
+        QCOMPARE(QFile::exists(log()), note.isEmpty());
+        QFETCH(QString, storedAfter);
+        QCOMPARE(stored(id), storedAfter);
+        w->rb_grup->click();
+        QVERIFY(w->lbl_grupnotu->isHidden());
+        send(QStringLiteral("MODULYETKILISTESIYAZ$%1|").arg(id) + kModule + u'$');
+        send(QStringLiteral("KULLANICISIL|%1").arg(id));
+    }
+
     void rowsAndRefusals()
     {
         install("VELT_APPEXT_TestAyar");

@@ -157,6 +157,25 @@ private slots:
         QCOMPARE(dialog.ipText(), QStringLiteral("-1"));
     }
 
+    // A stored address longer than the box's 17 characters shows whole and is refused on
+    // "Tamam" with the field's limit, where the box cut it and the list stored the cut one.
+    void longMacShownWholeAndRefused()
+    {
+        const QString stored = kMac + QStringLiteral(":66");
+        Terisimyetkikuralfrm dialog;
+        dialog.hazirla(firm_, -1, QStringLiteral("-1"), stored, true, true);
+        QCOMPARE(dialog.e_mac->text(), stored);
+        reset();
+        dialog.btn_tamam->click();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("MAC ID en fazla 17 karakter olabilir")});
+        QCOMPARE(dialog.result(), 0);
+        dialog.e_mac->setText(kMac);
+        reset();
+        dialog.btn_tamam->click();
+        QVERIFY(shownKinds().isEmpty());
+        QCOMPARE(dialog.macText(), kMac);
+    }
+
     void addWithoutFirmAndChangeOnEmpty()
     {
         Terisimyetkifrm* list = openList();
@@ -234,7 +253,6 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("a$b"));
         dialog.e_mac->paste();
         QCOMPARE(dialog.e_mac->text(), QStringLiteral("00112233"));
-        QCOMPARE(dialog.e_mac->maxLength(), 17);
         QCOMPARE(dialog.se_ip[0]->maximum(), 255);
     }
 };

@@ -125,6 +125,46 @@ private slots:
         QCOMPARE(send(QStringLiteral("KULLANICILISTESIVER")), before);
     }
 
+    // A stored description longer than the old 20-character box loads and saves whole; a text
+    // over the service's 30 is refused with its field and limit, its box focused, nothing sent.
+    void textsKeptWholeOrRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("description of 31") << "e_aciklama" << QStringLiteral("Kullanıcı Açıklaması en fazla 30 karakter olabilir");
+        QTest::newRow("login name of 31") << "e_kullaniciadi" << QStringLiteral("Kullanıcı Adı en fazla 30 karakter olabilir");
+        QTest::newRow("password of 31") << "e_parola" << QStringLiteral("Parola en fazla 30 karakter olabilir");
+    }
+    void textsKeptWholeOrRefused()
+    {
+        const QString description = QStringLiteral("Muhasebe Şefi Ayşe Çelik Yılma"); // 30 characters
+        const int id = storeUser(QStringLiteral("ayse|p|") + description + QStringLiteral("|1|0|0|"));
+        QVERIFY(id > 1);
+        Tkullanicitanimfrm* card = newCard();
+        pick(card, id);
+        QCOMPARE(card->e_aciklama->text(), description);
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        const QString stored = send(QStringLiteral("KULLANICIVER|%1|").arg(id));
+        QCOMPARE(readUserText(stored).description, description);
+
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        auto* edit = card->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setText(QString(31, u'ş'));
+        QCOMPARE(edit->text().size(), 31);
+        reset();
+        card->kayitbutonClick();
+        QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
+        QCOMPARE(card->focusWidget(), edit);
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), stored);
+        send(QStringLiteral("KULLANICISIL|%1").arg(id));
+    }
+
     void administratorIsLockedAndKeepsItsPassword()
     {
         Tkullanicitanimfrm* card = newCard();

@@ -142,6 +142,32 @@ private slots:
         QCOMPARE(file.kind, 0);
         QCOMPARE(file.defaultFirm, 1);
     }
+
+    // The firm card keeps the data folder whole, however long, so that a program outside the
+    // client's folder opens the demo's file through it (a long one became "sqlite:DATA").
+    void demoFolderKeptWhole_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("short folder") << QStringLiteral("client/DATA");
+        QTest::newRow("folder longer than 50 characters")
+            << QStringLiteral("Kurulumlar/Demo Ticaret Anonim Şirketi Merkez Şube Bilgisayarı/client/DATA");
+    }
+    void demoFolderKeptWhole()
+    {
+        testing::ServerFolder folder;
+        QFETCH(QString, data);
+        const QString dataFolder = folder.path(data);
+        QVERIFY(runSetup(folder.dir.path(), dataFolder));
+        ServerLog log(folder.dir.path());
+        ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log);
+        QVERIFY(tables.fullReload());
+        const QList<FirmRecord> firms = tables.snapshot().firms;
+        QCOMPARE(firms.size(), 1);
+        QCOMPARE(firms.first().dbServer, QStringLiteral("sqlite:") + QDir(dataFolder).absolutePath());
+        db::Connection connection;
+        QVERIFY(connection.open(firms.first().connectionText()));
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 4);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDemoSetup)

@@ -29,6 +29,10 @@ VELT_EXPORT const char* VELTDBUpdate_ver_hatalar();
 // Invoice account movements that the last run removed because their invoice was gone; each
 // removed row was first copied to iptal_carihareket.
 VELT_EXPORT int VELTDBUpdate_ver_silinen();
+// 1 when the last run closed its PostgreSQL database to every role but the one it connected
+// as (the firm's): every role could connect before. A database it could not close is one of
+// the failed steps.
+VELT_EXPORT int VELTDBUpdate_ver_erisimkapatildi();
 // Host of the mobile synchronisation service that new terminal defaults point to (default
 // "localhost"). Answers 0 when taken, -1 for a text that is no plain host name or address.
 VELT_EXPORT int VELTDBUpdate_ayar_wssunucu(const char* host);

@@ -13,12 +13,85 @@
 #include "ui/dialog_seam.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
+#include <atomic>
+#include <thread>
+
 using namespace srvtest;
+
+namespace {
+
+// Another program's session that holds the table `kayit` locked, so that a backup cannot read
+// it, from when it is made for `holdMs` or until release(): on PostgreSQL an exclusive table
+// lock, on SQLite a connection in exclusive locking mode inside a write.
+class LockHolder {
+public:
+    LockHolder(const QString& connectionText, int holdMs)
+        : thread_([this, connectionText, holdMs] {
+              db::Connection c;
+              const bool postgres = db::ConnectionText::parse(connectionText).engine() == db::Engine::Postgres;
+              locked_ = c.open(connectionText)
+                        && (postgres ? c.exec(QStringLiteral("BEGIN")) && c.exec(QStringLiteral("LOCK TABLE kayit IN ACCESS EXCLUSIVE MODE"))
+                                     : c.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))
+                                           && c.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+                                           && c.exec(QStringLiteral("INSERT INTO kayit (ID, AD) VALUES (9, 'kilit')")));
+              error_ = c.lastError();
+              ready_.release();
+              release_.tryAcquire(1, holdMs);
+              c.exec(QStringLiteral("ROLLBACK"));
+              c.close();
+          })
+    {
+        ready_.acquire();
+    }
+    ~LockHolder()
+    {
+        release();
+        thread_.join();
+    }
+    bool locked() const { return locked_; }
+    QString error() const { return error_; }
+    void release()
+    {
+        if (!released_.exchange(true))
+            release_.release();
+    }
+
+private:
+    QSemaphore ready_, release_;
+    std::atomic<bool> locked_{false}, released_{false};
+    QString error_; // written before ready_ is released
+    std::thread thread_;
+};
+
+// The rows of `kayit` in a database restored from `file` beside the test's; -1 when the restore
+// or the open fails. The restored database goes again.
+int restoredRows(const testsupport::TestDatabase& tdb, const QString& file)
+{
+    const QString restored = QStringLiteral("geri_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    db::ConnectionText server = db::ConnectionText::parse(tdb.connectionText());
+    server.remove(QStringLiteral("Initial Catalog"));
+    if (!VELT_DBU_sql_yedektenyukle(server.toString().toUtf8().constData(), file.toUtf8().constData(),
+                                    restored.toUtf8().constData(), "/veri/geri.mdf")) {
+        qWarning("%s", VELT_DBU_ver_sonhata());
+        return -1;
+    }
+    int rows = -1;
+    {
+        db::Connection copy;
+        if (copy.open(tdb.connectionTextFor(restored)))
+            rows = copy.scalar(QStringLiteral("SELECT COUNT(*) FROM kayit")).toInt();
+    }
+    db::Connection::dropDatabase(tdb.connectionTextFor(restored));
+    return rows;
+}
+
+} // namespace
 
 class TstSrvextDbbackup : public QObject {
     Q_OBJECT
@@ -60,18 +133,7 @@ private slots:
         QCOMPARE(shown(QStringLiteral("bilgi")), (QStringList{QStringLiteral("Yedekleme Tamamlandı"), QStringLiteral("Yedekleme Tamamlandı")}));
         QVERIFY(shown(QStringLiteral("hata")).isEmpty());
 
-        const QString restored = QStringLiteral("geri_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        db::ConnectionText server = db::ConnectionText::parse(tdb->connectionText());
-        server.remove(QStringLiteral("Initial Catalog"));
-        QVERIFY2(VELT_DBU_sql_yedektenyukle(server.toString().toUtf8().constData(), file.toUtf8().constData(),
-                                            restored.toUtf8().constData(), "/veri/geri.mdf"),
-                 VELT_DBU_ver_sonhata());
-        {
-            db::Connection copy;
-            QVERIFY(copy.open(tdb->connectionTextFor(restored)));
-            QCOMPARE(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM kayit")).toInt(), 2);
-        }
-        db::Connection::dropDatabase(tdb->connectionTextFor(restored));
+        QCOMPARE(restoredRows(*tdb, file), 2);
     }
 
     void cancelAndUnreachable()
@@ -90,6 +152,54 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed.first().startsWith(QStringLiteral("Veritabanı Hatası, Yedek Alınamadı.(ERR:")), qPrintable(failed.first()));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("yok.bck"))));
+    }
+
+    // The backup waits for a locked table as long as its own time-out allows (360000 seconds),
+    // not the library's 30 seconds. Scaled down here: a time-out shorter than the lock is held
+    // ends the backup with the time-out message and no file; the longer one outlasts the lock
+    // and the backup holds the table's rows.
+    void backupWaitsItsOwnTimeOut_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<bool>("lockOutlastsIt");
+        QTest::newRow("a time-out shorter than the lock") << 300 << true;
+        QTest::newRow("the backup's longer time-out") << 120000 << false;
+    }
+    void backupWaitsItsOwnTimeOut()
+    {
+        QCOMPARE(dbbackup::Tmainfrm::kYedeklemeZamanAsimi, std::chrono::seconds(360000));
+        QCOMPARE(dbbackup::Tmainfrm().zamanAsimi, std::chrono::milliseconds(std::chrono::seconds(360000)));
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE kayit (ID integer, AD varchar(20))")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO kayit (ID, AD) VALUES (1, 'bir')")));
+        serveFirms({firmOn(tdb->connectionText(), c.databaseName())});
+        dbbackup::Tmainfrm w;
+        fill(w);
+        QFETCH(int, timeoutMs);
+        QFETCH(bool, lockOutlastsIt);
+        w.zamanAsimi = std::chrono::milliseconds(timeoutMs);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kilitli.bck"));
+        // A SQLite file in WAL mode is locked whole only while no other connection has it open.
+        c.close();
+        // The shorter case keeps the lock until the backup has given up; the longer one frees it
+        // while the backup waits.
+        LockHolder holder(tdb->connectionTextFor(c.databaseName()), lockOutlastsIt ? 600000 : 700);
+        QVERIFY2(holder.locked(), qPrintable(holder.error()));
+        chooseFile(1, file);
+        w.btn_yedekle->click();
+        if (lockOutlastsIt) {
+            holder.release();
+            QCOMPARE(shown(QStringLiteral("hata")),
+                     QStringList{QStringLiteral("Veritabanı Hatası, Yedek Alınamadı.(ERR:")
+                                 + db::Connection::timeoutMessage(std::chrono::milliseconds(timeoutMs)) + u')'});
+            QVERIFY(!QFile::exists(file));
+            return;
+        }
+        QVERIFY(shown(QStringLiteral("hata")).isEmpty());
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yedekleme Tamamlandı")});
+        QCOMPARE(restoredRows(*tdb, file), 1); // the holder's row never was
     }
 
     void proposedFolderIsCreated()

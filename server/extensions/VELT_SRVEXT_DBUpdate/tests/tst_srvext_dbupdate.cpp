@@ -5,6 +5,7 @@
 #include "mainfrm.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 #include "dbupdate/firm_schema.h"
 #include "frame/eklenti_tanimi.h"
 #include "frame/firma_tablosu.h"
@@ -39,6 +40,31 @@ QStringList aciklamalar(const dbupdateext::Tmainfrm& w)
     for (int r = 0; r < w.firmalar.recordCount(); ++r)
         out << w.firmalar.valueAt(r, w.firmalar.fieldIndex(QStringLiteral("ACIKLAMA"))).toString();
     return out;
+}
+
+// Whether every role may connect to the database (PostgreSQL's right of PUBLIC), as applied.
+int publicConnects(db::Connection& c, const QString& database)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database d, aclexplode(COALESCE(d.datacl, "
+                                   "acldefault('d', d.datdba))) a WHERE d.datname = ? AND a.grantee = 0 "
+                                   "AND a.privilege_type = 'CONNECT'"),
+                    {database})
+        .toInt();
+}
+
+// The window over the served firms, its first row ticked and updated; null when the library
+// does not load.
+std::unique_ptr<dbupdateext::Tmainfrm> updateFirstFirm()
+{
+    auto library = std::make_unique<DbUpdateKutuphanesi>();
+    if (!library->yukle())
+        return nullptr;
+    auto w = std::make_unique<dbupdateext::Tmainfrm>(std::move(library));
+    srvframe::firmalariDoldur(w->firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
+    w->tabloyuGoster();
+    w->model->setTicked(0, true);
+    w->btn_guncelle->click();
+    return w;
 }
 
 TestFirm unreachableOn(const db::Engine engine, TestFirm firm)
@@ -85,9 +111,11 @@ private slots:
         w->btn_guncelle->click();
         const DbUpdateKutuphanesi& counts = w->kutuphane(); // its counts of the last run
         QVERIFY(counts.degistirilen() > 0); // the base schema lacks what the update adds
-        const QString done = QStringLiteral("Tamamlandı, ") + QString::number(counts.kontroledilen())
-                             + QStringLiteral(" şema kontrol edildi, ") + QString::number(counts.degistirilen())
-                             + QStringLiteral(" düzenleme yapıldı");
+        QString done = QStringLiteral("Tamamlandı, ") + QString::number(counts.kontroledilen())
+                       + QStringLiteral(" şema kontrol edildi, ") + QString::number(counts.degistirilen())
+                       + QStringLiteral(" düzenleme yapıldı");
+        if (tdb->engine() == db::Engine::Postgres) // a new test database is open to every role
+            done += QStringLiteral(", diğer kullanıcılara kapatıldı");
         QCOMPARE(aciklamalar(*w), (QStringList{QStringLiteral("Bağlantı Kurulamadı"), done, {}}));
         QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
         QVERIFY(w->satirIpucu(1).isEmpty());
@@ -95,16 +123,75 @@ private slots:
         QVERIFY(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt() == 1); // data kept
         if (tdb->engine() == db::Engine::Postgres) {
             // A firm database made while every role could connect to it is closed to them now.
-            const QString publicConnects = QStringLiteral(
-                "SELECT COUNT(*) FROM pg_database d, aclexplode(COALESCE(d.datacl, acldefault('d', d.datdba))) a "
-                "WHERE d.datname = ? AND a.grantee = 0 AND a.privilege_type = 'CONNECT'");
-            QCOMPARE(tdb->connection().scalar(publicConnects, {database}).toInt(), 0);
+            QCOMPARE(publicConnects(tdb->connection(), database), 0);
         }
         screenshot(w, QStringLiteral("dbupdate_mainfrm"));
 
         QVERIFY(loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
         delete w;
         QVERIFY(!loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
+    }
+
+    // A firm database every role may connect to, as older ones were made: the update closes it
+    // to all but the card's user when that user may (the owner), and says so in the row; a
+    // card's user that may not leaves it open, and the row counts it among the refused steps
+    // with the statement its owner must run, in the tooltip.
+    void openDatabaseClosedOrReported_data()
+    {
+        QTest::addColumn<bool>("owner");
+        QTest::addColumn<int>("publicAfter");
+        QTest::newRow("card's user owns the database") << true << 0;
+        QTest::newRow("card's user is only allowed in") << false << 1;
+    }
+    void openDatabaseClosedOrReported()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        if (tdb->engine() != db::Engine::Postgres)
+            QSKIP("SQLite files have no roles to close them to");
+        db::Connection& admin = tdb->connection();
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(admin, &error), qPrintable(error));
+        const QString database = admin.databaseName();
+        { // up to date, then open to every role again as a database made before the closing
+            DbUpdateKutuphanesi first;
+            QVERIFY(first.yukle());
+            QVERIFY(first.updatedatabase(&admin) >= 0);
+            first.bosalt();
+        }
+        QVERIFY(admin.exec(QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE %1 TO PUBLIC").arg(database)));
+        QCOMPARE(publicConnects(admin, database), 1);
+        QFETCH(bool, owner);
+        db::ConnectionText card = db::ConnectionText::parse(tdb->connectionText());
+        const QString role = QStringLiteral("kart_") + database.right(8).toLower();
+        if (!owner) { // a login role that reaches the tables through grants, as one made by hand
+            QVERIFY(admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'kart;pw'").arg(role)));
+            QVERIFY(admin.exec(QStringLiteral("GRANT ALL ON ALL TABLES IN SCHEMA public TO %1").arg(role)));
+            card.setValue(QStringLiteral("User ID"), role);
+            card.setValue(QStringLiteral("Password"), QStringLiteral("kart;pw"));
+        }
+        serveFirms({firmOn(card.toString(), database)});
+        const std::unique_ptr<dbupdateext::Tmainfrm> updated = updateFirstFirm();
+        QVERIFY(updated);
+        dbupdateext::Tmainfrm& w = *updated;
+        const QString row = aciklamalar(w).value(0);
+        const QString leftOpen = QStringLiteral("Veritabanı tüm kullanıcıların bağlantısına açık kaldı (kartın kullanıcısı "
+                                                "veritabanının sahibi ya da yöneticisi değil); veritabanının sahibi: REVOKE "
+                                                "CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC")
+                                     .arg(db::quoteIdentifier(database));
+        if (owner) {
+            QVERIFY2(row.endsWith(QStringLiteral(" düzenleme yapıldı, diğer kullanıcılara kapatıldı")),
+                     qPrintable(row));
+            QVERIFY(!w.satirIpucu(0).contains(leftOpen));
+        } else {
+            QVERIFY2(row.endsWith(QStringLiteral(" adım uygulanamadı")), qPrintable(row));
+            QVERIFY2(w.satirIpucu(0).contains(QStringLiteral("0|||") + leftOpen), qPrintable(w.satirIpucu(0)));
+        }
+        QFETCH(int, publicAfter);
+        QCOMPARE(publicConnects(admin, database), publicAfter);
+        if (!owner) {
+            admin.exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+            admin.exec(QStringLiteral("DROP ROLE %1").arg(role));
+        }
     }
 
     // Steps the database refuses: the row says how many, its tooltip lists them.
@@ -115,19 +202,14 @@ private slots:
         QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
         QVERIFY(tdb->connection().exec(QStringLiteral("DROP TABLE perakendetahsilat"))); // expected, cannot be altered
         serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName())});
-        auto library = std::make_unique<DbUpdateKutuphanesi>();
-        QVERIFY(library->yukle());
-        dbupdateext::Tmainfrm w(std::move(library));
-        srvframe::firmalariDoldur(w.firmalar, srvframe::komut(QStringLiteral("FIRMALISTESIVER")));
-        w.tabloyuGoster();
-        w.model->setTicked(0, true);
-        w.btn_guncelle->click();
+        const std::unique_ptr<dbupdateext::Tmainfrm> updated = updateFirstFirm();
+        QVERIFY(updated);
+        dbupdateext::Tmainfrm& w = *updated;
         const int refused = w.kutuphane().hatalisayisi();
         QVERIFY(refused >= 1);
         const QString row = aciklamalar(w).value(0);
-        QVERIFY2(row.startsWith(QStringLiteral("Tamamlandı, "))
-                     && row.endsWith(QStringLiteral(" düzenleme yapıldı, ") + QString::number(refused)
-                                     + QStringLiteral(" adım uygulanamadı")),
+        QVERIFY2(row.startsWith(QStringLiteral("Tamamlandı, ")) && row.contains(QStringLiteral(" düzenleme yapıldı, "))
+                     && row.endsWith(QStringLiteral(", ") + QString::number(refused) + QStringLiteral(" adım uygulanamadı")),
                  qPrintable(row));
         QCOMPARE(w.satirIpucu(0), w.kutuphane().hatalar());
         QVERIFY2(w.satirIpucu(0).contains(QStringLiteral("|perakendetahsilat|KASANO|")), qPrintable(w.satirIpucu(0)));

@@ -2,6 +2,9 @@
 // restore by copying the backup's pages into the live database file.
 #include "backup_sqlite.h"
 
+#include "db/connection.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,20 +12,22 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace dbu {
 namespace {
 
-constexpr int kBusyMilliseconds = 30000;
-
+// A database another connection holds locked is waited for until the command's time-out, then
+// the copy fails with the time-out message.
 class Handle {
 public:
-    Handle(const QString& path, int flags)
+    Handle(const QString& path, int flags, std::chrono::milliseconds timeout)
     {
         rc_ = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
         if (db_)
-            sqlite3_busy_timeout(db_, kBusyMilliseconds);
+            sqlite3_busy_timeout(db_, int(timeout.count() > 0 ? std::min<qint64>(timeout.count(), INT_MAX) : INT_MAX));
     }
     ~Handle() { sqlite3_close_v2(db_); }
     bool ok() const { return rc_ == SQLITE_OK; }
@@ -34,23 +39,27 @@ private:
     int rc_ = SQLITE_ERROR;
 };
 
-// Copies every page of `from` into `to`; on failure the message of the failing side.
-bool copyPages(const Handle& from, const Handle& to, QString* error)
+// Copies every page of `from` into `to`; on failure the message of the failing side. A side
+// that stays locked past `timeout` ends the copy.
+bool copyPages(const Handle& from, const Handle& to, std::chrono::milliseconds timeout, QString* error)
 {
+    const QDeadlineTimer deadline = timeout.count() > 0 ? QDeadlineTimer(timeout) : QDeadlineTimer(QDeadlineTimer::Forever);
     sqlite3_backup* b = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!b) {
         *error = to.message();
         return false;
     }
     int rc = SQLITE_OK;
+    bool late = false;
     do {
         rc = sqlite3_backup_step(b, -1);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        late = (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && deadline.hasExpired();
+        if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && !late)
             sqlite3_sleep(50);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    } while (!late && (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED));
     sqlite3_backup_finish(b);
     if (rc != SQLITE_DONE) {
-        *error = QString::fromUtf8(sqlite3_errstr(rc));
+        *error = late ? db::Connection::timeoutMessage(timeout) : QString::fromUtf8(sqlite3_errstr(rc));
         return false;
     }
     return true;
@@ -73,7 +82,8 @@ bool checkIntegrity(const Handle& db, QString* error)
 
 } // namespace
 
-bool sqliteBackup(const QString& databaseFile, const QString& backupFile, QString* error)
+bool sqliteBackup(const QString& databaseFile, const QString& backupFile, std::chrono::milliseconds timeout,
+                  QString* error)
 {
     if (!QFileInfo::exists(databaseFile)) {
         *error = QStringLiteral("Veritabanı bulunamadı: %1").arg(databaseFile);
@@ -87,13 +97,13 @@ bool sqliteBackup(const QString& databaseFile, const QString& backupFile, QStrin
     }
     part.close();
     {
-        Handle from(databaseFile, SQLITE_OPEN_READONLY);
-        Handle to(part.fileName(), SQLITE_OPEN_READWRITE);
+        Handle from(databaseFile, SQLITE_OPEN_READONLY, timeout);
+        Handle to(part.fileName(), SQLITE_OPEN_READWRITE, timeout);
         if (!from.ok() || !to.ok()) {
             *error = from.ok() ? to.message() : from.message();
             return false;
         }
-        if (!copyPages(from, to, error))
+        if (!copyPages(from, to, timeout, error))
             return false;
         // A backup is one self-contained file: no write-ahead log beside it.
         sqlite3_exec(to.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
@@ -106,13 +116,14 @@ bool sqliteBackup(const QString& databaseFile, const QString& backupFile, QStrin
     return true;
 }
 
-bool sqliteRestore(const QString& backupFile, const QString& databaseFile, QString* error)
+bool sqliteRestore(const QString& backupFile, const QString& databaseFile, std::chrono::milliseconds timeout,
+                   QString* error)
 {
     if (!QFileInfo(backupFile).isFile()) {
         *error = QStringLiteral("Yedek dosyası bulunamadı: %1").arg(backupFile);
         return false;
     }
-    Handle from(backupFile, SQLITE_OPEN_READONLY);
+    Handle from(backupFile, SQLITE_OPEN_READONLY, timeout);
     if (!from.ok()) {
         *error = from.message();
         return false;
@@ -122,8 +133,8 @@ bool sqliteRestore(const QString& backupFile, const QString& databaseFile, QStri
     const bool existed = QFileInfo::exists(databaseFile);
     bool ok = false;
     {
-        Handle to(databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        ok = to.ok() ? copyPages(from, to, error) : (*error = to.message(), false);
+        Handle to(databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, timeout);
+        ok = to.ok() ? copyPages(from, to, timeout, error) : (*error = to.message(), false);
         if (ok && !existed)
             sqlite3_exec(to.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     }

@@ -14,7 +14,9 @@
 #include <QTemporaryFile>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace dbu {
 namespace {
@@ -43,9 +45,11 @@ QString conninfo(const db::ConnectionText& server, const QString& database)
     return text + QStringLiteral(" dbname=") + conninfoValue(database);
 }
 
-// Runs the tool with the arguments; false with its own message (or why it did not run).
-bool runTool(const db::ConnectionText& server, const QString& tool, const QStringList& arguments, QString* error,
-             QByteArray* output = nullptr)
+// Runs the tool with the arguments; false with its own message (or why it did not run). A tool
+// still running after `timeout` is stopped: the tools set the server's own statement and lock
+// time-outs to none, so the command's time-out is the tool's whole run.
+bool runTool(const db::ConnectionText& server, const QString& tool, const QStringList& arguments,
+             std::chrono::milliseconds timeout, QString* error, QByteArray* output = nullptr)
 {
     const QString program = postgresTool(tool);
     if (program.isEmpty()) {
@@ -56,15 +60,22 @@ bool runTool(const db::ConnectionText& server, const QString& tool, const QStrin
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), server.password());
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("30"));
-    // A table that another session holds locked fails the run instead of stalling it.
-    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=30s"));
     env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
     p.setProcessEnvironment(env);
     p.setProgram(program);
     p.setArguments(arguments);
     p.start();
-    if (!p.waitForStarted() || !p.waitForFinished(-1)) {
+    if (!p.waitForStarted()) {
         *error = QStringLiteral("%1 çalıştırılamadı: %2").arg(tool, p.errorString());
+        return false;
+    }
+    const qint64 limit = timeout.count() > 0 ? std::min<qint64>(timeout.count(), std::numeric_limits<int>::max()) : -1;
+    if (!p.waitForFinished(int(limit))) {
+        const bool running = p.state() != QProcess::NotRunning;
+        p.kill();
+        p.waitForFinished();
+        *error = running ? db::Connection::timeoutMessage(timeout)
+                         : QStringLiteral("%1 çalıştırılamadı: %2").arg(tool, p.errorString());
         return false;
     }
     if (output)
@@ -106,7 +117,7 @@ QString postgresTool(const QString& name)
 }
 
 bool postgresBackup(const db::ConnectionText& server, const QString& database, const QString& backupFile,
-                    QString* error)
+                    std::chrono::milliseconds timeout, QString* error)
 {
     const QFileInfo target(backupFile);
     QTemporaryFile part(target.absolutePath() + u'/' + u'.' + target.fileName() + QStringLiteral(".XXXXXX"));
@@ -118,7 +129,7 @@ bool postgresBackup(const db::ConnectionText& server, const QString& database, c
     const QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                            QStringLiteral("--file=") + part.fileName(),
                            QStringLiteral("--dbname=") + conninfo(server, database)};
-    if (!runTool(server, QStringLiteral("pg_dump"), args, error))
+    if (!runTool(server, QStringLiteral("pg_dump"), args, timeout, error))
         return false;
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(backupFile).constData()) != 0) {
         *error = QStringLiteral("Yedek dosyası yazılamıyor: %1").arg(backupFile);
@@ -129,14 +140,14 @@ bool postgresBackup(const db::ConnectionText& server, const QString& database, c
 }
 
 bool postgresRestore(const db::ConnectionText& server, const QString& backupFile, const QString& database,
-                     bool createFirst, QString* error)
+                     bool createFirst, std::chrono::milliseconds timeout, QString* error)
 {
     if (!QFileInfo(backupFile).isFile()) {
         *error = QStringLiteral("Yedek dosyası bulunamadı: %1").arg(backupFile);
         return false;
     }
     // The table of contents tells a readable backup before anything is touched.
-    if (!runTool(server, QStringLiteral("pg_restore"), {QStringLiteral("--list"), backupFile}, error))
+    if (!runTool(server, QStringLiteral("pg_restore"), {QStringLiteral("--list"), backupFile}, timeout, error))
         return false;
     const QString text = serverTextFor(server, database);
     if (createFirst && !db::Connection::createDatabase(text, error))
@@ -146,7 +157,7 @@ bool postgresRestore(const db::ConnectionText& server, const QString& backupFile
                      // A new database already holds the functions every firm database gets.
                      QStringLiteral("--clean"), QStringLiteral("--if-exists")};
     args << QStringLiteral("--dbname=") + conninfo(server, database) << backupFile;
-    if (runTool(server, QStringLiteral("pg_restore"), args, error))
+    if (runTool(server, QStringLiteral("pg_restore"), args, timeout, error))
         return true;
     if (createFirst)
         db::Connection::dropDatabase(text);

@@ -5,7 +5,6 @@
 #include "backup_postgres.h"
 #include "backup_sqlite.h"
 
-#include "db/connection.h"
 
 namespace dbu {
 namespace {
@@ -32,19 +31,20 @@ bool checkArguments(const db::ConnectionText& t, const QString& database, const 
 
 } // namespace
 
-bool sql_yedekal(const QString& connectionText, const QString& database, const QString& file, QString* error)
+bool sql_yedekal(const QString& connectionText, const QString& database, const QString& file, QString* error,
+                 std::chrono::milliseconds timeout)
 {
     const db::ConnectionText t = textFor(connectionText, database);
     if (!checkArguments(t, database, file, error))
         return false;
     if (t.engine() == db::Engine::Postgres)
-        return postgresBackup(t, database.trimmed(), file, error);
+        return postgresBackup(t, database.trimmed(), file, timeout, error);
     const QString path = db::Connection::sqliteFilePath(t, error);
-    return !path.isEmpty() && sqliteBackup(path, file, error);
+    return !path.isEmpty() && sqliteBackup(path, file, timeout, error);
 }
 
 bool sql_yedektenyukle(const QString& connectionText, const QString& file, const QString& database,
-                       const QString& dataFile, QString* error)
+                       const QString& dataFile, QString* error, std::chrono::milliseconds timeout)
 {
     const db::ConnectionText t = textFor(connectionText, database);
     if (!checkArguments(t, database, file, error))
@@ -58,9 +58,9 @@ bool sql_yedektenyukle(const QString& connectionText, const QString& file, const
         return false;
     }
     if (t.engine() == db::Engine::Postgres)
-        return postgresRestore(t, file, database.trimmed(), !exists, error);
+        return postgresRestore(t, file, database.trimmed(), !exists, timeout, error);
     const QString path = db::Connection::sqliteFilePath(t, error);
-    return !path.isEmpty() && sqliteRestore(file, path, error);
+    return !path.isEmpty() && sqliteRestore(file, path, timeout, error);
 }
 
 } // namespace dbu
