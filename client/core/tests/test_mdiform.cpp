@@ -319,6 +319,27 @@ private slots:
         QVERIFY(f.hooks.isEmpty());
     }
 
+    // A firm database made with the base schema only (the update never ran on it): the login
+    // names the update instead of letting the first save fail with the engine's text.
+    void baseSchemaDatabaseNamesTheUpdate()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
+        Fixture f(tdb->connectionText());
+        QVERIFY(!f.showAndWait());
+        QCOMPARE(f.terminations, QList<int>{4});
+        const ui::ShownDialog shown = ui::DialogSeam::instance().last();
+        QCOMPARE(shown.kind, QLatin1String(core::yerel::basarisiz));
+        QCOMPARE(shown.text, core::eskiSemaMesaji());
+        QVERIFY(shown.text.contains(s("\"Veritabanı Güncelleme\"")));
+        QVERIFY(!f.context->data.FirmaConnection.isOpen());
+        QVERIFY(f.hooks.isEmpty());
+        QString missing;
+        QVERIFY(dbupdate::firmSchemaOutdated(tdb->connection(), &missing));
+        QVERIFY2(missing.contains(u'.'), qPrintable(missing)); // the table and column it lacks
+    }
+
     void localLayoutTableWinsWhenPresent()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
