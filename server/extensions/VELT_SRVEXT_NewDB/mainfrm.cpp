@@ -167,7 +167,11 @@ void Tmainfrm::dbcreate(const QString& server, const QString& user, const QStrin
     srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu.\n\nVeritabanının sahibi kendi kullanıcısıdır (sunucunun yönetici "
                                          "hesabı değil); bu veritabanına başka firma kullanıcısı bağlanamaz."
                                          "\nKullanıcı: ")
-                          + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote);
+                          + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote
+                          + QStringLiteral("\n\nPostgreSQL sunucusunun pg_hba.conf dosyasında öteki satırlardan önce şu iki satır "
+                                           "her firma kullanıcısını yalnız kendi veritabanına bağlar (sonra sunucuya "
+                                           "\"SELECT pg_reload_conf();\" ile okutun):\n")
+                          + pgHbaSatirlari());
 }
 
 // The role replaces the card's user and password: the card is found by its firm number, working
