@@ -2,8 +2,8 @@
 // per engine (PostgreSQL when VELT_TEST_PG names a server), with the catalogue queries issued.
 // An optional argument puts that many stock cards (default 250,000; a tenth as many terminals) in
 // first; the up-to-date run is also timed on an empty database, for the ratio. The client's login
-// check of the schema is timed too: first on the base-only database (its first call also reads
-// the schema definition), then on the up-to-date one.
+// check of the schema is timed too, on the base-only and on the up-to-date database, after the
+// one reading of the schema definition that a process pays at its first use (timed first).
 #include "base_script.h"
 #include "schema_update.h"
 
@@ -83,6 +83,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 250000;
+    QElapsedTimer timer;
+    timer.start();
+    const int steps = int(dbupdate::firmSchema().steps.size());
+    std::printf("schema definition read once: %.3f ms (%d steps; goal: under 50 ms, paid at the client's first login)\n",
+                timer.nsecsElapsed() / 1e6, steps);
     for (const int cards : {0, stockCards}) {
         std::printf("%d stock cards, %d terminals (goal: an up-to-date database checked in under 2 s on SQLite)\n", cards, (cards + 9) / 10);
         runEngine(db::Engine::Sqlite, "sqlite", cards);
