@@ -48,6 +48,21 @@ QStringList callNames()
     return names;
 }
 
+// A window shown at `yer` and exposed (as a main window under test).
+bool gosterilen(QWidget& w, const QRect& yer)
+{
+    w.setGeometry(yer);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
+// A question of 300x120 shown where its owner puts it.
+void soruGoster(QDialog& soru)
+{
+    soru.resize(300, 120);
+    soru.show();
+}
+
 QString screenshotFolder()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
@@ -200,9 +215,7 @@ private slots:
     void aCardsDialogBelongsToTheCard()
     {
         QWidget ana;
-        ana.setGeometry(0, 0, 1024, 700);
-        ana.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        QVERIFY(gosterilen(ana, QRect(0, 0, 1024, 700)));
         core::AnaAlanYerlesimi yerlesim(&ana);
         QWidget kart;
         kart.setWindowTitle(QStringLiteral("Cari Hesap Kartı"));
@@ -210,8 +223,7 @@ private slots:
         kart.show();
         QVERIFY(QTest::qWaitForWindowActive(&kart));
         QDialog soru(&ana);
-        soru.resize(300, 120);
-        soru.show();
+        soruGoster(soru);
         QCOMPARE(soru.windowHandle()->transientParent(), kart.windowHandle());
         QCOMPARE(soru.geometry().center(), kart.geometry().center());
         soru.hide();
@@ -227,13 +239,10 @@ private slots:
     void dialogsCentreOnTheirOwner()
     {
         QWidget ana;
-        ana.setGeometry(0, 0, 1024, 700);
-        ana.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        QVERIFY(gosterilen(ana, QRect(0, 0, 1024, 700)));
         core::AnaAlanYerlesimi yerlesim(&ana);
         QDialog soru(&ana);
-        soru.resize(300, 120);
-        soru.show();
+        soruGoster(soru);
         QCOMPARE(soru.geometry().center(), ana.geometry().center());
         ana.setGeometry(100, 80, 1100, 800); // as the window manager places and sizes it
         QTRY_COMPARE(ana.geometry(), QRect(100, 80, 1100, 800));

@@ -31,22 +31,28 @@ while IFS= read -r -d '' f; do
 done < <(find "$tmp" -type f -print0)
 [ "$checked" -gt 10 ] || fail "only $checked ELF files in the staged trees"
 
-# The copied server on free ports: its greeting on the administration port.
-for attempt in 1 2 3 4 5; do
-  admin=$((20000 + RANDOM % 20000)); client=$((admin + 1))
-  "$tmp/server/VELTServerSV" --foreground --admin-port "$admin" --client-port "$client" 2>"$tmp/server.err" &
-  pids+=($!)
-  up=0
-  for _ in $(seq 1 50); do
-    if greeting=$(timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$admin && head -c 6 <&3" 2>/dev/null) \
-       && [ "$greeting" = 'W0|4|1' ]; then up=1; break; fi
-    kill -0 "${pids[-1]}" 2>/dev/null || break
-    sleep 0.1
+# start_server <server folder> <error file>: the server there on free ports ($admin, $client),
+# up once the administration port greets and the client port answers.
+start_server() {
+  for attempt in 1 2 3 4 5; do
+    admin=$((20000 + RANDOM % 20000)); client=$((admin + 1))
+    "$1/VELTServerSV" --foreground --admin-port "$admin" --client-port "$client" 2>"$2" &
+    pids+=($!)
+    up=0
+    for _ in $(seq 1 50); do
+      if greeting=$(timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$admin && head -c 6 <&3" 2>/dev/null) \
+         && [ "$greeting" = 'W0|4|1' ] && (exec 3<>"/dev/tcp/127.0.0.1/$client") 2>/dev/null; then up=1; break; fi
+      kill -0 "${pids[-1]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ "$up" = 1 ] && return 0
+    kill "${pids[-1]}" 2>/dev/null || true
   done
-  [ "$up" = 1 ] && break
-  kill "${pids[-1]}" 2>/dev/null || true
-done
-[ "$up" = 1 ] || fail "the copied server did not come up: $(cat "$tmp/server.err")"
+  return 1
+}
+
+# The copied server on free ports: its greeting on the administration port.
+start_server "$tmp/server" "$tmp/server.err" || fail "the copied server did not come up: $(cat "$tmp/server.err")"
 grep -q 'Hizmet Portu Açıldı' "$tmp/server.err" || fail "no log lines on standard error in the foreground"
 
 # The copied client starts and stays up (its login window), offscreen.
@@ -78,20 +84,7 @@ demo_files=$(find "$tmp/opt" -name '*.ini' -o -name '*.pdf' -o -name '*.sqlite*'
 [ -z "$demo_files" ] || fail "demo files installed: $demo_files"
 
 # The installed server on its default addresses (free ports, as another server may hold 5613/5614).
-for attempt in 1 2 3 4 5; do
-  admin=$((20000 + RANDOM % 20000)); client=$((admin + 1))
-  "$tmp/opt/server/VELTServerSV" --foreground --admin-port "$admin" --client-port "$client" 2>"$tmp/installed.err" &
-  pids+=($!)
-  up=0
-  for _ in $(seq 1 50); do
-    if (exec 3<>"/dev/tcp/127.0.0.1/$client") 2>/dev/null; then up=1; break; fi
-    kill -0 "${pids[-1]}" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$up" = 1 ] && break
-  kill "${pids[-1]}" 2>/dev/null || true
-done
-[ "$up" = 1 ] || fail "the installed server did not come up: $(cat "$tmp/installed.err")"
+start_server "$tmp/opt/server" "$tmp/installed.err" || fail "the installed server did not come up: $(cat "$tmp/installed.err")"
 listening=$(ss -ltnH)
 grep -qE "[[:space:]](0\.0\.0\.0|\*):$client[[:space:]]" <<<"$listening" || fail "client port not on every address: $(grep ":$client" <<<"$listening")"
 grep -qE "[[:space:]]127\.0\.0\.1:$admin[[:space:]]" <<<"$listening" || fail "administration port not on loopback: $(grep ":$admin" <<<"$listening")"
