@@ -31,9 +31,12 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
 endif()
 set(VELT_SERVICE_USER "velt" CACHE STRING "System user the installed server service runs as")
 
-# velt_stage(<target> <tree/subfolder>...): copy the built file into each staged folder.
+# velt_stage(<target> <tree/subfolder>...): copy the built file into each staged folder. Every
+# staged target also joins velt_installation, the target that builds the trees alone (no tests,
+# no benchmarks), as tools/run and an installation need them.
 function(velt_stage target)
   set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+  set_property(GLOBAL APPEND PROPERTY VELT_STAGED_TARGETS ${target})
   foreach(dest IN LISTS ARGN)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E make_directory "${VELT_STAGE_DIR}/${dest}"

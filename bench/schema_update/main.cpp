@@ -1,10 +1,13 @@
 // Prints the time of a full schema update run on a base-only and on an up-to-date firm database,
 // per engine (PostgreSQL when VELT_TEST_PG names a server), with the catalogue queries issued.
 // An optional argument puts that many stock cards (default 250,000; a tenth as many terminals) in
-// first; the up-to-date run is also timed on an empty database, for the ratio.
+// first; the up-to-date run is also timed on an empty database, for the ratio. The client's login
+// check of the schema is timed too, on the base-only and on the up-to-date database, after the
+// one reading of the schema definition that a process pays at its first use (timed first).
 #include "base_script.h"
 #include "schema_update.h"
 
+#include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,15 @@ void measure(dbupdate::SchemaUpdate& update, db::Connection& c, const char* engi
                 timer.nsecsElapsed() / 1e9, update.checked(), update.changed(), update.removedMovements(),
                 int(update.failures().size()),
                 update.catalogueQueries(), ok ? "" : "  (ended early)");
+}
+
+void measureLoginCheck(db::Connection& c, const char* engine, const char* state)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool outdated = dbupdate::firmSchemaOutdated(c);
+    std::printf("%-9s %-11s %8.3f ms login check (%s; goal: under 20 ms)\n", engine, state, timer.nsecsElapsed() / 1e6,
+                outdated ? "outdated" : "current");
 }
 
 // Rows whose defaulted columns the run fills; one transaction, so the fill dominates the time.
@@ -58,9 +70,11 @@ void runEngine(db::Engine engine, const char* name, int stockCards)
         std::printf("%-9s rows not added: %s\n", name, qPrintable(tdb->connection().lastError()));
         return;
     }
+    measureLoginCheck(tdb->connection(), name, "base-only");
     dbupdate::SchemaUpdate update;
     measure(update, tdb->connection(), name, "base-only");
     measure(update, tdb->connection(), name, "up-to-date");
+    measureLoginCheck(tdb->connection(), name, "up-to-date");
 }
 
 } // namespace
@@ -69,6 +83,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int stockCards = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 250000;
+    QElapsedTimer timer;
+    timer.start();
+    const int steps = int(dbupdate::firmSchema().steps.size());
+    std::printf("schema definition read once: %.3f ms (%d steps; goal: under 50 ms, paid at the client's first login)\n",
+                timer.nsecsElapsed() / 1e6, steps);
     for (const int cards : {0, stockCards}) {
         std::printf("%d stock cards, %d terminals (goal: an up-to-date database checked in under 2 s on SQLite)\n", cards, (cards + 9) / 10);
         runEngine(db::Engine::Sqlite, "sqlite", cards);

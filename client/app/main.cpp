@@ -17,6 +17,7 @@
 #include "stock/register_openers.h"
 
 #include "ui/date_sections.h"
+#include "ui/qt_translations.h"
 #include "ui/window_activation.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     ui::selectDateSectionsOnClick(app);
     ui::keepWindowActiveAfterDialogs(app);
+    ui::loadQtTurkish(app);
     core::Tacilisfrm splash;
     splash.adimGoster(0, QString());
     splash.show();

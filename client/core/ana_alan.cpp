@@ -1,13 +1,18 @@
 // An application-wide filter, so windows made by any area or extension keep to the main
 // window without each knowing it. A maximised window is given the main window's area (a window
 // manager then maximises it as usual); pop-ups, tool tips and full-screen windows keep their
-// own placement; a window placed once is left where the clerk puts it afterwards.
+// own placement; a window placed once is left where the clerk puts it afterwards. A dialog that
+// the main window owns but another window of the program opened (a card's picker or question)
+// is made that window's transient: a window manager raises a dialog's transient owner with it,
+// so the card stays above the main window, and the dialog is centred on the card.
 #include "ana_alan.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -15,6 +20,7 @@ namespace core {
 namespace {
 
 constexpr const char* kYerlesti = "velt_ana_alana_yerlesti";
+constexpr const char* kOrtalandi = "velt_sahibine_ortalandi"; // the rectangle a dialog was centred to
 
 bool yerlesirMi(const QWidget* w, const QWidget* ana)
 {
@@ -26,14 +32,30 @@ bool yerlesirMi(const QWidget* w, const QWidget* ana)
     return !(w->windowState() & Qt::WindowFullScreen);
 }
 
+QMargins cerceve(const QWidget* w)
+{
+    const QRect ic = w->geometry(), dis = w->frameGeometry();
+    return {ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom()};
+}
+
 } // namespace
 
-AnaAlanYerlesimi::AnaAlanYerlesimi(QWidget* ana) : QObject(ana), ana_(ana) { qApp->installEventFilter(this); }
+AnaAlanYerlesimi::AnaAlanYerlesimi(QWidget* ana, QWidget* calismaAlani)
+    : QObject(ana), ana_(ana), calismaAlani_(calismaAlani)
+{
+    qApp->installEventFilter(this);
+}
 
-void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QWidget* ana)
+QRect AnaAlanYerlesimi::pencereAlani() const
+{
+    const QRect alan = calismaAlani_ ? QRect(calismaAlani_->mapToGlobal(QPoint(0, 0)), calismaAlani_->size())
+                                     : ana_->geometry();
+    return alan.marginsRemoved(cerceve(ana_));
+}
+
+void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QRect& alan)
 {
     // Client rectangles on both sides (move() would place the frame, not the client area).
-    const QRect alan = ana->geometry();
     const QSize boy = pencere->size().boundedTo(alan.size()).expandedTo(pencere->minimumSize());
     QPoint yer = pencere->geometry().topLeft();
     yer.setX(std::clamp(yer.x(), alan.left(), std::max(alan.left(), alan.right() + 1 - boy.width())));
@@ -47,31 +69,97 @@ void AnaAlanYerlesimi::alanaAl(QWidget* w) const
 {
     if (!ana_)
         return;
-    if (!(w->windowState() & Qt::WindowMaximized)) {
-        yerlestir(w, ana_);
+    if (w->windowState() & Qt::WindowMaximized) {
+        // The area it fills where no window manager maximises; setting it drops the state,
+        // which is put back for the window manager.
+        const Qt::WindowStates durum = w->windowState();
+        if (w->geometry() != ana_->geometry())
+            w->setGeometry(ana_->geometry());
+        w->setWindowState(durum);
         return;
     }
-    // The area it fills where no window manager maximises; setting it drops the state, which
-    // is put back for the window manager.
-    const Qt::WindowStates durum = w->windowState();
-    if (w->geometry() != ana_->geometry())
-        w->setGeometry(ana_->geometry());
-    w->setWindowState(durum);
+    if (w->windowType() == Qt::Dialog)
+        yerlestir(w, ana_->geometry());
+    else
+        yerlestir(w, pencereAlani());
+}
+
+// A dialog is centred on its owner from the owner's place as the program knows it; a window
+// manager may still be placing the owner (the main window at the start), so the dialog is
+// centred again from the owner's final place until the clerk moves it.
+// The window a dialog belongs to: its transient owner when that is a window of ours, else the
+// window of its parent, else the main window.
+const QWidget* AnaAlanYerlesimi::sahibi(const QWidget* dialog) const
+{
+    const QWindow* tp = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (tp && w->windowHandle() == tp)
+            return w;
+    return dialog->parentWidget() ? dialog->parentWidget()->window() : ana_.data();
+}
+
+// A dialog the main window owns, shown while another window of the program is active, belongs
+// to that window for the window manager.
+void AnaAlanYerlesimi::acanaBagla(QWidget* dialog) const
+{
+    QWidget* acan = QApplication::activeWindow();
+    if (!acan || acan == dialog || acan == ana_ || acan->windowType() != Qt::Window || !dialog->parentWidget()
+        || dialog->parentWidget()->window() != ana_ || !dialog->windowHandle() || !acan->windowHandle())
+        return;
+    dialog->windowHandle()->setTransientParent(acan->windowHandle());
+}
+
+void AnaAlanYerlesimi::ortala(QWidget* dialog) const
+{
+    const QWidget* sahip = sahibi(dialog);
+    if (!sahip || !sahip->isVisible()) {
+        alanaAl(dialog);
+        return;
+    }
+    QRect yeni(QPoint(), dialog->size());
+    yeni.moveCenter(sahip->geometry().center());
+    dialog->setGeometry(yeni);
+    yerlestir(dialog, ana_->geometry());
+    dialog->setProperty(kOrtalandi, dialog->geometry());
+}
+
+void AnaAlanYerlesimi::ortalananlariYenile() const
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QVariant yer = w->property(kOrtalandi);
+        if (!w->isVisible() || !yer.isValid())
+            continue;
+        if (yer.toRect() == w->geometry())
+            ortala(w);
+        else
+            w->setProperty(kOrtalandi, QVariant()); // moved by the clerk: it stays there
+    }
 }
 
 bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
 {
+    if ((olay->type() == QEvent::Move || olay->type() == QEvent::Resize) && nesne == ana_) {
+        ortalananlariYenile();
+        return QObject::eventFilter(nesne, olay);
+    }
     // The show event comes before the window is mapped, so the fit is never seen happening.
     if (olay->type() == QEvent::Show && !olay->spontaneous() && ana_ && ana_->isVisible() && nesne->isWidgetType()) {
         auto* w = static_cast<QWidget*>(nesne);
         if (yerlesirMi(w, ana_)) {
             w->setProperty(kYerlesti, true);
-            alanaAl(w);
+            // A dialog nobody placed is centred on its owner here (Qt would do it in the
+            // dialog's own show handling, after this filter) and followed afterwards.
+            if (w->windowType() == Qt::Dialog)
+                acanaBagla(w);
+            if (w->windowType() == Qt::Dialog && !w->testAttribute(Qt::WA_Moved) && !(w->windowState() & Qt::WindowMaximized))
+                ortala(w);
+            else
+                alanaAl(w);
             // Once more after the window's own show handling, for windows that size themselves
             // there (to the screen, say).
-            QTimer::singleShot(0, w, [ana = ana_, w] {
-                if (ana && !(w->windowState() & Qt::WindowMaximized))
-                    yerlestir(w, ana);
+            QTimer::singleShot(0, w, [this, w] {
+                if (ana_ && !(w->windowState() & Qt::WindowMaximized) && !w->property(kOrtalandi).isValid())
+                    alanaAl(w);
             });
             // A new window takes the keyboard as a window manager would give it, so its keys
             // (Esc, F4) work before the first click; where none runs, nobody else gives it.

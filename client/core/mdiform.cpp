@@ -193,7 +193,7 @@ void Tmdiform::kur()
     connect(Timer3, &QTimer::timeout, this, &Tmdiform::Timer3Timer);
     Timer1Timer();
     resize(1024, 700);
-    new AnaAlanYerlesimi(this);
+    new AnaAlanYerlesimi(this, Panel5);
 }
 
 // The cool bar, the left menu, the desktop's popup and labels, the barcode line, the keys and

@@ -17,6 +17,8 @@
 #include "sorgubeklemefrm.h"
 #include "u_data.h"
 
+#include "dbupdate/firm_schema.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
@@ -69,6 +71,13 @@ StartupResult fail(StartupResult result, const QString& message)
 
 } // namespace
 
+QString eskiSemaMesaji()
+{
+    return QStringLiteral("Firma veritabanı bu programın sürümüne göre eski. Sistem yöneticiniz Sunucu Servis Yöneticisinde "
+                          "\"Veritabanı Güncelleme\" uygulamasıyla bu firmanın veritabanını güncellemeli; sonra yeniden "
+                          "giriş yapın.");
+}
+
 QString merkezAciklamasi(int mode, int centre, const QStringList& centres)
 {
     if (mode <= 0 || centre <= 0)
@@ -110,6 +119,15 @@ StartupResult baslat(ClientContext& context, Tmdiform& window)
         qWarning("VELTEntegre: %s", qPrintable(error));
         bekleme.kapat();
         return fail(StartupResult::ConnectionFailed, QStringLiteral("Bağlantı Kurulamıyor"));
+    }
+    // A database the schema update has not reached would fail at the first save with the
+    // engine's raw text; the administrator's remedy is named instead.
+    QString missing;
+    if (dbupdate::firmSchemaOutdated(context.data.FirmaConnection, &missing)) {
+        qWarning("VELTEntegre: the firm database lacks %s", qPrintable(missing));
+        context.data.FirmaConnection.close();
+        bekleme.kapat();
+        return fail(StartupResult::SchemaOutdated, eskiSemaMesaji());
     }
     window.programSurumu = window.acilisfrm ? window.acilisfrm->programSurumu() : QString::fromLatin1(kProgramVersion);
     window.logoYukle();

@@ -12,7 +12,10 @@ namespace core {
 class ClientContext;
 class Tmdiform;
 
-enum class StartupResult { Ready = 0, LoginFailed = 1, ConnectionFailed = 2, LayoutFailed = 3 };
+enum class StartupResult { Ready = 0, LoginFailed = 1, ConnectionFailed = 2, LayoutFailed = 3, SchemaOutdated = 4 };
+
+// The message of a firm database whose schema the update has not brought up to date.
+QString eskiSemaMesaji();
 
 StartupResult baslat(ClientContext& context, Tmdiform& window);
 

@@ -1,11 +1,27 @@
-// A current firm database in one call: the base script followed by a full update run.
+// A current firm database in one call (the base script followed by a full update run), and the
+// check that the update has reached a database.
 #include "dbupdate/firm_schema.h"
 
 #include "base_script.h"
+#include "catalogue.h"
 #include "schema_definition.h"
 #include "schema_update.h"
 
 namespace dbupdate {
+namespace {
+
+// The update's last step that adds a column its table is not made with (several steps only
+// repeat a column of the base script); null when there is none.
+const AddColumnStep* lastAddingStep(const SchemaDefinition& schema)
+{
+    for (auto step = schema.steps.crbegin(); step != schema.steps.crend(); ++step) {
+        const TableDef* made = schema.anyTable(step->table);
+        if (!made || !made->column(step->column.name))
+            return &*step;
+    }
+    return nullptr;
+}
+} // namespace
 
 bool createFirmSchema(db::Connection& connection, QString* error)
 {
@@ -31,6 +47,20 @@ bool createFirmSchema(db::Connection& connection, QString* error)
 }
 
 bool createBaseSchema(db::Connection& connection, QString* error) { return runBaseScript(connection, nullptr, error); }
+
+bool firmSchemaOutdated(db::Connection& connection, QString* missing)
+{
+    const AddColumnStep* last = lastAddingStep(firmSchema());
+    QList<LiveColumn> columns;
+    if (!last || !Catalogue(connection).columns(last->table, &columns))
+        return false;
+    for (const LiveColumn& c : columns)
+        if (c.name.compare(last->column.name, Qt::CaseInsensitive) == 0)
+            return false;
+    if (missing)
+        *missing = last->table + u'.' + last->column.name;
+    return true;
+}
 
 bool firmSchemaColumn(const QString& table, const QString& column, QString* type, QString* name, bool* identity)
 {

@@ -164,6 +164,12 @@ QWidget* Tfirmatanimfrm::databasePage()
     CheckBox1 = new QCheckBox(QStringLiteral("Parolayı Göster"), server);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::toggled, this, &Tfirmatanimfrm::CheckBox1Click);
+    // The label stays the system's; the tip says what the field takes on each engine.
+    e_sqlserver->setToolTip(QStringLiteral(
+        "PostgreSQL: sunucunun adı ya da adresi; 5432 dışında bir portta ad:port (ör. 192.168.1.10:5433).\n"
+        "SQLite: sqlite: ve firma dosyalarının klasörü (ör. sqlite:/srv/velt/firmalar); veritabanı o "
+        "klasördeki <Veritabanı İsmi>.sqlite dosyasıdır. Klasörü sunucunun ve istemcilerin ulaştığı tam "
+        "yol olarak yazın."));
     form->addRow(QStringLiteral("SQLServer İsmi"), e_sqlserver);
     form->addRow(QStringLiteral("SQLServer Kullanıcı Adı"), e_kullanici);
     form->addRow(QStringLiteral("SQLServer Parola"), e_parola);

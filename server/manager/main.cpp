@@ -6,6 +6,7 @@
 #include "srvext_host.h"
 
 #include "ui/date_sections.h"
+#include "ui/qt_translations.h"
 #include "ui/window_activation.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     ui::selectDateSectionsOnClick(app);
     ui::keepWindowActiveAfterDialogs(app);
+    ui::loadQtTurkish(app);
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon outlives every window
     manager::registerManagerPages();
     manager::Tmainfrm mainfrm(manager::ManagerSettings::load(QApplication::applicationDirPath()));

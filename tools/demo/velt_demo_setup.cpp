@@ -65,6 +65,10 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
     for (const QVariantList& values : stocks)
         if (connection.insert(QStringLiteral("stoktanim"), stock, values) < 0)
             return false;
+    // A production warehouse (type 3) beside the firm's main one, so that "İmalat" can be tried.
+    if (connection.insert(QStringLiteral("depotanim"), {QStringLiteral("DEPOKOD"), QStringLiteral("DEPOISIM"), QStringLiteral("DEPOTIP")},
+                          {QStringLiteral("D002"), QStringLiteral("İMALAT İŞLEM DEPOSU"), 3}) < 0)
+        return false;
     if (!transaction.commit()) {
         *error = connection.lastError();
         return false;

@@ -65,8 +65,7 @@ class TestClientProgram : public QObject {
     {
         const QDir stage(QStringLiteral(VELT_CLIENT_STAGE));
         for (const QFileInfo& f : stage.entryInfoList(QDir::Files)) {
-            // The demo set-up above wrote its connection file here, and tools/run leaves one in
-            // the stage too: the test writes its own below.
+            // The demo set-up above wrote its connection file here: the test writes its own below.
             QFile::remove(clientFile(f.fileName()));
             QVERIFY(QFile::copy(f.absoluteFilePath(), clientFile(f.fileName())));
             QFile::setPermissions(clientFile(f.fileName()), f.permissions());

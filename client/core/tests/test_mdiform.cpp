@@ -18,6 +18,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QWindow>
+#include <QToolBar>
+#include <QMainWindow>
+#include <QHBoxLayout>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -41,6 +46,21 @@ QStringList callNames()
     for (const QString& call : recording::calls())
         names << call.left(call.indexOf(u'('));
     return names;
+}
+
+// A window shown at `yer` and exposed (as a main window under test).
+bool gosterilen(QWidget& w, const QRect& yer)
+{
+    w.setGeometry(yer);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
+// A question of 300x120 shown where its owner puts it.
+void soruGoster(QDialog& soru)
+{
+    soru.resize(300, 120);
+    soru.show();
 }
 
 QString screenshotFolder()
@@ -113,7 +133,7 @@ private slots:
         QFETCH(QSize, enAz);
         QFETCH(int, tur);
         QFETCH(QRect, beklenen);
-        QWidget ana;
+        QWidget ana(nullptr, Qt::FramelessWindowHint); // no frame: the rows are the client area's own
         ana.setGeometry(20, 30, 1024, 768);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
@@ -140,7 +160,7 @@ private slots:
                 resize(1535, 900);
             }
         };
-        QWidget ana;
+        QWidget ana(nullptr, Qt::FramelessWindowHint);
         ana.setGeometry(20, 30, 1024, 768);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
@@ -149,6 +169,91 @@ private slots:
         w.show();
         QTRY_COMPARE(w.size(), QSize(1024, 768));
         QVERIFY(ana.geometry().contains(w.geometry()));
+    }
+
+    // With a tool bar and a left menu: a window goes into the work area below the tool bar and
+    // beside the menu, its frame (the main window's frame stands for it) clear of the main
+    // window's own.
+    void windowsOpenInTheWorkArea_data()
+    {
+        QTest::addColumn<QRect>("acilis"); // relative to the main window's top left corner
+        QTest::newRow("at the corner") << QRect(0, 0, 400, 300);
+        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300);
+        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000);
+    }
+    void windowsOpenInTheWorkArea()
+    {
+        QFETCH(QRect, acilis);
+        QMainWindow ana;
+        ana.addToolBar(QStringLiteral("Araçlar"))->addAction(QStringLiteral("Cari Kart"));
+        auto* govde = new QWidget;
+        auto* yatay = new QHBoxLayout(govde);
+        auto* menu = new QWidget;
+        menu->setFixedWidth(225);
+        auto* alan = new QWidget;
+        yatay->addWidget(menu);
+        yatay->addWidget(alan, 1);
+        ana.setCentralWidget(govde);
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        core::AnaAlanYerlesimi yerlesim(&ana, alan);
+        const QRect calisma(alan->mapToGlobal(QPoint(0, 0)), alan->size());
+        QWidget w;
+        w.setGeometry(acilis.translated(ana.geometry().topLeft()));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(yerlesim.pencereAlani().contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
+            w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+        QVERIFY(calisma.contains(w.frameGeometry()));
+        QVERIFY(!w.frameGeometry().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
+    }
+
+    // A question of the main window that a card opens belongs to the card (a window manager
+    // raises a dialog's owner with it: the card stays above the main window) and is centred on
+    // it; with the main window active it stays the main window's.
+    void aCardsDialogBelongsToTheCard()
+    {
+        QWidget ana;
+        QVERIFY(gosterilen(ana, QRect(0, 0, 1024, 700)));
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QWidget kart;
+        kart.setWindowTitle(QStringLiteral("Cari Hesap Kartı"));
+        kart.setGeometry(300, 200, 500, 400);
+        kart.show();
+        QVERIFY(QTest::qWaitForWindowActive(&kart));
+        QDialog soru(&ana);
+        soruGoster(soru);
+        QCOMPARE(soru.windowHandle()->transientParent(), kart.windowHandle());
+        QCOMPARE(soru.geometry().center(), kart.geometry().center());
+        soru.hide();
+        ana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ana));
+        QDialog ikinci(&ana);
+        ikinci.show();
+        QCOMPARE(ikinci.windowHandle()->transientParent(), ana.windowHandle());
+    }
+
+    // A dialog that Qt centred on its owner follows the owner's first placing (a window manager
+    // places the main window after the program showed it); one the clerk moved stays.
+    void dialogsCentreOnTheirOwner()
+    {
+        QWidget ana;
+        QVERIFY(gosterilen(ana, QRect(0, 0, 1024, 700)));
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QDialog soru(&ana);
+        soruGoster(soru);
+        QCOMPARE(soru.geometry().center(), ana.geometry().center());
+        ana.setGeometry(100, 80, 1100, 800); // as the window manager places and sizes it
+        QTRY_COMPARE(ana.geometry(), QRect(100, 80, 1100, 800));
+        QTRY_COMPARE(soru.geometry().center(), ana.geometry().center());
+        const QPoint kendi = soru.pos() + QPoint(40, 30); // the clerk's own place
+        soru.move(kendi);
+        QTRY_COMPARE(soru.pos(), kendi);
+        const QRect yer = soru.geometry();
+        ana.move(120, 90);
+        QTRY_COMPARE(ana.pos(), QPoint(120, 90));
+        QCOMPARE(soru.geometry(), yer);
     }
 
     // A maximised window stays maximised (the platform then gives it the screen, as a window
@@ -317,6 +422,27 @@ private slots:
         QCOMPARE(shown.caption, s("Başarısız..."));
         QCOMPARE(shown.text, message);
         QVERIFY(f.hooks.isEmpty());
+    }
+
+    // A firm database made with the base schema only (the update never ran on it): the login
+    // names the update instead of letting the first save fail with the engine's text.
+    void baseSchemaDatabaseNamesTheUpdate()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
+        Fixture f(tdb->connectionText());
+        QVERIFY(!f.showAndWait());
+        QCOMPARE(f.terminations, QList<int>{4});
+        const ui::ShownDialog shown = ui::DialogSeam::instance().last();
+        QCOMPARE(shown.kind, QLatin1String(core::yerel::basarisiz));
+        QCOMPARE(shown.text, core::eskiSemaMesaji());
+        QVERIFY(shown.text.contains(s("\"Veritabanı Güncelleme\"")));
+        QVERIFY(!f.context->data.FirmaConnection.isOpen());
+        QVERIFY(f.hooks.isEmpty());
+        QString missing;
+        QVERIFY(dbupdate::firmSchemaOutdated(tdb->connection(), &missing));
+        QVERIFY2(missing.contains(u'.'), qPrintable(missing)); // the table and column it lacks
     }
 
     void localLayoutTableWinsWhenPresent()

@@ -46,6 +46,12 @@ bool joinFirmGroup(db::Connection& admin, const QString& roleName)
 
 } // namespace
 
+QString pgHbaSatirlari()
+{
+    const QString group = QLatin1String(kFirmGroup);
+    return QStringLiteral("host sameuser +%1 0.0.0.0/0 scram-sha-256\nhost all +%1 0.0.0.0/0 reject").arg(group);
+}
+
 bool superuserOn(const QString& connectionText)
 {
     db::Connection c;

@@ -11,6 +11,10 @@ namespace newdb {
 // The group of every firm role (no rights of its own), for pg_hba.conf.
 inline constexpr const char* kFirmGroup = "velt_firmalar";
 
+// The two pg_hba.conf lines, ahead of the others, that keep every firm role to the database of
+// its own name, one per line.
+QString pgHbaSatirlari();
+
 struct FirmRole {
     QString name;     // the database's own name, so that "sameuser" in pg_hba.conf can bind them
     QString password; // generated, 24 letters and digits

@@ -117,7 +117,8 @@ void Tmainfrm::satiriKontrolEt()
 }
 
 // On PostgreSQL a superuser on the card makes the database with a role of its own, which then
-// replaces the superuser on the firm card; otherwise the card's user makes and owns it.
+// replaces the superuser on the firm card; otherwise the card's user makes and owns it. The new
+// database gets the current schema at once, so the clients can save in it before any update.
 bool Tmainfrm::createWithSchema(const QString& connectionText, FirmRole* role, QString* error)
 {
     const bool ownRole = db::ConnectionText::parse(connectionText).engine() == db::Engine::Postgres
@@ -130,7 +131,7 @@ bool Tmainfrm::createWithSchema(const QString& connectionText, FirmRole* role, Q
     if (!done)
         *error = created.lastError();
     else
-        done = dbupdate::createBaseSchema(created, error);
+        done = dbupdate::createFirmSchema(created, error); // the base script, then the update's steps
     created.close();
     if (!done && ownRole)
         dropOwnedDatabase(connectionText); // a new try must not meet the role of a failed one
@@ -166,7 +167,11 @@ void Tmainfrm::dbcreate(const QString& server, const QString& user, const QStrin
     srvframe::mesaj_tamam(QStringLiteral("VeriTabanı Oluşturuldu.\n\nVeritabanının sahibi kendi kullanıcısıdır (sunucunun yönetici "
                                          "hesabı değil); bu veritabanına başka firma kullanıcısı bağlanamaz."
                                          "\nKullanıcı: ")
-                          + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote);
+                          + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote
+                          + QStringLiteral("\n\nPostgreSQL sunucusunun pg_hba.conf dosyasında öteki satırlardan önce şu iki satır "
+                                           "her firma kullanıcısını yalnız kendi veritabanına bağlar (sonra sunucuya "
+                                           "\"SELECT pg_reload_conf();\" ile okutun):\n")
+                          + pgHbaSatirlari());
 }
 
 // The role replaces the card's user and password: the card is found by its firm number, working

@@ -62,6 +62,8 @@ private slots:
         QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Firma Kartı"));
         QVERIFY(card->silbuton->isHidden());
         QCOMPARE(card->e_sqlserver->text(), bilgisayaradi());
+        for (const char* form : {"ad:port", "sqlite:"}) // the server field's two forms, in its tip
+            QVERIFY2(card->e_sqlserver->toolTip().contains(QLatin1String(form)), qPrintable(card->e_sqlserver->toolTip()));
         QCOMPARE(card->se_firmaid->value(), 1);
         QCOMPARE(card->se_firmaid->minimum(), 1);
         QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Aktif"));

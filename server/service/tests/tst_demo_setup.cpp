@@ -76,6 +76,9 @@ private slots:
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP = ?"),
                                    {QStringLiteral("Alıcı")}).toInt(), 3);
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stoktanim")).toInt(), 4);
+        // A production warehouse for "İmalat", active, as its picker lists them.
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT DEPOKOD FROM depotanim WHERE DEPOTIP = 3 AND AKTIF = 1")).toString(),
+                 QStringLiteral("D002"));
         // Every code once: the cash desk is the firm's own K001, not a second card of that code.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim")).toInt(),
                  connection.scalar(QStringLiteral("SELECT COUNT(DISTINCT CHKOD) FROM chtanim")).toInt());

@@ -1,6 +1,6 @@
 // One call that gives an open, empty database the current firm schema (base script, then the
-// schema update), for tests of every module; and the base script alone, for the new-database
-// extension.
+// schema update), for the new-database extension and tests of every module; the base script
+// alone, as an older database has it; and the check that the update has reached a database.
 #pragma once
 
 #include <QString>
@@ -15,9 +15,15 @@ namespace dbupdate {
 // step failed, with the database's message (and the step) in *error.
 bool createFirmSchema(db::Connection& connection, QString* error = nullptr);
 
-// Runs the base script only (the base tables, their index and seed rows), as a new firm database
-// gets it before its first update. False with the database's message; nothing of it stays then.
+// Runs the base script only (the base tables, their index and seed rows), as a firm database had
+// it before its first update. False with the database's message; nothing of it stays then.
 bool createBaseSchema(db::Connection& connection, QString* error = nullptr);
+
+// Whether the firm database behind the connection lacks the column that the update's last step
+// adds, as a database made before the update ran (or by an older update) does: one catalogue
+// query. False when the column is there or the catalogue cannot be read (a save then reports
+// the database's own error); *missing names the column as "table.COLUMN" when true.
+bool firmSchemaOutdated(db::Connection& connection, QString* missing = nullptr);
 
 // A column of the firm schema: its type in the original form (nvarchar(50), bit, numeric(18,2),
 // ...), its name as the schema writes it (upper case) and whether it is the identity column.

@@ -1,5 +1,7 @@
 // The backup window on the run's engine: the proposed name, a backup written twice into one
-// file (a name holding "'") that restores with the later rows, cancel, an unreachable database.
+// file (a name holding "'") that restores with the later rows, cancel, an unreachable database;
+// and a firm's backup restored by hand into a new database as the README says (pg_restore of
+// the custom archive on PostgreSQL, the file copied into the folder on SQLite).
 #include "firm_replies.h"
 #include "mainfrm.h"
 
@@ -9,11 +11,13 @@
 #include "frame/eklenti_tanimi.h"
 #include "frame/firma_tablosu.h"
 #include "grid/grid_view.h"
-#include "testsupport/test_database.h"
+#include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSemaphore>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +95,28 @@ int restoredRows(const testsupport::TestDatabase& tdb, const QString& file)
     return rows;
 }
 
+// Runs a PostgreSQL client program against the server of `text` as the README's commands do;
+// the password goes in PGPASSWORD. Empty when it succeeded, else its output.
+QString runPostgresTool(const QString& program, const db::ConnectionText& text, QStringList args)
+{
+    const QString source = text.value(QStringLiteral("Data Source"));
+    args.prepend(text.value(QStringLiteral("User ID")));
+    args.prepend(QStringLiteral("-U"));
+    args.prepend(source.section(u':', 1, 1).isEmpty() ? QStringLiteral("5432") : source.section(u':', 1, 1));
+    args.prepend(QStringLiteral("-p"));
+    args.prepend(source.section(u':', 0, 0));
+    args.prepend(QStringLiteral("-h"));
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), text.value(QStringLiteral("Password")));
+    tool.setProcessEnvironment(env);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, args);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return program + QStringLiteral(": ") + QString::fromLocal8Bit(tool.readAll()) + tool.errorString();
+    return {};
+}
+
 } // namespace
 
 class TstSrvextDbbackup : public QObject {
@@ -134,6 +160,48 @@ private slots:
         QVERIFY(shown(QStringLiteral("hata")).isEmpty());
 
         QCOMPARE(restoredRows(*tdb, file), 2);
+    }
+
+    // The README's restore of a firm backup into a new database, by hand: createdb and pg_restore
+    // of the custom archive (no owner or rights of the old server, one transaction, stop at the
+    // first error), or on SQLite the backup file copied into the firm folder under the new name.
+    void restoreByHandIntoANewDatabase()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO chtanim (CHKOD, CHUNVAN) VALUES (?, ?)"),
+                       {QStringLiteral("120.01"), QStringLiteral("çay ocağı ltd.")}));
+        serveFirms({firmOn(tdb->connectionText(), c.databaseName(), QStringLiteral("Çay A.Ş."))});
+        dbbackup::Tmainfrm w;
+        fill(w);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("VELTYedek-Çay A.Ş.-2026.bck"));
+        chooseFile(1, file);
+        w.btn_yedekle->click();
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yedekleme Tamamlandı")});
+
+        const QString restored = QStringLiteral("geri_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        const db::ConnectionText text = db::ConnectionText::parse(tdb->connectionText());
+        if (tdb->engine() == db::Engine::Postgres) {
+            QCOMPARE(runPostgresTool(QStringLiteral("createdb"), text, {restored}), QString());
+            QCOMPARE(runPostgresTool(QStringLiteral("pg_restore"), text,
+                                     {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                                      QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
+                                      QStringLiteral("-d"), restored, file}),
+                     QString());
+        } else {
+            const QString folder = text.value(QStringLiteral("Data Source")).mid(int(qstrlen("sqlite:")));
+            QVERIFY(QFile::copy(file, QDir(folder).filePath(restored + QStringLiteral(".sqlite"))));
+        }
+        {
+            db::Connection copy;
+            QVERIFY2(copy.open(tdb->connectionTextFor(restored)), qPrintable(copy.lastError()));
+            QCOMPARE(copy.scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE CHKOD = ?"), {QStringLiteral("120.01")})
+                         .toString(),
+                     QStringLiteral("çay ocağı ltd."));
+            QVERIFY(copy.insert("chtanim", {"CHKOD", "CHUNVAN"}, {QStringLiteral("120.02"), QStringLiteral("ikinci")}) > 0);
+        }
+        db::Connection::dropDatabase(tdb->connectionTextFor(restored));
     }
 
     void cancelAndUnreachable()

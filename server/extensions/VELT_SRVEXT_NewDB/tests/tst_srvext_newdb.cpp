@@ -1,6 +1,6 @@
 // The new-database window on the run's engine: connection and existence per firm, creation of
-// a missing database with the base schema only, an existing one left untouched, and names the
-// engines take or refuse.
+// a missing database with the current schema (an account card saves in it at once), an existing
+// one left untouched, and names the engines take or refuse.
 #include "firm_replies.h"
 #include "firm_role.h"
 #include "mainfrm.h"
@@ -13,6 +13,9 @@
 #include "frame/eklenti_tanimi.h"
 #include "grid/grid_view.h"
 #include "testsupport/test_database.h"
+
+#include "accounts/account_card.h"
+#include "dbupdate/firm_schema.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -50,6 +53,20 @@ QStringList headlines(const QStringList& texts)
     for (const QString& t : texts)
         out << t.section(u'\n', 0, 0);
     return out;
+}
+
+// The client's account card, saved in the new database as a clerk types it, read back.
+void savesAnAccountCard(db::Connection& c)
+{
+    QVERIFY(!dbupdate::firmSchemaOutdated(c));
+    accounts::AccountCard card(c);
+    card.yeniKart();
+    card.setDeger(QStringLiteral("CHKOD"), QStringLiteral("120.01"));
+    card.setDeger(QStringLiteral("CHUNVAN"), QStringLiteral("çay ocağı ltd."));
+    card.setDeger(QStringLiteral("BARKOD"), QStringLiteral("8690001"));
+    QVERIFY2(card.kaydet(QStringLiteral("yonetici")), qPrintable(card.hata()));
+    QCOMPARE(c.scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE CHKOD = ?"), {QStringLiteral("120.01")}).toString(),
+             QStringLiteral("çay ocağı ltd."));
 }
 
 } // namespace
@@ -99,11 +116,12 @@ private slots:
         {
             db::Connection made;
             QVERIFY2(made.open(tdb->connectionTextFor(missing)), qPrintable(made.lastError()));
-            QCOMPARE(tableCount(made), 59); // the base tables only: the update adds its own later
+            QCOMPARE(tableCount(made), 66); // the 59 base tables and the 7 that only the update makes
             QCOMPARE(states(w).at(1), QStringLiteral("Başarılı/Var")); // the row is checked again at once
             QCOMPARE(w.lbl_sonuc->text(), missing + QStringLiteral(": VeriTabanı Oluşturuldu."));
             for (const auto& [table, rows] : {std::pair{"depotanim", 1}, {"chtanim", 1}, {"portfoytanim", 2}, {"bankatanim", 27}})
                 QCOMPARE(made.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), rows);
+            savesAnAccountCard(made);
         }
         w.findChild<QAction*>(QStringLiteral("Kontrol"))->trigger();
         QCOMPARE(states(w).at(1), QStringLiteral("Başarılı/Var"));
@@ -150,6 +168,8 @@ private slots:
             QVERIFY(info.first().contains(QStringLiteral("Kullanıcı: ") + card.user));
             QVERIFY(info.first().contains(QStringLiteral("Parola: ") + card.password));
             QVERIFY(info.first().contains(QStringLiteral("firma kartına kaydedildi")));
+            QVERIFY(info.first().endsWith(QStringLiteral("host sameuser +velt_firmalar 0.0.0.0/0 scram-sha-256\n"
+                                                         "host all +velt_firmalar 0.0.0.0/0 reject")));
             QCOMPARE(states(w).at(row), QStringLiteral("Başarılı/Var"));
         }
         screenshot(&w, QStringLiteral("newdb_rol"));
@@ -167,6 +187,7 @@ private slots:
             // The client, logged in with the card's user, saves a record in its own firm database.
             db::Connection client;
             QVERIFY2(client.open(asRole), qPrintable(client.lastError()));
+            savesAnAccountCard(client);
             QVERIFY(!client.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool());
             db::Transaction save(client);
             QVERIFY2(client.exec(QStringLiteral("INSERT INTO depotanim (DEPOKOD, DEPOISIM) VALUES (?, ?)"),
