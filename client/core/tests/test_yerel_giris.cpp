@@ -292,17 +292,31 @@ void TestYerelGiris::formdanGiris()
     QVERIFY(f.kullaniciedit->hasFocus());
     QTest::keyClick(f.kullaniciedit, Qt::Key_Return);
     yaz(f.sifreedit, s("çay12"));
+    // Enter in the password goes to "Tamam" and logs in nobody yet; Esc goes back, Enter on
+    // "Tamam" logs in.
     QTest::keyClick(f.sifreedit, Qt::Key_Return);
+    QVERIFY(f.tamamButon->hasFocus());
+    QVERIFY(DialogSeam::instance().shown().isEmpty());
+    QCOMPARE(f.sifreedit->text(), s("çay12"));
+    QTest::keyClick(f.tamamButon, Qt::Key_Escape);
+    QVERIFY(f.sifreedit->hasFocus());
+    QTest::keyClick(f.sifreedit, Qt::Key_Return);
+    QVERIFY(DialogSeam::instance().shown().isEmpty());
+    QTest::keyClick(f.tamamButon, Qt::Key_Return);
     QCOMPARE(DialogSeam::instance().last().kind, QLatin1String(core::yerel::basarisiz));
     QCOMPARE(DialogSeam::instance().last().text, s("Kullanıcı adı ya da şifresi geçersiz"));
     QVERIFY(f.kullaniciedit->text().isEmpty());
     QVERIFY(f.sifreedit->text().isEmpty());
     QCOMPARE(giris.count(), 0);
 
-    f.kullaniciedit->setText(QStringLiteral("ayse"));
-    f.sifreedit->setText(s("çay123"));
-    QVERIFY(f.grab().save(resimKlasoru() + QStringLiteral("/loginfrm.png")));
+    yaz(f.kullaniciedit, QStringLiteral("ayse"));
+    QTest::keyClick(f.kullaniciedit, Qt::Key_Return);
+    yaz(f.sifreedit, s("çay123"));
     QTest::keyClick(f.sifreedit, Qt::Key_Return);
+    QCOMPARE(giris.count(), 0);
+    QVERIFY(f.tamamButon->hasFocus());
+    QVERIFY(f.grab().save(resimKlasoru() + QStringLiteral("/loginfrm.png")));
+    QTest::keyClick(f.tamamButon, Qt::Key_Enter); // the number pad's Enter as well
     QCOMPARE(giris.count(), 1);
     QCOMPARE(giris[0], (QVariantList{s("Ayşe Kaya"), QStringLiteral("Demo Ticaret"), QStringLiteral("2026")}));
     QVERIFY(data.FirmaConnection.isOpen());
