@@ -83,6 +83,24 @@ struct Ortam {
         w->irsaliyeleriListele();
         return w;
     }
+    // Waybills of 4 and of 6 at 10 (the main account's and its sub-account's) invoiced together
+    // as number `no` through the bulk window; the invoice window it opened (none when refused).
+    struct Birlesik {
+        std::unique_ptr<Ttoplufaturalafrm> toplu;
+        std::unique_ptr<Tfaturafrm> fatura; // freed before the bulk window
+        QList<qint64> irsaliyeler;
+    };
+    Birlesik birlesikFatura(const QString& no)
+    {
+        Birlesik b;
+        b.irsaliyeler = {irsaliye(6, ana, 2, {{4, 10, depo1}}), irsaliye(6, alt, 3, {{6, 10, depo1}})};
+        b.toplu = pencere();
+        b.toplu->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), no}, {s("f2"), s("10.03.2026")}});
+        if (b.toplu->SpeedButton1Click())
+            b.fatura.reset(b.toplu->acilanFatura.data());
+        return b;
+    }
 };
 
 // The grid's row `satir` double-clicked.
@@ -568,13 +586,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        o.irsaliye(6, o.ana, 2, {{4, 10, o.depo1}});
-        o.irsaliye(6, o.alt, 3, {{6, 10, o.depo1}});
-        auto w = o.pencere();
-        w->SpeedButton3Click();
-        numara(core::kTamam, {{s("f1"), s("FT-0079")}, {s("f2"), s("10.03.2026")}});
-        QVERIFY(w->SpeedButton1Click());
-        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        Ortam::Birlesik b = o.birlesikFatura(s("FT-0079"));
+        std::unique_ptr<Tfaturafrm>& f = b.fatura;
         QVERIFY(f && f->topluFatura);
         f->goster();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
@@ -658,13 +671,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{4, 10, o.depo1}});
-        const qint64 w2 = o.irsaliye(6, o.alt, 3, {{6, 10, o.depo1}});
-        auto w = o.pencere();
-        w->SpeedButton3Click();
-        numara(core::kTamam, {{s("f1"), s("FT-0078")}, {s("f2"), s("10.03.2026")}});
-        QVERIFY(w->SpeedButton1Click());
-        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        Ortam::Birlesik b = o.birlesikFatura(s("FT-0078"));
+        std::unique_ptr<Tfaturafrm>& f = b.fatura;
         QVERIFY(f);
         f->goster();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
@@ -718,7 +726,7 @@ private slots:
         for (int r = 0; r < 2; ++r)
             QCOMPARE(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(s("FIYAT")))), 12.5);
         QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 147.5);
-        for (qint64 irs : {w1, w2})
+        for (qint64 irs : b.irsaliyeler)
             QCOMPARE(o.c.scalar(s("SELECT IRSFATURAID FROM fatura WHERE ID=?"), {irs}).toLongLong(), f->faturaId);
 
         // Opened again the quantity stays read-only; a new document of the window takes quantities again.
