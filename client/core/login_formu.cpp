@@ -1,5 +1,5 @@
-// The login form's keys go through an event filter on its four fields, so Enter and Esc move
-// between them and F5 reaches the console from any of them.
+// The login form's keys go through an event filter on its four fields and "Tamam", so Enter and
+// Esc move between them and F5 reaches the console from any of them.
 #include "login_formu.h"
 
 #include "data.h"
@@ -61,7 +61,7 @@ LoginFormu::LoginFormu(Tloginfrm& login, Tdata& data, YerelGirisAyarlari ayarlar
     auto* dikey = new QVBoxLayout(this);
     dikey->addLayout(alanlar);
     dikey->addLayout(dugmeler);
-    for (QWidget* w : std::initializer_list<QWidget*>{firmacombo, yilcombo, kullaniciedit, sifreedit})
+    for (QWidget* w : std::initializer_list<QWidget*>{firmacombo, yilcombo, kullaniciedit, sifreedit, tamamButon})
         w->installEventFilter(this);
     connect(firmacombo, &QComboBox::currentIndexChanged, this, &LoginFormu::calismaYillariniYukle);
     connect(tamamButon, &QPushButton::clicked, this, &LoginFormu::tamamClick);
@@ -190,13 +190,14 @@ void LoginFormu::konsolAc()
     konsol->ac();
 }
 
-// Enter moves firm → year → user name → password → "Tamam", Esc moves back; F5 is the console.
+// Enter moves firm → year → user name → password → "Tamam" and logs in there, Esc moves back;
+// F5 is the console.
 bool LoginFormu::eventFilter(QObject* hedef, QEvent* olay)
 {
     if (olay->type() != QEvent::KeyPress)
         return QWidget::eventFilter(hedef, olay);
     const int tus = static_cast<QKeyEvent*>(olay)->key();
-    const QList<QWidget*> sira{firmacombo, yilcombo, kullaniciedit, sifreedit};
+    const QList<QWidget*> sira{firmacombo, yilcombo, kullaniciedit, sifreedit, tamamButon};
     const int yer = int(sira.indexOf(static_cast<QWidget*>(hedef)));
     if (tus == Qt::Key_F5) {
         konsolAc();

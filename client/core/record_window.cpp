@@ -49,6 +49,12 @@ void RecordWindow::zincireEkle(QWidget* widget)
 
 void RecordWindow::ipucuBagla(QWidget* alan, const QString& kisayollar, int yerlesim)
 {
+    if (alan->hasFocus())
+        kisayol_gizle(ipucu_); // the old text goes; the new one shows when the field takes the focus
+    if (kisayollar.isEmpty()) {
+        ipuclari_.remove(alan);
+        return;
+    }
     ipuclari_.insert(alan, {kisayollar, yerlesim});
     alan->installEventFilter(this);
 }

@@ -37,7 +37,8 @@ public:
     const FieldBindings& baglar() const { return baglar_; }
 
     // The shortcut text ("Enter/Kodu Bul|F2/Listeden Seç") shown beside `alan` while it has the
-    // focus; placement 0 below, 1 above, 2 inside the lower right corner.
+    // focus; placement 0 below, 1 above, 2 inside the lower right corner. Bound again it
+    // replaces the text; an empty text takes the field's hint away.
     void ipucuBagla(QWidget* alan, const QString& kisayollar, int yerlesim = 0);
     QWidget* ipucuPaneli() const { return ipucu_.data(); }
 

@@ -68,17 +68,19 @@ bool YerelGiris::yukle(QString* hata)
     return true;
 }
 
-// A protected user table carries the hash of its password in its table `parola` (column OZET),
-// as the installation's setting does; a table without one is not protected.
+// The user table carries the hash of its password in its table `parola` (column OZET), as the
+// installation's setting does; a file without one is refused, as one with another password.
 bool YerelGiris::tabloParolasiUyar(QString* hata) const
 {
     db::Connection& c = *kullanici_.connection();
     db::Dataset ozet;
     if (!c.query(QStringLiteral("select name from sqlite_master where type = 'table' and name = 'parola'"), ozet)
-        || ozet.isEmpty())
-        return true;
-    if (c.query(QStringLiteral("select OZET from parola"), ozet) && !ozet.isEmpty()
-        && ayarlar_.tabloParolasiMi(ozet.valueAt(0, 0).toString()))
+        || ozet.isEmpty() || !c.query(QStringLiteral("select OZET from parola"), ozet) || ozet.isEmpty()
+        || ozet.valueAt(0, 0).toString().isEmpty()) {
+        *hata = QStringLiteral("kullanici tablosu parola ile korunmuyor");
+        return false;
+    }
+    if (ayarlar_.tabloParolasiMi(ozet.valueAt(0, 0).toString()))
         return true;
     *hata = QStringLiteral("kullanici tablosunun parolası geçersiz");
     return false;
@@ -113,22 +115,41 @@ int YerelGiris::kullaniciSatiri(const QString& kullanici) const
     return -1;
 }
 
-bool YerelGiris::adminMi(const QString& kullanici, const QString& parola) const
+// PASS holds a salted hash. A password still stored as typed (a table of an older install) is
+// compared as it is once, and its row then holds the hash instead; should that write fail, the
+// login still goes through and the next one tries again.
+bool YerelGiris::parolaUyar(int satir, const QString& parola)
 {
-    if (kullanici != QLatin1String("admin"))
+    if (satir < 0)
         return false;
-    const int satir = kullaniciSatiri(kullanici);
-    return satir >= 0 && metin(*kullanici_.rows(), satir, "PASS") == parola;
+    db::Dataset& k = *kullanici_.rows();
+    const QString kayitli = metin(k, satir, "PASS");
+    if (kayitli.startsWith(QLatin1String("SHA256$")))
+        return YerelGirisAyarlari::ozetUyar(kayitli, parola);
+    if (kayitli != parola)
+        return false;
+    const QString ozet = YerelGirisAyarlari::ozetle(parola);
+    if (kullanici_.connection()->exec(QStringLiteral("update kullanici set PASS = ? where USER = ? and PASS = ?"),
+                                      {ozet, metin(k, satir, "USER"), kayitli})) {
+        k.moveTo(satir);
+        k.setValue(QStringLiteral("PASS"), ozet);
+    }
+    return true;
 }
 
-YerelGiris::Sonuc YerelGiris::dene(const QString& kullanici, const QString& parola) const
+bool YerelGiris::adminMi(const QString& kullanici, const QString& parola)
+{
+    return kullanici == QLatin1String("admin") && parolaUyar(kullaniciSatiri(kullanici), parola);
+}
+
+YerelGiris::Sonuc YerelGiris::dene(const QString& kullanici, const QString& parola)
 {
     if (ayarlar_.yapimciGirisiMi(kullanici, parola))
         return {Tur::Yapimci, 5, yapimciAdi()};
     if (kullanici == QLatin1String("admin"))
         return adminMi(kullanici, parola) ? Sonuc{Tur::Yenile, 0, {}} : Sonuc{};
     const int satir = kullaniciSatiri(kullanici);
-    if (satir < 0 || metin(*kullanici_.rows(), satir, "PASS") != parola)
+    if (!parolaUyar(satir, parola))
         return {};
     const db::Dataset& k = *kullanici_.rows();
     return {Tur::Kullanici, int(db::Dataset::toNumber(k.valueAt(satir, k.fieldIndex(QStringLiteral("YETKITIPI"))))),

@@ -57,22 +57,24 @@ public:
     YerelGiris(const Tloginfrm& login, YerelGirisAyarlari ayarlar);
 
     // Opens the three tables in the common data folder and reads the firm list; false with
-    // the reason when one cannot be opened (or the user table's password is not this
-    // installation's).
+    // the reason when one cannot be opened (or the user table carries no password, or not
+    // this installation's).
     bool yukle(QString* hata);
 
     const QList<YerelFirma>& firmalar() const { return firmalar_; }
     // The working years of the firm at `firma` (FIRMAID = its ID), in CALISMAYILI order.
     QList<tcalismayililistesi> calismaYillari(int firma) const;
 
-    Sonuc dene(const QString& kullanici, const QString& parola) const;
+    // A password still stored as typed becomes its hash when it matched.
+    Sonuc dene(const QString& kullanici, const QString& parola);
     // User name "admin" with the admin row's password.
-    bool adminMi(const QString& kullanici, const QString& parola) const;
+    bool adminMi(const QString& kullanici, const QString& parola);
 
     static QString yapimciAdi() { return QStringLiteral("VELT Yazılım"); }
 
 private:
     int kullaniciSatiri(const QString& kullanici) const; // -1 when no row has that USER
+    bool parolaUyar(int satir, const QString& parola);
     bool tabloParolasiUyar(QString* hata) const;
 
     const Tloginfrm& login_;

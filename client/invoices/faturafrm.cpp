@@ -563,16 +563,12 @@ void Tfaturafrm::kurKalemler()
     connect(g10, &QLineEdit::textEdited, this, [this] { fiyatHesapla(true); });
     connect(r3, &QComboBox::activated, this, [this] { birimDegisti(); });
     DBGrid2->installEventFilter(this);
-    ipucuBagla(r1, s("Enter/Kodu Bul|F2/Kart Seç|F3/Depozito Kartı Seç|F6/Gelir Gider Hizmet Kartı Seç|F7/Yeni Stok "
-                     "Kartı|F9/Barkod Modu Aç Kapat|Shift+F2/Paket Seç"),
-               1);
     ipucuBagla(r7, s("F2/Daha Fazla İskonto Değeri Hesapla"), 1);
     ipucuBagla(r8, s("F2/Depo Dağılımları"), 1);
     ipucuBagla(r9, s("F2/Stok Kartının Seçili Cariye Hareketleri|F3/Diğer Fiyat Seçenekleri|CTRL+Üst Yön/KDV Oranı Kadar "
                      "Arttır|CTRL+Alt Yön/KDV Oranı Kadar Azalt|"),
                1);
-    ipucuBagla(r10, s("Enter/Kaydet|F2/Farklı Depoya Kaydet"), 1);
-    ipucuBagla(g1, s("Enter/Kodu Bul|F2/Kart Seç|F3/Hareketsiz Stok Seç|F6/Stok Kartı Seç"), 1);
+    birlesikModuIpuclari();
     gideralan->hide();
     govde()->addWidget(altPanel, 1);
     static_cast<QVBoxLayout*>(layout())->setStretch(0, 1);

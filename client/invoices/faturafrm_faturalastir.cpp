@@ -79,6 +79,19 @@ void Tfaturafrm::birlesikModu(bool toplu)
     topluFatura = toplu;
     irsaliyebuton->setVisible(topluFatura && !fisDuzeni);
     r8->setReadOnly(topluFatura);
+    birlesikModuIpuclari();
+}
+
+// The code fields offer nothing to pick in a merged invoice, and its amount only updates the
+// waybills' lines, so their hints say so (an empty text: no hint).
+void Tfaturafrm::birlesikModuIpuclari()
+{
+    ipucuBagla(r1, topluFatura ? QString()
+                               : s("Enter/Kodu Bul|F2/Kart Seç|F3/Depozito Kartı Seç|F6/Gelir Gider Hizmet Kartı Seç|F7/"
+                                   "Yeni Stok Kartı|F9/Barkod Modu Aç Kapat|Shift+F2/Paket Seç"),
+               1);
+    ipucuBagla(r10, topluFatura ? s("Enter/Kaydet") : s("Enter/Kaydet|F2/Farklı Depoya Kaydet"), 1);
+    ipucuBagla(g1, topluFatura ? QString() : s("Enter/Kodu Bul|F2/Kart Seç|F3/Hareketsiz Stok Seç|F6/Stok Kartı Seç"), 1);
 }
 
 void Tfaturafrm::birlesikFaturaAc(const QString& kod, const QString& faturaNo, const QList<qint64>& irsaliyeler,

@@ -68,6 +68,10 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         default: return false;
         }
     }
+    // A key in a field with a hint first hides the hint.
+    if (alan == r1 || alan == r7 || alan == r8 || alan == r9 || alan == r10 || alan == g1)
+        if (QWidget* p = ipucuPaneli())
+            p->hide();
     if (alan == r9 && e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
         // Exactly Ctrl: the price raised or lowered by the VAT rate.
         const double kat = 1 + deger(r4) / 100;
@@ -113,8 +117,6 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         return true;
     }
     if (alan == r1) {
-        if (QWidget* p = ipucuPaneli())
-            p->hide();
         if (topluFatura) {
             const bool stokTusu = enter || e->key() == Qt::Key_F2 || e->key() == Qt::Key_F3;
             if (e->key() == Qt::Key_F6 || stokTusu) {

@@ -111,6 +111,16 @@ void click(const core::SolMenu& menu, const QString& header, const QString& text
     QTest::mouseClick(menu.slotlar().at(i).etiket, Qt::LeftButton);
 }
 
+// Resizes the window by what the panel `back` lacks of `wanted` pixels; true once it has them.
+// The bands above it may take another row as a resize arranges them, which moves the panel by
+// that row, so a test asks again until the panel has settled at its height.
+bool resizedToPanelHeight(QWidget& window, const QWidget* back, int wanted)
+{
+    if (back->height() != wanted)
+        window.resize(window.width(), window.height() + wanted - back->height());
+    return back->height() == wanted;
+}
+
 QStringList visibleTexts(const core::SolMenu& menu, bool headers)
 {
     QStringList texts;
@@ -265,11 +275,9 @@ private slots:
 
         // The maximum rounds half to even: window heights giving x.5 steps both ways.
         QWidget* back = w().solmenuarkapanel;
-        QTest::qWait(50); // the bands' rows follow the buttons the menu keys left: let them settle
         for (const double steps : {24.5, 25.5, 30.0}) {
             const int wanted = int(54 * 20 - steps * 20);
-            w().resize(w().width(), w().height() + wanted - back->height());
-            QTRY_COMPARE(back->height(), wanted);
+            QTRY_VERIFY2(resizedToPanelHeight(w(), back, wanted), qPrintable(QString::number(back->height())));
             QVERIFY(bar->isVisible());
             QCOMPARE(bar->maximum(), int(std::nearbyint(steps)) + 1);
         }

@@ -70,6 +70,14 @@ struct Bakiye {
     bool tarihli;
 };
 
+// The texts of a list that has no order of its own, sorted, so the check holds whichever order the
+// database returns its rows in.
+QStringList sirali(QStringList metinler)
+{
+    metinler.sort();
+    return metinler;
+}
+
 Bakiye bakiyeSatiri(const Gorunum& g, const QString& kod)
 {
     const QStringList satir = g.satirlar.value(g.satirBul(0, kod));
@@ -332,7 +340,7 @@ private slots:
         Kartlar k;
         k.yaz(tdb->connection());
         db::Connection& c = tdb->connection();
-        for (const char* kod : {"OK120.01", "OK320.01"})
+        for (const char* kod : {"OK320.01", "OK120.01"}) // not in the codes' order
             QVERIFY(c.exec("INSERT INTO stokozelkod (OZELKODNO, KISAISIM, ACIKLAMA) VALUES (4, 'X', ?)", {kod}));
         QVERIFY(c.exec("INSERT INTO stokozelkod (OZELKODNO, KISAISIM, ACIKLAMA) VALUES (5, 'Y', 'OK120.02')"));
         Ortam o(*tdb);
@@ -352,7 +360,8 @@ private slots:
         QCOMPARE(g.size(), 3);
         QCOMPARE(g[0].kolonDegerleri(1), QStringList({s("Cari Özel Kod 1"), s("Cari Özel Kod 2"), s("Cari Özel Kod 3"),
                                                       s("Cari Özel Kod 4"), s("Cari Özel Kod 5")}));
-        QCOMPARE(g[1].kolonDegerleri(1), QStringList({"OK120.01", "OK320.01"})); // list 4: code field 1
+        // List 4 (code field 1), in the order the database returns: no order of its own.
+        QCOMPARE(sirali(g[1].kolonDegerleri(1)), QStringList({"OK120.01", "OK320.01"}));
         QCOMPARE(g[2].kolonDegerleri(0), QStringList({"320.01"}));
         QCOMPARE(secilen, k.id["320.01"]);
         // The second field asks list 5.

@@ -93,7 +93,9 @@ private slots:
     void girisKurallari_data();
     void girisKurallari();
     void calismaYillari();
+    void kullaniciTablosuParolasi_data();
     void kullaniciTablosuParolasi();
+    void parolaOzetleri();
     void formdanGiris();
     void acilisParametreleri();
     void baglantiHatalari();
@@ -103,6 +105,8 @@ private slots:
 
 private:
     void tablolariKur(const QString& hataliBaglanti = {});
+    void tabloParolasiYaz(const QString& ozet);
+    QString kayitliParola(const QString& kullanici) const;
     std::unique_ptr<testsupport::TestDatabase> tdb_;
     QTemporaryDir klasor_;
     QString ortak_;
@@ -143,8 +147,34 @@ void TestYerelGiris::tablolariKur(const QString& hataliBaglanti)
                {QStringLiteral("1, '2026', 'Y2026', ") + (hataliBaglanti.isEmpty() ? baglanti : dortParca(hataliBaglanti)),
                 QStringLiteral("1, '2025', 'Y2025', ") + baglanti,
                 QStringLiteral("2, '2026', 'C2026', '', '', '', ''")});
+    // The administrator's password stored as a hash, Ayşe's still as typed (an older table).
     yerelTablo(ortak_, QStringLiteral("kullanici"), QStringLiteral("USER varchar(20), PASS varchar(20), ISIM varchar(40), YETKITIPI int"),
-               {s("'admin', 'yönetici1', 'Yönetici', 5"), s("'ayse', 'çay123', 'Ayşe Kaya', 2")});
+               {QStringLiteral("'admin', '%1', 'Yönetici', 5").arg(YerelGirisAyarlari::ozetle(s("yönetici1"))),
+                s("'ayse', 'çay123', 'Ayşe Kaya', 2")});
+    tabloParolasiYaz(YerelGirisAyarlari(ayarDosyasi_).tabloParolaOzeti);
+}
+
+// The user table's password hash: none (no table `parola`) when `ozet` is null, an empty
+// table when it is empty, else that hash.
+void TestYerelGiris::tabloParolasiYaz(const QString& ozet)
+{
+    db::Connection c;
+    QVERIFY(c.open(QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=kullanici").arg(ortak_)));
+    QVERIFY(c.exec(QStringLiteral("DROP TABLE IF EXISTS parola")));
+    if (ozet.isNull())
+        return;
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE parola (OZET varchar(120))")));
+    if (!ozet.isEmpty())
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO parola VALUES (?)"), {ozet}));
+}
+
+// PASS of a user row as the file holds it.
+QString TestYerelGiris::kayitliParola(const QString& kullanici) const
+{
+    db::Connection c;
+    if (!c.open(QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=kullanici").arg(ortak_)))
+        return {};
+    return c.query(QStringLiteral("select PASS from kullanici where USER = ?"), {kullanici}).valueAt(0, 0).toString();
 }
 
 void TestYerelGiris::init()
@@ -244,25 +274,87 @@ void TestYerelGiris::calismaYillari()
     QVERIFY(hata.contains(QStringLiteral("firma.sqlite")));
 }
 
-// A user table that carries a password hash opens only with the installation's table password.
+void TestYerelGiris::kullaniciTablosuParolasi_data()
+{
+    QTest::addColumn<QString>("ozet");
+    QTest::addColumn<QString>("hata"); // empty: the form opens
+    QTest::newRow("the installation's password") << YerelGirisAyarlari(ayarDosyasi_).tabloParolaOzeti << QString();
+    QTest::newRow("another password") << YerelGirisAyarlari::ozetle(QStringLiteral("baska")) << s("kullanici tablosunun parolası geçersiz");
+    QTest::newRow("the password in the clear") << s("tuKavo") << s("kullanici tablosunun parolası geçersiz");
+    QTest::newRow("no password table") << QString() << s("kullanici tablosu parola ile korunmuyor");
+    QTest::newRow("password table without a row") << s("") << s("kullanici tablosu parola ile korunmuyor");
+}
+
+// The user table opens only with the installation's table password: a file without its hash,
+// or with another one, is refused with the message, through the rules and the shown form.
 void TestYerelGiris::kullaniciTablosuParolasi()
 {
-    const QString metin = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=kullanici").arg(ortak_);
-    {
-        db::Connection c;
-        QVERIFY(c.open(metin));
-        QVERIFY(c.exec(QStringLiteral("CREATE TABLE parola (OZET varchar(120))")));
-        QVERIFY(c.exec(QStringLiteral("INSERT INTO parola VALUES (?)"), {YerelGirisAyarlari(ayarDosyasi_).tabloParolaOzeti}));
+    QFETCH(QString, ozet);
+    QFETCH(QString, hata);
+    tabloParolasiYaz(ozet);
+    QString neden;
+    QCOMPARE(YerelGiris(login_, YerelGirisAyarlari(ayarDosyasi_)).yukle(&neden), hata.isEmpty());
+    QCOMPARE(neden, hata);
+    core::Tdata data;
+    core::Tloginfrm login = login_;
+    core::LoginFormu f(login, data, YerelGirisAyarlari(ayarDosyasi_));
+    QCOMPARE(f.formuGoster(), hata.isEmpty());
+    if (hata.isEmpty()) {
+        QCOMPARE(f.firmacombo->count(), 2);
+        QVERIFY(DialogSeam::instance().shown().isEmpty());
+    } else {
+        QCOMPARE(DialogSeam::instance().last().kind, QLatin1String(core::yerel::basarisiz));
+        QCOMPARE(DialogSeam::instance().last().text, hata);
+        QVERIFY(!f.isVisible());
     }
-    QString hata;
-    QVERIFY2(YerelGiris(login_, YerelGirisAyarlari(ayarDosyasi_)).yukle(&hata), qPrintable(hata));
-    QSettings(ayarDosyasi_, QSettings::IniFormat)
-        .setValue(QStringLiteral("YerelGiris/KullaniciTablosuParolaOzeti"), YerelGirisAyarlari::ozetle(QStringLiteral("baska")));
-    QVERIFY(!YerelGiris(login_, YerelGirisAyarlari(ayarDosyasi_)).yukle(&hata));
-    QCOMPARE(hata, s("kullanici tablosunun parolası geçersiz"));
-    db::Connection c;
-    QVERIFY(c.open(metin));
-    QVERIFY(c.exec(QStringLiteral("DROP TABLE parola")));
+    tabloParolasiYaz(YerelGirisAyarlari(ayarDosyasi_).tabloParolaOzeti);
+}
+
+// Stored passwords are compared as hashes: the hash itself typed is refused; a password still
+// stored as typed logs in once and its row then holds the hash, with which it logs in again.
+void TestYerelGiris::parolaOzetleri()
+{
+    tablolariKur();
+    QVERIFY(kayitliParola(QStringLiteral("admin")).startsWith(QStringLiteral("SHA256$")));
+    QCOMPARE(kayitliParola(QStringLiteral("ayse")), s("çay123"));
+    const struct {
+        const char* ad;
+        QString kullanici, parola;
+        YerelGiris::Tur tur;
+        bool ayseOzetli; // Ayşe's row holds a hash afterwards
+    } adimlar[] = {
+        {"administrator's hash typed", QStringLiteral("admin"), kayitliParola(QStringLiteral("admin")), YerelGiris::Tur::Gecersiz, false},
+        {"administrator", QStringLiteral("admin"), s("yönetici1"), YerelGiris::Tur::Yenile, false},
+        {"wrong password leaves it as typed", QStringLiteral("ayse"), s("çay12"), YerelGiris::Tur::Gecersiz, false},
+        {"upper case leaves it as typed", QStringLiteral("ayse"), s("ÇAY123"), YerelGiris::Tur::Gecersiz, false},
+        {"login turns it into a hash", QStringLiteral("ayse"), s("çay123"), YerelGiris::Tur::Kullanici, true},
+        {"the hash logs in", QStringLiteral("ayse"), s("çay123"), YerelGiris::Tur::Kullanici, true},
+        {"the old text is no hash", QStringLiteral("ayse"), s("çay12"), YerelGiris::Tur::Gecersiz, true},
+    };
+    for (const auto& a : adimlar) {
+        YerelGiris g(login_, YerelGirisAyarlari(ayarDosyasi_)); // read from the file afresh
+        QString hata;
+        QVERIFY2(g.yukle(&hata), qPrintable(hata));
+        QVERIFY2(g.dene(a.kullanici, a.parola).tur == a.tur, a.ad);
+        const QString ayse = kayitliParola(QStringLiteral("ayse"));
+        QVERIFY2(ayse.startsWith(QStringLiteral("SHA256$")) == a.ayseOzetli, a.ad);
+        QVERIFY2(!a.ayseOzetli || (YerelGirisAyarlari::ozetUyar(ayse, s("çay123")) && !ayse.contains(s("çay"))), a.ad);
+    }
+    // Through the form: Ayşe's hashed row logs in, the hash typed does not.
+    core::Tdata data;
+    core::Tloginfrm login = login_;
+    core::LoginFormu f(login, data, YerelGirisAyarlari(ayarDosyasi_));
+    QVERIFY(f.formuGoster());
+    QSignalSpy giris(&f, &core::LoginFormu::girisYapildi);
+    f.kullaniciedit->setText(QStringLiteral("ayse"));
+    f.sifreedit->setText(kayitliParola(QStringLiteral("ayse")));
+    f.tamamButon->click();
+    QCOMPARE(DialogSeam::instance().last().text, s("Kullanıcı adı ya da şifresi geçersiz"));
+    f.kullaniciedit->setText(QStringLiteral("ayse"));
+    f.sifreedit->setText(s("çay123"));
+    f.tamamButon->click();
+    QCOMPARE(giris.count(), 1);
+    tablolariKur();
 }
 
 // The form as a clerk uses it: Enter from field to field, a wrong password, then the login.
@@ -292,17 +384,31 @@ void TestYerelGiris::formdanGiris()
     QVERIFY(f.kullaniciedit->hasFocus());
     QTest::keyClick(f.kullaniciedit, Qt::Key_Return);
     yaz(f.sifreedit, s("çay12"));
+    // Enter in the password goes to "Tamam" and logs in nobody yet; Esc goes back, Enter on
+    // "Tamam" logs in.
     QTest::keyClick(f.sifreedit, Qt::Key_Return);
+    QVERIFY(f.tamamButon->hasFocus());
+    QVERIFY(DialogSeam::instance().shown().isEmpty());
+    QCOMPARE(f.sifreedit->text(), s("çay12"));
+    QTest::keyClick(f.tamamButon, Qt::Key_Escape);
+    QVERIFY(f.sifreedit->hasFocus());
+    QTest::keyClick(f.sifreedit, Qt::Key_Return);
+    QVERIFY(DialogSeam::instance().shown().isEmpty());
+    QTest::keyClick(f.tamamButon, Qt::Key_Return);
     QCOMPARE(DialogSeam::instance().last().kind, QLatin1String(core::yerel::basarisiz));
     QCOMPARE(DialogSeam::instance().last().text, s("Kullanıcı adı ya da şifresi geçersiz"));
     QVERIFY(f.kullaniciedit->text().isEmpty());
     QVERIFY(f.sifreedit->text().isEmpty());
     QCOMPARE(giris.count(), 0);
 
-    f.kullaniciedit->setText(QStringLiteral("ayse"));
-    f.sifreedit->setText(s("çay123"));
-    QVERIFY(f.grab().save(resimKlasoru() + QStringLiteral("/loginfrm.png")));
+    yaz(f.kullaniciedit, QStringLiteral("ayse"));
+    QTest::keyClick(f.kullaniciedit, Qt::Key_Return);
+    yaz(f.sifreedit, s("çay123"));
     QTest::keyClick(f.sifreedit, Qt::Key_Return);
+    QCOMPARE(giris.count(), 0);
+    QVERIFY(f.tamamButon->hasFocus());
+    QVERIFY(f.grab().save(resimKlasoru() + QStringLiteral("/loginfrm.png")));
+    QTest::keyClick(f.tamamButon, Qt::Key_Enter); // the number pad's Enter as well
     QCOMPARE(giris.count(), 1);
     QCOMPARE(giris[0], (QVariantList{s("Ayşe Kaya"), QStringLiteral("Demo Ticaret"), QStringLiteral("2026")}));
     QVERIFY(data.FirmaConnection.isOpen());

@@ -108,7 +108,8 @@ public:
     bool paketDuzeni() const { return paketDuzeni_; }
     // Merged invoice: the editor's price, discounts and VAT into the marked waybill rows.
     void birlesikKalemGuncelle();
-    // Sets topluFatura with what follows it: the waybill button, the read-only quantity r8.
+    // Sets topluFatura with what follows it: the waybill button, the read-only quantity r8, the
+    // hints of r1, r10 and g1.
     void birlesikModu(bool toplu);
     const LineEditorState& editor() const { return editor_; }
 
@@ -354,6 +355,7 @@ private:
     void kurKalemler();
     void kurToplamlar();
     void kurDugmeler();
+    void birlesikModuIpuclari();
     void yazdirmaKur(); // printing and line popups: their menu entries (after the line popup's), keys and buttons
     void basligiDuzenle();
     void ortakBaslangic(const QString& kod, bool kapat, const QDate& tarih);

@@ -83,6 +83,24 @@ struct Ortam {
         w->irsaliyeleriListele();
         return w;
     }
+    // Waybills of 4 and of 6 at 10 (the main account's and its sub-account's) invoiced together
+    // as number `no` through the bulk window; the invoice window it opened (none when refused).
+    struct Birlesik {
+        std::unique_ptr<Ttoplufaturalafrm> toplu;
+        std::unique_ptr<Tfaturafrm> fatura; // freed before the bulk window
+        QList<qint64> irsaliyeler;
+    };
+    Birlesik birlesikFatura(const QString& no)
+    {
+        Birlesik b;
+        b.irsaliyeler = {irsaliye(6, ana, 2, {{4, 10, depo1}}), irsaliye(6, alt, 3, {{6, 10, depo1}})};
+        b.toplu = pencere();
+        b.toplu->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), no}, {s("f2"), s("10.03.2026")}});
+        if (b.toplu->SpeedButton1Click())
+            b.fatura.reset(b.toplu->acilanFatura.data());
+        return b;
+    }
 };
 
 // The grid's row `satir` double-clicked.
@@ -95,6 +113,21 @@ void cifteTikla(Ttoplufaturalafrm& w, int satir)
 double rxSayi(const db::Dataset& rx, int r, const char* alan)
 {
     return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(alan))));
+}
+
+// The hint panel the window shows as "Key/Text|Key/Text" in its order; empty when none shows.
+QString ipucuMetni(const Tfaturafrm& f)
+{
+    QWidget* panel = f.ipucuPaneli();
+    if (!panel || !panel->isVisible())
+        return {};
+    QList<QLabel*> etiketler = panel->findChildren<QLabel*>();
+    std::sort(etiketler.begin(), etiketler.end(),
+              [](const QLabel* a, const QLabel* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    QStringList girdiler;
+    for (qsizetype i = 0; i + 1 < etiketler.size(); i += 2)
+        girdiler << etiketler[i]->text().mid(1).chopped(1) + u'/' + etiketler[i + 1]->text();
+    return girdiler.join(u'|');
 }
 
 } // namespace
@@ -546,6 +579,90 @@ private slots:
         QCOMPARE(f4->depoId, 0);
     }
 
+    // The line editor's hints in a merged invoice and, after "Yeni Evrak", in a plain one: the
+    // code fields offer nothing there and the amount only "Enter/Kaydet"; a key hides the hint.
+    // The merged invoice's refusals in the code field leave its lines as they were.
+    void mergedKeysAndHints()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        Ortam::Birlesik b = o.birlesikFatura(s("FT-0079"));
+        std::unique_ptr<Tfaturafrm>& f = b.fatura;
+        QVERIFY(f && f->topluFatura);
+        f->goster();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+
+        const QString kod = s("Enter/Kodu Bul|F2/Kart Seç|F3/Depozito Kartı Seç|F6/Gelir Gider Hizmet Kartı Seç|F7/Yeni "
+                              "Stok Kartı|F9/Barkod Modu Aç Kapat|Shift+F2/Paket Seç");
+        const QString fiyat = s("F2/Stok Kartının Seçili Cariye Hareketleri|F3/Diğer Fiyat Seçenekleri|CTRL+Üst Yön/KDV "
+                                "Oranı Kadar Arttır|CTRL+Alt Yön/KDV Oranı Kadar Azalt");
+        const QString gelirGider = s("Enter/Kodu Bul|F2/Kart Seç|F3/Hareketsiz Stok Seç|F6/Stok Kartı Seç");
+        struct Ipucu {
+            QLineEdit* alan;
+            QString birlesik, duz;
+        };
+        const QList<Ipucu> ipuclari{
+            {f->r1, QString(), kod},
+            {f->r7, s("F2/Daha Fazla İskonto Değeri Hesapla"), s("F2/Daha Fazla İskonto Değeri Hesapla")},
+            {f->r8, s("F2/Depo Dağılımları"), s("F2/Depo Dağılımları")},
+            {f->r9, fiyat, fiyat},
+            {f->r10, s("Enter/Kaydet"), s("Enter/Kaydet|F2/Farklı Depoya Kaydet")},
+            {f->g1, QString(), gelirGider},
+        };
+        const auto bak = [&](bool birlesik) {
+            for (const Ipucu& i : ipuclari) {
+                f->kalemAlaniSec(i.alan == f->g1 ? 1 : 0);
+                i.alan->setFocus();
+                QVERIFY2(i.alan->isVisible() && i.alan->hasFocus(), qPrintable(i.alan->objectName()));
+                QCOMPARE(ipucuMetni(*f), birlesik ? i.birlesik : i.duz);
+            }
+            f->kalemAlaniSec(0);
+        };
+        bak(true);
+        f->r10->setFocus();
+        QVERIFY(pencere::ekranGoruntusu(*f, "faturafrm_birlesik_ipucu"));
+
+        // The code field's keys that would pick or add a card are refused; the lines stay.
+        const QString kartYok = s("hata2:Birleştirilmiş İrsaliye Faturalarında stok kartı ekleme ve değiştirme işlemleri "
+                                  "yapamazsınız");
+        const struct {
+            Qt::Key tus;
+            Qt::KeyboardModifiers kip;
+            QString mesaj;
+        } redler[] = {
+            {Qt::Key_F6, Qt::NoModifier, s("hata2:Birleştirilmiş İrsaliye Faturalarında gelir/gider/hizmet kalemi kullanamazsınız")},
+            {Qt::Key_Return, Qt::NoModifier, kartYok},
+            {Qt::Key_F2, Qt::NoModifier, kartYok},
+            {Qt::Key_F2, Qt::ShiftModifier, kartYok},
+            {Qt::Key_F3, Qt::NoModifier, kartYok},
+        };
+        for (const auto& r : redler) {
+            f->r1->setFocus();
+            f->r1->setText(s("çay"));
+            DialogSeam::instance().clear();
+            QTest::keyClick(f->r1, r.tus, r.kip);
+            QCOMPARE(gorulen(), QStringList{r.mesaj});
+            QVERIFY(f->r1->hasFocus());
+            QVERIFY(!f->gelirGiderAlaniMi());
+            QCOMPARE(f->editor().stokId, 0);
+            QCOMPARE(f->store().rx().recordCount(), 1);
+        }
+
+        // A plain invoice: the full hints, and a key in a field hides its hint.
+        DialogSeam::instance().clear();
+        f->duzelt_silClick();
+        QVERIFY(!f->topluFatura);
+        f->cariAta(o.ana);
+        QVERIFY(f->r10->isVisible());
+        bak(false);
+        f->r9->setFocus();
+        QVERIFY(!ipucuMetni(*f).isEmpty());
+        QTest::keyClicks(f->r9, s("12,5"));
+        QVERIFY(ipucuMetni(*f).isEmpty());
+        f->r10->setFocus();
+        QVERIFY(pencere::ekranGoruntusu(*f, "faturafrm_ipucu"));
+    }
+
     // A merged invoice takes its quantities from the waybills: "5" typed into the read-only
     // quantity changes nothing and shows the notice (the real self-closing box, looked at);
     // a price typed "12,5" is taken, saved through the window and read back with the waybills'
@@ -554,13 +671,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{4, 10, o.depo1}});
-        const qint64 w2 = o.irsaliye(6, o.alt, 3, {{6, 10, o.depo1}});
-        auto w = o.pencere();
-        w->SpeedButton3Click();
-        numara(core::kTamam, {{s("f1"), s("FT-0078")}, {s("f2"), s("10.03.2026")}});
-        QVERIFY(w->SpeedButton1Click());
-        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        Ortam::Birlesik b = o.birlesikFatura(s("FT-0078"));
+        std::unique_ptr<Tfaturafrm>& f = b.fatura;
         QVERIFY(f);
         f->goster();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
@@ -614,7 +726,7 @@ private slots:
         for (int r = 0; r < 2; ++r)
             QCOMPARE(db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(s("FIYAT")))), 12.5);
         QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 147.5);
-        for (qint64 irs : {w1, w2})
+        for (qint64 irs : b.irsaliyeler)
             QCOMPARE(o.c.scalar(s("SELECT IRSFATURAID FROM fatura WHERE ID=?"), {irs}).toLongLong(), f->faturaId);
 
         // Opened again the quantity stays read-only; a new document of the window takes quantities again.
