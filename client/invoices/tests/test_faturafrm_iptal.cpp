@@ -112,6 +112,9 @@ private slots:
         QCOMPARE(w->windowTitle(), s("Yeni Satış Faturası"));
         QVERIFY(!w->iptalEylemi->isVisible());
         QVERIFY(!w->degisiklikVar());
+        QTest::keyClicks(w->a1, s("M002")); // the next account's code, not added to the last one
+        QCOMPARE(w->a1->text(), s("M002"));
+        w->a1->clear();
 
         const qint64 ikinci = o.kaydet();
         std::unique_ptr<Tfaturafrm> w2(o.ac(ikinci));
