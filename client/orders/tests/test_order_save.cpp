@@ -242,6 +242,46 @@ private slots:
             QCOMPARE(sonra.number(QLatin1String(alan)), once.number(QLatin1String(alan)));
     }
 
+    // A stored header text longer than its column (written by another program) is shown whole
+    // and the save refuses it, naming the field and its limit, instead of storing it cut; made
+    // short enough it is saved.
+    void longStoredTextRefused_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QString>("etiket");
+        QTest::newRow("description cut to 255 on save") << "ACIKLAMA" << 255 << "Açıklama";
+        QTest::newRow("special code cut to 100 on save") << "OZELKOD" << 100 << "Özel Kod";
+    }
+    void longStoredTextRefused()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(int, genislik);
+        QFETCH(QString, etiket);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        // PostgreSQL keeps the width itself: the column is widened as another program's table would be.
+        if (o.db().engine() == db::Engine::Postgres)
+            QVERIFY(o.db().exec(QStringLiteral("ALTER TABLE siparis ALTER COLUMN %1 TYPE varchar(400)").arg(kolon)));
+        const QString uzun = QStringLiteral("çay ve şeker ").repeated(25); // 325 characters
+        const qint64 id = o.siparis(2, o.musteri, {{kolon, uzun}});
+        std::unique_ptr<Tsiparisfrm> w(new Tsiparisfrm(o.db()));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        QLineEdit* alan = kolon == QLatin1String("ACIKLAMA") ? w->aciklamaEdit : w->ozelKodCombo->lineEdit();
+        QCOMPARE(alan->text(), uzun);
+        DialogSeam::instance().clear();
+        QVERIFY(!w->siparisKaydet());
+        QVERIFY2(gorulen().join(u'|').contains(QStringLiteral("%1 en fazla %2 karakter olabilir").arg(etiket).arg(genislik)),
+                 qPrintable(gorulen().join(u'|')));
+        const QString okunan = QStringLiteral("SELECT %1 FROM siparis WHERE ID=?").arg(kolon);
+        QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun);
+        alan->setText(uzun.left(genislik - 3).trimmed());
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun.left(genislik - 3).trimmed());
+    }
+
     // The stored amounts of 10 × 100 (10 %, account 5 %, 18 %) in both VAT modes.
     void storedAmounts_data()
     {
