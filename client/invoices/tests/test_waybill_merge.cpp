@@ -49,6 +49,18 @@ double sayi(const db::Dataset& d, int r, const char* alan)
     return db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(QLatin1String(alan))));
 }
 
+// The merged lines in `f` saved as a new invoice of `cari` numbered `no` on 10 March.
+bool birlesikKaydet(InvoiceStore& f, qint64 cari, const QString& no)
+{
+    InvoiceValues& v = f.degerler();
+    v.cariId = cari;
+    v.faturaNo = no;
+    v.tarih = v.irsaliyeTarih = v.vadeTarih = QDate(2026, 3, 10);
+    v.topluFatura = true;
+    f.toplamlariYenile();
+    return f.yeniKaydet(s("ahmet"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<QList<irsaliyeornek::Satir>>)
@@ -198,13 +210,7 @@ private slots:
         satirlariDenetle(f.rx());
         QCOMPARE(sayi(f.rx(), 0, "FIYAT"), 12.0);
 
-        InvoiceValues& v = f.degerler();
-        v.cariId = o.ana;
-        v.faturaNo = s("FT-2026-0007");
-        v.tarih = v.irsaliyeTarih = v.vadeTarih = QDate(2026, 3, 10);
-        v.topluFatura = true;
-        f.toplamlariYenile();
-        QVERIFY2(f.yeniKaydet(s("ahmet")), qPrintable(f.hata()));
+        QVERIFY2(birlesikKaydet(f, o.ana, s("FT-2026-0007")), qPrintable(f.hata()));
         const qint64 fatura = f.id();
         const db::Dataset irs = o.c.query(s("SELECT ID,DURUM,DURUMA,IRSFATURAID FROM fatura WHERE ID<>? ORDER BY ID"), {fatura});
         QCOMPARE(irs.recordCount(), 3);
@@ -283,13 +289,7 @@ private slots:
         QVERIFY(WaybillMerge::irsaliyeKalemleriniOku(o.c, idler, true, f.brx(), depo, hata));
         WaybillMerge::birlesikKalemleriKur(f.brx(), f.rx());
         QCOMPARE(satirlariYaz(f.rx()), kalemler);
-        InvoiceValues& v = f.degerler();
-        v.cariId = o.ana;
-        v.faturaNo = s("FT-2026-0009");
-        v.tarih = v.irsaliyeTarih = v.vadeTarih = QDate(2026, 3, 10);
-        v.topluFatura = true;
-        f.toplamlariYenile();
-        QVERIFY2(f.yeniKaydet(s("ahmet")), qPrintable(f.hata()));
+        QVERIFY2(birlesikKaydet(f, o.ana, s("FT-2026-0009")), qPrintable(f.hata()));
         QCOMPARE(o.deger(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {f.id()}).toDouble(), toplam);
         // The stored rows add up to the header: goods with their VAT, deposits by their side.
         const double satirToplami =
