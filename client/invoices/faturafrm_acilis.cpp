@@ -99,7 +99,6 @@ void Tfaturafrm::yeniEvrakAc(const QString& kod, bool kapat, const QDate& tarih)
     setDegisiklikVar(false);
     goster();
     a1->setFocus();
-    a1->selectAll(); // the last document's account code is replaced by what is typed, not added to
 }
 
 void Tfaturafrm::cariYeniEvrakAc(const QString& kod, bool kapat, qint64 cari, const QDate& tarih)

@@ -112,7 +112,8 @@ private slots:
         QCOMPARE(w->windowTitle(), s("Yeni Satış Faturası"));
         QVERIFY(!w->iptalEylemi->isVisible());
         QVERIFY(!w->degisiklikVar());
-        QTest::keyClicks(w->a1, s("M002")); // the next account's code, not added to the last one
+        QCOMPARE(w->a1->text(), QString()); // the cancelled document's account code is gone
+        QTest::keyClicks(w->a1, s("M002"));
         QCOMPARE(w->a1->text(), s("M002"));
         w->a1->clear();
 
