@@ -172,7 +172,7 @@ bool CardWindow::kaydet()
         return false;
     if (comboMerkezli() && !sm_kartkontrol(smCombo_))
         return false;
-    if (!kartKontrol())
+    if (!kartKontrol() || !uzunluklarUygun(baglar()))
         return false;
     baglar().oku(kayit_->degerler());
     for (const KartAlani& a : baglar().alanlar())

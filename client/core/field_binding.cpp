@@ -215,22 +215,6 @@ void FieldBindings::bagla(QWidget* widget, const QString& kolon, AlanTuru tur, i
     izle(widget);
 }
 
-void FieldBindings::uzunluklariSinirla(const QString& tablo)
-{
-    for (const BagliAlan& b : baglar_) {
-        if (b.alan.tur != AlanTuru::Metin)
-            continue;
-        const int genislik = kolonGenisligi(tablo, b.alan.kolon);
-        if (genislik <= 0)
-            continue;
-        QLineEdit* e = qobject_cast<QLineEdit*>(b.widget);
-        if (auto* c = qobject_cast<QComboBox*>(b.widget); c && c->isEditable())
-            e = c->lineEdit();
-        if (e && (e->maxLength() > genislik || e->maxLength() <= 0))
-            e->setMaxLength(genislik);
-    }
-}
-
 QList<KartAlani> FieldBindings::alanlar() const
 {
     QList<KartAlani> out;
@@ -268,6 +252,13 @@ QString FieldBindings::tutarMetni(double tutar) { return grid::formatNumber(tuta
 
 double FieldBindings::tutarDegeri(const QString& metin) { return sayiCoz(metin).value_or(0.0); }
 
+const QString& tumunuAl(QLineEdit* e, const QString& metin)
+{
+    if (e && e->maxLength() < metin.size())
+        e->setMaxLength(int(metin.size()));
+    return metin;
+}
+
 void FieldBindings::yaz(const BagliAlan& b, const QVariant& v)
 {
     QWidget* w = b.widget;
@@ -282,7 +273,7 @@ void FieldBindings::yaz(const BagliAlan& b, const QVariant& v)
         else if (tur == AlanTuru::TarihSaat)
             e->setText(db::Dataset::toDateTime(v).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         else
-            e->setText(db::Dataset::toText(v));
+            e->setText(tumunuAl(e, db::Dataset::toText(v)));
         e->setCursorPosition(0);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->setPlainText(db::Dataset::toText(v));
@@ -290,7 +281,7 @@ void FieldBindings::yaz(const BagliAlan& b, const QVariant& v)
         if (tur == AlanTuru::Tamsayi || tur == AlanTuru::Mantik)
             c->setCurrentIndex(v.isNull() ? (c->count() ? 0 : -1) : int(db::Dataset::toInteger(v)));
         else if (c->isEditable())
-            c->setEditText(db::Dataset::toText(v));
+            c->setEditText(tumunuAl(c->lineEdit(), db::Dataset::toText(v)));
         else
             c->setCurrentIndex(c->findText(db::Dataset::toText(v)));
     } else if (auto* k = qobject_cast<QCheckBox*>(w))

@@ -81,6 +81,7 @@ QVariant alanDegeri(const QVariant& deger, AlanTuru tur);
 struct BagliAlan {
     QWidget* widget = nullptr;
     KartAlani alan;
+    int genislik = 0; // the column's width for a text, once uzunluklariSinirla has read it
 };
 
 class FieldBindings {
@@ -89,8 +90,14 @@ public:
     explicit FieldBindings(std::function<void()> degisti = {});
 
     void bagla(QWidget* widget, const QString& kolon, AlanTuru tur, int ondalik = 2);
-    // Limits every bound text field to its column's width in that table of the firm schema.
+    // Limits every bound text field to its column's width in that table of the firm schema:
+    // typing stops there. A longer text put in by doldur() is shown whole (the field widens its
+    // limit to it) and uzunlukHatasi() then names it, so nothing is ever cut without a word.
     void uzunluklariSinirla(const QString& tablo);
+    // The message for the first bound text longer than its column ("Açıklama en fazla 255
+    // karakter olabilir ..."), naming the field by its label; empty when every text fits.
+    // `alan` gets that field, for the focus.
+    QString uzunlukHatasi(QWidget** alan = nullptr) const;
     const QList<BagliAlan>& baglar() const { return baglar_; }
     QList<KartAlani> alanlar() const;
 
@@ -116,5 +123,13 @@ private:
     QList<BagliAlan> baglar_;
     bool dolduruluyor_ = false;
 };
+
+// A text put into a field whose limit is shorter widens the limit to it: QLineEdit would cut it
+// without a word, and a save would store it cut. Answers `metin`, for setText.
+const QString& tumunuAl(QLineEdit* e, const QString& metin);
+// "<etiket> en fazla <genislik> karakter olabilir; ..." for a text of `uzunluk` characters.
+QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk);
+// uzunlukHatasi() shown as a critical stop with the field focused; true when every text fits.
+bool uzunluklarUygun(const FieldBindings& baglar);
 
 } // namespace core

@@ -1,7 +1,8 @@
 // Four statements in order (card slot 1, card slot 2, extra barcode slot 1, slot 2) on the shared
 // query genelsql. Each is the ordinary form (the whole text equals the barcode, an index lookup)
 // then the scale form (the text's item-code stretch, cut in the database by the card's positions,
-// equals the barcode), so only cards with a scale barcode are compared stretch by stretch.
+// equals the barcode), so only cards with a scale barcode are compared stretch by stretch. A card
+// whose scale flag was never set (NULL) has an ordinary barcode.
 #include "u_genel_barkod.h"
 
 #include "client_context.h"
@@ -24,7 +25,7 @@ QString slotSql(int n, bool ekBarkod)
             .arg(st, ekBarkod ? QStringLiteral(", barkod b") : QString(),
                  ekBarkod ? QStringLiteral("b.STOKID=st.ID AND ") : QString());
     const QString dolu = QStringLiteral(" AND %1<>'' AND %1 IS NOT NULL").arg(barkod);
-    return secim + QStringLiteral("%1=? AND %2TERAZIVAR=0").arg(barkod, st) + dolu + QStringLiteral(" UNION ALL ")
+    return secim + QStringLiteral("%1=? AND COALESCE(%2TERAZIVAR,0)=0").arg(barkod, st) + dolu + QStringLiteral(" UNION ALL ")
         + secim + QStringLiteral("%1TERAZIVAR=1 AND SUBSTR(?,%1KODBASLANGIC,%1KODBOY)=%2").arg(st, barkod) + dolu
         + QStringLiteral(" LIMIT 1");
 }

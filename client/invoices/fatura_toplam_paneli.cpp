@@ -8,6 +8,9 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace invoices {
 namespace {
@@ -175,12 +178,25 @@ void FaturaToplamPaneli::listeleriDoldur(const db::Dataset& rx)
 {
     core::liste_birim2toplam(rx, liste1_);
     core::liste_ambalajtoplam(rx, liste2_);
-    // ListBox1 sits directly left of ListBox2, under the rows: each refill in the same place
-    // (a place taken from the grown panel would move them down with every line).
+    const int enAz = liste1_->fontMetrics().height() + 2 * liste1_->frameWidth() + 4; // one unit's row
+    setMinimumHeight(liste1_->isHidden() && liste2_->isHidden() ? satirlarAlti_ : satirlarAlti_ + enAz + 8);
+    listeleriYerlestir();
+}
+
+// ListBox1 sits directly left of ListBox2, under the rows: each refill in the same place (a
+// place taken from the grown panel would move them down with every line).
+void FaturaToplamPaneli::listeleriYerlestir()
+{
     const int ust = satirlarAlti_;
-    liste2_->setGeometry(degerSol, ust, degerGenislik, 60);
-    liste1_->setGeometry(baslikSol, ust, degerSol - baslikSol - 4, 60);
-    setMinimumHeight(liste1_->isHidden() && liste2_->isHidden() ? ust : ust + 68);
+    const int boy = std::clamp(height() - ust - 8, minimumHeight() - ust - 8, 60);
+    liste2_->setGeometry(degerSol, ust, degerGenislik, std::max(boy, 0));
+    liste1_->setGeometry(baslikSol, ust, degerSol - baslikSol - 4, std::max(boy, 0));
+}
+
+void FaturaToplamPaneli::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    listeleriYerlestir();
 }
 
 } // namespace invoices

@@ -2,6 +2,8 @@
 // of their Enter/Esc tables, and the procedures that run them and cut the results to 100.
 #include "invoices/fatura_yan_bilgileri.h"
 
+#include "field_binding.h"
+
 #include "ui/scripted_form.h"
 
 #include <QDateEdit>
@@ -175,14 +177,14 @@ bool Tfrm_faturasiparisbilgi::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 EntegrasyonKodlari faturaentegrasyonkod_ac(const QString& kod1, const QString& kod2, const QString& kod3)
 {
     Tfrm_faturaentegrasyonkod d;
-    d.entegrasyonkod1->setText(kod1);
-    d.entegrasyonkod2->setText(kod2);
-    d.entegrasyonkod3->setText(kod3);
+    d.entegrasyonkod1->setText(core::tumunuAl(d.entegrasyonkod1, kod1));
+    d.entegrasyonkod2->setText(core::tumunuAl(d.entegrasyonkod2, kod2));
+    d.entegrasyonkod3->setText(core::tumunuAl(d.entegrasyonkod3, kod3));
     EntegrasyonKodlari r;
     if (d.calistir() <= 0) {
         r.kabul = true;
         for (QLineEdit* e : {d.entegrasyonkod1, d.entegrasyonkod2, d.entegrasyonkod3})
-            r.kodlar << e->text().left(100);
+            r.kodlar << e->text();
     }
     return r;
 }
@@ -191,11 +193,11 @@ SiparisBilgisi faturasiparisbilgi_ac(const QString& no, const QDate& tarih)
 {
     Tfrm_faturasiparisbilgi d;
     d.siparistarih->setDate(!tarih.isValid() || tarih.year() == 1899 ? QDate::currentDate() : tarih);
-    d.siparisno->setText(no);
+    d.siparisno->setText(core::tumunuAl(d.siparisno, no));
     SiparisBilgisi r;
     if (d.calistir() <= 0) {
         r.kabul = true;
-        r.no = d.siparisno->text().left(100);
+        r.no = d.siparisno->text();
         r.tarih = d.siparistarih->date();
     }
     return r;

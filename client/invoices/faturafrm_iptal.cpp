@@ -65,6 +65,8 @@ bool Tfaturafrm::SpeedButton6Click()
         return false;
     }
     bosEvrak(iptal.sonrakiTip(yol));
+    // The cancelled document's account code goes too: the next code typed is not added to it.
+    a1->clear();
     scm_mesaj_tamam(s("Evrak iptal edildi"));
     yenilemeCagir();
     if (kaydedinceKapat)

@@ -305,12 +305,12 @@ bool Tfaturafrm::kdatClick()
         }
     }
     if (topluFatura) {
-        // The line stays; its waybill rows are marked for the update of the commit.
+        // The line stays; its waybill rows (those summed into it, of its unit) are marked for
+        // the update of the commit.
         db::Dataset& brx = store_->brx();
-        const auto b = [&](int r, const char* f) { return db::Dataset::toNumber(brx.valueAt(r, brx.fieldIndex(QLatin1String(f)))); };
+        const int duzelt = brx.fieldIndex(s("DUZELT"));
         for (int r = 0; r < brx.recordCount(); ++r) {
-            if (qint64(b(r, "STOKID")) == editor_.stokId && b(r, "FIYAT") == n("FIYAT2") && b(r, "KDV") == n("KDVYUZDE") &&
-                b(r, "I1") == n("KI1") && b(r, "I2") == n("KI2") && b(r, "I3") == n("KI3") && b(r, "DUZELT") == 0) {
+            if (WaybillMerge::ayniKalem(brx, r, rx, satir) && db::Dataset::toInteger(brx.valueAt(r, duzelt)) == 0) {
                 brx.moveTo(r);
                 brx.setValue(s("DUZELT"), 1);
             }

@@ -112,7 +112,13 @@ bool Tfaturafrm::evrakNumarasiSor()
     core::Ttextgirteklifrm& giris = core::textgirteklifrm();
     if (!giris.metinSor(s("Evrak Numarası"), f1->text()))
         return false;
-    f1->setText(giris.Edit1->text().left(f1->maxLength()));
+    const QString no = giris.Edit1->text();
+    if (no.size() > f1->maxLength()) {
+        // Cut to the field it would be another number than the one typed.
+        scm_mesaj_kritikdur(core::uzunlukMetni(s("Fat.No"), f1->maxLength(), no.size()));
+        return false;
+    }
+    f1->setText(no);
     degisti();
     return true;
 }

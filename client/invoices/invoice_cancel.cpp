@@ -83,7 +83,7 @@ bool InvoiceCancel::iptalEt(Yol yol)
         hata_ = c_.lastError();
         return false;
     }
-    if (!arsivle())
+    if (!okunaniDenetle() || !arsivle())
         return false;
     const bool yapildi = yol == Yol::TumunuSil          ? tumunuSil()
                          : yol == Yol::IrsaliyeleriAyir ? birlesikIrsaliyeleriAyir()
@@ -95,6 +95,23 @@ bool InvoiceCancel::iptalEt(Yol yol)
         return false;
     }
     return true;
+}
+
+// The document read again inside the transaction with its row locked, as the save does: a
+// cancel, conversion or change another user committed since oku() stops this cancel, and one
+// that starts later waits for it.
+bool InvoiceCancel::okunaniDenetle()
+{
+    const QString tip = evrakTipi_;
+    const qint64 hareket = cariIslemId_;
+    const bool toplu = topluFatura_, stoklu = stokKalemiVar_;
+    if (!faturaDurumuUygun(c_, faturaDurumu(c_, faturaId_, true, irsaliyeMi(tip)), hata_) || !oku())
+        return false;
+    if (evrakTipi_ == tip && cariIslemId_ == hareket && topluFatura_ == toplu && stokKalemiVar_ == stoklu)
+        return true;
+    hata_ = s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından değiştirilmiş. İptal işlemine devam "
+              "edilmeyecek.");
+    return false;
 }
 
 // The copy joins the running transaction; its failure has shown "HATA:" and dooms it.

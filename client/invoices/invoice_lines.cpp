@@ -52,7 +52,7 @@ const QList<SatirAlani>& brxAlanlari()
         {"BIRIMAMBALAJ", T::Metin, 20}, {"MIKTAR", T::Ondalik, 0},     {"MIKTARAMBALAJ", T::Tamsayi, 0},
         {"FIYAT", T::Ondalik, 0},       {"KDV", T::Tamsayi, 0},        {"I1", T::Ondalik, 0},
         {"I2", T::Ondalik, 0},          {"I3", T::Ondalik, 0},         {"DUZELT", T::Tamsayi, 0},
-        {"TEVKIFAT", T::Ondalik, 0},    {"TEVKIFATYUZDE", T::Ondalik, 0},
+        {"TEVKIFAT", T::Ondalik, 0},    {"TEVKIFATYUZDE", T::Ondalik, 0}, {"DEPOZITO", T::Tamsayi, 0},
     };
     return alanlar;
 }

@@ -366,6 +366,27 @@ QVariantMap gelirGiderSatiri(const InvoiceValues& v, const db::Dataset& rx, int 
     return m;
 }
 
+namespace {
+
+// A merged waybill's deposit row as the deposit writer stores one: its direction from its sign,
+// the amount without VAT and discounts on that side.
+void birlesikDepozito(QVariantMap& m, const InvoiceValues& v, const Satir& k)
+{
+    const double miktar = k.n("MIKTAR");
+    const bool giris = (miktar < 0) == borcTarafiMi(v.evrakTipi);
+    const double tutar = std::fabs(miktar) * k.n("FIYAT");
+    m[s("FIYATxMIKTAR")] = m[s("TUTAR")] = m[s("TOTAL")] = tutar;
+    m[s("FIYAT")] = m[s("FIYAT2")] = k.n("FIYAT");
+    m[s("KDVMIKTAR")] = m[s("TOPLAMISKONTO")] = m[s("TEVKIFATYUZDE")] = 0;
+    oranlar(m, v, 0, 0, 0, 0);
+    m[s("ISKONTO1ORAN")] = m[s("ISKONTO2ORAN")] = 0;
+    tarafli(m, "GIRENTUTAR", "CIKANTUTAR", giris, tutar);
+    tarafli(m, "GIRENTOTAL", "CIKANTOTAL", giris, tutar);
+    iskontolar(m, {}, false);
+}
+
+} // namespace
+
 QVariantMap birlesikSatir(const InvoiceValues& v, const db::Dataset& brx, int satir, qint64 faturaId)
 {
     const Satir k{brx, satir};
@@ -397,6 +418,8 @@ QVariantMap birlesikSatir(const InvoiceValues& v, const db::Dataset& brx, int sa
     tarafli(m, "GIRENTUTAR", "CIKANTUTAR", !borc, h.net);
     tarafli(m, "GIRENTOTAL", "CIKANTOTAL", !borc, h.brut);
     iskontolar(m, h, false);
+    if (k.i("DEPOZITO") != 0)
+        birlesikDepozito(m, v, k);
     return m;
 }
 

@@ -88,11 +88,11 @@ bool InvoiceStore::duzeltKaydet(const QString& kullanici)
 
 int InvoiceStore::durumKontrol(qint64 faturaId) { return durumOku(faturaId, false, irsaliyeMi(degerler_.evrakTipi)); }
 
-int InvoiceStore::durumOku(qint64 faturaId, bool kilitle, bool irsaliye)
+int faturaDurumu(db::Connection& baglanti, qint64 faturaId, bool kilitle, bool irsaliye)
 {
     db::Dataset d;
-    const QString kilit = kilitle ? connection().dialect().forUpdate() : QString();
-    if (!connection().query(s("SELECT ID, ISLEMTIPI, DURUM FROM fatura WHERE ID=?") + kilit, d, {faturaId}))
+    const QString kilit = kilitle ? baglanti.dialect().forUpdate() : QString();
+    if (!baglanti.query(s("SELECT ID, ISLEMTIPI, DURUM FROM fatura WHERE ID=?") + kilit, d, {faturaId}))
         return -1;
     if (d.isEmpty() || d.integer(s("DURUM")) == -1)
         return 1;
@@ -102,7 +102,7 @@ int InvoiceStore::durumOku(qint64 faturaId, bool kilitle, bool irsaliye)
     return (islemTipi >= 1 && islemTipi <= 4) || d.integer(s("DURUM")) == -2 ? 2 : 0;
 }
 
-bool InvoiceStore::durumUygun(int durum, QString& hata)
+bool faturaDurumuUygun(db::Connection& baglanti, int durum, QString& hata)
 {
     switch (durum) {
     case 0: return true;
@@ -114,7 +114,7 @@ bool InvoiceStore::durumUygun(int durum, QString& hata)
         hata = s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından faturalaştırılmış. Değişiklikleriniz "
                  "kaydedilmeyecek.");
         return false;
-    default: hata = connection().lastError(); return false;
+    default: hata = baglanti.lastError(); return false;
     }
 }
 

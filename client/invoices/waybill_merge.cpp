@@ -37,6 +37,16 @@ QString metin(const db::Dataset& d, int r, const char* alan)
     return db::Dataset::toText(d.valueAt(r, d.fieldIndex(QLatin1String(alan))));
 }
 
+// A deposit row runs against its document when its direction is not the document's: goods go
+// out on the debit-side kinds (sales, purchase returns: ISLEMTIPI 2, 3, 6, 7) and come in on
+// the others.
+bool belgeninTersinde(const db::Dataset& d, int r)
+{
+    const int tip = (int(tam(d, r, "BELGETIPI")) - 1) % 4 + 1;
+    const bool borcTarafi = tip == 2 || tip == 3;
+    return metin(d, r, "GC") != (borcTarafi ? s("Çıkış") : s("Giriş"));
+}
+
 } // namespace
 
 QString faturalasanKod(const QString& irsaliyeKodu)
@@ -181,9 +191,10 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
     db::Dataset q;
     if (!baglanti.query(s("SELECT s.ID,s.FATURAID,s.IRSALIYEID,s.STOKID,st.STOKKOD,st.STOKISIM,s.DEPOID,s.BIRIM2,"
                           "s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.FATURAFIYAT2,s.MIKTAR2,s.KALEMISKONTO1ORAN,"
-                          "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN FROM stokhareket s,stoktanim st "
+                          "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN,COALESCE(s.DEPOZITO,0) AS DEPOZITO,s.GC,"
+                          "f.ISLEMTIPI AS BELGETIPI FROM stokhareket s,stoktanim st,fatura f "
                           "WHERE s.FATURAID IN (") +
-                            yerler.join(u',') + s(") AND (s.STOKID=st.ID) ORDER BY s.ID"),
+                            yerler.join(u',') + s(") AND (s.STOKID=st.ID) AND (f.ID=s.FATURAID) ORDER BY s.ID"),
                         q, degerler)) {
         hata = baglanti.lastError();
         return false;
@@ -217,7 +228,10 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
             brx.setValue(s("STOKISIM"), metin(q, r, "STOKISIM"));
             brx.setValue(s("BIRIM"), metin(q, r, "BIRIM2"));
             brx.setValue(s("BIRIMAMBALAJ"), metin(q, r, "BIRIMAMBALAJ"));
-            brx.setValue(s("MIKTAR"), sayi(q, r, "MIKTAR2"));
+            const bool depozito = tam(q, r, "DEPOZITO") != 0;
+            const bool ters = depozito && belgeninTersinde(q, r);
+            brx.setValue(s("DEPOZITO"), depozito ? 1 : 0);
+            brx.setValue(s("MIKTAR"), ters ? -sayi(q, r, "MIKTAR2") : sayi(q, r, "MIKTAR2"));
             brx.setValue(s("MIKTARAMBALAJ"), qRound64(sayi(q, r, "MIKTARAMBALAJ")));
             brx.setValue(s("FIYAT"), sayi(q, r, "FATURAFIYAT2"));
             brx.setValue(s("KDV"), qRound64(sayi(q, r, "KDVORAN")));
@@ -232,47 +246,54 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
     return true;
 }
 
+bool WaybillMerge::ayniKalem(const db::Dataset& brx, int b, const db::Dataset& rx, int r)
+{
+    return tam(brx, b, "DEPOZITO") == 0 && tam(rx, r, "KALEMTIP") == 0 && tam(rx, r, "STOKID") == tam(brx, b, "STOKID") &&
+           metin(rx, r, "BIRIM2") == metin(brx, b, "BIRIM") && sayi(rx, r, "FIYAT") == sayi(brx, b, "FIYAT") &&
+           sayi(rx, r, "KDVYUZDE") == sayi(brx, b, "KDV") && sayi(rx, r, "KI1") == sayi(brx, b, "I1") &&
+           sayi(rx, r, "KI2") == sayi(brx, b, "I2") && sayi(rx, r, "KI3") == sayi(brx, b, "I3");
+}
+
 void WaybillMerge::birlesikKalemleriKur(const db::Dataset& brx, db::Dataset& rx)
 {
     rx.clear();
     for (int b = 0; b < brx.recordCount(); ++b) {
-        const qint64 stok = tam(brx, b, "STOKID");
-        const double fiyat = sayi(brx, b, "FIYAT"), kdv = sayi(brx, b, "KDV");
-        const double i1 = sayi(brx, b, "I1"), i2 = sayi(brx, b, "I2"), i3 = sayi(brx, b, "I3");
+        const double fiyat = sayi(brx, b, "FIYAT");
         const double miktar = sayi(brx, b, "MIKTAR"), ambalaj = sayi(brx, b, "MIKTARAMBALAJ");
+        const bool depozito = tam(brx, b, "DEPOZITO") != 0;
+        // Deposit lines carry their amount unrounded, as a deposit line of the document does.
+        const double tutar = depozito ? miktar * fiyat : yuvarla(miktar * fiyat, -2);
         int bulunan = -1;
         for (int r = 0; r < rx.recordCount() && bulunan < 0; ++r)
-            if (tam(rx, r, "STOKID") == stok && sayi(rx, r, "FIYAT") == fiyat && sayi(rx, r, "KDVYUZDE") == kdv &&
-                sayi(rx, r, "KI1") == i1 && sayi(rx, r, "KI2") == i2 && sayi(rx, r, "KI3") == i3)
+            if (ayniKalem(brx, b, rx, r))
                 bulunan = r;
         if (bulunan >= 0) {
             rx.moveTo(bulunan);
-            const double yeni = sayi(rx, bulunan, "MIKTAR") + miktar;
-            rx.setValue(s("MIKTAR"), yeni);
+            rx.setValue(s("MIKTAR"), sayi(rx, bulunan, "MIKTAR") + miktar);
             rx.setValue(s("MIKTAR2"), sayi(rx, bulunan, "MIKTAR2") + miktar);
-            rx.setValue(s("TUTAR"), yuvarla(yeni * fiyat, -2));
+            rx.setValue(s("TUTAR"), yuvarla(sayi(rx, bulunan, "TUTAR") + tutar, -2));
             rx.setValue(s("MIKTARAMBALAJ"), sayi(rx, bulunan, "MIKTARAMBALAJ") + ambalaj);
             continue;
         }
         rx.append();
         rx.last();
-        rx.setValue(s("KALEMTIP"), 0);
+        rx.setValue(s("KALEMTIP"), depozito ? 2 : 0);
         rx.setValue(s("ID"), 0);
-        rx.setValue(s("STOKID"), stok);
+        rx.setValue(s("STOKID"), tam(brx, b, "STOKID"));
         rx.setValue(s("DEPOID"), 0);
         rx.setValue(s("KOD"), metin(brx, b, "STOKKOD"));
         rx.setValue(s("ISIM"), metin(brx, b, "STOKISIM"));
         rx.setValue(s("BIRIM"), metin(brx, b, "BIRIM"));
         rx.setValue(s("BIRIM2"), metin(brx, b, "BIRIM"));
-        rx.setValue(s("KDVYUZDE"), kdv);
-        rx.setValue(s("KI1"), i1);
-        rx.setValue(s("KI2"), i2);
-        rx.setValue(s("KI3"), i3);
+        rx.setValue(s("KDVYUZDE"), sayi(brx, b, "KDV"));
+        rx.setValue(s("KI1"), sayi(brx, b, "I1"));
+        rx.setValue(s("KI2"), sayi(brx, b, "I2"));
+        rx.setValue(s("KI3"), sayi(brx, b, "I3"));
         rx.setValue(s("MIKTAR"), miktar);
         rx.setValue(s("MIKTAR2"), miktar);
         rx.setValue(s("FIYAT"), fiyat);
         rx.setValue(s("FIYAT2"), fiyat);
-        rx.setValue(s("TUTAR"), yuvarla(miktar * fiyat, -2));
+        rx.setValue(s("TUTAR"), tutar);
         rx.setValue(s("BIRIMAMBALAJ"), metin(brx, b, "BIRIMAMBALAJ"));
         rx.setValue(s("MIKTARAMBALAJ"), ambalaj);
         rx.setValue(s("TEVKIFAT"), sayi(brx, b, "TEVKIFAT"));

@@ -68,6 +68,8 @@ bool Tsiparisfrm::siparisKaydet(bool soru, bool mesaj)
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;
     }
+    if (!core::uzunluklarUygun(baglar()))
+        return false;
     if (soru && !scm_onay(s("Ekrandaki çalışma kaydedilecek, onaylıyor musunuz?")))
         return false;
     kaydedildiMesaji_ = mesaj;

@@ -195,7 +195,7 @@ void Tsiparisfrm::kurBaslik()
     alanBagla(ozelKodCombo, QStringLiteral("OZELKOD"), core::AlanTuru::Metin);
     alanBagla(iskonto1Edit, QStringLiteral("ISKONTO1ORAN"), core::AlanTuru::Ondalik);
     alanBagla(iskonto2Edit, QStringLiteral("ISKONTO2ORAN"), core::AlanTuru::Ondalik);
-    // A text longer than its column is cut while typed, never refused by the save.
+    // Typing stops at a text's column width; a longer text otherwise put in is refused by the save.
     baglar().uzunluklariSinirla(QStringLiteral("siparis"));
     setZincirSonu([this] { (hizmetAlani_ ? hizmet.kod : stok.kod)->setFocus(); });
     connect(kdvDahilCombo, &QComboBox::activated, this, [this] { toplamHesapla(); });

@@ -139,6 +139,30 @@ private slots:
         delete w;
     }
 
+    // A stored name longer than its column (written by another program) is shown whole and
+    // refused by the save with the field's label and limit, not stored cut; shortened, it saves.
+    void longStoredTextRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        // PostgreSQL keeps the width itself: the column is widened as another program's table would be.
+        if (f.db->engine() == db::Engine::Postgres)
+            QVERIFY(f.db->exec(QStringLiteral("ALTER TABLE depotanim ALTER COLUMN DEPOISIM TYPE varchar(300)")));
+        const QString uzun = s("Çarşı deposu ").repeated(10); // 130 characters, the column takes 100
+        QVERIFY(f.db->exec(QStringLiteral("INSERT INTO depotanim (DEPOKOD,DEPOISIM,AKTIF) VALUES ('D7',?,1)"), {uzun}));
+        const qint64 id = f.sayi("SELECT MAX(ID) FROM depotanim");
+        std::unique_ptr<ornek::DepoKarti> w(ornek::DepoKarti::yeni(f.baglanti()));
+        w->kartAc(id);
+        QCOMPARE(w->isim->text(), uzun);
+        DialogSeam::instance().clear();
+        QVERIFY(!w->kaydet());
+        QVERIFY2(gorulen().join(u'|').contains(s("Depo İsmi en fazla 100 karakter olabilir")), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT DEPOISIM FROM depotanim WHERE ID=?"), {id}).toString(), uzun);
+        w->isim->setText(s("Çarşı deposu"));
+        QVERIFY2(w->kaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT DEPOISIM FROM depotanim WHERE ID=?"), {id}).toString(), s("Çarşı deposu"));
+    }
+
     // A detail row the database refuses takes the card row with it; the entries stay. An update
     // of a card another user deleted fails.
     void failingDetailLeavesNothing()

@@ -482,7 +482,8 @@ private slots:
                                    {"K", "K1", 0, 1, 1, "8690000000012", 0, 12, 4});
         const qint64 kendi = f.ekle("stoktanim", {"STOKKOD", "BARKOD1", "BARKOD1TERAZIVAR", "BARKOD1MIKTAR"},
                                     {"O", "555", 0, 2});
-        f.ekle("stoktanim", {"STOKKOD", "BARKOD1", "BARKOD1TERAZIVAR"}, {"N", "444", QVariant()});
+        const qint64 bayraksiz = f.ekle("stoktanim", {"STOKKOD", "BARKOD1", "BARKOD1TERAZIVAR", "BARKOD1MIKTAR"},
+                                        {"N", "444", QVariant(), 3});
         f.ekle("barkod", {"STOKID", "BARKOD1", "BARKOD2"}, {koli, "555", "888"});
         f.ekle("barkod", {"STOKID", "BARKOD1", "BARKOD2"}, {koli, "777", ""});
 
@@ -500,7 +501,7 @@ private slots:
             {"own slot 1 beats an extra barcode", "555", kendi, 1, 2, 0},
             {"extra barcode, the card's slot 1", "777", koli, 1, 1, 1},
             {"extra barcode, the card's slot 2", "888", koli, 0, 12, 4},
-            {"NULL scale flag matches nothing", "444", 0, 1, -1, -1},
+            {"NULL scale flag found as an ordinary barcode", "444", bayraksiz, 1, 3, 0},
             {"unknown", "000", 0, 1, -1, -1},
             {"empty text", "", 0, 1, -1, -1},
         };

@@ -26,7 +26,10 @@ public:
     void toplamPaneliDuzenle(bool tevkifat, const QList<double>& ekOranlar = {}, bool depozito = false);
     // The values of `t`, arranged for them.
     void goster(const FaturaToplamlari& t, bool tevkifat);
-    // ListBox1 and ListBox2 from the lines (each shows when it holds a line).
+    // ListBox1 and ListBox2 from the lines (each shows when it holds a line), one row per unit.
+    // The lists take the height the panel is given under the rows, up to 60 pixels, and
+    // scroll the units that do not fit: the panel asks for no more than one row of them, so
+    // a window that is short of height never cuts the lists off below its edge.
     void listeleriDoldur(const db::Dataset& rx);
 
     // A value label by its name ("w12", "wdep", "KDV (%20)") and a caption by its text.
@@ -44,6 +47,8 @@ private:
     Satir& oranSatiri(bool kdv, double oran);
     void yerlestir(const QString& ad, int ust);
     void degerYaz(const QString& ad, double tutar);
+    void listeleriYerlestir();
+    void resizeEvent(QResizeEvent* e) override;
 
     QHash<QString, Satir> satirlar_;
     QListWidget* liste1_;

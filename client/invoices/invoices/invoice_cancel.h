@@ -37,13 +37,15 @@ public:
     // Some payment or collection carries this document's ID (false on a read error too).
     bool bagliHareketVar() const;
     // The branch in one transaction; false with hata(), which is empty when the archive copy
-    // has already shown its own error.
+    // has already shown its own error. The document is read again inside it: one cancelled,
+    // invoiced or changed by another user since oku() is refused and nothing is written.
     bool iptalEt(Yol yol);
     // The kind the window holds afterwards: the waybill kind after IrsaliyeyeDonustur.
     QString sonrakiTip(Yol yol) const;
     const QString& hata() const { return hata_; }
 
 private:
+    bool okunaniDenetle();
     bool arsivle();
     bool tumunuSil();
     bool birlesikIrsaliyeleriAyir();

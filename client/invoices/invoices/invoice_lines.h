@@ -22,7 +22,7 @@ struct SatirAlani {
 };
 
 const QList<SatirAlani>& rxAlanlari();  // 34 fields
-const QList<SatirAlani>& brxAlanlari(); // 17 fields
+const QList<SatirAlani>& brxAlanlari(); // 18 fields
 db::Dataset yeniRx();
 db::Dataset yeniBrx();
 // The distinct stock cards of rx's lines (STOKID above 0), in line order: the bound values of a

@@ -39,6 +39,12 @@ QString kayitliEvrakTipi(db::Connection& baglanti, int islemTipi, const QVariant
 // The columns `alanlar` (a fixed list of the caller's) of the stored header `faturaId` into `d`;
 // false with the database's error or "Evrak bulunamadı!" in `hata`.
 bool faturaBasligiOku(db::Connection& baglanti, qint64 faturaId, const QString& alanlar, db::Dataset& d, QString& hata);
+// The state of the stored header `faturaId`: 0 in use, 1 gone or cancelled, 2 (read as a waybill,
+// `irsaliye`) invoiced or merged since, -1 a read error. With `kilitle` the row stays locked to
+// the end of the running transaction.
+int faturaDurumu(db::Connection& baglanti, qint64 faturaId, bool kilitle, bool irsaliye);
+// True for faturaDurumu's 0; else the message of a cancelled or invoiced row (or the error).
+bool faturaDurumuUygun(db::Connection& baglanti, int durum, QString& hata);
 
 class InvoiceStore : public core::DocumentWriter {
 public:
@@ -88,11 +94,8 @@ protected:
     void yenidenOku() override;
 
 private:
-    // durumKontrol's answer; with `kilitle` the row stays locked to the end of the transaction.
-    // `irsaliye`: the row is read as a waybill (a conversion or merge of it counts as 2).
-    int durumOku(qint64 faturaId, bool kilitle, bool irsaliye);
-    // True for durumOku's 0; else the message of a cancelled or invoiced row (or the error).
-    bool durumUygun(int durum, QString& hata);
+    int durumOku(qint64 faturaId, bool kilitle, bool irsaliye) { return faturaDurumu(connection(), faturaId, kilitle, irsaliye); }
+    bool durumUygun(int durum, QString& hata) { return faturaDurumuUygun(connection(), durum, hata); }
     // The distinct waybills of brx in the order of first appearance.
     QList<qint64> birlesikIrsaliyeler() const;
     // Every merged waybill still active and not invoiced, read locked.

@@ -44,15 +44,20 @@ public:
     // F1..F4 for invoice kind 1..4, empty otherwise.
     static QString faturaKodu(int faturaTipi);
 
-    // brx from the stock rows of the `fatura` rows `idler`, in that order (each one's rows by
-    // ID). IRSALIYEID is the row's FATURAID for a new invoice (the waybill itself) and its
+    // brx from the stock and deposit rows of the `fatura` rows `idler`, in that order (each
+    // one's rows by ID); a deposit row against its document's direction gets a negative MIKTAR. IRSALIYEID is the row's FATURAID for a new invoice (the waybill itself) and its
     // IRSALIYEID for a stored merged invoice. `tekDepo` is the warehouse of the first lines when
     // it changes exactly once along the list (starting from none), else 0.
     static bool irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<qint64>& idler, bool yeniEvrak,
                                        db::Dataset& brx, qint64& tekDepo, QString& hata);
-    // rx emptied and filled from brx: rows of the same stock, price, VAT and three discounts
-    // summed into one line, in the order of first appearance.
+    // rx emptied and filled from brx: stock rows of the same stock, unit, price, VAT and three
+    // discounts summed into one line, in the order of first appearance. A summed line's amount
+    // is the sum of its rows' amounts (each quantity times price to the cent, as each row is
+    // stored), so the invoice adds up to its waybills. A deposit row is a deposit line of its
+    // own with its sign (negative against the document's direction).
     static void birlesikKalemleriKur(const db::Dataset& brx, db::Dataset& rx);
+    // The brx row `b` is one of the rows summed into the rx line `r`.
+    static bool ayniKalem(const db::Dataset& brx, int b, const db::Dataset& rx, int r);
     // The distinct IRSALIYEID values of brx in the order of first appearance.
     static QList<qint64> irsaliyeIdleri(const db::Dataset& brx);
 

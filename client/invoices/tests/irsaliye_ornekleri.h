@@ -18,10 +18,13 @@ using faturaornek::s;
 
 inline QDateTime gun(int ay, int g) { return QDateTime(QDate(2026, ay, g), QTime(0, 0)); }
 
-// A stock row: quantity, price, warehouse.
+// A stock row: quantity, price, warehouse; its unit; a deposit row, with or against (`ters`)
+// the waybill's direction.
 struct Satir {
     double miktar, fiyat;
     qint64 depo;
+    const char* birim = "Adet";
+    bool depozito = false, ters = false;
 };
 
 // A waybill of ISLEMTIPI `tip` (5..8) of `cari` dated `tarih` (both dates), its rows of `stok`.
@@ -41,19 +44,22 @@ inline qint64 irsaliye(db::Connection& c, int tip, qint64 cari, qint64 stok, con
                                          {s("VADETARIH"), tarih}, {s("DURUM"), durum},
                                          {s("FATURATOPLAM"), toplam},  {s("KILITLI"), 0},
                                          {s("TOPLUFATURA"), 0},   {s("DEPOID"), satirlar.isEmpty() ? 0 : satirlar.first().depo}});
-    for (const Satir& r : satirlar)
+    for (const Satir& r : satirlar) {
+        const bool cikan = cikis != r.ters;
         ekle(c, "stokhareket", {{s("FATURAID"), id},
                                 {s("STOKID"), stok},
                                 {s("DEPOID"), r.depo},
-                                {s("GC"), cikis ? s("Çıkış") : s("Giriş")},
+                                {s("GC"), cikan ? s("Çıkış") : s("Giriş")},
                                 {s("MIKTAR"), r.miktar},
                                 {s("MIKTAR2"), r.miktar},
-                                {cikis ? s("CIKANMIKTAR") : s("GIRENMIKTAR"), r.miktar},
+                                {cikan ? s("CIKANMIKTAR") : s("GIRENMIKTAR"), r.miktar},
                                 {s("BIRIM"), s("Adet")},
-                                {s("BIRIM2"), s("Adet")},
+                                {s("BIRIM2"), s(r.birim)},
+                                {s("DEPOZITO"), r.depozito ? 1 : 0},
+                                {s("TUTAR"), r.miktar * r.fiyat},
                                 {s("FATURAFIYAT"), r.fiyat},
                                 {s("FATURAFIYAT2"), r.fiyat},
-                                {s("KDVORAN"), 18},
+                                {s("KDVORAN"), r.depozito ? 0 : 18},
                                 {s("KALEMISKONTO1ORAN"), 0},
                                 {s("KALEMISKONTO2ORAN"), 0},
                                 {s("KALEMISKONTO3ORAN"), 0},
@@ -61,6 +67,7 @@ inline qint64 irsaliye(db::Connection& c, int tip, qint64 cari, qint64 stok, con
                                 {s("ISLEMTIPIA"), s("İrsaliye")},
                                 {s("TIP"), s(kodlar[tip - 5])},
                                 {s("SIRA"), 1}});
+    }
     return id;
 }
 

@@ -90,7 +90,7 @@ private slots:
             p.listeleriDoldur(rx);
             p.listeleriDoldur(rx);
             QCOMPARE(p.listBox1()->geometry(), yer);
-            QCOMPARE(p.minimumHeight(), yer.bottom() + 1 + 8);
+            QVERIFY(yer.bottom() + 8 < p.height());
             QVERIFY(pencere::ekranGoruntusu(p, tevkifat ? "fatura_toplam_paneli_tevkifat" : "fatura_toplam_paneli"));
         }
     }

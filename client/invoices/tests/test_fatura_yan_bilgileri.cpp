@@ -69,6 +69,13 @@ private slots:
 
         pencere::modaldaYap([](QWidget* w) { w->close(); });
         QVERIFY(!faturaentegrasyonkod_ac(s("A"), {}, {}).kabul);
+
+        // A stored code longer than the edit's 50 (its column keeps 100) comes back whole.
+        const QString uzun = s("ŞUBE-İZMİR-").repeated(7);
+        pencere::modaldaYap([](QWidget* w) { static_cast<Tfrm_faturaentegrasyonkod*>(w)->SpeedButton1->click(); });
+        r = faturaentegrasyonkod_ac(uzun, s("B"), s("C"));
+        QVERIFY(r.kabul);
+        QCOMPARE(r.kodlar, (QStringList{uzun, s("B"), s("C")}));
     }
 
     // A never-set order date opens on today and saves as today; Enter twice saves; the close

@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -858,6 +859,44 @@ private slots:
         }
         QCOMPARE(w->r1->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w->r1);
+    }
+
+    // The quantity sums under the totals: one row per unit, each row shown (scrolled to when
+    // the list is short of room) and never cut off by the window's edge.
+    void quantitySumPerUnit_data()
+    {
+        QTest::addColumn<QStringList>("birimler");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("one unit") << QStringList{s("ADET"), s("ADET")} << QStringList{s("4 ADET")};
+        QTest::newRow("units below the window's edge") << QStringList{s("KOLİ"), s("ADET"), s("PAKET"), s("KG"), s("ADET")}
+                                                       << QStringList{s("2 KOLİ"), s("4 ADET"), s("2 PAKET"), s("2 KG")};
+    }
+    void quantitySumPerUnit()
+    {
+        QFETCH(QStringList, birimler);
+        QFETCH(QStringList, satirlar);
+        using namespace faturaornek;
+        FATURA_ORTAMI(o);
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const QString& b : birimler) {
+            rxSatiri(w->store().rx(), st, 2, 10);
+            w->store().rx().setValue(s("BIRIM2"), b);
+        }
+        w->kalemleriDegisti();
+        QListWidget* l = w->toplamPaneli->listBox1();
+        QStringList gorunen;
+        for (int i = 0; i < l->count(); ++i) {
+            l->scrollToItem(l->item(i));
+            // Scrolled to, the row lies inside the list's part the window shows.
+            if (l->viewport()->visibleRegion().boundingRect().contains(l->visualItemRect(l->item(i))))
+                gorunen << l->item(i)->text();
+        }
+        QCOMPARE(gorunen, satirlar);
+        l->scrollToTop();
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_birim_toplamlari"));
     }
 
     // A line with a package quantity switches editor and grid to the package layout; a line with

@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(w->windowTitle(), s("Yeni Satış Faturası"));
         QVERIFY(!w->iptalEylemi->isVisible());
         QVERIFY(!w->degisiklikVar());
+        QCOMPARE(w->a1->text(), QString()); // the cancelled document's account code is gone
+        QTest::keyClicks(w->a1, s("M002"));
+        QCOMPARE(w->a1->text(), s("M002"));
+        w->a1->clear();
 
         const qint64 ikinci = o.kaydet();
         std::unique_ptr<Tfaturafrm> w2(o.ac(ikinci));

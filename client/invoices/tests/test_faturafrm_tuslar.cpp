@@ -114,6 +114,12 @@ private slots:
             {"Ctrl+F sets the number", "F2", r1, Qt::Key_F, Qt::ControlModifier,
              [](W&) { metinYaz(core::kTamam, s("A-100")); },
              [](W& w) { return w.f1->text() == s("A-100") && gorulen() == QStringList{s("yerel_metin:Evrak Numarası")}; }},
+            {"Ctrl+F with a number longer than the field was cut", "F2", r1, Qt::Key_F, Qt::ControlModifier,
+             [](W&) { metinYaz(core::kTamam, s("ŞUBE-2026-").repeated(11)); },
+             [](W& w) {
+                 return w.f1->text().isEmpty() && gorulen().size() == 2 &&
+                        gorulen().last().contains(s("Fat.No en fazla %1 karakter olabilir").arg(w.f1->maxLength()));
+             }},
             {"Ctrl+F cancelled keeps the number", "F2", r1, Qt::Key_F, Qt::ControlModifier,
              [](W&) { metinYaz(core::kIptal, s("A-100")); },
              [](W& w) { return w.f1->text() != s("A-100"); }},

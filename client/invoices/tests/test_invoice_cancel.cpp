@@ -214,6 +214,40 @@ private slots:
         QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {baskaIrsaliye}), 1);
     }
 
+    // Two clerks read the same document; the other one acts first. The first one's cancel reads
+    // the document again inside its transaction and is refused with nothing written.
+    void otherClerkFirst_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("baska"); // what the other clerk did
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("both cancel the invoice") << s("F2") << s("iptal") << s("iptal edilmiş");
+        QTest::newRow("invoice turned back into its waybill meanwhile") << s("F2") << s("irsaliye") << s("değiştirilmiş");
+        QTest::newRow("waybill invoiced meanwhile") << s("I2") << s("faturalastir") << s("faturalaştırılmış");
+    }
+    void otherClerkFirst()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, baska);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QByteArray kod = tip.toLatin1();
+        o.evrak.tip = kod.constData();
+        const qint64 id = kayitli::kaydet(o.c, o.evrak);
+        InvoiceCancel ben(o.c, id), oteki(o.c, id);
+        QVERIFY(ben.oku() && oteki.oku());
+        if (baska == s("faturalastir"))
+            QVERIFY(o.c.exec(s("UPDATE fatura SET DURUM=-2,DURUMA='İrs.' WHERE ID=?"), {id}));
+        else
+            QVERIFY2(oteki.iptalEt(baska == s("iptal") ? Yol::TumunuSil : Yol::IrsaliyeyeDonustur), qPrintable(oteki.hata()));
+        const QList<qint64> once = o.sayilar();
+        QVERIFY(!ben.iptalEt(Yol::TumunuSil));
+        QVERIFY2(ben.hata().contains(mesaj), qPrintable(ben.hata()));
+        QCOMPARE(o.sayilar(), once);
+        QVERIFY(!o.c.inTransaction());
+    }
+
     // A failed archive copy stops every branch with nothing deleted or changed.
     void archiveFailureKeepsRows_data()
     {

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(cariSecimGrubu(s("FB")), CariSecimGrubu::Musteri);
         QCOMPARE(evrakBasligi(s("F7"), true), s("Yeni Alış Fiyat Farkı Faturası"));
         QCOMPARE(rxAlanlari().size(), 34);
-        QCOMPARE(brxAlanlari().size(), 17);
+        QCOMPARE(brxAlanlari().size(), 18); // with the deposit mark of a merged waybill row
     }
 
     void totals_data()

@@ -663,6 +663,43 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*f, "faturafrm_ipucu"));
     }
 
+    // A KOLİ and an Adet waybill of one stock at one price stay two lines; "12,5" typed as the
+    // KOLİ line's price changes that line and its waybill row only, saved through the window.
+    void mergedPriceEditKeepsUnits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.irsaliye(6, o.ana, 2, {{2, 10, o.depo1, "KOLİ"}});
+        o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0079")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        f->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(0, 0));
+        QVERIFY(f->kdatClick());
+        f->r9->setFocus();
+        f->r9->clear();
+        QTest::keyClicks(f->r9, s("12,5"));
+        f->r10->setFocus();
+        QTest::keyClick(f->r10, Qt::Key_Return);
+        QCOMPARE(rx.recordCount(), 2);
+        QVERIFY(f->duzelt_kaydetClick());
+        const db::Dataset d = o.c.query(s("SELECT BIRIM2,MIKTAR2,FATURAFIYAT2 FROM stokhareket WHERE FATURAID=? ORDER BY ID"),
+                                        {f->faturaId});
+        QStringList satirlar;
+        for (int r = 0; r < d.recordCount(); ++r)
+            satirlar << db::Dataset::toText(d.valueAt(r, 0)) + u' ' + QString::number(db::Dataset::toNumber(d.valueAt(r, 1))) +
+                            u' ' + QString::number(db::Dataset::toNumber(d.valueAt(r, 2)));
+        QCOMPARE(satirlar, (QStringList{s("KOLİ 2 12.5"), s("Adet 5 10")}));
+        QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 88.5);
+    }
+
     // A merged invoice takes its quantities from the waybills: "5" typed into the read-only
     // quantity changes nothing and shows the notice (the real self-closing box, looked at);
     // a price typed "12,5" is taken, saved through the window and read back with the waybills'

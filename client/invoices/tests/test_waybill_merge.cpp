@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace invoices;
 
 namespace {
@@ -47,7 +49,21 @@ double sayi(const db::Dataset& d, int r, const char* alan)
     return db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(QLatin1String(alan))));
 }
 
+// The merged lines in `f` saved as a new invoice of `cari` numbered `no` on 10 March.
+bool birlesikKaydet(InvoiceStore& f, qint64 cari, const QString& no)
+{
+    InvoiceValues& v = f.degerler();
+    v.cariId = cari;
+    v.faturaNo = no;
+    v.tarih = v.irsaliyeTarih = v.vadeTarih = QDate(2026, 3, 10);
+    v.topluFatura = true;
+    f.toplamlariYenile();
+    return f.yeniKaydet(s("ahmet"));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<QList<irsaliyeornek::Satir>>)
 
 class TestWaybillMerge : public QObject {
     Q_OBJECT
@@ -194,13 +210,7 @@ private slots:
         satirlariDenetle(f.rx());
         QCOMPARE(sayi(f.rx(), 0, "FIYAT"), 12.0);
 
-        InvoiceValues& v = f.degerler();
-        v.cariId = o.ana;
-        v.faturaNo = s("FT-2026-0007");
-        v.tarih = v.irsaliyeTarih = v.vadeTarih = QDate(2026, 3, 10);
-        v.topluFatura = true;
-        f.toplamlariYenile();
-        QVERIFY2(f.yeniKaydet(s("ahmet")), qPrintable(f.hata()));
+        QVERIFY2(birlesikKaydet(f, o.ana, s("FT-2026-0007")), qPrintable(f.hata()));
         const qint64 fatura = f.id();
         const db::Dataset irs = o.c.query(s("SELECT ID,DURUM,DURUMA,IRSFATURAID FROM fatura WHERE ID<>? ORDER BY ID"), {fatura});
         QCOMPARE(irs.recordCount(), 3);
@@ -230,6 +240,67 @@ private slots:
         QCOMPARE(okunan.brx().recordCount(), 3);
         QCOMPARE(WaybillMerge::irsaliyeIdleri(okunan.brx()), kaynak);
         satirlariDenetle(okunan.rx());
+    }
+
+    // Sales waybills merged into an F2 and saved: lines of other units stay apart, a deposit
+    // taken back keeps its sign, and the invoice adds up to its waybills' rows to the cent.
+    // Read back, the invoice shows the same lines.
+    void mergeKeepsUnitsSignsAndCents_data()
+    {
+        QTest::addColumn<QList<QList<Satir>>>("irsaliyeler");
+        QTest::addColumn<QString>("kalemler"); // KALEMTIP BIRIM2 MIKTAR2 TUTAR per line
+        QTest::addColumn<double>("toplam");    // FATURATOPLAM
+        const auto koli = [](double m, double f) { return Satir{m, f, 0, "KOLİ"}; };
+        const auto depozito = [](double m, double f, bool ters) { return Satir{m, f, 0, "Adet", true, ters}; };
+        QTest::newRow("KOLİ and Adet lines became one line")
+            << QList<QList<Satir>>{{koli(2, 10)}, {{5, 10, 0}}} << s("0 KOLİ 2 20|0 Adet 5 50") << 82.6;
+        QTest::newRow("a deposit taken back lost its sign")
+            << QList<QList<Satir>>{{{5, 10, 0}, depozito(4, 3, false)}, {depozito(3, 2, true)}}
+            << s("0 Adet 5 50|2 Adet 4 12|2 Adet -3 -6") << 65.0;
+        QTest::newRow("the invoice a cent off its waybills")
+            << QList<QList<Satir>>{{{1, 0.335, 0}}, {{1, 0.335, 0}}, {{1, 0.335, 0}}} << s("0 Adet 3 1.02") << 1.2;
+    }
+    void mergeKeepsUnitsSignsAndCents()
+    {
+        QFETCH(QList<QList<Satir>>, irsaliyeler);
+        QFETCH(QString, kalemler);
+        QFETCH(double, toplam);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection());
+        QList<qint64> idler;
+        for (int i = 0; i < irsaliyeler.size(); ++i) {
+            QList<Satir> satirlar = irsaliyeler[i];
+            for (Satir& r : satirlar)
+                r.depo = o.depo1;
+            idler << o.irsaliye(6, o.ana, gun(3, i + 1), satirlar);
+        }
+        const auto satirlariYaz = [](const db::Dataset& rx) {
+            QStringList r;
+            for (int i = 0; i < rx.recordCount(); ++i)
+                r << QStringList{QString::number(sayi(rx, i, "KALEMTIP")), db::Dataset::toText(rx.valueAt(i, rx.fieldIndex(s("BIRIM2")))),
+                                 QString::number(sayi(rx, i, "MIKTAR2")), QString::number(sayi(rx, i, "TUTAR"))}
+                         .join(u' ');
+            return r.join(u'|');
+        };
+        InvoiceStore f(o.c);
+        f.yeniEvrak(s("F2"));
+        qint64 depo = 0;
+        QString hata;
+        QVERIFY(WaybillMerge::irsaliyeKalemleriniOku(o.c, idler, true, f.brx(), depo, hata));
+        WaybillMerge::birlesikKalemleriKur(f.brx(), f.rx());
+        QCOMPARE(satirlariYaz(f.rx()), kalemler);
+        QVERIFY2(birlesikKaydet(f, o.ana, s("FT-2026-0009")), qPrintable(f.hata()));
+        QCOMPARE(o.deger(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {f.id()}).toDouble(), toplam);
+        // The stored rows add up to the header: goods with their VAT, deposits by their side.
+        const double satirToplami =
+            o.deger(s("SELECT SUM(CASE WHEN COALESCE(DEPOZITO,0)=0 THEN TOTAL WHEN GC='Çıkış' THEN TUTAR ELSE -TUTAR END) "
+                      "FROM stokhareket WHERE FATURAID=?"),
+                    {f.id()})
+                .toDouble();
+        QCOMPARE(std::round(satirToplami * 100) / 100, toplam);
+        InvoiceStore okunan(o.c);
+        QVERIFY2(okunan.yukle(f.id()), qPrintable(okunan.hata()));
+        QCOMPARE(satirlariYaz(okunan.rx()), kalemler);
     }
 
     // A new sales waybill saved and converted at once: one movement with its own ISLEMID, the

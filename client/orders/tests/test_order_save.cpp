@@ -194,6 +194,94 @@ private slots:
         QCOMPARE(d.text(QStringLiteral("OZELKOD")), QStringLiteral("bayi5").repeated(20));
     }
 
+    // A line amount typed for a quantity whose price needs more than the four decimals the
+    // price columns keep: the order opened again shows the amount typed, and saved again from
+    // there keeps the stored amounts.
+    void typedAmountReloaded_data()
+    {
+        QTest::addColumn<bool>("dahil");
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("iskonto");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("1.100 for 10.000,00 came back as 9.999,99") << false << "1.100" << "" << "10.000" << 10000.0;
+        QTest::newRow("VAT included, 12,5 % off, came back short") << true << "1.100" << "12,5" << "10.000,00" << 10000.0;
+        QTest::newRow("11.000 for 10.000,00 came back as 10.000,10") << false << "11.000" << "" << "10.000" << 10000.0;
+    }
+    void typedAmountReloaded()
+    {
+        QFETCH(bool, dahil);
+        QFETCH(QString, miktar);
+        QFETCH(QString, iskonto);
+        QFETCH(QString, tutar);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->kdvDahilCombo->setCurrentIndex(dahil ? 1 : 0);
+        w->stokGetir(o.cay);
+        w->stok.miktar->setText(miktar);
+        w->stok.ki[0]->setText(iskonto);
+        w->stok.tutar->clear();
+        QTest::keyClicks(w->stok.tutar, tutar);
+        QVERIFY(w->kalemOnayla(false));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = sayi(o.db(), QStringLiteral("SELECT MAX(ID) FROM siparis"));
+        const QString kayitli = QStringLiteral("SELECT TUTAR,TOTAL,FATURAFIYAT2 FROM sipariskalem WHERE SIPARISID=?");
+        const db::Dataset once = o.db().query(kayitli, {id});
+
+        std::unique_ptr<Tsiparisfrm> w2(new Tsiparisfrm(o.db()));
+        w2->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w2->siparisAc(id, false));
+        QCOMPARE(w2->satirlar().rx().number(QStringLiteral("TUTAR")), beklenen);
+        onay(true);
+        QVERIFY(w2->siparisKaydet());
+        const db::Dataset sonra = o.db().query(kayitli, {id});
+        for (const char* alan : {"TUTAR", "TOTAL", "FATURAFIYAT2"})
+            QCOMPARE(sonra.number(QLatin1String(alan)), once.number(QLatin1String(alan)));
+    }
+
+    // A stored header text longer than its column (written by another program) is shown whole
+    // and the save refuses it, naming the field and its limit, instead of storing it cut; made
+    // short enough it is saved.
+    void longStoredTextRefused_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QString>("etiket");
+        QTest::newRow("description cut to 255 on save") << "ACIKLAMA" << 255 << "Açıklama";
+        QTest::newRow("special code cut to 100 on save") << "OZELKOD" << 100 << "Özel Kod";
+    }
+    void longStoredTextRefused()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(int, genislik);
+        QFETCH(QString, etiket);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        // PostgreSQL keeps the width itself: the column is widened as another program's table would be.
+        if (o.db().engine() == db::Engine::Postgres)
+            QVERIFY(o.db().exec(QStringLiteral("ALTER TABLE siparis ALTER COLUMN %1 TYPE varchar(400)").arg(kolon)));
+        const QString uzun = QStringLiteral("çay ve şeker ").repeated(25); // 325 characters
+        const qint64 id = o.siparis(2, o.musteri, {{kolon, uzun}});
+        std::unique_ptr<Tsiparisfrm> w(new Tsiparisfrm(o.db()));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        QLineEdit* alan = kolon == QLatin1String("ACIKLAMA") ? w->aciklamaEdit : w->ozelKodCombo->lineEdit();
+        QCOMPARE(alan->text(), uzun);
+        DialogSeam::instance().clear();
+        QVERIFY(!w->siparisKaydet());
+        QVERIFY2(gorulen().join(u'|').contains(QStringLiteral("%1 en fazla %2 karakter olabilir").arg(etiket).arg(genislik)),
+                 qPrintable(gorulen().join(u'|')));
+        const QString okunan = QStringLiteral("SELECT %1 FROM siparis WHERE ID=?").arg(kolon);
+        QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun);
+        alan->setText(uzun.left(genislik - 3).trimmed());
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun.left(genislik - 3).trimmed());
+    }
+
     // The stored amounts of 10 × 100 (10 %, account 5 %, 18 %) in both VAT modes.
     void storedAmounts_data()
     {
