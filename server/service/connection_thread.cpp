@@ -20,17 +20,6 @@
 namespace server {
 namespace {
 
-// Where the first line of `buffer` ends (its LF, or a CR when that ends lines too), -1 if it
-// has not ended yet.
-qsizetype lineEnd(const QByteArray& buffer, bool crEndsLine)
-{
-    const qsizetype lf = buffer.indexOf('\n');
-    if (!crEndsLine)
-        return lf;
-    const qsizetype cr = buffer.indexOf('\r');
-    return cr < 0 || (lf >= 0 && lf < cr) ? lf : cr;
-}
-
 // Whether the peer has closed its end or reset the connection: seen in the socket itself,
 // without waiting for the event loop, and without taking any byte the peer sent.
 bool peerHasLeft(const QTcpSocket& socket)
@@ -58,13 +47,7 @@ public:
     void run(qintptr handle, const SessionFactory& factory);
 
     // LineChannel: every line goes out at once, so a peer that has gone shows in the next write.
-    bool writeLine(const QByteArray& line) override
-    {
-        if (stopRequested() || socket_.state() != QAbstractSocket::ConnectedState || socket_.write(line + "\r\n") < 0)
-            return false;
-        socket_.flush();
-        return socket_.state() == QAbstractSocket::ConnectedState;
-    }
+    bool writeLine(const QByteArray& line) override { return writeOut(line + "\r\n"); }
     void disconnect() override { close(); }
     bool isConnected() const override { return !closing_ && !stopRequested() && !peerHasLeft(socket_); }
 
@@ -80,11 +63,8 @@ private:
     bool frameLine();
     void handleNext();
     void handle(QByteArray line);
-    void writeLines(const QList<QByteArray>& lines)
-    {
-        for (const QByteArray& line : lines)
-            writeLine(line);
-    }
+    bool writeOut(const QByteArray& bytes);
+    void writeLines(const QList<QByteArray>& lines);
     void finish();
 
     const LineLimits& limits_;
@@ -98,7 +78,6 @@ private:
     QByteArray buffer_;       // received bytes of the line not yet ended
     QList<QByteArray> queue_; // whole lines waiting for their turn
     qsizetype queuedBytes_ = 0;
-    bool lfAfterCr_ = false; // a line ended by CR: an LF that follows belongs to that end
     bool closing_ = false;
     bool keepsLeftLines_ = false; // the session handles the whole lines of a peer that has gone
     bool linesEnded_ = false;     // a line too long: the waiting ones are handled, then the end
@@ -111,6 +90,9 @@ void Connection::run(qintptr handle, const SessionFactory& factory)
         return;
     // Reads come in slices no larger than one allowed line, so an endless line is seen early.
     socket_.setReadBufferSize(limits_.maxLineLength + 2);
+    // What is written leaves at once: a reply's last piece never waits for the peer to
+    // acknowledge the one before it, which a peer may delay by 40 ms.
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     ip_ = peerIpText(socket_.peerAddress());
     try {
         session_ = factory(PeerInfo{ip_, QHostAddress(ip_).isLoopback()});
@@ -182,15 +164,12 @@ void Connection::peerGone()
         close();
 }
 
-// Moves the first whole line of the buffer to the queue; false when no line has ended yet.
+// Moves the first whole line of the buffer to the queue; false when no line has ended yet. A
+// line ends at LF only and a CR just before the LF is dropped: a CR elsewhere is part of the
+// line (free text of a record may hold one).
 bool Connection::frameLine()
 {
-    if (lfAfterCr_ && !buffer_.isEmpty()) {
-        if (buffer_.startsWith('\n'))
-            buffer_.remove(0, 1);
-        lfAfterCr_ = false;
-    }
-    const qsizetype end = lineEnd(buffer_, limits_.crEndsLine);
+    const qsizetype end = buffer_.indexOf('\n');
     const qsizetype length = end < 0 ? buffer_.size() : end;
     if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
         endOfLines();
@@ -199,7 +178,6 @@ bool Connection::frameLine()
     if (end < 0)
         return false;
     QByteArray line = buffer_.left(end);
-    lfAfterCr_ = buffer_.at(end) == '\r';
     buffer_.remove(0, end + 1);
     if (line.endsWith('\r'))
         line.chop(1);
@@ -232,6 +210,24 @@ void Connection::handleNext()
     readIn(); // bytes left in the socket while the queue was full, and the next turn
     if ((linesEnded_ || peerGone_) && queue_.isEmpty())
         close();
+}
+
+bool Connection::writeOut(const QByteArray& bytes)
+{
+    if (stopRequested() || socket_.state() != QAbstractSocket::ConnectedState || socket_.write(bytes) < 0)
+        return false;
+    socket_.flush();
+    return socket_.state() == QAbstractSocket::ConnectedState;
+}
+
+// A reply of several lines leaves in one write.
+void Connection::writeLines(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    if (!lines.isEmpty())
+        writeOut(bytes);
 }
 
 void Connection::handle(QByteArray line)
