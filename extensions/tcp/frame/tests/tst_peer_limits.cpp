@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using testing::ProtocolClient;
 
@@ -36,6 +37,33 @@ qint64 logBytes(const testing::ServerFolder& folder)
     return total;
 }
 
+// The texts of every plug-in log line in the server folder (after "TARIH=...,SAAT=...,").
+QStringList pluginLogTexts(const testing::ServerFolder& folder)
+{
+    QStringList texts;
+    QDirIterator it(folder.path(QStringLiteral("PLG")), {QStringLiteral("*.LOG")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString& l : text::fromCp1254(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                texts << l.section(u',', 2);
+    }
+    return texts;
+}
+
+// The numbers of left-out lines the lines tell, summed, with the number of lines that tell one.
+qint64 leftOutTold(const QStringList& lines, const QRegularExpression& count, int* telling)
+{
+    qint64 sum = 0;
+    *telling = 0;
+    for (const QString& l : lines)
+        if (const QRegularExpressionMatch m = count.match(l); m.hasMatch()) {
+            sum += m.captured(1).toLongLong();
+            ++*telling;
+        }
+    return sum;
+}
+
 // Stops the server as the system does and tells how long it took; -1 when it did not end in 3 s
 // or ended otherwise than with status 0.
 qint64 stopWithSigterm(QProcess& process)
@@ -56,7 +84,8 @@ class TestPeerLimits : public QObject {
     std::unique_ptr<testsupport::TestDatabase> tdb;
 
     // The server with the plug-ins' TCP servers and the ini lines given.
-    std::unique_ptr<plugintest::RunningServer> startServer(const QStringList& plugins, const QByteArray& ini = {})
+    std::unique_ptr<plugintest::RunningServer> startServer(const QStringList& plugins, const QByteArray& ini = {},
+                                                           testsupport::TestDatabase* database = nullptr)
     {
         auto server = std::make_unique<plugintest::RunningServer>();
         server->networks = QStringLiteral("127.0.0.1/32");
@@ -65,7 +94,7 @@ class TestPeerLimits : public QObject {
             if (!f.open(QIODevice::WriteOnly) || f.write(ini) != ini.size())
                 return {};
         }
-        if (!server->start(plugins, tdb->connectionText()))
+        if (!server->start(plugins, (database ? database : tdb.get())->connectionText()))
             return {};
         return server;
     }
@@ -136,18 +165,22 @@ private slots:
 
     // 100,000 junk lines from one peer on each port: every one is handled, and the server's
     // log and the plug-ins' logs together grow by less than 1 MB; the refused lines that are
-    // logged name the peer.
+    // logged name the peer, and when the peer goes the count of those left out reaches both
+    // logs: the lines logged and the counts told add up to the lines refused.
     void junkLinesHardlyGrowTheLogs_data()
     {
         QTest::addColumn<QString>("plugin");
         QTest::addColumn<QByteArray>("junk");
         QTest::addColumn<QByteArray>("last");
         QTest::addColumn<QByteArray>("lastReply");
+        QTest::addColumn<int>("refused");          // of the lines sent
+        QTest::addColumn<QString>("eachReceived"); // the plug-in log line of each line, when one only
         QTest::newRow("records") << kRecords << QByteArray("FAT;K;0|x|çöp satırı %1|\r\n") << QByteArray("testconn\r\n")
-                                 << QByteArray("Baglanti Acik");
+                                 << QByteArray("Baglanti Acik") << 100001 << QStringLiteral("KOMUT:");
         QTest::newRow("gps") << kGps << QByteArray("VELT9,%1,00000000,junk\r\n") << QByteArray("M3|%1\r\n")
-                             << QByteArray("G1");
-        QTest::newRow("sync") << kSync << QByteArray("SELECT %1 FROM terminal\r\n") << QByteArray("H\r\n") << QByteArray();
+                             << QByteArray("G1") << 100001 << QString();
+        QTest::newRow("sync") << kSync << QByteArray("SELECT %1 FROM terminal\r\n") << QByteArray("H\r\n") << QByteArray()
+                              << 100000 << QString();
     }
     void junkLinesHardlyGrowTheLogs()
     {
@@ -155,6 +188,8 @@ private slots:
         QFETCH(QByteArray, junk);
         QFETCH(QByteArray, last);
         QFETCH(QByteArray, lastReply);
+        QFETCH(int, refused);
+        QFETCH(QString, eachReceived);
         auto server = startServer({plugin}, "[Network]\nTcpMaxQueuedLines=200000\n");
         QVERIFY(server);
         ProtocolClient peer;
@@ -174,7 +209,64 @@ private slots:
         QTest::qWait(300);
         const qint64 grown = logBytes(server->folder) - before;
         QVERIFY2(grown < 1000000, qPrintable(QString::number(grown)));
-        QVERIFY(!server->folder.logEvents().filter(QStringLiteral("RED|TCP|")).filter(QStringLiteral("[127.0.0.1] (Reddedildi")).isEmpty());
+        const QStringList red = server->folder.logEvents().filter(QStringLiteral("RED|TCP|"));
+        QVERIFY(!red.filter(QStringLiteral("[127.0.0.1] (Reddedildi")).isEmpty());
+
+        // The counts when the peer goes, before it sends another line.
+        const QRegularExpression serverCount(QStringLiteral("bu adresten (\\d+) reddedilen satır daha"));
+        const QRegularExpression pluginCount(QStringLiteral("^Reddedilen satırlar: bu adresten \\[127\\.0\\.0\\.1\\] (\\d+) satır"));
+        int telling = 0;
+        peer.socket.disconnectFromHost();
+        QTRY_COMPARE_WITH_TIMEOUT(leftOutTold(server->folder.logEvents().filter(QStringLiteral("RED|TCP|")), serverCount, &telling)
+                                      + server->folder.logEvents().filter(QStringLiteral("[127.0.0.1] (Reddedildi")).size(),
+                                  qint64(refused), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(leftOutTold(pluginLogTexts(server->folder), pluginCount, &telling) > 0, 10000);
+        const QStringList texts = pluginLogTexts(server->folder);
+        const qint64 told = leftOutTold(texts, pluginCount, &telling);
+        qInfo("plug-in log: %d count line(s) telling %lld left out", telling, told);
+        if (!eachReceived.isEmpty())
+            QCOMPARE(told + texts.filter(QRegularExpression(u'^' + eachReceived)).size(), qint64(refused));
+        QVERIFY(stopWithSigterm(server->process) >= 0);
+    }
+
+    // A known terminal's records leave their lines in the plug-in log however many lines from
+    // its address were refused before: ten strangers' lines and ten records of the terminal
+    // that store nothing, then a visit whose insert fails part-way.
+    void aKnownTerminalsFailedRecordIsLogged()
+    {
+        VELT_OPEN_FIRM_DATABASE(own);
+        db::Connection& c = own->connection();
+        const qint64 terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        const qint64 customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("M001")});
+        QVERIFY(terminal > 0 && customer > 0);
+        QVERIFY2(c.exec(QStringLiteral("DROP TABLE terminalziyaret")), qPrintable(c.lastError()));
+        auto server = startServer({kRecords}, {}, own.get());
+        QVERIFY(server);
+        const QByteArray ids = QByteArray::number(terminal) + '|' + QByteArray::number(customer);
+        QByteArray refusedLines;
+        for (int i = 0; i < 10; ++i)
+            refusedLines += "SF;K;0|99999|" + QByteArray::number(customer) + "|çöp " + QByteArray::number(i) + "\r\nsf;K;0|" + ids
+                            + "|küçük harfli kod " + QByteArray::number(i) + "\r\n";
+        const QByteArray visit = "ZY;K;0|" + ids + "|24.12.2026|9|30|24.12.2026|10|15|1|0|";
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server->port));
+        peer.sendRaw(text::toCp1254(QString::fromUtf8(refusedLines + visit + "\r\ntestconn\r\n")));
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
+        // The visit gets no reply: the next is the test line's.
+        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
+        QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
+        const QStringList texts = pluginLogTexts(server->folder);
+        const qsizetype at = texts.indexOf(QStringLiteral("KOMUT:") + QString::fromLatin1(visit));
+        QVERIFY2(at >= 0, qPrintable(texts.join(u'\n')));
+        // The visit's own lines (its times) up to its error, before any other line's.
+        qsizetype error = at + 1;
+        while (error < texts.size() && !texts.at(error).startsWith(QStringLiteral("HATA:"))
+               && !texts.at(error).startsWith(QStringLiteral("KOMUT:")))
+            ++error;
+        QVERIFY2(texts.value(error).startsWith(QStringLiteral("HATA:")), qPrintable(texts.join(u'\n')));
+        QCOMPARE(texts.filter(QStringLiteral("KOMUT:sf;K;0|")).size(), 10);
+        QVERIFY(texts.filter(QStringLiteral("KOMUT:SF;K;0|99999|")).size() < 10); // strangers' lines stay bounded
         QVERIFY(stopWithSigterm(server->process) >= 0);
     }
 };
