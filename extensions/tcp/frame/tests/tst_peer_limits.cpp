@@ -229,44 +229,85 @@ private slots:
         QVERIFY(stopWithSigterm(server->process) >= 0);
     }
 
-    // A known terminal's records leave their lines in the plug-in log however many lines from
-    // its address were refused before: ten strangers' lines and ten records of the terminal
-    // that store nothing, then a visit whose insert fails part-way.
+    // A known terminal's records (a known unit's positions) leave their lines in the plug-in log
+    // however many lines from its address were refused before: ten strangers' lines and ten of
+    // the known one that store nothing, then a record whose insert fails part-way.
+    void aKnownTerminalsFailedRecordIsLogged_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("dropped");  // the table the failing record writes
+        QTest::addColumn<QString>("stranger"); // <t> terminal, <c> customer, %1 the line's number
+        QTest::addColumn<QString>("strangerReply");
+        QTest::addColumn<QString>("known");
+        QTest::addColumn<QString>("knownReply"); // empty: none
+        QTest::addColumn<int>("knownLogLines"); // of the ten known lines
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("logPrefix"); // of a received line in the plug-in log
+        QTest::addColumn<QStringList>("last");  // a line and its replies, after the failing one
+        QTest::newRow("records") << kRecords << "terminalziyaret" << "SF;K;0|99999|<c>|çöp %1" << "X!0/"
+                                 << "sf;K;0|<t>|<c>|küçük harfli kod %1" << "X!0/" << 10
+                                 << "ZY;K;0|<t>|<c>|24.12.2026|9|30|24.12.2026|10|15|1|0|" << "KOMUT:"
+                                 << QStringList{"testconn", "X!0/", "Baglanti Acik"};
+        // The known unit's positions fail too (no reply): their table is gone.
+        QTest::newRow("gps") << kGps << "gpshareket" << "M2|555|4012.5|02912.5678|x|x|%1" << "X1"
+                             << "M2|777|4012.5|02912.5678|x|x|%1" << "" << 10 << "M2|777|4112.5|02912.5678|x|x|01"
+                             << "DATA:" << QStringList{"M3|555", "G1"};
+    }
     void aKnownTerminalsFailedRecordIsLogged()
     {
+        QFETCH(QString, plugin);
+        QFETCH(QString, dropped);
+        QFETCH(QString, stranger);
+        QFETCH(QString, strangerReply);
+        QFETCH(QString, known);
+        QFETCH(QString, knownReply);
+        QFETCH(int, knownLogLines);
+        QFETCH(QString, failing);
+        QFETCH(QString, logPrefix);
+        QFETCH(QStringList, last);
         VELT_OPEN_FIRM_DATABASE(own);
         db::Connection& c = own->connection();
         const qint64 terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
         const qint64 customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("M001")});
         QVERIFY(terminal > 0 && customer > 0);
-        QVERIFY2(c.exec(QStringLiteral("DROP TABLE terminalziyaret")), qPrintable(c.lastError()));
-        auto server = startServer({kRecords}, {}, own.get());
+        QVERIFY(c.insert(QStringLiteral("gpstanim"), {QStringLiteral("KOD"), QStringLiteral("UNITID")}, {QStringLiteral("A"), 777}) > 0);
+        QVERIFY2(c.exec(QStringLiteral("DROP TABLE ") + dropped), qPrintable(c.lastError()));
+        auto server = startServer({plugin}, {}, own.get());
         QVERIFY(server);
-        const QByteArray ids = QByteArray::number(terminal) + '|' + QByteArray::number(customer);
-        QByteArray refusedLines;
+        const auto filled = [&](QString line, int n) {
+            return line.replace(QStringLiteral("<t>"), QString::number(terminal))
+                .replace(QStringLiteral("<c>"), QString::number(customer))
+                .replace(QStringLiteral("%1"), QString::number(n));
+        };
+        QString lines;
         for (int i = 0; i < 10; ++i)
-            refusedLines += "SF;K;0|99999|" + QByteArray::number(customer) + "|çöp " + QByteArray::number(i) + "\r\nsf;K;0|" + ids
-                            + "|küçük harfli kod " + QByteArray::number(i) + "\r\n";
-        const QByteArray visit = "ZY;K;0|" + ids + "|24.12.2026|9|30|24.12.2026|10|15|1|0|";
+            lines += filled(stranger, i) + QStringLiteral("\r\n") + filled(known, i) + QStringLiteral("\r\n");
+        failing = filled(failing, 0);
         ProtocolClient peer;
         QVERIFY(peer.connectTo(server->port));
-        peer.sendRaw(text::toCp1254(QString::fromUtf8(refusedLines + visit + "\r\ntestconn\r\n")));
-        for (int i = 0; i < 20; ++i)
-            QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
-        // The visit gets no reply: the next is the test line's.
-        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
-        QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
+        peer.sendRaw(text::toCp1254(lines + failing + QStringLiteral("\r\n") + last.first() + QStringLiteral("\r\n")));
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(peer.readPlain(), strangerReply);
+            if (!knownReply.isEmpty())
+                QCOMPARE(peer.readPlain(), knownReply);
+        }
+        // The failing record gets no reply: the next are the last line's.
+        for (const QString& reply : last.mid(1))
+            QCOMPARE(peer.readPlain(), reply);
         const QStringList texts = pluginLogTexts(server->folder);
-        const qsizetype at = texts.indexOf(QStringLiteral("KOMUT:") + QString::fromLatin1(visit));
+        const qsizetype at = texts.indexOf(logPrefix + failing);
         QVERIFY2(at >= 0, qPrintable(texts.join(u'\n')));
-        // The visit's own lines (its times) up to its error, before any other line's.
+        // The record's own lines (a visit's times) up to its error, before any other line's.
         qsizetype error = at + 1;
-        while (error < texts.size() && !texts.at(error).startsWith(QStringLiteral("HATA:"))
-               && !texts.at(error).startsWith(QStringLiteral("KOMUT:")))
+        while (error < texts.size() && !texts.at(error).startsWith(QStringLiteral("HATA:")) && !texts.at(error).startsWith(logPrefix))
             ++error;
         QVERIFY2(texts.value(error).startsWith(QStringLiteral("HATA:")), qPrintable(texts.join(u'\n')));
-        QCOMPARE(texts.filter(QStringLiteral("KOMUT:sf;K;0|")).size(), 10);
-        QVERIFY(texts.filter(QStringLiteral("KOMUT:SF;K;0|99999|")).size() < 10); // strangers' lines stay bounded
+        const QString knownHead = logPrefix + filled(known, 0).chopped(1);
+        QCOMPARE(texts.filter(QRegularExpression(u'^' + QRegularExpression::escape(knownHead))).size(), knownLogLines);
+        int strangersLogged = 0;
+        for (int i = 0; i < 10; ++i)
+            strangersLogged += texts.contains(logPrefix + filled(stranger, i));
+        QVERIFY(strangersLogged < 10); // still bounded
         QVERIFY(stopWithSigterm(server->process) >= 0);
     }
 };
