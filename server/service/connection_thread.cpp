@@ -46,8 +46,19 @@ public:
 
     void run(qintptr handle, const SessionFactory& factory);
 
-    // LineChannel: every line goes out at once, so a peer that has gone shows in the next write.
-    bool writeLine(const QByteArray& line) override { return writeOut(line + "\r\n"); }
+    // LineChannel: the lines a session writes while it handles a line leave together when it is
+    // done (a long stream whenever it has gathered 64 KiB): a reply of several lines never waits
+    // for the peer's acknowledgement of its first piece, which a peer may delay by 40 ms. A peer
+    // that has gone shows at once.
+    bool writeLine(const QByteArray& line) override
+    {
+        if (!queueOut(line + "\r\n"))
+            return false;
+        if (socket_.bytesToWrite() >= kGatheredBytes)
+            socket_.flush();
+        return !peerHasLeft(socket_);
+    }
+    void flush() override { socket_.flush(); }
     void disconnect() override { close(); }
     bool isConnected() const override { return !closing_ && !stopRequested() && !peerHasLeft(socket_); }
 
@@ -63,7 +74,8 @@ private:
     bool frameLine();
     void handleNext();
     void handle(QByteArray line);
-    bool writeOut(const QByteArray& bytes);
+    static constexpr qint64 kGatheredBytes = 65536;
+    bool queueOut(const QByteArray& bytes);
     void writeLines(const QList<QByteArray>& lines);
     void finish();
 
@@ -90,9 +102,6 @@ void Connection::run(qintptr handle, const SessionFactory& factory)
         return;
     // Reads come in slices no larger than one allowed line, so an endless line is seen early.
     socket_.setReadBufferSize(limits_.maxLineLength + 2);
-    // What is written leaves at once: a reply's last piece never waits for the peer to
-    // acknowledge the one before it, which a peer may delay by 40 ms.
-    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     ip_ = peerIpText(socket_.peerAddress());
     try {
         session_ = factory(PeerInfo{ip_, QHostAddress(ip_).isLoopback()});
@@ -212,22 +221,19 @@ void Connection::handleNext()
         close();
 }
 
-bool Connection::writeOut(const QByteArray& bytes)
+bool Connection::queueOut(const QByteArray& bytes)
 {
-    if (stopRequested() || socket_.state() != QAbstractSocket::ConnectedState || socket_.write(bytes) < 0)
-        return false;
-    socket_.flush();
-    return socket_.state() == QAbstractSocket::ConnectedState;
+    return !stopRequested() && socket_.state() == QAbstractSocket::ConnectedState && socket_.write(bytes) >= 0;
 }
 
-// A reply of several lines leaves in one write.
+// A reply leaves in one write, with what the session wrote before it while handling its line.
 void Connection::writeLines(const QList<QByteArray>& lines)
 {
     QByteArray bytes;
     for (const QByteArray& line : lines)
         bytes += line + "\r\n";
-    if (!lines.isEmpty())
-        writeOut(bytes);
+    if (bytes.isEmpty() || queueOut(bytes))
+        socket_.flush();
 }
 
 void Connection::handle(QByteArray line)

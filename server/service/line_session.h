@@ -19,7 +19,10 @@ struct LineReply {
 class LineChannel {
 public:
     virtual ~LineChannel() = default;
-    virtual bool writeLine(const QByteArray& line) = 0; // followed by CR LF
+    // Followed by CR LF; what a session writes while it handles a line leaves together when it is
+    // done, or at flush().
+    virtual bool writeLine(const QByteArray& line) = 0;
+    virtual void flush() {} // sends what was written so far
     virtual void disconnect() = 0;                       // after the lines written so far
     virtual bool isConnected() const = 0;
 };

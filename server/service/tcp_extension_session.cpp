@@ -113,6 +113,9 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
         runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {};
     }
+    // The extension's lines leave now, in one write, not after the log line below.
+    if (channel_)
+        channel_->flush();
     logLine(line, peer.wasRefused());
     if (reply.isEmpty())
         return {};
