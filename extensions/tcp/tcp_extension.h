@@ -13,7 +13,8 @@ namespace tcpext {
 class Peer {
 public:
     // Writes the bytes followed by CR LF to the peer (the bytes go out as they are: the peer's
-    // code page, Windows-1254). False when the peer is gone.
+    // code page, Windows-1254). The lines of one call leave together when it returns, or when
+    // isClosed() is asked. False when the peer is gone.
     virtual bool writeLine(const char* bytes) = 0;
     // Closes the connection after what was written; the server's thread for the peer then ends.
     virtual void disconnect() = 0;

@@ -47,9 +47,9 @@ public:
     void run(qintptr handle, const SessionFactory& factory);
 
     // LineChannel: the lines a session writes while it handles a line leave together when it is
-    // done (a long stream whenever it has gathered 64 KiB): a reply of several lines never waits
-    // for the peer's acknowledgement of its first piece, which a peer may delay by 40 ms. A peer
-    // that has gone shows at once.
+    // done, when it asks whether the peer is still there, or whenever 64 KiB have gathered: a
+    // reply of several lines never waits for the peer's acknowledgement of its first piece, which
+    // a peer may delay by 40 ms. A peer that has gone shows at once.
     bool writeLine(const QByteArray& line) override
     {
         if (!queueOut(line + "\r\n"))
@@ -60,7 +60,11 @@ public:
     }
     void flush() override { socket_.flush(); }
     void disconnect() override { close(); }
-    bool isConnected() const override { return !closing_ && !stopRequested() && !peerHasLeft(socket_); }
+    bool isConnected() override
+    {
+        socket_.flush();
+        return !closing_ && !stopRequested() && !peerHasLeft(socket_);
+    }
 
 private:
     void close()

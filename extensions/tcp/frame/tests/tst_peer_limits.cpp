@@ -137,6 +137,21 @@ private slots:
         QVERIFY(!server->folder.logEvents().filter(QStringLiteral("SC2|")).isEmpty());
     }
 
+    // The line test paces its 1,001 lines: the first reaches the peer while the test still runs
+    // (it is logged only once it has ended), not gathered up to its end.
+    void aPacedStreamLeavesAsItGoes()
+    {
+        auto server = startServer({kSync});
+        QVERIFY(server);
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server->port));
+        peer.sendRaw("DDD\r\n");
+        QCOMPARE(peer.readRaw(4000), QByteArray("SATIR0"));
+        QVERIFY(server->folder.logEvents().filter(QStringLiteral("|OK|DDD")).isEmpty());
+        peer.socket.abort();
+        QVERIFY(stopWithSigterm(server->process) >= 0);
+    }
+
     // Beyond the lines a connection may have waiting the peer is closed, and that is logged
     // once per address and minute; under the limit a peer's lines are all answered.
     void tooManyQueuedLinesCloseThePeer()
