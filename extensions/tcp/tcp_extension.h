@@ -13,7 +13,8 @@ namespace tcpext {
 class Peer {
 public:
     // Writes the bytes followed by CR LF to the peer (the bytes go out as they are: the peer's
-    // code page, Windows-1254). False when the peer is gone.
+    // code page, Windows-1254). The lines of one call leave together when it returns, or when
+    // isClosed() is asked. False when the peer is gone.
     virtual bool writeLine(const char* bytes) = 0;
     // Closes the connection after what was written; the server's thread for the peer then ends.
     virtual void disconnect() = 0;
@@ -23,9 +24,10 @@ public:
     // The received line's length in bytes, which is more than the zero-terminated text shows
     // when the line holds a NUL byte; -1: the text's own length.
     virtual long long lineLength() const { return -1; }
-    // Tells the server that the line was refused or malformed (nothing of it stored): such lines
-    // reach the logs only a few a minute per peer address, with a count of those left out. Call
-    // it before the line's reply is written.
+    // Tells the server that the line is a stranger's: it names no terminal or unit of the firm,
+    // or cannot be read at all (nothing of it stored). Such lines reach the logs only a few a
+    // minute per peer address, with a count of those left out; the lines of a known terminal's
+    // record are logged whatever became of it. Call it before the line's reply is written.
     virtual void lineRefused() {}
     // Whether lineRefused() was called for this line.
     virtual bool wasRefused() const { return false; }
@@ -57,12 +59,17 @@ protected:
 // VELT_TCPEXT_BirakilanSatirlar() answers 1 when the whole lines a peer sent before it closed
 // are still to be handled (a unit that reports and goes, a record whose answer is lost); without
 // it, or with 0, what a peer left waiting is dropped when it goes.
+//
+// VELT_TCPEXT_BaglantiBitti(address) is called once a peer's connection has ended, after its
+// last line, with the peer's address (dotted text); the plug-in then logs what it still owes
+// for that address (the count of refused lines left out of its log). Optional.
 extern "C" {
 using VELT_TCPEXT_TextFunction = const char* (*)();
 using VELT_TCPEXT_PortFunction = int (*)();
 using VELT_TCPEXT_FlagFunction = int (*)();
 using VELT_TCPEXT_CommandFunction = const char* (*)(const char* line, db::Connection* connection,
                                                      tcpext::Peer* peer);
+using VELT_TCPEXT_EndFunction = void (*)(const char* address);
 }
 
 namespace tcpext {
@@ -74,5 +81,6 @@ inline constexpr const char* kVersionExport = "VELT_TCPEXT_Ver_EklentiSurum";
 inline constexpr const char* kDefaultPortExport = "VELT_TCPEXT_Ver_VarsayilanPort";
 inline constexpr const char* kCommandExport = "VELT_TCPEXT_TCPKomut";
 inline constexpr const char* kLeftLinesExport = "VELT_TCPEXT_BirakilanSatirlar";
+inline constexpr const char* kConnectionEndExport = "VELT_TCPEXT_BaglantiBitti";
 
 } // namespace tcpext

@@ -13,6 +13,8 @@ class VeltServerService;
 void addTableCommands(AdminProtocol& admin, ServerTables& tables);
 void addServiceCommands(AdminProtocol& admin, VeltServerService& service, ExtensionHosts& hosts);
 AdminProtocol::Console adminConsole(VeltServerService& service);
+// The words the console knows, in upper case.
+QStringList adminConsoleWords();
 
 // A decimal number of a command's field; a text that is not one fails the request.
 int requiredNumber(const QString& text);

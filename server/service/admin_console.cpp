@@ -112,6 +112,13 @@ LineReply answer(const QString& text, bool close = false)
 
 } // namespace
 
+QStringList adminConsoleWords()
+{
+    return {QStringLiteral("KULLANICILISTESI"), QStringLiteral("FIRMALISTESI"), QStringLiteral("YARDIM"),
+            QStringLiteral("HELP"), QStringLiteral("SURUM"), QStringLiteral("CIK"), QStringLiteral("VELTPORT"),
+            QStringLiteral("VELTBASLA"), QStringLiteral("VELTDURDUR")};
+}
+
 AdminProtocol::Console adminConsole(VeltServerService& service)
 {
     VeltServerService* s = &service;

@@ -14,12 +14,28 @@ namespace {
 const QString kPrefix = QStringLiteral("VELTSERVER");
 const QString kHash = QStringLiteral("#");
 
-// What follows a console command's word may be a password or a token: only the word is logged.
-QString consoleLogLine(const QString& line)
+// A command nobody registered may be anything, a password change of the peer's own making
+// among them: the log keeps its leading name (letters and digits, at most 32) and its length,
+// never its fields.
+QString unknownCommand(const QString& text)
+{
+    constexpr qsizetype kNameLength = 32;
+    qsizetype n = 0;
+    while (n < text.size() && n < kNameLength && text.at(n).isLetterOrNumber())
+        ++n;
+    return text.left(n) + QStringLiteral(" (bilinmeyen komut, %1 karakter)").arg(text.size());
+}
+
+// What follows a console command's word may be a password or a token: only the word is logged,
+// and of a word the console does not know only its name and length.
+QString consoleLogLine(const QString& line, const QStringList& words)
 {
     const QString typed = line.trimmed();
     const qsizetype blank = typed.indexOf(u' ');
-    return blank < 0 ? typed : typed.left(blank) + QStringLiteral(" ***");
+    const QString word = blank < 0 ? typed : typed.left(blank);
+    if (!words.contains(field(word, 1, QStringLiteral("=")).toUpper()))
+        return unknownCommand(typed);
+    return blank < 0 ? typed : word + QStringLiteral(" ***");
 }
 
 class AdminSession : public LineSession {
@@ -62,9 +78,10 @@ void AdminProtocol::setSecretWords(QStringList words)
     secretWords_ = std::move(words);
 }
 
-void AdminProtocol::setConsole(Console console)
+void AdminProtocol::setConsole(Console console, QStringList words)
 {
     console_ = std::move(console);
+    consoleWords_ = std::move(words);
 }
 
 std::unique_ptr<LineSession> AdminProtocol::session(const PeerInfo& peer) const
@@ -77,15 +94,21 @@ QByteArray AdminProtocol::greeting() const
     return text::toCp1254(QStringLiteral("W0|4|") + versionTag_ + QStringLiteral("|VELTServer|"));
 }
 
-QString AdminProtocol::runCommand(const QString& commandText) const
+const AdminProtocol::Command* AdminProtocol::find(const QString& commandText) const
 {
     if (auto it = whole_.find(commandText); it != whole_.end())
-        return (*it)(commandText);
+        return &*it;
     if (auto it = byBar_.find(field(commandText, 1, QStringLiteral("|"))); it != byBar_.end())
-        return (*it)(commandText);
+        return &*it;
     if (auto it = byDollar_.find(field(commandText, 1, QStringLiteral("$"))); it != byDollar_.end())
-        return (*it)(commandText);
-    return {};
+        return &*it;
+    return nullptr;
+}
+
+QString AdminProtocol::runCommand(const QString& commandText) const
+{
+    const Command* command = find(commandText);
+    return command ? (*command)(commandText) : QString();
 }
 
 bool AdminProtocol::isOpenCommand(const QString& commandText)
@@ -127,11 +150,14 @@ QString AdminProtocol::runRequest(const QString& requestText, const PeerInfo& pe
     return runCommand(command);
 }
 
-// Only the word of a request that carries a password is logged.
+// Only the word of a request that carries a password is logged, and of an unknown one its name
+// and length.
 void AdminProtocol::logRequest(const QString& commandText) const
 {
     const QString word = field(commandText, 1, QStringLiteral("|"));
-    const QString shown = secretWords_.contains(word) ? word : kPrefix + kHash + commandText;
+    const QString shown = secretWords_.contains(word) ? word
+                          : find(commandText)         ? kPrefix + kHash + commandText
+                                                      : kPrefix + kHash + unknownCommand(commandText);
     log_.log(QStringLiteral("TEST"), QStringLiteral("TEST"), shown);
 }
 
@@ -159,7 +185,8 @@ LineReply AdminProtocol::handleLine(const QByteArray& line, const PeerInfo& peer
     if (!line.startsWith('#')) {
         if (!peer.loopback)
             return {}; // the text console answers only a person on this computer
-        log_.log(consoleLogLine(text::fromCp1254(line)), QStringLiteral("SVCPrompt"), QStringLiteral("CMD"));
+        log_.log(consoleLogLine(text::fromCp1254(line), consoleWords_), QStringLiteral("SVCPrompt"),
+                 QStringLiteral("CMD"));
         return console_(text::fromCp1254(line), peer);
     }
     try {

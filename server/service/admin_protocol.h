@@ -28,7 +28,9 @@ public:
     void addCommand(const QString& word, CommandMatch match, Command command);
     // Words whose requests carry passwords: only the word is logged.
     void setSecretWords(QStringList words);
-    void setConsole(Console console);
+    // The console and the words it knows (a "VELTPORT=n" line is known by "VELTPORT"); a line of
+    // any other word is logged by its name and length only.
+    void setConsole(Console console, QStringList words);
 
     QByteArray greeting() const;
     LineReply handleLine(const QByteArray& line, const PeerInfo& peer) const;
@@ -47,6 +49,7 @@ public:
 
 private:
     QByteArray commandLine(const QByteArray& line, const PeerInfo& peer) const;
+    const Command* find(const QString& commandText) const; // null: no one registered its word
     QString runOpenCommand(const QString& commandText, const PeerInfo& peer) const;
     void logRequest(const QString& commandText) const;
 
@@ -56,6 +59,7 @@ private:
     QHash<QString, Command> whole_, byBar_, byDollar_;
     QStringList secretWords_;
     Console console_;
+    QStringList consoleWords_;
     mutable AdminTokens tokens_;
     mutable LoginGuard guard_;
 };

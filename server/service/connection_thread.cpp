@@ -20,17 +20,6 @@
 namespace server {
 namespace {
 
-// Where the first line of `buffer` ends (its LF, or a CR when that ends lines too), -1 if it
-// has not ended yet.
-qsizetype lineEnd(const QByteArray& buffer, bool crEndsLine)
-{
-    const qsizetype lf = buffer.indexOf('\n');
-    if (!crEndsLine)
-        return lf;
-    const qsizetype cr = buffer.indexOf('\r');
-    return cr < 0 || (lf >= 0 && lf < cr) ? lf : cr;
-}
-
 // Whether the peer has closed its end or reset the connection: seen in the socket itself,
 // without waiting for the event loop, and without taking any byte the peer sent.
 bool peerHasLeft(const QTcpSocket& socket)
@@ -57,16 +46,25 @@ public:
 
     void run(qintptr handle, const SessionFactory& factory);
 
-    // LineChannel: every line goes out at once, so a peer that has gone shows in the next write.
+    // LineChannel: the lines a session writes while it handles a line leave together when it is
+    // done, when it asks whether the peer is still there, or whenever 64 KiB have gathered: a
+    // reply of several lines never waits for the peer's acknowledgement of its first piece, which
+    // a peer may delay by 40 ms. A peer that has gone shows at once.
     bool writeLine(const QByteArray& line) override
     {
-        if (stopRequested() || socket_.state() != QAbstractSocket::ConnectedState || socket_.write(line + "\r\n") < 0)
+        if (!queueOut(line + "\r\n"))
             return false;
-        socket_.flush();
-        return socket_.state() == QAbstractSocket::ConnectedState;
+        if (socket_.bytesToWrite() >= kGatheredBytes)
+            socket_.flush();
+        return !peerHasLeft(socket_);
     }
+    void flush() override { socket_.flush(); }
     void disconnect() override { close(); }
-    bool isConnected() const override { return !closing_ && !stopRequested() && !peerHasLeft(socket_); }
+    bool isConnected() override
+    {
+        socket_.flush();
+        return !closing_ && !stopRequested() && !peerHasLeft(socket_);
+    }
 
 private:
     void close()
@@ -80,11 +78,9 @@ private:
     bool frameLine();
     void handleNext();
     void handle(QByteArray line);
-    void writeLines(const QList<QByteArray>& lines)
-    {
-        for (const QByteArray& line : lines)
-            writeLine(line);
-    }
+    static constexpr qint64 kGatheredBytes = 65536;
+    bool queueOut(const QByteArray& bytes);
+    void writeLines(const QList<QByteArray>& lines);
     void finish();
 
     const LineLimits& limits_;
@@ -98,7 +94,6 @@ private:
     QByteArray buffer_;       // received bytes of the line not yet ended
     QList<QByteArray> queue_; // whole lines waiting for their turn
     qsizetype queuedBytes_ = 0;
-    bool lfAfterCr_ = false; // a line ended by CR: an LF that follows belongs to that end
     bool closing_ = false;
     bool keepsLeftLines_ = false; // the session handles the whole lines of a peer that has gone
     bool linesEnded_ = false;     // a line too long: the waiting ones are handled, then the end
@@ -182,15 +177,12 @@ void Connection::peerGone()
         close();
 }
 
-// Moves the first whole line of the buffer to the queue; false when no line has ended yet.
+// Moves the first whole line of the buffer to the queue; false when no line has ended yet. A
+// line ends at LF only and a CR just before the LF is dropped: a CR elsewhere is part of the
+// line (free text of a record may hold one).
 bool Connection::frameLine()
 {
-    if (lfAfterCr_ && !buffer_.isEmpty()) {
-        if (buffer_.startsWith('\n'))
-            buffer_.remove(0, 1);
-        lfAfterCr_ = false;
-    }
-    const qsizetype end = lineEnd(buffer_, limits_.crEndsLine);
+    const qsizetype end = buffer_.indexOf('\n');
     const qsizetype length = end < 0 ? buffer_.size() : end;
     if (length > limits_.maxLineLength + 1) { // +1: the CR before LF
         endOfLines();
@@ -199,7 +191,6 @@ bool Connection::frameLine()
     if (end < 0)
         return false;
     QByteArray line = buffer_.left(end);
-    lfAfterCr_ = buffer_.at(end) == '\r';
     buffer_.remove(0, end + 1);
     if (line.endsWith('\r'))
         line.chop(1);
@@ -232,6 +223,21 @@ void Connection::handleNext()
     readIn(); // bytes left in the socket while the queue was full, and the next turn
     if ((linesEnded_ || peerGone_) && queue_.isEmpty())
         close();
+}
+
+bool Connection::queueOut(const QByteArray& bytes)
+{
+    return !stopRequested() && socket_.state() == QAbstractSocket::ConnectedState && socket_.write(bytes) >= 0;
+}
+
+// A reply leaves in one write, with what the session wrote before it while handling its line.
+void Connection::writeLines(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    if (bytes.isEmpty() || queueOut(bytes))
+        socket_.flush();
 }
 
 void Connection::handle(QByteArray line)

@@ -30,8 +30,6 @@ struct LineLimits {
     // (0: a thread ends with its connection). Starting and ending a thread costs more than a
     // short login; only ports whose sessions keep nothing per thread may reuse threads.
     int parkedThreads = 0;
-    // A CR alone also ends a line (CR LF stays one line end), for peers that end lines so.
-    bool crEndsLine = false;
     // Whole lines one connection may have waiting for their turn; beyond them the peer is
     // closed (0: no limit). A peer's waiting lines are dropped when it leaves.
     int maxQueuedLines = 1000;

@@ -19,9 +19,14 @@ struct LineReply {
 class LineChannel {
 public:
     virtual ~LineChannel() = default;
-    virtual bool writeLine(const QByteArray& line) = 0; // followed by CR LF
-    virtual void disconnect() = 0;                       // after the lines written so far
-    virtual bool isConnected() const = 0;
+    // Followed by CR LF; what a session writes while it handles a line leaves together when it is
+    // done, at flush() or when it asks isConnected().
+    virtual bool writeLine(const QByteArray& line) = 0;
+    virtual void flush() {} // sends what was written so far
+    virtual void disconnect() = 0; // after the lines written so far
+    // Sends what was written so far first: a session that asks is about to wait or to stream on
+    // (a paced stream keeps its pace).
+    virtual bool isConnected() = 0;
 };
 
 class LineSession {

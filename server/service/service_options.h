@@ -35,8 +35,8 @@ struct ServiceOptions {
     // The TCP servers of the extensions: mobile terminals send whole documents in one line.
     QHostAddress tcpAddress = QHostAddress(QStringLiteral("0.0.0.0"));
     int tcpBacklog = 500;
-    // Terminals may end lines by CR alone, and may send many rows of a table without waiting.
-    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128, 0, 0, true, 10000};
+    // Terminals may send many rows of a table without waiting.
+    LineLimits tcpLimits{1048576, 3600000, 0, 1000, 128, 0, 0, 10000};
     // The database connections the peers of one TCP server share, well under a PostgreSQL
     // server's usual 100 (0: one per peer thread), and a line's wait for a free one.
     int tcpDatabaseConnections = 20;

@@ -118,6 +118,7 @@ void TcpExtensionHost::scanModules()
             } catch (...) {
             }
         }
+        m.connectionEnded = reinterpret_cast<VELT_TCPEXT_EndFunction>(library.resolve(tcpext::kConnectionEndExport));
         if (m.command)
             modules_ << m;
     }
@@ -189,6 +190,7 @@ int TcpExtensionHost::startLocked(int index)
         runtime->log = &log_;
         runtime->command = s.moduleMatched ? s.module.command : nullptr;
         runtime->keepsLeftLines = s.moduleMatched && s.module.keepsLeftLines;
+        runtime->connectionEnded = s.moduleMatched ? s.module.connectionEnded : nullptr;
         if (s.firm.id > 0) {
             const QString text = s.firm.connectionText();
             runtime->database = std::make_unique<db::ConnectionProvider>(text, options_.databaseConnections,

@@ -27,13 +27,14 @@ struct TcpModule {
     int defaultPort = 0;
     VELT_TCPEXT_CommandFunction command = nullptr;
     bool keepsLeftLines = false; // VELT_TCPEXT_BirakilanSatirlar answered 1
+    VELT_TCPEXT_EndFunction connectionEnded = nullptr; // VELT_TCPEXT_BaglantiBitti, when exported
 };
 
 // Where the TCP servers listen and how their peers are limited (each server counts its own).
 struct TcpHostOptions {
     QHostAddress address = QHostAddress(QStringLiteral("0.0.0.0"));
     int backlog = 500;
-    LineLimits limits{1048576, 3600000, 0, 1000, 128, 0, 0, true, 10000}; // CR alone ends a line too
+    LineLimits limits{1048576, 3600000, 0, 1000, 128, 0, 0, 10000};
     // The database connections one TCP server's peers share (0: one per peer thread), and how
     // long a line waits for a free one before its record is refused.
     int databaseConnections = 20;

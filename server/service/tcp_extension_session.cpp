@@ -75,6 +75,24 @@ void TcpExtensionSession::logLine(const QByteArray& line, bool refused)
     runtime_->log->log(message + u')', QStringLiteral("TCP"), QStringLiteral("RED"));
 }
 
+// The count of refused lines left out is logged when the peer goes, not only with the next
+// line let through, which a peer that has gone may never send; then the extension is told.
+void TcpExtensionSession::disconnected()
+{
+    const QString ip = QString::fromLatin1(address_);
+    qint64 leftOut = 0;
+    if (runtime_->refusedLines.takeLeftOut(ip, &leftOut))
+        runtime_->log->log(QStringLiteral("[") + ip + QStringLiteral("] bu adresten %1 reddedilen satır daha günlüğe yazılmadı").arg(leftOut),
+                           QStringLiteral("TCP"), QStringLiteral("RED"));
+    if (!runtime_->connectionEnded)
+        return;
+    try {
+        runtime_->connectionEnded(address_.constData());
+    } catch (...) {
+        runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+    }
+}
+
 LineReply TcpExtensionSession::handleLine(const QByteArray& line)
 {
     if (line.isEmpty() || !runtime_->command)
@@ -95,6 +113,9 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
         runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {};
     }
+    // The extension's lines leave now, in one write, not after the log line below.
+    if (channel_)
+        channel_->flush();
     logLine(line, peer.wasRefused());
     if (reply.isEmpty())
         return {};

@@ -21,6 +21,7 @@ class ServerLog;
 struct TcpServerRuntime {
     VELT_TCPEXT_CommandFunction command = nullptr; // null: no module, lines stay unanswered
     bool keepsLeftLines = false; // the whole lines of a peer that has gone are still handled
+    VELT_TCPEXT_EndFunction connectionEnded = nullptr; // told of every peer that has gone
     std::unique_ptr<db::ConnectionProvider> database; // null: the server names no firm
     ServerLog* log = nullptr;
     logthrottle::LogThrottle refusedLines; // refused lines logged per peer address
@@ -33,6 +34,7 @@ public:
     void attach(LineChannel* channel) override { channel_ = channel; }
     LineReply handleLine(const QByteArray& line) override;
     bool handlesLeftLines() const override { return runtime_->keepsLeftLines; }
+    void disconnected() override;
 
 private:
     void logLine(const QByteArray& line, bool refused);

@@ -54,7 +54,7 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     clientListener_->setQueueLog(queueLog(kVeltServer, QStringLiteral("LH2")));
     addServiceCommands(admin_, *this, *extensions_);
     addTableCommands(admin_, tables_);
-    admin_.setConsole(adminConsole(*this));
+    admin_.setConsole(adminConsole(*this), adminConsoleWords());
     admin_.setSecretWords({QStringLiteral("ADMINLOGIN"), QStringLiteral("FIRMAYAZ"),
                            QStringLiteral("KULLANICIYAZ")});
 }

@@ -126,7 +126,7 @@ int cihaz_turu(const QString& line)
     return kind;
 }
 
-qint64 gps_kaydet(db::Connection* connection, const QString& line)
+qint64 gps_kaydet(db::Connection* connection, const QString& line, bool* bilinenCihaz)
 {
     if (!connection || !connection->isOpen())
         throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
@@ -135,6 +135,8 @@ qint64 gps_kaydet(db::Connection* connection, const QString& line)
     const qint64 unit = unitOf(c, tcpext::tamsayi_oku(decode(kind, line, QStringLiteral("noktaid"))));
     if (unit == 0)
         return -1;
+    if (bilinenCihaz)
+        *bilinenCihaz = true;
     if (kind == 5) {
         c.exec(QStringLiteral("UPDATE gpstanim SET AKTIVASYON=? WHERE ID=?"), {QDateTime::currentDateTime(), unit});
         return 0; // answered "OK" whether or not the stamp was written
@@ -153,25 +155,27 @@ qint64 gps_kaydet(db::Connection* connection, const QString& line)
     return storePositions(c, unit, latitudes, longitudes, ignition, source);
 }
 
+// Only the lines of a unit the firm does not know, and unreadable ones, are a stranger's whose
+// log lines are kept a few a minute; a known unit's lines are logged whatever became of them.
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
     const QString text = text::fromCp1254(line);
     const QString logged = tcpext::gunlukSatiri(line);
-    bool saklandi = false;
+    bool saklandi = false, bilinen = false;
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("DATA:") + logged);
         if (delimited::field(text, 1, kComma) == QStringLiteral("VELT2"))
             return;
-        const qint64 r = gps_kaydet(connection, text);
+        const qint64 r = gps_kaydet(connection, text, &bilinen);
         saklandi = r > 0 || (r == 0 && cihaz_turu(text) == 5); // positions, or a unit's activation
-        if (!saklandi)
+        if (!saklandi && !bilinen)
             peer->lineRefused();
         if (const QString outcome = outcomeText(r); !outcome.isEmpty())
             tcpext::eklenti_log(QStringLiteral("DATA:") + logged + outcome);
         if (const QByteArray answer = reply(delimited::field(text, 1, kBar), r); !answer.isEmpty())
             peer->writeLine(answer.constData());
     });
-    if (!saklandi)
+    if (!saklandi && !bilinen)
         peer->lineRefused();
 }
 

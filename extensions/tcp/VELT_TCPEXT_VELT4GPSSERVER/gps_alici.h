@@ -26,7 +26,8 @@ int cihaz_turu(const QString& line);
 
 // Stores the line: the last gpshareket ID above 0; 0 for an activation or no position;
 // -1 unknown unit, -2 no longitude, -3 no latitude. All rows of a line in one transaction;
-// a field that does not convert or a database error raises KayitHatasi.
-qint64 gps_kaydet(db::Connection* connection, const QString& line);
+// a field that does not convert or a database error raises KayitHatasi. *bilinenCihaz tells
+// whether the line named a unit of the firm (before any error after that look-up).
+qint64 gps_kaydet(db::Connection* connection, const QString& line, bool* bilinenCihaz = nullptr);
 
 } // namespace gps

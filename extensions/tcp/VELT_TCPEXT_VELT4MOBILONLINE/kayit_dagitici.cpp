@@ -63,7 +63,7 @@ QByteArray yanit(qint64 sonuc)
     return sonuc == -2 ? QByteArray("Z!0/") : QByteArray("X!0/");
 }
 
-qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
+qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, bool* bilinenTerminal)
 {
     if (!connection || !connection->isOpen())
         throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
@@ -71,6 +71,8 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     const QString kod = satir.komutKodu();
     if (!terminalVar(c, satir.alan(2)))
         return 0;
+    if (bilinenTerminal)
+        *bilinenTerminal = true;
     const KayitIsleyici isleyici = isleyiciBul(kod);
     if (!isleyici)
         return 0;
@@ -119,10 +121,13 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir)
     return sonuc;
 }
 
+// A line that names no terminal of the firm, or holds a NUL byte, is a stranger's: its log lines
+// are kept only a few a minute. A known terminal's record leaves its "KOMUT:" and "HATA:" lines
+// whatever became of it, since a clerk looks there for a record that never arrived.
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
     const tcpext::KayitSatiri satir(line);
-    bool saklandi = false;
+    bool saklandi = false, bilinen = false;
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {
         tcpext::eklenti_log(QStringLiteral("KOMUT:") + tcpext::gunlukSatiri(line));
         qint64 sonuc = 0;
@@ -132,15 +137,15 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
         } else {
             // The record's lines reach the file after its transaction, before the reply.
             const tcpext::EklentiLogDemeti demet;
-            sonuc = kayit_isle(connection, satir);
+            sonuc = kayit_isle(connection, satir, &bilinen);
         }
         saklandi = sonuc > 0;
-        if (!saklandi)
+        if (!saklandi && !bilinen)
             peer->lineRefused();
         peer->writeLine(yanit(sonuc).constData());
     });
-    if (!saklandi)
-        peer->lineRefused(); // also a line whose record failed: the terminal sends it again
+    if (!saklandi && !bilinen)
+        peer->lineRefused(); // also a stranger's line that raised an error: no reply was written
     // Control lines are exact; only the first 255 characters of a line count.
     const QByteArray control = line.left(255);
     if (control == "X") {

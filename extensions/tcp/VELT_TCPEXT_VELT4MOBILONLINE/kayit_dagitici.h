@@ -26,7 +26,9 @@ void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer
 // One record: 0 for an unknown terminal or a code without a handler, else the handler's result
 // (or the stored ID of a resent line). The handler's writes stay only for a result above 0.
 // Raises KayitHatasi on a missing connection, a database error or a failed commit.
-qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir);
+// *bilinenTerminal tells whether field 2 named a terminal of the firm (before any error after
+// that check).
+qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, bool* bilinenTerminal = nullptr);
 
 // "OK!<id>/" above 0, "Z!0/" for -2, else "X!0/".
 QByteArray yanit(qint64 sonuc);

@@ -1,5 +1,5 @@
 // The table that describes one TCP extension (texts, port, log file) and the macro that makes
-// the seven exports of the host interface from it and from the plug-in's line handler.
+// the exports of the host interface from it and from the plug-in's line handler.
 #pragma once
 
 #include "abi/exports.h"
@@ -34,6 +34,9 @@ const EklentiTanimi* kayitliTanim();
 // Runs the handler for one line, catching everything; the result is always the empty text,
 // since every plug-in writes its replies itself.
 const char* satirCalistir(SatirIsleyici isleyici, const char* line, db::Connection* connection, Peer* peer) noexcept;
+// A peer's connection has ended: the count of its address's refused lines left out of the log,
+// when there is one, is logged now (once a minute per address at most; satir_gunlugu.cpp).
+void baglantiBitti(const char* address) noexcept;
 
 } // namespace tcpext
 
@@ -49,6 +52,7 @@ const char* satirCalistir(SatirIsleyici isleyici, const char* line, db::Connecti
     VELT_EXPORT int VELT_TCPEXT_Ver_VarsayilanPort() { return (tanim).varsayilanPort; }           \
     VELT_EXPORT int VELT_TCPEXT_BirakilanSatirlar() { return (tanim).birakilanSatirlar ? 1 : 0; } \
     VELT_EXPORT void VELT_TCPEXT_Handle(int) {}                                                    \
+    VELT_EXPORT void VELT_TCPEXT_BaglantiBitti(const char* address) { tcpext::baglantiBitti(address); } \
     VELT_EXPORT const char* VELT_TCPEXT_TCPKomut(const char* line, db::Connection* connection,     \
                                                  tcpext::Peer* peer)                               \
     {                                                                                              \

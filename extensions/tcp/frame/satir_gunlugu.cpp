@@ -2,6 +2,8 @@
 // peer address reach its log.
 #include "frame/satir_gunlugu.h"
 
+#include "frame/eklenti_tanimi.h"
+
 #include "logthrottle/log_throttle.h"
 
 namespace tcpext {
@@ -11,6 +13,11 @@ logthrottle::LogThrottle& refusedLines()
 {
     static logthrottle::LogThrottle throttle;
     return throttle;
+}
+
+QString leftOutLine(const QString& address, qint64 leftOut)
+{
+    return QStringLiteral("Reddedilen satırlar: bu adresten [%1] %2 satır günlüğe yazılmadı").arg(address).arg(leftOut);
 }
 
 } // namespace
@@ -56,11 +63,20 @@ void SatirPeer::release()
         if (!refusedLines().admit(address, &leftOut))
             held_->birak();
         else if (leftOut > 0)
-            held_->basaEkle(QStringLiteral("Reddedilen satırlar: bu adresten [%1] %2 satır günlüğe yazılmadı")
-                                .arg(address)
-                                .arg(leftOut));
+            held_->basaEkle(leftOutLine(address, leftOut));
     }
     held_.reset(); // the outermost bundle of the line writes what it holds
+}
+
+void baglantiBitti(const char* address) noexcept
+{
+    try {
+        const QString key = QString::fromLatin1(address ? address : "");
+        qint64 leftOut = 0;
+        if (refusedLines().takeLeftOut(key, &leftOut))
+            eklenti_log(leftOutLine(key, leftOut));
+    } catch (...) {
+    }
 }
 
 } // namespace tcpext

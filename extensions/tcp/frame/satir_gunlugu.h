@@ -1,7 +1,8 @@
 // The peer as a plug-in's line handler sees it: the host's peer, with the plug-in log lines of
-// the line held until its first reply (or its end). A line the handler refuses has its lines
-// written only a few a minute per peer address, the first of them telling how many were left
-// out; the lines of every other line are written as they always were.
+// the line held until its first reply (or its end). A stranger's line (one the handler refuses
+// as naming no one of the firm) has its lines written only a few a minute per peer address, the
+// first of them, or the end of the peer's connection, telling how many were left out; the lines
+// of every other line are written as they always were.
 #pragma once
 
 #include "frame/eklenti_log.h"

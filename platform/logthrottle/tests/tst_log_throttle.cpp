@@ -30,6 +30,30 @@ private slots:
         QCOMPARE(leftOut, 0);
     }
 
+    // A peer that goes hands over the count of its left-out lines once a window: a peer that
+    // comes and goes again within the window writes no more count lines, the next window's does.
+    void aGonePeerTakesItsCountOnceAWindow()
+    {
+        LogThrottle throttle(2, 1000);
+        qint64 leftOut = -1;
+        QVERIFY(!throttle.takeLeftOut(QStringLiteral("10.0.0.5"), &leftOut)); // nothing owed
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(throttle.admit(QStringLiteral("10.0.0.5"), &leftOut));
+        QVERIFY(!throttle.takeLeftOut(QStringLiteral("10.0.0.5"), &leftOut)); // none left out
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(!throttle.admit(QStringLiteral("10.0.0.5"), &leftOut));
+        QVERIFY(throttle.takeLeftOut(QStringLiteral("10.0.0.5"), &leftOut));
+        QCOMPARE(leftOut, 100);
+        QVERIFY(!throttle.admit(QStringLiteral("10.0.0.5"), &leftOut));
+        QVERIFY(!throttle.takeLeftOut(QStringLiteral("10.0.0.5"), &leftOut)); // once a window
+        QVERIFY(!throttle.takeLeftOut(QStringLiteral("10.0.0.6"), &leftOut));
+        QThread::msleep(1100);
+        QVERIFY(throttle.takeLeftOut(QStringLiteral("10.0.0.5"), &leftOut));
+        QCOMPARE(leftOut, 1);
+        QVERIFY(throttle.admit(QStringLiteral("10.0.0.5"), &leftOut));
+        QCOMPARE(leftOut, 0);
+    }
+
     // Endless new addresses keep the table bounded and still let lines through.
     void manyKeysStayBounded()
     {

@@ -302,11 +302,64 @@ private slots:
         QVERIFY(folder.logEvents().contains(QStringLiteral("CMD|SVCPrompt|VELTDURDUR ***")));
     }
 
+    // A line the server does not know may carry passwords of the peer's own making: the log
+    // keeps its name and length only, on the command port and on the console alike; a known
+    // command is still logged as it came.
+    void unknownLinesAreLoggedByNameOnly_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // "#..." a request, else a console line
+        QTest::addColumn<QString>("logged");
+        const auto request = [](const QString& plain) { return AdminClient::request(plain).chopped(2); };
+        QTest::newRow("a password change with the token")
+            << request(QStringLiteral("VELTSERVER#SIFREDEGISTIR|admin|8593|Yeni.Şifre-2026|#%TOKEN%"))
+            << QStringLiteral("VELTSERVER#SIFREDEGISTIR (bilinmeyen komut, 41 karakter)|TEST|TEST");
+        QTest::newRow("without a token")
+            << request(QStringLiteral("VELTSERVER#YONETICISIFRE$8593$Yeni.Şifre-2026$"))
+            << QStringLiteral("VELTSERVER#YONETICISIFRE (bilinmeyen komut, 35 karakter)|TEST|TEST");
+        QTest::newRow("the wrong prefix") << request(QStringLiteral("VELTSRV#SIFRE=8593=Yeni.Şifre-2026"))
+                                          << QStringLiteral("VELTSERVER#SIFRE (bilinmeyen komut, 26 karakter)|TEST|TEST");
+        QTest::newRow("console: a password change") << QByteArray("SIFREDEGISTIR 8593 Yeni.Sifre-2026")
+                                                    << QStringLiteral("CMD|SVCPrompt|SIFREDEGISTIR (bilinmeyen komut, 34 karakter)");
+        QTest::newRow("console: one word") << QByteArray("sifre=8593=Yeni.Sifre-2026")
+                                           << QStringLiteral("CMD|SVCPrompt|sifre (bilinmeyen komut, 26 karakter)");
+        QTest::newRow("a known command is logged whole") << request(QStringLiteral("VELTSERVER#FIRMAVER|8593|#%TOKEN%"))
+                                                         << QStringLiteral("VELTSERVER#FIRMAVER|8593||TEST|TEST");
+    }
+    void unknownLinesAreLoggedByNameOnly()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, logged);
+        testing::ServerFolder folder;
+        const ServiceOptions o = optionsFor(folder);
+        VeltServerService service(o);
+        service.start();
+        const AdminClient a = loggedIn(o);
+        if (line.contains("%TOKEN%")) { // scrambled with the token in its place
+            bool ok = false;
+            const QString plain = text::fromCp1254(scramble::restore(line.mid(1), scramble::kDefaultProtocolKey, &ok));
+            QVERIFY(ok);
+            line = AdminClient::request(QString(plain).replace(QStringLiteral("%TOKEN%"), a.token)).chopped(2);
+        }
+        ProtocolClient c;
+        QVERIFY(c.connectTo(o.adminPort));
+        c.readPlain();
+        c.sendRaw(line + "\r\n");
+        bool answered = false;
+        c.readRaw(5000, &answered);
+        QVERIFY(answered);
+        QVERIFY2(folder.logEvents().contains(logged), qPrintable(folder.logEvents().join(u'\n')));
+        for (const QString& l : folder.logLines())
+            QVERIFY2(!l.contains(QStringLiteral("Yeni.")) && !l.contains(a.token), qPrintable(l));
+        if (!logged.contains(QStringLiteral("FIRMAVER")))
+            for (const QString& l : folder.logLines())
+                QVERIFY2(!l.contains(QStringLiteral("8593")), qPrintable(l));
+    }
+
     void consoleRefusesARemotePeer()
     {
         testing::TablesFixture f;
         AdminProtocol admin(f.log, QStringLiteral("111128"), LineScramble{});
-        admin.setConsole([](const QString&, const PeerInfo&) { return LineReply{{"answer"}, false}; });
+        admin.setConsole([](const QString&, const PeerInfo&) { return LineReply{{"answer"}, false}; }, {QStringLiteral("YARDIM")});
         QVERIFY(admin.handleLine("YARDIM", PeerInfo{QStringLiteral("192.168.1.20"), false}).lines.isEmpty());
         QCOMPARE(admin.handleLine("YARDIM", PeerInfo{QStringLiteral("127.0.0.1"), true}).lines,
                  QList<QByteArray>{"answer"});

@@ -334,7 +334,8 @@ private slots:
         const QStringList events = folder.logEvents();
         QVERIFY(events.contains(QStringLiteral("VELTSERVER#KONTROL|TEST|TEST")));
         QVERIFY(events.contains(QStringLiteral("SC0|Service|Servis Sürümü İsteniyor")));
-        QVERIFY(events.contains(QStringLiteral("CMD|SVCPrompt|merhaba")));
+        QVERIFY(events.contains(QStringLiteral("CMD|SVCPrompt|merhaba (bilinmeyen komut, 7 karakter)")));
+        QVERIFY(events.contains(QStringLiteral("VELTSERVER#BILINMEYEN (bilinmeyen komut, 12 karakter)|TEST|TEST")));
         bool error = false;
         for (const QString& e : events) {
             error |= e.startsWith(QStringLiteral("HATA:"));

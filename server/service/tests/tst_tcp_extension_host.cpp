@@ -235,21 +235,45 @@ private slots:
         QCOMPARE(line(allowed, "ECHO dost"), QStringLiteral("ECHO dost"));
     }
 
-    // Lines ended by CR alone, by LF alone and by CR LF, also with the LF in the next packet.
-    void crAloneEndsALine()
+    // A line ends at LF only: a CR just before it is dropped (also when the LF comes in the
+    // next packet), a CR anywhere else stays in the line, as in a record's free text.
+    void linesEndAtLf_data()
     {
+        QTest::addColumn<QByteArrayList>("packets");
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::newRow("CR LF") << QByteArrayList{"ECHO çay 12,5\r\n"} << QByteArrayList{"ECHO çay 12,5"};
+        QTest::newRow("LF alone") << QByteArrayList{"ECHO şeker\n"} << QByteArrayList{"ECHO şeker"};
+        QTest::newRow("a CR in the text stays")
+            << QByteArrayList{"ECHO Açıklama: kapı\rarka depo|1.234,50\r\n"}
+            << QByteArrayList{"ECHO Açıklama: kapı\rarka depo|1.234,50"};
+        QTest::newRow("CR CR LF keeps one CR") << QByteArrayList{"ECHO not\r\r\n"} << QByteArrayList{"ECHO not\r"};
+        QTest::newRow("a CR alone ends nothing")
+            << QByteArrayList{"ECHO a\rECHO b\r", "\nECHO c\n"} << QByteArrayList{"ECHO a\rECHO b", "ECHO c"};
+        QTest::newRow("the LF in the next packet")
+            << QByteArrayList{"ECHO d\r", "\nECHO e\r\n"} << QByteArrayList{"ECHO d", "ECHO e"};
+    }
+    void linesEndAtLf()
+    {
+        QFETCH(QByteArrayList, packets);
+        QFETCH(QByteArrayList, lines);
         const int port = testing::freePort();
         Server s;
         s.start({}, {entry(0, port, true, kEcho)});
         ProtocolClient peer;
         QVERIFY(peer.connectTo(quint16(port)));
-        peer.sendRaw("ECHO a\rECHO b\r\nECHO c\nECHO d\r");
-        for (const char* expected : {"ECHO a", "ECHO b", "ECHO c", "ECHO d"})
-            QCOMPARE(peer.readPlain(), QString::fromLatin1(expected));
-        QTest::qWait(50);
-        peer.sendRaw("\nECHO e\r\n");
-        QCOMPARE(peer.readPlain(), QStringLiteral("ECHO e"));
-        QCOMPARE(s.seen(""), 0);
+        for (const QByteArray& packet : packets) {
+            peer.sendRaw(text::toCp1254(QString::fromUtf8(packet)));
+            QTest::qWait(50);
+        }
+        for (const QByteArray& expected : lines) {
+            const QByteArray line = text::toCp1254(QString::fromUtf8(expected));
+            // The reader drops a CR before its LF, so a line's own last CR is seen by the count.
+            QCOMPARE(peer.readRaw(), line.endsWith('\r') ? line.chopped(1) : line);
+            QCOMPARE(s.seen(line), 1);
+        }
+        bool more = true;
+        peer.readRaw(200, &more);
+        QVERIFY2(!more, "no other line was handled");
     }
 
     // The manager's table carries each server's networks; a list that is not whole networks is

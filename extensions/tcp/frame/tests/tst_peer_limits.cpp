@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using testing::ProtocolClient;
 
@@ -36,6 +37,33 @@ qint64 logBytes(const testing::ServerFolder& folder)
     return total;
 }
 
+// The texts of every plug-in log line in the server folder (after "TARIH=...,SAAT=...,").
+QStringList pluginLogTexts(const testing::ServerFolder& folder)
+{
+    QStringList texts;
+    QDirIterator it(folder.path(QStringLiteral("PLG")), {QStringLiteral("*.LOG")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString& l : text::fromCp1254(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                texts << l.section(u',', 2);
+    }
+    return texts;
+}
+
+// The numbers of left-out lines the lines tell, summed, with the number of lines that tell one.
+qint64 leftOutTold(const QStringList& lines, const QRegularExpression& count, int* telling)
+{
+    qint64 sum = 0;
+    *telling = 0;
+    for (const QString& l : lines)
+        if (const QRegularExpressionMatch m = count.match(l); m.hasMatch()) {
+            sum += m.captured(1).toLongLong();
+            ++*telling;
+        }
+    return sum;
+}
+
 // Stops the server as the system does and tells how long it took; -1 when it did not end in 3 s
 // or ended otherwise than with status 0.
 qint64 stopWithSigterm(QProcess& process)
@@ -56,7 +84,8 @@ class TestPeerLimits : public QObject {
     std::unique_ptr<testsupport::TestDatabase> tdb;
 
     // The server with the plug-ins' TCP servers and the ini lines given.
-    std::unique_ptr<plugintest::RunningServer> startServer(const QStringList& plugins, const QByteArray& ini = {})
+    std::unique_ptr<plugintest::RunningServer> startServer(const QStringList& plugins, const QByteArray& ini = {},
+                                                           testsupport::TestDatabase* database = nullptr)
     {
         auto server = std::make_unique<plugintest::RunningServer>();
         server->networks = QStringLiteral("127.0.0.1/32");
@@ -65,7 +94,7 @@ class TestPeerLimits : public QObject {
             if (!f.open(QIODevice::WriteOnly) || f.write(ini) != ini.size())
                 return {};
         }
-        if (!server->start(plugins, tdb->connectionText()))
+        if (!server->start(plugins, (database ? database : tdb.get())->connectionText()))
             return {};
         return server;
     }
@@ -108,6 +137,21 @@ private slots:
         QVERIFY(!server->folder.logEvents().filter(QStringLiteral("SC2|")).isEmpty());
     }
 
+    // The line test paces its 1,001 lines: the first reaches the peer while the test still runs
+    // (it is logged only once it has ended), not gathered up to its end.
+    void aPacedStreamLeavesAsItGoes()
+    {
+        auto server = startServer({kSync});
+        QVERIFY(server);
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server->port));
+        peer.sendRaw("DDD\r\n");
+        QCOMPARE(peer.readRaw(4000), QByteArray("SATIR0"));
+        QVERIFY(server->folder.logEvents().filter(QStringLiteral("|OK|DDD")).isEmpty());
+        peer.socket.abort();
+        QVERIFY(stopWithSigterm(server->process) >= 0);
+    }
+
     // Beyond the lines a connection may have waiting the peer is closed, and that is logged
     // once per address and minute; under the limit a peer's lines are all answered.
     void tooManyQueuedLinesCloseThePeer()
@@ -136,18 +180,22 @@ private slots:
 
     // 100,000 junk lines from one peer on each port: every one is handled, and the server's
     // log and the plug-ins' logs together grow by less than 1 MB; the refused lines that are
-    // logged name the peer.
+    // logged name the peer, and when the peer goes the count of those left out reaches both
+    // logs: the lines logged and the counts told add up to the lines refused.
     void junkLinesHardlyGrowTheLogs_data()
     {
         QTest::addColumn<QString>("plugin");
         QTest::addColumn<QByteArray>("junk");
         QTest::addColumn<QByteArray>("last");
         QTest::addColumn<QByteArray>("lastReply");
+        QTest::addColumn<int>("refused");          // of the lines sent
+        QTest::addColumn<QString>("eachReceived"); // the plug-in log line of each line, when one only
         QTest::newRow("records") << kRecords << QByteArray("FAT;K;0|x|çöp satırı %1|\r\n") << QByteArray("testconn\r\n")
-                                 << QByteArray("Baglanti Acik");
+                                 << QByteArray("Baglanti Acik") << 100001 << QStringLiteral("KOMUT:");
         QTest::newRow("gps") << kGps << QByteArray("VELT9,%1,00000000,junk\r\n") << QByteArray("M3|%1\r\n")
-                             << QByteArray("G1");
-        QTest::newRow("sync") << kSync << QByteArray("SELECT %1 FROM terminal\r\n") << QByteArray("H\r\n") << QByteArray();
+                             << QByteArray("G1") << 100001 << QString();
+        QTest::newRow("sync") << kSync << QByteArray("SELECT %1 FROM terminal\r\n") << QByteArray("H\r\n") << QByteArray()
+                              << 100000 << QString();
     }
     void junkLinesHardlyGrowTheLogs()
     {
@@ -155,6 +203,8 @@ private slots:
         QFETCH(QByteArray, junk);
         QFETCH(QByteArray, last);
         QFETCH(QByteArray, lastReply);
+        QFETCH(int, refused);
+        QFETCH(QString, eachReceived);
         auto server = startServer({plugin}, "[Network]\nTcpMaxQueuedLines=200000\n");
         QVERIFY(server);
         ProtocolClient peer;
@@ -174,7 +224,105 @@ private slots:
         QTest::qWait(300);
         const qint64 grown = logBytes(server->folder) - before;
         QVERIFY2(grown < 1000000, qPrintable(QString::number(grown)));
-        QVERIFY(!server->folder.logEvents().filter(QStringLiteral("RED|TCP|")).filter(QStringLiteral("[127.0.0.1] (Reddedildi")).isEmpty());
+        const QStringList red = server->folder.logEvents().filter(QStringLiteral("RED|TCP|"));
+        QVERIFY(!red.filter(QStringLiteral("[127.0.0.1] (Reddedildi")).isEmpty());
+
+        // The counts when the peer goes, before it sends another line.
+        const QRegularExpression serverCount(QStringLiteral("bu adresten (\\d+) reddedilen satır daha"));
+        const QRegularExpression pluginCount(QStringLiteral("^Reddedilen satırlar: bu adresten \\[127\\.0\\.0\\.1\\] (\\d+) satır"));
+        int telling = 0;
+        peer.socket.disconnectFromHost();
+        QTRY_COMPARE_WITH_TIMEOUT(leftOutTold(server->folder.logEvents().filter(QStringLiteral("RED|TCP|")), serverCount, &telling)
+                                      + server->folder.logEvents().filter(QStringLiteral("[127.0.0.1] (Reddedildi")).size(),
+                                  qint64(refused), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(leftOutTold(pluginLogTexts(server->folder), pluginCount, &telling) > 0, 10000);
+        const QStringList texts = pluginLogTexts(server->folder);
+        const qint64 told = leftOutTold(texts, pluginCount, &telling);
+        qInfo("plug-in log: %d count line(s) telling %lld left out", telling, told);
+        if (!eachReceived.isEmpty())
+            QCOMPARE(told + texts.filter(QRegularExpression(u'^' + eachReceived)).size(), qint64(refused));
+        QVERIFY(stopWithSigterm(server->process) >= 0);
+    }
+
+    // A known terminal's records (a known unit's positions) leave their lines in the plug-in log
+    // however many lines from its address were refused before: ten strangers' lines and ten of
+    // the known one that store nothing, then a record whose insert fails part-way.
+    void aKnownTerminalsFailedRecordIsLogged_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("dropped");  // the table the failing record writes
+        QTest::addColumn<QString>("stranger"); // <t> terminal, <c> customer, %1 the line's number
+        QTest::addColumn<QString>("strangerReply");
+        QTest::addColumn<QString>("known");
+        QTest::addColumn<QString>("knownReply"); // empty: none
+        QTest::addColumn<int>("knownLogLines"); // of the ten known lines
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("logPrefix"); // of a received line in the plug-in log
+        QTest::addColumn<QStringList>("last");  // a line and its replies, after the failing one
+        QTest::newRow("records") << kRecords << "terminalziyaret" << "SF;K;0|99999|<c>|çöp %1" << "X!0/"
+                                 << "sf;K;0|<t>|<c>|küçük harfli kod %1" << "X!0/" << 10
+                                 << "ZY;K;0|<t>|<c>|24.12.2026|9|30|24.12.2026|10|15|1|0|" << "KOMUT:"
+                                 << QStringList{"testconn", "X!0/", "Baglanti Acik"};
+        // The known unit's positions fail too (no reply): their table is gone.
+        QTest::newRow("gps") << kGps << "gpshareket" << "M2|555|4012.5|02912.5678|x|x|%1" << "X1"
+                             << "M2|777|4012.5|02912.5678|x|x|%1" << "" << 10 << "M2|777|4112.5|02912.5678|x|x|01"
+                             << "DATA:" << QStringList{"M3|555", "G1"};
+    }
+    void aKnownTerminalsFailedRecordIsLogged()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, dropped);
+        QFETCH(QString, stranger);
+        QFETCH(QString, strangerReply);
+        QFETCH(QString, known);
+        QFETCH(QString, knownReply);
+        QFETCH(int, knownLogLines);
+        QFETCH(QString, failing);
+        QFETCH(QString, logPrefix);
+        QFETCH(QStringList, last);
+        VELT_OPEN_FIRM_DATABASE(own);
+        db::Connection& c = own->connection();
+        const qint64 terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        const qint64 customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("M001")});
+        QVERIFY(terminal > 0 && customer > 0);
+        QVERIFY(c.insert(QStringLiteral("gpstanim"), {QStringLiteral("KOD"), QStringLiteral("UNITID")}, {QStringLiteral("A"), 777}) > 0);
+        QVERIFY2(c.exec(QStringLiteral("DROP TABLE ") + dropped), qPrintable(c.lastError()));
+        auto server = startServer({plugin}, {}, own.get());
+        QVERIFY(server);
+        const auto filled = [&](QString line, int n) {
+            return line.replace(QStringLiteral("<t>"), QString::number(terminal))
+                .replace(QStringLiteral("<c>"), QString::number(customer))
+                .replace(QStringLiteral("%1"), QString::number(n));
+        };
+        QString lines;
+        for (int i = 0; i < 10; ++i)
+            lines += filled(stranger, i) + QStringLiteral("\r\n") + filled(known, i) + QStringLiteral("\r\n");
+        failing = filled(failing, 0);
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server->port));
+        peer.sendRaw(text::toCp1254(lines + failing + QStringLiteral("\r\n") + last.first() + QStringLiteral("\r\n")));
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(peer.readPlain(), strangerReply);
+            if (!knownReply.isEmpty())
+                QCOMPARE(peer.readPlain(), knownReply);
+        }
+        // The failing record gets no reply: the next are the last line's.
+        for (const QString& reply : last.mid(1))
+            QCOMPARE(peer.readPlain(), reply);
+        const QStringList texts = pluginLogTexts(server->folder);
+        const qsizetype at = texts.indexOf(logPrefix + failing);
+        QVERIFY2(at >= 0, qPrintable(texts.join(u'\n')));
+        // The record's own lines (a visit's times) up to its error, before any other line's.
+        qsizetype error = at + 1;
+        while (error < texts.size() && !texts.at(error).startsWith(QStringLiteral("HATA:")) && !texts.at(error).startsWith(logPrefix))
+            ++error;
+        QVERIFY2(texts.value(error).startsWith(QStringLiteral("HATA:")), qPrintable(texts.join(u'\n')));
+        const QString knownHead = logPrefix + filled(known, 0).chopped(1);
+        QCOMPARE(texts.filter(QRegularExpression(u'^' + QRegularExpression::escape(knownHead))).size(), knownLogLines);
+        int strangersLogged = 0;
+        for (int i = 0; i < 10; ++i)
+            strangersLogged += texts.contains(logPrefix + filled(stranger, i));
+        QVERIFY(strangersLogged < 10); // still bounded
         QVERIFY(stopWithSigterm(server->process) >= 0);
     }
 };

@@ -1,6 +1,7 @@
 // The three TCP extensions in the real server on loopback: a peer outside the allowed networks
-// is closed at once on every port and stores nothing; an allowed one is served, a CR alone ends
-// a record line, a NUL byte gets the record's error reply, and a long line hardly grows a log.
+// is closed at once on every port and stores nothing; an allowed one is served, a CR inside a
+// record line does not cut it, a NUL byte gets the record's error reply, and a long line hardly
+// grows a log.
 #include "plugin_test_support.h"
 
 #include "db/connection.h"
@@ -98,17 +99,18 @@ private slots:
         QVERIFY(count(table) != before);
     }
 
-    // A record line ended by CR alone is answered; a NUL byte in a field gets the error reply.
+    // A CR inside a record line is part of its field, not the end of the record: the record is
+    // one, stored as one (the field with the CR is no number, so it reads as 0), and answered
+    // once; a NUL byte in a field gets the error reply.
     void recordLineFraming()
     {
         ProtocolClient peer;
         QVERIFY(peer.connectTo(portOf(kRecords)));
-        peer.sendRaw("testconn\r");
+        peer.sendRaw(QStringLiteral("GPSETK;K;0|%1|%2|43000000|2900\r0000\r\ntestconn\r\n").arg(terminal).arg(customer).toLatin1());
+        QCOMPARE(peer.readPlain(), QStringLiteral("OK!%1/").arg(customer));
         QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
         QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
-        peer.sendRaw("\ntestconn\r\n"); // the LF after a CR ends nothing more
-        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
-        QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
+        QCOMPARE(count(QStringLiteral("chtanim WHERE GPSENLEM=43000000 AND GPSBOYLAM=0")), 1);
         const qint64 before = count(QStringLiteral("chtanim WHERE GPSENLEM=42000000"));
         peer.sendRaw(QStringLiteral("GPSETK;K;0|%1|%2|42000000|29").arg(terminal).arg(customer).toLatin1() + QByteArray(1, '\0')
                      + "000000\r\n");
