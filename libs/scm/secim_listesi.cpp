@@ -48,6 +48,7 @@ bool SecimListesi::sinirliIlkSayfa(db::Connection& baglanti, const QString& sql,
 bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
 {
     const QString sql = tanim_.sql.join(QLatin1Char('\n'));
+    const db::CommandTimeoutScope zamanAsimi(baglanti, kZamanAsimi);
     okuyucu_ = baglanti.openRows(sql);
     ilkSayfa_ = 0;
     if (!okuyucu_) {

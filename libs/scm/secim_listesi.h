@@ -8,6 +8,7 @@
 #include "secim/secim_kabulu.h"
 #include "secim/secim_tanimi.h"
 
+#include <chrono>
 #include <memory>
 
 namespace db { class Connection; class RowReader; }
@@ -19,6 +20,8 @@ public:
     explicit SecimListesi(SecimTanimi tanim);
     ~SecimListesi();
 
+    // The statement's command time-out, whatever its connection's own.
+    static constexpr std::chrono::seconds kZamanAsimi{60};
     // Rows read before the window first paints, and per later portion (tests make them small).
     static int ilkParca;
     static int parcaBoyu;
@@ -31,6 +34,7 @@ public:
     // it fails. The rest is read by devamOku; rules that need every row read the rest first. On
     // SQLite the first rows come from the statement bounded to them, so that a sort over every
     // row does not hold up the first paint; the first devamOku checks them against the whole.
+    // The statement runs with kZamanAsimi; the connection keeps its own time-out.
     bool ac(db::Connection& baglanti, QString* hata);
     // Rows for tests and in-memory lists, all at once.
     void veriAta(db::Dataset veri);

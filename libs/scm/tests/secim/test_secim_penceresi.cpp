@@ -313,6 +313,29 @@ private Q_SLOTS:
         QCOMPARE(DialogSeam::instance().shown()[1].text, QString("Giriş Seçilmedi ya da Liste Boş"));
     }
 
+    // The list's statement runs with the picker's own 60 s: on a connection whose limit (10 ms,
+    // standing for a 30 s default) stops it, a statement that counts to two million still
+    // lists its row, and the connection keeps its limit afterwards.
+    void kendiZamanAsimiyla()
+    {
+        db::Connection& c = veritabani_.baglanti();
+        const std::chrono::milliseconds once = c.commandTimeout(), kisa(10);
+        c.setCommandTimeout(kisa);
+        DialogSeam::instance().queueResult(kKabul);
+        Tsecfrm f;
+        QStringList tanim = stokTanimi();
+        const int bas = int(tanim.indexOf("Basla SQLKOD")), son = int(tanim.indexOf("Bitir SQLKOD"));
+        tanim.erase(tanim.begin() + bas + 1, tanim.begin() + son);
+        tanim.insert(bas + 1, "\t@WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n WHERE x<2000000)");
+        tanim.insert(bas + 2, "\t@SELECT COUNT(*) as ID,'SAYIM' as STOKKOD,'SAYIM' as STOKISIM FROM n");
+        const Calisma sonuc = calistir(f, tanim);
+        QCOMPARE(c.commandTimeout(), kisa);
+        c.setCommandTimeout(once);
+        QCOMPARE(gorulenTurler(), QStringList{"sec"});
+        QVERIFY(sonuc.secildi);
+        QCOMPARE(sonuc.deger, QString("2000000"));
+    }
+
     void bozukSql()
     {
         VELT_SCM_ayar_sec("", "", "", 0);
