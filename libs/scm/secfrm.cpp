@@ -278,7 +278,7 @@ void Tsecfrm::acClick()
         dbgrid1->setCurrentSourceRow(liste_->ilkGosterilenSatir());
     const SecimListesi::Sonuc s = liste_->kabulEt(dbgrid1->currentSourceRow(), e1->text());
     if (s.bosListe) {
-        mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+        mesaj_kritikdur_esc(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
         return;
     }
     bitir(s);

@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QPointer>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QApplication>
 
 using namespace scm;
 using scmtest::Calisma;
@@ -334,6 +338,62 @@ private Q_SLOTS:
         QCOMPARE(gorulenTurler(), QStringList{"sec"});
         QVERIFY(sonuc.secildi);
         QCOMPARE(sonuc.deger, QString("2000000"));
+    }
+
+    // A search that matches nothing, then Enter: the box "Giriş Seçilmedi ya da Liste Boş" opens
+    // over the picker, on real windows, and the key the clerk presses next reaches it through the
+    // window that has the focus: Enter and Esc each close the box and leave the picker open.
+    void bosListeKutusuTuslarla_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void bosListeKutusuTuslarla()
+    {
+        QFETCH(int, tus);
+        DialogSeam::instance().setScripted(false);
+        QString kutuMetni;
+        bool kutuKapandi = false, secimAcik = false;
+        QPointer<QDialog> secim;
+        const auto pencereBekle = [](std::function<bool(QDialog*)> uygun, std::function<void(QDialog*)> eylem) {
+            auto* z = new QTimer;
+            z->setInterval(5);
+            QObject::connect(z, &QTimer::timeout, [z, uygun, eylem] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible() || !uygun(d) || QGuiApplication::focusWindow() != d->windowHandle())
+                    return;
+                z->stop();
+                z->deleteLater();
+                eylem(d);
+            });
+            z->start();
+        };
+        pencereBekle([](QDialog*) { return true; }, [&](QDialog* d) {
+            secim = d;
+            pencereBekle([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
+                if (auto* l = kutu->findChild<QLabel*>("Label1"))
+                    kutuMetni = l->text();
+                QPointer<QDialog> izlenen(kutu);
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(tus));
+                kutuKapandi = !izlenen || !izlenen->isVisible();
+                if (izlenen && izlenen->isVisible())
+                    izlenen->done(0);
+            });
+            for (const char harf : {'Z', 'Z', 'Z'})
+                QTest::keyClick(QGuiApplication::focusWindow(), harf);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            secimAcik = secim && secim->isVisible();
+            if (secim)
+                secim->done(kRed);
+        });
+        Tsecfrm f;
+        const Calisma c = calistir(f, stokTanimi());
+        DialogSeam::instance().setScripted(true);
+        QVERIFY(!c.secildi);
+        QCOMPARE(kutuMetni, QString("Giriş Seçilmedi ya da Liste Boş"));
+        QVERIFY(kutuKapandi);
+        QVERIFY(secimAcik);
     }
 
     void bozukSql()
