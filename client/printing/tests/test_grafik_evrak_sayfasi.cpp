@@ -4,6 +4,7 @@
 // looked at), the previews through the dialog seam and a database error mid-print.
 #include "printing/grafik_evrak_sayfasi.h"
 #include "printing/grafik_sayfa_ciktilari.h"
+#include "printing/metin_sayfa_ciktilari.h"
 #include "printing/duzen_tablosu.h"
 #include "printing/sayfa_cikisi.h"
 #include "printing/sayfa_sayisi.h"
@@ -468,6 +469,43 @@ private slots:
             QCOMPARE(b.yazdirildi(irsaliye), d.isaret);
             QCOMPARE(QDir(klasor.filePath(QStringLiteral("pdf"))).entryList({"*.pdf"}, QDir::Files).size(), d.pdf);
         }
+    }
+
+    // A queue that refuses the job (here one that does not exist, as no CUPS server runs): the
+    // print stops with the queue's answer naming it, and the invoice is not marked printed, on
+    // the Windows printer (libcups) and on the text printer (lp) alike.
+    void kuyrukReddederse_data()
+    {
+        QTest::addColumn<bool>("metinYazici");
+        QTest::addColumn<int>("duzen");
+        QTest::newRow("Windows printer queue") << false << 2;
+        QTest::newRow("text printer queue") << true << 1;
+    }
+    void kuyrukReddederse()
+    {
+        QFETCH(bool, metinYazici);
+        QFETCH(int, duzen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("YOK_BOYLE_KUYRUK"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", duzen}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        QCOMPARE(b.yazdirildi(irsaliye), 0);
+        QStringList hatalar;
+        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+            if (m.kind == QLatin1String("hata"))
+                hatalar << m.text;
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().contains(QLatin1String("YOK_BOYLE_KUYRUK")), qPrintable(hatalar.first()));
+        if (!metinYazici)
+            QVERIFY2(hatalar.first().contains(s("Yazıcı kuyruğu işi almadı")), qPrintable(hatalar.first()));
     }
 
     // One page in the preview window, offscreen.
