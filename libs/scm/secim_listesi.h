@@ -8,6 +8,8 @@
 #include "secim/secim_kabulu.h"
 #include "secim/secim_tanimi.h"
 
+#include <QVariantList>
+
 #include <chrono>
 #include <memory>
 
@@ -35,7 +37,8 @@ public:
     // SQLite the first rows come from the statement bounded to them, so that a sort over every
     // row does not hold up the first paint; the first devamOku checks them against the whole.
     // The statement runs with kZamanAsimi; the connection keeps its own time-out.
-    bool ac(db::Connection& baglanti, QString* hata);
+    // Values in `baglananlar` are bound to the statement's '?' marks, and its rows read whole.
+    bool ac(db::Connection& baglanti, QString* hata, const QVariantList& baglananlar = {});
     // Rows for tests and in-memory lists, all at once.
     void veriAta(db::Dataset veri);
     // Reads up to `adet` further rows into the list: they join the grid unticked unless a tick
