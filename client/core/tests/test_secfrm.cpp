@@ -12,11 +12,15 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 using ui::DialogSeam;
 
@@ -168,6 +172,61 @@ private slots:
         QVERIFY(!r.secildi);
         QCOMPARE(gorulenTurler(), QStringList({core::yerel::secim, core::yerel::basarisiz, core::yerel::secim}));
         QCOMPARE(DialogSeam::instance().shown()[1].text, s("Giriş Seçilmedi ya da Liste Boş"));
+    }
+
+    // A search that matches nothing, then Enter: the message opens over the picker, on real
+    // windows, and the clerk's next key reaches it through the window that has the focus: Enter
+    // and Esc each close it and leave the picker open.
+    void bosListeMesajiTuslarla_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void bosListeMesajiTuslarla()
+    {
+        QFETCH(int, tus);
+        DialogSeam::instance().setScripted(false);
+        bool mesajGoruldu = false, kapandi = false, secimAcik = false;
+        QPointer<QDialog> secim;
+        const auto pencereBekle = [](std::function<bool(QDialog*)> uygun, std::function<void(QDialog*)> eylem) {
+            auto* z = new QTimer;
+            z->setInterval(5);
+            QObject::connect(z, &QTimer::timeout, [z, uygun, eylem] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible() || !uygun(d) || QGuiApplication::focusWindow() != d->windowHandle())
+                    return;
+                z->stop();
+                z->deleteLater();
+                eylem(d);
+            });
+            z->start();
+        };
+        pencereBekle([](QDialog*) { return true; }, [&](QDialog* d) {
+            secim = d;
+            pencereBekle([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
+                for (QLabel* l : kutu->findChildren<QLabel*>())
+                    mesajGoruldu = mesajGoruldu || l->text() == s("Giriş Seçilmedi ya da Liste Boş");
+                QPointer<QDialog> izlenen(kutu);
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(tus));
+                kapandi = !izlenen || !izlenen->isVisible();
+                if (izlenen && izlenen->isVisible())
+                    izlenen->done(0);
+            });
+            for (const char harf : {'Y', 'O', 'K'})
+                QTest::keyClick(QGuiApplication::focusWindow(), harf);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            secimAcik = secim && secim->isVisible();
+            if (secim)
+                secim->done(core::kIptal);
+        });
+        core::Tsecfrm f;
+        const Sonuc r = calistir(f, tanim());
+        DialogSeam::instance().setScripted(true);
+        QVERIFY(!r.secildi);
+        QVERIFY(mesajGoruldu);
+        QVERIFY(kapandi);
+        QVERIFY(secimAcik);
     }
 
     void yanlisTabloPencereAcmaz()
