@@ -11,8 +11,8 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
+#include "testsupport/modal_focus.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 using ui::DialogSeam;
 
@@ -189,22 +188,9 @@ private slots:
         DialogSeam::instance().setScripted(false);
         bool mesajGoruldu = false, kapandi = false, secimAcik = false;
         QPointer<QDialog> secim;
-        const auto pencereBekle = [](std::function<bool(QDialog*)> uygun, std::function<void(QDialog*)> eylem) {
-            auto* z = new QTimer;
-            z->setInterval(5);
-            QObject::connect(z, &QTimer::timeout, [z, uygun, eylem] {
-                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d || !d->isVisible() || !uygun(d) || QGuiApplication::focusWindow() != d->windowHandle())
-                    return;
-                z->stop();
-                z->deleteLater();
-                eylem(d);
-            });
-            z->start();
-        };
-        pencereBekle([](QDialog*) { return true; }, [&](QDialog* d) {
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
             secim = d;
-            pencereBekle([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
+            testsupport::whenModalFocused([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
                 for (QLabel* l : kutu->findChildren<QLabel*>())
                     mesajGoruldu = mesajGoruldu || l->text() == s("Giriş Seçilmedi ya da Liste Boş");
                 QPointer<QDialog> izlenen(kutu);
@@ -213,9 +199,7 @@ private slots:
                 if (izlenen && izlenen->isVisible())
                     izlenen->done(0);
             });
-            for (const char harf : {'Y', 'O', 'K'})
-                QTest::keyClick(QGuiApplication::focusWindow(), harf);
-            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            testsupport::typeIntoFocusedWindow("YOK", Qt::Key_Return);
             secimAcik = secim && secim->isVisible();
             if (secim)
                 secim->done(core::kIptal);

@@ -7,16 +7,15 @@
 #include "grid/grid_view.h"
 #include "secim_ayarlari.h"
 #include "scm/velt_scm_secim.h"
+#include "testsupport/modal_focus.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QPointer>
-#include <QTimer>
-#include <QGuiApplication>
-#include <QApplication>
+#include <QPushButton>
 
 using namespace scm;
 using scmtest::Calisma;
@@ -356,22 +355,9 @@ private Q_SLOTS:
         QString kutuMetni;
         bool kutuKapandi = false, secimAcik = false;
         QPointer<QDialog> secim;
-        const auto pencereBekle = [](std::function<bool(QDialog*)> uygun, std::function<void(QDialog*)> eylem) {
-            auto* z = new QTimer;
-            z->setInterval(5);
-            QObject::connect(z, &QTimer::timeout, [z, uygun, eylem] {
-                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d || !d->isVisible() || !uygun(d) || QGuiApplication::focusWindow() != d->windowHandle())
-                    return;
-                z->stop();
-                z->deleteLater();
-                eylem(d);
-            });
-            z->start();
-        };
-        pencereBekle([](QDialog*) { return true; }, [&](QDialog* d) {
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
             secim = d;
-            pencereBekle([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
+            testsupport::whenModalFocused([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
                 if (auto* l = kutu->findChild<QLabel*>("Label1"))
                     kutuMetni = l->text();
                 QPointer<QDialog> izlenen(kutu);
@@ -380,9 +366,7 @@ private Q_SLOTS:
                 if (izlenen && izlenen->isVisible())
                     izlenen->done(0);
             });
-            for (const char harf : {'Z', 'Z', 'Z'})
-                QTest::keyClick(QGuiApplication::focusWindow(), harf);
-            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            testsupport::typeIntoFocusedWindow("ZZZ", Qt::Key_Return);
             secimAcik = secim && secim->isVisible();
             if (secim)
                 secim->done(kRed);
