@@ -13,12 +13,10 @@
 #include "grid/grid_view.h"
 #include "testsupport/modal_focus.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 
 using ui::DialogSeam;
@@ -186,31 +184,15 @@ private slots:
     {
         QFETCH(int, tus);
         DialogSeam::instance().setScripted(false);
-        bool mesajGoruldu = false, kapandi = false, secimAcik = false;
-        QPointer<QDialog> secim;
-        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
-            secim = d;
-            testsupport::whenModalFocused([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
-                for (QLabel* l : kutu->findChildren<QLabel*>())
-                    mesajGoruldu = mesajGoruldu || l->text() == s("Giriş Seçilmedi ya da Liste Boş");
-                QPointer<QDialog> izlenen(kutu);
-                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(tus));
-                kapandi = !izlenen || !izlenen->isVisible();
-                if (izlenen && izlenen->isVisible())
-                    izlenen->done(0);
-            });
-            testsupport::typeIntoFocusedWindow("YOK", Qt::Key_Return);
-            secimAcik = secim && secim->isVisible();
-            if (secim)
-                secim->done(core::kIptal);
-        });
+        const auto tuslar = testsupport::pressOnBoxOverDialog("YOK", Qt::Key(tus), core::kIptal);
         core::Tsecfrm f;
         const Sonuc r = calistir(f, tanim());
         DialogSeam::instance().setScripted(true);
         QVERIFY(!r.secildi);
-        QVERIFY(mesajGoruldu);
-        QVERIFY(kapandi);
-        QVERIFY(secimAcik);
+        QVERIFY2(tuslar->boxTexts.contains(QStringLiteral("Giriş Seçilmedi ya da Liste Boş")),
+                 qPrintable(tuslar->boxTexts.join(u'|')));
+        QVERIFY(tuslar->boxClosed);
+        QVERIFY(tuslar->dialogOpen);
     }
 
     void yanlisTabloPencereAcmaz()

@@ -9,12 +9,10 @@
 #include "scm/velt_scm_secim.h"
 #include "testsupport/modal_focus.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 
 using namespace scm;
@@ -352,32 +350,15 @@ private Q_SLOTS:
     {
         QFETCH(int, tus);
         DialogSeam::instance().setScripted(false);
-        QString kutuMetni;
-        bool kutuKapandi = false, secimAcik = false;
-        QPointer<QDialog> secim;
-        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
-            secim = d;
-            testsupport::whenModalFocused([&](QDialog* k) { return k != secim; }, [&](QDialog* kutu) {
-                if (auto* l = kutu->findChild<QLabel*>("Label1"))
-                    kutuMetni = l->text();
-                QPointer<QDialog> izlenen(kutu);
-                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(tus));
-                kutuKapandi = !izlenen || !izlenen->isVisible();
-                if (izlenen && izlenen->isVisible())
-                    izlenen->done(0);
-            });
-            testsupport::typeIntoFocusedWindow("ZZZ", Qt::Key_Return);
-            secimAcik = secim && secim->isVisible();
-            if (secim)
-                secim->done(kRed);
-        });
+        const auto tuslar = testsupport::pressOnBoxOverDialog("ZZZ", Qt::Key(tus), kRed);
         Tsecfrm f;
         const Calisma c = calistir(f, stokTanimi());
         DialogSeam::instance().setScripted(true);
         QVERIFY(!c.secildi);
-        QCOMPARE(kutuMetni, QString("Giriş Seçilmedi ya da Liste Boş"));
-        QVERIFY(kutuKapandi);
-        QVERIFY(secimAcik);
+        QVERIFY2(tuslar->boxTexts.contains(QStringLiteral("Giriş Seçilmedi ya da Liste Boş")),
+                 qPrintable(tuslar->boxTexts.join(u'|')));
+        QVERIFY(tuslar->boxClosed);
+        QVERIFY(tuslar->dialogOpen);
     }
 
     void bozukSql()
