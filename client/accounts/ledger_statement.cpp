@@ -318,6 +318,7 @@ bool LedgerStatement::yukle(db::Dataset& sonuc)
     bool ok = hareketSayisiKontrol();
     if (ok && sinirli_)
         baslangicTarihiBul();
+    const db::CommandTimeoutScope zamanAsimi(connection_, kZamanAsimi);
     ok = ok && isTablosu() && acilisSatiri() && hareketSatirlari() && sonucuOku(okunan);
     if (ok)
         sonuc = std::move(okunan);

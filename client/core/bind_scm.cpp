@@ -86,6 +86,8 @@ void scm_ayar_sec2(const QString& presetValue, const QString& presetText, const 
     scm().ayar_sec2(in(presetValue), in(presetText), in(firstText), in(firstKey), flagByte(automatic));
 }
 
+void scm_ayar_sec_baglananlar(const QVariantList& values) { scm().ayar_sec_baglananlar(&values); }
+
 bool scm_sec(const QStringList& definition)
 {
     scm().ayar_transparanformgoster(false);

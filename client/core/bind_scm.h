@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 
@@ -48,6 +49,8 @@ void scm_bekleme_kapat();
 void scm_ayar_sec(const QString& presetValue, const QString& presetText, const QString& firstText, bool automatic);
 void scm_ayar_sec2(const QString& presetValue, const QString& presetText, const QString& firstText,
                    const QString& firstKey, bool automatic);
+// Values bound to the '?' marks of the next scm_sec's SQL, in order.
+void scm_ayar_sec_baglananlar(const QVariantList& values);
 bool scm_sec(const QStringList& definition);
 QString scm_ver_sec_sonuc();
 

@@ -12,7 +12,7 @@
     X(evethayirsecim) X(tarihsecim) X(tariharaliksecim) X(ver_tariharalik_ilktarih)                      \
     X(ver_tariharalik_sontarih) X(sayisecim) X(metinsecim) X(ver_metinsecim_sonuc) X(teklisecim)         \
     X(coklusecim) X(hesapmakinesi) X(nakitgiris_ac) X(ver_nakitgirissonuc) X(bekleme_goster)             \
-    X(bekleme_goster2) X(bekleme_kapat) X(ayar_sec) X(ayar_sec2) X(sec) X(ver_sec_islemsonu)             \
+    X(bekleme_goster2) X(bekleme_kapat) X(ayar_sec) X(ayar_sec2) X(ayar_sec_baglananlar) X(sec) X(ver_sec_islemsonu) \
     X(ver_sec_sonuc) X(parametre2_hazirla) X(parametre2_paramlist_ekle) X(parametre2_grupisimlist_ekle)  \
     X(parametre2_sec) X(parametre2_ver_degersql) X(parametre2_ver_degerbool)
 

@@ -1,4 +1,4 @@
-// The message is modal; Enter or its button closes it. While a failure is shown the program's
+// The message is modal; Enter or its button closes it (Esc too where the caller asks for it). While a failure is shown the program's
 // stay-on-top windows lose that flag, and get it back afterwards.
 #include "mesajfrm.h"
 
@@ -57,21 +57,22 @@ void Tmesajfrm::hazirla(const QString& mesaj, bool basarisiz)
     tamamButon->setGeometry((w - kButonGenisligi) / 2 - 2, 76, kButonGenisligi, 26);
 }
 
-void Tmesajfrm::goster(const QString& mesaj, bool basarisiz)
+void Tmesajfrm::goster(const QString& mesaj, bool basarisiz, bool escKapatir)
 {
     hazirla(mesaj, basarisiz);
+    escKapatir_ = escKapatir;
     const QList<QPointer<QWidget>> indirilen = basarisiz ? ustteKalanlariIndir(this) : QList<QPointer<QWidget>>();
     calistir(basarisiz ? yerel::basarisiz : yerel::basarili, mesaj);
     geriAl(indirilen);
 }
 
-void Tmesajfrm::basarisizGoster(const QString& mesaj) { goster(mesaj, true); }
-void Tmesajfrm::basariliGoster(const QString& mesaj) { goster(mesaj, false); }
+void Tmesajfrm::basarisizGoster(const QString& mesaj, bool escKapatir) { goster(mesaj, true, escKapatir); }
+void Tmesajfrm::basariliGoster(const QString& mesaj) { goster(mesaj, false, false); }
 
 bool Tmesajfrm::onizlemeTus(QWidget*, QKeyEvent* olay)
 {
-    if (!enterMi(olay))
-        return olay->key() == Qt::Key_Escape; // Esc does not close the message
+    if (!enterMi(olay) && !(escKapatir_ && olay->key() == Qt::Key_Escape))
+        return olay->key() == Qt::Key_Escape; // Esc does not close the message, unless the caller lets it
     tamamButon->click();
     return true;
 }

@@ -13,7 +13,8 @@ class Tmesajfrm : public YerelDialog {
     Q_OBJECT
 public:
     explicit Tmesajfrm(QWidget* parent = nullptr);
-    void basarisizGoster(const QString& mesaj);
+    // `escKapatir`: Esc closes it too (the message of a window that answers Esc itself).
+    void basarisizGoster(const QString& mesaj, bool escKapatir = false);
     void basariliGoster(const QString& mesaj);
     void hazirla(const QString& mesaj, bool basarisiz);
 
@@ -24,7 +25,8 @@ protected:
     bool onizlemeTus(QWidget* hedef, QKeyEvent* olay) override;
 
 private:
-    void goster(const QString& mesaj, bool basarisiz);
+    void goster(const QString& mesaj, bool basarisiz, bool escKapatir);
+    bool escKapatir_ = false;
 };
 
 } // namespace core

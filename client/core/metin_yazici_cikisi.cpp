@@ -73,6 +73,7 @@ MetinYaziciCikisi::MetinYaziciCikisi(const QString& ayarDosyasi)
     const int kod = ayar.value(QStringLiteral("Yazdirma/MetinKodSayfasi")).toInt(&sayi);
     kodSayfasi_ = sayi && kod > 0 ? kod : kVarsayilanKodSayfasi;
     klasor_ = ayar.value(QStringLiteral("Yazdirma/MetinKlasoru")).toString();
+    kuyruk_ = ayar.value(QStringLiteral("Yazdirma/Yazici")).toString();
 }
 
 QByteArray MetinYaziciCikisi::kodla(const QString& metin, int kodSayfasi, bool* tamam)
@@ -119,7 +120,7 @@ bool MetinYaziciCikisi::sayfaGonder(const QString& kuyruk, const QStringList& sa
             *hata = QStringLiteral("Kod sayfası tanınmıyor: %1").arg(kodSayfasi_);
         return false;
     }
-    return klasor_.isEmpty() ? lpIleGonder(kuyruk, is, hata) : dosyayaYaz(is, hata);
+    return klasor_.isEmpty() ? lpIleGonder(kuyruk_.isEmpty() ? kuyruk : kuyruk_, is, hata) : dosyayaYaz(is, hata);
 }
 
 // The next Evrak-<n>.prn after the highest one already there, written whole or not at all.

@@ -1,7 +1,8 @@
 // Raw jobs for dot-matrix (text) printers: one page of character rows becomes one job with the
 // printer's reset, page length and font codes, its characters in the printer's single-byte
-// code page. Jobs go to a CUPS queue through `lp` (an argument list, never a shell) or, when
-// `[Yazdirma] MetinKlasoru` of VELTEntegre.ini names a folder, to numbered files there.
+// code page. Jobs go to a CUPS queue through `lp` (an argument list, never a shell; the queue
+// `[Yazdirma] Yazici` of VELTEntegre.ini names, else the caller's) or, when
+// `[Yazdirma] MetinKlasoru` names a folder, to numbered files there.
 #pragma once
 
 #include <QByteArray>
@@ -31,6 +32,7 @@ public:
 
     int kodSayfasi() const { return kodSayfasi_; }
     QString klasor() const { return klasor_; }
+    QString kuyruk() const { return kuyruk_; } // the setting's queue; empty: the caller's
 
 private:
     bool dosyayaYaz(const QByteArray& is, QString* hata) const;
@@ -38,6 +40,7 @@ private:
 
     int kodSayfasi_ = kVarsayilanKodSayfasi;
     QString klasor_;
+    QString kuyruk_;
 };
 
 } // namespace core

@@ -24,6 +24,7 @@ QStringList onekli(const QStringList& satirlar)
 
 std::optional<QString> sonucAl(const SecTanim& tanim)
 {
+    scm_ayar_sec_baglananlar(tanim.baglananlar());
     if (!scm_sec(tanim.satirlar()))
         return std::nullopt;
     return scm_ver_sec_sonuc();

@@ -32,7 +32,7 @@ public:
     SecTanim& sql(const QStringList& satirlar);
     SecTanim& kolon(const QString& satir);           // FIELD,WIDTH,CAPTION,STYLE,COLOUR[,FORMAT]
     SecTanim& kolon(const QStringList& satirlar);
-    // A value bound to the next '?' of the SQL lines (the client's own picker binds them).
+    // A value bound to the next '?' of the SQL lines (both pickers bind them).
     SecTanim& bagla(const QVariant& deger);
 
     // The definition's lines; SQL and column lines carry the block-line prefix "\t@".

@@ -145,7 +145,7 @@ void Tsecfrm::acClick()
 {
     const SecimKurallari::Sonuc s = kurallar_->kabulEt(dbgrid1->currentSourceRow(), e1->text());
     if (s.bosListe) {
-        mesajfrm().basarisizGoster(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+        mesajfrm().basarisizGoster(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), true);
         return;
     }
     deger_ = s.deger;

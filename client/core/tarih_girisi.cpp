@@ -3,6 +3,11 @@
 
 #include "tarih_cevir.h"
 
+#include "bind_scm.h"
+
+#include "dates/tarih_tamamla.h"
+#include "ui/refused_field.h"
+
 namespace core {
 
 TarihGirisi::TarihGirisi(QWidget* parent) : QLineEdit(parent)
@@ -21,6 +26,12 @@ void TarihGirisi::tamamla() { setTarih(tarih_cevir(metin())); }
 
 void TarihGirisi::focusOutEvent(QFocusEvent* olay)
 {
+    const QString yazilan = metin();
+    if (dates::tarih_gecersiz(yazilan)) {
+        QLineEdit::focusOutEvent(olay);
+        ui::refuseAndReturnFocus(this, [yazilan] { scm_mesaj_kritikdur(dates::gecersizTarihMesaji(yazilan)); });
+        return;
+    }
     tamamla();
     QLineEdit::focusOutEvent(olay);
 }

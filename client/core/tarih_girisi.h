@@ -1,5 +1,6 @@
 // The masked date edit of the client's date dialogs: "  .  .    " when empty, completed by
-// tarih_cevir (and written back) when it loses the focus.
+// tarih_cevir (and written back) when it loses the focus; a whole date that is no day of the
+// calendar ("31.02.2026") is refused instead, kept as typed and given the focus back.
 #pragma once
 
 #include <QDate>

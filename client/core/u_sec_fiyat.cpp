@@ -1,6 +1,6 @@
-// Price-list, price, campaign and barcode-template pickers. The price pickers bind their stock
-// and account IDs; the others write IDs as decimal integers; a price typed into a free-entry
-// picker is only read as a number, never written to SQL.
+// Price-list, price, campaign and barcode-template pickers. The IDs they select by (stock,
+// account, price list, campaign lines) are bound to the statements; a price typed into a
+// free-entry picker is only read as a number, never written to SQL.
 #include "u_sec_fiyat.h"
 
 #include "sec_parcalari.h"
@@ -110,7 +110,8 @@ SecTanim fiyatAltListeTanimi(bool pasiflerDahil, qint64 fiyatListeId)
         .sql(QStringLiteral("END AS ILKTARIH,"))
         .sql(altListeTarihi(QStringLiteral("SONTARIH")))
         .sql({QStringLiteral("END AS SONTARIH,"), QStringLiteral("fa.ONCELIK"), QStringLiteral("from fiyataltliste fa"),
-              QStringLiteral("where fa.ID>0"), QStringLiteral("and fa.FIYATLISTEID=%1").arg(fiyatListeId)});
+              QStringLiteral("where fa.ID>0"), QStringLiteral("and fa.FIYATLISTEID=?")});
+    t.bagla(fiyatListeId);
     if (!pasiflerDahil)
         t.sql(QStringLiteral("and fa.AKTIF=1"));
     t.kolon({s("ACIKLAMA,250,Alt Liste Açıklaması,Normal,Normal"), s("ILKTARIH,100,İlk Tarih,Normal,Acik Yesil"),
@@ -192,7 +193,7 @@ SecTanim uygunKampanyaTanimi(const QList<qint64>& kalemIdleri, const QString& on
            QStringLiteral("LEFT OUTER JOIN stoktanim st on (kk.STOKID=st.ID)"), QStringLiteral("where k.ID=kk.KAMPANYAID"),
            QStringLiteral("and ((kk.TIP=7) or (kk.TIP=5))"), QStringLiteral("and k.AKTIF=1"), QStringLiteral("and ((kk.ID=0)")});
     for (qint64 id : kalemIdleri)
-        t.sql(QStringLiteral("or (kk.ID=%1)").arg(id));
+        t.sql(QStringLiteral("or (kk.ID=?)")).bagla(id);
     t.sql({QStringLiteral(")"), QStringLiteral("ORDER BY k.ISIM")});
     t.kolon({QStringLiteral("KOD,70,Kam.Kodu,Kalin,Acik Kirmizi"), s("ISIM,200,Kampanya İsmi,Normal,Normal"),
              s("ACIKLAMA,200,Açıklama,Normal,Normal"), s("STOKISIM,200,Kampanyalı Ürün,Normal,Normal")});

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace finance {
 namespace {
@@ -127,7 +128,15 @@ void senetYazdir(qint64 senetId, QWidget* sahip)
         scm_mesaj_kritikdur(QStringLiteral("Senet Kaydedilmedi ya da Bulunamıyor"));
         return;
     }
-    SenetDizayni d = senetDizaynYukle(senetDizaynDosyasi());
+    const QString dosya = senetDizaynDosyasi();
+    SenetDizayni d = senetDizaynYukle(dosya);
+    if (!QFileInfo::exists(dosya) || senetSayfasi(d).isEmpty()) {
+        // Without a design the page would be blank: nothing is previewed, and the clerk is told why.
+        scm_mesaj_kritikdur(QStringLiteral("Senet dizaynı yok ya da yazdırılacak alanı yok, hiçbir şey yazdırılmadı. "
+                                           "Alanları %1 dosyasında tanımlayın.")
+                                .arg(QDir::toNativeSeparators(dosya)));
+        return;
+    }
     senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d); // no row: empty labels
     const core::Sayfa sayfa = senetSayfasi(d);
     core::sayfalariOnizle(QStringLiteral("Senet"), QString::number(sayfa.size()) + QStringLiteral(" alan"), {sayfa}, sahip,

@@ -4,7 +4,6 @@
 #include "printing/grafik_evrak_sayfasi.h"
 
 #include "printing/duzen_konumlari.h"
-#include "printing/sayfa_sayisi.h"
 
 #include "bind_dbu.h"
 #include "data.h"
@@ -85,7 +84,8 @@ void GrafikEvrakSayfasi::hazirla(qint64 faturaId, const core::LayoutTable& duzen
     notlar(faturaId, duzen);
     toplamMetinleri();
     altToplamlar();
-    sayfaSayisi_ = sayfaSayisiBul(int(degerler_.satirlar.size()), kalemSayisi_);
+    plan_ = araclar_.sayfaPlani(int(degerler_.satirlar.size()), kalemSayisi_, y_[12], y_[43], int(altToplamlar_.size()));
+    sayfaSayisi_ = plan_.sayfaSayisi();
     siradaki_ = 0;
     yuruyenToplam_ = 0;
 }
@@ -180,12 +180,11 @@ KonumluSayfa GrafikEvrakSayfasi::sayfa(int k)
     s.sayfaBoyuAyarla(araclar_.sayfaBoyuMm);
     s.yaziBoyutuAyarla(araclar_.yaziKodu);
     const bool son = k >= sayfaSayisi_;
-    const bool nakli = k > 1 && kalemSayisi_ != 1;
+    const bool nakli = plan_.nakli(k);
 
     // The page's rows, printed as they go on the form.
     QList<FaturaSatiri> satirlar;
-    const int toplam = int(degerler_.satirlar.size());
-    const int alinacak = son ? toplam - siradaki_ : std::min(toplam - siradaki_, std::max(1, kalemSayisi_ - (nakli ? 1 : 0)));
+    const int alinacak = plan_.satirlar.value(k - 1);
     for (int i = 0; i < alinacak; ++i)
         satirlar << yazdirilanSatir(degerler_.satirlar[siradaki_ + i], degerler_.yansit, degerler_.cariIskonto1,
                                     degerler_.cariIskonto2, FaturaYolu::Grafik);

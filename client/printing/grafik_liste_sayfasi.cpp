@@ -3,7 +3,6 @@
 // 101 below the row's top.
 #include "printing/grafik_liste_sayfasi.h"
 
-#include "printing/sayfa_sayisi.h"
 
 #include "bind_dbu.h"
 #include "layout_table.h"
@@ -49,7 +48,9 @@ void GrafikListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& du
     liste_ = std::move(liste);
     k_.oku(duzen);
     kalemSayisi_ = std::max(0, duzen.intAlan(QStringLiteral("KALEMSAYISI")));
-    sayfaSayisi_ = sayfaSayisiBul(int(liste_.satirlar.size()), kalemSayisi_);
+    plan_ = araclar_.sayfaPlani(int(liste_.satirlar.size()), kalemSayisi_, k_.y[12], k_.y[43],
+                                int(liste_.birimler.size() + liste_.ambalajlar.size()));
+    sayfaSayisi_ = plan_.sayfaSayisi();
     siradaki_ = 0;
     yuruyenToplam_ = 0;
 }
@@ -96,8 +97,8 @@ KonumluSayfa GrafikListeSayfasi::sayfa(int k)
     s.sayfaBoyuAyarla(araclar_.sayfaBoyuMm);
     s.yaziBoyutuAyarla(araclar_.yaziKodu);
     const bool son = k >= sayfaSayisi_;
-    const bool nakli = nakliSatirli(k, kalemSayisi_);
-    const int alinacak = sayfaSatirSayisi(k, sayfaSayisi_, int(liste_.satirlar.size()) - siradaki_, kalemSayisi_);
+    const bool nakli = plan_.nakli(k);
+    const int alinacak = plan_.satirlar.value(k - 1);
     const QList<FaturaSatiri> satirlar = liste_.satirlar.mid(siradaki_, alinacak);
     siradaki_ += alinacak;
     QList<double> fiyatlar;

@@ -1,8 +1,13 @@
 // The Windows pages' toolkit.
 #include "printing/grafik_sayfa_araclari.h"
 
+#include "printing/konumlu_sayfa.h"
+
 #include "bind_dbu.h"
+#include "bind_scm.h"
 #include "layout_table.h"
+
+#include <algorithm>
 
 #include <QStringList>
 
@@ -64,6 +69,57 @@ int GrafikSayfaAraclari::ondalikBasamakBul(const QList<double>& degerler)
 QString GrafikSayfaAraclari::sagaYasla(int genislik, const QString& metin)
 {
     return metin.size() >= genislik - 1 ? metin : metin.rightJustified(genislik - 1, u' ');
+}
+
+namespace {
+constexpr int kSatirMetni = 17, kAltToplamBandi = 13, kAltToplamUst = 101;
+} // namespace
+
+SayfaPlani GrafikSayfaAraclari::sayfaPlani(int satirSayisi, int kalemSayisi, int baslik, int alt, int altToplamSatiri) const
+{
+    KonumluSayfa kagit;
+    kagit.sayfaBoyuAyarla(sayfaBoyuMm);
+    const int boy = kagit.birimBoyutu().height();
+    const int satir = std::max(0, satirBoyu);
+    // Whether `r` rows (the carry line counted) and, on the last page, the unit totals stay on the paper.
+    const auto sigar = [&](int r, bool son) {
+        int enAlt = r > 0 ? baslik + (r - 1) * satir + kSatirMetni : 0;
+        if (son && altToplamSatiri > 0)
+            enAlt = std::max(enAlt, baslik + r * satir + alt + kAltToplamUst + (altToplamSatiri - 1) * kAltToplamBandi + kSatirMetni);
+        return enAlt <= boy;
+    };
+    SayfaPlani plan;
+    if (satirSayisi == 0 && kalemSayisi <= 1)
+        return plan;
+    const auto yetmiyor = [&] {
+        plan.satirlar.clear();
+        scm_mesaj_kritikdur(QStringLiteral("Rapor düzeninin sayfa boyu (%1 mm) başlık alanına, bir kalem satırına ve alt "
+                                           "toplamlara yetmiyor, hiçbir şey yazdırılmadı. Rapor düzenini \"Fatura Dizaynı\" "
+                                           "penceresinde düzeltin.")
+                                .arg(sayfaBoyuMm));
+        return plan;
+    };
+    int sigan = 0; // rows a page holds, up to what this print needs
+    while (sigan <= satirSayisi && sigar(sigan + 1, false))
+        ++sigan;
+    const int k = kalemSayisi <= 0 || kalemSayisi > sigan ? sigan : kalemSayisi;
+    plan.nakliSatirli = k != 1;
+    // The last page holds at least its carry line and the unit totals.
+    if (k < 1 || !sigar(satirSayisi > 0 && plan.nakliSatirli ? 1 : 0, true))
+        return yetmiyor();
+    for (int kalan = satirSayisi, sayfa = 1;; ++sayfa) {
+        const int nakli = plan.nakli(sayfa) ? 1 : 0;
+        const int yer = k - nakli;
+        if (kalan <= yer && sigar(nakli + kalan, true)) {
+            plan.satirlar << kalan; // the last page, with the unit totals
+            return plan;
+        }
+        if (kalan == 0)
+            return yetmiyor();
+        const int al = std::min(kalan, yer);
+        plan.satirlar << al;
+        kalan -= al;
+    }
 }
 
 } // namespace printing

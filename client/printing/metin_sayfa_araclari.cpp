@@ -135,6 +135,8 @@ void MetinSayfaAraclari::etiketleriSifirla()
     }
     for (int n : basElemanlari())
         qz(n).bant = Bant::Baslik;
+    for (int n : kendiSatirindakiler())
+        qz(n).bant = Bant::Alt;
 }
 
 void MetinSayfaAraclari::sayfaBoyuAyarla(double boy) { zrp.sayfaBoyu = int(boy); }
@@ -269,8 +271,16 @@ void MetinSayfaAraclari::altAlaniKonumla(int kalemSayisi)
     const int kaydirma = zrp.baslikYuksekligi + kalemSayisi;
     for (int n : basElemanlari())
         etiketiAltaTasi(qz(n), kaydirma);
-    for (int n : kendiSatirindakiler())
-        qz(n).ust -= kaydirma;
+    // A bottom element placed on a row of the header ("Açıklama" beside the address) prints there,
+    // on every page, as a head element would; moved by the shift it would land above the footer
+    // band and print nowhere.
+    for (int n : kendiSatirindakiler()) {
+        KarakterEtiketi& e = qz(n);
+        if (e.ust < zrp.baslikYuksekligi)
+            e.bant = Bant::Baslik;
+        else
+            e.ust -= kaydirma;
+    }
     irsaliyeIcerik().ust -= kaydirma;
 }
 

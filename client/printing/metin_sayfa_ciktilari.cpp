@@ -18,7 +18,8 @@ void MetinYazici::evrakHazirlaniyor() { core::sorgubeklemefrm().metinleGoster(QS
 class MetinYazici::Cikis {
 public:
     Cikis(const SayfaOrtami& ortam, const QString& ayarDosyasi, MetinSayfaAraclari& araclar)
-        : cikis_(ayarDosyasi), kuyruk_(ortam.yazici.printerName()), sahip_(ortam.sahip), araclar_(araclar)
+        : cikis_(ayarDosyasi), kuyruk_(cikis_.kuyruk().isEmpty() ? ortam.yazici.printerName() : cikis_.kuyruk()),
+          sahip_(ortam.sahip), araclar_(araclar)
     {
     }
     void onizle(const QStringList& sayfa, int k) { MetinOnizleme::onizle(sayfa, k, araclar_.zrp.sayfaGenisligi, sahip_); }

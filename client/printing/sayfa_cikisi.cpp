@@ -2,6 +2,7 @@
 // of printer; only the paper, margins and title are set per page.
 #include "printing/sayfa_cikisi.h"
 
+#include "printing/cups_kuyrugu.h"
 #include "printing/konumlu_sayfa.h"
 
 #include "ui/can_show_windows.h"
@@ -15,8 +16,8 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace printing {
 namespace {
@@ -34,7 +35,27 @@ SayfaCikisi::SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDo
 {
     const QString dosya = ayarDosyasi.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini")
                                                 : ayarDosyasi;
-    pdfKlasoru_ = QSettings(dosya, QSettings::IniFormat).value(QStringLiteral("Yazdirma/PdfKlasoru")).toString();
+    const QSettings ayar(dosya, QSettings::IniFormat);
+    pdfKlasoru_ = ayar.value(QStringLiteral("Yazdirma/PdfKlasoru")).toString();
+    kuyruk_ = ayar.value(QStringLiteral("Yazdirma/Yazici")).toString();
+}
+
+// The page as a PDF file of its own paper; false with the reason when it cannot be written.
+bool SayfaCikisi::pdfYaz(const KonumluSayfa& sayfa, const QString& dosya, QString* hata)
+{
+    QPdfWriter pdf(dosya);
+    pdf.setTitle(QStringLiteral("Evrak"));
+    pdf.setResolution(600);
+    pdf.setPageLayout(QPageLayout(sayfa.kagit(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter p;
+    if (p.begin(&pdf)) {
+        sayfa.boya(p);
+        if (p.end() && QFileInfo(dosya).size())
+            return true;
+    }
+    if (hata)
+        *hata = QStringLiteral("Dosya yazılamadı: ") + dosya;
+    return false;
 }
 
 bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
@@ -44,7 +65,6 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
             *hata = metin;
         return false;
     };
-    QPainter p;
     if (!pdfKlasoru_.isEmpty()) {
         // The next free number, so an earlier print's file stays (page 1 of a first print: Evrak-1).
         QString dosya;
@@ -52,30 +72,33 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
             dosya = QDir(pdfKlasoru_).filePath(QStringLiteral("Evrak-%1.pdf").arg(n));
         if (!QDir().mkpath(pdfKlasoru_))
             return hataVer(QStringLiteral("Klasör açılamadı: ") + pdfKlasoru_);
-        QPdfWriter pdf(dosya);
-        pdf.setTitle(QStringLiteral("Evrak"));
-        pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(sayfa.kagit(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        if (!p.begin(&pdf))
-            return hataVer(QStringLiteral("Dosya yazılamadı: ") + dosya);
-        sayfa.boya(p);
-        if (!p.end() || !QFileInfo(dosya).size())
-            return hataVer(QStringLiteral("Dosya yazılamadı: ") + dosya);
-    } else {
+        if (!pdfYaz(sayfa, dosya, hata))
+            return false;
+    } else if (kuyruk_.isEmpty() && yazici_.outputFormat() == QPrinter::PdfFormat) {
         // Without a printer Qt falls back to a PDF printer with no file, which prints nowhere.
-        const bool pdf = yazici_.outputFormat() == QPrinter::PdfFormat;
-        const QString ad = pdf ? yazici_.outputFileName() : yazici_.printerName();
-        const QPrinterInfo bilgi = pdf ? QPrinterInfo() : QPrinterInfo::printerInfo(ad);
-        if (ad.isEmpty() || (!pdf && bilgi.isNull()))
-            return hataVer(QStringLiteral("Yazıcı bulunamadı") + (ad.isEmpty() ? QString() : QStringLiteral(": ") + ad));
-        if (!pdf && bilgi.state() == QPrinter::Error)
-            return hataVer(QStringLiteral("Yazıcı iş kabul etmiyor: ") + ad);
+        const QString ad = yazici_.outputFileName();
+        if (ad.isEmpty())
+            return hataVer(QStringLiteral("Yazıcı bulunamadı"));
+        QPainter p;
         kagidiAyarla(yazici_, sayfa);
         if (!p.begin(&yazici_))
             return hataVer(QStringLiteral("Yazıcı açılamadı: ") + ad);
         sayfa.boya(p);
         if (!p.end() || yazici_.printerState() == QPrinter::Error || yazici_.printerState() == QPrinter::Aborted)
             return hataVer(QStringLiteral("Yazıcı işi tamamlayamadı: ") + ad);
+    } else {
+        // A printer queue: the page goes as a PDF through libcups, whose answer tells whether the
+        // queue took the job (a job handed over by Qt's own print engine reports nothing back).
+        const QString ad = kuyruk_.isEmpty() ? yazici_.printerName() : kuyruk_;
+        if (ad.isEmpty())
+            return hataVer(QStringLiteral("Yazıcı bulunamadı"));
+        QTemporaryDir gecici;
+        const QString dosya = gecici.filePath(QStringLiteral("Evrak.pdf"));
+        if (!gecici.isValid() || !pdfYaz(sayfa, dosya, hata))
+            return gecici.isValid() ? false : hataVer(QStringLiteral("Geçici dosya açılamadı"));
+        QString neden;
+        if (!cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden))
+            return hataVer(neden);
     }
     ++gonderilen_;
     return true;

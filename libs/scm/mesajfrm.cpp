@@ -66,7 +66,7 @@ void Tmesajfrm::hazirla(const QString& mesaj, bool kritik)
 
 bool Tmesajfrm::onizlemeTus(QObject*, QKeyEvent* olay)
 {
-    return enterEsc(olay, Kaydet, nullptr);
+    return enterEsc(olay, Kaydet, escKapatir ? Kaydet : nullptr);
 }
 
 void Tmesajfrm::reject() {}

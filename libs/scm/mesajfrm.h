@@ -1,5 +1,6 @@
 // Tmesajfrm: the information and critical-stop box with its one button "Tamam (ENTER)".
-// Laid out around its one-line message; neither Esc nor a close box closes it.
+// Laid out around its one-line message; neither Esc nor a close box closes it, unless the
+// caller lets Esc close it (`escKapatir`).
 #pragma once
 
 #include "scm_dialog.h"
@@ -22,6 +23,7 @@ public:
     QLabel* Image2;   // information
     QPushButton* Kaydet;
     QFrame* Panel3;
+    bool escKapatir = false; // Esc presses "Tamam (ENTER)" too
 
 protected:
     bool onizlemeTus(QObject* hedef, QKeyEvent* olay) override;

@@ -17,10 +17,11 @@
 namespace scm {
 namespace {
 
-void mesaj(const QString& metin, bool kritik)
+void mesaj(const QString& metin, bool kritik, bool escKapatir = false)
 {
     Tmesajfrm f;
     f.hazirla(metin, kritik);
+    f.escKapatir = escKapatir;
     f.calistir(QLatin1String(kritik ? tur::hata : tur::bilgi), metin);
 }
 
@@ -47,6 +48,7 @@ void mesaj2(const QString& metin, int saniye, QWidget* arayan, bool kritik)
 
 void mesaj_tamam(const QString& m) { mesaj(m, false); }
 void mesaj_kritikdur(const QString& m) { mesaj(m, true); }
+void mesaj_kritikdur_esc(const QString& m) { mesaj(m, true, true); }
 void mesaj2_tamam(const QString& m, int s, QWidget* a) { mesaj2(m, s, a, false); }
 void mesaj2_kritikdur(const QString& m, int s, QWidget* a) { mesaj2(m, s, a, true); }
 

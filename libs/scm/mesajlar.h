@@ -11,6 +11,9 @@ namespace scm {
 
 void mesaj_tamam(const QString& mesaj);
 void mesaj_kritikdur(const QString& mesaj);
+// The critical-stop box of a window that answers Esc itself (the picker): Esc closes the box as
+// Enter does, so the clerk's Esc is not lost on it.
+void mesaj_kritikdur_esc(const QString& mesaj);
 // Self-closing boxes; they return at once and give the focus back to `arayan`.
 void mesaj2_tamam(const QString& mesaj, int saniye, QWidget* arayan);
 void mesaj2_kritikdur(const QString& mesaj, int saniye, QWidget* arayan);

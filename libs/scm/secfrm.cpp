@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace scm {
 namespace {
@@ -148,7 +149,7 @@ bool Tsecfrm::secimYap(const QStringList& tanim, QString& deger, QString& metin,
     const SecimTanimi& t = liste_->tanim();
     const QString tikler = t.cokluSecimDef.isEmpty() ? ilkMetin : t.cokluSecimDef;
     QString hata;
-    if (!liste_->ac(*baglanti, &hata)) {
+    if (!liste_->ac(*baglanti, &hata, baglananlar)) {
         sqlhata_goster(t.sql, hata);
         return false;
     }
@@ -278,7 +279,7 @@ void Tsecfrm::acClick()
         dbgrid1->setCurrentSourceRow(liste_->ilkGosterilenSatir());
     const SecimListesi::Sonuc s = liste_->kabulEt(dbgrid1->currentSourceRow(), e1->text());
     if (s.bosListe) {
-        mesaj_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
+        mesaj_kritikdur_esc(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"));
         return;
     }
     bitir(s);
@@ -338,6 +339,7 @@ void sec(const QStringList& tanim)
     a.sonucDeger.clear();
     a.sonucMetin.clear();
     Tsecfrm f;
+    f.baglananlar = std::exchange(a.baglananlar, {});
     a.islemSonu = f.secimYap(tanim, a.sonucDeger, a.sonucMetin, a.ilkMetin, a.ilkAnahtar, a.otomatikSecim);
 }
 

@@ -8,6 +8,7 @@
 #include "secim/secim_penceresi.h"
 
 #include <QElapsedTimer>
+#include <QVariantList>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,7 @@ public:
                   const QString& ilkAnahtar, bool otomatik);
 
     SecimListesi* liste() { return liste_.get(); }
+    QVariantList baglananlar; // bound to the statement's '?' marks, in order
 
     QMenu* title0popup = nullptr;
 

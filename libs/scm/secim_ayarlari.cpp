@@ -19,6 +19,7 @@ void ayar_sec(const QString& onDeger, const QString& onMetin, const QString& ilk
     a.ilkAnahtar = ilkAnahtar;
     a.otomatikSecim = otomatik;
     a.islemSonu = false;
+    a.baglananlar.clear();
 }
 
 } // namespace scm

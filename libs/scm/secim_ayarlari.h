@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 
 namespace scm {
 
@@ -14,13 +15,15 @@ struct SecimAyarlari {
     QString sonucDeger;
     QString sonucMetin;
     bool islemSonu = false;     // the last run ended with a choice
+    QVariantList baglananlar;   // bound to the next run's '?' marks in order; the run takes them
 
     QByteArray sonucDonus, sonucMetinDonus; // returned texts, one holder per getter
 };
 
 SecimAyarlari& secimAyarlari();
 
-// The set-up of both exports: presets, initial text and key, auto-pick; the chosen flag false.
+// The set-up of both exports: presets, initial text and key, auto-pick; the chosen flag false
+// and no bound values.
 void ayar_sec(const QString& onDeger, const QString& onMetin, const QString& ilkMetin,
               const QString& ilkAnahtar, bool otomatik);
 

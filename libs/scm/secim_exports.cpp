@@ -59,6 +59,11 @@ VELT_EXPORT void VELT_SCM_ayar_sec2(const char* onDeger, const char* onMetin, co
     });
 }
 
+VELT_EXPORT void VELT_SCM_ayar_sec_baglananlar(const QVariantList* degerler)
+{
+    guardedVoid([&] { scm::secimAyarlari().baglananlar = degerler ? *degerler : QVariantList(); });
+}
+
 VELT_EXPORT void VELT_SCM_sec(const QStringList* tanim)
 {
     scm::pencereliVoid([&] {

@@ -45,10 +45,16 @@ bool SecimListesi::sinirliIlkSayfa(db::Connection& baglanti, const QString& sql,
     return false;
 }
 
-bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
+bool SecimListesi::ac(db::Connection& baglanti, QString* hata, const QVariantList& baglananlar)
 {
     const QString sql = tanim_.sql.join(QLatin1Char('\n'));
-    okuyucu_ = baglanti.openRows(sql);
+    const db::CommandTimeoutScope zamanAsimi(baglanti, kZamanAsimi);
+    if (baglananlar.isEmpty()) {
+        okuyucu_ = baglanti.openRows(sql);
+    } else {
+        db::Dataset hepsi;
+        okuyucu_ = baglanti.query(sql, hepsi, baglananlar) ? std::make_unique<db::DatasetRowReader>(std::move(hepsi)) : nullptr;
+    }
     ilkSayfa_ = 0;
     if (!okuyucu_) {
         if (hata)
@@ -58,7 +64,7 @@ bool SecimListesi::ac(db::Connection& baglanti, QString* hata)
     db::Dataset veri(okuyucu_->fields());
     QVector<db::Dataset::Row> satirlar;
     QString okumaHatasi;
-    if (sinirliIlkSayfa(baglanti, sql, satirlar)) {
+    if (baglananlar.isEmpty() && sinirliIlkSayfa(baglanti, sql, satirlar)) {
         if (satirlar.size() < ilkParca)
             okuyucu_.reset(); // the bounded statement held every row
         else

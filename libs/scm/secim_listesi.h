@@ -8,6 +8,9 @@
 #include "secim/secim_kabulu.h"
 #include "secim/secim_tanimi.h"
 
+#include <QVariantList>
+
+#include <chrono>
 #include <memory>
 
 namespace db { class Connection; class RowReader; }
@@ -19,6 +22,8 @@ public:
     explicit SecimListesi(SecimTanimi tanim);
     ~SecimListesi();
 
+    // The statement's command time-out, whatever its connection's own.
+    static constexpr std::chrono::seconds kZamanAsimi{60};
     // Rows read before the window first paints, and per later portion (tests make them small).
     static int ilkParca;
     static int parcaBoyu;
@@ -31,7 +36,9 @@ public:
     // it fails. The rest is read by devamOku; rules that need every row read the rest first. On
     // SQLite the first rows come from the statement bounded to them, so that a sort over every
     // row does not hold up the first paint; the first devamOku checks them against the whole.
-    bool ac(db::Connection& baglanti, QString* hata);
+    // The statement runs with kZamanAsimi; the connection keeps its own time-out.
+    // Values in `baglananlar` are bound to the statement's '?' marks, and its rows read whole.
+    bool ac(db::Connection& baglanti, QString* hata, const QVariantList& baglananlar = {});
     // Rows for tests and in-memory lists, all at once.
     void veriAta(db::Dataset veri);
     // Reads up to `adet` further rows into the list: they join the grid unticked unless a tick

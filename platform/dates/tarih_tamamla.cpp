@@ -54,4 +54,15 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     return aday.isValid() ? aday : bugun;
 }
 
+bool tarih_gecersiz(const QString& metin)
+{
+    const int yil = sayiVeya0(metin.mid(6, 4));
+    return metin.size() == 10 && yil >= 1900 && yil <= 2100 && !QDate::fromString(metin, QStringLiteral("dd.MM.yyyy")).isValid();
+}
+
+QString gecersizTarihMesaji(const QString& metin)
+{
+    return QStringLiteral("Geçersiz tarih: %1. Günü, ayı ve yılı düzeltin.").arg(metin.trimmed());
+}
+
 } // namespace dates

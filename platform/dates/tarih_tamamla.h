@@ -11,5 +11,10 @@ inline constexpr const char* kBosTarih = "  .  .    ";
 
 // `bugun` is the computer's date; passed in so the rules can be checked for any day.
 QDate tarih_tamamla(const QString& metin, const QDate& bugun = QDate::currentDate());
+// A date typed whole (a year of 1900 to 2100) that is no day of the calendar, "31.02.2026":
+// completing it would give today, so the fields refuse it instead and keep it for correction.
+bool tarih_gecersiz(const QString& metin);
+// The message of such a refusal.
+QString gecersizTarihMesaji(const QString& metin);
 
 } // namespace dates

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace db { class Connection; }
 
 namespace accounts {
@@ -22,6 +24,9 @@ QString hareketTipiMetni(const QString& tip, const QDate& vade);
 class LedgerStatement {
 public:
     static constexpr int kSinir = 50; // movements shown whole; more turn the limited mode on
+    // The ledger's statements (work table, opening row, movements, result) may run this long,
+    // whatever the connection's own time-out; the count before them keeps the connection's.
+    static constexpr std::chrono::seconds kZamanAsimi{150};
 
     explicit LedgerStatement(db::Connection& connection) : connection_(connection) {}
 

@@ -316,6 +316,35 @@ private slots:
         QVERIFY2(e.yukle(d), qPrintable(e.hata()));
         QCOMPARE(d.recordCount(), 1);
     }
+
+    // The ledger's statements take the ledger's own time-out, not the connection's: on a
+    // connection whose limit (10 ms here, standing for a 30 s default) stops them, a card of
+    // 60,000 movements still loads whole, and the connection keeps its limit afterwards.
+    void ownTimeOutOverTheConnections()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 kart = f.kart(s("ÇOK HAREKETLİ"));
+        const int n = 60000;
+        QVERIFY2(f.c.exec(QStringLiteral("INSERT INTO carihareket (CHID,TARIH,BORC,TIP) WITH RECURSIVE n(x) AS "
+                                         "(SELECT 1 UNION ALL SELECT x+1 FROM n WHERE x<%1) SELECT ?,?,x,'C0' FROM n")
+                              .arg(n),
+                          {kart, gun(3)}),
+                 qPrintable(f.c.lastError()));
+        QVERIFY(f.c.exec(QStringLiteral("ANALYZE carihareket"))); // the newest 51 along the card's date index
+        const std::chrono::milliseconds kisa(10);
+        const std::chrono::milliseconds once = f.c.commandTimeout();
+        f.c.setCommandTimeout(kisa);
+        LedgerStatement e = ekstre(f.c, 1, kart);
+        db::Dataset d;
+        const bool ok = e.yukle(d);
+        QCOMPARE(f.c.commandTimeout(), kisa);
+        f.c.setCommandTimeout(once);
+        QVERIFY2(ok, qPrintable(e.hata()));
+        QCOMPARE(d.recordCount(), n + 1); // the opening row of the limited mode, then every movement
+        QCOMPARE(db::Dataset::toNumber(d.allRows().last()[d.fieldIndex(QStringLiteral("BORCBAKIYE"))]),
+                 double(n) * (n + 1) / 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLedgerStatement)

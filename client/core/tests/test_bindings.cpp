@@ -69,6 +69,7 @@ QList<Case> cases()
         {"scm_ayar_sec", [] { scm_ayar_sec(s("1"), s("A"), s("B"), true); }, {"VELT_SCM_ayar_sec('1', 'A', 'B', b1)"}},
         {"scm_ayar_sec2", [] { scm_ayar_sec2(s("1"), s("A"), s("B"), s("K"), false); },
          {"VELT_SCM_ayar_sec2('1', 'A', 'B', 'K', b0)"}},
+        {"scm_ayar_sec_baglananlar", [] { scm_ayar_sec_baglananlar({7, 8}); }, {"VELT_SCM_ayar_sec_baglananlar(ptr)"}},
         {"scm_sec", [] { scm_sec(kList); },
          {"VELT_SCM_ayar_transparanformgoster(false)", "VELT_SCM_sec([a|b])", "VELT_SCM_ver_sec_islemsonu()"}},
         {"scm_parametre2_hazirla", [] { scm_parametre2_hazirla(s("R"), s("Rapor"), true); },

@@ -11,6 +11,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
+#include "testsupport/modal_focus.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -168,6 +169,30 @@ private slots:
         QVERIFY(!r.secildi);
         QCOMPARE(gorulenTurler(), QStringList({core::yerel::secim, core::yerel::basarisiz, core::yerel::secim}));
         QCOMPARE(DialogSeam::instance().shown()[1].text, s("Giriş Seçilmedi ya da Liste Boş"));
+    }
+
+    // A search that matches nothing, then Enter: the message opens over the picker, on real
+    // windows, and the clerk's next key reaches it through the window that has the focus: Enter
+    // and Esc each close it and leave the picker open.
+    void bosListeMesajiTuslarla_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void bosListeMesajiTuslarla()
+    {
+        QFETCH(int, tus);
+        DialogSeam::instance().setScripted(false);
+        const auto tuslar = testsupport::pressOnBoxOverDialog("YOK", Qt::Key(tus), core::kIptal);
+        core::Tsecfrm f;
+        const Sonuc r = calistir(f, tanim());
+        DialogSeam::instance().setScripted(true);
+        QVERIFY(!r.secildi);
+        QVERIFY2(tuslar->boxTexts.contains(QStringLiteral("Giriş Seçilmedi ya da Liste Boş")),
+                 qPrintable(tuslar->boxTexts.join(u'|')));
+        QVERIFY(tuslar->boxClosed);
+        QVERIFY(tuslar->dialogOpen);
     }
 
     void yanlisTabloPencereAcmaz()

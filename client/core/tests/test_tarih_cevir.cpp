@@ -1,9 +1,43 @@
-// tarih_cevir against a fixed "today", and ver_sunucutarihi on the run's engine.
+// tarih_cevir against a fixed "today", ver_sunucutarihi on the run's engine, and the date
+// field a clerk leaves with a whole date that is no day of the calendar, on a real window.
 #include "tarih_cevir.h"
+#include "tarih_girisi.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "ui/dialog_seam.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window with the masked date field and a field after it.
+struct TarihPenceresi {
+    QWidget pencere;
+    core::TarihGirisi* tarih = nullptr;
+    QLineEdit* sonraki = nullptr;
+
+    TarihPenceresi()
+    {
+        auto* dikey = new QVBoxLayout(&pencere);
+        tarih = new core::TarihGirisi(&pencere);
+        sonraki = new QLineEdit(&pencere);
+        dikey->addWidget(tarih);
+        dikey->addWidget(sonraki);
+        pencere.show();
+    }
+    // Types the digits from the day on, as a clerk types them, then moves to the next field.
+    void yazVeAyril(const QString& rakamlar)
+    {
+        tarih->setFocus(Qt::TabFocusReason);
+        tarih->setCursorPosition(0);
+        QTest::keyClicks(tarih, rakamlar);
+        sonraki->setFocus(Qt::TabFocusReason);
+    }
+};
+
+} // namespace
 
 class TestTarihCevir : public QObject {
     Q_OBJECT
@@ -34,6 +68,49 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QDate, expected);
         QCOMPARE(core::tarih_cevir(typed, today), expected);
+    }
+
+    // Leaving a date field with a whole date that does not exist is refused: the text stays as
+    // typed, the message names it and the focus comes back; a real date or a partial one goes on.
+    void impossibleDateRefused_data()
+    {
+        QTest::addColumn<QString>("rakamlar");
+        QTest::addColumn<QString>("kalan"); // the text left in the field; empty: refused nothing
+        QTest::newRow("31 February") << "31022026" << "31.02.2026";
+        QTest::newRow("day 00") << "00052016" << "00.05.2016";
+        QTest::newRow("month 13") << "12132016" << "12.13.2016";
+        QTest::newRow("30 February of a leap year") << "30022028" << "30.02.2028";
+        QTest::newRow("29 February of a leap year is a day") << "29022028" << QString();
+        QTest::newRow("day and month only completes") << "3102" << QString();
+    }
+    void impossibleDateRefused()
+    {
+        QFETCH(QString, rakamlar);
+        QFETCH(QString, kalan);
+        ui::DialogSeam::instance().setScripted(true);
+        ui::DialogSeam::instance().clear();
+        TarihPenceresi p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.pencere));
+        p.yazVeAyril(rakamlar);
+        QCoreApplication::processEvents();
+        if (kalan.isEmpty()) {
+            QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+            QVERIFY(p.sonraki->hasFocus());
+            return;
+        }
+        QTRY_VERIFY(p.tarih->hasFocus());
+        QCOMPARE(p.tarih->metin(), kalan);
+        const QList<ui::ShownDialog> gorulen = ui::DialogSeam::instance().shown();
+        QCOMPARE(gorulen.size(), 1);
+        QCOMPARE(gorulen.first().kind, QStringLiteral("hata"));
+        QVERIFY2(gorulen.first().text.contains(kalan), qPrintable(gorulen.first().text));
+        // Corrected, the field lets the focus go and holds the corrected day.
+        ui::DialogSeam::instance().clear();
+        p.yazVeAyril(QStringLiteral("28022026"));
+        QCoreApplication::processEvents();
+        QVERIFY(p.sonraki->hasFocus());
+        QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+        QCOMPARE(p.tarih->tarih(), QDate(2026, 2, 28));
     }
 
     void serverDate()

@@ -81,10 +81,11 @@ private slots:
         QCOMPARE(fiyat, 8.5);
     }
 
-    // The stock and account IDs are bound to the statements, in the order of their '?'.
+    // The stock, account, price-list and campaign-line IDs are bound to the statements, in the
+    // order of their '?', none written into the SQL.
     void fiyatSecicileriIdleriBaglar()
     {
-        const qint64 stok = 987654321, cari = 123456789;
+        const qint64 stok = 987654321, cari = 123456789, liste = 555444333, kalem1 = 111222333, kalem2 = 777888999;
         const struct {
             core::SecTanim tanim;
             QVariantList baglananlar;
@@ -92,10 +93,13 @@ private slots:
             {core::stokFiyatiTanimi(cari, stok), {stok, stok, stok, stok, stok, stok, stok, stok, cari, stok}},
             {core::oncekiFiyatTanimi(cari, stok, true), {cari, stok}},
             {core::oncekiFiyatTumTanimi(stok), {stok}},
+            {core::fiyatAltListeTanimi(false, liste), {liste}},
+            {core::uygunKampanyaTanimi({kalem1, kalem2}, QString()), {kalem1, kalem2}},
         };
         for (const auto& d : durumlar) {
             const QString sql = d.tanim.sqlMetni();
-            QVERIFY2(!sql.contains(QString::number(stok)) && !sql.contains(QString::number(cari)), qPrintable(sql));
+            for (const qint64 id : {stok, cari, liste, kalem1, kalem2})
+                QVERIFY2(!sql.contains(QString::number(id)), qPrintable(sql));
             QCOMPARE(d.tanim.baglananlar(), d.baglananlar);
             QCOMPARE(sql.count(u'?'), d.baglananlar.size());
         }

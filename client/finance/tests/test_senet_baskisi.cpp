@@ -201,6 +201,41 @@ private slots:
         QVERIFY2(!metin.contains(s("karşılığında ödeme yapılacaktır")), qPrintable(metin));
         QVERIFY2(metin.contains(s("yapılacaktır")), qPrintable(metin));
     }
+
+    // A saved note with no design to print it by: no preview of a blank page, and the message
+    // names the file to fill in. Each row is a way the design can be missing.
+    void withoutDesignNothingPrints_data()
+    {
+        QTest::addColumn<bool>("dosyaVar");
+        QTest::addColumn<QString>("tasarim");
+        QTest::newRow("no design file") << false << QString();
+        QTest::newRow("every label hidden") << true << s("TUTAR=0,40,60,x\r\nCHUNVAN=0,40,80,x\r\n");
+        QTest::newRow("only unknown keys") << true << s("BILINMEYEN=1,40,60,x\r\n");
+        QTest::newRow("empty file") << true << QString();
+    }
+    void withoutDesignNothingPrints()
+    {
+        QFETCH(bool, dosyaVar);
+        QFETCH(QString, tasarim);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/DATA"));
+        QFile::remove(finance::senetDizaynDosyasi());
+        if (dosyaVar) {
+            QFile f(finance::senetDizaynDosyasi());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text::toCp1254(tasarim));
+        }
+        ui::DialogSeam::instance().clear();
+        finance::senetYazdir(firma.senet, nullptr);
+        QFile::remove(finance::senetDizaynDosyasi());
+        const QList<ui::ShownDialog> gorulen = ui::DialogSeam::instance().shown();
+        QCOMPARE(gorulen.size(), 1);
+        QCOMPARE(gorulen.first().kind, QStringLiteral("hata"));
+        QVERIFY2(gorulen.first().text.contains(s("hiçbir şey yazdırılmadı"))
+                     && gorulen.first().text.contains(QStringLiteral("SenetDizayn.velttablo")),
+                 qPrintable(gorulen.first().text));
+    }
 };
 
 QTEST_MAIN(TestSenetBaskisi)

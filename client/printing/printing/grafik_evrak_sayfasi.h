@@ -1,6 +1,7 @@
 // The invoice or waybill page on a Windows printer: the values of one document placed by the
 // chosen layout record, its lines cut into pages with a carry-forward line in front of every
-// page after the first, the totals and unit sub-totals on the last page. `hazirla` reads
+// page after the first, the totals and unit sub-totals on the last page; lines that the paper's
+// length cannot hold go to the next page. `hazirla` reads
 // everything once (a database or layout-field error throws, as the values do); `sayfa` then
 // builds the pages one by one in order, so each is built only when the previous one is out.
 #pragma once
@@ -43,6 +44,7 @@ private:
     FaturaYazdirmaDegerleri degerler_;
     std::array<int, kElemanSayisi + 1> x_{}, y_{};
     int kalemSayisi_ = 0, sayfaSayisi_ = 0, siradaki_ = 0;
+    SayfaPlani plan_;
     double yuruyenToplam_ = 0;
     std::array<QString, kElemanSayisi + 1> toplamlar_{}; // the 29 last-page texts
     QString not71_;

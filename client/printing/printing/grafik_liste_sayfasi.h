@@ -1,7 +1,8 @@
 // The warehouse slip and line-list pages on a Windows printer: head elements 1-11 at their
 // places, the line band with the carry line on the pages after the first, the band of unit and
 // package totals (sorted, descending) on the last page, and on a slip S22 with the grand total
-// on every page when A22 is set (a list shows no total).
+// on every page when A22 is set (a list shows no total). Lines the paper cannot hold go to the
+// next page.
 #pragma once
 
 #include "printing/duzen_konumlari.h"
@@ -33,6 +34,7 @@ private:
     SatirListesi liste_;
     DuzenKonumlari k_;
     int kalemSayisi_ = 0, sayfaSayisi_ = 0, siradaki_ = 0;
+    SayfaPlani plan_;
     double yuruyenToplam_ = 0;
 };
 

@@ -13,6 +13,15 @@ namespace core { class LayoutTable; class Tdata; }
 
 namespace printing {
 
+// The lines each page of a print takes (in page order), and whether a page after the first
+// opens with the carry-forward line. Empty pages: nothing to print.
+struct SayfaPlani {
+    QList<int> satirlar;
+    bool nakliSatirli = false;
+    int sayfaSayisi() const { return int(satirlar.size()); }
+    bool nakli(int k) const { return k > 1 && nakliSatirli; }
+};
+
 // One column of the line band: left edge and width in layout units (width 0: not printed).
 struct Kolon {
     int sol = 0;
@@ -37,6 +46,13 @@ public:
     static int ondalikBasamakBul(const QList<double>& degerler);
     // Spaces in front up to width - 1 characters; a longer text unchanged.
     static QString sagaYasla(int genislik, const QString& metin);
+    // The pages of `satirSayisi` lines at the layout's K lines a page (0: all on one page), as
+    // far as the paper holds them: the line band starts `baslik` (Y12) below the top, each row
+    // satirBoyu high with its 17-unit text, and the last page also holds the footer band `alt`
+    // (Y43) and `altToplamSatiri` unit-total rows (13 apart, their text 101 below the row). A
+    // row that would reach past the paper's length goes to the next page, after the carry line.
+    // A paper that cannot hold a page's rows at all gives no page, after the message.
+    SayfaPlani sayfaPlani(int satirSayisi, int kalemSayisi, int baslik, int alt, int altToplamSatiri) const;
 
     int yaziKodu = 1;
     double sayfaBoyuMm = 275.0;

@@ -66,7 +66,8 @@ public:
     // A label below the header band goes into the footer, `kaydirma` rows higher.
     void etiketiAltaTasi(KarakterEtiketi& etiket, int kaydirma);
     // After the lines are known: head labels below the header and the bottom labels with their
-    // own page row move up by the header's height plus K, so each prints on its page row.
+    // own page row move up by the header's height plus K, so each prints on its page row; a
+    // bottom label whose row lies in the header prints in the header at that row.
     void altAlaniKonumla(int kalemSayisi);
     // A page holds the header band (`baslikAlani` rows) and the rows of its lines; a line below
     // the page's last row would be cut off the page, so such a layout prints nothing: false,

@@ -1,7 +1,10 @@
-// One positioned page as one job: on the form's printer (job title "Evrak"), as a PDF file when
-// `[Yazdirma] PdfKlasoru` of VELTEntegre.ini names a folder (the next free Evrak-<n>.pdf there,
-// n from the page number up, for sites without a printer and for tests), or in a modal preview told to the dialog seam as
-// "onizleme" with the page number. Each call returns after the job was sent or the preview closed.
+// One positioned page as one job: on the form's printer (job title "Evrak"; a printer queue gets
+// the page as a PDF through libcups, and the job counts only when the queue took it), on the
+// queue `[Yazdirma] Yazici` of VELTEntegre.ini names instead (a site's fixed queue; tests), as a
+// PDF file when `[Yazdirma] PdfKlasoru` names a folder (the next free Evrak-<n>.pdf there, n from
+// the page number up, for sites without a printer and for tests), or in a modal preview told to
+// the dialog seam as "onizleme" with the page number. Each call returns after the job was sent or
+// the preview closed.
 #pragma once
 
 #include <QString>
@@ -22,8 +25,8 @@ public:
     SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDosyasi = {});
 
     // Sends page `sayfaNo` (1-based); true when a job went out (a preview sends none). False
-    // with `hata` when the PDF file cannot be written, no printer is there, the printer reports
-    // an error state or the job cannot be started or finished.
+    // with `hata` when the PDF file cannot be written, no printer is there, the queue refuses the
+    // job or the job cannot be started or finished.
     bool yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata = nullptr);
     void onizle(const KonumluSayfa& sayfa, int sayfaNo);
     int gonderilen() const { return gonderilen_; }
@@ -34,9 +37,12 @@ public:
                                                                  QWidget* sahip);
 
 private:
+    static bool pdfYaz(const KonumluSayfa& sayfa, const QString& dosya, QString* hata);
+
     QPrinter& yazici_;
     QWidget* sahip_;
     QString pdfKlasoru_;
+    QString kuyruk_;
     int gonderilen_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // looked at), the previews through the dialog seam and a database error mid-print.
 #include "printing/grafik_evrak_sayfasi.h"
 #include "printing/grafik_sayfa_ciktilari.h"
+#include "printing/metin_sayfa_ciktilari.h"
 #include "printing/duzen_tablosu.h"
 #include "printing/sayfa_cikisi.h"
 #include "printing/sayfa_sayisi.h"
@@ -202,6 +203,69 @@ private slots:
         const QList<KonumluSayfa> sayfalar = f.yazdir(f.fatura(QList<double>(11, 10.0)), true);
         QCOMPARE(eleman(sayfalar[0], 22), QStringLiteral("100,00"));
         QCOMPARE(eleman(sayfalar[1], 22), QString());
+    }
+
+    // The paper (275 mm: 1039 units, lines from 330 every 20) holds 35 line rows, 29 with the
+    // unit totals under them: rows that would reach past its length go to the next page after
+    // the carry-forward line, and every text of every page stays on the paper. A paper shorter
+    // than the header band prints nothing and says why.
+    void kagidaSigmayanSatirlar_data()
+    {
+        QTest::addColumn<int>("kalem");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<int>("boy");
+        QTest::addColumn<QString>("duzen"); // rows of each page, N where the carry line leads; empty: nothing printed
+        QTest::newRow("all on one page, longer than the paper") << 0 << 60 << 275 << "35|N25";
+        QTest::newRow("lines per page above what the paper holds") << 50 << 40 << 275 << "35|N5";
+        QTest::newRow("unit totals pushed past the last line") << 0 << 33 << 275 << "33|N0";
+        QTest::newRow("a page that holds them stays as it was") << 10 << 20 << 275 << "10|N9|N1";
+        QTest::newRow("paper shorter than the header band") << 0 << 3 << 80 << "";
+    }
+    void kagidaSigmayanSatirlar()
+    {
+        QFETCH(int, kalem);
+        QFETCH(int, satir);
+        QFETCH(int, boy);
+        QFETCH(QString, duzen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=%1, PAGEHEIGHT=%2").arg(kalem).arg(boy));
+        int gonderilen = -1;
+        const QList<KonumluSayfa> sayfalar = f.yazdir(f.fatura(QList<double>(satir, 10.0)), true, &gonderilen);
+        QCOMPARE(gonderilen, int(sayfalar.size()));
+        if (duzen.isEmpty()) {
+            QCOMPARE(gonderilen, 0);
+            QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("hata"));
+            QVERIFY2(ui::DialogSeam::instance().last().text.contains(s("hiçbir şey yazdırılmadı")),
+                     qPrintable(ui::DialogSeam::instance().last().text));
+            QVERIFY(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+            return;
+        }
+        QStringList sayfaDuzeni;
+        int basilan = 0;
+        for (const KonumluSayfa& p : sayfalar) {
+            const int kagit = p.birimBoyutu().height();
+            int satirlar = 0;
+            bool nakli = false;
+            for (const printing::YerlesikMetin& m : p.metinler()) {
+                QVERIFY2(m.alan.y() + m.alan.height() <= kagit,
+                         qPrintable(QStringLiteral("%1 at %2 on a paper of %3").arg(m.metin).arg(m.alan.y()).arg(kagit)));
+                if (m.alan.x() == 20 && m.alan.y() >= 330) {
+                    nakli = nakli || m.metin == GrafikEvrakSayfasi::kNakliYekun;
+                    satirlar += m.metin == GrafikEvrakSayfasi::kNakliYekun ? 0 : 1;
+                }
+            }
+            sayfaDuzeni << (nakli ? QStringLiteral("N") : QString()) + QString::number(satirlar);
+            basilan += satirlar;
+        }
+        QCOMPARE(sayfaDuzeni.join(u'|'), duzen);
+        QCOMPARE(basilan, satir);
+        QStringList birimler; // the unit totals, on the last page
+        for (const printing::YerlesikMetin& m : sayfalar.last().metinler())
+            if (m.alan.x() == 90)
+                birimler << m.metin;
+        QCOMPARE(birimler, QStringList{QStringLiteral("ADET")});
+        QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), sayfalar.size());
     }
 
     // Rule A right-aligned in nine characters behind the caption, rule B with one blank, 51
@@ -405,6 +469,43 @@ private slots:
             QCOMPARE(b.yazdirildi(irsaliye), d.isaret);
             QCOMPARE(QDir(klasor.filePath(QStringLiteral("pdf"))).entryList({"*.pdf"}, QDir::Files).size(), d.pdf);
         }
+    }
+
+    // A queue that refuses the job (here one that does not exist, as no CUPS server runs): the
+    // print stops with the queue's answer naming it, and the invoice is not marked printed, on
+    // the Windows printer (libcups) and on the text printer (lp) alike.
+    void kuyrukReddederse_data()
+    {
+        QTest::addColumn<bool>("metinYazici");
+        QTest::addColumn<int>("duzen");
+        QTest::newRow("Windows printer queue") << false << 2;
+        QTest::newRow("text printer queue") << true << 1;
+    }
+    void kuyrukReddederse()
+    {
+        QFETCH(bool, metinYazici);
+        QFETCH(int, duzen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("YOK_BOYLE_KUYRUK"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", duzen}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        QCOMPARE(b.yazdirildi(irsaliye), 0);
+        QStringList hatalar;
+        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+            if (m.kind == QLatin1String("hata"))
+                hatalar << m.text;
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().contains(QLatin1String("YOK_BOYLE_KUYRUK")), qPrintable(hatalar.first()));
+        if (!metinYazici)
+            QVERIFY2(hatalar.first().contains(s("Yazıcı kuyruğu işi almadı")), qPrintable(hatalar.first()));
     }
 
     // One page in the preview window, offscreen.

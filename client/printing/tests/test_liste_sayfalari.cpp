@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <type_traits>
 
 using printing::KonumluSayfa;
 
@@ -100,9 +101,25 @@ struct Fis : baski::SayfaBaglami {
                   r.ambalajMiktar, r.ambalaj ? QVariant(s(r.ambalaj)) : QVariant()});
         return no;
     }
-    // One print of a slip (or of `liste` when given) on the text (true) or Windows page.
+    // One print of a slip (or of `liste` when given) on the text (true) or Windows page. The
+    // layout's PAGEHEIGHT counts the text page's rows; read as millimetres it would give the
+    // Windows page a strip of five line rows, so the Windows prints go on an A4 length and both
+    // pages are paged by KALEMSAYISI alone.
     template <class Cikti>
     int yazdir(Cikti& cikti, qint64 fisNo, const db::Dataset* liste = nullptr, bool dogrudan = true)
+    {
+        if constexpr (std::is_same_v<Cikti, printing::GrafikSayfaCiktilari>) {
+            const QVariant satirlar = db().scalar(QStringLiteral("SELECT PAGEHEIGHT FROM faturatanim"));
+            duzen(QStringLiteral("PAGEHEIGHT=297"));
+            const int n = yazdirAsil(cikti, fisNo, liste, dogrudan);
+            db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=?"), {satirlar});
+            return n;
+        } else {
+            return yazdirAsil(cikti, fisNo, liste, dogrudan);
+        }
+    }
+    template <class Cikti>
+    int yazdirAsil(Cikti& cikti, qint64 fisNo, const db::Dataset* liste, bool dogrudan)
     {
         printing::YazdirmaIstegi istek;
         istek.fisNo = fisNo;
@@ -234,6 +251,23 @@ private slots:
         }
     }
 
+    // A list longer than its Windows paper (60 mm: 227 units, lines from 6 every 20, so eleven
+    // rows, fewer with the unit totals under them): the rows that do not fit go to the next
+    // page after the carry line, every line once, and no text of any page past the paper.
+    void kagidaSigmayanSatirlar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=0, PAGEHEIGHT=60"));
+        const db::Dataset l = liste(12, 1.5);
+        QCOMPARE(f.yazdirAsil(*f.grafik, 0, &l, true), 2);
+        QCOMPARE(gduzeni(f.grafik->sonSayfalar), QStringLiteral("11|N1"));
+        for (const KonumluSayfa& p : f.grafik->sonSayfalar)
+            for (const printing::YerlesikMetin& m : p.metinler())
+                QVERIFY2(m.alan.y() + m.alan.height() <= p.birimBoyutu().height(),
+                         qPrintable(QStringLiteral("%1 at %2").arg(m.metin).arg(m.alan.y())));
+    }
+
     // Element 22 over three pages of a slip: the text page shows the running totals of pages
     // 1 and 1-2 and S22 with the grand total on the last; the Windows page S22 with the grand
     // total on all three. A list shows no total on its last text page and none on the Windows page.
@@ -362,6 +396,31 @@ private slots:
         QCOMPARE(hucre(p, 0, 0, 30), s("Depo: Merkez Ambarı"));
         QCOMPARE(hucre(p, 1, 0, 30), s("Sanayi Cad. 4"));
         QCOMPARE(hucre(p, 28, 0, 30), baslik);
+    }
+
+    // "Açıklama" (element 5) placed on a row of the header (row 1, the header is 6 rows) prints
+    // what the document holds there, on every page: a list its title, a slip its description.
+    void aciklamaBaslikAlaninda_data()
+    {
+        QTest::addColumn<bool>("fisMi");
+        QTest::addColumn<QString>("aciklama");
+        QTest::newRow("depo irsaliyesi") << false << s("Depo İrsaliyesi");
+        QTest::newRow("depo fişi") << true << s("Şube sevki");
+    }
+    void aciklamaBaslikAlaninda()
+    {
+        QFETCH(bool, fisMi);
+        QFETCH(QString, aciklama);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=2, A5=1, X5=30, Y5=1, A79=0"));
+        const db::Dataset l = liste(3);
+        const qint64 fisNo = fisMi ? f.fis(1, {{"K1", f.hedef, "ADET", 2, 0}, {"K2", f.hedef, "ADET", 1, 0},
+                                                 {"K3", f.hedef, "ADET", 4, 0}})
+                                   : 0;
+        QCOMPARE(f.yazdir(*f.metin, fisNo, fisMi ? nullptr : &l), 2);
+        for (const QStringList& p : f.metin->sonSayfalar)
+            QCOMPARE(hucre(p, 1, 30, 20), aciklama);
     }
 
     // The page length against the header band (Y12 = 6) and the rows of a page: three lines

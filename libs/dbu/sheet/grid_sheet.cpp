@@ -10,11 +10,14 @@
 #include "ui/dialog_seam.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QUrl>
@@ -127,11 +130,21 @@ QString newFileName(const QString& folder, const QString& title)
     return name;
 }
 
+// A computer with no program for .xlsx files opens nothing: the clerk is told where the file is,
+// so the export is not lost without a word.
 void openWithDesktop(const QString& file)
 {
     const ui::ShownDialog shown{QStringLiteral("excel"), QFileInfo(file).fileName(), file, {}};
-    if (!ui::DialogSeam::instance().note(shown) && ui::canShowWindows())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (ui::DialogSeam::instance().note(shown) || !ui::canShowWindows()
+        || QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        return;
+    const QString text = QStringLiteral("Excel dosyası yazıldı, ancak bu bilgisayarda onu açacak bir program "
+                                        "bulunamadı. Dosya: %1")
+                             .arg(QDir::toNativeSeparators(file));
+    const QString caption = QGuiApplication::applicationDisplayName();
+    ui::DialogAnswer answer;
+    if (!ui::DialogSeam::instance().intercept({QStringLiteral("bilgi"), caption, text, {}}, &answer))
+        QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, QApplication::activeWindow()).exec();
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QStandardItemModel>
@@ -70,6 +72,7 @@ private slots:
     void damagedOrMissingFiles_data();
     void damagedOrMissingFiles();
     void unwritableExportFolder();
+    void noProgramToOpenTellsWhere();
 
 private:
     QTemporaryDir dir_;
@@ -293,6 +296,49 @@ void TestSpreadsheet::unwritableExportFolder()
     QVERIFY(!VELT_DBU_transfer_excelegonder2(&data, &fields, &fields, nullptr, "Başlık"));
     QVERIFY(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Excel Veri Aktarım Hatası (")));
     QVERIFY(!VELT_DBU_transfer_excelegonder(nullptr, ""));
+}
+
+
+// A computer without a program for .xlsx files (no launcher on the path, no desktop session):
+// the export is written and the clerk is told where, in a box that Enter closes.
+void TestSpreadsheet::noProgramToOpenTellsWhere()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    QVERIFY(createStok(tdb->connection()) && fillStok(tdb->connection()));
+    db::Dataset data = tdb->connection().query(QStringLiteral("SELECT * FROM stok ORDER BY ID"));
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir emptyBin;
+    qputenv("PATH", emptyBin.path().toLocal8Bit());
+    const char* const desktop[] = {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                                   "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
+    for (const char* name : desktop)
+        qunsetenv(name);
+    ui::DialogSeam::instance().setScripted(false);
+    QString shownText;
+    bool closed = false;
+    auto* watch = new QTimer;
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, [&, watch] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        shownText = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        closed = !box->isVisible();
+    });
+    watch->start();
+    QStringList fields = list({"KOD", "FIYAT"}), captions = list({"Kod", "Fiyat"}), lines;
+    const bool ok = VELT_DBU_transfer_excelegonder2(&data, &fields, &captions, &lines, "Stok Listesi");
+    ui::DialogSeam::instance().setScripted(true);
+    qputenv("PATH", path);
+    QVERIFY2(ok, VELT_DBU_ver_sonhata());
+    const QString file = dbu::lastExportFile();
+    QVERIFY(QFile::exists(file));
+    QVERIFY2(shownText.contains(file), qPrintable(shownText));
+    QVERIFY(closed);
+    QCOMPARE(ui::DialogSeam::instance().last().kind, QStringLiteral("bilgi"));
 }
 
 QTEST_MAIN(TestSpreadsheet)

@@ -6,12 +6,16 @@
 #include "abi/exports.h"
 
 #include <QStringList>
+#include <QVariantList>
 
 // Grid picker
 VELT_EXPORT void VELT_SCM_ayar_sec(const char* onDeger, const char* onMetin, const char* ilkMetin,
                                    unsigned char otomatik);
 VELT_EXPORT void VELT_SCM_ayar_sec2(const char* onDeger, const char* onMetin, const char* ilkMetin,
                                     const char* ilkAnahtar, unsigned char otomatik);
+// Values bound to the '?' marks of the next run's SQL, in order (IDs a caller would otherwise
+// write into the statement); the next VELT_SCM_sec takes them, VELT_SCM_ayar_sec(2) drops them.
+VELT_EXPORT void VELT_SCM_ayar_sec_baglananlar(const QVariantList* degerler);
 VELT_EXPORT void VELT_SCM_sec(const QStringList* tanim);
 VELT_EXPORT int VELT_SCM_ver_sec_islemsonu();
 VELT_EXPORT const char* VELT_SCM_ver_sec_sonuc();

@@ -7,6 +7,7 @@
 #include "grid/grid_view.h"
 #include "secim_ayarlari.h"
 #include "scm/velt_scm_secim.h"
+#include "testsupport/modal_focus.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -311,6 +312,53 @@ private Q_SLOTS:
         QVERIFY(!c.secildi);
         QCOMPARE(gorulenTurler(), QStringList({"sec", "hata", "sec"}));
         QCOMPARE(DialogSeam::instance().shown()[1].text, QString("Giriş Seçilmedi ya da Liste Boş"));
+    }
+
+    // The list's statement runs with the picker's own 60 s: on a connection whose limit (10 ms,
+    // standing for a 30 s default) stops it, a statement that counts to two million still
+    // lists its row, and the connection keeps its limit afterwards.
+    void kendiZamanAsimiyla()
+    {
+        db::Connection& c = veritabani_.baglanti();
+        const std::chrono::milliseconds once = c.commandTimeout(), kisa(10);
+        c.setCommandTimeout(kisa);
+        DialogSeam::instance().queueResult(kKabul);
+        Tsecfrm f;
+        QStringList tanim = stokTanimi();
+        const int bas = int(tanim.indexOf("Basla SQLKOD")), son = int(tanim.indexOf("Bitir SQLKOD"));
+        tanim.erase(tanim.begin() + bas + 1, tanim.begin() + son);
+        tanim.insert(bas + 1, "\t@WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n WHERE x<2000000)");
+        tanim.insert(bas + 2, "\t@SELECT COUNT(*) as ID,'SAYIM' as STOKKOD,'SAYIM' as STOKISIM FROM n");
+        const Calisma sonuc = calistir(f, tanim);
+        QCOMPARE(c.commandTimeout(), kisa);
+        c.setCommandTimeout(once);
+        QCOMPARE(gorulenTurler(), QStringList{"sec"});
+        QVERIFY(sonuc.secildi);
+        QCOMPARE(sonuc.deger, QString("2000000"));
+    }
+
+    // A search that matches nothing, then Enter: the box "Giriş Seçilmedi ya da Liste Boş" opens
+    // over the picker, on real windows, and the key the clerk presses next reaches it through the
+    // window that has the focus: Enter and Esc each close the box and leave the picker open.
+    void bosListeKutusuTuslarla_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void bosListeKutusuTuslarla()
+    {
+        QFETCH(int, tus);
+        DialogSeam::instance().setScripted(false);
+        const auto tuslar = testsupport::pressOnBoxOverDialog("ZZZ", Qt::Key(tus), kRed);
+        Tsecfrm f;
+        const Calisma c = calistir(f, stokTanimi());
+        DialogSeam::instance().setScripted(true);
+        QVERIFY(!c.secildi);
+        QVERIFY2(tuslar->boxTexts.contains(QStringLiteral("Giriş Seçilmedi ya da Liste Boş")),
+                 qPrintable(tuslar->boxTexts.join(u'|')));
+        QVERIFY(tuslar->boxClosed);
+        QVERIFY(tuslar->dialogOpen);
     }
 
     void bozukSql()

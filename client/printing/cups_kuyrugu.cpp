@@ -1,0 +1,46 @@
+// libcups' answer to a job: the job number (0 when the queue or the server refused it at once)
+// and, for a number, the job's state as the queue reports it right after.
+#include "printing/cups_kuyrugu.h"
+
+#include <QFile>
+
+#include <cups/cups.h>
+
+namespace printing {
+namespace {
+
+// The state of job `no` on `kuyruk`, IPP_JSTATE_PENDING when the queue no longer lists it.
+ipp_jstate_t isDurumu(const QByteArray& kuyruk, int no)
+{
+    cups_job_t* isler = nullptr;
+    const int adet = cupsGetJobs(&isler, kuyruk.constData(), 0, CUPS_WHICHJOBS_ALL);
+    ipp_jstate_t durum = IPP_JSTATE_PENDING;
+    for (int i = 0; i < adet; ++i)
+        if (isler[i].id == no)
+            durum = isler[i].state;
+    cupsFreeJobs(adet, isler);
+    return durum;
+}
+
+QString sonHata() { return QString::fromUtf8(cupsLastErrorString()); }
+
+} // namespace
+
+bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QString& baslik, QString* hata)
+{
+    const auto reddet = [hata](const QString& neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    const QByteArray ad = kuyruk.toUtf8();
+    const int no = cupsPrintFile(ad.constData(), QFile::encodeName(dosya).constData(), baslik.toUtf8().constData(), 0, nullptr);
+    if (no <= 0)
+        return reddet(QStringLiteral("Yazıcı kuyruğu işi almadı: %1 (%2)").arg(QString::fromUtf8(ad), sonHata()));
+    const ipp_jstate_t durum = isDurumu(ad, no);
+    if (durum == IPP_JSTATE_CANCELED || durum == IPP_JSTATE_ABORTED)
+        return reddet(QStringLiteral("Yazıcı kuyruğu işi reddetti: %1 (iş %2)").arg(QString::fromUtf8(ad)).arg(no));
+    return true;
+}
+
+} // namespace printing

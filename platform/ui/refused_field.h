@@ -1,0 +1,15 @@
+// A field whose entry is refused when it loses the focus: the entry stays as typed, the reason is
+// told once the focus has moved, and the focus comes back to the field with its text selected,
+// so the clerk corrects it instead of finding another value stored.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// After the current focus change: `tell` (the message), then the focus back on `field`.
+void refuseAndReturnFocus(QWidget* field, std::function<void()> tell);
+
+} // namespace ui
