@@ -199,6 +199,25 @@ double BulkMovements::toplam() const
     return t;
 }
 
+QList<KasaBankaHareketi> BulkMovements::kasaBankaHareketleri() const
+{
+    const auto kasaBanka = [](KartTuru k) { return k == KartTuru::Kasa || k == KartTuru::Banka; };
+    QList<KasaBankaHareketi> out;
+    for (int i = 0; i < rx_.recordCount(); ++i) {
+        const auto deger = [&](const char* alan) { return rx_.valueAt(i, rx_.fieldIndex(QLatin1String(alan))); };
+        const TopluTur* t = topluTur(deger("TIP").toString());
+        if (!t)
+            continue;
+        // A B/A line's amount carries its side; a two-leg line credits the first card.
+        const double tutar = deger("TUTAR").toDouble();
+        if (kasaBanka(t->birinci))
+            out << KasaBankaHareketi{deger("CHID").toLongLong(), t->birinci == KartTuru::Kasa, t->ba() ? tutar : -tutar};
+        if (t->karsi && kasaBanka(*t->karsi))
+            out << KasaBankaHareketi{deger("KARSIID").toLongLong(), *t->karsi == KartTuru::Kasa, tutar};
+    }
+    return out;
+}
+
 bool BulkMovements::yetkiVar(const QDate& tarih) const
 {
     QSet<QString> sorulan;

@@ -15,7 +15,6 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
-#include "field_binding.h"
 #include "tarih_girisi.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_evrakno.h"
@@ -80,14 +79,8 @@ void Tcariislemfrm::kayitbutonClick()
 // says so; "no" keeps the window on the amount.
 bool Tcariislemfrm::eksiBakiyeOnayi(const TransactionInput& g)
 {
-    const std::optional<EksiBakiye> e =
-        TransactionChecks::eksiBakiye(baglam().data.FirmaConnection, g, yeniKayit_ ? 0 : islemId_);
-    if (!e)
-        return true;
-    const QString soru = QString::fromUtf8(e->kasa ? "Kasa bakiyesi" : "Banka hesabı bakiyesi")
-                         + QString::fromUtf8(" eksiye düşecek (Bakiye : ") + core::FieldBindings::tutarMetni(e->bakiye)
-                         + QStringLiteral("). Yine de kaydedilsin mi?");
-    if (scm_onay(soru))
+    if (finance::eksiBakiyeOnayi(baglam().data.FirmaConnection, TransactionChecks::kasaBankaHareketleri(g),
+                                 yeniKayit_ ? 0 : islemId_))
         return true;
     d8_->setFocus();
     return false;

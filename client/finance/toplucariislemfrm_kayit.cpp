@@ -1,15 +1,18 @@
-// The bulk movements window's posting and its status bar: the checks of date and rights before
-// BulkMovements posts every line, the opener's refresh after it, the close question, and the
-// terminal and special code every leg of the posting carries.
+// The bulk movements window's posting and its status bar: the checks of date and rights and the
+// below-zero question before BulkMovements posts every line, the opener's refresh after it, the
+// close question, and the terminal and special code every leg of the posting carries.
 #include "finance/toplucariislemfrm.h"
 
 #include "finance/alt_cubuk.h"
+#include "finance/below_zero.h"
 
 #include "bind_scm.h"
 #include "client_context.h"
 #include "tarih_girisi.h"
 #include "u_sec.h"
 #include "u_sec_grup.h"
+
+#include "grid/group_view.h"
 
 #include <QLabel>
 
@@ -44,6 +47,10 @@ void Ttoplucariislemfrm::btn_kaydetClick()
     }
     if (!hareketler_->yetkiVar(tarih()))
         return;
+    if (!eksiBakiyeOnayi(baglam().data.FirmaConnection, hareketler_->kasaBankaHareketleri())) {
+        gorunum_->setFocus(); // the lines stay for the clerk to mend
+        return;
+    }
     scm_bekleme_goster();
     const bool tamam = hareketler_->kaydet(tarih(), terminal_, ozelKod_);
     scm_bekleme_kapat();

@@ -2,6 +2,8 @@
 // day's list with its green collection rows and totals, and the delete and take-back of a pair.
 #include "finance/toplunakithareketfrm.h"
 
+#include "finance/below_zero.h"
+
 #include "bind_scm.h"
 #include "client_context.h"
 #include "data2.h"
@@ -244,6 +246,10 @@ void Ttoplunakithareketfrm::islemKaydet()
     case BulkCash::Eksik::Tutar: return basarisiz(BulkCash::eksikMesaji(BulkCash::Eksik::Tutar), RxCalcEdit6);
     case BulkCash::Eksik::Kasa: return basarisiz(BulkCash::eksikMesaji(BulkCash::Eksik::Kasa), kasa);
     case BulkCash::Eksik::Yok: break;
+    }
+    if (!eksiBakiyeOnayi(baglam().data.FirmaConnection, {BulkCash::kasaHareketi(g)})) {
+        RxCalcEdit6->setFocus(); // the entry line keeps its values
+        return;
     }
     if (nakit_->islemKaydet(g, tarih_) <= 0) {
         scm_mesaj_kritikdur(nakit_->hata());

@@ -1,5 +1,5 @@
 // The required cards per code as a table, then the same-card, amount and unpaid-note checks, and
-// the cash desk or bank account a transaction would leave below zero.
+// what a transaction moves on its cash desks and bank accounts.
 #include "finance/transaction_checks.h"
 
 #include "finance/transaction_input.h"
@@ -8,9 +8,6 @@
 #include "bind_dbu.h"
 #include "field_binding.h"
 #include "u_genel_bakiye.h"
-
-#include "db/connection.h"
-#include "db/dataset.h"
 
 #include <QHash>
 
@@ -108,27 +105,20 @@ KontrolSonucu TransactionChecks::kontrolEt(const TransactionInput& g, bool, qint
     return {};
 }
 
-std::optional<EksiBakiye> TransactionChecks::eksiBakiye(db::Connection& firma, const TransactionInput& g, qint64 yukluIslemId)
+QList<KasaBankaHareketi> TransactionChecks::kasaBankaHareketleri(const TransactionInput& g)
 {
+    QList<KasaBankaHareketi> out;
     const IslemKurali* kural = islemKurali(g.kod);
     if (!kural)
-        return std::nullopt;
+        return out;
     for (const BacakKurali& b : kural->bacaklar) {
         const char* alan = kasaVeyaBankaAlani(b.kart);
         const qint64 kart = alan ? kartAlani(g, QString::fromLatin1(alan)) : 0;
-        if (kart <= 0 || !alacakli(b, g))
-            continue;
-        QString sql = QStringLiteral("SELECT SUM(COALESCE(BORC,0)-COALESCE(ALACAK,0)) FROM carihareket WHERE CHID=?");
-        QVariantList degerler{kart};
-        if (yukluIslemId > 0) {
-            sql += QStringLiteral(" AND (ISLEMID IS NULL OR ISLEMID<>?)");
-            degerler << yukluIslemId;
-        }
-        const double kalan = yuvarla(db::Dataset::toNumber(firma.scalar(sql, degerler)) - g.tutar, -2);
-        if (kalan < 0)
-            return EksiBakiye{QString::fromLatin1(alan), b.kart == BacakKarti::Kasa1 || b.kart == BacakKarti::Kasa2, kalan};
+        if (kart > 0)
+            out << KasaBankaHareketi{kart, b.kart == BacakKarti::Kasa1 || b.kart == BacakKarti::Kasa2,
+                                     alacakli(b, g) ? -g.tutar : g.tutar};
     }
-    return std::nullopt;
+    return out;
 }
 
 } // namespace finance

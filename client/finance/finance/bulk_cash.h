@@ -4,6 +4,8 @@
 // user's movement rights level is checked first (3 to post, 5 to delete).
 #pragma once
 
+#include "finance/below_zero.h"
+
 #include "db/dataset.h"
 
 #include <QDate>
@@ -47,6 +49,8 @@ public:
     enum class Eksik { Yok, Cari, Tutar, Kasa };
     static Eksik eksik(const NakitGirisi& g);
     static QString eksikMesaji(Eksik e);
+    // What posting the entry moves on its cash desk: the collection less the payment.
+    static KasaBankaHareketi kasaHareketi(const NakitGirisi& g) { return {g.kasaId, true, g.tahsilat - g.odeme}; }
 
     // Posts the pair on `tarih`: the account row's ID, or 0 with hata().
     qint64 islemKaydet(const NakitGirisi& g, const QDate& tarih);

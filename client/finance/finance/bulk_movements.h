@@ -4,6 +4,7 @@
 // failure nothing of it stays and hata() holds the database's message.
 #pragma once
 
+#include "finance/below_zero.h"
 #include "finance/transaction_codes.h"
 
 #include "record_stamp.h"
@@ -88,6 +89,8 @@ public:
     void siraNumarala();
     void temizle() { rx_.clear(); }
     double toplam() const;
+    // What posting the lines would move on each cash desk and bank account, line by line.
+    QList<KasaBankaHareketi> kasaBankaHareketleri() const;
 
     // The user's rights for the posting: the save flag of every kind among the lines (each
     // asked once) and the rights period for the date. The checks show their own messages.

@@ -2,7 +2,8 @@
 // the journal's entry, lines typed as a clerk types them with the checks, editing, deleting, the
 // footer and grouping, the close question, the posting with its refresh, a refused right and a
 // forced failure; the cash window's entry, keys, list colours, totals, delete and take-back, and
-// its opener entry. One screenshot of each window.
+// its opener entry, and the question of both before a cash desk or bank account goes below zero.
+// One screenshot of each window.
 #include "finance/toplucariislemfrm.h"
 #include "finance/toplunakithareketfrm.h"
 
@@ -49,7 +50,15 @@ struct Firma : finanstest::PencereBaglami {
                           {"320.001", s("TOPTANCI İSMAİL"), s("Satıcı"), 1});
         gg = db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"770.01", s("KİRA GİDERİ")});
     }
-    qint64 bacaklar() { return db.scalar("SELECT COUNT(*) FROM carihareket").toLongLong(); }
+    // The legs the windows posted (each carries its kind), not the cash put into a desk.
+    qint64 bacaklar() { return db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPI IS NOT NULL").toLongLong(); }
+    // Cash or money put into a desk or bank account before the test, so that a posting that
+    // takes no more than it asks nothing.
+    void yatir(qint64 kart, double tutar) { QVERIFY(db.insert("carihareket", {"CHID", "BORC", "ALACAK"}, {kart, tutar, 0.0}) > 0); }
+    double bakiye(qint64 kart)
+    {
+        return db.scalar("SELECT SUM(COALESCE(BORC,0)-COALESCE(ALACAK,0)) FROM carihareket WHERE CHID=?", {kart}).toDouble();
+    }
     // A window opened from the journal's entry on kGun, counting its refreshes.
     Ttoplucariislemfrm* ac()
     {
@@ -76,6 +85,23 @@ void tutarGir(Ttoplucariislemfrm& f, const QString& metin)
     e(f, "f1")->selectAll();
     pencere::yaz(metin);
     pencere::tus(Qt::Key_Return);
+}
+
+// Adds one line typed as "N1 250,755": the kind (N0- a credit voucher), the amount, and the card
+// fields of the kind picked from `kartlar` by their letter (c account, g income/expense, b bank).
+void satirGir(Ttoplucariislemfrm& f, const QString& satir, const QHash<QChar, qint64>& kartlar)
+{
+    static const QHash<QString, QStringList> alanlar{{"N1", {"c21"}}, {"N2", {"c11"}}, {"N5", {"g21"}},
+                                                     {"N3", {"b21"}}, {"N4", {"b11"}}, {"B3", {"b11", "c21"}}};
+    const QStringList p = satir.split(u' ');
+    const bool alacak = p.at(0).endsWith(u'-');
+    const QString kod = p.at(0).left(2);
+    f.turSec(kod);
+    for (const QString& alan : alanlar.value(kod))
+        f.kartSecildi(alan, kartlar.value(alan.at(0)));
+    if (alacak)
+        w<QComboBox>(f, "batip")->setCurrentIndex(1);
+    tutarGir(f, p.at(1));
 }
 
 QStringList gorunenPaneller(const Ttoplucariislemfrm& f)
@@ -254,6 +280,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 100);
         QPointer<Ttoplucariislemfrm> f = firma.ac();
         f->btn_kaydetClick();
         f->popup_silClick();
@@ -362,12 +389,74 @@ private slots:
                  saklanan);
     }
 
+    // A posting that would leave a cash desk or bank account below zero asks first, over the sum
+    // of all its lines on that card; "Hayır" stores nothing and keeps the window with its lines.
+    void belowZero_data()
+    {
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<int>("cevap"); // 1 yes, 0 no, -1 no question expected
+        QTest::addColumn<QString>("soru");
+        QTest::addColumn<double>("kasaSonra");  // the desk's balance read back, 100 before
+        QTest::addColumn<double>("bankaSonra"); // the bank account's, 0 before
+        const auto kasa = [](const char* b) { return s("Kasa bakiyesi eksiye düşecek (Bakiye : %1). Yine de kaydedilsin mi?").arg(s(b)); };
+        const auto banka = [](const char* b) {
+            return s("Banka hesabı bakiyesi eksiye düşecek (Bakiye : %1). Yine de kaydedilsin mi?").arg(s(b));
+        };
+        QTest::newRow("cash payment past the balance, no") << QStringList{s("N1 250,755")} << 0 << kasa("-150,76") << 100.0 << 0.0;
+        QTest::newRow("cash payment past the balance, yes") << QStringList{s("N1 250,755")} << 1 << kasa("-150,76") << -150.76 << 0.0;
+        QTest::newRow("two payments past the balance together") << QStringList{s("N1 60"), s("N5 60")} << 0 << kasa("-20,00") << 100.0
+                                                                << 0.0;
+        QTest::newRow("a collection in the slip covers the payment") << QStringList{s("N1 150"), s("N2 50")} << -1 << QString()
+                                                                     << 0.0 << 0.0;
+        QTest::newRow("cash credit voucher") << QStringList{s("N0- 1.234,50")} << 0 << kasa("-1.134,50") << 100.0 << 0.0;
+        QTest::newRow("cash paid into the bank") << QStringList{s("N3 1.234,50")} << 1 << kasa("-1.134,50") << -1134.5 << 1234.5;
+        QTest::newRow("bank transfer past the balance") << QStringList{s("B3 12,5")} << 0 << banka("-12,50") << 100.0 << 0.0;
+        QTest::newRow("cash drawn from the bank") << QStringList{s("N4 12,5")} << 1 << banka("-12,50") << 112.5 << -12.5;
+    }
+    void belowZero()
+    {
+        QFETCH(QStringList, satirlar);
+        QFETCH(int, cevap);
+        QFETCH(QString, soru);
+        QFETCH(double, kasaSonra);
+        QFETCH(double, bankaSonra);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 banka = firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
+                                             {"102.01", s("ZİRAAT VADESİZ"), s("Banka Hesabı"), 1});
+        firma.yatir(firma.kasa, 100);
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        for (const QString& satir : satirlar)
+            satirGir(*f, satir, {{u'c', firma.cari1}, {u'g', firma.gg}, {u'b', banka}});
+        QCOMPARE(f->hareketler().satirSayisi(), satirlar.size());
+        QVERIFY(mesajlar().isEmpty());
+        if (cevap >= 0)
+            onay(cevap == 1);
+        f->btn_kaydetClick();
+        QCOMPARE(mesajlar(), soru.isEmpty() ? QStringList{} : QStringList{soru});
+        QCOMPARE(firma.bakiye(firma.kasa), kasaSonra);
+        QCOMPARE(firma.bakiye(banka), bankaSonra);
+        if (cevap != 0) {
+            QCOMPARE(firma.yenilenme, 1);
+            QTRY_VERIFY(!f);
+            return;
+        }
+        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(firma.yenilenme, 0);
+        QVERIFY(f && f->isVisible() && f->degisiklikVar());
+        QCOMPARE(f->hareketler().satirSayisi(), satirlar.size());
+        QVERIFY(f->izgara()->hasFocus());
+        onay(true);
+        QVERIFY(f->close());
+    }
+
     // A code typed over the chosen account without looking it up drops the account: the line is
     // refused rather than shown under the typed code and posted to the old card.
     void typedCodeDropsChosenCard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 2000);
         QPointer<Ttoplucariislemfrm> f = firma.ac();
         f->turSec(QStringLiteral("N1"));
         f->kartSecildi(QStringLiteral("c21"), firma.cari1);
@@ -414,6 +503,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 1000);
         Ttoplunakithareketfrm f;
         f.hazirla(kGun);
         f.show();
@@ -535,6 +625,68 @@ private slots:
         core::sayiAlaniYaz(f.RxCalcEdit6, 5.0);
         f.islemKaydet();
         QCOMPARE(mesajlar(), QStringList{s("Kasa Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin")});
+    }
+
+    // An entry that would leave the chosen cash desk below zero asks first; "Hayır" stores nothing
+    // and keeps the entry on the payment. A collection, or a payment the desk covers, asks nothing.
+    void cashBelowZero_data()
+    {
+        QTest::addColumn<QString>("odeme");
+        QTest::addColumn<QString>("tahsilat");
+        QTest::addColumn<bool>("subeKasasi"); // the second desk, which holds no cash, is chosen
+        QTest::addColumn<int>("cevap");       // 1 yes, 0 no, -1 no question expected
+        QTest::addColumn<QString>("soru");
+        QTest::addColumn<double>("kalan"); // the chosen desk's balance read back
+        const auto kasa = [](const char* b) { return s("Kasa bakiyesi eksiye düşecek (Bakiye : %1). Yine de kaydedilsin mi?").arg(s(b)); };
+        QTest::newRow("payment past the balance, no") << s("250,755") << s("0") << false << 0 << kasa("-150,76") << 100.0;
+        QTest::newRow("payment past the balance, yes") << s("250,755") << s("0") << false << 1 << kasa("-150,76") << -150.76;
+        QTest::newRow("payment less a collection, to zero") << s("130") << s("30") << false << -1 << QString() << 0.0;
+        QTest::newRow("collection") << s("0") << s("1.234,50") << false << -1 << QString() << 1334.5;
+        QTest::newRow("payment from the empty desk") << s("12,5") << s("0") << true << 0 << kasa("-12,50") << 0.0;
+    }
+    void cashBelowZero()
+    {
+        QFETCH(QString, odeme);
+        QFETCH(QString, tahsilat);
+        QFETCH(bool, subeKasasi);
+        QFETCH(int, cevap);
+        QFETCH(QString, soru);
+        QFETCH(double, kalan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 100);
+        const qint64 sube = firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
+                                            {"K002", s("ŞUBE KASASI"), "Kasa", 1});
+        const qint64 kasa = subeKasasi ? sube : firma.kasa;
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.kasa->setCurrentIndex(f.kasa->findData(kasa));
+        f.cariSecildi(firma.cari1);
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QVERIFY(f.RxCalcEdit6->hasFocus());
+        f.RxCalcEdit6->selectAll();
+        pencere::yaz(odeme);
+        pencere::tus(Qt::Key_Return);
+        f.RxCalcEdit7->selectAll();
+        pencere::yaz(tahsilat);
+        QVERIFY(mesajlar().isEmpty());
+        if (cevap >= 0)
+            onay(cevap == 1);
+        pencere::tus(Qt::Key_Return); // Enter in the collection posts
+        QStringList beklenen = soru.isEmpty() ? QStringList{} : QStringList{soru};
+        if (cevap != 0)
+            beklenen << s("Nakit hareket makbuzu kaydı tamamlandı");
+        QCOMPARE(mesajlar(), beklenen);
+        QCOMPARE(firma.bakiye(kasa), kalan);
+        QCOMPARE(firma.bacaklar(), cevap == 0 ? 0 : 2);
+        if (cevap == 0) {
+            QVERIFY(f.RxCalcEdit6->hasFocus());
+            QCOMPARE(core::sayiAlaniDegeri(f.RxCalcEdit6), *core::sayiCoz(odeme, 2)); // the entry line keeps it
+            QCOMPARE(f.model->sourceRowCount(), 0);
+        }
     }
 
     // The new entry shows the kept window on the caller's date and answers its result.
