@@ -10,6 +10,7 @@
 #include "bind_dbu_table.h"
 #include "bind_scm_table.h"
 #include "mdiform.h"
+#include "opener_recorder.h"
 #include "recording_exports.h"
 #include "solmenu.h"
 #include "startup_fixture.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -362,6 +364,49 @@ private slots:
         QVERIFY2(std::none_of(steps.begin(), steps.end(), stops), qPrintable(seen));
         QVERIFY2(std::any_of(steps.begin(), steps.end(), [&](const QString& x) { return x.startsWith(first); }),
                  qPrintable(seen));
+    }
+
+    // A window's first field that needs a card of the demo: the demo's code typed into it and
+    // Enter find the card at once, with no picker and no stop, and the entry moves on.
+    void demoCodesAreFound_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("code");
+        const auto row = [](const char* name, const char* command, const char* field, const char* code) {
+            QTest::newRow(name) << s(command) << s(field) << s(code);
+        };
+        row("kaynak depo", "Genel İşlemler/İmalat", "kaynakdepo", "D001");
+        row("imalat işlem deposu", "Genel İşlemler/İmalat", "islemdepo", "D002");
+        row("satış faturasının müşterisi", "Genel İşlemler/Fatura/Satış Faturası", "a1", "M001");
+        row("alış faturasının satıcısı", "Genel İşlemler/Fatura/Alış Faturası", "a1", "S001");
+    }
+    void demoCodesAreFound()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, code);
+        const QSet<QWidget*> before = shownWindows();
+        const QList<Command> commands = commandsOf(w());
+        const auto c = std::find_if(commands.begin(), commands.end(), [&](const Command& x) { return x.name == command; });
+        QVERIFY2(c != commands.end(), qPrintable(command));
+        c->run();
+        const QSet<QWidget*> opened = shownWindows() - before;
+        QCOMPARE(opened.size(), 1);
+        QWidget* window = *opened.begin();
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        edit->setFocus();
+        QTest::keyClicks(edit, code);
+        DialogSeam::instance().clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QStringList seen = openertest::shownDialogs();
+        window->close();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(" | "))));
+        QCOMPARE(edit->text(), code);
+        QVERIFY(!edit->hasFocus());
     }
 };
 
