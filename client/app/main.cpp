@@ -2,19 +2,11 @@
 // the long-lived dialogs and data modules, the openers of every business area, and the event
 // loop, whose first show of the main window logs the user in (startup.h).
 #include "acilisfrm.h"
+#include "all_openers.h"
 #include "client_context.h"
-#include "core_openers.h"
 #include "formlar.h"
 #include "mdiform.h"
 #include "termination.h"
-
-#include "accounts/register_openers.h"
-#include "finance/register_openers.h"
-#include "invoices/register_openers.h"
-#include "orders/register_openers.h"
-#include "pricing/register_openers.h"
-#include "printing/register_openers.h"
-#include "stock/register_openers.h"
 
 #include "ui/date_sections.h"
 #include "ui/qt_translations.h"
@@ -71,14 +63,7 @@ int main(int argc, char** argv)
     int position = 5;
     context.formlar([&splash, &position](const QString& form) { splash.adimGoster(position += 8, form); });
     splash.adimGoster(90, QStringLiteral("data"));
-    core::registerOpeners(context.openers);
-    accounts::registerOpeners(context.openers);
-    stock::registerOpeners(context.openers);
-    invoices::registerOpeners(context.openers);
-    finance::registerOpeners(context.openers);
-    pricing::registerOpeners(context.openers);
-    printing::registerOpeners(context.openers);
-    orders::registerOpeners(context.openers);
+    app::registerAllOpeners(context.openers);
     splash.adimGoster(95, QStringLiteral("başlatılıyor"));
 
     QObject::connect(&window, &core::Tmdiform::baslangicBitti, &window, [&window, &context](bool ready) {

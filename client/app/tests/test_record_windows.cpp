@@ -5,15 +5,7 @@
 // timer inside their own loop. Under the
 // sanitizer build this is the test that finds a window's open, save or close path touching
 // freed memory.
-#include "accounts/register_openers.h"
-#include "finance/register_openers.h"
-#include "invoices/register_openers.h"
-#include "orders/register_openers.h"
-#include "pricing/register_openers.h"
-#include "printing/register_openers.h"
-#include "stock/register_openers.h"
-
-#include "core_openers.h"
+#include "all_openers.h"
 #include "record_window.h"
 #include "siparis_ornekleri.h"
 
@@ -231,14 +223,7 @@ private slots:
         siparistest::Ortam o(tdb->connection(), tdb->connectionText());
         tumHaklar(o.f.c);
         core::OpenerTable& t = o.f.c.table();
-        core::registerOpeners(t);
-        accounts::registerOpeners(t);
-        stock::registerOpeners(t);
-        invoices::registerOpeners(t);
-        finance::registerOpeners(t);
-        pricing::registerOpeners(t);
-        printing::registerOpeners(t);
-        orders::registerOpeners(t);
+        app::registerAllOpeners(t);
         const QString tablo = QLatin1String(p.tablo);
         const auto satirlar = [&] {
             return tablo.isEmpty() ? 0 : o.f.sayi(QStringLiteral("SELECT COUNT(*) FROM ") + tablo);
