@@ -97,6 +97,32 @@ private slots:
         QCOMPARE(gorulen, QDate(2026, 2, 3));
     }
 
+    // A stored text longer than its column (another program's) is shown whole, and "Kaydet"
+    // refuses it with the field's label and limit: the dialog hands nothing back to be saved.
+    void longStoredTextRefused_data()
+    {
+        QTest::addColumn<bool>("siparis");
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("integration code past its 100 handed back")
+            << false << 120 << s("Entegrasyon Kodu 1 en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın.");
+        QTest::newRow("order number past its 30 handed back")
+            << true << 42 << s("Sipariş No en fazla 30 karakter olabilir; girilen metin 42 karakter. Lütfen kısaltın.");
+    }
+    void longStoredTextRefused()
+    {
+        QFETCH(bool, siparis);
+        QFETCH(int, uzunluk);
+        QFETCH(QString, mesaj);
+        const QString uzun = s("ŞUBE-İZMİR-").repeated(11).left(uzunluk);
+        ui::DialogSeam::instance().clear();
+        ui::DialogSeam::instance().queueResult(-1, {}, {}, QLatin1String(siparis ? "siparisbilgi" : "entegrasyonkod"));
+        const bool kabul = siparis ? faturasiparisbilgi_ac(uzun, QDate(2026, 2, 3)).kabul
+                                   : faturaentegrasyonkod_ac(uzun, s("B"), s("C")).kabul;
+        QVERIFY(!kabul);
+        QCOMPARE(pencere::metinler(s("hata")), QStringList{mesaj});
+    }
+
     void screenshots()
     {
         Tfrm_faturaentegrasyonkod e;
