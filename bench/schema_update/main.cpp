@@ -5,6 +5,7 @@
 // check of the schema is timed too, on the base-only and on the up-to-date database, after the
 // one reading of the schema definition that a process pays at its first use (timed first).
 #include "base_script.h"
+#include "schema_definition.h"
 #include "schema_update.h"
 
 #include "dbupdate/firm_schema.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,38 @@ void measureLoginCheck(db::Connection& c, const char* engine, const char* state)
     const bool outdated = dbupdate::firmSchemaOutdated(c);
     std::printf("%-9s %-11s %8.3f ms login check (%s; goal: under 20 ms)\n", engine, state, timer.nsecsElapsed() / 1e6,
                 outdated ? "outdated" : "current");
+}
+
+// The column lookup behind the client's text-field widths, read as each window opens: the index of
+// the current schema built at its first use, then every column of the schema looked up once (the
+// base-table lookup that knows no step's column beside it, for comparison).
+void measureColumnLookup()
+{
+    const dbupdate::SchemaDefinition& schema = dbupdate::firmSchema();
+    QList<std::pair<QString, QString>> columns;
+    for (const QList<dbupdate::TableDef>* tables : {&schema.baseTables, &schema.createdTables})
+        for (const dbupdate::TableDef& t : *tables)
+            for (const dbupdate::ColumnDef& c : t.columns)
+                columns.append({t.name, c.name});
+    for (const dbupdate::AddColumnStep& step : schema.steps)
+        columns.append({step.table, step.column.name});
+    QElapsedTimer timer;
+    timer.start();
+    dbupdate::currentFirmColumnType(QStringLiteral("fatura"), QStringLiteral("FATURASIPARISNO"));
+    const double first = timer.nsecsElapsed() / 1e6;
+    int found = 0, foundInBase = 0;
+    timer.restart();
+    for (const auto& [table, column] : columns)
+        found += !dbupdate::currentFirmColumnType(table, column).isEmpty();
+    const double each = timer.nsecsElapsed() / 1e3 / columns.size();
+    QString type;
+    timer.restart();
+    for (const auto& [table, column] : columns)
+        foundInBase += dbupdate::firmSchemaColumn(table, column, &type);
+    const double eachInBase = timer.nsecsElapsed() / 1e3 / columns.size();
+    std::printf("column lookup: index built in %.3f ms, then %.2f us a column over %d (%d found; base-table lookup %.2f us, "
+                "%d found; goal: a window's 100 widths under 1 ms)\n",
+                first, each, int(columns.size()), found, eachInBase, foundInBase);
 }
 
 // Rows whose defaulted columns the run fills; one transaction, so the fill dominates the time.
@@ -88,6 +122,7 @@ int main(int argc, char** argv)
     const int steps = int(dbupdate::firmSchema().steps.size());
     std::printf("schema definition read once: %.3f ms (%d steps; goal: under 50 ms, paid at the client's first login)\n",
                 timer.nsecsElapsed() / 1e6, steps);
+    measureColumnLookup();
     for (const int cards : {0, stockCards}) {
         std::printf("%d stock cards, %d terminals (goal: an up-to-date database checked in under 2 s on SQLite)\n", cards, (cards + 9) / 10);
         runEngine(db::Engine::Sqlite, "sqlite", cards);

@@ -177,10 +177,7 @@ int kolonGenisligi(const QString& tablo, const QString& kolon)
 {
     static const QRegularExpression genislik(QStringLiteral("char\\(([0-9]+)\\)"),
                                              QRegularExpression::CaseInsensitiveOption);
-    QString tur;
-    if (!dbupdate::firmSchemaColumn(tablo, kolon, &tur))
-        return 0;
-    const QRegularExpressionMatch m = genislik.match(tur);
+    const QRegularExpressionMatch m = genislik.match(dbupdate::currentFirmColumnType(tablo, kolon));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 

@@ -69,7 +69,8 @@ void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok);
 double sayiAlaniDegeri(const QLineEdit* e);
 void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
 
-// The widest text a column of the firm schema takes (its varchar width); 0 when it has none.
+// The widest text a column of the current firm schema takes (its varchar width), the columns
+// that the update adds included; 0 when it has none.
 int kolonGenisligi(const QString& tablo, const QString& kolon);
 
 // The value as a column of that type is written: text (null as ""), whole number, number,

@@ -1,7 +1,9 @@
-// The integration-code and order dialogs: edits of 50 characters in Turkish capitals, the keys
-// of their Enter/Esc tables, and the procedures that run them and cut the results to 100.
+// The integration-code and order dialogs: edits of 50 characters (or their column's width, when
+// narrower) in Turkish capitals, the keys of their Enter/Esc tables, the save that refuses a
+// text longer than its column, and the procedures that run them.
 #include "invoices/fatura_yan_bilgileri.h"
 
+#include "bind_scm.h"
 #include "field_binding.h"
 
 #include "ui/scripted_form.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace invoices {
 namespace {
 
@@ -24,12 +28,17 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 constexpr int kKaydet = -1;
 constexpr int kKapat = 1;
 
-// An edit of at most 50 characters whose letters become Turkish capitals as they are typed.
-QLineEdit* buyukHarfliEdit(QWidget* sahip, const char* ad)
+// The invoice header column an edit writes, and its width.
+int kolonGenisligi(const QString& kolon) { return core::kolonGenisligi(QStringLiteral("fatura"), kolon); }
+
+// An edit of at most 50 characters, or of its column's width when that is less, whose letters
+// become Turkish capitals as they are typed.
+QLineEdit* buyukHarfliEdit(QWidget* sahip, const char* ad, const QString& kolon)
 {
     auto* e = new QLineEdit(sahip);
     e->setObjectName(QLatin1String(ad));
-    e->setMaxLength(50);
+    const int genislik = kolonGenisligi(kolon);
+    e->setMaxLength(genislik > 0 ? std::min(50, genislik) : 50);
     QFont f = e->font();
     f.setBold(true);
     e->setFont(f);
@@ -44,6 +53,21 @@ QLineEdit* buyukHarfliEdit(QWidget* sahip, const char* ad)
     });
     return e;
 }
+
+// Whether the edit's text fits its column: a stored text shown whole may be longer, and is then
+// named with its label and the column's width, and the edit gets the focus.
+bool kolonaSigiyor(QLineEdit* e, const QString& etiket, const QString& kolon)
+{
+    const int genislik = kolonGenisligi(kolon);
+    if (genislik <= 0 || e->text().size() <= genislik)
+        return true;
+    scm_mesaj_kritikdur(core::uzunlukMetni(etiket, genislik, e->text().size()));
+    e->setFocus();
+    return false;
+}
+
+QString entegrasyonKolonu(int i) { return QStringLiteral("ENTEGRASYONKOD%1").arg(i + 1); }
+QString entegrasyonEtiketi(int i) { return s("Entegrasyon Kodu %1").arg(i + 1); }
 
 // "Kaydet" (-1) and "Kapat" (1) under the fields.
 void dugmeler(core::YerelDialog* d, QVBoxLayout* dikey, QPushButton*& kaydet, QPushButton*& kapat)
@@ -99,12 +123,12 @@ Tfrm_faturaentegrasyonkod::Tfrm_faturaentegrasyonkod(QWidget* parent)
     gorunum(this);
     auto* dikey = new QVBoxLayout(this);
     auto* alanlar = new QGridLayout;
-    entegrasyonkod1 = buyukHarfliEdit(this, "entegrasyonkod1");
-    entegrasyonkod2 = buyukHarfliEdit(this, "entegrasyonkod2");
-    entegrasyonkod3 = buyukHarfliEdit(this, "entegrasyonkod3");
+    entegrasyonkod1 = buyukHarfliEdit(this, "entegrasyonkod1", entegrasyonKolonu(0));
+    entegrasyonkod2 = buyukHarfliEdit(this, "entegrasyonkod2", entegrasyonKolonu(1));
+    entegrasyonkod3 = buyukHarfliEdit(this, "entegrasyonkod3", entegrasyonKolonu(2));
     int satir = 0;
     for (QLineEdit* e : {entegrasyonkod1, entegrasyonkod2, entegrasyonkod3}) {
-        alanlar->addWidget(new QLabel(s("Entegrasyon Kodu %1").arg(satir + 1), this), satir, 0);
+        alanlar->addWidget(new QLabel(entegrasyonEtiketi(satir), this), satir, 0);
         alanlar->addWidget(e, satir, 1);
         ++satir;
     }
@@ -125,6 +149,15 @@ int Tfrm_faturaentegrasyonkod::calistir()
     return YerelDialog::calistir("entegrasyonkod", windowTitle());
 }
 
+void Tfrm_faturaentegrasyonkod::done(int sonuc)
+{
+    const QList<QLineEdit*> kodlar{entegrasyonkod1, entegrasyonkod2, entegrasyonkod3};
+    for (int i = 0; sonuc == kKaydet && i < kodlar.size(); ++i)
+        if (!kolonaSigiyor(kodlar[i], entegrasyonEtiketi(i), entegrasyonKolonu(i)))
+            return;
+    YerelDialog::done(sonuc);
+}
+
 bool Tfrm_faturaentegrasyonkod::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
     const bool enter = enterMi(olay);
@@ -143,7 +176,7 @@ Tfrm_faturasiparisbilgi::Tfrm_faturasiparisbilgi(QWidget* parent)
     gorunum(this);
     auto* dikey = new QVBoxLayout(this);
     auto* alanlar = new QGridLayout;
-    siparisno = buyukHarfliEdit(this, "siparisno");
+    siparisno = buyukHarfliEdit(this, "siparisno", QStringLiteral("FATURASIPARISNO"));
     siparistarih = new QDateEdit(this);
     siparistarih->setObjectName(QStringLiteral("siparistarih"));
     siparistarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -162,6 +195,12 @@ int Tfrm_faturasiparisbilgi::calistir()
     ekranOrtala(this, true, true);
     odakla(siparisno, true);
     return YerelDialog::calistir("siparisbilgi", windowTitle());
+}
+
+void Tfrm_faturasiparisbilgi::done(int sonuc)
+{
+    if (sonuc != kKaydet || kolonaSigiyor(siparisno, s("Sipariş No"), QStringLiteral("FATURASIPARISNO")))
+        YerelDialog::done(sonuc);
 }
 
 bool Tfrm_faturasiparisbilgi::onizlemeTus(QWidget* hedef, QKeyEvent* olay)

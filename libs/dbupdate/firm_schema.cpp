@@ -7,6 +7,8 @@
 #include "schema_definition.h"
 #include "schema_update.h"
 
+#include <QHash>
+
 namespace dbupdate {
 namespace {
 
@@ -20,6 +22,27 @@ const AddColumnStep* lastAddingStep(const SchemaDefinition& schema)
             return &*step;
     }
     return nullptr;
+}
+
+QString columnKey(const QString& table, const QString& column) { return table.toLower() + u'.' + column.toLower(); }
+
+// Every column of the current schema by its lower-case "table.column": the tables' own columns
+// first (a base table before a created one of the same name, as anyTable finds them), then the
+// columns that only steps add. The pointers are into the definition, which never changes.
+QHash<QString, const ColumnDef*> currentColumnIndex(const SchemaDefinition& schema)
+{
+    QHash<QString, const ColumnDef*> index;
+    const auto add = [&index](const QString& key, const ColumnDef* c) {
+        if (!index.contains(key))
+            index.insert(key, c);
+    };
+    for (const QList<TableDef>* tables : {&schema.baseTables, &schema.createdTables})
+        for (const TableDef& t : *tables)
+            for (const ColumnDef& c : t.columns)
+                add(columnKey(t.name, c.name), &c);
+    for (const AddColumnStep& step : schema.steps)
+        add(columnKey(step.table, step.column.name), &step.column);
+    return index;
 }
 } // namespace
 
@@ -75,6 +98,13 @@ bool firmSchemaColumn(const QString& table, const QString& column, QString* type
     if (identity)
         *identity = c->identity;
     return true;
+}
+
+QString currentFirmColumnType(const QString& table, const QString& column)
+{
+    static const QHash<QString, const ColumnDef*> index = currentColumnIndex(firmSchema());
+    const ColumnDef* c = index.value(columnKey(table, column));
+    return c ? c->type : QString();
 }
 
 } // namespace dbupdate

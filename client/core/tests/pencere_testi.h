@@ -60,6 +60,14 @@ inline void yaz(const QString& metin)
     QTest::keyClicks(hedef, metin);
 }
 
+// Typed into the focused control letter by letter as a keyboard sends them, Turkish letters
+// included (yaz takes ASCII only).
+inline void harfleriYaz(const QString& metin)
+{
+    for (const QChar harf : metin)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(harf), Qt::NoModifier);
+}
+
 // Shows the window (when it is not up yet) and writes it to client_screenshots/<ad>.png (in the
 // engine's subfolder for a run on one engine).
 inline bool ekranGoruntusu(QWidget& w, const char* ad)

@@ -3,6 +3,8 @@
 // and date (Tfrm_faturasiparisbilgi "Evrak Sipariş Bilgileri"). Each procedure makes its dialog,
 // fills it, runs it through the dialog seam (kinds "entegrasyonkod", "siparisbilgi") and hands
 // the values back; the database is the caller's. "Kaydet" ends with -1 (accepted), "Kapat" with 1.
+// Typing stops at the width of the column an edit writes; "Kaydet" refuses a longer text (a
+// stored one, shown whole) with its label and the width, and the dialog stays open.
 #pragma once
 
 #include "yerel_dialog.h"
@@ -22,6 +24,7 @@ class Tfrm_faturaentegrasyonkod : public core::YerelDialog {
 public:
     explicit Tfrm_faturaentegrasyonkod(QWidget* parent = nullptr);
     int calistir();
+    void done(int sonuc) override; // "Kaydet" (-1) only when every text fits its column
 
     QLineEdit* entegrasyonkod1 = nullptr;
     QLineEdit* entegrasyonkod2 = nullptr;
@@ -38,6 +41,7 @@ class Tfrm_faturasiparisbilgi : public core::YerelDialog {
 public:
     explicit Tfrm_faturasiparisbilgi(QWidget* parent = nullptr);
     int calistir();
+    void done(int sonuc) override; // "Kaydet" (-1) only when every text fits its column
 
     QLineEdit* siparisno = nullptr;
     QDateEdit* siparistarih = nullptr;
@@ -50,11 +54,11 @@ protected:
 
 struct EntegrasyonKodlari {
     bool kabul = false;
-    QStringList kodlar; // three texts of at most 100 characters when accepted
+    QStringList kodlar; // three texts that fit their columns (100 characters) when accepted
 };
 struct SiparisBilgisi {
     bool kabul = false;
-    QString no;  // at most 100 characters
+    QString no;  // fits its column (30 characters)
     QDate tarih;
 };
 

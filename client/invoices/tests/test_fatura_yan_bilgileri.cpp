@@ -17,13 +17,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// Typed into the focused control letter by letter, Turkish letters included.
-void yaz(const QString& metin)
-{
-    for (const QChar harf : metin)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(harf), Qt::NoModifier);
-}
-
 } // namespace
 
 class TestFaturaYanBilgileri : public QObject {
@@ -42,7 +35,7 @@ private slots:
         pencere::Betiksiz betiksiz;
         pencere::modaldaYap([](QWidget*) {
             pencere::tus(Qt::Key_End);
-            yaz(s(" abc ışık"));
+            pencere::harfleriYaz(s(" abc ışık"));
             pencere::tus(Qt::Key_Return);
             pencere::tus(Qt::Key_Return);
             pencere::tus(Qt::Key_Return);
@@ -79,14 +72,14 @@ private slots:
     }
 
     // A never-set order date opens on today and saves as today; Enter twice saves; the close
-    // box cancels; at most 50 characters go into the number.
+    // box cancels; at most 30 characters, the number's column, go into the number.
     void orderData()
     {
         pencere::Betiksiz betiksiz;
         QDate gorulen;
         pencere::modaldaYap([&](QWidget* w) {
             gorulen = static_cast<Tfrm_faturasiparisbilgi*>(w)->siparistarih->date();
-            yaz(s("sip-ı") + QString(60, u'x'));
+            pencere::harfleriYaz(s("sip-ı") + QString(60, u'x'));
             pencere::tus(Qt::Key_Return);
             pencere::tus(Qt::Key_Return);
         });
@@ -94,7 +87,7 @@ private slots:
         QCOMPARE(gorulen, QDate::currentDate());
         QVERIFY(r.kabul);
         QCOMPARE(r.tarih, QDate::currentDate());
-        QCOMPARE(r.no, (s("SİP-I") + QString(60, u'X')).left(50));
+        QCOMPARE(r.no, (s("SİP-I") + QString(60, u'X')).left(30));
 
         pencere::modaldaYap([&](QWidget* w) {
             gorulen = static_cast<Tfrm_faturasiparisbilgi*>(w)->siparistarih->date();
@@ -102,6 +95,32 @@ private slots:
         });
         QVERIFY(!faturasiparisbilgi_ac(s("S1"), QDate(2026, 2, 3)).kabul);
         QCOMPARE(gorulen, QDate(2026, 2, 3));
+    }
+
+    // A stored text longer than its column (another program's) is shown whole, and "Kaydet"
+    // refuses it with the field's label and limit: the dialog hands nothing back to be saved.
+    void longStoredTextRefused_data()
+    {
+        QTest::addColumn<bool>("siparis");
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("integration code past its 100 handed back")
+            << false << 120 << s("Entegrasyon Kodu 1 en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın.");
+        QTest::newRow("order number past its 30 handed back")
+            << true << 42 << s("Sipariş No en fazla 30 karakter olabilir; girilen metin 42 karakter. Lütfen kısaltın.");
+    }
+    void longStoredTextRefused()
+    {
+        QFETCH(bool, siparis);
+        QFETCH(int, uzunluk);
+        QFETCH(QString, mesaj);
+        const QString uzun = s("ŞUBE-İZMİR-").repeated(11).left(uzunluk);
+        ui::DialogSeam::instance().clear();
+        ui::DialogSeam::instance().queueResult(-1, {}, {}, QLatin1String(siparis ? "siparisbilgi" : "entegrasyonkod"));
+        const bool kabul = siparis ? faturasiparisbilgi_ac(uzun, QDate(2026, 2, 3)).kabul
+                                   : faturaentegrasyonkod_ac(uzun, s("B"), s("C")).kabul;
+        QVERIFY(!kabul);
+        QCOMPARE(pencere::metinler(s("hata")), QStringList{mesaj});
     }
 
     void screenshots()

@@ -5,6 +5,7 @@
 // the bulk changes with their counters and messages, the number window's hint, the column
 // chooser with its layout file, the export and a screenshot.
 #include "invoices/fatura_listesi_duzeni.h"
+#include "invoices/fatura_yan_bilgileri.h"
 #include "invoices/faturalistesi2frm.h"
 #include "invoices/register_openers.h"
 
@@ -374,6 +375,60 @@ private slots:
         DialogSeam::instance().queueResult(1, {}, {}, QStringLiteral("siparisbilgi"));
         w->SipariBilgileriniDzenle1Click();
         QVERIFY(pencere::metinler(s("bilgi2")).isEmpty());
+    }
+
+    // The order number's column keeps 30 characters behind the dialog's 50: typing stops at the
+    // 30 and they are stored; a longer stored number (another program's) is shown whole and
+    // "Kaydet" refuses it, naming the field and its limit, and the row keeps it. Typed at the end
+    // of the field, saved with Enter twice through the list's menu, the row read back.
+    void orderNumberToItsColumn_data()
+    {
+        QTest::addColumn<QString>("kayitli");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<int>("girilen"); // the length the refusal names; 0 when saved
+        const QString uzun = s("ŞUBE-İZMİR-SİPARİŞ-").repeated(2) + s("0042"); // 42 characters
+        QTest::newRow("35 typed: the 50-character field took them and the database refused")
+            << QString() << s("sip-ı") + QString(30, u'7') << s("SİP-I") + QString(25, u'7') << 0;
+        QTest::newRow("a stored 42-character number saved whole or refused by the database")
+            << uzun << QString() << uzun << 42;
+    }
+    void orderNumberToItsColumn()
+    {
+        QFETCH(QString, kayitli);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, beklenen);
+        QFETCH(int, girilen);
+        const bool reddedilir = girilen > 0;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Liste d(tdb->connection(), tdb->connectionText());
+        // PostgreSQL keeps the width itself: the column is widened as another program's table would be.
+        if (!kayitli.isEmpty() && d.db().engine() == db::Engine::Postgres)
+            QVERIFY(d.db().exec(s("ALTER TABLE fatura ALTER COLUMN FATURASIPARISNO TYPE varchar(60)")));
+        const qint64 a = d.evrak(d.alfa, 2, kBugun, {{s("FATURASIPARISNO"), kayitli}});
+        auto w = d.liste();
+        QVERIFY(w->idyeGit(a));
+        DialogSeam::instance().clear();
+        pencere::Betiksiz betiksiz;
+        pencere::modaldaYap([&](QWidget* pencere_) {
+            auto* dialog = static_cast<invoices::Tfrm_faturasiparisbilgi*>(pencere_);
+            pencere::tus(Qt::Key_End);
+            pencere::harfleriYaz(yazilan);
+            pencere::tus(Qt::Key_Return);
+            if (reddedilir)
+                pencere::modaldaYap([](QWidget* mesaj) { mesaj->close(); }, dialog);
+            pencere::tus(Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->kapat->click();
+        });
+        w->SipariBilgileriniDzenle1Click();
+        QCOMPARE(d.db().scalar(s("SELECT FATURASIPARISNO FROM fatura WHERE ID=?"), {a}).toString(), beklenen);
+        const QString gorulenler = gorulen().join(u'|');
+        QVERIFY2(gorulenler.contains(s("Sipariş No en fazla 30 karakter olabilir; girilen metin %1 karakter.").arg(girilen))
+                     == reddedilir,
+                 qPrintable(gorulenler));
+        QVERIFY2(gorulenler.contains(s("Seçili Evrakların Sipariş Bilgileri Düzenlendi")) != reddedilir,
+                 qPrintable(gorulenler));
     }
 
     // One selected document gets the hint; two open the number window on the selection.

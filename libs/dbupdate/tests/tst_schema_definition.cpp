@@ -6,6 +6,7 @@
 #include "schema_update.h"
 
 #include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -195,6 +196,39 @@ private slots:
         QVERIFY(created("hatirlatma")->column("GOSTER"));
         QVERIFY(!created("hatirlatma")->column("STER"));
         QCOMPARE(created("hatirlatma")->column("GOSTER")->defaultValue, QStringLiteral("1"));
+    }
+
+    // A column's type as the update leaves a database: a table's own, or a step's for a column that
+    // only the update adds; names in any case; nothing for a column that nothing defines.
+    void currentColumnTypes_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("base column") << "fatura" << "FATURANO" << "nvarchar(100)";
+        QTest::newRow("order number, added by a step, was unknown") << "fatura" << "FATURASIPARISNO" << "nvarchar(30)";
+        QTest::newRow("step column named in other case") << "Fatura" << "faturaSiparisNo" << "nvarchar(30)";
+        QTest::newRow("order shipping note, added by a step") << "siparis" << "SEVKIYATNOTU" << "nvarchar(255)";
+        QTest::newRow("base column that a step repeats") << "carihareket" << "ACIKLAMA" << "nvarchar(255)";
+        QTest::newRow("created table's column") << "stokpaket" << "ISIM" << "nvarchar(255)";
+        QTest::newRow("column nothing defines") << "fatura" << "YOKBOYLE" << "";
+        QTest::newRow("table nothing defines") << "yokboyle" << "FATURANO" << "";
+    }
+    void currentColumnTypes()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, type);
+        QCOMPARE(currentFirmColumnType(table, column).toLower(), type);
+    }
+
+    // Every step's column is known with the type a database holds after the update.
+    void everyStepColumnKnown()
+    {
+        const db::Dialect& pg = db::Dialect::forEngine(db::Engine::Postgres);
+        for (const AddColumnStep& s : def.steps)
+            QVERIFY2(pg.columnType(currentFirmColumnType(s.table, s.column.name)) == pg.columnType(s.column.type),
+                     qPrintable(QStringLiteral("step %1 %2.%3").arg(s.number).arg(s.table, s.column.name)));
     }
 
     // Type changes that the batch makes again are left out of the single changes, so the

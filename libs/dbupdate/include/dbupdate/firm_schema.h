@@ -31,4 +31,10 @@ bool firmSchemaOutdated(db::Connection& connection, QString* missing = nullptr);
 bool firmSchemaColumn(const QString& table, const QString& column, QString* type, QString* name = nullptr,
                       bool* identity = nullptr);
 
+// The type of a column as the update leaves a firm database, in the original form: a base or
+// created table's column or one that a step adds (fatura.FATURASIPARISNO is nvarchar(30)).
+// Empty when the schema has no such column (compared without regard to case). Looked up in an
+// index of every column, built on first use.
+QString currentFirmColumnType(const QString& table, const QString& column);
+
 } // namespace dbupdate
