@@ -46,7 +46,7 @@ std::function<bool(int)> RaporSuzgeci::suzgec(const grid::GridModel& model) cons
     const db::Dataset* veri = model.dataset();
     const bool deger = degerKolonu > 0;
     const bool arama = aramaSuzer && !aramaMetni.isEmpty();
-    if (!veri || (!deger && !arama))
+    if (!veri || !acik || (!deger && !arama))
         return {};
     const int degerSutunu = deger ? veri->fieldIndex(degerAlani) : -1;
     QVector<int> aramaSutunlari;

@@ -27,6 +27,9 @@ struct AramaAyarlari {
 };
 
 struct RaporSuzgeci {
+    // The query's filter switch: typing with "Süz" and a value filter switch it on, a criteria
+    // change switches it off; while off every row passes, whatever the edit holds.
+    bool acik = false;
     // Value filter: the 1-based column number (0 none), its field and the chosen text.
     int degerKolonu = 0;
     QString degerAlani, degerMetni;

@@ -236,6 +236,7 @@ private:
     void satirAdimi(int adim);
 
     void suzgeciUygula();
+    void aramaRengi(bool bulundu); // the edit white when found, red when not
     void veriyiBagla(int sira = -1, Qt::SortOrder yon = Qt::AscendingOrder);
     void renklendirmeyiKur();
     void sutunGorunurlukleriDegisti();

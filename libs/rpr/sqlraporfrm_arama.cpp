@@ -114,9 +114,15 @@ void Tsqlraporfrm::arama_editChange()
                 DBGrid1->setCurrentViewRow(satir);
         }
     } else {
+        suzgec_.acik = true;
         suzgeciUygula();
         bulundu = anaModel_->rowCount() > 0;
     }
+    aramaRengi(bulundu);
+}
+
+void Tsqlraporfrm::aramaRengi(bool bulundu)
+{
     QPalette p = arama_edit->palette();
     p.setColor(QPalette::Base, renkRengi(bulundu ? kBeyaz : kAramaRengi));
     arama_edit->setPalette(p);

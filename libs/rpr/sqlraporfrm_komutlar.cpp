@@ -250,7 +250,10 @@ void Tsqlraporfrm::BuAlandaAramaYap1Click() { tablo_sutundaara(DBGrid1, aktifKol
 
 void Tsqlraporfrm::BuAlandaSzmeYap1Click()
 {
-    if (!tablo_sutunfiltrele(&suzgec_.degerMetni, &suzgec_.degerKolonu, DBGrid1, aktifKolon_, [this] { suzgeciUygula(); }))
+    if (!tablo_sutunfiltrele(&suzgec_.degerMetni, &suzgec_.degerKolonu, DBGrid1, aktifKolon_, [this] {
+            suzgec_.acik = true;
+            suzgeciUygula();
+        }))
         return;
     altToplamlariHesapla();
     satirBantlariniHesapla();

@@ -176,6 +176,7 @@ void Tsqlraporfrm::KriterDeitir1Click()
     parametreler_.degerleriAl(sonuc);
     suzgec_.degerKolonu = 0;
     suzgec_.degerMetni.clear();
+    suzgec_.acik = false; // the new rows show in full; the edit keeps its text until the next typing
     tanim_.anaSorgu = okunanTanim_.anaSorgu;
     tanim_.altSorgu = okunanTanim_.altSorgu;
     tanim_.secenekler = okunanTanim_.secenekler;
@@ -198,6 +199,7 @@ void Tsqlraporfrm::KriterDeitir1Click()
         return;
     }
     suzgeciUygula();
+    aramaRengi(true); // every row shows, so no red edit over them
     tablo_basliklarirenklendir(0, DBGrid1); // the dropped value filter's red title goes too
     altPanelleriYerlestir();
     scm_bekleme_kapat();

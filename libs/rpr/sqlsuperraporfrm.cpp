@@ -394,6 +394,8 @@ bool Tsqlsuperraporfrm::sorguyuAc(QString* hata)
     veri_ = std::move(sonuc);
     gosterimBicimleriniUygula();
     satirlar_->setDataset(&veri_);
+    if (suzgec_) // a new data set comes without a row filter
+        satirlar_->setRowFilter(suzgec_);
     dbgrid1->reapplyColumns();
     Label4->setText(QString::number(veri_.recordCount()));
     Label5->setText(sureMetni(saniye));

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -209,6 +210,7 @@ private:
     bool bul(const QString& metin, int yon);
     bool aramaKutusuTusu(QKeyEvent* tus); // Enter searches or filters, Down goes to the grid
     void aramaKutusuRengi(bool bos);
+    void suzgeciKaldir();
     // The timed open: empty lines dropped, captions first; false with *hata.
     bool sorguyuAc(QString* hata);
     void gosterimBicimleriniUygula();
@@ -232,7 +234,8 @@ private:
     grid::GridModel* aciklamaModel_ = nullptr;
     QStringList kirilimlar_;
     QMenu* aramaAlanMenusu_ = nullptr;
-    bool suzgecAcik_ = false; // a "Süz" with a text has filtered the rows
+    // The filter of the last "Süz" with a text; a refresh keeps it, a criteria change drops it.
+    std::function<bool(int)> suzgec_;
 };
 
 // The library's opener of a super report file: a new entry in the super report list; a window

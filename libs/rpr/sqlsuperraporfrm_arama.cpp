@@ -182,8 +182,8 @@ void Tsqlsuperraporfrm::suz()
     lbl_araniyor->show();
     lbl_araniyor->repaint();
     if (cmb_aramayontem->currentIndex() == 0) {
-        satirlar_->setRowFilter(aramaSuzgeci(*satirlar_, isaretliAramaAlanlari(), edt_arama->text()));
-        suzgecAcik_ = !edt_arama->text().isEmpty();
+        suzgec_ = aramaSuzgeci(*satirlar_, isaretliAramaAlanlari(), edt_arama->text());
+        satirlar_->setRowFilter(suzgec_);
         aramaKutusuRengi(satirlar_->rowCount() == 0);
     }
     lbl_araniyor->hide();
@@ -201,11 +201,16 @@ void Tsqlsuperraporfrm::temizle()
 {
     lbl_araniyor->hide();
     edt_arama->clear();
-    if (suzgecAcik_) {
-        satirlar_->setRowFilter({});
-        suzgecAcik_ = false;
-        aramaKutusuRengi(false);
-    }
+    suzgeciKaldir();
+}
+
+void Tsqlsuperraporfrm::suzgeciKaldir()
+{
+    if (!suzgec_)
+        return;
+    suzgec_ = {};
+    satirlar_->setRowFilter({});
+    aramaKutusuRengi(false);
 }
 
 } // namespace rpr

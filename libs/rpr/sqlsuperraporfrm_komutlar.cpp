@@ -171,9 +171,9 @@ void Tsqlsuperraporfrm::FormKeyDown(QKeyEvent* tus, bool* islendi)
         *islendi = false;
 }
 
-// Criteria change: the dialog, the SQL from the stored text lines, the columns anew from the
-// stored ALANTANIM lines (hand-made grouping is lost), the open. A failing open shows its box
-// and leaves the grid as it was, attached and usable.
+// Criteria change: the dialog, the filter off (the text stays), the SQL from the stored text
+// lines, the columns anew from the stored ALANTANIM lines (hand-made grouping is lost), the open.
+// A failing open shows its box and leaves the grid as it was, attached and usable.
 void Tsqlsuperraporfrm::kriterdegistirClick()
 {
     if (r_.tanimlar.isEmpty()) {
@@ -184,6 +184,7 @@ void Tsqlsuperraporfrm::kriterdegistirClick()
         return;
     scm_bekleme_goster();
     repaint();
+    suzgeciKaldir();
     if (!sqlHazirla())
         return;
     kolonlariKur();

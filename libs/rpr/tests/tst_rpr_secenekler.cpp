@@ -11,17 +11,21 @@
 #include "secenek_kurallari.h"
 #include "sqlrapordetayfrm.h"
 #include "sqlraporfrm.h"
+#include "tanim_metni.h"
 
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +67,14 @@ const QStringList kDetayRaporu{
 const QStringList kAltRapor{
     "<VELTTicari Rapor Tanımı>", "RAPORISIM=Alt Rapor", "FORMBASLIK=Alt", "Basla ALANTANIM", "@KOD,80,Kod,Kalin", "Bitir",
     "Basla SQLKOD", "@SELECT KOD FROM detaydeneme WHERE KOD = SQL_Kod", "Bitir", "Bitir Rapor"};
+
+// Branches of two groups with the search panel over name and code, for the filter on a criteria change.
+const QStringList kSubeRaporu{
+    "<VELTTicari Rapor Tanımı>", "RAPORISIM=Şube Raporu", "FORMBASLIK=Şubeler",
+    "ARAMAPANEL=Ara:$ISIM+KOD$İsim+Kod$SERBEST$GOSTER$ARAMA+SUZME",
+    "Basla ALANTANIM", "@KOD,60,Kod,Normal", "@ISIM,140,İsim,Normal", "@GRUP,50,Grup,Normal", "Bitir",
+    "Basla SQLKOD", "@SELECT KOD, ISIM, GRUP FROM subedeneme", ">>SQL_Grup@WHERE GRUP=SQL_Grup", "@ORDER BY KOD", "Bitir",
+    "Basla PARAMETRELER", "@SQL_Grup,Grup,Metin,'',Hepsi", "Bitir PARAMETRELER", "Bitir Rapor"};
 
 struct Islem {
     int tur = 0;
@@ -115,6 +127,8 @@ private slots:
     void altRaporAcilir();
     void kayitPenceresiVeYenileme();
     void kriterDegistir();
+    void kriterDegisinceSuzgecKalkar_data();
+    void kriterDegisinceSuzgecKalkar();
     void ekranGoruntusu();
 
 private:
@@ -137,6 +151,11 @@ void TstRprSecenekler::initTestCase()
     hata = deneme_tablosu::kur(c, QStringLiteral("detayhareket"), QStringLiteral("KOD varchar(10), ISIM varchar(40), MIKTAR double precision"),
                                {QStringLiteral("'H1', 'O''Neil', 3"), QStringLiteral("'H2', 'O''Neil', 1.5"),
                                 QStringLiteral("'H3', 'ONeil', 9"), QStringLiteral("'H4', 'Ayşe', 2")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    hata = deneme_tablosu::kur(c, QStringLiteral("subedeneme"), QStringLiteral("KOD varchar(10), ISIM varchar(40), GRUP varchar(5)"),
+                               {QStringLiteral("'S1', 'Merkez şube', 'A'"), QStringLiteral("'S2', 'Kadıköy şube', 'B'"),
+                                QStringLiteral("'S3', 'Depo', 'B'"), QStringLiteral("'S4', 'ŞUBE Ankara', 'B'"),
+                                QStringLiteral("'S5', 'Ocak devri', 'A'")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
     anaPencereyiVer();
     QVERIFY(yaz(QStringLiteral("alt.velt"), kAltRapor));
@@ -502,6 +521,72 @@ void TstRprSecenekler::kriterDegistir()
     satiraGit(r, "K1");
     QString hata;
     QVERIFY2(r->secenekPenceresi(0, &hata), qPrintable(hata));
+}
+
+// A criteria change switches the row filter off: every row of the new criteria shows although the
+// edit still holds the old text; the panel set-up after it brings the method chooser back to its
+// start ("Süz"), and the next typing filters the new rows.
+void TstRprSecenekler::kriterDegisinceSuzgecKalkar_data()
+{
+    QTest::addColumn<int>("yontem");         // 0 "Süz", 1 "Ara"
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("degerSuzgeci"); // value filter on GRUP first; empty: none
+    QTest::addColumn<QStringList>("suzulmus");  // shown before the change
+    QTest::addColumn<QString>("kriter");
+    QTest::addColumn<QStringList>("yeniSatirlar");
+    QTest::addColumn<QStringList>("yeniSuzulmus"); // after typing again
+    const QStringList b{"S2", "S3", "S4"};
+    QTest::newRow("süz, other group") << 0 << "şube" << QString() << QStringList{"S1", "S2"} << "'B',B" << b << QStringList{"S2"};
+    QTest::newRow("süz, same criteria") << 0 << "şube" << QString() << QStringList{"S1", "S2"} << "'',Hepsi"
+                                       << QStringList{"S1", "S2", "S3", "S4", "S5"} << QStringList{"S1", "S2"};
+    QTest::newRow("süz over value filter") << 0 << "şube" << "A" << QStringList{"S1"} << "'B',B" << b << QStringList{"S2"};
+    // "Süz" is case-sensitive: "ocak" leaves no row and a red edit, white again over the new rows.
+    QTest::newRow("süz, nothing left") << 0 << "ocak" << QString() << QStringList{} << "'A',A" << QStringList{"S1", "S5"}
+                                       << QStringList{};
+    QTest::newRow("ara leaves rows") << 1 << "şube" << QString() << QStringList{"S1", "S2", "S3", "S4", "S5"} << "'A',A"
+                                     << QStringList{"S1", "S5"} << QStringList{"S1"};
+}
+
+void TstRprSecenekler::kriterDegisinceSuzgecKalkar()
+{
+    QFETCH(int, yontem);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, degerSuzgeci);
+    QFETCH(QStringList, suzulmus);
+    QFETCH(QString, kriter);
+    QFETCH(QStringList, yeniSatirlar);
+    QFETCH(QStringList, yeniSuzulmus);
+    rpr::Tsqlraporfrm* r = ac(kSubeRaporu, "sube.velt");
+    QVERIFY(r);
+    const auto kodlar = [r] {
+        QStringList s;
+        for (int i = 0; i < r->anaModel()->rowCount(); ++i)
+            s << r->anaModel()->text(r->anaModel()->sourceRow(i), QStringLiteral("KOD"));
+        return s;
+    };
+    QCOMPARE(kodlar().size(), 5);
+    if (!degerSuzgeci.isEmpty()) {
+        r->aktifKolonuSec(2);
+        ui::DialogSeam::instance().queueResult(1, degerSuzgeci, {}, QLatin1String(rpr::tur::suzgec));
+        r->BuAlandaSzmeYap1Click();
+    }
+    r->arama_yontemcombo->setCurrentIndex(yontem);
+    testsupport::typeText(r->arama_edit, yazilan);
+    QCOMPARE(kodlar(), suzulmus);
+    kayit().parametreCevabi = {kriter};
+    QTest::keyClick(r->DBGrid1, Qt::Key_F5);
+    QCOMPARE(kodlar(), yeniSatirlar);
+    QCOMPARE(r->Label4->text(), QString::number(yeniSatirlar.size()));
+    QCOMPARE(r->arama_edit->text(), yazilan);
+    QCOMPARE(r->arama_yontemcombo->currentText(), QStringLiteral("Süz"));
+    QCOMPARE(r->suzgec().degerKolonu, 0);
+    const auto editRengi = [r] { return r->arama_edit->palette().color(QPalette::Base); };
+    QCOMPARE(editRengi(), rpr::renkRengi(0xFFFFFF));
+    // The clerk corrects the last letter: the text filters the new rows again.
+    QTest::keyClick(r->arama_edit, Qt::Key_Backspace);
+    testsupport::typeText(r->arama_edit, yazilan.right(1));
+    QCOMPARE(kodlar(), yeniSuzulmus);
+    QCOMPARE(editRengi(), rpr::renkRengi(yeniSuzulmus.isEmpty() ? 7304411 : 0xFFFFFF));
 }
 
 void TstRprSecenekler::ekranGoruntusu()

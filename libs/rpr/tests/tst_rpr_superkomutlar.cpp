@@ -107,6 +107,8 @@ private slots:
     void suzmeTurkce_data();
     void suzmeTurkce();
     void temizleSuzgeciKaldirir();
+    void kriterDegisinceSuzgecKalkar_data();
+    void kriterDegisinceSuzgecKalkar();
     void kolonEditoru();
     void superKaydet();
     void kaydetHatalari();
@@ -384,6 +386,55 @@ void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
     QCOMPARE(r->satirModeli()->rowCount(), 2);
     r->RxSpeedButton6->click();
     QCOMPARE(r->satirModeli()->rowCount(), 5);
+}
+
+void TstRprSuperKomutlar::kriterDegisinceSuzgecKalkar_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("suzulmus"); // before the change
+    QTest::addColumn<QString>("depo");         // the new criterion; empty: every depot
+    QTest::addColumn<QStringList>("yeniSatirlar");
+    QTest::addColumn<QStringList>("yeniSuzulmus"); // Enter again, then a refresh
+    const QStringList hepsi{"ISTANBUL", "İZMİR", "ANKARA", "istanbul", "ŞIRNAK"};
+    QTest::newRow("ist, D2") << "ist" << QStringList{"ISTANBUL", "istanbul"} << "D2"
+                             << QStringList{"ANKARA", "istanbul", "ŞIRNAK"} << QStringList{"istanbul"};
+    QTest::newRow("şır, D1: nothing left") << "şır" << QStringList{"ŞIRNAK"} << "D1" << QStringList{"ISTANBUL", "İZMİR"}
+                                           << QStringList{};
+    QTest::newRow("izmir, same criteria") << "izmir" << QStringList{"İZMİR"} << "" << hepsi << QStringList{"İZMİR"};
+    QTest::newRow("red box turns white") << "şube" << QStringList{} << "D1" << QStringList{"ISTANBUL", "İZMİR"}
+                                         << QStringList{};
+}
+
+// A criteria change switches the filter off: every row of the new criteria shows, the text stays
+// and the box is white again. A refresh keeps the filter in force.
+void TstRprSuperKomutlar::kriterDegisinceSuzgecKalkar()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, suzulmus);
+    QFETCH(QString, depo);
+    QFETCH(QStringList, yeniSatirlar);
+    QFETCH(QStringList, yeniSuzulmus);
+    rpr::Tsqlsuperraporfrm* r = ac(rapor(kDepoParametresi, kDepoSatiri));
+    QVERIFY(r);
+    const auto kutuRengi = [r] { return r->edt_arama->palette().color(QPalette::Base); };
+    r->ara_buton->click();
+    testsupport::typeText(r->edt_arama, yazilan);
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), suzulmus);
+    kayit().parametre2Degerleri = {{"SQL_Depo", depo.isEmpty() ? QStringList{"", "Hepsi", "''"}
+                                                               : QStringList{"'" + depo + "'", depo, "'" + depo + "'"}}};
+    r->kriterdegistir->trigger();
+    QCOMPARE(sutun(r, "SEHIR"), yeniSatirlar);
+    QCOMPARE(r->Label4->text(), QString::number(yeniSatirlar.size()));
+    QCOMPARE(r->edt_arama->text(), yazilan);
+    QCOMPARE(r->cmb_aramayontem->currentText(), QStringLiteral("Süz"));
+    QCOMPARE(kutuRengi(), QColor(Qt::white));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), yeniSuzulmus);
+    r->yenile->trigger();
+    QCOMPARE(sutun(r, "SEHIR"), yeniSuzulmus);
+    QCOMPARE(r->Label4->text(), QString::number(yeniSatirlar.size()));
+    QCOMPARE(kutuRengi(), QColor(yeniSuzulmus.isEmpty() ? Qt::red : Qt::white));
 }
 
 void TstRprSuperKomutlar::kolonEditoru()
