@@ -19,6 +19,7 @@
 #include "testsupport/bench_engines.h"
 #include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
+#include "raw_engine.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -135,19 +136,6 @@ int pgIlkSayfa(PGconn* pg, const QString& sql, const QVariantList& degerler)
     return n;
 }
 
-PGconn* pgBaglan(const db::ConnectionText& text)
-{
-    QString host = text.server(), port = s("5432");
-    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
-        port = host.mid(colon + 1);
-        host = host.left(colon);
-    }
-    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(),
-                            text.password().toUtf8()};
-    const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
-    return PQconnectdbParams(keys, vals, 0);
-}
 
 void calistir(db::Engine engine, const char* motor)
 {
@@ -190,7 +178,7 @@ void calistir(db::Engine engine, const char* motor)
         temel = testsupport::medianMs(kTur, [&] { temelSatir = sqliteIlkSayfa(h, sql, degerler); });
         sqlite3_close(h);
     } else {
-        PGconn* pg = pgBaglan(metin);
+        PGconn* pg = benchraw::connectPostgres(metin);
         temel = testsupport::medianMs(kTur, [&] { temelSatir = pgIlkSayfa(pg, sql, degerler); });
         PQfinish(pg);
     }

@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "db/connection_text.h"
 #include "dbupdate/firm_schema.h"
+#include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -207,20 +208,9 @@ double sqliteRaw(db::Connection& c, const QString& file, int invoices)
 
 double postgresRaw(db::Connection& c, const db::ConnectionText& text, int invoices)
 {
-    QString host = text.server(), port = s("5432");
-    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
-        port = host.mid(colon + 1);
-        host = host.left(colon);
-    }
-    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(), text.password().toUtf8()};
-    const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
-    PGconn* pg = PQconnectdbParams(keys, vals, 0);
-    if (PQstatus(pg) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-        PQfinish(pg);
+    PGconn* pg = benchraw::connectPostgres(text);
+    if (!pg)
         return 0;
-    }
     const QList<QByteArray> texts = statementTexts(rowsOf(c, 0));
     for (int i = 0; i < texts.size(); ++i)
         PQclear(PQprepare(pg, QByteArray::number(i).constData(), texts[i].constData(), 0, nullptr));

@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace benchraw {
@@ -203,6 +204,8 @@ private:
     QHash<QString, QByteArray> names_;
 };
 
+} // namespace
+
 PGconn* connectPostgres(const db::ConnectionText& text)
 {
     QString host = text.server(), port = QStringLiteral("5432");
@@ -214,10 +217,13 @@ PGconn* connectPostgres(const db::ConnectionText& text)
     const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(),
                             text.password().toUtf8()};
     const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
-    return PQconnectdbParams(keys, vals, 0);
+    PGconn* c = PQconnectdbParams(keys, vals, 0);
+    if (PQstatus(c) == CONNECTION_OK)
+        return c;
+    std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(c));
+    PQfinish(c);
+    return nullptr;
 }
-
-} // namespace
 
 QString numberedMarks(const QString& sql)
 {
@@ -256,10 +262,9 @@ std::unique_ptr<RawEngine> RawEngine::open(const QString& connectionText, QStrin
         return std::make_unique<SqliteEngine>(h);
     }
     PGconn* c = connectPostgres(text);
-    if (PQstatus(c) != CONNECTION_OK) {
+    if (!c) {
         if (error)
-            *error = QString::fromUtf8(PQerrorMessage(c));
-        PQfinish(c);
+            *error = QStringLiteral("libpq: no connection");
         return nullptr;
     }
     return std::make_unique<PostgresEngine>(c);

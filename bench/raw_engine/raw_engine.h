@@ -10,6 +10,10 @@
 
 #include <memory>
 
+typedef struct pg_conn PGconn;
+
+namespace db { class ConnectionText; }
+
 namespace benchraw {
 
 class RawEngine {
@@ -36,6 +40,10 @@ public:
 protected:
     QString error_;
 };
+
+// A libpq connection to the PostgreSQL database `text` names (host[:port] in Data Source); null,
+// with libpq's message on standard error, when it cannot be made.
+PGconn* connectPostgres(const db::ConnectionText& text);
 
 // A statement's text with its '?' marks outside quotes numbered $1, $2, ... (libpq's marks).
 QString numberedMarks(const QString& sql);

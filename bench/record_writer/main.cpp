@@ -6,6 +6,7 @@
 
 #include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
+#include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -162,21 +163,9 @@ double sqliteRaw(const QString& file)
 
 double postgresRaw(const db::ConnectionText& text)
 {
-    QString host = text.server(), port = QStringLiteral("5432");
-    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
-        port = host.mid(colon + 1);
-        host = host.left(colon);
-    }
-    const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(),
-                            text.password().toUtf8()};
-    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
-    PGconn* pg = PQconnectdbParams(keys, vals, 0);
-    if (PQstatus(pg) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-        PQfinish(pg);
+    PGconn* pg = benchraw::connectPostgres(text);
+    if (!pg)
         return 0;
-    }
     const QByteArray sql = (insertText(QStringLiteral("$")) + QStringLiteral(" RETURNING ID")).toUtf8();
     const int count = int(kIntegers.size() + kTexts.size() + kNumbers.size() + kDates.size() + 1);
     PQclear(PQprepare(pg, "ins", sql.constData(), count, nullptr));
