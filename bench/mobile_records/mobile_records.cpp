@@ -11,6 +11,7 @@
 #include "settings_file.h"
 #include "text/cp1254.h"
 #include "velt_server_service.h"
+#include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -218,20 +219,9 @@ double sqliteRaw(const QString& file, int records)
 
 PGconn* postgresConnection(const db::ConnectionText& text)
 {
-    QString host = text.server(), port = QStringLiteral("5432");
-    if (const qsizetype colon = host.lastIndexOf(u':'); colon > 0) {
-        port = host.mid(colon + 1);
-        host = host.left(colon);
-    }
-    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const QByteArray v[] = {host.toUtf8(), port.toUtf8(), text.database().toUtf8(), text.user().toUtf8(), text.password().toUtf8()};
-    const char* vals[] = {v[0].constData(), v[1].constData(), v[2].constData(), v[3].constData(), v[4].constData(), nullptr};
-    PGconn* pg = PQconnectdbParams(keys, vals, 0);
-    if (PQstatus(pg) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-        PQfinish(pg);
+    PGconn* pg = benchraw::connectPostgres(text);
+    if (!pg)
         return nullptr;
-    }
     for (int i = 0; i < int(std::size(kStatements)); ++i)
         PQclear(PQprepare(pg, QByteArray::number(i).constData(), kStatements[i], 0, nullptr));
     return pg;
