@@ -34,6 +34,15 @@ QStringList metinler()
         m << d.section(u':', 1);
     return m;
 }
+// Types `metin` into the date field from its start, as a clerk types it.
+void tarihYaz(QLineEdit* d1, const QString& metin)
+{
+    d1->setFocus();
+    d1->clear();
+    d1->setCursorPosition(0);
+    QTest::keyClicks(d1, metin);
+}
+
 // The pickers keep their own connection here.
 struct Firma : PencereFirmasi {
     qint64 kasa = 0, kasa2 = 0, cari = 0;
@@ -603,10 +612,7 @@ private slots:
         QVERIFY(yeniGoster(f, "N1"));
         QLineEdit* d1 = kutu(f, "d1");
         const auto yazVeCik = [&](const QString& metin, Qt::Key tus) {
-            d1->setFocus();
-            d1->clear();
-            d1->setCursorPosition(0);
-            QTest::keyClicks(d1, metin);
+            tarihYaz(d1, metin);
             if (tus != Qt::Key_unknown)
                 QTest::keyClick(d1, tus);
         };
@@ -650,10 +656,7 @@ private slots:
         f.tutarYaz(10);
         QLineEdit* d1 = kutu(f, "d1");
         const auto yazVeKaydet = [&](const QString& metin) {
-            d1->setFocus();
-            d1->clear();
-            d1->setCursorPosition(0);
-            QTest::keyClicks(d1, metin);
+            tarihYaz(d1, metin);
             pencere::tus(Qt::Key_F5);
             QCoreApplication::processEvents();
         };
