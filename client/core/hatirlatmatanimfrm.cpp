@@ -128,6 +128,8 @@ void Thatirlatmatanimfrm::bitir()
 
 bool Thatirlatmatanimfrm::kaydet()
 {
+    if (!tarihEdit->tamamlaVeyaReddet())
+        return false;
     oku();
     switch (kart_.kaydet(this)) {
     case HatirlatmaKarti::Kayit::Kaydedildi:

@@ -24,15 +24,22 @@ QString TarihGirisi::metin() const { return displayText(); }
 QDate TarihGirisi::tarih() const { return QDate::fromString(displayText(), QStringLiteral("dd.MM.yyyy")); }
 void TarihGirisi::tamamla() { setTarih(tarih_cevir(metin())); }
 
-void TarihGirisi::focusOutEvent(QFocusEvent* olay)
+bool TarihGirisi::tamamlaVeyaReddet()
 {
     const QString yazilan = metin();
     if (dates::tarih_gecersiz(yazilan)) {
-        QLineEdit::focusOutEvent(olay);
         ui::refuseAndReturnFocus(this, [yazilan] { scm_mesaj_kritikdur(dates::gecersizTarihMesaji(yazilan)); });
-        return;
+        return false;
     }
     tamamla();
+    return true;
+}
+
+void TarihGirisi::focusOutEvent(QFocusEvent* olay)
+{
+    // A menu or another window taking the focus for a while leaves an impossible date waiting.
+    if (!ui::focusLeftForAWhile(olay) || !dates::tarih_gecersiz(metin()))
+        tamamlaVeyaReddet();
     QLineEdit::focusOutEvent(olay);
 }
 

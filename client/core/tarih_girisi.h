@@ -16,6 +16,9 @@ public:
     QString metin() const; // the text with its blanks, e.g. "15.  .    "
     QDate tarih() const;   // the date the text reads as, invalid while partial
     void tamamla();        // the text becomes its completed date
+    // tamamla, unless the text is a whole date that is no day of the calendar: that is refused
+    // (message, text kept, focus back) and false returned, so the caller stops its save.
+    bool tamamlaVeyaReddet();
 
 protected:
     void focusOutEvent(QFocusEvent* olay) override;

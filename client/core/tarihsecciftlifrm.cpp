@@ -51,6 +51,13 @@ bool Ttarihsecciftlifrm::tarihAraligiSor(const QString& prompt, const QDate& ilk
     return onay;
 }
 
+void Ttarihsecciftlifrm::done(int sonuc)
+{
+    if (sonuc == kTamam && !(Edit1->tamamlaVeyaReddet() && Edit2->tamamlaVeyaReddet()))
+        return;
+    YerelDialog::done(sonuc);
+}
+
 bool Ttarihsecciftlifrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
     return ui::twoFieldKey(olay->key(), hedef != Edit2, hedef == Edit2,

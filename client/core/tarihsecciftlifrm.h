@@ -19,6 +19,7 @@ public:
     explicit Ttarihsecciftlifrm(QWidget* parent = nullptr);
     bool tarihAraligiSor(const QString& prompt, const QDate& ilk, const QDate& son);
     static QDate tarihTamamla(const QString& metin);
+    void done(int sonuc) override; // an impossible date keeps the dialog open for correction
 
     QLabel* promptLabel;
     TarihGirisi* Edit1;

@@ -17,6 +17,13 @@ TarihGirisi* Ttarihsecteklifrm::tarihEdit() const { return static_cast<TarihGiri
 
 QDate Ttarihsecteklifrm::tarihTamamla(const QString& metin) { return tarih_cevir(metin); }
 
+void Ttarihsecteklifrm::done(int sonuc)
+{
+    if (sonuc == kTamam && !tarihEdit()->tamamlaVeyaReddet())
+        return;
+    DegerGirisi::done(sonuc);
+}
+
 bool Ttarihsecteklifrm::tarihSor(const QString& prompt, const QDate& varsayilan)
 {
     const QString metin = varsayilan.isValid() ? varsayilan.toString(QStringLiteral("dd.MM.yyyy")) : QString();

@@ -15,6 +15,7 @@ public:
     bool tarihSor(const QString& prompt, const QDate& varsayilan);
     static QDate tarihTamamla(const QString& metin);
     TarihGirisi* tarihEdit() const;
+    void done(int sonuc) override; // an impossible date keeps the dialog open for correction
 };
 
 } // namespace core

@@ -494,7 +494,8 @@ void Tbordrofrm::menusilClick()
 
 void Tbordrofrm::kaydetClick()
 {
-    tarih_->tamamla(); // a date typed in part is the slip's date once completed, as on leaving the field
+    if (!tarih_->tamamlaVeyaReddet()) // a date typed in part is the slip's date once completed, as on leaving the field
+        return;
     const int seviye = core::yetki_seviye(QStringLiteral("YETKICARIHAREKET"));
     if (slip_->yeni() ? seviye < 3 : seviye < 4) {
         scm_mesaj_kritikdur(slip_->yeni() ? s("Yeni Cari Hareket Kaydetme Yetkiniz Yok") : s("Cari Hareketleri Değiştirme Yetkiniz Yok"));
@@ -604,7 +605,8 @@ BordroBaskisi Tbordrofrm::baski() const
 
 void Tbordrofrm::butonyazdirClick()
 {
-    tarih_->tamamla();
+    if (!tarih_->tamamlaVeyaReddet())
+        return;
     bordroOnizle(baski(), this);
 }
 

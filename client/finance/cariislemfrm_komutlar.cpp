@@ -41,7 +41,8 @@ void Tcariislemfrm::kayitbutonClick()
 {
     if (kilitliyseUyar())
         return;
-    d1_->tamamla(); // the rights and checks start from the completed date
+    if (!d1_->tamamlaVeyaReddet()) // the rights and checks start from the completed date
+        return;
     try {
         if (!kayitYetkisi())
             return;

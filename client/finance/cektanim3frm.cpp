@@ -57,14 +57,16 @@ MakbuzVerisi Tcektanim3frm::makbuzVerisiHazirla() const
 
 void Tcektanim3frm::yazdirbutonClick()
 {
-    tarihleriTamamla(); // a date typed in part prints completed, not empty
+    if (!tarihleriTamamla()) // a date typed in part prints completed, not empty
+        return;
     makbuzOnizle(QStringLiteral("Çek Tediye Makbuzu"), makbuzDuzeniSec(makbuzDosyasi(), kMakbuzAdi), makbuzVerisiHazirla(),
                  this);
 }
 
 void Tcektanim3frm::btn_yazdirdizaynClick()
 {
-    tarihleriTamamla();
+    if (!tarihleriTamamla())
+        return;
     const QString dosya = makbuzDosyasi();
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     Tmakbuzdizaynfrm editor(dosya, makbuzDuzeniSec(dosya, kMakbuzAdi), makbuzVerisiHazirla(), this);

@@ -285,7 +285,8 @@ void PaperEntryWindow::kayitbutonClick()
 {
     if (kilitliyseUyar())
         return;
-    tarihleriTamamla();
+    if (!tarihleriTamamla())
+        return;
     try {
         if (!kayitHakki() || !numaraSorusu())
             return;
@@ -319,10 +320,12 @@ void PaperEntryWindow::kayitbutonClick()
     done(-1);
 }
 
-void PaperEntryWindow::tarihleriTamamla()
+bool PaperEntryWindow::tarihleriTamamla()
 {
     for (core::TarihGirisi* t : {d1_, s3_, s4_})
-        t->tamamla();
+        if (!t->tamamlaVeyaReddet())
+            return false;
+    return true;
 }
 
 // The firm's last issued paper of the kind proposes its portfolio and, for a cheque, its bank.

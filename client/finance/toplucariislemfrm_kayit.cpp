@@ -39,7 +39,8 @@ void Ttoplucariislemfrm::btn_kaydetClick()
         scm_mesaj_kritikdur(s("Hiçbir Giriş Yapılmadı"));
         return;
     }
-    d1_->tamamla();
+    if (!d1_->tamamlaVeyaReddet())
+        return;
     if (!tarih().isValid()) {
         scm_mesaj_kritikdur(s("Geçersiz Tarih"));
         d1_->setFocus();

@@ -111,7 +111,8 @@ qint64 Tfaturabirlestirfrm::birlestirAc()
 
 void Tfaturabirlestirfrm::SpeedButton1Click()
 {
-    f2->tamamla();
+    if (!f2->tamamlaVeyaReddet())
+        return;
     if (!f2->tarih().isValid()) {
         f2->setTarih(QDate::currentDate());
         odakla(f2, true);

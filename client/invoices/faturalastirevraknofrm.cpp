@@ -67,7 +67,8 @@ QDate Tfaturalastirevraknofrm::tarih() const { return f2->tarih(); }
 
 void Tfaturalastirevraknofrm::tamamClick()
 {
-    f2->tamamla();
+    if (!f2->tamamlaVeyaReddet())
+        return;
     const QDate t = f2->tarih();
     if (!t.isValid()) {
         // Not a date: today again, nothing confirmed.

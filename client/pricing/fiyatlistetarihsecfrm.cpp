@@ -183,6 +183,10 @@ void Tfiyatlistetarihsecfrm::gorunurlukler()
 
 void Tfiyatlistetarihsecfrm::tamam()
 {
+    // Only a date the choice uses is read; an impossible one keeps the dialog open.
+    if (!(RadioButton1->isChecked() || DateTimePicker1->tamamlaVeyaReddet())
+        || !(RadioButton3->isChecked() || DateTimePicker2->tamamlaVeyaReddet()))
+        return;
     DateTimePicker1->tamamla();
     DateTimePicker2->tamamla();
     ilk_ = RadioButton1->isChecked() ? QDate() : DateTimePicker1->tarih();

@@ -3,6 +3,8 @@
 #include "tarihedit.h"
 
 #include "dates/tarih_tamamla.h"
+#include "mesajlar.h"
+#include "ui/refused_field.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -43,9 +45,22 @@ void TarihEdit::tamamla()
     setTarih(tarih_tamamla(metin()));
 }
 
+bool TarihEdit::tamamlaVeyaReddet()
+{
+    const QString yazilan = metin();
+    if (dates::tarih_gecersiz(yazilan)) {
+        ui::refuseAndReturnFocus(this, [yazilan] { mesaj_kritikdur(dates::gecersizTarihMesaji(yazilan)); });
+        return false;
+    }
+    tamamla();
+    return true;
+}
+
 void TarihEdit::focusOutEvent(QFocusEvent* olay)
 {
-    tamamla();
+    // A menu or another window taking the focus for a while leaves an impossible date waiting.
+    if (!ui::focusLeftForAWhile(olay) || !dates::tarih_gecersiz(metin()))
+        tamamlaVeyaReddet();
     QLineEdit::focusOutEvent(olay);
 }
 

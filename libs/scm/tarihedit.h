@@ -1,5 +1,6 @@
 // A date edit that can hold a partly typed date: the masked text "dd.mm.yyyy" with blanks as
-// spaces ("15.  .    "), completed into a date when the user leaves it.
+// spaces ("15.  .    "), completed into a date when the user leaves it; an impossible whole date
+// is refused instead and kept as typed for correction.
 #pragma once
 
 #include <QDate>
@@ -16,6 +17,9 @@ public:
     QString metin() const;                 // the text with its blanks, e.g. "15.  .    "
     QDate tarih() const;                   // the date the text reads as (invalid when partial)
     void tamamla();                        // replaces the text by its completed date
+    // tamamla, unless the text is a whole date that is no day of the calendar ("31.02.2026"):
+    // that is refused (message, text kept, focus back) and false returned, so the caller stops.
+    bool tamamlaVeyaReddet();
 
 protected:
     void focusOutEvent(QFocusEvent* olay) override;

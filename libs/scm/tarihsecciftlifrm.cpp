@@ -30,12 +30,11 @@ Ttarihsecciftlifrm::Ttarihsecciftlifrm(QWidget* parent)
     form->addRow(QStringLiteral("Tarih 2"), datetimepicker2);
     form->addRow(QString(), tarihButonlari(datetimepicker2, this));
     govde->addLayout(form);
-    // tamam completes both texts before it accepts.
+    // tamam completes both texts before it accepts; an impossible date keeps the dialog open.
     disconnect(tamam, nullptr, this, nullptr);
     connect(tamam, &QToolButton::clicked, this, [this] {
-        datetimepicker1->tamamla();
-        datetimepicker2->tamamla();
-        done(-1);
+        if (datetimepicker1->tamamlaVeyaReddet() && datetimepicker2->tamamlaVeyaReddet())
+            done(-1);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "tarihsecteklifrm.h"
 
 #include "tarih_butonlari.h"
+#include "scm/dialog_sonuclari.h"
 #include "tarihedit.h"
 #include "ui/dialog_seam.h"
 
@@ -46,6 +47,13 @@ void Ttarihsecteklifrm::hazirla(const QString& baslik, const QDate& tarih)
 void Ttarihsecteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {
     tarihCevabi(datetimepicker1, cevap.value);
+}
+
+void Ttarihsecteklifrm::done(int sonuc)
+{
+    if (sonuc == kKabul && !datetimepicker1->tamamlaVeyaReddet())
+        return;
+    DegerDialog::done(sonuc);
 }
 
 } // namespace scm

@@ -15,6 +15,7 @@ public:
     void hazirla(const QString& baslik, const QDate& tarih);
 
     TarihEdit* datetimepicker1;
+    void done(int sonuc) override; // an impossible date keeps the dialog open for correction
 
 protected:
     void cevapUygula(const ui::DialogAnswer& cevap) override;

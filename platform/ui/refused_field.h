@@ -5,11 +5,16 @@
 
 #include <functional>
 
+class QFocusEvent;
 class QWidget;
 
 namespace ui {
 
-// After the current focus change: `tell` (the message), then the focus back on `field`.
+// After the current focus change: `tell` (the message), then the focus back on `field`. A field
+// already waiting for its refusal is not refused twice.
 void refuseAndReturnFocus(QWidget* field, std::function<void()> tell);
+// The focus went to another window or a popup (a menu, a message) and comes back to the field:
+// nothing is refused for that.
+bool focusLeftForAWhile(const QFocusEvent* event);
 
 } // namespace ui

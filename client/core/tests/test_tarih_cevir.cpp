@@ -2,8 +2,12 @@
 // field a clerk leaves with a whole date that is no day of the calendar, on a real window.
 #include "tarih_cevir.h"
 #include "tarih_girisi.h"
+#include "tarihsecciftlifrm.h"
+#include "tarihsecteklifrm.h"
 
+#include "dates/tarih_tamamla.h"
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/modal_focus.h"
 #include "ui/dialog_seam.h"
 
 #include <QLineEdit>
@@ -111,6 +115,55 @@ private slots:
         QVERIFY(p.sonraki->hasFocus());
         QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
         QCOMPARE(p.tarih->tarih(), QDate(2026, 2, 28));
+    }
+
+    // The date dialogs: a whole date that is no day, confirmed by Enter or left for the next
+    // field, is refused with a message and kept in the open dialog; corrected, the dialog gives
+    // that day. A real day is confirmed at once, as before.
+    void dialogKeepsImpossibleDate_data()
+    {
+        QTest::addColumn<bool>("aralik"); // the range dialog, else the one-date dialog
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("rakamlar");
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("one date, 31 February") << false << "Edit1" << "31022026" << true;
+        QTest::newRow("one date, 29 February of a leap year is a day") << false << "Edit1" << "29022028" << false;
+        QTest::newRow("range, first date month 13, left by Enter") << true << "Edit1" << "12132016" << true;
+        QTest::newRow("range, last date 30 February of a leap year") << true << "Edit2" << "30022028" << true;
+        QTest::newRow("range, last date a real day") << true << "Edit2" << "29022028" << false;
+    }
+    void dialogKeepsImpossibleDate()
+    {
+        QFETCH(bool, aralik);
+        QFETCH(QString, alan);
+        QFETCH(QString, rakamlar);
+        QFETCH(bool, reddedilir);
+        ui::DialogSeam::instance().setScripted(false);
+        ui::DialogSeam::instance().clear();
+        const auto sonuc = testsupport::typeWrongThenRight(alan, alan == QLatin1String("Edit2"), rakamlar,
+                                                           QStringLiteral("28022026"));
+        QDate alinan;
+        if (aralik) {
+            core::Ttarihsecciftlifrm f;
+            QVERIFY(f.tarihAraligiSor(QStringLiteral("Aralık"), QDate(2026, 1, 1), QDate(2026, 1, 31)));
+            alinan = (alan == QLatin1String("Edit2") ? f.Edit2 : f.Edit1)->tarih();
+        } else {
+            core::Ttarihsecteklifrm f;
+            QVERIFY(f.tarihSor(QStringLiteral("Tarih"), QDate(2026, 1, 1)));
+            alinan = f.tarihEdit()->tarih();
+        }
+        if (!reddedilir) {
+            QVERIFY(sonuc->boxTexts.isEmpty());
+            QCOMPARE(alinan, QDate::fromString(rakamlar, QStringLiteral("ddMMyyyy")));
+            return;
+        }
+        const QString metin = rakamlar.left(2) + u'.' + rakamlar.mid(2, 2) + u'.' + rakamlar.mid(4);
+        QVERIFY2(sonuc->boxTexts.join(u' ').contains(dates::gecersizTarihMesaji(metin)),
+                 qPrintable(sonuc->boxTexts.join(u'|')));
+        QVERIFY(sonuc->openAfterFirst);
+        QCOMPARE(sonuc->keptText, metin);
+        QVERIFY(sonuc->fieldFocused);
+        QCOMPARE(alinan, QDate(2026, 2, 28));
     }
 
     void serverDate()

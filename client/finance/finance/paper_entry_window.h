@@ -46,7 +46,7 @@ public:
 
 protected:
     // The three dates completed as leaving their fields completes them, before a save or a print.
-    void tarihleriTamamla();
+    bool tarihleriTamamla(); // false: a date was refused and given back its focus
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     QString turKodu() const override { return tur_.kod; }
 

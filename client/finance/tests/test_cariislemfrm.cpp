@@ -34,6 +34,15 @@ QStringList metinler()
         m << d.section(u':', 1);
     return m;
 }
+// Types `metin` into the date field from its start, as a clerk types it.
+void tarihYaz(QLineEdit* d1, const QString& metin)
+{
+    d1->setFocus();
+    d1->clear();
+    d1->setCursorPosition(0);
+    QTest::keyClicks(d1, metin);
+}
+
 // The pickers keep their own connection here.
 struct Firma : PencereFirmasi {
     qint64 kasa = 0, kasa2 = 0, cari = 0;
@@ -603,10 +612,7 @@ private slots:
         QVERIFY(yeniGoster(f, "N1"));
         QLineEdit* d1 = kutu(f, "d1");
         const auto yazVeCik = [&](const QString& metin, Qt::Key tus) {
-            d1->setFocus();
-            d1->clear();
-            d1->setCursorPosition(0);
-            QTest::keyClicks(d1, metin);
+            tarihYaz(d1, metin);
             if (tus != Qt::Key_unknown)
                 QTest::keyClick(d1, tus);
         };
@@ -625,6 +631,48 @@ private slots:
         db::Dataset d = firma.db.query("SELECT TARIH FROM carihareket WHERE ID=?", {f.sonuc()});
         d.first();
         QCOMPARE(d.dateTime("TARIH").date(), QDate(kBugun.year(), kBugun.month(), 15));
+    }
+
+    // F5 pressed while still in the date field with a whole date that is no day of the calendar
+    // stores nothing: the message names the date, the text stays as typed in the field; corrected,
+    // the same window saves the corrected day.
+    void impossibleDateStopsTheSave_data()
+    {
+        QTest::addColumn<QString>("rakamlar");
+        QTest::addColumn<QString>("kalan");
+        QTest::newRow("31 February") << "31022026" << "31.02.2026";
+        QTest::newRow("30 February of a leap year") << "30022028" << "30.02.2028";
+        QTest::newRow("month 13") << "12132016" << "12.13.2016";
+    }
+    void impossibleDateStopsTheSave()
+    {
+        QFETCH(QString, rakamlar);
+        QFETCH(QString, kalan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "N1"));
+        f.kartSec("c1a2", firma.cari);
+        f.tutarYaz(10);
+        QLineEdit* d1 = kutu(f, "d1");
+        const auto yazVeKaydet = [&](const QString& metin) {
+            tarihYaz(d1, metin);
+            pencere::tus(Qt::Key_F5);
+            QCoreApplication::processEvents();
+        };
+        const int once = firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt();
+        yazVeKaydet(rakamlar);
+        QCOMPARE(f.sonuc(), 0);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), once);
+        QCOMPARE(shown(), QStringList{s("hata:Geçersiz tarih: ") + kalan + s(". Günü, ayı ve yılı düzeltin.")});
+        QCOMPARE(d1->text(), kalan);
+        QVERIFY(f.isVisible());
+        DialogSeam::instance().clear();
+        yazVeKaydet(QStringLiteral("28022026"));
+        QVERIFY2(f.sonuc() > 0, qPrintable(metinler().join(u'\n')));
+        db::Dataset d = firma.db.query("SELECT TARIH FROM carihareket WHERE ID=?", {f.sonuc()});
+        d.first();
+        QCOMPARE(d.dateTime("TARIH").date(), QDate(2026, 2, 28));
     }
 
     // The cheque picker of M2 offers only the cheques of the handing-over account, M3 those of

@@ -9,6 +9,7 @@
 #include "dates/tarih_tamamla.h"
 #include "tarihedit.h"
 #include "scm/velt_scm.h"
+#include "testsupport/modal_focus.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +125,54 @@ private slots:
         scmtest::modaldaYap([](QDialog* d) { QTest::keyClick(scmtest::bul<TarihEdit>(d, "datetimepicker1"), Qt::Key_Escape); });
         QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 1, 2), 0);
         QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), 45100.0);
+    }
+
+    // A whole date that is no day of the calendar, typed into a date dialog, is refused with a
+    // message and kept in the open dialog for correction; corrected, the dialog gives that day.
+    // A real day goes through at once, as before.
+    void imkansizTarihDuzeltilir_data()
+    {
+        QTest::addColumn<bool>("aralik");     // the range dialog, else the one-date dialog
+        QTest::addColumn<QString>("alan");    // the edit typed into
+        QTest::addColumn<QString>("rakamlar");
+        QTest::addColumn<bool>("reddedilir");
+        const QString ilk = QStringLiteral("datetimepicker1"), son = QStringLiteral("datetimepicker2");
+        QTest::newRow("one date, 31 February, Enter") << false << ilk << "31022026" << true;
+        QTest::newRow("one date, month 13") << false << ilk << "12132016" << true;
+        QTest::newRow("one date, 30 February of a leap year") << false << ilk << "30022028" << true;
+        QTest::newRow("one date, 29 February of a leap year is a day") << false << ilk << "29022028" << false;
+        QTest::newRow("range, first date day 00, left by Enter") << true << ilk << "00052016" << true;
+        QTest::newRow("range, last date 31 February, Enter") << true << son << "31022026" << true;
+        QTest::newRow("range, last date a real day") << true << son << "29022028" << false;
+    }
+    void imkansizTarihDuzeltilir()
+    {
+        QFETCH(bool, aralik);
+        QFETCH(QString, alan);
+        QFETCH(QString, rakamlar);
+        QFETCH(bool, reddedilir);
+        const QDate dogru(2026, 2, 28);
+        const auto sonuc = testsupport::typeWrongThenRight(alan, alan.endsWith(u'2'), rakamlar,
+                                                           QStringLiteral("28022026"));
+        double alinan = 0;
+        if (aralik) {
+            QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45100, 45200), 1);
+            alinan = alan.endsWith(u'2') ? VELT_SCM_ver_tariharalik_sontarih() : VELT_SCM_ver_tariharalik_ilktarih();
+        } else {
+            alinan = VELT_SCM_tarihsecim("Tarih", 45000);
+        }
+        const QDate yazilan = QDate::fromString(rakamlar, QStringLiteral("ddMMyyyy"));
+        if (!reddedilir) {
+            QVERIFY(sonuc->boxTexts.isEmpty());
+            QCOMPARE(alinan, oleTarih(yazilan));
+            return;
+        }
+        const QString metin = rakamlar.left(2) + u'.' + rakamlar.mid(2, 2) + u'.' + rakamlar.mid(4);
+        QVERIFY2(sonuc->boxTexts.join(u' ').contains(gecersizTarihMesaji(metin)), qPrintable(sonuc->boxTexts.join(u'|')));
+        QVERIFY(sonuc->openAfterFirst);
+        QCOMPARE(sonuc->keptText, metin);
+        QVERIFY(sonuc->fieldFocused);
+        QCOMPARE(alinan, oleTarih(dogru));
     }
 
     void saat()
