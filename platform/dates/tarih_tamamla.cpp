@@ -51,13 +51,21 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
         return geriDeneyerek(bugun.year(), bugun.month(), gun, bugun);
     if (yilBos)
         return geriDeneyerek(bugun.year(), ay, gun, bugun);
-    return aday.isValid() ? aday : bugun;
+    if (aday.isValid())
+        return aday;
+    // A whole date with a one-digit day or month ("3 .12.2026") is that day.
+    const QDate tam(yil, ay, sayiVeya0(metin.mid(0, 2)));
+    return tam.isValid() ? tam : bugun;
 }
 
 bool tarih_gecersiz(const QString& metin)
 {
+    // Whole: a day and a month typed (one digit each is enough, "3 .12.2026") and a year of the
+    // range; such a date is completed only when it is a day of the calendar.
+    if (metin.size() != 10 || metin.mid(0, 2).trimmed().isEmpty() || metin.mid(3, 2).trimmed().isEmpty())
+        return false;
     const int yil = sayiVeya0(metin.mid(6, 4));
-    return metin.size() == 10 && yil >= 1900 && yil <= 2100 && !QDate::fromString(metin, QStringLiteral("dd.MM.yyyy")).isValid();
+    return yil >= 1900 && yil <= 2100 && !QDate(yil, sayiVeya0(metin.mid(3, 2)), sayiVeya0(metin.mid(0, 2))).isValid();
 }
 
 QString gecersizTarihMesaji(const QString& metin)

@@ -11,7 +11,8 @@ inline constexpr const char* kBosTarih = "  .  .    ";
 
 // `bugun` is the computer's date; passed in so the rules can be checked for any day.
 QDate tarih_tamamla(const QString& metin, const QDate& bugun = QDate::currentDate());
-// A date typed whole (a year of 1900 to 2100) that is no day of the calendar, "31.02.2026":
+// A date typed whole (a day and a month, one digit each at least, and a year of 1900 to 2100)
+// that is no day of the calendar, "31.02.2026":
 // completing it would give today, so the fields refuse it instead and keep it for correction.
 bool tarih_gecersiz(const QString& metin);
 // The message of such a refusal.

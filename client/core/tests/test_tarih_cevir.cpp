@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("year 2150 is missing") << "12.05.2150" << march << QDate(2026, 5, 12);
         QTest::newRow("empty mask") << QString::fromLatin1(core::kBosTarihMaskesi) << march << march;
         QTest::newRow("full date") << "03.11.2023" << march << QDate(2023, 11, 3);
+        QTest::newRow("one-digit day of a whole date") << "3 .12.2026" << march << QDate(2026, 12, 3);
+        QTest::newRow("one-digit day, blank first") << " 3.12.2026" << march << QDate(2026, 12, 3);
+        QTest::newRow("one-digit month of a whole date") << "28.2 .2026" << march << QDate(2026, 2, 28);
     }
     void completion()
     {
@@ -72,6 +75,30 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QDate, expected);
         QCOMPARE(core::tarih_cevir(typed, today), expected);
+    }
+
+    // Which texts are refused rather than completed: only a whole date (a day, a month and a year)
+    // that is no day; a whole date with a one-digit day or month is that day.
+    void impossibleDateRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("31 February") << "31.02.2026" << true;
+        QTest::newRow("month 13") << "12.13.2016" << true;
+        QTest::newRow("day 00") << "00.05.2016" << true;
+        QTest::newRow("a real day") << "03.12.2026" << false;
+        QTest::newRow("one-digit day, blank second") << "3 .12.2026" << false;
+        QTest::newRow("one-digit day, blank first") << " 3.12.2026" << false;
+        QTest::newRow("one-digit month, 31 February") << "31.2 .2026" << true;
+        QTest::newRow("one-digit month, a real day") << "28.2 .2026" << false;
+        QTest::newRow("no year") << "31.02.    " << false;
+        QTest::newRow("year out of range is completed") << "31.02.1850" << false;
+    }
+    void impossibleDateRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QCOMPARE(dates::tarih_gecersiz(typed), refused);
     }
 
     // Leaving a date field with a whole date that does not exist is refused: the text stays as
