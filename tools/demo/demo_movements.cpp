@@ -23,13 +23,6 @@ namespace {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
 
-qint64 idOf(db::Connection& c, const char* table, const char* codeColumn, const char* code)
-{
-    return db::Dataset::toInteger(
-        c.scalar(QStringLiteral("SELECT ID FROM %1 WHERE %2=?").arg(QLatin1String(table), QLatin1String(codeColumn)),
-                 {QLatin1String(code)}, 0));
-}
-
 // An opening balance through the poster, as the transaction window posts it: one "Açılış" leg,
 // C1 on the debit side, C2 on the credit side, that is its own transaction (ISLEMID, SIRA 1), so
 // that the ledger and the journal open it.
@@ -146,6 +139,13 @@ bool cashCollection(db::Connection& firm, const QDate& day, QString* error)
 }
 
 } // namespace
+
+qint64 idOf(db::Connection& c, const char* table, const char* codeColumn, const char* code)
+{
+    return db::Dataset::toInteger(
+        c.scalar(QStringLiteral("SELECT ID FROM %1 WHERE %2=?").arg(QLatin1String(table), QLatin1String(codeColumn)),
+                 {QLatin1String(code)}, 0));
+}
 
 bool writeDemoMovements(db::Connection& firm, QString* error)
 {

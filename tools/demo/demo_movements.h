@@ -14,6 +14,9 @@ namespace demo {
 // client's saves stamp it into KKULLANICI; the demo's own movements carry the same.
 inline QString demoUserDescription() { return QString::fromUtf8("Demo Kullanıcı"); }
 
+// The ID of the row of `table` whose `codeColumn` holds `code`; 0 when there is none.
+qint64 idOf(db::Connection& c, const char* table, const char* codeColumn, const char* code);
+
 // Written through the client's own savers: the record writer for the opening balances (C1 and
 // C2 rows of carihareket), WarehouseSlipStore for the entry slip, InvoiceStore for the sales
 // invoice, TransactionPoster for the cash collection. False with the error.

@@ -1,10 +1,12 @@
 // The demo installation: a demo firm database on SQLite with the current schema, a few cards
-// and their first movements, the print layout of a plain A4 invoice (printed into PDF files), the client's ready reports, the server's settings for it (the
+// (accounts, stock, a production warehouse, a bank, POS and credit-card account, income and
+// expense cards) and their first movements, the print layout of a plain A4 invoice (printed into PDF files), the client's ready reports, the server's settings for it (the
 // firm, a demo user with a manager's rights, loopback addresses) and the client's connection
 // parameter file (this computer's server, the demo firm first). Existing data stays.
 #include "loginfile/connection_file.h"
 #include "db/connection.h"
 #include "ticari_yetkileri.h"
+#include "demo_cards.h"
 #include "demo_layout.h"
 #include "demo_movements.h"
 #include "dbupdate/firm_schema.h"
@@ -73,7 +75,7 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
         *error = connection.lastError();
         return false;
     }
-    return demo::writeDemoMovements(connection, error)
+    return demo::writeDemoCards(connection, error) && demo::writeDemoMovements(connection, error)
         && demo::writeDemoLayout(connection, QStringLiteral("Demo Ticaret A.Ş."), error);
 }
 

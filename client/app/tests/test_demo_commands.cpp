@@ -3,7 +3,9 @@
 // the program does and the demo user's rights, and each tool-bar command, drop-down item and
 // left-menu entry is triggered in turn with the dialog seam answering. Each must reach its
 // first useful step (a window, a picker or a question of its own), not a stop message that a
-// missing card, series, layout, warehouse or cash desk of the demo would cause.
+// missing card, series, layout, warehouse or cash desk of the demo would cause. The demo's bank,
+// POS, credit-card and income/expense cards are found by their pickers' own statements, and an
+// expense invoice typed on the rent card saves its line.
 #include "accounts/fixed_reports.h"
 
 #include "all_openers.h"
@@ -12,11 +14,16 @@
 #include "mdiform.h"
 #include "opener_recorder.h"
 #include "recording_exports.h"
+#include "sec_tanim.h"
 #include "solmenu.h"
 #include "startup_fixture.h"
+#include "u_sec_cari.h"
+#include "u_sec_cek.h"
 #include "u_yetki.h"
 
 #include "ticari_yetkileri.h"
+#include "db/connection.h"
+#include "db/dataset.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -407,6 +414,95 @@ private slots:
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(" | "))));
         QCOMPARE(edit->text(), code);
         QVERIFY(!edit->hasFocus());
+    }
+
+    // The demo's finance and income/expense cards as each picker's own statement finds them:
+    // the card windows' "Kart Seç [F3]", the line pickers of the expense and income invoices
+    // and the income/expense card window's own (passive cards too). Listed by the picker's first
+    // column, its code.
+    void demoCardsAreListedByTheirPickers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("codeColumn");
+        QTest::addColumn<QStringList>("codes");
+        const auto row = [](const char* name, const core::SecTanim& picker, const QStringList& codes) {
+            QTest::newRow(name) << picker.sqlMetni() << picker.kolonSatirlari().first().section(u',', 0, 0) << codes;
+        };
+        row("banka hesabı", core::finansHesabiTanimi(s("Banka Hesabı"), false), {QStringLiteral("B001")});
+        row("pos hesabı", core::finansHesabiTanimi(s("Pos Hesabı"), false), {QStringLiteral("P001")});
+        row("kredi kartı", core::finansHesabiTanimi(s("Kredi Kartı"), false), {QStringLiteral("KK001")});
+        row("gider faturasının kalemi", core::gelirGiderTanimi(2, false),
+            {QStringLiteral("GD001"), QStringLiteral("GD002")});
+        row("gelir faturasının kalemi", core::gelirGiderTanimi(1, false), {QStringLiteral("GL001")});
+        row("gelir/gider kartı", core::gelirGiderTanimi(0, true),
+            {QStringLiteral("GD001"), QStringLiteral("GD002"), QStringLiteral("GL001")});
+    }
+    void demoCardsAreListedByTheirPickers()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, codeColumn);
+        QFETCH(QStringList, codes);
+        db::Dataset rows;
+        db::Connection& firm = f_->context->data.FirmaConnection;
+        QVERIFY2(firm.query(sql, rows), qPrintable(firm.lastError()));
+        QStringList listed;
+        for (rows.first(); !rows.eof(); rows.next())
+            listed << rows.text(codeColumn);
+        QCOMPARE(listed, codes);
+    }
+
+    // An expense invoice to M001 with one line of the demo's rent expense card, typed as a clerk
+    // types it (the card's code, Enter along the line, the price "1.234,50"), saved with F5: the
+    // line is stored on the card with the card's VAT rate.
+    void expenseInvoiceSavesItsLine()
+    {
+        const QSet<QWidget*> before = shownWindows();
+        const QList<Command> commands = commandsOf(w());
+        const auto c = std::find_if(commands.begin(), commands.end(),
+                                    [](const Command& x) { return x.name == s("Genel İşlemler/Fatura/Gider Faturası"); });
+        QVERIFY(c != commands.end());
+        c->run();
+        const QSet<QWidget*> opened = shownWindows() - before;
+        QCOMPARE(opened.size(), 1);
+        QWidget* window = *opened.begin();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* account = window->findChild<QLineEdit*>(QStringLiteral("a1"));
+        auto* code = window->findChild<QLineEdit*>(QStringLiteral("g1"));
+        auto* price = window->findChild<QLineEdit*>(QStringLiteral("g9"));
+        QVERIFY(account && code && price);
+        DialogSeam::instance().clear();
+        account->setFocus();
+        QTest::keyClicks(account, QStringLiteral("M001"));
+        QTest::keyClick(account, Qt::Key_Return);
+        QVERIFY(code->hasFocus());
+        QTest::keyClicks(code, QStringLiteral("gd001"));
+        QTest::keyClick(code, Qt::Key_Return);
+        for (int i = 0; i < 10 && !price->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(price->hasFocus());
+        QTest::keyClicks(price, QStringLiteral("1.234,50"));
+        QTest::keyClick(price, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the amount commits the line
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        const QStringList seen = openertest::shownDialogs();
+        window->close();
+        QVERIFY2(std::none_of(seen.begin(), seen.end(), stops), qPrintable(seen.join(QStringLiteral(" | "))));
+        db::Dataset line;
+        QVERIFY(f_->context->data.FirmaConnection.query(
+            QStringLiteral("SELECT k.KALEMKOD, k.KDVORAN, k.MIKTAR, k.TUTAR, k.TOTAL, f.MATRAHTOPLAM, f.KDVTOPLAM "
+                           "FROM gelirgiderkalem k JOIN gelirgidertanim g ON g.ID = k.GELIRGIDERID "
+                           "JOIN fatura f ON f.ID = k.FATURAID JOIN chtanim c ON c.ID = f.CHID WHERE c.CHKOD = 'M001'"),
+            line));
+        QCOMPARE(line.recordCount(), 1);
+        line.first();
+        QStringList stored;
+        for (const char* column : {"KALEMKOD", "KDVORAN", "MIKTAR", "TUTAR", "TOTAL", "MATRAHTOPLAM", "KDVTOPLAM"})
+            stored << QLatin1String(column) + u'=' + line.text(QLatin1String(column));
+        QCOMPARE(stored, (QStringList{QStringLiteral("KALEMKOD=GD001"), QStringLiteral("KDVORAN=20"),
+                                      QStringLiteral("MIKTAR=1"), QStringLiteral("TUTAR=1234.5"),
+                                      QStringLiteral("TOTAL=1481.4"), QStringLiteral("MATRAHTOPLAM=1234.5"),
+                                      QStringLiteral("KDVTOPLAM=246.9")}));
     }
 };
 

@@ -1,8 +1,10 @@
-// The demo setup program: a firm database with schema, cards and first movements, its print
+// The demo setup program: a firm database with schema, cards (accounts, stock, a bank account, POS,
+// credit card and income/expense cards) and first movements, its print
 // layouts (the first one designed, prints going to PDF files), the ready reports, the firm and a demo user with a manager's rights in the server's settings on
 // loopback, a login that leads to that database, the client's connection file on this
-// computer's server with the demo firm first; a second run changes nothing.
+// computer's server with the demo firm first; a second run adds no row.
 #include "db/connection.h"
+#include "db/dataset.h"
 #include "db/dialect.h"
 #include "loginfile/connection_file.h"
 #include "login_protocol.h"
@@ -14,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 
@@ -21,6 +24,20 @@ using namespace server;
 
 class TestDemoSetup : public QObject {
     Q_OBJECT
+
+    // The rows of the demo's card, movement and layout tables.
+    static QMap<QString, int> rowCounts(const QString& firmText)
+    {
+        db::Connection c;
+        QMap<QString, int> counts;
+        if (!c.open(firmText))
+            return counts;
+        for (const char* table : {"chtanim", "gelirgidertanim", "stoktanim", "depotanim", "carihareket", "fatura",
+                                  "stokhareket", "depolararasihareket", "faturatanim", "log"})
+            counts.insert(QLatin1String(table),
+                          c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt());
+        return counts;
+    }
 
     static bool runSetup(const QString& serverFolder, const QString& dataFolder)
     {
@@ -36,7 +53,13 @@ private slots:
         testing::ServerFolder folder;
         const QString data = folder.path(QStringLiteral("client/DATA"));
         QVERIFY(runSetup(folder.dir.path(), data));
-        QVERIFY(runSetup(folder.dir.path(), data)); // idempotent
+        const QString year = QString::number(QDate::currentDate().year());
+        const QString firmText = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTDEMO%2")
+                                     .arg(QDir(data).absolutePath(), year);
+        const QMap<QString, int> firstRun = rowCounts(firmText);
+        QCOMPARE(firstRun.value(QStringLiteral("gelirgidertanim")), 3);
+        QVERIFY(runSetup(folder.dir.path(), data));
+        QCOMPARE(rowCounts(firmText), firstRun); // a second run adds nothing
 
         ServerLog log(folder.dir.path());
         ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log);
@@ -44,7 +67,6 @@ private slots:
         const Tables t = tables.snapshot();
         QCOMPARE(t.firms.size(), 1);
         QCOMPARE(t.users.size(), 2);
-        const QString year = QString::number(QDate::currentDate().year());
         const QStringList reply = LoginProtocol(tables, log, QStringLiteral("111128"), LineScramble{})
                                       .answer(QStringLiteral("LOGIN$1$demo$demo$$"), QStringLiteral("127.0.0.1"));
         // The demo user holds a manager's rights in the client's module, written once.
@@ -86,6 +108,36 @@ private slots:
         // The accounts are their own main accounts, as the account card saves them.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHMUSTERITIP IN (?,?) AND ANACHID = ID"),
                                    {QStringLiteral("Alıcı"), QStringLiteral("Satıcı")}).toInt(), 4);
+        // The bank account, POS and credit card as their windows save them: the kind text, a bank
+        // of the bank list, active, no main account; the POS pays into the bank account and is
+        // charged its commission there.
+        const struct { const char* code; const char* kind; const char* bank; } finance[] = {
+            {"B001", "Banka Hesabı", "64"}, {"P001", "Pos Hesabı", "64"}, {"KK001", "Kredi Kartı", "62"}};
+        for (const auto& card : finance)
+            QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim c JOIN bankatanim b ON b.ID = c.BANKAID "
+                                                      "WHERE c.CHKOD = ? AND c.CHMUSTERITIP = ? AND b.BANKAKOD = ? "
+                                                      "AND c.AKTIF = 1 AND c.ANACHID IS NULL AND c.KKULLANICI = ?"),
+                                       {QLatin1String(card.code), QString::fromUtf8(card.kind), QLatin1String(card.bank),
+                                        QString::fromUtf8("Demo Kullanıcı")}).toInt(),
+                     1);
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT b.CHKOD FROM chtanim p JOIN chtanim b ON b.ID = p.POSAKTIFHESAPID "
+                                                  "WHERE p.CHKOD = 'P001' AND p.POSKOMISYONHESAPID = b.ID "
+                                                  "AND p.POSTIPI = 'Komisyonlu'")).toString(),
+                 QStringLiteral("B001"));
+        QCOMPARE(connection.scalar(QStringLiteral("SELECT IBAN FROM chtanim WHERE CHKOD = 'B001'")).toString(),
+                 QStringLiteral("TR29 0006 4000 0011 2345 6789 01"));
+        // Two expense cards and an income card, active, with their VAT rate.
+        db::Dataset incomeExpense;
+        QVERIFY(connection.query(QStringLiteral("SELECT KARTKODU, KARTISMI, TIP, KDVORAN FROM gelirgidertanim "
+                                                "WHERE AKTIF = 1 ORDER BY KARTKODU"), incomeExpense));
+        QStringList cards;
+        for (incomeExpense.first(); !incomeExpense.eof(); incomeExpense.next())
+            cards << QStringLiteral("%1 %2 %3 %4").arg(incomeExpense.text(QStringLiteral("KARTKODU")),
+                                                        incomeExpense.text(QStringLiteral("KARTISMI")),
+                                                        incomeExpense.text(QStringLiteral("TIP")),
+                                                        incomeExpense.text(QStringLiteral("KDVORAN")));
+        QCOMPARE(cards, (QStringList{QString::fromUtf8("GD001 KİRA GİDERİ 2 20"), QString::fromUtf8("GD002 ELEKTRİK GİDERİ 2 20"),
+                                     QString::fromUtf8("GL001 KİRA GELİRİ 1 20")}));
         // The first movements, once: two opening balances, an entry slip of three cards, a sales
         // invoice of 2.900,00 + 10 % VAT to M001 and a cash collection of 1.000,00 from it.
         QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMTIPIA = ?"),
@@ -128,7 +180,7 @@ private slots:
         // same user, as the client's own saves stamp it.
         const QString kullanici = QString::fromUtf8("Demo Kullanıcı");
         QVERIFY(reply.contains(QStringLiteral("KULLANICI=") + kullanici));
-        for (const char* table : {"carihareket", "fatura", "depolararasihareket"})
+        for (const char* table : {"carihareket", "fatura", "depolararasihareket", "gelirgidertanim"})
             QCOMPARE(connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KKULLANICI IS NULL OR KKULLANICI <> ?")
                                            .arg(QLatin1String(table)),
                                        {kullanici}).toInt(),
