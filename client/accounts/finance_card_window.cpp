@@ -117,6 +117,8 @@ void FinanceCardWindow::alanlariKur()
         oranEdit->setAlignment(Qt::AlignRight);
         form->addRow(oranEtiket, oranEdit);
         alanBagla(oranEdit, QStringLiteral("POSKOMISYONVADE"), core::AlanTuru::Ondalik);
+        // The rate's column holds whole numbers: a fraction is refused, never cut by the engine.
+        core::tamSayiAlani(oranEdit);
         aktifHesap = bankaHesabiAlani(this);
         satir(QStringLiteral("Pos Aktif Hesabı"), aktifHesap);
         komisyonHesabi = bankaHesabiAlani(this);
@@ -152,7 +154,7 @@ void FinanceCardWindow::calismaSekliSecildi(int sekil)
 {
     calismaSekli->setCurrentIndex(sekil);
     komisyonHesabi->temizle();
-    oranEdit->setText(core::FieldBindings::tutarMetni(0));
+    core::sayiAlaniYaz(oranEdit, 0);
     komisyonGoster(sekil);
 }
 

@@ -307,13 +307,55 @@ private slots:
         w->calismaSekliSecildi(0);
         QCOMPARE(w->komisyonHesabi->id(), 0);
         QCOMPARE(w->komisyonHesabi->kodKutusu()->text(), QString());
-        QCOMPARE(w->oranEdit->text(), QStringLiteral("0,00"));
+        QCOMPARE(w->oranEdit->text(), QStringLiteral("0"));
         QCOMPARE(w->oranEtiket->text(), QStringLiteral("Komisyon(%)"));
         QVERIFY(!w->komisyonSatiri->isHidden());
         // Back in "Komisyonlu" the cleared commission account is asked for again.
         DialogSeam::instance().clear();
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen(), QStringList{s("hata:Komisyonlu çalışan hesap için pos komisyon hesabı seçmelisiniz")});
+    }
+
+    // The rate's column is a whole number: "1,79" is refused with its reason (PostgreSQL would
+    // store 2), the field keeps its last value and that is stored; a whole rate is stored as typed.
+    void posRateIsWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << "3" << 3 << QString();
+        QTest::newRow("comma") << "1,79" << 2 << s("hata:Bu alana tam sayı girilmelidir");
+        QTest::newRow("letters") << "iki" << 2 << s("hata:Geçersiz sayı");
+    }
+    void posRateIsWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const Baglar b = baglar(f);
+        const qint64 komisyon = f.hesap(6, QStringLiteral("B06"), s("Banka Hesabı"));
+        auto w = yeniPencere(f, FinansTuru::Pos);
+        onde(w.get());
+        w->yeniKartAc();
+        w->kodEdit->setText(QStringLiteral("P1"));
+        w->isimEdit->setText(QStringLiteral("POS"));
+        w->banka->setId(b.banka);
+        w->aktifHesap->setId(b.hesap);
+        w->komisyonHesabi->setId(komisyon);
+        for (const QString& metin : {QStringLiteral("2"), typed}) {
+            DialogSeam::instance().clear();
+            w->oranEdit->setFocus();
+            w->oranEdit->selectAll();
+            QTest::keyClicks(w->oranEdit, metin);
+            QTest::keyClick(w->oranEdit, Qt::Key_Tab);
+        }
+        QCOMPARE(gorulen(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(w->oranEdit->text(), shown.isEmpty() ? typed : QStringLiteral("2"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), w->kartId()).number(QStringLiteral("POSKOMISYONVADE")), double(stored));
     }
 
     // Day 31 stores 31; a stored 0 loads with no day and saves 0; the kind stays "Kredi Kartı".
