@@ -3,6 +3,7 @@
 #include "db/connection_provider.h"
 
 #include "db/connection.h"
+#include "db/sqlite_writer.h"
 
 #include <QHash>
 #include <QDeadlineTimer>
@@ -56,6 +57,8 @@ ConnectionProvider::ConnectionProvider(const QString& connectionText) : text_(co
 ConnectionProvider::ConnectionProvider(const QString& connectionText, int maxConnections, std::chrono::milliseconds wait)
     : text_(connectionText), max_(std::max(0, maxConnections)), wait_(wait)
 {
+    if (max_ > 0)
+        writer_ = keepSqliteWriter(text_);
 }
 
 ConnectionProvider::~ConnectionProvider()

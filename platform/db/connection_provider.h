@@ -3,7 +3,8 @@
 // ends or when the provider is destroyed, whichever comes first.
 // With a cap, threads instead lease one of at most that many connections for a unit of work
 // (lease()), waiting a bounded time for a free one: a server with fewer free slots than threads
-// then serves them in turn instead of refusing some.
+// then serves them in turn instead of refusing some. A pool on a SQLite file also keeps the
+// file's one writer connection (sqlite_writer.h), beside its cap, for the units of writes.
 #pragma once
 
 #include <QMutex>
@@ -17,6 +18,7 @@
 namespace db {
 
 class Connection;
+class SqliteWriter;
 
 class ConnectionProvider {
 public:
@@ -70,6 +72,7 @@ private:
     QWaitCondition freed_;
     std::vector<std::unique_ptr<Connection>> pool_; // every pooled connection
     std::vector<Connection*> free_;                 // those not leased
+    std::shared_ptr<SqliteWriter> writer_;          // a pool on a SQLite file: its writer
 };
 
 } // namespace db

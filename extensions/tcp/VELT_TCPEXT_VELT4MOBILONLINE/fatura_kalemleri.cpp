@@ -149,7 +149,7 @@ void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler&
     for (tcpext::KayitVerisi& v : hazir.satirlar) {
         v.DegistirAlanN(QStringLiteral("CHISLEMID"), cariId);
         v.DegistirAlanN(QStringLiteral("FATURAID"), faturaId);
-        v.ekle(QStringLiteral("stokhareket"));
+        v.ekle(c, QStringLiteral("stokhareket"));
     }
     const HazirKalemler& top = hazir;
     // The creating or the changing user, at the database's own time.

@@ -71,7 +71,8 @@ void ambalajlari_oku(db::Connection& connection, FaturaKaydi& kayit);
 void fatura_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, qint64 faturaId, qint64 cariId,
                           bool yeni);
 // The lines' stock movements built (the packaging read first), to be written by
-// hazir_kalemleri_yaz as fatura_kalemleri_yaz writes them.
+// hazir_kalemleri_yaz as fatura_kalemleri_yaz writes them, on the connection it is given (the
+// transaction's, which need not be the one they were built on).
 HazirKalemler kalemleri_hazirla(db::Connection& connection, const FaturaKaydi& kayit);
 void hazir_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, HazirKalemler& hazir, qint64 faturaId,
                          qint64 cariId, bool yeni);

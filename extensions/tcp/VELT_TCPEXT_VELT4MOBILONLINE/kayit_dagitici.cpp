@@ -12,6 +12,7 @@
 #include "tcp/tcp_extension.h"
 
 #include "db/connection.h"
+#include "db/sqlite_writer.h"
 
 #include <exception>
 
@@ -94,30 +95,33 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.
     const KayitYazici yaz = isleyici.hazirla(c, satir);
     const QDateTime zaman = QDateTime::currentDateTime();
-    db::Transaction tx(c);
+    // The writes run on the file's one writer connection where the server's pool keeps one.
+    const db::WriterLease yazan(c);
+    db::Connection& w = yazan.connection();
+    db::Transaction tx(w);
     if (!tx.started())
-        throw tcpext::KayitHatasi(c.lastError());
+        throw tcpext::KayitHatasi(w.lastError());
     // A line stored by another connection meanwhile: with the unique index, the guard row's
     // insert below refuses it and the record is undone and answered with the stored ID; without
     // it, the line is looked up again here.
     if (korunan && !benzersiz)
-        if (const auto id = kayitliKayit(c, terminal, ozet))
+        if (const auto id = kayitliKayit(w, terminal, ozet))
             return tekrarGonderim(*id);
-    const qint64 sonuc = yaz(c);
+    const qint64 sonuc = yaz(w);
     if (sonuc <= 0)
         return sonuc; // nothing of it stays
-    if (!unutulan.isEmpty() && !kayitUnut(c, terminal, unutulan, satir.kayitId())) {
-        const QString hata = c.lastError();
+    if (!unutulan.isEmpty() && !kayitUnut(w, terminal, unutulan, satir.kayitId())) {
+        const QString hata = w.lastError();
         tx.rollback();
         throw tcpext::KayitHatasi(hata);
     }
-    if (korunan && !kayitEkle(c, terminal, kod, ozet, sonuc, zaman)) {
-        const QString hata = c.lastError();
+    if (korunan && !kayitEkle(w, terminal, kod, ozet, sonuc, zaman)) {
+        const QString hata = w.lastError();
         tx.rollback();
-        return saklananVeyaHata(c, terminal, ozet, korunan, hata);
+        return saklananVeyaHata(w, terminal, ozet, korunan, hata);
     }
     if (!tx.commit())
-        return saklananVeyaHata(c, terminal, ozet, korunan, c.lastError());
+        return saklananVeyaHata(w, terminal, ozet, korunan, w.lastError());
     return sonuc;
 }
 

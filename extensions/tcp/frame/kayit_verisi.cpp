@@ -103,11 +103,13 @@ void KayitVerisi::DuzeltAlanN(const QString& sutun, qint64 deger) { atamaEkle(su
 void KayitVerisi::DuzeltAlanF(const QString& sutun, double deger) { atamaEkle(sutun, deger); }
 void KayitVerisi::DuzeltAlanD(const QString& sutun, const QDateTime& deger) { atamaEkle(sutun, gunu(deger)); }
 
-qint64 KayitVerisi::ekle(const QString& tablo)
+qint64 KayitVerisi::ekle(const QString& tablo) { return ekle(connection_, tablo); }
+
+qint64 KayitVerisi::ekle(db::Connection& connection, const QString& tablo)
 {
-    const qint64 id = connection_.insert(tablo, sutunlar_, degerler_);
+    const qint64 id = connection.insert(tablo, sutunlar_, degerler_);
     if (id < 0)
-        throw KayitHatasi(connection_.lastError());
+        throw KayitHatasi(connection.lastError());
     sutunlar_.clear();
     anahtarlar_.clear();
     degerler_.clear();

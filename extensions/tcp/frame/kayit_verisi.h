@@ -44,6 +44,9 @@ public:
     // One new row of the collected columns; answers its ID (0 when none was made) and empties
     // the column and value lists.
     qint64 ekle(const QString& tablo);
+    // The same on `connection`: a row built before its transaction, written inside it on the
+    // connection the transaction runs on.
+    qint64 ekle(db::Connection& connection, const QString& tablo);
     // Applies the assignments to row `id`, reads that row back (kayit()) and empties the
     // assignment list. No assignment is an error of the caller.
     void duzelt(const QString& tablo, qint64 id);

@@ -5,6 +5,7 @@
 
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
+#include "text/cp1254.h"
 
 #include <QRegularExpression>
 
@@ -45,6 +46,21 @@ qint64 answeredId(const QByteArray& reply)
     if (!reply.startsWith("OK!") || !reply.endsWith('/'))
         return 0;
     return reply.mid(3, reply.size() - 4).toLongLong();
+}
+
+// Makes the database refuse a stock line of document `evrakNo` for stock card `stok`.
+bool refuseLine(db::Connection& c, const QString& evrakNo, qint64 stok)
+{
+    const QString when = QStringLiteral("NEW.EVRAKNO='%1' AND NEW.STOKID=%2").arg(evrakNo).arg(stok);
+    if (c.engine() != db::Engine::Postgres)
+        return c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON stokhareket WHEN %1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'reddedildi'); END")
+                          .arg(when));
+    return c.exec(QStringLiteral("CREATE FUNCTION reddet() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'reddedildi'; "
+                                 "END $$ LANGUAGE plpgsql"))
+           && c.exec(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON stokhareket FOR EACH ROW WHEN (%1) "
+                                    "EXECUTE FUNCTION reddet()")
+                         .arg(when));
 }
 
 } // namespace
@@ -212,6 +228,63 @@ private slots:
             QCOMPARE(old.number(QStringLiteral("ALACAK")), firstLeft);
         QCOMPARE(c.query(QStringLiteral("SELECT ID FROM carihareket WHERE TIP='N2' AND SIRA=1")).recordCount(),
                  firstLeft > 0 ? 2 : 1);
+    }
+
+    // Three sales invoices of two lines over one terminal's connection, the second refused by
+    // the database at its second line: the first and third are stored whole and answered, the
+    // second leaves no row and no answer (the terminal sends it again), and sent again once the
+    // database takes it, it is stored; the first sent again is answered with its ID.
+    void aFailedRecordBetweenTwoGoodOnes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("DEPOID")},
+                                         {QStringLiteral("T1"), 1});
+        const qint64 customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
+        const qint64 cay = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
+        const qint64 seker = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
+        QVERIFY(terminal > 0 && customer > 0 && cay > 0 && seker > 0);
+        QVERIFY2(refuseLine(c, QStringLiteral("F-2"), seker), qPrintable(c.lastError()));
+        const auto invoice = [&](const QString& no) {
+            return text::toCp1254(QStringLiteral("SF;K;0|%1|%2|%3æ0æ0æææ|0|0|%4æ18æ2æADETæ12,5æ0æxæ0æ0æ0æ|%5æ18æ1,5æADETæ40æ0æxæ0æ0æ0æ\r\n")
+                                      .arg(terminal).arg(customer).arg(no).arg(cay).arg(seker));
+        };
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(invoice(QStringLiteral("F-1")) + invoice(QStringLiteral("F-2")) + invoice(QStringLiteral("F-3")));
+        const qint64 first = answeredId(peer.readRaw());
+        const qint64 third = answeredId(peer.readRaw());
+        QVERIFY(first > 0 && third > first);
+        bool more = true;
+        peer.readRaw(500, &more);
+        QVERIFY(!more);
+
+        const QString lines = QStringLiteral("SELECT STOKID, MIKTAR FROM stokhareket WHERE FATURAID=? ORDER BY ID");
+        for (const qint64 id : {first, third}) {
+            db::Dataset l = c.query(lines, {id});
+            QCOMPARE(l.recordCount(), 2);
+            QCOMPARE(l.integer(QStringLiteral("STOKID")), cay);
+            QCOMPARE(l.number(QStringLiteral("MIKTAR")), 2.0);
+            l.next();
+            QCOMPARE(l.integer(QStringLiteral("STOKID")), seker);
+            QCOMPARE(l.number(QStringLiteral("MIKTAR")), 1.5);
+            // 25 + 60 net and 18% VAT on it.
+            QCOMPARE(c.query(QStringLiteral("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {id}).number(QStringLiteral("FATURATOPLAM")),
+                     100.3);
+        }
+        for (const char* where : {"fatura WHERE FATURANO", "carihareket WHERE EVRAKNO", "stokhareket WHERE EVRAKNO"})
+            QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1='F-2'").arg(QString::fromLatin1(where))).toInt(), 0);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), 2);
+
+        QVERIFY(c.exec(QStringLiteral("DROP TRIGGER reddet") + (c.engine() == db::Engine::Postgres ? QStringLiteral(" ON stokhareket") : QString())));
+        peer.sendRaw(invoice(QStringLiteral("F-2")) + invoice(QStringLiteral("F-1")));
+        const qint64 second = answeredId(peer.readRaw());
+        QVERIFY(second > third);
+        QCOMPARE(answeredId(peer.readRaw()), first);
+        QCOMPARE(c.query(lines, {second}).recordCount(), 2);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), 3);
     }
 };
 
