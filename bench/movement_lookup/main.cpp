@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kCariler = 2000, kCekler = 20000, kHareketler = 1000000, kSlipCekleri = 500, kSlipler = 5;
+constexpr int kCariler = 2000, kCekler = 20000, kHareketler = 1000000, kSlipCekleri = 500, kSlipler = 7;
 constexpr int kIslemler = 50, kGrup = 10; // turns, and calls a turn
 const QDate kGun(2026, 12, 18);
 const QStringList kIndeksler{"IX_carihareket_ISLEMID", "IX_carihareket_CEKID", "IX_carihareket_SENETID",
@@ -304,20 +304,30 @@ void run(db::Engine engine, const char* ad)
         const qint64 noA = slipKaydet(c, a), noB = slipKaydet(c, b);
         if (noA == 0 || noB == 0)
             return;
-        finance::ChequeSlip slip(c, 1, QStringLiteral("bench"));
-        QElapsedTimer t;
-        t.start();
-        if (!slip.eskiBordroAc(noA) || !slip.iptal()) {
-            std::printf("%s: slip undo failed: %s\n", ad, qPrintable(slip.hata()));
+        // The sides take turns to go first: the first after the two saves finds their rows new.
+        const auto program = [&] {
+            finance::ChequeSlip slip(c, 1, QStringLiteral("bench"));
+            QElapsedTimer t;
+            t.start();
+            if (!slip.eskiBordroAc(noA) || !slip.iptal()) {
+                std::printf("%s: slip undo failed: %s\n", ad, qPrintable(slip.hata()));
+                return false;
+            }
+            geriAl << t.nsecsElapsed() / 1e6;
+            return true;
+        };
+        const auto duz = [&] {
+            QElapsedTimer t;
+            t.start();
+            if (!hamGeriAl(*ham, noB)) {
+                std::printf("%s: plain undo failed: %s\n", ad, qPrintable(ham->error()));
+                return false;
+            }
+            hamGeri << t.nsecsElapsed() / 1e6;
+            return true;
+        };
+        if (!(tur % 2 ? duz() && program() : program() && duz()))
             return;
-        }
-        geriAl << t.nsecsElapsed() / 1e6;
-        t.restart();
-        if (!hamGeriAl(*ham, noB)) {
-            std::printf("%s: plain undo failed: %s\n", ad, qPrintable(ham->error()));
-            return;
-        }
-        hamGeri << t.nsecsElapsed() / 1e6;
         if (yanlisKartlar(*ham, a) != 0 || yanlisKartlar(*ham, b) != 0) {
             std::printf("%s: an undo left a card in a wrong state\n", ad);
             return;

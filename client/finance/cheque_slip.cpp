@@ -17,12 +17,23 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kParti = 400; // bound IDs per statement
+// Bound IDs per check before a stored slip's save or cancel: a 500-cheque slip's cards in one
+// statement, its legs in one.
+constexpr int kDenetimPartisi = 1000;
 
 const QStringList kRxAlanlari{"TARIH",  "CHKOD", "CHUNVAN",   "BANKAISIM", "BANKASUBE", "CEKNO",  "VADETARIH",
                               "TUTAR",  "CEKID", "CHISLEMID", "MOD",       "HESAPNO",   "ISLEMID"};
 
 
 QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+QVariantList degerler(const QList<qint64>& idler)
+{
+    QVariantList p;
+    for (qint64 id : idler)
+        p << id;
+    return p;
+}
 
 // A note moves with its unpaid part: one collected in part keeps its state, and its full amount
 // would take from the portfolio more than the note still holds there.
@@ -39,12 +50,9 @@ QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, con
     QHash<qint64, KartHali> out;
     for (qsizetype i = 0; i < idler.size(); i += kParti) {
         const QList<qint64> parca = idler.mid(i, kParti);
-        QVariantList p;
-        for (qint64 id : parca)
-            p << id;
         db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID FROM ") + tablo +
                                     QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')',
-                                p);
+                                degerler(parca));
         for (d.first(); !d.eof(); d.next())
             out.insert(d.integer(QStringLiteral("ID")),
                        {d.text(QStringLiteral("DURUM")), d.integer(QStringLiteral("PORTFOYID"))});
@@ -143,16 +151,13 @@ bool ChequeSlip::sonradanHareketGormus() const
         if (mod(i) != Eklenen)
             kartlar << rx_.valueAt(i, ck).toLongLong();
     QHash<qint64, qint64> sonBacak;
-    for (qsizetype i = 0; i < kartlar.size(); i += kParti) {
-        const QList<qint64> parca = kartlar.mid(i, kParti);
-        QVariantList p;
-        for (qint64 id : parca)
-            p << id;
+    for (qsizetype i = 0; i < kartlar.size(); i += kDenetimPartisi) {
+        const QList<qint64> parca = kartlar.mid(i, kDenetimPartisi);
         const db::Dataset d = baglanti_.query(QStringLiteral("SELECT ") + tur_.kartKolonu() +
                                                   QStringLiteral(", MAX(ID) FROM carihareket WHERE ") + tur_.kartKolonu() +
                                                   QStringLiteral(" IN (") + db::placeholders(int(parca.size())) +
                                                   QStringLiteral(") GROUP BY ") + tur_.kartKolonu(),
-                                              p);
+                                              degerler(parca));
         for (const db::Dataset::Row& r : d.allRows()) // the card, its newest leg
             sonBacak.insert(db::Dataset::toInteger(r.value(0)), db::Dataset::toInteger(r.value(1)));
     }
@@ -168,8 +173,8 @@ bool ChequeSlip::kilitliSatirVar() const
     for (int i = 0; i < rx_.recordCount(); ++i)
         if (mod(i) != Eklenen)
             p << rx_.valueAt(i, rx_.fieldIndex(QStringLiteral("CHISLEMID"))) << rx_.valueAt(i, rx_.fieldIndex(QStringLiteral("ISLEMID")));
-    for (qsizetype i = 0; i < p.size(); i += kParti) {
-        const QVariantList parca = p.mid(i, kParti);
+    for (qsizetype i = 0; i < p.size(); i += kDenetimPartisi) {
+        const QVariantList parca = p.mid(i, kDenetimPartisi);
         if (baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE COALESCE(KILITLI,0)<>0 AND ID IN (") +
                                  db::placeholders(int(parca.size())) + u')',
                              parca)
@@ -241,10 +246,7 @@ int ChequeSlip::evraklariEkle(const QList<qint64>& kartlar)
     QHash<qint64, QPair<int, int>> yer;
     for (qsizetype i = 0; i < istenen.size(); i += kParti) {
         const QList<qint64> parca = istenen.mid(i, kParti);
-        QVariantList p;
-        for (qint64 id : parca)
-            p << id;
-        okunan << baglanti_.query(kartSorgusu(int(parca.size())), p);
+        okunan << baglanti_.query(kartSorgusu(int(parca.size())), degerler(parca));
         db::Dataset& d = okunan.last();
         for (d.first(); !d.eof(); d.next())
             yer.insert(d.integer(QStringLiteral("CEKID")), {int(okunan.size()) - 1, d.recNo()});
