@@ -17,12 +17,23 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kParti = 400; // bound IDs per statement
+// Bound IDs per check before a stored slip's save or cancel: a 500-cheque slip's cards in one
+// statement, its legs in one.
+constexpr int kDenetimPartisi = 1000;
 
 const QStringList kRxAlanlari{"TARIH",  "CHKOD", "CHUNVAN",   "BANKAISIM", "BANKASUBE", "CEKNO",  "VADETARIH",
                               "TUTAR",  "CEKID", "CHISLEMID", "MOD",       "HESAPNO",   "ISLEMID"};
 
 
 QDateTime gunBasi(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+QVariantList degerler(const QList<qint64>& idler)
+{
+    QVariantList p;
+    for (qint64 id : idler)
+        p << id;
+    return p;
+}
 
 // A note moves with its unpaid part: one collected in part keeps its state, and its full amount
 // would take from the portfolio more than the note still holds there.
@@ -39,12 +50,9 @@ QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, con
     QHash<qint64, KartHali> out;
     for (qsizetype i = 0; i < idler.size(); i += kParti) {
         const QList<qint64> parca = idler.mid(i, kParti);
-        QVariantList p;
-        for (qint64 id : parca)
-            p << id;
         db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID FROM ") + tablo +
                                     QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')',
-                                p);
+                                degerler(parca));
         for (d.first(); !d.eof(); d.next())
             out.insert(d.integer(QStringLiteral("ID")),
                        {d.text(QStringLiteral("DURUM")), d.integer(QStringLiteral("PORTFOYID"))});
@@ -133,17 +141,29 @@ bool ChequeSlip::evrakUygunmu(qint64 kart) const
     return uygunDurum(kartlariOku(baglanti_, tur_.kartTablosu(), {kart}).value(kart).durum);
 }
 
+// A stored line's card moved after the slip when its newest leg is newer than the line's leg 2:
+// the newest leg of every such card read per batch of cards.
 bool ChequeSlip::sonradanHareketGormus() const
 {
-    const QString sql = QStringLiteral("SELECT COUNT(ID) as CID from carihareket WHERE ID>? and ") + tur_.kartKolonu() +
-                        QStringLiteral("=?");
-    for (int i = 0; i < rx_.recordCount(); ++i) {
-        if (mod(i) == Eklenen)
-            continue;
-        const auto deger = [&](const char* alan) { return rx_.valueAt(i, rx_.fieldIndex(QLatin1String(alan))); };
-        if (baglanti_.scalar(sql, {deger("CHISLEMID").toLongLong(), deger("CEKID").toLongLong()}).toLongLong() > 0)
-            return true;
+    const int ck = rx_.fieldIndex(QStringLiteral("CEKID")), ik = rx_.fieldIndex(QStringLiteral("CHISLEMID"));
+    QList<qint64> kartlar;
+    for (int i = 0; i < rx_.recordCount(); ++i)
+        if (mod(i) != Eklenen)
+            kartlar << rx_.valueAt(i, ck).toLongLong();
+    QHash<qint64, qint64> sonBacak;
+    for (qsizetype i = 0; i < kartlar.size(); i += kDenetimPartisi) {
+        const QList<qint64> parca = kartlar.mid(i, kDenetimPartisi);
+        const db::Dataset d = baglanti_.query(QStringLiteral("SELECT ") + tur_.kartKolonu() +
+                                                  QStringLiteral(", MAX(ID) FROM carihareket WHERE ") + tur_.kartKolonu() +
+                                                  QStringLiteral(" IN (") + db::placeholders(int(parca.size())) +
+                                                  QStringLiteral(") GROUP BY ") + tur_.kartKolonu(),
+                                              degerler(parca));
+        for (const db::Dataset::Row& r : d.allRows()) // the card, its newest leg
+            sonBacak.insert(db::Dataset::toInteger(r.value(0)), db::Dataset::toInteger(r.value(1)));
     }
+    for (int i = 0; i < rx_.recordCount(); ++i)
+        if (mod(i) != Eklenen && sonBacak.value(rx_.valueAt(i, ck).toLongLong()) > rx_.valueAt(i, ik).toLongLong())
+            return true;
     return false;
 }
 
@@ -153,8 +173,8 @@ bool ChequeSlip::kilitliSatirVar() const
     for (int i = 0; i < rx_.recordCount(); ++i)
         if (mod(i) != Eklenen)
             p << rx_.valueAt(i, rx_.fieldIndex(QStringLiteral("CHISLEMID"))) << rx_.valueAt(i, rx_.fieldIndex(QStringLiteral("ISLEMID")));
-    for (qsizetype i = 0; i < p.size(); i += kParti) {
-        const QVariantList parca = p.mid(i, kParti);
+    for (qsizetype i = 0; i < p.size(); i += kDenetimPartisi) {
+        const QVariantList parca = p.mid(i, kDenetimPartisi);
         if (baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE COALESCE(KILITLI,0)<>0 AND ID IN (") +
                                  db::placeholders(int(parca.size())) + u')',
                              parca)
@@ -226,10 +246,7 @@ int ChequeSlip::evraklariEkle(const QList<qint64>& kartlar)
     QHash<qint64, QPair<int, int>> yer;
     for (qsizetype i = 0; i < istenen.size(); i += kParti) {
         const QList<qint64> parca = istenen.mid(i, kParti);
-        QVariantList p;
-        for (qint64 id : parca)
-            p << id;
-        okunan << baglanti_.query(kartSorgusu(int(parca.size())), p);
+        okunan << baglanti_.query(kartSorgusu(int(parca.size())), degerler(parca));
         db::Dataset& d = okunan.last();
         for (d.first(); !d.eof(); d.next())
             yer.insert(d.integer(QStringLiteral("CEKID")), {int(okunan.size()) - 1, d.recNo()});
@@ -328,20 +345,27 @@ bool ChequeSlip::eskiBordroAc(qint64 no)
     tarih_ = d.dateTime(QStringLiteral("TARIH")).date();
     hedef_ = d.integer(tur_.tevdi ? QStringLiteral("PORTFOYID") : QStringLiteral("CHID"));
     harOzelKod_.clear();
-    rx_.clear();
-    for (; !d.eof(); d.next()) {
-        QVector<QVariant> satir;
-        for (const QString& alan : kRxAlanlari) {
-            if (alan == QLatin1String("MOD"))
+    constexpr int kMod = -2;
+    QList<int> kolonlar; // the read's column of each line field (-1: none, a null)
+    for (const QString& alan : kRxAlanlari)
+        kolonlar << (alan == QLatin1String("MOD") ? kMod : d.fieldIndex(alan));
+    const int tk = d.fieldIndex(QStringLiteral("TARIH")), vk = d.fieldIndex(QStringLiteral("VADETARIH"));
+    QVector<db::Dataset::Row> satirlar; // set at once: one append per line would rebuild the view each time
+    satirlar.reserve(d.recordCount());
+    for (const db::Dataset::Row& r : d.allRows()) {
+        db::Dataset::Row satir;
+        satir.reserve(kolonlar.size());
+        for (int k : kolonlar) {
+            if (k == kMod)
                 satir << int(Kayitli);
-            else if (alan == QLatin1String("TARIH") || alan == QLatin1String("VADETARIH"))
-                satir << d.dateTime(alan); // a date as a date: SQLite hands back its text
+            else if (k == tk || k == vk)
+                satir << db::Dataset::toDateTime(r.value(k)); // a date as a date: SQLite hands back its text
             else
-                satir << d.value(alan);
+                satir << r.value(k);
         }
-        rx_.append(satir);
+        satirlar << std::move(satir);
     }
-    rx_.first();
+    rx_.setRows(std::move(satirlar));
     ozetHesapla();
     return true;
 }
@@ -570,11 +594,16 @@ bool ChequeSlip::iptal()
                       "Bu bordroyu değiştiremezsiniz"));
     if (kilitliSatirVar())
         return fail(s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
-    for (int i = 0; i < rx_.recordCount(); ++i) {
-        rx_.moveTo(i);
-        if (mod(i) != Eklenen && !satirGeriAl())
-            return false;
-    }
+    // The legs' locks were read in this same transaction (kilitliSatirVar): the delete does not
+    // ask again. Every stored line's transaction goes in one delete.
+    QList<qint64> islemler;
+    const int ik = rx_.fieldIndex(QStringLiteral("ISLEMID"));
+    for (int i = 0; i < rx_.recordCount(); ++i)
+        if (mod(i) != Eklenen)
+            islemler << rx_.valueAt(i, ik).toLongLong();
+    PaperMovementDelete sil(baglanti_);
+    if (!sil.hareketleriSil(tur_.senet, islemler))
+        return fail(sil.hata());
     if (!t.commit())
         return fail(baglanti_.lastError());
     rx_.clear();

@@ -1,7 +1,9 @@
 // The delete of a cheque or note movement. The card gets back the state that its latest remaining
 // state-setting movement set (by the card-change table), so a cheque returned from collection and
 // then collected comes back as returned, not as a fresh portfolio cheque. The portfolio goes back
-// to the first leg's for the codes that moved it, and a note's remainder is recounted.
+// to the first leg's for the codes that moved it, and a note's remainder is recounted. Several
+// transactions go together: their first legs and their cards' movements read in batches, the
+// cards set back in one update per batch of cards that take the same values.
 #include "finance/paper_movement_delete.h"
 #include "finance/paper_moves.h"
 #include "finance/transaction_lock.h"
@@ -9,6 +11,12 @@
 #include "u_genel_bakiye.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace finance {
 namespace {
@@ -16,6 +24,88 @@ namespace {
 QString kartKolonu(bool senet) { return senet ? QStringLiteral("SENETID") : QStringLiteral("CEKID"); }
 
 using Durum = BirakilanDurum;
+
+constexpr qsizetype kParti = 1000; // bound IDs per statement: a 500-cheque slip in one of each
+
+QString icinde(qsizetype n) { return QStringLiteral(" IN (") + db::placeholders(n) + u')'; }
+
+QVariantList degerler(const QList<qint64>& idler)
+{
+    QVariantList p;
+    for (qint64 id : idler)
+        p << id;
+    return p;
+}
+
+// Leg 1 of a transaction as read: its code, card and portfolio.
+struct IlkBacak {
+    QString kod;
+    qint64 kart = 0;
+    qint64 portfoy = 0;
+};
+
+// Leg 1 of each transaction; the first one by ID where a transaction has more.
+QHash<qint64, IlkBacak> ilkBacaklar(db::Connection& c, bool senet, const QList<qint64>& islemler)
+{
+    QHash<qint64, IlkBacak> out;
+    for (qsizetype i = 0; i < islemler.size(); i += kParti) {
+        const QList<qint64> parca = islemler.mid(i, kParti);
+        const db::Dataset d = c.query(QStringLiteral("SELECT ISLEMID, TIP, ") + kartKolonu(senet) +
+                                          QStringLiteral(" AS KART, PORTFOYID FROM carihareket WHERE SIRA=1 AND ISLEMID") +
+                                          icinde(parca.size()) + QStringLiteral(" ORDER BY ISLEMID, ID"),
+                                      degerler(parca));
+        for (const db::Dataset::Row& r : d.allRows()) // the columns as selected
+            if (const qint64 islem = db::Dataset::toInteger(r.value(0)); !out.contains(islem))
+                out.insert(islem, {db::Dataset::toText(r.value(1)), db::Dataset::toInteger(r.value(2)),
+                                   db::Dataset::toInteger(r.value(3))});
+    }
+    return out;
+}
+
+// A card's movement as the restore reads it.
+struct KartHareketi {
+    qint64 islem = 0;
+    bool ilk = false; // leg 1
+    QString tip;
+};
+
+// The movements of the cards that belong to a transaction, newest transaction first per card:
+// the first legs, which set the states, and the other legs that may be later than one of
+// `islemler` (from the oldest of them on).
+QHash<qint64, QList<KartHareketi>> kartHareketleri(db::Connection& c, bool senet, const QList<qint64>& kartlar,
+                                                   const QList<qint64>& islemler)
+{
+    QHash<qint64, QList<KartHareketi>> out;
+    const qint64 ilkIslem = islemler.isEmpty() ? 0 : *std::min_element(islemler.begin(), islemler.end());
+    for (qsizetype i = 0; i < kartlar.size(); i += kParti) {
+        const QList<qint64> parca = kartlar.mid(i, kParti);
+        const db::Dataset d = c.query(QStringLiteral("SELECT ") + kartKolonu(senet) +
+                                          QStringLiteral(", ISLEMID, SIRA, TIP FROM carihareket WHERE (SIRA=1 OR ISLEMID>?) AND "
+                                                         "ISLEMID IS NOT NULL AND ") +
+                                          kartKolonu(senet) + icinde(parca.size()) + QStringLiteral(" ORDER BY ISLEMID DESC"),
+                                      QVariantList{ilkIslem} + degerler(parca));
+        for (const db::Dataset::Row& r : d.allRows()) // the columns as selected
+            out[db::Dataset::toInteger(r.value(0))] << KartHareketi{db::Dataset::toInteger(r.value(1)),
+                                                                     db::Dataset::toInteger(r.value(2)) == 1,
+                                                                     db::Dataset::toText(r.value(3))};
+    }
+    return out;
+}
+
+// The state the card's latest remaining movement set: its first legs outside `islem`, newest first.
+Durum kalanDurum(const QList<KartHareketi>& hareketler, qint64 islem)
+{
+    QStringList tipler;
+    for (const KartHareketi& h : hareketler)
+        if (h.ilk && h.islem != islem)
+            tipler << h.tip;
+    return ilkBirakilanDurum(tipler);
+}
+
+bool sonrakiVar(const QList<KartHareketi>& hareketler, qint64 islem)
+{
+    return std::any_of(hareketler.begin(), hareketler.end(), [islem](const KartHareketi& h) { return h.islem > islem; });
+}
 
 // The fixed state per code, for a card without a remaining state-setting movement.
 Durum sabitDurum(const QString& kod)
@@ -38,7 +128,37 @@ bool kodlardan(const QString& kod, std::initializer_list<const char*> kodlar)
     return false;
 }
 
+// The card's columns that the delete of a `kod` movement sets back, with their values; none for
+// the entries, which belong to their card windows.
+void geriDonus(db::Connection& c, qint64 kart, qint64 islemId, const QString& kod, Durum kalan, qint64 portfoy,
+               QStringList& set, QVariantList& p)
+{
+    if (kodlardan(kod, {"M1", "K1", "Z1", "Q1"}))
+        return;
+    if (!kodlardan(kod, {"M8", "Z8"})) { // a portfolio change leaves the state as it is
+        if (kalan.durum.isEmpty())
+            kalan = sabitDurum(kod);
+        set << QStringLiteral("ODENDIMI=?") << QStringLiteral("DURUM=?");
+        p << (kalan.odendi ? 1 : 0) << kalan.durum;
+    }
+    if (kodlardan(kod, {"M2", "M3", "M5", "M8", "Z2", "Z3", "Z5", "Z8"}))
+        set << QStringLiteral("PORTFOYID=?"), p << portfoy;
+    if (kodlardan(kod, {"NA", "P5", "N9"})) {
+        set << QStringLiteral("KALAN=?");
+        p << (kod == QLatin1String("N9") ? senet_firmakalan(c, kart, islemId) : senet_musterikalan(c, kart, islemId));
+    }
+}
+
+QString kartTablosu(bool senet) { return senet ? QStringLiteral("senettanim") : QStringLiteral("cektanim"); }
+
 } // namespace
+
+// The cards that one update sets back: the same SET clause and values.
+struct PaperMovementDelete::KartGrubu {
+    QString set;
+    QVariantList degerler;
+    QList<qint64> kartlar;
+};
 
 PaperMovementDelete::PaperMovementDelete(db::Connection& baglanti) : baglanti_(baglanti) {}
 
@@ -85,9 +205,14 @@ bool PaperMovementDelete::kartSonrakiHareketVar(bool senet, qint64 kart, qint64 
                                               {kart, islemId});
     if (!sonraki.isValid() || sonraki.isNull())
         return false;
-    fail(senet ? QStringLiteral("Senet kartı bu hareketten sonra hareket görmüş, hareket silinemedi")
-               : QStringLiteral("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
+    sonrakiHareketMesaji(senet);
     return true;
+}
+
+bool PaperMovementDelete::sonrakiHareketMesaji(bool senet)
+{
+    return fail(senet ? QStringLiteral("Senet kartı bu hareketten sonra hareket görmüş, hareket silinemedi")
+                      : QStringLiteral("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
 }
 
 bool PaperMovementDelete::sil(bool senet, qint64 islemId, bool yuklenenKilitli)
@@ -98,51 +223,87 @@ bool PaperMovementDelete::sil(bool senet, qint64 islemId, bool yuklenenKilitli)
         return fail(baglanti_.lastError());
     if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
         return fail(kilitMesaji());
-    db::Dataset bir = baglanti_.query(
-        QStringLiteral("SELECT TIP, ") + kartKolonu(senet) + QStringLiteral(" AS KART FROM carihareket WHERE ISLEMID=? AND SIRA=1"),
-        {islemId});
-    bir.first();
-    const QString kod = bir.text(QStringLiteral("TIP"));
-    const qint64 kart = bir.integer(QStringLiteral("KART"));
-    if (kart > 0) {
-        if (kartSonrakiHareketVar(senet, kart, islemId) || !geriYukle(senet, kart, islemId, kod))
-            return false;
-    }
-    if (!baglanti_.exec(QStringLiteral("DELETE from carihareket where ISLEMID=?"), {islemId}) || !t.commit())
+    if (!topluSil(senet, {islemId}))
+        return false;
+    if (!t.commit())
         return fail(baglanti_.lastError());
     return true;
 }
 
-bool PaperMovementDelete::geriYukle(bool senet, qint64 kart, qint64 islemId, const QString& kod)
+bool PaperMovementDelete::hareketleriSil(bool senet, const QList<qint64>& islemIdler)
 {
-    if (kodlardan(kod, {"M1", "K1", "Z1", "Q1"}))
-        return true; // the entries belong to their card windows
-    QStringList set;
-    QVariantList p;
-    if (!kodlardan(kod, {"M8", "Z8"})) { // a portfolio change leaves the state as it is
-        Durum d = sonBirakilanDurum(baglanti_, senet, kart, islemId);
-        if (d.durum.isEmpty())
-            d = sabitDurum(kod);
-        set << QStringLiteral("ODENDIMI=?") << QStringLiteral("DURUM=?");
-        p << (d.odendi ? 1 : 0) << d.durum;
-    }
-    if (kodlardan(kod, {"M2", "M3", "M5", "M8", "Z2", "Z3", "Z5", "Z8"})) {
-        set << QStringLiteral("PORTFOYID=?");
-        p << baglanti_.scalar(QStringLiteral("SELECT PORTFOYID from carihareket where ISLEMID=? and SIRA=1"), {islemId})
-                 .toLongLong();
-    }
-    if (kodlardan(kod, {"NA", "P5", "N9"})) {
-        set << QStringLiteral("KALAN=?");
-        p << (kod == QLatin1String("N9") ? senet_firmakalan(baglanti_, kart, islemId)
-                                         : senet_musterikalan(baglanti_, kart, islemId));
-    }
-    if (set.isEmpty())
-        return true;
-    p << kart;
-    if (!baglanti_.exec(QStringLiteral("UPDATE ") + (senet ? QStringLiteral("senettanim") : QStringLiteral("cektanim")) +
-                            QStringLiteral(" SET ") + set.join(u',') + QStringLiteral(" WHERE ID=?"),
-                        p))
+    hata_.clear();
+    db::Transaction t(baglanti_);
+    if (!t.started())
         return fail(baglanti_.lastError());
+    if (!topluSil(senet, islemIdler))
+        return false;
+    if (!t.commit())
+        return fail(baglanti_.lastError());
+    return true;
+}
+
+// Inside the caller's transaction. Cards moved by one transaction each are checked and set back
+// from one read; when a card comes twice, the transactions go one after another, as the later
+// one's delete changes what the earlier one finds.
+bool PaperMovementDelete::topluSil(bool senet, const QList<qint64>& islemIdler)
+{
+    const QHash<qint64, IlkBacak> ilkler = ilkBacaklar(baglanti_, senet, islemIdler);
+    QList<qint64> kartlar;
+    QSet<qint64> gorulen;
+    for (qint64 islem : islemIdler)
+        if (const qint64 kart = ilkler.value(islem).kart; kart > 0) {
+            if (gorulen.contains(kart)) {
+                for (qint64 tek : islemIdler)
+                    if (!topluSil(senet, {tek}))
+                        return false;
+                return true;
+            }
+            gorulen.insert(kart);
+            kartlar << kart;
+        }
+    const QHash<qint64, QList<KartHareketi>> hareketler = kartHareketleri(baglanti_, senet, kartlar, islemIdler);
+    QHash<QString, KartGrubu> gruplar; // by the SET clause and its values as text
+    for (qint64 islem : islemIdler) {
+        const IlkBacak b = ilkler.value(islem);
+        if (b.kart <= 0)
+            continue;
+        const QList<KartHareketi> kartin = hareketler.value(b.kart);
+        if (sonrakiVar(kartin, islem))
+            return sonrakiHareketMesaji(senet);
+        QStringList set;
+        QVariantList p;
+        geriDonus(baglanti_, b.kart, islem, b.kod, kalanDurum(kartin, islem), b.portfoy, set, p);
+        if (set.isEmpty())
+            continue;
+        QString anahtar = set.join(u',');
+        for (const QVariant& v : p)
+            anahtar += u'|' + v.toString();
+        KartGrubu& g = gruplar[anahtar];
+        g.set = set.join(u',');
+        g.degerler = p;
+        g.kartlar << b.kart;
+    }
+    for (const KartGrubu& g : std::as_const(gruplar))
+        if (!kartlariYaz(senet, g))
+            return false;
+    for (qsizetype i = 0; i < islemIdler.size(); i += kParti) {
+        const QList<qint64> parca = islemIdler.mid(i, kParti);
+        if (!baglanti_.exec(QStringLiteral("DELETE from carihareket where ISLEMID") + icinde(parca.size()), degerler(parca)))
+            return fail(baglanti_.lastError());
+    }
+    return true;
+}
+
+bool PaperMovementDelete::kartlariYaz(bool senet, const KartGrubu& g)
+{
+    for (qsizetype i = 0; i < g.kartlar.size(); i += kParti) {
+        const QList<qint64> parca = g.kartlar.mid(i, kParti);
+        if (!baglanti_.exec(QStringLiteral("UPDATE ") + kartTablosu(senet) + QStringLiteral(" SET ") + g.set +
+                                QStringLiteral(" WHERE ID") + icinde(parca.size()),
+                            g.degerler + degerler(parca)))
+            return fail(baglanti_.lastError());
+    }
     return true;
 }
 

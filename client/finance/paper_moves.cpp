@@ -78,16 +78,24 @@ BirakilanDurum birakilanDurum(const QString& kod)
     return {d->durum, d->odendi};
 }
 
+BirakilanDurum ilkBirakilanDurum(const QStringList& tipler)
+{
+    BirakilanDurum d;
+    for (qsizetype i = 0; i < tipler.size() && d.durum.isEmpty(); ++i)
+        d = birakilanDurum(tipler.at(i));
+    return d;
+}
+
 BirakilanDurum sonBirakilanDurum(db::Connection& baglanti, bool senet, qint64 kart, qint64 haricIslemId)
 {
     db::Dataset kalan = baglanti.query(QStringLiteral("SELECT TIP FROM carihareket WHERE ") +
                                            (senet ? QStringLiteral("SENETID") : QStringLiteral("CEKID")) +
                                            QStringLiteral("=? AND ISLEMID<>? AND SIRA=1 ORDER BY ISLEMID DESC"),
                                        {kart, haricIslemId});
-    BirakilanDurum d;
-    for (kalan.first(); !kalan.eof() && d.durum.isEmpty(); kalan.next())
-        d = birakilanDurum(kalan.text(QStringLiteral("TIP")));
-    return d;
+    QStringList tipler;
+    for (kalan.first(); !kalan.eof(); kalan.next())
+        tipler << kalan.text(QStringLiteral("TIP"));
+    return ilkBirakilanDurum(tipler);
 }
 
 } // namespace finance

@@ -5,6 +5,7 @@
 // with hata(); nothing is changed then.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace db { class Connection; }
@@ -19,6 +20,11 @@ public:
     // the caller loaded it locked (and may delete it locked).
     bool cekHareketiSil(qint64 islemId, bool yuklenenKilitli = false);
     bool senetHareketiSil(qint64 islemId, bool yuklenenKilitli = false);
+    // The transactions `islemIdler` (leg 1's IDs) deleted as one, their locks checked by the
+    // caller inside its own transaction: the same refusals and card states as deleting them one
+    // after another, with one read of the first legs, one of the cards' movements and a few
+    // writes per batch of transactions.
+    bool hareketleriSil(bool senet, const QList<qint64>& islemIdler);
 
     // The later-movement test alone, read before the window asks its confirmation: true when a
     // later transaction moved the same card (hata() says which).
@@ -32,10 +38,13 @@ public:
     const QString& hata() const { return hata_; }
 
 private:
+    struct KartGrubu; // the cards that one update sets back
     bool sil(bool senet, qint64 islemId, bool yuklenenKilitli);
+    bool topluSil(bool senet, const QList<qint64>& islemIdler);
+    bool kartlariYaz(bool senet, const KartGrubu& grup);
     // The later-movement test for the card leg 1 moves, already read.
     bool kartSonrakiHareketVar(bool senet, qint64 kart, qint64 islemId);
-    bool geriYukle(bool senet, qint64 kart, qint64 islemId, const QString& kod);
+    bool sonrakiHareketMesaji(bool senet);
     bool fail(const QString& mesaj);
 
     db::Connection& baglanti_;

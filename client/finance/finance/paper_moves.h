@@ -34,6 +34,10 @@ struct BirakilanDurum {
 };
 BirakilanDurum birakilanDurum(const QString& kod);
 
+// The state that the first of `tipler` (codes, newest movement first) to set one leaves; empty
+// when none of them sets one.
+BirakilanDurum ilkBirakilanDurum(const QStringList& tipler);
+
 // The state that the card's latest movement other than `haricIslemId` set (by the first legs,
 // newest transaction first); empty when none of them sets one.
 BirakilanDurum sonBirakilanDurum(db::Connection& baglanti, bool senet, qint64 kart, qint64 haricIslemId);

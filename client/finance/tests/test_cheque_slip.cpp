@@ -379,6 +379,50 @@ private slots:
         QCOMPARE(slip.satirSayisi(), 0);
     }
 
+    // A cancelled slip of cards with earlier movements, cheques and notes: each card takes the
+    // state of its newest remaining movement that sets one (not the oldest one, and past a
+    // portfolio change, which sets none), M1 without one, and the portfolio its leg 1 came from,
+    // cards of one state in two portfolios kept apart; the earlier movements stay.
+    void cancelRestoresEachCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 p3 = f.c.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM"}, {"P3", s("ŞUBE KASASI")});
+        const struct {
+            const char* no;
+            QStringList onceki; // oldest first
+            bool ikinciPortfoy;
+            const char* sonra;
+        } kartlar[] = {{"A", {"M7", "M5"}, false, "M7|0"}, {"B", {"M5", "M7"}, true, "M6|0"},
+                       {"C", {"M7", "M8"}, false, "M6|0"}, {"D", {}, true, "M1|0"},
+                       {"E", {"M6"}, false, "M8|1"},       {"F", {"M5"}, true, "M7|0"}};
+        for (const int tur : {1, 3}) {
+            const bool senet = tur == 3;
+            QList<qint64> idler;
+            for (const auto& k : kartlar) {
+                const qint64 portfoy = k.ikinciPortfoy ? p3 : f.p1;
+                idler << f.kart(senet, QStringLiteral("%1%2").arg(k.no).arg(tur), "M1", 100, 30, portfoy);
+                for (QString kod : k.onceki)
+                    f.hareket(qPrintable(senet ? kod.replace(u'M', u'Z') : kod), senet, idler.last());
+            }
+            ChequeSlip ilk = f.slip(tur, f.p2);
+            QCOMPARE(ilk.evraklariEkle(idler), int(idler.size()));
+            QCOMPARE(ilk.kaydet(6), ChequeSlip::Sonuc::Tamam);
+            ChequeSlip slip(f.c, tur, s("MEHMET"));
+            QVERIFY(slip.eskiBordroAc(6));
+            QVERIFY2(slip.iptal(), qPrintable(slip.hata()));
+            QCOMPARE(f.bacaklar(senet ? "Z2" : "M2", 6), 0);
+            for (qsizetype i = 0; i < idler.size(); ++i) {
+                const auto& k = kartlar[i];
+                QCOMPARE(f.hal(senet, idler[i]), QStringLiteral("%1|%2").arg(k.sonra).arg(k.ikinciPortfoy ? p3 : f.p1));
+                QCOMPARE(f.c.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE %1=?").arg(senet ? "SENETID" : "CEKID"),
+                                    {idler[i]})
+                             .toLongLong(),
+                         k.onceki.size());
+            }
+        }
+    }
+
     // A failure forced on the second line's first leg: no leg and no card changed, the lines
     // kept with MOD 0; once the fault is gone the same number saves.
     void failureLeavesNothing()

@@ -232,6 +232,34 @@ private slots:
         QVERIFY(!finance::PaperMovementDelete::cekKodu("NA") && !finance::PaperMovementDelete::senetKodu("N1"));
     }
 
+    // Two movements of one card deleted together go one after another in the given order: the
+    // newer first leaves the card as the older one set it, then the older one's delete brings
+    // back the entry's state; the older first is refused and changes nothing.
+    void deleteTogether()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        for (const bool yeniIlk : {false, true}) {
+            const qint64 kart = f.kartYaz(false, "M1", "p1");
+            f.giris(false, kart, "M1");
+            const qint64 tevdi = f.poster.yeniKaydet(f.girdi("M2", false, kart, "p2"));
+            const qint64 iade = f.poster.yeniKaydet(f.girdi("M5", false, kart, "p1"));
+            QVERIFY2(tevdi > 0 && iade > 0, qPrintable(f.poster.hata()));
+            const int satirOnce = f.satirlar();
+            finance::PaperMovementDelete silici(f.c);
+            const bool ok = silici.hareketleriSil(false, yeniIlk ? QList<qint64>{iade, tevdi} : QList<qint64>{tevdi, iade});
+            QCOMPARE(ok, yeniIlk);
+            if (ok) {
+                QCOMPARE(f.durum(false, kart), s("M1|0|p1"));
+                QCOMPARE(f.satirlar(), satirOnce - 4);
+            } else {
+                QCOMPARE(silici.hata(), s("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
+                QCOMPARE(f.durum(false, kart), s("M7|0|p1"));
+                QCOMPARE(f.satirlar(), satirOnce);
+            }
+        }
+    }
+
     // Refusals write nothing: a bank collection from a portfolio without a bank account, a card
     // that another posting endorsed after it was chosen, and a leg the database refuses after
     // the card step.
