@@ -292,6 +292,17 @@ QString kayitTablosu(const QString& pencere)
     return tablolar.value(pencere);
 }
 
+// The small firm with every right and every window's opener registered.
+struct Masa {
+    siparistest::Ortam o;
+    core::OpenerTable& t;
+    Masa(db::Connection& c, const QString& metin) : o(c, metin), t(o.f.c.table())
+    {
+        tumHaklar(o.f.c);
+        app::registerAllOpeners(t);
+    }
+};
+
 // Runs posted deletions until `p` is gone or a second has passed.
 void silinmesiniBekle(const QPointer<QWidget>& p)
 {
@@ -327,10 +338,9 @@ private slots:
     void numberFieldsKeepColumnDecimals()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
-        siparistest::Ortam o(tdb->connection(), tdb->connectionText());
-        tumHaklar(o.f.c);
-        core::OpenerTable& t = o.f.c.table();
-        app::registerAllOpeners(t);
+        Masa m(tdb->connection(), tdb->connectionText());
+        siparistest::Ortam& o = m.o;
+        core::OpenerTable& t = m.t;
         QStringList uymayanlar;
         int bakilan = 0;
         for (const Pencere& p : pencereler()) {
@@ -378,10 +388,9 @@ private slots:
         QFETCH(int, sira);
         const SatirAlani a = satirAlanlari().at(sira);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        siparistest::Ortam o(tdb->connection(), tdb->connectionText());
-        tumHaklar(o.f.c);
-        core::OpenerTable& t = o.f.c.table();
-        app::registerAllOpeners(t);
+        Masa m(tdb->connection(), tdb->connectionText());
+        siparistest::Ortam& o = m.o;
+        core::OpenerTable& t = m.t;
         const QList<Pencere> p = pencereler();
         const auto bulunan = std::find_if(p.begin(), p.end(), [&](const Pencere& x) { return qstrcmp(x.ad, a.pencere) == 0; });
         QVERIFY(bulunan != p.end());
@@ -408,10 +417,9 @@ private slots:
         QFETCH(int, sira);
         const Pencere p = pencereler().at(sira);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        siparistest::Ortam o(tdb->connection(), tdb->connectionText());
-        tumHaklar(o.f.c);
-        core::OpenerTable& t = o.f.c.table();
-        app::registerAllOpeners(t);
+        Masa m(tdb->connection(), tdb->connectionText());
+        siparistest::Ortam& o = m.o;
+        core::OpenerTable& t = m.t;
         const QString tablo = QLatin1String(p.tablo);
         const auto satirlar = [&] {
             return tablo.isEmpty() ? 0 : o.f.sayi(QStringLiteral("SELECT COUNT(*) FROM ") + tablo);
