@@ -9,6 +9,7 @@
 #include "record_window.h"
 #include "siparis_ornekleri.h"
 #include "stock/depoarasihareket2frm.h"
+#include "stock/stock_card.h"
 
 #include "dbupdate/firm_schema.h"
 #include "dbupdate/firm_test_database.h"
@@ -408,6 +409,24 @@ private slots:
                          dbupdate::currentFirmColumnType(QLatin1String(a.tablo), QLatin1String(a.kolon)), QLatin1String(a.neden))));
         }
         DialogSeam::instance().clear();
+    }
+
+    // The stock card's number boxes, made from its column list, against the columns of stoktanim;
+    // but for the listing order, whose typed decimals the card cuts off, and the unit divisors,
+    // which the card shows with six decimals.
+    void stockCardFieldsKeepColumnDecimals()
+    {
+        const QStringList birakilan{QStringLiteral("STOKSIRA"), QStringLiteral("BIRIM2BOLEN"), QStringLiteral("BIRIM3BOLEN"),
+                                    QStringLiteral("BIRIM4BOLEN")};
+        QStringList uymayanlar;
+        for (const stock::StokKolonu& k : stock::stokKolonlari()) {
+            const int kolon = kolonOndaligi(QStringLiteral("stoktanim"), k.kolon);
+            if (k.kontrol != stock::StokKontrol::Sayi || kolon < 0)
+                continue;
+            if (uymaz(k.ondalik > 0 ? k.ondalik : -1, kolon) != birakilan.contains(k.kolon))
+                uymayanlar << QStringLiteral("%1 %2 shows %3").arg(k.kolon, dbupdate::currentFirmColumnType(QStringLiteral("stoktanim"), k.kolon)).arg(k.ondalik);
+        }
+        QVERIFY2(uymayanlar.isEmpty(), qPrintable(uymayanlar.join(u'\n')));
     }
 
     // Twice, the second window opened after the first is gone; a window that saves with one
