@@ -1,7 +1,10 @@
 // Document totals: the line cascade summed over the document and per VAT rate.
 #include "document_totals.h"
 
+#include "bind_dbu.h"
 #include "u_genel_kalem.h"
+
+#include "db/dataset.h"
 
 namespace core {
 
@@ -26,6 +29,21 @@ EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const Evra
     }
     t.toplam = t.net + t.kdv;
     return t;
+}
+
+double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
+                    double fiyat)
+{
+    const double carpim = yuvarla(miktar * fiyat, -2);
+    double kalan = 1;
+    for (const double oran : {satir.number(QStringLiteral("KALEMISKONTO1ORAN")), satir.number(QStringLiteral("KALEMISKONTO2ORAN")),
+                              satir.number(QStringLiteral("KALEMISKONTO3ORAN")), iskonto1, iskonto2})
+        kalan *= 1 - oran / 100;
+    const QString alan = kdvDahil ? QStringLiteral("TOTAL") : QStringLiteral("TUTAR");
+    if (kalan <= 0.01 || satir.isNull(alan))
+        return carpim;
+    const double tutar = yuvarla(satir.number(alan) / kalan, -2);
+    return std::fabs(tutar - carpim) <= std::fabs(miktar) * 0.00005 + 0.01 ? tutar : carpim;
 }
 
 } // namespace core

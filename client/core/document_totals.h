@@ -8,6 +8,8 @@
 #include <cmath>
 #include <compare>
 
+namespace db { class Dataset; }
+
 namespace core {
 
 // The inputs of one line's cascade (rates in percent).
@@ -51,5 +53,15 @@ struct EvrakToplamlari {
 };
 
 EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const EvrakIskontolari& iskontolar);
+
+// The amount of a stored document line as it was typed. The price columns keep four decimals, so
+// the quantity times a price typed with more (10.000,00 for 1.100 at 9,090909...) comes back
+// short by up to the quantity times 0,00005. The save kept the amount itself: net of the five
+// discounts in TUTAR, with VAT in TOTAL when VAT is included; the discounts taken off again give
+// it back. A line the rates tell nothing of (a discount of 100 %) or whose stored amount does not
+// belong to its price (written elsewhere) keeps the quantity times the price. `satir` is the
+// stored row at its current record (KALEMISKONTO1ORAN..3, TUTAR, TOTAL).
+double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
+                    double fiyat);
 
 } // namespace core

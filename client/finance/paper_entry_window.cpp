@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace finance {
 namespace {
 
@@ -290,9 +292,10 @@ void PaperEntryWindow::kayitbutonClick()
     try {
         if (!kayitHakki() || !numaraSorusu())
             return;
-        // A register number with a letter in it is refused: read as 0 it would be stored so.
-        if (r1_ && !core::sayiCoz(r1_->text())) {
-            scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi));
+        // A register number with a letter in it is refused: read as 0 it would be stored so. Its
+        // column holds whole numbers, so a fraction is refused too instead of being cut.
+        if (const std::optional<double> no = r1_ ? core::sayiCoz(r1_->text()) : 0.0; !no || *no != std::trunc(*no)) {
+            scm_mesaj_kritikdur(QString::fromUtf8(no ? core::kTamSayiOlmali : core::kGecersizSayi));
             r1_->setFocus();
             return;
         }

@@ -7,9 +7,12 @@
 #include "invoices/invoice_lines.h"
 
 #include "bind_dbu.h"
+#include "document_totals.h"
 #include "record_rows.h"
 
 #include "db/connection.h"
+
+#include <cmath>
 
 namespace invoices {
 namespace {
@@ -27,6 +30,15 @@ QString isaretliMiktar(const char* kolon, bool borcTarafi)
 }
 
 } // namespace
+
+// The amount of a stored line as the save wrote it (core::kayitliTutar): a price with more
+// decimals than the price columns keep comes back with the amount typed, not the quantity times
+// the cut price.
+double InvoiceStore::kayitliTutar(const db::Dataset& satir, double miktar, double fiyat) const
+{
+    const InvoiceValues& v = degerler_;
+    return core::kayitliTutar(satir, v.kdvDahil, v.iskonto1, v.iskonto2, miktar, fiyat);
+}
 
 QString kayitliEvrakTipi(db::Connection& baglanti, int islemTipi, const QVariant& chIslemId)
 {
@@ -127,7 +139,8 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
                         isaretliMiktar("MIKTAR", borc) + u',' + isaretliMiktar("MIKTAR2", borc) +
                         s(",CAST(s.FATURAFIYAT AS float) AS FATURAFIYAT,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,"
                           "s.KALEMISKONTO3ORAN,s.KDVORAN,s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.TEVKIFATYUZDE,s.EKACIKLAMA,"
-                          "s.DEPOZITO,s.GC FROM stokhareket s,stoktanim st WHERE s.FATURAID=? AND st.ID=s.STOKID "
+                          "s.DEPOZITO,s.GC,CAST(s.TUTAR AS float) AS TUTAR,CAST(s.TOTAL AS float) AS TOTAL "
+                          "FROM stokhareket s,stoktanim st WHERE s.FATURAID=? AND st.ID=s.STOKID "
                           "ORDER BY s.ID");
     db::Dataset q;
     if (!connection().query(sql, q, {faturaId})) {
@@ -161,7 +174,9 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
         rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));
         rx_.setValue(s("KDVYUZDE"), q.number(s("KDVORAN")));
-        rx_.setValue(s("TUTAR"), depozito ? fiyat2 * miktar2 : yuvarla(miktar2 * fiyat2, -2));
+        // Stock rows store the amount unsigned: the signed quantity gives it its sign.
+        const double tutar = kayitliTutar(q, std::fabs(miktar2), fiyat2);
+        rx_.setValue(s("TUTAR"), depozito ? fiyat2 * miktar2 : miktar2 < 0 ? -tutar : tutar);
         rx_.setValue(s("BIRIMAMBALAJ"), q.text(s("BIRIMAMBALAJ")));
         rx_.setValue(s("MIKTARAMBALAJ"), q.number(s("MIKTARAMBALAJ")));
         rx_.setValue(s("TEVKIFAT"), q.number(s("TEVKIFATYUZDE")));
@@ -200,7 +215,7 @@ bool InvoiceStore::gelirGiderKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.setValue(s("FIYAT2"), fiyat);
         rx_.setValue(s("MIKTAR"), miktar);
         rx_.setValue(s("MIKTAR2"), miktar);
-        rx_.setValue(s("TUTAR"), yuvarla(miktar * fiyat, -2));
+        rx_.setValue(s("TUTAR"), kayitliTutar(q, miktar, fiyat));
         rx_.setValue(s("KI1"), q.number(s("KALEMISKONTO1ORAN")));
         rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
         rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));

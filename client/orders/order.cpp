@@ -5,6 +5,7 @@
 #include "orders/order_lines.h"
 
 #include "bind_dbu.h"
+#include "document_totals.h"
 #include "record_rows.h"
 
 #include "db/connection.h"
@@ -73,30 +74,6 @@ SiparisKalemTutarlari siparisKalemTutarlari(bool kdvDahil, double tutar, double 
     return k;
 }
 
-namespace {
-
-// The amount of a stored line as it was typed. The price columns keep four decimals, so the
-// quantity times a price typed with more (10.000,00 for 1.100 at 9,090909...) comes back short
-// by up to the quantity times 0,00005. The save kept the amount itself: net of the five discounts
-// in TUTAR, with VAT in TOTAL when VAT is included; the discounts taken off again give it back.
-// A line the rates tell nothing of (a discount of 100 %) or whose stored amount does not belong
-// to its price (written elsewhere) keeps the quantity times the price.
-double kayitliTutar(const db::Dataset& d, bool kdvDahil, double isk1, double isk2, double miktar, double fiyat)
-{
-    const double carpim = yuvarla(miktar * fiyat, -2);
-    double kalan = 1;
-    for (const double oran : {d.number(s("KALEMISKONTO1ORAN")), d.number(s("KALEMISKONTO2ORAN")),
-                              d.number(s("KALEMISKONTO3ORAN")), isk1, isk2})
-        kalan *= 1 - oran / 100;
-    const QString alan = kdvDahil ? s("TOTAL") : s("TUTAR");
-    if (kalan <= 0.01 || d.isNull(alan))
-        return carpim;
-    const double tutar = yuvarla(d.number(alan) / kalan, -2);
-    return std::fabs(tutar - carpim) <= std::fabs(miktar) * 0.00005 + 0.01 ? tutar : carpim;
-}
-
-} // namespace
-
 OrderWriter::OrderWriter(db::Connection& c) : DocumentWriter(c, s("siparis"))
 {
     // The header columns in the order the save writes them.
@@ -136,7 +113,7 @@ bool OrderWriter::yukle(qint64 id)
         return false;
     }
     // Both kinds numbered in one run, stock lines first; the amount is the one the save wrote
-    // (see kayitliTutar), the line's quantity times its price when it cannot be told.
+    // (see core::kayitliTutar), the line's quantity times its price when it cannot be told.
     const bool kdvDahil = db::Dataset::toBoolean(ust.value(s("KDVDAHIL")));
     const double isk1 = db::Dataset::toNumber(ust.value(s("ISKONTO1ORAN")));
     const double isk2 = db::Dataset::toNumber(ust.value(s("ISKONTO2ORAN")));
@@ -150,7 +127,7 @@ bool OrderWriter::yukle(qint64 id)
                                          {"MIKTAR", "MIKTAR"}});
         OrderLines::kolonlariYaz(rx, d, kolonlar);
         OrderLines::satiraYaz(rx, sabit);
-        rx.setValue(s("TUTAR"), kayitliTutar(d, kdvDahil, isk1, isk2, rx.number(s("MIKTAR2")), rx.number(s("FIYAT2"))));
+        rx.setValue(s("TUTAR"), core::kayitliTutar(d, kdvDahil, isk1, isk2, rx.number(s("MIKTAR2")), rx.number(s("FIYAT2"))));
     };
     for (stoklu.first(); !stoklu.eof(); stoklu.next())
         satir(stoklu, 0,

@@ -189,7 +189,8 @@ void Tdepoarasihareket2frm::kurKalemler()
     k->addWidget(stokIsimEtiket, 1, 1);
     k->addWidget(birimCombo, 1, 2);
     k->addWidget(miktarEdit, 1, 3);
-    core::sayiAlani(miktarEdit, 4);
+    // The quantity columns keep three decimals: the line takes the quantity as they store it.
+    core::sayiAlani(miktarEdit, 3);
     int sutun = 4;
     if (fiyatli_) {
         fiyatEdit = new QLineEdit(kalemPaneli);

@@ -57,14 +57,17 @@ QList<StokKolonu> kolonlariKur()
     // Prices, discounts and taxes.
     sayilar(l, QStringList{QStringLiteral("FIYATALIS")} + numarali(QStringLiteral("FIYAT"), 1, 5)
                    + QStringList{QStringLiteral("FIYATPERAKENDE")}, 3);
-    sayilar(l, numarali(QStringLiteral("ISKONTO"), 1, 3) + QStringList{QStringLiteral("KDVYUZDE")}, 2);
+    sayilar(l, numarali(QStringLiteral("ISKONTO"), 1, 3), 2);
+    // The VAT rate's and the stock levels' columns hold whole numbers: their boxes show and keep
+    // the whole number that is stored, not decimals PostgreSQL would round away.
+    sayilar(l, {QStringLiteral("KDVYUZDE")}, 0);
     ekle(l, QStringLiteral("PERKDVYUZDE"), AlanTuru::Ondalik, K::Yok, -1); // "Perakende KDV Kullanımı"
     sayilar(l, {QStringLiteral("KDVYUZDE2"), QStringLiteral("KDVYUZDE3"), QStringLiteral("OTVYUZDE")}, 2);
     ekle(l, QStringLiteral("TEVKIFATVAR"), AlanTuru::Mantik, K::Yok);
     sayilar(l, {QStringLiteral("TEVKIFATYUZDE")}, 2);
     ekle(l, QStringLiteral("OZELMATRAHVAR"), AlanTuru::Mantik, K::Secim);
     sayilar(l, {QStringLiteral("FIYATOZELMATRAH")}, 4);
-    sayilar(l, {QStringLiteral("KRITIKSTOK"), QStringLiteral("MAXSTOK")}, 3);
+    sayilar(l, {QStringLiteral("KRITIKSTOK"), QStringLiteral("MAXSTOK")}, 0);
     // Special codes and ledger codes.
     metinler(l, numarali(QStringLiteral("OZELKOD"), 1, 5), K::Liste);
     metinler(l, {QStringLiteral("MUHASEBEALIS"), QStringLiteral("MUHASEBESATIS"), QStringLiteral("MUHASEBEALISIADE"),

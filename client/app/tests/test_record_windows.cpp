@@ -8,7 +8,10 @@
 #include "all_openers.h"
 #include "record_window.h"
 #include "siparis_ornekleri.h"
+#include "stock/depoarasihareket2frm.h"
+#include "stock/stock_card.h"
 
+#include "dbupdate/firm_schema.h"
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
@@ -16,12 +19,16 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 using ui::DialogSeam;
 
@@ -184,6 +191,119 @@ void tumHaklar(openertest::Context& c)
         c.set(QStringLiteral("HAR_") + QLatin1String(k), QStringLiteral("111111"));
 }
 
+// The decimals a column of the firm schema keeps: 0 for a whole-number column, the scale of a
+// numeric one; -1 for a column that keeps any (float) or is no number.
+int kolonOndaligi(const QString& tablo, const QString& kolon)
+{
+    const QString tur = dbupdate::currentFirmColumnType(tablo, kolon).toLower();
+    if (tur == QLatin1String("int") || tur == QLatin1String("bigint") || tur == QLatin1String("smallint"))
+        return 0;
+    static const QRegularExpression sayisal(QStringLiteral("^(numeric|decimal)\\([0-9]+,([0-9]+)\\)$"));
+    const QRegularExpressionMatch m = sayisal.match(tur);
+    return m.hasMatch() ? m.captured(2).toInt() : -1;
+}
+
+// What a bound number field keeps of "0,123456789" typed and left: -1 when it refuses the
+// fraction, else the decimals of the value it reads (a number box: its decimals; a box without
+// decimals shows the whole number it keeps, as a box of whole numbers does). -2 for a widget
+// that is no number field.
+int alanOndaligi(QWidget* w)
+{
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+        return d->decimals() > 0 ? d->decimals() : -1;
+    if (qobject_cast<QSpinBox*>(w))
+        return -1;
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!e)
+        return -2;
+    e->setText(QStringLiteral("0,123456789"));
+    Q_EMIT e->editingFinished();
+    if (e->text() != QLatin1String("0,123456789"))
+        return -1;
+    const double v = core::sayiAlaniDegeri(e);
+    int k = 0;
+    while (k < 12 && std::fabs(v * std::pow(10.0, k) - std::round(v * std::pow(10.0, k))) > 1e-6)
+        ++k;
+    return k;
+}
+
+// A number field of a document's line editor that no binding names, with the column its value is
+// written to; `neden` tells why a field keeps more decimals than its column (empty: it must not).
+struct SatirAlani {
+    const char* pencere;
+    std::function<QList<QLineEdit*>(QWidget*)> alanlar;
+    const char* tablo;
+    const char* kolon;
+    const char* neden = "";
+};
+
+QList<SatirAlani> satirAlanlari()
+{
+    const auto adli = [](const char* ad) {
+        return [ad](QWidget* w) { return w->findChildren<QLineEdit*>(QLatin1String(ad)); };
+    };
+    const auto fis = [](QLineEdit* stock::Tdepoarasihareket2frm::*alan) {
+        return [alan](QWidget* w) { return QList<QLineEdit*>{static_cast<stock::Tdepoarasihareket2frm*>(w)->*alan}; };
+    };
+    const char* kdvTutarindan = "F6 sets the rate from a VAT amount, to two decimals";
+    QList<SatirAlani> l{
+        {"fatura F2", adli("r4"), "stokhareket", "KDVORAN", kdvTutarindan},
+        {"fatura F2", adli("r5"), "stokhareket", "KALEMISKONTO1ORAN"},
+        {"fatura F2", adli("r6"), "stokhareket", "KALEMISKONTO2ORAN"},
+        {"fatura F2", adli("r7"), "stokhareket", "KALEMISKONTO3ORAN"},
+        {"fatura F2", adli("r8"), "stokhareket", "MIKTAR2"},
+        {"fatura F2", adli("r9"), "stokhareket", "FATURAFIYAT2",
+         "an amount typed sets the price; the reload takes the stored amount back"},
+        {"fatura F2", adli("r10"), "stokhareket", "TUTAR"},
+        {"fatura F2", adli("g4"), "gelirgiderkalem", "KDVORAN", kdvTutarindan},
+        {"fatura F2", adli("g5"), "gelirgiderkalem", "KALEMISKONTO1ORAN"},
+        {"fatura F2", adli("g8"), "gelirgiderkalem", "MIKTAR"},
+        {"fatura F2", adli("g9"), "gelirgiderkalem", "FATURAFIYAT"},
+        {"fatura F2", adli("g10"), "gelirgiderkalem", "TUTAR"},
+        {"fatura F2", adli("i1"), "fatura", "ISKONTO1ORAN"},
+        {"fatura F2", adli("i2"), "fatura", "ISKONTO2ORAN"},
+        {"siparis", adli("kdv"), "sipariskalem", "KDVORAN",
+         "a service card's rate (a float column) comes into the line with its fraction"},
+        {"siparis", adli("ki"), "sipariskalem", "KALEMISKONTO1ORAN"},
+        {"siparis", adli("miktar"), "sipariskalem", "MIKTAR2"},
+        {"siparis", adli("fiyat"), "sipariskalem", "FATURAFIYAT2"},
+        {"siparis", adli("tutar"), "sipariskalem", "TUTAR"},
+        {"depoarasihareket2", fis(&stock::Tdepoarasihareket2frm::miktarEdit), "stokhareket", "MIKTAR2"},
+        {"depoarasihareketfiyatli2", fis(&stock::Tdepoarasihareket2frm::miktarEdit), "stokhareket", "MIKTAR2"},
+        {"depoarasihareketfiyatli2", fis(&stock::Tdepoarasihareket2frm::fiyatEdit), "stokhareket", "FIYAT2"},
+        {"depoarasihareketfiyatli2", fis(&stock::Tdepoarasihareket2frm::tutarEdit), "stokhareket", "TUTAR"},
+    };
+    return l;
+}
+
+// Whether a field keeping `alan` decimals (-1: refusing a fraction) differs from a column
+// keeping `kolon`: more decimals, or any fraction taken into a whole-number column.
+bool uymaz(int alan, int kolon) { return alan > kolon || (kolon == 0 && alan == 0); }
+
+// The table a window's bound fields are written to, for the windows whose bindings name one.
+QString kayitTablosu(const QString& pencere)
+{
+    static const QHash<QString, QString> tablolar{
+        {"caritanim", "chtanim"},         {"caritanim kartAc", "chtanim"}, {"kredikartitanim", "chtanim"},
+        {"postanim", "chtanim"},          {"bankahesaptanim", "chtanim"},  {"kasatanim", "chtanim"},
+        {"gelirgidertanim", "gelirgidertanim"}, {"portfoytanim", "portfoytanim"},
+        {"stoktanim", "stoktanim"},       {"stoktanim kartAc", "stoktanim"}, {"depotanim", "depotanim"},
+        {"detaybarkod", "barkodtanim"},   {"kampanyatanim", "kampanyatanim"}, {"hatirlatmatanim", "hatirlatma"},
+        {"fatura F2", "fatura"},          {"fatura I1", "fatura"},         {"siparis", "siparis"}};
+    return tablolar.value(pencere);
+}
+
+// The small firm with every right and every window's opener registered.
+struct Masa {
+    siparistest::Ortam o;
+    core::OpenerTable& t;
+    Masa(db::Connection& c, const QString& metin) : o(c, metin), t(o.f.c.table())
+    {
+        tumHaklar(o.f.c);
+        app::registerAllOpeners(t);
+    }
+};
+
 // Runs posted deletions until `p` is gone or a second has passed.
 void silinmesiniBekle(const QPointer<QWidget>& p)
 {
@@ -213,6 +333,102 @@ private slots:
             QTest::newRow(p.at(i).ad) << i;
     }
 
+    // Every number field bound to a column keeps no more decimals than the column does, and a
+    // field of a whole-number column refuses a fraction: otherwise the window shows and computes
+    // with one value and PostgreSQL stores it rounded to the column.
+    void numberFieldsKeepColumnDecimals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Masa m(tdb->connection(), tdb->connectionText());
+        siparistest::Ortam& o = m.o;
+        core::OpenerTable& t = m.t;
+        QStringList uymayanlar;
+        int bakilan = 0;
+        for (const Pencere& p : pencereler()) {
+            const QString tablo = kayitTablosu(QLatin1String(p.ad));
+            if (p.modal || tablo.isEmpty())
+                continue;
+            QPointer<QWidget> w = p.ac(t, o);
+            QVERIFY2(w, p.ad);
+            auto* r = qobject_cast<core::RecordWindow*>(w.data());
+            for (const core::BagliAlan& b : r ? r->baglar().baglar() : QList<core::BagliAlan>{}) {
+                const int kolon = kolonOndaligi(tablo, b.alan.kolon);
+                if (kolon < 0 || (b.alan.tur != core::AlanTuru::Ondalik && b.alan.tur != core::AlanTuru::Tamsayi))
+                    continue;
+                const int alan = alanOndaligi(b.widget);
+                if (alan == -2)
+                    continue;
+                ++bakilan;
+                if (uymaz(alan, kolon))
+                    uymayanlar << QStringLiteral("%1 %2.%3 %4 keeps %5").arg(QLatin1String(p.ad), tablo, b.alan.kolon,
+                                                                            dbupdate::currentFirmColumnType(tablo, b.alan.kolon))
+                                      .arg(alan);
+            }
+            DialogSeam::instance().clear();
+            delete w.data();
+        }
+        qInfo() << bakilan << "number fields checked";
+        QVERIFY(bakilan > 10);
+        QVERIFY2(uymayanlar.isEmpty(), qPrintable(uymayanlar.join(u'\n')));
+    }
+
+    // The number fields of the line editors, which no binding names, against the columns their
+    // values are written to: each keeps no more decimals than its column, but for the ones whose
+    // window needs the decimals (and says why).
+    void lineFieldsKeepColumnDecimals_data()
+    {
+        QTest::addColumn<int>("sira");
+        const QList<SatirAlani> l = satirAlanlari();
+        for (int i = 0; i < l.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2.%3").arg(QLatin1String(l.at(i).pencere),
+                                                                      QLatin1String(l.at(i).tablo), QLatin1String(l.at(i).kolon))))
+                << i;
+    }
+    void lineFieldsKeepColumnDecimals()
+    {
+        QFETCH(int, sira);
+        const SatirAlani a = satirAlanlari().at(sira);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Masa m(tdb->connection(), tdb->connectionText());
+        siparistest::Ortam& o = m.o;
+        core::OpenerTable& t = m.t;
+        const QList<Pencere> p = pencereler();
+        const auto bulunan = std::find_if(p.begin(), p.end(), [&](const Pencere& x) { return qstrcmp(x.ad, a.pencere) == 0; });
+        QVERIFY(bulunan != p.end());
+        std::unique_ptr<QWidget> w(bulunan->ac(t, o));
+        QVERIFY(w);
+        const int kolon = kolonOndaligi(QLatin1String(a.tablo), QLatin1String(a.kolon));
+        QVERIFY2(kolon >= 0, "the column keeps no fixed decimals");
+        const QList<QLineEdit*> alanlar = a.alanlar(w.get());
+        QVERIFY(!alanlar.isEmpty());
+        for (QLineEdit* e : alanlar) {
+            const int alan = alanOndaligi(e);
+            QVERIFY2(alan != -2, "no number field");
+            QVERIFY2(uymaz(alan, kolon) == (*a.neden != 0),
+                     qPrintable(QStringLiteral("the field keeps %1 decimals, its column %2 %3").arg(alan).arg(
+                         dbupdate::currentFirmColumnType(QLatin1String(a.tablo), QLatin1String(a.kolon)), QLatin1String(a.neden))));
+        }
+        DialogSeam::instance().clear();
+    }
+
+    // The stock card's number boxes, made from its column list, against the columns of stoktanim;
+    // but for the listing order, whose typed decimals the card cuts off, and the unit divisors,
+    // which the card shows with six decimals.
+    void stockCardFieldsKeepColumnDecimals()
+    {
+        const QStringList birakilan{QStringLiteral("STOKSIRA"), QStringLiteral("BIRIM2BOLEN"), QStringLiteral("BIRIM3BOLEN"),
+                                    QStringLiteral("BIRIM4BOLEN")};
+        QStringList uymayanlar;
+        for (const stock::StokKolonu& k : stock::stokKolonlari()) {
+            const int kolon = kolonOndaligi(QStringLiteral("stoktanim"), k.kolon);
+            if (k.kontrol != stock::StokKontrol::Sayi || kolon < 0)
+                continue;
+            if (uymaz(k.ondalik > 0 ? k.ondalik : -1, kolon) != birakilan.contains(k.kolon))
+                uymayanlar << QStringLiteral("%1 %2 shows %3").arg(k.kolon, dbupdate::currentFirmColumnType(QStringLiteral("stoktanim"), k.kolon)).arg(k.ondalik);
+        }
+        QVERIFY2(uymayanlar.isEmpty(), qPrintable(uymayanlar.join(u'\n')));
+    }
+
     // Twice, the second window opened after the first is gone; a window that saves with one
     // field writes one row per save, under the code typed.
     void openFillSaveClose()
@@ -220,10 +436,9 @@ private slots:
         QFETCH(int, sira);
         const Pencere p = pencereler().at(sira);
         VELT_OPEN_FIRM_DATABASE(tdb);
-        siparistest::Ortam o(tdb->connection(), tdb->connectionText());
-        tumHaklar(o.f.c);
-        core::OpenerTable& t = o.f.c.table();
-        app::registerAllOpeners(t);
+        Masa m(tdb->connection(), tdb->connectionText());
+        siparistest::Ortam& o = m.o;
+        core::OpenerTable& t = m.t;
         const QString tablo = QLatin1String(p.tablo);
         const auto satirlar = [&] {
             return tablo.isEmpty() ? 0 : o.f.sayi(QStringLiteral("SELECT COUNT(*) FROM ") + tablo);

@@ -199,7 +199,8 @@ private slots:
         QTest::newRow("note") << true;
     }
     // A register number with a letter in it is refused with its focus and nothing stored (it was
-    // stored as 0); the number typed right is stored as typed.
+    // stored as 0), and so is one with a fraction (its whole-number column kept 12 of "12,5");
+    // the number typed right is stored as typed.
     void registerNumberNotANumber()
     {
         QFETCH(bool, senet);
@@ -209,11 +210,15 @@ private slots:
         f->yeniHazirla(kBugun);
         QVERIFY(goster(*f));
         doldur(*f, firma, !senet);
-        kutu(*f, "r1")->setText("12a");
-        f->kayitbutonClick();
-        QCOMPARE(shown(), QStringList{s("hata:Geçersiz sayı")});
-        QCOMPARE(odakAdi(), QStringLiteral("r1"));
-        QCOMPARE(firma.say("carihareket"), 0);
+        for (const auto& [yazilan, mesaj] : {std::pair{"12a", "hata:Geçersiz sayı"},
+                                             std::pair{"12,5", "hata:Bu alana tam sayı girilmelidir"}}) {
+            DialogSeam::instance().clear();
+            kutu(*f, "r1")->setText(QString::fromUtf8(yazilan));
+            f->kayitbutonClick();
+            QCOMPARE(shown(), QStringList{s(mesaj)});
+            QCOMPARE(odakAdi(), QStringLiteral("r1"));
+            QCOMPARE(firma.say("carihareket"), 0);
+        }
         kutu(*f, "r1")->setText("12");
         f->kayitbutonClick();
         QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));

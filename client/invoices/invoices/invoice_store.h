@@ -103,6 +103,7 @@ private:
     bool kalemleriOku(qint64 faturaId, QString& hata);
     bool stokKalemleriniOku(qint64 faturaId, QString& hata);
     bool gelirGiderKalemleriniOku(qint64 faturaId, QString& hata);
+    double kayitliTutar(const db::Dataset& satir, double miktar, double fiyat) const;
     bool hareketYazCari(bool yeniKayit, QString& hata);
     bool kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata);
     bool stokKalemleriniYaz(qint64 faturaId, QString& hata);

@@ -145,6 +145,82 @@ private slots:
         delete k.data();
     }
 
+    // A line typed as a clerk types it whose price needs more decimals than the four the price
+    // columns keep (typed so, or following an amount typed for the quantity): the invoice shows
+    // the same amount and totals before the save, in the stored rows and when opened again, on
+    // both engines (PostgreSQL cut the price, and the reload multiplied the cut price out).
+    void typedPriceReloaded_data()
+    {
+        QTest::addColumn<bool>("gider");
+        QTest::addColumn<QString>("iskonto");
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("1.000 at 0,12345678 came back as 123,50") << false << "" << "1.000" << "0,12345678" << "" << 123.46;
+        QTest::newRow("1.100 for 10.000 came back as 9.999,99") << false << "" << "1.100" << "" << "10.000" << 10000.0;
+        QTest::newRow("12,5 % off, 1.100 for 10.000,00") << false << "12,5" << "1.100" << "" << "10.000,00" << 10000.0;
+        QTest::newRow("income line, 1.100 for 10.000") << true << "" << "1.100" << "" << "10.000" << 10000.0;
+    }
+    void typedPriceReloaded()
+    {
+        QFETCH(bool, gider);
+        QFETCH(QString, iskonto);
+        QFETCH(QString, miktar);
+        QFETCH(QString, fiyat);
+        QFETCH(QString, tutar);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        faturaornek::ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
+                                                   {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            if (metin.isEmpty())
+                return;
+            e->setFocus();
+            QTest::keyClicks(e, metin);
+        };
+        if (gider) {
+            w->kalemAlaniSec(1);
+            w->g1->setFocus();
+            DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+            QTest::keyClick(w->g1, Qt::Key_F2);
+        } else {
+            QVERIFY(w->stokKartiniYukle(o.stok));
+        }
+        yaz(gider ? w->g5 : w->r5, iskonto);
+        yaz(gider ? w->g8 : w->r8, miktar);
+        yaz(gider ? w->g9 : w->r9, fiyat);
+        yaz(gider ? w->g10 : w->r10, tutar);
+        QLineEdit* son = gider ? w->g10 : w->r10;
+        son->setFocus();
+        QTest::keyClick(son, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("TUTAR"))).toDouble(), beklenen);
+        const double toplam = w->genelToplam();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
+        const QString kayitli = s("SELECT CAST(TUTAR AS float) AS T,CAST(TOTAL AS float) AS G FROM ") + tablo + s(" WHERE FATURAID=?");
+        db::Dataset once = o.c.query(kayitli, {id});
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
+
+        std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
+        QVERIFY(geri->evrakAc(id, false, 0));
+        const db::Dataset& grx = geri->store().rx();
+        QCOMPARE(grx.valueAt(0, grx.fieldIndex(s("TUTAR"))).toDouble(), beklenen);
+        QCOMPARE(geri->genelToplam(), toplam);
+        // Saved again from there, the stored amounts stay.
+        QVERIFY2(geri->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        db::Dataset sonra = o.c.query(kayitli, {id});
+        QCOMPARE(sonra.number(s("T")), once.number(s("T")));
+        QCOMPARE(sonra.number(s("G")), once.number(s("G")));
+    }
+
     // The logged-in user (the user's description the login server sent) and the server time on
     // the header and, but for a waybill, on its account movement; a re-save by another user
     // stamps the header's change pair and leaves both creation stamps.

@@ -401,6 +401,43 @@ private slots:
         QCOMPARE(gorulen(), (QStringList{s("hata2:Giriş seçilmedi ya da liste boş"), s("hata2:Giriş Seçilmedi ya da Liste Boş")}));
     }
 
+    // A quantity typed with more decimals than the quantity columns keep: the line takes it
+    // rounded as they store it, so the slip shown, the rows stored and the slip opened again
+    // agree on both engines (the fourth decimal was kept in the window and cut by PostgreSQL).
+    void quantityKeptAsStored_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("miktar");
+        QTest::newRow("1,2345 kept as 1,2345 in the window") << "1,2345" << 1.235;
+        QTest::newRow("1.234,5678 grouped") << "1.234,5678" << 1234.568;
+        QTest::newRow("12,5 fits") << "12,5" << 12.5;
+    }
+    void quantityKeptAsStored()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(double, miktar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        w->stokAta(d.s2);
+        w->miktarEdit->setFocus();
+        QTest::keyClicks(w->miktarEdit, yazilan);
+        QVERIFY(w->kalemOnayla());
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QCOMPARE(w->fis().kalemler[0].miktar2, miktar);
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        const QString sql = QStringLiteral("SELECT CAST(MIKTAR2 AS float) AS M FROM stokhareket ORDER BY ID");
+        db::Dataset satir = d.db().query(sql);
+        QCOMPARE(satir.recordCount(), 2);
+        for (satir.first(); !satir.eof(); satir.next())
+            QCOMPARE(satir.number(QStringLiteral("M")), miktar);
+        std::unique_ptr<Tdepoarasihareket2frm> geri(new Tdepoarasihareket2frm(d.db()));
+        QVERIFY(geri->fisAc(no, 0));
+        QCOMPARE(geri->fis().kalemler[0].miktar2, miktar);
+        QCOMPARE(geri->kalemModeli()->text(0, QStringLiteral("MIKTAR2")), QString::number(miktar, 'g', 12));
+    }
+
     // No card chosen: the line check refuses first.
     void noCardChosen()
     {

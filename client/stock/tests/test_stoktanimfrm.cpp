@@ -420,6 +420,50 @@ private slots:
         w.close();
     }
 
+    // The VAT rate and the stock levels typed with a fraction into their whole-number columns:
+    // the box shows the whole number it keeps once left, the row stores it and the card opened
+    // again shows it, on both engines (the box kept "18,50" and PostgreSQL stored 19).
+    void wholeNumberColumns_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("VAT 18,5") << "KDVYUZDE" << "18,5" << 19.0 << "19";
+        QTest::newRow("critical stock 12,5") << "KRITIKSTOK" << "12,5" << 13.0 << "13";
+        QTest::newRow("maximum stock 1.234,5") << "MAXSTOK" << "1.234,5" << 1235.0 << "1.235";
+        QTest::newRow("VAT 20 fits") << "KDVYUZDE" << "20" << 20.0 << "20";
+    }
+    void wholeNumberColumns()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, shown);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("S1"), s("ÇAY"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDoubleSpinBox* kutu = sayi(w, kolon.toLatin1().constData());
+        QVERIFY(kutu);
+        kutu->setFocus();
+        kutu->selectAll();
+        QTest::keyClicks(kutu, typed);
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(kutu->text(), shown);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(w.kartId(), kolon).toDouble(), stored);
+        Tstoktanimfrm geri(f.baglanti());
+        geri.kartAc(w.kartId());
+        QCOMPARE(sayi(geri, kolon.toLatin1().constData())->text(), shown);
+        w.close();
+        geri.close();
+    }
+
     void screenshot()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
