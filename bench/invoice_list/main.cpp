@@ -2,9 +2,9 @@
 // its grid with the first page, over a firm of 1,000,000 documents in five years, 10,000
 // accounts, 5 warehouses and 20 terminals; the baseline is the engine's own C API (sqlite3,
 // libpq) reading the first page of the same query with the same values and order, limited to
-// the page size. Beside them the full read and the footer's sums. Medians of 5 rounds on SQLite,
-// and on PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. An optional argument
-// gives the document count.
+// the page size, the two taken in turn. Beside them the full read and the footer's sums. Medians
+// of 15 rounds on SQLite, and on PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server.
+// An optional argument gives the document count.
 #include "invoices/faturalistesi2frm.h"
 #include "invoices/invoice_list.h"
 
@@ -35,7 +35,8 @@
 
 namespace {
 
-constexpr int kTur = 5;
+constexpr int kTur = 15;
+constexpr int kToplamTur = 5; // the footer sums read the whole range
 constexpr int kHesap = 10000;
 constexpr int kDepo = 5;
 constexpr int kTerminal = 20;
@@ -160,32 +161,36 @@ void calistir(db::Engine engine, const char* motor)
     f.show();
     f.d1->setDate(kIlk);
     f.d2->setDate(kSon);
-    const double ilkBoyama = testsupport::medianMs(kTur, [&] {
-        f.listele();
-        f.cgridview->viewport()->repaint();
-    });
-    const int sayfa = f.liste().veri().recordCount();
 
     const invoices::ListeKosulu k{kIlk, kSon, 0, 0};
     QVariantList degerler;
     const QString sql = invoices::InvoiceList::listeSorgusu(k, &degerler, invoices::InvoiceList::ilkSayfa);
     int temelSatir = 0;
-    double temel = 0;
     const db::ConnectionText metin = db::ConnectionText::parse(tdb->connectionText());
-    if (engine == db::Engine::Sqlite) {
-        sqlite3* h = nullptr;
+    sqlite3* h = nullptr;
+    PGconn* pg = nullptr;
+    if (engine == db::Engine::Sqlite)
         sqlite3_open_v2(db::Connection::sqliteFilePath(metin).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        temel = testsupport::medianMs(kTur, [&] { temelSatir = sqliteIlkSayfa(h, sql, degerler); });
+    else
+        pg = benchraw::connectPostgres(metin);
+    // The window's reload and the C API's page in turn, so that load drift slows both alike.
+    const auto [boyama, temelSure] = testsupport::pairedMs(
+        kTur,
+        [&] {
+            f.listele();
+            f.cgridview->viewport()->repaint();
+        },
+        [&] { temelSatir = h ? sqliteIlkSayfa(h, sql, degerler) : pgIlkSayfa(pg, sql, degerler); });
+    const double ilkBoyama = boyama.median, temel = temelSure.median;
+    const int sayfa = f.liste().veri().recordCount();
+    if (h)
         sqlite3_close(h);
-    } else {
-        PGconn* pg = benchraw::connectPostgres(metin);
-        temel = testsupport::medianMs(kTur, [&] { temelSatir = pgIlkSayfa(pg, sql, degerler); });
+    if (pg)
         PQfinish(pg);
-    }
 
     QVariantList toplamDegerleri;
     const QString toplamSql = invoices::InvoiceList::toplamSorgusu(k, &toplamDegerleri);
-    const double toplam = testsupport::medianMs(kTur, [&] { baglam.data.FirmaConnection.query(toplamSql, toplamDegerleri); });
+    const double toplam = testsupport::medianMs(kToplamTur, [&] { baglam.data.FirmaConnection.query(toplamSql, toplamDegerleri); });
     QElapsedTimer tam;
     f.listele();
     tam.start();
@@ -194,9 +199,10 @@ void calistir(db::Engine engine, const char* motor)
     const int tumSatir = f.liste().veri().recordCount();
 
     const double oran = temel > 0 ? ilkBoyama / temel : 0;
-    std::printf("%-10s first paint %8.1f ms (%d rows) | C API first page %8.1f ms (%d rows) | ratio %5.2f (target 2.5x: "
-                "%s) | full read %9.1f ms (%d rows) | footer sums %8.1f ms\n",
-                motor, ilkBoyama, sayfa, temel, temelSatir, oran, oran <= 2.5 ? "within" : "OVER", tamOkuma, tumSatir, toplam);
+    std::printf("%-10s first paint %8.1f ms (%d rows, %.1f-%.1f) | C API first page %8.1f ms (%d rows, %.1f-%.1f) | ratio "
+                "%5.2f (target 2.5x: %s) | full read %9.1f ms (%d rows) | footer sums %8.1f ms\n",
+                motor, ilkBoyama, sayfa, boyama.min, boyama.max, temel, temelSatir, temelSure.min, temelSure.max, oran,
+                oran <= 2.5 ? "within" : "OVER", tamOkuma, tumSatir, toplam);
     f.close();
     dbu_ayar_adoconn(nullptr);
 }

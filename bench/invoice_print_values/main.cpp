@@ -1,7 +1,8 @@
 // Gathers the print values of one 200-line invoice 200 times (text path, every element shown)
 // and, as the baseline, runs the same totals and lines queries (the columns the values use) on
-// db::Connection and walks their rows as often. Prints the totals and the ratio on SQLite and,
-// when VELT_BENCH_PG (or VELT_TEST_PG) names a server, on PostgreSQL.
+// db::Connection and walks their rows as often, in ten blocks of each taken in turn. Prints the
+// median block scaled to the 200 rounds and the ratio on SQLite and, when VELT_BENCH_PG (or
+// VELT_TEST_PG) names a server, on PostgreSQL.
 #include "printing/fatura_yazdirma_degerleri.h"
 
 #include "client_context.h"
@@ -15,13 +16,12 @@
 #include "testsupport/test_database.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kKalemler = 200, kTur = 200;
+constexpr int kKalemler = 200, kTur = 200, kBlok = 10;
 
 qint64 kur(db::Connection& c)
 {
@@ -101,18 +101,24 @@ void run(db::Engine engine, const char* ad)
     }
     context.data.faturatanimsql.open();
     printing::FaturaYazdirmaDegerleri v(context.data, context.data2, printing::FaturaYolu::Metin);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kTur; ++i)
-        v.topla(id, core::LayoutTable(context.data));
-    const double degerler = t.nsecsElapsed() / 1e6;
-    t.restart();
     double kontrol = 0;
-    for (int i = 0; i < kTur; ++i)
-        kontrol += taban(context.data.FirmaConnection, id);
-    const double ham = t.nsecsElapsed() / 1e6;
-    std::printf("%-10s values %8.1f ms (%.2fx, goal within 2x)   raw %8.1f ms   [%d lines x %d, %d rows, check %.0f]\n", ad, degerler,
-                degerler / ham, ham, kKalemler, kTur, int(v.satirlar.size()), kontrol);
+    // Blocks of the values and of the raw statements in turn, so that a shared machine whose
+    // speed drifts slows both alike; the median block, scaled to all rounds.
+    const auto [degerler, ham] = testsupport::pairedMs(
+        kBlok,
+        [&] {
+            for (int i = 0; i < kTur / kBlok; ++i)
+                v.topla(id, core::LayoutTable(context.data));
+        },
+        [&] {
+            for (int i = 0; i < kTur / kBlok; ++i)
+                kontrol += taban(context.data.FirmaConnection, id);
+        });
+    const double d = degerler.median * kBlok, h = ham.median * kBlok;
+    std::printf("%-10s values %8.1f ms (%.2fx, goal within 2x)   raw %8.1f ms   [%d lines x %d in %d blocks taken in turn, "
+                "blocks %.1f-%.1f / %.1f-%.1f ms, %d rows, check %.0f]\n",
+                ad, d, d / h, h, kKalemler, kTur, kBlok, degerler.min, degerler.max, ham.min, ham.max, int(v.satirlar.size()),
+                kontrol);
 }
 
 } // namespace

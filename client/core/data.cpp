@@ -168,9 +168,14 @@ double Tdata::tipliBakiyeVer(qint64 accountId)
 {
     chquery.setSql(QStringLiteral("SELECT CHMUSTERITIP from chtanim where ID=?"), {accountId});
     chquery.open();
+    return tipliBakiyeVer(accountId, chquery.text(QStringLiteral("CHMUSTERITIP")));
+}
+
+double Tdata::tipliBakiyeVer(qint64 accountId, const QString& accountKind)
+{
     static const QStringList grouped{QStringLiteral("Alıcı"), QStringLiteral("Alıcı+Satıcı"),
                                      QStringLiteral("Satıcı"), QStringLiteral("Genel Cari")};
-    if (grouped.contains(chquery.text(QStringLiteral("CHMUSTERITIP"))))
+    if (grouped.contains(accountKind))
         return balanceOf(chquery, groupSql(false), {accountId});
     return balanceOf(chquery, kSums + QStringLiteral(" from carihareket c where (c.CHID=?)"), {accountId});
 }

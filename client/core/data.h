@@ -76,6 +76,8 @@ public:
     double bakiyeVer(qint64 accountId, const QDate& date, bool overGroup);
     double cariBakiyeVer(qint64 accountId);
     double tipliBakiyeVer(qint64 accountId);
+    // The same with the account's CHMUSTERITIP already read (a group kind sums over its group).
+    double tipliBakiyeVer(qint64 accountId, const QString& accountKind);
     void islemTipiToplamlariVer(qint64 accountId, IslemTipiToplamlari& totals);
 
     // Re-reads `takas`, keeping the current row's ID (or the first row when it is gone).

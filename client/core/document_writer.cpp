@@ -252,6 +252,18 @@ bool DocumentWriter::kalemSatiri(int tablo, int satir, qint64, QVariantMap& dege
     return true;
 }
 
+bool DocumentWriter::kalemDegerleri(int tablo, int satir, qint64 baslikId, KalemDegerleri& d, QString& hata)
+{
+    QVariantMap degerler;
+    if (!kalemSatiri(tablo, satir, baslikId, degerler, hata))
+        return false;
+    degerler.remove(QStringLiteral("ID"));
+    degerler.insert(kalemTablolari_.at(tablo).bagKolonu, baslikId);
+    d.kolonlar = degerler.keys();
+    d.degerler = degerler.values();
+    return true;
+}
+
 bool DocumentWriter::hareketYaz(const EvrakSatiri& hareket, const QVariantMap& degerler, QString& hata)
 {
     // Movement rows are never pointed at by their own ID: inserted without reading one back.
@@ -319,15 +331,16 @@ bool DocumentWriter::kalemTablosuYaz(int t, qint64 baslikId, bool yeniKayit, QSt
         return false;
     const QSet<qint64> eski(kayitli.begin(), kayitli.end());
     QSet<qint64> kalan;
+    KalemDegerleri satir;
     for (int r = 0; r < k.satirlar.recordCount(); ++r) {
-        QVariantMap degerler;
-        if (!kalemSatiri(t, r, baslikId, degerler, hata))
+        satir.kolonlar.clear();
+        satir.degerler.clear();
+        if (!kalemDegerleri(t, r, baslikId, satir, hata))
             return false;
-        degerler.remove(QStringLiteral("ID"));
-        degerler.insert(k.bagKolonu, baslikId);
         qint64& id = yazimKimlikleri_[t][r];
         if (korunur && id > 0 && eski.contains(id) && !kalan.contains(id)) {
-            const int degisen = satirGuncelle(connection_, k.tablo, QStringLiteral("ID"), id, degerler, hata);
+            const int degisen =
+                satirGuncelle(connection_, k.tablo, QStringLiteral("ID"), id, satir.kolonlar, satir.degerler, hata);
             if (degisen < 0)
                 return false;
             if (degisen == 0) {
@@ -336,7 +349,7 @@ bool DocumentWriter::kalemTablosuYaz(int t, qint64 baslikId, bool yeniKayit, QSt
             }
             kalan.insert(id);
         } else {
-            id = satirEkle(connection_, k.tablo, degerler, hata);
+            id = satirEkle(connection_, k.tablo, satir.kolonlar, satir.degerler, hata);
             if (id <= 0)
                 return false;
         }

@@ -20,6 +20,8 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 namespace db { class Connection; }
@@ -48,6 +50,17 @@ struct KalemTablosu {
     QList<KartAlani> alanlar; // the columns written from `satirlar`
     db::Dataset satirlar;     // the columns' fields plus ID (null or 0 for a line never stored)
     KalemKimligi kimlik = KalemKimligi::Korunur;
+};
+
+// One line row as it is written: its columns and their values in one order.
+struct KalemDegerleri {
+    QStringList kolonlar;
+    QVariantList degerler;
+    void ekle(const QString& kolon, const QVariant& deger)
+    {
+        kolonlar << kolon;
+        degerler << deger;
+    }
 };
 
 // A mark the document sets on rows it does not own (a merged waybill's state, an order's
@@ -168,6 +181,10 @@ protected:
     // The columns of row `satir` of line table `tablo`; default: the table's columns, the link
     // column is set by the base. A hook may add computed columns or fail with `hata`.
     virtual bool kalemSatiri(int tablo, int satir, qint64 baslikId, QVariantMap& degerler, QString& hata);
+    // The row as written, the link column with the header key included and no ID; default:
+    // kalemSatiri's columns. A writer of many lines may fill the lists itself, each column once,
+    // and spare the map.
+    virtual bool kalemDegerleri(int tablo, int satir, qint64 baslikId, KalemDegerleri& degerler, QString& hata);
     // Inside the transaction after the lines: build hareketler() from header and lines (the
     // reads it needs see the transaction). Default: as set.
     virtual bool hareketleriHazirla(QString& hata);

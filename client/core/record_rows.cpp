@@ -51,17 +51,23 @@ bool altSatirlariOku(db::Connection& c, const QString& tablo, const QString& bag
 qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& degerler, QString& hata,
                  const QString& anahtar, const QStringList& sunucuZamani)
 {
+    return satirEkle(c, tablo, degerler.keys(), degerler.values(), hata, anahtar, sunucuZamani);
+}
+
+qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler,
+                 QString& hata, const QString& anahtar, const QStringList& sunucuZamani)
+{
     qint64 id = -1;
     if (sunucuZamani.isEmpty()) {
-        id = c.insert(tablo, degerler.keys(), degerler.values(), anahtar);
+        id = c.insert(tablo, kolonlar, degerler, anahtar);
     } else {
-        QStringList kolonlar = degerler.keys();
+        QStringList hepsi = kolonlar;
         QStringList yerler(kolonlar.size(), QStringLiteral("?"));
         for (const QString& k : sunucuZamani) {
-            kolonlar << k;
+            hepsi << k;
             yerler << c.dialect().now();
         }
-        id = c.insert(tablo, kolonlar, degerler.values(), anahtar, yerler.join(u','));
+        id = c.insert(tablo, hepsi, degerler, anahtar, yerler.join(u','));
     }
     if (id < 0)
         hata = c.lastError();
@@ -71,14 +77,20 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& deg
 int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahtar, qint64 id,
                   const QVariantMap& degerler, QString& hata, const QStringList& sunucuZamani)
 {
-    if (degerler.isEmpty() && sunucuZamani.isEmpty())
+    return satirGuncelle(c, tablo, anahtar, id, degerler.keys(), degerler.values(), hata, sunucuZamani);
+}
+
+int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahtar, qint64 id, const QStringList& kolonlar,
+                  const QVariantList& degerler, QString& hata, const QStringList& sunucuZamani)
+{
+    if (kolonlar.isEmpty() && sunucuZamani.isEmpty())
         return 1;
     QStringList atamalar;
-    for (const QString& k : degerler.keys())
+    for (const QString& k : kolonlar)
         atamalar << k + QStringLiteral("=?");
     for (const QString& k : sunucuZamani)
         atamalar << k + u'=' + c.dialect().now();
-    QVariantList params = degerler.values();
+    QVariantList params = degerler;
     params << id;
     if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(tablo, atamalar.join(u','), anahtar), params)) {
         hata = c.lastError();

@@ -28,11 +28,16 @@ bool altSatirlariOku(db::Connection& c, const QString& tablo, const QString& bag
 // answers the new `anahtar` value, or -1 with `hata`.
 qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& degerler, QString& hata,
                  const QString& anahtar = QStringLiteral("ID"), const QStringList& sunucuZamani = {});
+// The same with the columns and their values as two lists in one order.
+qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler,
+                 QString& hata, const QString& anahtar = QStringLiteral("ID"), const QStringList& sunucuZamani = {});
 
 // UPDATE tablo SET ... WHERE anahtar=id with the `sunucuZamani` columns set to the server time:
 // the number of rows changed (0 when the row is gone), -1 with `hata` on error. Nothing to set
 // answers 1 without a statement.
 int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahtar, qint64 id,
                   const QVariantMap& degerler, QString& hata, const QStringList& sunucuZamani = {});
+int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahtar, qint64 id, const QStringList& kolonlar,
+                  const QVariantList& degerler, QString& hata, const QStringList& sunucuZamani = {});
 
 } // namespace core

@@ -11,7 +11,6 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 
-#include <QHash>
 
 #include <cmath>
 
@@ -187,7 +186,7 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
     kdvDahil_ = db::Dataset::toBoolean(b.value(s("KDVDAHIL")));
     iskonto_[0] = b.value(s("ISKONTO1ORAN")).toDouble();
     iskonto_[1] = b.value(s("ISKONTO2ORAN")).toDouble();
-    alanlar_.clear();
+    alanlariBul();
     const SiparisToplamlari t = siparisToplamlari();
     yazilacak.insert(s("SIPARISTOPLAM"), yuvarla(t.genelToplam, -2));
     yazilacak.insert(s("KDVTOPLAM"), t.kdv);
@@ -195,74 +194,75 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
 }
 
 namespace {
-// A column name made once per thread and literal: the lines repeat some thirty names each, and a
-// text made per row and name cost more than the row's insert. The same text object every row
-// also lets the connection find the insert's shape by the names' addresses.
-const QString& ad(const char* t)
-{
-    thread_local QHash<const char*, QString> adlar;
-    auto it = adlar.constFind(t);
-    if (it == adlar.cend())
-        it = adlar.insert(t, QString::fromUtf8(t));
-    return *it;
-}
+// The line fields a save reads, in the order of kOkunanlar.
+enum Okunan { KALEMTIP, STOKID, DEPOID, GELIRGIDERID, KOD, ISIM, BIRIM, MIKTAR, BIRIM2, MIKTAR2, FIYAT, FIYAT2,
+              MIKTARAMBALAJ, BIRIMAMBALAJ, KDVYUZDE, KI1, KI2, KI3, EKTANIMEKACIKLAMA, TUTAR };
+const char* const kOkunanlar[] = {"KALEMTIP", "STOKID", "DEPOID", "GELIRGIDERID", "KOD", "ISIM", "BIRIM", "MIKTAR",
+                                  "BIRIM2", "MIKTAR2", "FIYAT", "FIYAT2", "MIKTARAMBALAJ", "BIRIMAMBALAJ", "KDVYUZDE",
+                                  "KI1", "KI2", "KI3", "EKTANIMEKACIKLAMA", "TUTAR"};
 } // namespace
 
-bool OrderWriter::kalemSatiri(int, int satir, qint64, QVariantMap& d, QString&)
+void OrderWriter::alanlariBul()
+{
+    static_assert(std::size(kOkunanlar) == std::tuple_size_v<decltype(alanlar_)>);
+    for (size_t i = 0; i < std::size(kOkunanlar); ++i)
+        alanlar_[i] = kalemler().fieldIndex(QLatin1String(kOkunanlar[i]));
+}
+
+// The column names are literals: no text is made per row, and the same text every row lets the
+// connection find the insert's shape by the names' addresses.
+bool OrderWriter::kalemDegerleri(int, int satir, qint64 baslikId, core::KalemDegerleri& d, QString&)
 {
     const db::Dataset& rx = kalemler();
-    auto v = [this, &rx, satir](const char* a) {
-        auto it = alanlar_.constFind(a);
-        if (it == alanlar_.cend())
-            it = alanlar_.insert(a, rx.fieldIndex(ad(a)));
-        return rx.valueAt(satir, *it);
-    };
-    auto n = [&v](const char* a) { return db::Dataset::toNumber(v(a)); };
-    const bool stoklu = db::Dataset::toInteger(v("KALEMTIP")) == 0;
-    d.insert(ad("SIRA"), satir + 1);
-    d.insert(ad("CHID"), chId_);
-    d.insert(ad("EVRAKNO"), evrakNo_);
+    auto v = [this, &rx, satir](Okunan a) { return rx.valueAt(satir, alanlar_[a]); };
+    auto n = [&v](Okunan a) { return db::Dataset::toNumber(v(a)); };
+    const bool stoklu = db::Dataset::toInteger(v(KALEMTIP)) == 0;
+    d.kolonlar.reserve(34);
+    d.degerler.reserve(34);
+    d.ekle(QStringLiteral("SIPARISID"), baslikId);
+    d.ekle(QStringLiteral("SIRA"), satir + 1);
+    d.ekle(QStringLiteral("CHID"), chId_);
+    d.ekle(QStringLiteral("EVRAKNO"), evrakNo_);
     if (stoklu) {
-        d.insert(ad("STOKID"), db::Dataset::toInteger(v("STOKID")));
-        d.insert(ad("DEPOID"), db::Dataset::toInteger(v("DEPOID")));
-        d.insert(ad("GELIRGIDERID"), 0);
-        d.insert(ad("STOK"), 1);
+        d.ekle(QStringLiteral("STOKID"), db::Dataset::toInteger(v(STOKID)));
+        d.ekle(QStringLiteral("DEPOID"), db::Dataset::toInteger(v(DEPOID)));
+        d.ekle(QStringLiteral("GELIRGIDERID"), 0);
+        d.ekle(QStringLiteral("STOK"), 1);
     } else {
-        d.insert(ad("STOKID"), 0);
-        d.insert(ad("GELIRGIDERID"), db::Dataset::toInteger(v("GELIRGIDERID")));
-        d.insert(ad("STOK"), 0);
-        d.insert(ad("KALEMKOD"), db::Dataset::toText(v("KOD")));
-        d.insert(ad("KALEMISIM"), db::Dataset::toText(v("ISIM")));
+        d.ekle(QStringLiteral("STOKID"), 0);
+        d.ekle(QStringLiteral("GELIRGIDERID"), db::Dataset::toInteger(v(GELIRGIDERID)));
+        d.ekle(QStringLiteral("STOK"), 0);
+        d.ekle(QStringLiteral("KALEMKOD"), db::Dataset::toText(v(KOD)));
+        d.ekle(QStringLiteral("KALEMISIM"), db::Dataset::toText(v(ISIM)));
     }
-    d.insert(ad("BIRIM"), db::Dataset::toText(v("BIRIM")));
-    d.insert(ad("MIKTAR"), n("MIKTAR"));
-    d.insert(ad("BIRIM2"), db::Dataset::toText(v("BIRIM2")));
-    d.insert(ad("MIKTAR2"), n("MIKTAR2"));
-    d.insert(ad("FATURAFIYAT"), n("FIYAT"));
-    d.insert(ad("FATURAFIYAT2"), n("FIYAT2"));
-    if (n("MIKTARAMBALAJ") > 0) {
-        d.insert(ad("BIRIMAMBALAJ"), db::Dataset::toText(v("BIRIMAMBALAJ")));
-        d.insert(ad("MIKTARAMBALAJ"), n("MIKTARAMBALAJ"));
+    d.ekle(QStringLiteral("BIRIM"), db::Dataset::toText(v(BIRIM)));
+    d.ekle(QStringLiteral("MIKTAR"), n(MIKTAR));
+    d.ekle(QStringLiteral("BIRIM2"), db::Dataset::toText(v(BIRIM2)));
+    d.ekle(QStringLiteral("MIKTAR2"), n(MIKTAR2));
+    d.ekle(QStringLiteral("FATURAFIYAT"), n(FIYAT));
+    d.ekle(QStringLiteral("FATURAFIYAT2"), n(FIYAT2));
+    if (n(MIKTARAMBALAJ) > 0) {
+        d.ekle(QStringLiteral("BIRIMAMBALAJ"), db::Dataset::toText(v(BIRIMAMBALAJ)));
+        d.ekle(QStringLiteral("MIKTARAMBALAJ"), n(MIKTARAMBALAJ));
     }
-    d.insert(ad("TARIH"), tarihler_[0]);
-    d.insert(ad("TERMINTARIH"), tarihler_[1]);
-    d.insert(ad("TESLIMTARIH"), tarihler_[2]);
-    d.insert(ad("ISLEMTIPI"), tur_.islemTipi);
-    d.insert(ad("ISLEMTIPIA"), tur_.islemTipiA);
-    d.insert(ad("KDVORAN"), n("KDVYUZDE"));
-    d.insert(ad("KALEMISKONTO1ORAN"), n("KI1"));
-    d.insert(ad("KALEMISKONTO2ORAN"), n("KI2"));
-    d.insert(ad("KALEMISKONTO3ORAN"), n("KI3"));
-    d.insert(ad("EKACIKLAMA"), db::Dataset::toText(v("EKTANIMEKACIKLAMA")));
-    const SiparisKalemTutarlari k = siparisKalemTutarlari(kdvDahil_, n("TUTAR"), n("KDVYUZDE"), n("KI1"), n("KI2"),
-                                                          n("KI3"), iskonto_[0], iskonto_[1], n("FIYAT"), n("FIYAT2"),
-                                                          n("MIKTAR"));
-    d.insert(ad("FIYAT"), k.fiyat);
-    d.insert(ad("FIYAT2"), k.fiyat2);
-    d.insert(ad("FIYATXMIKTAR"), k.fiyatxMiktar);
-    d.insert(ad("TUTAR"), k.tutar);
-    d.insert(ad("TOTAL"), k.total);
-    d.insert(ad("FATURALASTIRILDI"), faturalastirildi_ ? 1 : 0);
+    d.ekle(QStringLiteral("TARIH"), tarihler_[0]);
+    d.ekle(QStringLiteral("TERMINTARIH"), tarihler_[1]);
+    d.ekle(QStringLiteral("TESLIMTARIH"), tarihler_[2]);
+    d.ekle(QStringLiteral("ISLEMTIPI"), tur_.islemTipi);
+    d.ekle(QStringLiteral("ISLEMTIPIA"), tur_.islemTipiA);
+    d.ekle(QStringLiteral("KDVORAN"), n(KDVYUZDE));
+    d.ekle(QStringLiteral("KALEMISKONTO1ORAN"), n(KI1));
+    d.ekle(QStringLiteral("KALEMISKONTO2ORAN"), n(KI2));
+    d.ekle(QStringLiteral("KALEMISKONTO3ORAN"), n(KI3));
+    d.ekle(QStringLiteral("EKACIKLAMA"), db::Dataset::toText(v(EKTANIMEKACIKLAMA)));
+    const SiparisKalemTutarlari k = siparisKalemTutarlari(kdvDahil_, n(TUTAR), n(KDVYUZDE), n(KI1), n(KI2), n(KI3),
+                                                          iskonto_[0], iskonto_[1], n(FIYAT), n(FIYAT2), n(MIKTAR));
+    d.ekle(QStringLiteral("FIYAT"), k.fiyat);
+    d.ekle(QStringLiteral("FIYAT2"), k.fiyat2);
+    d.ekle(QStringLiteral("FIYATXMIKTAR"), k.fiyatxMiktar);
+    d.ekle(QStringLiteral("TUTAR"), k.tutar);
+    d.ekle(QStringLiteral("TOTAL"), k.total);
+    d.ekle(QStringLiteral("FATURALASTIRILDI"), faturalastirildi_ ? 1 : 0);
     return true;
 }
 

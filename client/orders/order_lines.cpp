@@ -327,13 +327,16 @@ SiparisToplamlari OrderLines::toplamHesapla(double iskonto1, double iskonto2, bo
     iskonto1 = r2(iskonto1);
     iskonto2 = r2(iskonto2);
     double net = 0, kdv = 0;
-    auto v = [this](int r, const char* alan) { return db::Dataset::toNumber(rx_.valueAt(r, rx_.fieldIndex(QLatin1String(alan)))); };
+    // The fields by name once, not per line.
+    const int tutar = rx_.fieldIndex(QStringLiteral("TUTAR")), kdvYuzde = rx_.fieldIndex(QStringLiteral("KDVYUZDE")),
+              ki1 = rx_.fieldIndex(QStringLiteral("KI1")), ki2 = rx_.fieldIndex(QStringLiteral("KI2")),
+              ki3 = rx_.fieldIndex(QStringLiteral("KI3"));
+    auto v = [this](int r, int alan) { return db::Dataset::toNumber(rx_.valueAt(r, alan)); };
     for (int r = 0; r < rx_.recordCount(); ++r) {
-        const double a = r2(v(r, "TUTAR"));
-        const double oran = r2(v(r, "KDVYUZDE"));
+        const double a = r2(v(r, tutar));
+        const double oran = r2(v(r, kdvYuzde));
         core::KalemTutarlari k;
-        core::kalem_tutarhesapla(kdvDahil, a, oran, iskonto1, iskonto2, r2(v(r, "KI1")), r2(v(r, "KI2")),
-                                 r2(v(r, "KI3")), 0, k);
+        core::kalem_tutarhesapla(kdvDahil, a, oran, iskonto1, iskonto2, r2(v(r, ki1)), r2(v(r, ki2)), r2(v(r, ki3)), 0, k);
         t.malToplami += a;
         t.kalemIskonto[0] += k.kalemIskonto1;
         t.kalemIskonto[1] += k.kalemIskonto2;

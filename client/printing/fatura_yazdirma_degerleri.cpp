@@ -178,10 +178,21 @@ void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTa
         tekSatir(QStringLiteral("SELECT DEPOKOD,DEPOISIM from depotanim where ID=?"), {depoId}, [this](const db::Dataset& q) {
             ayarla(79, u'(' + q.text(QStringLiteral("DEPOKOD")) + QStringLiteral(") ") + q.text(QStringLiteral("DEPOISIM")));
         });
+    // The account first: its main account (ANACHID) tells whether there is one to read.
+    data2_.chtanimAc(chId_);
+    const db::Dataset& c = data2_.chtanim;
+    const auto cari = [&](const char* a) { return c.eof() ? QString() : c.text(QLatin1String(a)); };
+    ayarla(54, katla(cari("CHKOD")));
+    ayarla(59, katla(cari("TAPDKNO")));
+    programKod_ = cari("PROGRAMKOD");
+    cariTuru_ = cari("CHMUSTERITIP");
+    tekCari_ = !c.eof() && c.integer(QStringLiteral("EVRAKALTISONBAKIYE")) != 0;
+    anaCariVar_ = !c.eof() && c.integer(QStringLiteral("ANACHID")) > 0;
+
     bool anaCari = false;
     for (int n = 72; n <= 78; ++n)
         anaCari = anaCari || goster_[n];
-    if (anaCari)
+    if (anaCari && anaCariVar_)
         tekSatir(QStringLiteral("SELECT CHKOD,CHUNVAN,CHADRESFATURA,ILI,ILCESI,VERGIDAIRESI,VERGINO from chtanim "
                                 "where ID=(SELECT ANACHID from chtanim where ID=?)"),
                  {chId_}, [this](const db::Dataset& q) {
@@ -205,14 +216,6 @@ void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTa
         irsaliyeIcerik = katla(duzen.metinAlan(QStringLiteral("IRSALIYEICERIK_BASLIK"))) + irsaliyeler.join(QStringLiteral(", "));
         goster_[9] = goster_[10] = goster_[11] = false;
     }
-
-    data2_.chtanimAc(chId_);
-    const db::Dataset& c = data2_.chtanim;
-    const auto cari = [&](const char* a) { return c.eof() ? QString() : c.text(QLatin1String(a)); };
-    ayarla(54, katla(cari("CHKOD")));
-    ayarla(59, katla(cari("TAPDKNO")));
-    programKod_ = cari("PROGRAMKOD");
-    tekCari_ = !c.eof() && c.integer(QStringLiteral("EVRAKALTISONBAKIYE")) != 0;
 }
 
 // Step 3: one pass over the document's stock and income/expense rows, reading the columns the
@@ -295,7 +298,7 @@ void FaturaYazdirmaDegerleri::bakiyeler()
 {
     if (!goster_[50] && !goster_[67])
         return;
-    const double bakiye = tekCari_ ? data_.cariBakiyeVer(chId_) : data_.tipliBakiyeVer(chId_);
+    const double bakiye = tekCari_ ? data_.cariBakiyeVer(chId_) : data_.tipliBakiyeVer(chId_, cariTuru_);
     if (goster_[50])
         ayarla(50, katla(bakiyeMetni(bakiye, " TL Borç")));
     const bool alacaklandirir = islemTipi_ == 1 || islemTipi_ == 4 || islemTipi_ == 5 || islemTipi_ == 8;
@@ -303,25 +306,38 @@ void FaturaYazdirmaDegerleri::bakiyeler()
         ayarla(67, bakiyeMetni(alacaklandirir ? bakiye + faturaToplam_ : bakiye - faturaToplam_, " TL Borc"));
 }
 
-// Step 5: open customer cheques (80) and notes (81) of the account or of its main account.
+// Step 5: open customer cheques (80) and notes (81) of the account or of its main account, the
+// shown ones summed in one statement.
 void FaturaYazdirmaDegerleri::cekSenet()
 {
     const struct { int n; const char* tutar; const char* tablo; const char* kisa; } turler[] = {
         {80, "cek.TUTAR", "cektanim cek", "cek"}, {81, "senet.KALAN", "senettanim senet", "senet"}};
+    if (!tekCari_ && !anaCariVar_)
+        return; // the main account's papers: there is none
+    QStringList toplamlar;
+    QVariantList p;
     for (const auto& t : turler) {
         if (!goster_[t.n])
             continue;
         const QString k = QLatin1String(t.kisa);
-        core::Query q(data_.FirmaConnection);
-        q.setSql(QStringLiteral("SELECT sum(%1) as BAKIYE from %2,chtanim ch,chtanim ch1 where (ch.ID=%3.CHID) ")
-                         .arg(QLatin1String(t.tutar), QLatin1String(t.tablo), k)
-                     + (tekCari_ ? QStringLiteral("and ch1.ID=ch.ID ") : QStringLiteral("and ch1.ANACHID=ch.ID "))
-                     + QStringLiteral("and ch1.ID=? and ((%1.ODENDIMI=0) or (%1.VADETARIH>=? and (%1.DURUM='M3'))) "
-                                      "and (substr(%1.DURUM,1,1)='M')")
-                           .arg(k),
-                 {chId_, QDateTime(QDate::currentDate(), QTime(0, 0))});
-        q.open();
-        const double bakiye = q.eof() ? 0 : q.number(QStringLiteral("BAKIYE"));
+        toplamlar << QStringLiteral("(SELECT sum(%1) from %2,chtanim ch,chtanim ch1 where (ch.ID=%3.CHID) ")
+                             .arg(QLatin1String(t.tutar), QLatin1String(t.tablo), k)
+                         + (tekCari_ ? QStringLiteral("and ch1.ID=ch.ID ") : QStringLiteral("and ch1.ANACHID=ch.ID "))
+                         + QStringLiteral("and ch1.ID=? and ((%1.ODENDIMI=0) or (%1.VADETARIH>=? and (%1.DURUM='M3'))) "
+                                          "and (substr(%1.DURUM,1,1)='M')) as BAKIYE%2")
+                               .arg(k)
+                               .arg(t.n);
+        p << chId_ << QDateTime(QDate::currentDate(), QTime(0, 0));
+    }
+    if (toplamlar.isEmpty())
+        return;
+    core::Query q(data_.FirmaConnection);
+    q.setSql(QStringLiteral("SELECT ") + toplamlar.join(u','), p);
+    q.open();
+    for (const auto& t : turler) {
+        if (!goster_[t.n])
+            continue;
+        const double bakiye = q.eof() ? 0 : q.number(QStringLiteral("BAKIYE%1").arg(t.n));
         if (yuvarla(bakiye, -2) > 0)
             ayarla(t.n, katla(tutarMetni(bakiye) + QStringLiteral(" TL")));
     }

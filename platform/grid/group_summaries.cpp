@@ -98,8 +98,14 @@ void GroupModel::computeSummaries()
     const db::Dataset* ds = rows_->dataset();
     if (slotCount > 0 && ds) {
         QVector<int> fieldColumn;
-        for (int def : summaryColumns_)
+        QVector<bool> counted; // a column only counted (or only formatted) reads no number
+        for (int def : summaryColumns_) {
             fieldColumn << ds->fieldIndex(rows_->columns()[def].field);
+            bool numbers = false;
+            for (const Summary kind : kinds_.value(def))
+                numbers = numbers || (kind != Summary::None && kind != Summary::Count);
+            counted << !numbers;
+        }
         const auto& all = ds->allRows();
         auto add = [&](Accumulator* a, int gridRow) {
             const auto& row = all[rows_->sourceRow(gridRow)];
@@ -109,6 +115,10 @@ void GroupModel::computeSummaries()
                     continue;
                 Accumulator& x = a[s];
                 double d = 0;
+                if (counted[s]) {
+                    ++x.count;
+                    continue;
+                }
                 if (!db::readNumber(row[col], d, x.error.isEmpty() ? &x.error : nullptr))
                     d = 0;
                 x.low = x.count ? std::min(x.low, d) : d;

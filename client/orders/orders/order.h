@@ -8,8 +8,9 @@
 
 #include "orders/order_lines.h"
 
-#include <QHash>
 #include <QString>
+
+#include <array>
 
 namespace orders {
 
@@ -65,7 +66,8 @@ public:
 protected:
     bool kontrol(QString& hata) override;
     void baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit) override;
-    bool kalemSatiri(int tablo, int satir, qint64 baslikId, QVariantMap& degerler, QString& hata) override;
+    // Each line's columns straight into the lists, in the order written.
+    bool kalemDegerleri(int tablo, int satir, qint64 baslikId, core::KalemDegerleri& degerler, QString& hata) override;
     // The header read back; the lines stay as the window holds them.
     void yenidenOku() override;
 
@@ -78,7 +80,8 @@ private:
     QString evrakNo_;
     bool kdvDahil_ = false;
     double iskonto_[2] = {0, 0};
-    QHash<const char*, int> alanlar_;
+    std::array<int, 20> alanlar_{}; // the line fields a save reads, found by name once per save
+    void alanlariBul();
 };
 
 } // namespace orders

@@ -86,7 +86,9 @@ private:
     qint64 chId_ = 0;
     int islemTipi_ = 0;
     bool topluFatura_ = false, tevkifat_ = false, kdvDahil_ = false, tekCari_ = false;
+    bool anaCariVar_ = false; // the account has a main account (ANACHID)
     QString programKod_;
+    QString cariTuru_; // the account's CHMUSTERITIP, for its balance
 };
 
 // Amounts on printed documents: rounded to 2 decimals, dot grouping, decimal comma.
