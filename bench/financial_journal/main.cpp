@@ -124,7 +124,7 @@ void satir(const char* motor, const char* ne, const testsupport::Spread& j, int 
 {
     const double oran = t.median > 0 ? j.median / t.median : 0;
     std::printf("%-10s %-12s journal %7.1f ms (%.1f-%.1f) %6d rows | plain read %7.1f ms (%.1f-%.1f) %6d rows | "
-                "ratio %5.2f (target 2x: %s) | the paint alone %5.1f ms | with detail columns %7.1f ms\n",
+                "ratio %5.2f (goal within 2x: %s) | the paint alone %5.1f ms | with detail columns %7.1f ms\n",
                 motor, ne, j.median, j.min, j.max, n, t.median, t.min, t.max, tn, oran, oran <= 2 ? "within" : "OVER",
                 boyama, ayrinti);
 }

@@ -3,7 +3,7 @@
 // 200,000 movements each (the account movements on 1,000 days, a tenth of them on each slip kind),
 // on SQLite and (when VELT_TEST_PG names a server) on PostgreSQL, beside one plain GROUP BY over
 // the same movements, and prints each statement's time, its CPU time in this process and in the
-// server process, and its ratio to that GROUP BY, as medians of paired runs. Figures only.
+// server process, and its ratio to that GROUP BY, as medians of paired runs, beside the goal.
 #include "client_context.h"
 #include "sec_tanim.h"
 #include "u_sec.h"
