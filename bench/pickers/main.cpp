@@ -202,6 +202,12 @@ void olc(db::Engine motor, const char* ad, const QString& suzgec, int tur, bool 
         std::printf("%s: set-up failed %s\n", ad, qPrintable(neden));
         return;
     }
+    // The pickers' statements follow the firm connection's engine, as in the program; no centre filter.
+    core::ClientContext ctx(std::make_unique<core::TableLoginValues>());
+    if (!ctx.data.baglan(tdb->connectionText(), &neden)) {
+        std::printf("%s: firm connection: %s\n", ad, qPrintable(neden));
+        return;
+    }
     // One server process per statement: parallel workers would make the plain GROUP BY's time
     // depend on how busy the machine's other cores are, and their CPU time would go uncounted.
     qint64 sunucu = 0;
@@ -241,7 +247,6 @@ void olc(db::Engine motor, const char* ad, const QString& suzgec, int tur, bool 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    core::ClientContext ctx(std::make_unique<core::TableLoginValues>()); // no centre filter
     // bench_pickers [--runs N] [--plan] [--pg-only] [name part]: the statements whose name holds
     // the part, N pairs each (default 7), with the server's plans on PostgreSQL under --plan.
     QStringList args = app.arguments().mid(1);
