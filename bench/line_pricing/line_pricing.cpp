@@ -138,28 +138,44 @@ struct Run {
     Figures line, rawLine, number, rawNumber;
 };
 
-Run measure(db::Engine engine, int stocks, int invoices)
+// One firm database, filled, with the accounts and cards its lines pick.
+struct Firm {
+    std::unique_ptr<testsupport::TestDatabase> d;
+    std::vector<std::pair<qint64, qint64>> picks;
+};
+
+std::unique_ptr<Firm> prepare(db::Engine engine, int stocks, int invoices)
 {
     QString reason;
-    auto d = testsupport::TestDatabase::create(engine, &reason);
-    if (d && dbupdate::createFirmSchema(d->connection(), &reason) && !fill(d->connection(), stocks, invoices))
+    auto f = std::make_unique<Firm>();
+    f->d = testsupport::TestDatabase::create(engine, &reason);
+    if (f->d && dbupdate::createFirmSchema(f->d->connection(), &reason) && !fill(f->d->connection(), stocks, invoices))
         reason = QStringLiteral("filling failed");
     // A PostgreSQL firm database in use has statistics (autovacuum analyses it); a fresh one not yet.
-    if (d && reason.isEmpty() && engine == db::Engine::Postgres)
-        d->connection().exec(QStringLiteral("ANALYZE"));
-    if (!d || !reason.isEmpty()) {
+    if (f->d && reason.isEmpty() && engine == db::Engine::Postgres)
+        f->d->connection().exec(QStringLiteral("ANALYZE"));
+    if (!f->d || !reason.isEmpty()) {
         std::printf("  skipped: %s\n", qPrintable(reason));
-        return {};
-    }
-    core::ClientContext context(std::make_unique<core::TableLoginValues>());
-    if (!context.data.baglan(d->connectionText(), &reason)) {
-        std::printf("  skipped: %s\n", qPrintable(reason));
-        return {};
+        return nullptr;
     }
     QRandomGenerator random(17);
-    std::vector<std::pair<qint64, qint64>> picks(kLines);
-    for (auto& p : picks)
+    f->picks.resize(kLines);
+    for (auto& p : f->picks)
         p = {kBase + random.bounded(kAccounts), kBase + random.bounded(stocks)};
+    return f;
+}
+
+// One round on a firm: its lines and proposals, each beside the same statements raw. The best
+// round's median counts (see engineRun).
+bool round(Firm& f, Run& r)
+{
+    QString reason;
+    core::ClientContext context(std::make_unique<core::TableLoginValues>());
+    if (!context.data.baglan(f.d->connectionText(), &reason)) {
+        std::printf("  skipped: %s\n", qPrintable(reason));
+        return false;
+    }
+    const auto& picks = f.picks;
     double sink = 0;
     auto line = [&](int i) {
         double fiyat = 0, i1 = 0, i2 = 0, i3 = 0;
@@ -169,32 +185,26 @@ Run measure(db::Engine engine, int stocks, int invoices)
         core::kalem_tutarhesapla(false, yuvarla(fiyat * 3), kdv < 0 ? 20 : kdv, 0, 0, i1, i2, i3, 0, t);
         sink += t.brut;
     };
-    RawLine raw{d->connection()};
+    RawLine raw{f.d->connection()};
     const QString newest = QStringLiteral(
         "SELECT f.FATURANO AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID AND f.ISLEMTIPI IN (2,3,9,11,12,14,6,7)"
         " AND f.FATURANO<>'' AND (ch.EFATURA_KULLANIYOR IS NULL OR ch.EFATURA_KULLANIYOR=0) AND SUBSTR(f.FATURANO,1,?)=?"
         " ORDER BY f.ID DESC LIMIT 1");
-    // Each side runs kRounds times, alternating; the round with the best median counts, so a
-    // moment of load on a shared machine does not decide the ratio.
-    auto best = [](Figures& kept, const Figures& f) {
-        if (kept.medianUs == 0 || f.medianUs < kept.medianUs)
-            kept = f;
+    auto best = [](Figures& kept, const Figures& x) {
+        if (kept.medianUs == 0 || x.medianUs < kept.medianUs)
+            kept = x;
     };
-    Run r;
-    for (int round = 0; round < kRounds; ++round) {
-        best(r.line, timed(kLines, line));
-        best(r.rawLine, timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); }));
-        best(r.number,
-             timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); }));
-        best(r.rawNumber, timed(kNumbers, [&](int) {
-            db::Dataset ds;
-            raw.c.query(newest, ds, {1, QStringLiteral("A")});
-            sink += ds.recordCount();
-        }));
-    }
+    best(r.line, timed(kLines, line));
+    best(r.rawLine, timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); }));
+    best(r.number, timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); }));
+    best(r.rawNumber, timed(kNumbers, [&](int) {
+        db::Dataset ds;
+        raw.c.query(newest, ds, {1, QStringLiteral("A")});
+        sink += ds.recordCount();
+    }));
     if (sink < 0)
         std::printf("%f\n", sink);
-    return r;
+    return true;
 }
 
 void print(const char* what, const Figures& f, const Figures& raw)
@@ -208,12 +218,20 @@ void print(const char* what, const Figures& f, const Figures& raw)
 void engineRun(db::Engine engine, const char* name)
 {
     const int sizes[2][2] = {{1000, 10000}, {100000, 100000}};
+    std::unique_ptr<Firm> firms[2];
+    for (int s = 0; s < 2; ++s)
+        if (!(firms[s] = prepare(engine, sizes[s][0], sizes[s][1])))
+            return;
+    // The two firms take turns round by round, each side of a round alternating with its raw
+    // statements; the round with the best median counts, so a moment of load on a shared
+    // machine decides neither the ratio to raw nor the large firm against the small one.
     Run runs[2];
+    for (int r = 0; r < kRounds; ++r)
+        for (int s = 0; s < 2; ++s)
+            if (!round(*firms[s], runs[s]))
+                return;
     for (int s = 0; s < 2; ++s) {
         std::printf("%s, %d stock cards, %d invoices:\n", name, sizes[s][0], sizes[s][1]);
-        runs[s] = measure(engine, sizes[s][0], sizes[s][1]);
-        if (runs[s].line.perSecond == 0)
-            return;
         print("line", runs[s].line, runs[s].rawLine);
         print("number", runs[s].number, runs[s].rawNumber);
     }
