@@ -28,7 +28,7 @@ constexpr int kBase = 1000; // card IDs start above the seeded cards
 constexpr int kLines = 3000;
 constexpr int kNumbers = 1000;
 const QDate kDay(2026, 12, 16);
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct Figures {
     double perSecond = 0, medianUs = 0, p99Us = 0;
@@ -165,8 +165,22 @@ std::unique_ptr<Firm> prepare(db::Engine engine, int stocks, int invoices)
     return f;
 }
 
-// One round on a firm: its lines and proposals, each beside the same statements raw. The best
-// round's median counts (see engineRun).
+// Keeps, figure by figure, the round with the best median.
+void keepBest(Figures& kept, const Figures& f)
+{
+    if (kept.medianUs == 0 || f.medianUs < kept.medianUs)
+        kept = f;
+}
+
+void keepBest(Run& kept, const Run& r)
+{
+    keepBest(kept.line, r.line);
+    keepBest(kept.rawLine, r.rawLine);
+    keepBest(kept.number, r.number);
+    keepBest(kept.rawNumber, r.rawNumber);
+}
+
+// One round on a firm: its lines and proposals, each beside the same statements raw.
 bool round(Firm& f, Run& r)
 {
     QString reason;
@@ -190,18 +204,14 @@ bool round(Firm& f, Run& r)
         "SELECT f.FATURANO AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID AND f.ISLEMTIPI IN (2,3,9,11,12,14,6,7)"
         " AND f.FATURANO<>'' AND (ch.EFATURA_KULLANIYOR IS NULL OR ch.EFATURA_KULLANIYOR=0) AND SUBSTR(f.FATURANO,1,?)=?"
         " ORDER BY f.ID DESC LIMIT 1");
-    auto best = [](Figures& kept, const Figures& x) {
-        if (kept.medianUs == 0 || x.medianUs < kept.medianUs)
-            kept = x;
-    };
-    best(r.line, timed(kLines, line));
-    best(r.rawLine, timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); }));
-    best(r.number, timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); }));
-    best(r.rawNumber, timed(kNumbers, [&](int) {
+    r.line = timed(kLines, line);
+    r.rawLine = timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); });
+    r.number = timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); });
+    r.rawNumber = timed(kNumbers, [&](int) {
         db::Dataset ds;
         raw.c.query(newest, ds, {1, QStringLiteral("A")});
         sink += ds.recordCount();
-    }));
+    });
     if (sink < 0)
         std::printf("%f\n", sink);
     return true;
@@ -222,21 +232,33 @@ void engineRun(db::Engine engine, const char* name)
     for (int s = 0; s < 2; ++s)
         if (!(firms[s] = prepare(engine, sizes[s][0], sizes[s][1])))
             return;
-    // The two firms take turns round by round, each side of a round alternating with its raw
-    // statements; the round with the best median counts, so a moment of load on a shared
-    // machine decides neither the ratio to raw nor the large firm against the small one.
+    // The two firms take turns round by round, each side of a round beside its raw statements.
+    // The goal's ratio is taken within each round (the large firm's median over the small one's
+    // of the same round) and the median of the rounds' ratios counts, so a moment of load on a
+    // shared machine does not decide it; the figures shown are each firm's best round.
     Run runs[2];
-    for (int r = 0; r < kRounds; ++r)
-        for (int s = 0; s < 2; ++s)
-            if (!round(*firms[s], runs[s]))
+    std::vector<double> lineRatios, numberRatios;
+    for (int r = 0; r < kRounds; ++r) {
+        Run now[2];
+        for (int s = 0; s < 2; ++s) {
+            if (!round(*firms[s], now[s]))
                 return;
+            keepBest(runs[s], now[s]);
+        }
+        lineRatios.push_back(now[1].line.medianUs / now[0].line.medianUs);
+        numberRatios.push_back(now[1].number.medianUs / now[0].number.medianUs);
+    }
     for (int s = 0; s < 2; ++s) {
-        std::printf("%s, %d stock cards, %d invoices:\n", name, sizes[s][0], sizes[s][1]);
+        std::printf("%s, %d stock cards, %d invoices (best round):\n", name, sizes[s][0], sizes[s][1]);
         print("line", runs[s].line, runs[s].rawLine);
         print("number", runs[s].number, runs[s].rawNumber);
     }
-    std::printf("%s large/small median: line %.2f, number %.2f (goal within 2x)\n\n", name,
-                runs[1].line.medianUs / runs[0].line.medianUs, runs[1].number.medianUs / runs[0].number.medianUs);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("%s large/small, median of %d rounds' ratios: line %.2f, number %.2f (goal within 2x)\n\n", name,
+                kRounds, median(lineRatios), median(numberRatios));
 }
 
 } // namespace
@@ -246,7 +268,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a file
     std::printf("%d lines (fiyat_bul, ver_carikdvyuzde, kalem_tutarhesapla) and %d proposals (evrakno_faturayeni)"
-                " per database, best of %d rounds\n\n",
+                " per database, %d rounds\n\n",
                 kLines, kNumbers, kRounds);
     engineRun(db::Engine::Sqlite, "SQLite");
     engineRun(db::Engine::Postgres, "PostgreSQL");
