@@ -4,7 +4,8 @@
 // same statement into a db::Dataset; and adding 1,000 chosen cheques to a deposit slip and saving
 // it (2,000 legs, 1,000 card updates) against the same rows written raw in one transaction.
 // Medians of 5 rounds on SQLite and, when VELT_BENCH_PG (or VELT_TEST_PG) names a server, on
-// PostgreSQL. Figures only.
+// PostgreSQL, each beside its goal: the list within 2x of its raw read, the save at least 0.3 of
+// the raw write's rate.
 #include "finance/bordrofrm.h"
 #include "finance/cheque_slip.h"
 
@@ -193,9 +194,9 @@ void run(db::Engine engine, const char* ad)
         }
     }
     scm_ayar_adoconn(nullptr);
-    std::printf("%-10s F2 to first paint %8.1f ms, raw read of the %d rows %8.1f ms (%.2fx, target within 2x)\n", ad,
+    std::printf("%-10s F2 to first paint %8.1f ms, raw read of the %d rows %8.1f ms (%.2fx, goal within 2x)\n", ad,
                 median(liste), satir, median(ham), median(liste) / qMax(median(ham), 1e-3));
-    std::printf("%-10s add %d and save %8.1f ms, raw write %8.1f ms (%.2f of raw, target at least 0.3)\n", ad, kSecilen,
+    std::printf("%-10s add %d and save %8.1f ms, raw write %8.1f ms (%.2f of raw, goal at least 0.3)\n", ad, kSecilen,
                 median(kayit), median(hamKayit), median(hamKayit) / qMax(median(kayit), 1e-3));
 }
 

@@ -159,8 +159,8 @@ void run(db::Engine engine, const char* name, int rows)
     std::printf("          Connection::insert        %9.0f rows/s\n", rows / best[1]);
     std::printf("          insert, VALUES text       %9.0f rows/s\n", rows / best[2]);
     std::printf("          field lists alone         %9.0f rows/s\n", rows / listsOnly(rows));
-    std::printf("          library time / fastest platform time %.2f (added cost %+.0f%%)\n", library / platform,
-                (library / platform - 1) * 100);
+    std::printf("          library time / fastest platform time %.2f (added cost %+.0f%%; no goal set: figures only)\n",
+                library / platform, (library / platform - 1) * 100);
 }
 
 } // namespace

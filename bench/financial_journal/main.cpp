@@ -1,7 +1,7 @@
 // Times the financial journal (offscreen) from its reload to the first paint of its grid, for one
 // busy day and for a month's range, over a firm of 2,000 accounts and 200,000 legs over a year of
 // which a tenth carry log rows; beside it the plain read of the same legs joined to chtanim into a
-// db::Dataset. Medians of 5 rounds (the two taken in turn, with the fastest and slowest round) on
+// db::Dataset. Medians of 11 rounds (the two taken in turn, with the fastest and slowest round) on
 // SQLite, and on PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints both times
 // and their ratio, and beside them the reload with the detail columns that the first paint leaves
 // out.
@@ -30,13 +30,13 @@
 
 namespace {
 
-constexpr int kTur = 5;
+constexpr int kTur = 11;
 constexpr int kHesap = 2000;
 constexpr int kBacak = 200000;
 const QDate kYilBasi(2026, 1, 1);
 const QDate kYogunGun(2026, 6, 15);
 
-// Rounds per measure: 5, or VELT_BENCH_ROUNDS for a closer look on a noisy machine.
+// Rounds per measure: 11, or VELT_BENCH_ROUNDS for a closer look on a noisy machine.
 int turlar()
 {
     const int n = qEnvironmentVariableIntValue("VELT_BENCH_ROUNDS");
@@ -124,7 +124,7 @@ void satir(const char* motor, const char* ne, const testsupport::Spread& j, int 
 {
     const double oran = t.median > 0 ? j.median / t.median : 0;
     std::printf("%-10s %-12s journal %7.1f ms (%.1f-%.1f) %6d rows | plain read %7.1f ms (%.1f-%.1f) %6d rows | "
-                "ratio %5.2f (target 2x: %s) | the paint alone %5.1f ms | with detail columns %7.1f ms\n",
+                "ratio %5.2f (goal within 2x: %s) | the paint alone %5.1f ms | with detail columns %7.1f ms\n",
                 motor, ne, j.median, j.min, j.max, n, t.median, t.min, t.max, tn, oran, oran <= 2 ? "within" : "OVER",
                 boyama, ayrinti);
 }

@@ -106,6 +106,7 @@ void olc(int n)
     saat.start();
     db::Dataset veri;
     c.query(QStringLiteral("SELECT ID, CARI, DEPO, TUTAR FROM hareket"), veri);
+    const qint64 sorgu = saat.elapsed();
     satirlar.setDataset(&veri);
     const qint64 okuma = saat.elapsed();
     gruplar.setGrouping({1, 2});
@@ -118,9 +119,9 @@ void olc(int n)
     int grupSayisi = 0;
     const qint64 ham = std::min(hamGruplama(klasor.filePath(QStringLiteral("bench.sqlite")), &grupSayisi),
                                 hamGruplama(klasor.filePath(QStringLiteral("bench.sqlite")), &grupSayisi));
-    std::printf("rows %8d: read %6lld ms, grouping %6lld ms, first paint %6lld ms from the query (%d groups, %d outer); "
-                "sqlite3 GROUP BY %6lld ms (%d groups); ratio %.2f (goal within 2x)\n",
-                n, okuma, gruplama, izleyici.boyandi, gruplar.groupCount(), gruplar.rowCount(), ham,
+    std::printf("rows %8d: read %6lld ms (query %lld, shown %lld), grouping %6lld ms, first paint %6lld ms from the query "
+                "(%d groups, %d outer); sqlite3 GROUP BY %6lld ms (%d groups); ratio %.2f (goal within 2x)\n",
+                n, okuma, sorgu, okuma - sorgu, gruplama, izleyici.boyandi, gruplar.groupCount(), gruplar.rowCount(), ham,
                 grupSayisi, ham > 0 ? double(izleyici.boyandi) / double(ham) : 0.0);
 }
 

@@ -2,7 +2,7 @@
 // on the sort column) and opens the real picker window offscreen in a fresh process, so that no
 // page of the file sits in that process's cache. Prints the time to the first painted list, until
 // every row has arrived, to a filtered list after a search text typed once all rows are there, and
-// to a repainted list after scrolling to the end. No assertion: figures only.
+// to a repainted list after scrolling to the end. No assertion: figures beside their goal.
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"

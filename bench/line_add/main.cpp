@@ -2,9 +2,10 @@
 // commit them, to a document that already holds 100, 10,000 and 50,000 lines of other stock
 // cards, and prints the median cost of one added line at each size (200 lines timed per size,
 // medians of 5 rounds) and the ratio of the largest to the smallest. The goal is a cost that
-// does not grow with the document: within 2x. Then saves one 50,000-line invoice and one
-// 50,000-line order (the line count is the first argument) on a fresh SQLite firm database, and
-// on PostgreSQL when VELT_BENCH_PG names a server, and prints the seconds each save took.
+// does not grow with the document: within 2x. Then saves a 5,000-line and a 50,000-line invoice
+// and order (the larger line count is the first argument) on fresh SQLite firm databases, and on
+// PostgreSQL when VELT_BENCH_PG names a server, and prints the seconds each save took and the cost
+// of a line of the large save against one of the small (goal: near linear, within 2x).
 #include "document_save.h"
 
 #include "invoices/invoice_lines.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -105,17 +107,34 @@ void olc(const char* belge)
     std::printf("%s: 50,000 against 100: %.2fx (goal within 2x)\n", belge, sonuc.last() / sonuc.first());
 }
 
-// Both saves on fresh databases of one engine (each document on a database of its own).
-bool kaydetmeler(const QString& motor, const QString& fatura, const QString& siparis, int satir)
+// Both saves on fresh databases of one engine (each document on a database of its own); the
+// seconds of the invoice's and the order's save.
+QPair<double, double> kaydetmeler(const QString& motor, const QString& fatura, const QString& siparis, int satir)
 {
     db::Connection fc, sc;
     if (!saveFirmDatabase(fatura) || !saveFirmDatabase(siparis) || !fc.open(fatura) || !sc.open(siparis))
-        return false;
+        return {-1, -1};
     const double f = invoiceSaveSeconds(fc, satir), o = orderSaveSeconds(sc, satir);
     std::printf("%s: a %d-line invoice saved in %.2f s, a %d-line order in %.2f s\n", qPrintable(motor), satir, f,
                 satir, o);
     std::fflush(stdout);
-    return f >= 0 && o >= 0;
+    return {f, o};
+}
+
+// The saves at a tenth of the lines and at all of them, on databases named by `ad` (engine,
+// document, size), and how the cost of a line grows between the two.
+bool dogrusallik(const QString& motor, const std::function<QString(const char*, int)>& ad, int satir)
+{
+    const int kucuk = std::max(1, satir / 10);
+    const auto [fk, ok] = kaydetmeler(motor, ad("fatura", kucuk), ad("siparis", kucuk), kucuk);
+    const auto [fb, ob] = kaydetmeler(motor, ad("fatura", satir), ad("siparis", satir), satir);
+    if (fk <= 0 || ok <= 0 || fb <= 0 || ob <= 0)
+        return false;
+    const double k = double(kucuk) / satir;
+    std::printf("%s: a line of the %d-line save against one of the %d-line save: invoice %.2fx, order %.2fx "
+                "(goal: near linear, within 2x)\n",
+                qPrintable(motor), satir, kucuk, fb / fk * k, ob / ok * k);
+    return true;
 }
 
 } // namespace
@@ -127,24 +146,27 @@ int main(int argc, char** argv)
     olc<FaturaKalemi>("invoice");
     olc<SiparisKalemi>("order");
 
-    const int satir = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
+    const int satir = argc > 1 ? std::max(10, atoi(argv[1])) : 50000;
     QTemporaryDir dir;
-    const QString sqlite = QStringLiteral("Provider=QSQLITE;Initial Catalog=%1;Data Source=sqlite:") + dir.path();
-    bool ok = kaydetmeler(QStringLiteral("SQLite"), sqlite.arg(QStringLiteral("fatura")),
-                          sqlite.arg(QStringLiteral("siparis")), satir);
+    bool ok = dogrusallik(QStringLiteral("SQLite"), [&](const char* belge, int n) {
+        return QStringLiteral("Provider=QSQLITE;Initial Catalog=%1_%2;Data Source=sqlite:").arg(QLatin1String(belge)).arg(n)
+               + dir.path();
+    }, satir);
     const QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
     if (pg.isEmpty()) {
         std::printf("PostgreSQL skipped: set VELT_BENCH_PG\n");
         return ok ? 0 : 1;
     }
     QStringList adlar;
-    for (const char* belge : {"fatura", "siparis"}) {
+    ok &= dogrusallik(QStringLiteral("PostgreSQL"), [&](const char* belge, int n) {
         db::ConnectionText text = db::ConnectionText::parse(pg);
-        text.setValue(QStringLiteral("Initial Catalog"),
-                      QStringLiteral("velt_line_add_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(belge)));
+        text.setValue(QStringLiteral("Initial Catalog"), QStringLiteral("velt_line_add_%1_%2_%3")
+                                                             .arg(QCoreApplication::applicationPid())
+                                                             .arg(QLatin1String(belge))
+                                                             .arg(n));
         adlar << text.toString();
-    }
-    ok &= kaydetmeler(QStringLiteral("PostgreSQL"), adlar[0], adlar[1], satir);
+        return adlar.last();
+    }, satir);
     for (const QString& ad : adlar)
         db::Connection::dropDatabase(ad);
     return ok ? 0 : 1;

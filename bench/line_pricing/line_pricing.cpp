@@ -28,7 +28,7 @@ constexpr int kBase = 1000; // card IDs start above the seeded cards
 constexpr int kLines = 3000;
 constexpr int kNumbers = 1000;
 const QDate kDay(2026, 12, 16);
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 struct Figures {
     double perSecond = 0, medianUs = 0, p99Us = 0;
@@ -138,28 +138,58 @@ struct Run {
     Figures line, rawLine, number, rawNumber;
 };
 
-Run measure(db::Engine engine, int stocks, int invoices)
+// One firm database, filled, with the accounts and cards its lines pick.
+struct Firm {
+    std::unique_ptr<testsupport::TestDatabase> d;
+    std::vector<std::pair<qint64, qint64>> picks;
+};
+
+std::unique_ptr<Firm> prepare(db::Engine engine, int stocks, int invoices)
 {
     QString reason;
-    auto d = testsupport::TestDatabase::create(engine, &reason);
-    if (d && dbupdate::createFirmSchema(d->connection(), &reason) && !fill(d->connection(), stocks, invoices))
+    auto f = std::make_unique<Firm>();
+    f->d = testsupport::TestDatabase::create(engine, &reason);
+    if (f->d && dbupdate::createFirmSchema(f->d->connection(), &reason) && !fill(f->d->connection(), stocks, invoices))
         reason = QStringLiteral("filling failed");
     // A PostgreSQL firm database in use has statistics (autovacuum analyses it); a fresh one not yet.
-    if (d && reason.isEmpty() && engine == db::Engine::Postgres)
-        d->connection().exec(QStringLiteral("ANALYZE"));
-    if (!d || !reason.isEmpty()) {
+    if (f->d && reason.isEmpty() && engine == db::Engine::Postgres)
+        f->d->connection().exec(QStringLiteral("ANALYZE"));
+    if (!f->d || !reason.isEmpty()) {
         std::printf("  skipped: %s\n", qPrintable(reason));
-        return {};
-    }
-    core::ClientContext context(std::make_unique<core::TableLoginValues>());
-    if (!context.data.baglan(d->connectionText(), &reason)) {
-        std::printf("  skipped: %s\n", qPrintable(reason));
-        return {};
+        return nullptr;
     }
     QRandomGenerator random(17);
-    std::vector<std::pair<qint64, qint64>> picks(kLines);
-    for (auto& p : picks)
+    f->picks.resize(kLines);
+    for (auto& p : f->picks)
         p = {kBase + random.bounded(kAccounts), kBase + random.bounded(stocks)};
+    return f;
+}
+
+// Keeps, figure by figure, the round with the best median.
+void keepBest(Figures& kept, const Figures& f)
+{
+    if (kept.medianUs == 0 || f.medianUs < kept.medianUs)
+        kept = f;
+}
+
+void keepBest(Run& kept, const Run& r)
+{
+    keepBest(kept.line, r.line);
+    keepBest(kept.rawLine, r.rawLine);
+    keepBest(kept.number, r.number);
+    keepBest(kept.rawNumber, r.rawNumber);
+}
+
+// One round on a firm: its lines and proposals, each beside the same statements raw.
+bool round(Firm& f, Run& r)
+{
+    QString reason;
+    core::ClientContext context(std::make_unique<core::TableLoginValues>());
+    if (!context.data.baglan(f.d->connectionText(), &reason)) {
+        std::printf("  skipped: %s\n", qPrintable(reason));
+        return false;
+    }
+    const auto& picks = f.picks;
     double sink = 0;
     auto line = [&](int i) {
         double fiyat = 0, i1 = 0, i2 = 0, i3 = 0;
@@ -169,32 +199,22 @@ Run measure(db::Engine engine, int stocks, int invoices)
         core::kalem_tutarhesapla(false, yuvarla(fiyat * 3), kdv < 0 ? 20 : kdv, 0, 0, i1, i2, i3, 0, t);
         sink += t.brut;
     };
-    RawLine raw{d->connection()};
+    RawLine raw{f.d->connection()};
     const QString newest = QStringLiteral(
         "SELECT f.FATURANO AS EVRAKNO FROM fatura f, chtanim ch WHERE f.CHID=ch.ID AND f.ISLEMTIPI IN (2,3,9,11,12,14,6,7)"
         " AND f.FATURANO<>'' AND (ch.EFATURA_KULLANIYOR IS NULL OR ch.EFATURA_KULLANIYOR=0) AND SUBSTR(f.FATURANO,1,?)=?"
         " ORDER BY f.ID DESC LIMIT 1");
-    // Each side runs kRounds times, alternating; the round with the best median counts, so a
-    // moment of load on a shared machine does not decide the ratio.
-    auto best = [](Figures& kept, const Figures& f) {
-        if (kept.medianUs == 0 || f.medianUs < kept.medianUs)
-            kept = f;
-    };
-    Run r;
-    for (int round = 0; round < kRounds; ++round) {
-        best(r.line, timed(kLines, line));
-        best(r.rawLine, timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); }));
-        best(r.number,
-             timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); }));
-        best(r.rawNumber, timed(kNumbers, [&](int) {
-            db::Dataset ds;
-            raw.c.query(newest, ds, {1, QStringLiteral("A")});
-            sink += ds.recordCount();
-        }));
-    }
+    r.line = timed(kLines, line);
+    r.rawLine = timed(kLines, [&](int i) { sink += raw.run(picks[i].first, picks[i].second); });
+    r.number = timed(kNumbers, [&](int) { sink += core::evrakno_faturayeni(false, QStringLiteral("A")).size(); });
+    r.rawNumber = timed(kNumbers, [&](int) {
+        db::Dataset ds;
+        raw.c.query(newest, ds, {1, QStringLiteral("A")});
+        sink += ds.recordCount();
+    });
     if (sink < 0)
         std::printf("%f\n", sink);
-    return r;
+    return true;
 }
 
 void print(const char* what, const Figures& f, const Figures& raw)
@@ -208,17 +228,37 @@ void print(const char* what, const Figures& f, const Figures& raw)
 void engineRun(db::Engine engine, const char* name)
 {
     const int sizes[2][2] = {{1000, 10000}, {100000, 100000}};
-    Run runs[2];
-    for (int s = 0; s < 2; ++s) {
-        std::printf("%s, %d stock cards, %d invoices:\n", name, sizes[s][0], sizes[s][1]);
-        runs[s] = measure(engine, sizes[s][0], sizes[s][1]);
-        if (runs[s].line.perSecond == 0)
+    std::unique_ptr<Firm> firms[2];
+    for (int s = 0; s < 2; ++s)
+        if (!(firms[s] = prepare(engine, sizes[s][0], sizes[s][1])))
             return;
+    // The two firms take turns round by round, each side of a round beside its raw statements.
+    // The goal's ratio is taken within each round (the large firm's median over the small one's
+    // of the same round) and the median of the rounds' ratios counts, so a moment of load on a
+    // shared machine does not decide it; the figures shown are each firm's best round.
+    Run runs[2];
+    std::vector<double> lineRatios, numberRatios;
+    for (int r = 0; r < kRounds; ++r) {
+        Run now[2];
+        for (int s = 0; s < 2; ++s) {
+            if (!round(*firms[s], now[s]))
+                return;
+            keepBest(runs[s], now[s]);
+        }
+        lineRatios.push_back(now[1].line.medianUs / now[0].line.medianUs);
+        numberRatios.push_back(now[1].number.medianUs / now[0].number.medianUs);
+    }
+    for (int s = 0; s < 2; ++s) {
+        std::printf("%s, %d stock cards, %d invoices (best round):\n", name, sizes[s][0], sizes[s][1]);
         print("line", runs[s].line, runs[s].rawLine);
         print("number", runs[s].number, runs[s].rawNumber);
     }
-    std::printf("%s large/small median: line %.2f, number %.2f (goal within 2x)\n\n", name,
-                runs[1].line.medianUs / runs[0].line.medianUs, runs[1].number.medianUs / runs[0].number.medianUs);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("%s large/small, median of %d rounds' ratios: line %.2f, number %.2f (goal within 2x)\n\n", name,
+                kRounds, median(lineRatios), median(numberRatios));
 }
 
 } // namespace
@@ -228,7 +268,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a file
     std::printf("%d lines (fiyat_bul, ver_carikdvyuzde, kalem_tutarhesapla) and %d proposals (evrakno_faturayeni)"
-                " per database, best of %d rounds\n\n",
+                " per database, %d rounds\n\n",
                 kLines, kNumbers, kRounds);
     engineRun(db::Engine::Sqlite, "SQLite");
     engineRun(db::Engine::Postgres, "PostgreSQL");

@@ -5,7 +5,7 @@
 //  - closed loop: N clients (default 200) each run the whole handshake M times (default 5),
 //    starting the next at once; logins per second, latency median and 99th percentile, errors;
 //    once alone and once with 2 administration writers writing tables without pause;
-//  - open loop: a fixed offered rate (default 1,000 logins a second) spread over C connections
+//  - open loop: a fixed offered rate (default 2,000 logins a second, the goal's) spread over C connections
 //    (default 200) for S seconds (default 5); each connection starts its logins on a fixed
 //    schedule and a login's latency runs from its scheduled start, so a late server shows as
 //    latency and not as a lower offered rate; the achieved rate, median, p99 and errors by kind.
@@ -34,6 +34,9 @@
 namespace {
 
 const server::LineScramble kNetwork{};
+
+// The goal the open loop checks: this rate offered, every login served, the 99th percentile under this.
+constexpr double kGoalRate = 2000, kGoalP99Ms = 6;
 
 struct Client {
     QTcpSocket socket;
@@ -233,6 +236,10 @@ void openLoop(quint16 clientPort, double rate, int connections, double seconds)
     const double elapsed = (clock.nsecsElapsed() - baseNs) / 1e9;
     std::printf("open loop: %.0f logins a second offered over %d connections for %.1f s\n", rate, connections, seconds);
     tally.print("  achieved:", elapsed);
+    const bool met = rate >= kGoalRate && tally.errors.isEmpty() && tally.latencies.size() / elapsed >= 0.99 * rate &&
+                     tally.pick(0.99) < kGoalP99Ms;
+    std::printf("  goal: %.0f logins a second offered, all served with p99 under %.0f ms: %s\n", kGoalRate, kGoalP99Ms,
+                rate < kGoalRate ? "not checked (a lower rate offered)" : met ? "met" : "MISSED");
 }
 
 void singleLogins(quint16 clientPort, int count)
@@ -277,7 +284,7 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     if (args.size() >= 9 && args.at(1) == QStringLiteral("--clients"))
         return runClients(args);
-    const QString rate = option(args, QStringLiteral("--rate"), QStringLiteral("1000"));
+    const QString rate = option(args, QStringLiteral("--rate"), QString::number(kGoalRate));
     const QString connections = option(args, QStringLiteral("--connections"), QStringLiteral("200"));
     const QString seconds = option(args, QStringLiteral("--seconds"), QStringLiteral("5"));
     const int clients = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 200;
@@ -299,7 +306,7 @@ int main(int argc, char** argv)
     service.start();
     service.tables().saveUser(QStringLiteral("0|yazar|yazar|Yazar|1|0|0|"));
 
-    std::printf("login_load: %d clients x %d handshakes, backlog %d, %d cores; clients in a process of their own (goal: 2,000 logins a second, p99 under 6 ms)\n",
+    std::printf("login_load: %d clients x %d handshakes, backlog %d, %d cores; clients in a process of their own (goal, checked by the open loop: 2,000 logins a second, p99 under 6 ms)\n",
                 clients, rounds, options.clientBacklog, QThread::idealThreadCount());
     std::fflush(stdout);
     QProcess clientProcess;

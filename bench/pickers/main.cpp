@@ -3,7 +3,7 @@
 // 200,000 movements each (the account movements on 1,000 days, a tenth of them on each slip kind),
 // on SQLite and (when VELT_TEST_PG names a server) on PostgreSQL, beside one plain GROUP BY over
 // the same movements, and prints each statement's time, its CPU time in this process and in the
-// server process, and its ratio to that GROUP BY, as medians of paired runs. Figures only.
+// server process, and its ratio to that GROUP BY, as medians of paired runs, beside the goal.
 #include "client_context.h"
 #include "sec_tanim.h"
 #include "u_sec.h"
@@ -202,6 +202,12 @@ void olc(db::Engine motor, const char* ad, const QString& suzgec, int tur, bool 
         std::printf("%s: set-up failed %s\n", ad, qPrintable(neden));
         return;
     }
+    // The pickers' statements follow the firm connection's engine, as in the program; no centre filter.
+    core::ClientContext ctx(std::make_unique<core::TableLoginValues>());
+    if (!ctx.data.baglan(tdb->connectionText(), &neden)) {
+        std::printf("%s: firm connection: %s\n", ad, qPrintable(neden));
+        return;
+    }
     // One server process per statement: parallel workers would make the plain GROUP BY's time
     // depend on how busy the machine's other cores are, and their CPU time would go uncounted.
     qint64 sunucu = 0;
@@ -241,7 +247,6 @@ void olc(db::Engine motor, const char* ad, const QString& suzgec, int tur, bool 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    core::ClientContext ctx(std::make_unique<core::TableLoginValues>()); // no centre filter
     // bench_pickers [--runs N] [--plan] [--pg-only] [name part]: the statements whose name holds
     // the part, N pairs each (default 7), with the server's plans on PostgreSQL under --plan.
     QStringList args = app.arguments().mid(1);

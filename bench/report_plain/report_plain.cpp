@@ -2,7 +2,7 @@
 // them; prints the time from VELT_RPR_raporac_dosyadan to the main grid's first paint and the
 // baseline of the same SELECT read through the sqlite3 C API into plain structs; then the same
 // with two totalled columns and grouped subtotals over GRUP (1,000 distinct values), up to the
-// first paint of both the main and the grouped grid. Figures only.
+// first paint of both the main and the grouped grid. Each ratio is printed beside its goal.
 #include "rpr/velt_rpr.h"
 
 #include "db/connection.h"

@@ -140,7 +140,8 @@ void run(db::Engine engine, const char* ad)
         }
     }
     const double b = median(tabanlar);
-    std::printf("%-10s save %8.1f ms (%.2fx)   re-save %8.1f ms (%.2fx)   baseline %8.1f ms   [%d lines, %d rows, %d history]\n",
+    std::printf("%-10s save %8.1f ms (%.2fx)   re-save %8.1f ms (%.2fx)   baseline %8.1f ms   [%d lines, %d rows, %d history; "
+                "no goal set: figures only]\n",
                 ad, median(yeni), median(yeni) / b, median(tekrar), median(tekrar) / b, b, kKalemler, 2 * kKalemler, kKalemler);
 }
 

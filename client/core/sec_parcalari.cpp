@@ -104,7 +104,13 @@ QString sqlTarihMetni(const QString& ifade) { return firmaLehcesi().dateText(ifa
 QStringList bakiyeSql()
 {
     const QString fark = QStringLiteral("WHEN (sum(c.BORC)-sum(c.ALACAK)) ");
-    return {QStringLiteral("MAX(c.TARIH) as SONISLEMTARIH,ABS(SUM(c.BORC)-sum(c.ALACAK)) as BAKIYE,"),
+    // SQLite reads the last movement's date from the end of the card's date index, once a card:
+    // its maximum over the joined movements compares every movement's date text. PostgreSQL's
+    // grouping takes the maximum as it goes, where the look-up per card would cost it more.
+    const QString sonTarih = firmaLehcesi().engine() == db::Engine::Sqlite
+                                 ? QStringLiteral("(SELECT MAX(c2.TARIH) FROM carihareket c2 WHERE c2.CHID=ch.ID)")
+                                 : QStringLiteral("MAX(c.TARIH)");
+    return {sonTarih + QStringLiteral(" as SONISLEMTARIH,ABS(SUM(c.BORC)-sum(c.ALACAK)) as BAKIYE,"),
             QStringLiteral("CASE"),
             fark + QStringLiteral("< 0 then ") + db::quote(QStringLiteral("Alacak")),
             fark + QStringLiteral("> 0 then ") + db::quote(s("Borç")),

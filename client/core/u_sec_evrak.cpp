@@ -202,14 +202,16 @@ SecTanim kasaTarihiTanimi()
             s("SERBESTSECIM=Hayır"), QStringLiteral("METINACIKLAMA=Tarih")});
     // The day's sums by group letter first, then one row per day with a column per letter, in
     // place of a correlated sum per group and day: the same values (credits minus debits of the
-    // day's main legs, empty without any) in two grouped passes.
+    // day's main legs, empty without any) in two grouped passes. The first pass groups by the
+    // letter before the date: grouped by the date first, SQLite walks the movements along their
+    // date index, looking each row up again, only to sort them all anyway.
     t.sql(QStringLiteral("SELECT d.TARIH,"));
     for (const KasaGrubu& g : kKasaGruplari)
         t.sql(QStringLiteral("sum(CASE WHEN d.HARF='%1' THEN d.TUTAR END) as %1,").arg(QLatin1Char(g.harf)));
     t.sql({QStringLiteral("sum(d.TUTAR) AS TOPLAM"),
            QStringLiteral("from (SELECT c.TARIH,SUBSTRING(c.TIP,1,1) as HARF,"),
            QStringLiteral("sum(CASE WHEN c.SIRA=1 THEN c.ALACAK-c.BORC END) as TUTAR"),
-           QStringLiteral("from carihareket c GROUP BY c.TARIH,SUBSTRING(c.TIP,1,1)) d"),
+           QStringLiteral("from carihareket c GROUP BY SUBSTRING(c.TIP,1,1),c.TARIH) d"),
            QStringLiteral("GROUP BY d.TARIH"), QStringLiteral("ORDER BY d.TARIH DESC")});
     t.kolon(QStringLiteral("TARIH,65,Tarih,Kalin,Acik Sari"));
     for (const KasaGrubu& g : kKasaGruplari)

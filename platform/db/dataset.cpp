@@ -375,13 +375,21 @@ void Dataset::convertStoredDateTextColumns()
         convertToDateTime(names);
 }
 
+// A row read at the dataset's width is left as it is: resizing it all the same reads the row's
+// storage, a cache miss a row over a large read.
+void Dataset::fitRow(Row& r) const
+{
+    if (r.size() != fields_.size())
+        r.resize(fields_.size());
+}
+
 void Dataset::setRows(QVector<Row> rows)
 {
     due();
     touch();
     rows_ = std::move(rows);
     for (Row& r : rows_)
-        r.resize(fields_.size());
+        fitRow(r);
     rebuildVisible();
     first();
 }
@@ -393,7 +401,7 @@ void Dataset::appendRows(QVector<Row> rows)
     // No reserve for the exact size: each portion would copy every row before it again.
     const int from = int(rows_.size());
     for (Row& r : rows) {
-        r.resize(fields_.size());
+        fitRow(r);
         rows_.append(std::move(r));
     }
     addVisible(from);

@@ -145,6 +145,7 @@ public:
 private:
     void touch() { revision_ = detail::newRevision(); }
     void rebuildVisible();
+    void fitRow(Row& r) const; // to the dataset's width
     void addVisible(int from);
     const Row* currentRow() const;
     void due() const

@@ -5,6 +5,8 @@
 #include "db/connection.h"
 #include "text/turkish_case.h"
 
+#include <bit>
+
 namespace fiyatyonetim {
 namespace {
 
@@ -231,6 +233,13 @@ void FiyatCalismaAlani::degerleriDoldur(const QString& anahtar, const db::Datase
 
 bool FiyatCalismaAlani::degerDegisti(const QVariant& deger, const QVariant& saklanan)
 {
+    // The same price bit for bit gives the same text: only prices that differ are written out
+    // and compared as texts (writing a price to 15 digits is the costly part of a pass).
+    const auto fiyat = [](const QVariant& v) {
+        return v.metaType().id() == QMetaType::Double && !v.isNull() ? static_cast<const double*>(v.constData()) : nullptr;
+    };
+    if (const double *a = fiyat(deger), *b = fiyat(saklanan); a && b && std::bit_cast<quint64>(*a) == std::bit_cast<quint64>(*b))
+        return false;
     return hucreMetni(deger) != hucreMetni(saklanan);
 }
 
