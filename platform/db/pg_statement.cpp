@@ -4,6 +4,7 @@
 #include "db/pg_statement.h"
 
 #include "db/connection.h"
+#include "db/connection_parts.h"
 #include "db/sql_script.h"
 
 #include <QDateTime>
@@ -422,10 +423,17 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
         std::vector<QByteArray> texts(static_cast<size_t>(count));
         std::vector<const char*> values(static_cast<size_t>(count), nullptr);
         for (int i = 0; i < count; ++i) {
-            const QVariant& v = params.at(i);
-            if (v.isNull())
+            // Dates and booleans in the form both engines store, converted here value by value
+            // rather than in a copy of the caller's list.
+            QVariant normalized;
+            const QVariant* v = &params.at(i);
+            if (needsNormalizing(*v)) {
+                normalized = normalizeParam(*v);
+                v = &normalized;
+            }
+            if (v->isNull())
                 continue;
-            texts[size_t(i)] = textOf(v, i < p->types.size() ? p->types.at(i) : 0);
+            texts[size_t(i)] = textOf(*v, i < p->types.size() ? p->types.at(i) : 0);
             values[size_t(i)] = texts[size_t(i)].constData();
         }
         PGresult* r = PQexecPrepared(handle_, p->name.constData(), count, values.data(), nullptr, nullptr, 0);
