@@ -29,7 +29,8 @@ public:
     PgStatements(const PgStatements&) = delete;
     PgStatements& operator=(const PgStatements&) = delete;
 
-    // Runs one statement with parameters ('?' marks, prepared once and kept), or a text without
+    // Runs one statement with parameters ('?' marks, prepared once and kept; dates and booleans
+    // sent in the form both engines store, see normalizeParam), or a text without
     // parameters as given (several statements allowed, the rows of the last one read). Fills
     // `out` when given; on failure answers false with the server's message in *error. A plan
     // made stale by a schema change is prepared again once when `mayRetry` (outside a
