@@ -51,9 +51,27 @@ bool SqliteBinder::bind(sqlite3_stmt* st, const QVariantList& params)
         texts_.resize(wanted_);
     used_ = 0;
     wanted_ = 0;
-    for (int i = 0; i < params.size(); ++i)
-        if (!bindOne(st, i + 1, params.at(i)))
+    // Numbers, the most of a record's values, told apart by their type's entry (the same one for
+    // every variant of the type) and bound in place; the rest as bindOne says.
+    static const QtPrivate::QMetaTypeInterface* const kDouble = QMetaType::fromType<double>().iface();
+    static const QtPrivate::QMetaTypeInterface* const kLongLong = QMetaType::fromType<qlonglong>().iface();
+    static const QtPrivate::QMetaTypeInterface* const kInt = QMetaType::fromType<int>().iface();
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params.at(i);
+        const QVariant::Private& d = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* type = d.is_null ? nullptr : d.typeInterface();
+        int rc;
+        if (type == kDouble)
+            rc = sqlite3_bind_double(st, i + 1, *static_cast<const double*>(v.constData()));
+        else if (type == kLongLong)
+            rc = sqlite3_bind_int64(st, i + 1, *static_cast<const qlonglong*>(v.constData()));
+        else if (type == kInt)
+            rc = sqlite3_bind_int64(st, i + 1, *static_cast<const int*>(v.constData()));
+        else
+            rc = bindOne(st, i + 1, v) ? SQLITE_OK : SQLITE_ERROR;
+        if (rc != SQLITE_OK)
             return false;
+    }
     return true;
 }
 
