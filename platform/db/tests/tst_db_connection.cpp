@@ -6,6 +6,7 @@
 #include "db/row_reader.h"
 #include "testsupport/test_database.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSqlDatabase>
@@ -714,6 +715,9 @@ private Q_SLOTS:
         QTest::newRow("flag") << "N" << QVariant(true) << "1";
         QTest::newRow("64-bit") << "B" << QVariant((qint64(1) << 40) + 7) << "1099511627783";
         QTest::newRow("decimal typed 1.234,50") << "M" << QVariant(1234.5) << "1234.50";
+        QTest::newRow("large whole decimal") << "M" << QVariant(1234500000.0) << "1234500000.00";
+        QTest::newRow("double") << "D" << QVariant(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("small double") << "D" << QVariant(-1.25e-7) << "-1.25e-07";
         QTest::newRow("date") << "T" << QVariant(QDate(2026, 12, 24)) << "2026-12-24 00:00:00";
         QTest::newRow("date and time") << "T" << QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 5, 9)))
                                        << "2026-12-24 23:05:09";
@@ -734,11 +738,11 @@ private Q_SLOTS:
         VELT_OPEN_TEST_DATABASE(tdb);
         Connection& c = tdb->connection();
         QVERIFY2(c.exec(QStringLiteral("CREATE TABLE kinds (%1, K integer, N integer, B bigint, M numeric(18,2), "
-                                       "T timestamp, S varchar(40), L varchar(200))")
+                                       "D double precision, T timestamp, S varchar(40), L varchar(200))")
                             .arg(c.dialect().identityColumn(QStringLiteral("ID")))),
                  qPrintable(c.lastError()));
-        const QStringList columns{"K", "N", "B", "M", "T", "S", "L"};
-        const QVariantList neighbours{0, 5, qint64(-1) << 35, 0.25, QDateTime(QDate(2025, 6, 30), QTime(8, 0)),
+        const QStringList columns{"K", "N", "B", "M", "D", "T", "S", "L"};
+        const QVariantList neighbours{0, 5, qint64(-1) << 35, 0.25, 2.5, QDateTime(QDate(2025, 6, 30), QTime(8, 0)),
                                       QStringLiteral("Ğİ"), QStringLiteral("kısa")};
         const auto row = [&](int key, bool nulls, const QString& longText) {
             QVariantList values = nulls ? QVariantList(columns.size()) : neighbours;
@@ -746,10 +750,10 @@ private Q_SLOTS:
             if (!nulls)
                 values[columns.indexOf(column)] = value;
             if (!longText.isEmpty())
-                values[6] = longText;
+                values[7] = longText;
             return values;
         };
-        const QString insert = QStringLiteral("INSERT INTO kinds (K, N, B, M, T, S, L) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        const QString insert = QStringLiteral("INSERT INTO kinds (K, N, B, M, D, T, S, L) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         const QString longText = QString(150, u'ş') + QStringLiteral(" çay");
         QVERIFY2(c.exec(insert, row(1, false, {})), qPrintable(c.lastError()));
         QVERIFY2(c.exec(insert, row(2, true, {})), qPrintable(c.lastError()));
@@ -760,6 +764,8 @@ private Q_SLOTS:
                 return QString();
             if (column == u"M")
                 return QString::number(v.toDouble(), 'f', 2);
+            if (column == u"D")
+                return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
             if (v.metaType().id() == QMetaType::QDateTime) // PostgreSQL; SQLite keeps the ISO text
                 return v.toDateTime().toString(v.toDateTime().time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")
                                                                             : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
