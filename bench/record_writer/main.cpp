@@ -201,11 +201,12 @@ std::unique_ptr<testsupport::TestDatabase> firmDatabase(db::Engine engine)
     return d;
 }
 
-// Each side runs its rounds on emptied tables, in turn (benchraw::inTurn); the best round of
-// each counts, so that a moment of load on a shared machine, which only ever adds time, does not
-// decide the ratio (the rounds' median ratio is printed beside it). On SQLite both files start
-// each round with an empty journal, so that neither commit copies the emptying's pages into the
-// file. A SQLite round takes a tenth of a second, a PostgreSQL one two seconds.
+// Each side runs its rounds on emptied tables, in turn (benchraw::inTurn). The figure is the
+// median of the rounds' ratios: a round takes a tenth of a second on SQLite (two on PostgreSQL),
+// so both sides of a round meet the same load, and the ratio of the best rounds (printed beside
+// it) moved by a fifth from run to run where the median stayed within a twentieth. On SQLite
+// both files start each round with an empty journal, so that neither commit copies the
+// emptying's pages into the file.
 int roundsOf(db::Engine engine) { return engine == db::Engine::Sqlite ? 15 : 11; }
 
 void run(db::Engine engine, const char* name)
@@ -243,9 +244,9 @@ void run(db::Engine engine, const char* name)
         },
         false);
     sqlite3_close(rawHandle);
-    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f (goal >= 0.85; the best of %d "
-                "rounds, the rounds' median %.2f)   (lists alone %.0f rows/s)\n",
-                name, r.system, r.raw, r.bestRatio(), roundsOf(engine), r.medianRatio, lists);
+    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s (the best of %d rounds: %.2f)   writer/raw %.2f "
+                "(the rounds' median; goal >= 0.85)   (lists alone %.0f rows/s)\n",
+                name, r.system, r.raw, roundsOf(engine), r.bestRatio(), r.medianRatio, lists);
 }
 
 } // namespace
