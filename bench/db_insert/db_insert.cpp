@@ -1,12 +1,11 @@
 // Inserts 200,000 rows of a 10-column table in one transaction, through db::Connection with
 // bound parameters and through the engine's own C API, and prints both rates and their ratio
-// (SQLite: both warmed, then twelve rounds in turn; PostgreSQL: five rounds in turn). SQLite's
-// figure is the ratio of the best rounds: a round writes some 20 MB, and the file cache's
-// write-back of one side's round can slow the next side, so that the rounds' ratios swing both
-// ways by a third while each side's best stays within a tenth. PostgreSQL's figure is the median
-// of the rounds' ratios: the server's speed swings threefold from round to round on a shared
-// machine, so that one quick round of either side decided the best rounds' ratio. The other
-// figure is printed beside. PostgreSQL runs when VELT_TEST_PG (or VELT_BENCH_PG) names a server.
+// (SQLite: both warmed, then twelve rounds in turn; PostgreSQL: five rounds in turn). The figure
+// is the median of the rounds' ratios, the best rounds' ratio beside it: on a shared machine the
+// disk's write-back (a round writes some 20 MB) and the server's speed (threefold from round to
+// round) let one quick round of either side decide the best rounds' ratio, which moved from 0.79
+// to 0.99 over six runs while the median stayed at 0.88-1.04. PostgreSQL runs when VELT_TEST_PG
+// (or VELT_BENCH_PG) names a server.
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "in_turn.h"
@@ -121,13 +120,11 @@ double postgresRawRate(const db::ConnectionText& text)
     return rate;
 }
 
-// The figure of each engine, as the header says, with the other beside it.
-void report(const char* engine, const benchraw::Rounds& r, bool bestRounds)
+void report(const char* engine, const benchraw::Rounds& r)
 {
-    std::printf("%-10s platform %9.0f rows/s   raw C API %9.0f rows/s   ratio %.2f (%s; goal >= 0.85; %s %.2f)\n", engine,
-                r.system, r.raw, bestRounds ? r.bestRatio() : r.medianRatio,
-                bestRounds ? "the best rounds" : "the rounds' median", bestRounds ? "the rounds' median" : "the best rounds",
-                bestRounds ? r.medianRatio : r.bestRatio());
+    std::printf("%-10s platform %9.0f rows/s   raw C API %9.0f rows/s (the best rounds: %.2f)   ratio %.2f (the rounds' "
+                "median; goal >= 0.85)\n",
+                engine, r.system, r.raw, r.bestRatio(), r.medianRatio);
 }
 
 } // namespace
@@ -143,8 +140,7 @@ int main(int argc, char** argv)
     const QString rawFile = dir.path() + QStringLiteral("/raw.sqlite"); // a file of its own, as above
     platformRate(sqliteText);
     sqliteRawRate(rawFile);
-    report("SQLite", benchraw::inTurn("SQLite", 12, [&] { return platformRate(sqliteText); }, [&] { return sqliteRawRate(rawFile); }),
-           true);
+    report("SQLite", benchraw::inTurn("SQLite", 12, [&] { return platformRate(sqliteText); }, [&] { return sqliteRawRate(rawFile); }));
 
     QString pg = QString::fromLocal8Bit(qgetenv("VELT_BENCH_PG"));
     if (pg.isEmpty())
@@ -157,8 +153,7 @@ int main(int argc, char** argv)
     text.setValue(QStringLiteral("Initial Catalog"), QStringLiteral("velt_bench_%1").arg(QCoreApplication::applicationPid()));
     db::Connection::createDatabase(text.toString());
     report("PostgreSQL", benchraw::inTurn("PostgreSQL", 5, [&] { return platformRate(text.toString()); },
-                                          [&] { return postgresRawRate(text); }),
-           false);
+                                          [&] { return postgresRawRate(text); }));
     db::Connection::dropDatabase(text.toString());
     return 0;
 }

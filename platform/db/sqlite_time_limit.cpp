@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <ctime>
 #include <iterator>
 
 namespace db {
@@ -19,14 +18,6 @@ constexpr int kProgressSteps = 1000;
 constexpr int kBusySleeps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
 
 } // namespace
-
-SqliteTimeLimit::Clock::time_point SqliteTimeLimit::now()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(ts.tv_sec)
-                                                                          + std::chrono::nanoseconds(ts.tv_nsec)));
-}
 
 SqliteTimeLimit::SqliteTimeLimit(sqlite3* handle) : handle_(handle)
 {
@@ -47,14 +38,14 @@ bool SqliteTimeLimit::arm(std::chrono::milliseconds timeout)
     expired_ = false;
     if (timeout.count() <= 0)
         return false;
-    deadline_ = now() + timeout;
+    deadline_ = Clock::now() + timeout;
     armed_ = true;
     return true;
 }
 
 bool SqliteTimeLimit::passed()
 {
-    if (armed_ && now() >= deadline_)
+    if (armed_ && Clock::now() >= deadline_)
         expired_ = true;
     return expired_ && armed_;
 }
@@ -63,7 +54,7 @@ std::chrono::milliseconds SqliteTimeLimit::lockWait() const
 {
     if (!armed_)
         return kSqliteBusyMs;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
     return std::clamp(left, std::chrono::milliseconds(0), kSqliteBusyMs);
 }
 
@@ -77,14 +68,14 @@ int SqliteTimeLimit::onProgress(void* self)
 int SqliteTimeLimit::onBusy(void* self, int count)
 {
     auto* limit = static_cast<SqliteTimeLimit*>(self);
-    const Clock::time_point at = now();
+    const Clock::time_point now = Clock::now();
     if (count == 0)
-        limit->waitingSince_ = at;
+        limit->waitingSince_ = now;
     if (limit->passed())
         return 0;
-    auto left = kSqliteBusyMs - std::chrono::duration_cast<std::chrono::milliseconds>(at - limit->waitingSince_);
+    auto left = kSqliteBusyMs - std::chrono::duration_cast<std::chrono::milliseconds>(now - limit->waitingSince_);
     if (limit->armed_)
-        left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(limit->deadline_ - at) + std::chrono::milliseconds(1));
+        left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(limit->deadline_ - now) + std::chrono::milliseconds(1));
     if (left.count() <= 0)
         return 0;
     const int sleep = kBusySleeps[std::min<size_t>(size_t(count), std::size(kBusySleeps) - 1)];

@@ -12,9 +12,6 @@ namespace db {
 class SqliteTimeLimit {
 public:
     using Clock = std::chrono::steady_clock;
-    // The monotonic clock at the kernel's tick (a few milliseconds): read at every statement,
-    // where the precise clock costs a tenth of a small insert, and far finer than a time-out.
-    static Clock::time_point now();
 
     explicit SqliteTimeLimit(sqlite3* handle); // installs both handlers on the handle
     ~SqliteTimeLimit();                         // and takes them off again
