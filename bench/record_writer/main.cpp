@@ -6,6 +6,7 @@
 
 #include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
+#include "in_turn.h"
 #include "raw_engine.h"
 
 #include <QCoreApplication>
@@ -124,11 +125,10 @@ struct RowTexts {
     }
 };
 
-double sqliteRaw(const QString& file)
+// The raw side keeps its handle over the rounds, as the writer keeps its connection: both then
+// write with the file's pages in their cache.
+double sqliteRaw(sqlite3* h)
 {
-    sqlite3* h = nullptr;
-    if (sqlite3_open(file.toUtf8().constData(), &h) != SQLITE_OK)
-        return 0;
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = insertText(QStringLiteral("?")).toUtf8();
     sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
@@ -150,6 +150,7 @@ double sqliteRaw(const QString& file)
         sqlite3_bind_int(st, p++, row % 2);
         if (sqlite3_step(st) != SQLITE_DONE) {
             std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(h));
+            sqlite3_finalize(st);
             return 0;
         }
         sqlite3_reset(st);
@@ -157,7 +158,6 @@ double sqliteRaw(const QString& file)
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     const double rate = kRows / (t.nsecsElapsed() / 1e9);
     sqlite3_finalize(st);
-    sqlite3_close(h);
     return rate;
 }
 
@@ -201,9 +201,13 @@ std::unique_ptr<testsupport::TestDatabase> firmDatabase(db::Engine engine)
     return d;
 }
 
-// Each side runs kRounds times, alternating, on emptied tables; the best round of each counts,
-// so that a moment of load on a shared machine does not decide the ratio.
-constexpr int kRounds = 3;
+// Each side runs its rounds on emptied tables, in turn (benchraw::inTurn). The figure is the
+// median of the rounds' ratios: a round takes a tenth of a second on SQLite (two on PostgreSQL),
+// so both sides of a round meet the same load, and the ratio of the best rounds (printed beside
+// it) moved by a fifth from run to run where the median stayed within a twentieth. On SQLite
+// both files start each round with an empty journal, so that neither commit copies the
+// emptying's pages into the file.
+int roundsOf(db::Engine engine) { return engine == db::Engine::Sqlite ? 15 : 11; }
 
 void run(db::Engine engine, const char* name)
 {
@@ -212,24 +216,37 @@ void run(db::Engine engine, const char* name)
     if (!writer || !raw)
         return;
     const double lists = listsOnly(writer->connection());
-    const QString rawFile = engine == db::Engine::Sqlite
-        ? db::Connection::sqliteFilePath(db::ConnectionText::parse(raw->connectionText())) : QString();
-    double viaWriter = 0, viaRaw = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        for (auto* d : {writer.get(), raw.get()})
-            if (d->connection().isOpen() || d->connection().open(d->connectionText()))
-                d->connection().exec(QStringLiteral("DELETE FROM stokhareket"));
-        viaWriter = std::max(viaWriter, throughWriter(writer->connection()));
-        if (engine == db::Engine::Sqlite) {
-            raw->connection().close();
-            viaRaw = std::max(viaRaw, sqliteRaw(rawFile));
-        } else {
-            viaRaw = std::max(viaRaw, postgresRaw(db::ConnectionText::parse(raw->connectionText())));
-        }
+    sqlite3* rawHandle = nullptr;
+    if (engine == db::Engine::Sqlite) {
+        raw->connection().close();
+        const QString file = db::Connection::sqliteFilePath(db::ConnectionText::parse(raw->connectionText()));
+        if (sqlite3_open(file.toUtf8().constData(), &rawHandle) != SQLITE_OK)
+            return;
     }
-    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s   writer/raw %.2f (goal >= 0.85)   (lists alone"
-                " %.0f rows/s; best of %d)\n",
-                name, viaWriter, viaRaw, viaRaw > 0 ? viaWriter / viaRaw : 0.0, lists, kRounds);
+    const auto empty = [&] {
+        writer->connection().exec(QStringLiteral("DELETE FROM stokhareket"));
+        if (!rawHandle) {
+            raw->connection().exec(QStringLiteral("DELETE FROM stokhareket"));
+            return;
+        }
+        writer->connection().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        sqlite3_exec(rawHandle, "DELETE FROM stokhareket; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    };
+    const benchraw::Rounds r = benchraw::inTurn(
+        name, roundsOf(engine),
+        [&] {
+            empty();
+            return throughWriter(writer->connection());
+        },
+        [&] {
+            empty();
+            return rawHandle ? sqliteRaw(rawHandle) : postgresRaw(db::ConnectionText::parse(raw->connectionText()));
+        },
+        false);
+    sqlite3_close(rawHandle);
+    std::printf("%-10s Tdata2 %8.0f rows/s   raw C API %8.0f rows/s (the best of %d rounds: %.2f)   writer/raw %.2f "
+                "(the rounds' median; goal >= 0.85)   (lists alone %.0f rows/s)\n",
+                name, r.system, r.raw, roundsOf(engine), r.bestRatio(), r.medianRatio, lists);
 }
 
 } // namespace

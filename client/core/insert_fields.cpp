@@ -97,8 +97,15 @@ void InsertFields::add(const QString& column, dbu::FieldValue value)
 
 void InsertFields::clear()
 {
+    // An empty row cleared again (the writer clears after each insert, its callers before each
+    // row) keeps the earlier row to follow, which the next row mostly repeats; unless writing
+    // the empty row cut the lists short of it.
+    if (count_ == 0 && lastCount_ <= columns_.size())
+        return;
     // The lists keep their entries for the next row, which mostly names the same columns.
     lastCount_ = count_;
+    lastInserted_ = inserted_;
+    inserted_ = false;
     lastIsFront_ = remembered_;
     count_ = 0;
     rawCount_ = 0;
@@ -186,6 +193,9 @@ const QStringList& InsertFields::statementParts(const db::Dialect& dialect, QStr
                 params->append(bound_.at(i));
         }
     }
+    // The earlier row's columns at their places, and no more: its statement is the first.
+    if (lastInserted_ && followsLast_ && count_ == lastCount_ && !statements_.isEmpty())
+        return statements_.first().names;
     for (qsizetype k = 0; k < statements_.size(); ++k) {
         if (sameColumns(statements_.at(k).columns, columns_)) {
             if (k > 0)
@@ -220,6 +230,7 @@ qint64 InsertFields::insert(db::Connection& c, const QString& table, const QStri
         throw DbError(c.lastError(), shown());
     if (count_ > 0)
         rememberShape();
+    inserted_ = true;
     return id;
 }
 

@@ -81,6 +81,8 @@ private:
     bool followsLast_ = true;      // every column so far stood at its place in the earlier row
     bool lastIsFront_ = false;     // the earlier row's columns are shapes_'s first
     bool remembered_ = false;      // this row's shape is shapes_'s first
+    bool inserted_ = false;        // this row was written: its statement is statements_'s first
+    bool lastInserted_ = false;    // the same of the earlier row
     QList<QStringList> shapes_;   // most recent first
     unsigned candidates_ = ~0u;   // the shapes the row still follows, one bit each
     bool fromShape_ = true;       // every column so far matched a candidate at its place

@@ -32,15 +32,6 @@ QString uniqueConnectionName()
     return QStringLiteral("velt_db_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
-QString errorText(const QSqlError& e)
-{
-    QString t = e.databaseText().trimmed();
-    if (t.isEmpty())
-        t = e.text().trimmed();
-    return t;
-}
-
-// "yyyy-MM-dd hh:mm:ss" (".zzz" when given milliseconds) written digit by digit: a format
 } // namespace
 
 QString errorText(const QSqlError& e)
@@ -53,49 +44,6 @@ QString errorText(const QSqlError& e)
 
 namespace {
 
-// string per date would cost more than the rest of a bulk-written row.
-QString isoText(const QDate& d, const QTime& t, int msec)
-{
-    if (d.year() < 0 || d.year() > 9999) // wider than four digits: as the C format writes it
-        return msec ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(),
-                                        t.minute(), t.second(), msec)
-                    : QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
-                                        t.minute(), t.second());
-    char buffer[24], *p = buffer;
-    const auto put = [&p](int value, int width) {
-        for (int i = width - 1; i >= 0; --i, value /= 10)
-            p[i] = char('0' + value % 10);
-        p += width;
-    };
-    put(d.year(), 4);
-    *p++ = '-';
-    put(d.month(), 2);
-    *p++ = '-';
-    put(d.day(), 2);
-    *p++ = ' ';
-    put(t.hour(), 2);
-    *p++ = ':';
-    put(t.minute(), 2);
-    *p++ = ':';
-    put(t.second(), 2);
-    if (msec) {
-        *p++ = '.';
-        put(msec, 3);
-    }
-    return QString::fromLatin1(buffer, p - buffer);
-}
-
-bool needsNormalizing(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-    case QMetaType::QTime: return !v.isNull();
-    default: return false;
-    }
-}
-
 bool isSchemaChange(const QString& sql)
 {
     const QString head = sql.trimmed().left(8).toUpper();
@@ -104,32 +52,6 @@ bool isSchemaChange(const QString& sql)
 }
 
 } // namespace
-
-// Values are stored in one form on both engines: dates as ISO text, booleans as 0/1.
-QVariant normalizeParam(const QVariant& v)
-{
-    if (v.isNull())
-        return v;
-    switch (v.metaType().id()) {
-    case QMetaType::Bool: return v.toBool() ? 1 : 0;
-    case QMetaType::QDateTime: {
-        // Formatted from its parts: asking a local time for validity or its offset reads the
-        // time-zone rules on every call, which would dominate a bulk write.
-        const QDateTime dt = v.toDateTime();
-        const QDate d = dt.date();
-        if (!d.isValid())
-            return QVariant();
-        const QTime t = dt.time();
-        return isoText(d, t, t.msec());
-    }
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        return d.isValid() ? QVariant(isoText(d, QTime(0, 0), 0)) : QVariant();
-    }
-    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-    default: return v;
-    }
-}
 
 Connection::Connection() : cache_(std::make_unique<StatementCache>()) {}
 
@@ -242,12 +164,7 @@ bool Connection::runOnEngine(const QString& sql, const QVariantList& params, Dat
     }
     if (timed && !cache_->postgres->useTimeout(commandTimeout_, error))
         return false;
-    // The list is shared, and copied once only when it holds a value to convert.
-    QVariantList values = params;
-    for (qsizetype i = 0; i < params.size(); ++i)
-        if (needsNormalizing(params.at(i)))
-            values[i] = normalizeParam(params.at(i));
-    const bool ok = cache_->postgres->run(sql, values, depth_ == 0, out, &rowsAffected_, error);
+    const bool ok = cache_->postgres->run(sql, params, depth_ == 0, out, &rowsAffected_, error); // normalizes as it binds
     if (!ok && cache_->postgres->timedOut())
         *error = timeoutMessage(commandTimeout_);
     return ok;

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <memory>
 
+class QDate;
 class QSqlError;
+class QTime;
 
 namespace db {
 
@@ -53,6 +55,8 @@ struct InsertKey {
         };
         if (c.size() != columns.size() || !same(t, table) || !same(key, keyColumn) || !same(m, marks))
             return false;
+        if (c.constData() == columns.constData()) // the very list, shared: a writer passes its own again
+            return true;
         for (qsizetype i = 0; i < c.size(); ++i)
             if (!same(c.at(i), columns.at(i)))
                 return false;
@@ -95,8 +99,14 @@ constexpr std::chrono::milliseconds kSqliteBusyMs{30000};
 
 QString errorText(const QSqlError& e);
 
-// Values are stored in one form on both engines: dates as ISO text, booleans as 0/1.
+// Values are stored in one form on both engines: dates as ISO text, booleans as 0/1
+// (bound_values.cpp). needsNormalizing: whether normalizeParam changes the value.
 QVariant normalizeParam(const QVariant& v);
+bool needsNormalizing(const QVariant& v);
+// "yyyy-MM-dd hh:mm:ss" (".zzz" when `msec` is not 0) written to `out`, which has kIsoRoom
+// bytes; the length written, or -1 for a year outside 0..9999 (normalizeParam spells those).
+constexpr int kIsoRoom = 24;
+int writeIsoText(char* out, const QDate& d, const QTime& t, int msec);
 
 namespace sqlite_path {
 bool createFile(const ConnectionText& text, QString* error);

@@ -4,6 +4,7 @@
 #include "db/pg_statement.h"
 
 #include "db/connection.h"
+#include "db/connection_parts.h"
 #include "db/sql_script.h"
 
 #include <QDateTime>
@@ -199,32 +200,46 @@ QString messageOf(const PGresult* r, pg_conn* handle)
     return m;
 }
 
-// A parameter's text as the server reads it. A fraction bound where the server expects an
-// integer is rounded half away from zero, as a numeric value assigned to an integer is.
-QByteArray textOf(const QVariant& v, Oid type)
+// A parameter's text as the server reads it, appended with its terminating zero to `out`. A
+// fraction bound where the server expects an integer is rounded half away from zero, as a
+// numeric value assigned to an integer is. Numbers are written by std::to_chars (the shortest
+// exact form) straight into the buffer; a fraction the server reads as anything but a number
+// keeps Qt's spelling, which is what such a column stores.
+void appendTextOf(std::vector<char>& out, const QVariant& v, Oid type)
 {
+    const auto append = [&out](const char* text, size_t n) {
+        out.insert(out.end(), text, text + n);
+        out.push_back('\0');
+    };
+    const auto appendBytes = [&append](const QByteArray& b) { append(b.constData(), size_t(b.size())); };
+    const auto appendNumber = [&append](auto n) {
+        char buffer[32];
+        append(buffer, size_t(std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer));
+    };
     switch (v.metaType().id()) {
-    case QMetaType::Bool: return v.toBool() ? "1" : "0";
+    case QMetaType::Bool: return append(v.toBool() ? "1" : "0", 1);
     case QMetaType::Int:
     case QMetaType::Short:
-    case QMetaType::LongLong: return QByteArray::number(v.toLongLong());
+    case QMetaType::LongLong: return appendNumber(v.toLongLong());
     case QMetaType::UInt:
     case QMetaType::UShort:
-    case QMetaType::ULongLong: return QByteArray::number(v.toULongLong());
+    case QMetaType::ULongLong: return appendNumber(v.toULongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
         if (std::isnan(d))
-            return "NaN";
+            return append("NaN", 3);
         if (std::isinf(d))
-            return d > 0 ? "Infinity" : "-Infinity";
+            return d > 0 ? append("Infinity", 8) : append("-Infinity", 9);
         if ((type == kInt2 || type == kInt4 || type == kInt8) && d != std::trunc(d))
-            return QByteArray::number(std::llround(d));
-        return QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+            return appendNumber(qlonglong(std::llround(d)));
+        if (type == kNumeric || type == kFloat8 || type == kFloat4)
+            return appendNumber(d);
+        return appendBytes(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
     }
-    case QMetaType::QByteArray: return "\\x" + v.toByteArray().toHex();
-    case QMetaType::QString: return static_cast<const QString*>(v.constData())->toUtf8();
-    default: return v.toString().toUtf8();
+    case QMetaType::QByteArray: return appendBytes("\\x" + v.toByteArray().toHex());
+    case QMetaType::QString: return appendBytes(static_cast<const QString*>(v.constData())->toUtf8());
+    default: return appendBytes(v.toString().toUtf8());
     }
 }
 
@@ -418,17 +433,29 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
         const Prepared* p = prepared(sql, error);
         if (!p)
             return false;
+        // Every value's text in one buffer kept from run to run, pointed at once all are written.
         const int count = int(params.size());
-        std::vector<QByteArray> texts(static_cast<size_t>(count));
-        std::vector<const char*> values(static_cast<size_t>(count), nullptr);
+        paramText_.clear();
+        paramAt_.assign(size_t(count), -1);
         for (int i = 0; i < count; ++i) {
-            const QVariant& v = params.at(i);
-            if (v.isNull())
+            // Dates and booleans in the form both engines store, converted here value by value
+            // rather than in a copy of the caller's list.
+            QVariant normalized;
+            const QVariant* v = &params.at(i);
+            if (needsNormalizing(*v)) {
+                normalized = normalizeParam(*v);
+                v = &normalized;
+            }
+            if (v->isNull())
                 continue;
-            texts[size_t(i)] = textOf(v, i < p->types.size() ? p->types.at(i) : 0);
-            values[size_t(i)] = texts[size_t(i)].constData();
+            paramAt_[size_t(i)] = qsizetype(paramText_.size());
+            appendTextOf(paramText_, *v, i < p->types.size() ? p->types.at(i) : 0);
         }
-        PGresult* r = PQexecPrepared(handle_, p->name.constData(), count, values.data(), nullptr, nullptr, 0);
+        paramValues_.assign(size_t(count), nullptr);
+        for (size_t i = 0; i < size_t(count); ++i)
+            if (paramAt_[i] >= 0)
+                paramValues_[i] = paramText_.data() + paramAt_[i];
+        PGresult* r = PQexecPrepared(handle_, p->name.constData(), count, paramValues_.data(), nullptr, nullptr, 0);
         if (r && PQresultStatus(r) == PGRES_FATAL_ERROR && attempt == 0 && mayRetry) {
             const QString message = messageOf(r, handle_);
             if (message.contains(QStringLiteral("cached plan must not change"))) {

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 struct pg_conn;   // libpq's PGconn
 struct pg_result; // libpq's PGresult
@@ -29,7 +30,8 @@ public:
     PgStatements(const PgStatements&) = delete;
     PgStatements& operator=(const PgStatements&) = delete;
 
-    // Runs one statement with parameters ('?' marks, prepared once and kept), or a text without
+    // Runs one statement with parameters ('?' marks, prepared once and kept; dates and booleans
+    // sent in the form both engines store, see normalizeParam), or a text without
     // parameters as given (several statements allowed, the rows of the last one read). Fills
     // `out` when given; on failure answers false with the server's message in *error. A plan
     // made stale by a schema change is prepared again once when `mayRetry` (outside a
@@ -67,6 +69,9 @@ private:
     pg_conn* handle_;
     PgRowReader* reading_ = nullptr;
     QHash<QString, Prepared> names_; // statement text -> its statement on the server
+    std::vector<char> paramText_;        // the run's parameter texts, each ending in a zero
+    std::vector<qsizetype> paramAt_;     // where each begins in paramText_, -1 for NULL
+    std::vector<const char*> paramValues_;
     quint64 next_ = 0;
     qint64 serverTimeout_ = -1; // statement_timeout in ms the session holds, -1 when not known
     bool timedOut_ = false;

@@ -6,18 +6,26 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace db {
 namespace {
-
-// A date or time's ISO text is far shorter; room kept for it in the run's buffer.
-constexpr size_t kDateRoom = 3 * 32;
 
 // The UTF-8 bytes of UTF-16 `u` written to `out`, which has room for three bytes a unit; -1 at
 // a surrogate, left to Qt's conversion with its handling of a broken pair.
 qsizetype utf8Into(char* out, const char16_t* u, qsizetype n)
 {
     char* o = out;
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // Four plain ASCII units at a time, the most of a record's texts (codes, numbers, dates).
+    for (quint64 w; i + 4 <= n; i += 4, o += 4) {
+        std::memcpy(&w, u + i, sizeof w);
+        if (w & 0xFF80FF80FF80FF80ull)
+            break;
+        for (int k = 0; k < 4; ++k)
+            o[k] = char(u[i + k]);
+    }
+    for (; i < n; ++i) {
         const char16_t c = u[i];
         if (c < 0x80) {
             *o++ = char(c);
@@ -35,43 +43,49 @@ qsizetype utf8Into(char* out, const char16_t* u, qsizetype n)
     return o - out;
 }
 
-// The room the texts of a run take in the buffer at most.
-size_t textRoom(const QVariantList& params)
-{
-    size_t room = 0;
-    for (const QVariant& v : params) {
-        switch (v.metaType().id()) {
-        case QMetaType::QString: room += 3 * size_t(static_cast<const QString*>(v.constData())->size()); break;
-        case QMetaType::QDateTime:
-        case QMetaType::QDate:
-        case QMetaType::QTime: room += kDateRoom; break;
-        default: break;
-        }
-    }
-    return room;
-}
-
 } // namespace
 
 bool SqliteBinder::bind(sqlite3_stmt* st, const QVariantList& params)
 {
-    // Sized once before binding: the bound texts point into the buffer, which must not move.
-    if (const size_t room = textRoom(params); room > texts_.size())
-        texts_.resize(room);
+    if (wanted_ > texts_.size())
+        texts_.resize(wanted_);
     used_ = 0;
-    for (int i = 0; i < params.size(); ++i)
-        if (!bindOne(st, i + 1, params.at(i)))
+    wanted_ = 0;
+    // Numbers, the most of a record's values, told apart by their type's entry (the same one for
+    // every variant of the type) and bound in place; the rest as bindOne says.
+    static const QtPrivate::QMetaTypeInterface* const kDouble = QMetaType::fromType<double>().iface();
+    static const QtPrivate::QMetaTypeInterface* const kLongLong = QMetaType::fromType<qlonglong>().iface();
+    static const QtPrivate::QMetaTypeInterface* const kInt = QMetaType::fromType<int>().iface();
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params.at(i);
+        const QVariant::Private& d = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* type = d.is_null ? nullptr : d.typeInterface();
+        int rc;
+        if (type == kDouble)
+            rc = sqlite3_bind_double(st, i + 1, *static_cast<const double*>(v.constData()));
+        else if (type == kLongLong)
+            rc = sqlite3_bind_int64(st, i + 1, *static_cast<const qlonglong*>(v.constData()));
+        else if (type == kInt)
+            rc = sqlite3_bind_int64(st, i + 1, *static_cast<const int*>(v.constData()));
+        else
+            rc = bindOne(st, i + 1, v) ? SQLITE_OK : SQLITE_ERROR;
+        if (rc != SQLITE_OK)
             return false;
+    }
     return true;
+}
+
+char* SqliteBinder::room(size_t bytes)
+{
+    wanted_ += bytes;
+    return used_ + bytes <= texts_.size() ? texts_.data() + used_ : nullptr;
 }
 
 bool SqliteBinder::bindText(sqlite3_stmt* st, int index, const QString& t)
 {
     if (t.isEmpty()) // an empty text, never NULL: the engine takes a null pointer for NULL
         return sqlite3_bind_text64(st, index, "", 0, SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
-    const size_t room = 3 * size_t(t.size());
-    if (used_ + room <= texts_.size()) {
-        char* at = texts_.data() + used_;
+    if (char* at = room(3 * size_t(t.size()))) {
         if (const qsizetype n = utf8Into(at, reinterpret_cast<const char16_t*>(t.constData()), t.size()); n >= 0) {
             used_ += size_t(n);
             return sqlite3_bind_text64(st, index, at, sqlite3_uint64(n), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
@@ -82,12 +96,31 @@ bool SqliteBinder::bindText(sqlite3_stmt* st, int index, const QString& t)
         == SQLITE_OK;
 }
 
+// A date's ISO text written straight into the buffer; an invalid date binds NULL, a year beyond
+// four digits its spelling by normalizeParam.
+bool SqliteBinder::bindIso(sqlite3_stmt* st, int index, const QVariant& v, const QDate& d, const QTime& t, int msec)
+{
+    if (!d.isValid())
+        return sqlite3_bind_null(st, index) == SQLITE_OK;
+    if (char* at = room(kIsoRoom)) {
+        if (const int n = writeIsoText(at, d, t, msec); n >= 0) {
+            used_ += size_t(n);
+            return sqlite3_bind_text64(st, index, at, sqlite3_uint64(n), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+        }
+    }
+    return bindText(st, index, normalizeParam(v).toString());
+}
+
 bool SqliteBinder::bindOne(sqlite3_stmt* st, int index, const QVariant& v)
 {
-    if (v.isNull())
+    // The kinds a record's row mostly holds, read in place. For these a null value is only the
+    // variant's own mark, which isNull() also reads, without the call.
+    const int type = v.typeId();
+    const bool plain = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
+                       || type == QMetaType::QString;
+    if (plain ? v.data_ptr().is_null : v.isNull())
         return sqlite3_bind_null(st, index) == SQLITE_OK;
-    switch (v.metaType().id()) {
-    // The kinds a record's row mostly holds, read in place.
+    switch (type) {
     case QMetaType::LongLong:
         return sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData())) == SQLITE_OK;
     case QMetaType::Int:
@@ -108,15 +141,16 @@ bool SqliteBinder::bindOne(sqlite3_stmt* st, int index, const QVariant& v)
     }
     case QMetaType::QString:
         return bindText(st, index, *static_cast<const QString*>(v.constData()));
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-    case QMetaType::QTime: {
+    case QMetaType::QDateTime: {
         // Formatted here rather than in a copy of the caller's list.
-        const QVariant iso = normalizeParam(v);
-        if (iso.isNull())
-            return sqlite3_bind_null(st, index) == SQLITE_OK;
-        return bindText(st, index, *static_cast<const QString*>(iso.constData()));
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        const QTime t = dt.time();
+        return bindIso(st, index, v, dt.date(), t, t.msec());
     }
+    case QMetaType::QDate:
+        return bindIso(st, index, v, *static_cast<const QDate*>(v.constData()), QTime(0, 0), 0);
+    case QMetaType::QTime:
+        return bindText(st, index, normalizeParam(v).toString());
     default: {
         const QByteArray t = v.toString().toUtf8();
         return sqlite3_bind_text64(st, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;

@@ -244,9 +244,10 @@ bool SqliteStatements::run(const QString& sql, const QVariantList& params, Datas
             p = cached(sql, error);
         if (!p)
             return false;
+        // The bindings stay until the next run binds every value anew (its count is checked
+        // first): the engine reads them only when the statement steps.
         const bool ok = step(p->st, params, out, error, p);
         sqlite3_reset(p->st);
-        sqlite3_clear_bindings(p->st);
         if (ok)
             *rowsAffected = sqlite3_changes(handle_);
         return ok;

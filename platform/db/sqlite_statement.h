@@ -70,7 +70,7 @@ private:
     void forgetRecent();
 
     sqlite3* handle_;
-    SqliteBinder binder_; // its texts stay bound until run() clears the bindings
+    SqliteBinder binder_; // its texts stay bound until the statement next runs
     SqliteTimeLimit timeLimit_;
     QHash<QString, Prepared> cache_;
     Recent recent_[16]; // a record's statements, each found by a few pointer comparisons

@@ -3,6 +3,7 @@
 #include "bind_dbu.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "u_data.h"
 #include "u_data2.h"
 
@@ -173,6 +174,84 @@ private slots:
             else
                 QCOMPARE(stored, rows[i].expression ? QDate::currentDate() : day.addDays(i));
             QVERIFY(m.text("EVRAKNO").isEmpty());
+        }
+    }
+
+    // Each kind of value the writer's adders take, in rows of one shape written one after
+    // another (the later ones follow the earlier row's columns), a row without the column (NULL
+    // there) between them, and read back as stored: a number typed as "1.234,50" is 1234.50.
+    void recordWriterValueKindsReadBack_data()
+    {
+        QTest::addColumn<char>("adder");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored"); // as read back
+        QTest::newRow("integer") << 'N' << "SIRA" << QVariant(42) << "42";
+        QTest::newRow("64-bit") << 'N' << "STOKID" << QVariant((qint64(1) << 40) + 7) << "1099511627783";
+        QTest::newRow("typed 1.234,50") << 'F' << "FIYAT"
+                                        << QVariant(core::FieldBindings::tutarDegeri(QStringLiteral("1.234,50"))) << "1234.50";
+        QTest::newRow("typed 12,5") << 'F' << "FIYAT" << QVariant(core::FieldBindings::tutarDegeri(QStringLiteral("12,5")))
+                                    << "12.50";
+        QTest::newRow("date") << 'D' << "TARIH" << QVariant(QDate(2026, 12, 24)) << "2026-12-24 00:00:00";
+        QTest::newRow("date of a moment") << 'D' << "TARIH" << QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 5, 9)))
+                                          << "2026-12-24 00:00:00";
+        QTest::newRow("time") << 'T' << "KAYITSAAT" << QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 5, 9)))
+                              << "1900-01-01 23:05:09";
+        QTest::newRow("empty text") << 'A' << "EVRAKNO" << QVariant(QStringLiteral("")) << "";
+        QTest::newRow("Turkish text") << 'A' << "ACIKLAMA1" << QVariant(QStringLiteral("çay ŞİŞE")) << "çay ŞİŞE";
+        QTest::newRow("flag") << 'B' << "DEPOZITO" << QVariant(true) << "1";
+    }
+
+    void recordWriterValueKindsReadBack()
+    {
+        QFETCH(char, adder);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        core::Tdata2 w(c);
+        const auto add = [&] {
+            switch (adder) {
+            case 'N': w.ekleAlanN(column, value.toLongLong()); break;
+            case 'F': w.ekleAlanF(column, value.toDouble()); break;
+            case 'A': w.ekleAlanA(column, value.toString()); break;
+            case 'B': w.ekleAlanB(column, value.toBool()); break;
+            case 'T': w.ekleAlanT(column, value.toDateTime()); break;
+            default:
+                if (value.metaType().id() == QMetaType::QDate)
+                    w.ekleAlanD(column, value.toDate());
+                else
+                    w.ekleAlanD(column, value.toDateTime());
+            }
+        };
+        QList<qint64> ids;
+        for (int row = 0; row < 4; ++row) {
+            w.listeleriSifirla();
+            w.ekleAlanN("DEPOID", row);
+            if (row != 2)
+                add();
+            w.ekleAlanA("EKACIKLAMA", QStringLiteral("satır %1").arg(row));
+            ids << w.stokhareketEkle();
+        }
+        for (int row = 0; row < 4; ++row) {
+            const db::Dataset d = c.query(QStringLiteral("SELECT %1, DEPOID, EKACIKLAMA FROM stokhareket WHERE ID=?").arg(column),
+                                          {ids[row]});
+            QCOMPARE(d.recordCount(), 1);
+            const QVariant v = d.allRows().at(0).at(0);
+            QCOMPARE(d.allRows().at(0).at(1).toInt(), row);
+            QCOMPARE(d.allRows().at(0).at(2).toString(), QStringLiteral("satır %1").arg(row));
+            if (row == 2) { // the column's default where the row leaves it out
+                QVERIFY(column == u"DEPOZITO" ? v.toInt() == 0 : v.isNull());
+                continue;
+            }
+            QString got = v.toString();
+            if (column == u"FIYAT")
+                got = QString::number(v.toDouble(), 'f', 2);
+            else if (v.metaType().id() == QMetaType::QDateTime) // PostgreSQL; SQLite keeps the ISO text
+                got = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            QCOMPARE(got, stored);
+            QVERIFY(!v.isNull());
         }
     }
 

@@ -6,6 +6,7 @@
 #include "db/row_reader.h"
 #include "testsupport/test_database.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSqlDatabase>
@@ -698,6 +699,91 @@ private Q_SLOTS:
         QCOMPARE(last.at(3).toDouble(), 3.0);
         QVERIFY(last.at(4).toString().startsWith(QStringLiteral("2026-01-02")));
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM vals WHERE S = ?"), {QStringLiteral("O'Neil ? çay")}).toInt(), 1);
+    }
+
+    // Each kind of value a record holds, bound in a full row beside the other kinds and read
+    // back as stored. The same statement runs three rows in a row: the value, then NULL in every
+    // column, then the value again beside a text longer than any before; the value also goes
+    // through the insert routine. Numbers typed as "1.234,50" reach the connection as 1234.5.
+    void valueKindsReadBackAsBound_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored"); // as read back; a null text for NULL
+        QTest::newRow("integer") << "N" << QVariant(42) << "42";
+        QTest::newRow("negative integer") << "N" << QVariant(-7) << "-7";
+        QTest::newRow("flag") << "N" << QVariant(true) << "1";
+        QTest::newRow("64-bit") << "B" << QVariant((qint64(1) << 40) + 7) << "1099511627783";
+        QTest::newRow("decimal typed 1.234,50") << "M" << QVariant(1234.5) << "1234.50";
+        QTest::newRow("large whole decimal") << "M" << QVariant(1234500000.0) << "1234500000.00";
+        QTest::newRow("double") << "D" << QVariant(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("small double") << "D" << QVariant(-1.25e-7) << "-1.25e-07";
+        QTest::newRow("date") << "T" << QVariant(QDate(2026, 12, 24)) << "2026-12-24 00:00:00";
+        QTest::newRow("date and time") << "T" << QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 5, 9)))
+                                       << "2026-12-24 23:05:09";
+        QTest::newRow("milliseconds") << "T" << QVariant(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 7, 250)))
+                                      << "2026-01-02 09:05:07.250";
+        QTest::newRow("no date") << "T" << QVariant(QDate()) << QString();
+        QTest::newRow("empty text") << "S" << QVariant(QStringLiteral("")) << "";
+        QTest::newRow("NULL") << "S" << QVariant() << QString();
+        QTest::newRow("Turkish text") << "S" << QVariant(QStringLiteral("çay ŞİŞE")) << "çay ŞİŞE";
+        QTest::newRow("plain text") << "S" << QVariant(QStringLiteral("STOK-0001 ADET")) << "STOK-0001 ADET";
+    }
+
+    void valueKindsReadBackAsBound()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY2(c.exec(QStringLiteral("CREATE TABLE kinds (%1, K integer, N integer, B bigint, M numeric(18,2), "
+                                       "D double precision, T timestamp, S varchar(40), L varchar(200))")
+                            .arg(c.dialect().identityColumn(QStringLiteral("ID")))),
+                 qPrintable(c.lastError()));
+        const QStringList columns{"K", "N", "B", "M", "D", "T", "S", "L"};
+        const QVariantList neighbours{0, 5, qint64(-1) << 35, 0.25, 2.5, QDateTime(QDate(2025, 6, 30), QTime(8, 0)),
+                                      QStringLiteral("Ğİ"), QStringLiteral("kısa")};
+        const auto row = [&](int key, bool nulls, const QString& longText) {
+            QVariantList values = nulls ? QVariantList(columns.size()) : neighbours;
+            values[0] = key;
+            if (!nulls)
+                values[columns.indexOf(column)] = value;
+            if (!longText.isEmpty())
+                values[7] = longText;
+            return values;
+        };
+        const QString insert = QStringLiteral("INSERT INTO kinds (K, N, B, M, D, T, S, L) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        const QString longText = QString(150, u'ş') + QStringLiteral(" çay");
+        QVERIFY2(c.exec(insert, row(1, false, {})), qPrintable(c.lastError()));
+        QVERIFY2(c.exec(insert, row(2, true, {})), qPrintable(c.lastError()));
+        QVERIFY2(c.exec(insert, row(3, false, longText)), qPrintable(c.lastError()));
+        QVERIFY2(c.insert(QStringLiteral("kinds"), columns, row(4, false, {})) > 0, qPrintable(c.lastError()));
+        const auto text = [&](const QVariant& v) {
+            if (v.isNull())
+                return QString();
+            if (column == u"M")
+                return QString::number(v.toDouble(), 'f', 2);
+            if (column == u"D")
+                return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            if (v.metaType().id() == QMetaType::QDateTime) // PostgreSQL; SQLite keeps the ISO text
+                return v.toDateTime().toString(v.toDateTime().time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")
+                                                                            : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            return v.toString();
+        };
+        const db::Dataset d = c.query(QStringLiteral("SELECT %1, L FROM kinds ORDER BY K").arg(column));
+        QCOMPARE(d.recordCount(), 4);
+        for (int r : {0, 2, 3}) {
+            const QString got = text(d.allRows().at(r).at(0));
+            QCOMPARE(got, stored);
+            QCOMPARE(got.isNull(), stored.isNull());
+        }
+        QVERIFY(d.allRows().at(1).at(0).isNull());
+        QVERIFY(d.allRows().at(1).at(1).isNull());
+        QCOMPARE(d.allRows().at(2).at(1).toString(), longText);
+        QCOMPARE(d.allRows().at(3).at(1).toString(), QStringLiteral("kısa"));
+        if (!stored.isNull()) // found again by the value bound as it was
+            QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM kinds WHERE %1 = ?").arg(column), {value}).toInt(), 3);
     }
 
     // Number texts at the edges read back as the numbers they are: the largest and smallest
