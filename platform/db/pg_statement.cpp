@@ -4,6 +4,7 @@
 #include "db/pg_statement.h"
 
 #include "db/connection.h"
+#include "db/repeated_texts.h"
 #include "db/sql_script.h"
 
 #include <QDateTime>
@@ -62,6 +63,10 @@ T numberOf(const char* text, int length)
 
 double doubleOf(const char* text, int length)
 {
+    // Only the special values start with neither a digit nor a minus and a digit.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (length > 0 && (digit(text[0]) || (length > 1 && text[0] == '-' && digit(text[1]))))
+        return numberOf<double>(text, length);
     const QByteArray t = QByteArray::fromRawData(text, length);
     if (t == "NaN")
         return std::numeric_limits<double>::quiet_NaN();
@@ -125,10 +130,11 @@ QVariant valueOf(const PGresult* r, int row, int col, const QMetaType& type)
 
 // The values of a result's rows. Converting a date-time looks up the local zone's rules, which
 // costs more than the rest of a row, and lists repeat the same dates over many rows: each column
-// keeps the values of the texts it has converted.
+// keeps the values of the texts it has converted. Texts repeated from the row before share its
+// string.
 class RowValues {
 public:
-    explicit RowValues(const PGresult* r)
+    explicit RowValues(const PGresult* r) : texts_(PQnfields(r))
     {
         for (int c = 0; c < PQnfields(r); ++c) {
             fields_ << QString::fromUtf8(PQfname(r, c));
@@ -156,6 +162,8 @@ public:
                     it = known.insert(QByteArray(key.constData(), key.size()), valueOf(r, row, c, types_.at(c)));
                 }
                 out[c] = *it;
+            } else if (types_.at(c).id() == QMetaType::QString) {
+                out[c] = texts_.value(c, PQgetvalue(r, row, c), PQgetlength(r, row, c));
             } else {
                 out[c] = valueOf(r, row, c, types_.at(c));
             }
@@ -168,6 +176,7 @@ private:
     QList<QMetaType> types_;
     QList<QVariant> nulls_;
     QList<QHash<QByteArray, QVariant>> seen_;
+    RepeatedTexts texts_;
 };
 
 Dataset datasetOf(const PGresult* r)

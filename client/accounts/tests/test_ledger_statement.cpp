@@ -98,6 +98,27 @@ private slots:
         }
     }
 
+    // The due date as dd.MM.yyyy: two-digit days and months, the first and last years of four
+    // digits, a year before or after them, and no date at all.
+    void dueDateTexts_data()
+    {
+        QTest::addColumn<QDate>("vade");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("31.12.2026") << QDate(2026, 12, 31) << s("Senet (Vade:31.12.2026)");
+        QTest::newRow("10.11.1999") << QDate(1999, 11, 10) << s("Senet (Vade:10.11.1999)");
+        QTest::newRow("year 1000") << QDate(1000, 1, 1) << s("Senet (Vade:01.01.1000)");
+        QTest::newRow("year 9999") << QDate(9999, 9, 29) << s("Senet (Vade:29.09.9999)");
+        QTest::newRow("year 999") << QDate(999, 1, 2) << s("Senet (Vade:02.01.0999)");
+        QTest::newRow("year 10000") << QDate(10000, 3, 4) << s("Senet (Vade:04.03.10000)");
+        QTest::newRow("none") << QDate() << s("Senet (Vade:)");
+    }
+    void dueDateTexts()
+    {
+        QFETCH(QDate, vade);
+        QFETCH(QString, metin);
+        QCOMPARE(accounts::hareketTipiMetni(QStringLiteral("Z1"), vade), metin);
+    }
+
     // Count -> limited, rows, opening row. With 51 one-a-day movements the start is the 50th
     // newest day and the opening row holds the first day; two movements on the start day both show.
     void limitedMode_data()
