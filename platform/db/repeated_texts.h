@@ -21,9 +21,11 @@ public:
     {
         Last& last = last_[column];
         const std::string_view text(bytes, size_t(size));
-        if (!last.value.isValid() || std::string_view(last.bytes) != text) {
+        if (!last.known || std::string_view(last.bytes) != text) {
             last.bytes.assign(text);
-            last.value = QVariant(QString::fromUtf8(bytes, size));
+            // Written into the value's own string: no variant made and copied for it.
+            *static_cast<QString*>(last.value.data()) = QString::fromUtf8(bytes, size);
+            last.known = true;
         }
         return last.value;
     }
@@ -31,7 +33,8 @@ public:
 private:
     struct Last {
         std::string bytes; // as the engine gave them
-        QVariant value;
+        QVariant value{QString()};
+        bool known = false;
     };
     QList<Last> last_;
 };
