@@ -208,15 +208,24 @@ QString bakiyeSutunlari(const QString& b)
 
 bool LedgerStatement::acilisSatiri()
 {
-    // The opening row's own amount is its balance (F4=F3). The sum is an aggregate in FROM, so
-    // it is taken once however often the balance columns name it.
-    const QString toplam = sinirli_
-        ? QStringLiteral("(SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
-              hareketKosulu() + QStringLiteral(" and c.TARIH<?) o")
-        : QStringLiteral("(SELECT 0 as B) o");
+    // The opening row's own amount is its balance (F4=F3). In the limited mode the sum of every
+    // earlier movement is read by a query of its own and written with the row: PostgreSQL sums
+    // a large account on several workers in a plain query, never in a statement that writes.
+    QString toplam = QStringLiteral("(SELECT 0 as B) o");
+    QVariantList degerler;
+    if (sinirli_) {
+        db::Dataset acilis;
+        if (!sorgula(QStringLiteral("SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
+                         hareketKosulu() + QStringLiteral(" and c.TARIH<?"),
+                     acilis, sinirDegeri()))
+            return false;
+        toplam = QStringLiteral("(SELECT CAST(? AS numeric(18,3)) as B) o");
+        degerler << acilis.value(QStringLiteral("B"));
+    }
+    // The sum is a value in FROM, so it is named once however often the balance columns use it.
     return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
                         bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from ") + toplam,
-                    sinirli_ ? sinirDegeri() : QVariantList());
+                    degerler);
 }
 
 bool LedgerStatement::hareketSatirlari()

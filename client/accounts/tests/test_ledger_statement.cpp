@@ -181,6 +181,41 @@ private slots:
         QCOMPARE(d.number("BORCBAKIYE"), toplam);
     }
 
+    // The opening row carries the earlier movements' sum to the cent, large or small, and the
+    // running balances go on from it: the 50 newest movements of 0,01 each after debits and
+    // credits with cents.
+    void openingSumWithCents_data()
+    {
+        QTest::addColumn<QList<double>>("onceki");
+        QTest::addColumn<double>("devir");
+        QTest::newRow("cents") << QList<double>{1234.55, 0.01, -100.27} << 1134.29;
+        QTest::newRow("near a trillion") << QList<double>{987654321012.34, 0.01} << 987654321012.35;
+        QTest::newRow("credit balance") << QList<double>{-0.05, -12.3} << -12.35;
+    }
+    void openingSumWithCents()
+    {
+        QFETCH(QList<double>, onceki);
+        QFETCH(double, devir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 cari = f.kart(QStringLiteral("C1"));
+        for (double tutar : onceki)
+            QVERIFY(f.hareket(cari, gun(1), tutar > 0 ? QVariant(tutar) : QVariant(), tutar < 0 ? QVariant(-tutar) : QVariant()) > 0);
+        for (int g = 11; g <= 60; ++g)
+            QVERIFY(f.hareket(cari, gun(g), 0.01, QVariant()) > 0);
+        LedgerStatement e = ekstre(f.c, 1, cari);
+        db::Dataset d;
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QVERIFY(e.sinirli());
+        d.first();
+        QCOMPARE(d.integer("I5"), -1);
+        QCOMPARE(d.number(devir > 0 ? "BORCBAKIYE" : "ALACAKBAKIYE"), std::abs(devir));
+        QCOMPARE(d.number(devir > 0 ? "BORC" : "ALACAK"), std::abs(devir));
+        d.last();
+        const double son = devir + 0.01 * 50;
+        QCOMPARE(d.number(son > 0 ? "BORCBAKIYE" : "ALACAKBAKIYE"), std::abs(son));
+    }
+
     // Running balances on one fixture: same-day movements in ID order, NULL amounts as 0, a
     // running balance of 0 and an opening balance of 0 leave the cells empty; the window sum
     // equals the correlated sum over every earlier row for every row of the work table.
