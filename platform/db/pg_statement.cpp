@@ -4,7 +4,6 @@
 #include "db/pg_statement.h"
 
 #include "db/connection.h"
-#include "db/repeated_texts.h"
 #include "db/sql_script.h"
 
 #include <QDateTime>
@@ -130,11 +129,10 @@ QVariant valueOf(const PGresult* r, int row, int col, const QMetaType& type)
 
 // The values of a result's rows. Converting a date-time looks up the local zone's rules, which
 // costs more than the rest of a row, and lists repeat the same dates over many rows: each column
-// keeps the values of the texts it has converted. Texts repeated from the row before share its
-// string.
+// keeps the values of the texts it has converted.
 class RowValues {
 public:
-    explicit RowValues(const PGresult* r) : texts_(PQnfields(r))
+    explicit RowValues(const PGresult* r)
     {
         for (int c = 0; c < PQnfields(r); ++c) {
             fields_ << QString::fromUtf8(PQfname(r, c));
@@ -162,8 +160,6 @@ public:
                     it = known.insert(QByteArray(key.constData(), key.size()), valueOf(r, row, c, types_.at(c)));
                 }
                 out[c] = *it;
-            } else if (types_.at(c).id() == QMetaType::QString) {
-                out[c] = texts_.value(c, PQgetvalue(r, row, c), PQgetlength(r, row, c));
             } else {
                 out[c] = valueOf(r, row, c, types_.at(c));
             }
@@ -176,7 +172,6 @@ private:
     QList<QMetaType> types_;
     QList<QVariant> nulls_;
     QList<QHash<QByteArray, QVariant>> seen_;
-    RepeatedTexts texts_;
 };
 
 Dataset datasetOf(const PGresult* r)

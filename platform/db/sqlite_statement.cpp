@@ -2,7 +2,6 @@
 #include "db/sqlite_statement.h"
 
 #include "db/connection_parts.h"
-#include "db/repeated_texts.h"
 #include "db/sql_script.h"
 
 #include <sqlite3.h>
@@ -10,43 +9,36 @@
 namespace db {
 namespace {
 
-// Makes the rows of one result. Each row is made at its full size and filled in place, NULL
-// cells left as made: a list reads many cells, and appending them one by one cost more than
-// reading them. Texts repeated from the row before share its string.
-class RowMaker {
-public:
-    explicit RowMaker(int columns) : columns_(columns), texts_(columns) {}
-
-    Dataset::Row row(sqlite3_stmt* st)
-    {
-        Dataset::Row row(columns_);
-        QVariant* out = row.data();
-        for (int i = 0; i < columns_; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: out[i] = QVariant(qint64(sqlite3_column_int64(st, i))); break;
-            case SQLITE_FLOAT: out[i] = QVariant(sqlite3_column_double(st, i)); break;
-            case SQLITE_TEXT:
-                out[i] = texts_.value(i, reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-                break;
-            case SQLITE_BLOB:
-                out[i] = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
-                break;
-            default: break;
-            }
-        }
-        return row;
+QVariant column(sqlite3_stmt* st, int i, int type)
+{
+    switch (type) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    default: return QVariant();
     }
+}
 
-private:
-    int columns_;
-    RepeatedTexts texts_;
-};
+// The current row of `st`. The row is made at its full size and filled in place, NULL cells left
+// as made: a list reads many cells, and appending them one by one cost more than reading them.
+Dataset::Row rowOf(sqlite3_stmt* st, int columns)
+{
+    Dataset::Row row(columns);
+    QVariant* out = row.data();
+    for (int i = 0; i < columns; ++i)
+        if (const int type = sqlite3_column_type(st, i); type != SQLITE_NULL)
+            out[i] = column(st, i, type);
+    return row;
+}
 
 // Steps the statement a portion at a time; finalized when the reader ends.
 class SqliteRowReader : public RowReader {
 public:
     SqliteRowReader(sqlite3* handle, sqlite3_stmt* st, SqliteTimeLimit& limit, std::chrono::milliseconds timeout)
-        : handle_(handle), st_(st), limit_(limit), timeout_(timeout), rows_(sqlite3_column_count(st))
+        : handle_(handle), st_(st), limit_(limit), timeout_(timeout)
     {
         for (int i = 0; i < sqlite3_column_count(st_); ++i)
             fields_ << QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -66,6 +58,7 @@ public:
 private:
     bool readPortion(int maxRows, QVector<Dataset::Row>* rows, QString* error)
     {
+        const int columns = int(fields_.size());
         for (int n = 0; n < maxRows && !done_; ++n) {
             const int rc = sqlite3_step(st_);
             if (rc != SQLITE_ROW) {
@@ -78,7 +71,7 @@ private:
                 }
                 break;
             }
-            rows->append(rows_.row(st_));
+            rows->append(rowOf(st_, columns));
         }
         return true;
     }
@@ -87,7 +80,6 @@ private:
     sqlite3_stmt* st_;
     SqliteTimeLimit& limit_;
     std::chrono::milliseconds timeout_;
-    RowMaker rows_;
     QStringList fields_;
     bool done_ = false;
 };
@@ -174,12 +166,11 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
     }
     const int columns = sqlite3_column_count(st);
     QVector<Dataset::Row> rows;
-    RowMaker maker(out ? columns : 0);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (!out)
             continue;
-        rows.append(maker.row(st));
+        rows.append(rowOf(st, columns));
     }
     if (rc != SQLITE_DONE) {
         *error = lastMessage();

@@ -240,48 +240,6 @@ private Q_SLOTS:
                           {QStringLiteral("Çay şekeri ğüşıöç İ"), QStringLiteral("€ 12,50 \U0001F600 \U00010348")}).toInt(), 1);
     }
 
-    // Texts read row after row, whole and a portion at a time (a portion ending between two
-    // equal texts): each cell as stored where neighbours repeat a text, differ from it in one
-    // character of the same length (ş and ğ take as many bytes), begin with it, or are NULL or
-    // empty between two equal ones; changing one row's text leaves its neighbour's alone.
-    void textsRepeatedRowAfterRowReadAsStored()
-    {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        Connection& c = tdb->connection();
-        QVERIFY(createItems(c));
-        const QVariantList names{QStringLiteral("Alt 1"), QStringLiteral("Alt 1"), QStringLiteral("Alt 2"),
-                                 QStringLiteral("Alt 2"), QVariant(), QStringLiteral("Alt 2"), QStringLiteral(""),
-                                 QStringLiteral(""), QStringLiteral("Alt 2"), QStringLiteral("Alt"),
-                                 QStringLiteral("Alt 22"), QStringLiteral("kaş"), QStringLiteral("kağ"),
-                                 QStringLiteral("kağ"), QStringLiteral("Alt 1")};
-        for (const QVariant& name : names)
-            QVERIFY2(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {name}), qPrintable(c.lastError()));
-        const QString sql = QStringLiteral("SELECT ID, NAME FROM items ORDER BY ID");
-        QVector<db::Dataset::Row> inPortions;
-        std::unique_ptr<db::RowReader> reader = c.openRows(sql);
-        QVERIFY2(reader, qPrintable(c.lastError()));
-        QString error;
-        while (!reader->atEnd())
-            QVERIFY2(reader->read(2, &inPortions, &error), qPrintable(error));
-        reader.reset();
-        db::Dataset whole = c.query(sql);
-        for (const QVector<db::Dataset::Row>& rows : {whole.allRows(), inPortions}) {
-            QCOMPARE(rows.size(), names.size());
-            for (int i = 0; i < names.size(); ++i) {
-                QCOMPARE(rows.at(i).at(1).isNull(), names.at(i).isNull());
-                QCOMPARE(rows.at(i).at(1).toString(), names.at(i).toString());
-            }
-        }
-        QVERIFY(whole.moveTo(1));
-        QVERIFY(whole.setValue(QStringLiteral("NAME"), QStringLiteral("Değişen")));
-        QCOMPARE(whole.allRows().at(0).at(1).toString(), QStringLiteral("Alt 1"));
-        QCOMPARE(whole.allRows().at(1).at(1).toString(), QStringLiteral("Değişen"));
-        QString& inPlace = *static_cast<QString*>(inPortions[13][1].data());
-        inPlace[0] = u'K';
-        QCOMPARE(inPortions.at(12).at(1).toString(), QStringLiteral("kağ"));
-        QCOMPARE(inPortions.at(13).at(1).toString(), QStringLiteral("Kağ"));
-    }
-
     // Quoting doubles quotes only, which holds while backslashes are plain characters: every
     // connection turns standard_conforming_strings on, also where the database turns it off.
     void quotingHoldsWhereTheDatabaseEscapesBackslashes()
