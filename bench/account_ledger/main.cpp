@@ -116,17 +116,22 @@ int ekstre(db::Connection& c, int tur, qint64 kart, bool alt, const QDate& basla
     return d.recordCount();
 }
 
-// The statements a ledger ran, replayed raw. The one value the ledger binds is its start date,
-// named on the comment line that follows its statement. The rows of the last statement (the
-// read back).
-int tekrarla(benchraw::RawEngine& ham, const QStringList& komutlar, const QDate& baslangic)
+// The statements a ledger ran, replayed raw, each with the values it bound: the ledger names
+// them on the comment line that follows its statement (the start date, the opening sum), as
+// texts the engine reads for the parameter's type as it reads the system's. The rows of the
+// last statement (the read back).
+int tekrarla(benchraw::RawEngine& ham, const QStringList& komutlar)
 {
+    const QString isaret = QStringLiteral("-- ? = ");
     int satirlar = 0;
     for (int i = 0; i < komutlar.size(); ++i) {
         if (komutlar[i].startsWith(QLatin1String("--")))
             continue;
-        const bool degerli = i + 1 < komutlar.size() && komutlar[i + 1].startsWith(QLatin1String("-- ? ="));
-        satirlar = ham.run(komutlar[i], degerli ? QVariantList{QDateTime(baslangic, QTime(0, 0))} : QVariantList());
+        QVariantList degerler;
+        if (i + 1 < komutlar.size() && komutlar[i + 1].startsWith(isaret))
+            for (const QString& t : komutlar[i + 1].mid(isaret.size()).split(QStringLiteral(", ")))
+                degerler << t;
+        satirlar = ham.run(komutlar[i], degerler);
         if (satirlar < 0) {
             std::printf("  raw replay failed: %s\n", qPrintable(ham.error()));
             return -1;
@@ -185,7 +190,7 @@ void calistir(db::Engine engine, const char* motor)
         QStringList komutlar;
 
         double ms = enIyi([&] { return ekstre(c, 1, k.ana, true, hepsi, &komutlar); }, r);
-        double tms = enIyi([&] { return tekrarla(*ham, komutlar, hepsi); }, tr);
+        double tms = enIyi([&] { return tekrarla(*ham, komutlar); }, tr);
         satir(motor, n, "account, all rows", ms, r, tms, tr, 1.3);
 
         accounts::LedgerStatement sinirli(c);
@@ -201,7 +206,7 @@ void calistir(db::Engine engine, const char* motor)
         satir(motor, n, "account, limited", ms, r, tms, tr, 2);
 
         ms = enIyi([&] { return ekstre(c, 2, k.kasa, false, hepsi, &komutlar); }, r);
-        tms = enIyi([&] { return tekrarla(*ham, komutlar, hepsi); }, tr);
+        tms = enIyi([&] { return tekrarla(*ham, komutlar); }, tr);
         satir(motor, n, "cash desk, all rows", ms, r, tms, tr, 1.3);
     }
 }

@@ -2,47 +2,14 @@
 // rows, and the rows read back. The running balance is one window sum taken while the movement
 // rows are written (opening row first, then by date and ID: what a sum over all earlier rows
 // gives, in one pass), and each row's debit and credit balance is written with it, so the work
-// table is written once. Movement texts and due dates are made here, not in SQL.
+// table is written once. Movement texts and dates are made in the program, not in SQL.
 #include "accounts/ledger_statement.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
 
-#include <QHash>
-
 namespace accounts {
 namespace {
-
-struct KodMetni {
-    const char* kod;
-    const char* metin;
-};
-
-// The ledger's own texts of the movement codes; M1 and Z1 add the due date.
-const KodMetni kHareketTipleri[] = {
-    {"N0", "Kasa B/A Dekontu"}, {"N1", "Cariye Nakit Ödeme"}, {"N2", "Cariden Nakit Tahsilat"},
-    {"N3", "Bankaya Nakit Yatırma"}, {"N4", "Bankadan Nakit Çekme"}, {"N5", "Kasadan Gider Ödemesi"},
-    {"N6", "Kasadan Gelir Tahsilatı"}, {"N7", "Elden Çek Ödemesi"}, {"N8", "Elden Çek Tahsilatı"},
-    {"N9", "Elden Senet Ödemesi"}, {"NA", "Elden Senet Tahsilatı"}, {"NB", "Nakit Kasa Virmanı"},
-    {"B0", "Banka B/A Dekontu"}, {"B1", "Banka Hesap Açılış"}, {"B2", "Gelen Havale"}, {"B3", "Giden Havale"},
-    {"B4", "Banka Gideri"}, {"B5", "Banka Geliri"}, {"B6", "Banka Hesap Virman"},
-    {"C0", "Cari Hesap B/A Dekontu"}, {"C3", "GG Kartından Cariye Virman"}, {"C4", "Cariden GG Kartına Virman"},
-    {"C5", "Cari Hesap Virman"}, {"G0", "Gelir Gider B/A Dekontu"}, {"G1", "Gelir/Gider Kartları Virman"},
-    {"M1", "Çek"}, {"M2", "Tahsile Çıkan Çek"}, {"M3", "Çek Ciro"}, {"M4", "Bankada Tahsil Çek"},
-    {"M5", "Tahsilden İade Çek"}, {"M6", "Müşteriye İade Çek"}, {"M7", "Cirodan İade Çek"},
-    {"M8", "Çek Portföy Değişimi"}, {"K1", "Firma Çeki Çıkışı"}, {"K2", "Firma Çeki Ödemesi"},
-    {"K3", "Firma Çeki İadesi"}, {"F1", "Alış Faturası"}, {"F2", "Satış Faturası"}, {"F3", "Alış İade Faturası"},
-    {"F4", "Satış İade Faturası"}, {"F5", "Gelir Faturası"}, {"F6", "Gider Faturası"},
-    {"F7", "Alış Fiyat Farkı Faturası"}, {"F8", "Satış Fiyat Farkı Faturası"}, {"F9", "Alış Vade Farkı Faturası"},
-    {"FA", "Satış Vade Farkı Faturası"}, {"FB", "Perakende Satış Faturası"}, {"P0", "Pos B/A Dekontu"},
-    {"P1", "Pos Tahsilatı"}, {"P2", "Pos Gelir Tahsilatı"}, {"P3", "Hesaba Geçen Slip"},
-    {"P4", "Elden Pos Müş.Çeki Tah."}, {"P5", "Elden Pos Müş.Senedi Tah."}, {"T0", "Kredi Kartı B/A Dekontu"},
-    {"T1", "Kredi Kartı ile Ödeme"}, {"T2", "Kredi Kartı ile Gider Ödemesi"}, {"T3", "Elden Kredi Kartı Ödemesi"},
-    {"T4", "Banka Hes.Kredi Kartı Ödemesi"}, {"Z1", "Senet"}, {"Z2", "Tahsile Çıkan Senet"}, {"Z3", "Senet Ciro"},
-    {"Z4", "Bankada Tahsil Senet"}, {"Z5", "Tahsilden İade Senet"}, {"Z6", "Müşteriye İade Senet"},
-    {"Z7", "Cirodan İade Senet"}, {"Z8", "Senet Portföy Değişimi"}, {"Q1", "Firma Senet Çıkışı"},
-    {"Q2", "Firma Senet İadesi"},
-};
 
 const QStringList kSonucAlanlari{"I5",     "ID",     "TIPA",     "TARIH",      "ACIKLAMA",    "TIP",
                                  "EVRAKNO", "BORC",  "ALACAK",   "ALTHESAP",   "BORCBAKIYE",  "ALACAKBAKIYE"};
@@ -55,7 +22,7 @@ QVariant tarihDegeri(const QVariant& v)
     if (v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::QString) {
-        const QString t = v.toString();
+        const QString& t = *static_cast<const QString*>(v.constData());
         const auto sayiAl = [&t](int bas, int uzunluk) {
             int n = 0;
             for (int i = bas; i < bas + uzunluk; ++i) {
@@ -87,28 +54,41 @@ QVariant pozitifse(const QVariant& v) { return db::Dataset::toNumber(v) > 0 ? sa
 } // namespace
 
 namespace {
-const QHash<QString, QString>& hareketTipleri()
-{
-    static const QHash<QString, QString> tablo = [] {
-        QHash<QString, QString> h;
-        for (const KodMetni& k : kHareketTipleri)
-            h.insert(QLatin1String(k.kod), QString::fromUtf8(k.metin));
-        return h;
-    }();
-    return tablo;
-}
-bool vadeli(const QString& tip) { return tip == QLatin1String("M1") || tip == QLatin1String("Z1"); }
-} // namespace
+// Turns the rows read back into the rows the ledger shows: the code's text in TIPA (with the due
+// date the statement read for the codes that show one), the date as tarihDegeri gives it, the
+// amounts and balances as numbers (a NULL stays NULL). The rows come in date order, so a date's
+// text is mostly the one of the row before: its value is taken again instead of read anew.
+class SatirCevirici {
+public:
+    void cevir(db::Dataset::Row& h)
+    {
+        const QDate vade = h[kTipa].isNull() ? QDate() : tarihDegeri(h[kTipa]).toDate();
+        h[kTipa] = hareketTipiMetni(db::Dataset::toText(h[kTip]), vade);
+        h[kTarih] = tarih(h[kTarih]);
+        for (const int sutun : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye}) {
+            QVariant& v = h[sutun];
+            if (v.isValid() && v.metaType().id() != QMetaType::Double)
+                v = sayi(v);
+        }
+    }
 
-QString hareketTipiMetni(const QString& tip, const QDate& vade)
-{
-    const auto i = hareketTipleri().constFind(tip);
-    if (i == hareketTipleri().cend())
-        return {};
-    if (vadeli(tip))
-        return *i + QStringLiteral(" (Vade:") + vade.toString(QStringLiteral("dd.MM.yyyy")) + u')';
-    return *i;
-}
+private:
+    const QVariant& tarih(const QVariant& v)
+    {
+        const bool metin = v.metaType().id() == QMetaType::QString;
+        if (!metin || !sonMetinli_ || *static_cast<const QString*>(v.constData()) != sonMetin_) {
+            sonMetin_ = metin ? *static_cast<const QString*>(v.constData()) : QString();
+            sonMetinli_ = metin;
+            sonDeger_ = tarihDegeri(v);
+        }
+        return sonDeger_;
+    }
+
+    QString sonMetin_;
+    bool sonMetinli_ = false;
+    QVariant sonDeger_;
+};
+} // namespace
 
 void LedgerStatement::kaydet(const QString& sql, const QVariantList& degerler)
 {
@@ -228,15 +208,24 @@ QString bakiyeSutunlari(const QString& b)
 
 bool LedgerStatement::acilisSatiri()
 {
-    // The opening row's own amount is its balance (F4=F3). The sum is an aggregate in FROM, so
-    // it is taken once however often the balance columns name it.
-    const QString toplam = sinirli_
-        ? QStringLiteral("(SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
-              hareketKosulu() + QStringLiteral(" and c.TARIH<?) o")
-        : QStringLiteral("(SELECT 0 as B) o");
+    // The opening row's own amount is its balance (F4=F3). In the limited mode the sum of every
+    // earlier movement is read by a query of its own and written with the row: PostgreSQL sums
+    // a large account on several workers in a plain query, never in a statement that writes.
+    QString toplam = QStringLiteral("(SELECT 0 as B) o");
+    QVariantList degerler;
+    if (sinirli_) {
+        db::Dataset acilis;
+        if (!sorgula(QStringLiteral("SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
+                         hareketKosulu() + QStringLiteral(" and c.TARIH<?"),
+                     acilis, sinirDegeri()))
+            return false;
+        toplam = QStringLiteral("(SELECT CAST(? AS numeric(18,3)) as B) o");
+        degerler << acilis.value(QStringLiteral("B"));
+    }
+    // The sum is a value in FROM, so it is named once however often the balance columns use it.
     return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
                         bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from ") + toplam,
-                    sinirli_ ? sinirDegeri() : QVariantList());
+                    degerler);
 }
 
 bool LedgerStatement::hareketSatirlari()
@@ -274,34 +263,26 @@ bool LedgerStatement::sonucuOku(db::Dataset& sonuc)
                          " left outer join portfoytanim p on p.ID=c2.PORTFOYID"
                          " left outer join gelirgidertanim g on g.ID=c2.GELIRGIDERID"
                          " left outer join chtanim ch2 on ch2.ID=c2.CHID");
-    // The Part's columns in its order; TIPA carries the due date until the text replaces it.
-    if (!sorgula(QStringLiteral("SELECT r.I5,c1.ID,c1.VADETARIH as TIPA,c1.TARIH,c1.ACIKLAMA,c1.TIP,c1.EVRAKNO,c1.BORC,"
-                                "c1.ALACAK,") +
+    // The result's columns in their order; TIPA carries the due date of the codes that show one
+    // until the text replaces it (the other rows' due dates would be read only to be dropped).
+    if (!sorgula(QStringLiteral("SELECT r.I5,c1.ID,CASE WHEN c1.TIP IN ('M1','Z1') THEN c1.VADETARIH END as TIPA,"
+                                "c1.TARIH,c1.ACIKLAMA,c1.TIP,c1.EVRAKNO,c1.BORC,c1.ALACAK,") +
                      althesap + QStringLiteral(" as ALTHESAP,r.F1 as BORCBAKIYE,r.F2 as ALACAKBAKIYE") + kaynak +
                      QStringLiteral(" where r.I1>0 ORDER BY r.I5,r.T1 ASC,r.I1 ASC"),
                  hareketler))
         return false;
 
-    QVector<db::Dataset::Row> satirlar;
-    satirlar.reserve(hareketler.recordCount() + 1);
+    // The rows now live here alone, so changing their cells copies nothing.
+    QVector<db::Dataset::Row> satirlar = hareketler.allRows();
+    hareketler = db::Dataset();
+    SatirCevirici cevirici;
+    for (db::Dataset::Row& h : satirlar)
+        cevirici.cevir(h);
     if (sinirli_ && !acilis.isEmpty()) {
         const QVariant f1 = acilis.value(QStringLiteral("F1")), f2 = acilis.value(QStringLiteral("F2"));
-        satirlar.append(db::Dataset::Row{-1, 0, QString(), baslangic, QStringLiteral("Önceki Tarihten Devreden"),
-                                         QString(), QVariant(), pozitifse(f1), pozitifse(f2), QVariant(), sayi(f1),
-                                         sayi(f2)});
-    }
-    const int ilk = int(satirlar.size());
-    satirlar.append(hareketler.allRows());
-    // The rows now live here alone, so changing their cells copies nothing.
-    hareketler.clear();
-    for (int i = ilk; i < satirlar.size(); ++i) {
-        db::Dataset::Row& h = satirlar[i];
-        const QString tip = db::Dataset::toText(h[kTip]);
-        h[kTipa] = hareketTipiMetni(tip, vadeli(tip) ? tarihDegeri(h[kTipa]).toDate() : QDate());
-        h[kTarih] = tarihDegeri(h[kTarih]);
-        for (int sutun : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
-            if (h[sutun].metaType().id() != QMetaType::Double)
-                h[sutun] = sayi(h[sutun]);
+        satirlar.prepend(db::Dataset::Row{-1, 0, QString(), baslangic, QStringLiteral("Önceki Tarihten Devreden"),
+                                          QString(), QVariant(), pozitifse(f1), pozitifse(f2), QVariant(), sayi(f1),
+                                          sayi(f2)});
     }
     sonuc.setRows(std::move(satirlar));
     return true;

@@ -63,6 +63,10 @@ T numberOf(const char* text, int length)
 
 double doubleOf(const char* text, int length)
 {
+    // Only the special values start with neither a digit nor a minus and a digit.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (length > 0 && (digit(text[0]) || (length > 1 && text[0] == '-' && digit(text[1]))))
+        return numberOf<double>(text, length);
     const QByteArray t = QByteArray::fromRawData(text, length);
     if (t == "NaN")
         return std::numeric_limits<double>::quiet_NaN();

@@ -98,6 +98,27 @@ private slots:
         }
     }
 
+    // The due date as dd.MM.yyyy: two-digit days and months, the first and last years of four
+    // digits, a year before or after them, and no date at all.
+    void dueDateTexts_data()
+    {
+        QTest::addColumn<QDate>("vade");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("31.12.2026") << QDate(2026, 12, 31) << s("Senet (Vade:31.12.2026)");
+        QTest::newRow("10.11.1999") << QDate(1999, 11, 10) << s("Senet (Vade:10.11.1999)");
+        QTest::newRow("year 1000") << QDate(1000, 1, 1) << s("Senet (Vade:01.01.1000)");
+        QTest::newRow("year 9999") << QDate(9999, 9, 29) << s("Senet (Vade:29.09.9999)");
+        QTest::newRow("year 999") << QDate(999, 1, 2) << s("Senet (Vade:02.01.0999)");
+        QTest::newRow("year 10000") << QDate(10000, 3, 4) << s("Senet (Vade:04.03.10000)");
+        QTest::newRow("none") << QDate() << s("Senet (Vade:)");
+    }
+    void dueDateTexts()
+    {
+        QFETCH(QDate, vade);
+        QFETCH(QString, metin);
+        QCOMPARE(accounts::hareketTipiMetni(QStringLiteral("Z1"), vade), metin);
+    }
+
     // Count -> limited, rows, opening row. With 51 one-a-day movements the start is the 50th
     // newest day and the opening row holds the first day; two movements on the start day both show.
     void limitedMode_data()
@@ -158,6 +179,41 @@ private slots:
         for (int g : gunler)
             toplam += g;
         QCOMPARE(d.number("BORCBAKIYE"), toplam);
+    }
+
+    // The opening row carries the earlier movements' sum to the cent, large or small, and the
+    // running balances go on from it: the 50 newest movements of 0,01 each after debits and
+    // credits with cents.
+    void openingSumWithCents_data()
+    {
+        QTest::addColumn<QList<double>>("onceki");
+        QTest::addColumn<double>("devir");
+        QTest::newRow("cents") << QList<double>{1234.55, 0.01, -100.27} << 1134.29;
+        QTest::newRow("near a trillion") << QList<double>{987654321012.34, 0.01} << 987654321012.35;
+        QTest::newRow("credit balance") << QList<double>{-0.05, -12.3} << -12.35;
+    }
+    void openingSumWithCents()
+    {
+        QFETCH(QList<double>, onceki);
+        QFETCH(double, devir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 cari = f.kart(QStringLiteral("C1"));
+        for (double tutar : onceki)
+            QVERIFY(f.hareket(cari, gun(1), tutar > 0 ? QVariant(tutar) : QVariant(), tutar < 0 ? QVariant(-tutar) : QVariant()) > 0);
+        for (int g = 11; g <= 60; ++g)
+            QVERIFY(f.hareket(cari, gun(g), 0.01, QVariant()) > 0);
+        LedgerStatement e = ekstre(f.c, 1, cari);
+        db::Dataset d;
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QVERIFY(e.sinirli());
+        d.first();
+        QCOMPARE(d.integer("I5"), -1);
+        QCOMPARE(d.number(devir > 0 ? "BORCBAKIYE" : "ALACAKBAKIYE"), std::abs(devir));
+        QCOMPARE(d.number(devir > 0 ? "BORC" : "ALACAK"), std::abs(devir));
+        d.last();
+        const double son = devir + 0.01 * 50;
+        QCOMPARE(d.number(son > 0 ? "BORCBAKIYE" : "ALACAKBAKIYE"), std::abs(son));
     }
 
     // Running balances on one fixture: same-day movements in ID order, NULL amounts as 0, a
