@@ -203,10 +203,12 @@ private slots:
         w.setGeometry(acilis.translated(ana.geometry().topLeft()));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY2(yerlesim.pencereAlani().contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
+        // A window manager sends a window's frame and its final place a moment after it is
+        // shown (later still on a busy machine), so the place is awaited, not read at once.
+        QTRY_VERIFY2(yerlesim.pencereAlani().contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
             w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
-        QVERIFY(calisma.contains(w.frameGeometry()));
-        QVERIFY(!w.frameGeometry().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
+        QTRY_VERIFY(calisma.contains(w.frameGeometry()));
+        QTRY_VERIFY(!w.frameGeometry().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
     }
 
     // A question of the main window that a card opens belongs to the card (a window manager
