@@ -8,6 +8,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "document_totals.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
@@ -216,7 +217,10 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
         }
         kalem.fiyat = k.number(QStringLiteral("FIYAT"));
         kalem.fiyat2 = k.number(QStringLiteral("FIYAT2"));
-        kalem.tutar = f.tur().fiyatli ? kalem.miktar2 * kalem.fiyat2 : k.number(QStringLiteral("TUTAR"));
+        // Prices keep four decimals, so quantity × price can miss a typed amount by a cent or
+        // more: a priced line takes back the amount the save wrote when it belongs to its price.
+        kalem.tutar = f.tur().fiyatli ? core::kayitliTutar(k, false, 0, 0, kalem.miktar2, kalem.fiyat2)
+                                      : k.number(QStringLiteral("TUTAR"));
         kalem.tutar2 = k.number(QStringLiteral("TOTAL"));
         f.kalemler.append(kalem);
     }

@@ -1,8 +1,9 @@
 // The priced warehouse slip offscreen on the run's engine, answered through the dialog seam:
 // the three kinds with their stored codes, rights and amount columns; the priced units, the
 // merge and the refused unit without factors as one table; the cross calculation of the entry
-// fields; reloading (amounts from price × quantity, no history), moving a line back, no F7;
-// the opener entries; and the screenshot.
+// fields; reloading (the stored amounts, also where a typed amount is not quantity × the price
+// of four decimals; no history), moving a line back, no F7; the opener entries; and the
+// screenshot.
 #include "stock/depoarasihareketfiyatli2frm.h"
 #include "stock/register_openers.h"
 
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(w->fis().kalemler.size(), 1);
     }
 
-    // A stored slip reopens priced: amounts as quantity × price, no history; a line moved back
+    // A stored slip reopens priced: the stored amounts, no history; a line moved back
     // brings its price and amount; there is no F7; stepping stays within the kind.
     void reloadMoveBackAndKeys()
     {
@@ -253,7 +254,7 @@ private slots:
         QCOMPARE(w.fis().islemTipi, 5);
         QCOMPARE(w.windowTitle(), s("A DEPO [Depo Giriş Fişi]"));
         QCOMPARE(w.fis().kalemler.size(), 1);
-        QCOMPARE(w.fis().kalemler[0].tutar, 3 * 1.2345); // not rounded
+        QCOMPARE(w.fis().kalemler[0].tutar, 3.7); // the stored amount, not 3 × 1,2345
         QVERIFY(w.fis().gecmis.isEmpty());
         QCOMPARE(w.tutarToplam->text(), QStringLiteral("3,70"));
         QCOMPARE(w.kalemModeli()->text(0, QStringLiteral("FIYAT2")), QStringLiteral("1.2345"));
@@ -268,6 +269,66 @@ private slots:
         DialogSeam::instance().clear();
         QVERIFY(!w.adim(true));
         QCOMPARE(gorulen(), QStringList{s("hata2:Bu ileriye doğru son evrak")});
+    }
+
+    // An amount typed into "Tutar" gives a price of four decimals; the slip opened again shows
+    // and saves the typed amount, not quantity × that price (a cent or more off for a large
+    // quantity), on every row of the slip.
+    void typedAmountReloaded_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<int>("birim");
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("entry, 1.100 pieces for 10.000,00") << 4 << 0 << "1.100" << "10.000,00" << 10000.0;
+        QTest::newRow("exit, 2.750 boxes for 12.345,67") << 5 << 1 << "2.750" << "12.345,67" << 12345.67;
+        QTest::newRow("transfer, 3.333 pieces for 1.000,00") << 3 << 0 << "3.333" << "1.000,00" << 1000.0;
+    }
+    void typedAmountReloaded()
+    {
+        QFETCH(int, tur);
+        QFETCH(int, birim);
+        QFETCH(QString, miktar);
+        QFETCH(QString, tutar);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        if (tur == 5) // stock to take out of A
+            o.db().exec(QStringLiteral("INSERT INTO stokhareket (STOKID,DEPOID,GIRENMIKTAR,CIKANMIKTAR) VALUES (?,?,40000,0)"),
+                        {o.s1, o.a});
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(tur));
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->activateWindow();
+            w->stokAta(o.s1);
+            w->birimCombo->setCurrentIndex(birim);
+            w->miktarEdit->setText(miktar);
+            w->tutarEdit->setFocus();
+            QTRY_VERIFY(w->tutarEdit->hasFocus());
+            w->tutarEdit->selectAll();
+            QTest::keyClicks(w->tutarEdit, tutar);
+            QTest::keyClick(w->tutarEdit, Qt::Key_Return);
+            QCOMPARE(w->fis().kalemler.size(), 1);
+            QCOMPARE(w->fis().kalemler[0].tutar, beklenen);
+            DialogSeam::instance().clear();
+            QVERIFY2(w->fisKaydet(), qPrintable(gorulen().join(u'|')));
+            no = w->fis().fisNo;
+        }
+        const QString satirTutarlari = QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND TUTAR=%2");
+        const qint64 satirSayisi = tur == 3 ? 2 : 1;
+        QCOMPARE(o.sayi(satirTutarlari.arg(no).arg(beklenen, 0, 'f', 2)), satirSayisi);
+
+        Tdepoarasihareketfiyatli2frm w(o.db());
+        QVERIFY(w.fisAc(no, 0));
+        QCOMPARE(w.fis().kalemler.size(), 1);
+        QCOMPARE(w.fis().kalemler[0].tutar, beklenen);
+        QCOMPARE(w.tutarToplam->text(), tutar);
+        w.setDegisiklikVar(true);
+        DialogSeam::instance().clear();
+        QVERIFY2(w.fisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.sayi(satirTutarlari.arg(no).arg(beklenen, 0, 'f', 2)), satirSayisi);
     }
 
     // The stock area's entries open the priced window: a new slip by window kind, a stored one.
