@@ -47,10 +47,12 @@ int PriceTools::stokFiyatiniUygula(db::Dataset& rx, qint64 stokId, double fiyat)
     for (int r = 0; r < rx.recordCount(); ++r) {
         if (db::Dataset::toInteger(rx.valueAt(r, cStok)) != stokId)
             continue;
-        const double miktar = alan(rx, r, "MIKTAR");
+        // The price is the base unit's; a line entered in another unit gets it times that unit,
+        // so that its entered quantity × its entered price stays its amount.
+        const double miktar = alan(rx, r, "MIKTAR"), miktar2 = alan(rx, r, "MIKTAR2");
         rx.moveTo(r);
         rx.setValue(s("FIYAT"), f);
-        rx.setValue(s("FIYAT2"), f);
+        rx.setValue(s("FIYAT2"), miktar2 == 0 || miktar2 == miktar ? f : yuvarla(fiyat * miktar / miktar2, -4));
         rx.setValue(s("TUTAR"), yuvarla(fiyat * miktar, -2));
         ++degisen;
     }

@@ -496,6 +496,94 @@ private slots:
         w->setDegisiklikVar(false);
     }
 
+    // A card or list price is a price of the card's base unit: a line entered in boxes gets it
+    // times its box, so the line keeps quantity × price = amount, and the invoice saved and opened
+    // again keeps its amount (before, the box price became the piece price and the reopened line
+    // fell to 2 boxes × 7,50).
+    void cardPriceOnBoxLine_data()
+    {
+        QTest::addColumn<int>("secim");
+        QTest::addColumn<QString>("bilgi"); // a card counts once, a list each line
+        QTest::newRow("card price Fiyat 3") << 2 << s("bilgi2:1 Üründe Fiyat Değişikliği Yapıldı");
+        QTest::newRow("price list") << int(PriceTools::listeSecenegi) << s("bilgi2:2 Üründe Fiyat Değişikliği Yapıldı");
+    }
+    void cardPriceOnBoxLine()
+    {
+        QFETCH(int, secim);
+        QFETCH(QString, bilgi);
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 cay = stok(o.c, s("ÇAY"));
+        o.c.exec(s("UPDATE stoktanim SET FIYAT3=7.5, KDVYUZDE=10, BIRIM2KULLANILIYOR=1, BIRIM2='KOLİ', BIRIM2CARPAN=12 "
+                   "WHERE ID=?"), {cay});
+        o.c.exec(s("DELETE FROM fiyatliste"));
+        const qint64 liste = ekle(o.c, "fiyatliste", {{s("KOD"), s("TOPTAN")}, {s("ISIM"), s("Toptan")}, {s("AKTIF"), 1}});
+        ekle(o.c, "fiyatlistekalem", {{s("FIYATLISTEID"), liste}, {s("STOKID"), cay}, {s("FIYAT"), 7.5}, {s("ONCELIK"), 1}});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->stokKartiniYukle(cay));
+        w->r3->setCurrentIndex(1); // KOLİ
+        w->r8->setText(s("2"));
+        w->r9->setText(s("60"));
+        w->r10->setText(s("120"));
+        QVERIFY(w->kalemEkle());
+        QVERIFY(w->stokKartiniYukle(cay)); // and 5 pieces
+        w->r8->setText(s("5"));
+        w->r9->setText(s("5"));
+        w->r10->setText(s("25"));
+        QVERIFY(w->kalemEkle());
+        db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+
+        DialogSeam::instance().clear();
+        cevap(scm::kKabul, {}, {secim}, scm::tur::teklisecim);
+        if (secim == PriceTools::listeSecenegi)
+            cevap(scm::kKabul, {}, {0}, "sec");
+        else
+            onayla(scm::kOnayEvet);
+        w->FiyatlarFiyatListesindenAl1->trigger();
+        QCOMPARE(gorulen().last(), bilgi);
+        const QList<QList<double>> beklenen{{24, 7.5, 2, 90, 180}, {5, 7.5, 5, 7.5, 37.5}};
+        const auto satirlar = [&](const db::Dataset& d, const QStringList& alanlar) {
+            QList<QList<double>> l;
+            for (int r = 0; r < d.recordCount(); ++r) {
+                QList<double> satir;
+                for (const QString& a : alanlar)
+                    satir << db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(a)));
+                l << satir;
+            }
+            return l;
+        };
+        const QStringList rxAlanlari{s("MIKTAR"), s("FIYAT"), s("MIKTAR2"), s("FIYAT2"), s("TUTAR")};
+        QCOMPARE(satirlar(rx, rxAlanlari), beklenen);
+        QCOMPARE(w->store().toplamlar().malToplami, 217.5);
+
+        w->f1->setText(s("FF000200"));
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const QString sql = s("SELECT MIKTAR,FATURAFIYAT,MIKTAR2,FATURAFIYAT2,FIYATxMIKTAR FROM stokhareket "
+                              "WHERE FATURAID=? ORDER BY SIRA");
+        QCOMPARE(satirlar(o.c.query(sql, {id}), {s("MIKTAR"), s("FATURAFIYAT"), s("MIKTAR2"), s("FATURAFIYAT2"),
+                                                  s("FIYATxMIKTAR")}),
+                 beklenen);
+        const double toplam = o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {id}).toDouble();
+        QCOMPARE(toplam, 239.25);
+
+        // Opened again and saved: the same lines and total.
+        std::unique_ptr<Tfaturafrm> k = std::make_unique<Tfaturafrm>(o.c);
+        QVERIFY(k->evrakAc(id, false, 0));
+        QCOMPARE(satirlar(k->store().rx(), rxAlanlari), beklenen);
+        k->setDegisiklikVar(true);
+        DialogSeam::instance().clear();
+        QVERIFY2(k->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
+        w->setDegisiklikVar(false);
+        k->setDegisiklikVar(false);
+    }
+
     // The stored invoice with "Ek Seçenekler" open and its discount submenu.
     void screenshot()
     {
