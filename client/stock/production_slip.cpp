@@ -125,9 +125,12 @@ void ProductionSlip::maliyetlendir(const QHash<qint64, double>& alisFiyatlari)
 {
     for (QList<ImalatKalemi>& liste : kalemler)
         for (ImalatKalemi& k : liste) {
+            // The purchase price is the base unit's: a line entered in another unit costs its
+            // base quantity, and its own price is the base price times that unit.
             const double f = alisFiyatlari.value(k.stokId);
-            k.fiyat = k.temelFiyat = f;
-            k.tutar = yuvarla(k.miktar * f, -2);
+            k.temelFiyat = f;
+            k.fiyat = k.miktar == 0 || k.miktar == k.temelMiktar ? f : f * k.temelMiktar / k.miktar;
+            k.tutar = yuvarla(k.temelMiktar * f, -2);
         }
 }
 

@@ -555,6 +555,49 @@ private slots:
         delete w;
     }
 
+    // The card's purchase price is a price of its base unit: costing a line entered in grams or
+    // in boxes gives its base quantity times that price and the matching price of its own unit,
+    // in the window and in the stored rows (before, 2 boxes of 12 kg at 2,50 a kg cost 5,00).
+    void costingLinesInOtherUnits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        const QList<QPair<int, double>> girisler{{0, 3}, {1, 500}, {2, 2}}; // KG, GR, KOLI
+        for (const auto& [birim, miktar] : girisler) {
+            w->stokSecildi(0, u.un);
+            w->bolum(0).birim->setCurrentIndex(birim);
+            w->bolum(0).miktar->setValue(miktar);
+            w->bolum(0).fiyat->setValue(1);
+            QVERIFY(w->kalemEkle(0));
+        }
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        w->fisMaliyetlendir();
+        // Per line: entered quantity, its price, the base price, the amount.
+        const QList<QList<double>> beklenen{{3, 2.5, 2.5, 7.5}, {500, 0.0025, 2.5, 1.25}, {2, 30, 2.5, 60}};
+        QList<QList<double>> pencerede;
+        for (const stock::ImalatKalemi& k : w->fis().kalemler[0])
+            pencerede << QList<double>{k.miktar, k.fiyat, k.temelFiyat, k.tutar};
+        QCOMPARE(pencerede, beklenen);
+        QCOMPARE(w->bolum(0).tutarToplami->text(), QStringLiteral("68,75"));
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR2,FIYAT2,FIYAT,TUTAR FROM stokhareket "
+                                                         "WHERE ISLEMTIPI=10 AND GC=? ORDER BY ID"),
+                                          {s("Çıkış")});
+        QList<QList<double>> kayitli;
+        for (int i = 0; i < r.recordCount(); ++i) {
+            QList<double> satir;
+            for (int c = 0; c < 4; ++c)
+                satir << db::Dataset::toNumber(r.valueAt(i, c));
+            kayitli << satir;
+        }
+        QCOMPARE(kayitli, beklenen);
+        delete w;
+    }
+
     // Delete: the question, the rows and header gone, the notice, the window empty so that F5
     // stops at the source warehouse; an unsaved slip cannot be deleted.
     void deleteSlip()
