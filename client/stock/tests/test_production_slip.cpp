@@ -56,6 +56,15 @@ struct Uretim {
     }
     db::Connection& c() { return f.baglanti(); }
     qint64 sayi(const QString& sql) { return f.sayi(sql); }
+    // A new slip's window with both warehouses chosen, its lines open.
+    stock::Timalatgirisfrm* acikPencere()
+    {
+        auto* w = new stock::Timalatgirisfrm(c());
+        w->yeniFisAc();
+        w->kaynakDepoSecildi(kaynak);
+        w->islemDepoSecildi(islem);
+        return w;
+    }
     double bakiye(qint64 stok, qint64 depoId)
     {
         return c().scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)),0) FROM stokhareket "
@@ -521,10 +530,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         w->stokSecildi(0, u.un);
         w->bolum(0).miktar->setValue(3);
         w->bolum(0).fiyat->setValue(1);
@@ -562,10 +568,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         const QList<QPair<int, double>> girisler{{0, 3}, {1, 500}, {2, 2}}; // KG, GR, KOLI
         for (const auto& [birim, miktar] : girisler) {
             w->stokSecildi(0, u.un);
