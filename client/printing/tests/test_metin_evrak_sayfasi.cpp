@@ -485,6 +485,44 @@ private slots:
         QVERIFY(dosya(bin.filePath(QStringLiteral("is"))).startsWith("\x1B@\x1B" "C\x1E\x12"));
     }
 
+    // A number that the layout cuts (an amount wider than its right-aligned column, a total
+    // whose digits fall past the page's width) stops the print with a message naming the text,
+    // and no job is written; a name cut at its column's width prints as the layout says.
+    void kesilenSayilar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("kesilen"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("X21=45") << QString();
+        QTest::newRow("tutar sütunu dar") << QStringLiteral("Y21=6") << s("1.234,50");
+        QTest::newRow("fiyat sütunu dar") << QStringLiteral("Y17=7") << s("1.234,50");
+        QTest::newRow("toplam sayfa kenarında") << QStringLiteral("X37=50") << s("Genel: 1.234,50");
+        QTest::newRow("tutar sayfa kenarında") << QStringLiteral("X21=50") << s("1.234,50");
+        QTest::newRow("isim sütunu dar") << QStringLiteral("Y14=4") << QString();
+    }
+    void kesilenSayilar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, kesilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        f.duzen(atama);
+        const qint64 id = f.fatura({1234.5});
+        ui::DialogSeam::instance().clear();
+        int gonderilen = -1;
+        const QList<QStringList> sayfalar = f.yazdir(id, true, &gonderilen);
+        QStringList hatalar;
+        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+            if (m.kind == QLatin1String("hata"))
+                hatalar << m.text;
+        QCOMPARE(gonderilen, kesilen.isEmpty() ? 1 : 0);
+        QCOMPARE(f.isler().size(), gonderilen);
+        QCOMPARE(hatalar.size(), kesilen.isEmpty() ? 0 : 1);
+        if (!kesilen.isEmpty()) {
+            QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"") + kesilen + u'"'), qPrintable(hatalar.first()));
+            QVERIFY2(hatalar.first().contains(s("(60 karakter)")), qPrintable(hatalar.first()));
+        }
+    }
+
     // A failing query ends the print with the database's message and sends nothing.
     void veritabaniHatasi()
     {
