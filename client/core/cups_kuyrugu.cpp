@@ -22,7 +22,25 @@ ipp_jstate_t isDurumu(const QByteArray& kuyruk, int no)
     return durum;
 }
 
-QString sonHata() { return QString::fromUtf8(cupsLastErrorString()); }
+// The queue's or server's answer to the last request: what it means in Turkish first, then
+// libcups' own words.
+QString sonHata()
+{
+    const QString metin = QString::fromUtf8(cupsLastErrorString());
+    const char* neden = nullptr;
+    switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_FOUND: neden = "Böyle bir yazıcı kuyruğu yok"; break;
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: neden = "Yazıcı kuyruğu iş kabul etmiyor"; break;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL: // libcups' own failure to reach a server (its text is the system error)
+        neden = "Yazdırma servisine (CUPS) ulaşılamıyor";
+        break;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED: neden = "Bu kullanıcı bu yazıcıya yazdıramıyor"; break;
+    default: break;
+    }
+    return neden ? QString::fromUtf8(neden) + QStringLiteral(": ") + metin : metin;
+}
 
 } // namespace
 

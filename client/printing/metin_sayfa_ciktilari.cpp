@@ -19,9 +19,9 @@ namespace {
 QString kesikSayiMesaji(const QString& metin, int sayfaGenisligi)
 {
     return QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da sayfa genişliğine (%2 karakter) sığmıyor, "
-                          "rakamları kesilirdi; yazdırma durduruldu, evrak yazdırılmış sayılmadı. Rapor düzenini "
+                          "rakamları kesilirdi.\nYazdırma durduruldu, evrak yazdırılmış sayılmadı. Rapor düzenini "
                           "\"Fatura Dizaynı\" penceresinde düzeltin.")
-        .arg(metin)
+        .arg(metin.simplified())
         .arg(sayfaGenisligi);
 }
 

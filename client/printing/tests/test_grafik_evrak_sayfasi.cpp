@@ -496,7 +496,12 @@ private slots:
         b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
         const qint64 irsaliye = b.fatura(9);
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", duzen}}, {}, false});
+        // No print server where the queue is looked for (nothing listens on port 1), whether or
+        // not the machine runs one.
+        const QByteArray sunucu = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", "127.0.0.1:1");
         b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        sunucu.isEmpty() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", sunucu);
         QCOMPARE(b.yazdirildi(irsaliye), 0);
         QStringList hatalar;
         for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
@@ -506,6 +511,10 @@ private slots:
         QVERIFY2(hatalar.first().contains(QLatin1String("YOK_BOYLE_KUYRUK")), qPrintable(hatalar.first()));
         if (!metinYazici)
             QVERIFY2(hatalar.first().contains(s("Yazıcı kuyruğu işi almadı")), qPrintable(hatalar.first()));
+        // lp, finding no server, knows no queue at all.
+        QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor"))
+                     || (metinYazici && hatalar.first().contains(s("Böyle bir yazıcı kuyruğu yok"))),
+                 qPrintable(hatalar.first()));
     }
 
     // One page in the preview window, offscreen.
