@@ -21,6 +21,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -515,6 +516,53 @@ private slots:
         QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor"))
                      || (metinYazici && hatalar.first().contains(s("Böyle bir yazıcı kuyruğu yok"))),
                  qPrintable(hatalar.first()));
+    }
+
+    // A document without lines on a layout of one line a page, or of all lines on one page,
+    // makes no page: the print and the preview say so once and mark nothing, on both printer
+    // kinds; with two lines a page it still prints its header and totals page.
+    void kalemsizEvrak_data()
+    {
+        QTest::addColumn<int>("duzen");
+        QTest::addColumn<int>("kalemSayisi");
+        QTest::addColumn<int>("dugme");
+        QTest::newRow("metin, K 0") << 1 << 0 << int(printing::kYazdir);
+        QTest::newRow("metin, K 1, önizleme") << 1 << 1 << int(printing::kOnizleme);
+        QTest::newRow("Windows, K 0") << 2 << 0 << int(printing::kYazdir);
+        QTest::newRow("Windows, K 1, önizleme") << 2 << 1 << int(printing::kOnizleme);
+        QTest::newRow("metin, K 2") << 1 << 2 << int(printing::kYazdir);
+        QTest::newRow("Windows, K 2") << 2 << 2 << int(printing::kYazdir);
+    }
+    void kalemsizEvrak()
+    {
+        QFETCH(int, duzen);
+        QFETCH(int, kalemSayisi);
+        QFETCH(int, dugme);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        {
+            QSettings ayar(ini, QSettings::IniFormat);
+            ayar.setValue(QStringLiteral("Yazdirma/MetinKlasoru"), klasor.filePath(QStringLiteral("is")));
+            ayar.setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        }
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, Y12=2, KALEMSAYISI=?"), {kalemSayisi});
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9); // no lines
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{dugme, QVariantMap{{"ComboBox1", duzen}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        QStringList hatalar;
+        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+            if (m.kind == QLatin1String("hata"))
+                hatalar << m.text;
+        const bool sayfaVar = kalemSayisi >= 2;
+        QCOMPARE(hatalar, sayfaVar ? QStringList() : QStringList{s("Evrakta yazdırılacak kalem yok, hiçbir sayfa çıkmadı; evrak yazdırılmış sayılmadı.")});
+        QCOMPARE(b.yazdirildi(irsaliye), sayfaVar ? 1 : 0);
+        const QString cikti = klasor.filePath(duzen == 1 ? QStringLiteral("is") : QStringLiteral("pdf"));
+        QCOMPARE(QDir(cikti).entryList(QDir::Files).size(), sayfaVar ? 1 : 0);
     }
 
     // One page in the preview window, offscreen.
