@@ -1,12 +1,13 @@
 // The text printers' raw jobs. Code page 857 is kept as a table of our own so that the default
 // never depends on the platform's converters, 1254 goes through the system's own codec; other
-// pages go through Qt's converter, one character at a time, a character that does not come
-// back the same becoming "?".
+// pages go through Qt's converter, one character at a time: a Turkish letter such a page lacks
+// becomes its plain Latin twin, any other character that does not come back the same "?".
 #include "metin_yazici_cikisi.h"
 
 #include "cups_kuyrugu.h"
 
 #include "text/cp1254.h"
+#include "text/turkish_case.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,12 +55,21 @@ QByteArray digerSayfa(const QString& metin, int kodSayfasi, bool* tamam)
     *tamam = kodlayici.isValid() && cozucu.isValid();
     if (!*tamam)
         return {};
+    const auto bayt = [&](QChar c) {
+        const QByteArray b = kodlayici.encode(QStringView(&c, 1));
+        return b.size() == 1 && cozucu.decode(b) == QString(c) ? b : QByteArray();
+    };
     QByteArray r;
     r.reserve(metin.size());
     for (QChar c : metin) {
-        const QByteArray b = kodlayici.encode(QStringView(&c, 1));
-        const QString geri = cozucu.decode(b);
-        r += b.size() == 1 && geri == QString(c) ? b : QByteArray("?");
+        QByteArray b = bayt(c);
+        // A Turkish letter the page lacks prints as its plain Latin twin ("Ş" as "S"), not as "?".
+        if (b.isEmpty()) {
+            const QString ikiz = text::foldTurkishLetters(QString(c));
+            if (ikiz != QString(c) && ikiz.size() == 1)
+                b = bayt(ikiz.front());
+        }
+        r += b.isEmpty() ? QByteArray("?") : b;
     }
     return r;
 }

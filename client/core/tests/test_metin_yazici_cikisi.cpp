@@ -80,6 +80,10 @@ private slots:
             {"Ay €5 Ω", 857, "4179203f35203f"},
             {"çğış ÇĞİŞ €", 1254, "e7f0fdfe20c7d0ddde2080"},
             {"Ω", 1254, "3f"},
+            // Pages without every Turkish letter: the missing ones as their Latin twins, the
+            // ones the page has as they are, anything else "?".
+            {"Şeker ığdır İĞ", 437, "53656b6572 20696764697220 4947"},
+            {"çöü ŞĞİı Ω", 850, "879481 20534749d5 203f"},
         };
         for (const auto& d : durumlar) {
             bool tamam = false;
