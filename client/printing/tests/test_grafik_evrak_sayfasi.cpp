@@ -518,6 +518,42 @@ private slots:
                  qPrintable(hatalar.first()));
     }
 
+    // Digits beyond the paper's edge (215 mm, 813 units) or clipped by a column narrower than
+    // the amount stop the print with a message naming the text and write no file; a name
+    // running off the paper or cut by its column prints as placed.
+    void kagittanTasanSayilar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("tasan"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("X37=620") << QString();
+        QTest::newRow("toplam sağ kenarda") << QStringLiteral("X37=770") << s("1.234,50");
+        QTest::newRow("tutar sütunu kağıt dışında") << QStringLiteral("X21=790") << s("1.234,50");
+        QTest::newRow("tutar sütunu dar") << QStringLiteral("Y21=30") << s("1.234,50");
+        QTest::newRow("ünvan sağ kenarda") << QStringLiteral("X1=790") << QString();
+        QTest::newRow("isim sütunu dar") << QStringLiteral("Y14=20") << QString();
+    }
+    void kagittanTasanSayilar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, tasan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        f.duzen(atama);
+        const qint64 id = f.fatura({1234.5});
+        ui::DialogSeam::instance().clear();
+        int gonderilen = -1;
+        f.yazdir(id, true, &gonderilen);
+        QStringList hatalar;
+        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+            if (m.kind == QLatin1String("hata"))
+                hatalar << m.text;
+        QCOMPARE(gonderilen, tasan.isEmpty() ? 1 : 0);
+        QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), gonderilen);
+        QCOMPARE(hatalar.size(), tasan.isEmpty() ? 0 : 1);
+        if (!tasan.isEmpty())
+            QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")), qPrintable(hatalar.first()));
+    }
+
     // A document without lines on a layout of one line a page, or of all lines on one page,
     // makes no page: the print and the preview say so once and mark nothing, on both printer
     // kinds; with two lines a page it still prints its header and totals page.
