@@ -504,10 +504,7 @@ private slots:
         b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
         sunucu.isEmpty() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", sunucu);
         QCOMPARE(b.yazdirildi(irsaliye), 0);
-        QStringList hatalar;
-        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
-            if (m.kind == QLatin1String("hata"))
-                hatalar << m.text;
+        const QStringList hatalar = baski::hataMesajlari();
         QCOMPARE(hatalar.size(), 1);
         QVERIFY2(hatalar.first().contains(QLatin1String("YOK_BOYLE_KUYRUK")), qPrintable(hatalar.first()));
         if (!metinYazici)
@@ -538,20 +535,14 @@ private slots:
         QFETCH(QString, tasan);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(atama);
-        const qint64 id = f.fatura({1234.5});
-        ui::DialogSeam::instance().clear();
-        int gonderilen = -1;
-        f.yazdir(id, true, &gonderilen);
-        QStringList hatalar;
-        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
-            if (m.kind == QLatin1String("hata"))
-                hatalar << m.text;
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
         QCOMPARE(gonderilen, tasan.isEmpty() ? 1 : 0);
         QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), gonderilen);
         QCOMPARE(hatalar.size(), tasan.isEmpty() ? 0 : 1);
         if (!tasan.isEmpty())
-            QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")), qPrintable(hatalar.first()));
+            QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan
+                                              + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")),
+                     qPrintable(hatalar.first()));
     }
 
     // A document without lines on a layout of one line a page, or of all lines on one page,
@@ -590,10 +581,7 @@ private slots:
         const qint64 irsaliye = b.fatura(9); // no lines
         ui::DialogSeam::instance().queue(ui::DialogAnswer{dugme, QVariantMap{{"ComboBox1", duzen}}, {}, false});
         b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
-        QStringList hatalar;
-        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
-            if (m.kind == QLatin1String("hata"))
-                hatalar << m.text;
+        const QStringList hatalar = baski::hataMesajlari();
         const bool sayfaVar = kalemSayisi >= 2;
         QCOMPARE(hatalar, sayfaVar ? QStringList() : QStringList{s("Evrakta yazdırılacak kalem yok, hiçbir sayfa çıkmadı; evrak yazdırılmış sayılmadı.")});
         QCOMPARE(b.yazdirildi(irsaliye), sayfaVar ? 1 : 0);

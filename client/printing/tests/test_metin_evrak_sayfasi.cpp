@@ -505,15 +505,7 @@ private slots:
         QFETCH(QString, kesilen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(atama);
-        const qint64 id = f.fatura({1234.5});
-        ui::DialogSeam::instance().clear();
-        int gonderilen = -1;
-        const QList<QStringList> sayfalar = f.yazdir(id, true, &gonderilen);
-        QStringList hatalar;
-        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
-            if (m.kind == QLatin1String("hata"))
-                hatalar << m.text;
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
         QCOMPARE(gonderilen, kesilen.isEmpty() ? 1 : 0);
         QCOMPARE(f.isler().size(), gonderilen);
         QCOMPARE(hatalar.size(), kesilen.isEmpty() ? 0 : 1);
@@ -594,10 +586,7 @@ private slots:
         b.t().faturayazdirdos.evrakYazdirSecimli(ids[0]);
         b.t().faturayazdirdos.evrakYazdirDogrudan(ids[1]);
         qputenv("PATH", yol);
-        QStringList hatalar;
-        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
-            if (m.kind == QLatin1String("hata"))
-                hatalar << m.text;
+        const QStringList hatalar = baski::hataMesajlari();
         QCOMPARE(hatalar.size(), isaret ? 0 : 2);
         for (const QString& h : hatalar) {
             QVERIFY2(h.startsWith(s("Yazıcıya gönderilemedi: Epson\n")), qPrintable(h));
