@@ -1,10 +1,13 @@
 // The text printers' raw jobs. Code page 857 is kept as a table of our own so that the default
 // never depends on the platform's converters, 1254 goes through the system's own codec; other
-// pages go through Qt's converter, one character at a time, a character that does not come
-// back the same becoming "?".
+// pages go through Qt's converter, one character at a time: a Turkish letter such a page lacks
+// becomes its plain Latin twin, any other character that does not come back the same "?".
 #include "metin_yazici_cikisi.h"
 
+#include "cups_kuyrugu.h"
+
 #include "text/cp1254.h"
+#include "text/turkish_case.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,14 +55,44 @@ QByteArray digerSayfa(const QString& metin, int kodSayfasi, bool* tamam)
     *tamam = kodlayici.isValid() && cozucu.isValid();
     if (!*tamam)
         return {};
+    const auto bayt = [&](QChar c) {
+        const QByteArray b = kodlayici.encode(QStringView(&c, 1));
+        return b.size() == 1 && cozucu.decode(b) == QString(c) ? b : QByteArray();
+    };
     QByteArray r;
     r.reserve(metin.size());
     for (QChar c : metin) {
-        const QByteArray b = kodlayici.encode(QStringView(&c, 1));
-        const QString geri = cozucu.decode(b);
-        r += b.size() == 1 && geri == QString(c) ? b : QByteArray("?");
+        QByteArray b = bayt(c);
+        // A Turkish letter the page lacks prints as its plain Latin twin ("Ş" as "S"), not as "?".
+        if (b.isEmpty()) {
+            const QString ikiz = text::foldTurkishLetters(QString(c));
+            if (ikiz != QString(c) && ikiz.size() == 1)
+                b = bayt(ikiz.front());
+        }
+        r += b.isEmpty() ? QByteArray("?") : b;
     }
     return r;
+}
+
+// What lp's complaint means, in the words the clerk reads first; lp's own line follows it.
+QString lpNedeni(const QString& lpMetni, int cikisKodu)
+{
+    static const struct { const char* parca; const char* neden; } nedenler[] = {
+        {"does not exist", "Böyle bir yazıcı kuyruğu yok"},
+        {"not accepting jobs", "Yazıcı kuyruğu iş kabul etmiyor"},
+        {"No default destination", "Varsayılan yazıcı tanımlı değil"},
+        {"Unable to connect", "Yazdırma servisine (CUPS) ulaşılamıyor"},
+        {"scheduler not responding", "Yazdırma servisine (CUPS) ulaşılamıyor"},
+        {"Forbidden", "Bu kullanıcı bu yazıcıya yazdıramıyor"},
+    };
+    QString neden = QStringLiteral("Yazıcı kuyruğu işi almadı");
+    for (const auto& n : nedenler)
+        if (lpMetni.contains(QLatin1String(n.parca), Qt::CaseInsensitive)) {
+            neden = QString::fromUtf8(n.neden);
+            break;
+        }
+    return lpMetni.isEmpty() ? neden + QStringLiteral(" (lp çıkış kodu %1)").arg(cikisKodu)
+                             : neden + QStringLiteral(" (") + lpMetni + u')';
 }
 
 QString programAyari() { return QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini"); }
@@ -148,30 +181,49 @@ bool MetinYaziciCikisi::dosyayaYaz(const QByteArray& is, QString* hata) const
 }
 
 // `lp -d <queue> -o raw` with the job on its standard input; an empty queue is the default one.
+// lp runs in the C locale so that its answers read the same everywhere. The job counts only when
+// lp names the request it queued ("request id is <queue>-<n>") and the queue has not cancelled
+// or aborted it since: an exit code of 0 alone does not say that a job exists.
 bool MetinYaziciCikisi::lpIleGonder(const QString& kuyruk, const QByteArray& is, QString* hata)
 {
+    const auto reddet = [hata](const QString& neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
     QStringList argumanlar;
     if (!kuyruk.isEmpty())
         argumanlar << QStringLiteral("-d") << kuyruk;
     argumanlar << QStringLiteral("-o") << QStringLiteral("raw");
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    ortam.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     QProcess lp;
+    lp.setProcessEnvironment(ortam);
     lp.start(QStringLiteral("lp"), argumanlar);
-    if (!lp.waitForStarted(10000)) {
-        if (hata)
-            *hata = lp.errorString();
-        return false;
-    }
+    if (!lp.waitForStarted(10000))
+        return reddet(QStringLiteral("Yazdırma programı \"lp\" çalıştırılamadı: bu bilgisayarda yazdırma sistemi "
+                                     "(CUPS istemcisi, cups-client) kurulu değil ya da lp açılamıyor."));
     lp.write(is);
     lp.closeWriteChannel();
-    if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        if (hata) {
-            const QString neden = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-            *hata = neden.isEmpty() ? lp.errorString() : neden;
-        }
-        if (lp.state() != QProcess::NotRunning)
-            lp.kill();
-        return false;
+    if (!lp.waitForFinished(30000)) {
+        lp.kill();
+        lp.waitForFinished(1000);
+        return reddet(QStringLiteral("Yazdırma programı \"lp\" 30 saniyede yanıt vermedi; iş yazdırılmış sayılmadı."));
     }
+    if (lp.exitStatus() != QProcess::NormalExit)
+        return reddet(QStringLiteral("Yazdırma programı \"lp\" yarıda kesildi; iş yazdırılmış sayılmadı."));
+    const QString lpHatasi = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    if (lp.exitCode() != 0)
+        return reddet(lpNedeni(lpHatasi, lp.exitCode()));
+    static const QRegularExpression istek(QStringLiteral("request id is (\\S+)-(\\d+)"));
+    const QRegularExpressionMatch m = istek.match(QString::fromLocal8Bit(lp.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return reddet(QStringLiteral("Yazdırma programı \"lp\" işi kuyruğa aldığını bildirmedi (iş numarası yok); "
+                                     "iş yazdırılmış sayılmadı.")
+                      + (lpHatasi.isEmpty() ? QString() : QStringLiteral(" (") + lpHatasi + u')'));
+    if (cupsIsiReddedildi(m.captured(1), m.captured(2).toInt()))
+        return reddet(QStringLiteral("Yazıcı kuyruğu işi reddetti: %1 (iş %2)").arg(m.captured(1), m.captured(2)));
     return true;
 }
 

@@ -18,15 +18,18 @@ public:
     // `ayarDosyasi`: VELTEntegre.ini; empty: the one in the program's folder.
     explicit MetinYaziciCikisi(const QString& ayarDosyasi = {});
 
-    // Sends one page as one job; false with the reason in `hata` when `lp` cannot start or
-    // refuses the job, when the file cannot be written, or when the code page is unknown.
+    // Sends one page as one job; false with the reason in `hata` (Turkish first, lp's own words
+    // after) when `lp` cannot start, refuses the job, ends without naming the request it queued,
+    // crashes or hangs, when the queue drops the job at once, when the file cannot be written,
+    // or when the code page is unknown.
     bool sayfaGonder(const QString& kuyruk, const QStringList& satirlar, int sayfaBoyu, bool sikistirilmis,
                      QString* hata);
 
     // The bytes of one job: ESC "@", ESC "C" n, SI (condensed) or DC2, the rows without their
     // trailing blanks each ended by CR LF, then FF. Empty when the code page is unknown.
     static QByteArray isBaytlari(const QStringList& satirlar, int sayfaBoyu, bool sikistirilmis, int kodSayfasi);
-    // Text in a single-byte code page; a character the page lacks becomes "?". `tamam` false
+    // Text in a single-byte code page; a Turkish letter the page lacks becomes its Latin twin,
+    // any other character the page lacks "?". `tamam` false
     // (and an empty result) when the code page is unknown.
     static QByteArray kodla(const QString& metin, int kodSayfasi, bool* tamam = nullptr);
 

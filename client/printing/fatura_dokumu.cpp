@@ -9,8 +9,11 @@
 #include "query.h"
 
 #include "db/dataset.h"
+#include "grid/number_format.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace printing {
 namespace {
@@ -98,12 +101,22 @@ void FaturaDokumu::topla(qint64 faturaId)
                             "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
              {faturaId});
     q.open();
-    satirlar.clear();
+    // Prices and amounts print as money (thousands separators; amounts with 2 decimals, the
+    // prices with as many as the summary's prices need, 2 to 6); rates and quantities as numbers.
+    QList<FaturaSatiri> fiyatlar;
     for (; !q.eof(); q.next()) {
+        FaturaSatiri r;
+        r.FIYAT = q.number(QStringLiteral("FIYAT2"));
+        fiyatlar << r;
+    }
+    const int basamak = std::clamp(ondalikBasamakBul(fiyatlar), 2, 6);
+    satirlar.clear();
+    for (q.first(); !q.eof(); q.next()) {
         const auto n = [&q](const char* a) { return genelSayi(q.number(QLatin1String(a))); };
         satirlar << QStringList{q.text(QStringLiteral("STOKKOD")), q.text(QStringLiteral("STOKISIM")), n("MIKTAR2"),
-                                q.text(QStringLiteral("BIRIM2")), n("KDVORAN"), n("FIYAT2"), n("KALEMISKONTO1ORAN"),
-                                n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"), n("FIYATxMIKTAR")};
+                                q.text(QStringLiteral("BIRIM2")), n("KDVORAN"),
+                                grid::formatNumber(q.number(QStringLiteral("FIYAT2")), basamak, true), n("KALEMISKONTO1ORAN"),
+                                n("KALEMISKONTO2ORAN"), n("KALEMISKONTO3ORAN"), tutarMetni(q.number(QStringLiteral("FIYATxMIKTAR")))};
     }
 }
 

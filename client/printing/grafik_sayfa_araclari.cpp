@@ -2,6 +2,7 @@
 #include "printing/grafik_sayfa_araclari.h"
 
 #include "printing/konumlu_sayfa.h"
+#include "printing/sayfa_sayisi.h"
 
 #include "bind_dbu.h"
 #include "bind_scm.h"
@@ -89,8 +90,10 @@ SayfaPlani GrafikSayfaAraclari::sayfaPlani(int satirSayisi, int kalemSayisi, int
         return enAlt <= boy;
     };
     SayfaPlani plan;
-    if (satirSayisi == 0 && kalemSayisi <= 1)
+    if (satirSayisi == 0 && kalemSayisi <= 1) {
+        kalemYokSayfaYok();
         return plan;
+    }
     const auto yetmiyor = [&] {
         plan.satirlar.clear();
         scm_mesaj_kritikdur(QStringLiteral("Rapor düzeninin sayfa boyu (%1 mm) başlık alanına, bir kalem satırına ve alt "

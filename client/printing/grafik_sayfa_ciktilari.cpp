@@ -3,6 +3,7 @@
 
 #include "printing/grafik_evrak_sayfasi.h"
 #include "printing/grafik_liste_sayfasi.h"
+#include "printing/konumlu_sayfa.h"
 #include "printing/sayfa_cikisi.h"
 
 namespace printing {
@@ -16,6 +17,15 @@ public:
     void onizle(const KonumluSayfa& sayfa, int k) { cikis_.onizle(sayfa, k); }
     bool yazdir(const KonumluSayfa& sayfa, int k, QString& mesaj)
     {
+        const QStringList tasanlar = sayfa.kagittanTasanSayilar();
+        if (!tasanlar.isEmpty()) {
+            mesaj = QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da kağıdın genişliğine (%2 mm) sığmıyor, "
+                                   "rakamları kesilirdi.\nYazdırma durduruldu, evrak yazdırılmış sayılmadı. Rapor düzenini \"Fatura Dizaynı\" "
+                                   "penceresinde düzeltin.")
+                        .arg(tasanlar.first())
+                        .arg(KonumluSayfa::kGenislikMm);
+            return false;
+        }
         QString hata;
         if (cikis_.yazdir(sayfa, k, &hata))
             return true;

@@ -53,7 +53,16 @@ QStringList KarakterSayfasi::sar(const QString& metin, int genislik)
     return r;
 }
 
-QStringList KarakterSayfasi::satirlar(const KarakterEtiketi& e, const QString& metin)
+namespace {
+
+bool rakamVar(QStringView metin)
+{
+    return std::any_of(metin.begin(), metin.end(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+QStringList KarakterSayfasi::satirlar(const KarakterEtiketi& e, const QString& metin, QStringList* kesilenler)
 {
     static const QRegularExpression satirSonu(QStringLiteral("\r\n|\r|\n"));
     QStringList parcalar;
@@ -66,6 +75,9 @@ QStringList KarakterSayfasi::satirlar(const KarakterEtiketi& e, const QString& m
     if (e.buyume == Buyume::Yok)
         parcalar = parcalar.mid(0, std::max(0, e.yukseklik));
     for (QString& p : parcalar) {
+        // A right-aligned column holds a number: cut at its width it would print another value.
+        if (kesilenler && e.sagaYasli && p.size() > genislik && rakamVar(QStringView(p).mid(std::max(0, genislik))))
+            *kesilenler << p.trimmed();
         p.truncate(std::max(0, genislik));
         if (e.sagaYasli)
             p = p.rightJustified(genislik, u' ');
@@ -79,12 +91,14 @@ void KarakterSayfasi::yerlestir(QStringList& sayfa, const KarakterEtiketi& e, in
     const int ust = e.altSatirda ? bantBoyu - 1 : e.ust;
     if (!e.gorunur || ust < 0 || ust >= bantBoyu)
         return;
-    const QStringList parcalar = satirlar(e, metin);
+    const QStringList parcalar = satirlar(e, metin, &kesilenler_);
     for (int i = 0; i < parcalar.size() && ust + i < bantBoyu; ++i) {
         const int satir = bantUst + ust + i;
         if (satir < 0 || satir >= sayfa.size())
             continue;
         const QString& p = parcalar[i];
+        if (e.sol + p.size() > sayfaGenisligi && rakamVar(QStringView(p).mid(std::max(0, sayfaGenisligi - e.sol))))
+            kesilenler_ << p.trimmed(); // digits past the page's edge
         QString& hedef = sayfa[satir];
         for (int k = 0; k < p.size(); ++k) {
             const int kolon = e.sol + k;
@@ -98,6 +112,7 @@ void KarakterSayfasi::yerlestir(QStringList& sayfa, const KarakterEtiketi& e, in
 
 QStringList KarakterSayfasi::ciz() const
 {
+    kesilenler_.clear();
     const int boy = std::max(0, sayfaBoyu);
     QStringList sayfa(boy, QString(std::max(0, sayfaGenisligi), u' '));
     const int altUst = boy - std::max(0, altYuksekligi);

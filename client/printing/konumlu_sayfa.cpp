@@ -83,6 +83,36 @@ QStringList KonumluSayfa::yazilar() const
     return r;
 }
 
+// A text is drawn from its box's left edge, or ending at its right edge when right-aligned. A
+// label runs over its box when wider; a wrapping box clips what does not fit, so a number wider
+// than its right-aligned column loses digits at the column's edge (a code or name cut by its
+// column prints as the layout says). Wrapped texts of several words are not judged: a number
+// never holds a blank inside.
+QStringList KonumluSayfa::kagittanTasanSayilar() const
+{
+    const QFontMetricsF fm(yazi(), const_cast<QPaintDevice*>(&olcuYuzeyi()));
+    const int en = birimBoyutu().width();
+    QStringList r;
+    for (const YerlesikMetin& m : metinler_) {
+        for (const QString& satir : m.metin.split(u'\n')) {
+            if (m.sarmali && satir.trimmed().contains(u' '))
+                continue;
+            const qreal sol = m.sagaYasli ? m.alan.right() + 1 - fm.horizontalAdvance(satir) : m.alan.x();
+            const bool sayiKutusu = m.sarmali && m.sagaYasli; // clipped at its box; a left-aligned box is a text's
+            const qreal solSinir = sayiKutusu ? std::max(0, m.alan.x()) : 0;
+            const qreal sagSinir = sayiKutusu ? std::min(en, m.alan.right() + 1) : en;
+            bool kesik = false;
+            for (qsizetype i = 0; i < satir.size() && !kesik; ++i) {
+                const qreal x0 = sol + fm.horizontalAdvance(satir.left(i)), x1 = sol + fm.horizontalAdvance(satir.left(i + 1));
+                kesik = satir.at(i).isDigit() && (x0 < solSinir - 0.5 || x1 > sagSinir + 0.5);
+            }
+            if (kesik)
+                r << satir.simplified();
+        }
+    }
+    return r;
+}
+
 void KonumluSayfa::boya(QPainter& painter) const
 {
     const QPaintDevice* aygit = painter.device();

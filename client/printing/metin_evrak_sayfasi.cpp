@@ -62,6 +62,10 @@ void MetinEvrakSayfasi::hazirla(qint64 faturaId, const core::LayoutTable& duzen)
 
     const int n = int(degerler_.satirlar.size());
     sayfaSayisi_ = sayfaSayisiBul(n, kalemSayisi_);
+    if (sayfaSayisi_ == 0) {
+        kalemYokSayfaYok();
+        return;
+    }
     const int kullanilan = kalemSayisi_ > 0 ? kalemSayisi_ : n + 1; // 0: all lines on one page
     if (!araclar_.satirAlaniSigar(k_.y[12], kullanilan)) {
         sayfaSayisi_ = 0;

@@ -87,6 +87,10 @@ void MetinListeSayfasi::hazirla(SatirListesi liste, const core::LayoutTable& duz
 
     const int n = int(liste_.satirlar.size());
     sayfaSayisi_ = sayfaSayisiBul(n, kalemSayisi_);
+    if (sayfaSayisi_ == 0) {
+        kalemYokSayfaYok();
+        return;
+    }
     const int kullanilan = kalemSayisi_ > 0 ? kalemSayisi_ : n + 1;
     if (!araclar_.satirAlaniSigar(k_.y[12], kullanilan)) {
         sayfaSayisi_ = 0;

@@ -13,6 +13,20 @@
 
 namespace printing {
 
+namespace {
+
+// A page that would print a number without some of its digits is not sent: the clerk reads why.
+QString kesikSayiMesaji(const QString& metin, int sayfaGenisligi)
+{
+    return QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da sayfa genişliğine (%2 karakter) sığmıyor, "
+                          "rakamları kesilirdi.\nYazdırma durduruldu, evrak yazdırılmış sayılmadı. Rapor düzenini "
+                          "\"Fatura Dizaynı\" penceresinde düzeltin.")
+        .arg(metin.simplified())
+        .arg(sayfaGenisligi);
+}
+
+} // namespace
+
 void MetinYazici::evrakHazirlaniyor() { core::sorgubeklemefrm().metinleGoster(QStringLiteral("Hazırlanıyor...")); }
 
 class MetinYazici::Cikis {
@@ -25,6 +39,10 @@ public:
     void onizle(const QStringList& sayfa, int k) { MetinOnizleme::onizle(sayfa, k, araclar_.zrp.sayfaGenisligi, sahip_); }
     bool yazdir(const QStringList& sayfa, int, QString& mesaj)
     {
+        if (!araclar_.zrp.kesilenSayilar().isEmpty()) {
+            mesaj = kesikSayiMesaji(araclar_.zrp.kesilenSayilar().first(), araclar_.zrp.sayfaGenisligi);
+            return false;
+        }
         QString hata;
         if (cikis_.sayfaGonder(kuyruk_, sayfa, araclar_.zrp.sayfaBoyu, araclar_.zrp.sikistirilmis, &hata))
             return true;

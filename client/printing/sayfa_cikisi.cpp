@@ -2,8 +2,9 @@
 // of printer; only the paper, margins and title are set per page.
 #include "printing/sayfa_cikisi.h"
 
-#include "printing/cups_kuyrugu.h"
 #include "printing/konumlu_sayfa.h"
+
+#include "cups_kuyrugu.h"
 
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
@@ -97,7 +98,7 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
         if (!gecici.isValid() || !pdfYaz(sayfa, dosya, hata))
             return gecici.isValid() ? false : hataVer(QStringLiteral("Geçici dosya açılamadı"));
         QString neden;
-        if (!cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden))
+        if (!core::cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden))
             return hataVer(neden);
     }
     ++gonderilen_;

@@ -2,11 +2,19 @@
 #include "printing/sayfa_ciktilari.h"
 
 #include "printing/duzen_tablosu.h"
+#include "printing/sayfa_sayisi.h"
 #include "printing/yazdirma_istegi.h"
+
+#include "bind_scm.h"
 
 #include "db/dataset.h"
 
 namespace printing {
+
+void kalemYokSayfaYok()
+{
+    scm_mesaj_kritikdur(QString::fromUtf8("Evrakta yazdırılacak kalem yok, hiçbir sayfa çıkmadı; evrak yazdırılmış sayılmadı."));
+}
 
 int KayitliSayfaCiktilari::kaydet(const char* tur, const SayfaOrtami& ortam, const QString& arguman)
 {

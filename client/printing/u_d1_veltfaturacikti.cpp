@@ -113,8 +113,10 @@ bool DisFaturaCiktisi::disKutuphaneIleYazdir(qint64 faturaId, QWidget* pencere, 
         return false;
     }
     const auto yazdir = bul<D1_Ac_Yazdirma_t>(*k, "D1_Ac_Yazdirma");
-    if (!yazdir)
+    if (!yazdir) { // the clerk chose the library's print: nothing printing must not pass in silence
+        duz_mesaj(s("HATA:Yazdırma Başlatılamadı (kütüphanede D1_Ac_Yazdirma yok), evrak yazdırılmadı"));
         return false;
+    }
     if (!korumali("D1_Ayar_Handle", [&] { handle(pencere); }))
         duz_mesaj(s("Handle Bağlama Hatası"));
     if (!korumali("D1_Ayar_Conn", [&] { conn(baglanti); }))

@@ -34,8 +34,9 @@ struct Yol {
     ~Yol() { qputenv("PATH", eski); }
 };
 
-// A stand-in `lp`: writes its arguments one per line and its input to files beside it, and
-// refuses the job (exit 1 with a message) once `ret` exists there.
+// A stand-in `lp`: writes its arguments one per line and its input to files beside it and
+// answers with the request id as CUPS' lp does, and refuses the job (exit 1 with a message)
+// once `ret` exists there.
 void sahteLp(const QTemporaryDir& d)
 {
     QFile f(d.filePath(QStringLiteral("lp")));
@@ -46,7 +47,8 @@ void sahteLp(const QTemporaryDir& d)
             "if [ -e \"$d/ret\" ]; then echo 'lp: The printer or class does not exist.' >&2; exit 1; fi\n"
             "n=$(ls \"$d\" | grep -c '^is-')\n"
             "printf '%s\\n' \"$@\" > \"$d/arg-$n\"\n"
-            "/bin/cat > \"$d/is-$n\"\n");
+            "/bin/cat > \"$d/is-$n\"\n"
+            "echo \"request id is Epson-$((n + 40)) (0 file(s))\"\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
@@ -78,6 +80,10 @@ private slots:
             {"Ay €5 Ω", 857, "4179203f35203f"},
             {"çğış ÇĞİŞ €", 1254, "e7f0fdfe20c7d0ddde2080"},
             {"Ω", 1254, "3f"},
+            // Pages without every Turkish letter: the missing ones as their Latin twins, the
+            // ones the page has as they are, anything else "?".
+            {"Şeker ığdır İĞ", 437, "53656b6572 20696764697220 4947"},
+            {"çöü ŞĞİı Ω", 850, "879481 20534749d5 203f"},
         };
         for (const auto& d : durumlar) {
             bool tamam = false;
@@ -156,6 +162,63 @@ private slots:
         hata.clear();
         QVERIFY(!cikis.sayfaGonder(QStringLiteral("epson"), {"a"}, 12, false, &hata));
         QVERIFY(!hata.isEmpty());
+    }
+
+    // What lp answers decides: a job counts only with lp's request id; a refusal, a silent exit
+    // (with or without a code), a crash and a missing lp each fail with a Turkish reason first
+    // and lp's own words after it, in the C locale whatever the clerk's is.
+    void lpCevaplari_data()
+    {
+        QTest::addColumn<QByteArray>("betik"); // the stand-in's body; empty: no lp at all
+        QTest::addColumn<bool>("gitti");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("kabul") << QByteArray("cat >/dev/null; echo \"request id is Epson_LX-300-17 (0 file(s))\"") << true
+                               << QString();
+        QTest::newRow("yerele göre değil") << QByteArray("cat >/dev/null; [ \"$LC_ALL\" = C ] || exit 0; "
+                                                          "echo 'request id is A-1 (0 file(s))'")
+                                            << true << QString();
+        QTest::newRow("kuyruk yok") << QByteArray("echo 'lp: The printer or class does not exist.' >&2; exit 1") << false
+                                    << s("Böyle bir yazıcı kuyruğu yok (lp: The printer or class does not exist.)");
+        QTest::newRow("iş almıyor") << QByteArray("echo 'lp: Error - The printer or class is not accepting jobs.' >&2; exit 1")
+                                    << false << s("Yazıcı kuyruğu iş kabul etmiyor (lp: Error");
+        QTest::newRow("varsayılan yok") << QByteArray("echo 'lp: Error - No default destination.' >&2; exit 1") << false
+                                        << s("Varsayılan yazıcı tanımlı değil");
+        QTest::newRow("servis yok") << QByteArray("echo 'lp: Error - Unable to connect to server' >&2; exit 1") << false
+                                    << s("Yazdırma servisine (CUPS) ulaşılamıyor");
+        QTest::newRow("sessiz hata") << QByteArray("exit 3") << false << s("Yazıcı kuyruğu işi almadı (lp çıkış kodu 3)");
+        QTest::newRow("sessiz başarı") << QByteArray("cat >/dev/null; exit 0") << false
+                                       << s("işi kuyruğa aldığını bildirmedi (iş numarası yok)");
+        QTest::newRow("başka cevap") << QByteArray("cat >/dev/null; echo 'lp: warning - queue paused' >&2") << false
+                                     << s("iş numarası yok); iş yazdırılmış sayılmadı. (lp: warning - queue paused)");
+        QTest::newRow("çöktü") << QByteArray("kill -9 $$") << false << s("\"lp\" yarıda kesildi");
+        QTest::newRow("lp yok") << QByteArray() << false << s("\"lp\" çalıştırılamadı: bu bilgisayarda yazdırma sistemi");
+    }
+    void lpCevaplari()
+    {
+        QFETCH(QByteArray, betik);
+        QFETCH(bool, gitti);
+        QFETCH(QString, neden);
+        QTemporaryDir d;
+        if (!betik.isEmpty()) {
+            QFile f(d.filePath(QStringLiteral("lp")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + betik + "\n");
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        const bool dilVardi = qEnvironmentVariableIsSet("LC_ALL");
+        const QByteArray dil = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "tr_TR.UTF-8");
+        Yol yol(d.path());
+        MetinYaziciCikisi cikis(d.filePath(QStringLiteral("yok.ini")));
+        QString hata;
+        const bool sonuc = cikis.sayfaGonder(QStringLiteral("Epson_LX-300"), {s("Çay")}, 12, false, &hata);
+        dilVardi ? qputenv("LC_ALL", dil) : qunsetenv("LC_ALL");
+        QCOMPARE(sonuc, gitti);
+        if (gitti)
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        else
+            QVERIFY2(hata.contains(neden), qPrintable(hata));
     }
 };
 

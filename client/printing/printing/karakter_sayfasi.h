@@ -55,15 +55,20 @@ public:
     // lies outside its band is not placed; rows of a label past its band's end are cut, and so
     // is text past the page width. Detail rows that would reach into the footer are left out.
     QStringList ciz() const;
+    // The texts that the last ciz() printed without some of their digits: a right-aligned
+    // (number) column cut at its width, or any label whose digits fall past the page's width.
+    const QStringList& kesilenSayilar() const { return kesilenler_; }
 
-    // The lines a label prints, cut and aligned to the width it takes.
-    static QStringList satirlar(const KarakterEtiketi& e, const QString& metin);
+    // The lines a label prints, cut and aligned to the width it takes; `kesilenler` gets the
+    // right-aligned texts that lose digits to the width.
+    static QStringList satirlar(const KarakterEtiketi& e, const QString& metin, QStringList* kesilenler = nullptr);
     static QStringList sar(const QString& metin, int genislik); // word wrap
 
 private:
     void yerlestir(QStringList& sayfa, const KarakterEtiketi& e, int bantUst, int bantBoyu, const QString& metin) const;
 
     std::deque<KarakterEtiketi> etiketler_; // stable references
+    mutable QStringList kesilenler_;
     QHash<QString, size_t> sira_;
 };
 

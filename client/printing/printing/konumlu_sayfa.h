@@ -46,6 +46,9 @@ public:
     // The first placed text that reads `metin`; empty when none does.
     YerlesikMetin bul(const QString& metin) const;
     QStringList yazilar() const; // the non-empty texts, top to bottom as placed
+    // The texts that would print without some of their digits: beyond the paper's left or right
+    // edge, or clipped by a box narrower than the number.
+    QStringList kagittanTasanSayilar() const;
 
     // Paints on `painter`'s device, whose resolution maps layout units to device units.
     void boya(QPainter& painter) const;

@@ -6,6 +6,9 @@
 
 namespace printing {
 
+// Tells the clerk that a print without lines made no page (nothing printed, nothing marked).
+void kalemYokSayfaYok();
+
 inline int sayfaSayisiBul(int satir, int kalemSayisi)
 {
     if (kalemSayisi <= 0)

@@ -85,8 +85,10 @@ private slots:
                                               << QStringList{s("mesaj:HATA:DB Bağlantısı Gönderilemedi")} << QStringList{} << false;
         QTest::newRow("no window export") << "d1_handle_yok" << "0" << "" << "" << -2
                                           << QStringList{s("mesaj:HATA:FormHandle Bağlanamadı")} << QStringList{} << false;
-        QTest::newRow("no print export") << "d1_yazdirma_yok" << "0" << "" << "" << -2 << QStringList{} << QStringList{}
-                                         << false;
+        QTest::newRow("no print export") << "d1_yazdirma_yok" << "0" << "" << "" << -2
+                                         << QStringList{s("mesaj:HATA:Yazdırma Başlatılamadı (kütüphanede D1_Ac_Yazdirma yok), "
+                                                          "evrak yazdırılmadı")}
+                                         << QStringList{} << false;
         QTest::newRow("print throws") << "d1_tam" << "0" << "" << "Yazdir" << -2 << QStringList{s("mesaj:Başlatma Hatası")}
                                       << yazdirdi << false;
         QTest::newRow("window call throws") << "d1_tam" << "0" << "" << "Handle" << -2

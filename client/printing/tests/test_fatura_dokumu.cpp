@@ -96,7 +96,19 @@ private slots:
         for (const QStringList& r : d.satirlar)
             satirlar << QStringList{r[0], r[2], r[5], r[9]}.join(u'/');
         std::sort(satirlar.begin(), satirlar.end());
-        QCOMPARE(satirlar, (QStringList{"K1/1/40/40", "K1/3/50/150", "K2/1/100/100", "K2/3/10/30"}));
+        QCOMPARE(satirlar, (QStringList{"K1/1/40,00/40,00", "K1/3/50,00/150,00", "K2/1/100,00/100,00", "K2/3/10,00/30,00"}));
+
+        // Prices and amounts as money, the prices with the decimals the summary's prices need;
+        // a quantity as the number it is.
+        const qint64 buyuk = b.belge();
+        b.satir(buyuk, b.k1, 2.5, 1234.5, 18);
+        b.satir(buyuk, b.k2, 1000, 0.125, 18);
+        d.topla(buyuk);
+        satirlar.clear();
+        for (const QStringList& r : d.satirlar)
+            satirlar << QStringList{r[0], r[2], r[5], r[9]}.join(u'/');
+        std::sort(satirlar.begin(), satirlar.end());
+        QCOMPARE(satirlar, (QStringList{"K1/2,5/1.234,500/3.086,25", "K2/1000/0,125/125,00"}));
 
         // The pages: headings and pairs on every page, the totals after the last line, the
         // last total bold; a long document runs over several pages.

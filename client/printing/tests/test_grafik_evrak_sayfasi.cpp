@@ -21,6 +21,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -496,16 +497,96 @@ private slots:
         b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
         const qint64 irsaliye = b.fatura(9);
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", duzen}}, {}, false});
+        // No print server where the queue is looked for (nothing listens on port 1), whether or
+        // not the machine runs one.
+        const QByteArray sunucu = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", "127.0.0.1:1");
         b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        sunucu.isEmpty() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", sunucu);
         QCOMPARE(b.yazdirildi(irsaliye), 0);
-        QStringList hatalar;
-        for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
-            if (m.kind == QLatin1String("hata"))
-                hatalar << m.text;
+        const QStringList hatalar = baski::hataMesajlari();
         QCOMPARE(hatalar.size(), 1);
         QVERIFY2(hatalar.first().contains(QLatin1String("YOK_BOYLE_KUYRUK")), qPrintable(hatalar.first()));
         if (!metinYazici)
             QVERIFY2(hatalar.first().contains(s("Yazıcı kuyruğu işi almadı")), qPrintable(hatalar.first()));
+        // lp, finding no server, knows no queue at all.
+        QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor"))
+                     || (metinYazici && hatalar.first().contains(s("Böyle bir yazıcı kuyruğu yok"))),
+                 qPrintable(hatalar.first()));
+    }
+
+    // Digits beyond the paper's edge (215 mm, 813 units) or clipped by a column narrower than
+    // the amount stop the print with a message naming the text and write no file; a name
+    // running off the paper or cut by its column prints as placed.
+    void kagittanTasanSayilar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("tasan"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("X37=620") << QString();
+        QTest::newRow("toplam sağ kenarda") << QStringLiteral("X37=770") << s("1.234,50");
+        QTest::newRow("tutar sütunu kağıt dışında") << QStringLiteral("X21=790") << s("1.234,50");
+        QTest::newRow("tutar sütunu dar") << QStringLiteral("Y21=30") << s("1.234,50");
+        QTest::newRow("ünvan sağ kenarda") << QStringLiteral("X1=790") << QString();
+        QTest::newRow("isim sütunu dar") << QStringLiteral("Y14=20") << QString();
+    }
+    void kagittanTasanSayilar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, tasan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
+        QCOMPARE(gonderilen, tasan.isEmpty() ? 1 : 0);
+        QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), gonderilen);
+        QCOMPARE(hatalar.size(), tasan.isEmpty() ? 0 : 1);
+        if (!tasan.isEmpty())
+            QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan
+                                              + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")),
+                     qPrintable(hatalar.first()));
+    }
+
+    // A document without lines on a layout of one line a page, or of all lines on one page,
+    // makes no page: the print and the preview say so once and mark nothing, on both printer
+    // kinds; with two lines a page it still prints its header and totals page.
+    void kalemsizEvrak_data()
+    {
+        QTest::addColumn<int>("duzen");
+        QTest::addColumn<int>("kalemSayisi");
+        QTest::addColumn<int>("dugme");
+        QTest::newRow("metin, K 0") << 1 << 0 << int(printing::kYazdir);
+        QTest::newRow("metin, K 1, önizleme") << 1 << 1 << int(printing::kOnizleme);
+        QTest::newRow("Windows, K 0") << 2 << 0 << int(printing::kYazdir);
+        QTest::newRow("Windows, K 1, önizleme") << 2 << 1 << int(printing::kOnizleme);
+        QTest::newRow("metin, K 2") << 1 << 2 << int(printing::kYazdir);
+        QTest::newRow("Windows, K 2") << 2 << 2 << int(printing::kYazdir);
+    }
+    void kalemsizEvrak()
+    {
+        QFETCH(int, duzen);
+        QFETCH(int, kalemSayisi);
+        QFETCH(int, dugme);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        {
+            QSettings ayar(ini, QSettings::IniFormat);
+            ayar.setValue(QStringLiteral("Yazdirma/MetinKlasoru"), klasor.filePath(QStringLiteral("is")));
+            ayar.setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        }
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, Y12=2, KALEMSAYISI=?"), {kalemSayisi});
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9); // no lines
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{dugme, QVariantMap{{"ComboBox1", duzen}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        const QStringList hatalar = baski::hataMesajlari();
+        const bool sayfaVar = kalemSayisi >= 2;
+        QCOMPARE(hatalar, sayfaVar ? QStringList() : QStringList{s("Evrakta yazdırılacak kalem yok, hiçbir sayfa çıkmadı; evrak yazdırılmış sayılmadı.")});
+        QCOMPARE(b.yazdirildi(irsaliye), sayfaVar ? 1 : 0);
+        const QString cikti = klasor.filePath(duzen == 1 ? QStringLiteral("is") : QStringLiteral("pdf"));
+        QCOMPARE(QDir(cikti).entryList(QDir::Files).size(), sayfaVar ? 1 : 0);
     }
 
     // One page in the preview window, offscreen.

@@ -230,9 +230,10 @@ private slots:
         QVERIFY(e.open(QIODevice::WriteOnly));
         e.close();
         if (metin) {
-            // The graphic layout's positions are millimetres; as text rows its header band
-            // (Y12 = 280) would leave no room for the lines, so the band is made text-sized.
-            QVERIFY(f.db().exec(QStringLiteral("UPDATE faturatanim SET DOSMOD=1, Y12=6")));
+            // The graphic layout's positions are in 1/96 inch; as text rows its header band
+            // (Y12 = 280) would leave no room for the lines, so the band is made text-sized, and
+            // as columns they reach past a text page's width, so the page is made as wide.
+            QVERIFY(f.db().exec(QStringLiteral("UPDATE faturatanim SET DOSMOD=1, Y12=6, SAYFAENI=900")));
             f.ayar(QStringLiteral("Yazdirma/PdfKlasoru"), {});
         }
         std::optional<RetedenLp> lp;

@@ -104,15 +104,22 @@ struct Fis : baski::SayfaBaglami {
     // One print of a slip (or of `liste` when given) on the text (true) or Windows page. The
     // layout's PAGEHEIGHT counts the text page's rows; read as millimetres it would give the
     // Windows page a strip of five line rows, so the Windows prints go on an A4 length and both
-    // pages are paged by KALEMSAYISI alone.
+    // pages are paged by KALEMSAYISI alone. Likewise the number columns' widths count
+    // characters; read as 1/96 inch they would clip every price, amount and unit total, which a
+    // Windows print refuses, so those prints get columns as wide in units.
+    static inline const QString kGrafikSayiKolonlari = QStringLiteral(", Y15=60, Y17=80, Y21=90, Y44=40, Y46=40");
     template <class Cikti>
     int yazdir(Cikti& cikti, qint64 fisNo, const db::Dataset* liste = nullptr, bool dogrudan = true)
     {
         if constexpr (std::is_same_v<Cikti, printing::GrafikSayfaCiktilari>) {
-            const QVariant satirlar = db().scalar(QStringLiteral("SELECT PAGEHEIGHT FROM faturatanim"));
-            duzen(QStringLiteral("PAGEHEIGHT=297"));
+            const QStringList alanlar{"PAGEHEIGHT", "Y15", "Y17", "Y21", "Y44", "Y46"};
+            const db::Dataset eski = db().query(QStringLiteral("SELECT %1 FROM faturatanim").arg(alanlar.join(u',')));
+            duzen(QStringLiteral("PAGEHEIGHT=297") + kGrafikSayiKolonlari);
             const int n = yazdirAsil(cikti, fisNo, liste, dogrudan);
-            db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=?"), {satirlar});
+            QStringList geri;
+            for (const QString& a : alanlar)
+                geri << a + QStringLiteral("=") + (eski.value(a).isNull() ? QStringLiteral("NULL") : eski.value(a).toString());
+            duzen(geri.join(u','));
             return n;
         } else {
             return yazdirAsil(cikti, fisNo, liste, dogrudan);
@@ -258,7 +265,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fis f(tdb->connectionText());
-        f.duzen(QStringLiteral("KALEMSAYISI=0, PAGEHEIGHT=60"));
+        f.duzen(QStringLiteral("KALEMSAYISI=0, PAGEHEIGHT=60") + Fis::kGrafikSayiKolonlari);
         const db::Dataset l = liste(12, 1.5);
         QCOMPARE(f.yazdirAsil(*f.grafik, 0, &l, true), 2);
         QCOMPARE(gduzeni(f.grafik->sonSayfalar), QStringLiteral("11|N1"));

@@ -41,6 +41,16 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // 26, 39 on 27; the unit sub-totals on the footer's first row.
 constexpr int kIsim = 7, kMiktar = 28, kFiyat = 34, kTutar = 45;
 
+// A stand-in `lp` in `klasor`: a shell script with `betik` as its body.
+void sahteLp(const QTemporaryDir& klasor, const QByteArray& betik)
+{
+    QFile lp(klasor.filePath(QStringLiteral("lp")));
+    QVERIFY(lp.open(QIODevice::WriteOnly));
+    lp.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + betik + "\n");
+    lp.close();
+    lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
+}
+
 struct Sayfa : baski::SayfaBaglami {
     qint64 cari = 0;
 
@@ -449,14 +459,9 @@ private slots:
         f.duzen(QStringLiteral("KALEMSAYISI=2"));
         const qint64 id = f.fatura({1, 2, 3, 4, 5});
         QTemporaryDir bin;
-        {
-            QFile lp(bin.filePath(QStringLiteral("lp")));
-            QVERIFY(lp.open(QIODevice::WriteOnly));
-            lp.write("#!/bin/sh\nd=$(/usr/bin/dirname \"$0\")\n"
-                     "if [ -e \"$d/is\" ]; then echo 'lp: refused' >&2; exit 1; fi\n/bin/cat > \"$d/is\"\n");
-            lp.close();
-            lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
-        }
+        sahteLp(bin, "d=$(dirname \"$0\")\n"
+                     "if [ -e \"$d/is\" ]; then echo 'lp: refused' >&2; exit 1; fi\ncat > \"$d/is\"\n"
+                     "echo 'request id is Epson-7 (0 file(s))'");
         const QByteArray yol = qgetenv("PATH");
         const struct { QString klasor; int kesilen; const char* neden; } durumlar[] = {
             {bin.path(), 1, "lp: refused"}, {f.isKlasoru(), 0, ""}};
@@ -478,6 +483,36 @@ private slots:
             QCOMPARE(hatalar, 1);
         }
         QVERIFY(dosya(bin.filePath(QStringLiteral("is"))).startsWith("\x1B@\x1B" "C\x1E\x12"));
+    }
+
+    // A number that the layout cuts (an amount wider than its right-aligned column, a total
+    // whose digits fall past the page's width) stops the print with a message naming the text,
+    // and no job is written; a name cut at its column's width prints as the layout says.
+    void kesilenSayilar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("kesilen"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("X21=45") << QString();
+        QTest::newRow("tutar sütunu dar") << QStringLiteral("Y21=6") << s("1.234,50");
+        QTest::newRow("fiyat sütunu dar") << QStringLiteral("Y17=7") << s("1.234,50");
+        QTest::newRow("toplam sayfa kenarında") << QStringLiteral("X37=50") << s("Genel: 1.234,50");
+        QTest::newRow("tutar sayfa kenarında") << QStringLiteral("X21=50") << s("1.234,50");
+        QTest::newRow("isim sütunu dar") << QStringLiteral("Y14=4") << QString();
+    }
+    void kesilenSayilar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, kesilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
+        QCOMPARE(gonderilen, kesilen.isEmpty() ? 1 : 0);
+        QCOMPARE(f.isler().size(), gonderilen);
+        QCOMPARE(hatalar.size(), kesilen.isEmpty() ? 0 : 1);
+        if (!kesilen.isEmpty()) {
+            QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"") + kesilen + u'"'), qPrintable(hatalar.first()));
+            QVERIFY2(hatalar.first().contains(s("(60 karakter)")), qPrintable(hatalar.first()));
+        }
     }
 
     // A failing query ends the print with the database's message and sends nothing.
@@ -510,6 +545,57 @@ private slots:
         QCOMPARE(b.yazdirildi(irsaliye), 1);
         QCOMPARE(QDir(is).entryList({"*.prn"}, QDir::Files), QStringList{"Evrak-1.prn"});
         QVERIFY(dosya(is + QStringLiteral("/Evrak-1.prn")).startsWith("\x1B@\x1B" "C\x0C"));
+    }
+
+    // The print dialog's "Yazdır" and the bulk print with the text printer's jobs going to
+    // `lp` (a stand-in on PATH, as no CUPS runs here): the invoice is marked printed only when
+    // lp named the job it queued; a silent exit 0, a refusal, a crash and no lp at all each
+    // show one message that says why and leave YAZDIRILDI 0, read back from the firm database.
+    void lpCevabinaGoreIsaret_data()
+    {
+        QTest::addColumn<QByteArray>("betik"); // empty: no lp on PATH
+        QTest::addColumn<int>("isaret");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("kuyruğa aldı") << QByteArray("cat > \"$(dirname \"$0\")/is\"; echo 'request id is Epson-3 (0 file(s))'")
+                                      << 1 << QString();
+        QTest::newRow("sessizce 0") << QByteArray("cat > \"$(dirname \"$0\")/is\"") << 0 << s("iş numarası yok");
+        QTest::newRow("kuyruk yok") << QByteArray("echo 'lp: The printer or class does not exist.' >&2; exit 1") << 0
+                                    << s("Böyle bir yazıcı kuyruğu yok");
+        QTest::newRow("çöktü") << QByteArray("kill -9 $$") << 0 << s("yarıda kesildi");
+        QTest::newRow("lp yok") << QByteArray() << 0 << s("CUPS istemcisi");
+    }
+    void lpCevabinaGoreIsaret()
+    {
+        QFETCH(QByteArray, betik);
+        QFETCH(int, isaret);
+        QFETCH(QString, neden);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("Epson"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.varsayilanlar(1, 1, 0, 0, 0, 0); // both documents' groups on the text layout 2
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        if (!betik.isEmpty())
+            sahteLp(klasor, betik);
+        const QByteArray yol = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(klasor.path()));
+        const qint64 ids[] = {b.fatura(9), b.fatura(1)};
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(ids[0]);
+        b.t().faturayazdirdos.evrakYazdirDogrudan(ids[1]);
+        qputenv("PATH", yol);
+        const QStringList hatalar = baski::hataMesajlari();
+        QCOMPARE(hatalar.size(), isaret ? 0 : 2);
+        for (const QString& h : hatalar) {
+            QVERIFY2(h.startsWith(s("Yazıcıya gönderilemedi: Epson\n")), qPrintable(h));
+            QVERIFY2(h.contains(neden), qPrintable(h));
+        }
+        for (qint64 id : ids)
+            QCOMPARE(b.yazdirildi(id), isaret);
+        if (isaret)
+            QVERIFY(dosya(klasor.filePath(QStringLiteral("is"))).startsWith("\x1B@\x1B" "C\x0C"));
     }
 
     // One page in the preview window, offscreen.

@@ -27,6 +27,29 @@ namespace baski {
 
 inline QString s(const char* t) { return QString::fromUtf8(t); }
 
+// The error messages the dialog seam saw since it was last cleared, in order.
+inline QStringList hataMesajlari()
+{
+    QStringList r;
+    for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+        if (m.kind == QLatin1String("hata"))
+            r << m.text;
+    return r;
+}
+
+// One direct print of a new one-line invoice (1.234,50) on a page fixture `f` after the layout
+// assignment `atama`: the pages the output counted as sent, and the error messages shown.
+template <class Fixture>
+std::pair<int, QStringList> tekSatirBaskisi(Fixture& f, const QString& atama)
+{
+    f.duzen(atama);
+    const qint64 id = f.fatura({1234.5});
+    ui::DialogSeam::instance().clear();
+    int gonderilen = -1;
+    f.yazdir(id, true, &gonderilen);
+    return {gonderilen, hataMesajlari()};
+}
+
 struct FirmaBaglami {
     openertest::Context c;
 

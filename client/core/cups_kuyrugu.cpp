@@ -1,12 +1,12 @@
 // libcups' answer to a job: the job number (0 when the queue or the server refused it at once)
 // and, for a number, the job's state as the queue reports it right after.
-#include "printing/cups_kuyrugu.h"
+#include "cups_kuyrugu.h"
 
 #include <QFile>
 
 #include <cups/cups.h>
 
-namespace printing {
+namespace core {
 namespace {
 
 // The state of job `no` on `kuyruk`, IPP_JSTATE_PENDING when the queue no longer lists it.
@@ -22,7 +22,25 @@ ipp_jstate_t isDurumu(const QByteArray& kuyruk, int no)
     return durum;
 }
 
-QString sonHata() { return QString::fromUtf8(cupsLastErrorString()); }
+// The queue's or server's answer to the last request: what it means in Turkish first, then
+// libcups' own words.
+QString sonHata()
+{
+    const QString metin = QString::fromUtf8(cupsLastErrorString());
+    const char* neden = nullptr;
+    switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_FOUND: neden = "Böyle bir yazıcı kuyruğu yok"; break;
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: neden = "Yazıcı kuyruğu iş kabul etmiyor"; break;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL: // libcups' own failure to reach a server (its text is the system error)
+        neden = "Yazdırma servisine (CUPS) ulaşılamıyor";
+        break;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED: neden = "Bu kullanıcı bu yazıcıya yazdıramıyor"; break;
+    default: break;
+    }
+    return neden ? QString::fromUtf8(neden) + QStringLiteral(": ") + metin : metin;
+}
 
 } // namespace
 
@@ -37,10 +55,15 @@ bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QStr
     const int no = cupsPrintFile(ad.constData(), QFile::encodeName(dosya).constData(), baslik.toUtf8().constData(), 0, nullptr);
     if (no <= 0)
         return reddet(QStringLiteral("Yazıcı kuyruğu işi almadı: %1 (%2)").arg(QString::fromUtf8(ad), sonHata()));
-    const ipp_jstate_t durum = isDurumu(ad, no);
-    if (durum == IPP_JSTATE_CANCELED || durum == IPP_JSTATE_ABORTED)
+    if (cupsIsiReddedildi(kuyruk, no))
         return reddet(QStringLiteral("Yazıcı kuyruğu işi reddetti: %1 (iş %2)").arg(QString::fromUtf8(ad)).arg(no));
     return true;
 }
 
-} // namespace printing
+bool cupsIsiReddedildi(const QString& kuyruk, int no)
+{
+    const ipp_jstate_t durum = isDurumu(kuyruk.toUtf8(), no);
+    return durum == IPP_JSTATE_CANCELED || durum == IPP_JSTATE_ABORTED;
+}
+
+} // namespace core
