@@ -197,6 +197,9 @@ private slots:
         ana.setGeometry(20, 30, 1024, 768);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        // The main window's frame stands for the new window's, so it is awaited as well: a
+        // window manager sends it a moment after the window is shown (later on a busy machine).
+        QTRY_VERIFY(ana.frameGeometry() != ana.geometry());
         core::AnaAlanYerlesimi yerlesim(&ana, alan);
         const QRect calisma(alan->mapToGlobal(QPoint(0, 0)), alan->size());
         QWidget w;
