@@ -11,6 +11,7 @@
 #include "islem_firmalari.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
+#include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
 
@@ -107,6 +108,35 @@ private slots:
         QCOMPARE(d.number("BORC"), 1234.5);
         QCOMPARE(d.text("DKULLANICI"), s("AYŞE"));
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM log WHERE TIP=152 AND KARTID=?", {islem}).toInt(), 1);
+    }
+
+    // A special code typed free into its picker and longer than the movements' column is named
+    // and not taken: the code chosen before stays and is the one that both legs store. SQLite
+    // stored the long one whole, PostgreSQL refused the save with its own error.
+    void longFreeSpecialCode()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcariislemfrm f;
+        f.yeniHazirla("N2", kBugun, false);
+        QVERIFY(goster(f));
+        f.kartSec("c1a2", firma.cari);
+        kutu(f, "d8")->setText("12,5");
+        const auto serbestYaz = [&](const QString& kod) {
+            DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("e1"), kod}}, {},
+                                               QLatin1String(core::yerel::secim));
+            f.ozelkodbutonClick();
+        };
+        serbestYaz(s("ÇEK ÖDEMESİ"));
+        serbestYaz(s("Ş") + QString(119, u'7'));
+        QCOMPARE(shown().filter(QStringLiteral("hata:")),
+                 QStringList{s("hata:Özel Kod en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın.")});
+        QCOMPARE(f.findChild<QLabel*>("ozelkodlabel")->text(), s("ÇEK ÖDEMESİ"));
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND HAROZELKOD=?", {f.sonuc(), s("ÇEK ÖDEMESİ")})
+                     .toInt(),
+                 2);
     }
 
     // The order of the save's refusals, each writing nothing: a loaded locked transaction on F5
