@@ -181,7 +181,7 @@ void PaperEntryWindow::yeniHazirla(const QDate& tarih)
     if (r1_)
         r1_->setText(QString::number(giris().kayitNoOner()));
     if (!tur_.banka)
-        s1_->setText(core::evrakno_carisonraki(tur_.kod));
+        s1_->setText(core::tumunuAl(s1_, core::evrakno_carisonraki(tur_.kod)));
     kullanicibuton_->hide();
     cekdetay_->hide();
     silbuton_->setVisible(tur_.firma && tur_.banka); // the company cheque's stays, disabled
@@ -354,8 +354,8 @@ void PaperEntryWindow::bankaOnerisi(const BankaOnerisi& o)
     banka_ = o.banka;
     e1_->setText(o.kod);
     e2_->setText(o.isim);
-    e3_->setText(o.sube);
-    s2_->setText(o.hesapNo);
+    e3_->setText(core::tumunuAl(e3_, o.sube));
+    s2_->setText(core::tumunuAl(s2_, o.hesapNo));
 }
 
 // A company cheque numbered like another one's main row asks before it is saved; "Hayır" goes
