@@ -58,6 +58,18 @@ std::unique_ptr<finance::PaperEntryWindow> kagitGirisi(bool senet)
     return std::make_unique<Tcektanim2frm>();
 }
 
+// A new entry window of a note or cheque, shown and filled as doldur fills it; null when it did
+// not come up.
+std::unique_ptr<finance::PaperEntryWindow> doluGiris(Firma& firma, bool senet)
+{
+    std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
+    f->yeniHazirla(kBugun);
+    if (!goster(*f))
+        return nullptr;
+    doldur(*f, firma, !senet);
+    return f;
+}
+
 // An entry saved through its window as doldur fills it, locked first when asked: its ISLEMID.
 template <class W>
 qint64 kaydet(Firma& firma, bool banka, bool kilitli = false)
@@ -179,10 +191,8 @@ private slots:
         QFETCH(bool, senet);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
-        f->yeniHazirla(kBugun);
-        QVERIFY(goster(*f));
-        doldur(*f, firma, !senet);
+        const std::unique_ptr<finance::PaperEntryWindow> f = doluGiris(firma, senet);
+        QVERIFY(f);
         kutu(*f, "d8")->setText("1.100,555");
         f->kayitbutonClick();
         QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
@@ -207,10 +217,8 @@ private slots:
         QFETCH(bool, senet);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
-        f->yeniHazirla(kBugun);
-        QVERIFY(goster(*f));
-        doldur(*f, firma, !senet);
+        const std::unique_ptr<finance::PaperEntryWindow> f = doluGiris(firma, senet);
+        QVERIFY(f);
         for (const auto& [yazilan, mesaj] : {std::pair{"12a", "hata:Geçersiz sayı"},
                                              std::pair{"12,5", "hata:Bu alana tam sayı girilmelidir"}}) {
             DialogSeam::instance().clear();
@@ -254,10 +262,8 @@ private slots:
         QFETCH(int, genislik);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
-        f->yeniHazirla(kBugun);
-        QVERIFY(goster(*f));
-        doldur(*f, firma, !senet);
+        const std::unique_ptr<finance::PaperEntryWindow> f = doluGiris(firma, senet);
+        QVERIFY(f);
         QLineEdit* e = kutu(*f, alan.toLatin1().constData());
         e->setFocus();
         e->clear();
