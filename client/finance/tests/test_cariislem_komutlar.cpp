@@ -251,6 +251,45 @@ private slots:
         QVERIFY(bos.sonuc() > 0);
     }
 
+    void duplicateNumberInAnyCase_data()
+    {
+        QTest::addColumn<QString>("kayitli");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("lower case") << "NK000007" << "nk000007";
+        QTest::newRow("Turkish letters") << s("ÇEK-İ1") << s("çek-i1");
+        QTest::newRow("mixed case") << "TM0002" << "Tm0002";
+    }
+    // A document number typed in another case than the stored one names the same document, so
+    // the duplicate question comes and "Hayır" saves nothing: the number was compared case by
+    // case, and the second document went in without a word.
+    void duplicateNumberInAnyCase()
+    {
+        QFETCH(QString, kayitli);
+        QFETCH(QString, yazilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QVERIFY(firma.db.insert("carihareket", {"CHID", "BORC", "ALACAK"}, {firma.kasa, 1000.0, 0.0}) > 0);
+        const qint64 eski = firma.kaydet(firma.girdi("N1", kayitli.toUtf8().constData()));
+        QVERIFY(eski > 0);
+        const int once = firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt();
+        Tcariislemfrm f;
+        f.yeniHazirla("N1", kBugun, false);
+        QVERIFY(goster(f));
+        kutu(f, "e1")->setFocus();
+        kutu(f, "e1")->clear();
+        pencere::harfleriYaz(yazilan);
+        QCOMPARE(kutu(f, "e1")->text(), yazilan);
+        f.kartSec("c1a2", firma.cari);
+        kutu(f, "d8")->setText("12,5");
+        DialogSeam::instance().clear();
+        hayir();
+        f.kayitbutonClick();
+        QCOMPARE(shown(), QStringList{s("onay:Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için "
+                                        "kullanılmış. Yine de kaydedilsin mi?")});
+        QCOMPARE(odakAdi(), QStringLiteral("e1"));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), once);
+    }
+
     // With the workstation's own N1 series, a saved N1 writes its number into the file; a
     // declined change of a loaded one leaves the file as it was.
     void privateSeries()
