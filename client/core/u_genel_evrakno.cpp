@@ -7,6 +7,7 @@
 #include "data.h"
 #include "u_genel_ortak.h"
 
+#include "db/dialect.h"
 #include "text/cp1254.h"
 
 #include <QCoreApplication>
@@ -235,10 +236,14 @@ bool carihareket_numaravarmi(const QString& tip, const QString& numara, qint64 k
     if (numara.isEmpty())
         return false;
     Query& q = genel::firma().genelsql;
+    // The number without regard to Turkish case, as the stored numbers were compared: "tm0002"
+    // typed names the document "TM0002". The kind and main-row terms come first, so that only
+    // those rows are upper-cased.
+    const db::Dialect& d = genel::firma().FirmaConnection.dialect();
     genel::ac(q,
-              QStringLiteral("SELECT ID FROM carihareket WHERE EVRAKNO=? AND TIP=? AND ID<>? AND SIRA=1"
-                             " LIMIT 1"),
-              {numara, tip, kendiId});
+              QStringLiteral("SELECT ID FROM carihareket WHERE TIP=? AND SIRA=1 AND ID<>? AND %1 LIMIT 1")
+                  .arg(d.equalsIgnoreCaseTr(QStringLiteral("EVRAKNO"), QStringLiteral("?"))),
+              {tip, kendiId, numara});
     return !q.isEmpty();
 }
 

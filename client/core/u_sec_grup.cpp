@@ -2,6 +2,8 @@
 // decimal integers; a typed code only feeds the search box.
 #include "u_sec_grup.h"
 
+#include "bind_scm.h"
+#include "field_binding.h"
 #include "sec_parcalari.h"
 #include "sec_tanim.h"
 
@@ -132,7 +134,14 @@ bool sec_ozelkod(int liste, const QString& ilkMetin, QString& kod)
 
 bool sec_harozelkod(const QString& ilkMetin, QString& kod, QString& tamMetin)
 {
-    const auto secim = istemciSecimi(harOzelKodTanimi(), ilkMetin);
+    auto secim = istemciSecimi(harOzelKodTanimi(), ilkMetin);
+    // A code typed free is stored in the movements' HAROZELKOD: a longer one is named and not
+    // taken (SQLite kept it whole, PostgreSQL refused the document's save with its own error).
+    const int genislik = kolonGenisligi(QStringLiteral("carihareket"), QStringLiteral("HAROZELKOD"));
+    if (secim && genislik > 0 && secim->deger.size() > genislik) {
+        scm_mesaj_kritikdur(uzunlukMetni(QStringLiteral("Özel Kod"), genislik, secim->deger.size()));
+        secim.reset();
+    }
     kod = secim ? secim->deger : QString();
     tamMetin = secim ? secim->metin : QString();
     return secim.has_value();

@@ -3,6 +3,8 @@
 // the firm's own paper, the bank rows for cheques) and the bottom bar with its commands.
 #include "finance/paper_entry_window.h"
 
+#include "bind_scm.h"
+#include "field_binding.h"
 #include "tarih_girisi.h"
 
 #include <QComboBox>
@@ -40,6 +42,11 @@ QToolButton* ucNokta(QWidget* ebeveyn, const QString& ad, const QString& ipucu)
     b->setText(QStringLiteral("..."));
     b->setToolTip(ipucu);
     return b;
+}
+
+QString kartTablosu(const KagitGirisi& tur)
+{
+    return tur.tur == KagitTuru::Cek ? QStringLiteral("cektanim") : QStringLiteral("senettanim");
 }
 
 core::TarihGirisi* tarihKutusu(QWidget* ebeveyn, const QString& ad)
@@ -159,7 +166,45 @@ void PaperEntryWindow::kur(const QString& baslik)
     connect(cekdetay_, &QToolButton::clicked, this, &PaperEntryWindow::cekdetayClick);
     for (const QString& ad : kagitYurumesi(tur_))
         alan(ad)->installEventFilter(this);
+    metinSinirlari();
     setFixedSize(560, firma ? (cek ? 420 : 320) : cek ? 500 : 420);
+}
+
+QList<PaperEntryWindow::MetinAlani> PaperEntryWindow::metinAlanlari() const
+{
+    const bool cek = tur_.tur == KagitTuru::Cek;
+    QList<MetinAlani> out{{s1_, cek ? "CEKNO" : "SENETNO", cek ? "Çek No" : "Senet No"}};
+    if (borclu_)
+        out.append({borclu_, "BORCLUADI", "Borçlusu"});
+    if (e3_)
+        out.append({e3_, "BANKASUBE", "Şube"});
+    if (s2_)
+        out.append({s2_, "HESAPNO", "IBAN No"});
+    return out;
+}
+
+// Typing stops at the column's width: a longer number or branch was stored whole by SQLite and
+// refused with the engine's own error by PostgreSQL.
+void PaperEntryWindow::metinSinirlari()
+{
+    for (const MetinAlani& m : metinAlanlari())
+        if (const int genislik = core::kolonGenisligi(kartTablosu(tur_), QLatin1String(m.kolon)); genislik > 0)
+            m.alan->setMaxLength(genislik);
+}
+
+// A stored text longer than its column is loaded whole (core::tumunuAl); the save names it and
+// its limit instead of storing it cut.
+bool PaperEntryWindow::metinlerSigiyor()
+{
+    for (const MetinAlani& m : metinAlanlari()) {
+        const int genislik = core::kolonGenisligi(kartTablosu(tur_), QLatin1String(m.kolon));
+        if (genislik <= 0 || m.alan->text().size() <= genislik)
+            continue;
+        scm_mesaj_kritikdur(core::uzunlukMetni(QString::fromUtf8(m.etiket), genislik, m.alan->text().size()));
+        m.alan->setFocus();
+        return false;
+    }
+    return true;
 }
 
 // The tool buttons (lock, history, special code and terminal with their labels), then save,

@@ -181,7 +181,7 @@ void PaperEntryWindow::yeniHazirla(const QDate& tarih)
     if (r1_)
         r1_->setText(QString::number(giris().kayitNoOner()));
     if (!tur_.banka)
-        s1_->setText(core::evrakno_carisonraki(tur_.kod));
+        s1_->setText(core::tumunuAl(s1_, core::evrakno_carisonraki(tur_.kod)));
     kullanicibuton_->hide();
     cekdetay_->hide();
     silbuton_->setVisible(tur_.firma && tur_.banka); // the company cheque's stays, disabled
@@ -216,8 +216,8 @@ bool PaperEntryWindow::yukle(qint64 hareketId)
     if (tur_.banka && g.banka > 0) {
         banka_ = g.banka;
         core::banka_bilgigoster(g.banka, e1_, e2_);
-        e3_->setText(g.sube);
-        s2_->setText(g.hesapNo);
+        e3_->setText(core::tumunuAl(e3_, g.sube));
+        s2_->setText(core::tumunuAl(s2_, g.hesapNo));
     }
     portfoy_ = g.portfoy;
     core::portfoy_bilgigoster(g.portfoy, p1_, p2_);
@@ -226,8 +226,8 @@ bool PaperEntryWindow::yukle(qint64 hareketId)
     if (cirolu_)
         cirolu_->setCurrentIndex(g.cirolu ? 1 : 0);
     if (borclu_)
-        borclu_->setText(g.borclu);
-    s1_->setText(g.no);
+        borclu_->setText(core::tumunuAl(borclu_, g.borclu));
+    s1_->setText(core::tumunuAl(s1_, g.no));
     s3_->setTarih(g.vadeTarih);
     s4_->setTarih(g.valor);
     kullanicibuton_->show();
@@ -299,6 +299,8 @@ void PaperEntryWindow::kayitbutonClick()
             r1_->setFocus();
             return;
         }
+        if (!metinlerSigiyor())
+            return;
         PaperEntry p = giris();
         const auto [mesaj, alanAdi] = p.kontrolEt(girdi());
         if (!mesaj.isEmpty()) {
@@ -352,8 +354,8 @@ void PaperEntryWindow::bankaOnerisi(const BankaOnerisi& o)
     banka_ = o.banka;
     e1_->setText(o.kod);
     e2_->setText(o.isim);
-    e3_->setText(o.sube);
-    s2_->setText(o.hesapNo);
+    e3_->setText(core::tumunuAl(e3_, o.sube));
+    s2_->setText(core::tumunuAl(s2_, o.hesapNo));
 }
 
 // A company cheque numbered like another one's main row asks before it is saved; "Hayır" goes

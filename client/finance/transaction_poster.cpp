@@ -94,10 +94,18 @@ bool TransactionPoster::posBankasiOku(const TransactionInput& g, OkunanKartlar& 
             continue;
         if (g.pos > 0 && yazici_.chtanimAc(g.pos))
             okunan.posBankasi = yazici_.chtanim.integer(QStringLiteral("POSAKTIFHESAPID"));
-        if (okunan.posBankasi <= 0)
+        if (!kartVar(okunan.posBankasi))
             return reddet(QStringLiteral("Banka hesabı seçili değil"), QStringLiteral("s1a2"));
     }
     return true;
+}
+
+// A bank account that a POS or portfolio card names, still there: the card window deletes a bank
+// account without movements even while such a card links it, and a leg on the deleted card would
+// be in no statement or balance.
+bool TransactionPoster::kartVar(qint64 id)
+{
+    return id > 0 && baglanti_.scalar(QStringLiteral("SELECT ID FROM chtanim WHERE ID=?"), {id}).toLongLong() == id;
 }
 
 // The card step of a cheque or note code, before leg 1 and inside the posting's transaction. The
@@ -134,7 +142,7 @@ bool TransactionPoster::kartAdimi(const TransactionInput& g, OkunanKartlar& o)
         o.portfoyBankasi = baglanti_
                                .scalar(QStringLiteral("SELECT BANKAHESAPID FROM portfoytanim WHERE ID=?"), {o.kartPortfoyu})
                                .toLongLong();
-        if (o.portfoyBankasi <= 0)
+        if (!kartVar(o.portfoyBankasi))
             return reddet(QStringLiteral("Banka hesabı seçili değil"), alan);
     }
     if (kodu("M7", "Z7")) { // back from endorsement: the account of the newest endorsement, else 0

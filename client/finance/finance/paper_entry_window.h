@@ -59,6 +59,15 @@ private:
     bool kartTusu(const QString& ad, QKeyEvent* e);
     void hareketliKisit();
     PaperEntry giris() const;
+    // The typed texts stored in the card's own columns, with their labels and columns.
+    struct MetinAlani {
+        QLineEdit* alan;
+        const char* kolon;
+        const char* etiket;
+    };
+    QList<MetinAlani> metinAlanlari() const;
+    void metinSinirlari();
+    bool metinlerSigiyor();
 
     const KagitGirisi& tur_;
     qint64 kartId_ = 0;

@@ -54,6 +54,7 @@ private:
                         QList<qint64>& bacaklar);
     bool damgala(const TransactionInput& girdi, qint64 islemId, const QList<qint64>& bacaklar);
     bool posBankasiOku(const TransactionInput& girdi, OkunanKartlar& okunan);
+    bool kartVar(qint64 id);
     bool duzeltBacaklari(qint64 islemId, const TransactionInput& girdi, bool yuklenenKilitli);
     void senediDegerlendir(qint64 islemId, qint64 senet, const TransactionInput& girdi);
     void duzeltDamgasi(qint64 islemId, const TransactionInput& girdi);

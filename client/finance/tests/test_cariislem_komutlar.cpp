@@ -11,6 +11,7 @@
 #include "islem_firmalari.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
+#include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
 
@@ -107,6 +108,35 @@ private slots:
         QCOMPARE(d.number("BORC"), 1234.5);
         QCOMPARE(d.text("DKULLANICI"), s("AYŞE"));
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM log WHERE TIP=152 AND KARTID=?", {islem}).toInt(), 1);
+    }
+
+    // A special code typed free into its picker and longer than the movements' column is named
+    // and not taken: the code chosen before stays and is the one that both legs store. SQLite
+    // stored the long one whole, PostgreSQL refused the save with its own error.
+    void longFreeSpecialCode()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcariislemfrm f;
+        f.yeniHazirla("N2", kBugun, false);
+        QVERIFY(goster(f));
+        f.kartSec("c1a2", firma.cari);
+        kutu(f, "d8")->setText("12,5");
+        const auto serbestYaz = [&](const QString& kod) {
+            DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("e1"), kod}}, {},
+                                               QLatin1String(core::yerel::secim));
+            f.ozelkodbutonClick();
+        };
+        serbestYaz(s("ÇEK ÖDEMESİ"));
+        serbestYaz(s("Ş") + QString(119, u'7'));
+        QCOMPARE(shown().filter(QStringLiteral("hata:")),
+                 QStringList{s("hata:Özel Kod en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın.")});
+        QCOMPARE(f.findChild<QLabel*>("ozelkodlabel")->text(), s("ÇEK ÖDEMESİ"));
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND HAROZELKOD=?", {f.sonuc(), s("ÇEK ÖDEMESİ")})
+                     .toInt(),
+                 2);
     }
 
     // The order of the save's refusals, each writing nothing: a loaded locked transaction on F5
@@ -219,6 +249,45 @@ private slots:
         bos.kayitbutonClick();
         QCOMPARE(shown(), QStringList{});
         QVERIFY(bos.sonuc() > 0);
+    }
+
+    void duplicateNumberInAnyCase_data()
+    {
+        QTest::addColumn<QString>("kayitli");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("lower case") << "NK000007" << "nk000007";
+        QTest::newRow("Turkish letters") << s("ÇEK-İ1") << s("çek-i1");
+        QTest::newRow("mixed case") << "TM0002" << "Tm0002";
+    }
+    // A document number typed in another case than the stored one names the same document, so
+    // the duplicate question comes and "Hayır" saves nothing: the number was compared case by
+    // case, and the second document went in without a word.
+    void duplicateNumberInAnyCase()
+    {
+        QFETCH(QString, kayitli);
+        QFETCH(QString, yazilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QVERIFY(firma.db.insert("carihareket", {"CHID", "BORC", "ALACAK"}, {firma.kasa, 1000.0, 0.0}) > 0);
+        const qint64 eski = firma.kaydet(firma.girdi("N1", kayitli.toUtf8().constData()));
+        QVERIFY(eski > 0);
+        const int once = firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt();
+        Tcariislemfrm f;
+        f.yeniHazirla("N1", kBugun, false);
+        QVERIFY(goster(f));
+        kutu(f, "e1")->setFocus();
+        kutu(f, "e1")->clear();
+        pencere::harfleriYaz(yazilan);
+        QCOMPARE(kutu(f, "e1")->text(), yazilan);
+        f.kartSec("c1a2", firma.cari);
+        kutu(f, "d8")->setText("12,5");
+        DialogSeam::instance().clear();
+        hayir();
+        f.kayitbutonClick();
+        QCOMPARE(shown(), QStringList{s("onay:Belirttiğiniz evrak numarası daha önce bu türden başka bir evrak için "
+                                        "kullanılmış. Yine de kaydedilsin mi?")});
+        QCOMPARE(odakAdi(), QStringLiteral("e1"));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), once);
     }
 
     // With the workstation's own N1 series, a saved N1 writes its number into the file; a

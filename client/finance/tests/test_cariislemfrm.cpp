@@ -47,7 +47,7 @@ void tarihYaz(QLineEdit* d1, const QString& metin)
 struct Firma : PencereFirmasi {
     qint64 kasa = 0, kasa2 = 0, cari = 0;
     Firma(db::Connection& baglanti, const QString& metin, int aktifKasa)
-        : PencereFirmasi(baglanti, metin, {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C5", "P1", "P2"}, false)
+        : PencereFirmasi(baglanti, metin, {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C5", "P1", "P2", "P3", "M4"}, false)
     {
         // The firm's own cash desk K001 comes with the schema.
         kasa = db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong();
@@ -580,6 +580,54 @@ private slots:
         QCOMPARE(r.calls, QStringList{"caritanim.yeniKartModalAc 2"});
         QCOMPARE(f.girdi().cari2, 31);
         QCOMPARE(odakAdi(), QStringLiteral("a1"));
+    }
+
+    void bankOfTheLinkedCard_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("silindi");
+        QTest::newRow("M4, the portfolio's bank account there") << "M4" << false;
+        QTest::newRow("M4, the portfolio's bank account deleted") << "M4" << true;
+        QTest::newRow("P3, the POS card's bank account there") << "P3" << false;
+        QTest::newRow("P3, the POS card's bank account deleted") << "P3" << true;
+    }
+    // A cheque collected at the bank goes to the bank account that its portfolio names, a POS
+    // settlement to the one that the POS card names. That bank account deleted meanwhile (its
+    // card window lets a card without movements go, links or not) is refused as a missing bank
+    // with nothing written: the legs went to the deleted card, in no statement and no balance.
+    void bankOfTheLinkedCard()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, silindi);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 banka = firma.cariEkle("B1", "ZİRAAT TL", "Banka Hesabı");
+        const qint64 portfoy = firma.db.insert("portfoytanim", {"PORTFOYKOD", "PORTFOYISIM", "BANKAHESAPID", "AKTIF"},
+                                               {"PB", s("BANKA TAHSİL"), banka, 1});
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "TUTAR", "DURUM", "ODENDIMI", "PORTFOYID", "CHID", "VADETARIH"},
+                                           {s("Ç-7"), 1234.5, "M2", 0, portfoy, firma.cari, QDateTime(kBugun, QTime(0, 0))});
+        const qint64 pos = firma.cariEkle("S1", "YAPI POS", "Pos Hesabı");
+        QVERIFY(firma.db.exec("UPDATE chtanim SET POSAKTIFHESAPID=? WHERE ID=?", {banka, pos}));
+        if (silindi)
+            QVERIFY(firma.db.exec("DELETE FROM chtanim WHERE ID=?", {banka}));
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, kod.toLatin1().constData()));
+        if (kod == QLatin1String("M4")) {
+            f.kartSec("m1a2", cek);
+        } else {
+            f.kartSec("s1a2", pos);
+            kutu(f, "d8")->setText("1.234,50");
+        }
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        if (silindi) {
+            QCOMPARE(metinler(), QStringList{s("Banka hesabı seçili değil")});
+            QCOMPARE(firma.satirlar(), 0);
+            QCOMPARE(firma.db.scalar("SELECT DURUM FROM cektanim").toString(), QStringLiteral("M2"));
+            return;
+        }
+        QVERIFY2(f.sonuc() > 0, qPrintable(metinler().join(u'\n')));
+        QCOMPARE(firma.db.scalar("SELECT SUM(BORC) FROM carihareket WHERE CHID=?", {banka}).toDouble(), 1234.5);
     }
 
     // A chosen note gives its unpaid part and number; a company note never paid in part (KALAN

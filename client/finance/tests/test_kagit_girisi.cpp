@@ -13,6 +13,7 @@
 #include "dbupdate/firm_test_database.h"
 
 #include <QComboBox>
+#include <QLocale>
 
 #include <map>
 
@@ -55,6 +56,18 @@ std::unique_ptr<finance::PaperEntryWindow> kagitGirisi(bool senet)
     if (senet)
         return std::make_unique<Tsenettanim2frm>();
     return std::make_unique<Tcektanim2frm>();
+}
+
+// A new entry window of a note or cheque, shown and filled as doldur fills it; null when it did
+// not come up.
+std::unique_ptr<finance::PaperEntryWindow> doluGiris(Firma& firma, bool senet)
+{
+    std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
+    f->yeniHazirla(kBugun);
+    if (!goster(*f))
+        return nullptr;
+    doldur(*f, firma, !senet);
+    return f;
 }
 
 // An entry saved through its window as doldur fills it, locked first when asked: its ISLEMID.
@@ -178,10 +191,8 @@ private slots:
         QFETCH(bool, senet);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
-        f->yeniHazirla(kBugun);
-        QVERIFY(goster(*f));
-        doldur(*f, firma, !senet);
+        const std::unique_ptr<finance::PaperEntryWindow> f = doluGiris(firma, senet);
+        QVERIFY(f);
         kutu(*f, "d8")->setText("1.100,555");
         f->kayitbutonClick();
         QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
@@ -206,10 +217,8 @@ private slots:
         QFETCH(bool, senet);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText());
-        std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
-        f->yeniHazirla(kBugun);
-        QVERIFY(goster(*f));
-        doldur(*f, firma, !senet);
+        const std::unique_ptr<finance::PaperEntryWindow> f = doluGiris(firma, senet);
+        QVERIFY(f);
         for (const auto& [yazilan, mesaj] : {std::pair{"12a", "hata:Geçersiz sayı"},
                                              std::pair{"12,5", "hata:Bu alana tam sayı girilmelidir"}}) {
             DialogSeam::instance().clear();
@@ -223,6 +232,73 @@ private slots:
         f->kayitbutonClick();
         QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
         QCOMPARE(firma.db.scalar(senet ? "SELECT KAYITNO FROM senettanim" : "SELECT KAYITNO FROM cektanim").toInt(), 12);
+    }
+
+    void textsToTheirColumns_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("sorgu");
+        QTest::addColumn<int>("genislik");
+        const QString rakamlar(40, u'7');
+        QTest::newRow("cheque number") << false << "s1" << s("çek-") + rakamlar << "SELECT CEKNO FROM cektanim" << 30;
+        QTest::newRow("cheque number on the legs")
+            << false << "s1" << s("çek-") + rakamlar << "SELECT MAX(EVRAKNO) FROM carihareket" << 30;
+        QTest::newRow("note number") << true << "s1" << s("senet-") + rakamlar << "SELECT SENETNO FROM senettanim" << 20;
+        QTest::newRow("branch") << false << "e3" << s("kadıköy şubesi ") + rakamlar << "SELECT BANKASUBE FROM cektanim"
+                                << 30;
+        QTest::newRow("debtor") << true << "MaskEdit7" << s("çaycı ahmet ") + rakamlar + rakamlar + rakamlar
+                                << "SELECT BORCLUADI FROM senettanim" << 100;
+    }
+    // A text typed longer than the card's column stops at its width, as the field shows it: SQLite
+    // kept the whole text in the narrower column and PostgreSQL refused the save with its own error.
+    void textsToTheirColumns()
+    {
+        QFETCH(bool, senet);
+        QFETCH(QString, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, sorgu);
+        QFETCH(int, genislik);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const std::unique_ptr<finance::PaperEntryWindow> f = doluGiris(firma, senet);
+        QVERIFY(f);
+        QLineEdit* e = kutu(*f, alan.toLatin1().constData());
+        e->setFocus();
+        e->clear();
+        QCOMPARE(QApplication::focusWidget(), e);
+        pencere::harfleriYaz(yazilan);
+        const QString beklenen = QLocale(QLocale::Turkish).toUpper(yazilan).left(genislik);
+        QCOMPARE(e->text(), beklenen);
+        f->kayitbutonClick();
+        QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar(sorgu).toString(), beklenen);
+    }
+
+    // A cheque number stored longer than its column (another program's wider table) is shown
+    // whole and named at the save, with the focus on it; the card and its legs stay as stored.
+    void longStoredNumberRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 islem = kaydet<Tcektanim2frm>(firma, true);
+        QVERIFY(islem > 0);
+        if (firma.db.engine() == db::Engine::Postgres)
+            QVERIFY(firma.db.exec("ALTER TABLE cektanim ALTER COLUMN CEKNO TYPE varchar(60)"));
+        const QString uzun = QStringLiteral("AB-") + QString(39, u'5');
+        QVERIFY(firma.db.exec("UPDATE cektanim SET CEKNO=?", {uzun}));
+        Tcektanim2frm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(goster(f));
+        QCOMPARE(kutu(f, "s1")->text(), uzun);
+        kutu(f, "a1")->setText(s("düzeltme"));
+        f.kayitbutonClick();
+        QCOMPARE(shown(), QStringList{s("hata:Çek No en fazla 30 karakter olabilir; girilen metin 42 karakter. Lütfen kısaltın.")});
+        QCOMPARE(odakAdi(), QStringLiteral("s1"));
+        QCOMPARE(f.sonuc(), 0);
+        QCOMPARE(firma.db.scalar("SELECT CEKNO FROM cektanim").toString(), uzun);
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ACIKLAMA=?", {s("düzeltme")}).toInt(), 0);
     }
 
     // Another day asks first and "Hayır" answers 0; the account entry clamps a negative amount;
