@@ -245,7 +245,8 @@ QList<SatirAlani> satirAlanlari()
     const auto fis = [](QLineEdit* stock::Tdepoarasihareket2frm::*alan) {
         return [alan](QWidget* w) { return QList<QLineEdit*>{static_cast<stock::Tdepoarasihareket2frm*>(w)->*alan}; };
     };
-    const char* kdvTutarindan = "F6 sets the rate from a VAT amount, to two decimals";
+    const char* kdvTutarindan =
+        "F6 sets the rate from a VAT amount, to two decimals; the reload takes it back from the stored amounts";
     QList<SatirAlani> l{
         {"fatura F2", adli("r4"), "stokhareket", "KDVORAN", kdvTutarindan},
         {"fatura F2", adli("r5"), "stokhareket", "KALEMISKONTO1ORAN"},
@@ -263,7 +264,8 @@ QList<SatirAlani> satirAlanlari()
         {"fatura F2", adli("i1"), "fatura", "ISKONTO1ORAN"},
         {"fatura F2", adli("i2"), "fatura", "ISKONTO2ORAN"},
         {"siparis", adli("kdv"), "sipariskalem", "KDVORAN",
-         "a service card's rate (a float column) comes into the line with its fraction"},
+         "a service card's rate (a float column) comes into the line with its fraction; the reload takes it back "
+         "from the stored amounts"},
         {"siparis", adli("ki"), "sipariskalem", "KALEMISKONTO1ORAN"},
         {"siparis", adli("miktar"), "sipariskalem", "MIKTAR2"},
         {"siparis", adli("fiyat"), "sipariskalem", "FATURAFIYAT2"},
