@@ -414,12 +414,10 @@ private slots:
     }
 
     // The stock card's number boxes, made from its column list, against the columns of stoktanim;
-    // but for the listing order, whose typed decimals the card cuts off, and the unit divisors,
-    // which the card shows with six decimals.
+    // but for the listing order, whose typed decimals the card cuts off.
     void stockCardFieldsKeepColumnDecimals()
     {
-        const QStringList birakilan{QStringLiteral("STOKSIRA"), QStringLiteral("BIRIM2BOLEN"), QStringLiteral("BIRIM3BOLEN"),
-                                    QStringLiteral("BIRIM4BOLEN")};
+        const QStringList birakilan{QStringLiteral("STOKSIRA")};
         QStringList uymayanlar;
         for (const stock::StokKolonu& k : stock::stokKolonlari()) {
             const int kolon = kolonOndaligi(QStringLiteral("stoktanim"), k.kolon);
