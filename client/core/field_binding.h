@@ -58,8 +58,10 @@ std::optional<double> sayiCoz(const QString& metin, int ondalik = -1);
 // back its last valid text and shows kGecersizSayi. `sayiAlaniDegeri` reads the field's value,
 // the last valid one while the text is not a number; `sayiAlaniYaz` shows a value (nothing
 // clears the field), grouped in thousands when it has decimals. The value read is rounded to the
-// field's decimals, the ones it shows and its column keeps.
-void sayiAlani(QLineEdit* e, int ondalik = 2);
+// field's decimals, the ones it shows and its column keeps. With `enAzOndalik` 0 or more the
+// field shows at least that many decimals and the others only where they are not 0 (a price
+// of ",0.####": 12,5 and 9,0909 shown so).
+void sayiAlani(QLineEdit* e, int ondalik = 2, int enAzOndalik = -1);
 // A number field of whole numbers (a count of days for an int column): a number with a
 // fraction is refused as a text that is no number is, with kTamSayiOlmali.
 void tamSayiAlani(QLineEdit* e);

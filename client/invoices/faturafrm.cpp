@@ -504,6 +504,7 @@ void Tfaturafrm::kurKalemler()
     rdep->setObjectName(s("rdep"));
     rdep->addItems({s("Evrak Yönünde"), s("Evrak Ters Yönünde")});
     sayiAlanlari(stokalan, "r", 8, {&r4, &r5, &r6, &r7, &r8, &r9, &r10});
+    core::sayiAlani(r9, 8, 0); // ",0.########": the price's decimals only where it has them
     kdvEtiketi = new QLabel(s("KDV%"), stokalan);
     iskontoEtiketi = new QLabel(s("Kalem İskonto"), stokalan);
     sg->addWidget(alanS, 1, 0);
