@@ -184,6 +184,16 @@ int kolonGenisligi(const QString& tablo, const QString& kolon)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+int kolonOndaligi(const QString& tablo, const QString& kolon)
+{
+    const QString tur = dbupdate::currentFirmColumnType(tablo, kolon).toLower();
+    if (tur == QLatin1String("int") || tur == QLatin1String("bigint") || tur == QLatin1String("smallint"))
+        return 0;
+    static const QRegularExpression sayisal(QStringLiteral("^(numeric|decimal)\\([0-9]+,([0-9]+)\\)$"));
+    const QRegularExpressionMatch m = sayisal.match(tur);
+    return m.hasMatch() ? m.captured(2).toInt() : -1;
+}
+
 QVariant alanDegeri(const QVariant& v, AlanTuru tur)
 {
     if (v.isNull() || !v.isValid())

@@ -74,6 +74,9 @@ void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
 // The widest text a column of the current firm schema takes (its varchar width), the columns
 // that the update adds included; 0 when it has none.
 int kolonGenisligi(const QString& tablo, const QString& kolon);
+// The decimals a number column of the current firm schema keeps: the scale of a numeric one, 0
+// for a whole-number one; -1 for a column that keeps any (float) or is no number.
+int kolonOndaligi(const QString& tablo, const QString& kolon);
 
 // The value as a column of that type is written: text (null as ""), whole number, number,
 // flag 0/1, date at midnight, date and time; other nulls stay null.

@@ -193,15 +193,7 @@ void tumHaklar(openertest::Context& c)
 
 // The decimals a column of the firm schema keeps: 0 for a whole-number column, the scale of a
 // numeric one; -1 for a column that keeps any (float) or is no number.
-int kolonOndaligi(const QString& tablo, const QString& kolon)
-{
-    const QString tur = dbupdate::currentFirmColumnType(tablo, kolon).toLower();
-    if (tur == QLatin1String("int") || tur == QLatin1String("bigint") || tur == QLatin1String("smallint"))
-        return 0;
-    static const QRegularExpression sayisal(QStringLiteral("^(numeric|decimal)\\([0-9]+,([0-9]+)\\)$"));
-    const QRegularExpressionMatch m = sayisal.match(tur);
-    return m.hasMatch() ? m.captured(2).toInt() : -1;
-}
+int kolonOndaligi(const QString& tablo, const QString& kolon) { return core::kolonOndaligi(tablo, kolon); }
 
 // What a bound number field keeps of "0,123456789" typed and left: -1 when it refuses the
 // fraction, else the decimals of the value it reads (a number box: its decimals; a box without
