@@ -14,6 +14,7 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
 #include "text/cp1254.h"
 #include "ui/dialog_seam.h"
@@ -236,11 +237,12 @@ private slots:
         QTest::addColumn<QString>("kdv");       // typed into the rate field
         QTest::addColumn<QString>("kdvTutari"); // answered to F6 in it; empty: no F6
         QTest::addColumn<double>("oran");
-        QTest::newRow("F6 VAT 185,20 of 1.000,00 gives 18,52") << s("F2") << false << "" << "185,20" << 18.52;
-        QTest::newRow("typed 8,5") << s("F2") << false << "8,5" << "" << 8.5;
-        QTest::newRow("typed 18") << s("F2") << false << "18" << "" << 18.0;
-        QTest::newRow("income line, F6 VAT 45 gives 4,5") << s("F2") << true << "" << "45" << 4.5;
-        QTest::newRow("VAT included, typed 8,5") << s("FB") << false << "8,5" << "" << 8.5;
+        QTest::addColumn<QString>("gorunen"); // the rate in the line grid
+        QTest::newRow("F6 VAT 185,20 of 1.000,00 gives 18,52") << s("F2") << false << "" << "185,20" << 18.52 << "18,52";
+        QTest::newRow("typed 8,5") << s("F2") << false << "8,5" << "" << 8.5 << "8,5";
+        QTest::newRow("typed 18") << s("F2") << false << "18" << "" << 18.0 << "18";
+        QTest::newRow("income line, F6 VAT 45 gives 4,5") << s("F2") << true << "" << "45" << 4.5 << "4,5";
+        QTest::newRow("VAT included, typed 8,5") << s("FB") << false << "8,5" << "" << 8.5 << "8,5";
     }
     void vatRateReloaded()
     {
@@ -249,6 +251,15 @@ private slots:
         QFETCH(QString, kdv);
         QFETCH(QString, kdvTutari);
         QFETCH(double, oran);
+        QFETCH(QString, gorunen);
+        // The text of the grid's VAT rate on the first line.
+        const auto oranMetni = [](Tfaturafrm& f) {
+            QAbstractItemModel* m = f.DBGrid2->model();
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == s("KDV(%)"))
+                    return m->index(0, c).data().toString();
+            return s("<no column>");
+        };
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         faturaornek::ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
@@ -284,6 +295,7 @@ private slots:
         const db::Dataset& rx = w->store().rx();
         QCOMPARE(rx.recordCount(), 1);
         QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble(), oran);
+        QCOMPARE(oranMetni(*w), gorunen);
         const double kdvToplam = w->store().toplamlar().kdvToplam, toplam = w->genelToplam();
         QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         const qint64 id = w->faturaId;
@@ -299,6 +311,7 @@ private slots:
         QVERIFY(geri->evrakAc(id, false, 0));
         const db::Dataset& grx = geri->store().rx();
         QCOMPARE(grx.valueAt(0, grx.fieldIndex(s("KDVYUZDE"))).toDouble(), oran);
+        QCOMPARE(oranMetni(*geri), gorunen);
         QCOMPARE(geri->store().toplamlar().kdvToplam, kdvToplam);
         QCOMPARE(geri->genelToplam(), toplam);
         QVERIFY2(geri->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
