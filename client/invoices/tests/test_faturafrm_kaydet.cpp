@@ -93,6 +93,25 @@ struct Ortam {
     }
 };
 
+// The income card the line tests pick in the income/expense area.
+void gelirKarti(db::Connection& c)
+{
+    faturaornek::ekle(c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
+                                             {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+}
+
+// The line's card: the stock card, or the income card picked with F2 in the income/expense area.
+bool kalemKartiSec(Tfaturafrm& w, bool gider, qint64 stok)
+{
+    if (!gider)
+        return w.stokKartiniYukle(stok);
+    w.kalemAlaniSec(1);
+    w.g1->setFocus();
+    DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+    QTest::keyClick(w.g1, Qt::Key_F2);
+    return true;
+}
+
 } // namespace
 
 class TestFaturafrmKaydet : public QObject {
@@ -176,8 +195,7 @@ private slots:
         QFETCH(double, beklenen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        faturaornek::ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
-                                                   {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+        gelirKarti(o.c);
         std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -187,14 +205,7 @@ private slots:
             e->setFocus();
             QTest::keyClicks(e, metin);
         };
-        if (gider) {
-            w->kalemAlaniSec(1);
-            w->g1->setFocus();
-            DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
-            QTest::keyClick(w->g1, Qt::Key_F2);
-        } else {
-            QVERIFY(w->stokKartiniYukle(o.stok));
-        }
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
         yaz(gider ? w->g5 : w->r5, iskonto);
         yaz(gider ? w->g8 : w->r8, miktar);
         yaz(gider ? w->g9 : w->r9, fiyat);
@@ -262,19 +273,11 @@ private slots:
         };
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        faturaornek::ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
-                                                   {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+        gelirKarti(o.c);
         std::unique_ptr<Tfaturafrm> w(o.yeni(kod, 0));
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        if (gider) {
-            w->kalemAlaniSec(1);
-            w->g1->setFocus();
-            DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
-            QTest::keyClick(w->g1, Qt::Key_F2);
-        } else {
-            QVERIFY(w->stokKartiniYukle(o.stok));
-        }
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
         QLineEdit* const oranAlani = gider ? w->g4 : w->r4;
         for (const auto& [e, metin] : {std::pair{gider ? w->g8 : w->r8, s("4")}, std::pair{gider ? w->g9 : w->r9, s("250")}}) {
             e->setFocus();
