@@ -46,4 +46,32 @@ double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, do
     return std::fabs(tutar - carpim) <= std::fabs(miktar) * 0.00005 + 0.01 ? tutar : carpim;
 }
 
+double kayitliKdvOrani(const db::Dataset& satir)
+{
+    const double oran = satir.number(QStringLiteral("KDVORAN"));
+    const double tutar = satir.number(QStringLiteral("TUTAR")), toplam = satir.number(QStringLiteral("TOTAL"));
+    // How far a rate is from the two amounts, both rounded to four decimals by the columns.
+    const auto fark = [&](double k) { return std::fabs(tutar * (1 + k / 100) - toplam); };
+    constexpr double pay = 0.0002;
+    if (tutar == 0 || satir.isNull(QStringLiteral("TOTAL")) || fark(oran) <= pay)
+        return oran;
+    // Amounts rounded to cents where they were written (a terminal's rows) stray from their rate
+    // by up to a cent each; within that, only amounts with finer decimals tell another rate.
+    const auto kurusta = [](double x) { return std::fabs(x * 100 - std::round(x * 100)) < 1e-6; };
+    if (fark(oran) <= 0.005 * (2 + oran / 100) + 1e-9 && kurusta(tutar) && kurusta(toplam))
+        return oran;
+    // The ratio in hundredths of a percent; its neighbours too, since a small amount rounded to
+    // four decimals tells the rate less exactly.
+    const qint64 tahmin = std::llround((toplam / tutar - 1) * 10000);
+    double bulunan = oran, enAz = pay;
+    for (qint64 y = tahmin - 2; y <= tahmin + 2; ++y) {
+        const double k = double(y) / 100;
+        if (std::fabs(k - oran) <= 0.5 + 1e-9 && fark(k) <= enAz) {
+            bulunan = k;
+            enAz = fark(k);
+        }
+    }
+    return bulunan;
+}
+
 } // namespace core

@@ -64,4 +64,13 @@ EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const Evra
 double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
                     double fiyat);
 
+// The VAT rate of a stored document line as it was entered. The rate columns keep whole percents,
+// but a line's rate has two decimals (one set from a VAT amount, or typed so): PostgreSQL stores it
+// rounded, and the line's VAT would change on reload. The save kept the line's amount without and
+// with VAT (TUTAR, TOTAL, four decimals), and their ratio gives the rate back. The stored rate
+// stays when it explains the two amounts (to the cent for amounts kept in cents), or when no
+// two-decimal rate within half a percent of it does (a row written elsewhere). `satir` is the
+// stored row at its current record (KDVORAN, TUTAR, TOTAL).
+double kayitliKdvOrani(const db::Dataset& satir);
+
 } // namespace core

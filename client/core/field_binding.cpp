@@ -67,6 +67,7 @@ std::optional<double> sayiOku(const QString& metin)
 
 constexpr const char* kSonGecerli = "veltSonGecerliSayi";
 constexpr const char* kOndalik = "veltSayiOndalik";
+constexpr const char* kEnAzOndalik = "veltSayiEnAzOndalik";
 constexpr const char* kEnAz = "veltSayiEnAz";
 constexpr const char* kEnCok = "veltSayiEnCok";
 constexpr const char* kTamSayi = "veltTamSayi";
@@ -123,10 +124,11 @@ std::optional<double> sayiCoz(const QString& metin, int ondalik)
     return yuvarla(*v, -ondalik);
 }
 
-void sayiAlani(QLineEdit* e, int ondalik)
+void sayiAlani(QLineEdit* e, int ondalik, int enAzOndalik)
 {
     const bool yeni = !e->property(kOndalik).isValid();
     e->setProperty(kOndalik, ondalik);
+    e->setProperty(kEnAzOndalik, enAzOndalik);
     e->setProperty(kSonGecerli, e->text());
     if (!yeni)
         return; // a number field already: one check and one selection
@@ -169,7 +171,8 @@ void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger)
     const QVariant v = e->property(kOndalik);
     const int ondalik = v.isValid() ? v.toInt() : 2;
     // Whole numbers (counts, days) show without grouping, as they are typed.
-    e->setText(deger ? grid::formatNumber(*deger, ondalik, ondalik > 0) : QString());
+    const QVariant enAz = e->property(kEnAzOndalik);
+    e->setText(deger ? grid::formatNumber(*deger, ondalik, ondalik > 0, enAz.isValid() ? enAz.toInt() : -1) : QString());
     e->setProperty(kSonGecerli, e->text());
 }
 
@@ -179,6 +182,16 @@ int kolonGenisligi(const QString& tablo, const QString& kolon)
                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = genislik.match(dbupdate::currentFirmColumnType(tablo, kolon));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+int kolonOndaligi(const QString& tablo, const QString& kolon)
+{
+    const QString tur = dbupdate::currentFirmColumnType(tablo, kolon).toLower();
+    if (tur == QLatin1String("int") || tur == QLatin1String("bigint") || tur == QLatin1String("smallint"))
+        return 0;
+    static const QRegularExpression sayisal(QStringLiteral("^(numeric|decimal)\\([0-9]+,([0-9]+)\\)$"));
+    const QRegularExpressionMatch m = sayisal.match(tur);
+    return m.hasMatch() ? m.captured(2).toInt() : -1;
 }
 
 QVariant alanDegeri(const QVariant& v, AlanTuru tur)

@@ -58,8 +58,10 @@ std::optional<double> sayiCoz(const QString& metin, int ondalik = -1);
 // back its last valid text and shows kGecersizSayi. `sayiAlaniDegeri` reads the field's value,
 // the last valid one while the text is not a number; `sayiAlaniYaz` shows a value (nothing
 // clears the field), grouped in thousands when it has decimals. The value read is rounded to the
-// field's decimals, the ones it shows and its column keeps.
-void sayiAlani(QLineEdit* e, int ondalik = 2);
+// field's decimals, the ones it shows and its column keeps. With `enAzOndalik` 0 or more the
+// field shows at least that many decimals and the others only where they are not 0 (a price
+// of ",0.####": 12,5 and 9,0909 shown so).
+void sayiAlani(QLineEdit* e, int ondalik = 2, int enAzOndalik = -1);
 // A number field of whole numbers (a count of days for an int column): a number with a
 // fraction is refused as a text that is no number is, with kTamSayiOlmali.
 void tamSayiAlani(QLineEdit* e);
@@ -72,6 +74,9 @@ void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
 // The widest text a column of the current firm schema takes (its varchar width), the columns
 // that the update adds included; 0 when it has none.
 int kolonGenisligi(const QString& tablo, const QString& kolon);
+// The decimals a number column of the current firm schema keeps: the scale of a numeric one, 0
+// for a whole-number one; -1 for a column that keeps any (float) or is no number.
+int kolonOndaligi(const QString& tablo, const QString& kolon);
 
 // The value as a column of that type is written: text (null as ""), whole number, number,
 // flag 0/1, date at midnight, date and time; other nulls stay null.

@@ -468,9 +468,14 @@ void Tfaturafrm::kurKalemler()
                                     grid::column("TUTAR", "Tutar", 72, 2),  grid::column("MIKTARAMBALAJ", "Amb", 30, 0),
                                     grid::column("BIRIMAMBALAJ", "Amb.Br", 44),
                                     grid::column("EKTANIMEKACIKLAMA", "Ek Açıklama", 60)};
-    for (grid::ColumnDef& c : sutunlar)
+    for (grid::ColumnDef& c : sutunlar) {
         if (c.field == QLatin1String("TUTAR") || c.field == QLatin1String("FIYAT2"))
             c.thousands = true;
+        if (c.field == QLatin1String("KDVYUZDE")) { // a rate set from a VAT amount has two decimals
+            c.decimals = 2;
+            c.minDecimals = 0;
+        }
+    }
     kalemModeli_->setColumns(sutunlar);
     DBGrid2->applyColumns();
     DBGrid2->setFillColumn(2); // the name takes what the other columns leave
@@ -504,6 +509,7 @@ void Tfaturafrm::kurKalemler()
     rdep->setObjectName(s("rdep"));
     rdep->addItems({s("Evrak Yönünde"), s("Evrak Ters Yönünde")});
     sayiAlanlari(stokalan, "r", 8, {&r4, &r5, &r6, &r7, &r8, &r9, &r10});
+    core::sayiAlani(r9, 8, 0); // ",0.########": the price's decimals only where it has them
     kdvEtiketi = new QLabel(s("KDV%"), stokalan);
     iskontoEtiketi = new QLabel(s("Kalem İskonto"), stokalan);
     sg->addWidget(alanS, 1, 0);

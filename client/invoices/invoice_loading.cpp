@@ -173,7 +173,7 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.setValue(s("KI1"), q.number(s("KALEMISKONTO1ORAN")));
         rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
         rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));
-        rx_.setValue(s("KDVYUZDE"), q.number(s("KDVORAN")));
+        rx_.setValue(s("KDVYUZDE"), core::kayitliKdvOrani(q));
         // Stock rows store the amount unsigned: the signed quantity gives it its sign.
         const double tutar = kayitliTutar(q, std::fabs(miktar2), fiyat2);
         rx_.setValue(s("TUTAR"), depozito ? fiyat2 * miktar2 : miktar2 < 0 ? -tutar : tutar);
@@ -219,7 +219,7 @@ bool InvoiceStore::gelirGiderKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.setValue(s("KI1"), q.number(s("KALEMISKONTO1ORAN")));
         rx_.setValue(s("KI2"), q.number(s("KALEMISKONTO2ORAN")));
         rx_.setValue(s("KI3"), q.number(s("KALEMISKONTO3ORAN")));
-        rx_.setValue(s("KDVYUZDE"), q.number(s("KDVORAN")));
+        rx_.setValue(s("KDVYUZDE"), core::kayitliKdvOrani(q));
         rx_.setValue(s("KALEMOZELKOD"), q.text(s("KALEMOZELKOD")));
         rx_.setValue(s("TEVKIFAT"), 0);
     }

@@ -111,8 +111,9 @@ bool OrderWriter::yukle(qint64 id)
         setHata(connection().lastError());
         return false;
     }
-    // Both kinds numbered in one run, stock lines first; the amount is the one the save wrote
-    // (see core::kayitliTutar), the line's quantity times its price when it cannot be told.
+    // Both kinds numbered in one run, stock lines first; the amount and the VAT rate are the ones
+    // the save wrote (see core::kayitliTutar and core::kayitliKdvOrani), the line's quantity times
+    // its price and the stored rate when they cannot be told.
     const bool kdvDahil = db::Dataset::toBoolean(ust.value(s("KDVDAHIL")));
     const double isk1 = db::Dataset::toNumber(ust.value(s("ISKONTO1ORAN")));
     const double isk2 = db::Dataset::toNumber(ust.value(s("ISKONTO2ORAN")));
@@ -127,6 +128,7 @@ bool OrderWriter::yukle(qint64 id)
         OrderLines::kolonlariYaz(rx, d, kolonlar);
         OrderLines::satiraYaz(rx, sabit);
         rx.setValue(s("TUTAR"), core::kayitliTutar(d, kdvDahil, isk1, isk2, rx.number(s("MIKTAR2")), rx.number(s("FIYAT2"))));
+        rx.setValue(s("KDVYUZDE"), core::kayitliKdvOrani(d));
     };
     for (stoklu.first(); !stoklu.eof(); stoklu.next())
         satir(stoklu, 0,

@@ -3,10 +3,13 @@
 #include "pricing/campaign_card.h"
 
 #include "bind_dbu.h"
+#include "field_binding.h"
 
 #include "db/connection.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace pricing {
 
@@ -97,10 +100,12 @@ void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)
             const int m = t.fieldIndex(QStringLiteral("MIKTAR"));
             r[m] = yuvarla(hucreSayisi(r.value(m), 0), -3);
         } else {
-            for (const QString& alan : kUrunDegerleri) {
-                const int i = t.fieldIndex(alan);
+            // Three decimals, or fewer where the column keeps fewer (the discounts keep two).
+            for (int k = 0; k < kUrunDegerleri.size(); ++k) {
+                const int i = t.fieldIndex(kUrunDegerleri[k]);
+                const int kolon = core::kolonOndaligi(QStringLiteral("kampanyatanimkalem"), kUrunKolonlari[k]);
                 const double v = hucreSayisi(r.value(i), -1);
-                r[i] = v >= 0 ? QVariant(yuvarla(v, -3)) : QVariant();
+                r[i] = v >= 0 ? QVariant(yuvarla(v, -(kolon >= 0 ? std::min(3, kolon) : 3))) : QVariant();
             }
         }
         satirlar << r;

@@ -3,6 +3,9 @@
 // editor's row first, then to its rx row.
 #include "pricing/fiyat_satir_modeli.h"
 
+#include "bind_dbu.h"
+#include "field_binding.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLocale>
@@ -145,6 +148,10 @@ bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
         Q_EMIT gecersizSayi(metin);
         return false;
     }
+    // Kept to the column's decimals, so the cell shows what is stored.
+    const int ondalik = core::kolonOndaligi(QStringLiteral("fiyatlistekalem"), QLatin1String(kAlanlar[sutun]));
+    if (v && ondalik >= 0)
+        v = yuvarla(*v, -ondalik);
     satirlar_[satir].deger[sutun - Fiyat] = v;
     rx_.clearFilter(); // the row by its source index
     rx_.moveTo(satir);

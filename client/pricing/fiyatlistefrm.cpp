@@ -6,6 +6,7 @@
 #include "pricing/price_copy.h"
 
 #include "bind_dbu.h"
+#include "field_binding.h"
 #include "bind_scm.h"
 #include "tablo_islemleri.h"
 #include "u_genel_arama.h"
@@ -337,7 +338,10 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
             scm_mesaj_kritikdur(u("\"%1\" geçerli bir sayı değil").arg(metin));
             return false;
         }
-        v = d;
+        // Kept to the column's decimals, so the cell shows what is stored.
+        const int ondalik = cari ? core::kolonOndaligi(QStringLiteral("fiyat"), QStringLiteral("SATISFIYAT"))
+                                 : core::kolonOndaligi(QStringLiteral("stoktanim"), alan);
+        v = ondalik >= 0 ? yuvarla(d, -ondalik) : d;
     }
     grid_.degerYaz(satir, alan, v);
     model_->sourceRowChanged(satir);

@@ -125,7 +125,7 @@ QWidget* Tkampanyatanimfrm::grupSayfasiKur(int taraf, QWidget* ebeveyn)
     g.toplamEtiket = new QLabel(s("Toplam Miktar"), g.sag);
     g.toplamMiktar = new QLineEdit(g.sag);
     g.toplamMiktar->setMaximumWidth(100);
-    core::sayiAlani(g.toplamMiktar, 0);
+    core::tamSayiAlani(g.toplamMiktar); // whole numbers: a fraction is refused, not rounded unseen
     connect(g.toplamMiktar, &QLineEdit::textEdited, this, [this, taraf] {
         GrupSayfasi& gs = grupSayfasi[taraf];
         gruplar(taraf).toplamMiktarYaz(gs.liste->currentRow() + 1, core::sayiAlaniDegeri(gs.toplamMiktar));

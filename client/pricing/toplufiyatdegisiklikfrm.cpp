@@ -378,10 +378,12 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
     const qint64 kart = tablo_->satirId(kaynakSatir);
     if (kart <= 0 || !duzenlemeBaslar(kaynakSatir, kolon))
         return false;
-    // An empty cell stores NULL; a text that is no number is refused, never stored as 0.
+    // An empty cell stores NULL; a text that is no number is refused, never stored as 0; a number
+    // is kept to its column's decimals, so the cell shows what is stored.
     QVariant deger(QMetaType::fromType<double>());
     if (!metin.trimmed().isEmpty()) {
-        const std::optional<double> v = core::sayiCoz(metin);
+        const QString tablo = kolon == T::SatisFiyat ? QStringLiteral("fiyat") : QStringLiteral("stoktanim");
+        const std::optional<double> v = core::sayiCoz(metin, core::kolonOndaligi(tablo, T::alan(kolon)));
         if (!v) {
             core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kGecersizSayi));
             return false;

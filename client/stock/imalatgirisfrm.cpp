@@ -21,6 +21,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_format.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -348,11 +349,14 @@ void Timalatgirisfrm::bolumuYenile(int taraf, int seciliIndeks)
 
 void Timalatgirisfrm::toplamlariYaz()
 {
+    // Quantities as plain numbers of up to three decimals, with the decimal comma (a C-locale
+    // text showed "1512.5", and six digits at most: 1234567 as "1.23457e+06").
+    const auto miktarMetni = [](double m) { return grid::formatNumber(yuvarla(m, -3), 3, false, 0); };
     for (int t = 0; t < 2; ++t) {
-        bolumler_[t].miktarToplami->setText(QString::number(fis_.miktarToplami(t)));
+        bolumler_[t].miktarToplami->setText(miktarMetni(fis_.miktarToplami(t)));
         bolumler_[t].tutarToplami->setText(core::FieldBindings::tutarMetni(fis_.tutarToplami(t)));
     }
-    fire_->setText(QString::number(yuvarla(fis_.fire(), -3)));
+    fire_->setText(miktarMetni(fis_.fire()));
     tutarFarki_->setText(core::FieldBindings::tutarMetni(yuvarla(fis_.tutarFarki(), -2)));
 }
 

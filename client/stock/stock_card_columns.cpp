@@ -83,7 +83,7 @@ QList<StokKolonu> kolonlariKur()
         ekle(l, b + QStringLiteral("KULLANILIYOR"), AlanTuru::Mantik, K::Onay);
         ekle(l, b, AlanTuru::Metin, K::BuyukMetin, {}, 0, 20);
         ekle(l, b + QStringLiteral("CARPAN"), AlanTuru::Ondalik, K::Sayi, {}, 3);
-        ekle(l, b + QStringLiteral("BOLEN"), AlanTuru::Ondalik, K::Sayi, {}, 6);
+        ekle(l, b + QStringLiteral("BOLEN"), AlanTuru::Ondalik, K::Sayi, {}, 3); // as the column keeps
     }
     // Physical attributes: value and unit code.
     for (const char* k : {"GRAMAJ", "BRUTGRAMAJ", "UZUNLUK", "ALAN", "HACIM", "SIVIHACIM"}) {

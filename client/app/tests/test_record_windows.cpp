@@ -193,15 +193,7 @@ void tumHaklar(openertest::Context& c)
 
 // The decimals a column of the firm schema keeps: 0 for a whole-number column, the scale of a
 // numeric one; -1 for a column that keeps any (float) or is no number.
-int kolonOndaligi(const QString& tablo, const QString& kolon)
-{
-    const QString tur = dbupdate::currentFirmColumnType(tablo, kolon).toLower();
-    if (tur == QLatin1String("int") || tur == QLatin1String("bigint") || tur == QLatin1String("smallint"))
-        return 0;
-    static const QRegularExpression sayisal(QStringLiteral("^(numeric|decimal)\\([0-9]+,([0-9]+)\\)$"));
-    const QRegularExpressionMatch m = sayisal.match(tur);
-    return m.hasMatch() ? m.captured(2).toInt() : -1;
-}
+int kolonOndaligi(const QString& tablo, const QString& kolon) { return core::kolonOndaligi(tablo, kolon); }
 
 // What a bound number field keeps of "0,123456789" typed and left: -1 when it refuses the
 // fraction, else the decimals of the value it reads (a number box: its decimals; a box without
@@ -245,7 +237,8 @@ QList<SatirAlani> satirAlanlari()
     const auto fis = [](QLineEdit* stock::Tdepoarasihareket2frm::*alan) {
         return [alan](QWidget* w) { return QList<QLineEdit*>{static_cast<stock::Tdepoarasihareket2frm*>(w)->*alan}; };
     };
-    const char* kdvTutarindan = "F6 sets the rate from a VAT amount, to two decimals";
+    const char* kdvTutarindan =
+        "F6 sets the rate from a VAT amount, to two decimals; the reload takes it back from the stored amounts";
     QList<SatirAlani> l{
         {"fatura F2", adli("r4"), "stokhareket", "KDVORAN", kdvTutarindan},
         {"fatura F2", adli("r5"), "stokhareket", "KALEMISKONTO1ORAN"},
@@ -263,7 +256,8 @@ QList<SatirAlani> satirAlanlari()
         {"fatura F2", adli("i1"), "fatura", "ISKONTO1ORAN"},
         {"fatura F2", adli("i2"), "fatura", "ISKONTO2ORAN"},
         {"siparis", adli("kdv"), "sipariskalem", "KDVORAN",
-         "a service card's rate (a float column) comes into the line with its fraction"},
+         "a service card's rate (a float column) comes into the line with its fraction; the reload takes it back "
+         "from the stored amounts"},
         {"siparis", adli("ki"), "sipariskalem", "KALEMISKONTO1ORAN"},
         {"siparis", adli("miktar"), "sipariskalem", "MIKTAR2"},
         {"siparis", adli("fiyat"), "sipariskalem", "FATURAFIYAT2"},
@@ -412,12 +406,10 @@ private slots:
     }
 
     // The stock card's number boxes, made from its column list, against the columns of stoktanim;
-    // but for the listing order, whose typed decimals the card cuts off, and the unit divisors,
-    // which the card shows with six decimals.
+    // but for the listing order, whose typed decimals the card cuts off.
     void stockCardFieldsKeepColumnDecimals()
     {
-        const QStringList birakilan{QStringLiteral("STOKSIRA"), QStringLiteral("BIRIM2BOLEN"), QStringLiteral("BIRIM3BOLEN"),
-                                    QStringLiteral("BIRIM4BOLEN")};
+        const QStringList birakilan{QStringLiteral("STOKSIRA")};
         QStringList uymayanlar;
         for (const stock::StokKolonu& k : stock::stokKolonlari()) {
             const int kolon = kolonOndaligi(QStringLiteral("stoktanim"), k.kolon);

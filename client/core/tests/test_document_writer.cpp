@@ -403,6 +403,42 @@ private slots:
         QCOMPARE(t.kdvOranlari.value(0.5).net, 10.0);
         QCOMPARE(t.kdvOranlari.firstKey().oran(), 0.5);
     }
+
+    // The VAT rate of a stored line: the stored whole rate where it explains the amounts without
+    // and with VAT, else the two-decimal rate within half a percent that does (as PostgreSQL
+    // rounds the whole-percent column); rows whose amounts no such rate explains keep theirs.
+    void storedVatRate_data()
+    {
+        QTest::addColumn<QVariant>("kdvOrani");
+        QTest::addColumn<QVariant>("tutar");
+        QTest::addColumn<QVariant>("toplam");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("whole rate") << QVariant(18) << QVariant(1000) << QVariant(1180) << 18.0;
+        QTest::newRow("18,52 stored as 19") << QVariant(19) << QVariant(1000) << QVariant(1185.2) << 18.52;
+        QTest::newRow("8,5 stored as 9, four decimals") << QVariant(9) << QVariant(921.659) << QVariant(1000.0) << 8.5;
+        QTest::newRow("8,5 kept by SQLite") << QVariant(8.5) << QVariant(200) << QVariant(217) << 8.5;
+        QTest::newRow("small amount, 18,49 stored as 18") << QVariant(18) << QVariant(3.1) << QVariant(3.6732) << 18.49;
+        QTest::newRow("18,01 stored as 18, under a cent apart") << QVariant(18) << QVariant(50.55) << QVariant(59.6541) << 18.01;
+        QTest::newRow("tiny amount the stored rate explains") << QVariant(18) << QVariant(0.5) << QVariant(0.5901) << 18.0;
+        QTest::newRow("terminal's amounts rounded to cents") << QVariant(18) << QVariant(10.0) << QVariant(11.81) << 18.0;
+        QTest::newRow("amounts of no rate") << QVariant(18) << QVariant(10.0049) << QVariant(11.8043) << 18.0;
+        QTest::newRow("more than half a percent off") << QVariant(18) << QVariant(100) << QVariant(120) << 18.0;
+        QTest::newRow("no amount") << QVariant(19) << QVariant(0) << QVariant(0) << 19.0;
+        QTest::newRow("no total") << QVariant(19) << QVariant(100) << QVariant() << 19.0;
+    }
+    void storedVatRate()
+    {
+        QFETCH(QVariant, kdvOrani);
+        QFETCH(QVariant, tutar);
+        QFETCH(QVariant, toplam);
+        QFETCH(double, beklenen);
+        db::Dataset d(QStringList{QStringLiteral("KDVORAN"), QStringLiteral("TUTAR"), QStringLiteral("TOTAL")});
+        d.append();
+        d.setValue(QStringLiteral("KDVORAN"), kdvOrani);
+        d.setValue(QStringLiteral("TUTAR"), tutar);
+        d.setValue(QStringLiteral("TOTAL"), toplam);
+        QCOMPARE(core::kayitliKdvOrani(d), beklenen);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDocumentWriter)

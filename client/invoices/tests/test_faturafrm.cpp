@@ -608,13 +608,13 @@ private slots:
         QCOMPARE(rx.recordCount(), 0);
         QCOMPARE(w->r1->text(), s("ÇAY-1KG"));
         QCOMPARE(w->r8->text(), s("14,000"));
-        QCOMPARE(w->r9->text(), s("1.234,50000000"));
+        QCOMPARE(w->r9->text(), s("1.234,5"));
         QCOMPARE(w->r3->currentText(), s("Adet"));
         QCOMPARE(QApplication::focusWidget(), w->r10);
         // Ctrl+Up adds the VAT to the price; the amount follows.
         w->r9->setFocus();
         QTest::keyClick(w->r9, Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(w->r9->text(), s("1.481,40000000"));
+        QCOMPARE(w->r9->text(), s("1.481,4"));
         QCOMPARE(w->r10->text(), s("20.739,60"));
         QVERIFY(w->kalemEkle());
         QCOMPARE(rx.recordCount(), 1);
@@ -782,7 +782,7 @@ private slots:
         // A typed price (free entry) is what the picker gives back.
         DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("e1"), s("7")}}, {}, QLatin1String(core::yerel::secim));
         QTest::keyClick(w->r9, Qt::Key_F2);
-        QCOMPARE(w->r9->text(), s("7,00000000"));
+        QCOMPARE(w->r9->text(), s("7"));
         QCOMPARE(w->r10->text(), s("14,00"));
         QCOMPARE(QApplication::focusWidget(), w->r10);
         w->r9->setFocus();
@@ -792,13 +792,13 @@ private slots:
         QCOMPARE(DialogSeam::instance().shown().at(DialogSeam::instance().shown().size() - 2).text,
                  s("Ürünün Seçili Cari için Satış/Alış Hareketleri\nTanımlı Fiyat Listeleri\nÜrünün Tüm Cariler için "
                    "Satış/Alış Hareketleri"));
-        QCOMPARE(w->r9->text(), s("9,00000000"));
+        QCOMPARE(w->r9->text(), s("9"));
         w->r9->setFocus();
         DialogSeam::instance().queueResult(scm::kRed, {}, {}, QLatin1String(scm::tur::teklisecim));
         QTest::keyClick(w->r9, Qt::Key_F3);
         DialogSeam::instance().queueResult(core::kIptal, {}, {}, QLatin1String(core::yerel::secim));
         QTest::keyClick(w->r9, Qt::Key_F2);
-        QCOMPARE(w->r9->text(), s("9,00000000"));
+        QCOMPARE(w->r9->text(), s("9"));
         QCOMPARE(QApplication::focusWidget(), w->r9);
 
         w->r8->setFocus();

@@ -14,6 +14,7 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
 #include "text/cp1254.h"
 #include "ui/dialog_seam.h"
@@ -25,6 +26,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <cmath>
+#include <utility>
 
 using namespace invoices;
 using faturaornek::s;
@@ -88,6 +92,25 @@ struct Ortam {
         return w;
     }
 };
+
+// The income card the line tests pick in the income/expense area.
+void gelirKarti(db::Connection& c)
+{
+    faturaornek::ekle(c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
+                                             {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+}
+
+// The line's card: the stock card, or the income card picked with F2 in the income/expense area.
+bool kalemKartiSec(Tfaturafrm& w, bool gider, qint64 stok)
+{
+    if (!gider)
+        return w.stokKartiniYukle(stok);
+    w.kalemAlaniSec(1);
+    w.g1->setFocus();
+    DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+    QTest::keyClick(w.g1, Qt::Key_F2);
+    return true;
+}
 
 } // namespace
 
@@ -172,8 +195,7 @@ private slots:
         QFETCH(double, beklenen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        faturaornek::ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye Geliri")},
-                                                   {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+        gelirKarti(o.c);
         std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -183,14 +205,7 @@ private slots:
             e->setFocus();
             QTest::keyClicks(e, metin);
         };
-        if (gider) {
-            w->kalemAlaniSec(1);
-            w->g1->setFocus();
-            DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
-            QTest::keyClick(w->g1, Qt::Key_F2);
-        } else {
-            QVERIFY(w->stokKartiniYukle(o.stok));
-        }
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
         yaz(gider ? w->g5 : w->r5, iskonto);
         yaz(gider ? w->g8 : w->r8, miktar);
         yaz(gider ? w->g9 : w->r9, fiyat);
@@ -219,6 +234,94 @@ private slots:
         db::Dataset sonra = o.c.query(kayitli, {id});
         QCOMPARE(sonra.number(s("T")), once.number(s("T")));
         QCOMPARE(sonra.number(s("G")), once.number(s("G")));
+    }
+
+    // A line's VAT rate with decimals, set with F6 from a VAT amount or typed so, against the
+    // whole-percent rate columns: the rate, the VAT and the totals are the same before the save
+    // and when the invoice is opened again, on both engines (PostgreSQL stored the rate rounded,
+    // and the reload computed the VAT with that), and a second save keeps the stored amounts. A
+    // whole rate is stored as typed.
+    void vatRateReloaded_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("gider");
+        QTest::addColumn<QString>("kdv");       // typed into the rate field
+        QTest::addColumn<QString>("kdvTutari"); // answered to F6 in it; empty: no F6
+        QTest::addColumn<double>("oran");
+        QTest::addColumn<QString>("gorunen"); // the rate in the line grid
+        QTest::newRow("F6 VAT 185,20 of 1.000,00 gives 18,52") << s("F2") << false << "" << "185,20" << 18.52 << "18,52";
+        QTest::newRow("typed 8,5") << s("F2") << false << "8,5" << "" << 8.5 << "8,5";
+        QTest::newRow("typed 18") << s("F2") << false << "18" << "" << 18.0 << "18";
+        QTest::newRow("income line, F6 VAT 45 gives 4,5") << s("F2") << true << "" << "45" << 4.5 << "4,5";
+        QTest::newRow("VAT included, typed 8,5") << s("FB") << false << "8,5" << "" << 8.5 << "8,5";
+    }
+    void vatRateReloaded()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, gider);
+        QFETCH(QString, kdv);
+        QFETCH(QString, kdvTutari);
+        QFETCH(double, oran);
+        QFETCH(QString, gorunen);
+        // The text of the grid's VAT rate on the first line.
+        const auto oranMetni = [](Tfaturafrm& f) {
+            QAbstractItemModel* m = f.DBGrid2->model();
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == s("KDV(%)"))
+                    return m->index(0, c).data().toString();
+            return s("<no column>");
+        };
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        gelirKarti(o.c);
+        std::unique_ptr<Tfaturafrm> w(o.yeni(kod, 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
+        QLineEdit* const oranAlani = gider ? w->g4 : w->r4;
+        for (const auto& [e, metin] : {std::pair{gider ? w->g8 : w->r8, s("4")}, std::pair{gider ? w->g9 : w->r9, s("250")}}) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        }
+        oranAlani->setFocus();
+        oranAlani->selectAll();
+        if (kdvTutari.isEmpty()) {
+            QTest::keyClicks(oranAlani, kdv);
+        } else {
+            DialogSeam::instance().queueResult(scm::kKabul, kdvTutari, {}, QLatin1String(scm::tur::sayi));
+            QTest::keyClick(oranAlani, Qt::Key_F6);
+        }
+        QLineEdit* son = gider ? w->g10 : w->r10;
+        son->setFocus();
+        QTest::keyClick(son, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble(), oran);
+        QCOMPARE(oranMetni(*w), gorunen);
+        const double kdvToplam = w->store().toplamlar().kdvToplam, toplam = w->genelToplam();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
+        const QString kayitli = s("SELECT CAST(KDVORAN AS float) AS K,CAST(TUTAR AS float) AS T,CAST(TOTAL AS float) AS G FROM ") +
+                                tablo + s(" WHERE FATURAID=?");
+        db::Dataset once = o.c.query(kayitli, {id});
+        QCOMPARE(o.c.scalar(s("SELECT CAST(KDVTOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), kdvToplam);
+        if (oran == std::round(oran))
+            QCOMPARE(once.number(s("K")), oran);
+
+        std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
+        QVERIFY(geri->evrakAc(id, false, 0));
+        const db::Dataset& grx = geri->store().rx();
+        QCOMPARE(grx.valueAt(0, grx.fieldIndex(s("KDVYUZDE"))).toDouble(), oran);
+        QCOMPARE(oranMetni(*geri), gorunen);
+        QCOMPARE(geri->store().toplamlar().kdvToplam, kdvToplam);
+        QCOMPARE(geri->genelToplam(), toplam);
+        QVERIFY2(geri->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        db::Dataset sonra = o.c.query(kayitli, {id});
+        for (const char* k : {"K", "T", "G"})
+            QCOMPARE(sonra.number(s(k)), once.number(s(k)));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(KDVTOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), kdvToplam);
     }
 
     // The logged-in user (the user's description the login server sent) and the server time on

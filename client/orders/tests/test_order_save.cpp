@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <cmath>
+
 using namespace siparistest;
 
 namespace {
@@ -239,6 +241,68 @@ private slots:
         QVERIFY(w2->siparisKaydet());
         const db::Dataset sonra = o.db().query(kayitli, {id});
         for (const char* alan : {"TUTAR", "TOTAL", "FATURAFIYAT2"})
+            QCOMPARE(sonra.number(QLatin1String(alan)), once.number(QLatin1String(alan)));
+    }
+
+    // A line's VAT rate with decimals, typed or from a service card (whose rate column keeps
+    // any), against the order line's whole-percent rate column: the order opened again shows the
+    // rate and the totals it was saved with, on both engines (PostgreSQL stored the rate rounded
+    // and the reload computed the VAT with that), and saved again keeps the stored amounts. A
+    // whole rate is stored as typed.
+    void vatRateReloaded_data()
+    {
+        QTest::addColumn<bool>("dahil");
+        QTest::addColumn<bool>("hizmet");
+        QTest::addColumn<QString>("kdv");
+        QTest::addColumn<double>("oran");
+        QTest::newRow("typed 18") << false << false << "18" << 18.0;
+        QTest::newRow("typed 8,5 came back as 9") << false << false << "8,5" << 8.5;
+        QTest::newRow("VAT included, typed 8,5") << true << false << "8,5" << 8.5;
+        QTest::newRow("service card of 8,5 %") << false << true << "" << 8.5;
+    }
+    void vatRateReloaded()
+    {
+        QFETCH(bool, dahil);
+        QFETCH(bool, hizmet);
+        QFETCH(QString, kdv);
+        QFETCH(double, oran);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->kdvDahilCombo->setCurrentIndex(dahil ? 1 : 0);
+        if (hizmet) {
+            QVERIFY(o.db().exec(QStringLiteral("UPDATE gelirgidertanim SET KDVORAN=8.5 WHERE ID=?"), {o.nakliye}));
+            w->hizmetAta(o.nakliye);
+            w->hizmet.fiyat->setText(QStringLiteral("250"));
+            QVERIFY(w->hizmetKalemiOnayla());
+        } else {
+            w->stokGetir(o.cay);
+            w->stok.kdv->clear();
+            QTest::keyClicks(w->stok.kdv, kdv);
+            w->stok.miktar->setText(QStringLiteral("4"));
+            w->stok.fiyat->setText(QStringLiteral("250"));
+            QVERIFY(w->kalemOnayla(false));
+        }
+        QCOMPARE(w->satirlar().rx().number(QStringLiteral("KDVYUZDE")), oran);
+        const QString toplam = etiket(w.get(), "Genel Toplam");
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = sayi(o.db(), QStringLiteral("SELECT MAX(ID) FROM siparis"));
+        const QString kayitli = QStringLiteral("SELECT CAST(KDVORAN AS float) AS K,CAST(TUTAR AS float) AS T,"
+                                               "CAST(TOTAL AS float) AS G FROM sipariskalem WHERE SIPARISID=?");
+        const db::Dataset once = o.db().query(kayitli, {id});
+        if (oran == std::round(oran))
+            QCOMPARE(once.number(QStringLiteral("K")), oran);
+
+        std::unique_ptr<Tsiparisfrm> w2(new Tsiparisfrm(o.db()));
+        w2->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w2->siparisAc(id, false));
+        QCOMPARE(w2->satirlar().rx().number(QStringLiteral("KDVYUZDE")), oran);
+        QCOMPARE(etiket(w2.get(), "Genel Toplam"), toplam);
+        onay(true);
+        QVERIFY(w2->siparisKaydet());
+        const db::Dataset sonra = o.db().query(kayitli, {id});
+        for (const char* alan : {"K", "T", "G"})
             QCOMPARE(sonra.number(QLatin1String(alan)), once.number(QLatin1String(alan)));
     }
 

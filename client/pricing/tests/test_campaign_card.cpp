@@ -143,13 +143,17 @@ private slots:
         // A price typed -5 is emptied; blank discounts stay blank.
         k.tablo(2).append({b, "B", "B", "ADET", QStringLiteral("2"), QStringLiteral("-5"), QStringLiteral("10,5"), QString(), QStringLiteral("x")});
         k.tablo(2).append({b, "B", "B", "ADET", QStringLiteral("1"), QStringLiteral("3,14159"), QString(), QString(), QString()});
+        // A discount keeps the two decimals of its column (PostgreSQL stored 12,35 for 12,345 shown).
+        k.tablo(2).append({a, "A", "A", "ADET", QStringLiteral("1"), QString(), QStringLiteral("12,345"), QString(), QString()});
         k.satirlariDuzenle(2);
         QVERIFY(alan(k.tablo(2), 0, "FIYAT").isEmpty());
         QCOMPARE(alan(k.tablo(2), 1, "FIYAT"), QStringLiteral("3.142"));
+        QCOMPARE(alan(k.tablo(2), 2, "KI1"), QStringLiteral("12.35"));
         QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
         QCOMPARE(kalemler(c, k.id(), "KOSULNO,MIKTAR,FIYAT,ISKONTO1,ISKONTO2,ISKONTO3"),
                  (QStringList{QStringLiteral("1:%1:1/1.235////").arg(a), QStringLiteral("1:%1:2/0////").arg(a),
-                              QStringLiteral("2:%1:/2/-1/10.5/-1/-1").arg(b), QStringLiteral("2:%1:/1/3.142/-1/-1/-1").arg(b)}));
+                              QStringLiteral("2:%1:/2/-1/10.5/-1/-1").arg(b), QStringLiteral("2:%1:/1/3.142/-1/-1/-1").arg(b),
+                              QStringLiteral("2:%1:/1/-1/12.35/-1/-1").arg(a)}));
 
         CampaignCard okunan(c);
         QVERIFY(okunan.yukle(k.id()));

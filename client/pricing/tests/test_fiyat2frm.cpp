@@ -138,6 +138,9 @@ private slots:
         QVERIFY(!w->kaydedilmemisVar());
         hucre(*w, "A", pricing::FiyatSatirModeli::Fiyat, QStringLiteral("1.234,56789"));
         hucre(*w, "B", pricing::FiyatSatirModeli::Iskonto2, QStringLiteral("5,555"));
+        // Shown as the columns keep them (four decimals for a price, two for a discount).
+        QCOMPARE(deger(*w, "A", pricing::FiyatSatirModeli::Fiyat), QStringLiteral("1234,5679"));
+        QCOMPARE(deger(*w, "B", pricing::FiyatSatirModeli::Iskonto2), QStringLiteral("5,56"));
         DialogSeam::instance().clear();
         QVERIFY(!w->model()->setData(hucreIndex(*w, QStringLiteral("C"), pricing::FiyatSatirModeli::Fiyat), QStringLiteral("12,5x")));
         QCOMPARE(mesajlar(), QStringList{s("hata:\"12,5x\" geçerli bir sayı değil")});

@@ -119,6 +119,11 @@ private slots:
         QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari2, QStringLiteral("1.234,50")));
         QVERIFY(!p.yaz(2, 11, QStringLiteral("12,5x")));
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
+        // More decimals than the price columns keep: the cell keeps, and the save writes, their four.
+        QVERIFY(p.yaz(0, 13, QStringLiteral("0,123456789"))); // FIYAT2
+        QVERIFY(p.yaz(0, Tfiyatlistefrm::Cari2, QStringLiteral("1.234,56789")));
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT2")).toDouble(), 0.1235);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("C2FIYAT")).toDouble(), 1234.5679);
         QCOMPARE(w.model()->data(w.model()->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
         QVERIFY(w.model()->data(w.model()->index(2, 0), Qt::BackgroundRole).value<QColor>() != QColor(255, 0, 0));
         QVERIFY(pencere::ekranGoruntusu(w, "fiyatlistefrm"));

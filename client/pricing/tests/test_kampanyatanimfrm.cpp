@@ -218,6 +218,43 @@ private slots:
         QCOMPARE(sayi(c, QStringLiteral("SELECT KDMFKOSULMIKTARTIP FROM kampanyatanim")), 1);
     }
 
+    // The group's "Toplam Miktar" takes whole numbers: a fraction is refused with the message and
+    // the box keeps its number (it showed "12,5" and the group stored 13); a whole number typed
+    // grouped is stored and shown again.
+    void groupTotalWholeNumber()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.show();
+        w.e1->setText(QStringLiteral("K4"));
+        w.e2->setText(s("DETAYLI"));
+        w.e4->setCurrentIndex(4);
+        auto& kosul = w.grupSayfasi[0];
+        w.grupEkle(0);
+        kosul.liste->setCurrentRow(0);
+        const auto yaz = [&](const QString& metin) {
+            kosul.toplamMiktar->setFocus();
+            kosul.toplamMiktar->selectAll();
+            QTest::keyClicks(kosul.toplamMiktar, metin);
+            Q_EMIT kosul.toplamMiktar->editingFinished();
+        };
+        yaz(QStringLiteral("1.234"));
+        DialogSeam::instance().clear();
+        yaz(QStringLiteral("12,5"));
+        QVERIFY2(openertest::shownDialogs().join(u'|').contains(s("Bu alana tam sayı girilmelidir")),
+                 qPrintable(openertest::shownDialogs().join(u'|')));
+        QCOMPARE(kosul.toplamMiktar->text(), QStringLiteral("1.234"));
+        secici.siradaki({a});
+        QVERIFY(w.grupUrunEkle(0));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT MIKTAR FROM kampanyatanimkalem WHERE TIP=8 AND STOKID=0")), 1234);
+        Tkampanyatanimfrm geri(c);
+        geri.kartAc(sayi(c, QStringLiteral("SELECT ID FROM kampanyatanim")));
+        geri.grupSayfasi[0].liste->setCurrentRow(0);
+        QCOMPARE(geri.grupSayfasi[0].toplamMiktar->text(), QStringLiteral("1234")); // a whole number shows ungrouped
+    }
+
     // Kind 5: "Stok Özel Kod 4" offers the texts of list 13 and stores position 3; the special-code
     // row with the products of "Mal Fazlası Uygula", or one discount row.
     void specialCodePage()

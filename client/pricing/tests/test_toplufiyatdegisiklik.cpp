@@ -290,6 +290,10 @@ private slots:
         QCOMPARE(gorunen, QStringLiteral("1.234,5679"));
         QVERIFY(w->model->setData(w->grid->currentIndex(), gorunen));
         QCOMPARE(deger(c, "FIYAT2", b), QStringLiteral("1234.5679"));
+        // More decimals than the column keeps: stored and shown with its four, on both engines.
+        QVERIFY(w->model->setData(w->grid->currentIndex(), QStringLiteral("0,123456789")));
+        QCOMPARE(deger(c, "FIYAT2", b), QStringLiteral("0.1235"));
+        QCOMPARE(w->grid->currentIndex().data().toString(), QStringLiteral("0,1235"));
         QVERIFY(w->model->setData(w->grid->currentIndex(), QStringLiteral("1.234,50")));
         satiraGit(*w, QStringLiteral("D"), T::Fiyat1);
         QCOMPARE(w->grid->currentIndex().data().toString(), QStringLiteral("30,00"));

@@ -458,6 +458,9 @@ private slots:
         QCOMPARE(b.tutar->value(), 30.0);
         yaz(b.tutar, QString());
         QCOMPARE(w->fis().kalemler[0].size(), 2);
+        // The quantity total and the wastage the Turkish way.
+        QCOMPARE(b.miktarToplami->text(), QStringLiteral("1512,5"));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("fire"))->text(), QStringLiteral("1512,5"));
         QTest::keyClick(b.stokKod, Qt::Key_F5);
         const db::Dataset r = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE GC=? ORDER BY ID"), {s("Çıkış")});
         QCOMPARE(r.recordCount(), 2);

@@ -420,9 +420,10 @@ private slots:
         w.close();
     }
 
-    // The VAT rate and the stock levels typed with a fraction into their whole-number columns:
-    // the box shows the whole number it keeps once left, the row stores it and the card opened
-    // again shows it, on both engines (the box kept "18,50" and PostgreSQL stored 19).
+    // The VAT rate and the stock levels typed with a fraction into their whole-number columns,
+    // and the unit divisors typed with more than the three decimals of theirs: the box shows the
+    // number it keeps once left, the row stores it and the card opened again shows it, on both
+    // engines (the box kept "18,50" and PostgreSQL stored 19; a divisor box showed six decimals).
     void wholeNumberColumns_data()
     {
         QTest::addColumn<QString>("kolon");
@@ -433,6 +434,9 @@ private slots:
         QTest::newRow("critical stock 12,5") << "KRITIKSTOK" << "12,5" << 13.0 << "13";
         QTest::newRow("maximum stock 1.234,5") << "MAXSTOK" << "1.234,5" << 1235.0 << "1.235";
         QTest::newRow("VAT 20 fits") << "KDVYUZDE" << "20" << 20.0 << "20";
+        QTest::newRow("unit 2 divisor 0,123456789") << "BIRIM2BOLEN" << "0,123456789" << 0.123 << "0,123";
+        QTest::newRow("unit 3 divisor 1.234,5678") << "BIRIM3BOLEN" << "1.234,5678" << 1234.568 << "1.234,568";
+        QTest::newRow("unit 4 divisor 12,5") << "BIRIM4BOLEN" << "12,5" << 12.5 << "12,500";
     }
     void wholeNumberColumns()
     {
