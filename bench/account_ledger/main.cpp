@@ -5,7 +5,8 @@
 // back), replayed on the engine's C API, prepared once; the limited view against one plain SELECT
 // of its rows joined to chtanim, read into a db::Dataset, with the plain sum its opening row needs.
 // SQLite, and PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints each side's
-// best time, rows, and the median ratio of rounds run in turn (nine, five at 1,000,000).
+// best time, rows, and the median ratio of rounds run in turn (nine, five at 1,000,000; the
+// limited view 31 and 15).
 #include "accounts/ledger_statement.h"
 
 #include "db/connection.h"
@@ -204,6 +205,7 @@ void calistir(db::Engine engine, const char* motor)
             return;
         }
         const int tur = n < 1000000 ? 9 : 5;
+        const int sinirliTur = n < 1000000 ? 31 : 15; // a few milliseconds a round: more rounds, a steadier median
         QStringList komutlar;
         satir(motor, n, "account, all rows",
               sirayla(tur, [&] { return ekstre(c, 1, k.ana, true, hepsi, &komutlar); },
@@ -219,7 +221,7 @@ void calistir(db::Engine engine, const char* motor)
         // The limited view must read its own rows and sum every earlier movement for its opening
         // row, so that is its baseline.
         satir(motor, n, "account, limited",
-              sirayla(tur, [&] { return ekstre(c, 1, k.ana, true, QDate()); },
+              sirayla(sinirliTur, [&] { return ekstre(c, 1, k.ana, true, QDate()); },
                       [&] { return temelAcilisli(c, anaKosul, sinirli.baslangic); }),
               2);
 
