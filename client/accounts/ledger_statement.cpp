@@ -216,20 +216,25 @@ QString bakiyeSutunlari(const QString& b)
 
 bool LedgerStatement::acilisSatiri()
 {
-    // The opening row's own amount is its balance (F4=F3). In the limited mode the sum of every
-    // earlier movement is read by a query of its own and written with the row: PostgreSQL sums
-    // a large account on several workers in a plain query, never in a statement that writes.
-    // The sum is written as a number, for the reason the start date is (sinirKosulu).
+    // The opening row's own amount is its balance (F4=F3). In the limited mode it is the sum of
+    // every earlier movement. PostgreSQL sums a large account on several workers in a plain
+    // query, never in a statement that writes: there the sum is read by a query of its own and
+    // written into the insert as a number (for the reason the start date is, sinirKosulu).
+    // SQLite sums the same inside the insert, one statement fewer.
     QString toplam = QStringLiteral("(SELECT 0 as B) o");
     if (sinirli_) {
+        const QString toplamSorgusu =
+            QStringLiteral("SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
+            hareketKosulu() + sinirKosulu("<");
         db::Dataset acilis;
-        if (!sorgula(QStringLiteral("SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
-                         hareketKosulu() + sinirKosulu("<"),
-                     acilis))
+        if (connection_.engine() == db::Engine::Sqlite)
+            toplam = u'(' + toplamSorgusu + QStringLiteral(") o");
+        else if (!sorgula(toplamSorgusu, acilis))
             return false;
-        const double b = db::Dataset::toNumber(acilis.value(QStringLiteral("B")));
-        toplam = QStringLiteral("(SELECT CAST(%1 AS numeric(18,3)) as B) o")
-                     .arg(QString::number(b, 'g', QLocale::FloatingPointShortest));
+        else
+            toplam = QStringLiteral("(SELECT CAST(%1 AS numeric(18,3)) as B) o")
+                         .arg(QString::number(db::Dataset::toNumber(acilis.value(QStringLiteral("B"))), 'g',
+                                              QLocale::FloatingPointShortest));
     }
     // The sum is a value in FROM, so it is named once however often the balance columns use it.
     return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
