@@ -3,8 +3,10 @@
 // on a cash desk of 20,000 movements with counter legs. All rows are measured against the very
 // statements the statement ran (the newest dates, the work table's fill, its index, the read
 // back), replayed on the engine's C API, prepared once; the limited view against one plain SELECT
-// of its rows joined to chtanim, read into a db::Dataset, with the plain sum its opening row needs. SQLite, and PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server.
-// Prints times, rows, ratios.
+// of its rows joined to chtanim, read into a db::Dataset, with the plain sum its opening row needs.
+// SQLite, and PostgreSQL when VELT_BENCH_PG (or VELT_TEST_PG) names a server. Prints each side's
+// best time, rows, and the median ratio of rounds run in turn (nine, five at 1,000,000; the
+// limited view 31 and 15).
 #include "accounts/ledger_statement.h"
 
 #include "db/connection.h"
@@ -12,29 +14,46 @@
 #include "db/dialect.h"
 #include "testsupport/test_database.h"
 
+#include "in_turn.h"
 #include "raw_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-constexpr int kTur = 5; // runs per figure; the best counts
+// The two sides of a figure run in turn, round by round, so that a moment of load on the shared
+// machine falls on one round of both rather than on one side's rounds; the figure is the rounds'
+// median ratio, and each side's best time is printed beside it. Both sides run once before the
+// rounds (the system's run gives the statements the raw side replays).
+struct Olcum {
+    double ms = 0, temelMs = 0, oran = 0;
+    int satir = 0, temelSatir = 0;
+};
 
-double enIyi(const std::function<int()>& calistir, int& satir)
+double sure(const std::function<int()>& calistir, int& satir)
 {
-    double best = 1e18;
-    for (int i = 0; i < kTur; ++i) {
-        QElapsedTimer t;
-        t.start();
-        satir = calistir();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+    QElapsedTimer t;
+    t.start();
+    satir = calistir();
+    return t.nsecsElapsed() / 1e6;
+}
+
+Olcum sirayla(int tur, const std::function<int()>& sistem, const std::function<int()>& temel)
+{
+    Olcum o;
+    sure(sistem, o.satir);
+    sure(temel, o.temelSatir);
+    // inTurn compares rates: runs a second, so its median is raw time over system time.
+    const benchraw::Rounds r = benchraw::inTurn(
+        "", tur, [&] { return 1e3 / sure(sistem, o.satir); }, [&] { return 1e3 / sure(temel, o.temelSatir); }, false);
+    o.ms = 1e3 / r.system;
+    o.temelMs = 1e3 / r.raw;
+    o.oran = r.medianRatio > 0 ? 1 / r.medianRatio : 0;
+    return o;
 }
 
 qint64 kart(db::Connection& c, const QString& kod, const QString& tip, qint64 ana)
@@ -163,11 +182,10 @@ int temelAcilisli(db::Connection& c, const QString& kosul, const QDate& baslangi
     return temel(c, kosul, baslangic);
 }
 
-void satir(const char* motor, int n, const char* ne, double ms, int satirlar, double temelMs, int temelSatir, double sinir)
+void satir(const char* motor, int n, const char* ne, const Olcum& o, double sinir)
 {
-    const double oran = temelMs > 0 ? ms / temelMs : 0;
     std::printf("%-10s %7d  %-22s %9.1f ms %7d rows | baseline %8.1f ms %7d rows | ratio %5.2f (limit %.1fx: %s)\n", motor,
-                n, ne, ms, satirlar, temelMs, temelSatir, oran, sinir, oran <= sinir ? "within" : "OVER");
+                n, ne, o.ms, o.satir, o.temelMs, o.temelSatir, o.oran, sinir, o.oran <= sinir ? "within" : "OVER");
 }
 
 void calistir(db::Engine engine, const char* motor)
@@ -180,18 +198,19 @@ void calistir(db::Engine engine, const char* motor)
         const Kurulum k = kur(c, n);
         const QDate hepsi(2000, 1, 1);
         const QString anaKosul = QStringLiteral("ch.ANACHID=") + QString::number(k.ana);
-        int r = 0, tr = 0;
         QString hata;
         const auto ham = benchraw::RawEngine::open(tdb->connectionText(), &hata);
         if (!ham) {
             std::printf("%s: no raw handle: %s\n", motor, qPrintable(hata));
             return;
         }
+        const int tur = n < 1000000 ? 9 : 5;
+        const int sinirliTur = n < 1000000 ? 31 : 15; // a few milliseconds a round: more rounds, a steadier median
         QStringList komutlar;
-
-        double ms = enIyi([&] { return ekstre(c, 1, k.ana, true, hepsi, &komutlar); }, r);
-        double tms = enIyi([&] { return tekrarla(*ham, komutlar); }, tr);
-        satir(motor, n, "account, all rows", ms, r, tms, tr, 1.3);
+        satir(motor, n, "account, all rows",
+              sirayla(tur, [&] { return ekstre(c, 1, k.ana, true, hepsi, &komutlar); },
+                      [&] { return tekrarla(*ham, komutlar); }),
+              1.3);
 
         accounts::LedgerStatement sinirli(c);
         sinirli.hesapTuru = 1;
@@ -201,13 +220,15 @@ void calistir(db::Engine engine, const char* motor)
         sinirli.baslangicTarihiBul();
         // The limited view must read its own rows and sum every earlier movement for its opening
         // row, so that is its baseline.
-        ms = enIyi([&] { return ekstre(c, 1, k.ana, true, QDate()); }, r);
-        tms = enIyi([&] { return temelAcilisli(c, anaKosul, sinirli.baslangic); }, tr);
-        satir(motor, n, "account, limited", ms, r, tms, tr, 2);
+        satir(motor, n, "account, limited",
+              sirayla(sinirliTur, [&] { return ekstre(c, 1, k.ana, true, QDate()); },
+                      [&] { return temelAcilisli(c, anaKosul, sinirli.baslangic); }),
+              2);
 
-        ms = enIyi([&] { return ekstre(c, 2, k.kasa, false, hepsi, &komutlar); }, r);
-        tms = enIyi([&] { return tekrarla(*ham, komutlar); }, tr);
-        satir(motor, n, "cash desk, all rows", ms, r, tms, tr, 1.3);
+        satir(motor, n, "cash desk, all rows",
+              sirayla(tur, [&] { return ekstre(c, 2, k.kasa, false, hepsi, &komutlar); },
+                      [&] { return tekrarla(*ham, komutlar); }),
+              1.3);
     }
 }
 

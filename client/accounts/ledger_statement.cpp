@@ -8,6 +8,8 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 
+#include <QLocale>
+
 namespace accounts {
 namespace {
 
@@ -127,7 +129,13 @@ QString LedgerStatement::hareketKosulu() const
     return QStringLiteral(" from carihareket c where c.CHID=") + id;
 }
 
-QVariantList LedgerStatement::sinirDegeri() const { return {QDateTime(baslangic, QTime(0, 0))}; }
+// The start date is written into the statements, as the engine's literal, rather than bound:
+// a statement without values runs in one request, where PostgreSQL would prepare and describe
+// a bound one anew on every run (the work table's DDL makes the connection forget its statements).
+QString LedgerStatement::sinirKosulu(const char* karsilastirma) const
+{
+    return QStringLiteral(" and c.TARIH") + QLatin1String(karsilastirma) + connection_.dialect().dateLiteral(baslangic);
+}
 
 namespace {
 // Above this many sub-accounts the newest dates are read through the join instead of one
@@ -208,41 +216,51 @@ QString bakiyeSutunlari(const QString& b)
 
 bool LedgerStatement::acilisSatiri()
 {
-    // The opening row's own amount is its balance (F4=F3). In the limited mode the sum of every
-    // earlier movement is read by a query of its own and written with the row: PostgreSQL sums
-    // a large account on several workers in a plain query, never in a statement that writes.
+    // The opening row's own amount is its balance (F4=F3). In the limited mode it is the sum of
+    // every earlier movement. PostgreSQL sums a large account on several workers in a plain
+    // query, never in a statement that writes: there the sum is read by a query of its own and
+    // written into the insert as a number (for the reason the start date is, sinirKosulu).
+    // SQLite sums the same inside the insert, one statement fewer.
     QString toplam = QStringLiteral("(SELECT 0 as B) o");
-    QVariantList degerler;
     if (sinirli_) {
+        const QString toplamSorgusu =
+            QStringLiteral("SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
+            hareketKosulu() + sinirKosulu("<");
         db::Dataset acilis;
-        if (!sorgula(QStringLiteral("SELECT ROUND(COALESCE(SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)),0),3) as B") +
-                         hareketKosulu() + QStringLiteral(" and c.TARIH<?"),
-                     acilis, sinirDegeri()))
+        if (connection_.engine() == db::Engine::Sqlite)
+            toplam = u'(' + toplamSorgusu + QStringLiteral(") o");
+        else if (!sorgula(toplamSorgusu, acilis))
             return false;
-        toplam = QStringLiteral("(SELECT CAST(? AS numeric(18,3)) as B) o");
-        degerler << acilis.value(QStringLiteral("B"));
+        else
+            toplam = QStringLiteral("(SELECT CAST(%1 AS numeric(18,3)) as B) o")
+                         .arg(QString::number(db::Dataset::toNumber(acilis.value(QStringLiteral("B"))), 'g',
+                                              QLocale::FloatingPointShortest));
     }
     // The sum is a value in FROM, so it is named once however often the balance columns use it.
     return calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,F4,F3,F1,F2) SELECT -1,0,o.B,") +
-                        bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from ") + toplam,
-                    degerler);
+                    bakiyeSutunlari(QStringLiteral("o.B")) + QStringLiteral(" from ") + toplam);
 }
+
+namespace {
+// Up to this many movement rows the read back sorts them; more are read along an index.
+constexpr int kSiralanan = 1000;
+} // namespace
 
 bool LedgerStatement::hareketSatirlari()
 {
     // One window sum gives every movement the opening balance plus every movement dated earlier
     // or on the same date with a smaller ID, plus its own amount, in one pass.
     const QString hesap = hesapTuru == 1 && altHesaplar ? QStringLiteral("ch.ANACHID") : QStringLiteral("c.CHID");
-    return calistir(
-        QStringLiteral("INSERT INTO temprapor (I5,I1,I2,F4,T1,F3,F1,F2) SELECT 0,h.ID,h.HESAP,h.TUTAR,h.TARIH,") +
-            bakiyeSutunlari(QStringLiteral("h.B")) + QStringLiteral(" from (SELECT c.ID,") + hesap +
-            QStringLiteral(" as HESAP,COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0) as TUTAR,c.TARIH,ROUND((SELECT F3 from "
-                           "temprapor where I5=-1)+SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)) OVER (ORDER BY "
-                           "c.TARIH,c.ID ROWS UNBOUNDED PRECEDING),3) as B") +
-            hareketKosulu() + (sinirli_ ? QStringLiteral(" and c.TARIH>=?") : QString()) + QStringLiteral(") h"),
-        sinirli_ ? sinirDegeri() : QVariantList()) &&
-           // The rows are read back in the ledger's order along this index instead of being sorted
-           // whole with every column of their movements.
+    if (!calistir(QStringLiteral("INSERT INTO temprapor (I5,I1,I2,F4,T1,F3,F1,F2) SELECT 0,h.ID,h.HESAP,h.TUTAR,h.TARIH,") +
+                  bakiyeSutunlari(QStringLiteral("h.B")) + QStringLiteral(" from (SELECT c.ID,") + hesap +
+                  QStringLiteral(" as HESAP,COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0) as TUTAR,c.TARIH,ROUND((SELECT F3 "
+                                 "from temprapor where I5=-1)+SUM(COALESCE(c.BORC,0)-COALESCE(c.ALACAK,0)) OVER "
+                                 "(ORDER BY c.TARIH,c.ID ROWS UNBOUNDED PRECEDING),3) as B") +
+                  hareketKosulu() + (sinirli_ ? sinirKosulu(">=") : QString()) + QStringLiteral(") h")))
+        return false;
+    // Many rows are read back in the ledger's order along this index instead of being sorted
+    // whole with every column of their movements; a few sort cheaper than the index is made.
+    return connection_.rowsAffected() <= kSiralanan ||
            calistir(QStringLiteral("CREATE INDEX temprapor_sira ON temprapor (I5,T1,I1)"));
 }
 

@@ -60,7 +60,7 @@ private:
     void kaydet(const QString& sql, const QVariantList& degerler);
     QString hareketKosulu() const;   // FROM and WHERE of the card's movements (alias c)
     QString enYeniTarihler(db::Dataset& hesaplar); // SELECT of the newest movement dates, or empty on an error
-    QVariantList sinirDegeri() const;
+    QString sinirKosulu(const char* karsilastirma) const; // " and c.TARIH" compared with the start date
     bool isTablosu();
     bool acilisSatiri();
     bool hareketSatirlari();
