@@ -4,7 +4,12 @@
 #include "db/connection_parts.h"
 #include "db/sql_script.h"
 
+#include <QVarLengthArray>
+
 #include <sqlite3.h>
+
+#include <cstring>
+#include <string>
 
 namespace db {
 namespace {
@@ -22,23 +27,60 @@ QVariant column(sqlite3_stmt* st, int i, int type)
     }
 }
 
-// The current row of `st`. The row is made at its full size and filled in place, NULL cells left
+// Makes the rows of one read. A row is made at its full size and filled in place, NULL cells left
 // as made: a list reads many cells, and appending them one by one cost more than reading them.
-Dataset::Row rowOf(sqlite3_stmt* st, int columns)
-{
-    Dataset::Row row(columns);
-    QVariant* out = row.data();
-    for (int i = 0; i < columns; ++i)
-        if (const int type = sqlite3_column_type(st, i); type != SQLITE_NULL)
-            out[i] = column(st, i, type);
-    return row;
-}
+// A text equal to the one above it in its column shares that row's string instead of a copy of
+// its own (lists are read sorted or clustered, so a date, a warehouse or an account repeats down
+// many rows): one allocation fewer a repeated cell, for a compare with the bytes kept from the row
+// above. Only the row made just before is looked at, and only while it stays as it was made.
+class RowMaker {
+public:
+    explicit RowMaker(int columns) : columns_(columns), above_(columns) {}
+
+    Dataset::Row next(sqlite3_stmt* st)
+    {
+        Dataset::Row row(columns_);
+        QVariant* out = row.data();
+        for (int i = 0; i < columns_; ++i) {
+            const int type = sqlite3_column_type(st, i);
+            if (type == SQLITE_TEXT)
+                out[i] = text(st, i);
+            else if (type != SQLITE_NULL)
+                out[i] = column(st, i, type);
+            above_[i].isText = type == SQLITE_TEXT;
+        }
+        last_ = row.constData();
+        return row;
+    }
+    // The rows made so far may change from here on: the next row shares nothing with them.
+    void forgetLast() { last_ = nullptr; }
+
+private:
+    QVariant text(sqlite3_stmt* st, int i)
+    {
+        const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const size_t size = size_t(sqlite3_column_bytes(st, i));
+        std::string& above = above_[i].bytes;
+        if (last_ && above_[i].isText && above.size() == size && std::memcmp(above.data(), bytes, size) == 0)
+            return last_[i];
+        above.assign(bytes, size);
+        return QVariant(QString::fromUtf8(bytes, qsizetype(size)));
+    }
+
+    struct Above {
+        std::string bytes;   // the UTF-8 bytes of the column's last text
+        bool isText = false; // whether the cell above holds them
+    };
+    int columns_;
+    const QVariant* last_ = nullptr; // the cells of the row made last, while it is unchanged
+    QVarLengthArray<Above, 16> above_;
+};
 
 // Steps the statement a portion at a time; finalized when the reader ends.
 class SqliteRowReader : public RowReader {
 public:
     SqliteRowReader(sqlite3* handle, sqlite3_stmt* st, SqliteTimeLimit& limit, std::chrono::milliseconds timeout)
-        : handle_(handle), st_(st), limit_(limit), timeout_(timeout)
+        : handle_(handle), st_(st), limit_(limit), timeout_(timeout), maker_(sqlite3_column_count(st))
     {
         for (int i = 0; i < sqlite3_column_count(st_); ++i)
             fields_ << QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -58,7 +100,7 @@ public:
 private:
     bool readPortion(int maxRows, QVector<Dataset::Row>* rows, QString* error)
     {
-        const int columns = int(fields_.size());
+        maker_.forgetLast(); // the caller may have changed the rows of the portion before
         for (int n = 0; n < maxRows && !done_; ++n) {
             const int rc = sqlite3_step(st_);
             if (rc != SQLITE_ROW) {
@@ -71,7 +113,7 @@ private:
                 }
                 break;
             }
-            rows->append(rowOf(st_, columns));
+            rows->append(maker_.next(st_));
         }
         return true;
     }
@@ -81,6 +123,7 @@ private:
     SqliteTimeLimit& limit_;
     std::chrono::milliseconds timeout_;
     QStringList fields_;
+    RowMaker maker_;
     bool done_ = false;
 };
 
@@ -166,11 +209,12 @@ bool SqliteStatements::step(sqlite3_stmt* st, const QVariantList& params, Datase
     }
     const int columns = sqlite3_column_count(st);
     QVector<Dataset::Row> rows;
+    RowMaker maker(out ? columns : 0);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (!out)
             continue;
-        rows.append(rowOf(st, columns));
+        rows.append(maker.next(st));
     }
     if (rc != SQLITE_DONE) {
         *error = lastMessage();

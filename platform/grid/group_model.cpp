@@ -261,6 +261,39 @@ QString GroupModel::groupKey(const QVariant& value, int defColumn, QVariant* ord
     return key;
 }
 
+namespace {
+
+// Numbers the plain texts of column `col` over the grid's rows in grid order: equal texts get
+// equal numbers, a cell without a plain text -1. A cell that shares its string with the row
+// before (a read shares a text repeated down a column) takes that row's number without a look-up.
+QVector<int> rawTextNumbers(const GridModel& rows, const QVector<db::Dataset::Row>& all, int col)
+{
+    const int n = rows.rowCount();
+    QVector<int> numbers(n, -1);
+    QHash<QString, int> known;
+    const QChar* lastData = nullptr;
+    qsizetype lastSize = -1;
+    int lastNumber = -1;
+    for (int r = 0; r < n; ++r) {
+        const auto& row = all[rows.sourceRow(r)];
+        if (col < 0 || col >= row.size() || row[col].metaType().id() != QMetaType::QString)
+            continue;
+        const QString& s = *static_cast<const QString*>(row[col].constData());
+        if (s.constData() != lastData || s.size() != lastSize) {
+            auto it = known.constFind(s);
+            if (it == known.constEnd())
+                it = known.insert(s, int(known.size()));
+            lastData = s.constData();
+            lastSize = s.size();
+            lastNumber = *it;
+        }
+        numbers[r] = lastNumber;
+    }
+    return numbers;
+}
+
+} // namespace
+
 void GroupModel::buildGroups()
 {
     groups_.clear();
@@ -278,6 +311,13 @@ void GroupModel::buildGroups()
     QVector<int> everyRow(rows_->rowCount());
     std::iota(everyRow.begin(), everyRow.end(), 0);
 
+    // The plain texts of each level numbered in one pass over the rows: the splits below find a
+    // row's text by its number instead of reading the rows again, scattered, level by level.
+    QVector<QVector<int>> rawNumbers(levels);
+    if (dateGrouping_ == DateGrouping::Default)
+        for (int level = 0; level < levels; ++level)
+            rawNumbers[level] = rawTextNumbers(*rows_, all, fieldColumn[level]);
+
     // Splits `members` at `level` into sorted groups appended in grid order (depth first).
     std::function<void(const QVector<int>&, int, int)> split = [&](const QVector<int>& members, int level, int parent) {
         struct Local {
@@ -286,22 +326,22 @@ void GroupModel::buildGroups()
             QVector<int> members;
         };
         QVector<Local> locals;
-        QHash<QString, int> byRawText; // raw text -> local group, skips recasing repeated texts
+        QHash<int, int> byRawText; // a raw text's number -> local group, skips recasing repeated texts
         QHash<QString, int> byKey;
         const int col = fieldColumn[level];
+        const QVector<int>& numbers = rawNumbers[level];
         static const QVariant none;
         for (int gridRow : members) {
-            const int src = rows_->sourceRow(gridRow);
-            const auto& row = all[src];
-            const QVariant& v = col >= 0 && col < row.size() ? row[col] : none;
-            const bool plainText = v.metaType().id() == QMetaType::QString && dateGrouping_ == DateGrouping::Default;
+            const int raw = numbers.isEmpty() ? -1 : numbers[gridRow];
             int local = -1;
-            if (plainText) {
-                const auto it = byRawText.constFind(v.toString());
+            if (raw >= 0) {
+                const auto it = byRawText.constFind(raw);
                 if (it != byRawText.constEnd())
                     local = *it;
             }
             if (local < 0) {
+                const auto& row = all[rows_->sourceRow(gridRow)];
+                const QVariant& v = col >= 0 && col < row.size() ? row[col] : none;
                 QVariant order;
                 QString text;
                 const QString key = groupKey(v, grouping_[level], &order, &text, gridRow);
@@ -313,8 +353,8 @@ void GroupModel::buildGroups()
                     byKey.insert(key, local);
                     locals.append({key, text, order, {}});
                 }
-                if (plainText)
-                    byRawText.insert(v.toString(), local);
+                if (raw >= 0)
+                    byRawText.insert(raw, local);
             }
             locals[local].members.append(gridRow);
         }

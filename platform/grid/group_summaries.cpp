@@ -107,32 +107,53 @@ void GroupModel::computeSummaries()
             counted << !numbers;
         }
         const auto& all = ds->allRows();
-        auto add = [&](Accumulator* a, int gridRow) {
+        auto fold = [](Accumulator& x, double d) {
+            x.low = x.count ? std::min(x.low, d) : d;
+            x.high = x.count ? std::max(x.high, d) : d;
+            x.sum += d;
+            ++x.count;
+        };
+        // Adds a row to the footer and to its innermost group (when `group`), reading it once.
+        auto add = [&](Accumulator* footer, Accumulator* group, int gridRow) {
             const auto& row = all[rows_->sourceRow(gridRow)];
             for (int s = 0; s < slotCount; ++s) {
                 const int col = fieldColumn[s];
                 if (col < 0 || col >= row.size() || row[col].isNull())
                     continue;
-                Accumulator& x = a[s];
-                double d = 0;
                 if (counted[s]) {
-                    ++x.count;
+                    ++footer[s].count;
+                    if (group)
+                        ++group[s].count;
                     continue;
                 }
-                if (!db::readNumber(row[col], d, x.error.isEmpty() ? &x.error : nullptr))
+                const bool wantError = footer[s].error.isEmpty() || (group && group[s].error.isEmpty());
+                QString error;
+                double d = 0;
+                if (!db::readNumber(row[col], d, wantError ? &error : nullptr)) {
                     d = 0;
-                x.low = x.count ? std::min(x.low, d) : d;
-                x.high = x.count ? std::max(x.high, d) : d;
-                x.sum += d;
-                ++x.count;
+                    for (Accumulator* x : {footer, group})
+                        if (x && x[s].error.isEmpty())
+                            x[s].error = error;
+                }
+                fold(footer[s], d);
+                if (group)
+                    fold(group[s], d);
             }
         };
+        // One pass in grid order: the rows are read in memory order, and each group still sums
+        // its members in their order (they are listed in grid order), so every sum is as before.
         const int n = rows_->rowCount();
-        for (int r = 0; r < n; ++r)
-            add(acc_.data(), r);
-        for (int g = 0; g < groups_.size(); ++g)
-            for (int r : std::as_const(groups_[g].members))
-                add(acc_.data() + (g + 1) * slotCount, r);
+        QVector<int> groupOf;
+        if (!groups_.isEmpty()) {
+            groupOf.fill(-1, n);
+            for (int g = 0; g < groups_.size(); ++g)
+                for (int r : std::as_const(groups_[g].members))
+                    groupOf[r] = g;
+        }
+        for (int r = 0; r < n; ++r) {
+            const int g = groupOf.isEmpty() ? -1 : groupOf[r];
+            add(acc_.data(), g >= 0 ? acc_.data() + (g + 1) * slotCount : nullptr, r);
+        }
         // Children come after their parent in grid order: merging from the end folds each
         // complete subtree into its parent.
         for (int g = int(groups_.size()) - 1; g >= 0; --g) {

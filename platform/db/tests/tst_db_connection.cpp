@@ -630,6 +630,78 @@ private Q_SLOTS:
         QVERIFY(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES ('after')"))); // the connection goes on
     }
 
+    // Texts repeated down a column (the read shares a repeated text's string with the row above)
+    // read back as themselves beside a NULL, an empty text and another case, whole and in
+    // portions (also when the caller edits each row it got); a value set on one row leaves the
+    // rows that shared its text as read. On SQLite a blob and a number between equal texts stay a
+    // blob and a number, and the texts after them texts.
+    void repeatedTextsReadBackAsStored()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY2(createItems(c), qPrintable(c.lastError()));
+        const QVariantList names{QStringLiteral("çay"), QStringLiteral("çay"), QVariant(), QStringLiteral("çay"),
+                                 QStringLiteral(""), QStringLiteral(""), QStringLiteral("ÇAY"), QStringLiteral("çay")};
+        for (const QVariant& name : names)
+            QVERIFY2(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {name}), qPrintable(c.lastError()));
+        const QString sql = QStringLiteral("SELECT NAME, ID FROM items ORDER BY ID");
+        const auto check = [&](const QVector<db::Dataset::Row>& rows) {
+            QCOMPARE(rows.size(), names.size());
+            for (int r = 0; r < rows.size(); ++r) {
+                const QVariant& got = rows.at(r).at(0);
+                QCOMPARE(got.isNull(), names.at(r).isNull());
+                if (!got.isNull()) {
+                    QCOMPARE(got.metaType().id(), int(QMetaType::QString));
+                    QCOMPARE(got.toString(), names.at(r).toString());
+                }
+            }
+        };
+        db::Dataset whole = c.query(sql);
+        check(whole.allRows());
+        for (int portion : {1, 2, 3}) {
+            std::unique_ptr<db::RowReader> reader = c.openRows(sql);
+            QVERIFY2(reader, qPrintable(c.lastError()));
+            QVector<db::Dataset::Row> rows;
+            QString error;
+            while (!reader->atEnd())
+                QVERIFY2(reader->read(portion, &rows, &error), qPrintable(error));
+            check(rows);
+        }
+        {
+            // A caller that edits each row it was given before it asks for the next.
+            std::unique_ptr<db::RowReader> reader = c.openRows(sql);
+            QVERIFY2(reader, qPrintable(c.lastError()));
+            QVector<db::Dataset::Row> rows;
+            QString error;
+            while (!reader->atEnd()) {
+                const qsizetype from = rows.size();
+                QVERIFY2(reader->read(1, &rows, &error), qPrintable(error));
+                QVERIFY(rows.size() <= names.size());
+                for (qsizetype r = from; r < rows.size(); ++r) {
+                    QCOMPARE(rows[r].at(0).toString(), names.at(r).toString());
+                    rows[r][0] = QStringLiteral("okundu");
+                }
+            }
+            QCOMPARE(rows.size(), names.size());
+        }
+        QVERIFY(whole.moveTo(1));
+        QVERIFY(whole.setValue(QStringLiteral("NAME"), QStringLiteral("su")));
+        QCOMPARE(whole.valueAt(0, 0).toString(), QStringLiteral("çay"));
+        QCOMPARE(whole.valueAt(1, 0).toString(), QStringLiteral("su"));
+        QCOMPARE(whole.valueAt(3, 0).toString(), QStringLiteral("çay"));
+        if (tdb->engine() != db::Engine::Sqlite)
+            return;
+        const db::Dataset mixed = c.query(QStringLiteral("SELECT CASE ID WHEN 2 THEN CAST(NAME AS BLOB) WHEN 7 THEN 7 ELSE NAME "
+                                                         "END FROM items WHERE ID IN (1, 2, 4, 7, 8) ORDER BY ID"));
+        QCOMPARE(mixed.recordCount(), 5);
+        const QList<int> types{QMetaType::QString, QMetaType::QByteArray, QMetaType::QString, QMetaType::LongLong,
+                               QMetaType::QString};
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(mixed.valueAt(r, 0).metaType().id(), types.at(r));
+            QCOMPARE(mixed.valueAt(r, 0).toByteArray(), r == 3 ? QByteArray("7") : QStringLiteral("çay").toUtf8());
+        }
+    }
+
     void parameterisedTextHoldsOneStatement()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

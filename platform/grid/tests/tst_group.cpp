@@ -93,6 +93,7 @@ private slots:
     void ungroupedShowsGridRows();
     void appendedRowsJoin();
     void twoLevelsOutermostFirst();
+    void innerGroupsOfSharedTexts();
     void footerModes_data();
     void footerModes();
     void summariesIgnoreNulls_data();
@@ -167,6 +168,35 @@ void TstGroup::twoLevelsOutermostFirst()
     QCOMPARE(f.groups.index(8, 2).data().toString(), QStringLiteral("1.005,00"));
     QCOMPARE(f.groups.index(7, 0).data().toString(), QString());
     QCOMPARE(f.groups.summaryValue("tutar", SummaryPosition::GroupRow, f.groups.rowGroup(0)).toDouble(), 20.0);
+}
+
+// Inner groups over texts as a read gives them, a text repeated down the column sharing one
+// string: each outer group takes its inner group's text from its own first row, the other case
+// of the same text and a NULL beside it; counts and sums per group and at the footer.
+void TstGroup::innerGroupsOfSharedTexts()
+{
+    const QString cay = QStringLiteral("çay");
+    db::Dataset ds({"SEHIR", "TUR", "TUTAR", "TARIH"});
+    const QList<QVariantList> rows = {{"Ankara", cay, 1.0, QVariant()},   {"Bursa", "ÇAY", 2.0, QVariant()},
+                                      {"Bursa", cay, 4.0, QVariant()},    {"Ankara", "ÇAY", 8.0, QVariant()},
+                                      {"Ankara", cay, 16.0, QVariant()},  {"Bursa", cay, 32.0, QVariant()},
+                                      {"Ankara", QVariant(), 64.0, QVariant()}, {"Bursa", "süt", 128.0, QVariant()}};
+    for (const auto& r : rows)
+        ds.append(r);
+    grid::GridModel grid;
+    grid.setColumns(columns());
+    grid.setDataset(&ds);
+    GroupModel groups(&grid);
+    groups.setSummary(2, SummaryPosition::Footer, Summary::Sum);
+    groups.setSummary(2, SummaryPosition::GroupRow, Summary::Sum);
+    groups.setSummary(0, SummaryPosition::GroupRow, Summary::Count);
+    groups.setGrouping({0, 1});
+    QStringList got;
+    for (int g = 0; g < groups.groupCount(); ++g)
+        got << QStringLiteral("%1%2 %3 %4").arg(QString(groups.groupLevel(g), u' '), groups.groupText(g))
+                   .arg(groups.summaryText(0, SummaryPosition::GroupRow, g), groups.summaryText(2, SummaryPosition::GroupRow, g));
+    QCOMPARE(got, (QStringList{"Ankara 4 89", "  1 64", " çay 3 25", "Bursa 4 166", " ÇAY 3 38", " süt 1 128"}));
+    QCOMPARE(groups.footerText(2), QStringLiteral("255"));
 }
 
 void TstGroup::footerModes_data()
