@@ -78,6 +78,17 @@ bool restoreOver(const testsupport::TestDatabase& tdb, const QString& file)
                                       utf8(databaseOf(tdb)).constData(), "");
 }
 
+// The restore of `file` over the test database fails with a message, and the database keeps
+// the rows summed up in `before`.
+void restoreRefused(const testsupport::TestDatabase& tdb, const QString& file, const QStringList& before)
+{
+    QVERIFY(!restoreOver(tdb, file));
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    Connection again;
+    QVERIFY(again.open(tdb.connectionText()));
+    QCOMPARE(summaries(again), before);
+}
+
 } // namespace
 
 class TestBackup : public QObject {
@@ -187,11 +198,7 @@ void TestBackup::corruptBackupFile()
     f.write(whole.left(whole.size() / 3));
     f.write(QByteArray(512, '\x5a'));
     f.close();
-    QVERIFY(!restoreOver(*tdb, file));
-    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
-    Connection again;
-    QVERIFY(again.open(tdb->connectionText()));
-    QCOMPARE(summaries(again), before);
+    restoreRefused(*tdb, file, before);
 }
 
 // A backup file without a table (empty, or a database of nothing) is refused and the database
@@ -226,11 +233,7 @@ void TestBackup::emptyBackupFile()
     }
     if (c.engine() == db::Engine::Postgres)
         c.close();
-    QVERIFY(!restoreOver(*tdb, file));
-    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
-    Connection again;
-    QVERIFY(again.open(tdb->connectionText()));
-    QCOMPARE(summaries(again), before);
+    restoreRefused(*tdb, file, before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
