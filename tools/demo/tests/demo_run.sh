@@ -23,10 +23,13 @@ ln -s "$build/bin" "$tmp/build/bin"
 "$tools/demo-trees" "$tmp/build" >"$tmp/trees.log" 2>&1 || fail "tools/demo-trees: $(cat "$tmp/trees.log")"
 demo="$tmp/build/demo"
 
-# Three ports nothing answers on: the demo's two and the other server's administration port.
+# Three ports nothing answers on: the demo's two and the other server's administration port,
+# below the range the system hands out to outgoing connections (a port there can be taken
+# without anything listening on it).
+read -r ephemeral _ </proc/sys/net/ipv4/ip_local_port_range
 ports=()
 while [ ${#ports[@]} -lt 3 ]; do
-  p=$((20000 + RANDOM % 30000))
+  p=$((10000 + RANDOM % (ephemeral - 10000)))
   answers "$p" || [[ " ${ports[*]-} " == *" $p "* ]] || ports+=("$p")
 done
 client=${ports[0]} admin=${ports[1]} other=${ports[2]}
