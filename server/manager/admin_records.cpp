@@ -23,6 +23,11 @@ int wholeNumber(const QString& text, int fallback)
     return ok ? n : fallback;
 }
 
+QString firmOfServer(const QString& firmId, const QString& shown)
+{
+    return wholeNumber(firmId, -1) > 0 ? shown : QStringLiteral("Firma Bağlantısı Yok");
+}
+
 FirmCard readFirmText(const QString& text)
 {
     const auto f = [&](int n) { return strparam(text, n, kBar); };

@@ -36,6 +36,11 @@ QString tooLongMessage(const QString& caption, int width);
 // A whole number, or `fallback` when the text is not one.
 int wholeNumber(const QString& text, int fallback);
 
+// The firm of a TCP server or service extension as a list shows it: `shown` ("name[year]" as
+// the service sends it), or "Firma Bağlantısı Yok" when the firm ID names none (the service
+// sends "[]" for such a one).
+QString firmOfServer(const QString& firmId, const QString& shown);
+
 // Items of "FIRMALISTESIVER" as picker lines "[ID] name (year)", with the IDs beside them.
 struct FirmChoices {
     QStringList lines;

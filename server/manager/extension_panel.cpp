@@ -3,6 +3,7 @@
 #include "extension_panel.h"
 
 #include "admin_channel.h"
+#include "admin_records.h"
 #include "library_wrappers.h"
 #include "mainfrm.h"
 #include "manager_form.h"
@@ -139,7 +140,7 @@ void ExtensionPanel::satirlariKur(const QString& list)
         auto* info = new QWidget(panel);
         rowLabel(f(2), true, info, 10, 5);
         rowLabel(f(1) + QStringLiteral(" [Sürüm:") + f(4) + u']', false, info, 10, 20);
-        rowLabel(QStringLiteral("Firma : ") + f(texts_.firmField), false, info, 10, 35);
+        rowLabel(QStringLiteral("Firma : ") + firmOfServer(f(texts_.firmField - 1), f(texts_.firmField)), false, info, 10, 35);
         line->addWidget(info, 1);
         rowsLayout_->insertWidget(n - 1, panel);
         rows << row;

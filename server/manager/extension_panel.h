@@ -32,7 +32,7 @@ struct ExtensionPanelTexts {
     QString noneFoundText;
     QString editButton;
     int portField;             // 0: no port label
-    int firmField, runningField;
+    int firmField, runningField; // the firm's ID is the field before its name
     QHash<QString, QString> startErrors, stopErrors; // reply -> critical stop
     bool showReplies;          // the two replies in plain boxes on opening
 };

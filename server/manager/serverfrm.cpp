@@ -1,5 +1,5 @@
 // The tree is fixed; pages are registered by the windows that own them, so a page that is not
-// built yet only logs a line. Page 10 has no settings to show and says so.
+// built yet only logs a line. A leaf opens by a double click or by Enter. Page 10 has no settings to show and says so.
 #include "serverfrm.h"
 
 #include "adminloginfrm.h"
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -110,6 +111,14 @@ Tserverfrm::Tserverfrm(QWidget* parent) : QWidget(parent, Qt::Window)
     }
     TreeView1->expandAll();
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &Tserverfrm::TreeView1DblClick);
+    // Enter opens the current leaf as a double click does, so the pages open from the keyboard;
+    // the tree starts on its first leaf with the focus.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), TreeView1, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, [this] { TreeView1DblClick(TreeView1->currentItem()); });
+    }
+    TreeView1->setCurrentItem(root->child(0)->child(0));
+    setFocusProxy(TreeView1);
     layout->addWidget(TreeView1, 1);
     auto* bottom = new QHBoxLayout;
     altbilgilabel = new QLabel(this);

@@ -1,8 +1,10 @@
 // Rows loaded from the service show the module's description and "name[year]"; rows set by
-// the dialog its name and "name (year)", as the dialog result carries them.
+// the dialog its name and "name (year)", as the dialog result carries them; a server without a
+// firm shows "Firma Bağlantısı Yok", the dialog's words for it.
 #include "tcpayarfrm.h"
 
 #include "admin_channel.h"
+#include "admin_records.h"
 #include "library_wrappers.h"
 #include "list_grid.h"
 #include "mainfrm.h"
@@ -79,7 +81,7 @@ bool Ttcpayarfrm::yukle()
     for (int n = 1; n <= items.size(); ++n) {
         const auto f = [&](int i) { return barField(items.at(n - 1), i); };
         const bool autoStart = f(10) == QStringLiteral("1");
-        table.append({n, wholeNumber(f(7), -1), f(8), 0, f(1), f(2), f(3), f(5), f(4), wholeNumber(f(6), 0), autoStart,
+        table.append({n, wholeNumber(f(7), -1), firmOfServer(f(7), f(8)), 0, f(1), f(2), f(3), f(5), f(4), wholeNumber(f(6), 0), autoStart,
                       evetHayir(autoStart), f(11)});
     }
     showTable(0);
@@ -102,7 +104,7 @@ void Ttcpayarfrm::applyDialogResult(int row, const QString& result)
     table.setValue(QStringLiteral("DLL"), f(1));
     table.setValue(QStringLiteral("DLLACIKLAMA"), f(2));
     table.setValue(QStringLiteral("FIRMAID"), wholeNumber(f(3), -1));
-    table.setValue(QStringLiteral("FIRMAISIM"), f(4));
+    table.setValue(QStringLiteral("FIRMAISIM"), firmOfServer(f(3), f(4)));
     table.setValue(QStringLiteral("PORT"), wholeNumber(f(5), 0));
     table.setValue(QStringLiteral("OTOMATIKBASLAT"), autoStart);
     table.setValue(QStringLiteral("OTOMATIKBASLATA"), evetHayir(autoStart));

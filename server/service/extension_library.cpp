@@ -97,6 +97,21 @@ QString moduleStatus(const QString& file, bool matched)
     return matched ? QStringLiteral("MODUL:") + file + u',' : QStringLiteral("MODUL:<Tanımlı Olmayan Modul>,");
 }
 
+bool loadScannedLibrary(QLibrary& library, const QString& file, const QString& kind, const char* requiredExport,
+                        ServerLog& log)
+{
+    QString why;
+    if (!library.load())
+        why = kind + QStringLiteral(" Yüklenemedi: ") + file + QStringLiteral(" (") + library.errorString() + u')';
+    else if (!library.resolve(requiredExport))
+        why = kind + QStringLiteral(" Listelenmedi: ") + file + QStringLiteral(" (") + QLatin1String(requiredExport)
+              + QStringLiteral(" yok)");
+    if (why.isEmpty())
+        return true;
+    log.logKept(why, QStringLiteral("SVC"), QStringLiteral("SVC"));
+    return false;
+}
+
 QString firmListFields(const FirmRecord& firm)
 {
     return QString::number(firm.id) + u'|' + firm.name + u'[' + firm.year + QStringLiteral("]|");

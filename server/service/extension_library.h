@@ -24,6 +24,11 @@ struct ExtensionTexts {
 QStringList extensionFiles(const QString& programFolder, const QString& prefix);
 // The file on disk of a logical name.
 QString extensionPath(const QString& programFolder, const QString& logicalName);
+// Loads a library found by the scan; one that does not load, or lacks `requiredExport`, is left
+// out with a log line naming the file and why ("<kind> Yüklenemedi: ...", "<kind> Listelenmedi:
+// ..."), so an administrator sees why a module is missing. The library stays loaded otherwise.
+bool loadScannedLibrary(QLibrary& library, const QString& file, const QString& kind, const char* requiredExport,
+                        ServerLog& log);
 // The four texts of a loaded library whose exports are named prefix + "Ver_Eklenti...".
 ExtensionTexts readExtensionTexts(QLibrary& library, const QString& file, const QString& prefix);
 

@@ -126,11 +126,8 @@ void ServiceExtensionHost::scanModules()
     modules_.clear();
     for (const QString& file : extensionFiles(folder_, kPrefix)) {
         QLibrary library(extensionPath(folder_, file));
-        if (!library.load())
-            continue;
-        const ExtensionTexts texts = readExtensionTexts(library, file, kPrefix);
-        if (library.resolve(svcext::kStartExport))
-            modules_ << texts;
+        if (loadScannedLibrary(library, file, QStringLiteral("Servis Eklentisi"), svcext::kStartExport, log_))
+            modules_ << readExtensionTexts(library, file, kPrefix);
         library.unload();
     }
 }

@@ -101,7 +101,7 @@ void TcpExtensionHost::scanModules()
     modules_.clear();
     for (const QString& file : extensionFiles(folder_, kPrefix)) {
         QLibrary library(extensionPath(folder_, file)); // never unloaded: the destructor keeps it
-        if (!library.load())
+        if (!loadScannedLibrary(library, file, QStringLiteral("TCP Modülü"), tcpext::kCommandExport, log_))
             continue;
         TcpModule m;
         m.texts = readExtensionTexts(library, file, kPrefix);
@@ -119,8 +119,7 @@ void TcpExtensionHost::scanModules()
             }
         }
         m.connectionEnded = reinterpret_cast<VELT_TCPEXT_EndFunction>(library.resolve(tcpext::kConnectionEndExport));
-        if (m.command)
-            modules_ << m;
+        modules_ << m;
     }
 }
 

@@ -2,7 +2,8 @@
 // (accounts, stock, a production warehouse, a bank, POS and credit-card account, income and
 // expense cards) and their first movements, the print layout of a plain A4 invoice (printed into PDF files), the client's ready reports, the server's settings for it (the
 // firm, a demo user with a manager's rights, loopback addresses) and the client's connection
-// parameter file (this computer's server, the demo firm first). Existing data stays.
+// parameter file (this computer's server, the demo firm first). Existing data stays; a database
+// that a failed or stopped run left half-filled is made anew.
 #include "loginfile/connection_file.h"
 #include "db/connection.h"
 #include "ticari_yetkileri.h"
@@ -17,23 +18,26 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
 
 namespace {
 
-// Creates the database with its schema and cards when it does not exist yet.
-bool createDemoDatabase(const QString& folder, const QString& name, QString* error)
+// Fills a new database with its schema, cards, movements and layouts.
+bool fillDemoDatabase(const QString& text, QString* error)
 {
-    const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=%2")
-                             .arg(QDir(folder).absolutePath(), name);
-    if (db::Connection::databaseExists(text))
-        return true;
-    if (!QDir().mkpath(folder) || !db::Connection::createDatabase(text, error))
+    if (!db::Connection::createDatabase(text, error))
         return false;
     db::Connection connection;
-    if (!connection.open(text) || !dbupdate::createFirmSchema(connection, error))
+    const auto failed = [&] {
+        *error = connection.lastError();
+        return false;
+    };
+    if (!connection.open(text))
+        return failed();
+    if (!dbupdate::createFirmSchema(connection, error))
         return false;
     db::Transaction transaction(connection);
     const QStringList account{QStringLiteral("CHKOD"), QStringLiteral("CHUNVAN"), QStringLiteral("CHMUSTERITIP"),
@@ -62,21 +66,47 @@ bool createDemoDatabase(const QString& folder, const QString& name, QString* err
     for (const QVariantList& values : accounts) {
         const qint64 id = connection.insert(QStringLiteral("chtanim"), account, values);
         if (id < 0 || !connection.exec(QStringLiteral("UPDATE chtanim SET ANACHID=? WHERE ID=?"), {id, id}))
-            return false;
+            return failed();
     }
     for (const QVariantList& values : stocks)
         if (connection.insert(QStringLiteral("stoktanim"), stock, values) < 0)
-            return false;
+            return failed();
     // A production warehouse (type 3) beside the firm's main one, so that "İmalat" can be tried.
     if (connection.insert(QStringLiteral("depotanim"), {QStringLiteral("DEPOKOD"), QStringLiteral("DEPOISIM"), QStringLiteral("DEPOTIP")},
                           {QStringLiteral("D002"), QStringLiteral("İMALAT İŞLEM DEPOSU"), 3}) < 0)
-        return false;
-    if (!transaction.commit()) {
-        *error = connection.lastError();
-        return false;
-    }
+        return failed();
+    if (!transaction.commit())
+        return failed();
     return demo::writeDemoCards(connection, error) && demo::writeDemoMovements(connection, error)
         && demo::writeDemoLayout(connection, QStringLiteral("Demo Ticaret A.Ş."), error);
+}
+
+// Creates the database when it does not exist yet. A mark file beside it stands while it is
+// being filled: a database left by a run that failed or was stopped midway still has its mark,
+// so the next run makes it anew instead of keeping a half-filled one or adding its rows twice.
+bool createDemoDatabase(const QString& folder, const QString& name, QString* error)
+{
+    const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=%2")
+                             .arg(QDir(folder).absolutePath(), name);
+    const QString mark = QDir(folder).absoluteFilePath(name + QStringLiteral(".incomplete"));
+    const bool unfinished = QFileInfo::exists(mark);
+    if (!unfinished && db::Connection::databaseExists(text))
+        return true;
+    QFile markFile(mark);
+    if (!QDir().mkpath(folder) || !markFile.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("%1: %2").arg(mark, markFile.errorString());
+        return false;
+    }
+    markFile.close();
+    if (unfinished && db::Connection::databaseExists(text) && !db::Connection::dropDatabase(text, error))
+        return false;
+    if (!fillDemoDatabase(text, error))
+        return false;
+    if (!QFile::remove(mark)) {
+        *error = QStringLiteral("%1 silinemedi").arg(mark);
+        return false;
+    }
+    return true;
 }
 
 // A shop manager's rights for the demo user in the client's module, from the module's own key

@@ -80,6 +80,22 @@ bool checkIntegrity(const Handle& db, QString* error)
     return ok;
 }
 
+// An empty file opens as an empty database and passes the check; restored, it would leave the
+// database without a table. A backup holds at least the tables of the database it was taken of.
+bool holdsTables(const Handle& db, const QString& backupFile, QString* error)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK) {
+        *error = db.message();
+        return false;
+    }
+    const bool tables = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
+    if (!tables)
+        *error = QStringLiteral("Yedek dosyası boş, tablo yok: %1").arg(backupFile);
+    return tables;
+}
+
 } // namespace
 
 bool sqliteBackup(const QString& databaseFile, const QString& backupFile, std::chrono::milliseconds timeout,
@@ -128,7 +144,7 @@ bool sqliteRestore(const QString& backupFile, const QString& databaseFile, std::
         *error = from.message();
         return false;
     }
-    if (!checkIntegrity(from, error))
+    if (!checkIntegrity(from, error) || !holdsTables(from, backupFile, error))
         return false;
     const bool existed = QFileInfo::exists(databaseFile);
     bool ok = false;

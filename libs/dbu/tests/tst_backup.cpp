@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,17 @@ bool restoreOver(const testsupport::TestDatabase& tdb, const QString& file)
                                       utf8(databaseOf(tdb)).constData(), "");
 }
 
+// The restore of `file` over the test database fails with a message, and the database keeps
+// the rows summed up in `before`.
+void restoreRefused(const testsupport::TestDatabase& tdb, const QString& file, const QStringList& before)
+{
+    QVERIFY(!restoreOver(tdb, file));
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    Connection again;
+    QVERIFY(again.open(tdb.connectionText()));
+    QCOMPARE(summaries(again), before);
+}
+
 } // namespace
 
 class TestBackup : public QObject {
@@ -88,6 +100,8 @@ private slots:
     void restoreMissingDatabaseWithoutDataPath();
     void unwritableBackupPath();
     void corruptBackupFile();
+    void emptyBackupFile_data();
+    void emptyBackupFile();
 };
 
 void TestBackup::backupThenRestoreIntoNewDatabase()
@@ -184,11 +198,42 @@ void TestBackup::corruptBackupFile()
     f.write(whole.left(whole.size() / 3));
     f.write(QByteArray(512, '\x5a'));
     f.close();
-    QVERIFY(!restoreOver(*tdb, file));
-    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
-    Connection again;
-    QVERIFY(again.open(tdb->connectionText()));
-    QCOMPARE(summaries(again), before);
+    restoreRefused(*tdb, file, before);
+}
+
+// A backup file without a table (empty, or a database of nothing) is refused and the database
+// keeps its rows.
+void TestBackup::emptyBackupFile_data()
+{
+    QTest::addColumn<bool>("database");
+    QTest::newRow("empty file") << false;
+    QTest::newRow("database without tables") << true;
+}
+
+void TestBackup::emptyBackupFile()
+{
+    QFETCH(bool, database);
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bos.bak"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    if (database) { // a database file, only its header written
+        const QString text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=bos").arg(dir.path());
+        Connection empty;
+        QVERIFY(Connection::createDatabase(text) && empty.open(text));
+        QVERIFY(empty.exec(QStringLiteral("PRAGMA user_version = 7")));
+        empty.close();
+        QVERIFY(QFile::remove(file) && QFile::rename(dir.filePath(QStringLiteral("bos.sqlite")), file));
+        QVERIFY(QFileInfo(file).size() > 0);
+    }
+    if (c.engine() == db::Engine::Postgres)
+        c.close();
+    restoreRefused(*tdb, file, before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -160,10 +160,9 @@ bool Tmainfrm::eventFilter(QObject* watched, QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex at = DBGrid1->indexAt(help->pos());
         const QString tip = at.isValid() ? satirIpucu(at.data(grid::GridModel::SourceRowRole).toInt()) : QString();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, DBGrid1);
+        if (tip.isEmpty()) // a row without refused steps: the whole text of a cut cell
+            return Tfirmafrm::eventFilter(watched, event);
+        QToolTip::showText(help->globalPos(), tip, DBGrid1);
         return true;
     }
     return Tfirmafrm::eventFilter(watched, event);

@@ -7,10 +7,13 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace srvframe {
@@ -55,6 +58,9 @@ Tfirmafrm::Tfirmafrm(const QString& caption, const QStringList& extraFields, con
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setSortingEnabled(false);
+    // A folder's start and its last names tell firms apart: a text too wide loses its middle.
+    DBGrid1->setTextElideMode(Qt::ElideMiddle);
+    DBGrid1->viewport()->installEventFilter(this);
     layout_->addWidget(DBGrid1, 1);
     PopupMenu1 = new QMenu(this);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -99,5 +105,29 @@ void Tfirmafrm::tabloyuGoster()
 }
 
 int Tfirmafrm::seciliSatir() const { return DBGrid1->currentSourceRow(); }
+
+QString Tfirmafrm::kesikMetin(const QPoint& at) const
+{
+    const QModelIndex index = DBGrid1->indexAt(at);
+    const QString text = index.data().toString();
+    // An item view keeps this margin on each side of a cell's text.
+    const int margin = 2 * (DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1);
+    const bool cut = index.isValid() && DBGrid1->fontMetrics().horizontalAdvance(text) > DBGrid1->columnWidth(index.column()) - margin;
+    return cut ? text : QString();
+}
+
+bool Tfirmafrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid1->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = kesikMetin(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, DBGrid1->viewport(), DBGrid1->visualRect(DBGrid1->indexAt(help->pos())));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 } // namespace srvframe

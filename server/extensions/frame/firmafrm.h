@@ -1,5 +1,6 @@
 // The base of the server extensions' windows Tmainfrm: caption and heading, the firm table in
-// the platform grid (one row per firm, read-only), a button row ending in "Kapat".
+// the platform grid (one row per firm, read-only), a button row ending in "Kapat". A text too
+// long for its column (a long SQLite folder) is cut in its middle and shown whole as a tool tip.
 #pragma once
 
 #include "db/dataset.h"
@@ -38,8 +39,13 @@ public:
     QPushButton* Kapat = nullptr;
     QMenu* PopupMenu1 = nullptr; // the grid's popup menu, shown when it holds items
 
+    // The whole text of the cell under `at` (viewport coordinates) when its column is too narrow
+    // for it, else empty: the tool tip shown there.
+    QString kesikMetin(const QPoint& at) const;
+
 protected:
     QPushButton* addButton(const QString& caption, const char* name);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QVBoxLayout* layout_ = nullptr;
 };
 

@@ -159,6 +159,37 @@ private slots:
         QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIVER")), QString());
     }
 
+    // A server without a firm says so in the editor and the run panel, instead of the "[]" the
+    // service sends for it; the list it saves keeps the firm ID -1.
+    void serverWithoutFirmSaysSo()
+    {
+        writeServers(tcpServerListText({{-1, 5621, false, kEcho}, {acme_, 5620, false, kEcho}}));
+        const QString none = QStringLiteral("Firma Bağlantısı Yok");
+        Ttcpayarfrm editor;
+        QVERIFY(editor.yukle());
+        QCOMPARE(column(editor, QStringLiteral("FIRMAISIM")), (QStringList{none, QStringLiteral("Acme[2026]")}));
+        answer(kAccept); // the dialog confirmed as it stands: still no firm
+        editor.DBGrid1->setCurrentSourceRow(0);
+        editor.sunucuDuzenleClick();
+        answer(kAccept, QVariantMap{{QStringLiteral("rb_firmayok"), true}, {QStringLiteral("cb_modul"), 1},
+                                    {QStringLiteral("se_port"), 5622}});
+        editor.sunucuEkleClick();
+        QCOMPARE(column(editor, QStringLiteral("FIRMAISIM")), (QStringList{none, QStringLiteral("Acme[2026]"), none}));
+        QCOMPARE(tcpServerListText(editor.entries()),
+                 QStringLiteral("-1%5621%0%") + kEcho + QStringLiteral("%%$") + QString::number(acme_) + QStringLiteral("%5620%0%") + kEcho
+                     + QStringLiteral("%%$-1%5622%0%") + kEcho + QStringLiteral("%%$"));
+        screenshot(&editor, QStringLiteral("tcpayarfrm_firmasiz"));
+
+        Ttcpyonetimfrm* panel = Ttcpyonetimfrm::ac();
+        QVERIFY(panel);
+        QStringList firms;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("Firma : ")))
+                firms << label->text();
+        QCOMPARE(firms, (QStringList{QStringLiteral("Firma : ") + none, QStringLiteral("Firma : Acme[2026]")}));
+        screenshot(panel, QStringLiteral("tcpyonetimfrm_firmasiz"));
+    }
+
     void dialogChoosesModuleAndFirm()
     {
         const QString modules = send(QStringLiteral("TCPMODULLISTESIVER"));

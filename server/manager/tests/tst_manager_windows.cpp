@@ -229,6 +229,40 @@ private slots:
         QCOMPARE(int(shownKinds().count(QStringLiteral("adminlogin"))), 1);
     }
 
+    // The pages open from the keyboard: the tree has the focus on its first leaf, Enter opens the
+    // current leaf once and a group nothing.
+    void leavesOpenByEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter);
+    }
+    void leavesOpenByEnter()
+    {
+        QFETCH(int, key);
+        answer(kAccept, kPassword);
+        server_ac();
+        Tserverfrm* window = Tserverfrm::current();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), window->TreeView1);
+        QCOMPARE(window->TreeView1->currentItem()->text(0), QStringLiteral("Firma Yönetimi"));
+        QList<int> opened;
+        for (int page : {1, 2, 3})
+            registerPage(page, [&opened, page] { opened << page; });
+        QTest::keyClick(window->TreeView1, Qt::Key(key));
+        QTest::keyClick(window->TreeView1, Qt::Key_Up); // the group "Firma İşlemleri"
+        QTest::keyClick(window->TreeView1, Qt::Key(key));
+        for (int down = 0; down < 6; ++down) // down the leaves and groups to "Giriş Yetkileri"
+            QTest::keyClick(window->TreeView1, Qt::Key_Down);
+        QCOMPARE(window->TreeView1->currentItem()->text(0), QStringLiteral("Giriş Yetkileri"));
+        QTest::keyClick(window->TreeView1, Qt::Key(key));
+        QCOMPARE(opened, (QList<int>{1, 3}));
+        for (int page : {1, 2, 3})
+            registerPage(page, [] {});
+        window->close();
+    }
+
     void servicePanelCommands()
     {
         Tyonetimfrm* panel = Tyonetimfrm::ac();

@@ -2,7 +2,8 @@
 // credit card and income/expense cards) and first movements, its print
 // layouts (the first one designed, prints going to PDF files), the ready reports, the firm and a demo user with a manager's rights in the server's settings on
 // loopback, a login that leads to that database, the client's connection file on this
-// computer's server with the demo firm first; a second run adds no row.
+// computer's server with the demo firm first; a second run adds no row, and one after a run
+// stopped midway completes the demo.
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "db/dialect.h"
@@ -19,6 +20,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QSettings>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace server;
 
@@ -39,12 +43,27 @@ class TestDemoSetup : public QObject {
         return counts;
     }
 
-    static bool runSetup(const QString& serverFolder, const QString& dataFolder)
+    // Runs the set-up; with `fileLimit` above 0 it may write no file larger than that many bytes,
+    // so it fails midway through the database: stopped by the signal, or with the write error
+    // when `survive` ignores the signal.
+    static bool runSetup(const QString& serverFolder, const QString& dataFolder, qint64 fileLimit = 0, bool survive = false)
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (fileLimit > 0)
+            p.setChildProcessModifier([fileLimit, survive] {
+                const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                ::signal(SIGXFSZ, survive ? SIG_IGN : SIG_DFL);
+            });
         p.start(QStringLiteral(VELT_DEMO_SETUP_PROGRAM), {serverFolder, dataFolder});
         return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    static QString demoFirmText(const QString& dataFolder)
+    {
+        return QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=VELTDEMO%2")
+            .arg(QDir(dataFolder).absolutePath(), QString::number(QDate::currentDate().year()));
     }
 
 private slots:
@@ -196,6 +215,48 @@ private slots:
         QCOMPARE(file.port, 5614);
         QCOMPARE(file.kind, 0);
         QCOMPARE(file.defaultFirm, 1);
+    }
+
+    // A run that fails or is stopped while it fills the database leaves a half-filled file; the
+    // next run makes it anew, so the demo ends whole, every row once.
+    void runStoppedMidwayIsCompletedByTheNext_data()
+    {
+        QTest::addColumn<qint64>("fileLimit");
+        QTest::addColumn<bool>("survive");
+        // The limits fall where the set-up writes the schema (96 KB), has saved the cards but no
+        // movement (3,000 KB: the write-ahead log holds everything until its first checkpoint)
+        // and has saved the invoice but no print layout (3,200 KB).
+        QTest::newRow("stopped while the schema is made") << qint64(96 * 1024) << false;
+        QTest::newRow("write error while the schema is made") << qint64(96 * 1024) << true;
+        QTest::newRow("write error after the cards") << qint64(3000 * 1024) << true;
+        QTest::newRow("stopped after the invoice") << qint64(3200 * 1024) << false;
+    }
+    void runStoppedMidwayIsCompletedByTheNext()
+    {
+        QFETCH(qint64, fileLimit);
+        QFETCH(bool, survive);
+        testing::ServerFolder whole;
+        const QString wholeData = whole.path(QStringLiteral("client/DATA"));
+        QVERIFY(runSetup(whole.dir.path(), wholeData));
+        const QMap<QString, int> expected = rowCounts(demoFirmText(wholeData));
+        QCOMPARE(expected.value(QStringLiteral("fatura")), 1);
+
+        testing::ServerFolder folder;
+        const QString data = folder.path(QStringLiteral("client/DATA"));
+        QVERIFY(!runSetup(folder.dir.path(), data, fileLimit, survive));
+        QVERIFY(db::Connection::databaseExists(demoFirmText(data))); // it stopped with a file begun
+        QVERIFY(rowCounts(demoFirmText(data)) != expected);
+        QVERIFY(runSetup(folder.dir.path(), data));
+        QCOMPARE(rowCounts(demoFirmText(data)), expected);
+        QVERIFY(runSetup(folder.dir.path(), data));
+        QCOMPARE(rowCounts(demoFirmText(data)), expected);
+        QCOMPARE(QDir(data).entryList({QStringLiteral("*.incomplete")}, QDir::Files), QStringList());
+
+        ServerLog log(folder.dir.path());
+        ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log);
+        QVERIFY(tables.fullReload());
+        QCOMPARE(tables.snapshot().firms.size(), 1);
+        QCOMPARE(tables.snapshot().users.size(), 2);
     }
 
     // The firm card keeps the data folder whole, however long, so that a program outside the

@@ -10,6 +10,8 @@
 #include "testsupport/test_database.h"
 #include "velt_server_service.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <QSet>
 #include <QTcpServer>
@@ -102,6 +104,7 @@ private slots:
         const QString module = QStringLiteral("MODUL:VELT_TCPEXT_TestEcho.dll,");
         const QStringList expected{
             QStringLiteral("SVC|SVC|TCP Modülleri Yükleniyor"),
+            QStringLiteral("SVC|SVC|TCP Modülü Listelenmedi: VELT_TCPEXT_TestNoCommand.dll (VELT_TCPEXT_TCPKomut yok)"),
             QStringLiteral("SVC|SVC|TCP Modül 0.:VELT_TCPEXT_TestEcho.dll"),
             QStringLiteral("SVC|SVC|TCP Sunucuları Yükleniyor"),
             QStringLiteral("SVC|SVC|TCP Sunucusu 0:") + module + QStringLiteral("PORT:%1,").arg(a) + db + QStringLiteral(",Başlatıldı"),
@@ -130,6 +133,38 @@ private slots:
         ProtocolClient peer;
         QVERIFY(peer.connectTo(quint16(a)));
         QCOMPARE(line(peer, "ECHO yine"), QStringLiteral("ECHO yine"));
+    }
+
+    // A plug-in file that does not load (not a library, a library missing what it needs) is left
+    // out with a log line naming it and the loader's reason; the others load as before.
+    void unloadablePluginsAreLogged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("TCP module, not a library") << QStringLiteral("VELT_TCPEXT_Bozuk") << QStringLiteral("TCP Modülü");
+        QTest::newRow("service extension, not a library")
+            << QStringLiteral("VELT_SVCEXT_Bozuk") << QStringLiteral("Servis Eklentisi");
+    }
+    void unloadablePluginsAreLogged()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        Server s;
+        QVERIFY(QDir().mkpath(s.folder.path(QStringLiteral("PLG"))));
+        QFile broken(s.folder.path(QStringLiteral("PLG/") + file + QStringLiteral(".so")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("bu bir kütüphane değil\n");
+        broken.close();
+        s.folder.write(QStringLiteral("SvcServer.VELTSYS"), {}); // the service extensions are scanned with their table
+        s.start({}, {});
+        const QString start = QStringLiteral("SVC|SVC|") + line + QStringLiteral(" Yüklenemedi: ") + file + QStringLiteral(".dll (");
+        QStringList logged;
+        for (const QString& event : s.folder.logEvents())
+            if (event.startsWith(start))
+                logged << event;
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(broken.fileName()), qPrintable(logged.first())); // the loader's reason names the file
+        QVERIFY(s.folder.logEvents().contains(QStringLiteral("SVC|SVC|TCP Modül 0.:VELT_TCPEXT_TestEcho.dll")));
     }
 
     void peerLinesReachTheExtension()

@@ -14,7 +14,10 @@
 #include "manager_settings.h"
 #include "srvext_host.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 
 using namespace fixture;
@@ -96,6 +99,41 @@ private slots:
         QCOMPARE(alfa.at(6), password);
         QCOMPARE(alfa.at(7), database);
         QCOMPARE(database.size(), 45);
+    }
+
+    // A SQLite folder wider than its column keeps its start and its last names (the middle is
+    // cut) and shows whole as the cell's tool tip; a text that fits has no tool tip.
+    void longFolderShownWholeAsToolTip()
+    {
+        ServerProcess server;
+        QVERIFY(server.start());
+        manager::Tmainfrm reach(settingsFor(server));
+        answer(manager::kAccept, kAdminLogin);
+        const QString folder = QStringLiteral("sqlite:/srv/velt/Kurulumlar/Demo Ticaret Anonim Şirketi Merkez Şube Bilgisayarı/"
+                                              "Muhasebe Bölümü Ortak Klasörü/firmalar/2026 çalışma yılı");
+        QVERIFY(!reach.komutGonder(QStringLiteral("FIRMAYAZ|-1|3|") + folder + QStringLiteral("|ucuncu|u3|p3|1|C|Üçüncü Firma|2026|0||1|"))
+                     .isEmpty());
+        srvframe::ayarKomutFunc(&manager::srvext_komut);
+        QStringList tips;
+        Qt::TextElideMode elide = Qt::ElideNone;
+        const bool opened = srvframe::eklenti_baslat(
+            [](QWidget* owner) { return new srvframe::Tfirmafrm(QStringLiteral("Deneme"), {}, {}, owner); },
+            [&tips, &elide](srvframe::Tfirmafrm& w) { // no check in here: the window must close
+                elide = w.DBGrid1->textElideMode();
+                for (const char* field : {"FIRMAISIM", "DBSERVER"}) {
+                    const int column = w.model->modelColumnOf(w.model->defColumnOfField(QLatin1String(field)));
+                    const QPoint at = w.DBGrid1->visualRect(w.model->index(0, column)).center();
+                    QHelpEvent help(QEvent::ToolTip, at, w.DBGrid1->viewport()->mapToGlobal(at));
+                    QApplication::sendEvent(w.DBGrid1->viewport(), &help);
+                    tips << (QToolTip::isVisible() ? QToolTip::text() : QString());
+                }
+                QToolTip::hideText();
+                screenshot(&w, QStringLiteral("srvext_frame_uzun_klasor"));
+                QTimer::singleShot(0, &w, &QWidget::close);
+            });
+        QVERIFY(opened);
+        QCOMPARE(elide, Qt::ElideMiddle);
+        QCOMPARE(tips, (QStringList{QString(), folder}));
     }
 
     void unknownFirmGivesEmptyRow()
