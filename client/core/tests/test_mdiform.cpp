@@ -199,7 +199,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
         // The main window's frame stands for the new window's, so it is awaited as well: a
         // window manager sends it a moment after the window is shown (later on a busy machine).
-        QTRY_VERIFY(ana.frameGeometry() != ana.geometry());
+        QTRY_VERIFY_WITH_TIMEOUT(ana.frameGeometry() != ana.geometry(), 30000);
         core::AnaAlanYerlesimi yerlesim(&ana, alan);
         const QRect calisma(alan->mapToGlobal(QPoint(0, 0)), alan->size());
         QWidget w;

@@ -21,9 +21,12 @@ for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$tmp/display")"
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-# The window manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root. On a
+# busy machine that can take a while; a test run without it would prove nothing, so it fails.
+wm=0
+for _ in $(seq 1 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=1; break; }
   sleep 0.1
 done
+[ "$wm" = 1 ] || { echo "openbox did not take the screen in 60 s: $(cat "$tmp/openbox.log")" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$@"
