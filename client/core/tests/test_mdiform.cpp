@@ -210,7 +210,13 @@ private slots:
         // shown (later still on a busy machine), so the place is awaited, not read at once.
         QTRY_VERIFY2(yerlesim.pencereAlani().contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
             w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
-        QTRY_VERIFY(calisma.contains(w.frameGeometry()));
+        const auto yerler = [&] {
+            const QRect f = w.frameGeometry(), a = ana.frameGeometry();
+            return QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8 (main frame %9,%10 %11x%12)")
+                .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).arg(calisma.x()).arg(calisma.y())
+                .arg(calisma.width()).arg(calisma.height()).arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height());
+        };
+        QTRY_VERIFY2(calisma.contains(w.frameGeometry()), qPrintable(yerler()));
         QTRY_VERIFY(!w.frameGeometry().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
     }
 
