@@ -109,6 +109,7 @@ void Connection::close()
     releaseWriteLock();
     writeLock_ = nullptr;
     depth_ = 0;
+    savepoints_.clear();
     rollbackOnly_ = false;
 }
 
@@ -280,10 +281,52 @@ bool Connection::begin()
     return true;
 }
 
+bool Connection::savepoint()
+{
+    if (depth_ == 0)
+        return fail(QStringLiteral("Açık bir işlem (transaction) yok"));
+    if (rollbackOnly_)
+        return fail(QStringLiteral("İşlem geri alındı: ") + rollbackReason_);
+    if (!exec(QStringLiteral("SAVEPOINT velt_sp%1").arg(depth_ + 1)))
+        return false;
+    savepoints_.append(++depth_);
+    return true;
+}
+
+// Ends the savepoint at the current depth: kept when asked and not doomed, else rolled back to
+// its start. Nothing of the unit outside it is doomed by what failed inside.
+bool Connection::endSavepoint(bool keep)
+{
+    const QString name = QStringLiteral("velt_sp%1").arg(depth_);
+    savepoints_.removeLast();
+    --depth_;
+    if (engineTransactionLost()) // the whole transaction is gone: the doom stays on it
+        return fail(QStringLiteral("İşlem geri alındı: ") + rollbackReason_);
+    const bool doomedHere = rollbackOnly_;
+    const QString reason = rollbackReason_;
+    if (keep && !doomedHere)
+        return exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    rollbackOnly_ = false;
+    rollbackReason_.clear();
+    const QString before = lastError_;
+    if (engine_ == Engine::Postgres && cache_->postgres)
+        cache_->postgres->forgetTimeout(); // a time-out set inside it goes back with it
+    if (!run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name, {}, nullptr, false)
+        || !run(QStringLiteral("RELEASE SAVEPOINT ") + name, {}, nullptr, false))
+        return false; // the failure dooms the transaction around
+    if (!keep) {
+        lastError_ = before; // the error that led to the rollback stays readable
+        return true;
+    }
+    return fail(reason.isEmpty() ? QStringLiteral("İşlem geri alındı") : QStringLiteral("İşlem geri alındı: ") + reason);
+}
+
 bool Connection::commit()
 {
     if (depth_ == 0)
         return fail(QStringLiteral("Açık bir işlem (transaction) yok"));
+    if (atSavepoint())
+        return endSavepoint(true);
     if (--depth_ > 0)
         return !rollbackOnly_;
     if (rollbackOnly_) {
@@ -314,6 +357,12 @@ bool Connection::endEngineTransaction()
     return run(QStringLiteral("ROLLBACK"), {}, nullptr, false);
 }
 
+void Connection::continueOnThisThread()
+{
+    if (holdsWriteLock_)
+        writeLock_->moveToThisThread();
+}
+
 void Connection::releaseWriteLock()
 {
     if (holdsWriteLock_)
@@ -325,6 +374,8 @@ bool Connection::rollback()
 {
     if (depth_ == 0)
         return fail(QStringLiteral("Açık bir işlem (transaction) yok"));
+    if (atSavepoint())
+        return endSavepoint(false);
     if (--depth_ > 0) {
         rollbackOnly_ = true;
         return true;

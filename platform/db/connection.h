@@ -99,6 +99,20 @@ public:
     bool commit();
     bool rollback();
     bool inTransaction() const { return depth_ > 0; }
+    // A nested unit inside the open transaction that is undone alone (an engine savepoint): a
+    // statement failing in it, or a rollback nested in it, dooms the savepoint only. commit() or
+    // rollback() at its depth ends it; a doomed one then goes back to where it began, and its
+    // commit answers false with the failure, while the transaction around it goes on. False
+    // without an open transaction or in a doomed one. When the engine has ended the whole
+    // transaction by itself, the transaction around stays doomed.
+    bool savepoint();
+    // Whether the innermost open unit (the transaction, or the savepoint it is in) can only
+    // roll back now.
+    bool doomed() const { return depth_ > 0 && rollbackOnly_; }
+    int transactionDepth() const { return depth_; }
+    // The open transaction goes on on the calling thread (it was begun on another one, which no
+    // longer uses this connection): the file's write lock of this process moves with it.
+    void continueOnThisThread();
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
@@ -120,6 +134,8 @@ private:
     void doom(const QString& reason);
     bool engineTransactionLost() const;
     bool endEngineTransaction();
+    bool endSavepoint(bool keep);
+    bool atSavepoint() const { return !savepoints_.isEmpty() && savepoints_.last() == depth_; }
     bool openSqlite(const ConnectionText& text);
     bool openPostgres(const ConnectionText& text);
     void registerSqliteFunctions();
@@ -140,6 +156,7 @@ private:
     int depth_ = 0;
     bool rollbackOnly_ = false;
     QString rollbackReason_; // the first failure that doomed the open transaction
+    QList<int> savepoints_;  // the depths that are savepoints, innermost last
     std::unique_ptr<StatementCache> cache_;
     SqliteWriteLock* writeLock_ = nullptr; // SQLite only: the file's lock in this process
     bool holdsWriteLock_ = false;          // taken by the outermost begin

@@ -17,4 +17,33 @@ SqliteWriteLock* SqliteWriteLock::forFile(const QString& path)
     return lock.get();
 }
 
+bool SqliteWriteLock::acquire(std::chrono::milliseconds limit)
+{
+    const std::thread::id me = std::this_thread::get_id();
+    std::unique_lock<std::mutex> hold(mutex_);
+    if (count_ > 0 && owner_ != me && !freed_.wait_for(hold, limit, [this] { return count_ == 0; }))
+        return false;
+    owner_ = me;
+    ++count_;
+    return true;
+}
+
+void SqliteWriteLock::release()
+{
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (--count_ > 0)
+            return;
+        owner_ = {};
+    }
+    freed_.notify_one();
+}
+
+void SqliteWriteLock::moveToThisThread()
+{
+    const std::lock_guard<std::mutex> hold(mutex_);
+    if (count_ > 0)
+        owner_ = std::this_thread::get_id();
+}
+
 } // namespace db

@@ -13,16 +13,21 @@ namespace db {
 
 class Connection;
 class SqliteWriter;
+struct CommitGroup;
 
 // Makes, or shares with the pools that keep one already, the writer of the SQLite file that
 // `connectionText` names; it stays while a result lives. Null for other engines.
 std::shared_ptr<SqliteWriter> keepSqliteWriter(const QString& connectionText);
 
+// How many units wait for the turn at the writer kept for `connectionText` (0 without one).
+int unitsWaitingForWriter(const QString& connectionText);
+
 // The connection one unit of writes runs on: the writer kept for the text `connection` was
 // opened with, taken in turn; otherwise `connection` itself. Also `connection` itself when it is
 // in a transaction already (the unit joins it), when the writer stays busy for the connection's
 // whole command time-out or when it cannot be opened: SQLite's own write lock then takes the
-// writers in turn, as without a writer.
+// writers in turn, as without a writer. A transaction that units shared and left open is
+// committed first, so the unit gets the writer out of any transaction.
 class WriterLease {
 public:
     explicit WriterLease(Connection& connection);
@@ -36,6 +41,47 @@ public:
 private:
     std::shared_ptr<SqliteWriter> writer_; // set while the writer is this unit's
     Connection* connection_;
+};
+
+// A unit of writes in a transaction of its own on the connection a WriterLease would give, where
+// on a writer the units queued behind it share one commit: each runs inside a savepoint of the
+// writer's open transaction (a failure takes back that unit only), and the last one of the group
+// commits for all. A group ends when no unit is queued for the writer (a lone unit commits at
+// once), or at a few units or milliseconds. Elsewhere the unit is a plain transaction (nested in
+// one the connection is in already).
+class WriterUnit {
+public:
+    explicit WriterUnit(Connection& connection);
+    // Takes back what the unit wrote unless it committed.
+    ~WriterUnit();
+    WriterUnit(const WriterUnit&) = delete;
+    WriterUnit& operator=(const WriterUnit&) = delete;
+
+    bool started() const { return started_; }
+    Connection& connection() const { return *connection_; }
+    // Why the start or the commit failed.
+    QString lastError() const { return error_; }
+    // Takes back the unit's writes; the unit goes on reading until commit().
+    void rollback();
+    // Keeps the unit's writes and answers true once the transaction holding them has committed
+    // (after rollback(): once what the unit read is committed), false with lastError() when the
+    // unit failed or that commit did (nothing of the unit stays). The connection is no longer the
+    // unit's afterwards.
+    bool commit();
+
+private:
+    void takeBack();
+    bool leave(bool awaitCommit);
+    bool awaitGroup();
+
+    std::shared_ptr<SqliteWriter> writer_; // set while the unit is on the writer
+    std::shared_ptr<CommitGroup> group_;
+    Connection* connection_;
+    int depth_ = 0; // the unit's own level on its connection
+    bool started_ = false;
+    bool open_ = false; // its writes neither kept nor taken back yet
+    bool left_ = false; // off the writer's turn
+    QString error_;
 };
 
 } // namespace db

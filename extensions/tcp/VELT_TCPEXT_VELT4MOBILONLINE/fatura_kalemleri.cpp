@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <utility>
+
 namespace mobil {
 
 namespace {
@@ -23,6 +25,19 @@ namespace {
 double r2(double x) { return tcpext::yuvarla_basamak(-2, x); }
 double r3(double x) { return tcpext::yuvarla_basamak(-3, x); }
 double r4(double x) { return tcpext::yuvarla_basamak(-4, x); }
+
+// The header's totals: the rounded sums of the unrounded line amounts.
+struct Toplamlar {
+    double brut, kdv, matrah;
+};
+Toplamlar toplamlari(const HazirKalemler& h) { return {r2(h.brut), r2(h.brut - h.net), r2(h.net)}; }
+
+// The account movement's side of the total.
+std::pair<double, double> borcAlacak(const FaturaKaydi& k, double brut)
+{
+    const bool borc = k.tur->cari == CariYon::Borc;
+    return {borc ? brut : 0.0, borc ? 0.0 : brut};
+}
 
 } // namespace
 
@@ -143,6 +158,25 @@ void fatura_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, qint64 fatura
     hazir_kalemleri_yaz(c, k, hazir, faturaId, cariId, yeni);
 }
 
+void yeni_baslik_toplamlari(tcpext::KayitVerisi& v, const FaturaKaydi& k, const HazirKalemler& hazir)
+{
+    const Toplamlar t = toplamlari(hazir);
+    v.EkleAlanF(QStringLiteral("FATURATOPLAM"), t.brut);
+    v.EkleAlanF(QStringLiteral("KDVTOPLAM"), t.kdv);
+    v.EkleAlanF(QStringLiteral("MATRAHTOPLAM"), t.matrah);
+    v.EkleAlanA(QStringLiteral("KKULLANICI"), k.kullanici);
+    v.EkleAlanSunucuZamani(QStringLiteral("KTARIHSAAT"));
+}
+
+void yeni_cari_toplamlari(tcpext::KayitVerisi& v, const FaturaKaydi& k, const HazirKalemler& hazir)
+{
+    const auto [borc, alacak] = borcAlacak(k, toplamlari(hazir).brut);
+    v.EkleAlanF(QStringLiteral("BORC"), borc);
+    v.EkleAlanF(QStringLiteral("ALACAK"), alacak);
+    v.EkleAlanA(QStringLiteral("KKULLANICI"), k.kullanici);
+    v.EkleAlanSunucuZamani(QStringLiteral("KTARIHSAAT"));
+}
+
 void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler& hazir, qint64 faturaId, qint64 cariId,
                          bool yeni)
 {
@@ -151,23 +185,22 @@ void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler&
         v.DegistirAlanN(QStringLiteral("FATURAID"), faturaId);
         v.ekle(c, QStringLiteral("stokhareket"));
     }
-    const HazirKalemler& top = hazir;
-    // The creating or the changing user, at the database's own time.
-    const QString damga = (yeni ? QStringLiteral("KKULLANICI=?,KTARIHSAAT=") : QStringLiteral("DKULLANICI=?,DTARIHSAAT="))
-                          + c.dialect().now();
-    const double brut = r2(top.brut);
+    if (yeni)
+        return; // its inserts took the totals
+    const Toplamlar t = toplamlari(hazir);
+    // The changing user, at the database's own time.
+    const QString damga = QStringLiteral("DKULLANICI=?,DTARIHSAAT=") + c.dialect().now();
     calistir(c,
              QStringLiteral("UPDATE fatura SET FATURATOPLAM=?,KDVTOPLAM=?,MATRAHTOPLAM=?,FATURANO=?,IRSALIYENO=?,"
                             "OZELKOD=?,HAROZELKOD=?,")
                  + damga + QStringLiteral(" WHERE ID=?"),
-             {brut, r2(top.brut - top.net), r2(top.net), k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kullanici,
-              faturaId});
+             {t.brut, t.kdv, t.matrah, k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kullanici, faturaId});
     if (cariId == 0 || !k.tur->fatura())
         return;
-    const bool borc = k.tur->cari == CariYon::Borc;
+    const auto [borc, alacak] = borcAlacak(k, t.brut);
     calistir(c, QStringLiteral("UPDATE carihareket SET BORC=?,ALACAK=?,EVRAKNO=?,HAROZELKOD=?,") + damga
                     + QStringLiteral(" WHERE ID=?"),
-             {borc ? brut : 0.0, borc ? 0.0 : brut, k.evrakNo, k.harOzelKod, k.kullanici, cariId});
+             {borc, alacak, k.evrakNo, k.harOzelKod, k.kullanici, cariId});
 }
 
 } // namespace mobil

@@ -77,7 +77,7 @@ void varsayilanlari_al(FaturaKaydi& k, const tcpext::KayitSatiri& satir, const d
     k.kullanici = terminal.text(QStringLiteral("KOD"));
 }
 
-qint64 cariHareketEkle(db::Connection& c, const FaturaKaydi& k)
+qint64 cariHareketEkle(db::Connection& c, const FaturaKaydi& k, const HazirKalemler& kalemler)
 {
     tcpext::KayitVerisi v(c);
     v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
@@ -93,10 +93,11 @@ qint64 cariHareketEkle(db::Connection& c, const FaturaKaydi& k)
     v.EkleAlanN(QStringLiteral("ZIYARETID"), k.ziyaretId);
     v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
     v.EkleAlanA(QStringLiteral("TIP"), QString::fromLatin1(k.tur->tip));
+    yeni_cari_toplamlari(v, k, kalemler);
     return v.ekle(QStringLiteral("carihareket"));
 }
 
-qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qint64 cariId)
+qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qint64 cariId, const HazirKalemler& kalemler)
 {
     tcpext::KayitVerisi v(c);
     v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
@@ -128,6 +129,7 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     v.EkleAlanN(QStringLiteral("ZIYARETID"), k.ziyaretId);
     v.EkleAlanN(QStringLiteral("DURUM"), 1);
     v.EkleAlanA(QStringLiteral("DURUMA"), QStringLiteral("Faal"));
+    yeni_baslik_toplamlari(v, k, kalemler);
     return v.ekle(QStringLiteral("fatura"));
 }
 
@@ -151,8 +153,8 @@ namespace {
 // A new document: its account movement, header and the lines built before.
 qint64 yeniFaturaYaz(db::Connection& c, const FaturaKaydi& k, const Musteri& musteri, HazirKalemler& kalemler)
 {
-    const qint64 cariId = k.tur->fatura() ? cariHareketEkle(c, k) : 0;
-    const qint64 faturaId = baslikEkle(c, k, musteri, cariId);
+    const qint64 cariId = k.tur->fatura() ? cariHareketEkle(c, k, kalemler) : 0;
+    const qint64 faturaId = baslikEkle(c, k, musteri, cariId, kalemler);
     baslikYazildi(QStringLiteral("fatura"));
     hazir_kalemleri_yaz(c, k, kalemler, faturaId, cariId, true);
     return faturaId;

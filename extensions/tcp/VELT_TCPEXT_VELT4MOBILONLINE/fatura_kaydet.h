@@ -66,10 +66,14 @@ struct HazirKalemler {
 // Reads the packaging of the record's stock cards into kayit.ambalajlar.
 void ambalajlari_oku(db::Connection& connection, FaturaKaydi& kayit);
 // The stock movements of the record's lines for document faturaId (the packaging read first),
-// then the totals and stamps on the header and on account movement cariId (none when 0); yeni:
-// creating, else changing.
+// then, for a change, the totals and stamps on the header and on account movement cariId (none
+// when 0); yeni: a new document, whose header and movement took them in their inserts.
 void fatura_kalemleri_yaz(db::Connection& connection, const FaturaKaydi& kayit, qint64 faturaId, qint64 cariId,
                           bool yeni);
+// A new document's totals and creating user (at the database's own time) for its header's and
+// account movement's inserts, from the lines built before, so that no update follows them.
+void yeni_baslik_toplamlari(tcpext::KayitVerisi& baslik, const FaturaKaydi& kayit, const HazirKalemler& hazir);
+void yeni_cari_toplamlari(tcpext::KayitVerisi& cari, const FaturaKaydi& kayit, const HazirKalemler& hazir);
 // The lines' stock movements built (the packaging read first), to be written by
 // hazir_kalemleri_yaz as fatura_kalemleri_yaz writes them, on the connection it is given (the
 // transaction's, which need not be the one they were built on).

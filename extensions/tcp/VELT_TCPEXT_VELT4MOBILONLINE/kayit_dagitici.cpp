@@ -1,5 +1,6 @@
-// The dispatcher: one transaction per record, the resend guard around writing records, and no
-// reply after an error, so that the terminal sends the record again.
+// The dispatcher: one unit of writes per record (its own transaction, or its savepoint in a
+// commit shared with the records queued for the SQLite writer), the resend guard around writing
+// records, and no reply after an error, so that the terminal sends the record again.
 #include "kayit_dagitici.h"
 
 #include "kayit_kodlari.h"
@@ -37,8 +38,18 @@ qint64 tekrarGonderim(qint64 id)
     return id;
 }
 
-// After a failed guard insert or commit: the line stored by another connection meanwhile is
-// answered with its ID; anything else is the error it was.
+// An answer from what the unit read, its own writes taken back: given once the transaction it
+// read in has committed (it may hold the stored line), else the error.
+qint64 kesinlesen(db::WriterUnit& yazan, qint64 sonuc, bool tekrar)
+{
+    yazan.rollback();
+    if (!yazan.commit())
+        throw tcpext::KayitHatasi(yazan.lastError());
+    return tekrar ? tekrarGonderim(sonuc) : sonuc;
+}
+
+// After a failed commit: the line stored by another connection meanwhile is answered with its
+// ID; anything else is the error it was.
 qint64 saklananVeyaHata(db::Connection& c, qint64 terminal, const QByteArray& ozet, bool korunan, const QString& hata)
 {
     if (korunan)
@@ -95,33 +106,35 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.
     const KayitYazici yaz = isleyici.hazirla(c, satir);
     const QDateTime zaman = QDateTime::currentDateTime();
-    // The writes run on the file's one writer connection where the server's pool keeps one.
-    const db::WriterLease yazan(c);
+    // The writes run on the file's one writer connection where the server's pool keeps one,
+    // sharing its commit with the records queued behind; no answer leaves before that commit.
+    db::WriterUnit yazan(c);
+    if (!yazan.started())
+        throw tcpext::KayitHatasi(yazan.lastError());
     db::Connection& w = yazan.connection();
-    db::Transaction tx(w);
-    if (!tx.started())
-        throw tcpext::KayitHatasi(w.lastError());
     // A line stored by another connection meanwhile: with the unique index, the guard row's
     // insert below refuses it and the record is undone and answered with the stored ID; without
     // it, the line is looked up again here.
     if (korunan && !benzersiz)
         if (const auto id = kayitliKayit(w, terminal, ozet))
-            return tekrarGonderim(*id);
+            return kesinlesen(yazan, *id, true);
     const qint64 sonuc = yaz(w);
     if (sonuc <= 0)
-        return sonuc; // nothing of it stays
+        return kesinlesen(yazan, sonuc, false); // nothing of it stays
     if (!unutulan.isEmpty() && !kayitUnut(w, terminal, unutulan, satir.kayitId())) {
         const QString hata = w.lastError();
-        tx.rollback();
+        yazan.rollback();
         throw tcpext::KayitHatasi(hata);
     }
     if (korunan && !kayitEkle(w, terminal, kod, ozet, sonuc, zaman)) {
         const QString hata = w.lastError();
-        tx.rollback();
-        return saklananVeyaHata(w, terminal, ozet, korunan, hata);
+        yazan.rollback();
+        if (const auto id = kayitliKayit(w, terminal, ozet))
+            return kesinlesen(yazan, *id, true);
+        throw tcpext::KayitHatasi(hata);
     }
-    if (!tx.commit())
-        return saklananVeyaHata(w, terminal, ozet, korunan, w.lastError());
+    if (!yazan.commit()) // read again on the record's own connection: the writer is the next one's
+        return saklananVeyaHata(c, terminal, ozet, korunan, yazan.lastError());
     return sonuc;
 }
 

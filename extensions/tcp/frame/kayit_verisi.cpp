@@ -5,6 +5,7 @@
 #include "frame/kayit_hatasi.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 namespace tcpext {
 
@@ -33,6 +34,7 @@ void KayitVerisi::hazirla()
     sutunlar_.clear();
     anahtarlar_.clear();
     degerler_.clear();
+    sunucuZamani_.clear();
     atamaSutunlari_.clear();
     atamaDegerleri_.clear();
     kayit_ = db::Dataset();
@@ -86,6 +88,12 @@ void KayitVerisi::EkleAlanF(const QString& sutun, double deger) { ekleDeger(sutu
 void KayitVerisi::EkleAlanD(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, gunu(deger)); }
 void KayitVerisi::EkleAlanDT(const QString& sutun, const QDateTime& deger) { ekleDeger(sutun, saniyesi(deger)); }
 
+void KayitVerisi::EkleAlanSunucuZamani(const QString& sutun)
+{
+    if (!alanvarmi(sutun) && !sunucuZamani_.contains(sutun, Qt::CaseInsensitive))
+        sunucuZamani_ << sutun;
+}
+
 bool KayitVerisi::DegistirAlanN(const QString& sutun, qint64 deger)
 {
     const quint32 anahtar = katla(sutun);
@@ -107,12 +115,21 @@ qint64 KayitVerisi::ekle(const QString& tablo) { return ekle(connection_, tablo)
 
 qint64 KayitVerisi::ekle(db::Connection& connection, const QString& tablo)
 {
-    const qint64 id = connection.insert(tablo, sutunlar_, degerler_);
+    qint64 id = 0;
+    if (sunucuZamani_.isEmpty()) {
+        id = connection.insert(tablo, sutunlar_, degerler_);
+    } else {
+        QStringList isaretler(degerler_.size(), QStringLiteral("?"));
+        for (qsizetype i = 0; i < sunucuZamani_.size(); ++i)
+            isaretler << connection.dialect().now();
+        id = connection.insert(tablo, sutunlar_ + sunucuZamani_, degerler_, QStringLiteral("ID"), isaretler.join(u','));
+    }
     if (id < 0)
         throw KayitHatasi(connection.lastError());
     sutunlar_.clear();
     anahtarlar_.clear();
     degerler_.clear();
+    sunucuZamani_.clear();
     return id;
 }
 

@@ -31,6 +31,8 @@ public:
     void EkleAlanF(const QString& sutun, double deger);
     void EkleAlanD(const QString& sutun, const QDateTime& deger);  // the day only
     void EkleAlanDT(const QString& sutun, const QDateTime& deger); // to the second
+    // A column the insert sets to the database's own time.
+    void EkleAlanSunucuZamani(const QString& sutun);
     // Gives a collected column another value in its place (a key known only later); false when
     // the column was not collected.
     bool DegistirAlanN(const QString& sutun, qint64 deger);
@@ -65,6 +67,7 @@ private:
     QStringList sutunlar_;
     QList<quint32> anahtarlar_; // the folded hash of each column name, in the same order
     QVariantList degerler_;
+    QStringList sunucuZamani_; // columns after sutunlar_, of the database's time
     QStringList atamaSutunlari_;
     QVariantList atamaDegerleri_;
     db::Dataset kayit_;

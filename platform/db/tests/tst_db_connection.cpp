@@ -156,6 +156,70 @@ private Q_SLOTS:
         QCOMPARE(countRows(c), 1);
     }
 
+    // A savepoint inside a transaction: what ends it decides what of it stays, and the
+    // transaction around goes on and commits its own rows whatever became of the savepoint.
+    void savepointIsUndoneAlone_data()
+    {
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("committed") << "commit" << true;
+        QTest::newRow("rolled back") << "rollback" << false;
+        QTest::newRow("a statement failed") << "fail" << false;
+        QTest::newRow("nested rollback") << "nested rollback" << false;
+        QTest::newRow("nested commit") << "nested commit" << true;
+    }
+    void savepointIsUndoneAlone()
+    {
+        QFETCH(QString, inside);
+        QFETCH(bool, kept);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        const auto add = [&c](const char* name) { return c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QString::fromUtf8(name)}) > 0; };
+        QVERIFY(!c.savepoint()); // no transaction to hold it
+        QVERIFY(c.begin());
+        QVERIFY(add("çay"));
+        QVERIFY(c.savepoint());
+        QCOMPARE(c.transactionDepth(), 2);
+        QVERIFY(add("şeker"));
+        if (inside == QLatin1String("fail"))
+            QVERIFY(!c.exec(QStringLiteral("INSERT INTO missing_table (X) VALUES (?)"), {1}));
+        if (inside.startsWith(QLatin1String("nested"))) {
+            QVERIFY(c.begin());
+            QVERIFY(add("tuz"));
+            QVERIFY(inside.endsWith(QLatin1String("commit")) ? c.commit() : c.rollback());
+        }
+        if (inside == QLatin1String("rollback"))
+            QVERIFY(c.rollback());
+        else
+            QCOMPARE(c.commit(), kept);
+        if (!kept && inside != QLatin1String("rollback"))
+            QVERIFY(c.lastError().startsWith(QStringLiteral("İşlem geri alındı")));
+        QCOMPARE(c.transactionDepth(), 1);
+        QVERIFY(!c.doomed());
+        QVERIFY2(add("ekmek"), qPrintable(c.lastError())); // the transaction goes on
+        QVERIFY(c.commit());
+        QStringList expected{QStringLiteral("çay")};
+        if (kept)
+            expected << QStringLiteral("şeker");
+        if (inside == QLatin1String("nested commit"))
+            expected << QStringLiteral("tuz");
+        expected << QStringLiteral("ekmek");
+        QStringList stored;
+        db::Dataset d = c.query(QStringLiteral("SELECT NAME FROM items ORDER BY ID"));
+        for (d.first(); !d.eof(); d.next())
+            stored << d.text(QStringLiteral("NAME"));
+        QCOMPARE(stored, expected);
+
+        // A doomed transaction takes no savepoint, and its commit still rolls it back.
+        QVERIFY(c.begin());
+        QVERIFY(add("su"));
+        QVERIFY(!c.exec(QStringLiteral("INSERT INTO missing_table (X) VALUES (?)"), {1}));
+        QVERIFY(!c.savepoint());
+        QVERIFY(!c.commit());
+        QCOMPARE(countRows(c), int(expected.size()));
+    }
+
     void scopedGuardRollsBackOnException()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

@@ -6,12 +6,14 @@
 #include "db/sqlite_writer.h"
 #include "testsupport/test_database.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using db::Connection;
 
@@ -50,6 +52,76 @@ void unit(Connection& c, const QString& name, Outcome outcome)
     if (outcome == Outcome::Thrown)
         throw std::runtime_error("record failed");
     tx.commit();
+}
+
+// What became of each unit of a group test.
+enum class Failure { None, Statement, Thrown, Commit };
+struct GroupRun {
+    QList<bool> stored;
+    QStringList errors;
+};
+
+// Makes the database fail the commit of a transaction that wrote a `cocuk` row (its parent row
+// is missing and the check waits for the commit). SQLite checks it where the writer says so.
+bool failCommitsWithAChild(Connection& c)
+{
+    const QString id = c.dialect().identityColumn(QStringLiteral("ID"));
+    return c.exec(QStringLiteral("CREATE TABLE anne (%1)").arg(id))
+           && c.exec(QStringLiteral("CREATE TABLE cocuk (ANNEID integer REFERENCES anne (ID) DEFERRABLE INITIALLY DEFERRED)"));
+}
+
+// One unit through WriterUnit: its row, then what `how` makes of it; answers whether its commit
+// answered true, with the error beside.
+bool groupedUnit(Connection& c, const QString& name, Failure how, QString* error)
+{
+    db::WriterUnit u(c);
+    if (!u.started()) {
+        *error = u.lastError();
+        return false;
+    }
+    Connection& w = u.connection();
+    w.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {name});
+    if (how == Failure::Statement)
+        w.exec(QStringLiteral("INSERT INTO no_such_table (NAME) VALUES (?)"), {name});
+    if (how == Failure::Thrown)
+        throw std::runtime_error("record failed");
+    if (how == Failure::Commit)
+        w.exec(QStringLiteral("INSERT INTO cocuk (ANNEID) VALUES (?)"), {999});
+    const bool ok = u.commit();
+    *error = u.lastError();
+    return ok;
+}
+
+// One unit a name, each on a thread of its own with a pooled connection; on SQLite they all
+// queue for the writer, held by this thread, before any writes, so that they share one commit.
+// The unit at `failing` fails as `how` says.
+GroupRun runGroup(db::ConnectionProvider& pool, const QString& text, const QStringList& names, int failing, Failure how)
+{
+    GroupRun run{QList<bool>(names.size(), false), QStringList(names.size())};
+    const db::ConnectionProvider::Lease own = pool.lease();
+    auto held = std::make_unique<db::WriterLease>(*own.connection());
+    if (held->connection().engine() == db::Engine::Sqlite) // it checks references where asked
+        held->connection().exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < names.size(); ++i) {
+        threads.emplace_back(QThread::create([&, i] {
+            const db::ConnectionProvider::Lease l = pool.lease();
+            try {
+                run.stored[i] = groupedUnit(*l.connection(), names[i], i == failing ? how : Failure::None, &run.errors[i]);
+            } catch (const std::runtime_error& e) {
+                run.errors[i] = QString::fromLatin1(e.what());
+            }
+        }));
+        threads.back()->start();
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while (&held->connection() != own.connection() && db::unitsWaitingForWriter(text) < names.size() && wait.elapsed() < 20000)
+        QThread::msleep(2);
+    held.reset();
+    for (auto& t : threads)
+        t->wait(60000);
+    return run;
 }
 
 } // namespace
@@ -150,6 +222,55 @@ private Q_SLOTS:
         QCOMPARE(other, b.connection());
         QVERIFY(stored);
         QCOMPARE(names(held.connection()), QStringList{QStringLiteral("un")});
+    }
+
+    // Three units queued for the writer share its commit on SQLite: a unit failing in the middle
+    // takes back its own row only and says so; a commit that fails takes back all three, and
+    // none answers true. Sent again, each is stored once. PostgreSQL commits each on its own.
+    void unitsQueuedForTheWriterShareItsCommit_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("failed statement") << int(Failure::Statement);
+        QTest::newRow("thrown") << int(Failure::Thrown);
+        QTest::newRow("failed commit") << int(Failure::Commit);
+    }
+    void unitsQueuedForTheWriterShareItsCommit()
+    {
+        QFETCH(int, failure);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c) && failCommitsWithAChild(c));
+        const bool shared = tdb->engine() == db::Engine::Sqlite;
+        db::ConnectionProvider pool(tdb->connectionText(), 4, std::chrono::milliseconds(10000));
+        const QStringList sent{QStringLiteral("çay"), QStringLiteral("şeker"), QStringLiteral("ekmek")};
+        const GroupRun first = runGroup(pool, tdb->connectionText(), sent, 1, Failure(failure));
+        const bool allFail = Failure(failure) == Failure::Commit && shared;
+        QCOMPARE(first.stored, (QList<bool>{!allFail, false, !allFail}));
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(first.errors[i].isEmpty(), first.stored[i]);
+        QStringList stored;
+        for (int i = 0; i < sent.size(); ++i)
+            if (first.stored[i])
+                stored << sent[i];
+        QStringList found = names(c); // in the order the units took the writer
+        found.sort();
+        stored.sort();
+        QCOMPARE(found, stored);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM cocuk")).toInt(), 0);
+
+        // The units not stored, sent again, are stored once each; the writer is left clean.
+        QStringList resent = sent;
+        for (const QString& name : std::as_const(stored))
+            resent.removeOne(name);
+        const GroupRun again = runGroup(pool, tdb->connectionText(), resent, -1, Failure::None);
+        QCOMPARE(again.stored, QList<bool>(resent.size(), true));
+        QStringList all = names(c), expected = sent;
+        all.sort();
+        expected.sort();
+        QCOMPARE(all, expected);
+        const db::ConnectionProvider::Lease l = pool.lease();
+        const db::WriterLease lease(*l.connection());
+        QVERIFY(!lease.connection().inTransaction());
     }
 
     // The writer's connection closes when the last pool keeping it goes.

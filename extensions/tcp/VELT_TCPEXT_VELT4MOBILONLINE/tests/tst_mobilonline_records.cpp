@@ -1,7 +1,7 @@
 // The dispatcher on both engines with a firm database and a recording peer: control lines,
 // unknown terminals and codes, customer positions, one transaction per record, the resend
-// guard (also from two connections at once), twenty terminals on four leased connections and
-// the ownership check.
+// guard (also from two connections at once), records sharing the SQLite writer's commit, twenty
+// terminals on four leased connections and the ownership check.
 #include "kayit_dagitici.h"
 #include "kayit_kodlari.h"
 #include "plugin_log_reader.h"
@@ -16,6 +16,7 @@
 #include "text/cp1254.h"
 
 #include "db/connection_provider.h"
+#include "db/sqlite_writer.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QDir>
@@ -363,6 +364,91 @@ private slots:
         QCOMPARE(count(c, QStringLiteral("mobilkayit")), 1);
         if (overlap)
             QCOMPARE(entered.load(), 2);
+    }
+
+    // Three records whose writes queue for the SQLite writer share its commit: a line the
+    // database refuses in the middle is not answered and leaves nothing, the others are stored
+    // and answered; a commit that fails answers none of them and stores nothing. Sent again,
+    // each record is stored once and a stored one is answered with its ID. On PostgreSQL each
+    // record commits on its own.
+    void recordsQueuedForTheWriterShareItsCommit_data()
+    {
+        QTest::addColumn<bool>("commitFails");
+        QTest::newRow("a line refused in the middle") << false;
+        QTest::newRow("the shared commit fails") << true;
+    }
+    void recordsQueuedForTheWriterShareItsCommit()
+    {
+        QFETCH(bool, commitFails);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const bool pg = tdb->engine() == db::Engine::Postgres;
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        // B2's movement is refused at once, or writes a row whose missing parent fails the commit.
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE anne (ID integer PRIMARY KEY)")));
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE cocuk (ANNEID integer REFERENCES anne (ID) DEFERRABLE INITIALLY DEFERRED)")));
+        const QString action = commitFails ? QStringLiteral("INSERT INTO cocuk (ANNEID) VALUES (999)")
+                                           : (pg ? QStringLiteral("RAISE EXCEPTION 'reddedildi'") : QStringLiteral("SELECT RAISE(ABORT, 'reddedildi')"));
+        const QString when = QStringLiteral("NEW.EVRAKNO='B2'");
+        QVERIFY2(pg ? c.exec(QStringLiteral("CREATE FUNCTION bozuk() RETURNS trigger AS $$ BEGIN %1; RETURN NEW; END $$ LANGUAGE plpgsql").arg(action))
+                          && c.exec(QStringLiteral("CREATE TRIGGER bozuk AFTER INSERT ON carihareket FOR EACH ROW WHEN (%1) EXECUTE FUNCTION bozuk()").arg(when))
+                    : c.exec(QStringLiteral("CREATE TRIGGER bozuk AFTER INSERT ON carihareket WHEN %1 BEGIN %2; END").arg(when, action)),
+                 qPrintable(c.lastError()));
+        HandlerScope sf(QStringLiteral("SF"), writeMovement);
+        db::ConnectionProvider pool(tdb->connectionText(), 4, std::chrono::seconds(60));
+        QList<QByteArray> lines;
+        for (const char* no : {"B1", "B2", "B3"})
+            lines << bytes(QStringLiteral("SF;K;0|%1|4|%2").arg(t).arg(QLatin1String(no)));
+        // Each line on a thread and a pooled connection of its own, all queued for the writer
+        // this thread holds before any of them writes.
+        const auto sendAtOnce = [&](const QList<QByteArray>& sent) {
+            QList<QByteArrayList> replies(sent.size());
+            const db::ConnectionProvider::Lease own = pool.lease();
+            auto held = std::make_unique<db::WriterLease>(*own.connection());
+            if (!pg)
+                held->connection().exec(QStringLiteral("PRAGMA foreign_keys=ON")); // SQLite checks references where asked
+            std::vector<std::unique_ptr<QThread>> threads;
+            for (int i = 0; i < sent.size(); ++i) {
+                threads.emplace_back(QThread::create([&, i] {
+                    const db::ConnectionProvider::Lease l = pool.lease();
+                    RecordingPeer peer;
+                    komut_isle(sent[i], l.connection(), &peer);
+                    replies[i] = peer.lines;
+                }));
+                threads.back()->start();
+            }
+            QElapsedTimer wait;
+            wait.start();
+            while (!pg && db::unitsWaitingForWriter(tdb->connectionText()) < sent.size() && wait.elapsed() < 20000)
+                QThread::msleep(2);
+            held.reset();
+            for (auto& th : threads)
+                th->wait(60000);
+            return replies;
+        };
+        const QList<QByteArrayList> first = sendAtOnce(lines);
+        const bool noneStored = commitFails && !pg;
+        QCOMPARE(first[1], QByteArrayList());
+        for (const int i : {0, 2}) {
+            QCOMPARE(first[i].size(), noneStored ? 0 : 1);
+            if (!noneStored)
+                QVERIFY(first[i][0].startsWith("OK!"));
+        }
+        QCOMPARE(count(c, QStringLiteral("carihareket")), noneStored ? 0 : 2);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), noneStored ? 0 : 2);
+        QCOMPARE(count(c, QStringLiteral("cocuk")), 0);
+
+        QVERIFY(c.exec(pg ? QStringLiteral("DROP TRIGGER bozuk ON carihareket") : QStringLiteral("DROP TRIGGER bozuk")));
+        const QList<QByteArrayList> again = sendAtOnce(lines);
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(again[i].size(), 1);
+            QVERIFY(again[i][0].startsWith("OK!"));
+            if (!first[i].isEmpty())
+                QCOMPARE(again[i], first[i]);
+        }
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 3);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(DISTINCT EVRAKNO) FROM carihareket")).toInt(), 3);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), 3);
     }
 
     // Twenty terminal threads share four leased connections, as a TCP server with that cap

@@ -8,6 +8,10 @@
 #include "text/cp1254.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <memory>
+#include <vector>
 
 using testing::ProtocolClient;
 
@@ -62,6 +66,25 @@ bool refuseLine(db::Connection& c, const QString& evrakNo, qint64 stok)
                                     "EXECUTE FUNCTION reddet()")
                          .arg(when));
 }
+
+// A terminal, a customer and two stock cards, and a sales invoice of two lines on them: two
+// of the first at 12,5 and 1,5 of the second at 40, 18% VAT.
+struct InvoiceCards {
+    qint64 terminal = 0, customer = 0, cay = 0, seker = 0;
+    explicit InvoiceCards(db::Connection& c)
+    {
+        terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("DEPOID")}, {QStringLiteral("T1"), 1});
+        customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
+        cay = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
+        seker = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
+    }
+    bool ok() const { return terminal > 0 && customer > 0 && cay > 0 && seker > 0; }
+    QByteArray invoice(const QString& no) const
+    {
+        return text::toCp1254(QStringLiteral("SF;K;0|%1|%2|%3æ0æ0æææ|0|0|%4æ18æ2æADETæ12,5æ0æxæ0æ0æ0æ|%5æ18æ1,5æADETæ40æ0æxæ0æ0æ0æ\r\n")
+                                  .arg(terminal).arg(customer).arg(no).arg(cay).arg(seker));
+    }
+};
 
 } // namespace
 
@@ -238,17 +261,11 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
-        const qint64 terminal = c.insert(QStringLiteral("terminal"), {QStringLiteral("KOD"), QStringLiteral("DEPOID")},
-                                         {QStringLiteral("T1"), 1});
-        const qint64 customer = c.insert(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C1")});
-        const qint64 cay = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
-        const qint64 seker = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
-        QVERIFY(terminal > 0 && customer > 0 && cay > 0 && seker > 0);
+        const InvoiceCards cards(c);
+        QVERIFY(cards.ok());
+        const qint64 cay = cards.cay, seker = cards.seker;
         QVERIFY2(refuseLine(c, QStringLiteral("F-2"), seker), qPrintable(c.lastError()));
-        const auto invoice = [&](const QString& no) {
-            return text::toCp1254(QStringLiteral("SF;K;0|%1|%2|%3æ0æ0æææ|0|0|%4æ18æ2æADETæ12,5æ0æxæ0æ0æ0æ|%5æ18æ1,5æADETæ40æ0æxæ0æ0æ0æ\r\n")
-                                      .arg(terminal).arg(customer).arg(no).arg(cay).arg(seker));
-        };
+        const auto invoice = [&](const QString& no) { return cards.invoice(no); };
         plugintest::RunningServer server;
         QVERIFY(server.start(kPlugin, tdb->connectionText()));
         ProtocolClient peer;
@@ -285,6 +302,65 @@ private slots:
         QCOMPARE(answeredId(peer.readRaw()), first);
         QCOMPARE(c.query(lines, {second}).recordCount(), 2);
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), 3);
+    }
+
+    // Six terminals send four invoices each at once, so that on SQLite records queue for the
+    // file's writer and share its commits; one invoice in the middle of one terminal's run is
+    // refused by the database. Every other invoice is answered with an ID of its own and stored
+    // whole; the refused one leaves no row and no answer, and sent again once the database takes
+    // it, it is stored once, while an invoice already stored sent again gets its ID.
+    void terminalsAtOnceWithOneRefusedInvoice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const InvoiceCards cards(c);
+        QVERIFY(cards.ok());
+        QVERIFY2(refuseLine(c, QStringLiteral("F-3-2"), cards.seker), qPrintable(c.lastError()));
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        constexpr int kPeers = 6, kInvoices = 4;
+        std::vector<std::unique_ptr<ProtocolClient>> peers;
+        const auto number = [](int p, int i) { return QStringLiteral("F-%1-%2").arg(p).arg(i); };
+        for (int p = 0; p < kPeers; ++p) {
+            peers.push_back(std::make_unique<ProtocolClient>());
+            QVERIFY(peers.back()->connectTo(server.port));
+        }
+        for (int p = 0; p < kPeers; ++p) {
+            QByteArray run;
+            for (int i = 1; i <= kInvoices; ++i)
+                run += cards.invoice(number(p, i));
+            peers[p]->sendRaw(run);
+        }
+        QSet<qint64> ids;
+        qint64 storedFirst = 0;
+        for (int p = 0; p < kPeers; ++p) {
+            for (int i = 1; i <= kInvoices; ++i) {
+                if (p == 3 && i == 2)
+                    continue; // refused: no answer
+                const qint64 id = answeredId(peers[p]->readRaw(30000));
+                QVERIFY2(id > 0, qPrintable(number(p, i)));
+                ids.insert(id);
+                QCOMPARE(c.query(QStringLiteral("SELECT ID FROM fatura WHERE FATURANO=?"), {number(p, i)}).integer(QStringLiteral("ID")), id);
+                QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {id}).toInt(), 2);
+                if (p == 3 && i == 1)
+                    storedFirst = id;
+            }
+        }
+        bool more = true;
+        peers[3]->readRaw(500, &more);
+        QVERIFY(!more);
+        QCOMPARE(ids.size(), kPeers * kInvoices - 1);
+        for (const char* where : {"fatura WHERE FATURANO", "carihareket WHERE EVRAKNO", "stokhareket WHERE EVRAKNO"})
+            QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1='F-3-2'").arg(QString::fromLatin1(where))).toInt(), 0);
+
+        QVERIFY(c.exec(QStringLiteral("DROP TRIGGER reddet") + (c.engine() == db::Engine::Postgres ? QStringLiteral(" ON stokhareket") : QString())));
+        peers[3]->sendRaw(cards.invoice(number(3, 2)) + cards.invoice(number(3, 1)));
+        const qint64 resent = answeredId(peers[3]->readRaw(30000));
+        QVERIFY(resent > 0 && !ids.contains(resent));
+        QCOMPARE(answeredId(peers[3]->readRaw(30000)), storedFirst);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), kPeers * kInvoices);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura WHERE FATURANO='F-3-2'")).toInt(), 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket")).toInt(), 2 * kPeers * kInvoices);
     }
 };
 

@@ -1,8 +1,10 @@
 // The row builder on both engines: a column collected twice is written once with its first
-// value, texts are stored verbatim, the insert returns the new ID, an update reads its row back.
+// value, texts are stored verbatim, a column may take the database's time, the insert returns
+// the new ID, an update reads its row back.
 #include "frame/kayit_hatasi.h"
 #include "frame/kayit_verisi.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QTest>
@@ -41,6 +43,32 @@ private slots:
         // The same builder writes a second row; the IDs follow each other.
         v.EkleAlanN(QStringLiteral("CHID"), 9);
         QVERIFY(v.ekle(QStringLiteral("carihareket")) > first);
+    }
+
+    // A column of the database's own time goes in with the bound values, once, and the next
+    // row of the same builder is a plain one again.
+    void insertTakesTheDatabasesTime()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        tcpext::KayitVerisi v(c);
+        const QString now = QStringLiteral("SELECT ") + c.dialect().now();
+        const QDateTime before = c.scalar(now).toDateTime();
+        v.EkleAlanN(QStringLiteral("CHID"), 7);
+        v.EkleAlanSunucuZamani(QStringLiteral("KTARIHSAAT"));
+        v.EkleAlanSunucuZamani(QStringLiteral("ktarihsaat"));
+        v.EkleAlanA(QStringLiteral("KKULLANICI"), QStringLiteral("çaycı"));
+        const qint64 stamped = v.ekle(QStringLiteral("carihareket"));
+        QVERIFY2(stamped > 0, qPrintable(c.lastError()));
+        v.EkleAlanN(QStringLiteral("CHID"), 8);
+        const qint64 plain = v.ekle(QStringLiteral("carihareket"));
+        QVERIFY(plain > stamped);
+        const db::Dataset row = c.query(QStringLiteral("SELECT CHID, KKULLANICI, KTARIHSAAT FROM carihareket WHERE ID=?"), {stamped});
+        QCOMPARE(row.integer(QStringLiteral("CHID")), 7);
+        QCOMPARE(row.text(QStringLiteral("KKULLANICI")), QStringLiteral("çaycı"));
+        const QDateTime at = row.dateTime(QStringLiteral("KTARIHSAAT"));
+        QVERIFY2(before.isValid() && at >= before && at <= c.scalar(now).toDateTime(), qPrintable(at.toString(Qt::ISODate)));
+        QVERIFY(c.query(QStringLiteral("SELECT KTARIHSAAT FROM carihareket WHERE ID=?"), {plain}).value(0).isNull());
     }
 
     void updateByIdReadsTheRowBack()
