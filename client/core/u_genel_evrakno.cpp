@@ -48,8 +48,11 @@ bool ilkSatir(const QString& yol, QString& satir)
     if (!QFileInfo::exists(yol))
         return false;
     QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(yol)) // removed since it was seen: absent, as above
+            return false;
         throw std::runtime_error(QStringLiteral("Dosya açılamadı: %1").arg(yol).toStdString());
+    }
     QByteArray b = f.readLine();
     if (f.error() != QFileDevice::NoError) {
         satir = QStringLiteral("0");
