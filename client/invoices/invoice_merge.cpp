@@ -81,19 +81,40 @@ bool InvoiceMerge::calistir(const QString& sql, const QVariantList& p)
     return false;
 }
 
-// The delete right of each old document's kind, and no locked one among them.
+// The delete right of each old document's kind.
 bool InvoiceMerge::eskileriDenetle()
 {
     for (const QVector<QVariant>& satir : kume_.allRows()) {
         const qint64 id = db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID"))));
         db::Dataset d;
-        if (!faturaBasligiOku(c_, id, s("ISLEMTIPI,CHISLEMID,KILITLI"), d, hata_))
+        if (!faturaBasligiOku(c_, id, s("ISLEMTIPI,CHISLEMID"), d, hata_))
             return false;
-        if (d.integer(s("KILITLI")) != 0) {
-            hata_ = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
-            return false;
-        }
         if (!core::yetki_harsilme(kayitliEvrakTipi(c_, int(d.integer(s("ISLEMTIPI"))), d.value(s("CHISLEMID")))))
+            return false;
+    }
+    return true;
+}
+
+// Each old document read again inside the transaction with its row locked: one cancelled,
+// invoiced, locked or turned into another kind since the list read it is not merged. A merged
+// waybills' invoice stays as it is, since its waybills point to its own header.
+bool InvoiceMerge::eskileriKilitle()
+{
+    const bool irsaliye = hareketsizTip(odak_.islemTipi);
+    for (const QVector<QVariant>& satir : kume_.allRows()) {
+        const qint64 id = db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID"))));
+        db::Dataset d;
+        if (!faturaDurumuUygun(c_, faturaDurumu(c_, id, true, irsaliye), hata_) ||
+            !faturaBasligiOku(c_, id, s("ISLEMTIPI,KILITLI,TOPLUFATURA"), d, hata_))
+            return false;
+        if (d.integer(s("KILITLI")) != 0)
+            hata_ = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        else if (d.integer(s("ISLEMTIPI")) != odak_.islemTipi)
+            hata_ = s("Seçimler içinde farklı tipte faturalar/irsaliyeler var. İşleme devam edilmeyecek");
+        else if (d.integer(s("TOPLUFATURA")) != 0)
+            hata_ = s("İrsaliyelerden birleştirilen faturalar başka faturalarla birleştirilemez. İşleme devam "
+                      "edilmeyecek");
+        if (!hata_.isEmpty())
             return false;
     }
     return true;
@@ -113,6 +134,8 @@ qint64 InvoiceMerge::birlestir(const QString& no, const QDate& tarih, const QStr
         hata_ = c_.lastError();
         return 0;
     }
+    if (!eskileriKilitle())
+        return 0;
     qint64 hareketId = 0;
     if (!hareketsizTip(odak_.islemTipi)) {
         db::Dataset d;

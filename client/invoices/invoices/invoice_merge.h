@@ -55,6 +55,7 @@ public:
 
 private:
     bool eskileriDenetle();
+    bool eskileriKilitle();
     qint64 hareketEkle(const QString& tip, bool borc, const QString& no, const QDate& tarih, const QString& kullanici);
     qint64 baslikEkle(const QString& no, const QDate& tarih, qint64 hareketId, const QString& kullanici);
     bool eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih);

@@ -375,6 +375,61 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(d, "faturabirlestirfrm"));
     }
 
+    // Documents that changed after the list read them, and a merged waybills' invoice, are not
+    // merged: the dialog names the reason and every header and movement stays as it was.
+    void mergeRefusesChangedDocuments_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<QString>("mesaj");
+        const QString faturalasmis = s("Üzerinde çalıştığınız irsaliye başka bir kullanıcı tarafından "
+                                       "faturalaştırılmış. Değişiklikleriniz kaydedilmeyecek.");
+        QTest::newRow("waybill merged into an invoice meanwhile")
+            << 6 << s("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=99 WHERE ID=%1") << faturalasmis;
+        QTest::newRow("waybill turned into an invoice meanwhile")
+            << 6 << s("UPDATE fatura SET ISLEMTIPI=2,ISLEMTIPIA='Satış Faturası' WHERE ID=%1") << faturalasmis;
+        QTest::newRow("invoice cancelled meanwhile")
+            << 2 << s("UPDATE fatura SET DURUM=-1 WHERE ID=%1")
+            << s("Üzerinde çalıştığınız evrak başka bir kullanıcı tarafından iptal edilmiş. Kayıt işlemine devam "
+                 "edilmeyecek.");
+        QTest::newRow("invoice locked meanwhile")
+            << 2 << s("UPDATE fatura SET KILITLI=1 WHERE ID=%1")
+            << s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        QTest::newRow("invoice turned into a sales return meanwhile")
+            << 2 << s("UPDATE fatura SET ISLEMTIPI=4 WHERE ID=%1")
+            << s("Seçimler içinde farklı tipte faturalar/irsaliyeler var. İşleme devam edilmeyecek");
+        QTest::newRow("merged waybills' invoice")
+            << 2 << s("UPDATE fatura SET TOPLUFATURA=1 WHERE ID=%1")
+            << s("İrsaliyelerden birleştirilen faturalar başka faturalarla birleştirilemez. İşleme devam "
+                 "edilmeyecek");
+    }
+    void mergeRefusesChangedDocuments()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, degisiklik);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 a = o.belge(tip, 1234.5), b = o.belge(tip, 12.5);
+        // b's own waybill, already invoiced by b, for the merged invoice's row.
+        const qint64 irsaliye = o.belge(6, 12.5);
+        QVERIFY(o.c.exec(s("UPDATE fatura SET DURUM=-2,IRSFATURAID=? WHERE ID=?"), {b, irsaliye}));
+        auto w = o.liste();
+        QCOMPARE(w->Label15->text(), s("2"));
+        w->odakla(a);
+        sec(*w, {0, 1});
+        QVERIFY(o.c.exec(degisiklik.arg(b)));
+        const QString oncesi = s("SELECT COUNT(*) FROM fatura WHERE ID IN (%1,%2,%3)").arg(a).arg(b).arg(irsaliye);
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("f1"), s("BRL-8")}}, {},
+                                           s("yerel_faturabirlestir"));
+        w->komut(s("Seçili Faturaları Birleştir"))->trigger();
+        QVERIFY2(gosterildi(mesaj), qPrintable(mesaj));
+        QCOMPARE(o.c.scalar(oncesi).toInt(), 3);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toInt(), 3);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM carihareket")).toInt(), 0);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura WHERE FATURANO='BRL-8'")).toInt(), 0);
+    }
+
     // Row 3 to the central workstation, "Hayır" and counter 9 for the sales invoice series.
     // "Toplu Evrakno Atama" opens the number window over every listed document, on the focused
     // one, and the reloaded list stands on the window's closing document.
