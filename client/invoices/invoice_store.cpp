@@ -220,9 +220,17 @@ bool InvoiceStore::kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata)
 
 bool InvoiceStore::kayitliSatirlariOku(qint64 faturaId, QString& hata)
 {
+    // Only a table some line names a stored row of is read.
+    const int alan = rx_.fieldIndex(s("KALEMTIP")), kayit = rx_.fieldIndex(s("KAYITID"));
+    bool stoklu = false, gelirGider = false;
+    for (int r = 0; r < rx_.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx_.valueAt(r, kayit)) > 0)
+            (db::Dataset::toInteger(rx_.valueAt(r, alan)) == GelirGiderKalemi ? gelirGider : stoklu) = true;
     const QList<QPair<QString, SatirTuru>> tablolar{{s("stokhareket"), SatirTuru::Stok},
                                                     {s("gelirgiderkalem"), SatirTuru::GelirGider}};
     for (const auto& [tablo, tur] : tablolar) {
+        if (!(tur == SatirTuru::Stok ? stoklu : gelirGider))
+            continue;
         db::Dataset d;
         if (!connection().query(s("SELECT * FROM ") + tablo + s(" WHERE FATURAID=?"), d, {faturaId})) {
             hata = connection().lastError();
