@@ -251,6 +251,7 @@ bool Tfaturafrm::kdatClick()
     const auto t = [&](const char* f) { return db::Dataset::toText(v(f)); };
     const int tip = int(n("KALEMTIP"));
     kalemAlanlariniTemizle();
+    editor_.kayitId = qint64(n("KAYITID"));
     const auto birimSec = [&] {
         LineAdd::birimleriYukle(store_->connection(), editor_.stokId, editor_);
         r3->addItems(editor_.birimAdlari);

@@ -40,6 +40,7 @@ const QList<SatirAlani>& rxAlanlari()
         {"KAMPANYATIP", T::Tamsayi, 0},   {"KAMPANYAID", T::Tamsayi, 0},
         {"DEPOISIM", T::Metin, 20},       {"KALEMOZELKOD", T::Metin, 100},
         {"OTV", T::Ondalik, 0},           {"OZELMATRAH", T::Ondalik, 0},
+        {"KAYITID", T::Tamsayi, 0}, // the stored row of the line (0: none), in its kind's table
     };
     return alanlar;
 }

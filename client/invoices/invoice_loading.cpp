@@ -160,6 +160,7 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.last();
         rx_.setValue(s("KALEMTIP"), depozito ? DepozitoKalemi : StokKalemi);
         rx_.setValue(s("ID"), ++no);
+        rx_.setValue(s("KAYITID"), q.integer(s("ID")));
         rx_.setValue(s("STOKID"), q.integer(s("STOKID")));
         rx_.setValue(s("DEPOID"), depo == degerler_.depoId ? 0 : depo);
         rx_.setValue(s("KOD"), q.text(s("STOKKOD")));
@@ -204,6 +205,7 @@ bool InvoiceStore::gelirGiderKalemleriniOku(qint64 faturaId, QString& hata)
         rx_.last();
         rx_.setValue(s("KALEMTIP"), GelirGiderKalemi);
         rx_.setValue(s("ID"), ++no);
+        rx_.setValue(s("KAYITID"), q.integer(s("ID")));
         rx_.setValue(s("GELIRGIDERID"), q.integer(s("GELIRGIDERID")));
         rx_.setValue(s("STOKID"), q.integer(s("STOKID")));
         rx_.setValue(s("DEPOID"), 0);

@@ -12,6 +12,7 @@
 #include "db/dataset.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <cmath>
 
@@ -172,6 +173,23 @@ QVariantMap kolonlariSec(SatirTuru tur, const QVariantMap& hepsi, bool yeni)
             secilen.insert(kolon, hepsi.value(kolon));
     }
     return secilen;
+}
+
+QVariantMap yazilmayanKolonlar(SatirTuru tur, const db::Dataset& kayitli, int satir)
+{
+    QSet<QString> yazilan{s("ID")};
+    for (const KolonKurali& k : satirKolonlari(tur))
+        if (k.ekle)
+            yazilan.insert(QString::fromLatin1(k.kolon).toUpper());
+    QVariantMap kalan;
+    const QStringList& alanlar = kayitli.fieldNames();
+    for (int a = 0; a < alanlar.size(); ++a) {
+        const QString kolon = alanlar.at(a).toUpper();
+        const QVariant deger = kayitli.valueAt(satir, a);
+        if (!yazilan.contains(kolon) && !deger.isNull())
+            kalan.insert(kolon, deger);
+    }
+    return kalan;
 }
 
 KalemHesabi kalemHesapla(double a, double ki1, double ki2, double ki3, double i1, double i2, double kdvYuzde,

@@ -203,20 +203,53 @@ bool InvoiceStore::yazildi(qint64 baslikId, bool yeniKayit, QString& hata)
 
 bool InvoiceStore::kalemleriYaz(qint64 faturaId, bool yeniKayit, QString& hata)
 {
+    kayitliSatirlar_.clear();
+    yazilanKayitlar_ = QList<qint64>(rx_.recordCount(), 0);
     if (degerler_.topluFatura)
         return (!yeniKayit || irsaliyelerAcik(hata)) && birlesikKalemleriYaz(faturaId, hata) &&
                (!yeniKayit || irsaliyeleriKapat(faturaId, hata));
-    // The old lines go inside the transaction, so a failed rewrite loses none of them.
-    if (!yeniKayit && !(calistir(connection(), s("DELETE FROM stokhareket WHERE FATURAID=?"), {faturaId}, hata) &&
+    // The old lines go inside the transaction, so a failed rewrite loses none of them; what
+    // other writers keep on them is read first and carried over to the rewritten lines.
+    if (!yeniKayit && !(kayitliSatirlariOku(faturaId, hata) &&
+                        calistir(connection(), s("DELETE FROM stokhareket WHERE FATURAID=?"), {faturaId}, hata) &&
                         calistir(connection(), s("DELETE FROM gelirgiderkalem WHERE FATURAID=?"), {faturaId}, hata)))
         return false;
     return stokKalemleriniYaz(faturaId, hata) && gelirGiderKalemleriniYaz(faturaId, hata) &&
            depozitoKalemleriniYaz(faturaId, hata);
 }
 
+bool InvoiceStore::kayitliSatirlariOku(qint64 faturaId, QString& hata)
+{
+    // Only a table some line names a stored row of is read.
+    const int alan = rx_.fieldIndex(s("KALEMTIP")), kayit = rx_.fieldIndex(s("KAYITID"));
+    bool stoklu = false, gelirGider = false;
+    for (int r = 0; r < rx_.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx_.valueAt(r, kayit)) > 0)
+            (db::Dataset::toInteger(rx_.valueAt(r, alan)) == GelirGiderKalemi ? gelirGider : stoklu) = true;
+    const QList<QPair<QString, SatirTuru>> tablolar{{s("stokhareket"), SatirTuru::Stok},
+                                                    {s("gelirgiderkalem"), SatirTuru::GelirGider}};
+    for (const auto& [tablo, tur] : tablolar) {
+        if (!(tur == SatirTuru::Stok ? stoklu : gelirGider))
+            continue;
+        db::Dataset d;
+        if (!connection().query(s("SELECT * FROM ") + tablo + s(" WHERE FATURAID=?"), d, {faturaId})) {
+            hata = connection().lastError();
+            return false;
+        }
+        QHash<qint64, KayitliSatir>& satirlar = kayitliSatirlar_[tablo];
+        const int id = d.fieldIndex(s("ID")), stok = d.fieldIndex(s("STOKID"));
+        for (int r = 0; r < d.recordCount(); ++r)
+            satirlar.insert(db::Dataset::toInteger(d.valueAt(r, id)),
+                            {db::Dataset::toInteger(d.valueAt(r, stok)), yazilmayanKolonlar(tur, d, r)});
+    }
+    return true;
+}
+
 bool InvoiceStore::satirlariEkle(const QString& tablo, int kalemTipi, qint64 faturaId, QString& hata)
 {
     const int alan = rx_.fieldIndex(s("KALEMTIP"));
+    const int kayit = rx_.fieldIndex(s("KAYITID"));
+    QHash<qint64, KayitliSatir>& kayitli = kayitliSatirlar_[tablo];
     for (int r = 0; r < rx_.recordCount(); ++r) {
         if (db::Dataset::toInteger(rx_.valueAt(r, alan)) != kalemTipi)
             continue;
@@ -227,8 +260,19 @@ bool InvoiceStore::satirlariEkle(const QString& tablo, int kalemTipi, qint64 fat
         const QVariantMap hepsi = tur == SatirTuru::Stok       ? stokSatiri(degerler_, rx_, r, sira, faturaId)
                                   : tur == SatirTuru::Depozito ? depozitoSatiri(degerler_, rx_, r, sira, faturaId)
                                                                : gelirGiderSatiri(degerler_, rx_, r, sira, faturaId);
-        if (core::satirEkle(connection(), tablo, kolonlariSec(tur, hepsi, true), hata) <= 0)
+        QVariantMap yazilacak = kolonlariSec(tur, hepsi, true);
+        // A stored line keeps the columns the window does not write while it names the same
+        // stock card; each stored row goes to one line only.
+        const auto eski = kayitli.find(db::Dataset::toInteger(rx_.valueAt(r, kayit)));
+        if (eski != kayitli.end() && eski->stokId == db::Dataset::toInteger(hepsi.value(s("STOKID")))) {
+            for (auto k = eski->kolonlar.cbegin(); k != eski->kolonlar.cend(); ++k)
+                yazilacak.insert(k.key(), k.value());
+            kayitli.erase(eski);
+        }
+        const qint64 id = core::satirEkle(connection(), tablo, yazilacak, hata);
+        if (id <= 0)
             return false;
+        yazilanKayitlar_[r] = id;
     }
     return true;
 }
@@ -317,6 +361,16 @@ void InvoiceStore::yenidenOku()
         cariIslemId_ = yeniCariIslemId_;
     yeniCariIslemId_ = 0;
     degerler_.siparisId = 0;
+    // The lines now name the rows just written (a merged invoice keeps its waybills' rows).
+    const int kayit = rx_.fieldIndex(s("KAYITID"));
+    int satir = 0;
+    if (!yazilanKayitlar_.isEmpty())
+        rx_.setColumn(kayit, [&](const db::Dataset::Row& r) {
+            const qint64 id = yazilanKayitlar_.value(satir++, 0);
+            return id > 0 ? QVariant(id) : r.at(kayit);
+        });
+    yazilanKayitlar_.clear();
+    kayitliSatirlar_.clear();
     nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
     if (faturalastir_) {
         // The waybill is its invoice now; the conversion posts no cash payment.

@@ -141,6 +141,7 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
             {"TEVKIFAT", 0},                {"KALEMOZELKOD", e.kalemOzelKod}};
         for (const auto& [k, v] : d)
             rx_.setValue(QLatin1String(k), v);
+        rx_.setValue(s("KAYITID"), e.kayitId);
         dizin.rowChanged(rx_, rx_.recNo(), dizinde);
         return {true, {}};
     }
@@ -236,6 +237,7 @@ bool LineAdd::yeniKalem(const LineEditorState& e)
         {"MIKTARAMBALAJ", e.ambalajMiktar},             {"TEVKIFAT", e.tevkifat}};
     for (const auto& [k, v] : d)
         rx_.setValue(QLatin1String(k), v);
+    rx_.setValue(s("KAYITID"), e.kayitId);
     bazYaz(rx_, baz);
     ekTanimlar(rx_, e);
     dizin.rowChanged(rx_, rx_.recNo(), dizinde);
@@ -261,6 +263,7 @@ void LineAdd::depozitoKalemEkle(const LineEditorState& e)
         {"MIKTARAMBALAJ", 0},         {"TEVKIFAT", 0}};
     for (const auto& [k, v] : d)
         rx_.setValue(QLatin1String(k), v);
+    rx_.setValue(s("KAYITID"), e.kayitId);
     bazYaz(rx_, baz);
     dizin.rowChanged(rx_, rx_.recNo(), dizinde);
 }

@@ -27,6 +27,11 @@ struct KolonKurali {
 const QList<KolonKurali>& satirKolonlari(SatirTuru tur);
 // The values of `tur`'s columns written by an insert (`yeni`) or an update.
 QVariantMap kolonlariSec(SatirTuru tur, const QVariantMap& hepsi, bool yeni);
+// The stored values of row `satir` of `kayitli` (a line table read whole) in the columns an
+// insert of `tur` does not write, its ID and nulls left out: what other writers keep on a line
+// (a terminal's description, lot and serial columns, link and creation columns), carried over
+// when the save rewrites the line.
+QVariantMap yazilmayanKolonlar(SatirTuru tur, const db::Dataset& kayitli, int satir);
 
 // The five-discount cascade of one line amount.
 struct KalemHesabi {

@@ -14,6 +14,7 @@
 #include "db/dataset.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 namespace invoices {
@@ -113,6 +114,8 @@ private:
     bool irsaliyeleriKapat(qint64 faturaId, QString& hata);
     bool siparisiIsaretle(QString& hata);
     bool satirlariEkle(const QString& tablo, int kalemTipi, qint64 faturaId, QString& hata);
+    // Before a re-save deletes the stored lines: what other writers keep on them, by row ID.
+    bool kayitliSatirlariOku(qint64 faturaId, QString& hata);
     qint64 hareketEkle(const InvoiceValues& v, QString& hata);
     // Waybills into invoices.
     bool birlesikKalemleriOku(qint64 faturaId, QString& hata);
@@ -129,6 +132,15 @@ private:
     qint64 imlecKalemId_ = 0;
     int imlecSatiri_ = -1;
     bool birdenFazlaDepo_ = false;
+    // The running save: per line table, the stored rows' columns the writer does not write, by
+    // row ID with the row's stock card; per rx row the ID its insert got (0: not written), set
+    // into KAYITID after the commit.
+    struct KayitliSatir {
+        qint64 stokId = 0;
+        QVariantMap kolonlar;
+    };
+    QHash<QString, QHash<qint64, KayitliSatir>> kayitliSatirlar_;
+    QList<qint64> yazilanKayitlar_;
 };
 
 } // namespace invoices

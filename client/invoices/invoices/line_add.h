@@ -46,6 +46,9 @@ struct LineEditorState {
     QString gKod, gIsim, gBirim;
     double gKdv = 0, g5 = 0, g6 = 0, g7 = 0, gMiktar = 0, gFiyat = 0, gTutar = 0;
     QString kalemOzelKod;
+    // The stored row of the line taken back into the editor (0: a new line): the line added
+    // from the editor keeps it, so its save carries over what other writers keep on that row.
+    qint64 kayitId = 0;
 
     QString birimMetni() const { return birimAdlari.value(birimIndeksi); }
 };
