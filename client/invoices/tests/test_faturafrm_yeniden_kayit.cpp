@@ -54,6 +54,8 @@ qint64 terminalFaturasi(kayitli::Firma& o)
     const qint64 cari = o.sayi(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id});
     o.c.exec(s("DELETE FROM stokhareket WHERE FATURAID=?"), {id});
     mobil::fatura_kalemleri_yaz(o.c, k, id, cari, true);
+    // The creator a terminal's own insert of the account movement writes.
+    o.c.exec(s("UPDATE carihareket SET KKULLANICI=? WHERE ID=?"), {k.kullanici, cari});
     o.c.exec(s("UPDATE stokhareket SET SERINO='SN-'||CAST(MIKTAR AS integer),PARTINO='P-7',RENK='Kırmızı',"
                "KULLANICI='T01' WHERE FATURAID=?"),
              {id});

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(cariSecimGrubu(s("I3")), CariSecimGrubu::Tedarikci);
         QCOMPARE(cariSecimGrubu(s("FB")), CariSecimGrubu::Musteri);
         QCOMPARE(evrakBasligi(s("F7"), true), s("Yeni Alış Fiyat Farkı Faturası"));
-        QCOMPARE(rxAlanlari().size(), 34);
+        QCOMPARE(rxAlanlari().size(), 35); // with the stored row a loaded line came from
         QCOMPARE(brxAlanlari().size(), 18); // with the deposit mark of a merged waybill row
     }
 
