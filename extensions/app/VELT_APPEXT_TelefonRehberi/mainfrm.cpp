@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +32,7 @@ namespace k = appframe::kutuphaneler;
 
 namespace {
 
+constexpr int kMetinUzunlugu = 255; // ALAN and DEGER are nvarchar(255)
 const QString kDegisiklikSorusu = QStringLiteral("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?");
 
 QTableWidget* grid(QWidget* sahip, const char* ad, const QStringList& basliklar)
@@ -51,6 +53,20 @@ QTableWidgetItem* hucre(const QString& metin, bool duzenlenir)
         h->setFlags(h->flags() & ~Qt::ItemIsEditable);
     return h;
 }
+
+// The line's texts are as long as their columns hold: the cell editor takes no more, so what
+// the clerk sees in the cell is what is stored.
+class SinirliHucre : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* e = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* kutu = qobject_cast<QLineEdit*>(e))
+            kutu->setMaxLength(kMetinUzunlugu);
+        return e;
+    }
+};
 
 } // namespace
 
@@ -106,6 +122,7 @@ void Tmainfrm::arayuzKur()
     detayGrid->setColumnWidth(0, 40);
     detayGrid->setColumnWidth(1, 150);
     detayGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    detayGrid->setItemDelegate(new SinirliHucre(detayGrid));
     connect(detayGrid, &QTableWidget::cellChanged, this, &Tmainfrm::detayDegisti);
     kaydetButon = new QPushButton(QStringLiteral("Kaydet"), this);
     detayEkleButon = new QPushButton(QStringLiteral("Detay Ekle"), this);
@@ -273,7 +290,7 @@ void Tmainfrm::detayDegisti(int satir, int kolon)
 {
     if (dolduruluyor_ || satir < 0 || satir >= detaylar_.size())
         return;
-    const QString metin = detayGrid->item(satir, kolon)->text().left(255);
+    const QString metin = detayGrid->item(satir, kolon)->text().left(kMetinUzunlugu);
     (kolon == 1 ? detaylar_[satir].alan : detaylar_[satir].deger) = metin;
     degisti_ = true;
 }

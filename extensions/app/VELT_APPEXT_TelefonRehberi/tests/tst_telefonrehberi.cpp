@@ -1,7 +1,8 @@
 // The telephone directory on both engines: the records and their one-transaction saves (a line
 // refused by the database keeps the old ones), the tables created when missing, the rights
-// through the plug-in as the client binds it, the filter and its keys, the manager's page, and
-// screenshots of both windows. Questions are answered through the dialog seam.
+// through the plug-in as the client binds it, a typed line stored as its cell shows it, the
+// filter and its keys, the manager's page, and screenshots of both windows. Questions are
+// answered through the dialog seam.
 #include "eklefrm.h"
 #include "mainfrm.h"
 #include "rehber_kayitlari.h"
@@ -390,6 +391,45 @@ private slots:
         QCOMPARE(seam().last().text, s("Kişi Silinecek, Onaylıyor musunuz?"));
         QVERIFY(satirlar(c, yeni).isEmpty());
         QCOMPARE(r.kisiler().size(), 3);
+    }
+
+    // A value typed into a line's cell is stored as the cell shows it: the editor takes no more
+    // than the column holds, so nothing is cut behind the clerk's back on saving.
+    void hucreYazilaniSaklanir_data()
+    {
+        QTest::addColumn<int>("kolon");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("saklanan");
+        const QString adres = s("Çamlıca Mah. Gül Sok. No:12/4 Üsküdar İstanbul, çay ocağının yanı; ");
+        const QString uzun = adres.repeated(5); // longer than the 255 the column holds
+        QTest::newRow("telefon") << 2 << s("0 (216) 555 12 34 dahili 12,5") << s("0 (216) 555 12 34 dahili 12,5");
+        QTest::newRow("uzun adres kesilip gösterilmiyordu") << 2 << uzun << uzun.left(255);
+        QTest::newRow("uzun bilgi adı") << 1 << uzun << uzun.left(255);
+    }
+    void hucreYazilaniSaklanir()
+    {
+        QFETCH(int, kolon);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        const qint64 id = p.w->kisiId();
+        p.w->detayGrid->setCurrentCell(0, kolon); // the telephone line
+        p.w->detayGrid->editItem(p.w->detayGrid->item(0, kolon));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor->parentWidget() == p.w->detayGrid->viewport());
+        yaz(editor, yazilan);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &enter); // Enter posts the cell, by a queued call
+        QCoreApplication::processEvents();
+        QCOMPARE(p.w->detayGrid->item(0, kolon)->text(), saklanan);
+        QTest::mouseClick(p.w->kaydetButon, Qt::LeftButton);
+        QCOMPARE(seam().last().text, s("Kişi Bilgileri Kaydedildi"));
+        const QString beklenen = kolon == 1 ? saklanan + s("::1") : s("Telefon:") + saklanan + s(":1");
+        QCOMPARE(satirlar(c, id).first(), beklenen);
     }
 
     void yetkiler_data()
