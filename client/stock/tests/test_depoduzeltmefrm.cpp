@@ -126,6 +126,18 @@ void yaz(Tdepoduzeltmefrm* w, const QString& degerler, int sutun)
                 w->model()->setData(w->model()->index(r, sutun), p.section(u'=', 1));
 }
 
+// The text import of a file holding `icerik`, picked in the window's open dialog.
+bool dosyadanOkut(Tdepoduzeltmefrm* w, const QString& dosya, const char* icerik)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) < 0)
+        return false;
+    f.close();
+    DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+    w->dosyadanOku();
+    return true;
+}
+
 const char* kBasliklar = "SELECT ISLEMTIPI,KAYNAKDEPOID,HEDEFDEPOID,EVRAKNO FROM depolararasihareket ORDER BY FISNO";
 const char* kSatirlar = "SELECT h.TIP,s.STOKKOD,h.ISLEMTIPIA,h.GC,h.DEPOID,h.MIKTAR,h.MIKTAR2,h.BIRIM2,h.GIRENMIKTAR,h.CIKANMIKTAR,"
                         "h.FIYAT,h.TUTAR,h.GIRENTUTAR,h.CIKANTUTAR FROM stokhareket h JOIN stoktanim s ON s.ID=h.STOKID "
@@ -505,14 +517,7 @@ private slots:
         Sayim o(tdb->connection(), tdb->connectionText());
         std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
         QTemporaryDir klasor;
-        const QString dosya = klasor.filePath(QStringLiteral("sayim.txt"));
-        {
-            QFile f(dosya);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("8690001\n8690001\r\n99999999\n8690001\n");
-        }
-        DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
-        w->dosyadanOku();
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("sayim.txt")), "8690001\n8690001\r\n99999999\n8690001\n"));
         QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
         QCOMPARE(*w->sayim().satirlar[0].cikan, 9.0);
         QCOMPARE(o.sesler, 1);
@@ -582,14 +587,7 @@ private slots:
                             {birimNo, kullanilir, carpan, bolen, o.s3}));
         std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
         QTemporaryDir klasor;
-        const QString dosya = klasor.filePath(QStringLiteral("koli.txt"));
-        {
-            QFile f(dosya);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("8690003\r\n8690003\r\n");
-        }
-        DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
-        w->dosyadanOku();
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("koli.txt")), "8690003\r\n8690003\r\n"));
         QCOMPARE(*w->sayim().satirlar[2].gercek, sayilan);
         DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
         DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
