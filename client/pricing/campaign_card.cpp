@@ -27,6 +27,11 @@ const QStringList kAlanlar[7] = {
 };
 const QStringList kUrunDegerleri{"MIKTAR", "FIYAT", "KI1", "KI2", "KI3"};
 const QStringList kUrunKolonlari{"MIKTAR", "FIYAT", "ISKONTO1", "ISKONTO2", "ISKONTO3"};
+// The number cells of the band tables rx5 and rx7 and the columns that store them.
+const QList<std::pair<const char*, const char*>> kBantSayilari[2] = {
+    {{"MINTUTAR", "MINTUTAR"}, {"MAXTUTAR", "MAXTUTAR"}, {"CARIISKONTO1", "CHISKONTO1"}, {"CARIISKONTO2", "CHISKONTO2"}},
+    {{"MINTUTAR", "MINTUTAR"}, {"MAXTUTAR", "MAXTUTAR"}, {"ISKONTO1", "ISKONTO1"}, {"ISKONTO2", "ISKONTO2"}, {"ISKONTO3", "ISKONTO3"}},
+};
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
@@ -83,6 +88,27 @@ void CampaignCard::satirlariDuzenle(int n)
 {
     if (n >= 1 && n <= 3)
         urunleriDuzenle(tablo(n), n == 1);
+    else if (n == 5 || n == 7)
+        bantlariDuzenle(tablo(n), kBantSayilari[n == 7]);
+}
+
+// A typed amount or rate is kept to its column's decimals, so the grid shows what both engines
+// store (SQLite kept 1234.567 of a two-decimal column, PostgreSQL rounded it). Blank cells and
+// texts that are no number stay as they are.
+void CampaignCard::bantlariDuzenle(db::Dataset& t, const QList<std::pair<const char*, const char*>>& sayilar)
+{
+    QVector<db::Dataset::Row> satirlar = t.allRows();
+    for (db::Dataset::Row& r : satirlar)
+        for (const auto& [alan, kolon] : sayilar) {
+            const int i = t.fieldIndex(QLatin1String(alan));
+            const double v = hucreSayisi(r.value(i), qQNaN());
+            const int ondalik = core::kolonOndaligi(QStringLiteral("kampanyatanimkalem"), QLatin1String(kolon));
+            if (!qIsNaN(v) && ondalik >= 0)
+                r[i] = yuvarla(v, -ondalik);
+        }
+    const int guncel = t.recNo();
+    t.setRows(satirlar);
+    t.moveTo(qMin(guncel, t.recordCount() - 1));
 }
 
 void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)

@@ -51,7 +51,7 @@ QGroupBox* grupKutusu(const char* baslik, QWidget* ebeveyn) { return new QGroupB
 QTableView* Tkampanyatanimfrm::gridKur(int n, const QList<KampanyaSutunu>& sutunlar, QWidget* ebeveyn)
 {
     model[n] = new KampanyaTabloModeli(kart().tablo(n), sutunlar, this);
-    if (n <= 3)
+    if (n <= 3 || n == 5 || n == 7)
         model[n]->postEdildi = [this, n] { kart().satirlariDuzenle(n); };
     connect(model[n], &KampanyaTabloModeli::duzenlendi, this, [this] { degisti(); });
     auto* g = new QTableView(ebeveyn);

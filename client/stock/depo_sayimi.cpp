@@ -2,8 +2,10 @@
 #include "stock/depo_sayimi.h"
 
 #include "stock/stock_balance.h"
+#include "stock/stock_units.h"
 
 #include "bind_dbu.h"
+#include "db_error.h"
 #include "u_genel_barkod.h"
 #include "u_yetki.h"
 
@@ -135,6 +137,7 @@ int DepoSayimi::dosyadanOku(const QString& dosya)
     QHash<qint64, int> yer;
     for (int i = 0; i < satirlar.size(); ++i)
         yer.insert(satirlar[i].stokId, i);
+    QHash<qint64, StokBirimleri> birimler; // read once per card that a unit barcode names
     int alinan = 0;
     QTextStream okuyucu(&f);
     while (!okuyucu.atEnd()) {
@@ -146,11 +149,29 @@ int DepoSayimi::dosyadanOku(const QString& dosya)
         if (id == 0 || !(miktar > 0) || !yer.contains(id))
             continue;
         const int i = yer.value(id);
+        if (birimNo >= 1 && birimNo <= 3) {
+            if (!birimler.contains(id))
+                birimler.insert(id, kartBirimleri(id));
+            const StokBirimleri& b = birimler[id];
+            if (b.ek[birimNo - 1].kullaniliyor)
+                miktar = b.temelMiktar(int(birimNo), miktar);
+        }
         satirlar[i].gercek = satirlar[i].gercek.value_or(0) + miktar;
         farkHesapla(i);
         ++alinan;
     }
     return alinan;
+}
+
+StokBirimleri DepoSayimi::kartBirimleri(qint64 stokId)
+{
+    const QString sql = QStringLiteral("SELECT BIRIM,BIRIM2KULLANILIYOR,BIRIM2,BIRIM2CARPAN,BIRIM2BOLEN,BIRIM3KULLANILIYOR,"
+                                       "BIRIM3,BIRIM3CARPAN,BIRIM3BOLEN,BIRIM4KULLANILIYOR,BIRIM4,BIRIM4CARPAN,BIRIM4BOLEN "
+                                       "FROM stoktanim WHERE ID=?");
+    db::Dataset d;
+    if (!baglanti_.query(sql, d, {stokId}))
+        throw core::DbError(baglanti_.lastError(), {sql});
+    return d.isEmpty() ? StokBirimleri() : StokBirimleri::oku(d);
 }
 
 QList<WarehouseSlip> DepoSayimi::fisler(bool fiyatli) const

@@ -6,6 +6,7 @@
 #include "client_context.h"
 #include "data2.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "tekil_pencere.h"
 
 #include "db/connection.h"
@@ -28,6 +29,13 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 core::Tdata2& data2() { return core::ClientContext::current()->data2; }
+
+// The field takes no more than its `barkod` column holds (QLineEdit's own limit without one).
+void sinirla(QLineEdit* e, const QString& kolon)
+{
+    const int genislik = core::kolonGenisligi(QStringLiteral("barkod"), kolon);
+    e->setMaxLength(genislik > 0 ? genislik : 32767);
+}
 
 } // namespace
 
@@ -96,10 +104,14 @@ void Tekbarkodfrm::ekBarkodlariAc(qint64 stokId)
     exec();
 }
 
+// Typing stops at the column's width: a longer code was stored whole by SQLite and refused
+// with the engine's own error by PostgreSQL. A moved-back row may have widened the limit.
 void Tekbarkodfrm::alanlariTemizle()
 {
     barkod1_->clear();
     barkod2_->clear();
+    sinirla(barkod1_, QStringLiteral("BARKOD1"));
+    sinirla(barkod2_, QStringLiteral("BARKOD2"));
 }
 
 void Tekbarkodfrm::listeyiYenile()
@@ -172,8 +184,9 @@ void Tekbarkodfrm::duzeltmeAlanlarinaTasi()
         const qint64 id = seciliId();
         core::Tdata2& d = data2();
         if (d.barkodAc(id)) {
-            barkod1_->setText(d.barkodtanim.text(QStringLiteral("BARKOD1")));
-            barkod2_->setText(d.barkodtanim.text(QStringLiteral("BARKOD2")));
+            // A longer code stored before the limit comes back whole, not cut by the field.
+            barkod1_->setText(core::tumunuAl(barkod1_, d.barkodtanim.text(QStringLiteral("BARKOD1"))));
+            barkod2_->setText(core::tumunuAl(barkod2_, d.barkodtanim.text(QStringLiteral("BARKOD2"))));
         }
         d.barkodSil(id);
         listeyiYenile();

@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QString>
 
+#include <utility>
+
 namespace pricing {
 
 struct KampanyaBasligi {
@@ -60,7 +62,8 @@ public:
     void sifirla();
     // The normalisation after a row of rx1, rx2 or rx3 was posted: quantities of rx1 rounded to
     // 3 decimals (blank 0); values of rx2/rx3 rounded to 3 decimals, negative ones emptied; rows
-    // without a product removed. Re-entry is ignored.
+    // without a product removed. Re-entry is ignored. The band tables rx5 and rx7: amounts and
+    // rates kept to their columns' decimals.
     void satirlariDuzenle(int n);
     // Appends a product to the list rx4 or rx6; false (nothing added) when it is already there.
     bool listeyeEkle(int n, qint64 stokId, const QString& kod, const QString& isim);
@@ -92,6 +95,7 @@ private:
     bool satirYaz(qint64 kartId, int tip, const QStringList& kolonlar, const QVariantList& degerler, QString& hata);
 
     void urunleriDuzenle(db::Dataset& t, bool kosul);
+    static void bantlariDuzenle(db::Dataset& t, const QList<std::pair<const char*, const char*>>& sayilar);
     bool grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata);
     void grupOku(db::Dataset& rx, const db::Dataset& k);
 

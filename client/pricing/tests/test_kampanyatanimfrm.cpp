@@ -358,6 +358,49 @@ private slots:
     // The kind pages: pickers into grid1/grid2 (a product any number of times), the post that
     // drops a row without a product, the kind 2 list with its duplicate notice and clearing, an
     // "Ek" cell; screenshots of the pages 0-3 and "Cari Hesaplar".
+    // An amount or rate typed in a band grid keeps its column's two decimals at once: the cell
+    // shows what the save stores, on either engine.
+    void bandDecimals_data()
+    {
+        QTest::addColumn<int>("tip");   // the kind box's index: 2 document bands (rx5), 3 product bands (rx7)
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<double>("kayitli");
+        QTest::newRow("lower bound, grouped") << 2 << 0 << "1.234,567" << "1234,57" << "MINTUTAR" << 1234.57;
+        QTest::newRow("account discount") << 2 << 2 << "12,3456" << "12,35" << "CHISKONTO1" << 12.35;
+        QTest::newRow("two decimals kept") << 2 << 1 << "5000,25" << "5000,25" << "MAXTUTAR" << 5000.25;
+        QTest::newRow("upper bound rounds up") << 3 << 3 << "2.500,999" << "2501" << "MAXTUTAR" << 2501.0;
+        QTest::newRow("line discount") << 3 << 4 << "33,333" << "33,33" << "ISKONTO1" << 33.33;
+    }
+    void bandDecimals()
+    {
+        QFETCH(int, tip);
+        QFETCH(int, sutun);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, gorunen);
+        QFETCH(QString, kolon);
+        QFETCH(double, kayitli);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("TUTAR BANDI"));
+        w.e4->setCurrentIndex(tip);
+        const int n = tip == 2 ? 5 : 7;
+        w.satirEkle(n);
+        if (n == 7) {
+            secici.siradaki({a});
+            w.urunSec(7);
+        }
+        yaz(w, n, 0, sutun, yazilan);
+        QCOMPARE(hucre(w, n, 0, sutun), gorunen);
+        QVERIFY(w.kaydet());
+        const QVariant v = c.scalar(QStringLiteral("SELECT %1 FROM kampanyatanimkalem WHERE TIP=?").arg(kolon), {n});
+        QCOMPARE(v.toDouble(), kayitli);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");

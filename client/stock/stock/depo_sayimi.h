@@ -5,6 +5,7 @@
 // 1/2) through WarehouseSlipStore, both in one transaction after the save right of each code.
 #pragma once
 
+#include "stock/stock_units.h"
 #include "stock/warehouse_slip.h"
 
 #include <QDate>
@@ -59,7 +60,10 @@ public:
     bool fiyatlariDoldur(int secim);
     // "Dosyadan Oku (Txt)": one barcode per line through barkod_coz; a barcode with no card, a
     // quantity not above 0 or no line is skipped (an unknown one sounds the error). The decoded
-    // quantity adds to the line's count. Answers the lines taken; -1 when the file cannot be read.
+    // quantity adds to the line's count, in base units when the barcode counts in one of the
+    // card's units 2-4 that is in use (a box barcode of 1 with multiplier 12 counts 12), as the
+    // invoice's barcode entry takes it. Answers the lines taken; -1 when the file cannot be read.
+    // A failed statement throws core::DbError.
     int dosyadanOku(const QString& dosya);
 
     // The slips of the differences: the entry slip (kind 1, priced 5) and the exit slip (2 or
@@ -76,6 +80,8 @@ public:
     QString hata() const { return hata_; }
 
 private:
+    StokBirimleri kartBirimleri(qint64 stokId); // throws core::DbError
+
     db::Connection& baglanti_;
     QString hata_;
     QList<qint64> kaydedilenler_;

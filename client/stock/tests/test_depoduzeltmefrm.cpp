@@ -126,6 +126,18 @@ void yaz(Tdepoduzeltmefrm* w, const QString& degerler, int sutun)
                 w->model()->setData(w->model()->index(r, sutun), p.section(u'=', 1));
 }
 
+// The text import of a file holding `icerik`, picked in the window's open dialog.
+bool dosyadanOkut(Tdepoduzeltmefrm* w, const QString& dosya, const char* icerik)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) < 0)
+        return false;
+    f.close();
+    DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+    w->dosyadanOku();
+    return true;
+}
+
 const char* kBasliklar = "SELECT ISLEMTIPI,KAYNAKDEPOID,HEDEFDEPOID,EVRAKNO FROM depolararasihareket ORDER BY FISNO";
 const char* kSatirlar = "SELECT h.TIP,s.STOKKOD,h.ISLEMTIPIA,h.GC,h.DEPOID,h.MIKTAR,h.MIKTAR2,h.BIRIM2,h.GIRENMIKTAR,h.CIKANMIKTAR,"
                         "h.FIYAT,h.TUTAR,h.GIRENTUTAR,h.CIKANTUTAR FROM stokhareket h JOIN stoktanim s ON s.ID=h.STOKID "
@@ -505,14 +517,7 @@ private slots:
         Sayim o(tdb->connection(), tdb->connectionText());
         std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
         QTemporaryDir klasor;
-        const QString dosya = klasor.filePath(QStringLiteral("sayim.txt"));
-        {
-            QFile f(dosya);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("8690001\n8690001\r\n99999999\n8690001\n");
-        }
-        DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
-        w->dosyadanOku();
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("sayim.txt")), "8690001\n8690001\r\n99999999\n8690001\n"));
         QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
         QCOMPARE(*w->sayim().satirlar[0].cikan, 9.0);
         QCOMPARE(o.sesler, 1);
@@ -548,6 +553,49 @@ private slots:
         // A typed text that is no number leaves the cell as it was.
         QVERIFY(!w->model()->setData(w->model()->index(1, SayimModeli::Gercek), QStringLiteral("abc")));
         QVERIFY(!w->sayim().satirlar[1].gercek);
+    }
+
+    // A barcode that counts in one of the card's units adds base units, as the invoice's barcode
+    // entry takes it; the saved entry row holds that quantity. S3 (recorded 0) gets the box
+    // barcode 8690003 of quantity 1 in the table's unit, scanned twice.
+    void importUnitBarcode_data()
+    {
+        QTest::addColumn<int>("birimNo");   // BARKOD2BIRIMID: 0 base, 1..3 units 2..4
+        QTest::addColumn<int>("kullanilir"); // the unit's in-use flag
+        QTest::addColumn<double>("carpan");
+        QTest::addColumn<double>("bolen");
+        QTest::addColumn<double>("sayilan");
+        QTest::newRow("box of 12 by multiplier") << 1 << 1 << 12.0 << 0.0 << 24.0;
+        QTest::newRow("divisor wins over multiplier") << 1 << 1 << 12.0 << 4.0 << 0.5;
+        QTest::newRow("unit 3 of 6") << 2 << 1 << 6.0 << 0.0 << 12.0;
+        QTest::newRow("base unit barcode") << 0 << 1 << 12.0 << 0.0 << 2.0;
+        QTest::newRow("unit not in use") << 1 << 0 << 12.0 << 0.0 << 2.0;
+    }
+    void importUnitBarcode()
+    {
+        QFETCH(int, birimNo);
+        QFETCH(int, kullanilir);
+        QFETCH(double, carpan);
+        QFETCH(double, bolen);
+        QFETCH(double, sayilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        const QString n = QString::number(qMax(birimNo, 1) + 1);
+        QVERIFY(o.db().exec(QStringLiteral("UPDATE stoktanim SET BARKOD2='8690003',BARKOD2MIKTAR=1,BARKOD2BIRIMID=?,"
+                                           "BIRIM%1KULLANILIYOR=?,BIRIM%1CARPAN=?,BIRIM%1BOLEN=? WHERE ID=?")
+                                .arg(n),
+                            {birimNo, kullanilir, carpan, bolen, o.s3}));
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QTemporaryDir klasor;
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("koli.txt")), "8690003\r\n8690003\r\n"));
+        QCOMPARE(*w->sayim().satirlar[2].gercek, sayilan);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT GIRENMIKTAR,MIKTAR,BIRIM FROM stokhareket "
+                                                            "WHERE DFISNO IS NOT NULL AND STOKID=?"),
+                                     {o.s3}),
+                 QStringList{QStringLiteral("GIRENMIKTAR=%1|MIKTAR=%1|BIRIM=ADET").arg(sayilan)});
     }
 
     // The opener entry makes the window in its closed state with the date.

@@ -145,6 +145,45 @@ private slots:
         QCOMPARE(gorulen(), (QStringList{soru, soru, s("bilgi2:Ek Barkod Tanımı Silindi")}));
     }
 
+    // Typing stops at the columns' 20 characters, so both engines store what the field shows.
+    // On SQLite a longer code stored earlier comes back whole when moved into the fields and is
+    // added again whole; the next entry is limited again.
+    void barcodeWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        const bool sqlite = f.db->engine() == db::Engine::Sqlite;
+        const QString uzun = QStringLiteral("869000000000000012345"); // 21 digits
+        if (sqlite)
+            QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, '%2', '')").arg(id).arg(uzun)));
+        stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
+        pencere::modaldaYap([&](QWidget*) {
+            QTest::keyClicks(d.barkod1(), QStringLiteral("1234567890123456789012345"));
+            QTest::keyClicks(d.barkod2(), QStringLiteral("kutu-barkodu-uzun-yazilmis"));
+            QCOMPARE(d.barkod1()->text(), QStringLiteral("12345678901234567890"));
+            QVERIFY(d.ekle());
+            if (sqlite) {
+                d.liste()->selectRow(0);
+                d.duzeltmeAlanlarinaTasi();
+                QCOMPARE(d.barkod1()->text(), uzun);
+                QVERIFY(d.ekle());
+                QTest::keyClicks(d.barkod1(), uzun);
+                QCOMPARE(d.barkod1()->text(), uzun.left(20));
+            }
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        QStringList beklenen{QStringLiteral("12345678901234567890|kutu-barkodu-uzun-ya")};
+        if (sqlite)
+            beklenen << uzun + u'|';
+        QStringList kayitli;
+        db::Dataset r = f.db->query(QStringLiteral("SELECT BARKOD1,BARKOD2 FROM barkod WHERE STOKID=? ORDER BY ID"), {id});
+        for (r.first(); !r.eof(); r.next())
+            kayitli << r.text(QStringLiteral("BARKOD1")) + u'|' + r.text(QStringLiteral("BARKOD2"));
+        QCOMPARE(kayitli, beklenen);
+    }
+
     // Positions are whole numbers; a fixed quantity keeps the shown values and loads as 0.
     void templateSave()
     {
