@@ -4,6 +4,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "record_stamp.h"
 #include "u_sec_depo.h"
 
@@ -343,7 +344,16 @@ void Tdepoduzeltmefrm::dosyadanOku()
     const int onceki = grid->currentIndex().row();
     aramaUygula(QString());
     scm_bekleme_goster();
-    const int alinan = sayim_.dosyadanOku(dosya);
+    int alinan = 0;
+    try {
+        alinan = sayim_.dosyadanOku(dosya);
+    } catch (const core::DbError& e) {
+        // A failed card read stops the import; the counts read before it stay, unsaved.
+        scm_bekleme_kapat();
+        scm_mesaj_kritikdur(e.message());
+        model_->yenile();
+        return;
+    }
     scm_bekleme_kapat();
     if (alinan < 0)
         scm_mesaj_kritikdur(s("Dosya okunamadı: ") + dosya);

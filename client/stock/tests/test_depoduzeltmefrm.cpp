@@ -598,6 +598,25 @@ private slots:
                  QStringList{QStringLiteral("GIRENMIKTAR=%1|MIKTAR=%1|BIRIM=ADET").arg(sayilan)});
     }
 
+    // A card read that fails during the import stops it with the engine's message: the window
+    // stays and keeps the counts it had, nothing is saved (the error ended the program).
+    void importFailingCardRead()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QVERIFY(o.db().exec(QStringLiteral("ALTER TABLE stoktanim RENAME TO stoktanim_eski")));
+        DialogSeam::instance().clear();
+        QTemporaryDir klasor;
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("sayim.txt")), "8690001\r\n"));
+        const QStringList mesajlar = gorulen();
+        QCOMPARE(mesajlar.size(), 2);
+        QCOMPARE(mesajlar.first(), QStringLiteral("dosyaac:"));
+        QVERIFY2(mesajlar.last().contains(QStringLiteral("stoktanim"), Qt::CaseInsensitive), qPrintable(mesajlar.join(u'|')));
+        QVERIFY(!w->sayim().satirlar[0].gercek);
+        QVERIFY(!w->degisiklikVar());
+    }
+
     // The opener entry makes the window in its closed state with the date.
     void openerEntry()
     {
