@@ -1,6 +1,8 @@
 // The campaign page tables' grid model: cells read and written on the dataset's rows.
 #include "pricing/kampanya_tablo_modeli.h"
 
+#include "pricing/campaign_card.h"
+
 #include "db/dataset.h"
 
 #include <QLocale>
@@ -48,6 +50,10 @@ bool KampanyaTabloModeli::setData(const QModelIndex& index, const QVariant& valu
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const KampanyaSutunu& s = sutunlar_[index.column()];
+    // A number cell refuses a text that is no number: it would show as typed and be stored blank.
+    if (s.tur == KampanyaSutunu::Sayi && !value.toString().trimmed().isEmpty()
+        && qIsNaN(CampaignCard::hucreSayisi(QVariant(value.toString()), qQNaN())))
+        return false;
     const int satir = index.row();
     tablo_.moveTo(satir);
     tablo_.setValue(s.alan, s.tur == KampanyaSutunu::Sayi ? QVariant(value.toString()) : value);

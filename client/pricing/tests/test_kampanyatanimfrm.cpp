@@ -401,6 +401,26 @@ private slots:
         QCOMPARE(v.toDouble(), kayitli);
     }
 
+    // A wrong entry in a number cell is refused: the cell keeps the amount typed before it and
+    // the save stores that amount (it was shown as typed and stored blank).
+    void bandRefusesTextThatIsNoNumber()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(a);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("TUTAR BANDI"));
+        w.e4->setCurrentIndex(2);
+        w.satirEkle(5);
+        yaz(w, 5, 0, 0, QStringLiteral("1.500"));
+        for (const char* yanlis : {"1.5oo", "on iki", "12,5 TL"})
+            QVERIFY2(!w.model[5]->setData(w.model[5]->index(0, 0), QString::fromUtf8(yanlis)), yanlis);
+        QCOMPARE(hucre(w, 5, 0, 0), QStringLiteral("1500"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(c.scalar(QStringLiteral("SELECT MINTUTAR FROM kampanyatanimkalem WHERE TIP=5")).toDouble(), 1500.0);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
