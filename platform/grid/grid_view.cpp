@@ -2,6 +2,7 @@
 // Qt's header forgets section sizes on reset. The footer lives in a bottom viewport margin.
 #include "grid/grid_view.h"
 
+#include "grid/cell_style.h"
 #include "grid/grid_footer.h"
 #include "grid/grid_model.h"
 
@@ -13,6 +14,7 @@ namespace grid {
 
 GridView::GridView(QWidget* parent) : QTableView(parent)
 {
+    useCellStyle(this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,6 +62,7 @@ void GridView::setFixedColumns(int modelColumns)
     if (!fixed_ && fixedColumns_ > 0) {
         // A second view over the same model and selection, laid over the left columns.
         fixed_ = new QTableView(this);
+        useCellStyle(fixed_);
         fixed_->setObjectName(QStringLiteral("sabitKolonlar"));
         fixed_->setFocusPolicy(Qt::NoFocus);
         fixed_->verticalHeader()->hide();

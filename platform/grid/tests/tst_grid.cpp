@@ -100,6 +100,7 @@ private Q_SLOTS:
     void parseTurkishNumbers();
     void editableCellsAndStyles();
     void fixedColumnsAndFitting();
+    void dateFitsItsSixtyPixelColumn();
 };
 
 void TestGrid::numberFormat_data()
@@ -666,6 +667,36 @@ void TestGrid::fixedColumnsAndFitting()
 
     v.setFixedColumns(0);
     QVERIFY(fixed->isHidden());
+}
+
+// The document pickers give a date 60 pixels in bold 8-point Arial: the whole date must show, the
+// year included. The cell is drawn as it is and again in a wide column: the same pixels.
+void TestGrid::dateFitsItsSixtyPixelColumn()
+{
+    db::Dataset ds({"TARIH", "EVRAKNO"});
+    ds.append({"25.12.2026", "A-1"});
+    GridModel m;
+    ColumnDef tarih = col("TARIH", "Tarih", 60);
+    tarih.bold = true;
+    m.setColumns({tarih, col("EVRAKNO", "Evrak No", 80)});
+    QFont font(QStringLiteral("Arial"), 8);
+    font.setBold(true);
+    m.setBaseFont(font);
+    m.setDataset(&ds);
+    grid::GridView v;
+    v.setFont(font);
+    v.setGridModel(&m);
+    v.clearSelection();
+    v.setCurrentIndex(QModelIndex());
+    v.resize(400, 120);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(v.horizontalHeader()->sectionSize(0), 60);
+    const QRect cell = v.visualRect(m.index(0, 0)).adjusted(0, 0, -1, 0);
+    const QImage narrow = v.viewport()->grab(cell).toImage();
+    v.horizontalHeader()->resizeSection(0, 200);
+    const QImage wide = v.viewport()->grab(cell).toImage();
+    QCOMPARE(narrow, wide);
 }
 
 QTEST_MAIN(TestGrid)
