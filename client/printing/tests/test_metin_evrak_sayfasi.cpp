@@ -18,6 +18,7 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
 #include <QPlainTextEdit>
@@ -581,6 +582,7 @@ private slots:
             sahteLp(klasor, betik);
         const QByteArray yol = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(klasor.path()));
+        const testsupport::PrintServerScope sunucu(true); // the queue's own answer, not a missing server
         const qint64 ids[] = {b.fatura(9), b.fatura(1)};
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
         b.t().faturayazdirdos.evrakYazdirSecimli(ids[0]);
