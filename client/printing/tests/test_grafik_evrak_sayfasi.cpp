@@ -516,7 +516,8 @@ private slots:
 
     // Digits beyond the paper's edge (215 mm, 813 units) or clipped by a column narrower than
     // the amount stop the print with a message naming the text and write no file; a name
-    // running off the paper or cut by its column prints as placed.
+    // running off the paper or cut by its column prints as placed. The preview warns the same
+    // and shows the page.
     void kagittanTasanSayilar_data()
     {
         QTest::addColumn<QString>("atama");
@@ -542,6 +543,7 @@ private slots:
             QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan
                                               + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")),
                      qPrintable(hatalar.first()));
+        baski::onizlemeDeUyarir(f, atama, hatalar);
     }
 
     // A document without lines on a layout of one line a page, or of all lines on one page,
