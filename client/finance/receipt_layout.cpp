@@ -13,10 +13,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace finance {
 namespace {
 
 constexpr int kAlanSayisi = 10; // nine settings, then the text
+const QRegularExpression kAlanAtfi(QStringLiteral("\\[([A-Z0-9_]+)\\]")); // a [FIELD] in a text
 
 // The cheque payment receipt: the title underlined, the firm, "Sn." and the account, the amount
 // as a debit, the date, the account again centred, and the cheque line.
@@ -109,6 +112,35 @@ QString degerMetni(const QVariant& v, const QString& bicim)
     return v.toString();
 }
 
+// Whether one of the element's fields holds a number the receipt must print whole: an amount,
+// a date, or a text that is an amount already written out (the balance with its side).
+bool sayiTasir(const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    static const QRegularExpression yazilmisTutar(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d"));
+    for (auto it = kAlanAtfi.globalMatch(o.metin); it.hasNext();) {
+        const QVariant v = veri.value(it.next().captured(1));
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: return true;
+        case QMetaType::QString:
+            if (yazilmisTutar.match(v.toString()).hasMatch())
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// Whether cutting `kaybolan` off the element's text loses digits of a number it holds.
+bool rakamKaybolur(QStringView kaybolan, const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    return std::any_of(kaybolan.begin(), kaybolan.end(), [](QChar c) { return c.isDigit(); }) && sayiTasir(o, veri);
+}
+
 } // namespace
 
 QByteArray makbuzImzasi() { return QByteArrayLiteral("VELT-MAKBUZ 1"); }
@@ -191,10 +223,9 @@ MakbuzDuzeni makbuzDuzeniSec(const QString& dosya, const QString& yerlesik)
 
 QString makbuzMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
 {
-    static const QRegularExpression alan(QStringLiteral("\\[([A-Z0-9_]+)\\]"));
     QString out;
     qsizetype son = 0;
-    for (auto it = alan.globalMatch(o.metin); it.hasNext();) {
+    for (auto it = kAlanAtfi.globalMatch(o.metin); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += o.metin.mid(son, m.capturedStart() - son);
         out += degerMetni(veri.value(m.captured(1)), o.bicim);
@@ -225,7 +256,14 @@ void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& d, const MakbuzVeri
     core::sayfalariOnizle(baslik, QStringLiteral("%1 alan").arg(sayfa.size()), {sayfa}, sahip);
 }
 
-QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
+QString makbuzKesikSayiMesaji(const QString& metin)
+{
+    return QStringLiteral("Makbuz düzeninde \"%1\" alanın genişliğine sığmıyor, rakamları kesilirdi.\nMakbuz yazdırılmadı. "
+                          "Makbuz düzenini \"Makbuz Dizaynı\" düğmesiyle düzeltin.")
+        .arg(metin.simplified());
+}
+
+QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri, QStringList* kesilenler)
 {
     QStringList satirlar;
     for (const MakbuzOgesi& o : d.ogeler) {
@@ -234,7 +272,10 @@ QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri
         const int satir = std::max(0, o.y / kMakbuzSatirBirimi);
         const int sutun = std::max(0, (o.x - core::kSayfaSol) / kMakbuzKarakterBirimi);
         const int en = std::max(1, o.genislik / kMakbuzKarakterBirimi);
-        const QString metin = makbuzMetni(o, veri).left(en);
+        const QString tamMetin = makbuzMetni(o, veri);
+        if (kesilenler && rakamKaybolur(QStringView(tamMetin).mid(std::min<qsizetype>(en, tamMetin.size())), o, veri))
+            *kesilenler << tamMetin.simplified();
+        const QString metin = tamMetin.left(en);
         const int bosluk = en - int(metin.size());
         const int bas = sutun + (o.hiza == u'R' ? bosluk : o.hiza == u'C' ? bosluk / 2 : 0);
         while (satirlar.size() <= satir)

@@ -63,9 +63,12 @@ QString makbuzMetni(const MakbuzOgesi& oge, const MakbuzVerisi& veri);
 core::Sayfa makbuzSayfasi(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
 // The receipt as the rows of a text printer: a place of x, y in report units becomes column
 // (x - left margin) / 10 and row y / 16 (10 characters to the inch, 6 lines to the inch); a
-// text is cut at its width and aligned inside it.
+// text is cut at its width and aligned inside it. `kesilenler` gets the texts that hold an
+// amount or a date and would lose digits to that cut.
 constexpr int kMakbuzKarakterBirimi = 10, kMakbuzSatirBirimi = 16;
-QStringList makbuzMetinSatirlari(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
+QStringList makbuzMetinSatirlari(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QStringList* kesilenler = nullptr);
+// What the clerk reads when a receipt is not printed because `metin` would lose digits.
+QString makbuzKesikSayiMesaji(const QString& metin);
 // The preview `baslik` of the receipt.
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QWidget* sahip);
 

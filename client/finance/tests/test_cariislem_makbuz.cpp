@@ -1,7 +1,7 @@
 // The receipts of the account-transaction window offscreen on the run's engine: the receipt row
 // of a cash payment and the built-in receipt in the preview, a payment on our dot-matrix layout
-// as one raw job, the page layout once that file is gone or foreign, a desk-only code without
-// an account, and the balance texts.
+// as one raw job, the page layout once that file is gone or foreign, a number cut on the
+// dot-matrix layout refused, a desk-only code without an account, and the balance texts.
 #include "finance/cariislemfrm.h"
 #include "finance/receipt_layout.h"
 
@@ -161,6 +161,58 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N1.fr3 okunmadı")));
         yazdir(f);
         QCOMPARE(DialogSeam::instance().last().kind, s("onizleme"));
+    }
+
+    // On the dot-matrix layout an amount, a date or the balance cut at its element's width
+    // stops the print before the printer is asked for, names the text and writes no job; a
+    // text field cut at its width (the tax number) prints as the layout says.
+    void dotMatrixCutNumbers_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik"); // report units, 10 to a character
+        QTest::addColumn<QString>("basilan"); // the printed row; empty: refused
+        QTest::addColumn<QString>("kesilen");
+        QTest::newRow("amount fits") << s("[TUTAR] TL [BORCALACAK]") << 200 << s("1.234.567,89 TL BORC") << QString();
+        QTest::newRow("amount cut") << s("[TUTAR] TL [BORCALACAK]") << 100 << QString() << s("1.234.567,89 TL BORC");
+        QTest::newRow("only words cut") << s("[TUTAR] TL [BORCALACAK]") << 150 << s("1.234.567,89 TL") << QString();
+        QTest::newRow("balance cut") << s("Bakiye: [SONBAKIYE]") << 120 << QString() << s("Bakiye: 1.250,50 (Alacak)");
+        QTest::newRow("date cut") << s("[TARIH]") << 80 << QString() << kBugun.toString(s("dd.MM.yyyy"));
+        QTest::newRow("tax number cut") << s("[VERGINO]") << 50 << s("12345") << QString();
+    }
+    void dotMatrixCutNumbers()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(QString, basilan);
+        QFETCH(QString, kesilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.hareket(0, 1250.5);
+        finance::MakbuzOgesi oge;
+        oge.x = 38, oge.genislik = genislik, oge.metin = metin, oge.bicim = s("%2.2n");
+        QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), finance::MakbuzDuzeni{{oge}}));
+        QTemporaryDir isler;
+        const QString ini = program() + s("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 1234567.89);
+        yazdir(f);
+        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        QStringList hatalar, sorulanlar;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            (d.kind == QLatin1String("hata") ? hatalar : sorulanlar) << d.text;
+        if (!kesilen.isEmpty()) {
+            QCOMPARE(hatalar, QStringList{finance::makbuzKesikSayiMesaji(kesilen)});
+            QVERIFY2(hatalar.first().startsWith(s("Makbuz düzeninde \"") + kesilen + s("\" alanın genişliğine sığmıyor")),
+                     qPrintable(hatalar.first()));
+            QCOMPARE(sorulanlar, QStringList()); // no printer asked for
+            QCOMPARE(QDir(isler.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QCOMPARE(hatalar, QStringList());
+        QFile is(isler.filePath(s("Evrak-1.prn")));
+        QVERIFY(is.open(QIODevice::ReadOnly));
+        QCOMPARE(is.readAll(), core::MetinYaziciCikisi::isBaytlari({basilan}, 1, false, core::MetinYaziciCikisi::kVarsayilanKodSayfasi));
     }
 
     // A desk-only code has no account: empty account fields and "0.00"; an account's balance
