@@ -86,16 +86,21 @@ void SayfaDizici::sayfaNolariEkle(const QString& zaman)
     }
 }
 
+QFont sayfaYazisi(const SayfaMetni& m)
+{
+    // Sized in report units (96 to the inch), so the window's mapping scales it with the page
+    // on any device; a point size would be taken at the printer's resolution and scaled again.
+    QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
+    yazi.setPixelSize(qRound(m.punto * 96.0 / 72.0));
+    yazi.setBold(m.kalin);
+    yazi.setUnderline(m.altiCizili);
+    return yazi;
+}
+
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)
 {
     for (const SayfaMetni& m : sayfa) {
-        // Sized in report units (96 to the inch), so the window's mapping scales it with the page
-        // on any device; a point size would be taken at the printer's resolution and scaled again.
-        QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
-        yazi.setPixelSize(qRound(m.punto * 96.0 / 72.0));
-        yazi.setBold(m.kalin);
-        yazi.setUnderline(m.altiCizili);
-        p.setFont(yazi);
+        p.setFont(sayfaYazisi(m));
         const QRect kutu(m.x, m.y, m.genislik, m.yukseklik);
         if (!m.resim.isNull()) {
             const QSize boy = m.resim.size().scaled(kutu.size(), Qt::KeepAspectRatio);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -52,8 +53,11 @@ struct SayfaDizici {
     void sayfaNolariEkle(const QString& zaman = {});
 };
 
-// Draws a page's texts in report units; the painter's window must map the page to them.
+// Draws a page's texts in report units; the painter's window must map the page to them. A text
+// wider than its box is clipped at the box's edges.
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
+// The font a text is drawn in, sized in report units.
+QFont sayfaYazisi(const SayfaMetni& m);
 // The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.
 // On A5 the report units span kA5Eni x kA5Boyu.
 void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit = Kagit::A4);

@@ -2,6 +2,7 @@
 // format, the [FIELD] references filled from the row, and the page in the preview.
 #include "finance/receipt_layout.h"
 
+#include "bind_scm.h"
 #include "field_binding.h"
 
 #include "text/cp1254.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -234,33 +236,73 @@ QString makbuzMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
     return out + o.metin.mid(son);
 }
 
+namespace {
+
+core::SayfaMetni sayfaMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    core::SayfaMetni m{o.x, o.y, o.genislik, makbuzMetni(o, veri), o.kalin, o.hiza == u'R'};
+    m.punto = o.punto;
+    m.yukseklik = std::max(core::kSayfaSatiri, o.punto * 2);
+    m.altiCizili = o.altiCizili;
+    m.ortali = o.hiza == u'C';
+    return m;
+}
+
+// The characters of `m` that fall outside its box, as the page aligns and clips it.
+QString kutuDisindakiler(const core::SayfaMetni& m)
+{
+    const QFontMetricsF fm(core::sayfaYazisi(m));
+    const qreal en = fm.horizontalAdvance(m.metin);
+    if (en <= m.genislik)
+        return {};
+    const qreal sol = m.ortali ? (m.genislik - en) / 2 : m.sagaYasli ? m.genislik - en : 0;
+    QString r;
+    for (qsizetype i = 0; i < m.metin.size(); ++i) {
+        const qreal x0 = sol + fm.horizontalAdvance(m.metin.left(i)), x1 = sol + fm.horizontalAdvance(m.metin.left(i + 1));
+        if (x0 < -0.5 || x1 > m.genislik + 0.5)
+            r += m.metin.at(i);
+    }
+    return r;
+}
+
+} // namespace
+
 core::Sayfa makbuzSayfasi(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
 {
     core::Sayfa sayfa;
+    for (const MakbuzOgesi& o : d.ogeler)
+        if (o.gorunur)
+            sayfa << sayfaMetni(o, veri);
+    return sayfa;
+}
+
+QStringList makbuzSayfaKesikleri(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
+{
+    QStringList r;
     for (const MakbuzOgesi& o : d.ogeler) {
         if (!o.gorunur)
             continue;
-        core::SayfaMetni m{o.x, o.y, o.genislik, makbuzMetni(o, veri), o.kalin, o.hiza == u'R'};
-        m.punto = o.punto;
-        m.yukseklik = std::max(core::kSayfaSatiri, o.punto * 2);
-        m.altiCizili = o.altiCizili;
-        m.ortali = o.hiza == u'C';
-        sayfa << m;
+        const core::SayfaMetni m = sayfaMetni(o, veri);
+        if (rakamKaybolur(kutuDisindakiler(m), o, veri))
+            r << m.metin.simplified();
     }
-    return sayfa;
+    return r;
 }
 
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& d, const MakbuzVerisi& veri, QWidget* sahip)
 {
+    if (const QStringList kesik = makbuzSayfaKesikleri(d, veri); !kesik.isEmpty())
+        scm_mesaj_kritikdur(makbuzKesikSayiMesaji(kesik.first(), true));
     const core::Sayfa sayfa = makbuzSayfasi(d, veri);
     core::sayfalariOnizle(baslik, QStringLiteral("%1 alan").arg(sayfa.size()), {sayfa}, sahip);
 }
 
-QString makbuzKesikSayiMesaji(const QString& metin)
+QString makbuzKesikSayiMesaji(const QString& metin, bool onizleme)
 {
-    return QStringLiteral("Makbuz düzeninde \"%1\" alanın genişliğine sığmıyor, rakamları kesilirdi.\nMakbuz yazdırılmadı. "
+    return QStringLiteral("Makbuz düzeninde \"%1\" alanın genişliğine sığmıyor, rakamları kesilirdi.\n%2 "
                           "Makbuz düzenini \"Makbuz Dizaynı\" düğmesiyle düzeltin.")
-        .arg(metin.simplified());
+        .arg(metin.simplified(), onizleme ? QStringLiteral("Önizleme makbuzu bu haliyle gösteriyor; bu düzenle yazdırmayın.")
+                                          : QStringLiteral("Makbuz yazdırılmadı."));
 }
 
 QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri, QStringList* kesilenler)

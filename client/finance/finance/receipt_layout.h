@@ -67,9 +67,14 @@ core::Sayfa makbuzSayfasi(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
 // amount or a date and would lose digits to that cut.
 constexpr int kMakbuzKarakterBirimi = 10, kMakbuzSatirBirimi = 16;
 QStringList makbuzMetinSatirlari(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QStringList* kesilenler = nullptr);
-// What the clerk reads when a receipt is not printed because `metin` would lose digits.
-QString makbuzKesikSayiMesaji(const QString& metin);
-// The preview `baslik` of the receipt.
+// What the clerk reads when a receipt is not printed because `metin` would lose digits, or,
+// `onizleme`, when the preview shows it so.
+QString makbuzKesikSayiMesaji(const QString& metin, bool onizleme = false);
+// The page's texts that hold an amount or a date and would lose digits where their box clips
+// them (the page draws a text clipped at its box).
+QStringList makbuzSayfaKesikleri(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
+// The preview `baslik` of the receipt; a number the page would clip is told first, and the
+// page is still shown.
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QWidget* sahip);
 
 } // namespace finance

@@ -9,11 +9,14 @@
 #include "metin_yazici_cikisi.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -213,6 +216,57 @@ private slots:
         QFile is(isler.filePath(s("Evrak-1.prn")));
         QVERIFY(is.open(QIODevice::ReadOnly));
         QCOMPARE(is.readAll(), core::MetinYaziciCikisi::isBaytlari({basilan}, 1, false, core::MetinYaziciCikisi::kVarsayilanKodSayfasi));
+    }
+
+    // On the page layout (previewed, printed from the preview) an amount whose box clips its
+    // digits is told before the preview, which still shows the receipt; a name clipped by its
+    // box and an amount that fits preview without a word.
+    void pagePreviewCutNumbers_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QChar>("hiza");
+        QTest::addColumn<QString>("kesilen"); // empty: no warning
+        QTest::newRow("amount fits") << s("[TUTAR] TL") << 300 << QChar(u'R') << QString();
+        QTest::newRow("amount clipped, right-aligned") << s("[TUTAR]") << 40 << QChar(u'R') << s("1.234.567,89");
+        QTest::newRow("amount clipped, left-aligned") << s("Tutar: [TUTAR]") << 80 << QChar(u'L') << s("Tutar: 1.234.567,89");
+        QTest::newRow("amount clipped, centred") << s("[TUTAR]") << 40 << QChar(u'C') << s("1.234.567,89");
+        QTest::newRow("name clipped") << s("Sn. [CHUNVAN]") << 30 << QChar(u'L') << QString();
+    }
+    void pagePreviewCutNumbers()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(QChar, hiza);
+        QFETCH(QString, kesilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        finance::MakbuzOgesi oge;
+        oge.x = 60, oge.y = 200, oge.genislik = genislik, oge.hiza = hiza, oge.metin = metin, oge.bicim = s("%2.2n");
+        QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N1"), finance::MakbuzDuzeni{{oge}}));
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 1234567.89);
+        yazdir(f);
+        QStringList gorulen;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            gorulen << d.kind + u':' + (d.kind == QLatin1String("hata") ? d.text : d.caption);
+        QStringList beklenen{s("onizleme:Nakit Tediye Makbuzu")};
+        if (!kesilen.isEmpty())
+            beklenen.prepend(s("hata:") + finance::makbuzKesikSayiMesaji(kesilen, true));
+        QCOMPARE(gorulen, beklenen);
+        if (kesilen.isEmpty())
+            return;
+        QVERIFY2(beklenen.first().contains(s("Önizleme makbuzu bu haliyle gösteriyor")), qPrintable(beklenen.first()));
+        // The page as drawn: the box around the element, the clipped amount inside it.
+        QImage resim(360, 60, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        p.setWindow(40, 190, 360, 60);
+        p.drawRect(oge.x, oge.y, oge.genislik, core::kSayfaSatiri * 2);
+        core::sayfaCiz(p, finance::makbuzSayfasi(finance::MakbuzDuzeni{{oge}}, f.makbuzVerisiHazirla(false)));
+        p.end();
+        QVERIFY(resim.save(testsupport::screenshotDir(s("client_screenshots")) + s("/makbuz_kesik_")
+                           + QString::fromUtf8(QTest::currentDataTag()).remove(u',').replace(u' ', u'_') + s(".png")));
     }
 
     // A desk-only code has no account: empty account fields and "0.00"; an account's balance
