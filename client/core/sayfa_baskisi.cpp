@@ -1,6 +1,8 @@
 // Fixed printed pages: placed texts, the list layout and the print preview.
 #include "sayfa_baskisi.h"
 
+#include "cups_kuyrugu.h"
+
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace core {
 
@@ -143,6 +146,14 @@ QString ayar(const char* anahtar)
     return QSettings(ini, QSettings::IniFormat).value(QLatin1String(anahtar)).toString();
 }
 
+// The queue `[Yazdirma] Yazici` names (a site's fixed queue), else the default printer's; empty
+// when there is none.
+QString yaziciKuyrugu()
+{
+    const QString sabit = ayar("Yazdirma/Yazici");
+    return sabit.isEmpty() ? QPrinter().printerName() : sabit;
+}
+
 } // namespace
 
 QString pdfDosyaAdi(const QString& baslik)
@@ -208,22 +219,24 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata)
 {
     const QString klasor = ayar("Yazdirma/PdfKlasoru");
-    QString pdf;
+    QString pdf, neden;
     bool tamam = true;
     if (!klasor.isEmpty()) {
         pdf = pdfYaz(klasor, baslik, sayfalar, yatay);
         tamam = !pdf.isEmpty();
+    } else if (const QString kuyruk = yaziciKuyrugu(); kuyruk.isEmpty()) {
+        tamam = false;
     } else {
-        QPrinter yazici(QPrinter::HighResolution);
-        yazici.setDocName(baslik);
-        yazici.setPageSize(QPageSize(QPageSize::A4));
-        yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-        tamam = yazici.isValid() && !yazici.printerName().isEmpty();
-        if (tamam)
-            sayfalariBas(yazici, sayfalar, yatay);
+        // The pages go as one PDF through libcups, whose answer tells whether the queue took the
+        // job: a job handed over by Qt's own print engine reports nothing back.
+        QTemporaryDir gecici;
+        const QString dosya = gecici.isValid() ? pdfYaz(gecici.path(), baslik, sayfalar, yatay) : QString();
+        tamam = !dosya.isEmpty() && cupsKuyrugunaGonder(kuyruk, dosya, baslik, &neden);
+        if (dosya.isEmpty())
+            neden = QStringLiteral("Geçici dosya yazılamadı");
     }
     if (!tamam && hata)
-        *hata = QStringLiteral("Yazıcıya gönderilemedi: ") + (klasor.isEmpty() ? baslik : klasor);
+        *hata = QStringLiteral("Yazıcıya gönderilemedi: ") + (!neden.isEmpty() ? neden : klasor.isEmpty() ? baslik : klasor);
     ui::DialogSeam::instance().note({QStringLiteral("yazdir"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}});
     return tamam;
 }

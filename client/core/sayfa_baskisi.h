@@ -75,10 +75,12 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 // and blanks stay ("Fatura Dökümü").
 QString pdfDosyaAdi(const QString& baslik);
 
-// The pages straight to the printer, without a preview: the default printer, or numbered PDF
-// files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru` of VELTEntegre.ini
-// names. Told to the dialog seam first (kind "yazdir", the title, `ozet`, the PDF's path), so a
-// test sees the job. False with `hata` when the printer or file cannot be started.
+// The pages straight to the printer, without a preview: the queue `[Yazdirma] Yazici` of
+// VELTEntegre.ini names or the default printer (as one PDF job through libcups, counted only
+// when the queue took it), or numbered PDF files ("<baslik>-<n>.pdf") in the folder that
+// `[Yazdirma] PdfKlasoru` names. Told to the dialog seam (kind "yazdir", the title, `ozet`, the
+// PDF's path), so a test sees the job. False with `hata` when there is no printer, the queue
+// refuses the job (its reason) or the file cannot be written.
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay = false,
                      QString* hata = nullptr);
 

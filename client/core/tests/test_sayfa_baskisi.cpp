@@ -3,6 +3,7 @@
 // preview told to the dialog seam.
 #include "sayfa_baskisi.h"
 
+#include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -173,6 +174,42 @@ private slots:
         QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
         QCOMPARE(ui::DialogSeam::instance().last().details, QStringList{klasor.filePath(QStringLiteral("Fatura Dökümü-1.pdf"))});
         QVERIFY(QFileInfo::exists(klasor.filePath(QStringLiteral("Fatura Dökümü-1.pdf"))));
+    }
+
+    // Straight to a printer queue, the pages go as one job whose queue answers: with no print
+    // server to take it the print fails with the reason and the queue's name; to the PDF folder
+    // it writes the file.
+    void yaziciKuyrugununCevabi_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<bool>("gitti");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("queue, no print server") << QStringLiteral("Yazdirma/Yazici") << false
+                                                << QStringLiteral("Yazıcıya gönderilemedi: Yazıcı kuyruğu işi almadı: Lazer_2. Kat "
+                                                                  "(Yazdırma servisine (CUPS) ulaşılamıyor");
+        QTest::newRow("PDF folder") << QStringLiteral("Yazdirma/PdfKlasoru") << true << QString();
+    }
+    void yaziciKuyrugununCevabi()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(bool, gitti);
+        QFETCH(QString, neden);
+        ui::DialogSeam::instance().setScripted(true);
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(anahtar, gitti ? klasor.path() : QStringLiteral("Lazer_2. Kat"));
+        QString hata;
+        bool sonuc = false;
+        {
+            const testsupport::PrintServerScope sunucu(false);
+            sonuc = core::listeYazdir(liste(80), &hata);
+        }
+        QSettings(ini, QSettings::IniFormat).remove(anahtar);
+        QCOMPARE(sonuc, gitti);
+        if (gitti)
+            QVERIFY(QFileInfo::exists(klasor.filePath(QStringLiteral("Liste-1.pdf"))));
+        else
+            QVERIFY2(hata.startsWith(neden), qPrintable(hata));
     }
 };
 
