@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace core {
 
@@ -94,9 +97,16 @@ QFont sayfaYazisi(const SayfaMetni& m)
     // Sized in report units (96 to the inch), so the window's mapping scales it with the page
     // on any device; a point size would be taken at the printer's resolution and scaled again.
     QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
-    yazi.setPixelSize(qRound(m.punto * 96.0 / 72.0));
+    int boy = qRound(m.punto * 96.0 / 72.0);
+    yazi.setPixelSize(boy);
     yazi.setBold(m.kalin);
     yazi.setUnderline(m.altiCizili);
+    // A number right-aligned in a box too narrow for it is drawn smaller rather than clipped:
+    // its lost digits would read as another value ("1.234.567,89" as "234.567,89").
+    const int en = m.kenarli ? m.genislik - 4 : m.genislik;
+    const bool sayi = m.sagaYasli && !m.ortali && !m.kaydir && std::any_of(m.metin.begin(), m.metin.end(), [](QChar c) { return c.isDigit(); });
+    while (sayi && boy > kEnKucukSayiYazisi && QFontMetricsF(yazi).horizontalAdvance(m.metin) > en)
+        yazi.setPixelSize(--boy);
     return yazi;
 }
 

@@ -56,7 +56,9 @@ struct SayfaDizici {
 // Draws a page's texts in report units; the painter's window must map the page to them. A text
 // wider than its box is clipped at the box's edges.
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
-// The font a text is drawn in, sized in report units.
+// The font a text is drawn in, sized in report units; a right-aligned number wider than its
+// box gets a smaller size that holds it, down to kEnKucukSayiYazisi.
+constexpr int kEnKucukSayiYazisi = 6;
 QFont sayfaYazisi(const SayfaMetni& m);
 // The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.
 // On A5 the report units span kA5Eni x kA5Boyu.

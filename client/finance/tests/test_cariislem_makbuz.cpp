@@ -220,7 +220,8 @@ private slots:
 
     // On the page layout (previewed, printed from the preview) an amount whose box clips its
     // digits is told before the preview, which still shows the receipt; a name clipped by its
-    // box and an amount that fits preview without a word.
+    // box, an amount that fits and a right-aligned one the page draws smaller to fit preview
+    // without a word.
     void pagePreviewCutNumbers_data()
     {
         QTest::addColumn<QString>("metin");
@@ -228,7 +229,8 @@ private slots:
         QTest::addColumn<QChar>("hiza");
         QTest::addColumn<QString>("kesilen"); // empty: no warning
         QTest::newRow("amount fits") << s("[TUTAR] TL") << 300 << QChar(u'R') << QString();
-        QTest::newRow("amount clipped, right-aligned") << s("[TUTAR]") << 40 << QChar(u'R') << s("1.234.567,89");
+        QTest::newRow("amount drawn smaller, right-aligned") << s("[TUTAR]") << 60 << QChar(u'R') << QString();
+        QTest::newRow("amount clipped, right-aligned") << s("[TUTAR]") << 20 << QChar(u'R') << s("1.234.567,89");
         QTest::newRow("amount clipped, left-aligned") << s("Tutar: [TUTAR]") << 80 << QChar(u'L') << s("Tutar: 1.234.567,89");
         QTest::newRow("amount clipped, centred") << s("[TUTAR]") << 40 << QChar(u'C') << s("1.234.567,89");
         QTest::newRow("name clipped") << s("Sn. [CHUNVAN]") << 30 << QChar(u'L') << QString();
