@@ -61,6 +61,15 @@ void hazirla(Tcariislemfrm& f, const QString& kod, qint64 cari, double tutar)
 
 void yazdir(Tcariislemfrm& f) { f.findChild<QPushButton*>(QStringLiteral("yazdirbuton"))->click(); }
 
+// The print with the text printer's jobs written to `klasor` instead of a queue.
+void klasoreYazdir(Tcariislemfrm& f, const QString& klasor)
+{
+    const QString ini = program() + s("/VELTEntegre.ini");
+    QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), klasor);
+    yazdir(f);
+    QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+}
+
 // The receipt's filled texts in the layout's order.
 QStringList metinler(const finance::MakbuzDuzeni& d, const MakbuzVerisi& v)
 {
@@ -134,12 +143,9 @@ private slots:
         QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N1"), finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"))));
         firma.hareket(0, 1250.5);
         QTemporaryDir isler;
-        const QString ini = program() + s("/VELTEntegre.ini");
-        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
         Tcariislemfrm f;
         hazirla(f, s("N1"), firma.cari, 150);
-        yazdir(f);
-        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        klasoreYazdir(f, isler.path());
         QCOMPARE(DialogSeam::instance().last().kind, s("yazicisec"));
         QFile is(isler.filePath(s("Evrak-1.prn")));
         QVERIFY(is.open(QIODevice::ReadOnly));
@@ -195,12 +201,9 @@ private slots:
         oge.x = 38, oge.genislik = genislik, oge.metin = metin, oge.bicim = s("%2.2n");
         QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), finance::MakbuzDuzeni{{oge}}));
         QTemporaryDir isler;
-        const QString ini = program() + s("/VELTEntegre.ini");
-        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
         Tcariislemfrm f;
         hazirla(f, s("N1"), firma.cari, 1234567.89);
-        yazdir(f);
-        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        klasoreYazdir(f, isler.path());
         QStringList hatalar, sorulanlar;
         for (const ui::ShownDialog& d : DialogSeam::instance().shown())
             (d.kind == QLatin1String("hata") ? hatalar : sorulanlar) << d.text;
