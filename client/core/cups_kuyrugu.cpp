@@ -60,6 +60,19 @@ bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QStr
     return true;
 }
 
+bool cupsSunucusunaUlasilir(QString* sunucu)
+{
+    cupsSetServer(nullptr); // read the setting afresh, as lp does on each run
+    const char* ad = cupsServer();
+    if (sunucu) // a local socket has no port
+        *sunucu = ad[0] == '/' ? QString::fromUtf8(ad) : QStringLiteral("%1:%2").arg(QString::fromUtf8(ad)).arg(ippPort());
+    http_t* baglanti = httpConnect2(ad, ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+    if (!baglanti)
+        return false;
+    httpClose(baglanti);
+    return true;
+}
+
 bool cupsIsiReddedildi(const QString& kuyruk, int no)
 {
     const ipp_jstate_t durum = isDurumu(kuyruk.toUtf8(), no);

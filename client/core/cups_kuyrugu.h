@@ -15,4 +15,9 @@ bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QStr
 // server that does not list the job counts as keeping it.
 bool cupsIsiReddedildi(const QString& kuyruk, int no);
 
+// Whether the print server this client would use (CUPS_SERVER, the client's settings, else the
+// local one) answers a connection; `sunucu` gets its name. lp answers "no such queue" for any
+// queue when no server runs, so a refusal is read against this first.
+bool cupsSunucusunaUlasilir(QString* sunucu = nullptr);
+
 } // namespace core

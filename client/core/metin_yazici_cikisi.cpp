@@ -214,8 +214,13 @@ bool MetinYaziciCikisi::lpIleGonder(const QString& kuyruk, const QByteArray& is,
     if (lp.exitStatus() != QProcess::NormalExit)
         return reddet(QStringLiteral("Yazdırma programı \"lp\" yarıda kesildi; iş yazdırılmış sayılmadı."));
     const QString lpHatasi = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    if (lp.exitCode() != 0)
+    if (lp.exitCode() != 0) {
+        QString sunucu;
+        if (!cupsSunucusunaUlasilir(&sunucu)) // lp then names a missing queue or default, whatever the queue
+            return reddet(QStringLiteral("Yazdırma servisine (CUPS) ulaşılamıyor: %1 yanıt vermiyor (%2)")
+                              .arg(sunucu, lpHatasi.isEmpty() ? QStringLiteral("lp çıkış kodu %1").arg(lp.exitCode()) : lpHatasi));
         return reddet(lpNedeni(lpHatasi, lp.exitCode()));
+    }
     static const QRegularExpression istek(QStringLiteral("request id is (\\S+)-(\\d+)"));
     const QRegularExpressionMatch m = istek.match(QString::fromLocal8Bit(lp.readAllStandardOutput()));
     if (!m.hasMatch())

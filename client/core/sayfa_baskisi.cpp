@@ -1,6 +1,8 @@
 // Fixed printed pages: placed texts, the list layout and the print preview.
 #include "sayfa_baskisi.h"
 
+#include "cups_kuyrugu.h"
+
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
@@ -16,6 +19,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace core {
 
@@ -86,16 +92,28 @@ void SayfaDizici::sayfaNolariEkle(const QString& zaman)
     }
 }
 
+QFont sayfaYazisi(const SayfaMetni& m)
+{
+    // Sized in report units (96 to the inch), so the window's mapping scales it with the page
+    // on any device; a point size would be taken at the printer's resolution and scaled again.
+    QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
+    int boy = qRound(m.punto * 96.0 / 72.0);
+    yazi.setPixelSize(boy);
+    yazi.setBold(m.kalin);
+    yazi.setUnderline(m.altiCizili);
+    // A number right-aligned in a box too narrow for it is drawn smaller rather than clipped:
+    // its lost digits would read as another value ("1.234.567,89" as "234.567,89").
+    const int en = m.kenarli ? m.genislik - 4 : m.genislik;
+    const bool sayi = m.sagaYasli && !m.ortali && !m.kaydir && std::any_of(m.metin.begin(), m.metin.end(), [](QChar c) { return c.isDigit(); });
+    while (sayi && boy > kEnKucukSayiYazisi && QFontMetricsF(yazi).horizontalAdvance(m.metin) > en)
+        yazi.setPixelSize(--boy);
+    return yazi;
+}
+
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)
 {
     for (const SayfaMetni& m : sayfa) {
-        // Sized in report units (96 to the inch), so the window's mapping scales it with the page
-        // on any device; a point size would be taken at the printer's resolution and scaled again.
-        QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
-        yazi.setPixelSize(qRound(m.punto * 96.0 / 72.0));
-        yazi.setBold(m.kalin);
-        yazi.setUnderline(m.altiCizili);
-        p.setFont(yazi);
+        p.setFont(sayfaYazisi(m));
         const QRect kutu(m.x, m.y, m.genislik, m.yukseklik);
         if (!m.resim.isNull()) {
             const QSize boy = m.resim.size().scaled(kutu.size(), Qt::KeepAspectRatio);
@@ -136,6 +154,14 @@ QString ayar(const char* anahtar)
 {
     const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VELTEntegre.ini"));
     return QSettings(ini, QSettings::IniFormat).value(QLatin1String(anahtar)).toString();
+}
+
+// The queue `[Yazdirma] Yazici` names (a site's fixed queue), else the default printer's; empty
+// when there is none.
+QString yaziciKuyrugu()
+{
+    const QString sabit = ayar("Yazdirma/Yazici");
+    return sabit.isEmpty() ? QPrinter().printerName() : sabit;
 }
 
 } // namespace
@@ -203,22 +229,24 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata)
 {
     const QString klasor = ayar("Yazdirma/PdfKlasoru");
-    QString pdf;
+    QString pdf, neden;
     bool tamam = true;
     if (!klasor.isEmpty()) {
         pdf = pdfYaz(klasor, baslik, sayfalar, yatay);
         tamam = !pdf.isEmpty();
+    } else if (const QString kuyruk = yaziciKuyrugu(); kuyruk.isEmpty()) {
+        tamam = false;
     } else {
-        QPrinter yazici(QPrinter::HighResolution);
-        yazici.setDocName(baslik);
-        yazici.setPageSize(QPageSize(QPageSize::A4));
-        yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-        tamam = yazici.isValid() && !yazici.printerName().isEmpty();
-        if (tamam)
-            sayfalariBas(yazici, sayfalar, yatay);
+        // The pages go as one PDF through libcups, whose answer tells whether the queue took the
+        // job: a job handed over by Qt's own print engine reports nothing back.
+        QTemporaryDir gecici;
+        const QString dosya = gecici.isValid() ? pdfYaz(gecici.path(), baslik, sayfalar, yatay) : QString();
+        tamam = !dosya.isEmpty() && cupsKuyrugunaGonder(kuyruk, dosya, baslik, &neden);
+        if (dosya.isEmpty())
+            neden = QStringLiteral("Geçici dosya yazılamadı");
     }
     if (!tamam && hata)
-        *hata = QStringLiteral("Yazıcıya gönderilemedi: ") + (klasor.isEmpty() ? baslik : klasor);
+        *hata = QStringLiteral("Yazıcıya gönderilemedi: ") + (!neden.isEmpty() ? neden : klasor.isEmpty() ? baslik : klasor);
     ui::DialogSeam::instance().note({QStringLiteral("yazdir"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}});
     return tamam;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -52,8 +53,13 @@ struct SayfaDizici {
     void sayfaNolariEkle(const QString& zaman = {});
 };
 
-// Draws a page's texts in report units; the painter's window must map the page to them.
+// Draws a page's texts in report units; the painter's window must map the page to them. A text
+// wider than its box is clipped at the box's edges.
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
+// The font a text is drawn in, sized in report units; a right-aligned number wider than its
+// box gets a smaller size that holds it, down to kEnKucukSayiYazisi.
+constexpr int kEnKucukSayiYazisi = 6;
+QFont sayfaYazisi(const SayfaMetni& m);
 // The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.
 // On A5 the report units span kA5Eni x kA5Boyu.
 void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit = Kagit::A4);
@@ -71,10 +77,12 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 // and blanks stay ("Fatura Dökümü").
 QString pdfDosyaAdi(const QString& baslik);
 
-// The pages straight to the printer, without a preview: the default printer, or numbered PDF
-// files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru` of VELTEntegre.ini
-// names. Told to the dialog seam first (kind "yazdir", the title, `ozet`, the PDF's path), so a
-// test sees the job. False with `hata` when the printer or file cannot be started.
+// The pages straight to the printer, without a preview: the queue `[Yazdirma] Yazici` of
+// VELTEntegre.ini names or the default printer (as one PDF job through libcups, counted only
+// when the queue took it), or numbered PDF files ("<baslik>-<n>.pdf") in the folder that
+// `[Yazdirma] PdfKlasoru` names. Told to the dialog seam (kind "yazdir", the title, `ozet`, the
+// PDF's path), so a test sees the job. False with `hata` when there is no printer, the queue
+// refuses the job (its reason) or the file cannot be written.
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay = false,
                      QString* hata = nullptr);
 

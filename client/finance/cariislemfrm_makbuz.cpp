@@ -123,10 +123,15 @@ MakbuzVerisi Tcariislemfrm::makbuzVerisiHazirla(bool noktaVuruslu) const
 void Tcariislemfrm::yazdirbutonClick()
 {
     if (const std::optional<MakbuzDuzeni> nokta = noktaDuzeni(noktaDosyasi(tip_))) {
+        QStringList kesilenler;
+        const QStringList satirlar = makbuzMetinSatirlari(*nokta, makbuzVerisiHazirla(true), &kesilenler);
+        if (!kesilenler.isEmpty()) { // an amount or date cut at its width would print another value
+            scm_mesaj_kritikdur(makbuzKesikSayiMesaji(kesilenler.first()));
+            return;
+        }
         QString kuyruk, hata;
         if (!kuyrukSec(this, kuyruk))
             return;
-        const QStringList satirlar = makbuzMetinSatirlari(*nokta, makbuzVerisiHazirla(true));
         if (!core::MetinYaziciCikisi().sayfaGonder(kuyruk, satirlar, std::max(1, int(satirlar.size())), false, &hata))
             scm_mesaj_kritikdur(QStringLiteral("Yazıcıya gönderilemedi: ") + kuyruk + u'\n' + hata);
         return;

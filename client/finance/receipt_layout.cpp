@@ -2,6 +2,7 @@
 // format, the [FIELD] references filled from the row, and the page in the preview.
 #include "finance/receipt_layout.h"
 
+#include "bind_scm.h"
 #include "field_binding.h"
 
 #include "text/cp1254.h"
@@ -9,14 +10,18 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace finance {
 namespace {
 
 constexpr int kAlanSayisi = 10; // nine settings, then the text
+const QRegularExpression kAlanAtfi(QStringLiteral("\\[([A-Z0-9_]+)\\]")); // a [FIELD] in a text
 
 // The cheque payment receipt: the title underlined, the firm, "Sn." and the account, the amount
 // as a debit, the date, the account again centred, and the cheque line.
@@ -109,6 +114,35 @@ QString degerMetni(const QVariant& v, const QString& bicim)
     return v.toString();
 }
 
+// Whether one of the element's fields holds a number the receipt must print whole: an amount,
+// a date, or a text that is an amount already written out (the balance with its side).
+bool sayiTasir(const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    static const QRegularExpression yazilmisTutar(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d"));
+    for (auto it = kAlanAtfi.globalMatch(o.metin); it.hasNext();) {
+        const QVariant v = veri.value(it.next().captured(1));
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: return true;
+        case QMetaType::QString:
+            if (yazilmisTutar.match(v.toString()).hasMatch())
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// Whether cutting `kaybolan` off the element's text loses digits of a number it holds.
+bool rakamKaybolur(QStringView kaybolan, const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    return std::any_of(kaybolan.begin(), kaybolan.end(), [](QChar c) { return c.isDigit(); }) && sayiTasir(o, veri);
+}
+
 } // namespace
 
 QByteArray makbuzImzasi() { return QByteArrayLiteral("VELT-MAKBUZ 1"); }
@@ -191,10 +225,9 @@ MakbuzDuzeni makbuzDuzeniSec(const QString& dosya, const QString& yerlesik)
 
 QString makbuzMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
 {
-    static const QRegularExpression alan(QStringLiteral("\\[([A-Z0-9_]+)\\]"));
     QString out;
     qsizetype son = 0;
-    for (auto it = alan.globalMatch(o.metin); it.hasNext();) {
+    for (auto it = kAlanAtfi.globalMatch(o.metin); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += o.metin.mid(son, m.capturedStart() - son);
         out += degerMetni(veri.value(m.captured(1)), o.bicim);
@@ -203,29 +236,76 @@ QString makbuzMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
     return out + o.metin.mid(son);
 }
 
+namespace {
+
+core::SayfaMetni sayfaMetni(const MakbuzOgesi& o, const MakbuzVerisi& veri)
+{
+    core::SayfaMetni m{o.x, o.y, o.genislik, makbuzMetni(o, veri), o.kalin, o.hiza == u'R'};
+    m.punto = o.punto;
+    m.yukseklik = std::max(core::kSayfaSatiri, o.punto * 2);
+    m.altiCizili = o.altiCizili;
+    m.ortali = o.hiza == u'C';
+    return m;
+}
+
+// The characters of `m` that fall outside its box, as the page aligns and clips it.
+QString kutuDisindakiler(const core::SayfaMetni& m)
+{
+    const QFontMetricsF fm(core::sayfaYazisi(m));
+    const qreal en = fm.horizontalAdvance(m.metin);
+    if (en <= m.genislik)
+        return {};
+    const qreal sol = m.ortali ? (m.genislik - en) / 2 : m.sagaYasli ? m.genislik - en : 0;
+    QString r;
+    for (qsizetype i = 0; i < m.metin.size(); ++i) {
+        const qreal x0 = sol + fm.horizontalAdvance(m.metin.left(i)), x1 = sol + fm.horizontalAdvance(m.metin.left(i + 1));
+        if (x0 < -0.5 || x1 > m.genislik + 0.5)
+            r += m.metin.at(i);
+    }
+    return r;
+}
+
+} // namespace
+
 core::Sayfa makbuzSayfasi(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
 {
     core::Sayfa sayfa;
+    for (const MakbuzOgesi& o : d.ogeler)
+        if (o.gorunur)
+            sayfa << sayfaMetni(o, veri);
+    return sayfa;
+}
+
+QStringList makbuzSayfaKesikleri(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
+{
+    QStringList r;
     for (const MakbuzOgesi& o : d.ogeler) {
         if (!o.gorunur)
             continue;
-        core::SayfaMetni m{o.x, o.y, o.genislik, makbuzMetni(o, veri), o.kalin, o.hiza == u'R'};
-        m.punto = o.punto;
-        m.yukseklik = std::max(core::kSayfaSatiri, o.punto * 2);
-        m.altiCizili = o.altiCizili;
-        m.ortali = o.hiza == u'C';
-        sayfa << m;
+        const core::SayfaMetni m = sayfaMetni(o, veri);
+        if (rakamKaybolur(kutuDisindakiler(m), o, veri))
+            r << m.metin.simplified();
     }
-    return sayfa;
+    return r;
 }
 
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& d, const MakbuzVerisi& veri, QWidget* sahip)
 {
+    if (const QStringList kesik = makbuzSayfaKesikleri(d, veri); !kesik.isEmpty())
+        scm_mesaj_kritikdur(makbuzKesikSayiMesaji(kesik.first(), true));
     const core::Sayfa sayfa = makbuzSayfasi(d, veri);
     core::sayfalariOnizle(baslik, QStringLiteral("%1 alan").arg(sayfa.size()), {sayfa}, sahip);
 }
 
-QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri)
+QString makbuzKesikSayiMesaji(const QString& metin, bool onizleme)
+{
+    return QStringLiteral("Makbuz düzeninde \"%1\" alanın genişliğine sığmıyor, rakamları kesilirdi.\n%2 "
+                          "Makbuz düzenini \"Makbuz Dizaynı\" düğmesiyle düzeltin.")
+        .arg(metin.simplified(), onizleme ? QStringLiteral("Önizleme makbuzu bu haliyle gösteriyor; bu düzenle yazdırmayın.")
+                                          : QStringLiteral("Makbuz yazdırılmadı."));
+}
+
+QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri, QStringList* kesilenler)
 {
     QStringList satirlar;
     for (const MakbuzOgesi& o : d.ogeler) {
@@ -234,7 +314,10 @@ QStringList makbuzMetinSatirlari(const MakbuzDuzeni& d, const MakbuzVerisi& veri
         const int satir = std::max(0, o.y / kMakbuzSatirBirimi);
         const int sutun = std::max(0, (o.x - core::kSayfaSol) / kMakbuzKarakterBirimi);
         const int en = std::max(1, o.genislik / kMakbuzKarakterBirimi);
-        const QString metin = makbuzMetni(o, veri).left(en);
+        const QString tamMetin = makbuzMetni(o, veri);
+        if (kesilenler && rakamKaybolur(QStringView(tamMetin).mid(std::min<qsizetype>(en, tamMetin.size())), o, veri))
+            *kesilenler << tamMetin.simplified();
+        const QString metin = tamMetin.left(en);
         const int bosluk = en - int(metin.size());
         const int bas = sutun + (o.hiza == u'R' ? bosluk : o.hiza == u'C' ? bosluk / 2 : 0);
         while (satirlar.size() <= satir)

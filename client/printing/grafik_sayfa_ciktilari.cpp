@@ -15,17 +15,15 @@ public:
     {
     }
     void onizle(const KonumluSayfa& sayfa, int k) { cikis_.onizle(sayfa, k); }
-    bool yazdir(const KonumluSayfa& sayfa, int k, QString& mesaj)
+    QString kesikSayi(const KonumluSayfa& sayfa) const
     {
         const QStringList tasanlar = sayfa.kagittanTasanSayilar();
-        if (!tasanlar.isEmpty()) {
-            mesaj = QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da kağıdın genişliğine (%2 mm) sığmıyor, "
-                                   "rakamları kesilirdi.\nYazdırma durduruldu, evrak yazdırılmış sayılmadı. Rapor düzenini \"Fatura Dizaynı\" "
-                                   "penceresinde düzeltin.")
-                        .arg(tasanlar.first())
-                        .arg(KonumluSayfa::kGenislikMm);
-            return false;
-        }
+        return tasanlar.isEmpty() ? QString()
+                                  : kesikSayiCumlesi(tasanlar.first(), QStringLiteral("kağıdın genişliğine (%1 mm)")
+                                                                           .arg(KonumluSayfa::kGenislikMm));
+    }
+    bool yazdir(const KonumluSayfa& sayfa, int k, QString& mesaj)
+    {
         QString hata;
         if (cikis_.yazdir(sayfa, k, &hata))
             return true;

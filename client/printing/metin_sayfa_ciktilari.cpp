@@ -13,20 +13,6 @@
 
 namespace printing {
 
-namespace {
-
-// A page that would print a number without some of its digits is not sent: the clerk reads why.
-QString kesikSayiMesaji(const QString& metin, int sayfaGenisligi)
-{
-    return QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da sayfa genişliğine (%2 karakter) sığmıyor, "
-                          "rakamları kesilirdi.\nYazdırma durduruldu, evrak yazdırılmış sayılmadı. Rapor düzenini "
-                          "\"Fatura Dizaynı\" penceresinde düzeltin.")
-        .arg(metin.simplified())
-        .arg(sayfaGenisligi);
-}
-
-} // namespace
-
 void MetinYazici::evrakHazirlaniyor() { core::sorgubeklemefrm().metinleGoster(QStringLiteral("Hazırlanıyor...")); }
 
 class MetinYazici::Cikis {
@@ -37,12 +23,16 @@ public:
     {
     }
     void onizle(const QStringList& sayfa, int k) { MetinOnizleme::onizle(sayfa, k, araclar_.zrp.sayfaGenisligi, sahip_); }
+    // The page just built is the one the character page drew last.
+    QString kesikSayi(const QStringList&) const
+    {
+        const QStringList& kesilen = araclar_.zrp.kesilenSayilar();
+        return kesilen.isEmpty() ? QString()
+                                 : kesikSayiCumlesi(kesilen.first(), QStringLiteral("sayfa genişliğine (%1 karakter)")
+                                                                          .arg(araclar_.zrp.sayfaGenisligi));
+    }
     bool yazdir(const QStringList& sayfa, int, QString& mesaj)
     {
-        if (!araclar_.zrp.kesilenSayilar().isEmpty()) {
-            mesaj = kesikSayiMesaji(araclar_.zrp.kesilenSayilar().first(), araclar_.zrp.sayfaGenisligi);
-            return false;
-        }
         QString hata;
         if (cikis_.sayfaGonder(kuyruk_, sayfa, araclar_.zrp.sayfaBoyu, araclar_.zrp.sikistirilmis, &hata))
             return true;

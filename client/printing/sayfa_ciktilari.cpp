@@ -3,6 +3,7 @@
 
 #include "printing/duzen_tablosu.h"
 #include "printing/sayfa_sayisi.h"
+#include "printing/yazici_sayfa_ciktilari.h"
 #include "printing/yazdirma_istegi.h"
 
 #include "bind_scm.h"
@@ -14,6 +15,24 @@ namespace printing {
 void kalemYokSayfaYok()
 {
     scm_mesaj_kritikdur(QString::fromUtf8("Evrakta yazdırılacak kalem yok, hiçbir sayfa çıkmadı; evrak yazdırılmış sayılmadı."));
+}
+
+QString kesikSayiCumlesi(const QString& metin, const QString& kenar)
+{
+    return QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da %2 sığmıyor, rakamları kesilirdi.")
+        .arg(metin.simplified(), kenar);
+}
+
+namespace {
+const QString kDuzeltin = QStringLiteral(" Rapor düzenini \"Fatura Dizaynı\" penceresinde düzeltin.");
+}
+
+QString kesikYazdirmaSonu() { return QStringLiteral("\nYazdırma durduruldu, evrak yazdırılmış sayılmadı.") + kDuzeltin; }
+
+// The clerk may still look at the page, but must not take it for one that prints.
+QString kesikOnizlemeSonu()
+{
+    return QStringLiteral("\nÖnizleme sayfayı bu haliyle gösteriyor; bu düzenle yazdırma durdurulur.") + kDuzeltin;
 }
 
 int KayitliSayfaCiktilari::kaydet(const char* tur, const SayfaOrtami& ortam, const QString& arguman)

@@ -3,6 +3,8 @@
 // on PATH: its argument list, the job on its input, a refused job and a missing `lp`.
 #include "metin_yazici_cikisi.h"
 
+#include "testsupport/print_server.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -154,6 +156,7 @@ private slots:
 
         bosDosya(d.filePath(QStringLiteral("ret")));
         hata.clear();
+        const testsupport::PrintServerScope sunucu(true);
         QVERIFY(!cikis.sayfaGonder(QStringLiteral("yok"), {"a"}, 12, false, &hata));
         QVERIFY2(hata.contains(QStringLiteral("does not exist")), qPrintable(hata));
 
@@ -166,38 +169,49 @@ private slots:
 
     // What lp answers decides: a job counts only with lp's request id; a refusal, a silent exit
     // (with or without a code), a crash and a missing lp each fail with a Turkish reason first
-    // and lp's own words after it, in the C locale whatever the clerk's is.
+    // and lp's own words after it, in the C locale whatever the clerk's is; a refusal while the
+    // print server cannot be reached says so, not lp's "no such queue".
     void lpCevaplari_data()
     {
         QTest::addColumn<QByteArray>("betik"); // the stand-in's body; empty: no lp at all
         QTest::addColumn<bool>("gitti");
         QTest::addColumn<QString>("neden");
+        QTest::addColumn<bool>("sunucuVar"); // whether the print server answers
         QTest::newRow("kabul") << QByteArray("cat >/dev/null; echo \"request id is Epson_LX-300-17 (0 file(s))\"") << true
-                               << QString();
+                               << QString() << true;
         QTest::newRow("yerele göre değil") << QByteArray("cat >/dev/null; [ \"$LC_ALL\" = C ] || exit 0; "
                                                           "echo 'request id is A-1 (0 file(s))'")
-                                            << true << QString();
+                                            << true << QString() << true;
         QTest::newRow("kuyruk yok") << QByteArray("echo 'lp: The printer or class does not exist.' >&2; exit 1") << false
-                                    << s("Böyle bir yazıcı kuyruğu yok (lp: The printer or class does not exist.)");
+                                    << s("Böyle bir yazıcı kuyruğu yok (lp: The printer or class does not exist.)") << true;
         QTest::newRow("iş almıyor") << QByteArray("echo 'lp: Error - The printer or class is not accepting jobs.' >&2; exit 1")
-                                    << false << s("Yazıcı kuyruğu iş kabul etmiyor (lp: Error");
+                                    << false << s("Yazıcı kuyruğu iş kabul etmiyor (lp: Error") << true;
         QTest::newRow("varsayılan yok") << QByteArray("echo 'lp: Error - No default destination.' >&2; exit 1") << false
-                                        << s("Varsayılan yazıcı tanımlı değil");
+                                        << s("Varsayılan yazıcı tanımlı değil") << true;
         QTest::newRow("servis yok") << QByteArray("echo 'lp: Error - Unable to connect to server' >&2; exit 1") << false
-                                    << s("Yazdırma servisine (CUPS) ulaşılamıyor");
-        QTest::newRow("sessiz hata") << QByteArray("exit 3") << false << s("Yazıcı kuyruğu işi almadı (lp çıkış kodu 3)");
+                                    << s("Yazdırma servisine (CUPS) ulaşılamıyor") << true;
+        QTest::newRow("sessiz hata") << QByteArray("exit 3") << false << s("Yazıcı kuyruğu işi almadı (lp çıkış kodu 3)") << true;
         QTest::newRow("sessiz başarı") << QByteArray("cat >/dev/null; exit 0") << false
-                                       << s("işi kuyruğa aldığını bildirmedi (iş numarası yok)");
+                                       << s("işi kuyruğa aldığını bildirmedi (iş numarası yok)") << true;
         QTest::newRow("başka cevap") << QByteArray("cat >/dev/null; echo 'lp: warning - queue paused' >&2") << false
-                                     << s("iş numarası yok); iş yazdırılmış sayılmadı. (lp: warning - queue paused)");
-        QTest::newRow("çöktü") << QByteArray("kill -9 $$") << false << s("\"lp\" yarıda kesildi");
-        QTest::newRow("lp yok") << QByteArray() << false << s("\"lp\" çalıştırılamadı: bu bilgisayarda yazdırma sistemi");
+                                     << s("iş numarası yok); iş yazdırılmış sayılmadı. (lp: warning - queue paused)") << true;
+        QTest::newRow("çöktü") << QByteArray("kill -9 $$") << false << s("\"lp\" yarıda kesildi") << true;
+        // With no print server lp names a missing queue or default, whatever the queue is.
+        const QString sunucuYok = s("Yazdırma servisine (CUPS) ulaşılamıyor: 127.0.0.1:1 yanıt vermiyor (");
+        QTest::newRow("sunucu yok, kuyruk") << QByteArray("echo 'lp: The printer or class does not exist.' >&2; exit 1")
+                                           << false << sunucuYok + s("lp: The printer or class does not exist.)") << false;
+        QTest::newRow("sunucu yok, varsayılan") << QByteArray("echo 'lp: Error - No default destination.' >&2; exit 1")
+                                               << false << sunucuYok + s("lp: Error - No default destination.)") << false;
+        QTest::newRow("sunucu yok, gerçek lp") << QByteArray("exec /usr/bin/lp \"$@\"") << false << sunucuYok << false;
+        QTest::newRow("lp yok") << QByteArray() << false << s("\"lp\" çalıştırılamadı: bu bilgisayarda yazdırma sistemi") << true;
     }
     void lpCevaplari()
     {
         QFETCH(QByteArray, betik);
         QFETCH(bool, gitti);
         QFETCH(QString, neden);
+        QFETCH(bool, sunucuVar);
+        testsupport::PrintServerScope sunucu(sunucuVar);
         QTemporaryDir d;
         if (!betik.isEmpty()) {
             QFile f(d.filePath(QStringLiteral("lp")));

@@ -3,6 +3,8 @@
 // preview told to the dialog seam.
 #include "sayfa_baskisi.h"
 
+#include "testsupport/print_server.h"
+#include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -10,6 +12,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +178,90 @@ private slots:
         QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
         QCOMPARE(ui::DialogSeam::instance().last().details, QStringList{klasor.filePath(QStringLiteral("Fatura Dökümü-1.pdf"))});
         QVERIFY(QFileInfo::exists(klasor.filePath(QStringLiteral("Fatura Dökümü-1.pdf"))));
+    }
+
+    // A right-aligned number wider than its box is drawn in a smaller size that holds it, so
+    // the page shows every digit: what is drawn clipped to the box equals the whole text drawn
+    // unclipped. Names, numbers that fit and centred texts keep their size.
+    void sigmayanSayilar_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("sagaYasli");
+        QTest::addColumn<bool>("kenarli");
+        QTest::addColumn<bool>("kuculur");
+        QTest::newRow("negative total in the amount column") << QStringLiteral("-12.345.678,90") << 72 << true << false << true;
+        QTest::newRow("price in a bordered column") << QStringLiteral("1.234.567,89") << 62 << true << true << true;
+        QTest::newRow("amount that fits") << QStringLiteral("1.234,50") << 72 << true << false << false;
+        QTest::newRow("name cut by its column") << QStringLiteral("Çaycı Ahmet Limited Şirketi 2") << 72 << false << false << false;
+    }
+    void sigmayanSayilar()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(bool, sagaYasli);
+        QFETCH(bool, kenarli);
+        QFETCH(bool, kuculur);
+        core::SayfaMetni m{40, 10, genislik, metin, false, sagaYasli};
+        m.kenarli = kenarli;
+        const QFont yazi = core::sayfaYazisi(m);
+        QCOMPARE(yazi.pixelSize() < 11, kuculur);
+        const QRect kutu = QRect(m.x, m.y, m.genislik, m.yukseklik).adjusted(kenarli ? 2 : 0, 0, kenarli ? -2 : 0, 0);
+        if (sagaYasli)
+            QVERIFY(QFontMetricsF(yazi).horizontalAdvance(metin) <= kutu.width());
+        const auto ciz = [&](bool kirpmadan) {
+            QImage resim(200, 40, QImage::Format_RGB32);
+            resim.fill(Qt::white);
+            QPainter p(&resim);
+            if (kirpmadan) {
+                p.setFont(yazi);
+                p.drawText(kutu, (sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextDontClip, metin);
+            } else {
+                core::sayfaCiz(p, {m});
+            }
+            return resim;
+        };
+        const QImage kirpilmis = ciz(false);
+        QVERIFY(kirpilmis.save(testsupport::screenshotDir(QStringLiteral("client_screenshots")) + QStringLiteral("/sigmayan_sayi_")
+                               + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') + QStringLiteral(".png")));
+        if (!kenarli) // a bordered box draws its edges too
+            QCOMPARE(kirpilmis == ciz(true), sagaYasli);
+    }
+
+    // Straight to a printer queue, the pages go as one job whose queue answers: with no print
+    // server to take it the print fails with the reason and the queue's name; to the PDF folder
+    // it writes the file.
+    void yaziciKuyrugununCevabi_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<bool>("gitti");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("queue, no print server") << QStringLiteral("Yazdirma/Yazici") << false
+                                                << QStringLiteral("Yazıcıya gönderilemedi: Yazıcı kuyruğu işi almadı: Lazer_2. Kat "
+                                                                  "(Yazdırma servisine (CUPS) ulaşılamıyor");
+        QTest::newRow("PDF folder") << QStringLiteral("Yazdirma/PdfKlasoru") << true << QString();
+    }
+    void yaziciKuyrugununCevabi()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(bool, gitti);
+        QFETCH(QString, neden);
+        ui::DialogSeam::instance().setScripted(true);
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(anahtar, gitti ? klasor.path() : QStringLiteral("Lazer_2. Kat"));
+        QString hata;
+        bool sonuc = false;
+        {
+            const testsupport::PrintServerScope sunucu(false);
+            sonuc = core::listeYazdir(liste(80), &hata);
+        }
+        QSettings(ini, QSettings::IniFormat).remove(anahtar);
+        QCOMPARE(sonuc, gitti);
+        if (gitti)
+            QVERIFY(QFileInfo::exists(klasor.filePath(QStringLiteral("Liste-1.pdf"))));
+        else
+            QVERIFY2(hata.startsWith(neden), qPrintable(hata));
     }
 };
 

@@ -63,10 +63,18 @@ QString makbuzMetni(const MakbuzOgesi& oge, const MakbuzVerisi& veri);
 core::Sayfa makbuzSayfasi(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
 // The receipt as the rows of a text printer: a place of x, y in report units becomes column
 // (x - left margin) / 10 and row y / 16 (10 characters to the inch, 6 lines to the inch); a
-// text is cut at its width and aligned inside it.
+// text is cut at its width and aligned inside it. `kesilenler` gets the texts that hold an
+// amount or a date and would lose digits to that cut.
 constexpr int kMakbuzKarakterBirimi = 10, kMakbuzSatirBirimi = 16;
-QStringList makbuzMetinSatirlari(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
-// The preview `baslik` of the receipt.
+QStringList makbuzMetinSatirlari(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QStringList* kesilenler = nullptr);
+// What the clerk reads when a receipt is not printed because `metin` would lose digits, or,
+// `onizleme`, when the preview shows it so.
+QString makbuzKesikSayiMesaji(const QString& metin, bool onizleme = false);
+// The page's texts that hold an amount or a date and would lose digits where their box clips
+// them (the page draws a text clipped at its box).
+QStringList makbuzSayfaKesikleri(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
+// The preview `baslik` of the receipt; a number the page would clip is told first, and the
+// page is still shown.
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QWidget* sahip);
 
 } // namespace finance

@@ -1,7 +1,7 @@
 // The receipts of the account-transaction window offscreen on the run's engine: the receipt row
 // of a cash payment and the built-in receipt in the preview, a payment on our dot-matrix layout
-// as one raw job, the page layout once that file is gone or foreign, a desk-only code without
-// an account, and the balance texts.
+// as one raw job, the page layout once that file is gone or foreign, a number cut on the
+// dot-matrix layout refused, a desk-only code without an account, and the balance texts.
 #include "finance/cariislemfrm.h"
 #include "finance/receipt_layout.h"
 
@@ -9,11 +9,14 @@
 #include "metin_yazici_cikisi.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -57,6 +60,15 @@ void hazirla(Tcariislemfrm& f, const QString& kod, qint64 cari, double tutar)
 }
 
 void yazdir(Tcariislemfrm& f) { f.findChild<QPushButton*>(QStringLiteral("yazdirbuton"))->click(); }
+
+// The print with the text printer's jobs written to `klasor` instead of a queue.
+void klasoreYazdir(Tcariislemfrm& f, const QString& klasor)
+{
+    const QString ini = program() + s("/VELTEntegre.ini");
+    QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), klasor);
+    yazdir(f);
+    QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+}
 
 // The receipt's filled texts in the layout's order.
 QStringList metinler(const finance::MakbuzDuzeni& d, const MakbuzVerisi& v)
@@ -131,12 +143,9 @@ private slots:
         QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N1"), finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"))));
         firma.hareket(0, 1250.5);
         QTemporaryDir isler;
-        const QString ini = program() + s("/VELTEntegre.ini");
-        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
         Tcariislemfrm f;
         hazirla(f, s("N1"), firma.cari, 150);
-        yazdir(f);
-        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        klasoreYazdir(f, isler.path());
         QCOMPARE(DialogSeam::instance().last().kind, s("yazicisec"));
         QFile is(isler.filePath(s("Evrak-1.prn")));
         QVERIFY(is.open(QIODevice::ReadOnly));
@@ -161,6 +170,108 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N1.fr3 okunmadı")));
         yazdir(f);
         QCOMPARE(DialogSeam::instance().last().kind, s("onizleme"));
+    }
+
+    // On the dot-matrix layout an amount, a date or the balance cut at its element's width
+    // stops the print before the printer is asked for, names the text and writes no job; a
+    // text field cut at its width (the tax number) prints as the layout says.
+    void dotMatrixCutNumbers_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik"); // report units, 10 to a character
+        QTest::addColumn<QString>("basilan"); // the printed row; empty: refused
+        QTest::addColumn<QString>("kesilen");
+        QTest::newRow("amount fits") << s("[TUTAR] TL [BORCALACAK]") << 200 << s("1.234.567,89 TL BORC") << QString();
+        QTest::newRow("amount cut") << s("[TUTAR] TL [BORCALACAK]") << 100 << QString() << s("1.234.567,89 TL BORC");
+        QTest::newRow("only words cut") << s("[TUTAR] TL [BORCALACAK]") << 150 << s("1.234.567,89 TL") << QString();
+        QTest::newRow("balance cut") << s("Bakiye: [SONBAKIYE]") << 120 << QString() << s("Bakiye: 1.250,50 (Alacak)");
+        QTest::newRow("date cut") << s("[TARIH]") << 80 << QString() << kBugun.toString(s("dd.MM.yyyy"));
+        QTest::newRow("tax number cut") << s("[VERGINO]") << 50 << s("12345") << QString();
+    }
+    void dotMatrixCutNumbers()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(QString, basilan);
+        QFETCH(QString, kesilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.hareket(0, 1250.5);
+        finance::MakbuzOgesi oge;
+        oge.x = 38, oge.genislik = genislik, oge.metin = metin, oge.bicim = s("%2.2n");
+        QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), finance::MakbuzDuzeni{{oge}}));
+        QTemporaryDir isler;
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 1234567.89);
+        klasoreYazdir(f, isler.path());
+        QStringList hatalar, sorulanlar;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            (d.kind == QLatin1String("hata") ? hatalar : sorulanlar) << d.text;
+        if (!kesilen.isEmpty()) {
+            QCOMPARE(hatalar, QStringList{finance::makbuzKesikSayiMesaji(kesilen)});
+            QVERIFY2(hatalar.first().startsWith(s("Makbuz düzeninde \"") + kesilen + s("\" alanın genişliğine sığmıyor")),
+                     qPrintable(hatalar.first()));
+            QCOMPARE(sorulanlar, QStringList()); // no printer asked for
+            QCOMPARE(QDir(isler.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QCOMPARE(hatalar, QStringList());
+        QFile is(isler.filePath(s("Evrak-1.prn")));
+        QVERIFY(is.open(QIODevice::ReadOnly));
+        QCOMPARE(is.readAll(), core::MetinYaziciCikisi::isBaytlari({basilan}, 1, false, core::MetinYaziciCikisi::kVarsayilanKodSayfasi));
+    }
+
+    // On the page layout (previewed, printed from the preview) an amount whose box clips its
+    // digits is told before the preview, which still shows the receipt; a name clipped by its
+    // box, an amount that fits and a right-aligned one the page draws smaller to fit preview
+    // without a word.
+    void pagePreviewCutNumbers_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QChar>("hiza");
+        QTest::addColumn<QString>("kesilen"); // empty: no warning
+        QTest::newRow("amount fits") << s("[TUTAR] TL") << 300 << QChar(u'R') << QString();
+        QTest::newRow("amount drawn smaller, right-aligned") << s("[TUTAR]") << 60 << QChar(u'R') << QString();
+        QTest::newRow("amount clipped, right-aligned") << s("[TUTAR]") << 20 << QChar(u'R') << s("1.234.567,89");
+        QTest::newRow("amount clipped, left-aligned") << s("Tutar: [TUTAR]") << 80 << QChar(u'L') << s("Tutar: 1.234.567,89");
+        QTest::newRow("amount clipped, centred") << s("[TUTAR]") << 40 << QChar(u'C') << s("1.234.567,89");
+        QTest::newRow("name clipped") << s("Sn. [CHUNVAN]") << 30 << QChar(u'L') << QString();
+    }
+    void pagePreviewCutNumbers()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(QChar, hiza);
+        QFETCH(QString, kesilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        finance::MakbuzOgesi oge;
+        oge.x = 60, oge.y = 200, oge.genislik = genislik, oge.hiza = hiza, oge.metin = metin, oge.bicim = s("%2.2n");
+        QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N1"), finance::MakbuzDuzeni{{oge}}));
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 1234567.89);
+        yazdir(f);
+        QStringList gorulen;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            gorulen << d.kind + u':' + (d.kind == QLatin1String("hata") ? d.text : d.caption);
+        QStringList beklenen{s("onizleme:Nakit Tediye Makbuzu")};
+        if (!kesilen.isEmpty())
+            beklenen.prepend(s("hata:") + finance::makbuzKesikSayiMesaji(kesilen, true));
+        QCOMPARE(gorulen, beklenen);
+        if (kesilen.isEmpty())
+            return;
+        QVERIFY2(beklenen.first().contains(s("Önizleme makbuzu bu haliyle gösteriyor")), qPrintable(beklenen.first()));
+        // The page as drawn: the box around the element, the clipped amount inside it.
+        QImage resim(360, 60, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        p.setWindow(40, 190, 360, 60);
+        p.drawRect(oge.x, oge.y, oge.genislik, core::kSayfaSatiri * 2);
+        core::sayfaCiz(p, finance::makbuzSayfasi(finance::MakbuzDuzeni{{oge}}, f.makbuzVerisiHazirla(false)));
+        p.end();
+        QVERIFY(resim.save(testsupport::screenshotDir(s("client_screenshots")) + s("/makbuz_kesik_")
+                           + QString::fromUtf8(QTest::currentDataTag()).remove(u',').replace(u' ', u'_') + s(".png")));
     }
 
     // A desk-only code has no account: empty account fields and "0.00"; an account's balance

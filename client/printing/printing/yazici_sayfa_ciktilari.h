@@ -1,11 +1,13 @@
 // The page outputs of one printer kind, written once for the text and the Windows printer: the
 // invoice or waybill, warehouse slip and line-list pages built by the kind's page classes, then
-// page after page sent or previewed through the kind's output. The pages of the last print stay
-// readable for tests. `Tur` names the kind's parts:
+// page after page sent or previewed through the kind's output. The pages of the last print that
+// reached the output stay readable for tests. `Tur` names the kind's parts:
 //   Araclar, Sayfa (one built page), EvrakSayfasi, ListeSayfasi, yol (its FaturaYolu);
 //   evrakHazirlaniyor() (what the form shows while an invoice's values are gathered);
-//   Cikis, one print's output made from (ortam, ayarDosyasi, araclar): onizle(sayfa, k), and
-//   yazdir(sayfa, k, mesaj), true when the page went out, else false with the whole message.
+//   Cikis, one print's output made from (ortam, ayarDosyasi, araclar): onizle(sayfa, k),
+//   yazdir(sayfa, k, mesaj), true when the page went out, else false with the whole message, and
+//   kesikSayi(sayfa), read right after the page is built: what says that a number of the page
+//   would lose digits at its column or the paper's edge, empty when none would.
 // A kind's header declares `extern template` and its source instantiates the template once.
 #pragma once
 
@@ -25,6 +27,13 @@ namespace core { class Tdata; class Tdata2; }
 
 namespace printing {
 
+// The sentence that names a number `metin` the layout would cut at its column or at `kenar`
+// (the page's or paper's width, with its size); and what follows it in the print's refusal and
+// in the preview's warning.
+QString kesikSayiCumlesi(const QString& metin, const QString& kenar);
+QString kesikYazdirmaSonu();
+QString kesikOnizlemeSonu();
+
 template <class Tur>
 class YaziciSayfaCiktilari : public KayitliSayfaCiktilari {
 public:
@@ -33,14 +42,15 @@ public:
     YaziciSayfaCiktilari(QString form, core::Tdata& data, core::Tdata2& data2);
     // A database or layout-field error ends the print with its message, the pages already
     // sent counted. A page that cannot be sent is told and ends the print, which then answers
-    // 0: the document did not go out whole.
+    // 0: the document did not go out whole. A number cut on any page stops the print before its
+    // first page goes out; the preview tells the same and still shows the pages.
     int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
     int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
     int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
                            const db::Dataset* satirlar) override;
 
     typename Tur::Araclar araclar;
-    QList<Sayfa> sonSayfalar;
+    QList<Sayfa> sonSayfalar; // the last print's pages handed to the output: previewed, sent, or refused on sending
     QString ayarDosyasi; // VELTEntegre.ini; empty: the program's folder
 
 private:
@@ -68,14 +78,27 @@ int YaziciSayfaCiktilari<Tur>::gonder(const SayfaOrtami& ortam, const std::funct
     int gonderilen = 0;
     try {
         const int sayfaSayisi = hazirla();
+        QList<Sayfa> sayfalar;
+        QString kesik;
         for (int k = 1; k <= sayfaSayisi; ++k) {
-            sonSayfalar << sayfa(k);
-            if (!ortam.istek.dogrudanYazdir) {
-                cikis.onizle(sonSayfalar.last(), k);
-                continue;
-            }
+            sayfalar << sayfa(k);
+            if (kesik.isEmpty())
+                kesik = cikis.kesikSayi(sayfalar.last());
+        }
+        if (!ortam.istek.dogrudanYazdir) {
+            if (!kesik.isEmpty())
+                scm_mesaj_kritikdur(kesik + kesikOnizlemeSonu());
+            for (int k = 1; k <= sayfalar.size(); ++k)
+                cikis.onizle((sonSayfalar << sayfalar.at(k - 1)).last(), k);
+            return 0;
+        }
+        if (!kesik.isEmpty()) {
+            scm_mesaj_kritikdur(kesik + kesikYazdirmaSonu());
+            return 0;
+        }
+        for (int k = 1; k <= sayfalar.size(); ++k) {
             QString mesaj;
-            if (!cikis.yazdir(sonSayfalar.last(), k, mesaj)) {
+            if (!cikis.yazdir((sonSayfalar << sayfalar.at(k - 1)).last(), k, mesaj)) {
                 scm_mesaj_kritikdur(mesaj);
                 return 0; // the document did not go out whole: nothing counts as printed
             }

@@ -19,6 +19,7 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
 #include <QDir>
@@ -499,25 +500,24 @@ private slots:
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", duzen}}, {}, false});
         // No print server where the queue is looked for (nothing listens on port 1), whether or
         // not the machine runs one.
-        const QByteArray sunucu = qgetenv("CUPS_SERVER");
-        qputenv("CUPS_SERVER", "127.0.0.1:1");
-        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
-        sunucu.isEmpty() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", sunucu);
+        {
+            const testsupport::PrintServerScope sunucu(false);
+            b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        }
         QCOMPARE(b.yazdirildi(irsaliye), 0);
         const QStringList hatalar = baski::hataMesajlari();
         QCOMPARE(hatalar.size(), 1);
         QVERIFY2(hatalar.first().contains(QLatin1String("YOK_BOYLE_KUYRUK")), qPrintable(hatalar.first()));
         if (!metinYazici)
             QVERIFY2(hatalar.first().contains(s("Yazıcı kuyruğu işi almadı")), qPrintable(hatalar.first()));
-        // lp, finding no server, knows no queue at all.
-        QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor"))
-                     || (metinYazici && hatalar.first().contains(s("Böyle bir yazıcı kuyruğu yok"))),
-                 qPrintable(hatalar.first()));
+        // lp, finding no server, knows no queue at all: the message names the missing server.
+        QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor")), qPrintable(hatalar.first()));
     }
 
     // Digits beyond the paper's edge (215 mm, 813 units) or clipped by a column narrower than
     // the amount stop the print with a message naming the text and write no file; a name
-    // running off the paper or cut by its column prints as placed.
+    // running off the paper or cut by its column prints as placed. The preview warns the same
+    // and shows the page.
     void kagittanTasanSayilar_data()
     {
         QTest::addColumn<QString>("atama");
@@ -543,6 +543,7 @@ private slots:
             QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan
                                               + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")),
                      qPrintable(hatalar.first()));
+        baski::onizlemeDeUyarir(f, atama, hatalar);
     }
 
     // A document without lines on a layout of one line a page, or of all lines on one page,

@@ -18,6 +18,7 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
 #include <QPlainTextEdit>
@@ -487,7 +488,8 @@ private slots:
 
     // A number that the layout cuts (an amount wider than its right-aligned column, a total
     // whose digits fall past the page's width) stops the print with a message naming the text,
-    // and no job is written; a name cut at its column's width prints as the layout says.
+    // and no job is written; a name cut at its column's width prints as the layout says. The
+    // preview warns the same and shows the page.
     void kesilenSayilar_data()
     {
         QTest::addColumn<QString>("atama");
@@ -513,6 +515,30 @@ private slots:
             QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"") + kesilen + u'"'), qPrintable(hatalar.first()));
             QVERIFY2(hatalar.first().contains(s("(60 karakter)")), qPrintable(hatalar.first()));
         }
+        baski::onizlemeDeUyarir(f, atama, hatalar);
+    }
+
+    // A total cut on the last page only stops the print before its first page goes out: no
+    // page of the document is written, and the message names the total.
+    void sonSayfadaKesikToplam()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        f.duzen(QStringLiteral("X37=50"));
+        const qint64 id = f.fatura(QList<double>(7, 1234.5));
+        ui::DialogSeam::instance().clear();
+        int gonderilen = -1;
+        QCOMPARE(f.yazdir(id, true, &gonderilen), QList<QStringList>()); // no page reached the printer
+        QCOMPARE(gonderilen, 0);
+        QCOMPARE(f.isler(), QStringList());
+        const QStringList hatalar = baski::hataMesajlari();
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"Genel: 1.234,50\"")), qPrintable(hatalar.first()));
+        // The same layout with the total back on the page prints both pages.
+        f.duzen(QStringLiteral("X37=30"));
+        QCOMPARE(f.yazdir(id, true, &gonderilen).size(), 2);
+        QCOMPARE(gonderilen, 2);
+        QCOMPARE(f.isler().size(), 2);
     }
 
     // A failing query ends the print with the database's message and sends nothing.
@@ -581,6 +607,7 @@ private slots:
             sahteLp(klasor, betik);
         const QByteArray yol = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(klasor.path()));
+        const testsupport::PrintServerScope sunucu(true); // the queue's own answer, not a missing server
         const qint64 ids[] = {b.fatura(9), b.fatura(1)};
         ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
         b.t().faturayazdirdos.evrakYazdirSecimli(ids[0]);

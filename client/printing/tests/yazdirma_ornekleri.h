@@ -37,17 +37,44 @@ inline QStringList hataMesajlari()
     return r;
 }
 
-// One direct print of a new one-line invoice (1.234,50) on a page fixture `f` after the layout
-// assignment `atama`: the pages the output counted as sent, and the error messages shown.
+// The pages the dialog seam saw previewed since it was last cleared.
+inline int onizlenenSayfalar()
+{
+    int n = 0;
+    for (const ui::ShownDialog& m : ui::DialogSeam::instance().shown())
+        n += m.kind == QLatin1String("onizleme");
+    return n;
+}
+
+// One direct print (or, `dogrudan` false, one preview) of a new one-line invoice (1.234,50) on
+// a page fixture `f` after the layout assignment `atama`: the pages the output counted as sent,
+// and the error messages shown.
 template <class Fixture>
-std::pair<int, QStringList> tekSatirBaskisi(Fixture& f, const QString& atama)
+std::pair<int, QStringList> tekSatirBaskisi(Fixture& f, const QString& atama, bool dogrudan = true)
 {
     f.duzen(atama);
     const qint64 id = f.fatura({1234.5});
     ui::DialogSeam::instance().clear();
     int gonderilen = -1;
-    f.yazdir(id, true, &gonderilen);
+    f.yazdir(id, dogrudan, &gonderilen);
     return {gonderilen, hataMesajlari()};
+}
+
+// The preview of the same layout tells what the print refused, the same sentence first, and
+// still shows the page; a layout that prints previews without a word.
+template <class Fixture>
+void onizlemeDeUyarir(Fixture& f, const QString& atama, const QStringList& baskiHatalari)
+{
+    const auto [gonderilen, uyarilar] = tekSatirBaskisi(f, atama, false);
+    QCOMPARE(gonderilen, 0);
+    QCOMPARE(onizlenenSayfalar(), 1);
+    QCOMPARE(uyarilar.size(), baskiHatalari.size());
+    if (uyarilar.isEmpty())
+        return;
+    const QString cumle = baskiHatalari.first().section(u'\n', 0, 0);
+    QVERIFY2(uyarilar.first().startsWith(cumle + u'\n'), qPrintable(uyarilar.first()));
+    QVERIFY2(uyarilar.first().contains(s("Önizleme sayfayı bu haliyle gösteriyor; bu düzenle yazdırma durdurulur.")),
+             qPrintable(uyarilar.first()));
 }
 
 struct FirmaBaglami {
