@@ -6,6 +6,7 @@
 
 #include "pencere_testi.h"
 
+#include "stock/recipe.h"
 #include "stock/stock_card.h"
 #include "stock/stoktanimfrm.h"
 
@@ -159,6 +160,41 @@ private slots:
         QCOMPARE(w.windowTitle(), s("Yeni Stok Kartı"));
         QCOMPARE(metin(w, "STOKKOD")->text(), QString());
         QCOMPARE(w.kart().merkez(), -1);
+    }
+
+    // A card that a recipe takes in or gives out is in use: deleting it through the form is
+    // refused, and the recipe still opens with both its lines (a card gone would drop its line
+    // from the recipe, which would then produce or consume without it).
+    void deleteRecipeLineRefused_data()
+    {
+        QTest::addColumn<bool>("cikan");
+        QTest::newRow("material taken in") << false;
+        QTest::newRow("product given out") << true;
+    }
+    void deleteRecipeLineRefused()
+    {
+        QFETCH(bool, cikan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 un = f.kart(QStringLiteral("UN-01"), s("BUĞDAY UNU"));
+        const qint64 ekmek = f.kart(QStringLiteral("EK-01"), s("KÖY EKMEĞİ"));
+        QVERIFY(f.exec(s("INSERT INTO recete (ID, KOD, ISIM, AKTIF, KILITLI) VALUES (1, 'R1', 'EKMEK REÇETESİ', 1, 0)")));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO recetekalem (RECETEID, STOKID, GC, MIKTAR) VALUES (1, %1, 0, 0.5), "
+                                      "(1, %2, 1, 1)").arg(un).arg(ekmek)));
+        const qint64 silinecek = cikan ? ekmek : un;
+        Tstoktanimfrm w(f.baglanti());
+        QVERIFY(w.kartYukle(silinecek));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.silTikla();
+        QCOMPARE(gorulen(), QStringList{s("hata:") + stock::StockCard::hareketVarMesaji()});
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(silinecek)), 1);
+        QVERIFY(!w.kart().yeni());
+        stock::Recipe r;
+        QVERIFY(r.yukle(f.baglanti(), 1));
+        QCOMPARE(r.girenler.size(), 1);
+        QCOMPARE(r.cikanlar.size(), 1);
+        QCOMPARE((cikan ? r.cikanlar : r.girenler).first().stokId, silinecek);
     }
 
     // Unit 3 on without a name: "<3.Birim>" as item 2 of all four choosers; off: "<Kullanılmıyor>"
