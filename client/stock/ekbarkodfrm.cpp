@@ -6,6 +6,7 @@
 #include "client_context.h"
 #include "data2.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "tekil_pencere.h"
 
 #include "db/connection.h"
@@ -51,6 +52,8 @@ Tekbarkodfrm::Tekbarkodfrm(QWidget* parent) : QDialog(parent)
     barkod1_->setObjectName(QStringLiteral("barkod1"));
     barkod2_ = new QLineEdit(grup);
     barkod2_->setObjectName(QStringLiteral("barkod2"));
+    barkod1_->setMaxLength(core::kolonGenisligi(QStringLiteral("barkod"), QStringLiteral("BARKOD1")));
+    barkod2_->setMaxLength(core::kolonGenisligi(QStringLiteral("barkod"), QStringLiteral("BARKOD2")));
     form->addRow(QStringLiteral("Barkod1"), barkod1_);
     form->addRow(QStringLiteral("Barkod2"), barkod2_);
     auto* not1 = new QLabel(s("Stok kartına tanımlanan ek barkodlar, barkod ayarlarında seçili seçeneklerle çalışır"), grup);
@@ -84,6 +87,7 @@ Tekbarkodfrm::Tekbarkodfrm(QWidget* parent) : QDialog(parent)
 void Tekbarkodfrm::ekBarkodlariAc(qint64 stokId)
 {
     stokId_ = stokId;
+    duzeltilen_ = 0;
     try {
         baslik_->setText(data2().stoktanimAc(stokId) ? data2().stoktanim.text(QStringLiteral("STOKISIM")) : QString());
         alanlariTemizle();
@@ -146,12 +150,21 @@ bool Tekbarkodfrm::ekle()
         return false;
     }
     try {
+        db::Connection& c = core::ClientContext::current()->data.FirmaConnection;
+        db::Transaction islem(c);
+        if (!islem.started())
+            throw core::DbError(c.lastError(), {});
         core::Tdata2& d = data2();
+        if (duzeltilen_ > 0)
+            d.barkodSil(duzeltilen_);
         d.listeleriSifirla();
         d.ekleAlanN(QStringLiteral("STOKID"), int(stokId_));
         d.ekleAlanA(QStringLiteral("BARKOD1"), barkod1_->text());
         d.ekleAlanA(QStringLiteral("BARKOD2"), barkod2_->text());
         d.barkodEkle();
+        if (!islem.commit())
+            throw core::DbError(c.lastError(), {});
+        duzeltilen_ = 0;
         listeyiYenile();
     } catch (const core::DbError& e) {
         data2().listeleriSifirla();
@@ -174,9 +187,8 @@ void Tekbarkodfrm::duzeltmeAlanlarinaTasi()
         if (d.barkodAc(id)) {
             barkod1_->setText(d.barkodtanim.text(QStringLiteral("BARKOD1")));
             barkod2_->setText(d.barkodtanim.text(QStringLiteral("BARKOD2")));
+            duzeltilen_ = id;
         }
-        d.barkodSil(id);
-        listeyiYenile();
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
         return;
@@ -191,7 +203,10 @@ void Tekbarkodfrm::sil()
     if (!scm_onay(s("Ek barkod tanımı silinecek, emin misiniz?      ")))
         return;
     try {
-        data2().barkodSil(seciliId());
+        const qint64 id = seciliId();
+        data2().barkodSil(id);
+        if (id == duzeltilen_)
+            duzeltilen_ = 0;
         listeyiYenile();
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
