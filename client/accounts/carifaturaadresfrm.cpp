@@ -152,6 +152,7 @@ Tcarifaturaadresfrm::Tcarifaturaadresfrm(QWidget* parent)
 void Tcarifaturaadresfrm::adresleriAc(qint64 chId)
 {
     chId_ = chId;
+    duzeltilen_ = 0;
     alanlariTemizle();
     listeyiYenile();
     odakla(adresEdit, false);
@@ -183,16 +184,25 @@ bool Tcarifaturaadresfrm::kaydet()
         return false;
     }
     const bool ok = yaz([this] {
+        db::Connection& c = core::ClientContext::current()->data.FirmaConnection;
+        db::Transaction islem(c);
+        if (!islem.started())
+            throw core::DbError(c.lastError(), {});
         core::Tdata2& y = yazici();
+        if (duzeltilen_ > 0)
+            y.faturaadresSil(duzeltilen_);
         y.listeleriSifirla();
         y.ekleAlanN(QStringLiteral("CHID"), int(chId_));
         y.ekleAlanA(QStringLiteral("ADRES"), adresEdit->text());
         y.ekleAlanA(QStringLiteral("ILI"), ilEdit->text());
         y.ekleAlanA(QStringLiteral("ILCESI"), ilceEdit->text());
         y.faturaadresEkle();
+        if (!islem.commit())
+            throw core::DbError(c.lastError(), {});
     });
     if (!ok)
         return false;
+    duzeltilen_ = 0;
     listeyiYenile();
     alanlariTemizle();
     odakla(adresEdit, false);
@@ -208,13 +218,10 @@ bool Tcarifaturaadresfrm::duzeltmeAlanlarinaTasi()
         return false;
     }
     const int r = tablo->currentRow();
-    const QString adres = tablo->item(r, 1)->text(), il = tablo->item(r, 2)->text(), ilce = tablo->item(r, 3)->text();
-    if (!yaz([id] { yazici().faturaadresSil(id); }))
-        return false;
-    adresEdit->setText(adres);
-    ilEdit->setText(il);
-    ilceEdit->setText(ilce);
-    listeyiYenile();
+    adresEdit->setText(tablo->item(r, 1)->text());
+    ilEdit->setText(tablo->item(r, 2)->text());
+    ilceEdit->setText(tablo->item(r, 3)->text());
+    duzeltilen_ = id;
     odakla(ilceEdit, false);
     return true;
 }
@@ -230,6 +237,8 @@ bool Tcarifaturaadresfrm::sil()
         return false;
     if (!yaz([id] { yazici().faturaadresSil(id); }))
         return false;
+    if (id == duzeltilen_)
+        duzeltilen_ = 0;
     listeyiYenile();
     basarili(s("Alternatif fatura adresi Silindi"), this);
     odakla(adresEdit, false);

@@ -92,6 +92,7 @@ Tekbarkodfrm::Tekbarkodfrm(QWidget* parent) : QDialog(parent)
 void Tekbarkodfrm::ekBarkodlariAc(qint64 stokId)
 {
     stokId_ = stokId;
+    duzeltilen_ = 0;
     try {
         baslik_->setText(data2().stoktanimAc(stokId) ? data2().stoktanim.text(QStringLiteral("STOKISIM")) : QString());
         alanlariTemizle();
@@ -158,12 +159,21 @@ bool Tekbarkodfrm::ekle()
         return false;
     }
     try {
+        db::Connection& c = core::ClientContext::current()->data.FirmaConnection;
+        db::Transaction islem(c);
+        if (!islem.started())
+            throw core::DbError(c.lastError(), {});
         core::Tdata2& d = data2();
+        if (duzeltilen_ > 0)
+            d.barkodSil(duzeltilen_);
         d.listeleriSifirla();
         d.ekleAlanN(QStringLiteral("STOKID"), int(stokId_));
         d.ekleAlanA(QStringLiteral("BARKOD1"), barkod1_->text());
         d.ekleAlanA(QStringLiteral("BARKOD2"), barkod2_->text());
         d.barkodEkle();
+        if (!islem.commit())
+            throw core::DbError(c.lastError(), {});
+        duzeltilen_ = 0;
         listeyiYenile();
     } catch (const core::DbError& e) {
         data2().listeleriSifirla();
@@ -187,9 +197,8 @@ void Tekbarkodfrm::duzeltmeAlanlarinaTasi()
             // A longer code stored before the limit comes back whole, not cut by the field.
             barkod1_->setText(core::tumunuAl(barkod1_, d.barkodtanim.text(QStringLiteral("BARKOD1"))));
             barkod2_->setText(core::tumunuAl(barkod2_, d.barkodtanim.text(QStringLiteral("BARKOD2"))));
+            duzeltilen_ = id;
         }
-        d.barkodSil(id);
-        listeyiYenile();
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());
         return;
@@ -204,7 +213,10 @@ void Tekbarkodfrm::sil()
     if (!scm_onay(s("Ek barkod tanımı silinecek, emin misiniz?      ")))
         return;
     try {
-        data2().barkodSil(seciliId());
+        const qint64 id = seciliId();
+        data2().barkodSil(id);
+        if (id == duzeltilen_)
+            duzeltilen_ = 0;
         listeyiYenile();
     } catch (const core::DbError& e) {
         scm_mesaj_kritikdur(e.message());

@@ -163,11 +163,12 @@ QList<CiftKayitSorusu> StockCard::ciftKayitSorulari() const
     return sorular;
 }
 
-// Movements and income/expense lines, and the lines of orders: an order line whose card is gone
-// would vanish from the order at its next opening and be dropped by its next save.
+// Movements and income/expense lines, and the lines of orders and recipes: an order or recipe
+// line whose card is gone would vanish from its document at its next opening (a recipe would
+// then produce or consume without it) and be dropped by its next save.
 bool StockCard::hareketVarmi() const
 {
-    for (const char* tablo : {"stokhareket", "gelirgiderkalem", "sipariskalem"}) {
+    for (const char* tablo : {"stokhareket", "gelirgiderkalem", "sipariskalem", "recetekalem"}) {
         const QString sql = QStringLiteral("SELECT ID FROM %1 WHERE STOKID=? LIMIT 1").arg(QLatin1String(tablo));
         db::Dataset satir;
         if (!connection().query(sql, satir, {id()}))

@@ -7,6 +7,7 @@
 
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "formlar.h"
 #include "login_values.h"
 #include "textgirteklifrm.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+
+#include <algorithm>
 
 namespace stock {
 
@@ -146,10 +149,17 @@ void Tstokkodunvanraporfrm::barkodDegistir(int n)
     const int k = grid->currentSourceRow();
     const QString alan = QStringLiteral("BARKOD%1").arg(n);
     core::Ttextgirteklifrm& giris = core::textgirteklifrm();
-    if (!giris.metinSor(model->text(k, QStringLiteral("STOKISIM")) + QStringLiteral(" için yeni barkod%1 belirtin").arg(n),
-                        model->text(k, alan)))
-        return;
+    // The shared entry takes at most the column's width here (a stored longer barcode whole).
+    const QString simdiki = model->text(k, alan);
+    const int eskiSinir = giris.Edit1->maxLength();
+    if (const int genislik = core::kolonGenisligi(QStringLiteral("stoktanim"), alan); genislik > 0)
+        giris.Edit1->setMaxLength(std::max(genislik, int(simdiki.size())));
+    const bool girildi = giris.metinSor(
+        model->text(k, QStringLiteral("STOKISIM")) + QStringLiteral(" için yeni barkod%1 belirtin").arg(n), simdiki);
     const QString barkod = giris.Edit1->text();
+    giris.Edit1->setMaxLength(eskiSinir);
+    if (!girildi)
+        return;
     if (topluYaz({k}, {}, false,
                  [alan, barkod](qint64 id) { return yazildi([&] { stokAlaniYaz(baglam().data2, id, alan, barkod); }); }))
         basarili(s("Stok kartı bilgileri güncellendi"));

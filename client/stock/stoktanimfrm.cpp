@@ -11,6 +11,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "form_openers.h"
 #include "u_genel_evrakno.h"
 #include "u_sec_fiyat.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,15 +97,16 @@ void Tstoktanimfrm::kontrolleriDoldur()
     for (const StokKolonu& k : stokKolonlari()) {
         QWidget* w = alan(k.kolon);
         const QVariant v = kart().deger(k.kolon);
+        // A stored text longer than its box is shown whole (kartKontrol names one past its column).
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(v.toString());
+            e->setText(core::tumunuAl(e, v.toString()));
         else if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
             d->setValue(v.toDouble());
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             c->setChecked(v.toBool());
         else if (auto* b = qobject_cast<QComboBox*>(w)) {
             if (k.kontrol == StokKontrol::Liste)
-                b->setCurrentText(v.toString());
+                b->setCurrentText(core::tumunuAl(b->lineEdit(), v.toString()));
             else if (k.kontrol == StokKontrol::KodSecim) {
                 // A code outside the list leaves the choice as it is.
                 if (const int i = b->findData(v.toInt()); i >= 0)
@@ -309,6 +312,8 @@ bool Tstoktanimfrm::kartKontrol()
         alan(kolon)->setFocus();
         return false;
     }
+    if (!uzunluklarUygun())
+        return false;
     const int merkez = giris().smYazmaSorGetir(kart().merkez());
     if (merkez == -1)
         return false;
@@ -329,6 +334,28 @@ bool Tstoktanimfrm::kartKontrol()
     if (!devam || !scm_onay(s("Ekrandaki bilgi kaydedilecek onaylıyor musunuz?")))
         return false;
     kart().setMerkez(merkez);
+    return true;
+}
+
+// A text longer than its column (stored so before, shown whole) is named with its field's label
+// and limit, its page shown and the field focused: the database would refuse or keep it whole.
+bool Tstoktanimfrm::uzunluklarUygun()
+{
+    for (const StokKolonu& k : stokKolonlari()) {
+        QWidget* w = alan(k.kolon);
+        const int genislik = core::kolonGenisligi(kart().tablo(), k.kolon);
+        const qsizetype uzunluk = kart().deger(k.kolon).toString().size();
+        if (k.tur != core::AlanTuru::Metin || !w || genislik <= 0 || uzunluk <= genislik)
+            continue;
+        const auto* f = qobject_cast<QFormLayout*>(w->parentWidget()->layout());
+        const auto* etiket = f ? qobject_cast<QLabel*>(f->labelForField(w)) : nullptr;
+        scm_mesaj_kritikdur(core::uzunlukMetni(etiket ? etiket->text() : k.kolon, genislik, uzunluk));
+        for (int i = 0; i < sayfalar_->count(); ++i)
+            if (sayfalar_->widget(i)->isAncestorOf(w))
+                sayfalar_->setCurrentIndex(i);
+        w->setFocus();
+        return false;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "form_openers.h"
 #include "opener_table.h"
 #include "client_context.h"
+#include "field_binding.h"
 #include "u_genel_bilgi.h"
 
 #include <QCheckBox>
@@ -43,6 +44,9 @@ QGroupBox* grup(const char* baslik, QGridLayout* izgara, int satir, int sutun, i
 }
 
 QFormLayout* form(QGroupBox* g) { return static_cast<QFormLayout*>(g->layout()); }
+
+// The width of a text column of stoktanim: typing stops there.
+int kolonGenisligi(const QString& kolon) { return core::kolonGenisligi(QStringLiteral("stoktanim"), kolon); }
 
 // A panel whose rows the visibility rules show and hide together.
 QWidget* panel(QFormLayout* ust, QFormLayout*& ic)
@@ -86,8 +90,8 @@ QWidget* Tstoktanimfrm::kolonKontrolu(const QString& kolon)
     case StokKontrol::Metin:
     case StokKontrol::BuyukMetin: {
         auto* e = new QLineEdit;
-        if (k->uzunluk > 0)
-            e->setMaxLength(k->uzunluk);
+        if (const int genislik = k->uzunluk > 0 ? k->uzunluk : kolonGenisligi(kolon); genislik > 0)
+            e->setMaxLength(genislik);
         if (k->kontrol == StokKontrol::BuyukMetin)
             connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
                 const QString ust = QLocale(QLocale::Turkish).toUpper(t);
@@ -116,6 +120,8 @@ QWidget* Tstoktanimfrm::kolonKontrolu(const QString& kolon)
     case StokKontrol::Liste: {
         auto* c = new QComboBox;
         c->setEditable(k->kontrol == StokKontrol::Liste);
+        if (const int genislik = kolonGenisligi(kolon); c->isEditable() && genislik > 0)
+            c->lineEdit()->setMaxLength(genislik);
         connect(c, &QComboBox::currentIndexChanged, this, degisiklik);
         if (c->isEditable())
             connect(c, &QComboBox::editTextChanged, this, degisiklik);

@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace manager {
 namespace {
@@ -239,12 +238,17 @@ void Tkullanicitanimfrm::kayitbutonClick()
         e_aciklama->setFocus();
         return;
     }
-    // A text the service would refuse for its width is refused here, the box kept for correction.
-    const std::pair<QLineEdit*, const char*> texts[] = {
-        {e_kullaniciadi, "Kullanıcı Adı"}, {e_parola, "Parola"}, {e_aciklama, "Kullanıcı Açıklaması"}};
-    for (const auto& [edit, caption] : texts)
-        if (edit->text().size() > kUserTextWidth) {
-            mesaj_kritikdur(tooLongMessage(QString::fromUtf8(caption), kUserTextWidth));
+    // A text wider than it may be stored is refused here, the box kept for correction.
+    const struct {
+        QLineEdit* edit;
+        const char* caption;
+        int width;
+    } texts[] = {{e_kullaniciadi, "Kullanıcı Adı", kUserTextWidth},
+                 {e_parola, "Parola", kUserTextWidth},
+                 {e_aciklama, "Kullanıcı Açıklaması", kUserDescriptionWidth}};
+    for (const auto& [edit, caption, width] : texts)
+        if (edit->text().size() > width) {
+            mesaj_kritikdur(tooLongMessage(QString::fromUtf8(caption), width));
             edit->setFocus();
             return;
         }

@@ -11,6 +11,10 @@ namespace manager {
 
 // The width the service keeps of a login name, a password and a description.
 inline constexpr int kUserTextWidth = 30;
+// The width of a description on the card: the client stamps the description as the user into
+// the firm's 20-character user columns (KKULLANICI of the cards, KULLANICI of the change log),
+// which PostgreSQL refuses to overflow, so a longer one would stop that user's every card save.
+inline constexpr int kUserDescriptionWidth = 20;
 
 struct UserCard {
     int id = 0;          // 0: not stored yet ("-1" on the wire)

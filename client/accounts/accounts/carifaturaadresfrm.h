@@ -32,9 +32,11 @@ public:
 
     // Keeps the account, shows its title and addresses with empty fields, runs modally.
     void adresleriAc(qint64 chId);
-    // Enter in the district: the address must not be empty; a new row, the list again.
+    // Enter in the district: the address must not be empty; a new row, the list again. An address
+    // moved into the fields for correction is replaced by it in the same transaction.
     bool kaydet();
-    // "Düzeltme Alanlarına Taşı": the selected row into the fields, the row deleted.
+    // "Düzeltme Alanlarına Taşı": the selected row into the fields for correction; the row stays
+    // until the corrected address is saved, so closing the window without a save loses nothing.
     bool duzeltmeAlanlarinaTasi();
     // "Sil": the selected row after the question.
     bool sil();
@@ -55,6 +57,7 @@ protected:
 private:
     qint64 seciliId() const; // 0 when the list is empty or nothing is selected
     qint64 chId_ = 0;
+    qint64 duzeltilen_ = 0; // the row moved into the fields, replaced by the next save
 };
 
 class Tcarifaturaadressecfrm : public core::YerelDialog {

@@ -54,8 +54,9 @@ private slots:
     void initTestCase() { DialogSeam::instance().setScripted(true); }
     void init() { DialogSeam::instance().clear(); }
 
-    // Saving, the empty address, moving a row to the fields (deleted at once) and saving it again
-    // at the end with a new ID, deleting after the question; two equal texts may coexist.
+    // Saving, the empty address, moving a row to the fields (kept until the correction is saved)
+    // and saving it again at the end with a new ID in its place, deleting after the question; two
+    // equal texts may coexist.
     void maintenance()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -90,10 +91,11 @@ private slots:
         w.tablo->setCurrentCell(0, 1);
         QVERIFY(w.duzeltmeAlanlarinaTasi());
         QCOMPARE(w.adresEdit->text(), QStringLiteral("BIRINCI"));
-        QCOMPARE(f.adresSayisi(10), 2); // deleted already, even if the window closed now
+        QCOMPARE(f.adresSayisi(10), 3); // kept while it is being corrected
         w.adresEdit->setText(QStringLiteral("BIRINCI DUZELDI"));
         QVERIFY(w.kaydet());
-        QCOMPARE(adresler(f, 10).last(), QStringLiteral("BIRINCI DUZELDI"));
+        QCOMPARE(adresler(f, 10), (QStringList{QStringLiteral("IKINCI"), QStringLiteral("IKINCI"), QStringLiteral("BIRINCI DUZELDI")}));
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM faturaadres WHERE ID=%1").arg(ilkId)), 0);
         QVERIFY(f.sayi("SELECT MAX(ID) FROM faturaadres WHERE CHID=10") > ilkId);
         QCOMPARE(w.tablo->item(2, 1)->text(), QStringLiteral("BIRINCI DUZELDI"));
 
@@ -106,6 +108,33 @@ private slots:
         QCOMPARE(gorulen().first(), s("yerel_onay:Cari alternatif fatura adresi silinecek, emin misiniz?      "));
         QCOMPARE(gorulen().last(), s("yerel_basarili2:Alternatif fatura adresi Silindi"));
         QCOMPARE(adresler(f, 10), (QStringList{QStringLiteral("IKINCI"), QStringLiteral("BIRINCI DUZELDI")}));
+    }
+
+    // An address moved into the fields and the window closed without a save: the address stays
+    // as it was, and the next opening's new address does not replace it.
+    void movedAddressKeptWhenClosed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(12, "C012", "ÇAYCI"));
+        accounts::Tcarifaturaadresfrm& w = accounts::carifaturaadresfrm();
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        w.adresleriAc(12);
+        adresGir(w, s("Atatürk Cad. No: 5 Şişli"), s("İSTANBUL"), s("ŞİŞLİ"));
+        QVERIFY(w.kaydet());
+        const qint64 id = f.sayi("SELECT ID FROM faturaadres WHERE CHID=12");
+        w.tablo->setCurrentCell(0, 1);
+        QVERIFY(w.duzeltmeAlanlarinaTasi());
+        w.adresEdit->setText(s("Atatürk Cad. No: 7"));
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        w.adresleriAc(12); // closed without a save, opened again
+        QCOMPARE(w.tablo->rowCount(), 1);
+        QCOMPARE(w.adresEdit->text(), QString());
+        adresGir(w, s("İnönü Sok. 3"), s("ANKARA"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(adresler(f, 12), (QStringList{s("Atatürk Cad. No: 5 Şişli"), s("İnönü Sok. 3")}));
+        QCOMPARE(f.sayi("SELECT ID FROM faturaadres WHERE CHID=12 ORDER BY ID LIMIT 1"), id);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ILCESI FROM faturaadres WHERE ID=?"), {id}).toString(), s("ŞİŞLİ"));
     }
 
     // A scripted run of the window: Enter in the district saves what the fields hold.

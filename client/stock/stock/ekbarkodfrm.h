@@ -22,7 +22,9 @@ public:
     void listeyiYenile();
     void alanlariTemizle();
 
-    // The actions of the keys and the pop-up menu, for the dialog and the tests.
+    // The actions of the keys and the pop-up menu, for the dialog and the tests. A pair moved
+    // into the fields ("Düzeltme Alanlarına Taşı") stays until the corrected pair is saved,
+    // which replaces it in one transaction; closing the dialog in between loses nothing.
     bool ekle();               // Enter in "Barkod2"; true when a row was written
     void duzeltmeAlanlarinaTasi();
     void sil();
@@ -41,6 +43,7 @@ private:
     bool listeBos();
 
     qint64 stokId_ = 0;
+    qint64 duzeltilen_ = 0; // the row moved into the fields, replaced by the next save
     QLabel* baslik_ = nullptr;
     QLineEdit* barkod1_ = nullptr;
     QLineEdit* barkod2_ = nullptr;

@@ -70,7 +70,7 @@ public:
     // against every other card, each asked at most once, naming the first card that matches.
     // Throws core::DbError when the query fails.
     QList<CiftKayitSorusu> ciftKayitSorulari() const;
-    // True when the card has a stokhareket or gelirgiderkalem row.
+    // True when a stokhareket, gelirgiderkalem, sipariskalem or recetekalem row names the card.
     bool hareketVarmi() const;
     // The in-use message of a delete.
     static QString hareketVarMesaji();

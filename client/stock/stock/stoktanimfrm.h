@@ -82,6 +82,7 @@ private:
     void kontrolleriDoldur();
     void kontrolleriOku();
     void ozelAlanlariDoldur();
+    bool uzunluklarUygun();
     void anaStokGoster(qint64 id);
     void sablonGoster(int n, qint64 id);
     void ozelKodBasliklari();

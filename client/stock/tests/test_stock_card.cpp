@@ -266,15 +266,16 @@ private slots:
         QCOMPARE(sorulan, sorular);
     }
 
-    // In use through a stock movement, an income/expense line or an order's line: refused (an
-    // order whose card went would lose that line at its next opening and save); free: the card
-    // and its own extra barcodes go, another card's stay.
+    // In use through a stock movement, an income/expense line, an order's or a recipe's line:
+    // refused (an order or recipe whose card went would lose that line at its next opening and
+    // save); free: the card and its own extra barcodes go, another card's stay.
     void deleteWithMovementTest_data()
     {
         QTest::addColumn<QString>("hareket");
         QTest::newRow("stokhareket") << "INSERT INTO stokhareket (STOKID) VALUES (%1)";
         QTest::newRow("gelirgiderkalem") << "INSERT INTO gelirgiderkalem (STOKID) VALUES (%1)";
         QTest::newRow("sipariskalem") << "INSERT INTO sipariskalem (STOKID) VALUES (%1)";
+        QTest::newRow("recetekalem") << "INSERT INTO recetekalem (RECETEID, STOKID, GC, MIKTAR) VALUES (1, %1, 0, 2)";
         QTest::newRow("free") << "";
     }
     void deleteWithMovementTest()

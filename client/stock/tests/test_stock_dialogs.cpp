@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(miktar, 3.0);
     }
 
-    // "Düzeltme Alanlarına Taşı" removes the row and fills the fields; closing then loses it.
-    // "Sil" asks (six trailing blanks) and tells.
+    // "Düzeltme Alanlarına Taşı" fills the fields and keeps the row until the corrected pair is
+    // saved in its place; "Sil" asks (six trailing blanks) and tells.
     void moveAndDelete()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -124,25 +124,62 @@ private slots:
         const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
         QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, 'A1', 'A2'), (%1, 'B1', '')").arg(id)));
         stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
-        pencere::modaldaYap([&d](QWidget*) {
+        pencere::modaldaYap([&d, &f, id](QWidget*) {
             d.liste()->selectRow(0);
             d.duzeltmeAlanlarinaTasi();
             QCOMPARE(d.barkod1()->text(), QStringLiteral("A1"));
             QCOMPARE(d.barkod2()->text(), QStringLiteral("A2"));
             QCOMPARE(QApplication::focusWidget(), d.barkod2());
-            QCOMPARE(d.liste()->rowCount(), 1);
+            QCOMPARE(d.liste()->rowCount(), 2);
+            QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), 2);
+            d.liste()->selectRow(1);
             DialogSeam::instance().queueResult(scm::kOnayHayir);
             d.sil();
-            QCOMPARE(d.liste()->rowCount(), 1);
+            QCOMPARE(d.liste()->rowCount(), 2);
             DialogSeam::instance().queueResult(scm::kOnayEvet);
             d.sil();
-            QCOMPARE(d.liste()->rowCount(), 0);
+            QCOMPARE(d.liste()->rowCount(), 1);
+            d.barkod1()->setText(QStringLiteral("A1X"));
+            QVERIFY(d.ekle());
+            QCOMPARE(d.liste()->rowCount(), 1);
             d.done(1);
         });
         d.ekBarkodlariAc(id);
-        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), 0);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), 1);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT BARKOD2 FROM barkod WHERE BARKOD1='A1X'")).toString(), QStringLiteral("A2"));
         const QString soru = s("onay:Ek barkod tanımı silinecek, emin misiniz?      ");
-        QCOMPARE(gorulen(), (QStringList{soru, soru, s("bilgi2:Ek Barkod Tanımı Silindi")}));
+        QCOMPARE(gorulen(), (QStringList{soru, soru, s("bilgi2:Ek Barkod Tanımı Silindi"), s("bilgi2:Ek barkod kaydedildi")}));
+    }
+
+    // A pair moved into the fields and the dialog closed without a save stays as it was, and the
+    // next opening's new pair does not replace it; a barcode takes at most its column's 20
+    // characters as it is typed (a longer one failed on PostgreSQL).
+    void movedPairKeptWhenClosed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), s("ÇAY"));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, '8690001', '')").arg(id)));
+        stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
+        pencere::modaldaYap([&d](QWidget*) {
+            d.liste()->selectRow(0);
+            d.duzeltmeAlanlarinaTasi();
+            d.barkod1()->setText(QStringLiteral("8690009"));
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        pencere::modaldaYap([&d](QWidget*) {
+            QCOMPARE(d.liste()->rowCount(), 1);
+            d.barkod1()->setFocus();
+            QTest::keyClicks(d.barkod1(), QStringLiteral("(01)08690001234567(17)2612"));
+            QVERIFY(d.ekle());
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1 AND BARKOD1='8690001'").arg(id)), 1);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT BARKOD1 FROM barkod WHERE STOKID=? ORDER BY ID DESC LIMIT 1"), {id}).toString(),
+                 QStringLiteral("(01)08690001234567(1"));
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), 2);
     }
 
     // Typing stops at the columns' 20 characters, so both engines store what the field shows.

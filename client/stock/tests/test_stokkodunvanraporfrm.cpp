@@ -663,6 +663,11 @@ private slots:
         w.barkodDegistir(2);
         QCOMPARE(d.deger(b, "BARKOD2").toString(), QStringLiteral("5'55"));
         QCOMPARE(mevcutKod(w), QStringLiteral("S002"));
+        // A barcode past the column's 20 characters is taken up to them (PostgreSQL refused it).
+        metinGirilir({{"Edit1", QStringLiteral("(01)08690001234567(17)2612")}});
+        w.barkodDegistir(1);
+        QCOMPARE(d.deger(b, "BARKOD1").toString(), QStringLiteral("(01)08690001234567(1"));
+        QCOMPARE(metinler(core::yerel::basarili2).size(), 3);
     }
 
     // The copied price, one table: halves to the even cent, 0 and 100 copy as they are.

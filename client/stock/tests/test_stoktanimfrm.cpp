@@ -6,6 +6,7 @@
 
 #include "pencere_testi.h"
 
+#include "stock/recipe.h"
 #include "stock/stock_card.h"
 #include "stock/stoktanimfrm.h"
 
@@ -13,6 +14,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -159,6 +161,123 @@ private slots:
         QCOMPARE(w.windowTitle(), s("Yeni Stok Kartı"));
         QCOMPARE(metin(w, "STOKKOD")->text(), QString());
         QCOMPARE(w.kart().merkez(), -1);
+    }
+
+    // Texts against their columns: typing stops at the column's width (a ledger code of 30, a
+    // special code of 100), and a stored text longer than its box (a PLU or integration code
+    // of another program, within its column) opens whole and is saved back unchanged.
+    void textWidths_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("kayitli");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("beklenen");
+        const QString muhasebe = QStringLiteral("153.01.001.0001.");
+        QTest::newRow("ledger code typed past 30") << "MUHASEBEALIS" << QString() << muhasebe + s("çay-rize-filiz-ığüş")
+                                                   << muhasebe + s("çay-rize-filiz");
+        QTest::newRow("special code typed past 100") << "OZELKOD1" << QString() << QString(104, u'ş') << QString(100, u'ş');
+        QTest::newRow("stored PLU of 18") << "PLUKOD" << QStringLiteral("869000123456789012") << QString()
+                                          << QStringLiteral("869000123456789012");
+        QTest::newRow("stored integration code of 40") << "ENTEGRASYONKOD" << s("ERP-ÇAY-") + QString(32, u'9') << QString()
+                                                       << s("ERP-ÇAY-") + QString(32, u'9');
+    }
+    void textWidths()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(QString, kayitli);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        QVERIFY(f.db->exec(QStringLiteral("UPDATE stoktanim SET %1=? WHERE ID=?").arg(kolon), {kayitli, id}));
+        Tstoktanimfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.kartYukle(id));
+        QWidget* alan = w.alan(kolon);
+        auto* kutu = qobject_cast<QComboBox*>(alan) ? qobject_cast<QComboBox*>(alan)->lineEdit() : qobject_cast<QLineEdit*>(alan);
+        QVERIFY(kutu);
+        QCOMPARE(kutu->text(), kayitli);
+        if (!yazilan.isEmpty()) {
+            w.sayfalar()->setCurrentIndex(0);
+            for (int i = 0; i < w.sayfalar()->count(); ++i)
+                if (w.sayfalar()->widget(i)->isAncestorOf(kutu))
+                    w.sayfalar()->setCurrentIndex(i);
+            alan->setFocus();
+            kutu->selectAll();
+            QVERIFY(QApplication::focusWidget() == alan);
+            pencere::harfleriYaz(yazilan);
+        }
+        w.degisti();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(id, kolon).toString(), beklenen);
+        QCOMPARE(kutu->text(), beklenen);
+    }
+
+    // A text stored longer than its column (SQLite keeps it so) opens whole and is not saved
+    // cut: the save names the field and its limit, shows its page and focuses it.
+    void textPastColumnRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        if (f.db->engine() == db::Engine::Postgres)
+            QSKIP("PostgreSQL keeps no text longer than its column");
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        const QString uzun = QStringLiteral("153.01.001.0001.0002.0003.0004.0005"); // 35 characters
+        QVERIFY(f.db->exec(QStringLiteral("UPDATE stoktanim SET MUHASEBEALIS=? WHERE ID=?"), {uzun, id}));
+        Tstoktanimfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.kartYukle(id));
+        QCOMPARE(metin(w, "MUHASEBEALIS")->text(), uzun);
+        metin(w, "STOKISIM")->setText(QStringLiteral("ARMUT"));
+        w.degisti();
+        DialogSeam::instance().clear();
+        QVERIFY(!w.kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Muhasebe Alış en fazla 30 karakter olabilir; girilen metin 35 karakter. "
+                                          "Lütfen kısaltın.")});
+        QVERIFY(w.sayfalar()->currentWidget()->isAncestorOf(metin(w, "MUHASEBEALIS")));
+        QCOMPARE(QApplication::focusWidget(), metin(w, "MUHASEBEALIS"));
+        QCOMPARE(f.deger(id, QStringLiteral("STOKISIM")).toString(), QStringLiteral("ELMA"));
+        QCOMPARE(f.deger(id, QStringLiteral("MUHASEBEALIS")).toString(), uzun);
+    }
+
+    // A card that a recipe takes in or gives out is in use: deleting it through the form is
+    // refused, and the recipe still opens with both its lines (a card gone would drop its line
+    // from the recipe, which would then produce or consume without it).
+    void deleteRecipeLineRefused_data()
+    {
+        QTest::addColumn<bool>("cikan");
+        QTest::newRow("material taken in") << false;
+        QTest::newRow("product given out") << true;
+    }
+    void deleteRecipeLineRefused()
+    {
+        QFETCH(bool, cikan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 un = f.kart(QStringLiteral("UN-01"), s("BUĞDAY UNU"));
+        const qint64 ekmek = f.kart(QStringLiteral("EK-01"), s("KÖY EKMEĞİ"));
+        QVERIFY(f.exec(s("INSERT INTO recete (ID, KOD, ISIM, AKTIF, KILITLI) VALUES (1, 'R1', 'EKMEK REÇETESİ', 1, 0)")));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO recetekalem (RECETEID, STOKID, GC, MIKTAR) VALUES (1, %1, 0, 0.5), "
+                                      "(1, %2, 1, 1)").arg(un).arg(ekmek)));
+        const qint64 silinecek = cikan ? ekmek : un;
+        Tstoktanimfrm w(f.baglanti());
+        QVERIFY(w.kartYukle(silinecek));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.silTikla();
+        QCOMPARE(gorulen(), QStringList{s("hata:") + stock::StockCard::hareketVarMesaji()});
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(silinecek)), 1);
+        QVERIFY(!w.kart().yeni());
+        stock::Recipe r;
+        QVERIFY(r.yukle(f.baglanti(), 1));
+        QCOMPARE(r.girenler.size(), 1);
+        QCOMPARE(r.cikanlar.size(), 1);
+        QCOMPARE((cikan ? r.cikanlar : r.girenler).first().stokId, silinecek);
     }
 
     // Unit 3 on without a name: "<3.Birim>" as item 2 of all four choosers; off: "<Kullanılmıyor>"

@@ -125,19 +125,24 @@ private slots:
         QCOMPARE(send(QStringLiteral("KULLANICILISTESIVER")), before);
     }
 
-    // A stored description longer than the old 20-character box loads and saves whole; a text
-    // over the service's 30 is refused with its field and limit, its box focused, nothing sent.
+    // A description of 20 characters loads and saves whole; a longer one (the user the client
+    // stamps into the cards' 20-character columns) and a login name or password over the
+    // service's 30 are refused with the field and its limit, the box focused, nothing sent.
     void textsKeptWholeOrRefused_data()
     {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("length");
         QTest::addColumn<QString>("message");
-        QTest::newRow("description of 31") << "e_aciklama" << QStringLiteral("Kullanıcı Açıklaması en fazla 30 karakter olabilir");
-        QTest::newRow("login name of 31") << "e_kullaniciadi" << QStringLiteral("Kullanıcı Adı en fazla 30 karakter olabilir");
-        QTest::newRow("password of 31") << "e_parola" << QStringLiteral("Parola en fazla 30 karakter olabilir");
+        QTest::newRow("description of 21") << "e_aciklama" << 21
+                                           << QStringLiteral("Kullanıcı Açıklaması en fazla 20 karakter olabilir");
+        QTest::newRow("description of 30") << "e_aciklama" << 30
+                                           << QStringLiteral("Kullanıcı Açıklaması en fazla 20 karakter olabilir");
+        QTest::newRow("login name of 31") << "e_kullaniciadi" << 31 << QStringLiteral("Kullanıcı Adı en fazla 30 karakter olabilir");
+        QTest::newRow("password of 31") << "e_parola" << 31 << QStringLiteral("Parola en fazla 30 karakter olabilir");
     }
     void textsKeptWholeOrRefused()
     {
-        const QString description = QStringLiteral("Muhasebe Şefi Ayşe Çelik Yılma"); // 30 characters
+        const QString description = QStringLiteral("Depo Sorumlusu Ahmet"); // 20 characters
         const int id = storeUser(QStringLiteral("ayse|p|") + description + QStringLiteral("|1|0|0|"));
         QVERIFY(id > 1);
         Tkullanicitanimfrm* card = newCard();
@@ -151,11 +156,12 @@ private slots:
         QCOMPARE(readUserText(stored).description, description);
 
         QFETCH(QString, box);
+        QFETCH(int, length);
         QFETCH(QString, message);
         auto* edit = card->findChild<QLineEdit*>(box);
         QVERIFY(edit);
-        edit->setText(QString(31, u'ş'));
-        QCOMPARE(edit->text().size(), 31);
+        edit->setText(QString(length, u'ş'));
+        QCOMPARE(edit->text().size(), length);
         reset();
         card->kayitbutonClick();
         QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
