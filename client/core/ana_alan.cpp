@@ -32,10 +32,12 @@ bool yerlesirMi(const QWidget* w, const QWidget* ana)
     return !(w->windowState() & Qt::WindowFullScreen);
 }
 
+// The frame as the window manager gives it now. The widget's own frameGeometry() holds the frame
+// of its last move or resize; a window manager that frames a window without moving its client
+// area (or during the framing) leaves that copy wrong until the clerk moves the window.
 QMargins cerceve(const QWidget* w)
 {
-    const QRect ic = w->geometry(), dis = w->frameGeometry();
-    return {ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom()};
+    return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
 }
 
 } // namespace

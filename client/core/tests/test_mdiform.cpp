@@ -173,18 +173,25 @@ private slots:
 
     // With a tool bar and a left menu: a window goes into the work area below the tool bar and
     // beside the menu, its frame (the main window's frame stands for it) clear of the main
-    // window's own.
+    // window's own. Also when the main window gets its frame after it stood: the window manager
+    // keeps its client area in place then, so no move tells the widget of the new frame.
     void windowsOpenInTheWorkArea_data()
     {
         QTest::addColumn<QRect>("acilis"); // relative to the main window's top left corner
-        QTest::newRow("at the corner") << QRect(0, 0, 400, 300);
-        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300);
-        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000);
+        QTest::addColumn<bool>("sonradanCerceve");
+        QTest::newRow("at the corner") << QRect(0, 0, 400, 300) << false;
+        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300) << false;
+        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000) << false;
+        QTest::newRow("over the tool bar, frame given later") << QRect(500, 5, 400, 300) << true;
+        QTest::newRow("larger than the area, frame given later") << QRect(-10, -10, 1500, 1000) << true;
     }
     void windowsOpenInTheWorkArea()
     {
         QFETCH(QRect, acilis);
-        QMainWindow ana;
+        QFETCH(bool, sonradanCerceve);
+        if (sonradanCerceve && QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("only a window manager frames a window after it is shown");
+        QMainWindow ana(nullptr, sonradanCerceve ? Qt::FramelessWindowHint : Qt::WindowFlags());
         ana.addToolBar(QStringLiteral("Araçlar"))->addAction(QStringLiteral("Cari Kart"));
         auto* govde = new QWidget;
         auto* yatay = new QHBoxLayout(govde);
@@ -197,9 +204,15 @@ private slots:
         ana.setGeometry(20, 30, 1024, 768);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        if (sonradanCerceve) {
+            (void)ana.frameGeometry(); // the widget takes the frame as it is now: none
+            ana.windowHandle()->setFlags(ana.windowHandle()->flags() & ~Qt::FramelessWindowHint);
+        }
         // The main window's frame stands for the new window's, so it is awaited as well: a
         // window manager sends it a moment after the window is shown (later on a busy machine).
-        QTRY_VERIFY_WITH_TIMEOUT(ana.frameGeometry() != ana.geometry(), 30000);
+        // Frames are read from the platform window: the widget's copy is the one of its last
+        // move or resize, which may be from before the window manager framed it.
+        QTRY_VERIFY_WITH_TIMEOUT(!ana.windowHandle()->frameMargins().isNull(), 30000);
         core::AnaAlanYerlesimi yerlesim(&ana, alan);
         const QRect calisma(alan->mapToGlobal(QPoint(0, 0)), alan->size());
         QWidget w;
@@ -210,14 +223,15 @@ private slots:
         // shown (later still on a busy machine), so the place is awaited, not read at once.
         QTRY_VERIFY2(yerlesim.pencereAlani().contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
             w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+        const auto cerceve = [&] { return w.windowHandle()->frameGeometry(); };
         const auto yerler = [&] {
-            const QRect f = w.frameGeometry(), a = ana.frameGeometry();
+            const QRect f = cerceve(), a = ana.windowHandle()->frameGeometry();
             return QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8 (main frame %9,%10 %11x%12)")
                 .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).arg(calisma.x()).arg(calisma.y())
                 .arg(calisma.width()).arg(calisma.height()).arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height());
         };
-        QTRY_VERIFY2(calisma.contains(w.frameGeometry()), qPrintable(yerler()));
-        QTRY_VERIFY(!w.frameGeometry().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
+        QTRY_VERIFY2(calisma.contains(cerceve()), qPrintable(yerler()));
+        QTRY_VERIFY(!cerceve().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
     }
 
     // A question of the main window that a card opens belongs to the card (a window manager
