@@ -1,10 +1,11 @@
 // An application-wide filter, so windows made by any area or extension keep to the main
 // window without each knowing it. A maximised window is given the main window's area (a window
 // manager then maximises it as usual); pop-ups, tool tips and full-screen windows keep their
-// own placement; a window placed once is left where the clerk puts it afterwards. A dialog that
-// the main window owns but another window of the program opened (a card's picker or question)
-// is made that window's transient: a window manager raises a dialog's transient owner with it,
-// so the card stays above the main window, and the dialog is centred on the card.
+// own placement; a window placed once is left where the clerk puts it afterwards. A window fits
+// by the frame the window manager gave the last window of ours (the main one's may differ). A
+// dialog that the main window owns but another window of the program opened (a card's picker or
+// question) is made that window's transient: a window manager raises a dialog's transient owner
+// with it, so the card stays above the main window, and the dialog is centred on the card.
 #include "ana_alan.h"
 
 #include <QApplication>
@@ -52,7 +53,20 @@ QRect AnaAlanYerlesimi::pencereAlani() const
 {
     const QRect alan = calismaAlani_ ? QRect(calismaAlani_->mapToGlobal(QPoint(0, 0)), calismaAlani_->size())
                                      : ana_->geometry();
-    return alan.marginsRemoved(cerceve(ana_));
+    return alan.marginsRemoved(pencereCercevesi_.isNull() ? cerceve(ana_) : pencereCercevesi_);
+}
+
+// A window's frame is known once the window manager has framed it, by the time it is exposed or
+// activated (read again each time: a reading taken while it framed the window may be off);
+// windows of one kind get one kind of frame, so it stands for the next window's.
+void AnaAlanYerlesimi::cerceveyiOgren(const QWidget* w)
+{
+    if (!w || w == ana_ || !w->isWindow() || w->windowType() != Qt::Window
+        || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QMargins m = cerceve(w);
+    if (!m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0)
+        pencereCercevesi_ = m;
 }
 
 void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QRect& alan)
@@ -144,6 +158,10 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
         ortalananlariYenile();
         return QObject::eventFilter(nesne, olay);
     }
+    if (olay->type() == QEvent::Expose && nesne->isWindowType())
+        cerceveyiOgren(QWidget::find(static_cast<QWindow*>(nesne)->winId()));
+    else if (olay->type() == QEvent::WindowActivate && nesne->isWidgetType())
+        cerceveyiOgren(static_cast<QWidget*>(nesne));
     // The show event comes before the window is mapped, so the fit is never seen happening.
     if (olay->type() == QEvent::Show && !olay->spontaneous() && ana_ && ana_->isVisible() && nesne->isWidgetType()) {
         auto* w = static_cast<QWidget*>(nesne);

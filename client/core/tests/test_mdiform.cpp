@@ -95,6 +95,10 @@ void makeLocalLayoutTable(const QString& folder, const QString& content)
     QVERIFY(local.exec(QStringLiteral("INSERT INTO faturatanim (ID, ACIKLAMA) VALUES (1, ?)"), {content}));
 }
 
+// The main window of a work-area case: framed from the start, framed only after it stood, or
+// maximised with another window opened before the new one.
+enum class Ana { Cerceveli, SonradanCerceve, BirPencereyleTamEkran };
+
 } // namespace
 
 class TestMdiform : public QObject {
@@ -172,26 +176,30 @@ private slots:
     }
 
     // With a tool bar and a left menu: a window goes into the work area below the tool bar and
-    // beside the menu, its frame (the main window's frame stands for it) clear of the main
-    // window's own. Also when the main window gets its frame after it stood: the window manager
-    // keeps its client area in place then, so no move tells the widget of the new frame.
+    // beside the menu, its frame clear of the main window's own. The main window's frame stands
+    // for the new window's until a window of ours was seen framed: with one open before, a
+    // maximised main window (no borders) does not count. Also when the main window gets its frame
+    // after it stood: the window manager keeps its client area in place, so no move tells the
+    // widget of the new frame.
     void windowsOpenInTheWorkArea_data()
     {
         QTest::addColumn<QRect>("acilis"); // relative to the main window's top left corner
-        QTest::addColumn<bool>("sonradanCerceve");
-        QTest::newRow("at the corner") << QRect(0, 0, 400, 300) << false;
-        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300) << false;
-        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000) << false;
-        QTest::newRow("over the tool bar, frame given later") << QRect(500, 5, 400, 300) << true;
-        QTest::newRow("larger than the area, frame given later") << QRect(-10, -10, 1500, 1000) << true;
+        QTest::addColumn<Ana>("anaPencere");
+        QTest::newRow("at the corner") << QRect(0, 0, 400, 300) << Ana::Cerceveli;
+        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300) << Ana::Cerceveli;
+        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000) << Ana::Cerceveli;
+        QTest::newRow("over the tool bar, frame given later") << QRect(500, 5, 400, 300) << Ana::SonradanCerceve;
+        QTest::newRow("larger than the area, frame given later") << QRect(-10, -10, 1500, 1000) << Ana::SonradanCerceve;
+        QTest::newRow("larger than the area, maximised, a window open before")
+            << QRect(-10, -10, 1500, 1000) << Ana::BirPencereyleTamEkran;
     }
     void windowsOpenInTheWorkArea()
     {
         QFETCH(QRect, acilis);
-        QFETCH(bool, sonradanCerceve);
-        if (sonradanCerceve && QGuiApplication::platformName() != QStringLiteral("xcb"))
+        QFETCH(Ana, anaPencere);
+        if (anaPencere == Ana::SonradanCerceve && QGuiApplication::platformName() != QStringLiteral("xcb"))
             QSKIP("only a window manager frames a window after it is shown");
-        QMainWindow ana(nullptr, sonradanCerceve ? Qt::FramelessWindowHint : Qt::WindowFlags());
+        QMainWindow ana(nullptr, anaPencere == Ana::SonradanCerceve ? Qt::FramelessWindowHint : Qt::WindowFlags());
         ana.addToolBar(QStringLiteral("Araçlar"))->addAction(QStringLiteral("Cari Kart"));
         auto* govde = new QWidget;
         auto* yatay = new QHBoxLayout(govde);
@@ -202,9 +210,12 @@ private slots:
         yatay->addWidget(alan, 1);
         ana.setCentralWidget(govde);
         ana.setGeometry(20, 30, 1024, 768);
-        ana.show();
+        if (anaPencere == Ana::BirPencereyleTamEkran)
+            ana.showMaximized();
+        else
+            ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
-        if (sonradanCerceve) {
+        if (anaPencere == Ana::SonradanCerceve) {
             (void)ana.frameGeometry(); // the widget takes the frame as it is now: none
             ana.windowHandle()->setFlags(ana.windowHandle()->flags() & ~Qt::FramelessWindowHint);
         }
@@ -214,6 +225,14 @@ private slots:
         // move or resize, which may be from before the window manager framed it.
         QTRY_VERIFY_WITH_TIMEOUT(!ana.windowHandle()->frameMargins().isNull(), 30000);
         core::AnaAlanYerlesimi yerlesim(&ana, alan);
+        QWidget onceki;
+        if (anaPencere == Ana::BirPencereyleTamEkran) {
+            QTRY_VERIFY(ana.windowState() & Qt::WindowMaximized);
+            onceki.setGeometry(QRect(300, 200, 400, 300).translated(ana.geometry().topLeft()));
+            onceki.show();
+            QVERIFY(QTest::qWaitForWindowActive(&onceki));
+            QTRY_VERIFY(!onceki.windowHandle()->frameMargins().isNull());
+        }
         const QRect calisma(alan->mapToGlobal(QPoint(0, 0)), alan->size());
         QWidget w;
         w.setGeometry(acilis.translated(ana.geometry().topLeft()));
