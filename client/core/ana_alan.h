@@ -36,7 +36,7 @@ private:
     void acanaBagla(QWidget* dialog) const;
     void ortala(QWidget* dialog) const;
     void ortalananlariYenile() const;
-    void cerceveyiOgren(const QWidget* w);
+    void cerceveyiOgren(QWidget* w);
     QPointer<QWidget> ana_;
     QPointer<QWidget> calismaAlani_;
     QMargins pencereCercevesi_; // the frame of a window of ours as last seen, none until then

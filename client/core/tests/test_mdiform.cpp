@@ -95,9 +95,9 @@ void makeLocalLayoutTable(const QString& folder, const QString& content)
     QVERIFY(local.exec(QStringLiteral("INSERT INTO faturatanim (ID, ACIKLAMA) VALUES (1, ?)"), {content}));
 }
 
-// The main window of a work-area case: framed from the start, framed only after it stood, or
-// maximised with another window opened before the new one.
-enum class Ana { Cerceveli, SonradanCerceve, BirPencereyleTamEkran };
+// The main window of a work-area case: framed from the start, framed only after it stood,
+// maximised, or maximised with another window opened before the new one.
+enum class Ana { Cerceveli, SonradanCerceve, TamEkran, BirPencereyleTamEkran };
 
 } // namespace
 
@@ -177,10 +177,10 @@ private slots:
 
     // With a tool bar and a left menu: a window goes into the work area below the tool bar and
     // beside the menu, its frame clear of the main window's own. The main window's frame stands
-    // for the new window's until a window of ours was seen framed: with one open before, a
-    // maximised main window (no borders) does not count. Also when the main window gets its frame
-    // after it stood: the window manager keeps its client area in place, so no move tells the
-    // widget of the new frame.
+    // for the new window's until a window of ours was seen framed: a maximised main window has no
+    // borders, so the first window opened over it is fitted again by its own frame, and with one
+    // open before that one's counts. Also when the main window gets its frame after it stood: the
+    // window manager keeps its client area in place, so no move tells the widget of the new frame.
     void windowsOpenInTheWorkArea_data()
     {
         QTest::addColumn<QRect>("acilis"); // relative to the main window's top left corner
@@ -190,6 +190,8 @@ private slots:
         QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000) << Ana::Cerceveli;
         QTest::newRow("over the tool bar, frame given later") << QRect(500, 5, 400, 300) << Ana::SonradanCerceve;
         QTest::newRow("larger than the area, frame given later") << QRect(-10, -10, 1500, 1000) << Ana::SonradanCerceve;
+        QTest::newRow("at the corner, maximised") << QRect(0, 0, 400, 300) << Ana::TamEkran;
+        QTest::newRow("larger than the area, maximised") << QRect(-10, -10, 1500, 1000) << Ana::TamEkran;
         QTest::newRow("larger than the area, maximised, a window open before")
             << QRect(-10, -10, 1500, 1000) << Ana::BirPencereyleTamEkran;
     }
@@ -210,7 +212,8 @@ private slots:
         yatay->addWidget(alan, 1);
         ana.setCentralWidget(govde);
         ana.setGeometry(20, 30, 1024, 768);
-        if (anaPencere == Ana::BirPencereyleTamEkran)
+        const bool tamEkran = anaPencere == Ana::TamEkran || anaPencere == Ana::BirPencereyleTamEkran;
+        if (tamEkran)
             ana.showMaximized();
         else
             ana.show();
@@ -225,9 +228,10 @@ private slots:
         // move or resize, which may be from before the window manager framed it.
         QTRY_VERIFY_WITH_TIMEOUT(!ana.windowHandle()->frameMargins().isNull(), 30000);
         core::AnaAlanYerlesimi yerlesim(&ana, alan);
+        if (tamEkran)
+            QTRY_VERIFY(ana.windowState() & Qt::WindowMaximized);
         QWidget onceki;
         if (anaPencere == Ana::BirPencereyleTamEkran) {
-            QTRY_VERIFY(ana.windowState() & Qt::WindowMaximized);
             onceki.setGeometry(QRect(300, 200, 400, 300).translated(ana.geometry().topLeft()));
             onceki.show();
             QVERIFY(QTest::qWaitForWindowActive(&onceki));
