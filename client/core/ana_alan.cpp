@@ -3,7 +3,7 @@
 // manager then maximises it as usual); pop-ups, tool tips and full-screen windows keep their
 // own placement; a window placed once is left where the clerk puts it afterwards. A window fits
 // by the frame the window manager gave the last window of ours (the main one's may differ), and
-// once more by its own when the window manager has framed it and nobody moved it meanwhile. A
+// once more by its own when the window manager has framed it (before the clerk can move it). A
 // dialog that the main window owns but another window of the program opened (a card's picker or
 // question) is made that window's transient: a window manager raises a dialog's transient owner
 // with it, so the card stays above the main window, and the dialog is centred on the card.
@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kYerlesti = "velt_ana_alana_yerlesti";
 constexpr const char* kOrtalandi = "velt_sahibine_ortalandi"; // the rectangle a dialog was centred to
-constexpr const char* kCercevesizYer = "velt_cercevesiz_yer"; // a window's place fitted by another's frame
+constexpr const char* kCercevesiBekleniyor = "velt_cercevesi_bekleniyor"; // fitted by another window's frame
 
 bool yerlesirMi(const QWidget* w, const QWidget* ana)
 {
@@ -60,9 +60,9 @@ QRect AnaAlanYerlesimi::pencereAlani() const
 
 // A window's frame is known once the window manager has framed it, by the time it is exposed or
 // activated (read again each time: a reading taken while it framed the window may be off);
-// windows of one kind get one kind of frame, so it stands for the next window's. A window still
-// where it was fitted by another window's frame is fitted again by its own, until that fit
-// leaves it in place.
+// windows of one kind get one kind of frame, so it stands for the next window's. A window fitted
+// by another window's frame is fitted again by its own at the first reading; its place may be one
+// the window manager confirms late (the window's own before the fit), which fits the same.
 void AnaAlanYerlesimi::cerceveyiOgren(QWidget* w)
 {
     if (!w || w == ana_ || !w->isWindow() || w->windowType() != Qt::Window
@@ -72,13 +72,10 @@ void AnaAlanYerlesimi::cerceveyiOgren(QWidget* w)
     if (m.isNull() || m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
         return;
     pencereCercevesi_ = m;
-    const QVariant yer = w->property(kCercevesizYer);
-    w->setProperty(kCercevesizYer, QVariant());
-    if (!yer.isValid() || yer.toRect() != w->geometry())
-        return; // fitted by its own frame already, or moved since
-    alanaAl(w);
-    if (w->geometry() == yer.toRect())
-        w->setProperty(kCercevesizYer, QVariant());
+    if (w->property(kCercevesiBekleniyor).toBool()) {
+        w->setProperty(kCercevesiBekleniyor, QVariant());
+        alanaAl(w);
+    }
 }
 
 void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QRect& alan)
@@ -106,12 +103,10 @@ void AnaAlanYerlesimi::alanaAl(QWidget* w) const
         w->setWindowState(durum);
         return;
     }
-    if (w->windowType() == Qt::Dialog) {
+    if (w->windowType() == Qt::Dialog)
         yerlestir(w, ana_->geometry());
-        return;
-    }
-    yerlestir(w, pencereAlani());
-    w->setProperty(kCercevesizYer, w->geometry());
+    else
+        yerlestir(w, pencereAlani());
 }
 
 // A dialog is centred on its owner from the owner's place as the program knows it; a window
@@ -189,6 +184,8 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
                 ortala(w);
             else
                 alanaAl(w);
+            if (w->windowType() == Qt::Window && !(w->windowState() & Qt::WindowMaximized))
+                w->setProperty(kCercevesiBekleniyor, true);
             // Once more after the window's own show handling, for windows that size themselves
             // there (to the screen, say).
             QTimer::singleShot(0, w, [this, w] {

@@ -154,7 +154,8 @@ private slots:
         w.show(); // placed once: a later showing keeps what the clerk chose
         QCOMPARE(w.geometry(), acilis.translated(kose + QPoint(5, 5)));
     }
-    // A window that sizes itself to the screen while it is shown is brought back in as well.
+    // A window that sizes itself to the screen while it is shown is brought back in as well (the
+    // main window's area less the window's frame, once a window manager has framed it).
     void selfSizingWindowIsBroughtIn()
     {
         struct Kendi : QWidget {
@@ -171,8 +172,9 @@ private slots:
         core::AnaAlanYerlesimi yerlesim(&ana);
         Kendi w;
         w.show();
-        QTRY_COMPARE(w.size(), QSize(1024, 768));
+        QTRY_COMPARE(w.size(), yerlesim.pencereAlani().size());
         QVERIFY(ana.geometry().contains(w.geometry()));
+        QTRY_VERIFY(ana.geometry().contains(w.windowHandle()->frameGeometry()));
     }
 
     // With a tool bar and a left menu: a window goes into the work area below the tool bar and
