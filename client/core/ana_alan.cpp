@@ -1,10 +1,12 @@
 // An application-wide filter, so windows made by any area or extension keep to the main
 // window without each knowing it. A maximised window is given the main window's area (a window
 // manager then maximises it as usual); pop-ups, tool tips and full-screen windows keep their
-// own placement; a window placed once is left where the clerk puts it afterwards. A dialog that
-// the main window owns but another window of the program opened (a card's picker or question)
-// is made that window's transient: a window manager raises a dialog's transient owner with it,
-// so the card stays above the main window, and the dialog is centred on the card.
+// own placement; a window placed once is left where the clerk puts it afterwards. A window fits
+// by the frame the window manager gave the last window of ours (the main one's may differ), and
+// once more by its own when the window manager has framed it (before the clerk can move it). A
+// dialog that the main window owns but another window of the program opened (a card's picker or
+// question) is made that window's transient: a window manager raises a dialog's transient owner
+// with it, so the card stays above the main window, and the dialog is centred on the card.
 #include "ana_alan.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* kYerlesti = "velt_ana_alana_yerlesti";
 constexpr const char* kOrtalandi = "velt_sahibine_ortalandi"; // the rectangle a dialog was centred to
+constexpr const char* kCercevesiBekleniyor = "velt_cercevesi_bekleniyor"; // fitted by another window's frame
 
 bool yerlesirMi(const QWidget* w, const QWidget* ana)
 {
@@ -32,10 +35,12 @@ bool yerlesirMi(const QWidget* w, const QWidget* ana)
     return !(w->windowState() & Qt::WindowFullScreen);
 }
 
+// The frame as the window manager gives it now. The widget's own frameGeometry() holds the frame
+// of its last move or resize; a window manager that frames a window without moving its client
+// area (or during the framing) leaves that copy wrong until the clerk moves the window.
 QMargins cerceve(const QWidget* w)
 {
-    const QRect ic = w->geometry(), dis = w->frameGeometry();
-    return {ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom()};
+    return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
 }
 
 } // namespace
@@ -50,7 +55,27 @@ QRect AnaAlanYerlesimi::pencereAlani() const
 {
     const QRect alan = calismaAlani_ ? QRect(calismaAlani_->mapToGlobal(QPoint(0, 0)), calismaAlani_->size())
                                      : ana_->geometry();
-    return alan.marginsRemoved(cerceve(ana_));
+    return alan.marginsRemoved(pencereCercevesi_.isNull() ? cerceve(ana_) : pencereCercevesi_);
+}
+
+// A window's frame is known once the window manager has framed it, by the time it is exposed or
+// activated (read again each time: a reading taken while it framed the window may be off);
+// windows of one kind get one kind of frame, so it stands for the next window's. A window fitted
+// by another window's frame is fitted again by its own at the first reading; its place may be one
+// the window manager confirms late (the window's own before the fit), which fits the same.
+void AnaAlanYerlesimi::cerceveyiOgren(QWidget* w)
+{
+    if (!w || w == ana_ || !w->isWindow() || w->windowType() != Qt::Window
+        || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QMargins m = cerceve(w);
+    if (m.isNull() || m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return;
+    pencereCercevesi_ = m;
+    if (w->property(kCercevesiBekleniyor).toBool()) {
+        w->setProperty(kCercevesiBekleniyor, QVariant());
+        alanaAl(w);
+    }
 }
 
 void AnaAlanYerlesimi::yerlestir(QWidget* pencere, const QRect& alan)
@@ -142,6 +167,10 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
         ortalananlariYenile();
         return QObject::eventFilter(nesne, olay);
     }
+    if (olay->type() == QEvent::Expose && nesne->isWindowType())
+        cerceveyiOgren(QWidget::find(static_cast<QWindow*>(nesne)->winId()));
+    else if (olay->type() == QEvent::WindowActivate && nesne->isWidgetType())
+        cerceveyiOgren(static_cast<QWidget*>(nesne));
     // The show event comes before the window is mapped, so the fit is never seen happening.
     if (olay->type() == QEvent::Show && !olay->spontaneous() && ana_ && ana_->isVisible() && nesne->isWidgetType()) {
         auto* w = static_cast<QWidget*>(nesne);
@@ -155,6 +184,8 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
                 ortala(w);
             else
                 alanaAl(w);
+            if (w->windowType() == Qt::Window && !(w->windowState() & Qt::WindowMaximized))
+                w->setProperty(kCercevesiBekleniyor, true);
             // Once more after the window's own show handling, for windows that size themselves
             // there (to the screen, say).
             QTimer::singleShot(0, w, [this, w] {

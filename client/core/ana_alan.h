@@ -5,6 +5,7 @@
 // window opened belongs to that window, so a window manager keeps that window above the main one.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -22,7 +23,8 @@ public:
     // minimum size lets it), and moves it in.
     static void yerlestir(QWidget* pencere, const QRect& alan);
     // The rectangle a window's client area may take: the work area less the frame a window
-    // manager puts around a window (the main window's own frame stands for it; none without one).
+    // manager puts around a window: the frame of a window of ours seen framed, until one is seen
+    // the main window's own (which may differ: a maximised one has no borders); none without one.
     QRect pencereAlani() const;
 
 protected:
@@ -34,8 +36,10 @@ private:
     void acanaBagla(QWidget* dialog) const;
     void ortala(QWidget* dialog) const;
     void ortalananlariYenile() const;
+    void cerceveyiOgren(QWidget* w);
     QPointer<QWidget> ana_;
     QPointer<QWidget> calismaAlani_;
+    QMargins pencereCercevesi_; // the frame of a window of ours as last seen, none until then
 };
 
 } // namespace core

@@ -95,6 +95,10 @@ void makeLocalLayoutTable(const QString& folder, const QString& content)
     QVERIFY(local.exec(QStringLiteral("INSERT INTO faturatanim (ID, ACIKLAMA) VALUES (1, ?)"), {content}));
 }
 
+// The main window of a work-area case: framed from the start, framed only after it stood,
+// maximised, or maximised with another window opened before the new one.
+enum class Ana { Cerceveli, SonradanCerceve, TamEkran, BirPencereyleTamEkran };
+
 } // namespace
 
 class TestMdiform : public QObject {
@@ -150,7 +154,8 @@ private slots:
         w.show(); // placed once: a later showing keeps what the clerk chose
         QCOMPARE(w.geometry(), acilis.translated(kose + QPoint(5, 5)));
     }
-    // A window that sizes itself to the screen while it is shown is brought back in as well.
+    // A window that sizes itself to the screen while it is shown is brought back in as well (the
+    // main window's area less the window's frame, once a window manager has framed it).
     void selfSizingWindowIsBroughtIn()
     {
         struct Kendi : QWidget {
@@ -167,24 +172,38 @@ private slots:
         core::AnaAlanYerlesimi yerlesim(&ana);
         Kendi w;
         w.show();
-        QTRY_COMPARE(w.size(), QSize(1024, 768));
+        QTRY_COMPARE(w.size(), yerlesim.pencereAlani().size());
         QVERIFY(ana.geometry().contains(w.geometry()));
+        QTRY_VERIFY(ana.geometry().contains(w.windowHandle()->frameGeometry()));
     }
 
     // With a tool bar and a left menu: a window goes into the work area below the tool bar and
-    // beside the menu, its frame (the main window's frame stands for it) clear of the main
-    // window's own.
+    // beside the menu, its frame clear of the main window's own. The main window's frame stands
+    // for the new window's until a window of ours was seen framed: a maximised main window has no
+    // borders, so the first window opened over it is fitted again by its own frame, and with one
+    // open before that one's counts. Also when the main window gets its frame after it stood: the
+    // window manager keeps its client area in place, so no move tells the widget of the new frame.
     void windowsOpenInTheWorkArea_data()
     {
         QTest::addColumn<QRect>("acilis"); // relative to the main window's top left corner
-        QTest::newRow("at the corner") << QRect(0, 0, 400, 300);
-        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300);
-        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000);
+        QTest::addColumn<Ana>("anaPencere");
+        QTest::newRow("at the corner") << QRect(0, 0, 400, 300) << Ana::Cerceveli;
+        QTest::newRow("over the tool bar") << QRect(500, 5, 400, 300) << Ana::Cerceveli;
+        QTest::newRow("larger than the area") << QRect(-10, -10, 1500, 1000) << Ana::Cerceveli;
+        QTest::newRow("over the tool bar, frame given later") << QRect(500, 5, 400, 300) << Ana::SonradanCerceve;
+        QTest::newRow("larger than the area, frame given later") << QRect(-10, -10, 1500, 1000) << Ana::SonradanCerceve;
+        QTest::newRow("at the corner, maximised") << QRect(0, 0, 400, 300) << Ana::TamEkran;
+        QTest::newRow("larger than the area, maximised") << QRect(-10, -10, 1500, 1000) << Ana::TamEkran;
+        QTest::newRow("larger than the area, maximised, a window open before")
+            << QRect(-10, -10, 1500, 1000) << Ana::BirPencereyleTamEkran;
     }
     void windowsOpenInTheWorkArea()
     {
         QFETCH(QRect, acilis);
-        QMainWindow ana;
+        QFETCH(Ana, anaPencere);
+        if (anaPencere == Ana::SonradanCerceve && QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("only a window manager frames a window after it is shown");
+        QMainWindow ana(nullptr, anaPencere == Ana::SonradanCerceve ? Qt::FramelessWindowHint : Qt::WindowFlags());
         ana.addToolBar(QStringLiteral("Araçlar"))->addAction(QStringLiteral("Cari Kart"));
         auto* govde = new QWidget;
         auto* yatay = new QHBoxLayout(govde);
@@ -195,12 +214,31 @@ private slots:
         yatay->addWidget(alan, 1);
         ana.setCentralWidget(govde);
         ana.setGeometry(20, 30, 1024, 768);
-        ana.show();
+        const bool tamEkran = anaPencere == Ana::TamEkran || anaPencere == Ana::BirPencereyleTamEkran;
+        if (tamEkran)
+            ana.showMaximized();
+        else
+            ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        if (anaPencere == Ana::SonradanCerceve) {
+            (void)ana.frameGeometry(); // the widget takes the frame as it is now: none
+            ana.windowHandle()->setFlags(ana.windowHandle()->flags() & ~Qt::FramelessWindowHint);
+        }
         // The main window's frame stands for the new window's, so it is awaited as well: a
         // window manager sends it a moment after the window is shown (later on a busy machine).
-        QTRY_VERIFY_WITH_TIMEOUT(ana.frameGeometry() != ana.geometry(), 30000);
+        // Frames are read from the platform window: the widget's copy is the one of its last
+        // move or resize, which may be from before the window manager framed it.
+        QTRY_VERIFY_WITH_TIMEOUT(!ana.windowHandle()->frameMargins().isNull(), 30000);
         core::AnaAlanYerlesimi yerlesim(&ana, alan);
+        if (tamEkran)
+            QTRY_VERIFY(ana.windowState() & Qt::WindowMaximized);
+        QWidget onceki;
+        if (anaPencere == Ana::BirPencereyleTamEkran) {
+            onceki.setGeometry(QRect(300, 200, 400, 300).translated(ana.geometry().topLeft()));
+            onceki.show();
+            QVERIFY(QTest::qWaitForWindowActive(&onceki));
+            QTRY_VERIFY(!onceki.windowHandle()->frameMargins().isNull());
+        }
         const QRect calisma(alan->mapToGlobal(QPoint(0, 0)), alan->size());
         QWidget w;
         w.setGeometry(acilis.translated(ana.geometry().topLeft()));
@@ -210,14 +248,15 @@ private slots:
         // shown (later still on a busy machine), so the place is awaited, not read at once.
         QTRY_VERIFY2(yerlesim.pencereAlani().contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
             w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+        const auto cerceve = [&] { return w.windowHandle()->frameGeometry(); };
         const auto yerler = [&] {
-            const QRect f = w.frameGeometry(), a = ana.frameGeometry();
+            const QRect f = cerceve(), a = ana.windowHandle()->frameGeometry();
             return QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8 (main frame %9,%10 %11x%12)")
                 .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).arg(calisma.x()).arg(calisma.y())
                 .arg(calisma.width()).arg(calisma.height()).arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height());
         };
-        QTRY_VERIFY2(calisma.contains(w.frameGeometry()), qPrintable(yerler()));
-        QTRY_VERIFY(!w.frameGeometry().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
+        QTRY_VERIFY2(calisma.contains(cerceve()), qPrintable(yerler()));
+        QTRY_VERIFY(!cerceve().intersects(QRect(ana.mapToGlobal(QPoint(0, 0)), QSize(ana.width(), alan->y()))));
     }
 
     // A question of the main window that a card opens belongs to the card (a window manager
