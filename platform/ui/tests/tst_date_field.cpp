@@ -1,5 +1,6 @@
 // The date field: Tab and Shift+Tab leave it with the date kept, so what the clerk types next goes
-// to the next field; Left and Right select the neighbouring section so typed digits replace it.
+// to the next field; a date typed with or without its dots is the date typed; Left and Right
+// select the neighbouring section so typed digits replace it.
 #include "ui/date_field.h"
 
 #include <QApplication>
@@ -64,6 +65,37 @@ private Q_SLOTS:
         type(QStringLiteral("D002"));
         QCOMPARE(f.after->text(), QStringLiteral("D002"));
         QCOMPARE(f.date->date(), QDate(2026, 12, 25));
+    }
+
+    // A date typed as a clerk types it, then Tab: the date is the one typed and the next field
+    // takes the next entry.
+    void typedThenTab_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day alone") << QStringLiteral("24") << QDate(2026, 12, 24);
+        QTest::newRow("day and month") << QStringLiteral("0501") << QDate(2026, 1, 5);
+        QTest::newRow("dotted") << QStringLiteral("05.01.2027") << QDate(2027, 1, 5);
+        QTest::newRow("digits") << QStringLiteral("05012027") << QDate(2027, 1, 5);
+        QTest::newRow("short dotted") << QStringLiteral("5.1.2027") << QDate(2027, 1, 5);
+        QTest::newRow("month in part") << QStringLiteral("31.1") << QDate(2026, 1, 31);
+        QTest::newRow("nothing") << QString() << QDate(2026, 12, 25);
+    }
+    void typedThenTab()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        QVERIFY(f.date->hasFocus());
+        type(typed);
+        press(Qt::Key_Tab);
+        QVERIFY(f.after->hasFocus());
+        type(QStringLiteral("12,5"));
+        QCOMPARE(f.after->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.date->date(), date);
     }
 
     // Shift+Tab goes back to the field before, also from the year.
