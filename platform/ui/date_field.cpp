@@ -48,7 +48,9 @@ void DateField::keyPressEvent(QKeyEvent* event)
 bool DateField::isSeparator(const QKeyEvent& event) const
 {
     const QString text = event.text();
-    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || text.size() != 1 || text.at(0).isLetterOrNumber() || !text.at(0).isPrint())
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || text.size() != 1)
+        return false;
+    if (text.at(0).isLetterOrNumber() || !text.at(0).isPrint())
         return false;
     return displayFormat().contains(text) && currentSectionIndex() < sectionCount() - 1;
 }
