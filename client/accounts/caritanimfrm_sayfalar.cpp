@@ -3,6 +3,7 @@
 #include "accounts/caritanimfrm.h"
 
 #include "accounts/account_kinds.h"
+#include "ui/date_field.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -196,7 +197,7 @@ QWidget* Tcaritanimfrm::temelSayfa()
     alisListeIsimEdit->setReadOnly(true);
     f->addRow(yanYana(alisGrup, {alisListeKodEdit, alisListeIsimEdit}));
     QGroupBox* tarihGrup = grup(s("Kayıt Tarihi"), sayfa, f);
-    kayitTarihiEdit = new QDateEdit(tarihGrup);
+    kayitTarihiEdit = new ui::DateField(tarihGrup);
     kayitTarihiEdit->setObjectName(QStringLiteral("kayitTarihiEdit"));
     kayitTarihiEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     kayitTarihiEdit->setCalendarPopup(true);

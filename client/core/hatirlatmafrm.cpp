@@ -9,6 +9,7 @@
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/date_field.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -68,7 +69,7 @@ Thatirlatmafrm::Thatirlatmafrm(QWidget* parent)
     ileriButon = new QPushButton(QStringLiteral(">"), this);
     for (QPushButton* b : {geriButon, ileriButon})
         b->setFixedWidth(28);
-    tarihEdit = new QDateEdit(this);
+    tarihEdit = new ui::DateField(this);
     tarihEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     tarihEdit->setCalendarPopup(true);
     tarihEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -26,6 +26,7 @@
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "grid/group_view.h"
+#include "ui/date_field.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -132,7 +133,7 @@ void Tkasafrm::ustPanelKur()
     takvimButon = new QPushButton(QStringLiteral("..."), gunPaneli);
     for (QPushButton* b : {geriButon, ileriButon, takvimButon})
         b->setFixedWidth(28);
-    gunEdit = new QDateEdit(gun_, gunPaneli);
+    gunEdit = new ui::DateField(gun_, gunPaneli);
     gunEdit->setObjectName(QStringLiteral("gunEdit"));
     gunEdit->setReadOnly(true);
     gunEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -145,8 +146,8 @@ void Tkasafrm::ustPanelKur()
     aralikPaneli = new QWidget(ust);
     auto* a = new QHBoxLayout(aralikPaneli);
     a->setContentsMargins(0, 0, 0, 0);
-    ilkEdit = new QDateEdit(gun_, aralikPaneli);
-    sonEdit = new QDateEdit(gun_, aralikPaneli);
+    ilkEdit = new ui::DateField(gun_, aralikPaneli);
+    sonEdit = new ui::DateField(gun_, aralikPaneli);
     for (QDateEdit* e : {ilkEdit, sonEdit}) {
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -6,6 +6,7 @@
 #include "bind_scm.h"
 #include "field_binding.h"
 
+#include "ui/date_field.h"
 #include "ui/scripted_form.h"
 
 #include <QDateEdit>
@@ -177,7 +178,7 @@ Tfrm_faturasiparisbilgi::Tfrm_faturasiparisbilgi(QWidget* parent)
     auto* dikey = new QVBoxLayout(this);
     auto* alanlar = new QGridLayout;
     siparisno = buyukHarfliEdit(this, "siparisno", QStringLiteral("FATURASIPARISNO"));
-    siparistarih = new QDateEdit(this);
+    siparistarih = new ui::DateField(this);
     siparistarih->setObjectName(QStringLiteral("siparistarih"));
     siparistarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     siparistarih->setCalendarPopup(true);

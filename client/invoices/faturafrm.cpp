@@ -13,6 +13,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/date_field.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,7 +75,7 @@ void sayiAlanlari(QWidget* alan, const char* onek, int fiyatOndalik, std::initia
 
 QDateEdit* tarihAlani(QWidget* ebeveyn, const char* ad)
 {
-    auto* e = new QDateEdit(ebeveyn);
+    auto* e = new ui::DateField(ebeveyn);
     e->setObjectName(QLatin1String(ad));
     e->setDisplayFormat(s("dd.MM.yyyy"));
     e->setCalendarPopup(true);

@@ -21,6 +21,7 @@
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 #include "grid/number_format.h"
+#include "ui/date_field.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -143,8 +144,8 @@ void Tfaturalistesi2frm::arayuzKur()
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(s("Tarih Aralığı"), this));
-    d1 = new QDateEdit(QDate::currentDate(), this);
-    d2 = new QDateEdit(QDate::currentDate(), this);
+    d1 = new ui::DateField(QDate::currentDate(), this);
+    d2 = new ui::DateField(QDate::currentDate(), this);
     d1->setObjectName(QStringLiteral("d1"));
     d2->setObjectName(QStringLiteral("d2"));
     for (QDateEdit* e : {d1, d2}) {

@@ -11,6 +11,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/date_field.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -45,7 +46,7 @@ QLineEdit* metinAlani(QWidget* sahip, const char* ad, int genislik = 0, bool sal
 
 QDateEdit* tarihAlani(QWidget* sahip, const char* ad)
 {
-    auto* d = new QDateEdit(QDate::currentDate(), sahip);
+    auto* d = new ui::DateField(QDate::currentDate(), sahip);
     d->setObjectName(QLatin1String(ad));
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setCalendarPopup(true);

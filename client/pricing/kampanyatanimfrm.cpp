@@ -9,6 +9,7 @@
 #include "u_sec_grup.h"
 
 #include "db/connection.h"
+#include "ui/date_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,8 +177,8 @@ QWidget* Tkampanyatanimfrm::gecerlilikSayfasi()
     auto* panel = new QWidget(g);
     panel->setObjectName(QStringLiteral("tarihpanel"));
     auto* pf = new QFormLayout(panel);
-    ilkTarih = new QDateEdit(panel);
-    sonTarih = new QDateEdit(panel);
+    ilkTarih = new ui::DateField(panel);
+    sonTarih = new ui::DateField(panel);
     for (QDateEdit* t : {ilkTarih, sonTarih}) {
         t->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         t->setCalendarPopup(true);

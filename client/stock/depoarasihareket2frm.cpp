@@ -23,6 +23,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/date_field.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -126,7 +127,7 @@ Tdepoarasihareket2frm::~Tdepoarasihareket2frm() = default;
 void Tdepoarasihareket2frm::kurHeader()
 {
     auto* ust = new QGridLayout;
-    tarihEdit = new QDateEdit(QDate::currentDate(), this);
+    tarihEdit = new ui::DateField(QDate::currentDate(), this);
     tarihEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     tarihEdit->setCalendarPopup(true);
     evrakNoEdit = new QLineEdit(this);

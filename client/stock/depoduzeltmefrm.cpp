@@ -9,6 +9,7 @@
 #include "u_sec_depo.h"
 
 #include "db/connection.h"
+#include "ui/date_field.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* govde = new QVBoxLayout(this);
     auto* ust = new QGridLayout;
-    tarihEdit = new QDateEdit(QDate::currentDate(), this);
+    tarihEdit = new ui::DateField(QDate::currentDate(), this);
     tarihEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     tarihEdit->setCalendarPopup(true);
     evrakNoEdit = new QLineEdit(this);

@@ -13,6 +13,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "ui/date_field.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -84,8 +85,8 @@ Tdepohareketlistefrm::Tdepohareketlistefrm(db::Connection& baglanti, QWidget* pa
     auto* dikey = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(s("Tarih Aralığı"), this));
-    ilkTarihEdit = new QDateEdit(QDate::currentDate(), this);
-    sonTarihEdit = new QDateEdit(QDate::currentDate(), this);
+    ilkTarihEdit = new ui::DateField(QDate::currentDate(), this);
+    sonTarihEdit = new ui::DateField(QDate::currentDate(), this);
     for (QDateEdit* e : {ilkTarihEdit, sonTarihEdit}) {
         e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         e->setCalendarPopup(true);

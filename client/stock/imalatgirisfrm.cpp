@@ -22,6 +22,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "grid/number_format.h"
+#include "ui/date_field.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,7 +95,7 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
     setObjectName(QStringLiteral("imalatgirisfrm"));
 
     auto* ust = new QGridLayout;
-    tarih_ = new QDateEdit(QDate::currentDate(), this);
+    tarih_ = new ui::DateField(QDate::currentDate(), this);
     tarih_->setObjectName(QStringLiteral("tarih"));
     tarih_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     tarih_->setCalendarPopup(true);

@@ -1,6 +1,7 @@
 // The document window's own keys, menus, barcode mode and timers offscreen on the run's engine,
 // answered through the dialog seam: the key table, the barcode lines with their package units,
-// the widened line table, the lock picture, the popup menus and their screenshots.
+// the widened line table, a typed date left by Tab for the waybill number, the lock picture, the
+// popup menus and their screenshots.
 #include "invoices/faturafrm.h"
 #include "invoices/invoice_store.h"
 
@@ -274,6 +275,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->g1);
         w->cariYeniEvrakAc(s("F2"), false, o.cari, QDate(2026, 3, 1));
         QVERIFY(!w->panelfaturaorta->isHidden());
+    }
+
+    // The clerk types the invoice's date (the day alone, with dots, as bare digits, or nothing on a
+    // date left as it stands), tabs on to the waybill number and types it: the stored invoice has
+    // the date as typed, not one with its month or year changed, and the number.
+    void dateThenTabThenWaybill_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QDate>("tarih");
+        QTest::newRow("day") << s("24") << QDate(2026, 3, 24);
+        QTest::newRow("dotted") << s("25.12.2026") << QDate(2026, 12, 25);
+        QTest::newRow("digits") << s("25122026") << QDate(2026, 12, 25);
+        QTest::newRow("tabbed through") << QString() << QDate(2026, 3, 1);
+    }
+    void dateThenTabThenWaybill()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QDate, tarih);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->f2->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->f2->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), yazilan);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->f3);
+        QTest::keyClicks(QApplication::focusWidget(), s("D002"));
+        QCOMPARE(w->f3->text(), s("D002"));
+        QCOMPARE(w->f2->date(), tarih);
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        db::Dataset d;
+        QVERIFY(o.c.query(s("SELECT TARIH, IRSALIYENO FROM fatura WHERE ID=?"), d, {w->faturaId}));
+        QCOMPARE(d.dateTime(s("TARIH")).date(), tarih);
+        QCOMPARE(d.text(s("IRSALIYENO")), s("D002"));
     }
 
     // The lock picture: locking a saved document blinks it until the save, then it stays;

@@ -1,9 +1,9 @@
 // The invoice list window offscreen on the run's engine, its questions answered through the
 // dialog seam and the other windows reached through recording entries: the opener and its
-// range question, the reload keeping the focused document, the waybill colour, the paged read
-// with the whole range's footer and the group sums, opening, starting and printing documents,
-// the bulk changes with their counters and messages, the number window's hint, the column
-// chooser with its layout file, the export and a screenshot.
+// range question, the reload keeping the focused document, a range typed by keyboard and Tab,
+// the waybill colour, the paged read with the whole range's footer and the group sums, opening,
+// starting and printing documents, the bulk changes with their counters and messages, the
+// number window's hint, the column chooser with its layout file, the export and a screenshot.
 #include "invoices/fatura_listesi_duzeni.h"
 #include "invoices/fatura_yan_bilgileri.h"
 #include "invoices/faturalistesi2frm.h"
@@ -23,6 +23,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,45 @@ private slots:
         w->close();
         QTRY_VERIFY(p.isNull());
         QCOMPARE(d.f.bar.acikPencereler().size(), 0);
+    }
+
+    // The clerk types the range by keyboard: the first date, Tab, the last date (the day alone,
+    // with dots or as bare digits), Tab to "Getir" and Space. The list holds the documents of
+    // that range only, and both dates stay as typed.
+    void typedRange_data()
+    {
+        QTest::addColumn<QString>("ilk");
+        QTest::addColumn<QString>("son");
+        QTest::newRow("days") << s("24") << s("25");
+        QTest::newRow("dotted") << s("24.12.2026") << s("25.12.2026");
+        QTest::newRow("digits") << s("24122026") << s("25122026");
+    }
+    void typedRange()
+    {
+        QFETCH(QString, ilk);
+        QFETCH(QString, son);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Liste d(tdb->connection(), tdb->connectionText());
+        d.evrak(d.alfa, 2, QDate(2026, 12, 23));
+        const qint64 a = d.evrak(d.alfa, 2, QDate(2026, 12, 24));
+        const qint64 b = d.evrak(d.beta, 2, QDate(2026, 12, 25));
+        d.evrak(d.beta, 2, QDate(2026, 12, 26));
+        auto w = d.liste(QDate(2026, 12, 1), QDate(2026, 12, 1));
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->d1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->d1->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), ilk);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->d2);
+        QTest::keyClicks(QApplication::focusWidget(), son);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->RxSpeedButton12);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w->d1->date(), QDate(2026, 12, 24));
+        QCOMPARE(w->d2->date(), QDate(2026, 12, 25));
+        QCOMPARE(listelenen(*w), (QList<qint64>{a, b}));
     }
 
     // Waybill rows are money-green in every column, invoices and slips are not.

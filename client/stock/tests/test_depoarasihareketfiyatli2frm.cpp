@@ -1,9 +1,9 @@
 // The priced warehouse slip offscreen on the run's engine, answered through the dialog seam:
 // the three kinds with their stored codes, rights and amount columns; the priced units, the
 // merge and the refused unit without factors as one table; the cross calculation of the entry
-// fields; reloading (the stored amounts, also where a typed amount is not quantity × the price
-// of four decimals; no history), moving a line back, no F7; the opener entries; and the
-// screenshot.
+// fields; a typed date left by Tab for the document number; reloading (the stored amounts, also
+// where a typed amount is not quantity × the price of four decimals; no history), moving a line
+// back, no F7; the opener entries; and the screenshot.
 #include "stock/depoarasihareketfiyatli2frm.h"
 #include "stock/register_openers.h"
 
@@ -17,6 +17,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,6 +330,48 @@ private slots:
         DialogSeam::instance().clear();
         QVERIFY2(w.fisKaydet(), qPrintable(gorulen().join(u'|')));
         QCOMPARE(o.sayi(satirTutarlari.arg(no).arg(beklenen, 0, 'f', 2)), satirSayisi);
+    }
+
+    // The clerk types the slip's date (the day alone, with dots, as bare digits, or nothing on a
+    // date left as it stands), tabs on and types the document number: every stored row has the
+    // date as typed, not one with its month or year changed, and the number.
+    void dateThenTabThenNumber_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QDate>("tarih");
+        QTest::newRow("day") << QStringLiteral("24") << QDate(2026, 12, 24);
+        QTest::newRow("dotted") << QStringLiteral("05.01.2027") << QDate(2027, 1, 5);
+        QTest::newRow("digits") << QStringLiteral("05012027") << QDate(2027, 1, 5);
+        QTest::newRow("tabbed through") << QString() << QDate(2026, 12, 17);
+    }
+    void dateThenTabThenNumber()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QDate, tarih);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(3));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->tarihEdit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->tarihEdit->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), yazilan);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->evrakNoEdit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("D002"));
+        QCOMPARE(w->evrakNoEdit->text(), QStringLiteral("D002"));
+        QCOMPARE(w->tarihEdit->date(), tarih);
+        QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("2"), QStringLiteral("2,5")));
+        DialogSeam::instance().clear();
+        QVERIFY2(w->fisKaydet(), qPrintable(gorulen().join(u'|')));
+        db::Dataset d;
+        QVERIFY(o.db().query(QStringLiteral("SELECT TARIH, EVRAKNO FROM stokhareket WHERE DFISNO=?"), d, {w->fis().fisNo}));
+        QCOMPARE(d.recordCount(), 2);
+        for (d.first(); !d.eof(); d.next()) {
+            QCOMPARE(d.dateTime(QStringLiteral("TARIH")).date(), tarih);
+            QCOMPARE(d.text(QStringLiteral("EVRAKNO")), QStringLiteral("D002"));
+        }
     }
 
     // The stock area's entries open the priced window: a new slip by window kind, a stored one.

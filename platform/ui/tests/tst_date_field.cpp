@@ -1,0 +1,149 @@
+// The date field: Tab and Shift+Tab leave it with the date kept, so what the clerk types next goes
+// to the next field; a date typed with or without its dots is the date typed; Left and Right
+// select the neighbouring section so typed digits replace it.
+#include "ui/date_field.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A code field, the date and an amount field, in this tab order.
+struct Form {
+    QWidget window;
+    QLineEdit* before = new QLineEdit;
+    ui::DateField* date = new ui::DateField(QDate(2026, 12, 25));
+    QLineEdit* after = new QLineEdit;
+
+    Form()
+    {
+        date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(date), static_cast<QWidget*>(after)})
+            layout->addWidget(w);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+// Keys go where the keyboard's would: to the application's focus widget.
+void type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
+
+class TestDateField : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Tabbed into the date, on from the day, the month and the year section: every Tab leaves.
+    void tabLeaves_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::newRow("day") << 0;
+        QTest::newRow("month") << 1;
+        QTest::newRow("year") << 2;
+    }
+    void tabLeaves()
+    {
+        QFETCH(int, section);
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        QVERIFY(f.date->hasFocus());
+        f.date->setCurrentSectionIndex(section);
+        press(Qt::Key_Tab);
+        type(QStringLiteral("D002"));
+        QCOMPARE(f.after->text(), QStringLiteral("D002"));
+        QCOMPARE(f.date->date(), QDate(2026, 12, 25));
+    }
+
+    // A date typed as a clerk types it, then Tab: the date is the one typed and the next field
+    // takes the next entry.
+    void typedThenTab_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day alone") << QStringLiteral("24") << QDate(2026, 12, 24);
+        QTest::newRow("day and month") << QStringLiteral("0501") << QDate(2026, 1, 5);
+        QTest::newRow("dotted") << QStringLiteral("05.01.2027") << QDate(2027, 1, 5);
+        QTest::newRow("digits") << QStringLiteral("05012027") << QDate(2027, 1, 5);
+        QTest::newRow("short dotted") << QStringLiteral("5.1.2027") << QDate(2027, 1, 5);
+        QTest::newRow("month in part") << QStringLiteral("31.1") << QDate(2026, 1, 31);
+        QTest::newRow("nothing") << QString() << QDate(2026, 12, 25);
+    }
+    void typedThenTab()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        QVERIFY(f.date->hasFocus());
+        type(typed);
+        press(Qt::Key_Tab);
+        QVERIFY(f.after->hasFocus());
+        type(QStringLiteral("12,5"));
+        QCOMPARE(f.after->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.date->date(), date);
+    }
+
+    // Shift+Tab goes back to the field before, also from the year.
+    void backtabLeaves()
+    {
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.after->setFocus();
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(f.date->hasFocus());
+        QCOMPARE(f.date->currentSection(), QDateTimeEdit::YearSection);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        type(QStringLiteral("120,01"));
+        QCOMPARE(f.before->text(), QStringLiteral("120,01"));
+        QCOMPARE(f.date->date(), QDate(2026, 12, 25));
+    }
+
+    // From the day, Right to the month, Right to the year, Left back to the month, each typed
+    // over whole; Right at the year and Left at the day stay where they are.
+    void arrowsMoveSections()
+    {
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        press(Qt::Key_Right);
+        QCOMPARE(f.date->currentSection(), QDateTimeEdit::MonthSection);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(f.date->currentSection(), QDateTimeEdit::YearSection);
+        type(QStringLiteral("2027"));
+        press(Qt::Key_Left);
+        type(QStringLiteral("01"));
+        press(Qt::Key_Left);
+        press(Qt::Key_Left);
+        press(Qt::Key_Left);
+        QCOMPARE(f.date->currentSection(), QDateTimeEdit::DaySection);
+        type(QStringLiteral("03"));
+        QCOMPARE(f.date->date(), QDate(2027, 1, 3));
+        QCOMPARE(f.after->text(), QString());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestDateField t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_date_field.moc"
