@@ -67,6 +67,12 @@ bool isNumber(const QVariant& v)
     }
 }
 
+// Cells of the rows (plain or bold); titles, header lines and captions keep their text as given.
+bool isDataStyle(XlsxWriter::Style style)
+{
+    return style == XlsxWriter::Style::Data || style == XlsxWriter::Style::Bold;
+}
+
 } // namespace
 
 XlsxWriter::XlsxWriter(const QString& file) : file_(file)
@@ -90,11 +96,12 @@ lxw_format* XlsxWriter::format(Style style) const
     return formats_[int(style)];
 }
 
-lxw_format* XlsxWriter::dateFormat(bool withTime)
+// A date cell in the data font, bold in a bold block.
+lxw_format* XlsxWriter::dateFormat(Style style, bool withTime)
 {
-    lxw_format*& f = dates_[withTime ? 1 : 0];
+    lxw_format*& f = dates_[style == Style::Bold ? 1 : 0][withTime ? 1 : 0];
     if (!f) {
-        f = makeFormat(book_, "Arial", 8, false, false);
+        f = makeFormat(book_, "Arial", 8, style == Style::Bold, false);
         format_set_num_format(f, withTime ? "dd.mm.yyyy hh:mm:ss" : "dd.mm.yyyy");
     }
     return f;
@@ -122,11 +129,11 @@ void XlsxWriter::write(int row, int column, const QVariant& value, Style style, 
         worksheet_write_boolean(sheet_, lxw_row_t(row), lxw_col_t(column), value.toBool(), f);
     } else if (isNumber(value)) {
         worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value.toDouble(), f);
-    } else if (const QDateTime d = style == Style::Data ? asDate(value) : QDateTime(); d.isValid()) {
+    } else if (const QDateTime d = isDataStyle(style) ? asDate(value) : QDateTime(); d.isValid()) {
         const QTime t = d.time();
         lxw_datetime when{d.date().year(), d.date().month(), d.date().day(), t.hour(), t.minute(),
                           t.second() + t.msec() / 1000.0};
-        worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &when, dateFormat(t != QTime(0, 0)));
+        worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &when, dateFormat(style, t != QTime(0, 0)));
     } else {
         const QByteArray text = value.toString().toUtf8();
         worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), text.constData(), f);

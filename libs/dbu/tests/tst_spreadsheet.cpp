@@ -3,6 +3,7 @@
 // dataset of the run's engine; the import's number rules; damaged and missing files.
 #include "grid_sheet.h"
 #include "spreadsheet_export.h"
+#include "dbu/sheet_blocks.h"
 #include "dbu/velt_dbu.h"
 
 #include "db/connection.h"
@@ -65,6 +66,7 @@ private slots:
     void datasetExportLayout_data();
     void datasetExportLayout();
     void gridExport();
+    void blockSheetDates();
     void exportThenImportBack();
     void importNumberRules_data();
     void importNumberRules();
@@ -190,6 +192,41 @@ void TestSpreadsheet::gridExport()
     QCOMPARE(dbu::sheetColumnWidth(100), 12);
     QCOMPARE(dbu::sheetColumnWidth(20), 6);
     QCOMPARE(dbu::sheetColumnWidth(500), 40);
+}
+
+// A report's sheet of blocks: a date of the database is a date in every block, the bold
+// sub-list and grouped blocks as in the plain rows, on both engines' stored dates.
+void TestSpreadsheet::blockSheetDates()
+{
+    VELT_REQUIRE_XLSX_READER();
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createStok(c) && fillStok(c));
+    db::Dataset data = c.query(QStringLiteral("SELECT KOD, FIYAT, TARIH FROM stok WHERE TARIH IS NOT NULL"));
+    QCOMPARE(data.recordCount(), 1);
+    VELT_DBU_SheetBlocks sheet;
+    sheet.withTitle = false;
+    sheet.captions = list({"Kod", "Fiyat", "Tarih"});
+    for (bool bold : {false, true}) {
+        VELT_DBU_SheetBlock block;
+        block.bold = bold;
+        block.numeric = {false, true, false};
+        block.rows << QVariantList{data.value(QStringLiteral("KOD")), data.value(QStringLiteral("FIYAT")),
+                                   data.value(QStringLiteral("TARIH"))};
+        sheet.blocks << block;
+    }
+    QVERIFY2(VELT_DBU_transfer_excelbloklari(&sheet), VELT_DBU_ver_sonhata());
+    const QJsonObject read = testsupport::readXlsxBack(dbu::lastExportFile());
+    const struct { const char* cell; bool bold; } rows[] = {{"C2", false}, {"C3", true}};
+    for (const auto& r : rows) {
+        const QJsonObject cell = testsupport::xlsxCell(read, r.cell);
+        QVERIFY2(cell.value("t").toString() == QLatin1String("datetime"), r.cell);
+        QCOMPARE(cell.value("v").toString(), QStringLiteral("2024-03-07T09:05:03"));
+        QCOMPARE(cell.value("fmt").toString(), QStringLiteral("dd.mm.yyyy hh:mm:ss"));
+        QCOMPARE(cell.value("bold").toBool(), r.bold);
+        QCOMPARE(cell.value("font").toString(), QStringLiteral("Arial"));
+    }
+    QCOMPARE(testsupport::xlsxCell(read, "B3").value("v").toDouble(), 12.5);
 }
 
 void TestSpreadsheet::exportThenImportBack()
