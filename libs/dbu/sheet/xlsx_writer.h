@@ -28,7 +28,9 @@ public:
     void write(int row, int column, const QVariant& value, Style style, const QString& numberFormat = {});
     void setTitleRow(int row); // the title row is 20 points high
     void setColumnWidth(int column, double width);
-    // Writes the file; false with the library's message.
+    // Writes the file; false with the library's message. A value the sheet could not take (a
+    // text over 32.767 characters, a row or column past the sheet's last) writes no file and
+    // answers false with its cell and reason, so an export never passes for whole without it.
     bool close(QString* error);
 
 private:
@@ -42,6 +44,7 @@ private:
     lxw_format* formats_[5] = {};
     lxw_format* dates_[2][2] = {}; // by plain/bold and without/with time
     QHash<QString, lxw_format*> numbers_; // by style and code
+    QString firstError_;                  // the first cell the sheet could not take
 };
 
 } // namespace dbu

@@ -2,6 +2,7 @@
 // reader (openpyxl) for cell positions, fonts and numeric cells; an export imported back into a
 // dataset of the run's engine; the import's number rules; damaged and missing files.
 #include "grid_sheet.h"
+#include "xlsx_writer.h"
 #include "spreadsheet_export.h"
 #include "dbu/sheet_blocks.h"
 #include "dbu/velt_dbu.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QStandardItemModel>
@@ -67,6 +69,7 @@ private slots:
     void datasetExportLayout();
     void gridExport();
     void blockSheetDates();
+    void cellsTheSheetCannotHold();
     void exportThenImportBack();
     void importNumberRules_data();
     void importNumberRules();
@@ -227,6 +230,41 @@ void TestSpreadsheet::blockSheetDates()
         QCOMPARE(cell.value("font").toString(), QStringLiteral("Arial"));
     }
     QCOMPARE(testsupport::xlsxCell(read, "B3").value("v").toDouble(), 12.5);
+}
+
+// A value the sheet cannot hold (a text over a cell's 32.767 characters, a row past the sheet's
+// last one) fails the export with its reason and leaves no file, instead of a file that silently
+// lacks it.
+void TestSpreadsheet::cellsTheSheetCannotHold()
+{
+    QTemporaryDir folder;
+    dbu::setExportFolder(folder.path());
+    QStandardItemModel notes(2, 2);
+    notes.setHorizontalHeaderLabels({QStringLiteral("KOD"), QStringLiteral("NOT")});
+    notes.setItem(0, 0, new QStandardItem(QStringLiteral("K1")));
+    notes.setItem(0, 1, new QStandardItem(QStringLiteral("kısa")));
+    notes.setItem(1, 0, new QStandardItem(QStringLiteral("K2")));
+    notes.setItem(1, 1, new QStandardItem(QString(40000, u'ş')));
+    QTableView grid;
+    grid.setModel(&notes);
+    QVERIFY(!VELT_DBU_transfer_excelegonder(&grid, "Notlar"));
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Excel Veri Aktarım Hatası (B4")),
+             VELT_DBU_ver_sonhata());
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(ui::DialogSeam::instance().shown().isEmpty()); // nothing handed to the desktop
+
+    // The captions in the sheet's next-to-last row: the grid's second row falls past the end.
+    notes.setItem(1, 1, new QStandardItem(QStringLiteral("uzun değil")));
+    const QString file = folder.filePath(QStringLiteral("sonsatir.xlsx"));
+    QString error;
+    {
+        dbu::XlsxWriter w(file);
+        QVERIFY(w.ok());
+        QVERIFY(dbu::writeGridSheet(w, &grid, 1048574, &error));
+        QVERIFY(!w.close(&error));
+    }
+    QVERIFY2(error.startsWith(QStringLiteral("A1048577")), qPrintable(error));
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestSpreadsheet::exportThenImportBack()
