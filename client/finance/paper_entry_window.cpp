@@ -120,15 +120,15 @@ void PaperEntryWindow::kartSec(const QString& ad, qint64 id)
         cari_bilgigoster(id, c1_, c2_, c3_);
         if (yeniKayit_ && tur_.banka && !tur_.firma) // the customer's last cheque proposes its bank
             bankaOnerisi(giris().sonCekBankasi(id));
-        (tur_.firma ? p1_ : r1_)->setFocus();
+        core::alanaGir(tur_.firma ? p1_ : r1_); // a proposal there is typed over, as along the walk
     } else if (ad == QLatin1String("p1")) {
         portfoy_ = id;
         core::portfoy_bilgigoster(id, p1_, p2_);
-        (tur_.firma ? static_cast<QWidget*>(tur_.banka ? e1_ : s1_) : cirolu_)->setFocus();
+        core::alanaGir(tur_.firma ? static_cast<QWidget*>(tur_.banka ? e1_ : s1_) : cirolu_);
     } else if (ad == QLatin1String("e1") && e1_) {
         banka_ = id;
         core::banka_bilgigoster(id, e1_, e2_);
-        e3_->setFocus();
+        core::alanaGir(e3_);
     }
 }
 

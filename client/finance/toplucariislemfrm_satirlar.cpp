@@ -3,6 +3,7 @@
 // checks, taking one back for editing and deleting one.
 #include "finance/toplucariislemfrm.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "field_binding.h"
@@ -255,7 +256,7 @@ void Ttoplucariislemfrm::kartSecildi(const QString& alan, qint64 id)
     if (y->taraf == 1)
         tarafaGit(2);
     else
-        e2_->setFocus();
+        core::alanaGir(e2_);
 }
 
 } // namespace finance

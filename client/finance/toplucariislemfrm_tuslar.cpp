@@ -1,9 +1,11 @@
 // The bulk movements window's keys: Enter and Esc walk the entry line (the first side, the
 // counter side or the debit/credit choice, the document number, the description, the amount that
-// adds the line), letters and Up/Down choose the kind, F2 and F7 open the account pickers, and the
-// account fields show their hint.
+// adds the line; a field walked into has its text selected, so what is typed replaces it), letters
+// and Up/Down choose the kind, F2 and F7 open the account pickers, and the account fields show
+// their hint.
 #include "finance/toplucariislemfrm.h"
 
+#include "alana_gir.h"
 #include "field_binding.h"
 #include "form_openers.h"
 #include "kisayol.h"
@@ -33,12 +35,12 @@ void Ttoplucariislemfrm::tarafaGit(int taraf)
     for (KartTuru k : taraf == 1 ? birinci : karsi) {
         Yan* y = yan(taraf, k);
         if (y->panel->isVisibleTo(this)) {
-            y->odak()->setFocus();
+            core::alanaGir(y->odak());
             return;
         }
     }
     if (taraf == 2 && batippanel_->isVisibleTo(this))
-        batip_->setFocus();
+        core::alanaGir(batip_);
 }
 
 // The letter keys, Up and Down of the kind box.
@@ -93,7 +95,7 @@ bool Ttoplucariislemfrm::alanTusu(QObject* alan, QKeyEvent* k)
             if (y->taraf == 1)
                 tarafaGit(2);
             else
-                e2_->setFocus();
+                core::alanaGir(e2_);
         } else if (y->kod && (ent || k->key() == Qt::Key_F2)) {
             kartAra(*y, !ent);
         } else if (y->kart == KartTuru::Cari && k->key() == Qt::Key_F7) {
@@ -106,7 +108,7 @@ bool Ttoplucariislemfrm::alanTusu(QObject* alan, QKeyEvent* k)
     }
     if (alan == batip_ && (ent || esc)) {
         if (ent)
-            e2_->setFocus();
+            core::alanaGir(e2_);
         else
             tarafaGit(1);
         return true;
@@ -120,11 +122,11 @@ bool Ttoplucariislemfrm::alanTusu(QObject* alan, QKeyEvent* k)
         if (a.alan != alan || !(ent || esc))
             continue;
         if (esc && a.geri)
-            a.geri->setFocus();
+            core::alanaGir(a.geri);
         else if (esc)
             tarafaGit(2);
         else if (a.ileri)
-            a.ileri->setFocus();
+            core::alanaGir(a.ileri);
         else if (!core::sayiCoz(f1_->text()))
             Q_EMIT f1_->editingFinished(); // the number field refuses the text with its message
         else

@@ -4,6 +4,7 @@
 
 #include "finance/below_zero.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "data2.h"
@@ -367,9 +368,9 @@ bool Ttoplunakithareketfrm::onizlemeTus(QWidget* hedef, QKeyEvent* k)
             return true;
         }
         if (esc)
-            a.geri->setFocus();
+            core::alanaGir(a.geri); // its text selected: what is typed replaces it
         else if (a.ileri)
-            a.ileri->setFocus();
+            core::alanaGir(a.ileri);
         else
             islemKaydet();
         return true;

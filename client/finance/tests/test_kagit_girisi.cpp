@@ -368,6 +368,55 @@ private slots:
         QCOMPARE(g.girdi().banka, 0);
     }
 
+    // A code looked up by Enter moves on to a field that may hold a proposal (the next register
+    // number, the bank's branch): what the clerk types there replaces it, as along the walk.
+    void typingAfterAPickReplacesTheProposal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm ilk;
+        ilk.yeniHazirla(kBugun);
+        doldur(ilk, firma);
+        kutu(ilk, "e3")->setText(s("KADIKÖY"));
+        ilk.kayitbutonClick();
+        QVERIFY(ilk.sonuc() > 0);
+
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        QVERIFY(goster(f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const struct {
+            const char* kod;     // the code field Enter looks up
+            const char* yazilan; // typed into it first (none: its proposal is looked up)
+            const char* sonraki; // the field the pick moves to
+            const char* oneri;   // what that field proposes
+            const char* yeni;    // what the clerk types there
+        } adimlar[] = {
+            {"c1", "c1", "r1", "2", "7"},                  // the account, then the register number
+            {"e1", nullptr, "e3", "KADIKÖY", "Çankaya"},  // the proposed bank, then its branch
+        };
+        for (const auto& a : adimlar) {
+            QLineEdit* kod = kutu(f, a.kod);
+            kod->setFocus();
+            if (a.yazilan)
+                QTest::keyClicks(kod, QLatin1String(a.yazilan));
+            QTest::keyClick(kod, Qt::Key_Return);
+            QCOMPARE(odakAdi(), QLatin1String(a.sonraki));
+            QCOMPARE(kutu(f, a.sonraki)->text(), s(a.oneri));
+            QTest::keyClicks(QApplication::focusWidget(), s(a.yeni));
+        }
+        f.kartSec("p1", firma.portfoy);
+        kutu(f, "s1")->setText("AB-124");
+        kutu(f, "d8")->setText("250,00");
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(shown().join(u'\n')));
+        db::Dataset k = firma.db.query("SELECT KAYITNO, BANKASUBE FROM cektanim WHERE CEKNO='AB-124'");
+        QCOMPARE(k.recordCount(), 1);
+        QCOMPARE(k.integer("KAYITNO"), 7);
+        QCOMPARE(k.text("BANKASUBE"), s("ÇANKAYA"));
+    }
+
     // A moved cheque: the message, then its amount, account and portfolio kept (and the fields
     // closed) while its number and due date change.
     void editMovedCheque()

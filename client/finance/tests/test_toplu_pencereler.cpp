@@ -366,6 +366,44 @@ private slots:
         QVERIFY(f->close());
     }
 
+    // A line taken back for correction: Esc walks from the amount into its description and its
+    // number, and what the clerk types there replaces the line's old text; posted as corrected.
+    void correctedLineWalkedBack()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 100);
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        f->turSec(QStringLiteral("N1"));
+        f->kartSecildi(QStringLiteral("c21"), firma.cari1);
+        e(*f, "e2")->setText(QStringLiteral("EV-1"));
+        e(*f, "e3")->setText(s("ÇAY"));
+        tutarGir(*f, QStringLiteral("50"));
+        QCOMPARE(f->hareketler().satirSayisi(), 1);
+        f->izgara()->setCurrentSourceRow(0);
+        f->popup_duzeltClick();
+        QVERIFY(e(*f, "f1")->hasFocus());
+        const struct { const char* alan; const char* eski; const char* yeni; } adimlar[] = {
+            {"e3", "ÇAY", "şeker"},
+            {"e2", "EV-1", "EV-2"},
+        };
+        for (const auto& a : adimlar) {
+            pencere::tus(Qt::Key_Escape);
+            QVERIFY2(e(*f, a.alan)->hasFocus(), a.alan);
+            QCOMPARE(e(*f, a.alan)->text(), s(a.eski));
+            metin(s(a.yeni));
+        }
+        for (int i = 0; i < 3; ++i) // on to the amount, which adds the line again
+            pencere::tus(Qt::Key_Return);
+        QCOMPARE(f->hareketler().satirSayisi(), 1);
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        db::Dataset d = firma.db.query("SELECT DISTINCT EVRAKNO, ACIKLAMA FROM carihareket WHERE ISLEMTIPI IS NOT NULL");
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(d.text("EVRAKNO"), QStringLiteral("EV-2"));
+        QCOMPARE(d.text("ACIKLAMA"), s("şeker"));
+    }
+
     // A line's amount is stored as its two-decimal column keeps it, whatever the clerk typed.
     void typedAmounts_data()
     {
@@ -499,6 +537,51 @@ private slots:
 
     // The bulk cash window: the date, the desk, the refusals, a payment and a collection posted by
     // keys, the green row and totals, the delete with its question, the take-back, the rights.
+    // An entry taken back for correction: Esc walks from the payment into its number and its
+    // description, and what the clerk types there replaces the old text; posted again as typed.
+    void cashTakenBackWalkedBack()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 1000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return firma.cari1; };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("çay ocağı"));
+        pencere::tus(Qt::Key_Return);
+        pencere::yaz(QStringLiteral("M-1"));
+        pencere::tus(Qt::Key_Return);
+        pencere::yaz(QStringLiteral("100"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        QVERIFY(f.RxCalcEdit6->hasFocus());
+        const struct { QLineEdit* alan; const char* eski; const char* yeni; } adimlar[] = {
+            {f.Edit4, "M-1", "M-2"},
+            {f.Edit3, "çay ocağı", "şeker"},
+        };
+        for (const auto& a : adimlar) {
+            pencere::tus(Qt::Key_Escape);
+            QVERIFY(a.alan->hasFocus());
+            QCOMPARE(a.alan->text(), s(a.eski));
+            metin(s(a.yeni));
+        }
+        for (int i = 0; i < 4; ++i) // on through the number and the payment; Enter in the collection posts
+            pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        db::Dataset d = firma.db.query("SELECT DISTINCT EVRAKNO, ACIKLAMA FROM carihareket WHERE ISLEMTIPI IS NOT NULL");
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(d.text("EVRAKNO"), QStringLiteral("M-2"));
+        QCOMPARE(d.text("ACIKLAMA"), s("şeker"));
+    }
+
     void bulkCash()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -67,6 +67,27 @@ bool isNumber(const QVariant& v)
     }
 }
 
+// Cells of the rows (plain or bold); titles, header lines and captions keep their text as given.
+bool isDataStyle(XlsxWriter::Style style)
+{
+    return style == XlsxWriter::Style::Data || style == XlsxWriter::Style::Bold;
+}
+
+// A cell the sheet could not take, by its address: "B3: ...".
+QString cellError(lxw_row_t row, lxw_col_t column, lxw_error rc)
+{
+    char name[32] = {};
+    lxw_rowcol_to_cell(name, row, column);
+    QString reason;
+    if (rc == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+        reason = QStringLiteral("metin bir hücrenin alabileceği 32.767 karakterden uzun");
+    else if (rc == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+        reason = QStringLiteral("sayfanın son satırı (1.048.576) ya da son sütunu (16.384) aşıldı");
+    else
+        reason = QString::fromUtf8(lxw_strerror(rc));
+    return QString::fromLatin1(name) + QStringLiteral(": ") + reason;
+}
+
 } // namespace
 
 XlsxWriter::XlsxWriter(const QString& file) : file_(file)
@@ -90,11 +111,12 @@ lxw_format* XlsxWriter::format(Style style) const
     return formats_[int(style)];
 }
 
-lxw_format* XlsxWriter::dateFormat(bool withTime)
+// A date cell in the data font, bold in a bold block.
+lxw_format* XlsxWriter::dateFormat(Style style, bool withTime)
 {
-    lxw_format*& f = dates_[withTime ? 1 : 0];
+    lxw_format*& f = dates_[style == Style::Bold ? 1 : 0][withTime ? 1 : 0];
     if (!f) {
-        f = makeFormat(book_, "Arial", 8, false, false);
+        f = makeFormat(book_, "Arial", 8, style == Style::Bold, false);
         format_set_num_format(f, withTime ? "dd.mm.yyyy hh:mm:ss" : "dd.mm.yyyy");
     }
     return f;
@@ -115,22 +137,27 @@ lxw_format* XlsxWriter::numberFormat(Style style, const QString& code)
 
 void XlsxWriter::write(int row, int column, const QVariant& value, Style style, const QString& numberFormat)
 {
+    const lxw_row_t r = lxw_row_t(row);
+    const lxw_col_t c = lxw_col_t(column);
     lxw_format* f = isNumber(value) && !numberFormat.isEmpty() ? this->numberFormat(style, numberFormat) : format(style);
+    lxw_error rc = LXW_NO_ERROR;
     if (value.isNull()) {
-        worksheet_write_blank(sheet_, lxw_row_t(row), lxw_col_t(column), f);
+        rc = worksheet_write_blank(sheet_, r, c, f);
     } else if (value.typeId() == QMetaType::Bool) {
-        worksheet_write_boolean(sheet_, lxw_row_t(row), lxw_col_t(column), value.toBool(), f);
+        rc = worksheet_write_boolean(sheet_, r, c, value.toBool(), f);
     } else if (isNumber(value)) {
-        worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value.toDouble(), f);
-    } else if (const QDateTime d = style == Style::Data ? asDate(value) : QDateTime(); d.isValid()) {
+        rc = worksheet_write_number(sheet_, r, c, value.toDouble(), f);
+    } else if (const QDateTime d = isDataStyle(style) ? asDate(value) : QDateTime(); d.isValid()) {
         const QTime t = d.time();
         lxw_datetime when{d.date().year(), d.date().month(), d.date().day(), t.hour(), t.minute(),
                           t.second() + t.msec() / 1000.0};
-        worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &when, dateFormat(t != QTime(0, 0)));
+        rc = worksheet_write_datetime(sheet_, r, c, &when, dateFormat(style, t != QTime(0, 0)));
     } else {
         const QByteArray text = value.toString().toUtf8();
-        worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), text.constData(), f);
+        rc = worksheet_write_string(sheet_, r, c, text.constData(), f);
     }
+    if (rc != LXW_NO_ERROR && firstError_.isEmpty())
+        firstError_ = cellError(r, c, rc);
 }
 
 void XlsxWriter::setTitleRow(int row)
@@ -145,6 +172,13 @@ void XlsxWriter::setColumnWidth(int column, double width)
 
 bool XlsxWriter::close(QString* error)
 {
+    if (!firstError_.isEmpty()) { // the sheet would lack a value: nothing is written
+        *error = firstError_;
+        lxw_workbook_free(book_);
+        book_ = nullptr;
+        sheet_ = nullptr;
+        return false;
+    }
     const lxw_error rc = workbook_close(book_);
     book_ = nullptr; // workbook_close frees it
     sheet_ = nullptr;

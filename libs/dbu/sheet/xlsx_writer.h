@@ -22,25 +22,29 @@ public:
     XlsxWriter& operator=(const XlsxWriter&) = delete;
 
     bool ok() const { return sheet_ != nullptr; }
-    // Numbers as numbers, dates as dates, flags as flags, NULL as an empty cell, else text. A
-    // number takes `numberFormat` (a sheet number format code such as "#,##0.00") when given.
+    // Numbers as numbers, dates as dates (in data and bold cells), flags as flags, NULL as an empty
+    // cell, else text. A number takes `numberFormat` (a sheet number format code such as "#,##0.00")
+    // when given.
     void write(int row, int column, const QVariant& value, Style style, const QString& numberFormat = {});
     void setTitleRow(int row); // the title row is 20 points high
     void setColumnWidth(int column, double width);
-    // Writes the file; false with the library's message.
+    // Writes the file; false with the library's message. A value the sheet could not take (a
+    // text over 32.767 characters, a row or column past the sheet's last) writes no file and
+    // answers false with its cell and reason, so an export never passes for whole without it.
     bool close(QString* error);
 
 private:
     lxw_format* format(Style style) const;
-    lxw_format* dateFormat(bool withTime);
+    lxw_format* dateFormat(Style style, bool withTime);
     lxw_format* numberFormat(Style style, const QString& code);
 
     QString file_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* formats_[5] = {};
-    lxw_format* dates_[2] = {};
+    lxw_format* dates_[2][2] = {}; // by plain/bold and without/with time
     QHash<QString, lxw_format*> numbers_; // by style and code
+    QString firstError_;                  // the first cell the sheet could not take
 };
 
 } // namespace dbu

@@ -2,7 +2,9 @@
 // reader (openpyxl) for cell positions, fonts and numeric cells; an export imported back into a
 // dataset of the run's engine; the import's number rules; damaged and missing files.
 #include "grid_sheet.h"
+#include "xlsx_writer.h"
 #include "spreadsheet_export.h"
+#include "dbu/sheet_blocks.h"
 #include "dbu/velt_dbu.h"
 
 #include "db/connection.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QStandardItemModel>
@@ -65,6 +68,8 @@ private slots:
     void datasetExportLayout_data();
     void datasetExportLayout();
     void gridExport();
+    void blockSheetDates();
+    void cellsTheSheetCannotHold();
     void exportThenImportBack();
     void importNumberRules_data();
     void importNumberRules();
@@ -190,6 +195,76 @@ void TestSpreadsheet::gridExport()
     QCOMPARE(dbu::sheetColumnWidth(100), 12);
     QCOMPARE(dbu::sheetColumnWidth(20), 6);
     QCOMPARE(dbu::sheetColumnWidth(500), 40);
+}
+
+// A report's sheet of blocks: a date of the database is a date in every block, the bold
+// sub-list and grouped blocks as in the plain rows, on both engines' stored dates.
+void TestSpreadsheet::blockSheetDates()
+{
+    VELT_REQUIRE_XLSX_READER();
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createStok(c) && fillStok(c));
+    db::Dataset data = c.query(QStringLiteral("SELECT KOD, FIYAT, TARIH FROM stok WHERE TARIH IS NOT NULL"));
+    QCOMPARE(data.recordCount(), 1);
+    VELT_DBU_SheetBlocks sheet;
+    sheet.withTitle = false;
+    sheet.captions = list({"Kod", "Fiyat", "Tarih"});
+    for (bool bold : {false, true}) {
+        VELT_DBU_SheetBlock block;
+        block.bold = bold;
+        block.numeric = {false, true, false};
+        block.rows << QVariantList{data.value(QStringLiteral("KOD")), data.value(QStringLiteral("FIYAT")),
+                                   data.value(QStringLiteral("TARIH"))};
+        sheet.blocks << block;
+    }
+    QVERIFY2(VELT_DBU_transfer_excelbloklari(&sheet), VELT_DBU_ver_sonhata());
+    const QJsonObject read = testsupport::readXlsxBack(dbu::lastExportFile());
+    const struct { const char* cell; bool bold; } rows[] = {{"C2", false}, {"C3", true}};
+    for (const auto& r : rows) {
+        const QJsonObject cell = testsupport::xlsxCell(read, r.cell);
+        QVERIFY2(cell.value("t").toString() == QLatin1String("datetime"), r.cell);
+        QCOMPARE(cell.value("v").toString(), QStringLiteral("2024-03-07T09:05:03"));
+        QCOMPARE(cell.value("fmt").toString(), QStringLiteral("dd.mm.yyyy hh:mm:ss"));
+        QCOMPARE(cell.value("bold").toBool(), r.bold);
+        QCOMPARE(cell.value("font").toString(), QStringLiteral("Arial"));
+    }
+    QCOMPARE(testsupport::xlsxCell(read, "B3").value("v").toDouble(), 12.5);
+}
+
+// A value the sheet cannot hold (a text over a cell's 32.767 characters, a row past the sheet's
+// last one) fails the export with its reason and leaves no file, instead of a file that silently
+// lacks it.
+void TestSpreadsheet::cellsTheSheetCannotHold()
+{
+    QTemporaryDir folder;
+    dbu::setExportFolder(folder.path());
+    QStandardItemModel notes(2, 2);
+    notes.setHorizontalHeaderLabels({QStringLiteral("KOD"), QStringLiteral("NOT")});
+    notes.setItem(0, 0, new QStandardItem(QStringLiteral("K1")));
+    notes.setItem(0, 1, new QStandardItem(QStringLiteral("kısa")));
+    notes.setItem(1, 0, new QStandardItem(QStringLiteral("K2")));
+    notes.setItem(1, 1, new QStandardItem(QString(40000, u'ş')));
+    QTableView grid;
+    grid.setModel(&notes);
+    QVERIFY(!VELT_DBU_transfer_excelegonder(&grid, "Notlar"));
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).startsWith(QStringLiteral("Excel Veri Aktarım Hatası (B4")),
+             VELT_DBU_ver_sonhata());
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(ui::DialogSeam::instance().shown().isEmpty()); // nothing handed to the desktop
+
+    // The captions in the sheet's next-to-last row: the grid's second row falls past the end.
+    notes.setItem(1, 1, new QStandardItem(QStringLiteral("uzun değil")));
+    const QString file = folder.filePath(QStringLiteral("sonsatir.xlsx"));
+    QString error;
+    {
+        dbu::XlsxWriter w(file);
+        QVERIFY(w.ok());
+        QVERIFY(dbu::writeGridSheet(w, &grid, 1048574, &error));
+        QVERIFY(!w.close(&error));
+    }
+    QVERIFY2(error.startsWith(QStringLiteral("A1048577")), qPrintable(error));
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestSpreadsheet::exportThenImportBack()
