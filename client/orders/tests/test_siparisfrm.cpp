@@ -9,6 +9,7 @@
 #include "pencere_testi.h"
 #include "siparis_ornekleri.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "form_openers.h"
 #include "yerel_dialog_sonuclari.h"
@@ -483,6 +484,51 @@ private slots:
         QTest::keyClick(w->stok.kod, Qt::Key_F11);
         QVERIFY(!w->siparisGrubu->isHidden());
         w->setDegisiklikVar(false);
+    }
+
+    // A mistyped amount ("35,5x", "1,2,3") in either entry area is refused with "Geçersiz sayı"
+    // when Enter would commit the line: no line with the quantity times the price instead, the
+    // entry kept; the amount typed again is what the save through the window stores.
+    void mistypedAmountRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        const auto yaz = [](QLineEdit* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+        };
+        for (Tsiparisfrm::GirisAlani* a : {&w->stok, &w->hizmet}) {
+            if (a == &w->stok)
+                w->stokGetir(o.cay);
+            else
+                w->hizmetAta(o.nakliye);
+            yaz(a->miktar, QStringLiteral("3"));
+            yaz(a->fiyat, QStringLiteral("10"));
+            QCOMPARE(a->tutar->text(), QStringLiteral("30,00"));
+            for (const QString& yanlis : {QStringLiteral("35,5x"), QStringLiteral("1,2,3")}) {
+                DialogSeam::instance().clear();
+                yaz(a->tutar, yanlis);
+                QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+                QCOMPARE(w->satirlar().rx().recordCount(), a == &w->stok ? 0 : 1);
+                QCOMPARE(w->focusWidget(), a->tutar);
+            }
+            yaz(a->tutar, QStringLiteral("35,5"));
+            QCOMPARE(w->satirlar().rx().recordCount(), a == &w->stok ? 1 : 2);
+        }
+        DialogSeam::instance().clear();
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F5);
+        const db::Dataset d = o.db().query(QStringLiteral("SELECT STOK,TUTAR,FATURAFIYAT2 FROM sipariskalem ORDER BY SIRA"));
+        QCOMPARE(d.recordCount(), 2);
+        for (const db::Dataset::Row& r : d.allRows()) {
+            QCOMPARE(db::Dataset::toNumber(r[1]), 35.5);
+            QCOMPARE(db::Dataset::toNumber(r[2]), 11.8333);
+        }
     }
 
     // Closing with unsaved lines asks and "Hayır" keeps the window; the special-code and
