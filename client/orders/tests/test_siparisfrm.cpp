@@ -416,6 +416,43 @@ private slots:
         QVERIFY(!w->kalemGrid()->isColumnHidden(w->kalemModeli()->modelColumnOf(13)));
     }
 
+    // An extra description longer than its column (255) is refused with its limit and asked again
+    // with the long text in the field, so nothing typed is lost; a cancel then adds nothing, a
+    // text that fits is the one the save through the window stores.
+    void longExtraDescriptionAskedAgain()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 aciklamali = fiyattest::stokKarti(o.db(), QStringLiteral("KUTU"), {{QStringLiteral("EKTANIMEKACIKLAMA"), 1}});
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        const QString uzun = s("kırmızı kutu, üstü çizgili ").repeated(12).left(300);
+        const QString sigan = uzun.left(255);
+        const QString soru = s("Stok Hareketi İçin Ek Açıklama Belirtin");
+        const QString sinir = s("hata:Ek Açıklama en fazla 255 karakter olabilir; girilen metin 300 karakter. Lütfen kısaltın.");
+        w->stokGetir(aciklamali);
+        w->stok.miktar->setText(QStringLiteral("1"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, uzun, {}, QStringLiteral("metin"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("hata"));
+        // Accepted as it stands, the field still holds the long text: refused once more.
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("metin"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("hata"));
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("metin"));
+        QVERIFY(!w->kalemOnayla(false));
+        QCOMPARE(gorulen(), (QStringList{s("metin:") + soru, sinir, s("metin:") + soru, sinir, s("metin:") + soru}));
+        QCOMPARE(w->satirlar().rx().recordCount(), 0);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, uzun, {}, QStringLiteral("metin"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("hata"));
+        DialogSeam::instance().queueResult(scm::kKabul, sigan, {}, QStringLiteral("metin"));
+        QVERIFY(w->kalemOnayla(false));
+        QCOMPARE(gorulen(), (QStringList{s("metin:") + soru, sinir, s("metin:") + soru}));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT EKACIKLAMA FROM sipariskalem")).toString(), sigan);
+    }
+
     // A clerk at the keyboard: "cay" and Enter finds the card, Enter walks the fields, the
     // quantity typed with a decimal comma, Enter in "Tutar" adds the line; a wrong number is
     // refused and the last valid one kept; F6 switches to the income area.
