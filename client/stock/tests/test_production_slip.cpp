@@ -480,6 +480,28 @@ private slots:
         delete w;
     }
 
+    // The header's document number and description take at most their columns' widths as they
+    // are typed (20 and 255), so a long number saves on every engine and is stored as shown.
+    void headerTextsTakeColumnWidths()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        const QString no = QStringLiteral("IML-2026-12-25-SABAH-VARDIYA-01");
+        const QString aciklama = s("günlük ekmek üretimi, fırın 2 ").repeated(10);
+        QTest::keyClicks(w->evrakNoEdit(), no);
+        w->aciklamaEdit()->setFocus();
+        w->aciklamaEdit()->insert(aciklama); // as pasted
+        QCOMPARE(w->evrakNoEdit()->text(), no.left(20));
+        QCOMPARE(w->aciklamaEdit()->text(), aciklama.left(255));
+        w->fis().kalemler[0] << u.kalem(u.un, 2, 4);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT EVRAKNO FROM depolararasihareket")).toString(), no.left(20));
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT ACIKLAMA FROM depolararasihareket")).toString(), aciklama.left(255));
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT MIN(ACIKLAMA1) FROM stokhareket")).toString(), aciklama.left(255));
+        delete w;
+    }
+
     // A mistyped amount on either side ("7,5x", "1,2,3") is refused with "Geçersiz sayı" when
     // Enter would add the line: no line with another amount, the entry row kept; the amount
     // typed again is the one F5 stores.
