@@ -568,6 +568,25 @@ private slots:
         }
     }
 
+    // The name of an income line ("Cinsi", free text once a card is chosen) takes at most its
+    // column's width as typed or pasted, so the order saves on every engine with the name shown.
+    void incomeLineNameTakesColumnWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->hizmetAta(o.nakliye);
+        const QString uzun = s("İzmir deposundan şantiyeye taşıma, iki sefer; ").repeated(8);
+        w->hizmet.isim->selectAll();
+        w->hizmet.isim->insert(uzun); // as pasted
+        QCOMPARE(w->hizmet.isim->text(), uzun.left(255));
+        w->hizmet.fiyat->setText(QStringLiteral("150"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT KALEMISIM FROM sipariskalem")).toString(), uzun.left(255));
+    }
+
     // Closing with unsaved lines asks and "Hayır" keeps the window; the special-code and
     // terminal labels read with bound values; the order number takes 20 characters.
     void closeLabelsAndWidths()
