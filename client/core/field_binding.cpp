@@ -133,16 +133,20 @@ void sayiAlani(QLineEdit* e, int ondalik, int enAzOndalik)
     if (!yeni)
         return; // a number field already: one check and one selection
     e->installEventFilter(new SayiSecici(e));
-    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
-        if (alanSayisi(e, e->text())) {
-            e->setProperty(kSonGecerli, e->text());
-            return;
-        }
-        const bool kesirli = kusuratli(e, sayiCoz(e->text()));
-        // The old text goes back first, so the message's own focus change finds a number.
-        e->setText(e->property(kSonGecerli).toString());
-        scm_mesaj_kritikdur(QString::fromUtf8(kesirli ? kTamSayiOlmali : kGecersizSayi));
-    });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] { sayiAlaniGirisiniAl(e); });
+}
+
+bool sayiAlaniGirisiniAl(QLineEdit* e)
+{
+    if (alanSayisi(e, e->text())) {
+        e->setProperty(kSonGecerli, e->text());
+        return true;
+    }
+    const bool kesirli = kusuratli(e, sayiCoz(e->text()));
+    // The old text goes back first, so the message's own focus change finds a number.
+    e->setText(e->property(kSonGecerli).toString());
+    scm_mesaj_kritikdur(QString::fromUtf8(kesirli ? kTamSayiOlmali : kGecersizSayi));
+    return false;
 }
 
 void tamSayiAlani(QLineEdit* e)

@@ -69,6 +69,10 @@ void tamSayiAlani(QLineEdit* e);
 // that is no number is.
 void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok);
 double sayiAlaniDegeri(const QLineEdit* e);
+// Takes a number field's typed text as leaving the field does, for a key that acts on the value
+// without leaving it (Enter that commits a line): false when the text was refused (the last
+// valid text back, the message shown), so the caller does nothing with it.
+bool sayiAlaniGirisiniAl(QLineEdit* e);
 void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
 
 // The widest text a column of the current firm schema takes (its varchar width), the columns

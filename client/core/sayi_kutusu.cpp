@@ -57,4 +57,11 @@ void SayiKutusu::fixup(QString& text) const
     });
 }
 
+bool sayiGirisiniAl(QAbstractSpinBox* kutu)
+{
+    const bool alinir = kutu->hasAcceptableInput() || kutu->text().trimmed().isEmpty();
+    kutu->interpretText();
+    return alinir;
+}
+
 } // namespace core

@@ -26,4 +26,9 @@ private:
     mutable bool uyariBekliyor_ = false;
 };
 
+// Takes the typed text of a number box as leaving it does, for a key that acts on the value
+// (Enter that adds a line): false when the text was refused (the value before the entry back,
+// the message on its way), so the caller does nothing with it; an empty text is taken.
+bool sayiGirisiniAl(QAbstractSpinBox* kutu);
+
 } // namespace core

@@ -1,6 +1,7 @@
 #include "stok_kalem_ekleri.h"
 
 #include "bind_scm.h"
+#include "field_binding.h"
 #include "formlar.h"
 #include "ikincibirimfrm.h"
 
@@ -64,11 +65,24 @@ bool kalemEkleriniSor(const StokKartEkleri& kart, qint64 stokId, const QString& 
         ekAciklama.clear();
     if (!ambalajiSor(kart, stokId, kod, isim, ambalajBirim, ambalajSayi))
         return false;
-    if (kart.ekAciklama) {
-        if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), ekAciklama))
+    return !kart.ekAciklama || ekAciklamaSor(ekAciklama);
+}
+
+bool ekAciklamaSor(QString& ekAciklama)
+{
+    // The note ends in a stock movement's column (an order's line becomes an invoice's).
+    const int genislik = kolonGenisligi(s("stokhareket"), s("EKACIKLAMA"));
+    QString metin = ekAciklama;
+    for (;;) {
+        if (!scm_metinsecim(s("Stok Hareketi İçin Ek Açıklama Belirtin"), metin))
             return false;
-        ekAciklama = scm_ver_metinsecim_sonuc();
+        metin = scm_ver_metinsecim_sonuc();
+        if (genislik <= 0 || metin.size() <= genislik)
+            break;
+        // Asked again with the long text in the field, so the clerk shortens what was typed.
+        scm_mesaj_kritikdur(uzunlukMetni(s("Ek Açıklama"), genislik, metin.size()));
     }
+    ekAciklama = metin;
     return true;
 }
 

@@ -33,5 +33,8 @@ bool ambalajiSor(const StokKartEkleri& kart, qint64 stokId, const QString& kod, 
 // either; a cancelled package clears the line's package.
 bool kalemEkleriniSor(const StokKartEkleri& kart, qint64 stokId, const QString& kod, const QString& isim,
                       QString& ambalajBirim, double& ambalajSayi, QString& ekAciklama);
+// The extra note in "Stok Hareketi İçin Ek Açıklama Belirtin", preset with `ekAciklama`; a note
+// longer than its column is refused with the limit and asked again. False when cancelled.
+bool ekAciklamaSor(QString& ekAciklama);
 
 } // namespace core

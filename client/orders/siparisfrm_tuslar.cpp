@@ -124,7 +124,9 @@ bool Tsiparisfrm::girisTusu(QWidget* w, QKeyEvent* k)
         return true;
     }
     if (w == a->tutar && (enter || (stokta && k->key() == Qt::Key_F2))) {
-        stokta ? kalemOnayla(k->key() == Qt::Key_F2) : hizmetKalemiOnayla();
+        // A mistyped amount is refused here; the line would take the last valid one.
+        if (core::sayiAlaniGirisiniAl(a->tutar))
+            stokta ? kalemOnayla(k->key() == Qt::Key_F2) : hizmetKalemiOnayla();
         return true;
     }
     if (yer > 0 && (enter || k->key() == Qt::Key_Escape)) {

@@ -361,6 +361,9 @@ void Tsiparisfrm::kurGirisAlani(GirisAlani& a, bool stokAlani)
     a.isim->setReadOnly(stokAlani);
     if (stokAlani)
         a.isim->setFocusPolicy(Qt::NoFocus);
+    // An income line's name is typed over the card's and stored in its column: typing stops there.
+    else if (const int genislik = core::kolonGenisligi(s("sipariskalem"), s("KALEMISIM")); genislik > 0)
+        a.isim->setMaxLength(genislik);
     ekle(stokAlani ? s("Stok Kodu") : s("Kodu"), a.kod, 110);
     ekle(stokAlani ? s("Stok Cinsi") : s("Cinsi"), a.isim, 0);
     if (stokAlani) {

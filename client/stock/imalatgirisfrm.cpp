@@ -111,6 +111,10 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
     islemIsim_ = new QLineEdit(this);
     for (QLineEdit* e : {kaynakIsim_, islemIsim_})
         e->setReadOnly(true);
+    // Typing stops at the header columns' widths (a longer number failed the save on a server).
+    for (const auto& [e, kolon] : {std::pair{evrakNo_, "EVRAKNO"}, std::pair{aciklama_, "ACIKLAMA"}})
+        if (const int genislik = core::kolonGenisligi(QStringLiteral("depolararasihareket"), QLatin1String(kolon)); genislik > 0)
+            e->setMaxLength(genislik);
     for (QLineEdit* e : {kaynakKod_, islemKod_, evrakNo_})
         e->setFixedWidth(120);
     ust->addWidget(new QLabel(QStringLiteral("İşlem Tarihi"), this), 0, 0);

@@ -7,6 +7,7 @@
 #include "stock/warehouse_slip.h"
 
 #include "alana_gir.h"
+#include "sayi_kutusu.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
@@ -256,8 +257,8 @@ bool Timalatgirisfrm::eventFilter(QObject* watched, QEvent* event)
     } else if (alanMi(watched, b.tutar) && (enter || esc)) {
         if (esc)
             return git(b.fiyat);
-        b.tutar->interpretText();
-        tutarEnter(t);
+        if (core::sayiGirisiniAl(b.tutar))
+            tutarEnter(t);
         return true;
     }
     return DocumentWindow::eventFilter(watched, event);

@@ -207,8 +207,8 @@ bool Trecetefrm::eventFilter(QObject* watched, QEvent* event)
                     return true;
                 }
                 if (watched == t.miktar && enter) {
-                    t.miktar->interpretText();
-                    satirEkle(i);
+                    if (core::sayiGirisiniAl(t.miktar))
+                        satirEkle(i);
                     return true;
                 }
                 if (watched == t.miktar) {

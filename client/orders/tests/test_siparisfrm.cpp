@@ -9,6 +9,7 @@
 #include "pencere_testi.h"
 #include "siparis_ornekleri.h"
 
+#include "alana_gir.h"
 #include "bind_scm.h"
 #include "form_openers.h"
 #include "yerel_dialog_sonuclari.h"
@@ -415,6 +416,43 @@ private slots:
         QVERIFY(!w->kalemGrid()->isColumnHidden(w->kalemModeli()->modelColumnOf(13)));
     }
 
+    // An extra description longer than its column (255) is refused with its limit and asked again
+    // with the long text in the field, so nothing typed is lost; a cancel then adds nothing, a
+    // text that fits is the one the save through the window stores.
+    void longExtraDescriptionAskedAgain()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 aciklamali = fiyattest::stokKarti(o.db(), QStringLiteral("KUTU"), {{QStringLiteral("EKTANIMEKACIKLAMA"), 1}});
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        const QString uzun = s("kırmızı kutu, üstü çizgili ").repeated(12).left(300);
+        const QString sigan = uzun.left(255);
+        const QString soru = s("Stok Hareketi İçin Ek Açıklama Belirtin");
+        const QString sinir = s("hata:Ek Açıklama en fazla 255 karakter olabilir; girilen metin 300 karakter. Lütfen kısaltın.");
+        w->stokGetir(aciklamali);
+        w->stok.miktar->setText(QStringLiteral("1"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, uzun, {}, QStringLiteral("metin"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("hata"));
+        // Accepted as it stands, the field still holds the long text: refused once more.
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("metin"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("hata"));
+        DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("metin"));
+        QVERIFY(!w->kalemOnayla(false));
+        QCOMPARE(gorulen(), (QStringList{s("metin:") + soru, sinir, s("metin:") + soru, sinir, s("metin:") + soru}));
+        QCOMPARE(w->satirlar().rx().recordCount(), 0);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, uzun, {}, QStringLiteral("metin"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("hata"));
+        DialogSeam::instance().queueResult(scm::kKabul, sigan, {}, QStringLiteral("metin"));
+        QVERIFY(w->kalemOnayla(false));
+        QCOMPARE(gorulen(), (QStringList{s("metin:") + soru, sinir, s("metin:") + soru}));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT EKACIKLAMA FROM sipariskalem")).toString(), sigan);
+    }
+
     // A clerk at the keyboard: "cay" and Enter finds the card, Enter walks the fields, the
     // quantity typed with a decimal comma, Enter in "Tutar" adds the line; a wrong number is
     // refused and the last valid one kept; F6 switches to the income area.
@@ -483,6 +521,70 @@ private slots:
         QTest::keyClick(w->stok.kod, Qt::Key_F11);
         QVERIFY(!w->siparisGrubu->isHidden());
         w->setDegisiklikVar(false);
+    }
+
+    // A mistyped amount ("35,5x", "1,2,3") in either entry area is refused with "Geçersiz sayı"
+    // when Enter would commit the line: no line with the quantity times the price instead, the
+    // entry kept; the amount typed again is what the save through the window stores.
+    void mistypedAmountRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        const auto yaz = [](QLineEdit* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+        };
+        for (Tsiparisfrm::GirisAlani* a : {&w->stok, &w->hizmet}) {
+            if (a == &w->stok)
+                w->stokGetir(o.cay);
+            else
+                w->hizmetAta(o.nakliye);
+            yaz(a->miktar, QStringLiteral("3"));
+            yaz(a->fiyat, QStringLiteral("10"));
+            QCOMPARE(a->tutar->text(), QStringLiteral("30,00"));
+            for (const QString& yanlis : {QStringLiteral("35,5x"), QStringLiteral("1,2,3")}) {
+                DialogSeam::instance().clear();
+                yaz(a->tutar, yanlis);
+                QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+                QCOMPARE(w->satirlar().rx().recordCount(), a == &w->stok ? 0 : 1);
+                QCOMPARE(w->focusWidget(), a->tutar);
+            }
+            yaz(a->tutar, QStringLiteral("35,5"));
+            QCOMPARE(w->satirlar().rx().recordCount(), a == &w->stok ? 1 : 2);
+        }
+        DialogSeam::instance().clear();
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F5);
+        const db::Dataset d = o.db().query(QStringLiteral("SELECT STOK,TUTAR,FATURAFIYAT2 FROM sipariskalem ORDER BY SIRA"));
+        QCOMPARE(d.recordCount(), 2);
+        for (const db::Dataset::Row& r : d.allRows()) {
+            QCOMPARE(db::Dataset::toNumber(r[1]), 35.5);
+            QCOMPARE(db::Dataset::toNumber(r[2]), 11.8333);
+        }
+    }
+
+    // The name of an income line ("Cinsi", free text once a card is chosen) takes at most its
+    // column's width as typed or pasted, so the order saves on every engine with the name shown.
+    void incomeLineNameTakesColumnWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->hizmetAta(o.nakliye);
+        const QString uzun = s("İzmir deposundan şantiyeye taşıma, iki sefer; ").repeated(8);
+        w->hizmet.isim->selectAll();
+        w->hizmet.isim->insert(uzun); // as pasted
+        QCOMPARE(w->hizmet.isim->text(), uzun.left(255));
+        w->hizmet.fiyat->setText(QStringLiteral("150"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT KALEMISIM FROM sipariskalem")).toString(), uzun.left(255));
     }
 
     // Closing with unsaved lines asks and "Hayır" keeps the window; the special-code and

@@ -12,6 +12,8 @@
 #include "stock/register_openers.h"
 #include "stock/stock_units.h"
 
+#include "alana_gir.h"
+
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
@@ -475,6 +477,72 @@ private slots:
         QCOMPARE(k.number(QStringLiteral("MIKTAR2")), 12.5);
         QCOMPARE(k.number(QStringLiteral("FIYAT2")), 2.4);
         QCOMPARE(k.number(QStringLiteral("TUTAR")), 30.0);
+        delete w;
+    }
+
+    // The header's document number and description take at most their columns' widths as they
+    // are typed (20 and 255), so a long number saves on every engine and is stored as shown.
+    void headerTextsTakeColumnWidths()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        const QString no = QStringLiteral("IML-2026-12-25-SABAH-VARDIYA-01");
+        const QString aciklama = s("günlük ekmek üretimi, fırın 2 ").repeated(10);
+        QTest::keyClicks(w->evrakNoEdit(), no);
+        w->aciklamaEdit()->setFocus();
+        w->aciklamaEdit()->insert(aciklama); // as pasted
+        QCOMPARE(w->evrakNoEdit()->text(), no.left(20));
+        QCOMPARE(w->aciklamaEdit()->text(), aciklama.left(255));
+        w->fis().kalemler[0] << u.kalem(u.un, 2, 4);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT EVRAKNO FROM depolararasihareket")).toString(), no.left(20));
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT ACIKLAMA FROM depolararasihareket")).toString(), aciklama.left(255));
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT MIN(ACIKLAMA1) FROM stokhareket")).toString(), aciklama.left(255));
+        delete w;
+    }
+
+    // A mistyped amount on either side ("7,5x", "1,2,3") is refused with "Geçersiz sayı" when
+    // Enter would add the line: no line with another amount, the entry row kept; the amount
+    // typed again is the one F5 stores.
+    void mistypedAmountRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QApplication::processEvents(); // the refusal's message comes from the event loop
+        };
+        for (const int taraf : {0, 1}) {
+            stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+            secici.siradaki({taraf == 0 ? u.seker : u.ekmek});
+            yaz(b.stokKod, taraf == 0 ? QStringLiteral("sek") : QStringLiteral("ekm"));
+            yaz(b.miktar, QStringLiteral("2"));
+            yaz(b.fiyat, QStringLiteral("3"));
+            for (const QString& yanlis : {QStringLiteral("7,5x"), QStringLiteral("1,2,3")}) {
+                DialogSeam::instance().clear();
+                yaz(b.tutar, yanlis);
+                QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+                QVERIFY(w->fis().kalemler[taraf].isEmpty());
+                QCOMPARE(b.stokIsim->text(), taraf == 0 ? s("ŞEKER") : QStringLiteral("EKMEK"));
+            }
+            yaz(b.tutar, QStringLiteral("7,5"));
+            QCOMPARE(w->fis().kalemler[taraf].size(), 1);
+        }
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F5);
+        db::Dataset r = u.c().query(QStringLiteral("SELECT STOKID,TUTAR,FIYAT2 FROM stokhareket WHERE GC=? ORDER BY ID"),
+                                          {s("Çıkış")});
+        QCOMPARE(r.recordCount(), 2);
+        for (r.first(); !r.eof(); r.next()) {
+            QCOMPARE(r.number(QStringLiteral("TUTAR")), 7.5);
+            QCOMPARE(r.number(QStringLiteral("FIYAT2")), 3.75);
+        }
         delete w;
     }
 

@@ -322,6 +322,52 @@ private slots:
         QVERIFY(w->kodEdit()->text().isEmpty());
         delete w;
     }
+
+    // A mistyped quantity ("2,5q", "1.2.3") is refused with "Geçersiz sayı" when Enter would add
+    // the line: nothing is added, the card stays in the entry row, and the corrected quantity
+    // typed over it is the one saved through the window.
+    void mistypedQuantityRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            alan->setFocus();
+            QTest::keyClick(alan, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QApplication::processEvents(); // the refusal's message comes from the event loop
+        };
+        // Typed key by key, as a clerk types lower-case Turkish letters.
+        for (const auto& [alan, metin] : {std::pair{w->kodEdit(), QStringLiteral("r2")}, std::pair{w->isimEdit(), s("çay demleme")}})
+            for (const QChar harf : metin)
+                QTest::sendKeyEvent(QTest::Click, alan, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        for (const int taraf : {0, 1}) {
+            w->stokSecildi(taraf, taraf == 0 ? k.seker : k.ekmek);
+            for (const QString& yanlis : {QStringLiteral("2,5q"), QStringLiteral("1.2.3")}) {
+                DialogSeam::instance().clear();
+                yaz(w->taraf(taraf).miktar, yanlis);
+                QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+                QCOMPARE(w->taraf(taraf).tablo.recordCount(), 0);
+                QCOMPARE(w->taraf(taraf).stokKod->text(), taraf == 0 ? QStringLiteral("SEKER") : QStringLiteral("EKMEK"));
+            }
+            yaz(w->taraf(taraf).miktar, taraf == 0 ? QStringLiteral("2,5") : QStringLiteral("1.250"));
+            QCOMPARE(w->taraf(taraf).tablo.recordCount(), 1);
+        }
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Kaydedildi"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT KOD FROM recete")).toString(), s("R2"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISIM FROM recete")).toString(), s("ÇAY DEMLEME"));
+        QCOMPARE(kalemler(c, w->recete().id), QStringLiteral("%1/0/2.5 %2/1/1250").arg(k.seker).arg(k.ekmek));
+        delete w;
+    }
 };
 
 QTEST_MAIN(TestRecipe)
