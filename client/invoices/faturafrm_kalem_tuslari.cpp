@@ -149,12 +149,15 @@ bool Tfaturafrm::editorTusu(QObject* alan, QKeyEvent* e)
         kdvTutarindanOran(alan == g4);
         return true;
     }
+    // A mistyped amount is refused before the commit, which would take the last valid one.
     if (alan == r10 && (enter || e->key() == Qt::Key_F2)) {
-        stokKalemiKaydet(e->key() == Qt::Key_F2);
+        if (core::sayiAlaniGirisiniAl(r10))
+            stokKalemiKaydet(e->key() == Qt::Key_F2);
         return true;
     }
     if (alan == g10 && enter) {
-        gelirGiderKalemiKaydet();
+        if (core::sayiAlaniGirisiniAl(g10))
+            gelirGiderKalemiKaydet();
         return true;
     }
     return false;

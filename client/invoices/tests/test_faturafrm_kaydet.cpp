@@ -236,6 +236,60 @@ private slots:
         QCOMPARE(sonra.number(s("G")), once.number(s("G")));
     }
 
+    // A mistyped amount ("35,5x", "1,2,3") is refused with "Geçersiz sayı" when Enter (or F2 in
+    // the stock area) would commit the line: no line with the last valid amount instead, the
+    // entry kept; the amount typed again is what the save stores.
+    void mistypedAmountRefused_data()
+    {
+        QTest::addColumn<bool>("gider");
+        QTest::addColumn<Qt::Key>("tus");
+        QTest::newRow("stock line, Enter") << false << Qt::Key_Return;
+        QTest::newRow("stock line, F2 (another warehouse)") << false << Qt::Key_F2;
+        QTest::newRow("income line, Enter") << true << Qt::Key_Return;
+    }
+    void mistypedAmountRefused()
+    {
+        QFETCH(bool, gider);
+        QFETCH(Qt::Key, tus);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        gelirKarti(o.c);
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
+        QLineEdit* miktar = gider ? w->g8 : w->r8;
+        QLineEdit* fiyat = gider ? w->g9 : w->r9;
+        QLineEdit* tutar = gider ? w->g10 : w->r10;
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        yaz(miktar, s("3"));
+        yaz(fiyat, s("10"));
+        QCOMPARE(tutar->text(), s("30,00"));
+        const db::Dataset& rx = w->store().rx();
+        for (const QString& yanlis : {s("35,5x"), s("1,2,3")}) {
+            DialogSeam::instance().clear();
+            yaz(tutar, yanlis);
+            QTest::keyClick(tutar, tus);
+            QVERIFY2(gorulen().contains(s("hata:Geçersiz sayı")), qPrintable(yanlis + s(": ") + gorulen().join(u'|')));
+            QCOMPARE(rx.recordCount(), 0);
+            QCOMPARE(QApplication::focusWidget(), tutar);
+        }
+        DialogSeam::instance().clear();
+        if (tus == Qt::Key_F2) // the other warehouse: the seeded one, picked first
+            DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        yaz(tutar, s("35,5"));
+        QTest::keyClick(tutar, tus);
+        QCOMPARE(rx.recordCount(), 1);
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
+        QCOMPARE(o.c.scalar(s("SELECT CAST(TUTAR AS float) FROM ") + tablo + s(" WHERE FATURAID=?"), {w->faturaId}).toDouble(),
+                 35.5);
+    }
+
     // A line's VAT rate with decimals, set with F6 from a VAT amount or typed so, against the
     // whole-percent rate columns: the rate, the VAT and the totals are the same before the save
     // and when the invoice is opened again, on both engines (PostgreSQL stored the rate rounded,
