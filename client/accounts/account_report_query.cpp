@@ -5,6 +5,7 @@
 #include "accounts/account_report_query.h"
 
 #include "data2.h"
+#include "sec_parcalari.h"
 
 #include "db/dataset.h"
 #include "grid/number_format.h"
@@ -14,9 +15,10 @@ namespace {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
 
-// The debit balance of the counted movements, NULL as 0.
-const QString kBorcBakiyesi = QStringLiteral("(sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)))");
-const QString kAlacakBakiyesi = QStringLiteral("(sum(COALESCE(ch1.ALACAK,0))-sum(COALESCE(ch1.BORC,0)))");
+// The debit balance of the counted movements, NULL as 0, rounded to the cent so that a settled
+// account is 0 for its side, the balance filters and the sort.
+const QString kBorcBakiyesi = u'(' + core::kurusBakiye(QStringLiteral("sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0))")) + u')';
+const QString kAlacakBakiyesi = u'(' + core::kurusBakiye(QStringLiteral("sum(COALESCE(ch1.ALACAK,0))-sum(COALESCE(ch1.BORC,0))")) + u')';
 const QString kHareketYok = QStringLiteral("COALESCE(sum(ch1.ADET),0)=0");
 
 // The counted movements of each account: its sums, count and first and last dates; the cut-off

@@ -4,6 +4,7 @@
 
 #include "data2.h"
 #include "query.h"
+#include "sec_parcalari.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -89,9 +90,9 @@ QString CariListesi::kriterBasligi(int kriter)
 
 QStringList CariListesi::listeSql(int tur, int kriter)
 {
-    const QString fark = QStringLiteral("(sum(ch.BORC)-sum(ch.ALACAK))");
+    const QString fark = kurusBakiye(QStringLiteral("sum(ch.BORC)-sum(ch.ALACAK)"));
     QStringList sql{QStringLiteral("select"), kKodlar + QLatin1Char(','),
-                    QStringLiteral("MAX(ch.TARIH) as SONISLEMTARIH,ABS(SUM(ch.BORC)-sum(ch.ALACAK)) as BAKIYE,"),
+                    QStringLiteral("MAX(ch.TARIH) as SONISLEMTARIH,ABS(%1) as BAKIYE,").arg(fark),
                     QStringLiteral("CASE"),
                     QStringLiteral("WHEN %1 < 0 then 'Alacak'").arg(fark),
                     QStringLiteral("WHEN %1 > 0 then 'Borç'").arg(fark),

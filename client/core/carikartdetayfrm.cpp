@@ -2,6 +2,7 @@
 // rebuilt on every show from the record writer's account and the data module's totals.
 #include "carikartdetayfrm.h"
 
+#include "bind_dbu.h"
 #include "client_context.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -25,10 +26,13 @@ const char* const kToplamBasliklari[] = {"Devir Rakamı",   "Fatura Toplamı", "
                                          "Çek Tahsilat",   "Senet Tahsilat", "Kredi Kartı",
                                          "Slip",           "Banka Havalesi", "Borçlandırma Dek."};
 
+// The side is read from the difference rounded to the cent: totals summed as binary fractions
+// (0,10 + 0,20 against 0,30) differ by a trace that is no debit.
 DetaySatiri satir(const QString& baslik, double borc, double alacak)
 {
-    return {baslik, grid::formatNumber(std::abs(borc - alacak), 2, true),
-            borc > alacak ? QStringLiteral("Borç") : QStringLiteral("Alacak")};
+    const double fark = yuvarla(borc - alacak, -2);
+    return {baslik, grid::formatNumber(std::abs(fark), 2, true),
+            fark > 0 ? QStringLiteral("Borç") : QStringLiteral("Alacak")};
 }
 
 QGridLayout* blok(QBoxLayout* ust, const QString& baslik)

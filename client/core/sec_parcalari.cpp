@@ -101,16 +101,19 @@ QString sqlBirlestir(const QStringList& parcalar) { return firmaLehcesi().concat
 
 QString sqlTarihMetni(const QString& ifade) { return firmaLehcesi().dateText(ifade); }
 
+QString kurusBakiye(const QString& fark) { return QStringLiteral("ROUND(") + fark + QStringLiteral(",2)"); }
+
 QStringList bakiyeSql()
 {
-    const QString fark = QStringLiteral("WHEN (sum(c.BORC)-sum(c.ALACAK)) ");
+    const QString fark = QStringLiteral("WHEN ") + kurusBakiye(QStringLiteral("sum(c.BORC)-sum(c.ALACAK)")) + u' ';
     // SQLite reads the last movement's date from the end of the card's date index, once a card:
     // its maximum over the joined movements compares every movement's date text. PostgreSQL's
     // grouping takes the maximum as it goes, where the look-up per card would cost it more.
     const QString sonTarih = firmaLehcesi().engine() == db::Engine::Sqlite
                                  ? QStringLiteral("(SELECT MAX(c2.TARIH) FROM carihareket c2 WHERE c2.CHID=ch.ID)")
                                  : QStringLiteral("MAX(c.TARIH)");
-    return {sonTarih + QStringLiteral(" as SONISLEMTARIH,ABS(SUM(c.BORC)-sum(c.ALACAK)) as BAKIYE,"),
+    return {sonTarih + QStringLiteral(" as SONISLEMTARIH,ABS(") + kurusBakiye(QStringLiteral("SUM(c.BORC)-sum(c.ALACAK)")) +
+                QStringLiteral(") as BAKIYE,"),
             QStringLiteral("CASE"),
             fark + QStringLiteral("< 0 then ") + db::quote(QStringLiteral("Alacak")),
             fark + QStringLiteral("> 0 then ") + db::quote(s("Borç")),

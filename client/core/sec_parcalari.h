@@ -32,6 +32,11 @@ QString sqlTarihMetni(const QString& ifade);
 
 inline const QString kAktifCari = QStringLiteral("and (ch.AKTIF=1)");
 
+// A balance expression rounded to the money columns' 2 decimals. SQLite sums amounts as binary
+// fractions, so 10.10+20.20-30.30 leaves a trace that a sign test would read as a debit or credit;
+// rounded, a settled account compares equal to 0 on both engines.
+QString kurusBakiye(const QString& fark);
+
 // The balance columns: SQL lines from "MAX(c.TARIH) ..." to "on (ch.ID=c.CHID)", the grouping line
 // they need, and their three column lines.
 QStringList bakiyeSql();

@@ -3,6 +3,7 @@
 // refused with a message, never taken as 0.
 #include "finance/bakiyebelirlefrm.h"
 
+#include "bind_dbu.h"
 #include "bind_scm.h"
 #include "field_binding.h"
 
@@ -73,8 +74,11 @@ Tbakiyebelirlefrm::Tbakiyebelirlefrm(QWidget* parent) : QDialog(parent)
     setFixedSize(300, 170);
 }
 
-QString Tbakiyebelirlefrm::bakiyeMetni(double bakiye)
+// The side is read from the balance rounded to the cent: a card's sums taken as binary
+// fractions leave a trace at 0 that is neither side.
+QString Tbakiyebelirlefrm::bakiyeMetni(double tutar)
 {
+    const double bakiye = yuvarla(tutar, -2);
     if (bakiye < 0)
         return core::FieldBindings::tutarMetni(-bakiye) + QStringLiteral(" (Alacak)");
     if (bakiye > 0)

@@ -249,9 +249,9 @@ private slots:
         while (having < l.size() && !l.at(having).startsWith(QLatin1String("HAVING")))
             ++having;
         QCOMPARE(l.mid(having, 3),
-                 (QStringList{"HAVING ((sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)))>100.5)",
-                              "and ((sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)))>chtanim.KREDILIMIT)",
-                              "and ((sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)))<>0)"}));
+                 (QStringList{"HAVING ((ROUND(sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)),2))>100.5)",
+                              "and ((ROUND(sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)),2))>chtanim.KREDILIMIT)",
+                              "and ((ROUND(sum(COALESCE(ch1.BORC,0))-sum(COALESCE(ch1.ALACAK,0)),2))<>0)"}));
         QCOMPARE(l.last(), QStringLiteral("ORDER BY chtanim.CHKOD ASC"));
         const QString metin = l.join(u'\n');
         QVERIFY(!metin.contains(QLatin1String("ISNULL")));

@@ -313,7 +313,7 @@ private slots:
         alan(core::yerel::sayi, {{"Edit1", "0"}});
         f->alacakBakiyeSuzgeci();
         QVERIFY(kodlar(*f).isEmpty());
-        QCOMPARE(f->liste().SQL.filter(QRegularExpression(QStringLiteral("^(HAVING|and) \\(\\(sum"))).size(), 2);
+        QCOMPARE(f->liste().SQL.filter(QRegularExpression(QStringLiteral("^(HAVING|and) \\(\\(ROUND\\(sum"))).size(), 2);
         f->borcBakiyeSuzgeci(); // off again without a prompt
         QCOMPARE(kodlar(*f), QStringList{"A003"});
         QCOMPARE(metinler(core::yerel::basarili2).last(), s("Borç bakiyesi süzgeci kapatıldı"));
@@ -325,6 +325,23 @@ private slots:
         QCOMPARE(metinler(core::yerel::basarili2).last(), s("Cari hesap tipi süzgeci açıldı"));
         QVERIFY(kodlar(*f).isEmpty());
         QVERIFY(f->oge.tip->isChecked() && f->oge.tipler[2]->isChecked() && !f->oge.tipler[0]->isChecked());
+    }
+
+    // Cents that net to 0 (10,10 + 20,20 - 30,30) make a settled account: no side, a balance of
+    // 0,00, and hidden with the zero balances, on both engines.
+    void settledAccount()
+    {
+        const qint64 a = kart(2, "A001", "BIR", s("Alıcı"));
+        hareket(a, 10.10, 0);
+        hareket(a, 20.20, 0);
+        hareket(a, 0, 30.30);
+        hareket(kart(3, "A002", "IKI", s("Alıcı")), 5, 0);
+        Tcarikodunvanraporfrm* f = ac();
+        const int r = satir(*f, "A001");
+        QCOMPARE(f->model->text(r, "BORCALACAK"), QString());
+        QCOMPARE(f->model->displayText(r, f->model->defColumnOfField("BAKIYE")), QStringLiteral("0,00"));
+        f->sifirBakiyeleriGoster();
+        QCOMPARE(kodlar(*f), QStringList{"A002"});
     }
 
     // Every row counts in the footer, one whose sum reads longer than 15 characters included.

@@ -83,6 +83,15 @@ private slots:
         hareket("K-100", 100, 0, 1);
         hareket("K-100", 0, 30.5, 11);
         hareket("K-200", 0, 50, 11);
+        // Cents that net to 0 exactly, which binary fractions on SQLite do not: 10.1+20.2-30.3.
+        hareket("AB1", 10.10, 0, 1);
+        hareket("AB1", 20.20, 0, 1);
+        hareket("AB1", 0, 30.30, 11);
+        // And a kind whose debits 0,20 + 0,40 sum a trace above its credit 0,60 (the account's
+        // sums still miss 0 by a trace).
+        hareket("AB1", 0.20, 0, 10);
+        hareket("AB1", 0.40, 0, 10);
+        hareket("AB1", 0, 0.60, 10);
     }
     void cleanupTestCase()
     {
@@ -283,6 +292,7 @@ private slots:
         QCOMPARE(bakiye.value("K-100"), s("69,50 Borç")); // no main account: its own movements
         QCOMPARE(bakiye.value("K-200"), s("50,00 Alacak"));
         QCOMPARE(bakiye.value("A_1"), QString(" "));
+        QCOMPARE(bakiye.value("AB1"), s("0,00 ")); // settled: neither side
         QCOMPARE(DialogSeam::instance().shown()[1].text, s("Giriş seçilmedi ya da liste boş"));
         QCOMPARE(id, id_.value("A_1")); // the first by title: ALT ÇİZGİ... by CHUNVAN order
     }
@@ -336,6 +346,12 @@ private slots:
         QCOMPARE(f.gosterilen(s("Fatura Toplamı")), s("100,00 Borç"));
         QCOMPARE(f.gosterilen(s("Nakit Tahsilat")), s("30,50 Alacak"));
         QCOMPARE(f.gosterilen(s("Toplam")), s("69,50 Borç"));
+        // Settled totals are no debit, however their sums came out: "Alacak" as for equal totals.
+        DialogSeam::instance().queueResult(core::kIptal, {}, {}, core::yerel::caridetay);
+        f.detayGoster(id_.value("AB1"));
+        QCOMPARE(f.gosterilen(s("Fatura Toplamı")), s("30,30 Borç"));
+        QCOMPARE(f.gosterilen(s("Borçlandırma Dek.")), s("0,00 Alacak"));
+        QCOMPARE(f.gosterilen(s("Toplam")), s("0,00 Alacak"));
         QVERIFY(pencere::ekranGoruntusu(f, "carikartdetayfrm"));
     }
 

@@ -52,6 +52,10 @@ struct Kartlar {
         hareket(c, "120.01", 0, 40, QDate(2024, 3, 5));
         hareket(c, "120.02", 50, 0, QDate(2024, 2, 1));
         hareket(c, "120.02", 0, 50, QDate(2024, 2, 2));
+        // Still settled: 0,10 + 0,20 - 0,30, which binary fractions on SQLite do not net to 0.
+        hareket(c, "120.02", 0.10, 0, QDate(2024, 2, 3));
+        hareket(c, "120.02", 0.20, 0, QDate(2024, 2, 3));
+        hareket(c, "120.02", 0, 0.30, QDate(2024, 2, 3));
         hareket(c, "330.01", 0, 30, QDate(2024, 1, 9));
         hareket(c, "102.01", 500, 0, QDate(2024, 1, 9));
         hareket(c, "120.05", 31857.38, 0, QDate(2024, 12, 19));
@@ -109,7 +113,7 @@ private slots:
         QCOMPARE(borclu.yon, s("Borç"));
         QVERIFY(borclu.tarihli);
         const Bakiye esit = bakiyeSatiri(g, "120.02"); // passive, debit equal to credit
-        QCOMPARE(sayi(esit.bakiye), 0.0);
+        QCOMPARE(esit.bakiye, QStringLiteral("0,00"));
         QCOMPARE(esit.yon, QString());
         const Bakiye hareketsiz = bakiyeSatiri(g, "320.01");
         QCOMPARE(hareketsiz.bakiye, QString());

@@ -579,6 +579,26 @@ private slots:
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), satir);
     }
 
+    // An income card settled in cents (0,10 + 0,20 against 0,30, whose sums on SQLite leave a
+    // trace) shows no side in the dialog, and the voucher brings it to the balance typed.
+    void balanceDialogSettledCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 gelir = firma.db.insert("gelirgidertanim", {"KARTKODU", "KARTISMI", "TIP"}, {"G1", "KIRA GELIRI", 1});
+        for (const auto& [borc, alacak] : {std::pair{0.10, 0.0}, {0.20, 0.0}, {0.0, 0.30}})
+            firma.db.insert("carihareket", {"TIP", "SIRA", "GELIRGIDERID", "BORC", "ALACAK"}, {"G0", 1, gelir, borc, alacak});
+        Tcariislemfrm f;
+        f.yeniHazirla("G0", kBugun, false);
+        QVERIFY(goster(f));
+        f.kartSec("g1a2", gelir);
+        DialogSeam::instance().queueResult(-1, QVariantMap{{"b1", s("80")}, {"b2", s("Alacaklı")}});
+        f.SpeedButton12Click();
+        QCOMPARE(DialogSeam::instance().shown().first().text, s("0,00"));
+        QCOMPARE(f.findChild<QComboBox*>("dcom")->currentText(), s("Hesap Alacaklandırma"));
+        QCOMPARE(kutu(f, "d8")->text(), s("80,00"));
+    }
+
     // "Bakiye Belirle" on a stored voucher leaves the voucher's own amount out, since the save
     // replaces it: the card's balance after the save is the one asked for, as its two-decimal
     // column keeps it whatever the clerk typed.
