@@ -58,36 +58,76 @@ QVariant pozitifse(const QVariant& v) { return db::Dataset::toNumber(v) > 0 ? sa
 namespace {
 // Turns the rows read back into the rows the ledger shows: the code's text in TIPA (with the due
 // date the statement read for the codes that show one), the date as tarihDegeri gives it, the
-// amounts and balances as numbers (a NULL stays NULL). The rows come in date order, so a date's
-// text is mostly the one of the row before: its value is taken again instead of read anew.
+// amounts and balances as numbers (a NULL stays NULL). The rows come in date order, so a date is
+// mostly the one of the row before: its value is taken again instead of read anew. Cells are
+// read in place by their type, since a ledger converts every row it shows.
 class SatirCevirici {
 public:
-    void cevir(db::Dataset::Row& h)
+    void cevir(db::Dataset::Row& satir)
     {
+        QVariant* h = satir.data();
         const QDate vade = h[kTipa].isNull() ? QDate() : tarihDegeri(h[kTipa]).toDate();
-        h[kTipa] = hareketTipiMetni(db::Dataset::toText(h[kTip]), vade);
+        const QVariant& tip = h[kTip];
+        h[kTipa] = tip.metaType().id() == QMetaType::QString
+            ? hareketTipiMetni(*static_cast<const QString*>(tip.constData()), vade)
+            : hareketTipiMetni(db::Dataset::toText(tip), vade);
         h[kTarih] = tarih(h[kTarih]);
-        for (const int sutun : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye}) {
-            QVariant& v = h[sutun];
-            if (v.isValid() && v.metaType().id() != QMetaType::Double)
-                v = sayi(v);
-        }
+        for (const int sutun : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
+            sayiYap(h[sutun]);
     }
 
 private:
+    // What sayi() gives, read directly for the engines' own number types.
+    static void sayiYap(QVariant& v)
+    {
+        switch (v.metaType().id()) {
+        case QMetaType::UnknownType:
+        case QMetaType::Double: return;
+        case QMetaType::LongLong:
+            if (!v.isNull())
+                v = QVariant(double(*static_cast<const qlonglong*>(v.constData())));
+            else
+                v = QVariant();
+            return;
+        default: v = sayi(v);
+        }
+    }
+
+    // The value of a date cell: a text (SQLite) equal to the row before's, often its very string,
+    // or a date-time (PostgreSQL) of the same moment as the row before's, takes that row's value.
+    // A moment names one wall-clock time only in local time or UTC (the reader gives local time);
+    // a date-time with an offset or zone of its own is read anew.
     const QVariant& tarih(const QVariant& v)
     {
-        const bool metin = v.metaType().id() == QMetaType::QString;
-        if (!metin || !sonMetinli_ || *static_cast<const QString*>(v.constData()) != sonMetin_) {
-            sonMetin_ = metin ? *static_cast<const QString*>(v.constData()) : QString();
-            sonMetinli_ = metin;
-            sonDeger_ = tarihDegeri(v);
+        const int tur = v.metaType().id();
+        if (tur == QMetaType::QString && !v.isNull()) {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            if (sonTur_ != QMetaType::QString || t.size() != sonMetin_.size() ||
+                (t.constData() != sonMetin_.constData() && t != sonMetin_))
+                hatirla(v, tur, t, {});
+        } else if (tur == QMetaType::QDateTime && !v.isNull() &&
+                   static_cast<const QDateTime*>(v.constData())->isValid()) {
+            const QDateTime& t = *static_cast<const QDateTime*>(v.constData());
+            const Qt::TimeSpec saatTuru = t.timeSpec();
+            if (sonTur_ != QMetaType::QDateTime || (saatTuru != Qt::LocalTime && saatTuru != Qt::UTC) ||
+                saatTuru != sonZaman_.timeSpec() || t != sonZaman_)
+                hatirla(v, tur, {}, t);
+        } else {
+            hatirla(v, QMetaType::UnknownType, {}, {});
         }
         return sonDeger_;
     }
+    void hatirla(const QVariant& v, int tur, const QString& metin, const QDateTime& zaman)
+    {
+        sonTur_ = tur;
+        sonMetin_ = metin;
+        sonZaman_ = zaman;
+        sonDeger_ = tarihDegeri(v);
+    }
 
+    int sonTur_ = QMetaType::UnknownType; // the kind of the value remembered; none: nothing is
     QString sonMetin_;
-    bool sonMetinli_ = false;
+    QDateTime sonZaman_;
     QVariant sonDeger_;
 };
 } // namespace

@@ -295,6 +295,40 @@ private slots:
         QCOMPARE(d.number("BORCBAKIYE"), 70.0 * 71 / 2);
     }
 
+    // A movement's date shows as a date at midnight and as the date and time otherwise, whatever
+    // the row before it held: the same day at another time, the same time again, midnight after
+    // a time of day, the next day at the same time, and a movement without a date stays without
+    // one between two of the same date. Where the engine sorts the dateless rows differs, so each
+    // row is checked by its movement.
+    void movementDates()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f{tdb->connection()};
+        const qint64 cari = f.kart(QStringLiteral("C1"));
+        const QList<QDateTime> tarihler{gun(3), gun(3, 9), gun(3, 9), gun(3, 17), gun(4), QDateTime(), gun(4),
+                                        QDateTime(), gun(5, 17), gun(6, 17), gun(7)};
+        QHash<qint64, QVariant> beklenen;
+        for (const QDateTime& t : tarihler) {
+            const qint64 id = f.hareket(cari, t, 1.0, QVariant());
+            QVERIFY(id > 0);
+            beklenen.insert(id, !t.isValid() ? QVariant() : t.time() == QTime(0, 0) ? QVariant(t.date()) : QVariant(t));
+        }
+        db::Dataset d;
+        LedgerStatement e = ekstre(f.c, 1, cari);
+        QVERIFY2(e.yukle(d), qPrintable(e.hata()));
+        QCOMPARE(d.recordCount(), tarihler.size());
+        const int kimlik = d.fieldIndex(QStringLiteral("ID")), tarih = d.fieldIndex(QStringLiteral("TARIH"));
+        for (const db::Dataset::Row& r : d.allRows()) {
+            const QVariant v = r.at(tarih), b = beklenen.take(db::Dataset::toInteger(r.at(kimlik)));
+            QCOMPARE(v.isNull(), b.isNull());
+            if (!b.isNull()) {
+                QCOMPARE(v.metaType(), b.metaType());
+                QCOMPARE(v, b);
+            }
+        }
+        QVERIFY(beklenen.isEmpty());
+    }
+
     // Kind 1 with sub-accounts: main and subs in one date order with one balance, each row titled
     // by its own account; without the flag only the card's rows and no titles.
     void subAccounts()
