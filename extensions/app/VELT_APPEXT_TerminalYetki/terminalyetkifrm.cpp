@@ -70,10 +70,12 @@ QStringList cariSecimTanimi(bool direkt)
                   u8("METINACIKLAMA=Cari Kodu / Ünvanı"), QStringLiteral("Basla SQLKOD")};
     t << blokSatiri("SELECT ch.ID,ch.CHKOD,ch.CHUNVAN") << blokSatiri(",");
     if (!direkt)
-        t << blokSatiri("MAX(c.TARIH) as SONISLEMTARIH,ABS(SUM(c.BORC)-sum(c.ALACAK)) as BAKIYE,") << blokSatiri("CASE")
-          << blokSatiri("WHEN (sum(c.BORC)-sum(c.ALACAK)) < 0 then 'Alacak'")
-          << blokSatiri("WHEN (sum(c.BORC)-sum(c.ALACAK)) > 0 then 'Borç'")
-          << blokSatiri("WHEN (sum(c.BORC)-sum(c.ALACAK)) = 0 then ''")
+        // The balance rounded to the cent before its sign is read: SQLite sums the money columns
+        // as binary fractions, so a settled account would read a side.
+        t << blokSatiri("MAX(c.TARIH) as SONISLEMTARIH,ABS(ROUND(SUM(c.BORC)-sum(c.ALACAK),2)) as BAKIYE,")
+          << blokSatiri("CASE") << blokSatiri("WHEN ROUND(sum(c.BORC)-sum(c.ALACAK),2) < 0 then 'Alacak'")
+          << blokSatiri("WHEN ROUND(sum(c.BORC)-sum(c.ALACAK),2) > 0 then 'Borç'")
+          << blokSatiri("WHEN ROUND(sum(c.BORC)-sum(c.ALACAK),2) = 0 then ''")
           << blokSatiri("WHEN (sum(c.BORC)-sum(c.ALACAK)) IS NULL then ''") << blokSatiri("END as BORCALACAK")
           << blokSatiri("from chtanim ch LEFT OUTER JOIN carihareket c") << blokSatiri("on (ch.ID=c.CHID)")
           << blokSatiri("where (ch.ID>0)");

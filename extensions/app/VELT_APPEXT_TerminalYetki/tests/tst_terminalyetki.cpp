@@ -197,6 +197,25 @@ private slots:
         QCOMPARE(arananlar, (QStringList{QStringLiteral("KOD"), QStringLiteral("ISIM")}));
     }
 
+    // The account picker's balance side: an account whose cents net to 0 (10,10 + 20,20 - 30,30,
+    // binary fractions on SQLite) reads no side and a balance of 0; the others keep theirs.
+    void cariSecimiBakiyesi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO chtanim (ID,CHKOD,CHUNVAN,CHMUSTERITIP,AKTIF) VALUES "
+                                      "(12,'C012','Kapanmış Hesap','Alıcı',1)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO carihareket (CHID,BORC,ALACAK) VALUES (12,10.10,0),(12,20.20,0),(12,0,30.30)")));
+        const scm::SecimTanimi t = scm::secimTanimiOku(cariSecimTanimi(false));
+        db::Dataset d = c.query(t.sql.join(u' '));
+        QStringList satirlar;
+        for (d.first(); !d.eof(); d.next())
+            satirlar << d.text(QStringLiteral("CHKOD")) + u'/' + d.text(QStringLiteral("BORCALACAK")) + u'/' +
+                            QString::number(d.number(QStringLiteral("BAKIYE")));
+        QCOMPARE(satirlar, (QStringList{s("C008/Borç/1250"), s("C009/Alacak/1250"), s("C010//0"), s("C012//0")}));
+    }
+
     // Texts that showed a typo: each now reads as the user should see it.
     void metinler_data()
     {
