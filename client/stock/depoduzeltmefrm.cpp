@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -236,7 +237,8 @@ void Tdepoduzeltmefrm::headerAktar()
 
 void Tdepoduzeltmefrm::aramaUygula(const QString& metin)
 {
-    const QString buyuk = metin.toUpper();
+    // Turkish rules, as the card stores its names: "i" becomes "İ", not "I".
+    const QString buyuk = QLocale(QLocale::Turkish).toUpper(metin);
     if (aramaEdit->text() != buyuk)
         aramaEdit->setText(buyuk);
     model_->setArama(buyuk);

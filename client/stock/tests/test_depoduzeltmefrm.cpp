@@ -555,6 +555,45 @@ private slots:
         QVERIFY(!w->sayim().satirlar[1].gercek);
     }
 
+    // The search field upper-cases by Turkish rules, as the card stores its names: "bisküvi"
+    // finds "BİSKÜVİ" and "ıspanak" finds "ISPANAK". The count typed on the found line saves.
+    void searchTurkishLetters_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("alanda");
+        QTest::newRow("dotted i") << s("İNCİR BİSKÜVİ") << s("bisküvi") << s("BİSKÜVİ");
+        QTest::newRow("dotless i") << s("ISPANAK") << s("ıspanak") << s("ISPANAK");
+        QTest::newRow("cedilla, breve") << s("ÇAY ŞEKER ĞÖ") << s("çay şeker ğö") << s("ÇAY ŞEKER ĞÖ");
+    }
+    void searchTurkishLetters()
+    {
+        QFETCH(QString, isim);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, alanda);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        o.db().exec(QStringLiteral("UPDATE stoktanim SET STOKISIM=? WHERE ID=?"), {isim, o.s2});
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        w->aramaEdit->setFocus();
+        pencere::harfleriYaz(yazilan);
+        QCOMPARE(w->aramaEdit->text(), alanda);
+        QCOMPARE(w->model()->rowCount(), 1);
+        QCOMPARE(w->model()->data(w->model()->index(0, SayimModeli::StokKod)).toString(), QStringLiteral("S2"));
+        QVERIFY(w->aramaEdit->styleSheet().isEmpty());
+        QVERIFY(w->model()->setData(w->model()->index(0, SayimModeli::Gercek), QStringLiteral("12,5")));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        // S2 stood at -4 in A: the entry slip brings in 16,5.
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT s.STOKKOD,h.GC,h.GIRENMIKTAR FROM stokhareket h "
+                                                            "JOIN stoktanim s ON s.ID=h.STOKID WHERE h.DFISNO IS NOT NULL")),
+                 QStringList{s("STOKKOD=S2|GC=Giriş|GIRENMIKTAR=16.5")});
+    }
+
     // A barcode that counts in one of the card's units adds base units, as the invoice's barcode
     // entry takes it; the saved entry row holds that quantity. S3 (recorded 0) gets the box
     // barcode 8690003 of quantity 1 in the table's unit, scanned twice.
