@@ -589,6 +589,23 @@ private slots:
         QVERIFY(!w->barkodModu());
     }
 
+    // The document number takes at most its column's width (20) as typed, so a long number
+    // saves on every engine and is stored as shown, in the header and in the rows.
+    void documentNumberTakesColumnWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        const QString no = QStringLiteral("SVK-2026-12-25-MAGAZA-KADIKOY-07");
+        QTest::keyClicks(w->evrakNoEdit, no);
+        QCOMPARE(w->evrakNoEdit->text(), no.left(20));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT EVRAKNO FROM depolararasihareket")),
+                 QStringList{QStringLiteral("EVRAKNO=") + no.left(20)});
+        QCOMPARE(depoornek::sayi(d.db(), QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE EVRAKNO=?"), {no.left(20)}), 2);
+    }
+
     // The blank A4 page prints the quantities as typed, to the three decimals the lines keep:
     // "1.234,125" pieces and "0,125" boxes (1,5 pieces) came out as "1.234,13" and "0,13".
     void a4PageQuantities()

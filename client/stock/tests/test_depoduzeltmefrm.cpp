@@ -555,6 +555,24 @@ private slots:
         QVERIFY(!w->sayim().satirlar[1].gercek);
     }
 
+    // The document number takes at most its column's width (20) as typed: both slips of a long
+    // number save on every engine and store the number as shown.
+    void documentNumberTakesColumnWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        const QString no = QStringLiteral("SAYIM-2026-YIL-SONU-DEPO-A-01");
+        QTest::keyClicks(w->evrakNoEdit, no);
+        QCOMPARE(w->evrakNoEdit->text(), no.left(20));
+        yaz(w.get(), QStringLiteral("S1=14;S2=0"), SayimModeli::Gercek);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT ISLEMTIPI,EVRAKNO FROM depolararasihareket ORDER BY FISNO")),
+                 (QStringList{QStringLiteral("ISLEMTIPI=1|EVRAKNO=") + no.left(20), QStringLiteral("ISLEMTIPI=2|EVRAKNO=") + no.left(20)}));
+    }
+
     // The search field upper-cases by Turkish rules, as the card stores its names: "bisküvi"
     // finds "BİSKÜVİ" and "ıspanak" finds "ISPANAK". The count typed on the found line saves.
     void searchTurkishLetters_data()
