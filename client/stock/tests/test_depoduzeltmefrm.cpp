@@ -555,6 +555,22 @@ private slots:
         QVERIFY(!w->sayim().satirlar[1].gercek);
     }
 
+    // A count equal to the recorded quantity moves nothing, also when the recorded sum carries
+    // a binary fraction (0,1 + 0,2 summed as 0,30000000000000004): no exit slip of 0 is written.
+    void equalCountOfSummedFractions()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        o.hareket(o.s3, o.a, 0.1, 0, QDate(2026, 12, 2), QDate(2026, 12, 2));
+        o.hareket(o.s3, o.a, 0.2, 0, QDate(2026, 12, 3), QDate(2026, 12, 3));
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S3=0,3"), SayimModeli::Gercek);
+        QCOMPARE(w->model()->data(w->model()->index(2, SayimModeli::Cikacak)).toString(), QString());
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş veya çıkış hareketi yapılamıyor. Fark durumu bulunamadı")});
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+    }
+
     // The document number takes at most its column's width (20) as typed: both slips of a long
     // number save on every engine and store the number as shown.
     void documentNumberTakesColumnWidth()
