@@ -57,11 +57,13 @@ bool DepoSayimi::farkHesapla(int i)
     s.giren.reset();
     s.cikan.reset();
     if (s.gercek) {
-        const double fark = s.simdiki - *s.gercek;
+        // Rounded before its sign is read: a recorded sum's binary residue (0,1 + 0,2) is no
+        // difference, and an entry or exit of 0 would be written as a slip.
+        const double fark = ::yuvarla(s.simdiki - *s.gercek, -3);
         if (fark > 0)
-            s.cikan = ::yuvarla(fark, -3);
+            s.cikan = fark;
         else if (fark < 0)
-            s.giren = ::yuvarla(-fark, -3);
+            s.giren = -fark;
     }
     return onceki != std::make_pair(s.giren, s.cikan);
 }

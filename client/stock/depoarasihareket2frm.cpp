@@ -5,6 +5,7 @@
 
 #include "depoarasihareket2frm_ortak.h"
 
+#include "stock/fis_basligi.h"
 #include "stock/fiyatli_kalem.h"
 #include "stock/sayi_metni.h"
 #include "stock/warehouse_slip_document.h"
@@ -132,7 +133,7 @@ void Tdepoarasihareket2frm::kurHeader()
     tarihEdit->setCalendarPopup(true);
     evrakNoEdit = new QLineEdit(this);
     aciklamaEdit = new QLineEdit(this);
-    aciklamaEdit->setMaxLength(255);
+    fisBasligiSinirla(evrakNoEdit, aciklamaEdit);
     ust->addWidget(new QLabel(s("İşlem Tarihi"), this), 0, 0);
     ust->addWidget(tarihEdit, 0, 1);
     ust->addWidget(new QLabel(QStringLiteral("Evrak No"), this), 0, 2);

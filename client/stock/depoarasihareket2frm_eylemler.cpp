@@ -21,6 +21,7 @@
 
 #include "db/connection.h"
 #include "grid/grid_view.h"
+#include "grid/number_format.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -174,6 +175,11 @@ void Tdepoarasihareket2frm::bosA4Yazdir()
     show();
 }
 
+// A quantity on the page: the three decimals the lines keep, at least two, grouped ("1.234,125").
+namespace {
+QString miktarMetni(double v) { return grid::formatNumber(v, 3, true, 2); }
+} // namespace
+
 void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
 {
     static const QStringList basliklar{s("Depo Tesellüm Fişi"), s("Depo Giriş Fişi"), s("Depo Çıkış Fişi")};
@@ -192,7 +198,6 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
     p.drawText(QRectF(sayfa.left(), y, en, satir * 1.6), Qt::AlignCenter, basliklar.value(duzTur()));
     y += satir * 1.8;
     p.setFont(yazi);
-    const QLocale tr(QLocale::Turkish);
     const QList<QPair<QString, QString>> ust{
         {s("Rapor Düzenlenme Tarih ve Saati"), QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))},
         {QStringLiteral("Fiş No"), QString()},
@@ -215,8 +220,8 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
     y += satir;
     p.drawLine(QPointF(sayfa.left(), y), QPointF(sayfa.right(), y));
     for (const DepoFisKalemi& k : fis_.kalemler) {
-        const QStringList h{k.stokKod, k.stokIsim, tr.toString(k.miktar, 'f', 2), k.birim,
-                            tr.toString(k.miktarAmbalaj, 'f', 2), k.birimAmbalaj};
+        const QStringList h{k.stokKod, k.stokIsim, miktarMetni(k.miktar), k.birim, miktarMetni(k.miktarAmbalaj),
+                            k.birimAmbalaj};
         for (int i = 0; i < h.size(); ++i)
             yaz(x[i], (i + 1 < x.size() ? x[i + 1] : 1.0) - x[i], h[i]);
         y += satir;
@@ -229,7 +234,7 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
         db::Dataset d = store_.baglanti().query(QLatin1String(sql), {fis_.fisNo, fis_.birinciDepo});
         QStringList parcalar;
         for (d.first(); !d.eof(); d.next())
-            parcalar << tr.toString(d.number(QStringLiteral("M")), 'f', 2) + u' ' + d.text(QStringLiteral("B"));
+            parcalar << miktarMetni(d.number(QStringLiteral("M"))) + u' ' + d.text(QStringLiteral("B"));
         yaz(0, 1, parcalar.join(QStringLiteral("   ")));
         y += satir;
     }

@@ -2,6 +2,8 @@
 // search, the extra options and the save with its choice and confirmations.
 #include "stock/depoduzeltmefrm.h"
 
+#include "stock/fis_basligi.h"
+
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -65,7 +68,7 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
     tarihEdit->setCalendarPopup(true);
     evrakNoEdit = new QLineEdit(this);
     aciklamaEdit = new QLineEdit(this);
-    aciklamaEdit->setMaxLength(255);
+    fisBasligiSinirla(evrakNoEdit, aciklamaEdit);
     depoEdit = new QLineEdit(this);
     depoIsim = new QLabel(this);
     ust->addWidget(new QLabel(s("İşlem Tarihi"), this), 0, 0);
@@ -236,7 +239,8 @@ void Tdepoduzeltmefrm::headerAktar()
 
 void Tdepoduzeltmefrm::aramaUygula(const QString& metin)
 {
-    const QString buyuk = metin.toUpper();
+    // Turkish rules, as the card stores its names: "i" becomes "İ", not "I".
+    const QString buyuk = QLocale(QLocale::Turkish).toUpper(metin);
     if (aramaEdit->text() != buyuk)
         aramaEdit->setText(buyuk);
     model_->setArama(buyuk);

@@ -6,6 +6,7 @@
 #include "sayi_kutusu.h"
 #include "imalatgirisfrm_ortak.h"
 
+#include "stock/fis_basligi.h"
 #include "stock/production_slip_document.h"
 #include "stock/warehouse_slip.h"
 
@@ -111,10 +112,7 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
     islemIsim_ = new QLineEdit(this);
     for (QLineEdit* e : {kaynakIsim_, islemIsim_})
         e->setReadOnly(true);
-    // Typing stops at the header columns' widths (a longer number failed the save on a server).
-    for (const auto& [e, kolon] : {std::pair{evrakNo_, "EVRAKNO"}, std::pair{aciklama_, "ACIKLAMA"}})
-        if (const int genislik = core::kolonGenisligi(QStringLiteral("depolararasihareket"), QLatin1String(kolon)); genislik > 0)
-            e->setMaxLength(genislik);
+    fisBasligiSinirla(evrakNo_, aciklama_);
     for (QLineEdit* e : {kaynakKod_, islemKod_, evrakNo_})
         e->setFixedWidth(120);
     ust->addWidget(new QLabel(QStringLiteral("İşlem Tarihi"), this), 0, 0);

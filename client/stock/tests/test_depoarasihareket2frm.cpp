@@ -8,6 +8,7 @@
 
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
+#include "metin_kaydedici.h"
 #include "pencere_testi.h"
 
 #include "yerel_dialog_sonuclari.h"
@@ -586,6 +587,52 @@ private slots:
         QCOMPARE(w->fis().kalemler.size(), 2);
         QTest::keyClick(w->stokKodEdit, Qt::Key_F9);
         QVERIFY(!w->barkodModu());
+    }
+
+    // The document number takes at most its column's width (20) as typed, so a long number
+    // saves on every engine and is stored as shown, in the header and in the rows.
+    void documentNumberTakesColumnWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        const QString no = QStringLiteral("SVK-2026-12-25-MAGAZA-KADIKOY-07");
+        QTest::keyClicks(w->evrakNoEdit, no);
+        QCOMPARE(w->evrakNoEdit->text(), no.left(20));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT EVRAKNO FROM depolararasihareket")),
+                 QStringList{QStringLiteral("EVRAKNO=") + no.left(20)});
+        QCOMPARE(depoornek::sayi(d.db(), QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE EVRAKNO=?"), {no.left(20)}), 2);
+    }
+
+    // The blank A4 page prints the quantities as typed, to the three decimals the lines keep:
+    // "1.234,125" pieces and "0,125" boxes (1,5 pieces) came out as "1.234,13" and "0,13".
+    void a4PageQuantities()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("1.234,125"));
+        satirEkle(w.get(), d.s2, QStringLiteral("0,125"), 1);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR,BIRIM2,MIKTAR2 FROM stokhareket ORDER BY ID"));
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 1234.125);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 1234.125);
+        TextRecorder sayfa;
+        {
+            QPainter p(&sayfa);
+            w->a4Ciz(p, QRectF(40, 40, 714, 1043));
+        }
+        QVERIFY(sayfa.has(QStringLiteral("1.234,125")));
+        QVERIFY(sayfa.has(QStringLiteral("1,50")));
+        QString toplamlar;
+        for (const TextRecorder::Text& m : sayfa.texts)
+            if (m.text.contains(QStringLiteral("KOLI")))
+                toplamlar = m.text;
+        QVERIFY2(toplamlar.contains(QStringLiteral("1.234,125 ADET")), qPrintable(toplamlar));
+        QVERIFY2(toplamlar.contains(QStringLiteral("0,125 KOLI")), qPrintable(toplamlar));
     }
 
     void screenshots()

@@ -555,6 +555,79 @@ private slots:
         QVERIFY(!w->sayim().satirlar[1].gercek);
     }
 
+    // A count equal to the recorded quantity moves nothing, also when the recorded sum carries
+    // a binary fraction (0,1 + 0,2 summed as 0,30000000000000004): no exit slip of 0 is written.
+    void equalCountOfSummedFractions()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        o.hareket(o.s3, o.a, 0.1, 0, QDate(2026, 12, 2), QDate(2026, 12, 2));
+        o.hareket(o.s3, o.a, 0.2, 0, QDate(2026, 12, 3), QDate(2026, 12, 3));
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S3=0,3"), SayimModeli::Gercek);
+        QCOMPARE(w->model()->data(w->model()->index(2, SayimModeli::Cikacak)).toString(), QString());
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş veya çıkış hareketi yapılamıyor. Fark durumu bulunamadı")});
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+    }
+
+    // The document number takes at most its column's width (20) as typed: both slips of a long
+    // number save on every engine and store the number as shown.
+    void documentNumberTakesColumnWidth()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        const QString no = QStringLiteral("SAYIM-2026-YIL-SONU-DEPO-A-01");
+        QTest::keyClicks(w->evrakNoEdit, no);
+        QCOMPARE(w->evrakNoEdit->text(), no.left(20));
+        yaz(w.get(), QStringLiteral("S1=14;S2=0"), SayimModeli::Gercek);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT ISLEMTIPI,EVRAKNO FROM depolararasihareket ORDER BY FISNO")),
+                 (QStringList{QStringLiteral("ISLEMTIPI=1|EVRAKNO=") + no.left(20), QStringLiteral("ISLEMTIPI=2|EVRAKNO=") + no.left(20)}));
+    }
+
+    // The search field upper-cases by Turkish rules, as the card stores its names: "bisküvi"
+    // finds "BİSKÜVİ" and "ıspanak" finds "ISPANAK". The count typed on the found line saves.
+    void searchTurkishLetters_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("alanda");
+        QTest::newRow("dotted i") << s("İNCİR BİSKÜVİ") << s("bisküvi") << s("BİSKÜVİ");
+        QTest::newRow("dotless i") << s("ISPANAK") << s("ıspanak") << s("ISPANAK");
+        QTest::newRow("cedilla, breve") << s("ÇAY ŞEKER ĞÖ") << s("çay şeker ğö") << s("ÇAY ŞEKER ĞÖ");
+    }
+    void searchTurkishLetters()
+    {
+        QFETCH(QString, isim);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, alanda);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        o.db().exec(QStringLiteral("UPDATE stoktanim SET STOKISIM=? WHERE ID=?"), {isim, o.s2});
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        w->aramaEdit->setFocus();
+        pencere::harfleriYaz(yazilan);
+        QCOMPARE(w->aramaEdit->text(), alanda);
+        QCOMPARE(w->model()->rowCount(), 1);
+        QCOMPARE(w->model()->data(w->model()->index(0, SayimModeli::StokKod)).toString(), QStringLiteral("S2"));
+        QVERIFY(w->aramaEdit->styleSheet().isEmpty());
+        QVERIFY(w->model()->setData(w->model()->index(0, SayimModeli::Gercek), QStringLiteral("12,5")));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        // S2 stood at -4 in A: the entry slip brings in 16,5.
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT s.STOKKOD,h.GC,h.GIRENMIKTAR FROM stokhareket h "
+                                                            "JOIN stoktanim s ON s.ID=h.STOKID WHERE h.DFISNO IS NOT NULL")),
+                 QStringList{s("STOKKOD=S2|GC=Giriş|GIRENMIKTAR=16.5")});
+    }
+
     // A barcode that counts in one of the card's units adds base units, as the invoice's barcode
     // entry takes it; the saved entry row holds that quantity. S3 (recorded 0) gets the box
     // barcode 8690003 of quantity 1 in the table's unit, scanned twice.
