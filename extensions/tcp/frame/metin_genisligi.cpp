@@ -1,0 +1,38 @@
+// The widths come from the firm schema's column index; a value that is no text is not measured.
+#include "frame/metin_genisligi.h"
+
+#include "frame/kayit_hatasi.h"
+
+#include "dbupdate/firm_schema.h"
+
+namespace tcpext {
+
+int metinGenisligi(const QString& tablo, const QString& sutun)
+{
+    const QString tur = dbupdate::currentFirmColumnType(tablo, sutun);
+    const qsizetype ac = tur.indexOf(QLatin1String("char("), 0, Qt::CaseInsensitive);
+    if (ac < 0)
+        return 0;
+    const qsizetype bas = ac + 5;
+    return tur.mid(bas, tur.indexOf(u')', bas) - bas).toInt(); // "max" reads 0: no limit
+}
+
+void genislikleriDenetle(const QString& tablo, const QStringList& sutunlar, const QVariantList& degerler)
+{
+    for (qsizetype i = 0; i < sutunlar.size() && i < degerler.size(); ++i) {
+        const QVariant& v = degerler.at(i);
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        const qsizetype uzunluk = v.toString().size();
+        if (uzunluk <= 1)
+            continue; // every text column takes one character
+        const int genislik = metinGenisligi(tablo, sutunlar.at(i));
+        if (genislik > 0 && uzunluk > genislik)
+            throw KayitHatasi(QStringLiteral("%1.%2 en fazla %3 karakter olabilir; gelen metin %4 karakter")
+                                  .arg(tablo, sutunlar.at(i))
+                                  .arg(genislik)
+                                  .arg(uzunluk));
+    }
+}
+
+} // namespace tcpext
