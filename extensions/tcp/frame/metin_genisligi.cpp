@@ -5,9 +5,13 @@
 
 #include "dbupdate/firm_schema.h"
 
+#include <QHash>
+
 namespace tcpext {
 
-int metinGenisligi(const QString& tablo, const QString& sutun)
+namespace {
+
+int semadakiGenislik(const QString& tablo, const QString& sutun)
 {
     const QString tur = dbupdate::currentFirmColumnType(tablo, sutun);
     const qsizetype ac = tur.indexOf(QLatin1String("char("), 0, Qt::CaseInsensitive);
@@ -15,6 +19,22 @@ int metinGenisligi(const QString& tablo, const QString& sutun)
         return 0;
     const qsizetype bas = ac + 5;
     return tur.mid(bas, tur.indexOf(u')', bas) - bas).toInt(); // "max" reads 0: no limit
+}
+
+} // namespace
+
+int metinGenisligi(const QString& tablo, const QString& sutun)
+{
+    // Kept per thread by the names as the caller writes them: a record measures tens of texts,
+    // and the schema's index first folds both names into a new key, some half a microsecond a
+    // text on the SQLite writer's turn. A connection thread asks about the same few tables.
+    thread_local QHash<QString, QHash<QString, int>> bilinen;
+    QHash<QString, int>& tablonun = bilinen[tablo];
+    if (const auto it = tablonun.constFind(sutun); it != tablonun.cend())
+        return *it;
+    const int genislik = semadakiGenislik(tablo, sutun);
+    tablonun.insert(sutun, genislik);
+    return genislik;
 }
 
 void genislikleriDenetle(const QString& tablo, const QStringList& sutunlar, const QVariantList& degerler)
