@@ -326,6 +326,43 @@ private slots:
         QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
     }
 
+    // A change of a stored invoice whose special code (sent by the terminal, as its working mode
+    // says) is wider than the header's column leaves the invoice as it was and gets no answer; a
+    // code that fits is stored as sent.
+    void changedInvoiceWithASpecialCodeTooWide()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const InvoiceCards cards(c);
+        QVERIFY(cards.ok());
+        QVERIFY(c.exec(QStringLiteral("UPDATE terminal SET FATURAOZELKODCALISMASEKLI=2 WHERE ID=?"), {cards.terminal}));
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(cards.invoice(QStringLiteral("F-1")));
+        const qint64 id = answeredId(peer.readRaw());
+        QVERIFY(id > 0);
+        const auto change = [&](const QString& code) {
+            return text::toCp1254(QStringLiteral("SF;D;%1|%2|%3|F-1æ0æ0ææ%4|0|0|%5æ18æ3æADETæ12,5æ0æxæ0æ0æ0æ\r\n")
+                                      .arg(id).arg(cards.terminal).arg(cards.customer).arg(code).arg(cards.cay));
+        };
+        const QString fits = turkishText(255);
+        peer.sendRaw(change(fits));
+        QCOMPARE(answeredId(peer.readRaw()), id);
+        const QString header = QStringLiteral("SELECT OZELKOD, FATURATOPLAM FROM fatura WHERE ID=?");
+        QCOMPARE(c.query(header, {id}).text(QStringLiteral("OZELKOD")), fits);
+        const double total = c.query(header, {id}).number(QStringLiteral("FATURATOPLAM"));
+
+        peer.sendRaw(change(turkishText(256)) + "testconn\r\n");
+        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/")); // testconn's two lines, nothing before them
+        QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
+        QCOMPARE(c.query(header, {id}).text(QStringLiteral("OZELKOD")), fits);
+        QCOMPARE(c.query(header, {id}).number(QStringLiteral("FATURATOPLAM")), total);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE FATURAID=?"), {id}).toDouble(), 3.0);
+        QVERIFY(todaysLog(server.folder).contains(QStringLiteral(",HATA:fatura.OZELKOD en fazla 255 karakter olabilir; gelen metin 256 karakter")));
+    }
+
     // Three sales invoices of two lines over one terminal's connection, the second refused by
     // the database at its second line: the first and third are stored whole and answered, the
     // second leaves no row and no answer (the terminal sends it again), and sent again once the
