@@ -14,6 +14,7 @@
 #include "raw_engine.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,12 +23,14 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTime>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -136,38 +139,68 @@ Figures terminalsRun(quint16 port, int terminals, int perTerminal, QList<qint64>
 }
 
 // The statements of one record as the handler writes them, for the raw C API runs: prepared once
-// per connection, the record's values bound to the marks ($1 used twice is one value on both engines).
+// per connection, the record's values bound to the marks ($1 used twice is one value on both
+// engines). The rows carry every column the handler stores, with the same values for the
+// bench's records: the header and account movement take their totals and creating user in
+// their inserts, as the handler's do. `%NOW%` is the engine's own time.
 const char* const kStatements[] = {
     "BEGIN",
-    "INSERT INTO carihareket (CHID,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,ODENDIMI,TERMINALID,TIP) "
-    "VALUES ($1,'Online Terminal Satış Faturası',1,'Fatura',$2,0,$1,'F2') RETURNING ID",
-    "INSERT INTO fatura (CHID,DEPOID,FATURANO,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,CHISLEMID,TERMINALID,DURUM) "
-    "VALUES ($1,1,$2,'Online Terminal Satış Faturası',2,'Satış',$3,$1,1) RETURNING ID",
-    "INSERT INTO stokhareket (STOKID,DEPOID,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,CHID,CHISLEMID,FATURAID,BIRIM,FIYAT,"
-    "MIKTAR,TUTAR,KDVORAN,KDVMIKTAR,TOTAL,CIKANMIKTAR,GIRENMIKTAR,GC,TIP) VALUES "
-    "($1,1,2,'Fatura',$2,$3,$4,$5,'ADET',10.5,2,21,18,3.78,24.78,2,0,'Çıkış','F2')",
-    "UPDATE fatura SET FATURATOPLAM=123.9,KDVTOPLAM=18.9,MATRAHTOPLAM=105 WHERE ID=$1",
-    "UPDATE carihareket SET BORC=123.9,ALACAK=0 WHERE ID=$1",
+    "INSERT INTO carihareket (CHID,ACIKLAMA,ISLEMTIPI,ISLEMTIPIA,EVRAKNO,ODENDIMI,ODENDIMIA,VADETARIH,TARIH,TERMINALID,"
+    "ZIYARETID,HAROZELKOD,TIP,BORC,ALACAK,KKULLANICI,KTARIHSAAT) VALUES ($1,'Online Terminal Satış Faturası',1,'Fatura',"
+    "$2,0,'Hayır',$3,$3,$1,0,'','F2',$4,0,$5,%NOW%) RETURNING ID",
+    "INSERT INTO fatura (CHID,DEPOID,FATURANO,IRSALIYENO,ACIKLAMA,TARIH,VADETARIH,IRSALIYETARIH,SAAT,CH_CHUNVAN,CH_ADRES,"
+    "CH_VERGIDAIRESI,CH_VERGINO,CH_ILI,CH_ILCESI,KDVDAHIL,KAPALIFATURA,YAZDIRILDI,CHISLEMID,ISKONTO1ORAN,ISKONTO2ORAN,"
+    "ISLEMTIPI,ISLEMTIPIA,HAROZELKOD,OZELKOD,TERMINALID,ZIYARETID,DURUM,DURUMA,FATURATOPLAM,KDVTOPLAM,MATRAHTOPLAM,"
+    "KKULLANICI,KTARIHSAAT) VALUES ($1,1,$2,$2,'Online Terminal Satış Faturası',$3,$3,$3,$4,$5,'','','','','',0,0,0,$6,"
+    "0,0,2,'Satış','','',$1,0,1,'Faal',$7,$8,$9,$10,%NOW%) RETURNING ID",
+    "INSERT INTO stokhareket (STOKID,DEPOID,ISLEMTIPI,ISLEMTIPIA,ACIKLAMA1,EVRAKNO,CHID,CHISLEMID,FATURAID,BIRIM,BIRIM2,"
+    "FIYAT,FIYAT2,MIKTAR,MIKTAR2,TUTAR,TARIH,FTARIH,KDVORAN,KDVMIKTAR,ISKONTO1ORAN,ISKONTO2ORAN,ISKONTO1MIKTAR,"
+    "ISKONTO2MIKTAR,KALEMISKONTO1ORAN,KALEMISKONTO2ORAN,KALEMISKONTO3ORAN,KALEMISKONTO1MIKTAR,KALEMISKONTO2MIKTAR,"
+    "KALEMISKONTO3MIKTAR,SONKULLANMAID,TOPLAMISKONTO,TOTAL,CFISNO,DFISNO,OFISNO,CIKANMIKTAR,GIRENMIKTAR,GC,FIYATxMIKTAR,"
+    "FATURAFIYAT,FATURAFIYAT2,GIRENTOTAL,CIKANTOTAL,GIRENTUTAR,CIKANTUTAR,BIRIMAMBALAJ,BIRIM2AMBALAJ,MIKTARAMBALAJ,"
+    "MIKTAR2AMBALAJ,GIRENMIKTARAMBALAJ,CIKANMIKTARAMBALAJ,HAROZELKOD,TIP) VALUES ($1,1,2,'Fatura',"
+    "'Online Terminal Satış İrsaliyesi',$2,$3,$4,$5,'ADET','ADET',10.5,10.5,$6,$6,$7,$8,$8,18,$9,0,0,0,0,0,0,0,0,0,0,0,0,"
+    "$10,0,0,0,$6,0,'Çıkış',$7,10.5,10.5,0,$10,0,$7,'','',0,0,0,0,'','F2')",
     "COMMIT"};
-enum Statement { Begin, Movement, Header, Line, HeaderTotal, MovementTotal, Commit };
+enum Statement { Begin, Movement, Header, Line, Commit };
 
-// One connection's statements: `exec` runs one with its values (integers, or the document number
-// as text) and answers the ID it returned (or 0).
+// A statement's text for an engine: its own time in place of %NOW%.
+QByteArray statementText(const char* sql, bool postgres)
+{
+    return QByteArray(sql).replace("%NOW%", postgres ? "LOCALTIMESTAMP(0)" : "datetime('now', 'localtime')");
+}
+
+// One connection's statements: `exec` runs one with its values (integers, reals, or texts) and
+// answers the ID it returned (or 0).
 using Exec = std::function<qint64(Statement, std::initializer_list<QVariant>)>;
 
-// The records r = first, first + step, ... of a raw run, one transaction each.
+double r2(double x) { return std::round(x * 100) / 100; }
+
+// The records r = first, first + step, ... of a raw run, one transaction each; line l of record r
+// has the quantity the bench's terminals send (l + r % 3), at 10.5 with 18% VAT.
 void rawRecords(int first, int step, int records, const Exec& exec)
 {
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
     for (int r = first; r < records; r += step) {
         const QString no = QStringLiteral("R%1").arg(r);
         const qint64 c = r % 200 + 1;
+        const QString user = QStringLiteral("T%1").arg(c);
+        double brut = 0, net = 0;
+        for (int l = 1; l <= kLines; ++l) {
+            net += 10.5 * (l + r % 3);
+            brut += 10.5 * (l + r % 3) * 1.18;
+        }
         exec(Begin, {});
-        const qint64 m = exec(Movement, {c, no});
-        const qint64 h = exec(Header, {c, no, m});
-        for (int l = 1; l <= kLines; ++l)
-            exec(Line, {l, no, c, m, h});
-        exec(HeaderTotal, {h});
-        exec(MovementTotal, {m});
+        const qint64 m = exec(Movement, {c, no, day, r2(brut), user});
+        const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        const qint64 h = exec(Header, {c, no, day, time, QStringLiteral("Müşteri %1").arg(c), m, r2(brut),
+                                       r2(brut - net), r2(net), user});
+        for (int l = 1; l <= kLines; ++l) {
+            const double q = l + r % 3;
+            const double amount = r2(10.5 * q);
+            const double vat = r2(amount * 0.18);
+            exec(Line, {l, no, c, m, h, q, amount, day, vat, r2(amount + vat)});
+        }
         exec(Commit, {});
     }
 }
@@ -184,7 +217,8 @@ double sqliteRaw(const QString& file, int records)
     std::vector<sqlite3_stmt*> prepared;
     for (const char* sql : kStatements) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, qstrcmp(sql, "BEGIN") == 0 ? "BEGIN IMMEDIATE" : sql, -1, &st, nullptr) != SQLITE_OK)
+        const QByteArray text = qstrcmp(sql, "BEGIN") == 0 ? QByteArray("BEGIN IMMEDIATE") : statementText(sql, false);
+        if (sqlite3_prepare_v2(h, text.constData(), -1, &st, nullptr) != SQLITE_OK)
             std::fprintf(stderr, "sqlite3: %s\n", sqlite3_errmsg(h));
         prepared.push_back(st);
     }
@@ -197,6 +231,8 @@ double sqliteRaw(const QString& file, int records)
             if (v.metaType().id() == QMetaType::QString) {
                 const QByteArray b = v.toString().toUtf8();
                 sqlite3_bind_text(st, i++, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            } else if (v.metaType().id() == QMetaType::Double) {
+                sqlite3_bind_double(st, i++, v.toDouble());
             } else {
                 sqlite3_bind_int64(st, i++, v.toLongLong());
             }
@@ -223,7 +259,7 @@ PGconn* postgresConnection(const db::ConnectionText& text)
     if (!pg)
         return nullptr;
     for (int i = 0; i < int(std::size(kStatements)); ++i)
-        PQclear(PQprepare(pg, QByteArray::number(i).constData(), kStatements[i], 0, nullptr));
+        PQclear(PQprepare(pg, QByteArray::number(i).constData(), statementText(kStatements[i], true).constData(), 0, nullptr));
     return pg;
 }
 
@@ -247,8 +283,8 @@ double postgresRaw(const db::ConnectionText& text, int records, int connections)
         PGconn* pg = pgs[size_t(i)];
         threads << QThread::create([=] {
             rawRecords(i, connections, records, [pg](Statement s, std::initializer_list<QVariant> values) -> qint64 {
-                QByteArray texts[8];
-                const char* p[8];
+                QByteArray texts[10];
+                const char* p[10];
                 int n = 0;
                 for (const QVariant& v : values) {
                     texts[n] = v.toString().toUtf8();

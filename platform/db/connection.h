@@ -83,6 +83,11 @@ public:
     // last rowid, with no row to read. The statement is made once per shape and kept.
     qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values,
                   const QString& keyColumn = QStringLiteral("ID"), const QString& marks = {});
+    // Rows of the same columns, `values` holding one row's values after another, in as few
+    // statements as the engines' limit of bound values allows (one round trip a portion instead
+    // of one a row). The rows get their keys in order; none is read back. False on error (see
+    // lastError()), when the count of values is not a whole number of rows among them.
+    bool insertRows(const QString& table, const QStringList& columns, const QVariantList& values);
     // SQLite: the rowid of the row this connection inserted last (0 before any); -1 on other
     // engines or without an open connection.
     qint64 lastInsertRowid() const;

@@ -6,6 +6,8 @@
 #include "db/connection_parts.h"
 #include "db/dialect.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
@@ -64,6 +66,26 @@ qint64 Connection::insert(const QString& table, const QStringList& columns, cons
     if (!shape.sync.isEmpty() && !exec(shape.sync))
         return -1;
     return values.at(shape.keyAt).toLongLong();
+}
+
+bool Connection::insertRows(const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    // Well below either engine's limit of bound values in one statement.
+    constexpr qsizetype kMaxBoundValues = 999;
+    const qsizetype n = columns.size();
+    if (n == 0 || values.isEmpty() || values.size() % n != 0)
+        return fail(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
+    const qsizetype perStatement = std::max<qsizetype>(1, kMaxBoundValues / n);
+    const QString row = questionMarks(n);
+    for (qsizetype from = 0; from < values.size(); from += perStatement * n) {
+        const qsizetype rows = std::min(perStatement, (values.size() - from) / n);
+        QString marks = row;
+        for (qsizetype r = 1; r < rows; ++r)
+            marks += QStringLiteral("),(") + row;
+        if (insert(table, columns, values.mid(from, rows * n), QString(), marks) < 0)
+            return false;
+    }
+    return true;
 }
 
 const InsertShape& Connection::insertShape(const QString& table, const QStringList& columns, const QString& keyColumn,

@@ -127,11 +127,26 @@ private:
     bool done_ = false;
 };
 
-// The transaction brackets run once or twice for every unit of work, with the file's write
-// lock held: kept prepared like statements with parameters instead of parsed every time.
+// Whether `sql` is `prefix` followed by digits alone: the connection's own savepoint names.
+bool isNumbered(const QString& sql, QLatin1StringView prefix)
+{
+    if (!sql.startsWith(prefix) || sql.size() == prefix.size())
+        return false;
+    for (qsizetype i = prefix.size(); i < sql.size(); ++i)
+        if (sql.at(i) < u'0' || sql.at(i) > u'9')
+            return false;
+    return true;
+}
+
+// The transaction brackets and the connection's savepoints run once or twice for every unit of
+// work, with the file's write lock held: kept prepared like statements with parameters instead
+// of parsed every time.
 bool isTransactionBracket(const QString& sql)
 {
-    return sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK");
+    return sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK")
+           || isNumbered(sql, QLatin1StringView("SAVEPOINT velt_sp"))
+           || isNumbered(sql, QLatin1StringView("RELEASE SAVEPOINT velt_sp"))
+           || isNumbered(sql, QLatin1StringView("ROLLBACK TO SAVEPOINT velt_sp"));
 }
 
 } // namespace

@@ -189,8 +189,9 @@ void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler&
     for (tcpext::KayitVerisi& v : hazir.satirlar) {
         v.DegistirAlanN(QStringLiteral("CHISLEMID"), cariId);
         v.DegistirAlanN(QStringLiteral("FATURAID"), faturaId);
-        v.ekle(c, QStringLiteral("stokhareket"));
     }
+    // All lines in one statement: one round trip instead of one a line.
+    tcpext::KayitVerisi::ekleHepsi(c, QStringLiteral("stokhareket"), hazir.satirlar);
     if (yeni)
         return; // its inserts took the totals
     const Toplamlar t = toplamlari(hazir);

@@ -21,11 +21,18 @@ namespace mobil {
 
 namespace {
 
-bool terminalVar(db::Connection& connection, const QString& alan)
+// Whether the line names a terminal of the firm. For a guarded line (`ozet` not empty) whose
+// guard table stands, the resend guard's look-up comes in the same read: *bakildi is set and
+// *kayitli holds the stored record's ID, if any.
+bool terminalVar(db::Connection& connection, const QString& alan, const QByteArray& ozet, bool* bakildi,
+                 std::optional<qint64>* kayitli)
 {
     qint64 id = 0;
     if (!tcpext::tamsayiMi(alan, &id))
         return false;
+    *bakildi = !ozet.isEmpty() && tekrarTablosuHazir(connection);
+    if (*bakildi)
+        return terminalVeKayit(connection, id, ozet, kayitli);
     db::Dataset row;
     if (!connection.query(QStringLiteral("SELECT ID FROM terminal WHERE ID=?"), row, {id}))
         throw tcpext::KayitHatasi(connection.lastError());
@@ -81,16 +88,18 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
         throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
     db::Connection& c = *connection;
     const QString kod = satir.komutKodu();
-    if (!terminalVar(c, satir.alan(2)))
+    const KayitIsleyici isleyici = isleyiciBul(kod);
+    const bool korunan = isleyici && korunur(kod, satir.islem());
+    const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
+    bool bakildi = false;
+    std::optional<qint64> kayitli;
+    if (!terminalVar(c, satir.alan(2), ozet, &bakildi, &kayitli))
         return 0;
     if (bilinenTerminal)
         *bilinenTerminal = true;
-    const KayitIsleyici isleyici = isleyiciBul(kod);
     if (!isleyici)
         return 0;
     const qint64 terminal = tcpext::tamsayi_veya(satir.alan(2));
-    const bool korunan = korunur(kod, satir.islem());
-    const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
     // A change or deletion makes the guard forget the record's first line.
     const QStringList unutulan = degisenKayitKodlari(kod, satir.islem());
     bool benzersiz = false;
@@ -99,8 +108,10 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     if (korunan) {
         // A resend is answered before the transaction, which would queue for the database's
         // write lock.
-        if (const auto id = kayitliKayit(c, terminal, ozet))
-            return tekrarGonderim(*id);
+        if (!bakildi)
+            kayitli = kayitliKayit(c, terminal, ozet);
+        if (kayitli)
+            return tekrarGonderim(*kayitli);
     }
 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.

@@ -39,6 +39,29 @@ bool tekrarTablosuHazirla(db::Connection& connection)
     return made;
 }
 
+bool tekrarTablosuHazir(const db::Connection& connection)
+{
+    QMutexLocker lock(&preparedMutex);
+    return prepared.contains(connection.connectionText());
+}
+
+bool terminalVeKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet, std::optional<qint64>* kayitli)
+{
+    // The unique index leaves the look-up one row at most. One text for every record, so the
+    // connection finds its prepared statement by the text's address.
+    static const QString sql = QStringLiteral("SELECT ID, (SELECT KAYITID FROM mobilkayit WHERE TERMINALID=? AND OZET=?) "
+                                              "AS KAYITID FROM terminal WHERE ID=?");
+    db::Dataset row;
+    if (!connection.query(sql, row, {terminalId, QString::fromLatin1(ozet), terminalId}))
+        throw tcpext::KayitHatasi(connection.lastError());
+    if (row.isEmpty())
+        return false;
+    row.first();
+    if (!row.isNull(QStringLiteral("KAYITID")))
+        *kayitli = row.integer(QStringLiteral("KAYITID"));
+    return true;
+}
+
 QByteArray satirOzeti(const QByteArray& line) { return QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex(); }
 
 std::optional<qint64> kayitliKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet)

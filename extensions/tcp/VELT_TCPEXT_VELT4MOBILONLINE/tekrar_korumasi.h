@@ -20,6 +20,12 @@ namespace mobil {
 // raises KayitHatasi when it cannot. True when the unique index is known to stand, so that
 // the database itself refuses a line stored twice for a terminal.
 bool tekrarTablosuHazirla(db::Connection& connection);
+// Whether this process has made or found mobilkayit and its unique index for the database.
+bool tekrarTablosuHazir(const db::Connection& connection);
+// Whether the firm has the terminal, and in the same read the record ID stored for the terminal
+// and digest (*kayitli, nullopt when none): one round trip for both. The table must stand with
+// its unique index (tekrarTablosuHazir). Raises on a database error.
+bool terminalVeKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet, std::optional<qint64>* kayitli);
 // The line's digest as stored: SHA-256 of its bytes, 64 lower-case hex digits.
 QByteArray satirOzeti(const QByteArray& line);
 // The record ID stored for the terminal and digest; raises on a database error.

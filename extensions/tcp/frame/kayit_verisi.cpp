@@ -129,11 +129,39 @@ qint64 KayitVerisi::ekle(db::Connection& connection, const QString& tablo)
     }
     if (id < 0)
         throw KayitHatasi(connection.lastError());
+    bosalt();
+    return id;
+}
+
+void KayitVerisi::bosalt()
+{
     sutunlar_.clear();
     anahtarlar_.clear();
     degerler_.clear();
     sunucuZamani_.clear();
-    return id;
+}
+
+void KayitVerisi::ekleHepsi(db::Connection& connection, const QString& tablo, std::vector<KayitVerisi>& satirlar)
+{
+    for (size_t i = 0; i < satirlar.size();) {
+        size_t son = i + 1;
+        while (son < satirlar.size() && satirlar[son].ayniSekil(satirlar[i]))
+            ++son;
+        // A column of the database's time is an expression of the VALUES text: such rows go alone.
+        if (son - i == 1 || !satirlar[i].sunucuZamani_.isEmpty()) {
+            for (; i < son; ++i)
+                satirlar[i].ekle(connection, tablo);
+            continue;
+        }
+        QVariantList degerler;
+        degerler.reserve(qsizetype(son - i) * satirlar[i].degerler_.size());
+        for (size_t k = i; k < son; ++k)
+            degerler += satirlar[k].degerler_;
+        if (!connection.insertRows(tablo, satirlar[i].sutunlar_, degerler))
+            throw KayitHatasi(connection.lastError());
+        for (; i < son; ++i)
+            satirlar[i].bosalt();
+    }
 }
 
 void KayitVerisi::duzelt(const QString& tablo, qint64 id)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 namespace db {
 class Connection;
 }
@@ -49,6 +51,9 @@ public:
     // The same on `connection`: a row built before its transaction, written inside it on the
     // connection the transaction runs on.
     qint64 ekle(db::Connection& connection, const QString& tablo);
+    // Rows built alike in a row (the same columns) in as few statements as the connection
+    // allows, the others one by one; raises as ekle() does, and empties every row.
+    static void ekleHepsi(db::Connection& connection, const QString& tablo, std::vector<KayitVerisi>& satirlar);
     // Applies the assignments to row `id`, reads that row back (kayit()) and empties the
     // assignment list. No assignment is an error of the caller.
     void duzelt(const QString& tablo, qint64 id);
@@ -62,6 +67,8 @@ private:
     bool varmi(const QString& sutun, quint32 anahtar) const;
     void ekleDeger(const QString& sutun, const QVariant& deger);
     void atamaEkle(const QString& sutun, const QVariant& deger);
+    bool ayniSekil(const KayitVerisi& o) const { return sutunlar_ == o.sutunlar_ && sunucuZamani_ == o.sunucuZamani_; }
+    void bosalt(); // empties the column and value lists
 
     db::Connection& connection_;
     QStringList sutunlar_;

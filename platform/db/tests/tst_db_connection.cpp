@@ -119,6 +119,59 @@ private Q_SLOTS:
         QCOMPARE(countRows(c, QStringLiteral("plain")), 1);
     }
 
+    // Rows in as few statements as the bound values allow: each stored with its own values, in
+    // order (30 rows of 40 columns take two statements); a count that is no whole number of rows
+    // is refused and stores nothing.
+    void insertRowsStoresEachRowInOrder_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("extraColumns");
+        QTest::newRow("one row") << 1 << 0;
+        QTest::newRow("five lines") << 5 << 0;
+        QTest::newRow("more than one statement holds") << 30 << 36;
+    }
+    void insertRowsStoresEachRowInOrder()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, extraColumns);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QStringList columns{QStringLiteral("NAME"), QStringLiteral("AMOUNT"), QStringLiteral("TARIH"), QStringLiteral("AKTIF")};
+        QString extra;
+        for (int i = 1; i <= extraColumns; ++i) {
+            columns << QStringLiteral("K%1").arg(i);
+            extra += QStringLiteral(", K%1 integer").arg(i);
+        }
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE items (%1, NAME varchar(40), AMOUNT numeric(18,2), TARIH timestamp, "
+                                      "AKTIF smallint%2)")
+                           .arg(c.dialect().identityColumn(QStringLiteral("ID")), extra)));
+        const QDate day(2026, 12, 25);
+        QVariantList values;
+        for (int r = 0; r < rows; ++r) {
+            values << QStringLiteral("çay %1").arg(r) << 12.5 + r << day.addDays(r) << (r % 2);
+            for (int i = 1; i <= extraColumns; ++i)
+                values << r * 100 + i;
+        }
+        QVERIFY2(c.insertRows(QStringLiteral("items"), columns, values), qPrintable(c.lastError()));
+        db::Dataset d = c.query(QStringLiteral("SELECT * FROM items ORDER BY ID"));
+        QCOMPARE(d.recordCount(), rows);
+        int r = 0;
+        for (d.first(); !d.eof(); d.next(), ++r) {
+            QCOMPARE(d.text(QStringLiteral("NAME")), QStringLiteral("çay %1").arg(r));
+            QCOMPARE(d.value(QStringLiteral("AMOUNT")).toDouble(), 12.5 + r);
+            QCOMPARE(d.dateTime(QStringLiteral("TARIH")).date(), day.addDays(r));
+            QCOMPARE(d.integer(QStringLiteral("AKTIF")), r % 2);
+            if (extraColumns > 0)
+                QCOMPARE(d.integer(QStringLiteral("K%1").arg(extraColumns)), r * 100 + extraColumns);
+        }
+
+        values.removeLast();
+        QVERIFY(!c.insertRows(QStringLiteral("items"), columns, values));
+        QCOMPARE(c.lastError(), QStringLiteral("Sütun ve değer sayıları tutmuyor"));
+        QVERIFY(!c.insertRows(QStringLiteral("items"), columns, {}));
+        QCOMPARE(countRows(c), rows);
+    }
+
     void failedStatementLeavesNothingOfTheTransaction()
     {
         VELT_OPEN_TEST_DATABASE(tdb);

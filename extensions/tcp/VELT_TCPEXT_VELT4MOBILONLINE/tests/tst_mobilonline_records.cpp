@@ -230,6 +230,38 @@ private slots:
         QCOMPARE(g.text(QStringLiteral("OZET")).size(), 64);
     }
 
+    // Once the guard table stands, the terminal check and the guard's look-up are one read: a
+    // stored line is answered with its ID, and the same line naming a terminal the firm lacks (or
+    // no number) is refused, stores nothing and logs only its command.
+    void guardedLineOnceTheGuardTableStands_data()
+    {
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("the terminal that stored it") << "<t>" << true;
+        QTest::newRow("no such terminal") << "999999" << false;
+        QTest::newRow("terminal not a number") << "T1" << false;
+    }
+    void guardedLineOnceTheGuardTableStands()
+    {
+        QFETCH(QString, terminal);
+        QFETCH(bool, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        HandlerScope sf(QStringLiteral("SF"), writeMovement);
+        const QString line = QStringLiteral("SF;K;0|%1|4|çay-1");
+        const QByteArrayList first = send(&c, line.arg(t));
+        QVERIFY(first.size() == 1 && first[0].startsWith("OK!"));
+        newLogTexts();
+        const QString again = line.arg(terminal.replace(QStringLiteral("<t>"), QString::number(t)));
+        QCOMPARE(send(&c, again), stored ? first : QByteArrayList{"X!0/"});
+        const QStringList logged = newLogTexts();
+        QCOMPARE(logged.first(), QStringLiteral("KOMUT:") + again);
+        QCOMPARE(logged.size(), stored ? 2 : 1);
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
+        QCOMPARE(count(c, QStringLiteral("mobilkayit")), 1);
+    }
+
     void guardCoversWritingLines_data()
     {
         QTest::addColumn<QString>("head");

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 class TestTcpextBuilder : public QObject {
     Q_OBJECT
 
@@ -69,6 +71,59 @@ private slots:
         const QDateTime at = row.dateTime(QStringLiteral("KTARIHSAAT"));
         QVERIFY2(before.isValid() && at >= before && at <= c.scalar(now).toDateTime(), qPrintable(at.toString(Qt::ISODate)));
         QVERIFY(c.query(QStringLiteral("SELECT KTARIHSAAT FROM carihareket WHERE ID=?"), {plain}).value(0).isNull());
+    }
+
+    // Rows written together: runs of rows built alike go in one statement, a row of other
+    // columns or of the database's time on its own; every row holds its values, in order, and
+    // every builder is empty after. A refused row raises and leaves nothing of the run.
+    void rowsBuiltAlikeGoInTogether()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        std::vector<tcpext::KayitVerisi> rows;
+        const auto add = [&](qint64 chid, const QString& aciklama, bool stamped) {
+            tcpext::KayitVerisi& v = rows.emplace_back(c);
+            v.EkleAlanN(QStringLiteral("CHID"), chid);
+            v.EkleAlanA(QStringLiteral("ACIKLAMA"), aciklama);
+            if (chid % 10 == 3)
+                v.EkleAlanF(QStringLiteral("BORC"), 12.5);
+            if (stamped)
+                v.EkleAlanSunucuZamani(QStringLiteral("KTARIHSAAT"));
+        };
+        add(1, QStringLiteral("çay"), false);
+        add(2, QStringLiteral("şeker"), false);
+        add(3, QStringLiteral("O'Neil; --"), false); // another column: a run of its own
+        add(4, QStringLiteral("ıhlamur"), true);
+        add(5, QStringLiteral("ıhlamur"), true);
+        add(6, QStringLiteral("kahve"), false);
+        add(7, QStringLiteral("kahve"), false);
+        QVERIFY(c.begin());
+        tcpext::KayitVerisi::ekleHepsi(c, QStringLiteral("carihareket"), rows);
+        QVERIFY(c.commit());
+        for (const tcpext::KayitVerisi& v : rows)
+            QVERIFY(v.sutunlar().isEmpty() && v.degerler().isEmpty());
+        db::Dataset d = c.query(QStringLiteral("SELECT CHID, ACIKLAMA, BORC, KTARIHSAAT FROM carihareket ORDER BY ID"));
+        QCOMPARE(d.recordCount(), 7);
+        const QStringList texts{QStringLiteral("çay"),     QStringLiteral("şeker"),   QStringLiteral("O'Neil; --"),
+                                QStringLiteral("ıhlamur"), QStringLiteral("ıhlamur"), QStringLiteral("kahve"),
+                                QStringLiteral("kahve")};
+        for (int i = 0; i < 7; ++i, d.next()) {
+            QCOMPARE(d.integer(QStringLiteral("CHID")), i + 1);
+            QCOMPARE(d.text(QStringLiteral("ACIKLAMA")), texts.at(i));
+            QCOMPARE(d.number(QStringLiteral("BORC")), i == 2 ? 12.5 : 0.0);
+            QCOMPARE(d.isNull(QStringLiteral("KTARIHSAAT")), i != 3 && i != 4);
+        }
+
+        // A run the table refuses (a column it lacks) raises and stores none of its rows.
+        rows.clear();
+        add(8, QStringLiteral("çay"), false);
+        add(9, QStringLiteral("şeker"), false);
+        for (tcpext::KayitVerisi& v : rows)
+            v.EkleAlanN(QStringLiteral("YOKSUTUN"), 1);
+        QVERIFY(c.begin());
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, tcpext::KayitVerisi::ekleHepsi(c, QStringLiteral("carihareket"), rows));
+        c.rollback();
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket")).toInt(), 7);
     }
 
     void updateByIdReadsTheRowBack()
