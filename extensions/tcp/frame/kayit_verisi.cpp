@@ -155,8 +155,10 @@ void KayitVerisi::ekleHepsi(db::Connection& connection, const QString& tablo, st
         }
         QVariantList degerler;
         degerler.reserve(qsizetype(son - i) * satirlar[i].degerler_.size());
-        for (size_t k = i; k < son; ++k)
+        for (size_t k = i; k < son; ++k) {
+            genislikleriDenetle(tablo, satirlar[k].sutunlar_, satirlar[k].degerler_);
             degerler += satirlar[k].degerler_;
+        }
         if (!connection.insertRows(tablo, satirlar[i].sutunlar_, degerler))
             throw KayitHatasi(connection.lastError());
         for (; i < son; ++i)
