@@ -170,6 +170,7 @@ Tterminalyetkifrm::Tterminalyetkifrm(appframe::EklentiAyarlari& ayarlar, const T
     aciklamacombo->setEditable(true);
     aciklamacombo->setInsertPolicy(QComboBox::NoInsert);
     aciklamacombo->lineEdit()->setPlaceholderText(u8("Sebep / Açıklama"));
+    aciklamacombo->lineEdit()->setMaxLength(YetkiKaydi::aciklamaGenisligi);
     al->addWidget(new QLabel(u8("Sebep / Açıklama"), aciklamaGrubu));
     al->addWidget(aciklamacombo, 1);
 

@@ -13,6 +13,12 @@ namespace k = appframe::kutuphaneler;
 
 bool YetkiKaydi::yaz(qint64 terminalId, qint64 chId, int yetki, const QString& aciklama, const QDateTime& an)
 {
+    if (aciklama.size() > aciklamaGenisligi) {
+        k::mesaj_kritikdur(QString::fromUtf8("Açıklama en fazla %1 karakter olabilir; girilen metin %2 karakter. Lütfen kısaltın.")
+                               .arg(aciklamaGenisligi)
+                               .arg(aciklama.size()));
+        return false;
+    }
     k::dbu_hazirla();
     k::EkleAlanN(QStringLiteral("TERMINALID"), int(terminalId));
     k::EkleAlanN(QStringLiteral("CHID"), int(chId));

@@ -8,6 +8,7 @@
 
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
+#include "frame/metin_genisligi.h"
 #include "frame/kayit_hatasi.h"
 #include "tcp/tcp_extension.h"
 #include "text/cp1254.h"
@@ -251,6 +252,7 @@ void Komut::ekle() const
         for (QVariant& v : values)
             if (v.typeId() == QMetaType::QString)
                 v = turkce_sadelestir(v.toString());
+        tcpext::genislikleriDenetle(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());
     } catch (const tcpext::KayitHatasi&) {

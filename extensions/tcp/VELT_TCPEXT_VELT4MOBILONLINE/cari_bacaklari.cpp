@@ -4,6 +4,7 @@
 #include "evrak_varsayilan.h"
 
 #include "frame/kayit_hatasi.h"
+#include "frame/metin_genisligi.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -25,6 +26,7 @@ qint64 sutunlari_ekle(db::Connection& c, const QString& tablo, const Sutunlar& s
             adlar << sutun;
             degerler << deger;
         }
+    tcpext::genislikleriDenetle(tablo, adlar, degerler);
     const qint64 id = c.insert(tablo, adlar, degerler);
     if (id <= 0)
         throw tcpext::KayitHatasi(id < 0 ? c.lastError() : QStringLiteral("Yeni kaydın kimliği alınamadı: ") + tablo);
@@ -49,12 +51,14 @@ void bacaklari_bagla(db::Connection& c, qint64 birinciBacak, qint64 ikinciBacak)
 
 void bacak_duzelt(db::Connection& c, qint64 id, const Sutunlar& sutunlar, const QString& kullanici)
 {
-    QStringList atamalar;
+    QStringList adlar, atamalar;
     QVariantList degerler;
     for (const auto& [sutun, deger] : sutunlar) {
+        adlar << sutun;
         atamalar << sutun + QStringLiteral("=?");
         degerler << deger;
     }
+    tcpext::genislikleriDenetle(QStringLiteral("carihareket"), adlar, degerler);
     degerler << kullanici << id;
     calistir(c, QStringLiteral("UPDATE carihareket SET %1,DKULLANICI=?,DTARIHSAAT=%2 WHERE ID=?")
                     .arg(atamalar.join(u','), c.dialect().now()),

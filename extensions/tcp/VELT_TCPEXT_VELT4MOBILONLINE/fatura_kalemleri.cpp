@@ -8,6 +8,7 @@
 
 #include "frame/kayit_hatasi.h"
 #include "frame/kayit_verisi.h"
+#include "frame/metin_genisligi.h"
 #include "frame/sayilar.h"
 
 #include "db/connection.h"
@@ -25,6 +26,11 @@ namespace {
 double r2(double x) { return tcpext::yuvarla_basamak(-2, x); }
 double r3(double x) { return tcpext::yuvarla_basamak(-3, x); }
 double r4(double x) { return tcpext::yuvarla_basamak(-4, x); }
+
+// The texts a change writes into the header and its movement, in the order of their updates.
+const QStringList kDegisenBaslik{QStringLiteral("FATURANO"), QStringLiteral("IRSALIYENO"), QStringLiteral("OZELKOD"),
+                                 QStringLiteral("HAROZELKOD")};
+const QStringList kDegisenHareket{QStringLiteral("EVRAKNO"), QStringLiteral("HAROZELKOD")};
 
 // The header's totals: the rounded sums of the unrounded line amounts.
 struct Toplamlar {
@@ -189,6 +195,8 @@ void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler&
     if (yeni)
         return; // its inserts took the totals
     const Toplamlar t = toplamlari(hazir);
+    tcpext::genislikleriDenetle(QStringLiteral("fatura"), kDegisenBaslik, {k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod});
+    tcpext::genislikleriDenetle(QStringLiteral("carihareket"), kDegisenHareket, {k.evrakNo, k.harOzelKod});
     // The changing user, at the database's own time.
     const QString damga = QStringLiteral("DKULLANICI=?,DTARIHSAAT=") + c.dialect().now();
     calistir(c,

@@ -12,6 +12,7 @@
 #include "frame/kayit_satiri.h"
 #include "frame/kayit_tarihi.h"
 #include "frame/kayit_verisi.h"
+#include "frame/metin_genisligi.h"
 #include "frame/sayilar.h"
 
 #include "db/connection.h"
@@ -135,6 +136,7 @@ qint64 baslikYaz(db::Connection& c, const SiparisKaydi& k, const Musteri& m, qin
         sutunlar << sutun;
         degerler << deger;
     }
+    tcpext::genislikleriDenetle(QStringLiteral("siparis"), sutunlar, degerler);
     const QString now = c.dialect().now();
     if (id == 0) {
         sutunlar << QStringLiteral("KKULLANICI");

@@ -315,6 +315,56 @@ private slots:
         p.w->aciklamaListesiYukle(); // a failing refill leaves the list as it was
     }
 
+    void uzunAciklama_data()
+    {
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<bool>("yazilir");
+        QTest::newRow("sütun genişliği") << 255 << true;
+        QTest::newRow("bir fazla") << 256 << false;
+        QTest::newRow("çok uzun") << 400 << false;
+    }
+
+    void uzunAciklama()
+    {
+        // A reason wider than ACIKLAMA is refused with a message on both engines and nothing is
+        // logged, where PostgreSQL gave its own error and SQLite kept the whole text.
+        QFETCH(int, uzunluk);
+        QFETCH(bool, yazilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        const QString aciklama = s("çay iadesi ").repeated(40).left(uzunluk);
+        QCOMPARE(YetkiKaydi::yaz(3, 8, 1, aciklama, an(10, 44)), yazilir);
+        QCOMPARE(satirSayisi(c), yazilir ? 1 : 0);
+        if (yazilir) {
+            QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM logterminalyetki")).toString(), aciklama);
+            return;
+        }
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        QCOMPARE(seam().last().text, s("Açıklama en fazla 255 karakter olabilir; girilen metin %1 karakter. Lütfen kısaltın.").arg(uzunluk));
+    }
+
+    void uzunAciklamaYazilirken()
+    {
+        // Typing stops at the column's width: the window logs what its field shows.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.w->show();
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        const QString yazilan = s("Çay fiyatı yanlış girildi, müşteri itiraz etti. ").repeated(7);
+        for (const QChar harf : yazilan) // Turkish letters as a keyboard sends them
+            QTest::sendKeyEvent(QTest::Click, p.w->aciklamacombo->lineEdit(), Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        QCOMPARE(p.w->aciklamacombo->currentText(), yazilan.left(255));
+        p.w->sifreolusturbutonClick();
+        QCOMPARE(satirSayisi(c), 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM logterminalyetki")).toString(), yazilan.left(255));
+        QVERIFY(!p.w->parolaEtiketi->isHidden());
+    }
+
     void escTuslari()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

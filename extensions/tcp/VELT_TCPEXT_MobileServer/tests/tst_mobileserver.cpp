@@ -331,6 +331,27 @@ private slots:
         QVERIFY(peer.readRaw().endsWith("|\xAE"));
         QVERIFY(peer.closedWithin(5000));
     }
+
+    // A value that fills its column is inserted; one character more is refused on both engines
+    // alike (SQLite would keep it whole) and the connection goes on.
+    void insertWiderThanItsColumnOnLoopback()
+    {
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        const QString fits = QStringLiteral("Şekerli çay ").repeated(22).left(255); // DEGER is 255 wide
+        QVERIFY(run(QStringLiteral("D|%1|terminalayarkalem").arg(firmDb)) == QByteArrayList{"E"});
+        for (const QString& value : {fits, fits + u'x'})
+            peer.sendRaw(cp(QStringLiteral("K|%1|terminalayarkalem|7,'%2','kısa'\r\n").arg(firmDb, value)));
+        peer.sendRaw("H\r\n");
+        QCOMPARE(peer.readRaw(), QByteArray()); // "K" answers nothing; "H" one empty line
+        const db::Dataset rows = tdb->connection().query(QStringLiteral("SELECT AYARID, DEGER FROM terminalayarkalem"));
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.text(QStringLiteral("DEGER")), QStringLiteral("Sekerli cay ").repeated(22).left(255)); // folded
+        QVERIFY(plugintest::fileText(server.folder, QStringLiteral("PLG/VELT_TCPEXT_MobileServer/VELTDirect.LOG"))
+                    .contains(QStringLiteral("HATA:SORGUCALISTIR=insert into %1.dbo.terminalayarkalem values(7,'").arg(firmDb)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMobileServer)

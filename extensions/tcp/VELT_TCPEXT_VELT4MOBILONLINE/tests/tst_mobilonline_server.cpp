@@ -79,12 +79,25 @@ struct InvoiceCards {
         seker = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("AMBALAJLIBIRIM")}, {0});
     }
     bool ok() const { return terminal > 0 && customer > 0 && cay > 0 && seker > 0; }
-    QByteArray invoice(const QString& no) const
+    QByteArray invoice(const QString& no, const QString& unit = QStringLiteral("ADET")) const
     {
-        return text::toCp1254(QStringLiteral("SF;K;0|%1|%2|%3æ0æ0æææ|0|0|%4æ18æ2æADETæ12,5æ0æxæ0æ0æ0æ|%5æ18æ1,5æADETæ40æ0æxæ0æ0æ0æ\r\n")
-                                  .arg(terminal).arg(customer).arg(no).arg(cay).arg(seker));
+        return text::toCp1254(QStringLiteral("SF;K;0|%1|%2|%3æ0æ0æææ|0|0|%4æ18æ2æ%6æ12,5æ0æxæ0æ0æ0æ|%5æ18æ1,5æADETæ40æ0æxæ0æ0æ0æ\r\n")
+                                  .arg(terminal).arg(customer).arg(no).arg(cay).arg(seker).arg(unit));
     }
 };
+
+// The first column of every row a statement reads.
+QStringList texts(db::Connection& c, const QString& sql)
+{
+    QStringList all;
+    db::Dataset rows = c.query(sql);
+    for (rows.first(); !rows.eof(); rows.next())
+        all << rows.value(0).toString();
+    return all;
+}
+
+// A text of n characters with Turkish letters, as a clerk types it on the terminal.
+QString turkishText(int n) { return QStringLiteral("ÇaySekerÖğünİğneŞükrüıç-").repeated(n / 24 + 1).left(n); }
 
 } // namespace
 
@@ -251,6 +264,103 @@ private slots:
             QCOMPARE(old.number(QStringLiteral("ALACAK")), firstLeft);
         QCOMPARE(c.query(QStringLiteral("SELECT ID FROM carihareket WHERE TIP='N2' AND SIRA=1")).recordCount(),
                  firstLeft > 0 ? 2 : 1);
+    }
+
+    // A text that fills its column is stored as sent, Turkish letters and all; one character more
+    // fails the record on both engines alike (SQLite would keep it whole, PostgreSQL refuse it
+    // with its own error): no row, no answer, the column and its width in the log, and the
+    // connection goes on.
+    void textsWiderThanTheirColumns_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("column"); // table.COLUMN
+        QTest::addColumn<int>("width");
+        QTest::newRow("collection receipt") << "N2" << "carihareket.EVRAKNO" << 100;
+        QTest::newRow("invoice number, its movement first") << "SF" << "carihareket.EVRAKNO" << 100;
+        QTest::newRow("invoice line unit") << "SF unit" << "stokhareket.BIRIM" << 15;
+        QTest::newRow("visit result") << "ZY" << "terminalziyaret.SONUCSTR" << 255;
+    }
+    void textsWiderThanTheirColumns()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const Cards cash(c);
+        const InvoiceCards goods(c);
+        QVERIFY(cash.ok() && goods.ok());
+        const auto line = [&](const QString& text) -> QByteArray {
+            if (record == QStringLiteral("N2"))
+                return text::toCp1254(QStringLiteral("N2;K;0|%1|%2|%3|12,5|0||0\r\n").arg(cash.terminal).arg(cash.customer).arg(text));
+            if (record == QStringLiteral("SF"))
+                return goods.invoice(text);
+            if (record == QStringLiteral("SF unit"))
+                return goods.invoice(QStringLiteral("F-") + QString::number(text.size()), text);
+            return text::toCp1254(QStringLiteral("ZY;K;0|%1|%2|01.01.2027|9|0|01.01.2027|10|0|1|3|%3\r\n")
+                                      .arg(cash.terminal).arg(cash.customer).arg(text));
+        };
+        const QString table = column.section(u'.', 0, 0);
+        const QString stored = QStringLiteral("SELECT %1 FROM %2 ORDER BY ID").arg(column.section(u'.', 1), table);
+
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        const QString fits = turkishText(width);
+        peer.sendRaw(line(fits));
+        QVERIFY(answeredId(peer.readRaw()) > 0);
+        const QStringList before = texts(c, stored);
+        QVERIFY2(before.contains(fits), qPrintable(before.join(u'\n')));
+
+        peer.sendRaw(line(turkishText(width + 1)));
+        bool answered = true;
+        peer.readRaw(500, &answered);
+        QVERIFY(!answered);
+        QCOMPARE(texts(c, stored), before);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM fatura")).toInt(), record.startsWith(u'S') ? 1 : 0);
+        QVERIFY2(todaysLog(server.folder).contains(QStringLiteral(",HATA:%1 en fazla %2 karakter olabilir; gelen metin %3 karakter")
+                                                      .arg(column).arg(width).arg(width + 1)), qPrintable(todaysLog(server.folder).right(400)));
+        peer.sendRaw("testconn\r\n");
+        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
+        QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
+    }
+
+    // A change of a stored invoice whose special code (sent by the terminal, as its working mode
+    // says) is wider than the header's column leaves the invoice as it was and gets no answer; a
+    // code that fits is stored as sent.
+    void changedInvoiceWithASpecialCodeTooWide()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const InvoiceCards cards(c);
+        QVERIFY(cards.ok());
+        QVERIFY(c.exec(QStringLiteral("UPDATE terminal SET FATURAOZELKODCALISMASEKLI=2 WHERE ID=?"), {cards.terminal}));
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(cards.invoice(QStringLiteral("F-1")));
+        const qint64 id = answeredId(peer.readRaw());
+        QVERIFY(id > 0);
+        const auto change = [&](const QString& code) {
+            return text::toCp1254(QStringLiteral("SF;D;%1|%2|%3|F-1æ0æ0ææ%4|0|0|%5æ18æ3æADETæ12,5æ0æxæ0æ0æ0æ\r\n")
+                                      .arg(id).arg(cards.terminal).arg(cards.customer).arg(code).arg(cards.cay));
+        };
+        const QString fits = turkishText(255);
+        peer.sendRaw(change(fits));
+        QCOMPARE(answeredId(peer.readRaw()), id);
+        const QString header = QStringLiteral("SELECT OZELKOD, FATURATOPLAM FROM fatura WHERE ID=?");
+        QCOMPARE(c.query(header, {id}).text(QStringLiteral("OZELKOD")), fits);
+        const double total = c.query(header, {id}).number(QStringLiteral("FATURATOPLAM"));
+
+        peer.sendRaw(change(turkishText(256)) + "testconn\r\n");
+        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/")); // testconn's two lines, nothing before them
+        QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
+        QCOMPARE(c.query(header, {id}).text(QStringLiteral("OZELKOD")), fits);
+        QCOMPARE(c.query(header, {id}).number(QStringLiteral("FATURATOPLAM")), total);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE FATURAID=?"), {id}).toDouble(), 3.0);
+        QVERIFY(todaysLog(server.folder).contains(QStringLiteral(",HATA:fatura.OZELKOD en fazla 255 karakter olabilir; gelen metin 256 karakter")));
     }
 
     // Three sales invoices of two lines over one terminal's connection, the second refused by
