@@ -238,8 +238,10 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
     return id > 0 ? id : 0;
 }
 
-// The old document's lines go to the new header with its date; its archive copy is written
-// before its movement and header are deleted.
+// The old document's lines go to the new header with its date, and the payments linked to it
+// with them (they would otherwise point to a deleted header and drop out of the merged
+// invoice's open amount); its archive copy is written before its movement and header are
+// deleted.
 bool InvoiceMerge::eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih)
 {
     if (!fatura_iptalkaydet(eski)) {
@@ -249,6 +251,7 @@ bool InvoiceMerge::eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih)
     const QVariant t = tarihDegeri(tarih);
     return calistir(s("UPDATE stokhareket SET FATURAID=?,TARIH=? WHERE FATURAID=?"), {yeni, t, eski}) &&
            calistir(s("UPDATE gelirgiderkalem SET FATURAID=?,TARIH=? WHERE FATURAID=?"), {yeni, t, eski}) &&
+           calistir(s("UPDATE carihareket SET FATURAID=? WHERE FATURAID=?"), {yeni, eski}) &&
            calistir(s("DELETE FROM carihareket WHERE ID=(SELECT CHISLEMID FROM fatura WHERE ID=?)"), {eski}) &&
            calistir(s("DELETE FROM fatura WHERE ID=?"), {eski});
 }
