@@ -1,6 +1,6 @@
 // Merging invoices and changing an invoice's kind without a window, on the run's engine: the
-// merge checks as one table, a merge of two sales invoices with its archive, the payments it
-// carries over, the refusals (lock, rights, a failure in the second document)
+// merge checks as one table, a merge of two sales invoices with its archive, the payments and
+// line numbers it carries over, the refusals (lock, rights, a failure in the second document)
 // that leave every row as it was, and the kind pairs.
 #include "invoices/invoice_kind_change.h"
 #include "invoices/invoice_merge.h"
@@ -191,6 +191,33 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT SUM(ALACAK) FROM carihareket WHERE FATURAID=?"), {yeni}).toDouble(), 20.0);
         QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE FATURAID IN (?,?)"), {a, b}), 0);
         QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE FATURAID=?"), {baska}), 2);
+    }
+
+    // The moved stock and income/expense lines carry the merged invoice's number, as every line
+    // of a document carries its document's; the lines of a document not merged keep theirs.
+    void mergedLinesTakeTheNewNumber()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        kayitli::Evrak e = o.evrak;
+        e.no = s("SF-1");
+        e.kalemler = {{StokKalemi, 5, 10, 18}, {GelirGiderKalemi, 1, 12.5, 0}};
+        const qint64 a = kayitli::kaydet(o.c, e);
+        const qint64 b = o.belge("F2", s("SF-2"), 1, 41, 0), baska = o.belge("F2", s("SF-3"), 1, 7, 0);
+        QVERIFY(a > 0 && b > 0 && baska > 0);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM gelirgiderkalem WHERE FATURAID=?"), {a}), 1);
+        InvoiceMerge m(o.c);
+        m.hazirla(o.satir(a), {o.satir(a), o.satir(b)});
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        for (const char* tablo : {"stokhareket", "gelirgiderkalem"}) {
+            db::Dataset d;
+            QVERIFY(o.c.query(s("SELECT EVRAKNO FROM ") + QLatin1String(tablo) + s(" WHERE FATURAID=?"), d, {yeni}));
+            QCOMPARE(d.recordCount(), QLatin1String(tablo) == QLatin1String("stokhareket") ? 2 : 1);
+            for (d.first(); !d.eof(); d.next())
+                QCOMPARE(d.text(s("EVRAKNO")), s("BRL-1"));
+        }
+        QCOMPARE(o.c.scalar(s("SELECT EVRAKNO FROM stokhareket WHERE FATURAID=?"), {baska}).toString(), s("SF-3"));
     }
 
     // A purchase invoice is a credit; waybills get no movement at all.
