@@ -155,7 +155,7 @@ qint64 InvoiceMerge::birlestir(const QString& no, const QDate& tarih, const QStr
     if (yeni <= 0)
         return 0;
     for (const QVector<QVariant>& satir : kume_.allRows())
-        if (!eskiyiTasi(db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID")))), yeni, tarih))
+        if (!eskiyiTasi(db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID")))), yeni, tarih, no))
             return 0;
     if (!islem.commit()) {
         hata_ = c_.lastError();
@@ -238,17 +238,21 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
     return id > 0 ? id : 0;
 }
 
-// The old document's lines go to the new header with its date; its archive copy is written
-// before its movement and header are deleted.
-bool InvoiceMerge::eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih)
+// The old document's lines go to the new header with its date and number, and the payments
+// linked to it with them (they would otherwise point to a deleted header and drop out of the
+// merged invoice's open amount); its archive copy is written before its movement and header
+// are deleted.
+bool InvoiceMerge::eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih, const QString& no)
 {
     if (!fatura_iptalkaydet(eski)) {
         hata_.clear(); // the archive copy has shown its own error
         return false;
     }
     const QVariant t = tarihDegeri(tarih);
-    return calistir(s("UPDATE stokhareket SET FATURAID=?,TARIH=? WHERE FATURAID=?"), {yeni, t, eski}) &&
-           calistir(s("UPDATE gelirgiderkalem SET FATURAID=?,TARIH=? WHERE FATURAID=?"), {yeni, t, eski}) &&
+    return calistir(s("UPDATE stokhareket SET FATURAID=?,TARIH=?,EVRAKNO=? WHERE FATURAID=?"), {yeni, t, no, eski}) &&
+           calistir(s("UPDATE gelirgiderkalem SET FATURAID=?,TARIH=?,EVRAKNO=? WHERE FATURAID=?"),
+                    {yeni, t, no, eski}) &&
+           calistir(s("UPDATE carihareket SET FATURAID=? WHERE FATURAID=?"), {yeni, eski}) &&
            calistir(s("DELETE FROM carihareket WHERE ID=(SELECT CHISLEMID FROM fatura WHERE ID=?)"), {eski}) &&
            calistir(s("DELETE FROM fatura WHERE ID=?"), {eski});
 }

@@ -58,7 +58,7 @@ private:
     bool eskileriKilitle();
     qint64 hareketEkle(const QString& tip, bool borc, const QString& no, const QDate& tarih, const QString& kullanici);
     qint64 baslikEkle(const QString& no, const QDate& tarih, qint64 hareketId, const QString& kullanici);
-    bool eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih);
+    bool eskiyiTasi(qint64 eski, qint64 yeni, const QDate& tarih, const QString& no);
     bool calistir(const QString& sql, const QVariantList& p);
 
     db::Connection& c_;

@@ -1,6 +1,7 @@
 // Merging invoices and changing an invoice's kind without a window, on the run's engine: the
-// merge checks as one table, a merge of two sales invoices with its archive, the refusals (lock,
-// rights, a failure in the second document) that leave every row as it was, and the kind pairs.
+// merge checks as one table, a merge of two sales invoices with its archive, the payments and
+// line numbers it carries over, the refusals (lock, rights, a failure in the second document)
+// that leave every row as it was, and the kind pairs.
 #include "invoices/invoice_kind_change.h"
 #include "invoices/invoice_merge.h"
 
@@ -157,6 +158,66 @@ private slots:
             QCOMPARE(st.integer(s("FATURAID")), yeni);
             QCOMPARE(st.dateTime(s("TARIH")).date(), tarih);
         }
+    }
+
+    // The old documents' payments follow them into the merged invoice, so its panel and open
+    // amount count them; a payment of another document stays where it is.
+    void mergeKeepsPayments()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 a = o.belge("F2", s("SF-1"), 5, 10, 18), b = o.belge("F2", s("SF-2"), 1, 41, 0);
+        const qint64 baska = o.belge("F2", s("SF-3"), 1, 7, 0);
+        QVERIFY(a > 0 && b > 0 && baska > 0);
+        // A collection of 20,00 for SF-1 and one of 7,00 for SF-3, each with its cash leg.
+        const qint64 kasa = faturaornek::cari(o.c, s("KASA"));
+        const auto tahsilat = [&](qint64 fatura, double tutar) {
+            o.c.exec(s("INSERT INTO carihareket (CHID,TIP,BORC,ALACAK,FATURAID,SIRA) VALUES (?,'N2',0,?,?,1)"),
+                     {o.evrak.cari, tutar, fatura});
+            const qint64 ilk = o.sayi(s("SELECT MAX(ID) FROM carihareket"));
+            o.c.exec(s("INSERT INTO carihareket (CHID,TIP,BORC,ALACAK,FATURAID,SIRA,ISLEMID) VALUES (?,'N2',?,0,?,2,?)"),
+                     {kasa, tutar, fatura, ilk});
+            o.c.exec(s("UPDATE carihareket SET ISLEMID=? WHERE ID=?"), {ilk, ilk});
+        };
+        tahsilat(a, 20);
+        tahsilat(baska, 7);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE COALESCE(FATURAID,0)>0")), 4);
+        InvoiceMerge m(o.c);
+        m.hazirla(o.satir(a), {o.satir(a), o.satir(b)});
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE FATURAID=?"), {yeni}), 2);
+        QCOMPARE(o.c.scalar(s("SELECT SUM(ALACAK) FROM carihareket WHERE FATURAID=?"), {yeni}).toDouble(), 20.0);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE FATURAID IN (?,?)"), {a, b}), 0);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE FATURAID=?"), {baska}), 2);
+    }
+
+    // The moved stock and income/expense lines carry the merged invoice's number, as every line
+    // of a document carries its document's; the lines of a document not merged keep theirs.
+    void mergedLinesTakeTheNewNumber()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        kayitli::Evrak e = o.evrak;
+        e.no = s("SF-1");
+        e.kalemler = {{StokKalemi, 5, 10, 18}, {GelirGiderKalemi, 1, 12.5, 0}};
+        const qint64 a = kayitli::kaydet(o.c, e);
+        const qint64 b = o.belge("F2", s("SF-2"), 1, 41, 0), baska = o.belge("F2", s("SF-3"), 1, 7, 0);
+        QVERIFY(a > 0 && b > 0 && baska > 0);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM gelirgiderkalem WHERE FATURAID=?"), {a}), 1);
+        InvoiceMerge m(o.c);
+        m.hazirla(o.satir(a), {o.satir(a), o.satir(b)});
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        for (const char* tablo : {"stokhareket", "gelirgiderkalem"}) {
+            db::Dataset d;
+            QVERIFY(o.c.query(s("SELECT EVRAKNO FROM ") + QLatin1String(tablo) + s(" WHERE FATURAID=?"), d, {yeni}));
+            QCOMPARE(d.recordCount(), QLatin1String(tablo) == QLatin1String("stokhareket") ? 2 : 1);
+            for (d.first(); !d.eof(); d.next())
+                QCOMPARE(d.text(s("EVRAKNO")), s("BRL-1"));
+        }
+        QCOMPARE(o.c.scalar(s("SELECT EVRAKNO FROM stokhareket WHERE FATURAID=?"), {baska}).toString(), s("SF-3"));
     }
 
     // A purchase invoice is a credit; waybills get no movement at all.
