@@ -241,6 +241,16 @@ void GridView::setCurrentViewRow(int viewRow)
     scrollTo(currentIndex());
 }
 
+void GridView::postEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && spaceToggles_ && model_ && model_->hasTickColumn()) {

@@ -44,6 +44,9 @@ public:
     // resets; -1 leaves every column at its own width.
     void setFillColumn(int modelColumn);
     static constexpr int kMinFillWidth = 60;
+    // Posts a cell edit in progress as leaving the cell would (a save pressed by key while the
+    // clerk is still typing takes the typed value) and closes the editor; nothing when none is open.
+    void postEdit();
 
 Q_SIGNALS:
     void headerClicked(int modelColumn, const QPoint& globalPos);
