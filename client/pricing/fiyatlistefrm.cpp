@@ -565,7 +565,7 @@ bool Tfiyatlistefrm::kaydet()
     // A cell still being typed in is the clerk's last change: posted first, and a text refused
     // as no number stops the save with the cell as it was.
     const int reddedilen = reddedilen_;
-    cgrid->postEdit();
+    grid::postEdit(*cgrid);
     if (reddedilen_ != reddedilen)
         return false;
     if (!grid_.degisiklikVarmi()) {

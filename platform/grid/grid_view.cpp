@@ -241,14 +241,15 @@ void GridView::setCurrentViewRow(int viewRow)
     scrollTo(currentIndex());
 }
 
-void GridView::postEdit()
+void postEdit(QAbstractItemView& view)
 {
-    if (state() != EditingState)
+    const QModelIndex i = view.currentIndex();
+    QWidget* editor = view.indexWidget(i); // the open editor (no view here places widgets in cells)
+    QAbstractItemDelegate* delegate = view.itemDelegateForIndex(i);
+    if (!editor || !delegate)
         return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event)

@@ -44,9 +44,6 @@ public:
     // resets; -1 leaves every column at its own width.
     void setFillColumn(int modelColumn);
     static constexpr int kMinFillWidth = 60;
-    // Posts a cell edit in progress as leaving the cell would (a save pressed by key while the
-    // clerk is still typing takes the typed value) and closes the editor; nothing when none is open.
-    void postEdit();
 
 Q_SIGNALS:
     void headerClicked(int modelColumn, const QPoint& globalPos);
@@ -72,5 +69,10 @@ private:
     QTableView* fixed_ = nullptr;
     int fixedColumns_ = 0;
 };
+
+// Posts a cell edit in progress in any item view as leaving the cell would (a save pressed by
+// key while the clerk is still typing takes the typed value) and closes the editor; nothing when
+// no editor is open on the current cell.
+void postEdit(QAbstractItemView& view);
 
 } // namespace grid
