@@ -335,6 +335,7 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
         bool ok = false;
         const double d = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
         if (!ok) {
+            ++reddedilen_;
             scm_mesaj_kritikdur(u("\"%1\" geçerli bir sayı değil").arg(metin));
             return false;
         }
@@ -561,6 +562,12 @@ void Tfiyatlistefrm::excelegonder()
 
 bool Tfiyatlistefrm::kaydet()
 {
+    // A cell still being typed in is the clerk's last change: posted first, and a text refused
+    // as no number stops the save with the cell as it was.
+    const int reddedilen = reddedilen_;
+    grid::postEdit(*cgrid);
+    if (reddedilen_ != reddedilen)
+        return false;
     if (!grid_.degisiklikVarmi()) {
         scm_mesaj_tamam(u("Fiyat/İskonto Bilgileri Değiştirilen Ürün Yok"));
         close();

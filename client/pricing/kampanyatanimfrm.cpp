@@ -9,6 +9,7 @@
 #include "u_sec_grup.h"
 
 #include "db/connection.h"
+#include "grid/grid_view.h"
 #include "ui/date_field.h"
 
 #include <QCheckBox>
@@ -367,6 +368,11 @@ void Tkampanyatanimfrm::kartYuklendi()
 
 void Tkampanyatanimfrm::kayitHazirla()
 {
+    // An amount still being typed in a page's grid is the clerk's last change: posted first.
+    for (QTableView* g : {grid[1], grid[2], grid[3], grid[5], grid[7], stoSonucGrid, grupSayfasi[0].grid,
+                          grupSayfasi[1].grid, donusumGrid})
+        if (g)
+            grid::postEdit(*g);
     KampanyaBasligi& b = kart().baslik;
     b.kod = e1->text();
     b.isim = e2->text();

@@ -241,6 +241,17 @@ void GridView::setCurrentViewRow(int viewRow)
     scrollTo(currentIndex());
 }
 
+void postEdit(QAbstractItemView& view)
+{
+    const QModelIndex i = view.currentIndex();
+    QWidget* editor = view.indexWidget(i); // the open editor (no view here places widgets in cells)
+    QAbstractItemDelegate* delegate = view.itemDelegateForIndex(i);
+    if (!editor || !delegate)
+        return;
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && spaceToggles_ && model_ && model_->hasTickColumn()) {

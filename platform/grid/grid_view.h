@@ -70,4 +70,9 @@ private:
     int fixedColumns_ = 0;
 };
 
+// Posts a cell edit in progress in any item view as leaving the cell would (a save pressed by
+// key while the clerk is still typing takes the typed value) and closes the editor; nothing when
+// no editor is open on the current cell.
+void postEdit(QAbstractItemView& view);
+
 } // namespace grid

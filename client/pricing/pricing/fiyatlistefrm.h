@@ -93,6 +93,7 @@ private:
     QString ozelKodlar_[3];
     QString aramaMetni_;
     int kolon_ = -1;
+    int reddedilen_ = 0; // typed texts refused as no number, so a save can tell its own post failed
 };
 
 } // namespace pricing

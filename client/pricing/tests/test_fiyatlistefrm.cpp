@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -194,6 +195,50 @@ private slots:
         QVERIFY(w.kaydet());
         QCOMPARE(goruldu(scm::tur::bilgi), QStringList(s("Fiyat/İskonto Bilgileri Değiştirilen Ürün Yok")));
         QTRY_VERIFY(!p.w);
+    }
+
+    // F5 and "Kaydet [F5]" pressed while a cell is still being typed in: the typed price is the
+    // clerk's last change, so the save writes it rather than saying nothing was changed.
+    void savesTheCellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The open cell editor; a closed one lingers hidden until it is deleted.
+        const auto duzenleyici = [&w]() -> QLineEdit* {
+            for (QLineEdit* e : w.cgrid->findChildren<QLineEdit*>())
+                if (e->isVisible())
+                    return e;
+            return nullptr;
+        };
+        const auto yazarken = [&](int satir, const QString& metin) {
+            grid::GridModel* m = w.model();
+            const QModelIndex i = m->index(m->viewRow(satir), m->modelColumnOf(13)); // FIYAT2
+            w.cgrid->setFocus();
+            w.cgrid->setCurrentIndex(i);
+            w.cgrid->edit(i);
+            QLineEdit* e = duzenleyici();
+            QVERIFY(e);
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        yazarken(1, QStringLiteral("1.234,5"));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QTest::keyClick(duzenleyici(), Qt::Key_F5);
+        QCOMPARE(goruldu(scm::tur::bilgi2), QStringList(s("Fiyat/İskonto Bilgileri Kaydedildi")));
+        QCOMPARE(p.kart(p.b, "FIYAT2"), 1234.5);
+        QVERIFY(p.w && !w.degisiklikVarmi());
+
+        // A wrong entry still in the cell: the refusal alone, the window open, nothing written.
+        DialogSeam::instance().clear();
+        yazarken(0, QStringLiteral("12.5"));
+        QTest::keyClick(duzenleyici(), Qt::Key_F5);
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::bilgi), QStringList());
+        QVERIFY(p.w && w.isVisible());
+        QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
     }
 
     // Copy "Bu Kart" and write-all on the listed rows, with their refusals.

@@ -421,6 +421,34 @@ private slots:
         QCOMPARE(c.scalar(QStringLiteral("SELECT MINTUTAR FROM kampanyatanimkalem WHERE TIP=5")).toDouble(), 1500.0);
     }
 
+    // F5 pressed while an amount is still being typed in a band cell saves the typed amount.
+    void savesTheCellBeingTyped()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(a);
+        Q_UNUSED(b);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("TUTAR BANDI"));
+        w.e4->setCurrentIndex(2);
+        w.satirEkle(5);
+        QTableView* g = w.grid[5];
+        g->setFocus();
+        g->edit(w.model[5]->index(0, 0));
+        QLineEdit* e = nullptr;
+        for (QLineEdit* l : g->findChildren<QLineEdit*>())
+            if (l->isVisible())
+                e = l;
+        QVERIFY(e);
+        QTest::keyClicks(e, QStringLiteral("2.500,5"));
+        QTest::keyClick(e, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT MINTUTAR FROM kampanyatanimkalem WHERE TIP=5")).toDouble(), 2500.5);
+        QCOMPARE(hucre(w, 5, 0, 0), QStringLiteral("2500,5"));
+        QVERIFY(!w.degisiklikVar());
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
