@@ -4,8 +4,33 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "db/dialect.h"
+#include "field_binding.h"
 
 namespace core {
+namespace {
+
+// A stock card's unit names are as wide as its columns (20), the movement columns they are
+// copied into narrower (15, package units 10): a longer one is named with its limit before the
+// statement, which PostgreSQL would refuse with its own error and SQLite would keep whole.
+QString birimUzunlukHatasi(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler)
+{
+    static const QStringList birimler{QStringLiteral("BIRIM"), QStringLiteral("BIRIM2")};
+    static const QStringList ambalajlar{QStringLiteral("BIRIMAMBALAJ"), QStringLiteral("BIRIM2AMBALAJ")};
+    for (qsizetype i = 0; i < kolonlar.size() && i < degerler.size(); ++i) {
+        const bool ambalaj = ambalajlar.contains(kolonlar.at(i), Qt::CaseInsensitive);
+        if (!ambalaj && !birimler.contains(kolonlar.at(i), Qt::CaseInsensitive))
+            continue;
+        const QString birim = db::Dataset::toText(degerler.at(i));
+        const int genislik = birim.isEmpty() ? 0 : kolonGenisligi(tablo, kolonlar.at(i));
+        if (genislik > 0 && birim.size() > genislik)
+            return uzunlukMetni(QStringLiteral("%1 \"%2\"").arg(ambalaj ? QStringLiteral("Ambalaj birimi")
+                                                                         : QStringLiteral("Birim"), birim),
+                                genislik, birim.size());
+    }
+    return {};
+}
+
+} // namespace
 
 bool satirOku(db::Connection& c, const QString& tablo, qint64 id, QVariantMap& degerler, QString& hata)
 {
@@ -57,6 +82,8 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& deg
 qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler,
                  QString& hata, const QString& anahtar, const QStringList& sunucuZamani)
 {
+    if (hata = birimUzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
+        return -1;
     qint64 id = -1;
     if (sunucuZamani.isEmpty()) {
         id = c.insert(tablo, kolonlar, degerler, anahtar);
@@ -85,6 +112,8 @@ int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahta
 {
     if (kolonlar.isEmpty() && sunucuZamani.isEmpty())
         return 1;
+    if (hata = birimUzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
+        return -1;
     QStringList atamalar;
     for (const QString& k : kolonlar)
         atamalar << k + QStringLiteral("=?");

@@ -2,6 +2,8 @@
 // kind, the control the form makes for it and the value of a new card.
 #include "stock/stock_card.h"
 
+#include "field_binding.h"
+
 #include <QHash>
 
 namespace stock {
@@ -23,6 +25,13 @@ void metinler(QList<StokKolonu>& l, const QStringList& kolonlar, K kontrol, int 
 {
     for (const QString& k : kolonlar)
         ekle(l, k, AlanTuru::Metin, kontrol, {}, 0, uzunluk);
+}
+
+// A unit name travels into the movement rows, whose unit columns are narrower than the card's:
+// typing stops at the narrowest, so every document with the unit can be saved.
+int hareketBirimGenisligi(const char* kolon)
+{
+    return core::kolonGenisligi(QStringLiteral("stokhareket"), QLatin1String(kolon));
 }
 
 void sayilar(QList<StokKolonu>& l, const QStringList& kolonlar, int ondalik)
@@ -81,7 +90,7 @@ QList<StokKolonu> kolonlariKur()
     for (int n = 2; n <= 4; ++n) {
         const QString b = QStringLiteral("BIRIM") + QString::number(n);
         ekle(l, b + QStringLiteral("KULLANILIYOR"), AlanTuru::Mantik, K::Onay);
-        ekle(l, b, AlanTuru::Metin, K::BuyukMetin, {}, 0, 20);
+        ekle(l, b, AlanTuru::Metin, K::BuyukMetin, {}, 0, hareketBirimGenisligi("BIRIM2"));
         ekle(l, b + QStringLiteral("CARPAN"), AlanTuru::Ondalik, K::Sayi, {}, 3);
         ekle(l, b + QStringLiteral("BOLEN"), AlanTuru::Ondalik, K::Sayi, {}, 3); // as the column keeps
     }
@@ -95,7 +104,8 @@ QList<StokKolonu> kolonlariKur()
     ekle(l, QStringLiteral("BIRIMEKNITELIKBIRIM"), AlanTuru::Metin, K::Metin, {}, 0, 10);
     // Packaging.
     ekle(l, QStringLiteral("AMBALAJLIBIRIM"), AlanTuru::Mantik, K::Onay);
-    metinler(l, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("AMBALAJBIRIM2")}, K::BuyukMetin, 20);
+    metinler(l, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("AMBALAJBIRIM2")}, K::BuyukMetin,
+             hareketBirimGenisligi("BIRIMAMBALAJ"));
     ekle(l, QStringLiteral("AMBALAJBIRIMESIKVAR"), AlanTuru::Mantik, K::Onay);
     sayilar(l, {QStringLiteral("AMBALAJBIRIMESIK1"), QStringLiteral("AMBALAJBIRIMESIK2")}, 3);
     // The two barcodes.

@@ -482,6 +482,74 @@ private slots:
         QCOMPARE(w->c5->text(), s("değişti"));
     }
 
+    // A unit name from older data longer than the movement's unit column (15, a package unit 10)
+    // is refused at the save with its name and limit, nothing written and the line kept in the
+    // window; one of the column's width is saved and read back whole. PostgreSQL refused the
+    // longer one with its own error and SQLite stored it longer than the column.
+    void unitWidthAtSave_data()
+    {
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<QString>("ambalaj");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("unit of 15 saved") << s("PAKET 12 ŞİŞELİ") << QString() << QString();
+        QTest::newRow("unit of 16 refused")
+            << s("PAKET 12 ŞİŞELİK") << QString()
+            << s("Birim \"PAKET 12 ŞİŞELİK\" en fazla 15 karakter olabilir; girilen metin 16 karakter.");
+        QTest::newRow("unit of 20 refused")
+            << s("KOLİ (24 ADET) ÇAYLI") << QString()
+            << s("Birim \"KOLİ (24 ADET) ÇAYLI\" en fazla 15 karakter olabilir; girilen metin 20 karakter.");
+        QTest::newRow("package of 10 saved") << s("Adet") << s("KOLİ 24'LÜ") << QString();
+        QTest::newRow("package of 12 refused")
+            << s("Adet") << s("KOLİ 24 ŞİŞE")
+            << s("Ambalaj birimi \"KOLİ 24 ŞİŞE\" en fazla 10 karakter olabilir; girilen metin 12 karakter.");
+    }
+    void unitWidthAtSave()
+    {
+        QFETCH(QString, birim);
+        QFETCH(QString, ambalaj);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        // The card as older data left it: a second unit and a package unit as wide as their columns.
+        o.c.exec(s("UPDATE stoktanim SET BIRIM2=?,BIRIM2KULLANILIYOR=1,BIRIM2CARPAN=12,AMBALAJLIBIRIM=1,"
+                   "AMBALAJBIRIM1=? WHERE ID=?"),
+                 {birim, ambalaj, o.stok});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        db::Dataset& rx = w->store().rx();
+        faturaornek::rxSatiri(rx, o.stok, 24, 2.5);
+        rx.setValue(s("BIRIM2"), birim);
+        rx.setValue(s("MIKTAR2"), 2);
+        rx.setValue(s("FIYAT2"), 30);
+        if (!ambalaj.isEmpty()) {
+            rx.setValue(s("BIRIMAMBALAJ"), ambalaj);
+            rx.setValue(s("MIKTARAMBALAJ"), 1);
+        }
+        w->kalemleriDegisti();
+        w->f1->setText(s("FF000200"));
+        DialogSeam::instance().clear();
+        const QList<qint64> once = o.sayilar();
+        QCOMPARE(w->duzelt_kaydetClick(), mesaj.isEmpty());
+        if (!mesaj.isEmpty()) {
+            QVERIFY2(gorulen().join(u'|').contains(mesaj), qPrintable(gorulen().join(u'|')));
+            QCOMPARE(o.sayilar(), once);
+            QVERIFY(w->yeniEvrak);
+            QCOMPARE(w->store().rx().recordCount(), 1);
+            w->store().rx().first();
+            QCOMPARE(w->store().rx().text(s("BIRIM2")), birim);
+            QCOMPARE(w->f1->text(), s("FF000200"));
+            return;
+        }
+        db::Dataset h;
+        QVERIFY(o.c.query(s("SELECT BIRIM,BIRIM2,BIRIMAMBALAJ,BIRIM2AMBALAJ FROM stokhareket WHERE FATURAID=?"), h,
+                          {w->faturaId}));
+        QCOMPARE(h.recordCount(), 1);
+        QCOMPARE(h.text(s("BIRIM2")), birim);
+        QCOMPARE(h.text(s("BIRIMAMBALAJ")), ambalaj);
+        QCOMPARE(h.text(s("BIRIM2AMBALAJ")), ambalaj);
+    }
+
     // A total of exactly 0 is saved; a refused save right writes nothing.
     void zeroTotalAndRights()
     {

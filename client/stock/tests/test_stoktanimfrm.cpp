@@ -180,6 +180,18 @@ private slots:
                                           << QStringLiteral("869000123456789012");
         QTest::newRow("stored integration code of 40") << "ENTEGRASYONKOD" << s("ERP-ÇAY-") + QString(32, u'9') << QString()
                                                        << s("ERP-ÇAY-") + QString(32, u'9');
+        // Unit names travel into the movement rows: typing stops at their narrower columns
+        // (units 2-4 at 15, their Turkish letters replaced; package units at 10, upper-cased by
+        // Turkish rules); one stored longer by older data opens whole and is kept.
+        QTest::newRow("unit 2 typed past 15") << "BIRIM2" << QString() << s("koli 24'lü şişeli") << s("KOLI 24'LU SISE");
+        QTest::newRow("unit 4 typed past 15") << "BIRIM4" << QString() << s("paket içi 12 adet") << s("PAKET ICI 12 AD");
+        QTest::newRow("package unit 1 typed past 10") << "AMBALAJBIRIM1" << QString() << s("koli 24'lü şişe")
+                                                      << s("KOLİ 24'LÜ");
+        QTest::newRow("package unit 2 typed past 10") << "AMBALAJBIRIM2" << QString() << s("çuval 50 kg") << s("ÇUVAL 50 K");
+        QTest::newRow("stored unit 3 of 20") << "BIRIM3" << s("KOLI (24 ADET) CAYLI") << QString()
+                                             << s("KOLI (24 ADET) CAYLI");
+        QTest::newRow("stored package unit of 20") << "AMBALAJBIRIM1" << s("KOLİ (24 ADET) ÇAYLI") << QString()
+                                                   << s("KOLİ (24 ADET) ÇAYLI");
     }
     void textWidths()
     {

@@ -217,6 +217,47 @@ private slots:
         QCOMPARE(geri.kalemler[1].miktarAmbalaj, 2.0);
     }
 
+    // A unit name from older data longer than its movement column (entered unit 15, package
+    // unit 10) stops the save with its name and limit: a re-save leaves the stored slip and its
+    // rows as they were, a new slip leaves no header; one of the column's width is stored whole.
+    void unitPastMovementColumn()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection());
+        WarehouseSlipStore store(o.c);
+        DepoFisKalemi paket = kalem(o.s2, 24, QStringLiteral("KOLI 24 SISELIK"), 2);
+        paket.birimAmbalaj = QStringLiteral("KASA 24'LU");
+        paket.miktarAmbalaj = 2;
+        WarehouseSlip f = o.fis(0, {kalem(o.s1, 1), paket});
+        QVERIFY2(store.kaydet(f, QStringLiteral("ahmet")), qPrintable(store.hata()));
+        QCOMPARE(satirlar(o.c, QStringLiteral("SELECT BIRIM2,BIRIMAMBALAJ FROM stokhareket WHERE STOKID=? ORDER BY ID"), {o.s2}),
+                 (QStringList{QStringLiteral("BIRIM2=KOLI 24 SISELIK|BIRIMAMBALAJ=KASA 24'LU"),
+                              QStringLiteral("BIRIM2=KOLI 24 SISELIK|BIRIMAMBALAJ=KASA 24'LU")}));
+        const QString once = rowsOf(o.c, f.fisNo);
+        const QStringList baslikOnce = satirlar(o.c, QStringLiteral("SELECT * FROM depolararasihareket"));
+        const struct {
+            const char *birim2, *ambalaj, *mesaj;
+        } durumlar[] = {
+            {"KOLI 24'LU SISELI", "KASA", "Birim \"KOLI 24'LU SISELI\" en fazla 15 karakter olabilir; girilen metin 17 karakter."},
+            {"ADET", "KASA (24 ADET) CAYLI",
+             "Ambalaj birimi \"KASA (24 ADET) CAYLI\" en fazla 10 karakter olabilir; girilen metin 20 karakter."},
+        };
+        for (const auto& d : durumlar) {
+            f.kalemler[1].birim2 = QLatin1String(d.birim2);
+            f.kalemler[1].birimAmbalaj = QLatin1String(d.ambalaj);
+            f.evrakNo = QStringLiteral("DEGISTI");
+            QVERIFY(!store.kaydet(f, QStringLiteral("mehmet")));
+            QVERIFY2(store.hata().contains(QLatin1String(d.mesaj)), qPrintable(store.hata()));
+            QCOMPARE(rowsOf(o.c, f.fisNo), once);
+            QCOMPARE(satirlar(o.c, QStringLiteral("SELECT * FROM depolararasihareket")), baslikOnce);
+            WarehouseSlip yeni = o.fis(1, {kalem(o.s1, 1), f.kalemler[1]});
+            QVERIFY(!store.kaydet(yeni, QStringLiteral("ahmet")));
+            QVERIFY2(store.hata().contains(QLatin1String(d.mesaj)), qPrintable(store.hata()));
+            QCOMPARE(yeni.fisNo, 0);
+            QCOMPARE(sayi(o.c, QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 1);
+        }
+    }
+
     // A failure on the second line of a re-save: the stored slip, its rows, history and log are
     // as before, and the slip in memory keeps its number and lock state.
     void failureMidRowsKeepsTheStoredSlip()
