@@ -10,6 +10,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "form_openers.h"
 #include "u_genel_bilgi.h"
 #include "u_genel_evrakno.h"
@@ -31,6 +32,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <cmath>
+#include <optional>
 
 namespace accounts {
 namespace {
@@ -56,7 +60,18 @@ const QString kKodIpucu = s("F9/Takip Eden Kart Kodunu Getir|");
 
 // A coordinate shows with a decimal comma as every other number does; either separator reads.
 QString koordinatMetni(double d) { return grid::formatNumber(d, 6, false); }
-double koordinat(const QString& t) { return QString(t).replace(u',', u'.').toDouble(); }
+// An empty field is no location (0); a text that is no number, or not a finite one, is none.
+std::optional<double> koordinat(const QString& t)
+{
+    const QString metin = t.trimmed();
+    if (metin.isEmpty())
+        return 0.0;
+    bool sayi = false;
+    const double d = QString(metin).replace(u',', u'.').toDouble(&sayi);
+    if (!sayi || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
 
 } // namespace
 
@@ -197,8 +212,8 @@ void Tcaritanimfrm::kutulariOku()
         const int i = b.kutu->currentIndex();
         k.setDeger(b.kolon, b.ters ? 1 - i : i);
     }
-    k.setDeger(QStringLiteral("GPSENLEM"), koordinat(enlemEdit->text()));
-    k.setDeger(QStringLiteral("GPSBOYLAM"), koordinat(boylamEdit->text()));
+    k.setDeger(QStringLiteral("GPSENLEM"), koordinat(enlemEdit->text()).value_or(0.0));
+    k.setDeger(QStringLiteral("GPSBOYLAM"), koordinat(boylamEdit->text()).value_or(0.0));
 }
 
 void Tcaritanimfrm::kayitHazirla() { kutulariOku(); }
@@ -262,6 +277,16 @@ bool Tcaritanimfrm::kartKontrol()
         (kolon == QLatin1String("CHKOD") ? kodEdit : unvanEdit)->setFocus();
         return false;
     }
+    // A coordinate that is no number would be written as 0 and lose the stored location.
+    for (QLineEdit* e : {enlemEdit, boylamEdit})
+        if (!koordinat(e->text())) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi));
+            for (int i = 0; i < sayfalar->count(); ++i)
+                if (sayfalar->widget(i)->isAncestorOf(e))
+                    sayfalar->setCurrentIndex(i);
+            e->setFocus();
+            return false;
+        }
     QList<KopyaUyarisi> uyarilar;
     try {
         uyarilar = k.kayitKontrol();

@@ -191,6 +191,45 @@ private slots:
         delete w;
     }
 
+    // A coordinate that is no number (a letter O for a zero, two commas, a word) stops the save
+    // with its reason and the focus on the field, its page brought forward; the stored location
+    // stays as it was.
+    void badCoordinateStopsSave_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letter O in the latitude") << "enlemEdit" << "41,0O82";
+        QTest::newRow("two commas in the latitude") << "enlemEdit" << "41,00,82";
+        QTest::newRow("a word in the longitude") << "boylamEdit" << "kuzey";
+    }
+    void badCoordinateStopsSave()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, typed);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C300"));
+        QVERIFY(w);
+        yaz(w->unvanEdit, s("ÇINAR GIDA"));
+        yaz(w->enlemEdit, QStringLiteral("40,99"));
+        yaz(w->boylamEdit, QStringLiteral("29,03"));
+        evet();
+        QVERIFY(w->kaydet());
+        const qint64 id = w->kartId();
+        DialogSeam::instance().clear();
+        auto* e = w->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        yaz(e, typed);
+        w->sayfalar->setCurrentIndex(0);
+        QVERIFY(!w->kaydet());
+        QVERIFY(gorulen().contains(s("hata:Geçersiz sayı")));
+        QTRY_COMPARE(w->focusWidget(), e);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT GPSENLEM FROM chtanim WHERE ID=?"), {id}).toLongLong(), 40990000);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT GPSBOYLAM FROM chtanim WHERE ID=?"), {id}).toLongLong(), 29030000);
+        QCOMPARE(e->text(), typed); // kept for the clerk to correct
+        delete w;
+    }
+
     // "Muafiyet(Gün)" is a whole count of days (an int column): a decimal is refused with its
     // reason like a text that is no number, the field keeps its last value and that is stored;
     // a whole number is stored as typed.
