@@ -393,6 +393,31 @@ private slots:
         QCOMPARE(r.kisiler().size(), 3);
     }
 
+    // F4 pressed while a cell is still being typed in closes the window as "Kapat" does, and the
+    // typed value counts as a change: the window asks (answered "Evet") and stores it as typed.
+    void acikHucredeKapatmaSorar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        const qint64 id = p.w->kisiId();
+        p.w->detayGrid->setCurrentCell(0, 2);
+        p.w->detayGrid->editItem(p.w->detayGrid->item(0, 2));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor->parentWidget() == p.w->detayGrid->viewport());
+        yaz(editor, s("0 (312) 1.234,50"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(editor, Qt::Key_F4);
+        QVERIFY(!p.w->isVisible());
+        QStringList gosterilenler;
+        for (const ui::ShownDialog& d : seam().shown())
+            gosterilenler << d.text;
+        QVERIFY(gosterilenler.contains(s("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?")));
+        QCOMPARE(satirlar(c, id).first(), s("Telefon:0 (312) 1.234,50:1"));
+    }
+
     // After "Sil" the window shows the person it selects, not the deleted one: a line typed then
     // and saved belongs to the person on screen and is not written for the deleted one.
     void silinenKisininYerineSecilen_data()
