@@ -460,8 +460,15 @@ void Tmainfrm::keyPressEvent(QKeyEvent* olay)
     kapatButon->click();
 }
 
+void Tmainfrm::acikHucreyiAl()
+{
+    for (QLineEdit* kutu : detayGrid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        emit detayGrid->itemDelegate()->commitData(kutu);
+}
+
 void Tmainfrm::closeEvent(QCloseEvent* olay)
 {
+    acikHucreyiAl(); // closing by a key or the title bar does not take the focus from the cell
     if (degisti_ && k::onay(kDegisiklikSorusu) && !detayKaydet()) {
         olay->ignore(); // refused by the database: the lines stay open to try again
         return;

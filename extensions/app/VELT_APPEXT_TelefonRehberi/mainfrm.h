@@ -64,6 +64,7 @@ private:
     bool filtreTusu(int tus);
     bool listeTusu(QKeyEvent* olay);
     void kisiyeGit(int adim);
+    void acikHucreyiAl(); // a cell still being typed in posts its text, as leaving it would
     void kisiyeDon(); // back to the current person's row without loading it // the next (+1) or previous (-1) visible person
     int seciliKisiSatiri() const;
 

@@ -102,6 +102,8 @@ QString koordinat_sekiz(const QString& text)
 {
     QString t = text;
     t.remove(u'.').remove(u',');
+    if (t.trimmed().isEmpty())
+        return {}; // no coordinate in the field: the line has no position, not one at 0 degrees
     t = t.size() < 8 ? t.leftJustified(8, u'0') : t.left(8);
     return QString::number(integer(t));
 }

@@ -17,6 +17,7 @@ QString gps_coz2(const QString& line, const QString& key);
 QString gps_coz3(const QString& line, const QString& key);
 
 QString koordinat_saniye(const QString& text);
+// Empty for a field with no digits, so that the line counts as one without that coordinate.
 QString koordinat_sekiz(const QString& text);
 QString koordinat_derecedakika(const QString& text);
 // One more than the number of separator characters in the text.

@@ -393,6 +393,76 @@ private slots:
         QCOMPARE(r.kisiler().size(), 3);
     }
 
+    // F4 pressed while a cell is still being typed in closes the window as "Kapat" does, and the
+    // typed value counts as a change: the window asks (answered "Evet") and stores it as typed.
+    void acikHucredeKapatmaSorar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        const qint64 id = p.w->kisiId();
+        p.w->detayGrid->setCurrentCell(0, 2);
+        p.w->detayGrid->editItem(p.w->detayGrid->item(0, 2));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor->parentWidget() == p.w->detayGrid->viewport());
+        yaz(editor, s("0 (312) 1.234,50"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(editor, Qt::Key_F4);
+        QVERIFY(!p.w->isVisible());
+        QStringList gosterilenler;
+        for (const ui::ShownDialog& d : seam().shown())
+            gosterilenler << d.text;
+        QVERIFY(gosterilenler.contains(s("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?")));
+        QCOMPARE(satirlar(c, id).first(), s("Telefon:0 (312) 1.234,50:1"));
+    }
+
+    // After "Sil" the window shows the person it selects, not the deleted one: a line typed then
+    // and saved belongs to the person on screen and is not written for the deleted one.
+    void silinenKisininYerineSecilen_data()
+    {
+        QTest::addColumn<int>("silinen");
+        QTest::addColumn<QString>("secilen");
+        QTest::newRow("ilk kişi silinince") << 0 << s("ÇAYCI İSMAİL");
+        QTest::newRow("ortadaki kişi silinince") << 1 << s("AHMET YILMAZ");
+        QTest::newRow("son kişi silinince") << 2 << s("AHMET YILMAZ");
+    }
+    void silinenKisininYerineSecilen()
+    {
+        QFETCH(int, silinen);
+        QFETCH(QString, secilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        p.sec(silinen);
+        const qint64 silinenId = p.w->kisiId();
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->silClick();
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_isim WHERE ID=?"), {silinenId}).toInt(), 0);
+        const int satir = p.w->kisiGrid->currentRow();
+        QVERIFY(satir >= 0);
+        QCOMPARE(p.w->kisiGrid->item(satir, 0)->text(), secilen);
+        QCOMPARE(p.w->Label3->text(), secilen);
+        const qint64 gosterilen = p.w->kisiGrid->item(satir, 0)->data(Qt::UserRole).toLongLong();
+        QCOMPARE(p.w->kisiId(), gosterilen);
+
+        p.w->detayGrid->setCurrentCell(0, 2);
+        p.w->detayGrid->editItem(p.w->detayGrid->item(0, 2));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor->parentWidget() == p.w->detayGrid->viewport());
+        yaz(editor, s("0 (212) 444 55 66"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &enter);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(p.w->kaydetButon, Qt::LeftButton);
+        QCOMPARE(seam().last().text, s("Kişi Bilgileri Kaydedildi"));
+        QCOMPARE(satirlar(c, gosterilen).first(), s("Telefon:0 (212) 444 55 66:1"));
+        QVERIFY(satirlar(c, silinenId).isEmpty());
+    }
+
     // A value typed into a line's cell is stored as the cell shows it: the editor takes no more
     // than the column holds, so nothing is cut behind the clerk's back on saving.
     void hucreYazilaniSaklanir_data()

@@ -73,6 +73,15 @@ private slots:
                                              << QList<qint64>{45000000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
                             << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
+        // A report without a position is refused as such, not stored at 0 degrees north and east.
+        QTest::newRow("VELT1 without latitude") << QStringLiteral("VELT1,%1,,29.5").arg(kUnit) << QByteArrayList{}
+                                                << QList<qint64>{} << " (Kabul edilmedi. Enlem Uygun Değil)";
+        QTest::newRow("VELT1 without coordinates") << QStringLiteral("VELT1,%1").arg(kUnit) << QByteArrayList{}
+                                                   << QList<qint64>{} << " (Kabul edilmedi. Boylam Uygun Değil)";
+        QTest::newRow("L2 with a blank longitude") << QStringLiteral("L2|%1|41,05| ").arg(kUnit) << QByteArrayList{}
+                                                   << QList<qint64>{} << " (Kabul edilmedi. Boylam Uygun Değil)";
+        QTest::newRow("L2 with only a separator") << QStringLiteral("L2|%1|.|29.5").arg(kUnit) << QByteArrayList{}
+                                                  << QList<qint64>{} << " (Kabul edilmedi. Enlem Uygun Değil)";
         QTest::newRow("VELT2") << QStringLiteral("VELT2,%1,41.05,29.5").arg(kUnit) << QByteArrayList{} << QList<qint64>{}
                                << "<only the line>";
         QTest::newRow("type not a number") << QStringLiteral("x,%1,d,t,752400000,795600000").arg(kUnit) << QByteArrayList{}
