@@ -1,15 +1,18 @@
-// Search and filter of the super report panel. Both read a field's plain text; a field the
-// model does not have reads empty and so never matches.
+// Search and filter of the super report panel. Both read a field's text as the plain report's
+// filter does (a fraction with the decimal comma, as typed); a field the model does not have
+// reads empty and so never matches.
 #include "super_arama.h"
+
+#include "rapor_suzgeci.h"
 
 #include "grid/grid_model.h"
 #include "text/turkish_case.h"
 
 namespace rpr {
 
-bool aramaEslesir(const QString& alanMetni, const QString& aranan)
+bool aramaEslesir(const QString& metin, const QString& aranan)
 {
-    return text::turkishContainsIgnoreCase(alanMetni, aranan);
+    return text::turkishContainsIgnoreCase(metin, aranan);
 }
 
 int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, const QString& aranan, int baslangic,
@@ -29,7 +32,7 @@ int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, con
             satir = n - 1;
         const int kaynak = model.sourceRow(satir);
         for (const QString& alan : alanlar) {
-            if (aramaEslesir(model.text(kaynak, alan), aranan))
+            if (aramaEslesir(alanMetni(model.value(kaynak, alan)), aranan))
                 return satir;
         }
     }
@@ -42,7 +45,7 @@ std::function<bool(int)> aramaSuzgeci(const grid::GridModel& model, const QStrin
         return {};
     return [&model, alanlar, metin](int kaynak) {
         for (const QString& alan : alanlar) {
-            if (aramaEslesir(model.text(kaynak, alan), metin))
+            if (aramaEslesir(alanMetni(model.value(kaynak, alan)), metin))
                 return true;
         }
         return false;

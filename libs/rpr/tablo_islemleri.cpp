@@ -13,6 +13,7 @@
 #include "db/dataset.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_format.h"
 #include "ui/dialog_seam.h"
 
 #include <QColorDialog>
@@ -63,7 +64,7 @@ void tablo_sutundaara(grid::GridView* grid, int kolon)
     int satir = -1;
     if (m->dataset()->hasField(c.field) && m->rowCount() > 0 && sayisalAlan(*m->dataset(), c.field)) {
         bool tamam = false;
-        const double sayi = QString(metin).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&tamam);
+        const double sayi = grid::parseNumber(metin, &tamam);
         if (!tamam) {
             scm_mesaj_kritikdur(QStringLiteral("İstenen bilgi sütunda aramak için uygun değil"));
             return;

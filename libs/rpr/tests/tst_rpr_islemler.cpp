@@ -88,6 +88,7 @@ private slots:
     void aramaPaneli();
     void sabitAramaAlani();
     void kolonKomutlari();
+    void buyukTutardaArama();
     void tuslar();
     void yenileme();
     void alanAcKapat();
@@ -119,6 +120,12 @@ void TstRprIslemler::initTestCase()
          QStringLiteral("'K3', 'İSTANBUL YOLU', 'AKTIF', 25.5, 5, 'AB'"), QStringLiteral("'K4', 'ANKARA', 'AKTIF', 24.5, 15, 'AB'"),
          QStringLiteral("'K5', 'AB', 'İPTAL', 0, 0, 'A'")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    const QString buyuk = deneme_tablosu::kur(
+        c, QStringLiteral("rapordenemebuyuk"),
+        QStringLiteral("KOD varchar(10), SEHIR varchar(40), DURUM varchar(10), TUTAR double precision, ADET integer, GRUP varchar(5)"),
+        {QStringLiteral("'B1', 'ANKARA', 'AKTIF', 12.5, 1, 'A'"), QStringLiteral("'B2', 'izmir', 'AKTIF', 1234.5, 2, 'A'"),
+         QStringLiteral("'B3', 'BURSA', 'AKTIF', 1234567.89, 3, 'A'"), QStringLiteral("'B4', 'ADANA', 'AKTIF', 1000, 4, 'A'")});
+    QVERIFY2(buyuk.isEmpty(), qPrintable(buyuk));
     anaPencereyiVer();
 }
 
@@ -389,6 +396,30 @@ void TstRprIslemler::kolonKomutlari()
                                      "Rakam Biçimleme"}));
 }
 
+
+// A clerk types amounts in a number column's search the Turkish way, thousands dots included.
+void TstRprIslemler::buyukTutardaArama()
+{
+    QStringList satirlar = kSatisRaporu;
+    satirlar.replaceInStrings(QStringLiteral("FROM rapordeneme"), QStringLiteral("FROM rapordenemebuyuk"));
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    QCOMPARE(r->anaModel()->rowCount(), 4);
+    const QList<QPair<QString, int>> aramalar{
+        {"12,5", 0}, {"1.234,50", 1}, {"1234,5", 1}, {"1.234.567,89", 2}, {"1.000", 3}, {"1000", 3},
+        {"1.234,5x", -1},
+    };
+    for (const auto& [metin, satir] : aramalar) {
+        kayit().olaylar.clear();
+        r->DBGrid1->setCurrentViewRow(0);
+        kayit().metinCevaplari = {metin};
+        r->aktifKolonuSec(0);
+        r->BuAlandaAramaYap1Click();
+        QVERIFY2(r->DBGrid1->currentIndex().row() == qMax(satir, 0), qPrintable(metin));
+        QCOMPARE(kayit().olaylar.filter("kritik:").value(0),
+                 satir < 0 ? QStringLiteral("kritik:İstenen bilgi sütunda aramak için uygun değil") : QString());
+    }
+}
 void TstRprIslemler::tuslar()
 {
     QStringList satirlar = kSatisRaporu;

@@ -104,6 +104,7 @@ private slots:
     void kirilimSablonlari();
     void aramaPaneli();
     void suzme();
+    void kesirliTutarAramasi();
     void suzmeTurkce_data();
     void suzmeTurkce();
     void temizleSuzgeciKaldirir();
@@ -302,6 +303,33 @@ void TstRprSuperKomutlar::aramaPaneli()
     QCOMPARE(r->edt_arama->text(), QString());
     r->RxSpeedButton6->click();
     QVERIFY(r->pnl_search->isHidden());
+}
+
+// A clerk types an amount with the decimal comma: search and filter find the row holding it.
+void TstRprSuperKomutlar::kesirliTutarAramasi()
+{
+    const QString hata = deneme_tablosu::kur(
+        tdb_->connection(), QStringLiteral("komutkesir"),
+        QStringLiteral("DEPO varchar(5), SEHIR varchar(20), TUTAR double precision, KAR double precision, TARIH datetime"),
+        {QStringLiteral("'D1', 'BURSA', 7, 1, {2024-03-05}"), QStringLiteral("'D1', 'ADANA', 12.5, 2, {2024-03-06}"),
+         QStringLiteral("'D2', 'ORDU', 1234.75, 3, {2024-04-01}")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    QStringList satirlar = rapor();
+    satirlar.replaceInStrings(QStringLiteral("FROM komutsatis "), QStringLiteral("FROM komutkesir "));
+    rpr::Tsqlsuperraporfrm* r = ac(satirlar, QStringLiteral("kesir.velt"));
+    QVERIFY(r);
+    r->ara_buton->click();
+    auto sehir = [r] { return r->satirModeli()->text(r->dbgrid1->currentSourceRow(), QStringLiteral("SEHIR")); };
+    QVERIFY(r->sonrakiniBul(QStringLiteral("12,5")));
+    QCOMPARE(sehir(), QStringLiteral("ADANA"));
+    QVERIFY(r->sonrakiniBul(QStringLiteral("1234,7")));
+    QCOMPARE(sehir(), QStringLiteral("ORDU"));
+    r->edt_arama->setText(QStringLiteral("34,75"));
+    r->suz();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"ORDU"});
+    r->edt_arama->setText(QStringLiteral(","));
+    r->suz();
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ADANA", "ORDU"}));
 }
 
 void TstRprSuperKomutlar::suzme()
