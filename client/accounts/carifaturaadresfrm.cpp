@@ -192,7 +192,7 @@ bool Tcarifaturaadresfrm::kaydet()
         if (duzeltilen_ > 0)
             y.faturaadresSil(duzeltilen_);
         y.listeleriSifirla();
-        y.ekleAlanN(QStringLiteral("CHID"), int(chId_));
+        y.ekleAlanN(QStringLiteral("CHID"), chId_);
         y.ekleAlanA(QStringLiteral("ADRES"), adresEdit->text());
         y.ekleAlanA(QStringLiteral("ILI"), ilEdit->text());
         y.ekleAlanA(QStringLiteral("ILCESI"), ilceEdit->text());

@@ -167,7 +167,7 @@ bool Tekbarkodfrm::ekle()
         if (duzeltilen_ > 0)
             d.barkodSil(duzeltilen_);
         d.listeleriSifirla();
-        d.ekleAlanN(QStringLiteral("STOKID"), int(stokId_));
+        d.ekleAlanN(QStringLiteral("STOKID"), stokId_);
         d.ekleAlanA(QStringLiteral("BARKOD1"), barkod1_->text());
         d.ekleAlanA(QStringLiteral("BARKOD2"), barkod2_->text());
         d.barkodEkle();

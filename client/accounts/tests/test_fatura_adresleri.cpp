@@ -54,6 +54,22 @@ private slots:
     void initTestCase() { DialogSeam::instance().setScripted(true); }
     void init() { DialogSeam::instance().clear(); }
 
+    // An account whose ID is past 32 bits keeps its addresses: the saved row names that ID.
+    void wideAccountId()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = 3000000123LL;
+        QVERIFY(f.cari(id, "C-GENIS", "GENIS KIMLIKLI"));
+        accounts::Tcarifaturaadresfrm& w = accounts::carifaturaadresfrm();
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        w.adresleriAc(id);
+        adresGir(w, s("Atatürk Cad. No: 12"), QStringLiteral("İZMİR"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(adresler(f, id), QStringList{s("Atatürk Cad. No: 12")});
+        QCOMPARE(w.tablo->rowCount(), 1);
+    }
+
     // Saving, the empty address, moving a row to the fields (kept until the correction is saved)
     // and saving it again at the end with a new ID in its place, deleting after the question; two
     // equal texts may coexist.

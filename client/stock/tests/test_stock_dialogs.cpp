@@ -115,6 +115,24 @@ private slots:
         QCOMPARE(miktar, 3.0);
     }
 
+    // A card whose ID is past 32 bits keeps its extra barcodes: the saved pair names that ID.
+    void wideCardId()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = 3000000123LL;
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET ID=%1 WHERE ID=%2").arg(id).arg(f.kart(QStringLiteral("S1"), QStringLiteral("ELMA")))));
+        stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
+        pencere::modaldaYap([&d](QWidget*) {
+            d.barkod1()->setText(QStringLiteral("8690001"));
+            QVERIFY(d.ekle());
+            QCOMPARE(d.liste()->rowCount(), 1);
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1 AND BARKOD1='8690001'").arg(id)), 1);
+    }
+
     // "Düzeltme Alanlarına Taşı" fills the fields and keeps the row until the corrected pair is
     // saved in its place; "Sil" asks (six trailing blanks) and tells.
     void moveAndDelete()
