@@ -40,7 +40,7 @@ void KartNotlari::kaydet(int tur, qint64 kartId, const QStringList& satirlar, co
     for (const QString& satir : satirlar + QStringList{notDamgasi(kullanici, zaman)}) {
         data2_hazirla(c, v, a);
         data2_EkleAlanN(QStringLiteral("TIP"), tur, c.get(), v.get(), a.get());
-        data2_EkleAlanN(QStringLiteral("KARTID"), int(kartId), c.get(), v.get(), a.get());
+        data2_EkleAlanN(QStringLiteral("KARTID"), kartId, c.get(), v.get(), a.get());
         data2_EkleAlanA(QStringLiteral("NOTSTR"), satir, c.get(), v.get(), a.get());
         data2_ekle(QStringLiteral("notlar"), connection_, c.get(), v.get(), a.get());
     }

@@ -66,12 +66,12 @@ void data_hazirla()
 
 void data_EkleAlanB(const QString& c, bool v) { dbu::addInsertField(unit().lists(), c, dbu::booleanValue(v ? 1 : 0)); }
 void data_EkleAlanA(const QString& c, const QString& v) { dbu::addInsertField(unit().lists(), c, dbu::textValue(v)); }
-void data_EkleAlanN(const QString& c, int v) { dbu::addInsertField(unit().lists(), c, dbu::integerValue(v)); }
+void data_EkleAlanN(const QString& c, qint64 v) { dbu::addInsertField(unit().lists(), c, dbu::integerValue(v)); }
 void data_EkleAlanF(const QString& c, double v) { dbu::addInsertField(unit().lists(), c, dbu::numberValue(v)); }
 void data_EkleAlanD(const QString& c, const QDate& v) { dbu::addInsertField(unit().lists(), c, dbu::dateValue(core::bind::dayCount(v))); }
 void data_DuzeltAlanB(const QString& c, bool v) { dbu::addUpdateField(unit().lists(), c, dbu::booleanValue(v ? 1 : 0)); }
 void data_DuzeltAlanA(const QString& c, const QString& v) { dbu::addUpdateField(unit().lists(), c, dbu::textValue(v)); }
-void data_DuzeltAlanN(const QString& c, int v) { dbu::addUpdateField(unit().lists(), c, dbu::integerValue(v)); }
+void data_DuzeltAlanN(const QString& c, qint64 v) { dbu::addUpdateField(unit().lists(), c, dbu::integerValue(v)); }
 void data_DuzeltAlanF(const QString& c, double v) { dbu::addUpdateField(unit().lists(), c, dbu::numberValue(v)); }
 void data_DuzeltAlanD(const QString& c, const QDate& v) { dbu::addUpdateField(unit().lists(), c, dbu::dateValue(core::bind::dayCount(v))); }
 

@@ -22,11 +22,11 @@ void data2_hazirla(std::unique_ptr<QStringList>& columns, std::unique_ptr<QStrin
 
 void data2_EkleAlanB(const QString& col, bool x, QStringList* c, QStringList* v, QStringList* a) { dbu::addInsertField(lists(c, v, a), col, dbu::booleanValue(x ? 1 : 0)); }
 void data2_EkleAlanA(const QString& col, const QString& x, QStringList* c, QStringList* v, QStringList* a) { dbu::addInsertField(lists(c, v, a), col, dbu::textValue(x)); }
-void data2_EkleAlanN(const QString& col, int x, QStringList* c, QStringList* v, QStringList* a) { dbu::addInsertField(lists(c, v, a), col, dbu::integerValue(x)); }
+void data2_EkleAlanN(const QString& col, qint64 x, QStringList* c, QStringList* v, QStringList* a) { dbu::addInsertField(lists(c, v, a), col, dbu::integerValue(x)); }
 void data2_EkleAlanF(const QString& col, double x, QStringList* c, QStringList* v, QStringList* a) { dbu::addInsertField(lists(c, v, a), col, dbu::numberValue(x)); }
 void data2_DuzeltAlanB(const QString& col, bool x, QStringList* c, QStringList* v, QStringList* a) { dbu::addUpdateField(lists(c, v, a), col, dbu::booleanValue(x ? 1 : 0)); }
 void data2_DuzeltAlanA(const QString& col, const QString& x, QStringList* c, QStringList* v, QStringList* a) { dbu::addUpdateField(lists(c, v, a), col, dbu::textValue(x)); }
-void data2_DuzeltAlanN(const QString& col, int x, QStringList* c, QStringList* v, QStringList* a) { dbu::addUpdateField(lists(c, v, a), col, dbu::integerValue(x)); }
+void data2_DuzeltAlanN(const QString& col, qint64 x, QStringList* c, QStringList* v, QStringList* a) { dbu::addUpdateField(lists(c, v, a), col, dbu::integerValue(x)); }
 
 qint64 data2_ekle(const QString& table, db::Connection& connection, QStringList* c, QStringList* v, QStringList* a)
 {

@@ -16,11 +16,11 @@ void data2_hazirla(std::unique_ptr<QStringList>& columns, std::unique_ptr<QStrin
                    std::unique_ptr<QStringList>& assignments);
 void data2_EkleAlanB(const QString& column, bool value, QStringList* c, QStringList* v, QStringList* a);
 void data2_EkleAlanA(const QString& column, const QString& value, QStringList* c, QStringList* v, QStringList* a);
-void data2_EkleAlanN(const QString& column, int value, QStringList* c, QStringList* v, QStringList* a);
+void data2_EkleAlanN(const QString& column, qint64 value, QStringList* c, QStringList* v, QStringList* a);
 void data2_EkleAlanF(const QString& column, double value, QStringList* c, QStringList* v, QStringList* a);
 void data2_DuzeltAlanB(const QString& column, bool value, QStringList* c, QStringList* v, QStringList* a);
 void data2_DuzeltAlanA(const QString& column, const QString& value, QStringList* c, QStringList* v, QStringList* a);
-void data2_DuzeltAlanN(const QString& column, int value, QStringList* c, QStringList* v, QStringList* a);
+void data2_DuzeltAlanN(const QString& column, qint64 value, QStringList* c, QStringList* v, QStringList* a);
 // The lists are left as they are.
 qint64 data2_ekle(const QString& table, db::Connection& connection, QStringList* c, QStringList* v, QStringList* a);
 void data2_duzelt(const QString& table, qint64 id, db::Connection& connection, QStringList* c, QStringList* v,

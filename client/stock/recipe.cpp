@@ -160,8 +160,8 @@ bool Recipe::kaydet(db::Connection& c)
         bayrak(QStringLiteral("KILITLI"), false, l.c.get(), l.v.get(), l.a.get());
         tam(QStringLiteral("GIRENFIYATKRITER"), girenKriter, l.c.get(), l.v.get(), l.a.get());
         tam(QStringLiteral("CIKANFIYATKRITER"), cikanKriter, l.c.get(), l.v.get(), l.a.get());
-        tam(QStringLiteral("GIRENFIYATLISTEID"), int(girenListeId), l.c.get(), l.v.get(), l.a.get());
-        tam(QStringLiteral("CIKANFIYATLISTEID"), int(cikanListeId), l.c.get(), l.v.get(), l.a.get());
+        tam(QStringLiteral("GIRENFIYATLISTEID"), girenListeId, l.c.get(), l.v.get(), l.a.get());
+        tam(QStringLiteral("CIKANFIYATLISTEID"), cikanListeId, l.c.get(), l.v.get(), l.a.get());
         if (yeni)
             yeniId = data2_ekle(QStringLiteral("recete"), c, l.c.get(), l.v.get(), l.a.get());
         else

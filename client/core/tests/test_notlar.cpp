@@ -120,6 +120,17 @@ private slots:
         QCOMPARE(f.satirlar(7).size(), 5); // another card's note is untouched
     }
 
+    // A card whose ID is past 32 bits keeps its note: the saved rows name that ID.
+    void genisKartKimligi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = 3000000123LL;
+        core::KartNotlari notlar(f.c.context->data.FirmaConnection);
+        notlar.kaydet(1, id, {s("Vade 30 gün")}, QStringLiteral("ali"), kSaat);
+        QCOMPARE(notlar.oku(1, id).value(0), s("Vade 30 gün"));
+    }
+
     // A failing insert rolls the delete back: the earlier note stays whole, the window open.
     void basarisizKayit()
     {
