@@ -39,7 +39,7 @@ public:
 namespace {
 
 constexpr int kGroupUnits = 16;
-constexpr std::chrono::milliseconds kGroupAge{10};
+std::atomic<long long> groupAgeMs{10};
 // A member waiting this long for its group's end with the turn free commits the group itself
 // (the unit it was handed to gave up waiting for the turn).
 constexpr std::chrono::milliseconds kTakeOver{20};
@@ -115,7 +115,8 @@ void endGroup(SqliteWriter& writer)
 bool groupTakesMore(const SqliteWriter& writer)
 {
     const CommitGroup& g = *writer.group;
-    return !writer.connection.doomed() && g.units < kGroupUnits && std::chrono::steady_clock::now() - g.begun < kGroupAge;
+    return !writer.connection.doomed() && g.units < kGroupUnits
+           && std::chrono::steady_clock::now() - g.begun < std::chrono::milliseconds(groupAgeMs.load(std::memory_order_relaxed));
 }
 
 } // namespace
@@ -141,6 +142,8 @@ std::shared_ptr<SqliteWriter> keepSqliteWriter(const QString& connectionText)
     }
     return writer;
 }
+
+void setCommitGroupAge(std::chrono::milliseconds age) { groupAgeMs.store(age.count(), std::memory_order_relaxed); }
 
 int unitsWaitingForWriter(const QString& connectionText)
 {

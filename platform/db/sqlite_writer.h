@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace db {
@@ -21,6 +22,11 @@ std::shared_ptr<SqliteWriter> keepSqliteWriter(const QString& connectionText);
 
 // How many units wait for the turn at the writer kept for `connectionText` (0 without one).
 int unitsWaitingForWriter(const QString& connectionText);
+
+// How long a commit group takes further units queued for the turn (10 ms, for every writer).
+// A test that queues units on purpose on a loaded machine gives it longer, so the group it
+// builds is not ended between two of its units by the machine's slowness.
+void setCommitGroupAge(std::chrono::milliseconds age);
 
 // The connection one unit of writes runs on: the writer kept for the text `connection` was
 // opened with, taken in turn; otherwise `connection` itself. Also `connection` itself when it is

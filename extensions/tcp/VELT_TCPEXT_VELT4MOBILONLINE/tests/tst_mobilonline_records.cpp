@@ -53,6 +53,12 @@ struct HandlerScope {
     ~HandlerScope() { mobil::isleyiciKaydet(code, before); }
 };
 
+// A commit group's age for one test, the writer's 10 ms again afterwards.
+struct GroupAge {
+    explicit GroupAge(std::chrono::milliseconds age) { db::setCommitGroupAge(age); }
+    ~GroupAge() { db::setCommitGroupAge(std::chrono::milliseconds(10)); }
+};
+
 } // namespace
 
 class TestMobilOnlineRecords : public LogReadingTest {
@@ -416,6 +422,9 @@ private slots:
         db::Connection& c = tdb->connection();
         const bool pg = tdb->engine() == db::Engine::Postgres;
         const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        // The three records queue before any writes; a loaded machine may take longer than the
+        // group's 10 ms between their turns, which would end the group between them.
+        const GroupAge longer(std::chrono::seconds(30));
         // B2's movement is refused at once, or writes a row whose missing parent fails the commit.
         QVERIFY(c.exec(QStringLiteral("CREATE TABLE anne (ID integer PRIMARY KEY)")));
         QVERIFY(c.exec(QStringLiteral("CREATE TABLE cocuk (ANNEID integer REFERENCES anne (ID) DEFERRABLE INITIALLY DEFERRED)")));
