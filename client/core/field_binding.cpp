@@ -180,13 +180,7 @@ void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger)
     e->setProperty(kSonGecerli, e->text());
 }
 
-int kolonGenisligi(const QString& tablo, const QString& kolon)
-{
-    static const QRegularExpression genislik(QStringLiteral("char\\(([0-9]+)\\)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = genislik.match(dbupdate::currentFirmColumnType(tablo, kolon));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
+int kolonGenisligi(const QString& tablo, const QString& kolon) { return dbupdate::currentFirmColumnWidth(tablo, kolon); }
 
 int kolonOndaligi(const QString& tablo, const QString& kolon)
 {

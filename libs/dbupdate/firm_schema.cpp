@@ -107,4 +107,14 @@ QString currentFirmColumnType(const QString& table, const QString& column)
     return c ? c->type : QString();
 }
 
+int currentFirmColumnWidth(const QString& table, const QString& column)
+{
+    const QString type = currentFirmColumnType(table, column);
+    const qsizetype open = type.indexOf(QLatin1String("char("), 0, Qt::CaseInsensitive);
+    if (open < 0)
+        return 0;
+    const qsizetype from = open + 5;
+    return type.mid(from, type.indexOf(u')', from) - from).toInt(); // "max" reads 0
+}
+
 } // namespace dbupdate

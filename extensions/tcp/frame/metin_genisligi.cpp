@@ -11,20 +11,6 @@ namespace tcpext {
 
 namespace {
 
-int semadakiGenislik(const QString& tablo, const QString& sutun)
-{
-    const QString tur = dbupdate::currentFirmColumnType(tablo, sutun);
-    const qsizetype ac = tur.indexOf(QLatin1String("char("), 0, Qt::CaseInsensitive);
-    if (ac < 0)
-        return 0;
-    const qsizetype bas = ac + 5;
-    return tur.mid(bas, tur.indexOf(u')', bas) - bas).toInt(); // "max" reads 0: no limit
-}
-
-} // namespace
-
-namespace {
-
 // The widths known of one table, kept per thread by the names as the caller writes them: a
 // record measures tens of texts, and the schema's index first folds both names into a new key,
 // some half a microsecond a text on the SQLite writer's turn. A connection thread asks about the
@@ -39,7 +25,7 @@ int genislik(QHash<QString, int>& tablonun, const QString& tablo, const QString&
 {
     if (const auto it = tablonun.constFind(sutun); it != tablonun.cend())
         return *it;
-    const int g = semadakiGenislik(tablo, sutun);
+    const int g = dbupdate::currentFirmColumnWidth(tablo, sutun);
     tablonun.insert(sutun, g);
     return g;
 }

@@ -36,5 +36,8 @@ bool firmSchemaColumn(const QString& table, const QString& column, QString* type
 // Empty when the schema has no such column (compared without regard to case). Looked up in an
 // index of every column, built on first use.
 QString currentFirmColumnType(const QString& table, const QString& column);
+// The width of a text column of the firm schema ("nvarchar(20)" gives 20); 0 when the column is
+// no text of a known width ("max" included).
+int currentFirmColumnWidth(const QString& table, const QString& column);
 
 } // namespace dbupdate
