@@ -119,6 +119,10 @@ void PriceTools::iskontolariFiyataYansit(db::Dataset& rx, const QString& maske, 
     const auto secili = [&maske](int i) { return maske.mid(i, 1) == QLatin1String("1"); };
     const char* const kalemAlanlari[3] = {"KI1", "KI2", "KI3"};
     for (int r = 0; r < rx.recordCount(); ++r) {
+        // A deposit line takes no discount in the totals: folding one into its price would
+        // lower the deposit and so the document's total.
+        if (int(alan(rx, r, "KALEMTIP")) == DepozitoKalemi)
+            continue;
         const double fiyat = alan(rx, r, "FIYAT");
         if (fiyat == 0)
             continue; // no unit ratio: the line stays as it is

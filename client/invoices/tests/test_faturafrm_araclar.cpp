@@ -4,6 +4,8 @@
 // discount tools; and the window with "Ek Seçenekler" open.
 #include "invoices/faturafrm.h"
 #include "invoices/document_kinds.h"
+#include "invoices/fatura_toplam_paneli.h"
+#include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/price_tools.h"
 
@@ -582,6 +584,62 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
         w->setDegisiklikVar(false);
         k->setDegisiklikVar(false);
+    }
+
+    // A deposit line takes no document discount, so folding "Cari İskonto 1" into the prices
+    // leaves its price and amount: the total stays what it was, also as saved.
+    void discountsIntoPricesKeepDeposits()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 cay = stok(o.c, s("ÇAY")), kasa = stok(o.c, s("KASA"));
+        o.c.exec(s("UPDATE stoktanim SET KDVYUZDE=18 WHERE ID=?"), {cay});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto yaz = [](QLineEdit* e, const char* metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, s(metin));
+        };
+        const auto kaydet = [&] {
+            w->r10->setFocus();
+            QTest::keyClick(w->r10, Qt::Key_Return);
+        };
+        QVERIFY(w->stokKartiniYukle(cay));
+        yaz(w->r8, "2");
+        yaz(w->r9, "50");
+        kaydet();
+        w->kalemAlaniSec(2); // a deposit crate with the goods
+        QVERIFY(w->stokKartiniYukle(kasa));
+        yaz(w->r8, "2");
+        yaz(w->r9, "5");
+        kaydet();
+        db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(alan(rx, 1, "KALEMTIP"), double(DepozitoKalemi));
+        yaz(w->i1, "10");
+        QTest::keyClick(w->i1, Qt::Key_Return);
+        QCOMPARE(w->genelToplam(), 116.2); // 100 less 10 % plus 18 % VAT, and the crates' 10,00
+
+        DialogSeam::instance().clear();
+        cevap(scm::kKabul, s("10000"), {}, scm::tur::coklusecim);
+        onayla(scm::kOnayEvet);
+        w->skontolarFiyataYanst1->trigger();
+        QCOMPARE(alan(rx, 0, "FIYAT2"), 45.0);
+        QCOMPARE(alan(rx, 1, "FIYAT2"), 5.0);
+        QCOMPARE(alan(rx, 1, "TUTAR"), 10.0);
+        QCOMPARE(core::sayiAlaniDegeri(w->i1), 0.0);
+        QCOMPARE(w->genelToplam(), 116.2);
+        QCOMPARE(w->toplamPaneli->deger(s("wdep"))->text(), s("10,00"));
+
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {w->faturaId}).toDouble(), 116.2);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(TUTAR AS float) FROM stokhareket WHERE FATURAID=? AND DEPOZITO=1"), {w->faturaId})
+                     .toDouble(),
+                 10.0);
     }
 
     // The stored invoice with "Ek Seçenekler" open and its discount submenu.
