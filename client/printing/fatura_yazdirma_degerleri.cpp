@@ -6,6 +6,7 @@
 #include "bind_dbu.h"
 #include "data.h"
 #include "data2.h"
+#include "document_totals.h"
 #include "layout_table.h"
 #include "query.h"
 #include "u_genel_kalem.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -234,16 +236,21 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
                                       "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
                  {faturaId});
     } else {
-        const QString kolonlar = QStringLiteral("%1.FATURAFIYAT*%1.MIKTAR as FIYATxMIKTAR,%1.KDVORAN,%1.ISKONTO1ORAN,"
-                                                "%1.ISKONTO2ORAN,%1.KALEMISKONTO1ORAN,%1.KALEMISKONTO2ORAN,%1.KALEMISKONTO3ORAN");
-        q.setSql(QStringLiteral("SELECT ") + kolonlar.arg(QStringLiteral("s")) + QStringLiteral(" from stokhareket s where (s.FATURAID=?) UNION ALL SELECT ")
-                     + kolonlar.arg(QStringLiteral("g")) + QStringLiteral(" from gelirgiderkalem g where (g.FATURAID=?)"),
+        // The entry unit's quantity and price with the saved amounts, from which the document
+        // window reads a stored line back (the base price column keeps four decimals only).
+        const QString kolonlar = QStringLiteral("%1.KDVORAN,%1.ISKONTO1ORAN,%1.ISKONTO2ORAN,%1.KALEMISKONTO1ORAN,"
+                                                "%1.KALEMISKONTO2ORAN,%1.KALEMISKONTO3ORAN,%1.TUTAR,%1.TOTAL,");
+        q.setSql(QStringLiteral("SELECT ") + kolonlar.arg(QStringLiteral("s"))
+                     + QStringLiteral("s.MIKTAR2 as MIKTAR2,s.FATURAFIYAT2 as FIYAT2 from stokhareket s where (s.FATURAID=?) "
+                                      "UNION ALL SELECT ")
+                     + kolonlar.arg(QStringLiteral("g"))
+                     + QStringLiteral("g.MIKTAR,g.FATURAFIYAT from gelirgiderkalem g where (g.FATURAID=?)"),
                  {faturaId, faturaId});
     }
     q.open();
     // The columns by name once per query; each row's values in this order.
-    const char* const adlar[] = {"FIYATxMIKTAR", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN", "KALEMISKONTO1ORAN",
-                                 "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"};
+    const char* const adlar[] = {topluFatura_ ? "FIYATxMIKTAR" : "MIKTAR2", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
+                                 "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", topluFatura_ ? "KDVORAN" : "FIYAT2"};
     std::array<int, std::size(adlar)> yer{};
     for (size_t i = 0; i < yer.size(); ++i)
         yer[i] = q.fieldIndex(QLatin1String(adlar[i]));
@@ -252,13 +259,15 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
         for (size_t i = 0; i < yer.size(); ++i)
             d[i] = db::Dataset::toNumber(q.value(yer[i]));
     };
-    const double &tutar = d[0], &kdvOrani = d[1], &iskonto1 = d[2], &iskonto2 = d[3], &kalem1 = d[4], &kalem2 = d[5],
-                 &kalem3 = d[6];
+    const double &iskonto1 = d[2], &iskonto2 = d[3], &kalem1 = d[4], &kalem2 = d[5], &kalem3 = d[6];
     for (; !q.eof(); q.next()) {
         oku();
         // To the cent on both paths, as the document window keeps a line amount: a third decimal
-        // kept here would print a base and VAT other than those saved with the document.
-        const double satir = yuvarla(tutar, -2);
+        // kept here would print a base and VAT other than those saved with the document. A stored
+        // line counts with the amount and the VAT rate the window reads back from it.
+        const double satir = topluFatura_ ? yuvarla(d[0], -2)
+                                          : core::kayitliTutar(q, kdvDahil_, iskonto1, iskonto2, std::fabs(d[0]), d[7]);
+        const double kdvOrani = topluFatura_ ? d[1] : core::kayitliKdvOrani(q);
         core::KalemTutarlari k;
         core::kalem_tutarhesapla(kdvDahil_, satir, kdvOrani, iskonto1, iskonto2, kalem1, kalem2, kalem3, 0, k);
         toplam_[22] += core::iskontolu_fiyathesapla(yansit.cari1, yansit.cari2, satir, iskonto1, iskonto2, kalem1, kalem2,
@@ -271,11 +280,12 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
                 toplam_[eleman[i]] += iskonto[i];
         toplam_[31] += k.net;
         toplam_[36] += k.kdv;
-        const int kdv = int(kdvOrani);
-        const int kdvEleman = kdv == 1 ? 32 : kdv == 8 ? 33 : kdv == 18 ? 34 : kdv == 25 ? 35 : 0;
+        // The rate's rows by its hundredths: a rate of 17,99 belongs to none, as in the window.
+        const qint64 kdv = std::llround(kdvOrani * 100);
+        const int kdvEleman = kdv == 100 ? 32 : kdv == 800 ? 33 : kdv == 1800 ? 34 : kdv == 2500 ? 35 : 0;
         if (kdvEleman)
             toplam_[kdvEleman] += k.kdv;
-        const int matrah = kdv == 1 ? 68 : kdv == 8 ? 69 : kdv == 18 ? 70 : 0;
+        const int matrah = kdv == 100 ? 68 : kdv == 800 ? 69 : kdv == 1800 ? 70 : 0;
         if (matrah)
             toplam_[matrah] += k.net;
     }

@@ -140,6 +140,38 @@ private slots:
         }
     }
 
+    // Lines as the invoice window saves them where the columns keep less than the window typed:
+    // 100 KOLİ (12 Adet each) at 100,00 keep the base price 8,3333, and a VAT rate of 17,99 taken
+    // from a typed VAT amount is kept whole. The print counts each line as the window shows it
+    // opened again (the entry unit's quantity and price, the amounts saved): its goods total,
+    // base and VAT are the saved document's, and base plus VAT its printed total.
+    void linesAsTheWindowStoresThem()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 stok = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K2'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
+                      {2, f.cari, "A-3", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 12979.9, 0, 0, 0});
+        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, kdv, tutar, toplam; } satirlar[] = {
+            {"KOLİ", 1200, 100, 8.3333, 100, 18, 10000, 11800},
+            {"ADET", 1, 1, 1000, 1000, 18, 1000, 1179.9},
+        };
+        int sira = 1;
+        for (const auto& r : satirlar)
+            f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
+                                   "FATURAFIYAT2", "FIYATxMIKTAR", "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "ISKONTO1ORAN",
+                                   "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+                   {f.id, stok, sira++, "ADET", s(r.birim2), r.miktar, r.miktar2, r.fiyat, r.fiyat2,
+                    r.miktar2 * r.fiyat2, r.kdv, r.tutar, r.toplam - r.tutar, r.toplam, 0, 0, 0, 0, 0});
+        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+            const auto v = f.degerler(yol);
+            QCOMPARE(v->eleman(22).trimmed(), s("11.000,00"));
+            QCOMPARE(v->eleman(31).trimmed(), s("11.000,00"));
+            QCOMPARE(v->eleman(36).trimmed(), s("1.979,90"));
+            QCOMPARE(v->eleman(37).trimmed(), s("12.979,90"));
+        }
+    }
+
     // Reflected discounts: the flag's sum prints 0, the goods total and the prices carry it.
     void reflectFlags()
     {
