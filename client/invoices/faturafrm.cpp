@@ -476,6 +476,10 @@ void Tfaturafrm::kurKalemler()
             c.decimals = 2;
             c.minDecimals = 0;
         }
+        if (c.field == QLatin1String("MIKTARAMBALAJ")) { // a package count may be a part of a box
+            c.decimals = 3;
+            c.minDecimals = 0;
+        }
     }
     kalemModeli_->setColumns(sutunlar);
     DBGrid2->applyColumns();

@@ -28,12 +28,13 @@ QList<grid::ColumnDef> sutunlar()
         const char* baslik;
         int en, ondalik;
         bool stokKarti;
+        int enAzOndalik = -1; // 0: only the decimals the value has
     };
     static const Tanim tanimlar[] = {
         {"KOD", "Kod", 80, -1, true},
         {"ISIM", "İsim", 150, -1, true},
         {"BIRIM2", "Birim", 45, -1, true},
-        {"KDVYUZDE", "Kdv%", 40, 0, false},
+        {"KDVYUZDE", "Kdv%", 40, 2, false, 0}, // a rate set from a VAT amount has two decimals
         {"KI1", "Ki1", 40, 2, false},
         {"KI2", "Ki2", 40, 2, false},
         {"KI3", "Ki3", 40, 2, false},
@@ -41,7 +42,7 @@ QList<grid::ColumnDef> sutunlar()
         {"FIYAT2", "Fiyat", 75, 4, false},
         {"TUTAR", "Tutar", 80, 2, false},
         {"BIRIMAMBALAJ", "Amb.Brm", 62, -1, false},
-        {"MIKTARAMBALAJ", "Amb.", 40, 0, false},
+        {"MIKTARAMBALAJ", "Amb.", 40, 3, false, 0}, // a package count may be a part of a box
         {"DEPOISIM", "Depo", 80, -1, false},
         {"EKTANIMSERINO", "Seri No", 70, -1, false},
         {"EKTANIMSONKULLANMA", "Son Kullanma", 80, -1, false},
@@ -61,6 +62,7 @@ QList<grid::ColumnDef> sutunlar()
     for (const Tanim& t : tanimlar) {
         grid::ColumnDef c = grid::column(t.alan, t.baslik, t.en, t.ondalik);
         c.thousands = t.ondalik == 2 || t.ondalik == 4;
+        c.minDecimals = t.enAzOndalik;
         c.band = t.stokKarti ? s("Stok Kartı") : s("Değerler");
         out << c;
     }

@@ -914,11 +914,13 @@ private slots:
         const int fiyatEni = w->r9->width(), tutarEni = w->r10->width();
         QVERIFY(!sutunGorunur(11) && !sutunGorunur(12) && !sutunGorunur(13));
         satirEkle(w.get(), st, 2, 10);
-        w->store().rx().setValue(s("MIKTARAMBALAJ"), 1);
+        w->store().rx().setValue(s("MIKTARAMBALAJ"), 2.5);
         w->store().rx().setValue(s("BIRIMAMBALAJ"), s("KOLİ"));
         w->store().rx().setValue(s("EKTANIMEKACIKLAMA"), s("Kırık"));
         w->kalemleriDegisti();
         QVERIFY(w->paketDuzeni());
+        // Two and a half boxes show so in "Amb", not rounded to a whole box.
+        QCOMPARE(w->DBGrid2->model()->index(0, 11).data().toString(), s("2,5"));
         QVERIFY(w->r9->width() < fiyatEni); // 55 against 73 at the dialog font
         QCOMPARE(w->g9->width(), w->r9->width());
         QVERIFY(w->DBGrid2->columnWidth(11) > 0);

@@ -108,7 +108,10 @@ private slots:
         faturaornek::rxSatiri(rx, 7, 2, 12.5);
         rx.setValue(s("DEPOISIM"), s("MERKEZ Depo"));
         rx.setValue(s("EKTANIMRENK"), s("Kırmızı"));
+        rx.setValue(s("KDVYUZDE"), 17.99);
+        rx.setValue(s("MIKTARAMBALAJ"), 2.5);
         faturaornek::rxSatiri(rx, 8, 1, 3);
+        rx.setValue(s("MIKTARAMBALAJ"), 3);
         rx.moveTo(1);
         const QVector<db::Dataset::Row> once = rx.allRows();
         Tfaturakalemdetayfrm w;
@@ -119,6 +122,12 @@ private slots:
         QCOMPARE(m.columns().size(), 26);
         QCOMPARE(m.columns().at(12).caption, s("Depo"));
         QCOMPARE(m.columns().at(22).caption, s("Fiyat2"));
+        // A rate set from a VAT amount and a package count of two and a half show as entered.
+        const auto hucre = [&](int satir, int sutun) { return m.data(m.index(satir, sutun), Qt::DisplayRole).toString(); };
+        QCOMPARE(hucre(0, 3), s("17,99"));
+        QCOMPARE(hucre(1, 3), s("18"));
+        QCOMPARE(hucre(0, 11), s("2,5"));
+        QCOMPARE(hucre(1, 11), s("3"));
         QVERIFY(pencere::ekranGoruntusu(w, "faturakalemdetayfrm"));
         QCOMPARE(w.bantlar->bands(), (QStringList{s("Stok Kartı"), s("Değerler")}));
         w.tamamButon->click();
