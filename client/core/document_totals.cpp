@@ -6,6 +6,8 @@
 
 #include "db/dataset.h"
 
+#include <cmath>
+
 namespace core {
 
 EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const EvrakIskontolari& iskontolar)
@@ -31,29 +33,26 @@ EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const Evra
     return t;
 }
 
-double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
-                    double fiyat)
+double kayitliTutar(const KayitliSatir& s, bool kdvDahil, double iskonto1, double iskonto2, double miktar, double fiyat)
 {
     const double carpim = yuvarla(miktar * fiyat, -2);
     double kalan = 1;
-    for (const double oran : {satir.number(QStringLiteral("KALEMISKONTO1ORAN")), satir.number(QStringLiteral("KALEMISKONTO2ORAN")),
-                              satir.number(QStringLiteral("KALEMISKONTO3ORAN")), iskonto1, iskonto2})
+    for (const double oran : {s.kalemIskonto1, s.kalemIskonto2, s.kalemIskonto3, iskonto1, iskonto2})
         kalan *= 1 - oran / 100;
-    const QString alan = kdvDahil ? QStringLiteral("TOTAL") : QStringLiteral("TUTAR");
-    if (kalan <= 0.01 || satir.isNull(alan))
+    const double kayitli = kdvDahil ? s.toplam : s.tutar;
+    if (kalan <= 0.01 || std::isnan(kayitli))
         return carpim;
-    const double tutar = yuvarla(satir.number(alan) / kalan, -2);
+    const double tutar = yuvarla(kayitli / kalan, -2);
     return std::fabs(tutar - carpim) <= std::fabs(miktar) * 0.00005 + 0.01 ? tutar : carpim;
 }
 
-double kayitliKdvOrani(const db::Dataset& satir)
+double kayitliKdvOrani(const KayitliSatir& s)
 {
-    const double oran = satir.number(QStringLiteral("KDVORAN"));
-    const double tutar = satir.number(QStringLiteral("TUTAR")), toplam = satir.number(QStringLiteral("TOTAL"));
+    const double oran = s.kdvOrani, tutar = std::isnan(s.tutar) ? 0 : s.tutar, toplam = s.toplam;
     // How far a rate is from the two amounts, both rounded to four decimals by the columns.
     const auto fark = [&](double k) { return std::fabs(tutar * (1 + k / 100) - toplam); };
     constexpr double pay = 0.0002;
-    if (tutar == 0 || satir.isNull(QStringLiteral("TOTAL")) || fark(oran) <= pay)
+    if (tutar == 0 || std::isnan(toplam) || fark(oran) <= pay)
         return oran;
     // Amounts rounded to cents where they were written (a terminal's rows) stray from their rate
     // by up to a cent each; within that, only amounts with finer decimals tell another rate.
@@ -73,5 +72,21 @@ double kayitliKdvOrani(const db::Dataset& satir)
     }
     return bulunan;
 }
+
+KayitliSatir KayitliSatir::of(const db::Dataset& satir)
+{
+    const auto tutar = [&](const QString& alan) { return satir.isNull(alan) ? std::nan("") : satir.number(alan); };
+    return {satir.number(QStringLiteral("KALEMISKONTO1ORAN")), satir.number(QStringLiteral("KALEMISKONTO2ORAN")),
+            satir.number(QStringLiteral("KALEMISKONTO3ORAN")), satir.number(QStringLiteral("KDVORAN")),
+            tutar(QStringLiteral("TUTAR")), tutar(QStringLiteral("TOTAL"))};
+}
+
+double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
+                    double fiyat)
+{
+    return kayitliTutar(KayitliSatir::of(satir), kdvDahil, iskonto1, iskonto2, miktar, fiyat);
+}
+
+double kayitliKdvOrani(const db::Dataset& satir) { return kayitliKdvOrani(KayitliSatir::of(satir)); }
 
 } // namespace core

@@ -64,6 +64,16 @@ EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const Evra
 double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
                     double fiyat);
 
+// The columns of a stored line that kayitliTutar and kayitliKdvOrani read, for a caller that reads
+// them by position (the amounts NaN where the column is null).
+struct KayitliSatir {
+    double kalemIskonto1 = 0, kalemIskonto2 = 0, kalemIskonto3 = 0, kdvOrani = 0;
+    double tutar = 0, toplam = 0; // TUTAR, TOTAL
+    static KayitliSatir of(const db::Dataset& satir); // at its current record
+};
+double kayitliTutar(const KayitliSatir& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
+                    double fiyat);
+
 // The VAT rate of a stored document line as it was entered. The rate columns keep whole percents,
 // but a line's rate has two decimals (one set from a VAT amount, or typed so): PostgreSQL stores it
 // rounded, and the line's VAT would change on reload. The save kept the line's amount without and
@@ -72,5 +82,6 @@ double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, do
 // two-decimal rate within half a percent of it does (a row written elsewhere). `satir` is the
 // stored row at its current record (KDVORAN, TUTAR, TOTAL).
 double kayitliKdvOrani(const db::Dataset& satir);
+double kayitliKdvOrani(const KayitliSatir& satir);
 
 } // namespace core

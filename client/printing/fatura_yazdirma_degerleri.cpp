@@ -249,15 +249,20 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     }
     q.open();
     // The columns by name once per query; each row's values in this order.
+    // A merged invoice's groups have no stored amounts: their quantity-price product stands in.
     const char* const adlar[] = {topluFatura_ ? "FIYATxMIKTAR" : "MIKTAR2", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
-                                 "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", topluFatura_ ? "KDVORAN" : "FIYAT2"};
+                                 "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN",
+                                 topluFatura_ ? "FIYATxMIKTAR" : "FIYAT2", topluFatura_ ? "FIYATxMIKTAR" : "TUTAR",
+                                 topluFatura_ ? "FIYATxMIKTAR" : "TOTAL"};
     std::array<int, std::size(adlar)> yer{};
     for (size_t i = 0; i < yer.size(); ++i)
         yer[i] = q.fieldIndex(QLatin1String(adlar[i]));
     std::array<double, std::size(adlar)> d{};
     const auto oku = [&] {
-        for (size_t i = 0; i < yer.size(); ++i)
-            d[i] = db::Dataset::toNumber(q.value(yer[i]));
+        for (size_t i = 0; i < yer.size(); ++i) {
+            const QVariant v = q.value(yer[i]);
+            d[i] = v.isNull() && i >= 8 ? std::nan("") : db::Dataset::toNumber(v); // a stored amount may be missing
+        }
     };
     const double &iskonto1 = d[2], &iskonto2 = d[3], &kalem1 = d[4], &kalem2 = d[5], &kalem3 = d[6];
     for (; !q.eof(); q.next()) {
@@ -265,9 +270,12 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
         // To the cent on both paths, as the document window keeps a line amount: a third decimal
         // kept here would print a base and VAT other than those saved with the document. A stored
         // line counts with the amount and the VAT rate the window reads back from it.
-        const double satir = topluFatura_ ? yuvarla(d[0], -2)
-                                          : core::kayitliTutar(q, kdvDahil_, iskonto1, iskonto2, std::fabs(d[0]), d[7]);
-        const double kdvOrani = topluFatura_ ? d[1] : core::kayitliKdvOrani(q);
+        double satir = yuvarla(d[0], -2), kdvOrani = d[1];
+        if (!topluFatura_) {
+            const core::KayitliSatir kayitli{kalem1, kalem2, kalem3, d[1], d[8], d[9]};
+            satir = core::kayitliTutar(kayitli, kdvDahil_, iskonto1, iskonto2, std::fabs(d[0]), d[7]);
+            kdvOrani = core::kayitliKdvOrani(kayitli);
+        }
         core::KalemTutarlari k;
         core::kalem_tutarhesapla(kdvDahil_, satir, kdvOrani, iskonto1, iskonto2, kalem1, kalem2, kalem3, 0, k);
         toplam_[22] += core::iskontolu_fiyathesapla(yansit.cari1, yansit.cari2, satir, iskonto1, iskonto2, kalem1, kalem2,
