@@ -7,6 +7,8 @@
 #include "mainfrm.h"
 #include "manager_form.h"
 #include "manager_settings.h"
+#include "protocol_client.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -292,6 +294,33 @@ private slots:
         }
         QTest::keyClicks(card->smrx, QStringLiteral("|#x"));
         QCOMPARE(card->smrx->text(), QStringLiteral("0"));
+    }
+
+    // The login line splits its fields at "$" and the user list its entries: a login name or
+    // password holding one was stored as typed but could never log in.
+    void dollarRefusedSoTheSavedUserLogsIn()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        testsupport::typeText(card->e_kullaniciadi, QStringLiteral("şükrü$"));
+        testsupport::typeText(card->e_parola, QStringLiteral("Çay$12,5"));
+        testsupport::typeText(card->e_aciklama, QStringLiteral("Şükrü $Öğün"));
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi")});
+        const int id = card->cardId();
+        QVERIFY(id > 1);
+        const UserChoices users = readUserChoices(send(QStringLiteral("KULLANICILISTESIVER")));
+        QCOMPARE(users.lines.value(users.ids.indexOf(id)), QStringLiteral("[%1] Şükrü Öğün").arg(id));
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        client.send(QStringLiteral("LOGIN$0$%1$%2$00:11:22:33:44:55$")
+                        .arg(card->e_kullaniciadi->text(), card->e_parola->text()));
+        QCOMPARE(client.read(), QStringLiteral("T0"));
+        const QStringList block = client.readUntil(QStringLiteral("/Bitir LOGIN"));
+        QVERIFY(block.contains(QStringLiteral("KULLANICI=Şükrü Öğün")));
+        QVERIFY(block.contains(QStringLiteral("USERID=%1").arg(id)));
     }
 
     void channelCodes_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }
