@@ -323,6 +323,39 @@ private slots:
         QVERIFY(block.contains(QStringLiteral("USERID=%1").arg(id)));
     }
 
+    // "Pasif" on the card was stored and shown, yet the user still logged in.
+    void inactiveUserIsRefusedAtLogin()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        QTest::keyClicks(card->e_kullaniciadi, QStringLiteral("ayrilan"));
+        QTest::keyClicks(card->e_parola, QStringLiteral("12,5"));
+        testsupport::typeText(card->e_aciklama, QStringLiteral("Ayrılan Çalışan"));
+        card->cb_aktif->setCurrentIndex(1);
+        QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Pasif"));
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        const int id = card->cardId();
+        QVERIFY(id > 1);
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|ayrilan||Ayrılan Çalışan|0|0|0|").arg(id));
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        const QString login = QStringLiteral("LOGIN$0$ayrilan$12,5$00:11:22:33:44:55$");
+        client.send(login);
+        QCOMPARE(client.read(), QStringLiteral("T2"));
+        client.send(QStringLiteral("BKMODULYETKI|0|ayrilan|12,5|00:11:22:33:44:55|M|K|"));
+        QCOMPARE(client.read(), QStringLiteral("T1"));
+
+        reset();
+        card->cb_aktif->setCurrentIndex(0);
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        client.send(login);
+        QCOMPARE(client.read(), QStringLiteral("T0"));
+    }
+
     void channelCodes_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }
     void channelCodes()
     {
