@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -25,6 +26,17 @@ namespace {
 
 const QString kUnknown = QStringLiteral("Service Tanınmıyor");
 constexpr int kMacWidth = 17; // "00:00:00:00:00:00"
+const QString kMacForm = QStringLiteral("MAC Adresi 00:00:00:00:00:00 biçiminde belirtilmelidir");
+
+// The login library sends its address as six pairs of capital hexadecimal digits joined by ":",
+// and the service compares a rule's address exactly. One typed as system tools print it (small
+// letters, "-" between the pairs) is written in that form; empty when the text is no address.
+QString loginAddressForm(const QString& typed)
+{
+    static const QRegularExpression six(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$"));
+    const QString mac = typed.trimmed().toUpper().replace(u'-', u':');
+    return six.match(mac).hasMatch() ? mac : QString();
+}
 
 QRadioButton* choice(const QString& caption, const char* name, QWidget* parent)
 {
@@ -176,7 +188,7 @@ QWidget* Terisimyetkikuralfrm::macGroup()
     row->addWidget(new QLabel(QStringLiteral("MAC ID"), pnl_mac));
     row->addWidget(e_mac, 1);
     inner->addLayout(row);
-    inner->addWidget(new QLabel(QStringLiteral("* MAC Adresi 00:00:00:00:00:00 biçiminde belirtilmelidir"), pnl_mac));
+    inner->addWidget(new QLabel(QStringLiteral("* ") + kMacForm, pnl_mac));
     for (QWidget* w : {static_cast<QWidget*>(rb_tummac), static_cast<QWidget*>(rb_mac), pnl_mac})
         layout->addWidget(w);
     return box;
@@ -290,6 +302,15 @@ void Terisimyetkikuralfrm::btn_tamamClick()
         mesaj_kritikdur(tooLongMessage(QStringLiteral("MAC ID"), kMacWidth));
         e_mac->setFocus();
         return;
+    }
+    if (rb_mac->isChecked()) {
+        const QString mac = loginAddressForm(e_mac->text());
+        if (mac.isEmpty()) {
+            mesaj_kritikdur(kMacForm);
+            e_mac->setFocus();
+            return;
+        }
+        e_mac->setText(mac);
     }
     done(kAccept);
 }

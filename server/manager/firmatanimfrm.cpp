@@ -66,11 +66,11 @@ QLabel* explanation(const char* const (&lines)[N], const char* name, QWidget* pa
     return label;
 }
 
-QLineEdit* textBox(const char* name, QWidget* parent)
+QLineEdit* textBox(const char* name, QWidget* parent, const QString& refused = kFieldSeparators)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    refuseCharacters(edit);
+    refuseCharacters(edit, refused);
     return edit;
 }
 
@@ -126,12 +126,13 @@ QWidget* Tfirmatanimfrm::firmPage()
     numberRow->addWidget(lbl_kartid);
     form->addRow(QStringLiteral("Firma ID Numarası"), numberRow);
     auto* codeRow = new QHBoxLayout;
-    e_firmakodu = textBox("e_firmakodu", firm);
+    // Code and name travel in the firm lists too, whose entries split at "$".
+    e_firmakodu = textBox("e_firmakodu", firm, kListSeparators);
     cb_aktif = choiceBox("cb_aktif", {QStringLiteral("Aktif"), QStringLiteral("Pasif")}, firm);
     codeRow->addWidget(e_firmakodu, 1);
     codeRow->addWidget(cb_aktif);
     form->addRow(QStringLiteral("Firma Kodu"), codeRow);
-    e_firmaisim = textBox("e_firmaisim", firm);
+    e_firmaisim = textBox("e_firmaisim", firm, kListSeparators);
     form->addRow(QStringLiteral("Firma İsmi"), e_firmaisim);
     e_calismayili = new QLineEdit(firm);
     e_calismayili->setObjectName(QStringLiteral("e_calismayili"));

@@ -31,12 +31,13 @@ const QString kUnknown = QStringLiteral("Service Tanınmıyor");
 const QString kNoGroup = QStringLiteral("[0] :<Gruba Bağlı Değil>");
 constexpr int kAdministrator = 1;
 
-// No length limit on the box: a stored text shows whole, and a save refuses one too long.
+// No length limit on the box: a stored text shows whole, and a save refuses one too long. "$"
+// is refused too: the login line splits name and password at it, and the user list its entries.
 QLineEdit* textBox(const char* name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    refuseCharacters(edit);
+    refuseCharacters(edit, kListSeparators);
     return edit;
 }
 

@@ -161,6 +161,12 @@ QStringList LoginProtocol::login(const QString& request, const QString& peerIp) 
     const UserRecord user = guardedCheck(t, field(request, 3, kDollar), field(request, 4, kDollar), peerIp);
     if (user.id == -1)
         return {QStringLiteral("T1")};
+    // A user set "Pasif" on the user card keeps the card but no longer logs in; the login library
+    // shows "T2" as having no right to enter the system.
+    if (!user.active) {
+        log_.log(QStringLiteral("PASIF KULLANICI, YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {QStringLiteral("T2")};
+    }
     QString mac = field(request, 5, kDollar);
     if (mac.isEmpty())
         mac = kNoNetworkAddress;
@@ -221,7 +227,7 @@ QStringList LoginProtocol::approval(const QString& request, const QString& peerI
 {
     Tables t;
     const UserRecord user = guardedCheck(t, field(request, 3, kBar), field(request, 4, kBar), peerIp);
-    if (user.id == -1)
+    if (user.id == -1 || !user.active) // nor does a "Pasif" user approve
         return {QStringLiteral("T1")};
     const int key = rightsKeyOf(user);
     const QString module = field(request, 6, kBar);

@@ -9,6 +9,8 @@
 #include "mainfrm.h"
 #include "manager_form.h"
 #include "manager_settings.h"
+#include "protocol_client.h"
+#include "testsupport/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace manager;
 using namespace fixture;
@@ -437,6 +440,34 @@ private slots:
         card->e_firmaisim->setText(QStringLiteral("Yazıldı"));
         QTest::keyClick(card->e_firmaisim, Qt::Key_F8);
         QVERIFY(card->e_firmaisim->text().isEmpty());
+    }
+
+    // The firm lists, the manager's and the login port's, split their entries at "$": a code or
+    // name holding one was stored as typed and showed the firm with another name, year and number.
+    void dollarRefusedInCodeAndName()
+    {
+        Tfirmatanimfrm* card = newCard();
+        testsupport::typeText(card->e_firmakodu, QStringLiteral("KÜ$01"));
+        testsupport::typeText(card->e_firmaisim, QStringLiteral("Kuşçu $Ltd"));
+        testsupport::typeText(card->e_calismayili, QStringLiteral("2027"));
+        answer(kEvet);
+        QTest::keyClick(card->e_firmaisim, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Firma Kartı Kaydedildi")});
+        const int id = card->cardId();
+        QVERIFY(id > 0);
+        const FirmChoices choices = readFirmChoices(main_->komutGonder(QStringLiteral("FIRMALISTESIVER")));
+        const qsizetype at = choices.ids.indexOf(id);
+        QCOMPARE(choices.lines.value(at), QStringLiteral("[%1] Kuşçu Ltd (2027)").arg(id));
+        QCOMPARE(choices.numbers.value(at), card->se_firmaid->value());
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        client.send(QStringLiteral("Firma Listesi?"));
+        const QStringList lines = client.readUntil(QStringLiteral("/Bitir LISTE"));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [](const QString& l) { return l.startsWith(u'0') && l.endsWith(QStringLiteral("$0$Kuşçu Ltd")); }),
+                 qPrintable(lines.join(u'\n')));
     }
 
     void textBoxesRefuseSeparators()

@@ -8,6 +8,7 @@
 #include "mainfrm.h"
 #include "manager_form.h"
 #include "manager_settings.h"
+#include "protocol_client.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
@@ -243,6 +244,63 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
         QTRY_VERIFY(list.isNull());
+    }
+
+    // The login library sends its address as capital pairs joined by ":". A refusing rule typed
+    // as system tools print addresses (small letters, or "-" between the pairs) was stored as
+    // typed, never matched, and let the computer in.
+    void macRuleTypedAsToolsPrintItRefuses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("small letters") << QStringLiteral("aa:bb:cc:dd:ee:0f");
+        QTest::newRow("dashes") << QStringLiteral("AA-BB-CC-DD-EE-0F");
+        QTest::newRow("mixed") << QStringLiteral("aA-bb:Cc-dd:ee-0F");
+    }
+    void macRuleTypedAsToolsPrintItRefuses()
+    {
+        const QString sent = QStringLiteral("AA:BB:CC:DD:EE:0F");
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        Terisimyetkikuralfrm rule(list);
+        rule.hazirla(firm_, -1, QStringLiteral("-1"), QStringLiteral("-1"), false, true);
+        rule.rb_mac->setChecked(true);
+        QFETCH(QString, typed);
+        QTest::keyClicks(rule.e_mac, typed);
+        reset();
+        rule.btn_tamam->click();
+        QVERIFY(shownKinds().isEmpty());
+        QCOMPARE(rule.result(), kAccept);
+        list->satirYaz(-1, rule);
+        QCOMPARE(cell(list, 0, "MACA", Qt::DisplayRole).toString(), sent);
+        QTest::keyClick(list->DBGrid1, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yetki Listesi Güncellendi")});
+        QCOMPARE(send(QStringLiteral("YETKILISTESIVER")), QStringLiteral("VELTSERVERYETKI|1|%1|-1||%2|1|1|$").arg(firm_).arg(sent));
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        client.send(QStringLiteral("LOGIN$%1$ali$p$%2$").arg(firm_).arg(sent));
+        QCOMPARE(client.read(), QStringLiteral("T5$") + sent + u'$');
+        client.send(QStringLiteral("LOGIN$%1$ali$p$00:11:22:33:44:55$").arg(firm_));
+        QCOMPARE(client.read(), QStringLiteral("T0"));
+    }
+
+    // An address that no computer sends is refused with the form the note asks for.
+    void macRuleOfAnotherFormRefused()
+    {
+        Terisimyetkikuralfrm rule;
+        rule.hazirla(firm_, -1, QStringLiteral("-1"), QStringLiteral("-1"), false, true);
+        rule.rb_mac->setChecked(true);
+        for (const QString& typed : {QStringLiteral("00:11:22:33:44"), QStringLiteral("00:11:22:33:44:5g"),
+                                     QStringLiteral("001122334455")}) {
+            rule.e_mac->setText(typed);
+            reset();
+            rule.btn_tamam->click();
+            QCOMPARE(shownTexts(QStringLiteral("hata")),
+                     QStringList{QStringLiteral("MAC Adresi 00:00:00:00:00:00 biçiminde belirtilmelidir")});
+            QCOMPARE(rule.result(), 0);
+            QCOMPARE(rule.e_mac->text(), typed);
+        }
     }
 
     void macBoxRefusesSeparators()

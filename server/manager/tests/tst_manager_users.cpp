@@ -7,6 +7,8 @@
 #include "mainfrm.h"
 #include "manager_form.h"
 #include "manager_settings.h"
+#include "protocol_client.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -292,6 +294,66 @@ private slots:
         }
         QTest::keyClicks(card->smrx, QStringLiteral("|#x"));
         QCOMPARE(card->smrx->text(), QStringLiteral("0"));
+    }
+
+    // The login line splits its fields at "$" and the user list its entries: a login name or
+    // password holding one was stored as typed but could never log in.
+    void dollarRefusedSoTheSavedUserLogsIn()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        testsupport::typeText(card->e_kullaniciadi, QStringLiteral("şükrü$"));
+        testsupport::typeText(card->e_parola, QStringLiteral("Çay$12,5"));
+        testsupport::typeText(card->e_aciklama, QStringLiteral("Şükrü $Öğün"));
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi")});
+        const int id = card->cardId();
+        QVERIFY(id > 1);
+        const UserChoices users = readUserChoices(send(QStringLiteral("KULLANICILISTESIVER")));
+        QCOMPARE(users.lines.value(users.ids.indexOf(id)), QStringLiteral("[%1] Şükrü Öğün").arg(id));
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        client.send(QStringLiteral("LOGIN$0$%1$%2$00:11:22:33:44:55$")
+                        .arg(card->e_kullaniciadi->text(), card->e_parola->text()));
+        QCOMPARE(client.read(), QStringLiteral("T0"));
+        const QStringList block = client.readUntil(QStringLiteral("/Bitir LOGIN"));
+        QVERIFY(block.contains(QStringLiteral("KULLANICI=Şükrü Öğün")));
+        QVERIFY(block.contains(QStringLiteral("USERID=%1").arg(id)));
+    }
+
+    // "Pasif" on the card was stored and shown, yet the user still logged in.
+    void inactiveUserIsRefusedAtLogin()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        QTest::keyClicks(card->e_kullaniciadi, QStringLiteral("ayrilan"));
+        QTest::keyClicks(card->e_parola, QStringLiteral("12,5"));
+        testsupport::typeText(card->e_aciklama, QStringLiteral("Ayrılan Çalışan"));
+        card->cb_aktif->setCurrentIndex(1);
+        QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Pasif"));
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        const int id = card->cardId();
+        QVERIFY(id > 1);
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|ayrilan||Ayrılan Çalışan|0|0|0|").arg(id));
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        const QString login = QStringLiteral("LOGIN$0$ayrilan$12,5$00:11:22:33:44:55$");
+        client.send(login);
+        QCOMPARE(client.read(), QStringLiteral("T2"));
+        client.send(QStringLiteral("BKMODULYETKI|0|ayrilan|12,5|00:11:22:33:44:55|M|K|"));
+        QCOMPARE(client.read(), QStringLiteral("T1"));
+
+        reset();
+        card->cb_aktif->setCurrentIndex(0);
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        client.send(login);
+        QCOMPARE(client.read(), QStringLiteral("T0"));
     }
 
     void channelCodes_data() { channelCodeRows(QStringLiteral("Service Tanınmıyor")); }

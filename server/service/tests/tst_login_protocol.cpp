@@ -21,10 +21,12 @@ class TestLoginProtocol : public QObject {
             tables.fullReload(); // creates the admin user
             tables.saveUser(QStringLiteral("0|ali|Parola1|Ali Bey|1|12|0|"));  // id 2
             tables.saveUser(QStringLiteral("0|ayse|pw|Ayşe Hanım|1|0|3|"));    // id 3, group 3
+            tables.saveUser(QStringLiteral("0|eski|pw|Eski Çalışan|0|0|0|"));  // id 4, "Pasif"
             tables.writeCentres(QStringLiteral("SMLISTESIYAZ|1$Merkez|12$Şube|"));
             tables.writeModuleRights(2, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("KISITLAMA_A=1|B=2|"));
             tables.writeModuleRights(3, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("OWN=1|"));
             tables.writeModuleRights(-3, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("GRUP=X|"));
+            tables.writeModuleRights(4, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("B=2|"));
         }
         QStringList ask(const QString& request, const QString& ip = QStringLiteral("192.168.1.20"))
         {
@@ -99,6 +101,9 @@ private slots:
                                     << "TEST|TEST|IPDEN DOLAYI YETKI VERILMEDI";
         QTest::newRow("refused address, none sent") << "LOGIN$10$ali$Parola1" << "T5$00:00:00:00:00:00$"
                                                     << "TEST|TEST|MACDEN DOLAYI YETKI VERILMEDI";
+        // A user set "Pasif" on the user card no longer logs in, whatever the rules allow.
+        QTest::newRow("inactive user") << "LOGIN$8$eski$pw$$" << "T2" << "TEST|TEST|PASIF KULLANICI, YETKI VERILMEDI";
+        QTest::newRow("inactive user, wrong password") << "LOGIN$8$eski$yanlis$$" << "T1" << "";
     }
     void refusals()
     {
@@ -142,6 +147,7 @@ private slots:
         QTest::newRow("own rights of a group member") << "BKMODULYETKI|0|ayse|pw|mac|VELT_APPEXT_VELTTicari.dll|OWN|"
                                                       << "X";
         QTest::newRow("unknown user") << "BKMODULYETKI|0|veli|pw|mac|VELT_APPEXT_VELTTicari.dll|B|" << "T1";
+        QTest::newRow("inactive user") << "BKMODULYETKI|0|eski|pw|mac|VELT_APPEXT_VELTTicari.dll|B|" << "T1";
     }
     void supervisorApproval()
     {
