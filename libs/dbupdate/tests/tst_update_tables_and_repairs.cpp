@@ -11,6 +11,9 @@
 #include "testsupport/test_database.h"
 
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using namespace dbupdate;
 using schemachecks::createdTable;
@@ -518,6 +521,46 @@ private slots:
         QCOMPARE(update.changed(), 0);
     }
 
+    // A promissory note that a clerk saves while the update finds the older table empty is not
+    // dropped with the table: the emptiness holds only under the table's lock. On SQLite the
+    // write lock that every writer takes at BEGIN already orders the two.
+    void promissoryNoteSavedDuringTheUpdate()
+    {
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        if (c.engine() != db::Engine::Postgres)
+            QSKIP("SQLite's write lock keeps the two apart");
+        SchemaDefinition old;
+        QString error;
+        QVERIFY(parseTableFile("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n",
+                               &old, false, &error));
+        QVERIFY(c.exec("DROP TABLE senettanim") && c.exec(createTableSql(c.dialect(), old.baseTables.first())));
+        db::Connection clerk;
+        QVERIFY2(clerk.open(tdb->connectionText()), qPrintable(clerk.lastError()));
+        const qint64 updatePid = c.scalar("SELECT pg_backend_pid()").toLongLong();
+        db::Transaction saving(clerk);
+        QVERIFY(saving.started());
+        QVERIFY(clerk.insert("senettanim", {"SENETNO", "TUTAR"}, {"S-2", 1234.5}) > 0);
+
+        SchemaUpdate update;
+        bool completed = false;
+        std::unique_ptr<QThread> run(QThread::create([&] { completed = update.run(c); }));
+        run->start();
+        // The update waits for the clerk's transaction on the promissory-note table; then the
+        // clerk's save goes through.
+        bool waiting = false;
+        for (int i = 0; i < 600 && !waiting && !run->isFinished(); ++i) {
+            QTest::qWait(50);
+            waiting = clerk.scalar("SELECT COUNT(*) FROM pg_locks l JOIN pg_class t ON t.oid = l.relation"
+                                   " WHERE l.pid = ? AND NOT l.granted AND t.relname = 'senettanim'",
+                                   {updatePid}).toInt() > 0;
+        }
+        QVERIFY(saving.commit());
+        QVERIFY(run->wait(120000));
+        QVERIFY2(completed, qPrintable(update.error()));
+        QVERIFY(waiting);
+        QCOMPARE(c.scalar("SELECT TUTAR FROM senettanim WHERE SENETNO = 'S-2'").toDouble(), 1234.5);
+        QVERIFY(c.columnExists("senettanim", "KAYITNO"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUpdateTablesAndRepairs)
