@@ -102,6 +102,7 @@ private slots:
     void corruptBackupFile();
     void emptyBackupFile_data();
     void emptyBackupFile();
+    void relativePathLikeAnOption();
 };
 
 void TestBackup::backupThenRestoreIntoNewDatabase()
@@ -234,6 +235,30 @@ void TestBackup::emptyBackupFile()
     if (c.engine() == db::Engine::Postgres)
         c.close();
     restoreRefused(*tdb, file, before);
+}
+
+// A backup file named by a relative path that begins with "-" is a file, not options of the
+// restore tool (which would read another database name, or the backup from its input).
+void TestBackup::relativePathLikeAnOption()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("-dyedek.bak");
+    QVERIFY(backupTo(*tdb, dir.filePath(name)));
+    QVERIFY(c.exec(QStringLiteral("DELETE FROM stok")));
+    if (c.engine() == db::Engine::Postgres)
+        c.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool restored = restoreOver(*tdb, name);
+    QDir::setCurrent(previous);
+    QVERIFY2(restored, VELT_DBU_ver_sonhata());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
