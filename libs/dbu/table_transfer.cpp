@@ -199,7 +199,7 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
 
     db::Connection& c = *target.connection;
     const db::CommandTimeoutScope rowTimeout(c, kTransferTimeout);
-    const RowStatements statements(table, key, tgt.fieldNames(), src);
+    const RowStatements statements(c.dialect(), table, key, tgt.fieldNames(), src);
     // Only target rows under the condition may be deleted; those outside it are not compared.
     QSet<qint64> deletable;
     bool deleteAll = condition.trimmed().isEmpty();
@@ -301,7 +301,7 @@ int TableTransfer::aktar_idli(const QString& table, const QString& key, const QS
     if (const int failed = openForCopy(selectSql(table, condition, key), table, src, tgt))
         return failed;
     progress.step(QStringLiteral("Transfer Uygulanıyor"));
-    const RowStatements statements(table, key, tgt.fieldNames(), src);
+    const RowStatements statements(target.connection->dialect(), table, key, tgt.fieldNames(), src);
     return copyRows(
         QStringLiteral("DELETE from ") + table,
         [&](db::Connection& c, const db::Dataset& row) { return statements.insert(c, row, row.integer(key)); },
@@ -317,7 +317,7 @@ int TableTransfer::aktar(const QString& table, const QString& condition)
         return failed;
     progress.step(kCompareStep);
     // The target gives the rows new keys: its identity column is not written.
-    const RowStatements statements(table, QStringLiteral("ID"), tgt.fieldNames(), src);
+    const RowStatements statements(target.connection->dialect(), table, QStringLiteral("ID"), tgt.fieldNames(), src);
     const int copied = copyRows(
         {}, [&](db::Connection& c, const db::Dataset& row) { return statements.append(c, row); },
         [](db::Connection&) {}, src);

@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
 #include <cmath>
 
@@ -62,23 +63,25 @@ bool sameRow(const db::Dataset& target, int targetRow, const db::Dataset& source
     return true;
 }
 
-RowStatements::RowStatements(const QString& table, const QString& key, const QStringList& targetColumns,
-                             const db::Dataset& source)
+RowStatements::RowStatements(const db::Dialect& target, const QString& table, const QString& key,
+                             const QStringList& targetColumns, const db::Dataset& source)
     : table_(table), key_(key)
 {
+    QStringList names, sets;
     for (const QString& name : targetColumns) {
-        if (name.compare(key, Qt::CaseInsensitive) != 0 && source.hasField(name))
+        if (name.compare(key, Qt::CaseInsensitive) != 0 && source.hasField(name)) {
             columns_ << name;
+            names << target.identifier(name);
+            sets << names.last() + QStringLiteral("=?");
+        }
     }
-    QStringList sets;
-    for (const QString& name : columns_)
-        sets << name + QStringLiteral("=?");
-    const QString list = columns_.join(u',');
+    const QString keyName = target.identifier(key);
+    const QString list = names.join(u',');
     insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table, columns_.isEmpty() ? key : key + u',' + list, placeholders(int(columns_.size()) + 1));
+                     .arg(table, names.isEmpty() ? keyName : keyName + u',' + list, placeholders(int(columns_.size()) + 1));
     appendSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, list, placeholders(int(columns_.size())));
-    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(table, sets.join(u','), key);
-    deleteSql_ = QStringLiteral("DELETE from %1 where %2=?").arg(table, key);
+    updateSql_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(table, sets.join(u','), keyName);
+    deleteSql_ = QStringLiteral("DELETE from %1 where %2=?").arg(table, keyName);
 }
 
 QVariantList RowStatements::values(const db::Dataset& source) const

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace db { class Connection; class Dataset; }
+namespace db { class Connection; class Dataset; class Dialect; }
 
 namespace dbu {
 
@@ -14,10 +14,11 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // The target row equals the source's current row in every target column the source has.
 bool sameRow(const db::Dataset& target, int targetRow, const db::Dataset& source);
 
-// INSERT, UPDATE and DELETE of one row by key, over the target columns the source also has.
+// INSERT, UPDATE and DELETE of one row by key, over the target columns the source also has;
+// column names are written as the target's engine needs them (a keyword such as INDEX quoted).
 class RowStatements {
 public:
-    RowStatements(const QString& table, const QString& key, const QStringList& targetColumns,
+    RowStatements(const db::Dialect& target, const QString& table, const QString& key, const QStringList& targetColumns,
                   const db::Dataset& source);
 
     bool insert(db::Connection& c, const db::Dataset& source, qint64 key) const; // with the key

@@ -22,8 +22,14 @@ QString unfitTest(const db::Dialect& dialect, const TypeChange& change)
     if (const auto m = text.match(change.type); m.hasMatch())
         return QStringLiteral("LENGTH(%1) > %2").arg(name, m.captured(1));
     if (const auto m = number.match(change.type); m.hasMatch()) {
-        const int integerDigits = m.captured(1).toInt() - m.captured(2).toInt();
-        return QStringLiteral("ABS(%1) >= 1%2").arg(name, QString(integerDigits, u'0'));
+        const int scale = m.captured(2).toInt();
+        const int integerDigits = m.captured(1).toInt() - scale;
+        const QString tooLarge = QStringLiteral("ABS(%1) >= 1%2").arg(name, QString(integerDigits, u'0'));
+        if (dialect.engine() != db::Engine::Postgres)
+            return tooLarge; // SQLite keeps the stored value whatever the declared scale
+        // A price or rate with more decimals than the new scale would be rounded by the change.
+        const QString exact = QStringLiteral("CAST(%1 AS numeric)").arg(name);
+        return QStringLiteral("%1 OR %2 <> ROUND(%2, %3)").arg(tooLarge, exact).arg(scale);
     }
     return {};
 }

@@ -13,13 +13,14 @@ namespace dbupdate {
 enum class TypeChangeOutcome {
     Made,       // PostgreSQL took the new type
     NotNeeded,  // SQLite: declared types stay, and every value fits the new one
-    DoesNotFit, // stored values longer or larger than the new type holds; nothing changed
+    DoesNotFit, // stored values longer, larger or finer than the new type holds; nothing changed
     Failed,     // a database error (see the connection's lastError())
 };
 
 // Changes a column whose type differs from the change's. `unfit` gets the number of values
 // that the new type cannot hold (texts longer than its length, numbers with more integer
-// digits than it has; other types are left to the database).
+// digits than it has or, on PostgreSQL, more decimals than its scale; other types are left to
+// the database).
 TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit);
 
 } // namespace dbupdate

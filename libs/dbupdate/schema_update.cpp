@@ -362,24 +362,38 @@ private:
     bool promissoryNoteTable()
     {
         const QString table = QStringLiteral("senettanim");
-        db::Dataset result;
-        // Whether it has rows at all: the first row's key, not a count over the whole table.
-        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID FROM senettanim WHERE ID IS NOT NULL LIMIT 1) s"), result))
+        bool rows = false;
+        if (!hasRows(table, &rows))
             return keepFailure(0, table, QString());
-        result.first();
-        const qint64 rows = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
         const TableDef* current = owner_.def_.baseTable(table);
         if (!current)
             return true; // a definition without the table (a test's) has no layout to bring
-        if (rows > 0) {
-            for (const char* name : {"TARIH", "KAYITNO", "DURUM", "CIROLU"}) {
-                const ColumnDef* column = current->column(QString::fromLatin1(name));
-                if (!addColumn(AddColumnStep{0, table, plainColumn(column->name, column->type)}))
-                    return false;
-            }
-            return true;
+        if (!rows) {
+            if (hasLayout(table, *current))
+                return true;
+            if (!recreateEmpty(*current, &rows))
+                return false;
+            if (!rows)
+                return true;
         }
-        return hasLayout(table, *current) || recreate(*current);
+        for (const char* name : {"TARIH", "KAYITNO", "DURUM", "CIROLU"}) {
+            const ColumnDef* column = current->column(QString::fromLatin1(name));
+            if (!addColumn(AddColumnStep{0, table, plainColumn(column->name, column->type)}))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the table has rows at all: the first row's key, not a count over the whole table.
+    bool hasRows(const QString& table, bool* rows)
+    {
+        db::Dataset result;
+        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID FROM %1 WHERE ID IS NOT NULL LIMIT 1) s").arg(table),
+                               result))
+            return false;
+        result.first();
+        *rows = !result.isEmpty() && db::Dataset::toInteger(result.value(0)) > 0;
+        return true;
     }
 
     // Whether a table has exactly the given columns in order with their types.
@@ -395,12 +409,24 @@ private:
         return true;
     }
 
-    // Drops an empty table and creates it in its current layout, in one transaction.
-    bool recreate(const TableDef& layout)
+    // Drops an empty table and creates it in its current layout, in one transaction. The table
+    // is found empty again under its lock, so a row saved since the first look is not dropped
+    // with it: `rows` then tells the caller to keep the table (SQLite's BEGIN IMMEDIATE already
+    // holds the write lock).
+    bool recreateEmpty(const TableDef& layout, bool* rows)
     {
         db::Transaction transaction(connection_);
-        if (!transaction.started() || !connection_.exec(QStringLiteral("DROP TABLE %1").arg(layout.name))
-            || !connection_.exec(createTableSql(dialect_, layout)) || !transaction.commit()) {
+        bool ok = transaction.started()
+                  && (dialect_.engine() != db::Engine::Postgres
+                      || connection_.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(layout.name)))
+                  && hasRows(layout.name, rows);
+        if (ok && *rows) {
+            transaction.rollback();
+            return true;
+        }
+        ok = ok && connection_.exec(QStringLiteral("DROP TABLE %1").arg(layout.name))
+             && connection_.exec(createTableSql(dialect_, layout)) && transaction.commit();
+        if (!ok) {
             const QString message = connection_.lastError();
             transaction.rollback(); // before the failure is kept: it asks the connection again
             return keepFailure(0, layout.name, QString(), message);

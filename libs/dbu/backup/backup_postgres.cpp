@@ -142,12 +142,15 @@ bool postgresBackup(const db::ConnectionText& server, const QString& database, c
 bool postgresRestore(const db::ConnectionText& server, const QString& backupFile, const QString& database,
                      bool createFirst, std::chrono::milliseconds timeout, QString* error)
 {
-    if (!QFileInfo(backupFile).isFile()) {
+    const QFileInfo file(backupFile);
+    if (!file.isFile()) {
         *error = QStringLiteral("Yedek dosyası bulunamadı: %1").arg(backupFile);
         return false;
     }
+    // The tool gets the full path: a relative name beginning with "-" would be read as options.
+    const QString archive = file.absoluteFilePath();
     // The table of contents tells a readable backup before anything is touched.
-    if (!runTool(server, QStringLiteral("pg_restore"), {QStringLiteral("--list"), backupFile}, timeout, error))
+    if (!runTool(server, QStringLiteral("pg_restore"), {QStringLiteral("--list"), archive}, timeout, error))
         return false;
     const QString text = serverTextFor(server, database);
     if (createFirst && !db::Connection::createDatabase(text, error))
@@ -156,7 +159,7 @@ bool postgresRestore(const db::ConnectionText& server, const QString& backupFile
                      QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
                      // A new database already holds the functions every firm database gets.
                      QStringLiteral("--clean"), QStringLiteral("--if-exists")};
-    args << QStringLiteral("--dbname=") + conninfo(server, database) << backupFile;
+    args << QStringLiteral("--dbname=") + conninfo(server, database) << archive;
     if (runTool(server, QStringLiteral("pg_restore"), args, timeout, error))
         return true;
     if (createFirst)

@@ -96,6 +96,17 @@ bool holdsTables(const Handle& db, const QString& backupFile, QString* error)
     return tables;
 }
 
+// The backup file and the database file are one file: a backup into it would replace the live
+// file under its open connections, and a restore from it copies nothing.
+bool isDatabaseFile(const QString& databaseFile, const QString& backupFile, QString* error)
+{
+    const QString database = QFileInfo(databaseFile).canonicalFilePath();
+    if (database.isEmpty() || database != QFileInfo(backupFile).canonicalFilePath())
+        return false;
+    *error = QStringLiteral("Yedek dosyası veritabanının kendi dosyası olamaz: %1").arg(backupFile);
+    return true;
+}
+
 } // namespace
 
 bool sqliteBackup(const QString& databaseFile, const QString& backupFile, std::chrono::milliseconds timeout,
@@ -105,6 +116,8 @@ bool sqliteBackup(const QString& databaseFile, const QString& backupFile, std::c
         *error = QStringLiteral("Veritabanı bulunamadı: %1").arg(databaseFile);
         return false;
     }
+    if (isDatabaseFile(databaseFile, backupFile, error))
+        return false;
     const QFileInfo target(backupFile);
     QTemporaryFile part(target.absolutePath() + u'/' + u'.' + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!part.open()) {
@@ -139,6 +152,8 @@ bool sqliteRestore(const QString& backupFile, const QString& databaseFile, std::
         *error = QStringLiteral("Yedek dosyası bulunamadı: %1").arg(backupFile);
         return false;
     }
+    if (isDatabaseFile(databaseFile, backupFile, error))
+        return false;
     Handle from(backupFile, SQLITE_OPEN_READONLY, timeout);
     if (!from.ok()) {
         *error = from.message();

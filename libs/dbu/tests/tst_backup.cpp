@@ -102,6 +102,9 @@ private slots:
     void corruptBackupFile();
     void emptyBackupFile_data();
     void emptyBackupFile();
+    void relativePathLikeAnOption();
+    void databaseFileItself_data();
+    void databaseFileItself();
 };
 
 void TestBackup::backupThenRestoreIntoNewDatabase()
@@ -234,6 +237,68 @@ void TestBackup::emptyBackupFile()
     if (c.engine() == db::Engine::Postgres)
         c.close();
     restoreRefused(*tdb, file, before);
+}
+
+// A backup file named by a relative path that begins with "-" is a file, not options of the
+// restore tool (which would read another database name, or the backup from its input).
+void TestBackup::relativePathLikeAnOption()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("-dyedek.bak");
+    QVERIFY(backupTo(*tdb, dir.filePath(name)));
+    QVERIFY(c.exec(QStringLiteral("DELETE FROM stok")));
+    if (c.engine() == db::Engine::Postgres)
+        c.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool restored = restoreOver(*tdb, name);
+    QDir::setCurrent(previous);
+    QVERIFY2(restored, VELT_DBU_ver_sonhata());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
+}
+
+// The database's own file chosen as the backup (or as the file to restore from) is refused:
+// a "backup" that is the live file is no copy at all, and writing over it under the open
+// connections would break it. The database keeps its rows and its file.
+void TestBackup::databaseFileItself_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("backup into it") << false;
+    QTest::newRow("restore from it") << true;
+}
+
+void TestBackup::databaseFileItself()
+{
+    QFETCH(bool, restore);
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    if (c.engine() != db::Engine::Sqlite)
+        QSKIP("a PostgreSQL database has no file of its own here");
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QString error;
+    const QString file = Connection::sqliteFilePath(db::ConnectionText::parse(tdb->connectionText()), &error);
+    QVERIFY2(!file.isEmpty(), qPrintable(error));
+    const QFileInfo info(file);
+    const QDateTime modified = info.lastModified();
+    const qint64 changed = QFileInfo(file).fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch();
+    const bool done = restore ? restoreOver(*tdb, file) : backupTo(*tdb, file);
+    QVERIFY(!done);
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).contains(QStringLiteral("veritabanının kendi dosyası")),
+             VELT_DBU_ver_sonhata());
+    QCOMPARE(QFileInfo(file).fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch(), changed);
+    QCOMPARE(QFileInfo(file).lastModified(), modified);
+    QCOMPARE(QDir(info.path()).entryList({QStringLiteral(".*.sqlite.*")}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(summaries(c), before);
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

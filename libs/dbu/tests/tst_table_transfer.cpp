@@ -85,6 +85,8 @@ private slots:
     void copyWithKeysMovesIdentity();
     void copyWithKeysFailingLeavesTarget();
     void copyWithoutKeys();
+    void keywordColumns_data();
+    void keywordColumns();
     void unreachableSides();
     void openingExports();
     void noIdentityDoesNothing() { QCOMPARE(VELT_DBU_sqlaktarim_senkronet_noidentity(), 0); }
@@ -213,6 +215,59 @@ void TestTableTransfer::copyWithKeysMovesIdentity()
     QCOMPARE(VELT_DBU_sqlaktarim_aktar_idli("stok", "ID", ""), 2);
     QCOMPARE(rowsOf(s), (QStringList{"5:E:5", "7:G:7"}));
     QVERIFY(s.insert(QStringLiteral("stok"), {QStringLiteral("KOD")}, {QStringLiteral("yeni")}) > 7);
+}
+
+// A layout table has a column named by an SQL keyword (faturatanim.INDEX, the print position):
+// every operation copies its value like any other on both engines.
+void TestTableTransfer::keywordColumns_data()
+{
+    QTest::addColumn<bool>("sqliteTarget");
+    QTest::newRow("same engine") << false;
+    QTest::newRow("sqlite target") << true;
+}
+
+void TestTableTransfer::keywordColumns()
+{
+    QFETCH(bool, sqliteTarget);
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Side target;
+    QVERIFY(target.open(*tdb, sqliteTarget, QStringLiteral("hedef_db")));
+    Connection& s = tdb->connection();
+    Connection& t = *target.connection;
+    for (Connection* c : {&s, &t}) {
+        const db::Dialect& d = c->dialect();
+        QVERIFY(c->exec(QStringLiteral("CREATE TABLE sablon (%1, %2 float, ISIM %3)")
+                            .arg(d.identityColumn(QStringLiteral("ID")), d.identifier(QStringLiteral("INDEX")),
+                                 d.columnType(QStringLiteral("nvarchar(50)")))));
+    }
+    const QString index = s.dialect().identifier(QStringLiteral("INDEX"));
+    QVERIFY(s.exec(QStringLiteral("INSERT INTO sablon (ID, %1, ISIM) VALUES (1, 12.5, 'Fatura Şablonu'), (2, 3, 'İrsaliye')").arg(index)));
+    const QString targetIndex = t.dialect().identifier(QStringLiteral("INDEX"));
+    QVERIFY(t.exec(QStringLiteral("INSERT INTO sablon (ID, %1, ISIM) VALUES (2, 7, 'eski')").arg(targetIndex)));
+    VELT_DBU_sqlaktarim_ayar_kaynakbaglanti(&s);
+    VELT_DBU_sqlaktarim_ayar_hedefbaglanti(&t);
+    const auto rows = [&] {
+        QStringList out;
+        const db::Dataset d = t.query(QStringLiteral("SELECT ID, %1, ISIM FROM sablon ORDER BY ID").arg(targetIndex));
+        for (const db::Dataset::Row& r : d.allRows())
+            out << QStringLiteral("%1:%2:%3").arg(db::Dataset::toInteger(r[0])).arg(db::Dataset::toNumber(r[1])).arg(db::Dataset::toText(r[2]));
+        return out;
+    };
+
+    QCOMPARE(VELT_DBU_sqlaktarim_senkronet("sablon", "ID", ""), 0);
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty(), VELT_DBU_ver_sonhata());
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 1);
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_degistirilen(), 1);
+    QCOMPARE(rows(), (QStringList{"1:12.5:Fatura Şablonu", "2:3:İrsaliye"}));
+
+    QVERIFY(t.exec(QStringLiteral("DELETE FROM sablon")));
+    QCOMPARE(VELT_DBU_sqlaktarim_aktar_idli("sablon", "ID", ""), 2);
+    QCOMPARE(rows(), (QStringList{"1:12.5:Fatura Şablonu", "2:3:İrsaliye"}));
+
+    QCOMPARE(VELT_DBU_sqlaktarim_aktar("sablon", "ID = 1"), 0);
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 1);
+    QCOMPARE(rows().size(), 3);
+    QVERIFY2(rows().last().endsWith(QStringLiteral(":12.5:Fatura Şablonu")), qPrintable(rows().last()));
 }
 
 void TestTableTransfer::copyWithKeysFailingLeavesTarget()

@@ -11,6 +11,9 @@
 #include "testsupport/test_database.h"
 
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using namespace dbupdate;
 using schemachecks::createdTable;
@@ -382,21 +385,59 @@ private slots:
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM carihareket WHERE ID = ?", {orphan}).toInt(), 1);
     }
 
-    // Stock-movement prices end as numeric(18,4); on PostgreSQL a column of another type is
-    // changed (values rounded to the scale), on SQLite declared types stay as they are.
+    // Stock-movement prices end as numeric(18,4) once their values have at most four decimals;
+    // on SQLite declared types stay as they are. A column of another type is changed on
+    // PostgreSQL when no stored value loses a digit; a price or a discount rate typed with more
+    // decimals than the new scale holds keeps its column and its value, and the step is reported.
+    void pricesEndWithFourDecimals_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("oldType");
+        QTest::addColumn<QString>("newType");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("fitting");
+        QTest::newRow("price of six decimals") << "stokhareket" << "FIYAT" << "numeric(18,6)" << "numeric(18,4)" << 1.234567 << 1.2346;
+        QTest::newRow("big price of six decimals") << "stokhareket" << "FIYAT" << "numeric(18,6)" << "numeric(18,4)"
+                                                    << 12345678.901234 << 12345678.9012;
+        QTest::newRow("float discount rate") << "fatura" << "ISKONTO1ORAN" << "float" << "numeric(18,2)" << 12.345 << 12.5;
+        QTest::newRow("float quantity") << "gelirgiderkalem" << "MIKTAR" << "float" << "numeric(18,3)" << 2.0005 << 0.3;
+    }
     void pricesEndWithFourDecimals()
     {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, oldType);
+        QFETCH(QString, newType);
+        QFETCH(double, typed);
+        QFETCH(double, fitting);
         VELT_OPEN_BASE_DATABASE(tdb, c);
         const bool postgres = c.engine() == db::Engine::Postgres;
         if (postgres)
-            QVERIFY(c.exec("ALTER TABLE stokhareket ALTER COLUMN FIYAT TYPE numeric(18,6)"));
-        const qint64 line = c.insert("stokhareket", {"STOKID", "FIYAT"}, {1, 1.234567});
+            QVERIFY(c.exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column, c.dialect().columnType(oldType))));
+        const QString before = liveType(c, table, column);
+        const qint64 row = c.insert(table, {column}, {typed});
+        const qint64 other = c.insert(table, {column}, {fitting});
+        const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table);
         SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        QCOMPARE(c.scalar(read, {row}).toDouble(), typed);
+        QCOMPARE(c.scalar(read, {other}).toDouble(), fitting);
+        if (postgres) {
+            const FailedStep* failure = failureOf(update, table, column);
+            QVERIFY(failure);
+            QCOMPARE(update.failures().size(), 1);
+            QVERIFY2(failure->message.startsWith(QStringLiteral("1 değer %1 tipine sığmıyor").arg(newType)), qPrintable(failure->message));
+            QCOMPARE(liveType(c, table, column), before);
+        } else {
+            QVERIFY(update.failures().isEmpty());
+        }
+
+        QVERIFY(c.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(table, column), {fitting, row}));
         verifyRun(update, c);
-        const QString want = schemachecks::expectedType(c.dialect(), "numeric(18,4)");
-        QCOMPARE(liveType(c, "stokhareket", "FIYAT"), postgres ? want : QStringLiteral("numeric(18,4)"));
-        if (postgres)
-            QCOMPARE(c.scalar("SELECT FIYAT FROM stokhareket WHERE ID = ?", {line}).toDouble(), 1.2346);
+        QCOMPARE(liveType(c, table, column), postgres ? schemachecks::expectedType(c.dialect(), newType) : before);
+        QCOMPARE(c.scalar(read, {row}).toDouble(), fitting);
+        QCOMPARE(c.scalar(read, {other}).toDouble(), fitting);
         verifyRun(update, c);
         QCOMPARE(update.changed(), 0);
     }
@@ -478,6 +519,47 @@ private slots:
         verifyRun(update, c);
         QCOMPARE(update.checked(), fullRunChecks(def) + 4);
         QCOMPARE(update.changed(), 0);
+    }
+
+    // A promissory note that a clerk saves while the update finds the older table empty is not
+    // dropped with the table: the emptiness holds only under the table's lock. On SQLite the
+    // write lock that every writer takes at BEGIN already orders the two.
+    void promissoryNoteSavedDuringTheUpdate()
+    {
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        if (c.engine() != db::Engine::Postgres)
+            QSKIP("SQLite's write lock keeps the two apart");
+        SchemaDefinition old;
+        QString error;
+        QVERIFY(parseTableFile("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n",
+                               &old, false, &error));
+        QVERIFY(c.exec("DROP TABLE senettanim") && c.exec(createTableSql(c.dialect(), old.baseTables.first())));
+        db::Connection clerk;
+        QVERIFY2(clerk.open(tdb->connectionText()), qPrintable(clerk.lastError()));
+        const qint64 updatePid = c.scalar("SELECT pg_backend_pid()").toLongLong();
+        db::Transaction saving(clerk);
+        QVERIFY(saving.started());
+        QVERIFY(clerk.insert("senettanim", {"SENETNO", "TUTAR"}, {"S-2", 1234.5}) > 0);
+
+        SchemaUpdate update;
+        bool completed = false;
+        std::unique_ptr<QThread> run(QThread::create([&] { completed = update.run(c); }));
+        run->start();
+        // The update waits for the clerk's transaction on the promissory-note table; then the
+        // clerk's save goes through.
+        bool waiting = false;
+        for (int i = 0; i < 600 && !waiting && !run->isFinished(); ++i) {
+            QTest::qWait(50);
+            waiting = clerk.scalar("SELECT COUNT(*) FROM pg_locks l JOIN pg_class t ON t.oid = l.relation"
+                                   " WHERE l.pid = ? AND NOT l.granted AND t.relname = 'senettanim'",
+                                   {updatePid}).toInt() > 0;
+        }
+        QVERIFY(saving.commit());
+        QVERIFY(run->wait(120000));
+        QVERIFY2(completed, qPrintable(update.error()));
+        QVERIFY(waiting);
+        QCOMPARE(c.scalar("SELECT TUTAR FROM senettanim WHERE SENETNO = 'S-2'").toDouble(), 1234.5);
+        QVERIFY(c.columnExists("senettanim", "KAYITNO"));
     }
 };
 
