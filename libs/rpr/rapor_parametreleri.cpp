@@ -138,8 +138,8 @@ QList<Parametre> RaporParametreleri::tanimParametreleri() const
     QList<Parametre> sonuc;
     for (int i = 0; i < tanimlar_.size(); ++i) {
         Parametre p;
-        p.isim = parcaAl(tanimlar_[i], 1, QLatin1Char(','));
-        p.tur = parcaAl(tanimlar_[i], 3, QLatin1Char(','));
+        p.isim = tanimAlani(tanimlar_[i], 1);
+        p.tur = tanimAlani(tanimlar_[i], 3);
         degerAyir(degerler_.value(i), &p.deger, &p.gosterim);
         sonuc << p;
     }
@@ -158,10 +158,10 @@ void RaporParametreleri::tanimlariOku(const QList<ParametreTanimi>& parametreler
         return std::any_of(onAyarlar.cbegin(), onAyarlar.cend(), [&](const Parametre& p) { return p.isim == isim; });
     };
     for (const ParametreTanimi& t : parametreler) {
-        const QString isim = parcaAl(t.satir, 1, QLatin1Char(','));
+        const QString isim = tanimAlani(t.satir, 1);
         if (!onAyarMi(isim)) {
             tanimlar_ << t.satir;
-            degerler_ << parcaAl(t.satir, 4, QLatin1Char(',')) + QLatin1Char(',') + parcaAl(t.satir, 5, QLatin1Char(','));
+            degerler_ << tanimAlani(t.satir, 4) + QLatin1Char(',') + tanimMetni(t.satir, 5);
         }
         if (t.icli)
             icMetinler_ << QStringLiteral("Basla ") + isim << t.icSatirlar << QStringLiteral("Bitir ") + isim;

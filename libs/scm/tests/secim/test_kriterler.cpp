@@ -125,6 +125,21 @@ private Q_SLOTS:
         delete donen;
     }
 
+    // Definitions as a saved report writes them: a quoted value or shown text keeps its commas,
+    // the fields after it stay in place ("Gosterme" still hides), defaults come back as typed.
+    void virgulluVarsayilanlar()
+    {
+        const QStringList tanimlar{"U,Ünvan,Metin,'Zeynep, Ltd.','Zeynep, Ltd.',,Gosterme",
+                                   "N,En Az,Sayi,1234.5,'1.234,50',,", "M,Şehir,Metin,'İĞDIR',İĞDIR,,"};
+        KriterListesi k(tanimlar, {}, {}, true, QDateTime::currentDateTime());
+        QCOMPARE(k.kriterler().size(), 2);
+        QCOMPARE(k.kriterler()[0].a, QString("En Az"));
+        QCOMPARE(k.kriterler()[0].c, QString("1234.5"));
+        QCOMPARE(k.kriterler()[0].b, QString("1.234,50"));
+        QCOMPARE(k.kriterler()[1].b, QString("İĞDIR"));
+        QCOMPARE(k.sonuc(), (QStringList{"'Zeynep, Ltd.',Zeynep, Ltd.", "1234.5,1.234,50", "'İĞDIR',İĞDIR"}));
+    }
+
     void oncekiDegerler()
     {
         KriterListesi k({"A,Ad,Metin,'',", "B,Tarih,Tarih,x,y"}, {"'Ali, Veli''nin',Ali, Veli'nin", "'2024-01-31 00:00:00',31.01.2024"},
