@@ -5,6 +5,8 @@
 
 #include "db/dialect.h"
 
+#include <QLocale>
+
 namespace rpr {
 namespace {
 
@@ -68,6 +70,17 @@ int tamsayiVeyaSifir(const QString& metin)
     bool tamam = false;
     const int n = metin.trimmed().toInt(&tamam);
     return tamam ? n : 0;
+}
+
+bool sayiDegeriVar(const QString& tur, const QString& deger)
+{
+    if (tur != QLatin1String("Sayi"))
+        return tamsayiVeyaSifir(deger) != 0;
+    bool tamam = false;
+    double sayi = QLocale::c().toDouble(deger.trimmed(), &tamam);
+    if (!tamam)
+        sayi = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(deger.trimmed(), &tamam);
+    return tamam && sayi != 0;
 }
 
 bool metinTuru(const QString& tur)
@@ -203,7 +216,7 @@ std::optional<bool> RaporParametreleri::isaretTutar(const Parametre& p, const QS
     if (tur == QLatin1String("EvetHayir"))
         return v == (olumlu ? QLatin1String("1") : QLatin1String("0"));
     if (tur == QLatin1String("Sayi") || tur == QLatin1String("Tamsayi") || tur == QLatin1String("SqlSecimTamsayi"))
-        return olumlu == (tamsayiVeyaSifir(v) != 0);
+        return olumlu == sayiDegeriVar(tur, v);
     if (tur == QLatin1String("SqlCokluSecimTamsayi"))
         return olumlu == !bosaKadar(v, QLatin1Char('|')).isEmpty();
     if (tur == QLatin1String("CokluSecim")) {

@@ -141,7 +141,7 @@ std::optional<bool> SuperSqlHazirlayici::isaretTutar(const SuperParametre& p, co
     if (tur == QLatin1String("EvetHayir"))
         return v != (olumlu ? QLatin1String("0") : QLatin1String("1"));
     if (tur == QLatin1String("Sayi") || tur == QLatin1String("Tamsayi") || tur == QLatin1String("SqlSecimTamsayi"))
-        return olumlu == (tamsayiVeyaSifir(v) != 0);
+        return olumlu == sayiDegeriVar(tur, v);
     if (cokluTur(tur))
         return olumlu == !bosaKadar(v, QLatin1Char('|')).isEmpty();
     if (tur == QLatin1String("CokluSecim")) {
