@@ -99,6 +99,38 @@ private Q_SLOTS:
         QCOMPARE(sonuc, QStringList({"0,Hayır", "1,Evet"}));
     }
 
+    // The value dialog of a row belongs to the criteria dialog that opened it, not to the host's
+    // window, so the window system shows it above its opener and not behind it; the number typed
+    // there comes back.
+    void degerPenceresiKriterinUstunde()
+    {
+        scmtest::betikli(false);
+        QWidget ana;
+        ana.show();
+        const QPointer<QWidget> onceki = durum().uygulamaPenceresi;
+        durum().uygulamaPenceresi = &ana;
+        bool kriterAcildi = false;
+        QString sahibi; // the value dialog's owner, by class
+        scmtest::modaldaYap([&](QDialog* d) {
+            kriterAcildi = true;
+            scmtest::modaldaYap([&, d](QDialog* deger) {
+                QWidget* ust = deger->parentWidget();
+                sahibi = ust == d ? QStringLiteral("kriter") : ust ? ust->metaObject()->className() : "yok";
+                QWidget* alan = deger->focusWidget() ? deger->focusWidget() : deger;
+                QTest::keyClicks(alan, "2,5");
+                QTest::keyClick(alan, Qt::Key_Return);
+            });
+            auto* f = static_cast<Tparametrefrm*>(d);
+            QTest::keyClick(f->liste, Qt::Key_Return);
+            QTest::keyClick(f->liste, Qt::Key_F5);
+        });
+        const QStringList sonuc = parametre("a", "b", {"N,En Az,Sayi,0,0"}, {}, {}, 1);
+        durum().uygulamaPenceresi = onceki;
+        QVERIFY(kriterAcildi);
+        QCOMPARE(sahibi, QString("kriter"));
+        QCOMPARE(sonuc, QStringList{"2.5,2,5"});
+    }
+
     void gizliKriterlerVeIptal()
     {
         const QStringList tanimlar{"A,Tarih,Tarih,x,y,,Gosterme", "B,Saat,Saat,x,y,,Gosterme", "C,Metin,Metin,'v',v,,Gosterme"};
