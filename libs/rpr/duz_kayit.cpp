@@ -41,18 +41,18 @@ QStringList parametreSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s
     QStringList satirlar;
     for (int i = 0; i < p.tanimlar().size(); ++i) {
         const QString& tanim = p.tanimlar()[i];
-        auto t = [&](int n) { return parcaAl(tanim, n, kV); };
+        auto t = [&](int n) { return tanimAlani(tanim, n); };
         const bool sabit = t(8) == QLatin1String("1");
         QString deger, kalan;
         degerAyir(p.degerler().value(i), &deger, &kalan);
         QString satir = QStringLiteral("    @") + t(1) + kV + t(2) + kV + t(3) + kV;
-        satir += sabit ? t(4) + kV + t(5) + kV : deger + kV + parcaAl(kalan, 1, kV) + kV;
+        satir += sabit ? t(4) + kV + t(5) + kV : deger + kV + alanMetniYaz(kalan) + kV;
         satir += t(6) + kV;
         if (!sabit && !s.sorulanlar.value(i, false))
             satir += QStringLiteral("Gosterme");
         satirlar << satir;
         for (const ParametreTanimi& pt : k.tanim->parametreler) {
-            if (!pt.icli || parcaAl(pt.satir, 1, kV) != t(1))
+            if (!pt.icli || tanimAlani(pt.satir, 1) != t(1))
                 continue;
             for (const QString& ic : pt.icSatirlar)
                 satirlar << QStringLiteral("        >>>") + ic;

@@ -5,6 +5,8 @@
 
 #include "db/dialect.h"
 
+#include <QLocale>
+
 namespace rpr {
 namespace {
 
@@ -68,6 +70,17 @@ int tamsayiVeyaSifir(const QString& metin)
     bool tamam = false;
     const int n = metin.trimmed().toInt(&tamam);
     return tamam ? n : 0;
+}
+
+bool sayiDegeriVar(const QString& tur, const QString& deger)
+{
+    if (tur != QLatin1String("Sayi"))
+        return tamsayiVeyaSifir(deger) != 0;
+    bool tamam = false;
+    double sayi = QLocale::c().toDouble(deger.trimmed(), &tamam);
+    if (!tamam)
+        sayi = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(deger.trimmed(), &tamam);
+    return tamam && sayi != 0;
 }
 
 bool metinTuru(const QString& tur)
@@ -138,8 +151,8 @@ QList<Parametre> RaporParametreleri::tanimParametreleri() const
     QList<Parametre> sonuc;
     for (int i = 0; i < tanimlar_.size(); ++i) {
         Parametre p;
-        p.isim = parcaAl(tanimlar_[i], 1, QLatin1Char(','));
-        p.tur = parcaAl(tanimlar_[i], 3, QLatin1Char(','));
+        p.isim = tanimAlani(tanimlar_[i], 1);
+        p.tur = tanimAlani(tanimlar_[i], 3);
         degerAyir(degerler_.value(i), &p.deger, &p.gosterim);
         sonuc << p;
     }
@@ -158,10 +171,10 @@ void RaporParametreleri::tanimlariOku(const QList<ParametreTanimi>& parametreler
         return std::any_of(onAyarlar.cbegin(), onAyarlar.cend(), [&](const Parametre& p) { return p.isim == isim; });
     };
     for (const ParametreTanimi& t : parametreler) {
-        const QString isim = parcaAl(t.satir, 1, QLatin1Char(','));
+        const QString isim = tanimAlani(t.satir, 1);
         if (!onAyarMi(isim)) {
             tanimlar_ << t.satir;
-            degerler_ << parcaAl(t.satir, 4, QLatin1Char(',')) + QLatin1Char(',') + parcaAl(t.satir, 5, QLatin1Char(','));
+            degerler_ << tanimAlani(t.satir, 4) + QLatin1Char(',') + tanimMetni(t.satir, 5);
         }
         if (t.icli)
             icMetinler_ << QStringLiteral("Basla ") + isim << t.icSatirlar << QStringLiteral("Bitir ") + isim;
@@ -203,7 +216,7 @@ std::optional<bool> RaporParametreleri::isaretTutar(const Parametre& p, const QS
     if (tur == QLatin1String("EvetHayir"))
         return v == (olumlu ? QLatin1String("1") : QLatin1String("0"));
     if (tur == QLatin1String("Sayi") || tur == QLatin1String("Tamsayi") || tur == QLatin1String("SqlSecimTamsayi"))
-        return olumlu == (tamsayiVeyaSifir(v) != 0);
+        return olumlu == sayiDegeriVar(tur, v);
     if (tur == QLatin1String("SqlCokluSecimTamsayi"))
         return olumlu == !bosaKadar(v, QLatin1Char('|')).isEmpty();
     if (tur == QLatin1String("CokluSecim")) {

@@ -17,6 +17,10 @@ namespace rpr {
 // Shared pieces of the plain and the super report's assembly.
 QStringList bosaKadar(const QString& metin, QChar ayirici); // pieces up to the first empty one
 int tamsayiVeyaSifir(const QString& metin);
+// The test of a "Sayi", "Tamsayi" or "SqlSecimTamsayi" value: it is not 0. "Sayi" reads as a
+// number ("12.5" as the criteria give it, "12,5" as typed), so a fraction counts; the others read
+// as an integer. A value that is no number counts as 0.
+bool sayiDegeriVar(const QString& tur, const QString& deger);
 bool metinTuru(const QString& tur); // "Metin", "SqlSecimMetin", "SqlSecimTarih"
 // "CokluSecim": the number in "[...]" of the line (conversion error if none).
 int cokluSecimSirasi(const QString& satir);

@@ -6,6 +6,7 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "grid/number_format.h"
 #include "text/turkish_case.h"
 
 #include <QVector>
@@ -41,6 +42,15 @@ QString alanMetni(const QVariant& deger)
     return metin;
 }
 
+QString gorunenAlanMetni(const QVariant& deger)
+{
+    switch (deger.metaType().id()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return grid::formatDateTime(deger.toDateTime());
+    default: return alanMetni(deger);
+    }
+}
+
 std::function<bool(int)> RaporSuzgeci::suzgec(const grid::GridModel& model) const
 {
     const db::Dataset* veri = model.dataset();
@@ -55,16 +65,16 @@ std::function<bool(int)> RaporSuzgeci::suzgec(const grid::GridModel& model) cons
     return [veri, deger, arama, degerSutunu, degerMetni = degerMetni, aramaMetni = aramaMetni, aramaSutunlari,
             tumu = aramaTumu](int kaynak) {
         const db::Dataset::Row& satir = veri->allRows()[kaynak];
-        if (deger && (degerSutunu < 0 || !alanMetni(satir.value(degerSutunu)).contains(degerMetni)))
+        if (deger && (degerSutunu < 0 || !gorunenAlanMetni(satir.value(degerSutunu)).contains(degerMetni)))
             return false;
         if (!arama)
             return true;
         if (!tumu) { // one chosen field: a missing one lets the row pass
             const int s = aramaSutunlari.value(0, -1);
-            return s < 0 || alanMetni(satir.value(s)).contains(aramaMetni);
+            return s < 0 || gorunenAlanMetni(satir.value(s)).contains(aramaMetni);
         }
         for (int s : aramaSutunlari) {
-            if (s >= 0 && alanMetni(satir.value(s)).contains(aramaMetni))
+            if (s >= 0 && gorunenAlanMetni(satir.value(s)).contains(aramaMetni))
                 return true;
         }
         return false;
@@ -83,7 +93,7 @@ int konumBul(const grid::GridModel& model, const QStringList& alanlar, const QSt
             continue;
         for (int v = 0; v < model.rowCount(); ++v) {
             const QVariant& deger = veri->allRows()[model.sourceRow(v)].value(s);
-            if (text::turkishUpper(alanMetni(deger)).startsWith(aranan))
+            if (text::turkishUpper(gorunenAlanMetni(deger)).startsWith(aranan))
                 return v;
         }
     }

@@ -44,8 +44,12 @@ struct RaporSuzgeci {
     std::function<bool(int sourceRow)> suzgec(const grid::GridModel& model) const;
 };
 
-// A field's text as filters and value lists compare it: the value's plain text, decimals with ",".
+// A field's text as drill-down values and rules take it: the value's plain text, decimals with ",".
 QString alanMetni(const QVariant& deger);
+// A field's text as the search, the filters and value lists compare it: that of `alanMetni`, dates
+// as the grid shows them ("25.12.2026", with the time when it is not midnight), so a typed date
+// finds its rows.
+QString gorunenAlanMetni(const QVariant& deger);
 
 // The view row of the first row, in view order, where one of the fields (tried in turn) begins
 // with the text under Turkish case rules; -1 when none does.

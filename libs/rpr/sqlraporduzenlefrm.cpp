@@ -87,8 +87,7 @@ int Tsqlraporduzenlefrm::ac(Tsqlraporfrm* pencere, bool goster)
     for (int i = 0; i < p.tanimlar().size(); ++i) {
         QString deger, kalan;
         degerAyir(p.degerler().value(i), &deger, &kalan);
-        parametreler << parcaAl(p.tanimlar()[i], 2, QLatin1Char(',')) + QStringLiteral(" (")
-                            + parcaAl(kalan, 1, QLatin1Char(',')) + QLatin1Char(')');
+        parametreler << tanimAlani(p.tanimlar()[i], 2) + QStringLiteral(" (") + kalan + QLatin1Char(')');
     }
     ortakAlanlariDoldur(parametreler, pencere->tanim());
     e1->setFocus();

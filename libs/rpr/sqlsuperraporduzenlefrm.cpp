@@ -74,7 +74,7 @@ int Tsqlsuperraporduzenlefrm::kaydetAc(Tsqlsuperraporfrm* pencere, bool goster)
     const SuperRapor& r = pencere->rapor();
     QStringList parametreler, kolonlar;
     for (int i = 0; i < r.tanimlar.size(); ++i)
-        parametreler << parcaAl(r.tanimlar[i], 2, QLatin1Char(',')) + QStringLiteral(" (") + r.degerler.value(i).gosterim
+        parametreler << tanimAlani(r.tanimlar[i], 2) + QStringLiteral(" (") + r.degerler.value(i).gosterim
                             + QLatin1Char(')');
     for (const grid::ColumnDef& c : pencere->satirModeli()->columns()) {
         if (c.visible)

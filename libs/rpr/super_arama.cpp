@@ -1,6 +1,6 @@
 // Search and filter of the super report panel. Both read a field's text as the plain report's
-// filter does (a fraction with the decimal comma, as typed); a field the model does not have
-// reads empty and so never matches.
+// filter does (a fraction with the decimal comma, as typed; a date as the grid shows it); a field
+// the model does not have reads empty and so never matches.
 #include "super_arama.h"
 
 #include "rapor_suzgeci.h"
@@ -32,7 +32,7 @@ int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, con
             satir = n - 1;
         const int kaynak = model.sourceRow(satir);
         for (const QString& alan : alanlar) {
-            if (aramaEslesir(alanMetni(model.value(kaynak, alan)), aranan))
+            if (aramaEslesir(gorunenAlanMetni(model.value(kaynak, alan)), aranan))
                 return satir;
         }
     }
@@ -45,7 +45,7 @@ std::function<bool(int)> aramaSuzgeci(const grid::GridModel& model, const QStrin
         return {};
     return [&model, alanlar, metin](int kaynak) {
         for (const QString& alan : alanlar) {
-            if (aramaEslesir(alanMetni(model.value(kaynak, alan)), metin))
+            if (aramaEslesir(gorunenAlanMetni(model.value(kaynak, alan)), metin))
                 return true;
         }
         return false;

@@ -140,9 +140,10 @@ QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gru
 
 QString parametreSatiri(const QString& tanim, const ParametreDegeri& d)
 {
-    auto t = [&](int n) { return parcaAl(tanim, n, kV); };
+    auto t = [&](int n) { return tanimAlani(tanim, n); };
     const bool tarih = t(3) == QLatin1String("Tarih");
-    const QStringList alanlar{t(1), t(2), t(3), tarih ? t(4) : d.deger, tarih ? t(5) : d.gosterim, t(6), QString(), t(8)};
+    const QStringList alanlar{t(1), t(2), t(3), tarih ? t(4) : alanMetniYaz(d.deger), tarih ? t(5) : alanMetniYaz(d.gosterim),
+                              t(6), QString(), t(8)};
     return QStringLiteral("    @") + alanlar.join(kV);
 }
 
@@ -211,7 +212,7 @@ QStringList superRaporSatirlari(const SuperRapor& r, const grid::GridModel& sati
             continue;
         parametreler << parametreSatiri(r.tanimlar[i], r.degerler.value(i));
         // A nested type keeps its end line even with no spec lines: the reader requires it.
-        const QString isim = parcaAl(r.tanimlar[i], 1, kV);
+        const QString isim = tanimAlani(r.tanimlar[i], 1);
         if (!r.icMetinler.contains(QStringLiteral("Basla ") + isim))
             continue;
         for (const QString& satir : r.secimListesi(isim))

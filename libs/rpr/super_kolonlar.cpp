@@ -37,7 +37,7 @@ bool isaretTutuyor(const SuperParametre& p, const QString& kosul, bool olumlu, b
         }
     }
     if (t == QLatin1String("SqlSecimTamsayi") || t == QLatin1String("Tamsayi") || t == QLatin1String("Sayi"))
-        return olumlu == (tamsayiVeyaSifir(v) != 0);
+        return olumlu == sayiDegeriVar(t, v);
     if (t == QLatin1String("SqlCokluSecimTamsayi") || (!ozelAlan && t == QLatin1String("SqlCokluSecim")))
         return olumlu == !bosaKadar(v, QLatin1Char('|')).isEmpty();
     return false;

@@ -73,7 +73,6 @@ bool superTanimYukle(const QStringList& dosyaSatirlari, const QStringList& onAya
 
 bool kriterSor(SuperRapor& r)
 {
-    const QChar v = QLatin1Char(',');
     scm_parametre2_hazirla(QStringLiteral("Rapor Kriterleri"), r.tanim.raporIsim, 1);
     for (const QString& grup : std::as_const(r.tanim.super.parametreGruplari))
         scm_parametre2_grupisimlist_ekle(grup);
@@ -81,19 +80,19 @@ bool kriterSor(SuperRapor& r)
         scm_parametre2_sablon_ekle(sema.value(0), {}, {}, {}, {});
     for (int i = 0; i < r.tanimlar.size(); ++i) {
         const QString& t = r.tanimlar[i];
-        const QString isim = parcaAl(t, 1, v);
-        const QString tur = parcaAl(t, 3, v);
+        const QString isim = tanimAlani(t, 1);
+        const QString tur = tanimAlani(t, 3);
         const ParametreDegeri d = r.degerler.value(i);
-        scm_parametre2_paramlist_ekle2(isim, parcaAl(t, 2, v), tur, d.deger, d.gosterim, parcaAl(t, 4, v),
-                                       parcaAl(t, 5, v), parcaAl(t, 6, v).isEmpty(), r.secimListesi(isim),
-                                       grupNo(parcaAl(t, 8, v)), parcaAl(t, 9, v));
+        scm_parametre2_paramlist_ekle2(isim, tanimAlani(t, 2), tur, d.deger, d.gosterim, tanimMetni(t, 4),
+                                       tanimMetni(t, 5), tanimAlani(t, 6).isEmpty(), r.secimListesi(isim),
+                                       grupNo(tanimAlani(t, 8)), tanimAlani(t, 9));
     }
     scm_bekleme_kapat();
     if (!scm_parametre2_sec())
         return false;
     scm_bekleme_goster();
     for (int i = 0; i < r.tanimlar.size(); ++i) {
-        const QString isim = parcaAl(r.tanimlar[i], 1, v);
+        const QString isim = tanimAlani(r.tanimlar[i], 1);
         r.degerler[i] = ParametreDegeri{scm_parametre2_ver_deger(isim), scm_parametre2_ver_degerstr(isim),
                                         scm_parametre2_ver_degersql(isim)};
     }

@@ -105,7 +105,7 @@ QList<SuperParametre> superTanimlar(const QStringList& tanimlar, const QList<Par
     QList<SuperParametre> sonuc;
     for (int i = 0; i < tanimlar.size(); ++i) {
         const ParametreDegeri d = degerler.value(i);
-        sonuc << SuperParametre{parcaAl(tanimlar[i], 1, QLatin1Char(',')), parcaAl(tanimlar[i], 3, QLatin1Char(',')),
+        sonuc << SuperParametre{tanimAlani(tanimlar[i], 1), tanimAlani(tanimlar[i], 3),
                                 d.deger, d.sql, false, d.gosterim};
     }
     return sonuc;
@@ -115,7 +115,7 @@ QList<ParametreDegeri> varsayilanDegerler(const QStringList& tanimlar)
 {
     QList<ParametreDegeri> sonuc;
     for (const QString& t : tanimlar)
-        sonuc << ParametreDegeri{parcaAl(t, 4, QLatin1Char(',')), parcaAl(t, 5, QLatin1Char(',')), QString()};
+        sonuc << ParametreDegeri{tanimMetni(t, 4), tanimMetni(t, 5), QString()};
     return sonuc;
 }
 
@@ -141,7 +141,7 @@ std::optional<bool> SuperSqlHazirlayici::isaretTutar(const SuperParametre& p, co
     if (tur == QLatin1String("EvetHayir"))
         return v != (olumlu ? QLatin1String("0") : QLatin1String("1"));
     if (tur == QLatin1String("Sayi") || tur == QLatin1String("Tamsayi") || tur == QLatin1String("SqlSecimTamsayi"))
-        return olumlu == (tamsayiVeyaSifir(v) != 0);
+        return olumlu == sayiDegeriVar(tur, v);
     if (cokluTur(tur))
         return olumlu == !bosaKadar(v, QLatin1Char('|')).isEmpty();
     if (tur == QLatin1String("CokluSecim")) {

@@ -117,7 +117,7 @@ bool tablo_sutunfiltrele(QString* filtreMetni, int* filtreKolonu, grid::GridView
         const int s = veri->fieldIndex(m->columns()[kolon].field);
         QSet<QString> gorulen;
         for (int v = 0; s >= 0 && v < m->rowCount(); ++v) {
-            const QString metin = alanMetni(veri->allRows()[m->sourceRow(v)].value(s));
+            const QString metin = gorunenAlanMetni(veri->allRows()[m->sourceRow(v)].value(s));
             if (!metin.isEmpty() && !gorulen.contains(metin)) {
                 gorulen.insert(metin);
                 degerler << metin;

@@ -2,6 +2,7 @@
 // keywords and tokens are positional and case-sensitive, nothing is trimmed.
 #include "tanim_metni.h"
 
+#include "delimited/quoted_fields.h"
 #include "delimited/quoted_value.h"
 
 #include <QHash>
@@ -99,6 +100,15 @@ void degerAyir(const QString& satir, QString* deger, QString* kalan)
 {
     delimited::splitQuotedValue(satir, deger, kalan, delimited::RestWithoutComma::Empty);
 }
+
+QString tanimAlani(const QString& tanim, int n)
+{
+    return n < 1 ? QString() : delimited::quotedFields(tanim).value(n - 1);
+}
+
+QString tanimMetni(const QString& tanim, int n) { return delimited::fieldText(tanimAlani(tanim, n)); }
+
+QString alanMetniYaz(const QString& metin) { return delimited::textField(metin); }
 
 int tamsayiOku(const QString& metin, const QString& satir)
 {

@@ -29,6 +29,12 @@ QString bicimKoduYaz(const QString& bicim);
 // A value line "VALUE,REST": a VALUE that starts with a quote runs to its closing quote (doubled
 // quotes inside), so quoted commas stay in it. Writes the value and the rest after its comma.
 void degerAyir(const QString& satir, QString* deger, QString* kalan);
+// Field n (from 1, empty when missing) of a parameter definition line, a quoted value with its
+// commas kept whole; and the shown text or typed value at field n, which the save dialogs write
+// quoted when it holds a comma (`alanMetniYaz`), so "12,5" and "Zeynep, Ltd." come back whole.
+QString tanimAlani(const QString& tanim, int n);
+QString tanimMetni(const QString& tanim, int n);
+QString alanMetniYaz(const QString& metin);
 // An integer of a definition, or a conversion error (TanimHatasi) naming the line.
 int tamsayiOku(const QString& metin, const QString& satir);
 

@@ -418,7 +418,7 @@ void TanimOkuyucu::parametrelerOku(RaporTanimi& t)
         ParametreTanimi p;
         p.satir = icerik(su());
         ++i_;
-        p.icli = icliTur(parcaAl(p.satir, 3, QLatin1Char(',')), super_);
+        p.icli = icliTur(tanimAlani(p.satir, 3), super_);
         if (p.icli) {
             for (;; ++i_) {
                 if (sonda())

@@ -64,7 +64,9 @@ void HesapMakinesi::rakam(int d)
     double v;
     if (!oku(&v))
         return;
-    if (v != 0)
+    // A display worth 0 is replaced (no leading zeros), but once it has its decimal comma every
+    // digit counts, so "0,05" stays 0,05 and does not become 5.
+    if (v != 0 || ekran_.contains(QLatin1Char(',')))
         ekran_ += r;
     else if (d != 0)
         ekran_ = r;

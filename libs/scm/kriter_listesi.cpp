@@ -5,6 +5,7 @@
 
 #include "db/dialect.h"
 #include "degergiris.h"
+#include "delimited/quoted_fields.h"
 #include "delimited/quoted_value.h"
 #include "mesajlar.h"
 #include "parametre_degerleri.h"
@@ -17,12 +18,17 @@
 #include "tarih_ole.h"
 #include "tipli_deger.h"
 
+#include <algorithm>
+
 namespace scm {
 namespace {
 
+// Field n of a definition line; a quoted value keeps its commas, and past the last field the
+// last one answers, as the plain field rule does.
 QString alan(const QString& satir, int n)
 {
-    return alan_al(satir, n, QLatin1Char(','));
+    const QStringList alanlar = delimited::quotedFields(satir);
+    return alanlar.value(std::clamp(n, 1, int(alanlar.size())) - 1);
 }
 
 // A quoted SQL text back to its plain text ('O''Neil' -> O'Neil); other texts unchanged.
@@ -93,7 +99,7 @@ void KriterListesi::varsayilanAl(Kriter& k, const QString& tanim) const
         k.b = saatMetni(simdi_.time());
     } else {
         k.c = alan(tanim, 4);
-        k.b = alan(tanim, 5);
+        k.b = delimited::fieldText(alan(tanim, 5));
     }
 }
 

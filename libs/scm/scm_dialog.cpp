@@ -8,6 +8,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QAbstractSpinBox>
@@ -16,9 +17,24 @@
 #include <QTimer>
 
 namespace scm {
+namespace {
+
+// A dialog opened from another modal dialog (a value dialog of the criteria list) belongs to that
+// one, so the window system keeps it above its opener and not hidden behind it; any other to the
+// application window.
+QWidget* sahibi(QWidget* parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget* acik = QApplication::activeModalWidget())
+        return acik;
+    return sahip();
+}
+
+} // namespace
 
 ScmDialog::ScmDialog(bool hazirla, QWidget* parent)
-    : QDialog(parent ? parent : sahip())
+    : QDialog(sahibi(parent))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (hazirla)

@@ -89,6 +89,7 @@ private slots:
     void sabitAramaAlani();
     void kolonKomutlari();
     void buyukTutardaArama();
+    void tarihteArama();
     void tuslar();
     void yenileme();
     void alanAcKapat();
@@ -126,6 +127,10 @@ void TstRprIslemler::initTestCase()
         {QStringLiteral("'B1', 'ANKARA', 'AKTIF', 12.5, 1, 'A'"), QStringLiteral("'B2', 'izmir', 'AKTIF', 1234.5, 2, 'A'"),
          QStringLiteral("'B3', 'BURSA', 'AKTIF', 1234567.89, 3, 'A'"), QStringLiteral("'B4', 'ADANA', 'AKTIF', 1000, 4, 'A'")});
     QVERIFY2(buyuk.isEmpty(), qPrintable(buyuk));
+    const QString tarihli = deneme_tablosu::kur(
+        c, QStringLiteral("rapordenemetarih"), QStringLiteral("KOD varchar(10), TARIH datetime"),
+        {QStringLiteral("'T1', {2026-12-25}"), QStringLiteral("'T2', {2026-01-05}"), QStringLiteral("'T3', {2025-12-25}")});
+    QVERIFY2(tarihli.isEmpty(), qPrintable(tarihli));
     anaPencereyiVer();
 }
 
@@ -396,6 +401,48 @@ void TstRprIslemler::kolonKomutlari()
                                      "Rakam Biçimleme"}));
 }
 
+
+// A clerk types dates as the grid shows them, day first: the search panel, the column search and
+// the value filter all find them.
+void TstRprIslemler::tarihteArama()
+{
+    const QStringList rapor{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Tarihli", "ARAMAPANEL=Ara:$TARIH+KOD$Tarih+Kod$SERBEST$GOSTER$ARAMA+SUZME",
+        "Basla ALANTANIM", "@KOD,60,Kod,Normal", "@TARIH,90,Tarih,Normal", "Bitir",
+        "Basla SQLKOD", "@SELECT KOD, TARIH FROM rapordenemetarih", "@ORDER BY KOD", "Bitir", "Bitir Rapor"};
+    rpr::Tsqlraporfrm* r = ac(rapor);
+    QVERIFY(r);
+    grid::GridModel* m = r->anaModel();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->displayText(0, 1), QStringLiteral("25.12.2026"));
+    const auto kodu = [&](int satir) { return m->displayText(m->sourceRow(satir), 0); };
+    const QList<QPair<QString, int>> suzmeler{{"25.12.2026", 1}, {"25.12", 2}, {"01.2026", 1}, {"2026-12-25", 0}};
+    r->arama_yontemcombo->setCurrentIndex(0); // "Süz"
+    for (const auto& [metin, sayi] : suzmeler) {
+        r->arama_edit->setText(metin);
+        QVERIFY2(m->rowCount() == sayi, qPrintable(metin));
+    }
+    r->arama_edit->clear();
+    r->arama_yontemcombo->setCurrentIndex(1); // "Ara"
+    r->arama_edit->setText(QStringLiteral("05.01"));
+    QCOMPARE(kodu(r->DBGrid1->currentIndex().row()), QStringLiteral("T2"));
+    r->arama_edit->clear();
+
+    kayit().olaylar.clear();
+    r->DBGrid1->setCurrentViewRow(0);
+    kayit().metinCevaplari = {QStringLiteral("25.12.2025")};
+    r->aktifKolonuSec(1);
+    r->BuAlandaAramaYap1Click();
+    QCOMPARE(kayit().olaylar.filter("kritik:"), QStringList());
+    QCOMPARE(kodu(r->DBGrid1->currentIndex().row()), QStringLiteral("T3"));
+
+    auto& seam = ui::DialogSeam::instance();
+    seam.queueResult(1, QStringLiteral("05.01.2026"), {}, QLatin1String(rpr::tur::suzgec));
+    r->BuAlandaSzmeYap1Click();
+    QCOMPARE(seam.last().details, (QStringList{"25.12.2026", "05.01.2026", "25.12.2025"}));
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(kodu(0), QStringLiteral("T2"));
+}
 
 // A clerk types amounts in a number column's search the Turkish way, thousands dots included.
 void TstRprIslemler::buyukTutardaArama()

@@ -12,6 +12,8 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "scm/dialog_sonuclari.h"
 #include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
@@ -53,6 +55,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void kaydetVeAc();
+    void virgulluDegerler();
     void hatalar();
 
 private:
@@ -165,6 +168,66 @@ void TstRprRaporlarim::kaydetVeAc()
     QVERIFY(!kayit().parametreTanimlar.value(0).contains(QStringLiteral("Gosterme")));
     QCOMPARE(uc->anaVeri().recordCount(), 1);
     QCOMPARE(uc->anaModel()->text(0, QStringLiteral("CHKOD")), QStringLiteral("R2"));
+}
+
+// A clerk's values with commas, a number "3,25" and a title "Zeynep, Ltd.", are saved into the
+// report and come back whole: the saved report finds the same row with the real dialogs library
+// and shows the same texts in its header, and the dialog's defaults are the values typed.
+void TstRprRaporlarim::virgulluDegerler()
+{
+    const QStringList rapor{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=İskonto", "KAYDEDILEBILIR=Evet",
+        "Basla ACIKLAMALAR", "@Ünvan $SQL_Unvan", "@İskonto $SQL_Iskonto", "Bitir",
+        "Basla ALANTANIM", "@CHKOD,80,Kod,Normal", "@CHUNVAN,200,Ünvan,Normal", "Bitir",
+        "Basla SQLKOD", "@SELECT CHKOD, CHUNVAN, ISKONTO1 FROM chtanim", "@WHERE CHKOD LIKE 'R%'",
+        ">>SQL_Unvan@AND CHUNVAN=SQL_Unvan", "@AND ISKONTO1 >= SQL_Iskonto", "Bitir",
+        "Basla PARAMETRELER", "@SQL_Unvan,Ünvan,Metin,'',Hepsi", "@SQL_Iskonto,En Az İskonto,Sayi,0,0", "Bitir PARAMETRELER",
+        "Bitir Rapor"};
+    const QString kaynak = klasor_.filePath(QStringLiteral("iskonto.velt"));
+    QVERIFY(rapor_dosyasi::yaz(kaynak, rapor));
+    kayit().parametreCevabi = {"'Zeynep, Ltd.',Zeynep, Ltd.", "3.25,3,25"};
+    rpr::Tsqlraporfrm* r = ac(kaynak, {});
+    QVERIFY(r);
+    QCOMPARE(r->anaVeri().recordCount(), 1);
+    rpr::Tsqlraporduzenlefrm f(r);
+    f.ac(r, false);
+    QCOMPARE(f.c1->item(1)->text(), QStringLiteral("En Az İskonto (3,25)"));
+    const auto kaydet = [&](const QString& ad, bool sor) {
+        f.e1->setText(ad);
+        f.e2->setText(ad);
+        for (int i = 0; i < f.c1->count(); ++i)
+            f.c1->item(i)->setCheckState(sor ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < f.c2->count(); ++i)
+            f.c2->item(i)->setCheckState(Qt::Checked);
+        const QString yol = klasor_.filePath(ad + QStringLiteral(".velt"));
+        ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+        f.KaydetClick();
+        return yol;
+    };
+    const QString sorusuz = kaydet(QStringLiteral("Sorusuz"), false);
+    const QStringList satirlar = rapor_dosyasi::oku(sorusuz);
+    QVERIFY(satirlar.contains(QStringLiteral("    @SQL_Unvan,Ünvan,Metin,'Zeynep, Ltd.','Zeynep, Ltd.',,Gosterme")));
+    QVERIFY(satirlar.contains(QStringLiteral("    @SQL_Iskonto,En Az İskonto,Sayi,3.25,'3,25',,Gosterme")));
+
+    // The saved report with the real dialogs library: nothing is asked, the values stand.
+    kayitli_scm::kaldir();
+    rpr::Tsqlraporfrm* yeni = ac(sorusuz, {});
+    QVERIFY(yeni);
+    QCOMPARE(yeni->anaVeri().recordCount(), 1);
+    QCOMPARE(yeni->anaModel()->text(0, QStringLiteral("CHKOD")), QStringLiteral("R2"));
+    const grid::GridModel* baslik = yeni->DBGrid2->gridModel();
+    QCOMPARE(baslik->rowCount(), 2);
+    QCOMPARE(baslik->displayText(0, 1), QStringLiteral("Zeynep, Ltd."));
+    QCOMPARE(baslik->displayText(1, 1), QStringLiteral("3,25"));
+
+    // Saved asking both: the dialog starts at the typed values and, accepted, runs with them.
+    const QString sorulu = kaydet(QStringLiteral("Sorulu"), true);
+    ui::DialogSeam::instance().queueResult(scm::kKabul, {}, {}, QStringLiteral("parametre"));
+    rpr::Tsqlraporfrm* uc = ac(sorulu, {});
+    QVERIFY(uc);
+    QCOMPARE(uc->anaVeri().recordCount(), 1);
+    QCOMPARE(uc->DBGrid2->gridModel()->displayText(0, 1), QStringLiteral("Zeynep, Ltd."));
+    QCOMPARE(uc->DBGrid2->gridModel()->displayText(1, 1), QStringLiteral("3,25"));
 }
 
 void TstRprRaporlarim::hatalar()

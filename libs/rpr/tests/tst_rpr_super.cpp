@@ -279,6 +279,12 @@ void TstRprSuper::birlestirme_data()
     QTest::newRow("EvetHayir 1") << "EvetHayir" << "1" << "1" << false << QStringList{">>P@ A", "!>P@ B"} << QStringList{" A", ""};
     QTest::newRow("Tamsayi sayı değil") << "Tamsayi" << "abc" << "abc" << false << QStringList{">>P@ A", "!>P@ B"} << QStringList{"", " B"};
     QTest::newRow("Sayi 5") << "Sayi" << "5" << "5" << false << QStringList{">>P@ A", "!>P@ B"} << QStringList{" A", ""};
+    // Typed with the decimal comma: a fraction is a value for lines, blocks and the substitution.
+    QTest::newRow("Sayi 0,5") << "Sayi" << "0,5" << "0.5" << false << QStringList{">>P@ A>=P", "!>P@ B", "->P@", "@ C", "-/@"}
+                              << QStringList{" A>=0.5", "", "", " C", ""};
+    QTest::newRow("Sayi 12,5") << "Sayi" << "12,5" << "12.5" << false << QStringList{">>P@ A>=P", "!>P@ B"}
+                               << QStringList{" A>=12.5", ""};
+    QTest::newRow("Sayi 0,00") << "Sayi" << "0,00" << "0" << false << QStringList{">>P@ A>=P", "!>P@ B"} << QStringList{"", " B"};
     QTest::newRow("SqlSecim satır sınanmaz") << "SqlSecim" << "" << "''" << false << satir(">>P@ A=P") << QStringList{" A=''"};
     QTest::newRow("SqlSecim blok Metin gibi") << "SqlSecim" << "" << "" << false
                                               << QStringList{"->P@", "@ A", "-/@", "@ B"} << QStringList{"", "", "", " B"};

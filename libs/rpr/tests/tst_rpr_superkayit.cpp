@@ -6,6 +6,7 @@
 #include "super_gruplama.h"
 #include "rapor_parametreleri.h"
 #include "super_kayit.h"
+#include "tanim_metni.h"
 #include "tanim_okuyucu.h"
 
 #include "db/dataset.h"
@@ -85,6 +86,7 @@ private slots:
     void sqlCozumu_data();
     void sqlCozumu();
     void dosyaSatirlari();
+    void virgulluDegerler();
 };
 
 void TstRprSuperKayit::kademeler()
@@ -390,6 +392,36 @@ void TstRprSuperKayit::dosyaSatirlari()
     const QStringList dagilim = superRaporSatirlari(rapor({"<VELTTicari Tablo Tanımı>", "Bitir Rapor"}), bos.satirlar,
                                                     bos.gruplar, d, {}, {});
     QVERIFY(dagilim.contains("   @KAR,64,kar,Normal,Normal,$2,,,<Yok>,Dagilim/TUTAR/,<Yok>,"));
+}
+
+// Typed values with commas ("12,5", "1.234,50", "Zeynep, Ltd.") are saved whole and read back as
+// typed by the saved report, the fields after them (the group) in their places.
+void TstRprSuperKayit::virgulluDegerler()
+{
+    const QStringList tanim{
+        "<VELTTicari Tablo Tanımı>", "RAPORISIM=Virgül",
+        "Basla SQLKOD", "@SELECT DEPO, SEHIR, TUTAR, KAR FROM T WHERE TUTAR>=SQL_N AND DEPO=SQL_M", "Bitir SQLKOD",
+        "Basla PARAMETRELER", "@SQL_N,En Az,Sayi,0,0,,,2,", "@SQL_M,Depo,Metin,,Hepsi,,,1,", "@SQL_B,Büyük,Sayi,0,0,,,1,",
+        "Bitir PARAMETRELER", "Bitir Rapor"};
+    SuperRapor r = rapor(tanim);
+    r.degerler = {{"12,5", "12,5", "12.5"}, {"Zeynep, Ltd.", "Zeynep, Ltd.", "'Zeynep, Ltd.'"},
+                  {"12.345.678,90", "12.345.678,90", "12345678.9"}};
+    Izgara g;
+    SuperKayitSecimi s;
+    s.raporIsmi = QStringLiteral("Virgül");
+    s.sorulanlar = {true, true, true};
+    const QStringList satirlar = superRaporSatirlari(r, g.satirlar, g.gruplar, {}, {}, s);
+    QVERIFY(satirlar.contains(QStringLiteral("    @SQL_N,En Az,Sayi,'12,5','12,5',,,2")));
+    QVERIFY(satirlar.contains(QStringLiteral("    @SQL_M,Depo,Metin,'Zeynep, Ltd.','Zeynep, Ltd.',,,1")));
+    const SuperRapor yeni = rapor(satirlar);
+    QCOMPARE(yeni.degerler.size(), 3);
+    const QList<QPair<QString, QString>> beklenen{
+        {"12,5", "12,5"}, {"Zeynep, Ltd.", "Zeynep, Ltd."}, {"12.345.678,90", "12.345.678,90"}};
+    for (int i = 0; i < beklenen.size(); ++i) {
+        QCOMPARE(yeni.degerler[i].deger, beklenen[i].first);
+        QCOMPARE(yeni.degerler[i].gosterim, beklenen[i].second);
+        QCOMPARE(tanimAlani(yeni.tanimlar[i], 8), QString(i == 0 ? "2" : "1"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRprSuperKayit)

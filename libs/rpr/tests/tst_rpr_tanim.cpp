@@ -281,6 +281,19 @@ void TstRprTanim::sqlBirlestirme_data()
                                                               ">>SQL_S[0]{3}@ÜÇÜNCÜ YOK", ">>SQL_S@HEP"}
                                                << QStringList{"İKİ SEÇİLİ", "", "İKİNCİ ÜÇ", "İKİNCİ BİR DEĞİL",
                                                               "ÜÇÜNCÜ YOK", "HEP"};
+    // A minimum amount typed with decimals ("2,5", given as 2.5) is a value: its lines and block stay.
+    const QStringList sayi{"SQL_N,En Az,Sayi"};
+    const QStringList sayiSorgu{"@SELECT 1", ">>SQL_N@AND TUTAR>=SQL_N", "!>SQL_N@AND 0=0", "->SQL_N", "@AND N>0", "-/", "@END"};
+    QTest::newRow("Sayi kesirli değer") << sayi << QStringList{"2.5,2,5"} << QStringList() << sayiSorgu
+                                        << QStringList{"SELECT 1", "AND TUTAR>=2.5", "", "", "AND N>0", "", "END"};
+    QTest::newRow("Sayi sıfırdan küçük kesir") << sayi << QStringList{"0.05,0,05"} << QStringList() << sayiSorgu
+                                               << QStringList{"SELECT 1", "AND TUTAR>=0.05", "", "", "AND N>0", "", "END"};
+    QTest::newRow("Sayi 0 değersiz") << sayi << QStringList{"0,0"} << QStringList() << sayiSorgu
+                                     << QStringList{"SELECT 1", "", "AND 0=0", "", "", "", "END"};
+    QTest::newRow("Sayi sayı olmayan 0 sayılır") << sayi << QStringList{"abc,abc"} << QStringList() << sayiSorgu
+                                                 << QStringList{"SELECT 1", "", "AND 0=0", "", "", "", "END"};
+    QTest::newRow("Tamsayi kesirli 0 sayılır") << QStringList{"SQL_N,N,Tamsayi"} << QStringList{"2.5,2,5"} << QStringList()
+                                               << QStringList{">>SQL_N@A", "!>SQL_N@B"} << QStringList{"", "B"};
     QTest::newRow("EvetHayir") << QStringList{"SQL_E,E,EvetHayir"} << QStringList{"0,Hayır"} << QStringList()
                                << QStringList{">>SQL_E@EVET", "!>SQL_E@HAYIR"} << QStringList{"", "HAYIR"};
     QTest::newRow("iç içe blok") << QStringList{"SQL_A,Ad,Metin"} << QStringList{"'',"} << QStringList()

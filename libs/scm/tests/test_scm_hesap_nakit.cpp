@@ -65,6 +65,24 @@ private slots:
         QCOMPARE(VELT_SCM_hesapmakinesi(0x101, 3), 3.0);
     }
 
+    // Amounts below one with zeros after the decimal comma, as a clerk types them.
+    void hesapSifirliKesirler()
+    {
+        scmtest::betikli(true);
+        const QList<QPair<QString, double>> durumlar{
+            {"0,05", 0.05}, {"0,05+1=", 1.05}, {"0,005*1000=", 5}, {"0,00", 0}, {"0,0012", 0.0012},
+            {"10,05", 10.05}, {"00,5", 0.5}, {"007", 7}, {"0,05<", 0}, {"0,5", 0.5}};
+        for (const auto& [tuslar, sonuc] : durumlar) {
+            DialogSeam::instance().queueResult(kKabul, tuslar);
+            QVERIFY2(qFuzzyCompare(1 + VELT_SCM_hesapmakinesi(1, 0), 1 + sonuc), qPrintable(tuslar));
+        }
+        Thesapmakinesifrm f(true, 0);
+        f.makine().basla();
+        for (const char* d : {"0", ".", "0", "5"})
+            f.dugme(QLatin1String(d))->click();
+        QCOMPARE(f.f1->text(), QStringLiteral("0,05"));
+    }
+
     void hesapGercekTuslar()
     {
         QList<QPair<QString, double>> serit;

@@ -104,7 +104,8 @@ private slots:
         QTest::newRow("sifira bolme sonra devam") << "8/0=2=" << "4";
         QTest::newRow("iki arti") << "2++3=" << "5";
         QTest::newRow("arti eksi") << "2+-3=" << "-1";
-        QTest::newRow("sifir nokta") << "0.05" << "5";
+        QTest::newRow("sifir nokta") << "0.05" << "0,05";
+        QTest::newRow("sifir nokta sifir") << "0.00" << "0,00";
         QTest::newRow("ondalik") << "1.5+1.25=" << "2,75";
         QTest::newRow("carpma oncelik yok") << "2+3x4=" << "20";
         QTest::newRow("geri sil") << "123<" << "12";

@@ -99,6 +99,38 @@ private Q_SLOTS:
         QCOMPARE(sonuc, QStringList({"0,Hayır", "1,Evet"}));
     }
 
+    // The value dialog of a row belongs to the criteria dialog that opened it, not to the host's
+    // window, so the window system shows it above its opener and not behind it; the number typed
+    // there comes back.
+    void degerPenceresiKriterinUstunde()
+    {
+        scmtest::betikli(false);
+        QWidget ana;
+        ana.show();
+        const QPointer<QWidget> onceki = durum().uygulamaPenceresi;
+        durum().uygulamaPenceresi = &ana;
+        bool kriterAcildi = false;
+        QString sahibi; // the value dialog's owner, by class
+        scmtest::modaldaYap([&](QDialog* d) {
+            kriterAcildi = true;
+            scmtest::modaldaYap([&, d](QDialog* deger) {
+                QWidget* ust = deger->parentWidget();
+                sahibi = ust == d ? QStringLiteral("kriter") : ust ? ust->metaObject()->className() : "yok";
+                QWidget* alan = deger->focusWidget() ? deger->focusWidget() : deger;
+                QTest::keyClicks(alan, "2,5");
+                QTest::keyClick(alan, Qt::Key_Return);
+            });
+            auto* f = static_cast<Tparametrefrm*>(d);
+            QTest::keyClick(f->liste, Qt::Key_Return);
+            QTest::keyClick(f->liste, Qt::Key_F5);
+        });
+        const QStringList sonuc = parametre("a", "b", {"N,En Az,Sayi,0,0"}, {}, {}, 1);
+        durum().uygulamaPenceresi = onceki;
+        QVERIFY(kriterAcildi);
+        QCOMPARE(sahibi, QString("kriter"));
+        QCOMPARE(sonuc, QStringList{"2.5,2,5"});
+    }
+
     void gizliKriterlerVeIptal()
     {
         const QStringList tanimlar{"A,Tarih,Tarih,x,y,,Gosterme", "B,Saat,Saat,x,y,,Gosterme", "C,Metin,Metin,'v',v,,Gosterme"};
@@ -123,6 +155,21 @@ private Q_SLOTS:
         QVERIFY(donen && donen->isEmpty());
         QCOMPARE(onceki, QStringList{"0,Hayır"});
         delete donen;
+    }
+
+    // Definitions as a saved report writes them: a quoted value or shown text keeps its commas,
+    // the fields after it stay in place ("Gosterme" still hides), defaults come back as typed.
+    void virgulluVarsayilanlar()
+    {
+        const QStringList tanimlar{"U,Ünvan,Metin,'Zeynep, Ltd.','Zeynep, Ltd.',,Gosterme",
+                                   "N,En Az,Sayi,1234.5,'1.234,50',,", "M,Şehir,Metin,'İĞDIR',İĞDIR,,"};
+        KriterListesi k(tanimlar, {}, {}, true, QDateTime::currentDateTime());
+        QCOMPARE(k.kriterler().size(), 2);
+        QCOMPARE(k.kriterler()[0].a, QString("En Az"));
+        QCOMPARE(k.kriterler()[0].c, QString("1234.5"));
+        QCOMPARE(k.kriterler()[0].b, QString("1.234,50"));
+        QCOMPARE(k.kriterler()[1].b, QString("İĞDIR"));
+        QCOMPARE(k.sonuc(), (QStringList{"'Zeynep, Ltd.',Zeynep, Ltd.", "1234.5,1.234,50", "'İĞDIR',İĞDIR"}));
     }
 
     void oncekiDegerler()

@@ -1,0 +1,63 @@
+// Fields of a definition line with quoted values; see quoted_fields.h.
+#include "delimited/quoted_fields.h"
+
+namespace delimited {
+namespace {
+
+const QLatin1Char kQuote('\'');
+const QLatin1Char kComma(',');
+
+// The position of the quote that closes the one at `start`, -1 when none does.
+qsizetype closingQuote(const QString& line, qsizetype start)
+{
+    for (qsizetype i = start + 1; i < line.size(); ++i) {
+        if (line[i] != kQuote)
+            continue;
+        if (i + 1 < line.size() && line[i + 1] == kQuote) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QStringList quotedFields(const QString& line)
+{
+    QStringList fields;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype from = start;
+        if (start < line.size() && line[start] == kQuote) {
+            const qsizetype close = closingQuote(line, start);
+            if (close >= 0)
+                from = close;
+        }
+        const qsizetype comma = line.indexOf(kComma, from);
+        if (comma < 0) {
+            fields << line.mid(start);
+            return fields;
+        }
+        fields << line.mid(start, comma - start);
+        start = comma + 1;
+    }
+}
+
+QString textField(const QString& text)
+{
+    if (!text.contains(kComma))
+        return text;
+    return kQuote + QString(text).replace(kQuote, QStringLiteral("''")) + kQuote;
+}
+
+QString fieldText(const QString& field)
+{
+    if (field.size() < 2 || !field.startsWith(kQuote) || closingQuote(field, 0) != field.size() - 1)
+        return field;
+    const QString text = field.mid(1, field.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    return text.contains(kComma) ? text : field;
+}
+
+} // namespace delimited
