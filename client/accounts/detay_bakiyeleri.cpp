@@ -21,11 +21,12 @@ db::Dataset oku(db::Connection& c, const QString& sql)
     return q;
 }
 
-// Count and sum of one kind of paper: unpaid, or endorsed (M3) and not yet due.
+// Count and sum of one kind of paper: unpaid, or endorsed (M3) and not yet due. `tutar` is the
+// amount's expression over the alias e.
 void acikEvrak(db::Connection& c, const QString& tablo, const QString& tutar, const QString& kart, qint64& sayi,
                double& toplam)
 {
-    const QString sql = QStringLiteral("SELECT COUNT(e.ID) as SAYI, SUM(COALESCE(e.%1,0)) as TOPLAM from %2 e where ")
+    const QString sql = QStringLiteral("SELECT COUNT(e.ID) as SAYI, SUM(COALESCE(%1,0)) as TOPLAM from %2 e where ")
                             .arg(tutar, tablo) +
                         kart + QStringLiteral(" and ((e.ODENDIMI=0) or ((e.VADETARIH>=") + c.dialect().now() +
                         QStringLiteral(") and (e.DURUM='M3')))");
@@ -48,9 +49,10 @@ DetayBakiyeleri detayBakiyeleriOku(db::Connection& c, int tur, qint64 kartId, bo
                    .number(QStringLiteral("BAKIYE"));
     if (tur != 1)
         return b;
-    acikEvrak(c, QStringLiteral("cektanim"), QStringLiteral("TUTAR"), QStringLiteral("e.CHID") + kart, b.cekSayisi,
+    acikEvrak(c, QStringLiteral("cektanim"), QStringLiteral("e.TUTAR"), QStringLiteral("e.CHID") + kart, b.cekSayisi,
               b.cekTutari);
-    acikEvrak(c, QStringLiteral("senettanim"), QStringLiteral("KALAN"), QStringLiteral("e.CHID") + kart,
+    // A note's unpaid part; a company note never paid in part keeps no KALAN and owes its whole amount.
+    acikEvrak(c, QStringLiteral("senettanim"), QStringLiteral("COALESCE(e.KALAN,e.TUTAR)"), QStringLiteral("e.CHID") + kart,
               b.senetSayisi, b.senetTutari);
     return b;
 }

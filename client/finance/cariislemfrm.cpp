@@ -460,6 +460,7 @@ bool Tcariislemfrm::yukle(qint64 hareketId)
     if (!y.bulundu)
         return false;
     tip_ = y.girdi.kod;
+    yuklenen_ = y.girdi;
     yeniKayit_ = false;
     islemId_ = islemId;
     baslikAyarla();

@@ -53,7 +53,9 @@ void Tcariislemfrm::kayitbutonClick()
                                                "iade etmelisiniz"));
             return;
         }
-        const KontrolSonucu k = TransactionChecks::kontrolEt(g, tekKasa_, yeniKayit_ ? 0 : islemId_);
+        KontrolSonucu k = TransactionChecks::kontrolEt(g, tekKasa_, yeniKayit_ ? 0 : islemId_);
+        if (k.gecti() && !yeniKayit_)
+            k = TransactionChecks::duzeltmeKontrolu(yuklenen_, g);
         if (!k.gecti()) {
             if (k.duzeltilenTutar)
                 tutarYaz(*k.duzeltilenTutar);

@@ -47,14 +47,33 @@ bool kodda(const char* kodlar, const QString& kod)
     return QString::fromLatin1(kodlar).split(u' ').contains(kod);
 }
 
-// The window field of a cash-desk or bank leg's card; null for the other cards.
-const char* kasaVeyaBankaAlani(BacakKarti kart)
+// The window field that chooses a leg's card; null for a card the posting reads itself.
+const char* kartinAlani(BacakKarti kart)
 {
     switch (kart) {
+    case BacakKarti::Cari1: return "c1a2";
+    case BacakKarti::Cari2: return "c2a2";
     case BacakKarti::Kasa1: return "n1a2";
     case BacakKarti::Kasa2: return "n2a2";
     case BacakKarti::Banka1: return "b1a2";
     case BacakKarti::Banka2: return "b2a2";
+    case BacakKarti::Pos: return "s1a2";
+    case BacakKarti::KrediKarti: return "k1a2";
+    case BacakKarti::GelirGider1: return "g1a2";
+    case BacakKarti::GelirGider2: return "g2a2";
+    case BacakKarti::SecilenPortfoy: return "p1a2";
+    default: return nullptr;
+    }
+}
+
+// The window field of a cash-desk or bank leg's card; null for the other cards.
+const char* kasaVeyaBankaAlani(BacakKarti kart)
+{
+    switch (kart) {
+    case BacakKarti::Kasa1:
+    case BacakKarti::Kasa2:
+    case BacakKarti::Banka1:
+    case BacakKarti::Banka2: return kartinAlani(kart);
     default: return nullptr;
     }
 }
@@ -119,6 +138,24 @@ QList<KasaBankaHareketi> TransactionChecks::kasaBankaHareketleri(const Transacti
                                      alacakli(b, g) ? -g.tutar : g.tutar};
     }
     return out;
+}
+
+KontrolSonucu TransactionChecks::duzeltmeKontrolu(const TransactionInput& yuklenen, const TransactionInput& g)
+{
+    const IslemKurali* kural = islemKurali(g.kod);
+    if (!kural)
+        return {};
+    for (BacakKarti kart : duzeltmedeKalanKartlar(*kural)) {
+        const char* alan = kartinAlani(kart);
+        if (!alan)
+            continue;
+        const QString ad = QString::fromLatin1(alan);
+        if (kartAlani(yuklenen, ad) > 0 && kartAlani(g, ad) != kartAlani(yuklenen, ad))
+            return hata(QString::fromUtf8("Kayıtlı çek ve senet hareketinin hesabını değiştiremezsiniz. Farklı bir hesap ile "
+                                          "çalışmak istiyorsanız bu hareketi iptal edin"),
+                        alan);
+    }
+    return {};
 }
 
 } // namespace finance

@@ -199,6 +199,22 @@ bool kodlardan(const QString& kod, std::initializer_list<const char*> kodlar)
     return false;
 }
 
+// Leg `bacak` (from 0) of a collection whose cash or POS card follows the window in a rewrite.
+bool kasaIzler(const QString& kod, qsizetype bacak) { return bacak == 3 && kodlardan(kod, {"N8", "P4", "NA", "P5"}); }
+
+// A card the window's fields choose, not one the posting reads from the moved paper or the POS card.
+bool penceredenSecilir(BacakKarti kart)
+{
+    switch (kart) {
+    case B::PosBankasi:
+    case B::KartPortfoyu:
+    case B::KartCarisi:
+    case B::PortfoyBankasi:
+    case B::CiroCarisi: return false;
+    default: return true;
+    }
+}
+
 // A full leg: its card, both dates, the texts and the side; an income/expense card its line code.
 BacakKolonlari tamBacak(const BacakKurali& b, const TransactionInput& g, const OkunanKartlar& o)
 {
@@ -224,7 +240,6 @@ QList<BacakKolonlari> duzeltmeKolonlari(const IslemKurali& kural, const Transact
     // The part payments carry their amount on every leg; the cash or POS leg 4 of a collection
     // follows the window, while a payment keeps the desk of its leg 3.
     const bool tutarli = kodlardan(g.kod, {"NA", "P5", "N9"});
-    const bool kasaIzler = kodlardan(g.kod, {"N8", "P4", "NA", "P5"});
     for (qsizetype i = 0; i < kural.bacaklar.size(); ++i) {
         const BacakKurali& b = kural.bacaklar.at(i);
         if (!kagit) {
@@ -232,7 +247,7 @@ QList<BacakKolonlari> duzeltmeKolonlari(const IslemKurali& kural, const Transact
             continue;
         }
         BacakKolonlari k;
-        if (i == 3 && kasaIzler)
+        if (kasaIzler(g.kod, i))
             k << Kolon{s("CHID"), kartDegeri(b.kart, g, o).id};
         k << Kolon{s("TARIH"), g.tarih} << Kolon{s("ACIKLAMA"), g.aciklama} << Kolon{s("EVRAKNO"), g.evrakNo};
         if (tutarli)
@@ -240,6 +255,19 @@ QList<BacakKolonlari> duzeltmeKolonlari(const IslemKurali& kural, const Transact
         bacaklar << k;
     }
     return bacaklar;
+}
+
+QList<BacakKarti> duzeltmedeKalanKartlar(const IslemKurali& kural)
+{
+    QList<BacakKarti> kartlar;
+    if (kural.kartAdimi == KartAdimi::Yok)
+        return kartlar;
+    for (qsizetype i = 0; i < kural.bacaklar.size(); ++i) {
+        const BacakKarti kart = kural.bacaklar.at(i).kart;
+        if (penceredenSecilir(kart) && !kasaIzler(kural.kod, i) && !kartlar.contains(kart))
+            kartlar << kart;
+    }
+    return kartlar;
 }
 
 } // namespace finance

@@ -326,6 +326,15 @@ private slots:
         QCOMPARE(f->cekTutari->text(), QStringLiteral("200,00"));
         QCOMPARE(f->senetSayisi->text(), QStringLiteral("(2)"));
         QCOMPARE(f->senetTutari->text(), QStringLiteral("80,00"));
+        // A note the firm gave the account counts with what it still owes: the whole amount while
+        // nothing is paid (such a card keeps no remainder), the remainder after a part payment.
+        const QDateTime vade = QDateTime::currentDateTime().addDays(30);
+        QVERIFY(c().insert("senettanim", {"CHID", "TUTAR", "ODENDIMI", "DURUM", "VADETARIH"}, {cari, 1250.5, 0, "F1", vade}) > 0);
+        QVERIFY(c().insert("senettanim", {"CHID", "TUTAR", "KALAN", "ODENDIMI", "DURUM", "VADETARIH"},
+                           {cari, 500.0, 200.0, 0, "F1", vade}) > 0);
+        f.reset(ac(cari, 1));
+        QCOMPARE(f->senetSayisi->text(), QStringLiteral("(4)"));
+        QCOMPARE(f->senetTutari->text(), QStringLiteral("1.530,50"));
         // The balance bar's buttons: the lists with the sub-account option -1 (no sub-accounts).
         f->cekButon->click();
         f->senetButon->click();

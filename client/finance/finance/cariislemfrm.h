@@ -100,6 +100,7 @@ private:
     qint64 tekKasaId_ = 0;
     double kartBakiye_ = 0;
     CashCount nakit_;
+    TransactionInput yuklenen_; // the loaded transaction's cards, which a rewrite may keep
 
     QLabel* htip_ = nullptr;
     QLineEdit *e1_ = nullptr, *a1_ = nullptr, *d8_ = nullptr;

@@ -28,6 +28,10 @@ public:
     // What the transaction moves on its cash-desk and bank legs (voucher legs by the side the
     // user chose), for the below-zero question.
     static QList<KasaBankaHareketi> kasaBankaHareketleri(const TransactionInput& girdi);
+    // The save of a loaded transaction: a card the rewrite keeps (the account, portfolio, desk
+    // or bank of a cheque or note movement) that the window now names otherwise is refused on
+    // its field, as the rewrite would store the texts and leave the old card.
+    static KontrolSonucu duzeltmeKontrolu(const TransactionInput& yuklenen, const TransactionInput& girdi);
 };
 
 // The card a window field holds ("c1a2" the first account, ...); 0 for none or another field.

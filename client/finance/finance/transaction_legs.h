@@ -81,4 +81,8 @@ QList<BacakKolonlari> bacakKolonlari(const IslemKodu& kod, const IslemKurali& ku
 QList<BacakKolonlari> duzeltmeKolonlari(const IslemKurali& kural, const TransactionInput& girdi,
                                         const OkunanKartlar& okunan);
 
+// The cards chosen in the window that the rewrite leaves as the insert wrote them: those of the
+// cheque and note legs, but the cash or POS card of leg 4 of N8/P4/NA/P5. None for the other codes.
+QList<BacakKarti> duzeltmedeKalanKartlar(const IslemKurali& kural);
+
 } // namespace finance

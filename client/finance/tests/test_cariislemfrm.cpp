@@ -3,6 +3,7 @@
 // the single cash desk, the walk, the checks before saving, the save of a new N1, loading, the
 // detail buttons, the cash count and the screenshots of N1 and N8.
 #include "finance/cariislemfrm.h"
+#include "finance/transaction_checks.h"
 #include "finance/transaction_poster.h"
 
 #include "islem_firmalari.h"
@@ -846,6 +847,69 @@ private slots:
         QCOMPARE(etiket->text(), s("(T01) MERKEZ P..."));
         QCOMPARE(y.findChild<QWidget*>("terminalbutonpanel")->width(), etiket->fontMetrics().horizontalAdvance(etiket->text()) + 30);
         QCOMPARE(y.girdi().terminalId, terminal);
+    }
+
+    // A stored cheque movement is rewritten in its date and texts only: another endorsee, target
+    // portfolio, paying desk or paying bank picked in the window is refused on that field with
+    // nothing stored; picked back, the corrected description is saved through the window.
+    void storedChequeKeepsItsCards_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<int>("bacak"); // the legs of the transaction
+        QTest::newRow("M3 endorsee") << "M3" << "c1a2" << 2;
+        QTest::newRow("M2 target portfolio") << "M2" << "p1a2" << 2;
+        QTest::newRow("N7 paying desk") << "N7" << "n1a2" << 4;
+        QTest::newRow("K2 paying bank") << "K2" << "b1a2" << 2;
+    }
+    void storedChequeKeepsItsCards()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, alan);
+        QFETCH(int, bacak);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        firma.haklar({"M2", "M3", "N7", "K2"});
+        const qint64 portfoy = firma.portfoyEkle("P1", "KASA"), tahsil = firma.portfoyEkle("P2", "TAHSİL PORTFÖYÜ");
+        const qint64 cari2 = firma.cariEkle("C2", "ÖZ GIDA");
+        const qint64 banka = firma.cariEkle("B1", "ZIRAAT TL", "Banka"), banka2 = firma.cariEkle("B2", "HALK TL", "Banka");
+        const bool firmaninki = kod == "N7" || kod == "K2";
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "DURUM", "CHID", "PORTFOYID", "TUTAR", "VADETARIH", "ODENDIMI"},
+                                           {"C-7", firmaninki ? "F1" : "M1", firma.cari, portfoy, 1250.5,
+                                            QDateTime(kBugun.addDays(30), QTime(0, 0)), 0});
+        TransactionInput g;
+        g.kod = kod, g.tarih = kBugun, g.tutar = 1250.5, g.cek = cek;
+        g.cari1 = firma.cari, g.portfoy = tahsil, g.kasa1 = firma.kasa, g.banka1 = banka;
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        const qint64 islem = poster.yeniKaydet(g);
+        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        const QString once = tumSatirlar(firma.db, {"carihareket", "cektanim"});
+        const QHash<QString, qint64> baska{{"c1a2", cari2}, {"p1a2", portfoy}, {"n1a2", firma.kasa2}, {"b1a2", banka2}};
+
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(goster(f));
+        const qint64 kayitli = finance::kartAlani(f.girdi(), alan);
+        QVERIFY(kayitli > 0);
+        f.kartSec(alan, baska.value(alan));
+        kutu(f, "a1")->setText(s("düzeltme çeki"));
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        QCOMPARE(f.sonuc(), 0);
+        QCOMPARE(metinler().value(0), s("Kayıtlı çek ve senet hareketinin hesabını değiştiremezsiniz. Farklı bir hesap ile "
+                                        "çalışmak istiyorsanız bu hareketi iptal edin"));
+        QCOMPARE(odakAdi(), alan);
+        QCOMPARE(tumSatirlar(firma.db, {"carihareket", "cektanim"}), once);
+
+        f.kartSec(alan, kayitli);
+        DialogSeam::instance().clear();
+        evet(), evet();
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() == islem, qPrintable(shown().join(u'|')));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND ACIKLAMA=?", {islem, s("düzeltme çeki")})
+                     .toInt(),
+                 bacak);
     }
 
     void turkishCharacters()

@@ -1,6 +1,6 @@
 // The account-transaction window's rules without the window: the per-code layout (panels, the
 // single cash desk, labels, walk, read-only amounts), the checks before saving in their order,
-// and the unpaid-part check of notes on the run's engine, a loaded collection not counting itself.
+// the cards a rewrite keeps, and the unpaid-part check of notes on the run's engine, a loaded collection not counting itself.
 #include "finance/transaction_checks.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_input.h"
@@ -164,6 +164,55 @@ private slots:
         QCOMPARE(r.alan, alan);
         QCOMPARE(r.gecti(), mesaj.isEmpty());
         QVERIFY(!r.duzeltilenTutar);
+    }
+
+    // The save of a loaded transaction with one card field changed: refused on that field where
+    // the rewrite keeps the stored card (a cheque or note movement's own legs), passed where the
+    // rewrite writes the card (cash and bank codes whole, the cash or POS leg 4 of a collection).
+    void changedCardOfALoadedTransaction_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<bool>("reddedilir");
+        const auto row = [](const char* ad, const char* kod, const char* alan, bool reddedilir) {
+            QTest::newRow(ad) << s(kod) << s(alan) << reddedilir;
+        };
+        row("M3 endorsee", "M3", "c1a2", true);
+        row("Z3 endorsee", "Z3", "c1a2", true);
+        row("M2 target portfolio", "M2", "p1a2", true);
+        row("Z5 return portfolio", "Z5", "p1a2", true);
+        row("M8 portfolio change", "M8", "p1a2", true);
+        row("N7 paying desk", "N7", "n1a2", true);
+        row("N9 paying desk", "N9", "n1a2", true);
+        row("K2 paying bank", "K2", "b1a2", true);
+        row("N8 collecting desk follows", "N8", "n1a2", false);
+        row("NA collecting desk follows", "NA", "n1a2", false);
+        row("P5 POS follows", "P5", "s1a2", false);
+        row("N1 desk rewritten whole", "N1", "n1a2", false);
+        row("B6 bank rewritten whole", "B6", "b2a2", false);
+        row("C5 account rewritten whole", "C5", "c1a2", false);
+        row("M4 card fields unused", "M4", "c1a2", false);
+    }
+    void changedCardOfALoadedTransaction()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, alan);
+        QFETCH(bool, reddedilir);
+        TransactionInput yuklenen;
+        yuklenen.kod = kod;
+        qint64 id = 10;
+        for (qint64* k : {&yuklenen.cari1, &yuklenen.cari2, &yuklenen.kasa1, &yuklenen.kasa2, &yuklenen.banka1,
+                          &yuklenen.banka2, &yuklenen.pos, &yuklenen.krediKarti, &yuklenen.gelirGider1,
+                          &yuklenen.gelirGider2, &yuklenen.portfoy, &yuklenen.cek, &yuklenen.senet})
+            *k = ++id;
+        QVERIFY(finance::TransactionChecks::duzeltmeKontrolu(yuklenen, yuklenen).gecti());
+        TransactionInput g = yuklenen;
+        const QHash<QString, qint64*> alanlar{{"n1a2", &g.kasa1}, {"c1a2", &g.cari1}, {"b1a2", &g.banka1},
+                                               {"b2a2", &g.banka2}, {"p1a2", &g.portfoy}, {"s1a2", &g.pos}};
+        *alanlar.value(alan) = 99;
+        const finance::KontrolSonucu r = finance::TransactionChecks::duzeltmeKontrolu(yuklenen, g);
+        QCOMPARE(r.gecti(), !reddedilir);
+        QCOMPARE(r.alan, reddedilir ? alan : QString());
     }
 
     // A customer note of 1.000,00 with 400,00 collected: 700 is refused with the unpaid 600,00
