@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +66,9 @@ Tsunuculistesiayarfrm::Tsunuculistesiayarfrm(ConnectionFile& file, const QString
     isDefault_ = new QComboBox(this);
     isDefault_->setObjectName(QStringLiteral("cb_varsayilan"));
     isDefault_->addItems({QStringLiteral("Hayır"), QStringLiteral("Evet")});
+    // The file's server line separates its fields with "|": the boxes refuse it as it is typed.
+    for (QLineEdit* box : {host_, description_, numbers_})
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), box));
     form->addRow(QStringLiteral("Sunucu IP / Host İsmi"), host_);
     form->addRow(QStringLiteral("Sunucu Açıklaması"), description_);
     form->addRow(QStringLiteral("Yetki No"), numbers_);

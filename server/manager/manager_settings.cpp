@@ -1,5 +1,6 @@
-// Reads the manager's ini file; a missing file or value keeps the default, a port that is
-// not a number from 1 to 65535 keeps 5613.
+// Reads the manager's ini file; a missing file or value keeps the default (the administration
+// port: the one the service's own settings name), a port that is not a number from 1 to 65535
+// keeps 5613.
 #include "manager_settings.h"
 
 #include <QDir>
@@ -16,6 +17,29 @@ QString pathOf(const QDir& dir, QString path)
     return QDir::cleanPath(dir.absoluteFilePath(path.replace(u'\\', u'/')));
 }
 
+// A port from 1 to 65535, or 0.
+int portOf(const QVariant& value)
+{
+    bool ok = false;
+    const int port = value.toInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? port : 0;
+}
+
+// The administration port the service itself opens: its --admin-port argument, else [Network]
+// AdminPort of the VELTServerSV.ini in its folder (its --folder argument, relative to the
+// program's folder where the manager starts it, or that folder itself); 0 when neither says.
+int servicePort(const QString& program, const QStringList& arguments)
+{
+    const qsizetype portAt = arguments.indexOf(QStringLiteral("--admin-port"));
+    if (portAt >= 0)
+        return portOf(arguments.value(portAt + 1));
+    const QDir programDir = QFileInfo(program).dir();
+    const qsizetype folderAt = arguments.indexOf(QStringLiteral("--folder"));
+    const QString folder = folderAt >= 0 ? pathOf(programDir, arguments.value(folderAt + 1)) : programDir.path();
+    const QSettings ini(QDir(folder).filePath(QStringLiteral("VELTServerSV.ini")), QSettings::IniFormat);
+    return portOf(ini.value(QStringLiteral("Network/AdminPort")));
+}
+
 } // namespace
 
 ManagerSettings ManagerSettings::load(const QString& folder)
@@ -23,10 +47,6 @@ ManagerSettings ManagerSettings::load(const QString& folder)
     ManagerSettings s;
     const QDir dir(folder);
     QSettings ini(dir.filePath(QStringLiteral("VELTServerServisYoneticisi.ini")), QSettings::IniFormat);
-    bool ok = false;
-    const int port = ini.value(QStringLiteral("Network/AdminPort"), 5613).toInt(&ok);
-    if (ok && port >= 1 && port <= 65535)
-        s.adminPort = quint16(port);
     const QString program = ini.value(QStringLiteral("Servis/Program"),
                                       QStringLiteral("../server/VELTServerSV")).toString();
     s.serviceProgram = pathOf(dir, program);
@@ -34,6 +54,12 @@ ManagerSettings ManagerSettings::load(const QString& folder)
     const QString pid = ini.value(QStringLiteral("Servis/PidFile")).toString();
     s.pidFile = pid.isEmpty() ? QFileInfo(s.serviceProgram).dir().filePath(QStringLiteral("VELTServerSV.pid"))
                               : pathOf(dir, pid);
+    // The port set here wins; without one the manager reaches the port the service opens, so
+    // a port moved in the service's settings needs no second entry here.
+    const QVariant own = ini.value(QStringLiteral("Network/AdminPort"));
+    const int port = own.isValid() ? portOf(own) : servicePort(s.serviceProgram, s.serviceArguments);
+    if (port > 0)
+        s.adminPort = quint16(port);
     return s;
 }
 

@@ -8,7 +8,7 @@
 namespace manager {
 
 struct ManagerSettings {
-    quint16 adminPort = 5613;      // [Network] AdminPort
+    quint16 adminPort = 5613;      // [Network] AdminPort; default the port the service's settings name
     QString serviceProgram;        // [Servis] Program, absolute; default ../server/VELTServerSV
     QStringList serviceArguments;  // [Servis] Arguments, added after --foreground
     QString pidFile;               // [Servis] PidFile; default VELTServerSV.pid beside the program

@@ -12,6 +12,7 @@
 #include "sunuculistesiayarfrm.h"
 #include "varsayilanfirmafrm.h"
 #include "yetkiligirisfrm.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +68,34 @@ private slots:
                                                "Bitir DOSYA\r\n"));
         QCOMPARE(file.defaultServerIndex(), 1);
         QCOMPARE(file.shownTexts(), (QStringList{"A", "Bee", "c"}));
+    }
+
+    // A known server's line separates its fields with "|": one typed into a box was written as
+    // it stood and shifted the fields after it, so the server lost its default mark and numbers.
+    void serverListEditorRefusesTheFieldSeparator()
+    {
+        writeParameterFile(path(), QStringLiteral("h"), 5614);
+        ConnectionFile file;
+        QCOMPARE(file.read(path()), ConnectionFile::ReadResult::Ok);
+        Tsunuculistesiayarfrm editor(file, path());
+        auto* numbers = editor.findChild<QLineEdit*>(QStringLiteral("edt_yetkino"));
+        numbers->clear();
+        testsupport::typeText(editor.findChild<QLineEdit*>(QStringLiteral("edt_host")), s("192.168.1.5|"));
+        testsupport::typeText(editor.findChild<QLineEdit*>(QStringLiteral("edt_aciklama")), s("Merkez|Şube"));
+        testsupport::typeText(numbers, s("1,2|"));
+        editor.findChild<QComboBox*>(QStringLiteral("cb_varsayilan"))->setCurrentIndex(1);
+        editor.btn_kaydetClick();
+        editor.btn_tamamClick();
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+
+        ConnectionFile again;
+        QCOMPARE(again.read(path()), ConnectionFile::ReadResult::Ok);
+        QCOMPARE(again.servers.size(), 1);
+        QCOMPARE(again.servers.at(0).host, s("192.168.1.5"));
+        QCOMPARE(again.servers.at(0).description, s("MerkezŞube"));
+        QVERIFY(again.servers.at(0).isDefault);
+        QCOMPARE(again.servers.at(0).numbers, s("1,2"));
+        QCOMPARE(again.defaultServerIndex(), 0);
     }
 
     void serverListEditorMessagesAndCancel()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -230,11 +231,26 @@ private slots:
         QTest::addColumn<QString>("program"); // relative to the folder
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("pidFile");
-        QTest::newRow("defaults") << QString() << 5613 << "../server/VELTServerSV" << QStringList{} << "../server/VELTServerSV.pid";
+        QTest::addColumn<QString>("serverIni"); // VELTServerSV.ini in ../server
+        QTest::newRow("defaults") << QString() << 5613 << "../server/VELTServerSV" << QStringList{} << "../server/VELTServerSV.pid"
+                                  << QString();
         QTest::newRow("given") << "[Network]\nAdminPort=5713\n[Servis]\nProgram=bin\\\\VELTServerSV\nArguments=\"--folder \\\"/a b\\\"\"\nPidFile=run/s.pid\n"
-                               << 5713 << "bin/VELTServerSV" << QStringList{"--folder", "/a b"} << "run/s.pid";
+                               << 5713 << "bin/VELTServerSV" << QStringList{"--folder", "/a b"} << "run/s.pid"
+                               << "[Network]\nAdminPort=6001\n";
         QTest::newRow("bad port") << "[Network]\nAdminPort=70000\n" << 5613 << "../server/VELTServerSV" << QStringList{}
-                                  << "../server/VELTServerSV.pid";
+                                  << "../server/VELTServerSV.pid" << QString();
+        // The service's administration port moved in its own settings: the manager follows it
+        // unless its own file names one, where the administrator had to repeat it by hand.
+        QTest::newRow("the service's port") << QString() << 6314 << "../server/VELTServerSV" << QStringList{}
+                                            << "../server/VELTServerSV.pid" << "[Network]\nClientPort=6313\nAdminPort=6314\n";
+        QTest::newRow("the service's folder") << "[Servis]\nArguments=--folder ../veri\n" << 6400 << "../server/VELTServerSV"
+                                              << QStringList{"--folder", "../veri"} << "../server/VELTServerSV.pid"
+                                              << "[Network]\nAdminPort=6314\n";
+        QTest::newRow("the service's argument") << "[Servis]\nArguments=--admin-port 6500\n" << 6500 << "../server/VELTServerSV"
+                                                << QStringList{"--admin-port", "6500"} << "../server/VELTServerSV.pid"
+                                                << "[Network]\nAdminPort=6314\n";
+        QTest::newRow("the service's bad port") << QString() << 5613 << "../server/VELTServerSV" << QStringList{}
+                                                << "../server/VELTServerSV.pid" << "[Network]\nAdminPort=yok\n";
     }
     void settingsFile()
     {
@@ -242,12 +258,21 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, pidFile);
         QTemporaryDir dir;
+        QFETCH(QString, serverIni);
         const QString folder = dir.filePath(QStringLiteral("manager"));
         QDir().mkpath(folder);
-        if (!ini.isEmpty()) {
-            QFile f(folder + QStringLiteral("/VELTServerServisYoneticisi.ini"));
+        const auto write = [](const QString& path, const QString& text) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(ini.toUtf8());
+            f.write(text.toUtf8());
+        };
+        if (!ini.isEmpty())
+            write(folder + QStringLiteral("/VELTServerServisYoneticisi.ini"), ini);
+        if (!serverIni.isEmpty()) {
+            write(dir.filePath(QStringLiteral("server/VELTServerSV.ini")), serverIni);
+            // a --folder of the arguments holds the settings the service reads
+            write(dir.filePath(QStringLiteral("veri/VELTServerSV.ini")), QStringLiteral("[Network]\nAdminPort=6400\n"));
         }
         const ManagerSettings s = ManagerSettings::load(folder);
         QTEST(int(s.adminPort), "port");
