@@ -29,6 +29,19 @@ bool checkArguments(const db::ConnectionText& t, const QString& database, const 
     return false;
 }
 
+// Whether the database is there. One that its user opens is; for the others the server's list
+// tells, which a firm's own role cannot read (the maintenance database is closed to it).
+bool databaseExists(const db::ConnectionText& t, QString* error)
+{
+    error->clear();
+    if (t.engine() == db::Engine::Postgres) {
+        db::Connection own;
+        if (own.open(t.toString()))
+            return true;
+    }
+    return db::Connection::databaseExists(t.toString(), error);
+}
+
 } // namespace
 
 bool sql_yedekal(const QString& connectionText, const QString& database, const QString& file, QString* error,
@@ -49,8 +62,7 @@ bool sql_yedektenyukle(const QString& connectionText, const QString& file, const
     const db::ConnectionText t = textFor(connectionText, database);
     if (!checkArguments(t, database, file, error))
         return false;
-    error->clear();
-    const bool exists = db::Connection::databaseExists(t.toString(), error);
+    const bool exists = databaseExists(t, error);
     if (!exists && !error->isEmpty())
         return false;
     if (!exists && dataFile.trimmed().isEmpty()) {

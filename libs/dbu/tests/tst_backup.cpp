@@ -105,6 +105,7 @@ private slots:
     void relativePathLikeAnOption();
     void databaseFileItself_data();
     void databaseFileItself();
+    void firmRoleRestoresItsOwnDatabase();
 };
 
 void TestBackup::backupThenRestoreIntoNewDatabase()
@@ -299,6 +300,67 @@ void TestBackup::databaseFileItself()
     Connection again;
     QVERIFY(again.open(tdb->connectionText()));
     QCOMPARE(summaries(again), before);
+}
+
+// A firm's own role, which owns its database but may not connect to the server's maintenance
+// database (the new-database extension closes that to every role), backs up and restores its
+// database with the firm card's user.
+void TestBackup::firmRoleRestoresItsOwnDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& admin = tdb->connection();
+    if (admin.engine() != db::Engine::Postgres)
+        QSKIP("SQLite has no roles");
+    const QString database = databaseOf(*tdb) + QStringLiteral("_rol");
+    const QString role = QStringLiteral("velt_yedek_rolu");
+    const QString password = QStringLiteral("Gizli;Şifre=1");
+    Connection::dropDatabase(tdb->connectionTextFor(database));
+    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    QVERIFY2(admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(role, db::quote(password))),
+             qPrintable(admin.lastError()));
+    const QString name = db::quoteIdentifier(database);
+    QVERIFY(admin.exec(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(name, role)));
+    QVERIFY(admin.exec(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(name)));
+    QVERIFY(admin.exec(QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE %1 TO %2").arg(name, role)));
+    // The maintenance database closed to PUBLIC as the new-database extension leaves it; the
+    // superuser of the test server still reaches it.
+    QVERIFY(admin.exec(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE postgres FROM PUBLIC")));
+    db::ConnectionText server = db::ConnectionText::parse(tdb->connectionText());
+    server.remove(QStringLiteral("Initial Catalog"));
+    server.setValue(QStringLiteral("User ID"), role);
+    server.setValue(QStringLiteral("Password"), password);
+    db::ConnectionText own = server;
+    own.setValue(QStringLiteral("Initial Catalog"), database);
+    QStringList before;
+    {
+        Connection firm;
+        QVERIFY2(firm.open(own.toString()), qPrintable(firm.lastError()));
+        QVERIFY(createTables(firm));
+        before = summaries(firm);
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("firma.bck"));
+    const QByteArray serverText = utf8(server.toString());
+    QVERIFY2(VELT_DBU_sql_yedekal(serverText.constData(), utf8(database).constData(), utf8(file).constData()),
+             VELT_DBU_ver_sonhata());
+    {
+        Connection firm;
+        QVERIFY(firm.open(own.toString()));
+        QVERIFY(firm.exec(QStringLiteral("DELETE FROM stok")));
+    }
+    const bool restored = VELT_DBU_sql_yedektenyukle(serverText.constData(), utf8(file).constData(),
+                                                     utf8(database).constData(), "");
+    const QString message = QString::fromUtf8(VELT_DBU_ver_sonhata());
+    QStringList after;
+    {
+        Connection firm;
+        QVERIFY(firm.open(own.toString()));
+        after = summaries(firm);
+    }
+    QVERIFY(Connection::dropDatabase(tdb->connectionTextFor(database)));
+    QVERIFY(admin.exec(QStringLiteral("DROP ROLE %1").arg(role)));
+    QVERIFY2(restored, qPrintable(message));
+    QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
