@@ -2,6 +2,8 @@
 // the dataset's rows with field indexes found once.
 #include "alt_toplamlar.h"
 
+#include "rapor_suzgeci.h"
+
 #include "db/dataset.h"
 #include "grid/grid_model.h"
 
@@ -146,7 +148,7 @@ bool grupluToplamlar(const grid::GridModel& model, const QStringList& grupAlanla
         const db::Dataset::Row& satir = veri->allRows()[model.sourceRow(v)];
         QString anahtar;
         for (int s : grupKaynak) {
-            anahtar += db::Dataset::toText(satir.value(s));
+            anahtar += gorunenAlanMetni(satir.value(s));
             anahtar += QChar(0x1F);
         }
         auto bulunan = gruplar.constFind(anahtar);
@@ -157,7 +159,7 @@ bool grupluToplamlar(const grid::GridModel& model, const QStringList& grupAlanla
             satirlar.append(bos);
             for (int g = 0; g < grupKaynak.size(); ++g) {
                 if (grupHedef[g] >= 0)
-                    satirlar[hedef][grupHedef[g]] = db::Dataset::toText(satir.value(grupKaynak[g]));
+                    satirlar[hedef][grupHedef[g]] = gorunenAlanMetni(satir.value(grupKaynak[g]));
             }
         } else {
             hedef = *bulunan;

@@ -236,6 +236,8 @@ private:
     void satirAdimi(int adim);
 
     void suzgeciUygula();
+    // The search panel's filter laid again, then the totals and bands of the rows it leaves.
+    void aramaSuzgeciniUygula();
     void aramaRengi(bool bulundu); // the edit white when found, red when not
     void veriyiBagla(int sira = -1, Qt::SortOrder yon = Qt::AscendingOrder);
     void renklendirmeyiKur();

@@ -92,6 +92,14 @@ void Tsqlraporfrm::suzgeciUygula()
     anaModel_->setRowFilter(suzgec_.suzgec(*anaModel_));
 }
 
+// The totals and the printed totals follow the rows the search leaves, as after a value filter.
+void Tsqlraporfrm::aramaSuzgeciniUygula()
+{
+    suzgeciUygula();
+    altToplamlariHesapla();
+    satirBantlariniHesapla();
+}
+
 bool Tsqlraporfrm::tumAlanlardaAra(const QString& metin)
 {
     const int satir = konumBul(*anaModel_, arama_.alanlar, metin);
@@ -115,7 +123,7 @@ void Tsqlraporfrm::arama_editChange()
         }
     } else {
         suzgec_.acik = true;
-        suzgeciUygula();
+        aramaSuzgeciniUygula();
         bulundu = anaModel_->rowCount() > 0;
     }
     aramaRengi(bulundu);
@@ -142,7 +150,7 @@ void Tsqlraporfrm::arama_yontemcomboChange()
         const QSignalBlocker b(arama_edit);
         arama_edit->clear();
     }
-    suzgeciUygula();
+    aramaSuzgeciniUygula();
     arama_editChange();
     arama_edit->setFocus();
 }

@@ -87,6 +87,7 @@ private slots:
     void degerSuzgeci();
     void aramaPaneli();
     void sabitAramaAlani();
+    void aramaToplamlari();
     void kolonKomutlari();
     void buyukTutardaArama();
     void tarihteArama();
@@ -302,6 +303,36 @@ void TstRprIslemler::aramaPaneli()
     QTest::keyClicks(r->DBGrid1, QStringLiteral("K3"));
     QCOMPARE(r->arama_edit->text(), QStringLiteral("K3"));
     QCOMPARE(r->anaModel()->rowCount(), 1);
+}
+
+// The totals under the grid, and so the printed ones, are those of the rows the search leaves.
+void TstRprIslemler::aramaToplamlari()
+{
+    rpr::Tsqlraporfrm* r = ac(kSatisRaporu);
+    QVERIFY(r);
+    QCOMPARE(r->kolonToplami(0), 200.0);
+    struct Durum {
+        int yontem;   // 0 Süz, 1 Ara
+        QString metin;
+        double tutar; // TUTAR's total
+        double adet;  // ADET's total
+    };
+    const QList<Durum> durumlar{
+        {0, "ANKARA", 124.5, 25}, {0, "ANKARAX", 0, 0}, {0, "", 200, 50}, {0, "İ", 25.5, 5}, {1, "", 200, 50},
+    };
+    for (const Durum& d : durumlar) {
+        r->arama_yontemcombo->setCurrentIndex(d.yontem);
+        r->arama_edit->setText(d.metin);
+        QVERIFY2(r->kolonToplami(0) == d.tutar, qPrintable(d.metin));
+        QCOMPARE(r->kolonToplami(1), d.adet);
+    }
+    r->arama_yontemcombo->setCurrentIndex(0);
+    r->arama_edit->setText(QStringLiteral("ANKARA"));
+    QCOMPARE(r->l[0]->text(), QStringLiteral("124,5000"));
+    // Back to "Ara": every row is shown again and so counted again.
+    r->arama_yontemcombo->setCurrentIndex(1);
+    QCOMPARE(r->anaModel()->rowCount(), 5);
+    QCOMPARE(r->kolonToplami(0), 200.0);
 }
 
 // A hidden field chooser ("SABIT") searches every search field, as "<Tümü>" does.

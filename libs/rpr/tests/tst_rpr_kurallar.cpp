@@ -204,6 +204,24 @@ void TstRprKurallar::grupluToplamlar()
             for (int k = 0; k < 3; ++k)
                 QCOMPARE(rxg.valueAt(i, k), d.satirlar[i][k]);
     }
+    // Dates and fractions group under the texts the grid shows for them.
+    db::Dataset tarihli(QStringList{QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("T")});
+    const QDateTime gun(QDate(2026, 12, 25), QTime(0, 0));
+    tarihli.append({gun, 12.5, 1.0});
+    tarihli.append({gun, 12.5, 2.0});
+    tarihli.append({gun.addSecs(3600), 1234.5, 4.0});
+    grid::GridModel tm;
+    tm.setDataset(&tarihli);
+    db::Dataset tg;
+    QString th;
+    QVERIFY(rpr::grupluToplamlar(tm, {"G", "H"}, {QStringLiteral("T")}, slotlar, &tg, &th));
+    QCOMPARE(tg.recordCount(), 2);
+    QCOMPARE(tg.valueAt(0, 0), QVariant("25.12.2026"));
+    QCOMPARE(tg.valueAt(0, 1), QVariant("12,5"));
+    QCOMPARE(tg.valueAt(0, 2), QVariant(3.0));
+    QCOMPARE(tg.valueAt(1, 0), QVariant("25.12.2026 01:00:00"));
+    QCOMPARE(tg.valueAt(1, 1), QVariant("1234,5"));
+
     db::Dataset rxg;
     QString hata;
     QVERIFY(!rpr::grupluToplamlar(m, {}, {QStringLiteral("G")}, slotlar, &rxg, &hata));
