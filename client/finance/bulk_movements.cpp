@@ -13,6 +13,9 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace finance {
 namespace {
 
@@ -42,14 +45,20 @@ const EksikKart kEksikler[] = {
     {KartTuru::KrediKarti, "Kredi Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin", 't'},
 };
 
+// The entry-line control of a side's card ("k21": the counter side's cash desk).
+QString kartKontrolu(const EksikKart& e, int taraf) { return QLatin1Char(e.harf) + QString::number(taraf) + u'1'; }
+
+const EksikKart& eksikKarti(KartTuru kart)
+{
+    return *std::find_if(std::begin(kEksikler), std::end(kEksikler), [kart](const EksikKart& e) { return e.kart == kart; });
+}
+
 SatirHatasi eksikKart(KartTuru kart, qint64 id, int taraf)
 {
     if (id != 0)
         return {};
-    for (const EksikKart& e : kEksikler)
-        if (e.kart == kart)
-            return {s(e.mesaj), QLatin1Char(e.harf) + QString::number(taraf) + u'1'};
-    return {};
+    const EksikKart& e = eksikKarti(kart);
+    return {s(e.mesaj), kartKontrolu(e, taraf)};
 }
 
 QString metin(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -135,8 +144,14 @@ SatirHatasi BulkMovements::satirKontrol(const TopluGiris& g)
         return {s("Tutar Belirtmelisiniz"), QStringLiteral("f1")};
     if (SatirHatasi h = eksikKart(t->birinci, g.birinci.id, 1))
         return h;
-    if (t->karsi)
-        return eksikKart(*t->karsi, g.karsi.id, 2);
+    if (!t->karsi)
+        return {};
+    if (SatirHatasi h = eksikKart(*t->karsi, g.karsi.id, 2))
+        return h;
+    // A transfer to the card it comes from moves nothing and only doubles the card's turnover;
+    // the cash kinds offer the same first desk on both sides.
+    if (*t->karsi == t->birinci && g.karsi.id == g.birinci.id)
+        return {s("Kaynak ve hedef hesaplar aynı"), kartKontrolu(eksikKarti(*t->karsi), 2)};
     return {};
 }
 

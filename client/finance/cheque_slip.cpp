@@ -167,21 +167,38 @@ bool ChequeSlip::sonradanHareketGormus() const
     return false;
 }
 
-bool ChequeSlip::kilitliSatirVar() const
+QVariantList ChequeSlip::kayitliBacaklar() const
 {
     QVariantList p;
     for (int i = 0; i < rx_.recordCount(); ++i)
         if (mod(i) != Eklenen)
             p << rx_.valueAt(i, rx_.fieldIndex(QStringLiteral("CHISLEMID"))) << rx_.valueAt(i, rx_.fieldIndex(QStringLiteral("ISLEMID")));
-    for (qsizetype i = 0; i < p.size(); i += kDenetimPartisi) {
-        const QVariantList parca = p.mid(i, kDenetimPartisi);
-        if (baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE COALESCE(KILITLI,0)<>0 AND ID IN (") +
-                                 db::placeholders(int(parca.size())) + u')',
-                             parca)
-                .toLongLong() > 0)
-            return true;
+    return p;
+}
+
+// How many of the stored lines' legs are there and hold `kosul` (empty, or a test followed by AND).
+qint64 ChequeSlip::bacakSay(const QVariantList& bacaklar, const QString& kosul) const
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < bacaklar.size(); i += kDenetimPartisi) {
+        const QVariantList parca = bacaklar.mid(i, kDenetimPartisi);
+        n += baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) FROM carihareket WHERE ") + kosul + QStringLiteral(" ID IN (") +
+                                  db::placeholders(int(parca.size())) + u')',
+                              parca)
+                 .toLongLong();
     }
-    return false;
+    return n;
+}
+
+bool ChequeSlip::kilitliSatirVar() const
+{
+    return bacakSay(kayitliBacaklar(), QStringLiteral("COALESCE(KILITLI,0)<>0 AND")) > 0;
+}
+
+bool ChequeSlip::eksikBacakVar() const
+{
+    const QVariantList bacaklar = kayitliBacaklar();
+    return bacakSay(bacaklar, QString()) < bacaklar.size();
 }
 
 int ChequeSlip::mod(int satir) const { return int(rx_.valueAt(satir, rx_.fieldIndex(QStringLiteral("MOD"))).toLongLong()); }
@@ -379,11 +396,12 @@ QString ChequeSlip::eksikKontrol() const
     return {};
 }
 
-// The checks that the transaction runs again: for a stored slip no stored line's card moved since
-// and no leg is locked; the number is free for the kind.
+// The checks that the transaction runs again: for a stored slip no stored line's card moved since,
+// none of their legs was deleted meanwhile (the rewrite would set its card to the slip's state
+// with no movement behind it) and none is locked; the number is free for the kind.
 bool ChequeSlip::kontrolIcinde(qint64 no, QString& mesaj) const
 {
-    if (!yeni_ && sonradanHareketGormus())
+    if (!yeni_ && (sonradanHareketGormus() || eksikBacakVar()))
         mesaj = s("Bordrodaki evraklardan biri veya birkaçı bordronun önceki kaydedilişinden sonra hareket görmüş. "
                   "Bu bordroyu değiştiremezsiniz");
     else if (!yeni_ && kilitliSatirVar())

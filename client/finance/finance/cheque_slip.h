@@ -68,6 +68,7 @@ public:
     // True when a stored line's card moved after the slip's legs (lines with MOD 0 skipped).
     bool sonradanHareketGormus() const;
     bool kilitliSatirVar() const; // a stored line's leg is locked
+    bool eksikBacakVar() const;   // a stored line's leg was deleted since the slip was read
 
     // Lines. A card is on the slip when a line with its ID has MOD 0 or 2.
     bool bordrodaVar(qint64 kart) const;
@@ -103,6 +104,8 @@ public:
     static QString uygunsuzMesaji(const QString& cekNo);
 
 private:
+    QVariantList kayitliBacaklar() const; // both legs of every stored line
+    qint64 bacakSay(const QVariantList& bacaklar, const QString& kosul) const;
     QString kartSorgusu(int adet) const;
     db::Dataset::Row satir(const db::Dataset& kart) const; // a new line from a card read
     bool satirlariYaz(qint64 no, bool yeniSlip);

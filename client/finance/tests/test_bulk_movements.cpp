@@ -20,13 +20,14 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 const QDate kGun(2026, 12, 17);
 
-// The seeded cash desk, two accounts, a bank account, a POS account and an income/expense card.
+// The seeded cash desk and a second one, two accounts, a bank account, a POS account and an income/expense card.
 struct Firma {
     db::Connection& c;
-    qint64 kasa = 0, cari1 = 0, cari2 = 0, banka = 0, pos = 0, gg = 0;
+    qint64 kasa = 0, kasa2 = 0, cari1 = 0, cari2 = 0, banka = 0, pos = 0, gg = 0;
     explicit Firma(db::Connection& baglanti) : c(baglanti)
     {
         kasa = c.scalar("SELECT ID FROM chtanim WHERE CHMUSTERITIP='Kasa'").toLongLong();
+        kasa2 = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"K002", s("ŞUBE KASASI"), "Kasa"});
         cari1 = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"120.001", s("ÇAYCI AHMET"), s("Alıcı")});
         cari2 = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"320.001", s("TOPTANCI İSMAİL"), s("Satıcı")});
         banka = c.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP"}, {"102.01", s("ZİRAAT VADESİZ"), s("Banka Hesabı")});
@@ -168,8 +169,8 @@ private slots:
              {bacak(f.cari1, 0, 0, 10, 8, "Virman", "C5", 1), bacak(f.cari2, 0, 10, 0, 8, "Virman", "C5", 2)}},
             {"B4 is a Dekont of 8", f.giris("B4", f.banka, f.gg, 5),
              {bacak(f.banka, 0, 0, 5, 8, "Dekont", "B4", 1), bacak(0, f.gg, 5, 0, 8, "Dekont", "B4", 2)}},
-            {"NB is a Virman of 10", f.giris("NB", f.kasa, f.kasa, 7),
-             {bacak(f.kasa, 0, 0, 7, 10, "Virman", "NB", 1), bacak(f.kasa, 0, 7, 0, 10, "Virman", "NB", 2)}},
+            {"NB is a Virman of 10", f.giris("NB", f.kasa, f.kasa2, 7),
+             {bacak(f.kasa, 0, 0, 7, 10, "Virman", "NB", 1), bacak(f.kasa2, 0, 7, 0, 10, "Virman", "NB", 2)}},
             {"P1 from the account to the POS", f.giris("P1", f.cari1, f.pos, 12.5),
              {bacak(f.cari1, 0, 0, 12.5, 6, "Pos", "P1", 1), bacak(f.pos, 0, 12.5, 0, 6, "Pos", "P1", 2)}},
             {"N0 credit writes one leg", f.giris("N0", f.kasa, 0, 100, false), {bacak(f.kasa, 0, 0, 100, 10, "B.Dekont", "N0", 1)}},
@@ -252,6 +253,11 @@ private slots:
             {"P0", 0, 0, 10, "Pos Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin", "p11"},
             {"N0", 1, 0, 10, "", ""}, // the debit/credit choice always has a value
             {"C5", 1, 2, -1, "", ""},
+            // A transfer to the card it comes from, refused on the counter side's card.
+            {"NB", 4, 4, 10, "Kaynak ve hedef hesaplar aynı", "k21"},
+            {"B6", 3, 3, 10, "Kaynak ve hedef hesaplar aynı", "b21"},
+            {"C5", 2, 2, 10, "Kaynak ve hedef hesaplar aynı", "c21"},
+            {"NB", 4, 5, 10, "", ""},
         };
         for (const Durum& d : durumlar) {
             TopluGiris g;

@@ -1,11 +1,13 @@
 // Deposit and endorsement slips on the run's engine, without a window: numbers per kind, the legs
 // and card states of a new slip of each kind, the checks, adding, the summary, a stored slip
-// changed line by line, the cancel, the later-movement and lock refusals, a forced failure
-// that leaves nothing behind, and the print data of the lines.
+// changed line by line, the cancel, the later-movement and lock refusals, a line deleted elsewhere
+// while the slip was open, a forced failure that leaves nothing behind, and the print data.
 #include "finance/bordro_baskisi.h"
 #include "finance/cheque_slip.h"
+#include "finance/paper_movement_delete.h"
 
 #include "finans_test_yardim.h"
+#include "islem_firmalari.h"
 
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
@@ -443,6 +445,49 @@ private slots:
         QVERIFY(finanstest::reddiKaldir(f.c));
         QCOMPARE(slip.kaydet(1), ChequeSlip::Sonuc::Tamam);
         QCOMPARE(f.bacaklar("M3", 1), 4);
+    }
+
+    // A stored slip still open while one of its lines was deleted elsewhere (the movement opened
+    // from the journal and deleted, its cheque back in the portfolio): saving the slip's changes
+    // is refused and changes nothing, as it would put the cheque at the bank again with no
+    // movement taking it there; opened anew, the slip saves its remaining line. Both kinds.
+    void lineDeletedMeanwhile_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("cheque deposit") << 1;
+        QTest::newRow("note endorsement") << 4;
+    }
+    void lineDeletedMeanwhile()
+    {
+        QFETCH(int, tur);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const bool senet = tur == 4;
+        const qint64 hedef = senet ? f.cari2 : f.p2;
+        const qint64 a = f.kart(senet, "A", "M1", 1234.5), b = f.kart(senet, "B", "M1", 12345678.9);
+        ChequeSlip slip = f.slip(tur, hedef);
+        QCOMPARE(slip.evraklariEkle({a, b}), 2);
+        QCOMPARE(slip.kaydet(3), ChequeSlip::Sonuc::Tamam);
+        const qint64 islem = slip.rx().valueAt(0, slip.rx().fieldIndex("ISLEMID")).toLongLong();
+        finance::PaperMovementDelete sil(f.c);
+        QVERIFY2(senet ? sil.senetHareketiSil(islem) : sil.cekHareketiSil(islem), qPrintable(sil.hata()));
+        QCOMPARE(f.hal(senet, a), QStringLiteral("M1|0|%1").arg(f.p1));
+        const QString once = islemtest::tumSatirlar(f.c, {"carihareket", "cektanim", "senettanim"});
+
+        slip.setTarih(kGun.addDays(2));
+        QCOMPARE(slip.kaydet(3), ChequeSlip::Sonuc::Hata);
+        QCOMPARE(slip.hata(), s("Bordrodaki evraklardan biri veya birkaçı bordronun önceki kaydedilişinden sonra hareket "
+                                "görmüş. Bu bordroyu değiştiremezsiniz"));
+        QCOMPARE(islemtest::tumSatirlar(f.c, {"carihareket", "cektanim", "senettanim"}), once);
+
+        ChequeSlip yeniden(f.c, tur, s("MEHMET"));
+        QVERIFY(yeniden.eskiBordroAc(3));
+        QCOMPARE(modlar(yeniden), QStringList{"B=2"});
+        yeniden.setTarih(kGun.addDays(2));
+        QCOMPARE(yeniden.kaydet(3), ChequeSlip::Sonuc::Tamam);
+        QCOMPARE(f.hal(senet, a), QStringLiteral("M1|0|%1").arg(f.p1));
+        QCOMPARE(f.hal(senet, b).section(u'|', 0, 1), senet ? QStringLiteral("M3|1") : QStringLiteral("M2|0"));
+        QCOMPARE(f.bacaklar(senet ? "Z3" : "M2", 3), 2);
     }
 };
 

@@ -366,6 +366,34 @@ private slots:
         QVERIFY(f->close());
     }
 
+    // A cash transfer left on the counter desk the line offers first, the desk it comes from,
+    // would move nothing: the line is refused on that desk; with the other desk it is added and
+    // posted from one desk to the other.
+    void transferToItsOwnDesk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 sube = firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
+                                            {"K002", s("ŞUBE KASASI"), "Kasa", 1});
+        firma.yatir(firma.kasa, 5000);
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        f->turSec(QStringLiteral("NB"));
+        auto* karsi = w<QComboBox>(*f, "k21");
+        QCOMPARE(karsi->currentData().toLongLong(), w<QComboBox>(*f, "k11")->currentData().toLongLong());
+        tutarGir(*f, QStringLiteral("1.250,50"));
+        QCOMPARE(mesajlar(), QStringList{s("Kaynak ve hedef hesaplar aynı")});
+        QVERIFY(karsi->hasFocus());
+        QCOMPARE(f->hareketler().satirSayisi(), 0);
+        karsi->setCurrentIndex(karsi->findData(sube));
+        tutarGir(*f, QStringLiteral("1.250,50"));
+        QCOMPARE(f->hareketler().satirSayisi(), 1);
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bakiye(firma.kasa), 3749.5);
+        QCOMPARE(firma.bakiye(sube), 1250.5);
+    }
+
     // A line taken back for correction: Esc walks from the amount into its description and its
     // number, and what the clerk types there replaces the line's old text; posted as corrected.
     void correctedLineWalkedBack()
