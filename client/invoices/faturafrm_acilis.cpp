@@ -451,6 +451,7 @@ void Tfaturafrm::kalemAlanlariniTemizle()
     rdep->setCurrentIndex(0);
     editor_ = {};
     bazFiyat_ = 0;
+    tasinanKalem_ = false;
 }
 
 bool Tfaturafrm::gelirGiderAlaniMi() const
