@@ -27,11 +27,28 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <exception>
 
 namespace invoices {
 namespace {
+
+// The width a grid column needs to show `metin` whole: the cell as the view's style lays it out,
+// and the grid line the view takes off the cell.
+int hucreGenisligi(const QWidget* grid, const QString& metin)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(grid);
+    o.widget = grid;
+    o.font = grid->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = metin;
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    return grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), grid).width() + 1;
+}
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
@@ -434,6 +451,7 @@ void Tfaturafrm::kalemAlanlariniTemizle()
     rdep->setCurrentIndex(0);
     editor_ = {};
     bazFiyat_ = 0;
+    tasinanKalem_ = false;
 }
 
 bool Tfaturafrm::gelirGiderAlaniMi() const
@@ -524,10 +542,16 @@ void Tfaturafrm::ambalajSutunlariAyarla(bool paket)
         g[i]->setFixedWidth(en(alanlar[paket][i]));
     }
     rdep->setFixedWidth(en(paket ? 129 : 141));
-    // Grid columns 3 (unit) to 12 (package unit).
+    // Grid columns 3 (unit) to 12 (package unit). A number column is at least as wide as its
+    // widest usual value in the grid's font, whose digits may be wider than the scale tells
+    // (a discount of 12,50 was cut to "12,...").
     const int sutunlar[2][10] = {{80, 54, 27, 28, 27, 56, 72, 95, 0, 0}, {63, 43, 27, 27, 27, 57, 54, 61, 31, 46}};
-    for (int i = 0; i < 10; ++i)
-        kalemModeli_->setColumnWidth(3 + i, en(sutunlar[paket][i]));
+    const char* const ornekler[10] = {nullptr, "99,99", "99,99", "99,99", "99,99", "9999,999", "9.999,9999",
+                                      "999.999,99", nullptr, nullptr};
+    for (int i = 0; i < 10; ++i) {
+        const int sigan = ornekler[i] && sutunlar[paket][i] > 0 ? hucreGenisligi(DBGrid2, QLatin1String(ornekler[i])) : 0;
+        kalemModeli_->setColumnWidth(3 + i, qMax(en(sutunlar[paket][i]), sigan));
+    }
     kalemModeli_->setColumnVisible(11, paket);
     kalemModeli_->setColumnVisible(12, paket);
     paketDuzeni_ = paket;

@@ -322,6 +322,7 @@ bool Tfaturafrm::kdatClick()
         rx.deleteRow();
         kalemModeli_->setDataset(&rx);
         toplamlariYenile();
+        tasinanKalem_ = true; // a save now would drop it
     }
     (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
     return true;

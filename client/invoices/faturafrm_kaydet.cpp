@@ -67,6 +67,12 @@ bool Tfaturafrm::evrakKontrol()
 
 bool Tfaturafrm::kontrolSirasi()
 {
+    if (tasinanKalem_) {
+        // The line moved into the editor is out of the line table: the save would drop it.
+        scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
+        (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
+        return false;
+    }
     store_->toplamlariYenile();
     const double toplam = genelToplam();
     if (yuvarla(toplam, -2) < 0) {

@@ -406,6 +406,7 @@ private:
     QString onerilenNo_;       // the number basligiHazirla suggested
     LineEditorState editor_;   // the line in the editor besides its visible fields
     double bazFiyat_ = 0;      // the base-unit price the card's price look-up gave
+    bool tasinanKalem_ = false; // a grid line moved into the editor, out of rx until committed
     QList<QLabel*> ozelKodBasliklari_, ozelKodDegerleri_;
     BakiyeEtiketleri bakiyeTutarlari_{}, bakiyeTaraflari_{};
     QList<QPair<QString, QLabel*>> bilgiler_;

@@ -24,6 +24,7 @@
 #include "ui/dialog_seam.h"
 #include "ui/window_activation.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 #include <stdexcept>
@@ -914,6 +916,31 @@ private slots:
         const int fiyatEni = w->r9->width(), tutarEni = w->r10->width();
         QVERIFY(!sutunGorunur(11) && !sutunGorunur(12) && !sutunGorunur(13));
         satirEkle(w.get(), st, 2, 10);
+        // The values of a wholesale line are shown whole in either layout (none cut to "12,..."):
+        // a discount of 12,5, a VAT rate of 17,99, 1.000 pieces at 1.234,50.
+        for (const auto& [alan, deger] : QList<QPair<const char*, double>>{
+                 {"KI1", 12.5}, {"KDVYUZDE", 17.99}, {"MIKTAR2", 1000}, {"FIYAT2", 1234.5}, {"TUTAR", 123450}})
+            w->store().rx().setValue(s(alan), deger);
+        const auto sigar = [&](const char* duzen) {
+            for (int c = 4; c <= 10; ++c) {
+                const QString metin = w->DBGrid2->model()->index(0, c).data().toString();
+                QStyleOptionViewItem o;
+                o.initFrom(w->DBGrid2);
+                o.widget = w->DBGrid2;
+                o.font = w->DBGrid2->font();
+                o.fontMetrics = QFontMetrics(o.font);
+                // The cell's own width and the grid line between two cells.
+                const int gerek = w->DBGrid2->itemDelegate()->sizeHint(o, w->DBGrid2->model()->index(0, c)).width() + 1;
+                QVERIFY2(w->DBGrid2->columnWidth(c) >= gerek, qPrintable(s("%1: column %2 '%3' %4 < %5")
+                                                                             .arg(s(duzen))
+                                                                             .arg(c)
+                                                                             .arg(metin)
+                                                                             .arg(w->DBGrid2->columnWidth(c))
+                                                                             .arg(gerek)));
+            }
+        };
+        w->kalemleriDegisti();
+        sigar("without packages");
         w->store().rx().setValue(s("MIKTARAMBALAJ"), 2.5);
         w->store().rx().setValue(s("BIRIMAMBALAJ"), s("KOLİ"));
         w->store().rx().setValue(s("EKTANIMEKACIKLAMA"), s("Kırık"));
@@ -921,6 +948,7 @@ private slots:
         QVERIFY(w->paketDuzeni());
         // Two and a half boxes show so in "Amb", not rounded to a whole box.
         QCOMPARE(w->DBGrid2->model()->index(0, 11).data().toString(), s("2,5"));
+        sigar("with packages");
         QVERIFY(w->r9->width() < fiyatEni); // 55 against 73 at the dialog font
         QCOMPARE(w->g9->width(), w->r9->width());
         QVERIFY(w->DBGrid2->columnWidth(11) > 0);

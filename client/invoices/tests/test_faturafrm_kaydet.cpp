@@ -119,6 +119,51 @@ class TestFaturafrmKaydet : public QObject {
 private slots:
     void initTestCase() { DialogSeam::instance().setScripted(true); }
 
+    // A line moved back into the editor (Backspace in the grid) is out of the line table until it
+    // is committed again: F5 meanwhile is refused with the reason, and the stored document keeps
+    // the line; committed with Enter, the save writes it with its new quantity.
+    void saveWithALineInTheEditor()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 2, 10));
+        faturaornek::rxSatiri(w->store().rx(), faturaornek::stok(o.c, s("ŞEKER-5KG")), 3, 12.5);
+        w->kalemleriDegisti();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const QString satirlar = s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?");
+        QCOMPARE(o.c.scalar(satirlar, {id}).toLongLong(), 2);
+
+        w->DBGrid2->setFocus();
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(1, 0));
+        QTest::keyClick(w->DBGrid2, Qt::Key_Backspace);
+        QCOMPARE(w->store().rx().recordCount(), 1);
+        QCOMPARE(QApplication::focusWidget(), w->r10);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->r10, Qt::Key_F5);
+        QCOMPARE(gorulen().value(0), s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
+                                        "kaydedin."));
+        QVERIFY(!gorulen().contains(s("bilgi2:Evrak kaydedildi")));
+        QCOMPARE(o.c.scalar(satirlar, {id}).toLongLong(), 2);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), 67.85);
+
+        w->r8->setFocus();
+        w->r8->selectAll();
+        QTest::keyClicks(w->r8, s("4"));
+        w->r10->setFocus();
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        QVERIFY2(w->store().rx().recordCount() == 2, qPrintable(gorulen().join(u'|')));
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(satirlar, {id}).toLongLong(), 2);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(MIKTAR AS float) FROM stokhareket WHERE FATURAID=? ORDER BY SIRA DESC"), {id})
+                     .toDouble(),
+                 4.0);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), 82.6);
+    }
+
     // A new F2 saved with F5 writes its rows, says so, refreshes once and is titled as the stored
     // document (no longer "Yeni"); a second save rewrites it
     // with a log row of kind 151; with kaydedinceKapat the window closes.

@@ -150,25 +150,30 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fatura f(tdb->connectionText());
         const qint64 stok = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K2'")).toLongLong();
-        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
-                      {2, f.cari, "A-3", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 12979.9, 0, 0, 0});
-        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, kdv, tutar, toplam; } satirlar[] = {
-            {"KOLİ", 1200, 100, 8.3333, 100, 18, 10000, 11800},
-            {"ADET", 1, 1, 1000, 1000, 18, 1000, 1179.9},
-        };
-        int sira = 1;
-        for (const auto& r : satirlar)
-            f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
-                                   "FATURAFIYAT2", "FIYATxMIKTAR", "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "ISKONTO1ORAN",
-                                   "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
-                   {f.id, stok, sira++, "ADET", s(r.birim2), r.miktar, r.miktar2, r.fiyat, r.fiyat2,
-                    r.miktar2 * r.fiyat2, r.kdv, r.tutar, r.toplam - r.tutar, r.toplam, 0, 0, 0, 0, 0});
-        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
-            const auto v = f.degerler(yol);
-            QCOMPARE(v->eleman(22).trimmed(), s("11.000,00"));
-            QCOMPARE(v->eleman(31).trimmed(), s("11.000,00"));
-            QCOMPARE(v->eleman(36).trimmed(), s("1.979,90"));
-            QCOMPARE(v->eleman(37).trimmed(), s("12.979,90"));
+        for (const bool kdvDahil : {false, true}) {
+            f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
+                          {2, f.cari, kdvDahil ? "A-4" : "A-3", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 12979.9, kdvDahil, 0, 0});
+            // Entry unit price as typed (with VAT when it is included) and the base price the
+            // column keeps; the amounts without and with VAT.
+            const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, kdv, tutar, toplam; } satirlar[] = {
+                {"KOLİ", 1200, 100, kdvDahil ? 9.8333 : 8.3333, kdvDahil ? 118 : 100, 18, 10000, 11800},
+                {"ADET", 1, 1, kdvDahil ? 1179.9 : 1000, kdvDahil ? 1179.9 : 1000, 18, 1000, 1179.9},
+            };
+            int sira = 1;
+            for (const auto& r : satirlar)
+                f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
+                                       "FATURAFIYAT2", "FIYATxMIKTAR", "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "ISKONTO1ORAN",
+                                       "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+                       {f.id, stok, sira++, "ADET", s(r.birim2), r.miktar, r.miktar2, r.fiyat, r.fiyat2, r.tutar, r.kdv, r.tutar,
+                        r.toplam - r.tutar, r.toplam, 0, 0, 0, 0, 0});
+            for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+                const auto v = f.degerler(yol);
+                const char* const durum = kdvDahil ? "VAT included" : "VAT excluded";
+                QVERIFY2(v->eleman(22).trimmed() == s(kdvDahil ? "12.979,90" : "11.000,00"), durum);
+                QVERIFY2(v->eleman(31).trimmed() == s("11.000,00"), durum);
+                QVERIFY2(v->eleman(36).trimmed() == s("1.979,90"), durum);
+                QVERIFY2(v->eleman(37).trimmed() == s("12.979,90"), durum);
+            }
         }
     }
 
