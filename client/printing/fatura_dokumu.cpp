@@ -14,6 +14,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 
 namespace printing {
 namespace {
@@ -42,33 +43,38 @@ const QStringList& FaturaDokumu::sutunBasliklari()
 
 void FaturaDokumu::topla(qint64 faturaId)
 {
+    data2_.faturaAc(faturaId);
+    const db::Dataset& f = data2_.fatura;
+    const auto metin = [&f](const char* a) { return f.eof() ? QString() : f.text(QLatin1String(a)); };
+    const auto sayi = [&f](const char* a) { return f.eof() ? 0.0 : f.number(QLatin1String(a)); };
+    // Stock rows are stored without a sign: a returned line counts against the document.
+    const QString yon = stokYonu(int(sayi("ISLEMTIPI")));
+
     core::Query q(data_.FirmaConnection);
     q.setSql(QStringLiteral("SELECT s.STOKID,s.KALEMISKONTO1MIKTAR,s.KALEMISKONTO2MIKTAR,s.KALEMISKONTO3MIKTAR,"
-                            "s.ISKONTO1MIKTAR,s.ISKONTO2MIKTAR,s.KDVMIKTAR,s.KDVORAN,s.FIYATxMIKTAR,s.TUTAR "
-                            "from stokhareket s where (s.FATURAID=?)"),
+                            "s.ISKONTO1MIKTAR,s.ISKONTO2MIKTAR,s.KDVMIKTAR,s.KDVORAN,s.FIYATxMIKTAR,s.TUTAR,")
+                 + yon + QStringLiteral(" as YON from stokhareket s where (s.FATURAID=?)"),
              {faturaId});
     q.open();
     double brut = 0, net = 0, kdv = 0, oranli[4] = {}, kalem[3] = {}, cari[2] = {};
     for (; !q.eof(); q.next()) {
-        brut += q.number(QStringLiteral("FIYATxMIKTAR"));
-        net += q.number(QStringLiteral("TUTAR"));
-        const double k = q.number(QStringLiteral("KDVMIKTAR"));
+        const double isaret = q.number(QStringLiteral("YON"));
+        const auto tutar = [&](const QString& a) { return isaret * std::fabs(q.number(a)); };
+        brut += tutar(QStringLiteral("FIYATxMIKTAR"));
+        net += tutar(QStringLiteral("TUTAR"));
+        const double k = tutar(QStringLiteral("KDVMIKTAR"));
         kdv += k;
         const int oran = int(q.number(QStringLiteral("KDVORAN")));
         const int yer = oran == 1 ? 0 : oran == 8 ? 1 : oran == 18 ? 2 : oran == 25 ? 3 : -1;
         if (yer >= 0)
             oranli[yer] += k;
         for (int i = 0; i < 3; ++i)
-            kalem[i] += q.number(QStringLiteral("KALEMISKONTO%1MIKTAR").arg(i + 1));
+            kalem[i] += tutar(QStringLiteral("KALEMISKONTO%1MIKTAR").arg(i + 1));
         for (int i = 0; i < 2; ++i)
-            cari[i] += q.number(QStringLiteral("ISKONTO%1MIKTAR").arg(i + 1));
+            cari[i] += tutar(QStringLiteral("ISKONTO%1MIKTAR").arg(i + 1));
     }
     q.close();
 
-    data2_.faturaAc(faturaId);
-    const db::Dataset& f = data2_.fatura;
-    const auto metin = [&f](const char* a) { return f.eof() ? QString() : f.text(QLatin1String(a)); };
-    const auto sayi = [&f](const char* a) { return f.eof() ? 0.0 : f.number(QLatin1String(a)); };
     data2_.chtanimAc(qint64(sayi("CHID")));
     const QDateTime tarih = f.eof() ? QDateTime() : f.dateTime(QStringLiteral("TARIH"));
     basBilgileri = {
@@ -95,10 +101,12 @@ void FaturaDokumu::topla(qint64 faturaId)
         toplamlar << qMakePair(s(baslik), tutarMetni(tutar));
 
     q.setSql(QStringLiteral("SELECT s.STOKID,stok.STOKKOD,stok.STOKISIM,s.BIRIM2,s.FIYAT2,s.KDVORAN,s.KALEMISKONTO1ORAN,"
-                            "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,sum(s.MIKTAR2) as MIKTAR2,sum(s.FIYATxMIKTAR) as FIYATxMIKTAR "
+                            "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,sum(s.MIKTAR2*%1) as MIKTAR2,"
+                            "sum(abs(s.FIYATxMIKTAR)*%1) as FIYATxMIKTAR "
                             "from stokhareket s,stoktanim stok where (s.STOKID=stok.ID) and (s.FATURAID=?) GROUP BY "
                             "s.STOKID,stok.STOKKOD,stok.STOKISIM,s.BIRIM2,s.FIYAT2,s.KDVORAN,s.KALEMISKONTO1ORAN,"
-                            "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
+                            "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN")
+                 .arg(yon),
              {faturaId});
     q.open();
     // Prices and amounts print as money (thousands separators; amounts with 2 decimals, the

@@ -109,8 +109,8 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         sql = QStringLiteral("SELECT st.STOKKOD,st.STOKISIM,s.BIRIM as BIRIM2,CAST(s.FATURAFIYAT AS double precision) as FIYAT2,"
                              "s.KDVORAN as KDVORAN,s.BIRIM as TEMELBIRIM,CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,"
                              "st.ACIKLAMA as STOKACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,"
-                             "NULL as BIRIM2AMBALAJ,sum(s.MIKTAR) as MIKTAR2,sum(s.MIKTAR) as TEMELMIKTAR,"
-                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)) as MIKTAR2AMBALAJ,")
+                             "NULL as BIRIM2AMBALAJ,sum(s.MIKTAR*%1) as MIKTAR2,sum(s.MIKTAR*%1) as TEMELMIKTAR,"
+                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)*%1) as MIKTAR2AMBALAJ,").arg(stokYonu(islemTipi_))
               + kNitelikler
               + QStringLiteral(" from stokhareket s,stoktanim st where (s.FATURAID=?) and (s.STOKID=st.ID) GROUP BY st.STOKKOD,"
                                "st.STOKISIM,s.BIRIM,s.FATURAFIYAT,st.ACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KDVORAN,"
@@ -134,9 +134,10 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         p << faturaId << faturaId;
         sql = QStringLiteral("SELECT s.SIRA,") + kodIsim
               + QStringLiteral("s.BIRIM2 as BIRIM2,s.KDVORAN as KDVORAN,CAST(s.FATURAFIYAT2 AS double precision) as FIYAT2,"
-                               "st.ACIKLAMA as STOKACIKLAMA,s.BIRIM as TEMELBIRIM,s.MIKTAR as TEMELMIKTAR,"
+                               "st.ACIKLAMA as STOKACIKLAMA,s.BIRIM as TEMELBIRIM,s.MIKTAR*%1 as TEMELMIKTAR,"
                                "CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,"
-                               "s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2 as MIKTAR2,s.MIKTAR2AMBALAJ as MIKTAR2AMBALAJ,")
+                               "s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2*%1 as MIKTAR2,s.MIKTAR2AMBALAJ*%1 as MIKTAR2AMBALAJ,")
+                    .arg(stokYonu(islemTipi_))
               + kNitelikler + kaynak
               + QStringLiteral(" UNION ALL SELECT g.SIRA,g.KALEMKOD as STOKKOD,g.KALEMISIM as STOKISIM,g.BIRIM as BIRIM2,"
                                "g.KDVORAN as KDVORAN,CAST(g.FATURAFIYAT AS double precision) as FIYAT2,'' as STOKACIKLAMA,"
@@ -181,7 +182,7 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
                            : yuvarla(n(Kolon::BIRIMEKNITELIK), nitelikBasamak) * r.TEMELMIKTAR;
         r.B[6] = t(Kolon::BIRIMEKNITELIKBIRIM);
         ekle(birimToplamlari, r.BIRIM, r.MIKTAR);
-        if (r.MIKTARAMBALAJ > 0)
+        if (r.MIKTARAMBALAJ != 0) // a returned line's packages count against the others
             ekle(ambalajToplamlari, r.BIRIMAMBALAJ, r.MIKTARAMBALAJ);
         satirlar << std::move(r);
     }

@@ -126,6 +126,16 @@ void FaturaYazdirmaDegerleri::duzeniOku(const core::LayoutTable& duzen)
 
 void FaturaYazdirmaDegerleri::ayarla(int n, const QString& deger) { metinler_[n] = deger; }
 
+bool hesabiAlacaklandirir(int islemTipi) { return islemTipi == 1 || islemTipi == 4 || islemTipi == 5 || islemTipi == 8; }
+
+// A row moving the other way than the document's goods (a returned line of a sales invoice)
+// counts negative, as the invoice window shows it. Income/expense rows keep their own sign.
+QString stokYonu(int islemTipi)
+{
+    return QStringLiteral("(CASE WHEN s.GC=%1 THEN -1 ELSE 1 END)")
+        .arg(hesabiAlacaklandirir(islemTipi) ? s("'Çıkış'") : s("'Giriş'"));
+}
+
 // Step 2: the document's head, its waybills and its account.
 void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTable& duzen)
 {
@@ -227,8 +237,9 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     const bool metinYolu = yol_ == FaturaYolu::Metin;
     core::Query& q = data_.stokkartquery;
     if (topluFatura_) {
-        const QString tutar = metinYolu ? QStringLiteral("ROUND(CAST(sum(s.FATURAFIYAT2*s.MIKTAR2) AS numeric),2) as FIYATxMIKTAR")
-                                        : QStringLiteral("sum(s.FATURAFIYAT2*s.MIKTAR2) as FIYATxMIKTAR");
+        const QString toplam = QStringLiteral("sum(s.FATURAFIYAT2*s.MIKTAR2*%1)").arg(stokYonu(islemTipi_));
+        const QString tutar = metinYolu ? QStringLiteral("ROUND(CAST(%1 AS numeric),2) as FIYATxMIKTAR").arg(toplam)
+                                        : toplam + QStringLiteral(" as FIYATxMIKTAR");
         q.setSql(QStringLiteral("SELECT s.STOKID,CAST(s.FATURAFIYAT2 AS double precision) as FATURAFIYAT2,s.KDVORAN,"
                                 "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,")
                      + tutar
@@ -241,10 +252,11 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
         const QString kolonlar = QStringLiteral("%1.KDVORAN,%1.ISKONTO1ORAN,%1.ISKONTO2ORAN,%1.KALEMISKONTO1ORAN,"
                                                 "%1.KALEMISKONTO2ORAN,%1.KALEMISKONTO3ORAN,%1.TUTAR,%1.TOTAL,");
         q.setSql(QStringLiteral("SELECT ") + kolonlar.arg(QStringLiteral("s"))
-                     + QStringLiteral("s.MIKTAR2 as MIKTAR2,s.FATURAFIYAT2 as FIYAT2 from stokhareket s where (s.FATURAID=?) "
-                                      "UNION ALL SELECT ")
+                     + QStringLiteral("s.MIKTAR2 as MIKTAR2,s.FATURAFIYAT2 as FIYAT2,") + stokYonu(islemTipi_)
+                     + QStringLiteral(" as YON from stokhareket s where (s.FATURAID=?) UNION ALL SELECT ")
                      + kolonlar.arg(QStringLiteral("g"))
-                     + QStringLiteral("g.MIKTAR,g.FATURAFIYAT from gelirgiderkalem g where (g.FATURAID=?)"),
+                     + QStringLiteral("g.MIKTAR,g.FATURAFIYAT,CASE WHEN g.MIKTAR<0 THEN -1 ELSE 1 END from gelirgiderkalem g "
+                                      "where (g.FATURAID=?)"),
                  {faturaId, faturaId});
     }
     q.open();
@@ -253,7 +265,7 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     const char* const adlar[] = {topluFatura_ ? "FIYATxMIKTAR" : "MIKTAR2", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
                                  "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN",
                                  topluFatura_ ? "FIYATxMIKTAR" : "FIYAT2", topluFatura_ ? "FIYATxMIKTAR" : "TUTAR",
-                                 topluFatura_ ? "FIYATxMIKTAR" : "TOTAL"};
+                                 topluFatura_ ? "FIYATxMIKTAR" : "TOTAL", topluFatura_ ? "FIYATxMIKTAR" : "YON"};
     std::array<int, std::size(adlar)> yer{};
     for (size_t i = 0; i < yer.size(); ++i)
         yer[i] = q.fieldIndex(QLatin1String(adlar[i]));
@@ -261,7 +273,8 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     const auto oku = [&] {
         for (size_t i = 0; i < yer.size(); ++i) {
             const QVariant v = q.value(yer[i]);
-            d[i] = v.isNull() && i >= 8 ? std::nan("") : db::Dataset::toNumber(v); // a stored amount may be missing
+            const bool tutarKolonu = i == 8 || i == 9; // a stored amount may be missing
+            d[i] = v.isNull() && tutarKolonu ? std::nan("") : db::Dataset::toNumber(v);
         }
     };
     const double &iskonto1 = d[2], &iskonto2 = d[3], &kalem1 = d[4], &kalem2 = d[5], &kalem3 = d[6];
@@ -272,8 +285,10 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
         // line counts with the amount and the VAT rate the window reads back from it.
         double satir = yuvarla(d[0], -2), kdvOrani = d[1];
         if (!topluFatura_) {
-            const core::KayitliSatir kayitli{kalem1, kalem2, kalem3, d[1], d[8], d[9]};
-            satir = core::kayitliTutar(kayitli, kdvDahil_, iskonto1, iskonto2, std::fabs(d[0]), d[7]);
+            // The amounts as stored (a deposit against the document keeps a negative one), signed
+            // by the row's direction.
+            const core::KayitliSatir kayitli{kalem1, kalem2, kalem3, d[1], std::fabs(d[8]), std::fabs(d[9])};
+            satir = d[10] * core::kayitliTutar(kayitli, kdvDahil_, iskonto1, iskonto2, std::fabs(d[0]), d[7]);
             kdvOrani = core::kayitliKdvOrani(kayitli);
         }
         core::KalemTutarlari k;
@@ -319,9 +334,8 @@ void FaturaYazdirmaDegerleri::bakiyeler()
     const double bakiye = tekCari_ ? data_.cariBakiyeVer(chId_) : data_.tipliBakiyeVer(chId_, cariTuru_);
     if (goster_[50])
         ayarla(50, katla(bakiyeMetni(bakiye, " TL Borç")));
-    const bool alacaklandirir = islemTipi_ == 1 || islemTipi_ == 4 || islemTipi_ == 5 || islemTipi_ == 8;
     if (goster_[67])
-        ayarla(67, bakiyeMetni(alacaklandirir ? bakiye + faturaToplam_ : bakiye - faturaToplam_, " TL Borc"));
+        ayarla(67, bakiyeMetni(hesabiAlacaklandirir(islemTipi_) ? bakiye + faturaToplam_ : bakiye - faturaToplam_, " TL Borc"));
 }
 
 // Step 5: open customer cheques (80) and notes (81) of the account or of its main account, the

@@ -93,6 +93,11 @@ private:
 
 // Amounts on printed documents: rounded to 2 decimals, dot grouping, decimal comma.
 QString tutarMetni(double tutar);
+// Purchase invoice, sales return and their waybills (ISLEMTIPI 1, 4, 5, 8) credit the account.
+bool hesabiAlacaklandirir(int islemTipi);
+// The SQL sign (1 or -1) of a stock row `s` of a document of the kind: stock rows are stored
+// without one, a row moving against the document's goods (GC) counts negative.
+QString stokYonu(int islemTipi);
 // The text path's padding: the text right-aligned in width - 1 characters.
 QString soldanDoldur(const QString& metin, int genislik);
 // Step 9: the values of a line as it is printed, with the account rates of the totals query.

@@ -43,12 +43,13 @@ struct Dokum : baski::Baski {
                             QDateTime(QDate(2024, 4, 2), QTime(11, 0)), 0.37});
     }
     // One stock row: quantity, price, VAT rate and its amounts.
-    void satir(qint64 id, qint64 stok, double miktar, double fiyat, int kdv, double kalem1 = 0, double cari1 = 0)
+    void satir(qint64 id, qint64 stok, double miktar, double fiyat, int kdv, double kalem1 = 0, double cari1 = 0,
+               const QString& gc = s("Çıkış"))
     {
         const double brut = miktar * fiyat, net = brut - kalem1 - cari1;
         if (db().insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR",
-                                        "KDVMIKTAR", "KALEMISKONTO1MIKTAR", "ISKONTO1MIKTAR", "KALEMISKONTO1ORAN"},
-                        {id, stok, "ADET", miktar, fiyat, kdv, brut, net, net * kdv / 100, kalem1, cari1, 0}) < 0)
+                                        "KDVMIKTAR", "KALEMISKONTO1MIKTAR", "ISKONTO1MIKTAR", "KALEMISKONTO1ORAN", "GC"},
+                        {id, stok, "ADET", miktar, fiyat, kdv, brut, net, net * kdv / 100, kalem1, cari1, 0, gc}) < 0)
             qFatal("stokhareket: %s", qPrintable(db().lastError()));
     }
 };
@@ -137,6 +138,28 @@ private slots:
         const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
         QDir().mkpath(klasor);
         QVERIFY(resim.save(klasor + QStringLiteral("/fatura_dokumu.png")));
+    }
+
+    // A returned line of a sales invoice (stored without a sign, GC "Giriş") counts against the
+    // document: the printed amount is the document's, and its line shows the quantity returned.
+    void returnedLine()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        const qint64 id = b.belge();
+        b.satir(id, b.k1, 10, 100, 20);                 // sold: net 1.000, VAT 200
+        b.satir(id, b.k2, 2, 100, 20, 0, 0, s("Giriş")); // returned: net 200, VAT 40
+        printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+        d.topla(id);
+        QCOMPARE(deger(d.toplamlar, "Toplam"), s("800,00"));
+        QCOMPARE(deger(d.toplamlar, "Matrah"), s("800,00"));
+        QCOMPARE(deger(d.toplamlar, "KDV Toplam"), s("160,00"));
+        QCOMPARE(deger(d.toplamlar, "Fatura Tutarı"), s("959,63"));
+        QStringList satirlar;
+        for (const QStringList& r : d.satirlar)
+            satirlar << QStringList{r[0], r[2], r[9]}.join(u'/');
+        std::sort(satirlar.begin(), satirlar.end());
+        QCOMPARE(satirlar, (QStringList{"K1/10/1.000,00", "K2/-2/-200,00"}));
     }
 
     // Through the entry: the preview under the given title or an empty one; an ID without

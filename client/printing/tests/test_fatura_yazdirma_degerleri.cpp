@@ -156,7 +156,7 @@ private slots:
             // Entry unit price as typed (with VAT when it is included) and the base price the
             // column keeps; the amounts without and with VAT.
             const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, kdv, tutar, toplam; } satirlar[] = {
-                {"KOLİ", 1200, 100, kdvDahil ? 9.8333 : 8.3333, kdvDahil ? 118 : 100, 18, 10000, 11800},
+                {"KOLİ", 1200, 100, kdvDahil ? 9.8333 : 8.3333, kdvDahil ? 118.0 : 100.0, 18, 10000, 11800},
                 {"ADET", 1, 1, kdvDahil ? 1179.9 : 1000, kdvDahil ? 1179.9 : 1000, 18, 1000, 1179.9},
             };
             int sira = 1;
@@ -175,6 +175,61 @@ private slots:
                 QVERIFY2(v->eleman(37).trimmed() == s("12.979,90"), durum);
             }
         }
+    }
+
+    // A line moving against the document (a returned line of a sales invoice, a sold line of a
+    // sales return) is stored without a sign, its direction in GC; an income line keeps its
+    // negative quantity and amounts. Both count against the document on paper as in the window:
+    // base and VAT add up to the printed total, and the lines show their negative quantities.
+    void linesAgainstTheDocument_data()
+    {
+        QTest::addColumn<int>("islemTipi");
+        QTest::addColumn<QString>("yon");
+        QTest::addColumn<QString>("ters");
+        QTest::newRow("sales invoice") << 2 << s("Çıkış") << s("Giriş");
+        QTest::newRow("sales return") << 4 << s("Giriş") << s("Çıkış");
+    }
+    void linesAgainstTheDocument()
+    {
+        QFETCH(int, islemTipi);
+        QFETCH(QString, yon);
+        QFETCH(QString, ters);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 stok = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K1'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
+                      {islemTipi, f.cari, "A-5", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 900, 0, 0, 0});
+        const struct { const QString& gc; double miktar; } satirlar[] = {{yon, 10}, {ters, 2}};
+        int sira = 1;
+        for (const auto& r : satirlar)
+            f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
+                                   "FATURAFIYAT2", "FIYATxMIKTAR", "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "GC", "ISKONTO1ORAN",
+                                   "ISKONTO2ORAN", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+                   {f.id, stok, sira++, "ADET", "ADET", r.miktar, r.miktar, 100, 100, r.miktar * 100, 20, r.miktar * 100,
+                    r.miktar * 20, r.miktar * 120, r.gc, 0, 0, 0, 0, 0});
+        f.ekle("gelirgiderkalem", {"FATURAID", "SIRA", "KALEMKOD", "KALEMISIM", "BIRIM", "MIKTAR", "FATURAFIYAT", "FIYATxMIKTAR",
+                                   "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "ISKONTO1ORAN", "ISKONTO2ORAN", "KALEMISKONTO1ORAN",
+                                   "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+               {f.id, 3, "G1", s("Nakliye"), s("HİZMET"), -1, 50, -50, 20, -50, -10, -60, 0, 0, 0, 0, 0});
+        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+            const auto v = f.degerler(yol);
+            QCOMPARE(v->eleman(22).trimmed(), s("750,00"));
+            QCOMPARE(v->eleman(31).trimmed(), s("750,00"));
+            QCOMPARE(v->eleman(36).trimmed(), s("150,00"));
+            QCOMPARE(v->eleman(37).trimmed(), s("900,00"));
+            QStringList miktarlar;
+            for (const printing::FaturaSatiri& r : v->satirlar)
+                miktarlar << r.KOD + u'=' + QString::number(r.MIKTAR);
+            QCOMPARE(miktarlar, (QStringList{"K1=10", "K1=-2", "G1=-1"}));
+        }
+        QCOMPARE(f.degerler()->eleman(44), QStringLiteral("8"));
+
+        // A merged invoice's groups sum the signed quantities.
+        f.db().exec(QStringLiteral("UPDATE fatura SET TOPLUFATURA=1 WHERE ID=?"), {f.id});
+        const auto v = f.degerler();
+        QCOMPARE(v->eleman(31).trimmed(), s("800,00"));
+        QCOMPARE(v->satirlar.size(), 1);
+        QCOMPARE(v->satirlar.at(0).MIKTAR, 8.0);
     }
 
     // Reflected discounts: the flag's sum prints 0, the goods total and the prices carry it.
