@@ -29,11 +29,14 @@ QFont kalin(QFont f)
 }
 } // namespace
 
+// Elided at the right as the cells are: a sum cut at its column's left edge would read as a
+// smaller number.
 QString GridFooter::shownText(int col) const
 {
     if (!model_)
         return {};
-    return source_ ? source_(col) : model_->footerText(col);
+    const QString t = source_ ? source_(col) : model_->footerText(col);
+    return QFontMetrics(kalin(font())).elidedText(t, Qt::ElideRight, header_->sectionSize(col) - 2 * kInset);
 }
 
 void GridFooter::paintEvent(QPaintEvent*)
