@@ -22,7 +22,7 @@ int GridFooter::preferredHeight() const
 
 namespace {
 constexpr int kInset = 3; // the text's margin on either side of its column
-QFont kalin(QFont f)
+QFont bold(QFont f)
 {
     f.setBold(true);
     return f;
@@ -36,7 +36,7 @@ QString GridFooter::shownText(int col) const
     if (!model_)
         return {};
     const QString t = source_ ? source_(col) : model_->footerText(col);
-    return QFontMetrics(kalin(font())).elidedText(t, Qt::ElideRight, header_->sectionSize(col) - 2 * kInset);
+    return QFontMetrics(bold(font())).elidedText(t, Qt::ElideRight, header_->sectionSize(col) - 2 * kInset);
 }
 
 void GridFooter::paintEvent(QPaintEvent*)
@@ -47,7 +47,7 @@ void GridFooter::paintEvent(QPaintEvent*)
     p.drawLine(0, 0, width(), 0);
     if (!model_)
         return;
-    p.setFont(kalin(font()));
+    p.setFont(bold(font()));
     p.setPen(palette().color(QPalette::WindowText));
     for (int col = 0; col < model_->columnCount(); ++col) {
         if (header_->isSectionHidden(col))

@@ -445,11 +445,11 @@ void TestGrid::footerTextFitsItsColumn()
     ds.append({"A", 37037792.76});
     ds.append({"B", 2900.0});
     GridModel m;
-    ColumnDef tutar = col("TUTAR", "Tutar", 200);
-    tutar.decimals = 2;
-    tutar.thousands = true;
-    tutar.summary = grid::Summary::Sum;
-    m.setColumns({col("KOD", "Kod", 60), tutar});
+    ColumnDef amount = col("TUTAR", "Tutar", 200);
+    amount.decimals = 2;
+    amount.thousands = true;
+    amount.summary = grid::Summary::Sum;
+    m.setColumns({col("KOD", "Kod", 60), amount});
     m.setDataset(&ds);
     grid::GridView v;
     v.setGridModel(&m);
@@ -460,14 +460,14 @@ void TestGrid::footerTextFitsItsColumn()
     auto* footer = v.findChild<grid::GridFooter*>();
     QVERIFY(footer);
     QCOMPARE(footer->shownText(1), QString("37.040.692,76"));
-    QFont kalin = footer->font();
-    kalin.setBold(true);
-    const QFontMetrics fm(kalin);
-    const int en = fm.horizontalAdvance(QStringLiteral("37.040")) + 6;
-    v.horizontalHeader()->resizeSection(1, en);
-    const QString dar = footer->shownText(1);
-    QVERIFY2(dar.startsWith(QStringLiteral("37.")) && dar.endsWith(QChar(0x2026)), qPrintable(dar));
-    QVERIFY2(fm.horizontalAdvance(dar) <= en - 6, qPrintable(dar));
+    QFont bold = footer->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int width = fm.horizontalAdvance(QStringLiteral("37.040")) + 6;
+    v.horizontalHeader()->resizeSection(1, width);
+    const QString narrow = footer->shownText(1);
+    QVERIFY2(narrow.startsWith(QStringLiteral("37.")) && narrow.endsWith(QChar(0x2026)), qPrintable(narrow));
+    QVERIFY2(fm.horizontalAdvance(narrow) <= width - 6, qPrintable(narrow));
 }
 
 void TestGrid::viewKeepsWidthsAndTogglesTicks()
