@@ -274,9 +274,11 @@ public:
     GosterilenPencere faturadizayn{w("faturadizayn")};
 
     // Document printing: a warehouse slip by its FISNO with the layout group set first (5 for
-    // the warehouse slips), through the print dialog or prepared for the Windows-printer path.
+    // the warehouse slips), through the print dialog, at once with the group's default layout,
+    // or prepared for the Windows-printer path.
     struct {
         Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiYazdirSecimli{w("faturayazdirdos"), "depoFisiYazdirSecimli"};
+        Entry<void(qint64 fisNo, int duzenGrubu)> depoFisiYazdirDogrudan{w("faturayazdirdos"), "depoFisiYazdirDogrudan"};
         // A line list with the layout group and the batch flag set first on both print windows:
         // through the layout dialog, or at once with the group's default layout.
         Entry<void(const ListeYazdirDegerleri& degerler, const db::Dataset& satirlar, int duzenGrubu, bool toplu)>

@@ -1,8 +1,10 @@
 // The amount in Turkish words as printed on documents: lira and kuruş words joined without
-// blanks ("İkiBinÜçYüzKırkBeş TL AltmışYedi Kr ").
+// blanks ("İkiBinÜçYüzKırkBeş TL AltmışYedi Kr "). A negative amount reads as its absolute value
+// after "Eksi", so its minus sign never reaches the digit walk.
 #include "data.h"
 
 #include <array>
+#include <cmath>
 
 namespace core {
 namespace {
@@ -47,7 +49,8 @@ QString groupWords(const QString& three, int group)
 
 void Tdata::tutarYaziyla(int mode, QString& text, double amount)
 {
-    QString s = shortestText(amount).replace(u'.', u',');
+    const QString eksi = amount < 0 ? QStringLiteral("Eksi") : QString();
+    QString s = shortestText(std::fabs(amount)).replace(u'.', u',');
     if (!s.contains(u','))
         s += QStringLiteral(",00");
     const qsizetype comma = s.indexOf(u',');
@@ -69,11 +72,11 @@ void Tdata::tutarYaziyla(int mode, QString& text, double amount)
 
     const QString tl = QStringLiteral(" TL "), kr = QStringLiteral(" Kr ");
     if (mode == 0)
-        text = kurusWords.isEmpty() ? liraWords + tl : liraWords + tl + kurusWords + kr;
+        text = eksi + (kurusWords.isEmpty() ? liraWords + tl : liraWords + tl + kurusWords + kr);
     else if (mode == 1)
-        text = liraWords + tl;
+        text = eksi + liraWords + tl;
     else if (mode == 2)
-        text = kurusWords + kr;
+        text = eksi + kurusWords + kr;
 }
 
 } // namespace core

@@ -83,10 +83,17 @@ void Tfaturafrm::yazdirmaKur()
 
 // ---- layout print
 
+// The layout print prints the stored document: with edits not yet saved it would print other
+// values than the window shows (and mark that paper printed), so it asks for the save first.
 void Tfaturafrm::SpeedButton3Click()
 {
     if (yeniEvrak || faturaId <= 0)
         return;
+    if (degisiklikVar()) {
+        scm_mesaj_kritikdur(s("Evrakta kaydedilmemiş değişiklikler var, hiçbir şey yazdırılmadı. Yazdırılan evrak "
+                              "kayıtlı hâlidir: önce \"Kaydet [F5]\" ile kaydedin, sonra yazdırın."));
+        return;
+    }
     if (eFaturaCari)
         scm_mesaj_tamam(s("Dikkat! Seçili cari hesap E-Fatura kullanıyor olarak işeretli. Matbu fatura kesilmemesi "
                           "gerekir"));

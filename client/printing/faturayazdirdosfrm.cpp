@@ -131,6 +131,19 @@ void Tfaturayazdirdosfrm::depoFisiYazdirSecimli(qint64 fisNo)
     goster();
 }
 
+// The slip windows' save-and-print: the slip goes to the printer of its group's default layout
+// without the dialog, as a bulk print of invoices does.
+void Tfaturayazdirdosfrm::depoFisiYazdirDogrudan(qint64 fisNo)
+{
+    istek.listeModu = false;
+    duzen.al(data_);
+    istek.evrakModu = false;
+    istek.fisNo = fisNo;
+    dogrudanYazdirAyarla(true);
+    grupVarsayilaniniBul(istek.evrakGrubu, false, false);
+    yazdirVeyaOnizle();
+}
+
 void Tfaturayazdirdosfrm::listeyiSakla(const core::ListeYazdirDegerleri& degerler, const db::Dataset& satirlar)
 {
     for (YazdirmaIstegi* i : {&istek, &grafik_.istek}) {

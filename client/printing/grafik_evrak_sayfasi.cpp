@@ -226,7 +226,7 @@ KonumluSayfa GrafikEvrakSayfasi::sayfa(int k)
         if (n == 2 || n == 74)
             s.kutu(t, QRect(x_[n], y_[n], 278, 62));
         else
-            s.etiket(t, x_[n], y_[n]);
+            s.etiket(t, x_[n], y_[n], n == 40); // the amount in words: cut, it names another amount
     }
     s.kutu(araclar_.irsaliyeIcerik, araclar_.irsaliyeIcerikAlani);
     return s;

@@ -97,8 +97,9 @@ void KarakterSayfasi::yerlestir(QStringList& sayfa, const KarakterEtiketi& e, in
         if (satir < 0 || satir >= sayfa.size())
             continue;
         const QString& p = parcalar[i];
-        if (e.sol + p.size() > sayfaGenisligi && rakamVar(QStringView(p).mid(std::max(0, sayfaGenisligi - e.sol))))
-            kesilenler_ << p.trimmed(); // digits past the page's edge
+        const QStringView tasan = QStringView(p).mid(std::max(0, sayfaGenisligi - e.sol));
+        if (e.sol + p.size() > sayfaGenisligi && (e.butun ? !tasan.trimmed().isEmpty() : rakamVar(tasan)))
+            kesilenler_ << p.trimmed(); // digits, or any of a whole text, past the page's edge
         QString& hedef = sayfa[satir];
         for (int k = 0; k < p.size(); ++k) {
             const int kolon = e.sol + k;

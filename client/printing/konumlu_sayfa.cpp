@@ -48,7 +48,7 @@ QSize KonumluSayfa::birimBoyutu() const
     return QSize(int(std::lround(kGenislikMm / kBirimMm)), int(std::lround(boyMm_ / kBirimMm)));
 }
 
-void KonumluSayfa::etiket(const QString& metin, int x, int y)
+void KonumluSayfa::etiket(const QString& metin, int x, int y, bool butun)
 {
     if (metin.isEmpty())
         return;
@@ -57,7 +57,8 @@ void KonumluSayfa::etiket(const QString& metin, int x, int y)
     qreal en = 0;
     for (const QString& s : satirlar)
         en = std::max(en, fm.horizontalAdvance(s));
-    metinler_ << YerlesikMetin{metin, QRect(x, y, int(std::ceil(en)), int(std::ceil(fm.height() * satirlar.size()))), false, false};
+    metinler_ << YerlesikMetin{metin, QRect(x, y, int(std::ceil(en)), int(std::ceil(fm.height() * satirlar.size()))), false,
+                               false, butun};
 }
 
 void KonumluSayfa::kutu(const QString& metin, const QRect& alan, bool sagaYasli, bool sarmali)
@@ -87,7 +88,7 @@ QStringList KonumluSayfa::yazilar() const
 // label runs over its box when wider; a wrapping box clips what does not fit, so a number wider
 // than its right-aligned column loses digits at the column's edge (a code or name cut by its
 // column prints as the layout says). Wrapped texts of several words are not judged: a number
-// never holds a blank inside.
+// never holds a blank inside. A text that must print whole is judged by every letter.
 QStringList KonumluSayfa::kagittanTasanSayilar() const
 {
     const QFontMetricsF fm(yazi(), const_cast<QPaintDevice*>(&olcuYuzeyi()));
@@ -104,7 +105,8 @@ QStringList KonumluSayfa::kagittanTasanSayilar() const
             bool kesik = false;
             for (qsizetype i = 0; i < satir.size() && !kesik; ++i) {
                 const qreal x0 = sol + fm.horizontalAdvance(satir.left(i)), x1 = sol + fm.horizontalAdvance(satir.left(i + 1));
-                kesik = satir.at(i).isDigit() && (x0 < solSinir - 0.5 || x1 > sagSinir + 0.5);
+                const bool sayilir = m.butun ? !satir.at(i).isSpace() : satir.at(i).isDigit();
+                kesik = sayilir && (x0 < solSinir - 0.5 || x1 > sagSinir + 0.5);
             }
             if (kesik)
                 r << satir.simplified();

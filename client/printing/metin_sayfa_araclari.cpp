@@ -101,6 +101,7 @@ MetinSayfaAraclari::MetinSayfaAraclari()
         qzm(i).sagaYasli = true;
         qzb(i).alan = QStringLiteral("B%1").arg(i);
     }
+    qz(40).butun = true; // the amount in words: cut, it names another amount
     KarakterEtiketi& nokta = zrp.etiket(QStringLiteral("nokta"));
     nokta.bant = Bant::Alt;
     nokta.metin = QStringLiteral(".");

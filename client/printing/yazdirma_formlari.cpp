@@ -22,6 +22,10 @@ void girisleriBagla(core::OpenerTable& table, std::shared_ptr<YazdirmaFormlari> 
         formlar->faturayazdirdosfrm.evrakGrubuAyarla(grup);
         formlar->faturayazdirdosfrm.depoFisiYazdirSecimli(fisNo);
     };
+    dos.depoFisiYazdirDogrudan = [formlar](qint64 fisNo, int grup) {
+        formlar->faturayazdirdosfrm.evrakGrubuAyarla(grup);
+        formlar->faturayazdirdosfrm.depoFisiYazdirDogrudan(fisNo);
+    };
     using Liste = void (Tfaturayazdirdosfrm::*)(const core::ListeYazdirDegerleri&, const db::Dataset&);
     const auto liste = [formlar](Liste giris) {
         return [formlar, giris](const core::ListeYazdirDegerleri& v, const db::Dataset& satirlar, int grup, bool toplu) {

@@ -357,8 +357,8 @@ bool Tdepoarasihareket2frm::barkodKomutuKaydet(bool yazdirilsin)
     }
     if (!fisKaydet())
         return false;
-    if (yazdirilsin)
-        openers().faturayazdir.depoFisiDuzenHazirla(fis_.fisNo, 5);
+    if (yazdirilsin) // "3333332": the saved slip goes to the printer of group 5's default layout
+        openers().faturayazdirdos.depoFisiYazdirDogrudan(fis_.fisNo, 5);
     close();
     return true;
 }

@@ -20,6 +20,25 @@ int GridFooter::preferredHeight() const
     return fontMetrics().height() + 6;
 }
 
+namespace {
+constexpr int kInset = 3; // the text's margin on either side of its column
+QFont bold(QFont f)
+{
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+// Elided at the right as the cells are: a sum cut at its column's left edge would read as a
+// smaller number.
+QString GridFooter::shownText(int col) const
+{
+    if (!model_)
+        return {};
+    const QString t = source_ ? source_(col) : model_->footerText(col);
+    return QFontMetrics(bold(font())).elidedText(t, Qt::ElideRight, header_->sectionSize(col) - 2 * kInset);
+}
+
 void GridFooter::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -28,18 +47,16 @@ void GridFooter::paintEvent(QPaintEvent*)
     p.drawLine(0, 0, width(), 0);
     if (!model_)
         return;
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
+    p.setFont(bold(font()));
     p.setPen(palette().color(QPalette::WindowText));
     for (int col = 0; col < model_->columnCount(); ++col) {
         if (header_->isSectionHidden(col))
             continue;
-        const QString t = source_ ? source_(col) : model_->footerText(col);
+        const QString t = shownText(col);
         if (t.isEmpty())
             continue;
         const QRect r(header_->sectionViewportPosition(col), 0, header_->sectionSize(col), height());
-        p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, t);
+        p.drawText(r.adjusted(kInset, 0, -kInset, 0), Qt::AlignRight | Qt::AlignVCenter, t);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     int preferredHeight() const;
     // Where the texts come from when not the model's own footer (a grouping layer's summaries).
     void setTextSource(std::function<QString(int modelColumn)> source) { source_ = std::move(source); update(); }
+    // The text painted under a model column, as it fits the column's width.
+    QString shownText(int modelColumn) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

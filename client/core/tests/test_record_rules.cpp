@@ -34,6 +34,13 @@ private slots:
         QTest::newRow("lira only") << 1 << 2345.67 << s("İkiBinÜçYüzKırkBeş TL ");
         QTest::newRow("kurus only") << 2 << 12.05 << s("Beş Kr ");
         QTest::newRow("billions") << 0 << 3004005006.0 << s("ÜçMilyarDörtMilyonBeşBinAltı TL ");
+        // A negative amount: its words after "Eksi", never a digit walk over the minus sign
+        // (which dropped the sign of -150 and crashed on -50).
+        QTest::newRow("minus 50") << 0 << -50.0 << "EksiElli TL ";
+        QTest::newRow("minus 5") << 0 << -5.0 << s("EksiBeş TL ");
+        QTest::newRow("minus 2345.67") << 0 << -2345.67 << s("EksiİkiBinÜçYüzKırkBeş TL AltmışYedi Kr ");
+        QTest::newRow("minus kurus only") << 0 << -0.5 << "Eksi TL Elli Kr ";
+        QTest::newRow("minus lira only") << 1 << -120.25 << s("EksiYüzYirmi TL ");
         QTest::newRow("other mode keeps the text") << 3 << 12.0 << "eski";
     }
     void amountInWords()

@@ -196,6 +196,31 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Nisan teslimatı"));
     }
 
+    // A description typed and not saved: the print says so and prints nothing (it would print the
+    // stored text); saved, the print goes out with the typed text stored.
+    void unsavedEditsAreNotPrinted()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = satisFaturasi(o, cari(o.c, s("ÖZ GIDA")), depo(o.c, s("MERKEZ")));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        w->c5->clear();
+        for (const QChar harf : s("Çay ve şeker, İzmir teslim")) // as the keyboard sends them
+            QTest::sendKeyEvent(QTest::Click, w->c5, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        DialogSeam::instance().clear();
+        w->SpeedButton3Click();
+        QVERIFY(o.kayit.calls.isEmpty());
+        QCOMPARE(gorulen().size(), 1);
+        QVERIFY2(gorulen().first().startsWith(s("hata:Evrakta kaydedilmemiş değişiklikler var")), qPrintable(gorulen().first()));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Çay ve şeker, İzmir teslim"));
+        DialogSeam::instance().clear();
+        w->SpeedButton3Click();
+        QCOMPARE(o.kayit.calls, QStringList{s("faturayazdirdos.evrakYazdirSecimli %1").arg(id)});
+    }
+
     // A4 over the firm's layout table (layout 2 reflects line discount 2): the choice preselected
     // and answered, a cancel, no choice once the flags are off; A5 with the window's totals.
     void plainPrints()

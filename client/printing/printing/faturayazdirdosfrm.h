@@ -21,8 +21,9 @@ public:
     void evrakYazdirSecimli(qint64 faturaId);
     void evrakYazdirDogrudan(qint64 faturaId);
     // A warehouse slip, and a list of lines (kept on both forms during the call), with the
-    // group that `evrakGrubuAyarla` set.
+    // group that `evrakGrubuAyarla` set; a slip also at once with the group's default layout.
     void depoFisiYazdirSecimli(qint64 fisNo);
+    void depoFisiYazdirDogrudan(qint64 fisNo);
     void listeYazdirSecimli(const core::ListeYazdirDegerleri& degerler, const db::Dataset& satirlar);
     void listeYazdirDogrudan(const core::ListeYazdirDegerleri& degerler, const db::Dataset& satirlar);
 

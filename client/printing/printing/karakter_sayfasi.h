@@ -31,6 +31,7 @@ struct KarakterEtiketi {
     bool sarmali = false; // word wrap at the width
     bool gorunur = true;
     bool altSatirda = false; // sits on the bottom row of its band, whatever `ust` says
+    bool butun = false;      // a text that must print whole (the amount in words), digits or not
     QString alan;         // detail labels: the field of the record they show
 };
 

@@ -19,6 +19,7 @@ struct YerlesikMetin {
     QRect alan;           // layout units
     bool sagaYasli = false;
     bool sarmali = false; // word wrap inside a fixed box
+    bool butun = false;   // must print whole (the amount in words), digits or not
 };
 
 class KonumluSayfa {
@@ -38,7 +39,7 @@ public:
     QSize birimBoyutu() const; // the paper in layout units
 
     // A label that takes its text's width (one line high), left edge at x.
-    void etiket(const QString& metin, int x, int y);
+    void etiket(const QString& metin, int x, int y, bool butun = false);
     // A fixed box; width 0 means not printed.
     void kutu(const QString& metin, const QRect& alan, bool sagaYasli = false, bool sarmali = true);
 

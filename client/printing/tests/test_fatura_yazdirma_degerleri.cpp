@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("490,00"));
     }
 
+    // A stored bottom discount above the stored total (a document written by another program):
+    // the balance prints with its minus sign and its words say "Eksi" on both paths; a minus
+    // sign walked as a digit dropped the sign or ended the program.
+    void negativeBalanceInWords()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        QVERIFY(f.db().exec(QStringLiteral("UPDATE fatura SET FATURATOPLAM=40, FATURAALTIISKONTO=190 WHERE ID=?"), {f.id}));
+        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+            const auto v = f.degerler(yol);
+            QCOMPARE(v->eleman(39), s("Bakiye: -150,00"));
+            QCOMPARE(v->eleman(40), s("EksiYüzElli TL "));
+        }
+    }
+
     // A line amount with a third decimal (4,25 x 1.234,50 = 5.246,625) counts as the invoice
     // window stored it, rounded to the cent, on both paths: the printed base and VAT are those
     // of the saved document and add up to its printed total.

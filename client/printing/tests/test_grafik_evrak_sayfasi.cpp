@@ -528,6 +528,9 @@ private slots:
         QTest::newRow("tutar sütunu dar") << QStringLiteral("Y21=30") << s("1.234,50");
         QTest::newRow("ünvan sağ kenarda") << QStringLiteral("X1=790") << QString();
         QTest::newRow("isim sütunu dar") << QStringLiteral("Y14=20") << QString();
+        // The amount in words past the paper's edge would name another amount, digits or not.
+        QTest::newRow("yazıyla sığıyor") << QStringLiteral("A40=1, X40=20") << QString();
+        QTest::newRow("yazıyla sağ kenarda") << QStringLiteral("A40=1, X40=700") << s("BinİkiYüzOtuzDört TL Elli Kr");
     }
     void kagittanTasanSayilar()
     {

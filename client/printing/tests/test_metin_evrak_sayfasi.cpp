@@ -500,6 +500,10 @@ private slots:
         QTest::newRow("toplam sayfa kenarında") << QStringLiteral("X37=50") << s("Genel: 1.234,50");
         QTest::newRow("tutar sayfa kenarında") << QStringLiteral("X21=50") << s("1.234,50");
         QTest::newRow("isim sütunu dar") << QStringLiteral("Y14=4") << QString();
+        // The amount in words past the page's edge would name another amount, digits or not.
+        const QString yalniz = s("A40=1, Y40=28, S40='Yalnız:', X40=");
+        QTest::newRow("yazıyla sığıyor") << yalniz + QStringLiteral("0") << QString();
+        QTest::newRow("yazıyla sayfa kenarında") << yalniz + QStringLiteral("40") << s("Yalnız: BinİkiYüzOtuzDört TL Elli Kr");
     }
     void kesilenSayilar()
     {

@@ -302,6 +302,26 @@ private slots:
         QCOMPARE(b.yazdirildi(id), 0);
     }
 
+    // The slip windows' save-and-print: the slip at once with the group's default layout on
+    // that layout's printer, no dialog, after a list request too; `fatura` stays unmarked.
+    void slipPrintedAtOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Baski b(tdb->connectionText());
+        const qint64 id = b.fatura(2);
+        const db::Dataset satirlar = ikiSatir();
+        b.t().faturayazdirdos.listeYazdirDogrudan(listeDegerleri(), satirlar, 5, true);
+        b.sayfalar();
+        DialogSeam::instance().clear();
+        b.t().faturayazdirdos.depoFisiYazdirDogrudan(82, 5);
+        QCOMPARE(b.sayfalar(), QStringList{cagri("Tfaturayazdirdosfrm", "depoFisi", 82, 5, true)});
+        QVERIFY(DialogSeam::instance().shown().isEmpty());
+        b.varsayilanlar(2, 1, 3, 0, 0, 4); // the slips' default now a Windows layout
+        b.t().faturayazdirdos.depoFisiYazdirDogrudan(83, 5);
+        QCOMPARE(b.sayfalar(), QStringList{cagri("Tfaturayazdirfrm", "depoFisi", 83, 1, true)});
+        QCOMPARE(b.yazdirildi(id), 0);
+    }
+
     // Esc closes; Enter with Ctrl alone previews; Enter, Shift+Enter and Ctrl+Shift+Enter print.
     void keys()
     {

@@ -458,7 +458,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d(tdb->connection(), tdb->connectionText());
         openertest::Recorder kayit;
-        d.f.c.table().faturayazdir.depoFisiDuzenHazirla = kayit.entry(QStringLiteral("faturayazdir.depoFisiDuzenHazirla"));
+        d.f.c.table().faturayazdirdos.depoFisiYazdirDogrudan = kayit.entry(QStringLiteral("faturayazdirdos.depoFisiYazdirDogrudan"));
         QPointer<Tdepoarasihareket2frm> w = d.acik(1);
         w->barkodModuDegistir();
         QVERIFY(w->barkodModu());
@@ -505,7 +505,8 @@ private slots:
         QTRY_VERIFY(w.isNull());
         QCOMPARE(gorulen(), QStringList{s("bilgi2:Depo hareket fişi kaydedildi")});
         const qint64 no = d.sayi(QStringLiteral("SELECT MAX(FISNO) FROM depolararasihareket"));
-        QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdir.depoFisiDuzenHazirla %1 5").arg(no)});
+        // Save and print: the saved slip is printed at once with group 5's default layout.
+        QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirDogrudan %1 5").arg(no)});
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
     }
 

@@ -1,6 +1,7 @@
 // Tests of the platform grid: Turkish number display, columns from definitions, sort, search and
 // filters that keep ticks by source row, colour rules, footer summaries and saved layouts.
 #include "db/dataset.h"
+#include "grid/grid_footer.h"
 #include "grid/grid_layout.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void rowBackgroundUnderRules();
     void columnDefInPlace();
     void footerSummariesFollowFilter();
+    void footerTextFitsItsColumn();
     void viewKeepsWidthsAndTogglesTicks();
     void fillColumnTakesTheRest();
     void layoutRoundTrip();
@@ -433,6 +435,39 @@ void TestGrid::footerSummariesFollowFilter()
     cols[2].summary = grid::Summary::Average;
     m.setColumns(cols);
     QCOMPARE(m.summaryValue(2), 1827.75 / 4);
+}
+
+// A sum wider than its column shows its leading digits and an ellipsis, as the cells do: cut
+// at the column's left edge, "37.040.692,76" read as "7.040.692,76".
+void TestGrid::footerTextFitsItsColumn()
+{
+    db::Dataset ds({"KOD", "TUTAR"});
+    ds.append({"A", 37037792.76});
+    ds.append({"B", 2900.0});
+    GridModel m;
+    ColumnDef amount = col("TUTAR", "Tutar", 200);
+    amount.decimals = 2;
+    amount.thousands = true;
+    amount.summary = grid::Summary::Sum;
+    m.setColumns({col("KOD", "Kod", 60), amount});
+    m.setDataset(&ds);
+    grid::GridView v;
+    v.setGridModel(&m);
+    v.setFooterVisible(true);
+    v.resize(400, 200);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto* footer = v.findChild<grid::GridFooter*>();
+    QVERIFY(footer);
+    QCOMPARE(footer->shownText(1), QString("37.040.692,76"));
+    QFont bold = footer->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int width = fm.horizontalAdvance(QStringLiteral("37.040")) + 6;
+    v.horizontalHeader()->resizeSection(1, width);
+    const QString narrow = footer->shownText(1);
+    QVERIFY2(narrow.startsWith(QStringLiteral("37.")) && narrow.endsWith(QChar(0x2026)), qPrintable(narrow));
+    QVERIFY2(fm.horizontalAdvance(narrow) <= width - 6, qPrintable(narrow));
 }
 
 void TestGrid::viewKeepsWidthsAndTogglesTicks()
