@@ -106,11 +106,13 @@ bool takeTurn(std::timed_mutex& turn, std::chrono::milliseconds limit)
     return true;
 }
 
-// Opens the writer's connection, if not yet open.
+// Opens the writer's connection, if not yet open. Its savepoints keep the pages they would restore
+// in memory, emptied as each is released; in a temporary file they would grow through the whole
+// shared transaction, a write a page.
 bool writerOpen(SqliteWriter& writer)
 {
     Connection& w = writer.connection;
-    return w.isOpen() || w.open(writer.text);
+    return w.isOpen() || (w.open(writer.text) && w.exec(QStringLiteral("PRAGMA temp_store=MEMORY")));
 }
 
 // The writer of `connection`'s file, its turn taken and its connection open; null when the unit
