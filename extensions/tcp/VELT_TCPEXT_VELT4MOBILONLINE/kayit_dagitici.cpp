@@ -108,8 +108,9 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.
     const KayitYazici yaz = isleyici.hazirla(c, satir);
     const QDateTime zaman = QDateTime::currentDateTime();
-    // The writes run on the file's one writer connection where the server's pool keeps one,
-    // sharing its commit with the records queued behind; no answer leaves before that commit.
+    // The writes run as a job on the thread of the file's one writer connection where the
+    // server's pool keeps one, sharing its commit with the records queued there; no answer
+    // leaves before that commit.
     qint64 sonuc = 0;
     std::optional<qint64> saklanan; // the line, stored by another connection meanwhile
     const db::WriterJob yazis = [&, demet = tcpext::EklentiLogDemeti::acik()](db::Connection& w) {
