@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -20,7 +21,8 @@ struct CommitGroup;
 // `connectionText` names; it stays while a result lives. Null for other engines.
 std::shared_ptr<SqliteWriter> keepSqliteWriter(const QString& connectionText);
 
-// How many units wait for the turn at the writer kept for `connectionText` (0 without one).
+// How many units wait for the turn at the writer kept for `connectionText`, jobs queued for its
+// thread included (0 without one).
 int unitsWaitingForWriter(const QString& connectionText);
 
 // How long a commit group takes further units queued for the turn (10 ms, for every writer).
@@ -89,5 +91,21 @@ private:
     bool left_ = false; // off the writer's turn
     QString error_;
 };
+
+// What a job did with its writes: kept, or taken back (what it read is still answered only once
+// the transaction it read in has committed).
+enum class JobWrites { Keep, TakeBack };
+using WriterJob = std::function<JobWrites(Connection&)>;
+
+// Runs `job` as one unit of writes, as WriterUnit does, and answers true once the transaction
+// holding it has committed, false with `*error` when the job's writes or that commit failed
+// (nothing of the job stays). An exception from the job takes its writes back and comes out
+// here. Where `connection` would get the SQLite writer, the job runs on the writer's own thread,
+// which runs the queued jobs in turn, each in its savepoint, and commits once for a group of them
+// (at most a few jobs or milliseconds, at once when none is queued): the writes of many sessions
+// then run on one thread, its caches warm. The calling thread waits meanwhile; a job still queued
+// after the connection's command time-out runs on `connection` itself. Elsewhere the job runs on
+// `connection` in a transaction of its own (nested in one the connection is in already).
+bool runWriterJob(Connection& connection, const WriterJob& job, QString* error);
 
 } // namespace db

@@ -1,6 +1,7 @@
-// The dispatcher: one unit of writes per record (its own transaction, or its savepoint in a
-// commit shared with the records queued for the SQLite writer), the resend guard around writing
-// records, and no reply after an error, so that the terminal sends the record again.
+// The dispatcher: one unit of writes per record (its own transaction, or, run on the SQLite
+// writer's thread, its savepoint in a commit shared with the records queued there), the resend
+// guard around writing records, and no reply after an error, so that the terminal sends the
+// record again.
 #include "kayit_dagitici.h"
 
 #include "kayit_kodlari.h"
@@ -43,16 +44,6 @@ qint64 tekrarGonderim(qint64 id)
 {
     tcpext::eklenti_log(QStringLiteral("Tekrar Gönderim: ") + QString::fromLatin1(yanit(id)));
     return id;
-}
-
-// An answer from what the unit read, its own writes taken back: given once the transaction it
-// read in has committed (it may hold the stored line), else the error.
-qint64 kesinlesen(db::WriterUnit& yazan, qint64 sonuc, bool tekrar)
-{
-    yazan.rollback();
-    if (!yazan.commit())
-        throw tcpext::KayitHatasi(yazan.lastError());
-    return tekrar ? tekrarGonderim(sonuc) : sonuc;
 }
 
 // After a failed commit: the line stored by another connection meanwhile is answered with its
@@ -117,35 +108,42 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.
     const KayitYazici yaz = isleyici.hazirla(c, satir);
     const QDateTime zaman = QDateTime::currentDateTime();
-    // The writes run on the file's one writer connection where the server's pool keeps one,
-    // sharing its commit with the records queued behind; no answer leaves before that commit.
-    db::WriterUnit yazan(c);
-    if (!yazan.started())
-        throw tcpext::KayitHatasi(yazan.lastError());
-    db::Connection& w = yazan.connection();
-    // A line stored by another connection meanwhile: with the unique index, the guard row's
-    // insert below refuses it and the record is undone and answered with the stored ID; without
-    // it, the line is looked up again here.
-    if (korunan && !benzersiz)
-        if (const auto id = kayitliKayit(w, terminal, ozet))
-            return kesinlesen(yazan, *id, true);
-    const qint64 sonuc = yaz(w);
-    if (sonuc <= 0)
-        return kesinlesen(yazan, sonuc, false); // nothing of it stays
-    if (!unutulan.isEmpty() && !kayitUnut(w, terminal, unutulan, satir.kayitId())) {
-        const QString hata = w.lastError();
-        yazan.rollback();
-        throw tcpext::KayitHatasi(hata);
+    // The writes run as a job on the thread of the file's one writer connection where the
+    // server's pool keeps one, sharing its commit with the records queued there; no answer
+    // leaves before that commit.
+    qint64 sonuc = 0;
+    std::optional<qint64> saklanan; // the line, stored by another connection meanwhile
+    const db::WriterJob yazis = [&, demet = tcpext::EklentiLogDemeti::acik()](db::Connection& w) {
+        const tcpext::DemetOdunc odunc(demet); // the handler's lines join this record's
+        const int birim = w.transactionDepth();
+        // With the unique index, the guard row's insert below refuses a line stored meanwhile and
+        // the record is undone and answered with the stored ID; without it, the line is looked
+        // up again here.
+        if (korunan && !benzersiz && (saklanan = kayitliKayit(w, terminal, ozet)))
+            return db::JobWrites::TakeBack;
+        sonuc = yaz(w);
+        if (sonuc <= 0)
+            return db::JobWrites::TakeBack; // nothing of it stays
+        if (!unutulan.isEmpty() && !kayitUnut(w, terminal, unutulan, satir.kayitId()))
+            throw tcpext::KayitHatasi(w.lastError());
+        if (korunan && !kayitEkle(w, terminal, kod, ozet, sonuc, zaman)) {
+            const QString hata = w.lastError();
+            while (w.transactionDepth() >= birim) // the record goes before the line is read again
+                w.rollback();
+            if (!(saklanan = kayitliKayit(w, terminal, ozet)))
+                throw tcpext::KayitHatasi(hata);
+        }
+        return saklanan ? db::JobWrites::TakeBack : db::JobWrites::Keep;
+    };
+    QString hata;
+    const bool kesin = db::runWriterJob(c, yazis, &hata);
+    if (saklanan || sonuc <= 0) { // answered from what the job read, once that is committed
+        if (!kesin)
+            throw tcpext::KayitHatasi(hata);
+        return saklanan ? tekrarGonderim(*saklanan) : sonuc;
     }
-    if (korunan && !kayitEkle(w, terminal, kod, ozet, sonuc, zaman)) {
-        const QString hata = w.lastError();
-        yazan.rollback();
-        if (const auto id = kayitliKayit(w, terminal, ozet))
-            return kesinlesen(yazan, *id, true);
-        throw tcpext::KayitHatasi(hata);
-    }
-    if (!yazan.commit()) // read again on the record's own connection: the writer is the next one's
-        return saklananVeyaHata(c, terminal, ozet, korunan, yazan.lastError());
+    if (!kesin) // read again on the record's own connection
+        return saklananVeyaHata(c, terminal, ozet, korunan, hata);
     return sonuc;
 }
 

@@ -11,6 +11,7 @@
 #include <QMutex>
 
 #include <cerrno>
+#include <utility>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -146,6 +147,12 @@ void EklentiLogDemeti::basaEkle(const QString& text)
     if (const EklentiTanimi* tanim = kayitliTanim())
         satirlar_.prepend({eklentiKlasoru(), tanim, text, QDateTime::currentDateTime()});
 }
+
+EklentiLogDemeti* EklentiLogDemeti::acik() { return acikDemet; }
+
+DemetOdunc::DemetOdunc(EklentiLogDemeti* demet) : onceki_(std::exchange(acikDemet, demet)) {}
+
+DemetOdunc::~DemetOdunc() { acikDemet = onceki_; }
 
 bool EklentiLogDemeti::tut(const EklentiLog& log, const QString& text, const QDateTime& zaman)
 {

@@ -41,6 +41,8 @@ public:
     EklentiLogDemeti(const EklentiLogDemeti&) = delete;
     EklentiLogDemeti& operator=(const EklentiLogDemeti&) = delete;
 
+    // The bundle open on this thread, if any.
+    static EklentiLogDemeti* acik();
     // Keeps the line when a bundle is open on this thread; false when none is.
     static bool tut(const EklentiLog& log, const QString& text, const QDateTime& zaman);
     // The outermost bundle only: drops the lines kept so far, or puts one line of the
@@ -57,6 +59,19 @@ private:
     };
     QList<Satir> satirlar_;
     bool dis_ = false; // the outermost of its thread: the one that writes
+};
+
+// While one lives, the lines logged on its thread join `demet`, a bundle of a thread that waits
+// for this one's work (a record's writes run on the database's writer thread for its session).
+class DemetOdunc {
+public:
+    explicit DemetOdunc(EklentiLogDemeti* demet);
+    ~DemetOdunc();
+    DemetOdunc(const DemetOdunc&) = delete;
+    DemetOdunc& operator=(const DemetOdunc&) = delete;
+
+private:
+    EklentiLogDemeti* onceki_;
 };
 
 // The server's PLG/ folder: where the plug-in file was loaded from, unless set.

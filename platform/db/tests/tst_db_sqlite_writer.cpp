@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using db::Connection;
@@ -70,16 +71,9 @@ bool failCommitsWithAChild(Connection& c)
            && c.exec(QStringLiteral("CREATE TABLE cocuk (ANNEID integer REFERENCES anne (ID) DEFERRABLE INITIALLY DEFERRED)"));
 }
 
-// One unit through WriterUnit: its row, then what `how` makes of it; answers whether its commit
-// answered true, with the error beside.
-bool groupedUnit(Connection& c, const QString& name, Failure how, QString* error)
+// The row of one unit, then what `how` makes of it.
+void groupedWrites(Connection& w, const QString& name, Failure how)
 {
-    db::WriterUnit u(c);
-    if (!u.started()) {
-        *error = u.lastError();
-        return false;
-    }
-    Connection& w = u.connection();
     w.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {name});
     if (how == Failure::Statement)
         w.exec(QStringLiteral("INSERT INTO no_such_table (NAME) VALUES (?)"), {name});
@@ -87,6 +81,26 @@ bool groupedUnit(Connection& c, const QString& name, Failure how, QString* error
         throw std::runtime_error("record failed");
     if (how == Failure::Commit)
         w.exec(QStringLiteral("INSERT INTO cocuk (ANNEID) VALUES (?)"), {999});
+}
+
+// One unit through WriterUnit, or as a job through runWriterJob: answers whether its commit
+// answered true, with the error beside.
+bool groupedUnit(Connection& c, const QString& name, Failure how, bool asJob, QString* error)
+{
+    if (asJob)
+        return db::runWriterJob(
+            c,
+            [&](Connection& w) {
+                groupedWrites(w, name, how);
+                return db::JobWrites::Keep;
+            },
+            error);
+    db::WriterUnit u(c);
+    if (!u.started()) {
+        *error = u.lastError();
+        return false;
+    }
+    groupedWrites(u.connection(), name, how);
     const bool ok = u.commit();
     *error = u.lastError();
     return ok;
@@ -95,7 +109,8 @@ bool groupedUnit(Connection& c, const QString& name, Failure how, QString* error
 // One unit a name, each on a thread of its own with a pooled connection; on SQLite they all
 // queue for the writer, held by this thread, before any writes, so that they share one commit.
 // The unit at `failing` fails as `how` says.
-GroupRun runGroup(db::ConnectionProvider& pool, const QString& text, const QStringList& names, int failing, Failure how)
+GroupRun runGroup(db::ConnectionProvider& pool, const QString& text, const QStringList& names, int failing, Failure how,
+                  bool asJobs)
 {
     GroupRun run{QList<bool>(names.size(), false), QStringList(names.size())};
     const db::ConnectionProvider::Lease own = pool.lease();
@@ -107,7 +122,7 @@ GroupRun runGroup(db::ConnectionProvider& pool, const QString& text, const QStri
         threads.emplace_back(QThread::create([&, i] {
             const db::ConnectionProvider::Lease l = pool.lease();
             try {
-                run.stored[i] = groupedUnit(*l.connection(), names[i], i == failing ? how : Failure::None, &run.errors[i]);
+                run.stored[i] = groupedUnit(*l.connection(), names[i], i == failing ? how : Failure::None, asJobs, &run.errors[i]);
             } catch (const std::runtime_error& e) {
                 run.errors[i] = QString::fromLatin1(e.what());
             }
@@ -227,23 +242,29 @@ private Q_SLOTS:
     // Three units queued for the writer share its commit on SQLite: a unit failing in the middle
     // takes back its own row only and says so; a commit that fails takes back all three, and
     // none answers true. Sent again, each is stored once. PostgreSQL commits each on its own.
+    // The same for units handed to the writer's thread as jobs.
     void unitsQueuedForTheWriterShareItsCommit_data()
     {
         QTest::addColumn<int>("failure");
-        QTest::newRow("failed statement") << int(Failure::Statement);
-        QTest::newRow("thrown") << int(Failure::Thrown);
-        QTest::newRow("failed commit") << int(Failure::Commit);
+        QTest::addColumn<bool>("asJobs");
+        for (const bool asJobs : {false, true}) {
+            const char* how = asJobs ? "jobs" : "units";
+            QTest::addRow("%s, failed statement", how) << int(Failure::Statement) << asJobs;
+            QTest::addRow("%s, thrown", how) << int(Failure::Thrown) << asJobs;
+            QTest::addRow("%s, failed commit", how) << int(Failure::Commit) << asJobs;
+        }
     }
     void unitsQueuedForTheWriterShareItsCommit()
     {
         QFETCH(int, failure);
+        QFETCH(bool, asJobs);
         VELT_OPEN_TEST_DATABASE(tdb);
         Connection& c = tdb->connection();
         QVERIFY(createItems(c) && failCommitsWithAChild(c));
         const bool shared = tdb->engine() == db::Engine::Sqlite;
         db::ConnectionProvider pool(tdb->connectionText(), 4, std::chrono::milliseconds(10000));
         const QStringList sent{QStringLiteral("çay"), QStringLiteral("şeker"), QStringLiteral("ekmek")};
-        const GroupRun first = runGroup(pool, tdb->connectionText(), sent, 1, Failure(failure));
+        const GroupRun first = runGroup(pool, tdb->connectionText(), sent, 1, Failure(failure), asJobs);
         const bool allFail = Failure(failure) == Failure::Commit && shared;
         QCOMPARE(first.stored, (QList<bool>{!allFail, false, !allFail}));
         for (int i = 0; i < sent.size(); ++i)
@@ -262,7 +283,7 @@ private Q_SLOTS:
         QStringList resent = sent;
         for (const QString& name : std::as_const(stored))
             resent.removeOne(name);
-        const GroupRun again = runGroup(pool, tdb->connectionText(), resent, -1, Failure::None);
+        const GroupRun again = runGroup(pool, tdb->connectionText(), resent, -1, Failure::None, asJobs);
         QCOMPARE(again.stored, QList<bool>(resent.size(), true));
         QStringList all = names(c), expected = sent;
         all.sort();
@@ -271,6 +292,89 @@ private Q_SLOTS:
         const db::ConnectionProvider::Lease l = pool.lease();
         const db::WriterLease lease(*l.connection());
         QVERIFY(!lease.connection().inTransaction());
+    }
+
+    // Jobs of sessions on threads of their own run on one thread on SQLite, the writer's, and
+    // each on its session's thread on PostgreSQL; every job is answered, a kept one stored once,
+    // one taken back not at all.
+    void jobsRunOnTheWritersThread()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QVERIFY(createItems(tdb->connection()));
+        const bool sqlite = tdb->engine() == db::Engine::Sqlite;
+        db::ConnectionProvider pool(tdb->connectionText(), 4, std::chrono::milliseconds(10000));
+        const QStringList sent{QStringLiteral("çay"), QStringLiteral("şeker"), QStringLiteral("ekmek"),
+                               QStringLiteral("peynir"), QStringLiteral("zeytin"), QStringLiteral("simit")};
+        const qsizetype n = sent.size();
+        std::vector<std::thread::id> callers(n), runners(n);
+        QList<bool> answered(n, false);
+        QStringList errors(n);
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (qsizetype i = 0; i < n; ++i) {
+            threads.emplace_back(QThread::create([&, i] {
+                const db::ConnectionProvider::Lease l = pool.lease();
+                callers[i] = std::this_thread::get_id();
+                answered[i] = db::runWriterJob(
+                    *l.connection(),
+                    [&, i](Connection& w) {
+                        runners[i] = std::this_thread::get_id();
+                        w.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {sent[i]});
+                        return i == 2 ? db::JobWrites::TakeBack : db::JobWrites::Keep;
+                    },
+                    &errors[i]);
+            }));
+            threads.back()->start();
+        }
+        for (auto& t : threads)
+            QVERIFY(t->wait(60000));
+        QStringList expected;
+        for (qsizetype i = 0; i < n; ++i) {
+            QVERIFY2(answered[i], qPrintable(errors[i]));
+            QCOMPARE(runners[i] == callers[i], !sqlite);
+            QCOMPARE(runners[i], sqlite ? runners[0] : callers[i]);
+            if (i != 2)
+                expected << sent[i];
+        }
+        QStringList found = names(tdb->connection());
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // A job still queued after its connection's time-out, the writer held meanwhile, runs on
+    // its own connection.
+    void aBusyWriterLeavesTheJobItsOwnConnection()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        if (tdb->engine() != db::Engine::Sqlite)
+            QSKIP("PostgreSQL keeps no writer");
+        QVERIFY(createItems(tdb->connection()));
+        db::ConnectionProvider pool(tdb->connectionText(), 2, std::chrono::milliseconds(1000));
+        const db::ConnectionProvider::Lease a = pool.lease(), b = pool.lease();
+        auto held = std::make_unique<db::WriterLease>(*a.connection());
+        Connection* ranOn = nullptr;
+        bool stored = false;
+        QString error;
+        std::unique_ptr<QThread> t(QThread::create([&] {
+            b.connection()->setCommandTimeout(std::chrono::milliseconds(100));
+            stored = db::runWriterJob(
+                *b.connection(),
+                [&](Connection& w) {
+                    ranOn = &w;
+                    w.exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("un")});
+                    return db::JobWrites::Keep;
+                },
+                &error);
+        }));
+        t->start();
+        // The job waits behind the held writer, then its own connection waits for the file's
+        // write lock, which the held writer does not take: it runs there at once.
+        QVERIFY(t->wait(10000));
+        QVERIFY2(stored, qPrintable(error));
+        QCOMPARE(ranOn, b.connection());
+        held.reset();
+        QCOMPARE(db::unitsWaitingForWriter(tdb->connectionText()), 0);
+        QCOMPARE(names(tdb->connection()), QStringList{QStringLiteral("un")});
     }
 
     // The writer's connection closes when the last pool keeping it goes.

@@ -325,6 +325,38 @@ private slots:
         QCOMPARE(count(c, QStringLiteral("carihareket")), 1);
     }
 
+    // The lines a handler logs in its read and write steps follow its record's line in the log,
+    // in their order, also when a pool's SQLite writer runs the writes on its own thread.
+    void writeStepLinesFollowTheRecordsLine()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 t = addRow(c, QStringLiteral("terminal"), {QStringLiteral("KOD")}, {QStringLiteral("T1")});
+        HandlerScope sf(QStringLiteral("SF"),
+                        mobil::KayitIsleyici::okuyupYazan([](db::Connection&, const tcpext::KayitSatiri& s) {
+                            tcpext::eklenti_log(QStringLiteral("Okundu: ") + s.alan(4));
+                            return mobil::KayitYazici([s](db::Connection& w) {
+                                tcpext::eklenti_log(QStringLiteral("Yazıldı: ") + s.alan(4));
+                                return writeMovement(w, s);
+                            });
+                        }));
+        db::ConnectionProvider pool(tdb->connectionText(), 2, std::chrono::seconds(60));
+        const db::ConnectionProvider::Lease l = pool.lease();
+        newLogTexts();
+        for (const char* no : {"Ç1", "Ş2"}) {
+            const QString line = QStringLiteral("SF;K;0|%1|4|%2").arg(t).arg(QString::fromUtf8(no));
+            const QByteArrayList reply = send(l.connection(), line);
+            QCOMPARE(reply.size(), 1);
+            QVERIFY(reply[0].startsWith("OK!"));
+            const QStringList logged = newLogTexts();
+            QCOMPARE(logged.size(), 3);
+            QVERIFY2(logged[0].startsWith(QStringLiteral("KOMUT:")), qPrintable(logged.join(u'|')));
+            QCOMPARE(logged.mid(1), (QStringList{QStringLiteral("Okundu: ") + QString::fromUtf8(no),
+                                                 QStringLiteral("Yazıldı: ") + QString::fromUtf8(no)}));
+        }
+        QCOMPARE(count(c, QStringLiteral("carihareket")), 2);
+    }
+
     // The line is stored by another connection after this one looked it up and before its
     // transaction: the record it writes is undone and the line answered with the stored ID.
     void lineStoredMeanwhileIsAnsweredWithItsId()
