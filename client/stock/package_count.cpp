@@ -23,7 +23,9 @@ double ambalajSayisi(double miktar, bool esikVar, double esik)
     // A threshold of 0 or below would divide by nothing: it counts as no threshold.
     if (!esikVar || esik <= 0 || esik > miktar)
         return 1;
-    return std::floor(miktar / esik);
+    // The quotient is rounded to six decimals before its whole part is taken: 0,3 / 0,1 comes
+    // out of the binary division as 2,999... and is 3 packages.
+    return std::floor(std::round(miktar / esik * 1e6) / 1e6);
 }
 
 Ambalaj barkodAmbalaji(const QVariantMap& kart, bool ilkBarkod, double miktar)

@@ -54,9 +54,11 @@ QList<grid::ColumnDef> hareketSutunlari()
 
 QList<grid::ColumnDef> ozetSutunlari()
 {
-    QList<grid::ColumnDef> s{sutun("ACIKLAMA", "Açıklama", 150), sutun("DEGER", "Değer", 110, 2),
+    // The quantity rows keep the three decimals of the movements, the amounts show their two.
+    QList<grid::ColumnDef> s{sutun("ACIKLAMA", "Açıklama", 150), sutun("DEGER", "Değer", 110, 3),
                              sutun("BIRIM", "Birim", 60)};
     s[0].bold = true;
+    s[1].minDecimals = 2;
     return s;
 }
 

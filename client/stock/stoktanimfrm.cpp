@@ -64,6 +64,19 @@ db::Dataset satirOku(db::Connection& c, const QString& sql, qint64 id)
     return d;
 }
 
+// A number box keeps the value it was filled with, so the record can tell an untouched box from
+// an entry: a stored value with more decimals than the box shows (a price of four decimals from
+// the bulk price change in a box of three) stays whole through a save of other fields.
+const char* const kDoldurulan = "doldurulanDeger";
+
+QVariant kutudakiDeger(const QDoubleSpinBox* d, const QVariant& kayitli)
+{
+    const QVariant doldurulan = d->property(kDoldurulan);
+    if (doldurulan.isValid() && doldurulan.toDouble() == d->value() && kayitli.isValid() && !kayitli.isNull())
+        return kayitli.toDouble();
+    return d->value();
+}
+
 } // namespace
 
 Tstoktanimfrm::Tstoktanimfrm(db::Connection& connection, QWidget* parent)
@@ -100,9 +113,10 @@ void Tstoktanimfrm::kontrolleriDoldur()
         // A stored text longer than its box is shown whole (kartKontrol names one past its column).
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(core::tumunuAl(e, v.toString()));
-        else if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+        else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
             d->setValue(v.toDouble());
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            d->setProperty(kDoldurulan, d->value());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w))
             c->setChecked(v.toBool());
         else if (auto* b = qobject_cast<QComboBox*>(w)) {
             if (k.kontrol == StokKontrol::Liste)
@@ -152,7 +166,7 @@ void Tstoktanimfrm::kontrolleriOku()
             kart().setDeger(k.kolon, e->text());
         else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
             d->interpretText(); // a text still being typed is taken or refused now
-            kart().setDeger(k.kolon, d->value());
+            kart().setDeger(k.kolon, kutudakiDeger(d, kart().deger(k.kolon)));
         }
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             kart().setDeger(k.kolon, c->isChecked() ? 1 : 0);

@@ -510,6 +510,38 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
     }
 
+    // A weighed card sold in packages of 0,1 KG: a scale barcode of 0,300 KG is 3 packages and
+    // one of 0,700 KG 7, the card's line 1 KG in 10 packages, stored so by the save code. The
+    // division's binary residue (0,3 / 0,1 is 2,999...) made them 2 and 6.
+    void scaleBarcodePackages()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        depoornek::Kart k(QStringLiteral("PEYNIR"));
+        k.ambalajli = true;
+        k.esikVar = true;
+        k.esik1 = 0.1;
+        k.barkod1 = QStringLiteral("2700001");
+        const qint64 peynir = depoornek::kart(d.f.baglanti(), k);
+        QVERIFY(d.f.baglanti().exec(QStringLiteral("UPDATE stoktanim SET BARKOD1TERAZIVAR=1, BARKOD1TERAZICARPAN=1, "
+                                                   "BARKOD1KODBASLANGIC=1, BARKOD1KODBOY=7, BARKOD1MIKTARBASLANGIC=8, "
+                                                   "BARKOD1MIKTARBOY=5 WHERE ID=?"),
+                                    {peynir}));
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        w->barkodModuDegistir();
+        w->barkodIsle(QStringLiteral("2700001003001"));
+        QCOMPARE(w->fis().kalemler.value(0).miktarAmbalaj, 3.0);
+        w->barkodIsle(QStringLiteral("2700001007001"));
+        QCOMPARE(w->fis().kalemler.size(), 1); // the second scan adds to the card's line
+        QCOMPARE(w->fis().kalemler[0].miktar, 1.0);
+        QCOMPARE(w->fis().kalemler[0].miktarAmbalaj, 10.0);
+        w->barkodIsle(QStringLiteral("3333331"));
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE STOKID=%1").arg(peynir)), 1);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE STOKID=%1 AND MIKTARAMBALAJ=10 "
+                                       "AND MIKTAR=1").arg(peynir)), 1);
+    }
+
     // Two windows keep their own histories; "3333331" saves and closes a valid slip.
     void twoWindowsTwoHistories()
     {

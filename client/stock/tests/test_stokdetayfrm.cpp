@@ -163,6 +163,25 @@ private slots:
         QCOMPARE(w->model->rowCount(), int(hareketler.size() / 4));
     }
 
+    // Quantities of three decimals (a weighed cheese) and big amounts: the summary's quantity
+    // rows keep the three decimals the movements have (its two-decimal value column showed
+    // 1.234,13 for 1.234,125), the amounts their two.
+    void threeDecimalQuantities()
+    {
+        const qint64 a = f_->kart("A100", s("Beyaz Peynir"));
+        hareket(a, gun(1), "D1", 1234.125, {}, 12345678.90, {}, 1234.125);
+        hareket(a, gun(2), "F2", {}, 0.5, {}, 125.5, 0.5);
+        Tstokdetayfrm* w = yeni(a);
+        QCOMPARE(hucre(*w, 0, "GIRENMIKTAR"), QStringLiteral("1234,125"));
+        QCOMPARE(hucre(*w, 0, "GIRENTOTAL"), QStringLiteral("12.345.678,90"));
+        const QStringList ozet = ozetSatirlari(*w);
+        QCOMPARE(ozet.value(0), QStringLiteral("Giren Miktar Toplam=1.234,125|ADET"));
+        QCOMPARE(ozet.value(1), s("Çıkan Miktar Toplam=0,50|ADET"));
+        QCOMPARE(ozet.value(2), QStringLiteral("Miktar Bakiye=1.233,625|ADET"));
+        QCOMPARE(ozet.value(3), QStringLiteral("Giren Tutar Toplam=12.345.678,90|"));
+        QCOMPARE(ozet.value(5), QStringLiteral("Tutar Bakiye=12.345.553,40|"));
+    }
+
     // A card that is gone: the stop box and the empty window; the empty window of ID 0.
     void missingCard()
     {

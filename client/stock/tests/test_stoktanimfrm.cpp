@@ -551,6 +551,57 @@ private slots:
         w.close();
     }
 
+    // A price stored with four decimals (the bulk price change writes them) is shown to the
+    // three of its box; a save of the card without touching it keeps all four, while a price
+    // the clerk types over is stored as typed. Opened again the card shows it the same way.
+    void fourDecimalPriceKeptBySave_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("price 1 untouched") << "FIYAT1" << "" << "1,235" << 1.2346;
+        QTest::newRow("purchase untouched") << "FIYATALIS" << "" << "0,013" << 0.0126;
+        QTest::newRow("retail grouped untouched") << "FIYATPERAKENDE" << "" << "12.345.678,902" << 12345678.9016;
+        QTest::newRow("price 3 typed over") << "FIYAT3" << "2,5" << "2,500" << 2.5;
+        QTest::newRow("price 5 typed with two decimals") << "FIYAT5" << "1,24" << "1,240" << 1.24;
+    }
+    void fourDecimalPriceKeptBySave()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), s("ÇAY"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=1.2346, FIYATALIS=0.0126, "
+                                      "FIYATPERAKENDE=12345678.9016, FIYAT3=1.2346, FIYAT5=1.2346 WHERE ID=%1").arg(id)));
+        Tstoktanimfrm w(f.baglanti());
+        w.kartAc(id);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDoubleSpinBox* kutu = sayi(w, kolon.toLatin1().constData());
+        if (!typed.isEmpty()) {
+            w.sayfalar()->setCurrentIndex(0);
+            kutu->setFocus();
+            kutu->selectAll();
+            QTest::keyClicks(kutu, typed);
+            QTest::keyClick(kutu, Qt::Key_Tab);
+        }
+        metin(w, "STOKISIM")->setText(s("ÇAY 500 GR"));
+        w.degisti();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(id, QStringLiteral("STOKISIM")).toString(), s("ÇAY 500 GR"));
+        QCOMPARE(f.deger(id, kolon).toDouble(), stored);
+        QCOMPARE(f.deger(id, QStringLiteral("FIYAT1")).toDouble(), 1.2346); // an untouched neighbour
+        Tstoktanimfrm geri(f.baglanti());
+        geri.kartAc(id);
+        QCOMPARE(sayi(geri, kolon.toLatin1().constData())->text(), shown);
+        w.close();
+        geri.close();
+    }
+
     // The VAT rate and the stock levels typed with a fraction into their whole-number columns,
     // and the unit divisors typed with more than the three decimals of theirs: the box shows the
     // number it keeps once left, the row stores it and the card opened again shows it, on both

@@ -496,6 +496,10 @@ private slots:
         QTest::newRow("12 of 36") << true << 12.0 << 36.0 << 3.0;
         QTest::newRow("no threshold") << false << 12.0 << 30.0 << 1.0;
         QTest::newRow("threshold 0") << true << 0.0 << 30.0 << 1.0;
+        QTest::newRow("0,1 of 0,3") << true << 0.1 << 0.3 << 3.0;
+        QTest::newRow("0,1 of 0,7") << true << 0.1 << 0.7 << 7.0;
+        QTest::newRow("0,25 of 0,999") << true << 0.25 << 0.999 << 3.0;
+        QTest::newRow("1,2 of 3,6") << true << 1.2 << 3.6 << 3.0;
     }
     void packageCount()
     {
