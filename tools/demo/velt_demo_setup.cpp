@@ -68,9 +68,12 @@ bool fillDemoDatabase(const QString& text, QString* error)
         if (id < 0 || !connection.exec(QStringLiteral("UPDATE chtanim SET ANACHID=? WHERE ID=?"), {id, id}))
             return failed();
     }
-    for (const QVariantList& values : stocks)
-        if (connection.insert(QStringLiteral("stoktanim"), stock, values) < 0)
+    // Each stock card is its own main card too, as the stock card saves one without a link.
+    for (const QVariantList& values : stocks) {
+        const qint64 id = connection.insert(QStringLiteral("stoktanim"), stock, values);
+        if (id < 0 || !connection.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=? WHERE ID=?"), {id, id}))
             return failed();
+    }
     // A production warehouse (type 3) beside the firm's main one, so that "İmalat" can be tried.
     if (connection.insert(QStringLiteral("depotanim"), {QStringLiteral("DEPOKOD"), QStringLiteral("DEPOISIM"), QStringLiteral("DEPOTIP")},
                           {QStringLiteral("D002"), QStringLiteral("İMALAT İŞLEM DEPOSU"), 3}) < 0)

@@ -16,6 +16,7 @@
 #include "recording_exports.h"
 #include "sec_tanim.h"
 #include "solmenu.h"
+#include "stock/stok_hareket_dokumu.h"
 #include "startup_fixture.h"
 #include "u_sec_cari.h"
 #include "u_sec_cek.h"
@@ -449,6 +450,23 @@ private slots:
         for (rows.first(); !rows.eof(); rows.next())
             listed << rows.text(codeColumn);
         QCOMPARE(listed, codes);
+    }
+
+    // The demo's stock movements as the stock movement listing finds them: it reads each
+    // movement's card through the card's main card, which a card saved by its window names (its
+    // own ID when it has none), so the demo's cards must too or their movements drop out.
+    void demoStockMovementsAreListed()
+    {
+        db::Dataset rows;
+        db::Connection& firm = f_->context->data.FirmaConnection;
+        const QString sql = stock::stokHareketDokumuSql(3, QString(), QString()).join(u' ');
+        QVERIFY2(firm.query(sql, rows), qPrintable(firm.lastError()));
+        QSet<QString> codes;
+        for (rows.first(); !rows.eof(); rows.next())
+            codes << rows.text(QStringLiteral("STOKKOD"));
+        QCOMPARE(codes, (QSet<QString>{QStringLiteral("ST001"), QStringLiteral("ST002"), QStringLiteral("ST003")}));
+        QCOMPARE(rows.recordCount(),
+                 firm.scalar(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE STOKID>0")).toInt());
     }
 
     // An expense invoice to M001 with one line of the demo's rent expense card, typed as a clerk
