@@ -595,6 +595,50 @@ private slots:
         delete w;
     }
 
+    // Ctrl+P where the focus rests, an empty stock code field: a keyboard sends the Ctrl key
+    // first, which alone looks a typed code up; with nothing typed it opens no picker and the
+    // slip's preview comes. With a code typed the Ctrl key still finds the card.
+    void ctrlPInEmptyCodeFieldPrints()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        stock::Timalatgirisfrm::Bolum& g = w->bolum(0);
+        secici.siradaki({u.seker});
+        yaz(g.stokKod, QStringLiteral("sek"));
+        yaz(g.miktar, QStringLiteral("2,5"));
+        yaz(g.fiyat, QStringLiteral("3"));
+        yaz(g.tutar, QString());
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(g.stokKod->hasFocus());
+        const qsizetype secimler = Secici::o().tanimlar.size();
+        DialogSeam::instance().setScripted(true);
+        DialogSeam::instance().clear();
+        QTest::keyPress(g.stokKod, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(g.stokKod, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyRelease(g.stokKod, Qt::Key_Control);
+        QCOMPARE(Secici::o().tanimlar.size(), secimler);
+        QCOMPARE(gorulen(), QStringList{s("onizleme:1 giriş, 0 çıkış, 1 sayfa")});
+
+        secici.siradaki({u.seker});
+        QTest::keyClicks(g.stokKod, QStringLiteral("sek"));
+        QTest::keyPress(g.stokKod, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(g.stokKod, Qt::Key_Control);
+        QVERIFY(Secici::o().tanimlar.size() > secimler);
+        QCOMPARE(g.stokIsim->text(), s("ŞEKER"));
+        DialogSeam::instance().setScripted(false);
+        delete w;
+    }
+
     // The recipe dialog shows its quantities the Turkish way and takes targets typed so: "1.500"
     // is fifteen hundred and "12,5" twelve and a half, as saved by F5 (a wrong text counts 0).
     void recipeTargetsTyped()
