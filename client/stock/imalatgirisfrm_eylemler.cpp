@@ -237,7 +237,9 @@ bool Timalatgirisfrm::eventFilter(QObject* watched, QEvent* event)
             receteUygula();
             return true;
         }
-        if (enter || ctrlTek) {
+        // The Ctrl key alone looks a typed code up; in an empty field it is the start of a
+        // shortcut (Ctrl+P) and passes on.
+        if (enter || (ctrlTek && !b.stokKod->text().trimmed().isEmpty())) {
             if (barkodModu_ && !b.stokKod->text().isEmpty())
                 barkodIsle(t, b.stokKod->text());
             else if (!barkodModu_)

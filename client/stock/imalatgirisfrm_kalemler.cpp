@@ -23,6 +23,8 @@
 #include "db/connection.h"
 #include "grid/grid_view.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -34,6 +36,16 @@
 namespace stock {
 
 using namespace imalatfisi;
+
+namespace {
+// Quantity × price past the amount field's limit leaves the field at that limit: the line would
+// record another amount (and base price) than the ones entered.
+bool tutarSinirdaKesildi(const QDoubleSpinBox& miktar, const QDoubleSpinBox& fiyat, const QDoubleSpinBox& tutar)
+{
+    const double ust = tutar.maximum();
+    return std::abs(tutar.value()) >= ust && std::abs(miktar.value() * fiyat.value()) > ust;
+}
+} // namespace
 
 void Timalatgirisfrm::birimleriYukle(int taraf, int seciliIndeks)
 {
@@ -93,6 +105,12 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
     }
     if (b.miktar->value() == 0) {
         scm_mesaj2_kritikdur(QStringLiteral("Miktar kayıt için geçersiz"), 2, this);
+        core::alanaGir(b.miktar);
+        return false;
+    }
+    if (tutarSinirdaKesildi(*b.miktar, *b.fiyat, *b.tutar)) {
+        scm_mesaj2_kritikdur(QStringLiteral("Tutar en fazla %1 olabilir").arg(b.tutar->textFromValue(b.tutar->maximum())),
+                             2, this);
         core::alanaGir(b.miktar);
         return false;
     }

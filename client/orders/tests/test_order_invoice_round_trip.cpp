@@ -140,6 +140,74 @@ private slots:
         QCOMPARE(fatura.number(QStringLiteral("MATRAHTOPLAM")), 724.58);
         QVERIFY(fatura.boolean(QStringLiteral("KDVDAHIL")));
     }
+
+    // A stored order opened again and converted: a line of two boxes (12 each) at "87,50" with a
+    // 10 % line discount under a 5 % account discount. The invoice's stock row keeps the boxes
+    // and their base quantity, price and discount, and its totals are the order's.
+    void reopenedOrderKeepsUnitsAndDiscounts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        {
+            std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+            w->depoAta(depo);
+            w->iskonto1Edit->setText(QStringLiteral("2,5"));
+            w->iskonto2Edit->setText(QStringLiteral("1,25"));
+            w->stokGetir(o.cay);
+            w->stok.birimListe->setCurrentIndex(1); // KOLI
+            w->birimDegisti();
+            w->stok.kdv->setText(QStringLiteral("18"));
+            w->stok.ki[0]->setText(QStringLiteral("12,5"));
+            w->stok.miktar->setText(QStringLiteral("2"));
+            w->stok.fiyat->setText(QStringLiteral("87,50"));
+            QVERIFY(w->kalemOnayla(false));
+            w->onayCombo->setCurrentIndex(2);
+            w->onayDegisti();
+            DialogSeam::instance().clear();
+            QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        }
+        const qint64 siparis = sayi(o.db(), QStringLiteral("SELECT ID FROM siparis"));
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->siparisAc(siparis, false);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        f->f1->setText(QStringLiteral("FF000009"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+
+        const db::Dataset k = o.db().query(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=?"), {siparis});
+        const db::Dataset h = o.db().query(QStringLiteral("SELECT * FROM stokhareket WHERE FATURAID=?"), {f->faturaId});
+        QCOMPARE(h.recordCount(), 1);
+        QCOMPARE(h.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(h.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(h.number(QStringLiteral("MIKTAR")), 24.0);
+        for (const char* kolon : {"MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2", "KALEMISKONTO1ORAN", "KDVORAN", "TUTAR"})
+            QVERIFY2(qAbs(h.number(QLatin1String(kolon)) - k.number(QLatin1String(kolon))) < 0.005,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(kolon)).arg(h.number(QLatin1String(kolon)))
+                                    .arg(k.number(QLatin1String(kolon)))));
+        const db::Dataset sb = o.db().query(QStringLiteral("SELECT SIPARISTOPLAM,KDVTOPLAM,MATRAHTOPLAM,ISKONTO1ORAN,ISKONTO2ORAN FROM siparis"));
+        const db::Dataset fb = o.db().query(QStringLiteral("SELECT FATURATOPLAM,KDVTOPLAM,MATRAHTOPLAM,ISKONTO1ORAN,ISKONTO2ORAN FROM fatura"));
+        QCOMPARE(sb.number(QStringLiteral("ISKONTO1ORAN")), 2.5);
+        QCOMPARE(fb.number(QStringLiteral("ISKONTO1ORAN")), 2.5);
+        QCOMPARE(fb.number(QStringLiteral("ISKONTO2ORAN")), 1.25);
+        QCOMPARE(fb.number(QStringLiteral("FATURATOPLAM")), sb.number(QStringLiteral("SIPARISTOPLAM")));
+        QCOMPARE(fb.number(QStringLiteral("KDVTOPLAM")), sb.number(QStringLiteral("KDVTOPLAM")));
+        QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
+    }
 };
 
 QTEST_MAIN(TestOrderInvoiceRoundTrip)

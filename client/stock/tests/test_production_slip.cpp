@@ -546,6 +546,99 @@ private slots:
         delete w;
     }
 
+    // Quantity × price past the amount field's limit (an output's 9.999.999) is refused when the
+    // line is added: the field had cut the amount to its limit, and the line would have recorded
+    // another amount and base price than the ones entered. Within the limit the line is stored.
+    void amountPastLimitRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        stock::Timalatgirisfrm::Bolum& g = w->bolum(0);
+        secici.siradaki({u.seker});
+        yaz(g.stokKod, QStringLiteral("sek"));
+        yaz(g.miktar, QStringLiteral("2"));
+        yaz(g.fiyat, QStringLiteral("3"));
+        yaz(g.tutar, QString());
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(1);
+        secici.siradaki({u.ekmek});
+        yaz(b.stokKod, QStringLiteral("ekm"));
+        yaz(b.miktar, QStringLiteral("1.000"));
+        yaz(b.fiyat, QStringLiteral("12.345,678"));
+        DialogSeam::instance().clear();
+        yaz(b.tutar, QString());
+        QCOMPARE(gorulen().size(), 1);
+        QVERIFY2(gorulen().first().startsWith(s("hata2:Tutar en fazla")), qPrintable(gorulen().join(u'|')));
+        QVERIFY(w->fis().kalemler[1].isEmpty());
+        QCOMPARE(b.stokIsim->text(), QStringLiteral("EKMEK"));
+        yaz(b.miktar, QStringLiteral("100"));
+        DialogSeam::instance().clear();
+        yaz(b.tutar, QString());
+        QCOMPARE(gorulen(), QStringList{});
+        QCOMPARE(w->fis().kalemler[1].size(), 1);
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT TUTAR,FIYAT,MIKTAR FROM stokhareket WHERE ISLEMTIPI=11 AND GC=?"),
+                                          {s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 100.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 1234567.8);
+        QCOMPARE(r.number(QStringLiteral("FIYAT")), 12345.678);
+        delete w;
+    }
+
+    // Ctrl+P where the focus rests, an empty stock code field: a keyboard sends the Ctrl key
+    // first, which alone looks a typed code up; with nothing typed it opens no picker and the
+    // slip's preview comes. With a code typed the Ctrl key still finds the card.
+    void ctrlPInEmptyCodeFieldPrints()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        stock::Timalatgirisfrm::Bolum& g = w->bolum(0);
+        secici.siradaki({u.seker});
+        yaz(g.stokKod, QStringLiteral("sek"));
+        yaz(g.miktar, QStringLiteral("2,5"));
+        yaz(g.fiyat, QStringLiteral("3"));
+        yaz(g.tutar, QString());
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(g.stokKod->hasFocus());
+        const qsizetype secimler = Secici::o().tanimlar.size();
+        DialogSeam::instance().setScripted(true);
+        DialogSeam::instance().clear();
+        QTest::keyPress(g.stokKod, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(g.stokKod, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyRelease(g.stokKod, Qt::Key_Control);
+        QCOMPARE(Secici::o().tanimlar.size(), secimler);
+        QCOMPARE(gorulen(), QStringList{s("onizleme:1 giriş, 0 çıkış, 1 sayfa")});
+
+        secici.siradaki({u.seker});
+        QTest::keyClicks(g.stokKod, QStringLiteral("sek"));
+        QTest::keyPress(g.stokKod, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(g.stokKod, Qt::Key_Control);
+        QVERIFY(Secici::o().tanimlar.size() > secimler);
+        QCOMPARE(g.stokIsim->text(), s("ŞEKER"));
+        DialogSeam::instance().setScripted(false);
+        delete w;
+    }
+
     // The recipe dialog shows its quantities the Turkish way and takes targets typed so: "1.500"
     // is fifteen hundred and "12,5" twelve and a half, as saved by F5 (a wrong text counts 0).
     void recipeTargetsTyped()
