@@ -278,7 +278,9 @@ bool Tdepoarasihareket2frm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == stokKodEdit) {
-        if (enter || ctrlYalniz) {
+        // The Ctrl key alone looks a typed code up; in an empty field it is the start of a
+        // shortcut (Ctrl+P) and passes on.
+        if (enter || (ctrlYalniz && !stokKodEdit->text().trimmed().isEmpty())) {
             if (barkodModu_ && !stokKodEdit->text().trimmed().isEmpty())
                 barkodIsle(stokKodEdit->text());
             else if (!barkodModu_)

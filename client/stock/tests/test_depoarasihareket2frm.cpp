@@ -18,6 +18,8 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include "uretim_test_ortami.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -574,9 +576,20 @@ private slots:
         QVERIFY(kayit.calls.isEmpty());
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
         satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        // As a keyboard sends it, the Ctrl key first: in the empty code field it opens no picker.
+        uretimtest::SeciciKur secici;
+        QTest::keyPress(w->stokKodEdit, Qt::Key_Control, Qt::ControlModifier);
         QTest::keyClick(w->stokKodEdit, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyRelease(w->stokKodEdit, Qt::Key_Control);
+        QCOMPARE(uretimtest::Secici::o().tanimlar.size(), 0);
         QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli %1 5").arg(w->fis().fisNo)});
         QVERIFY(w->fis().fisNo > 0);
+        // A typed code is still looked up by the Ctrl key alone.
+        secici.siradaki({d.s2});
+        QTest::keyClicks(w->stokKodEdit, QStringLiteral("s2"));
+        QTest::keyPress(w->stokKodEdit, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(w->stokKodEdit, Qt::Key_Control);
+        QVERIFY(!uretimtest::Secici::o().tanimlar.isEmpty());
     }
 
     // Closing with unsaved lines asks; No keeps the window, Yes closes it and the refresh runs.
