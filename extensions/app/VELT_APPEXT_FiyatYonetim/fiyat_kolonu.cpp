@@ -113,16 +113,17 @@ QString FiyatKolonu::degerSorgusu(QVariantList* p) const
     if (tip == 0)
         return QStringLiteral("SELECT ID,COALESCE(%1,0) AS FIYAT FROM stoktanim WHERE AKTIF=1").arg(fiyatAlani(no));
     *p << no;
-    // The last row read wins; for an account that is its pair's lowest ID, the row the price
-    // lookup and the saver take. Qualified, since the output column ID is the stock card's.
+    // The last row read wins: for a card with several rows that is the one of the lowest ID, the
+    // row the saver updates (and, for an account, the price lookup takes), so a saved cell shows
+    // again as typed. Qualified, since the output column ID is the stock card's.
     if (tip == 2)
         return QStringLiteral("SELECT f.STOKID AS ID,f.SATISFIYAT AS FIYAT FROM fiyat f WHERE f.CHID=? ORDER BY f.ID DESC");
     if (alt > 0) {
         *p << alt;
         return QStringLiteral("SELECT k.STOKID AS ID,k.FIYAT AS FIYAT FROM fiyatlistekalem k WHERE k.FIYATLISTEID=?"
-                              " AND k.ALTLISTEID=? ORDER BY k.ID");
+                              " AND k.ALTLISTEID=? ORDER BY k.ID DESC");
     }
-    return QStringLiteral("SELECT k.STOKID AS ID,k.FIYAT AS FIYAT FROM fiyatlistekalem k WHERE k.FIYATLISTEID=? ORDER BY k.ID");
+    return QStringLiteral("SELECT k.STOKID AS ID,k.FIYAT AS FIYAT FROM fiyatlistekalem k WHERE k.FIYATLISTEID=? ORDER BY k.ID DESC");
 }
 
 } // namespace fiyatyonetim

@@ -81,6 +81,21 @@ QString betikDegeri(const QVariant& value, int tipKodu)
     return {};
 }
 
+bool tarihDegeri(QVariant* value, int tipKodu)
+{
+    if (!isDate(tipKodu) || value->typeId() != QMetaType::QString)
+        return true;
+    if (value->toString().trimmed().isEmpty()) {
+        *value = QVariant(QMetaType::fromType<QDateTime>());
+        return true;
+    }
+    const QDateTime dt = db::Dataset::toDateTime(*value);
+    if (!dt.isValid())
+        return false;
+    *value = dt;
+    return true;
+}
+
 bool sqlLiteralleri(const QString& text, QVariantList* values)
 {
     static const QRegularExpression literal(

@@ -21,6 +21,10 @@ QString akisMetni(const QVariant& value, const Sutun& column);
 // does not write.
 QString betikDegeri(const QVariant& value, int tipKodu);
 
+// A text literal bound to a date column as the date it names (yyyy-MM-dd[ hh:mm[:ss]]); an
+// empty text, the script's form of no date, becomes NULL. False for a text that names no date.
+bool tarihDegeri(QVariant* value, int tipKodu);
+
 // A list of SQL literals separated by ",": texts in single quotes (a doubled quote standing for
 // one), numbers and NULL. False when the text is not such a list.
 bool sqlLiteralleri(const QString& text, QVariantList* values);

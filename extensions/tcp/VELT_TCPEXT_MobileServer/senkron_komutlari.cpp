@@ -244,14 +244,21 @@ void Komut::ekle() const
         if (!sqlLiteralleri(degerler, &values))
             throw tcpext::KayitHatasi(QStringLiteral("Değer listesi okunamadı"));
         QStringList columns;
+        QList<int> tipler;
         for (const Sutun& s : sutunlar(c, name))
-            if (!s.kimlik)
+            if (!s.kimlik) {
                 columns << s.ad;
+                tipler << s.tipKodu;
+            }
         if (columns.size() != values.size())
             throw tcpext::KayitHatasi(QStringLiteral("Sütun ve değer sayıları tutmuyor"));
-        for (QVariant& v : values)
-            if (v.typeId() == QMetaType::QString)
-                v = turkce_sadelestir(v.toString());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (values[i].typeId() == QMetaType::QString)
+                values[i] = turkce_sadelestir(values[i].toString());
+            // A date text goes in as a date: SQLite would keep any text, which no reader takes for one.
+            if (!tarihDegeri(&values[i], tipler[i]))
+                throw tcpext::KayitHatasi(QStringLiteral("Tarih okunamadı: ") + columns[i]);
+        }
         tcpext::genislikleriDenetle(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());

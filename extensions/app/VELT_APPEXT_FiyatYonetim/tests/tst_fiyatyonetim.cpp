@@ -79,7 +79,7 @@ void ornekVeri(db::Connection& c)
                      "(3,12,'Kış','2026-01-05 00:00:00',NULL,2,1),(4,12,'',NULL,NULL,0,1)")));
     QVERIFY(c.exec(s("INSERT INTO fiyatlistekalem (FIYATLISTEID,ALTLISTEID,STOKID,FIYAT,ISKONTO1) VALUES "
                      "(12,3,1,15,5),(12,3,2,-1,-1),(12,3,3,9,-1),(12,4,4,NULL,-1),"
-                     "(20,0,1,5,-1),(20,0,1,6,-1),(20,7,4,4,-1)")));
+                     "(20,0,1,6,-1),(20,0,1,5,-1),(20,7,4,4,-1)")));
     QVERIFY(c.exec(s("INSERT INTO chtanim (ID,CHKOD,CHUNVAN,CHMUSTERITIP,AKTIF) VALUES (5,'C005','Ada Gıda','Alıcı',1),"
                      "(7,'C007','Bora Ltd','Satıcı',1),(8,'C008','Kapalı Ltd','Alıcı',0)")));
     QVERIFY(c.exec(s("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT,ALISFIYAT) VALUES (5,4,3,1),(5,4,4,1),(5,1,20,1)")));
@@ -283,7 +283,7 @@ private slots:
         QTest::newRow("sub-list: null blank, no description")
             << 1 << qint64(12) << qint64(4) << "D12X4" << "Toptan"
             << s("(L12) Toptan fiyat listesi (İlk Tarih:<Belirtilmemiş>,Son Tarih:<Belirtilmemiş>,Öncelik:<Yok>)") << ",,";
-        QTest::newRow("list without sub-lists: every line, the last wins")
+        QTest::newRow("list without sub-lists: every line, the lowest ID wins")
             << 1 << qint64(20) << qint64(0) << "D20X0" << "Bayi" << s("(L20) Bayi fiyat listesi") << ",6,4";
         QTest::newRow("account: the pair's lowest ID") << 2 << qint64(5) << qint64(0) << "C5" << s("Ada Gıda")
                                                       << s("(C005) Ada Gıda cari hesap özel fiyat listesi") << ",20,3";
@@ -533,6 +533,46 @@ private slots:
         QVERIFY2(k.kaydet(x.a.kolonlar()), qPrintable(k.hata()));
         QCOMPARE(sorgu(c, sql), beklenen);
         QCOMPARE(x.a.degisenSayisi(), 0);
+    }
+
+    // A card with several lines or rows in a column: the saved value is the one a fresh work
+    // area shows again, and the other rows keep theirs.
+    void kaydedilenYenidenGorunur_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<qint64>("no");
+        QTest::addColumn<qint64>("alt");
+        QTest::addColumn<QString>("sql"); // every row of the pair, by ID
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("list without sub-lists") << 1 << qint64(20) << qint64(0)
+                                                << "SELECT FIYAT FROM fiyatlistekalem WHERE FIYATLISTEID=20 AND STOKID=1 ORDER BY ID"
+                                                << "1234.5;5";
+        QTest::newRow("sub-list") << 1 << qint64(12) << qint64(3)
+                                  << "SELECT FIYAT FROM fiyatlistekalem WHERE ALTLISTEID=3 AND STOKID=1 ORDER BY ID"
+                                  << "1234.5;16";
+        QTest::newRow("account") << 2 << qint64(5) << qint64(0)
+                                 << "SELECT SATISFIYAT FROM fiyat WHERE CHID=5 AND STOKID=1 ORDER BY ID" << "1234.5;21";
+    }
+    void kaydedilenYenidenGorunur()
+    {
+        QFETCH(int, tip);
+        QFETCH(qint64, no);
+        QFETCH(qint64, alt);
+        QFETCH(QString, sql);
+        QFETCH(QString, beklenen);
+        ORNEK_FIRMA(c);
+        QVERIFY(c.exec(s("INSERT INTO fiyatlistekalem (FIYATLISTEID,ALTLISTEID,STOKID,FIYAT,ISKONTO1) VALUES (12,3,1,16,-1)")));
+        QVERIFY(c.exec(s("INSERT INTO fiyat (CHID,STOKID,SATISFIYAT,ALISFIYAT) VALUES (5,1,21,1)")));
+        const QString anahtar = FiyatKolonu::anahtarOf(tip, no, alt);
+        Alan x(c);
+        x.ekle({{tip, no, alt}});
+        yaz(x.a, QStringLiteral("S1"), anahtar, QStringLiteral("1234,5"));
+        FiyatKaydedici k(x.a);
+        QVERIFY2(k.kaydet(x.a.kolonlar()), qPrintable(k.hata()));
+        QCOMPARE(sorgu(c, sql), beklenen);
+        Alan yeni(c);
+        yeni.ekle({{tip, no, alt}});
+        QCOMPARE(hucre(yeni.a, QStringLiteral("S1"), anahtar), QStringLiteral("1234.5"));
     }
 
     void kaydetmeHatasi()

@@ -210,6 +210,34 @@ private slots:
         QCOMPARE(count(QStringLiteral("grup")), 1);
     }
 
+    // A visit a terminal reports: its times are stored as dates on both engines, an empty one as
+    // none; a time that is not a date is refused and logged (SQLite would keep the text, which
+    // no reader takes for a date), and the visits already stored stay.
+    void visitTimesStoredAsDates()
+    {
+        db::Connection& c = tdb->connection();
+        QVERIFY(run(QStringLiteral("D|%1|terminalziyaret").arg(firmDb)) == QByteArrayList{"E"});
+        const QString line = QStringLiteral("K|%1|terminalziyaret|5,3,'%2','2026-12-15 10:45:00',1,2,'Görüşüldü','','2026-12-15',NULL,NULL");
+        QCOMPARE(run(line.arg(firmDb, QStringLiteral("2026-12-15 10:30:00"))), QByteArrayList{});
+        for (const QString& wrong : {QStringLiteral("15.12.2026 10:30"), QStringLiteral("dün"), QStringLiteral("2026-13-15")}) {
+            QCOMPARE(run(line.arg(firmDb, wrong)), QByteArrayList{});
+            QVERIFY2(log().contains(QStringLiteral("HATA:SORGUCALISTIR=insert into %1.dbo.terminalziyaret values(5,3,'%2'")
+                                        .arg(firmDb, wrong)),
+                     qPrintable(wrong));
+        }
+        QCOMPARE(count(QStringLiteral("terminalziyaret")), 1);
+        const db::Dataset r = c.query(QStringLiteral("SELECT BASLANGICZAMAN,BITISZAMAN,ILKTARIH,SONTARIH,SONUCSTR FROM terminalziyaret"));
+        QCOMPARE(r.dateTime(QStringLiteral("BASLANGICZAMAN")), QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
+        QCOMPARE(r.dateTime(QStringLiteral("BITISZAMAN")), QDateTime(QDate(2026, 12, 15), QTime(10, 45)));
+        QVERIFY(r.value(QStringLiteral("ILKTARIH")).isNull());
+        QCOMPARE(r.dateTime(QStringLiteral("SONTARIH")), QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+        QCOMPARE(r.text(QStringLiteral("SONUCSTR")), QStringLiteral("Gorusuldu"));
+        // Sent back to the terminal as stored.
+        const QByteArrayList stream = run(QStringLiteral("VERTABLODATA|%1|terminalziyaret").arg(firmDb));
+        QVERIFY2(stream.value(3).contains("|5|3|15.12.2026 10:30:00|15.12.2026 10:45:00|True|2|Gorusuldu||15.12.2026||\xB5"),
+                 stream.value(3).constData());
+    }
+
     void servedColumnsKeepSecrets()
     {
         const QByteArrayList stream = run(QStringLiteral("VERTABLODATA|%1|chtanim").arg(firmDb));
