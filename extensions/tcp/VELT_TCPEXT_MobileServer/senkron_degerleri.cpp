@@ -89,7 +89,14 @@ bool tarihDegeri(QVariant* value, int tipKodu)
         *value = QVariant(QMetaType::fromType<QDateTime>());
         return true;
     }
-    const QDateTime dt = db::Dataset::toDateTime(*value);
+    QDateTime dt = db::Dataset::toDateTime(*value);
+    // The form the scripts write dates to the terminals in (month first), read back as such.
+    const QString metin = value->toString().trimmed();
+    for (const char* bicim : {"MM.dd.yyyy hh:mm:ss", "MM.dd.yyyy hh:mm", "MM.dd.yyyy"}) {
+        if (dt.isValid())
+            break;
+        dt = QDateTime::fromString(metin, QLatin1String(bicim));
+    }
     if (!dt.isValid())
         return false;
     *value = dt;

@@ -21,8 +21,9 @@ QString akisMetni(const QVariant& value, const Sutun& column);
 // does not write.
 QString betikDegeri(const QVariant& value, int tipKodu);
 
-// A text literal bound to a date column as the date it names (yyyy-MM-dd[ hh:mm[:ss]]); an
-// empty text, the script's form of no date, becomes NULL. False for a text that names no date.
+// A text literal bound to a date column as the date it names (yyyy-MM-dd[ hh:mm[:ss]], or
+// MM.dd.yyyy[ hh:mm[:ss]] as the scripts write dates to the terminals); an empty text, the
+// script's form of no date, becomes NULL. False for a text that names no date.
 bool tarihDegeri(QVariant* value, int tipKodu);
 
 // A list of SQL literals separated by ",": texts in single quotes (a doubled quote standing for

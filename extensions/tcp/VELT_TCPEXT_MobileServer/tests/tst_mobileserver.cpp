@@ -226,6 +226,13 @@ private slots:
                      qPrintable(wrong));
         }
         QCOMPARE(count(QStringLiteral("terminalziyaret")), 1);
+        // The month-first form the scripts send to the terminals comes back as the same date.
+        const QString ayOnce = QStringLiteral("K|%1|terminalziyaret|6,3,'12.16.2026 09:05:00','12.16.2026 09:15',1,2,'','','12.16.2026',NULL,NULL");
+        QCOMPARE(run(ayOnce.arg(firmDb)), QByteArrayList{});
+        const db::Dataset ikinci = c.query(QStringLiteral("SELECT BASLANGICZAMAN,SONTARIH FROM terminalziyaret WHERE CHID=6"));
+        QCOMPARE(ikinci.dateTime(QStringLiteral("BASLANGICZAMAN")), QDateTime(QDate(2026, 12, 16), QTime(9, 5)));
+        QCOMPARE(ikinci.dateTime(QStringLiteral("SONTARIH")), QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM terminalziyaret WHERE CHID=6")));
         const db::Dataset r = c.query(QStringLiteral("SELECT BASLANGICZAMAN,BITISZAMAN,ILKTARIH,SONTARIH,SONUCSTR FROM terminalziyaret"));
         QCOMPARE(r.dateTime(QStringLiteral("BASLANGICZAMAN")), QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
         QCOMPARE(r.dateTime(QStringLiteral("BITISZAMAN")), QDateTime(QDate(2026, 12, 15), QTime(10, 45)));
