@@ -10,6 +10,10 @@
 namespace core {
 namespace {
 const QString kFisNo = QStringLiteral("FISNO");
+
+// A day as the day-count conversion binds it: midnight UTC of its date, a null date being day 0
+// (1899-12-30). Made straight from the date, as documents add a date or two to every row.
+QDateTime boundDay(const QDate& day) { return QDateTime(day.isValid() ? day : QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 } // namespace
 
 Tdata2::Tdata2(db::Connection& c)
@@ -43,8 +47,11 @@ void Tdata2::ekleAlanB(const QString& c, bool v) { insert_.add(c, dbu::Spelling:
 void Tdata2::ekleAlanA(const QString& c, const QString& v) { insert_.add(c, dbu::Spelling::Text, v); }
 void Tdata2::ekleAlanN(const QString& c, qint64 v) { insert_.add(c, dbu::Spelling::Integer, v); }
 void Tdata2::ekleAlanF(const QString& c, double v) { insert_.add(c, dbu::Spelling::Number, v); }
-void Tdata2::ekleAlanD(const QString& c, const QDateTime& v) { insert_.add(c, dbu::dateValue(bind::dayCount(v))); }
-void Tdata2::ekleAlanD(const QString& c, const QDate& v) { insert_.add(c, dbu::dateValue(bind::dayCount(v))); }
+void Tdata2::ekleAlanD(const QString& c, const QDateTime& v)
+{
+    insert_.add(c, dbu::Spelling::Day, boundDay(v.isValid() ? v.date() : QDate()));
+}
+void Tdata2::ekleAlanD(const QString& c, const QDate& v) { insert_.add(c, dbu::Spelling::Day, boundDay(v)); }
 void Tdata2::ekleAlanT(const QString& c, const QDateTime& v) { insert_.add(c, dbu::timeValue(bind::dayCount(v))); }
 void Tdata2::ekleAlan(const QString& c, const QString& e) { insert_.add(c, dbu::rawValue(e)); }
 void Tdata2::duzeltAlanB(const QString& c, bool v) { dbu::addUpdateField(VELT_LISTS, c, dbu::booleanValue(v ? 1 : 0)); }

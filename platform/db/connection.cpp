@@ -130,7 +130,7 @@ void Connection::forgetStatements()
         cache_->sqlite->clear();
 }
 
-bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, bool timed)
+bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, bool timed, qint64* firstInteger)
 {
     rowsAffected_ = 0;
     if (!isOpen())
@@ -140,7 +140,7 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
     if (engineTransactionLost())
         return fail(QStringLiteral("İşlem geri alındı: ") + rollbackReason_);
     QString error;
-    if (!runOnEngine(sql, params, out, timed, &error)) {
+    if (!runOnEngine(sql, params, out, timed, &error, firstInteger)) {
         doom(error);
         return fail(error);
     }
@@ -151,7 +151,8 @@ bool Connection::run(const QString& sql, const QVariantList& params, Dataset* ou
 }
 
 // The statement on the engine's own path, bounded by the command time-out when `timed`.
-bool Connection::runOnEngine(const QString& sql, const QVariantList& params, Dataset* out, bool timed, QString* error)
+bool Connection::runOnEngine(const QString& sql, const QVariantList& params, Dataset* out, bool timed, QString* error,
+                             qint64* firstInteger)
 {
     if (engine_ == Engine::Sqlite) {
         SqliteTimeLimit& limit = cache_->sqlite->timeLimit();
@@ -165,7 +166,8 @@ bool Connection::runOnEngine(const QString& sql, const QVariantList& params, Dat
     }
     if (timed && !cache_->postgres->useTimeout(commandTimeout_, error))
         return false;
-    const bool ok = cache_->postgres->run(sql, params, depth_ == 0, out, &rowsAffected_, error); // normalizes as it binds
+    const bool ok = cache_->postgres->run(sql, params, depth_ == 0, out, &rowsAffected_, error, // normalizes as it binds
+                                          firstInteger);
     if (!ok && cache_->postgres->timedOut())
         *error = timeoutMessage(commandTimeout_);
     return ok;

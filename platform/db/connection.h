@@ -134,8 +134,11 @@ public:
 private:
     struct StatementCache;
     bool fail(const QString& message);
-    bool run(const QString& sql, const QVariantList& params, Dataset* out, bool timed = true);
-    bool runOnEngine(const QString& sql, const QVariantList& params, Dataset* out, bool timed, QString* error);
+    // `firstInteger`, when given, takes the first row's first value (0 without one) on PostgreSQL.
+    bool run(const QString& sql, const QVariantList& params, Dataset* out, bool timed = true,
+             qint64* firstInteger = nullptr);
+    bool runOnEngine(const QString& sql, const QVariantList& params, Dataset* out, bool timed, QString* error,
+                     qint64* firstInteger);
     void doom(const QString& reason);
     bool engineTransactionLost() const;
     bool endEngineTransaction();

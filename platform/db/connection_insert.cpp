@@ -108,17 +108,18 @@ const InsertShape& Connection::insertShape(const QString& table, const QStringLi
     return recent.shape;
 }
 
-// The key of a row whose columns do not hold it: PostgreSQL's RETURNING names it, SQLite's row
-// is found by its rowid (the key need not be the rowid). A row without a key value answers 0.
+// The key of a row whose columns do not hold it: PostgreSQL's RETURNING names it (read straight
+// from the server's result, as a document writes row after row), SQLite's row is found by its
+// rowid (the key need not be the rowid). A row without a key value answers 0.
 qint64 Connection::readKey(const InsertShape& shape, const QVariantList& params, const QString& keyColumn)
 {
-    Dataset d;
-    if (engine_ == Engine::Sqlite) {
-        if (!exec(shape.sql, params) || !query(shape.readBack, d, {0}))
-            return -1;
-    } else if (!query(shape.readBack, d, params)) {
-        return -1;
+    if (engine_ != Engine::Sqlite) {
+        qint64 key = 0;
+        return run(shape.readBack, params, nullptr, true, &key) ? key : -1;
     }
+    Dataset d;
+    if (!exec(shape.sql, params) || !query(shape.readBack, d, {0}))
+        return -1;
     d.first();
     return d.integer(keyColumn);
 }

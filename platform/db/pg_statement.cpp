@@ -188,6 +188,14 @@ Dataset datasetOf(const PGresult* r)
     return out;
 }
 
+// The first row's first value as Dataset::integer reads it, 0 without a row or for NULL.
+qint64 firstIntegerOf(const PGresult* r)
+{
+    if (PQntuples(r) == 0 || PQnfields(r) == 0 || PQgetisnull(r, 0, 0))
+        return 0;
+    return Dataset::toInteger(valueOf(r, 0, 0, typeOf(PQftype(r, 0))));
+}
+
 // The server's code for a statement cancelled, here always by its statement_timeout (the
 // connection sends no cancel requests of its own).
 bool isTimeout(const PGresult* r)
@@ -427,12 +435,12 @@ const PgStatements::Prepared* PgStatements::prepared(const QString& sql, QString
 }
 
 bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayRetry, Dataset* out, int* rowsAffected,
-                       QString* error)
+                       QString* error, qint64* firstInteger)
 {
     finishReading();
     timedOut_ = false;
     if (params.isEmpty())
-        return finish(PQexec(handle_, sql.toUtf8().constData()), out, rowsAffected, error);
+        return finish(PQexec(handle_, sql.toUtf8().constData()), out, firstInteger, rowsAffected, error);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Prepared* p = prepared(sql, error);
         if (!p)
@@ -468,12 +476,12 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
                 continue;
             }
         }
-        return finish(r, out, rowsAffected, error);
+        return finish(r, out, firstInteger, rowsAffected, error);
     }
     return false;
 }
 
-bool PgStatements::finish(PGresult* r, Dataset* out, int* rowsAffected, QString* error)
+bool PgStatements::finish(PGresult* r, Dataset* out, qint64* firstInteger, int* rowsAffected, QString* error)
 {
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -484,6 +492,8 @@ bool PgStatements::finish(PGresult* r, Dataset* out, int* rowsAffected, QString*
     }
     if (out)
         *out = status == PGRES_TUPLES_OK ? datasetOf(r) : Dataset();
+    if (firstInteger)
+        *firstInteger = status == PGRES_TUPLES_OK ? firstIntegerOf(r) : 0;
     *rowsAffected = atoi(PQcmdTuples(r));
     PQclear(r);
     return true;

@@ -35,9 +35,11 @@ public:
     // parameters as given (several statements allowed, the rows of the last one read). Fills
     // `out` when given; on failure answers false with the server's message in *error. A plan
     // made stale by a schema change is prepared again once when `mayRetry` (outside a
-    // transaction, where the failure dooms nothing).
+    // transaction, where the failure dooms nothing). `firstInteger`, when given, takes the first
+    // row's first value as an integer (0 without one) where a caller needs no more, such as the
+    // key an insert returns: no dataset is made for it.
     bool run(const QString& sql, const QVariantList& params, bool mayRetry, Dataset* out, int* rowsAffected,
-             QString* error);
+             QString* error, qint64* firstInteger = nullptr);
     // Frees every kept statement on the server (when it can take a command) and forgets them.
     void clear();
     // A reader over one statement without parameters, its rows coming one at a time; null with
@@ -62,7 +64,7 @@ private:
         QList<unsigned> types; // the parameters' types the server inferred (Oid)
     };
     const Prepared* prepared(const QString& sql, QString* error);
-    bool finish(pg_result* result, Dataset* out, int* rowsAffected, QString* error);
+    bool finish(pg_result* result, Dataset* out, qint64* firstInteger, int* rowsAffected, QString* error);
 
     void finishReading(); // the reader still reading takes the rest of its rows
 

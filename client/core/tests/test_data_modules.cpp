@@ -195,6 +195,11 @@ private slots:
         QTest::newRow("date") << 'D' << "TARIH" << QVariant(QDate(2026, 12, 24)) << "2026-12-24 00:00:00";
         QTest::newRow("date of a moment") << 'D' << "TARIH" << QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 5, 9)))
                                           << "2026-12-24 00:00:00";
+        QTest::newRow("date of a moment's last millisecond")
+            << 'D' << "TARIH" << QVariant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999))) << "2026-12-31 00:00:00";
+        QTest::newRow("date before day zero") << 'D' << "TARIH" << QVariant(QDate(1850, 3, 1)) << "1850-03-01 00:00:00";
+        QTest::newRow("null date is day zero") << 'D' << "TARIH" << QVariant(QDate()) << "1899-12-30 00:00:00";
+        QTest::newRow("null moment is day zero") << 'D' << "TARIH" << QVariant(QDateTime()) << "1899-12-30 00:00:00";
         QTest::newRow("time") << 'T' << "KAYITSAAT" << QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 5, 9)))
                               << "1900-01-01 23:05:09";
         QTest::newRow("empty text") << 'A' << "EVRAKNO" << QVariant(QStringLiteral("")) << "";
