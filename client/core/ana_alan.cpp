@@ -123,15 +123,27 @@ const QWidget* AnaAlanYerlesimi::sahibi(const QWidget* dialog) const
     return dialog->parentWidget() ? dialog->parentWidget()->window() : ana_.data();
 }
 
-// A dialog the main window owns, shown while another window of the program is active, belongs
-// to that window for the window manager.
+// The window a dialog shown now is opened from: the active window; while the keyboard is not yet
+// back from a dialog just closed (one picker after another), the window last active before it.
+QWidget* AnaAlanYerlesimi::acan() const
+{
+    QWidget* etkin = QApplication::activeWindow();
+    if (etkin && etkin->isVisible())
+        return etkin;
+    return sonPencere_ && sonPencere_->isVisible() ? sonPencere_.data() : nullptr;
+}
+
+// A dialog or wait window the main window owns, shown while another window of the program is
+// active, belongs to that window for the window manager; shown again from the main window, to
+// the main window once more. Its owner is raised with it and has the keyboard when it closes.
 void AnaAlanYerlesimi::acanaBagla(QWidget* dialog) const
 {
-    QWidget* acan = QApplication::activeWindow();
-    if (!acan || acan == dialog || acan == ana_ || acan->windowType() != Qt::Window || !dialog->parentWidget()
-        || dialog->parentWidget()->window() != ana_ || !dialog->windowHandle() || !acan->windowHandle())
+    QWidget* kimden = acan();
+    if (!kimden || kimden == dialog || (kimden != ana_ && kimden->windowType() != Qt::Window)
+        || !dialog->parentWidget() || dialog->parentWidget()->window() != ana_ || !dialog->windowHandle()
+        || !kimden->windowHandle())
         return;
-    dialog->windowHandle()->setTransientParent(acan->windowHandle());
+    dialog->windowHandle()->setTransientParent(kimden->windowHandle());
 }
 
 void AnaAlanYerlesimi::ortala(QWidget* dialog) const
@@ -161,6 +173,15 @@ void AnaAlanYerlesimi::ortalananlariYenile() const
     }
 }
 
+// The last window of the program the clerk worked in, for a dialog opened before the keyboard
+// is back there; its frame as the window manager gave it.
+void AnaAlanYerlesimi::etkinlesti(QWidget* w)
+{
+    if (w->isWindow() && w->windowType() == Qt::Window)
+        sonPencere_ = w;
+    cerceveyiOgren(w);
+}
+
 bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
 {
     if ((olay->type() == QEvent::Move || olay->type() == QEvent::Resize) && nesne == ana_) {
@@ -170,16 +191,17 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
     if (olay->type() == QEvent::Expose && nesne->isWindowType())
         cerceveyiOgren(QWidget::find(static_cast<QWindow*>(nesne)->winId()));
     else if (olay->type() == QEvent::WindowActivate && nesne->isWidgetType())
-        cerceveyiOgren(static_cast<QWidget*>(nesne));
+        etkinlesti(static_cast<QWidget*>(nesne));
     // The show event comes before the window is mapped, so the fit is never seen happening.
     if (olay->type() == QEvent::Show && !olay->spontaneous() && ana_ && ana_->isVisible() && nesne->isWidgetType()) {
         auto* w = static_cast<QWidget*>(nesne);
+        // At every showing: a dialog kept for the next time may be opened from another window.
+        if (w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
+            acanaBagla(w);
         if (yerlesirMi(w, ana_)) {
             w->setProperty(kYerlesti, true);
             // A dialog nobody placed is centred on its owner here (Qt would do it in the
             // dialog's own show handling, after this filter) and followed afterwards.
-            if (w->windowType() == Qt::Dialog)
-                acanaBagla(w);
             if (w->windowType() == Qt::Dialog && !w->testAttribute(Qt::WA_Moved) && !(w->windowState() & Qt::WindowMaximized))
                 ortala(w);
             else

@@ -33,12 +33,15 @@ protected:
 private:
     void alanaAl(QWidget* w) const;
     const QWidget* sahibi(const QWidget* dialog) const;
+    QWidget* acan() const;
     void acanaBagla(QWidget* dialog) const;
+    void etkinlesti(QWidget* w);
     void ortala(QWidget* dialog) const;
     void ortalananlariYenile() const;
     void cerceveyiOgren(QWidget* w);
     QPointer<QWidget> ana_;
     QPointer<QWidget> calismaAlani_;
+    QPointer<QWidget> sonPencere_; // the window last active of those the clerk works in
     QMargins pencereCercevesi_; // the frame of a window of ours as last seen, none until then
 };
 

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -62,6 +63,24 @@ void soruGoster(QDialog& soru)
     soru.resize(300, 120);
     soru.show();
 }
+
+// Under a window manager: whether `ust` stands above `alt` in its stacking of our windows
+// (bottom first in the root window's list).
+bool ustteMi(const QWidget& ust, const QWidget& alt)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(5000))
+        return false;
+    const QString liste = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
+    QList<WId> sira;
+    for (const QString& id : liste.split(u',', Qt::SkipEmptyParts))
+        sira << WId(id.trimmed().toULongLong(nullptr, 16));
+    const qsizetype u = sira.indexOf(ust.winId()), a = sira.indexOf(alt.winId());
+    return u >= 0 && a >= 0 && u > a;
+}
+
+bool pencereYoneticisiVar() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
 QString screenshotFolder()
 {
@@ -282,6 +301,58 @@ private slots:
         QDialog ikinci(&ana);
         ikinci.show();
         QCOMPARE(ikinci.windowHandle()->transientParent(), ana.windowHandle());
+    }
+
+    // A main-window dialog or wait window that a work window opens right after another of its
+    // dialogs closed (the keyboard not yet back at the window), or once more after it was shown
+    // from elsewhere, belongs to the work window too; when it closes the work window is in front
+    // of the main window and has the keyboard.
+    void aDialogAfterADialogBelongsToTheWindow()
+    {
+        if (!pencereYoneticisiVar())
+            QSKIP("only a window manager gives the keyboard back when a dialog closes");
+        QWidget ana;
+        QVERIFY(gosterilen(ana, QRect(0, 0, 1024, 700)));
+        core::AnaAlanYerlesimi yerlesim(&ana);
+        QWidget kart(&ana, Qt::Window);
+        kart.setWindowTitle(QStringLiteral("Fiyat Yönetim Merkezi"));
+        kart.setGeometry(200, 150, 600, 450);
+        kart.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &kart); // a window of the main one is active with it
+        const auto onde = [&] { return ustteMi(kart, ana); };
+        QTRY_VERIFY(onde());
+        QDialog ilk(&kart);
+        soruGoster(ilk);
+        QTRY_COMPARE(QApplication::activeWindow(), &ilk);
+        ilk.hide();
+        QDialog secici(&ana); // the picker of the main window, shown at once
+        soruGoster(secici);
+        QCOMPARE(secici.windowHandle()->transientParent(), kart.windowHandle());
+        QTRY_COMPARE(QApplication::activeWindow(), &secici);
+        secici.hide();
+        QWidget bekleme(&ana, Qt::Tool | Qt::FramelessWindowHint); // the wait window, shown at once
+        bekleme.setAttribute(Qt::WA_ShowWithoutActivating);
+        bekleme.resize(240, 61);
+        bekleme.show();
+        QCOMPARE(bekleme.windowHandle()->transientParent(), kart.windowHandle());
+        QVERIFY(QTest::qWaitForWindowExposed(&bekleme));
+        bekleme.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), &kart);
+        QTRY_VERIFY(onde());
+        // Shown again from the main window it is the main window's once more, and from the
+        // work window the work window's.
+        ana.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &ana);
+        soruGoster(secici);
+        QCOMPARE(secici.windowHandle()->transientParent(), ana.windowHandle());
+        secici.hide();
+        kart.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &kart); // a window of the main one is active with it
+        soruGoster(secici);
+        QCOMPARE(secici.windowHandle()->transientParent(), kart.windowHandle());
+        secici.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), &kart);
+        QTRY_VERIFY(onde());
     }
 
     // A dialog that Qt centred on its owner follows the owner's first placing (a window manager
