@@ -324,6 +324,7 @@ bool Tfiyatfrm::hucreYaz(int kaynakSatir, int kolon, const QString& metin)
 
 void Tfiyatfrm::closeEvent(QCloseEvent* olay)
 {
+    grid::postEdit(*cgridview); // a cell still being typed counts as an unsaved change
     const int n = alan_.degisenSayisi();
     if (n > 0 && !k::onay(QString::number(n) + u(" Kaydedilmemiş Değer Var. Kapatırsanız Bu Değişiklikler Kaybolacak. Emin misiniz?"))) {
         olay->ignore();

@@ -11,6 +11,7 @@
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "db/connection.h"
 #include "grid/grid_model.h"
+#include "grid/grid_view.h"
 
 #include <QListWidget>
 
@@ -85,6 +86,7 @@ bool Tfiyatfrm::listeSor(int tip, QList<qint64>* numaralar, qint64* alt)
 
 void Tfiyatfrm::yeniCalismaAlani()
 {
+    grid::postEdit(*cgridview); // a cell still being typed counts as changed
     const int n = alan_.degisenSayisi();
     if (n > 0) {
         if (!k::onay(QString::number(n) + u(" Kaydedilmemiş Değer Var. Devam Ederseniz Bu Değişiklikler Kaybolacak. Emin misiniz?")))
@@ -143,6 +145,7 @@ void Tfiyatfrm::listeyiKaldir()
 
 void Tfiyatfrm::kaydet()
 {
+    grid::postEdit(*cgridview); // F5 while a cell is typed saves the typed value
     if (!band1Gorunur_ || !fiyatKolonuVar()) {
         k::mesaj_kritikdur(u("Çalışma Alanında Kaydedilecek Liste Yok"));
         return;
@@ -157,6 +160,7 @@ void Tfiyatfrm::kaydet()
 
 void Tfiyatfrm::seciliListeleriKaydet()
 {
+    grid::postEdit(*cgridview);
     QStringList secilen;
     kolonSecimi(&secilen);
     if (secilen.isEmpty())

@@ -1167,6 +1167,47 @@ private slots:
             QCOMPARE(p.w->alan().degisenSayisi(QString()), 0); // the typing was undone
     }
 
+    // A cell still being typed when F4 or F5 comes: closing asks about it as about any unsaved
+    // value, and the save stores the typed value.
+    void duzenlenenHucre()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("1"));
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const QModelIndex hucre = p.w->model->index(0, p.w->model->columnCount() - 2);
+        // The open cell editor with the text typed into it.
+        const auto yazarken = [&](const QString& metin) -> QLineEdit* {
+            p.w->cgridview->setFocus();
+            p.w->cgridview->setCurrentIndex(hucre);
+            p.w->cgridview->edit(hucre);
+            QApplication::processEvents();
+            const QList<QLineEdit*> editorler = p.w->cgridview->viewport()->findChildren<QLineEdit*>();
+            if (editorler.size() != 1)
+                return nullptr;
+            testsupport::typeText(editorler.first(), metin);
+            return editorler.first();
+        };
+        seam().clear();
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QLineEdit* editor = yazarken(QStringLiteral("12,5"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F4);
+        QVERIFY(p.w && p.w->isVisible());
+        QCOMPARE(turler(QStringLiteral("onay")),
+                 QStringList{s("1 Kaydedilmemiş Değer Var. Kapatırsanız Bu Değişiklikler Kaybolacak. Emin misiniz?")});
+
+        seam().clear();
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        editor = yazarken(QStringLiteral("7,25"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F5);
+        QCOMPARE(turler(QStringLiteral("bilgi2")), QStringList{s("Seçili Fiyat Listeleri Güncellendi")});
+        QCOMPARE(p.w->alan().degisenSayisi(), 0);
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=7.25")), QStringLiteral("1"));
+    }
+
     void pencereTopluIslemler()
     {
         ORNEK_FIRMA(c);
