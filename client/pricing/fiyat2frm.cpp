@@ -379,6 +379,7 @@ void Tfiyat2frm::stokuOdakla(qint64 stokId)
 
 bool Tfiyat2frm::degisiklikSor()
 {
+    grid::postEdit(*cgrid); // a cell still being typed is an unsaved change too
     return !kaydedilmemisVar() || scm_onay(kKayipSorusu);
 }
 
@@ -424,6 +425,7 @@ bool Tfiyat2frm::kaydet()
 {
     if (duzelt_kaydet->isHidden())
         return false;
+    grid::postEdit(*cgrid); // F5 while a cell is typed saves the typed value
     if (!yazabilir() || !core::sm_kartkontrol(smcombo)
         || !scm_onay(QStringLiteral("Ekrandaki Çalışma Kaydedilecek. Onaylıyor musunuz?")))
         return false;
@@ -532,6 +534,7 @@ void Tfiyat2frm::keyPressEvent(QKeyEvent* event)
 
 void Tfiyat2frm::closeEvent(QCloseEvent* event)
 {
+    grid::postEdit(*cgrid);
     setDegisiklikVar(kaydedilmemisVar());
     RecordWindow::closeEvent(event);
 }

@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace fiyattest;
@@ -170,6 +172,44 @@ private slots:
         QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM log WHERE TIP=121 AND KARTID=?"), {w->listeId()}), 1);
         QCOMPARE(c.scalar(QStringLiteral("SELECT DKULLANICI FROM fiyatliste")).toString(), QStringLiteral("ahmet"));
         delete w;
+    }
+
+    // A cell still being typed when F5 or the close comes: the save stores the typed price, and
+    // closing asks about it as about any unsaved line.
+    void cellBeingTyped()
+    {
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto yazarken = [&](const QString& metin) -> QWidget* {
+            const QModelIndex i = hucreIndex(w, QStringLiteral("A"), pricing::FiyatSatirModeli::Fiyat);
+            w.cgrid->setFocus();
+            w.cgrid->setCurrentIndex(i);
+            w.cgrid->edit(i);
+            QApplication::processEvents();
+            QList<QLineEdit*> editorler = w.cgrid->viewport()->findChildren<QLineEdit*>();
+            editorler.removeIf([](const QLineEdit* e) { return !e->isVisible(); }); // a closed one awaits deletion
+            if (editorler.size() != 1)
+                return nullptr;
+            editorler.first()->selectAll();
+            QTest::keyClicks(editorler.first(), metin);
+            return editorler.first();
+        };
+        QWidget* editor = yazarken(QStringLiteral("7"));
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        hayir();
+        QVERIFY(!w.close());
+        QCOMPARE(mesajlar(), QStringList{s("onay:Üzerinde çalıştığınız fiyat listesindeki kaydedilmemiş bilgiler kaybolacak. Devam edilsin mi?")});
+
+        editor = yazarken(QStringLiteral("12,5"));
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        evet();
+        QTest::keyClick(editor, Qt::Key_F5);
+        QCOMPARE(mesajlar().last(), s("bilgi2:Yeni Fiyat Listesi Kaydedildi"));
+        QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:12.5/-1/-1/-1").arg(k.a)});
     }
 
     // The checks before anything is written: code, name, the save right, a "no".
