@@ -11,10 +11,10 @@
 #include "u_sec_depo.h"
 
 #include "db/connection.h"
+#include "grid/grid_view.h"
 #include "ui/date_field.h"
 #include "ui/dialog_seam.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -253,9 +253,7 @@ bool Tdepoduzeltmefrm::fisKaydet()
 {
     if (!acik_ || !kaydedilebilir_)
         return false;
-    // A cell still in edit is posted first: its editor commits when it loses the focus.
-    if (QWidget* duzenleyici = QApplication::focusWidget(); duzenleyici && duzenleyici->parentWidget() == grid->viewport())
-        duzenleyici->clearFocus();
+    grid::postEdit(*grid); // a count still being typed is saved too
     scm_bekleme_goster2(QStringLiteral("Kontrol Ediliyor"));
     aramaUygula(QString());
     if (sayim_.farklariHesapla())
@@ -366,6 +364,12 @@ void Tdepoduzeltmefrm::dosyadanOku()
         setDegisiklikVar(true);
     model_->yenile();
     grid->setCurrentIndex(model_->index(onceki >= 0 ? onceki : 0, SayimModeli::Gercek));
+}
+
+void Tdepoduzeltmefrm::closeEvent(QCloseEvent* event)
+{
+    grid::postEdit(*grid); // a count still being typed is an unsaved difference too
+    RecordWindow::closeEvent(event);
 }
 
 bool Tdepoduzeltmefrm::eventFilter(QObject* watched, QEvent* event)

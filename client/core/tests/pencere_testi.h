@@ -9,10 +9,12 @@
 #include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +177,24 @@ inline bool tusKapatir(QWidget* w, QWidget* odak, Qt::Key tus)
     for (int i = 0; i < 100 && p && p->isVisible(); ++i)
         QTest::qWait(10);
     return !p || !p->isVisible();
+}
+
+// Opens the editor of cell `i` in `view` as a clerk does, types `metin` over its text and leaves
+// the editor open; returns it, or null when no single editor opened. A closed editor may still
+// sit in the viewport awaiting deletion, so only a visible one counts.
+inline QLineEdit* hucreyeYaz(QAbstractItemView* view, const QModelIndex& i, const QString& metin)
+{
+    view->setFocus();
+    view->setCurrentIndex(i);
+    view->edit(i);
+    QApplication::processEvents();
+    QList<QLineEdit*> editorler = view->viewport()->findChildren<QLineEdit*>();
+    editorler.removeIf([](const QLineEdit* e) { return !e->isVisible(); });
+    if (editorler.size() != 1)
+        return nullptr;
+    editorler.first()->selectAll();
+    QTest::keyClicks(editorler.first(), metin);
+    return editorler.first();
 }
 
 } // namespace pencere

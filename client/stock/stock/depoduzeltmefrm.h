@@ -66,6 +66,7 @@ protected:
     void yeniTusu() override;
     QString kapatmaSorusu() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void kapaliDurum();

@@ -454,6 +454,39 @@ private slots:
         QCOMPARE(bos->model()->rowCount(), 0);
     }
 
+    // A count still being typed when the close or F5 comes: closing asks as about any unsaved
+    // difference, and F5 saves the typed count.
+    void cellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        QPointer<Tdepoduzeltmefrm> w = o.pencere();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto s1Sayimi = [&](const QString& metin) {
+            for (int r = 0; r < w->model()->rowCount(); ++r)
+                if (w->model()->data(w->model()->index(r, SayimModeli::StokKod)).toString() == QStringLiteral("S1"))
+                    return pencere::hucreyeYaz(w->grid, w->model()->index(r, SayimModeli::Gercek), metin);
+            return static_cast<QLineEdit*>(nullptr);
+        };
+        QVERIFY(s1Sayimi(QStringLiteral("7")));
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QVERIFY(!w->close());
+        QCOMPARE(gorulen(), QStringList{s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?")});
+
+        QLineEdit* editor = s1Sayimi(QStringLiteral("12,5"));
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(editor, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi:Stok Düzeltmesi için gerekli Giriş ve Çıkış hareketleri yapıldı"));
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO IS NOT NULL AND STOKID=? AND CIKANMIKTAR=2.5"),
+                        {o.s1}),
+                 1);
+        delete w;
+    }
+
     // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
     // bottom right; once open the slip's buttons share the bottom row.
     void layoutClosedAndOpen()
