@@ -360,6 +360,24 @@ private slots:
         QVERIFY(!w); // "Kapat" frees the window
     }
 
+    // A price still being typed when the window closes is posted, as Enter would post it.
+    void cellBeingTypedAtClose()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 d = stokKarti(c, "D", {{QStringLiteral("FIYAT1"), 30}});
+        auto* w = new Ttoplufiyatdegisiklikfrm(c);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->tabloAc();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(pencere::hucreyeYaz(w->grid, w->model->index(0, T::Fiyat1), QStringLiteral("45,5")));
+        QVERIFY(w->close());
+        QCOMPARE(deger(c, "FIYAT1", d), QStringLiteral("45.5"));
+        QCOMPARE(mesajlar(), QStringList{});
+    }
+
     // The main window's opener: a new window on no account, or a log line without the entry.
     void opener()
     {

@@ -147,6 +147,19 @@ private slots:
         });
         QVERIFY(!d.receteSor(r.id));
         QCOMPARE(hedefler(d.girenler()), (QList<double>{4, 2}));
+
+        // A target still being typed when "Tamam" is clicked is the answer's target.
+        pencere::modaldaYap([&d](QWidget*) {
+            QVERIFY(pencere::hucreyeYaz(d.tablo(1), d.tablo(1)->model()->index(0, 4), QStringLiteral("7,5")));
+            QPushButton* tamam = nullptr;
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Tamam [Enter]"))
+                    tamam = b;
+            QVERIFY(tamam);
+            QTest::mouseClick(tamam, Qt::LeftButton);
+        });
+        QVERIFY(d.receteSor(r.id));
+        QCOMPARE(hedefler(d.cikanlar()), QList<double>{7.5});
     }
 };
 
