@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +82,7 @@ private slots:
     void ayarlar();
     void ayarlarVazgec();
     void tumunuSec();
+    void yazilanBaslik();
     void tumunuKapat();
     void ekranGoruntuleri();
     void sorguZamanAsimi();
@@ -415,6 +417,30 @@ void TstRprSerbestSorgu::tumunuSec()
     QCOMPARE(gosterilenler(), (QList<bool>{true, true, true}));
     QCOMPARE(f.grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Alan Başlığı"));
     QVERIFY(!(f.grid->model()->flags(f.grid->model()->index(0, 1)) & Qt::ItemIsEditable));
+}
+
+// A caption still being typed when "Tamam" is clicked is in the settings the dialog hands back.
+void TstRprSerbestSorgu::yazilanBaslik()
+{
+    rpr::Tsupergridfrm* p = parametreli(kSorgu, &kKolonlar);
+    rpr::Tsupergridayarfrm f(p);
+    rpr::ayarlariDoldur(f, *p->satirModeli(), *p->grupModeli(), false);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QModelIndex baslik = f.grid->model()->index(0, 2);
+    f.grid->setFocus();
+    f.grid->setCurrentIndex(baslik);
+    if (!f.grid->indexWidget(baslik)) // moving onto the cell may have opened it already
+        f.grid->edit(baslik);
+    QApplication::processEvents();
+    QList<QLineEdit*> editorler = f.grid->viewport()->findChildren<QLineEdit*>();
+    editorler.removeIf([](const QLineEdit* e) { return !e->isVisible(); }); // a closed one awaits deletion
+    QCOMPARE(editorler.size(), 1);
+    editorler.first()->selectAll();
+    QTest::keyClicks(editorler.first(), QStringLiteral("Net Tutar"));
+    QTest::mouseClick(f.tamam, Qt::LeftButton);
+    QCOMPARE(f.result(), 1);
+    QCOMPARE(f.tablo().allRows().at(0).at(f.tablo().fieldIndex(QStringLiteral("FIELDTITLE"))).toString(), QStringLiteral("Net Tutar"));
 }
 
 void TstRprSerbestSorgu::tumunuKapat()
