@@ -3,6 +3,8 @@
 
 #include "db/connection.h"
 
+#include <utility>
+
 namespace stock {
 
 QStringList stokKodUnvanSorgusu()
@@ -46,13 +48,13 @@ QList<grid::ColumnDef> stokKodUnvanSutunlari()
     ek("ISKONTO1", "İskonto 1", 75, 2);
     ek("ISKONTO2", "İskonto 2", 75, 2);
     ek("ISKONTO3", "İskonto 3", 75, 2);
-    ek("FIYAT1", "Fiyat 1", 90, 2);
-    ek("FIYAT2", "Fiyat 2", 90, 2);
-    ek("FIYAT3", "Fiyat 3", 90, 2);
-    ek("FIYAT4", "Fiyat 4", 90, 2);
-    ek("FIYAT5", "Fiyat 5", 90, 2);
-    ek("FIYATPERAKENDE", "Fiyat Per.", 90, 2);
-    ek("FIYATALIS", "Fiyat Alış", 90, 2);
+    // Prices as the card keeps them, to four places ("42,50", "1.234,5679").
+    for (const auto& [alan, baslik] : {std::pair{"FIYAT1", "Fiyat 1"}, {"FIYAT2", "Fiyat 2"}, {"FIYAT3", "Fiyat 3"},
+                                       {"FIYAT4", "Fiyat 4"}, {"FIYAT5", "Fiyat 5"}, {"FIYATPERAKENDE", "Fiyat Per."},
+                                       {"FIYATALIS", "Fiyat Alış"}}) {
+        ek(alan, baslik, 90, 2);
+        grid::showAsPrice(s.last());
+    }
     ek("KDVYUZDE", "Kdv%", 50, 0);
     ek("AKTIFSTR", "Aktif", 55);
     ek("OZELKOD4", "Özel Kod 4", 110);

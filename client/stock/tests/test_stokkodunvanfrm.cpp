@@ -223,6 +223,7 @@ private slots:
     void columnChooser()
     {
         kart("A100", "Elma", 0, 0, {"FIYATPERAKENDE", "ENTEGRASYONKOD"}, {12.5, "ENT-1"});
+        kart("A200", "Armut", 0, 0, {"FIYATPERAKENDE"}, {1234.5679});
         Tstokkodunvanfrm* f = ac();
         DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("coklusecim"));
         f->kolonlariDuzenle();
@@ -238,7 +239,9 @@ private slots:
         DialogSeam::instance().queueResult(scm::kKabul, maske, {}, QStringLiteral("coklusecim"));
         f->kolonlariDuzenle();
         QCOMPARE(gorunenBasliklar(*f), (QStringList{"Stok Kodu", s("Stok İsmi"), "Fiyat Per.", "Entegrasyon Kodu"}));
+        // Prices as the card keeps them, to four places: "12,50", and "1.234,5679" not "1.234,57".
         QCOMPARE(f->model->displayText(0, f->model->defColumnOfField("FIYATPERAKENDE")), QStringLiteral("12,50"));
+        QCOMPARE(f->model->displayText(1, f->model->defColumnOfField("FIYATPERAKENDE")), QStringLiteral("1.234,5679"));
         QVERIFY(!f->gorunum->isColumnHidden(f->model->modelColumnOf(f->model->defColumnOfField("ENTEGRASYONKOD"))));
         f->aramaEdit->setText(QStringLiteral("ENT-"));
         QCOMPARE(kodlar(*f), QStringList{"A100"});
