@@ -179,22 +179,4 @@ inline bool tusKapatir(QWidget* w, QWidget* odak, Qt::Key tus)
     return !p || !p->isVisible();
 }
 
-// Opens the editor of cell `i` in `view` as a clerk does, types `metin` over its text and leaves
-// the editor open; returns it, or null when no single editor opened. A closed editor may still
-// sit in the viewport awaiting deletion, so only a visible one counts.
-inline QLineEdit* hucreyeYaz(QAbstractItemView* view, const QModelIndex& i, const QString& metin)
-{
-    view->setFocus();
-    view->setCurrentIndex(i);
-    view->edit(i);
-    QApplication::processEvents();
-    QList<QLineEdit*> editorler = view->viewport()->findChildren<QLineEdit*>();
-    editorler.removeIf([](const QLineEdit* e) { return !e->isVisible(); });
-    if (editorler.size() != 1)
-        return nullptr;
-    editorler.first()->selectAll();
-    QTest::keyClicks(editorler.first(), metin);
-    return editorler.first();
-}
-
 } // namespace pencere

@@ -18,6 +18,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
@@ -30,8 +31,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 using namespace fiyattest;
@@ -182,19 +181,8 @@ private slots:
         YENI_LISTE(c);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const auto yazarken = [&](const QString& metin) -> QWidget* {
-            const QModelIndex i = hucreIndex(w, QStringLiteral("A"), pricing::FiyatSatirModeli::Fiyat);
-            w.cgrid->setFocus();
-            w.cgrid->setCurrentIndex(i);
-            w.cgrid->edit(i);
-            QApplication::processEvents();
-            QList<QLineEdit*> editorler = w.cgrid->viewport()->findChildren<QLineEdit*>();
-            editorler.removeIf([](const QLineEdit* e) { return !e->isVisible(); }); // a closed one awaits deletion
-            if (editorler.size() != 1)
-                return nullptr;
-            editorler.first()->selectAll();
-            QTest::keyClicks(editorler.first(), metin);
-            return editorler.first();
+        const auto yazarken = [&](const QString& metin) {
+            return testsupport::typeIntoCell(w.cgrid, hucreIndex(w, QStringLiteral("A"), pricing::FiyatSatirModeli::Fiyat), metin);
         };
         QWidget* editor = yazarken(QStringLiteral("7"));
         QVERIFY(editor);

@@ -17,6 +17,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -372,7 +373,7 @@ private slots:
         w->tabloAc();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(pencere::hucreyeYaz(w->grid, w->model->index(0, T::Fiyat1), QStringLiteral("45,5")));
+        QVERIFY(testsupport::typeIntoCell(w->grid, w->model->index(0, T::Fiyat1), QStringLiteral("45,5")));
         QVERIFY(w->close());
         QCOMPARE(deger(c, "FIYAT1", d), QStringLiteral("45.5"));
         QCOMPARE(mesajlar(), QStringList{});

@@ -12,6 +12,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QDateEdit>
@@ -466,7 +467,7 @@ private slots:
         const auto s1Sayimi = [&](const QString& metin) {
             for (int r = 0; r < w->model()->rowCount(); ++r)
                 if (w->model()->data(w->model()->index(r, SayimModeli::StokKod)).toString() == QStringLiteral("S1"))
-                    return pencere::hucreyeYaz(w->grid, w->model()->index(r, SayimModeli::Gercek), metin);
+                    return testsupport::typeIntoCell(w->grid, w->model()->index(r, SayimModeli::Gercek), metin);
             return static_cast<QLineEdit*>(nullptr);
         };
         QVERIFY(s1Sayimi(QStringLiteral("7")));

@@ -8,6 +8,7 @@
 #include "stock/recipe_application.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QPushButton>
@@ -150,7 +151,7 @@ private slots:
 
         // A target still being typed when "Tamam" is clicked is the answer's target.
         pencere::modaldaYap([&d](QWidget*) {
-            QVERIFY(pencere::hucreyeYaz(d.tablo(1), d.tablo(1)->model()->index(0, 4), QStringLiteral("7,5")));
+            QVERIFY(testsupport::typeIntoCell(d.tablo(1), d.tablo(1)->model()->index(0, 4), QStringLiteral("7,5")));
             QPushButton* tamam = nullptr;
             for (QPushButton* b : d.findChildren<QPushButton*>())
                 if (b->text() == QStringLiteral("Tamam [Enter]"))

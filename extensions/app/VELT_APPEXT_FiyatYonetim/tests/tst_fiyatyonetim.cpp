@@ -1155,11 +1155,8 @@ private slots:
         p.w->cgridview->setFocus();
         QWidget* hedef = p.w->cgridview;
         if (duzenlemede) {
-            p.w->cgridview->edit(hucre);
-            const QList<QLineEdit*> editorler = p.w->cgridview->viewport()->findChildren<QLineEdit*>();
-            QCOMPARE(editorler.size(), 1);
-            hedef = editorler.first();
-            testsupport::typeText(hedef, QStringLiteral("12,5"));
+            hedef = testsupport::typeIntoCell(p.w->cgridview, hucre, QStringLiteral("12,5"));
+            QVERIFY(hedef);
         }
         QTest::keyClick(hedef, Qt::Key(tus));
         QCOMPARE(!p.w || !p.w->isVisible(), kapanir);
@@ -1177,18 +1174,7 @@ private slots:
         p.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.w));
         const QModelIndex hucre = p.w->model->index(0, p.w->model->columnCount() - 2);
-        // The open cell editor with the text typed into it.
-        const auto yazarken = [&](const QString& metin) -> QLineEdit* {
-            p.w->cgridview->setFocus();
-            p.w->cgridview->setCurrentIndex(hucre);
-            p.w->cgridview->edit(hucre);
-            QApplication::processEvents();
-            const QList<QLineEdit*> editorler = p.w->cgridview->viewport()->findChildren<QLineEdit*>();
-            if (editorler.size() != 1)
-                return nullptr;
-            testsupport::typeText(editorler.first(), metin);
-            return editorler.first();
-        };
+        const auto yazarken = [&](const QString& metin) { return testsupport::typeIntoCell(p.w->cgridview, hucre, metin); };
         seam().clear();
         seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
         QLineEdit* editor = yazarken(QStringLiteral("12,5"));
