@@ -6,6 +6,7 @@
 #include "xlsx_writer.h"
 
 #include "grid/grid_export.h"
+#include "grid/grid_model.h"
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -78,6 +79,22 @@ QList<int> visibleColumns(const QTableView* grid)
     return columns;
 }
 
+namespace {
+
+// The value behind a cell: a platform grid's column that the clerk types into hands its editor
+// the shown text ("1.234,50"), which is no number to the sheet; the stored value is.
+QVariant cellValue(const QAbstractItemModel* model, const QModelIndex& index)
+{
+    if (const auto* g = qobject_cast<const grid::GridModel*>(model)) {
+        const int def = g->defColumnOf(index.column());
+        if (def >= 0 && def < g->columns().size())
+            return g->value(g->sourceRow(index.row()), g->columns().at(def).field);
+    }
+    return model->data(index, Qt::EditRole);
+}
+
+} // namespace
+
 int sheetColumnWidth(int pixels)
 {
     return qBound(6, pixels / 8, 40);
@@ -101,7 +118,7 @@ bool writeGridSheet(XlsxWriter& w, QTableView* grid, int r, QString* error)
         ++r;
         for (int c = 0; c < columns.size(); ++c) {
             const QModelIndex index = model->index(row, columns.at(c));
-            QVariant value = model->data(index, Qt::EditRole);
+            QVariant value = cellValue(model, index);
             const int align = model->data(index, Qt::TextAlignmentRole).toInt();
             if (align & Qt::AlignRight)
                 value = asNumber(value);

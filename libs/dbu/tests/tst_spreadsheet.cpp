@@ -9,6 +9,8 @@
 
 #include "db/connection.h"
 #include "db/dataset_model.h"
+#include "grid/grid_model.h"
+#include "grid/number_format.h"
 #include "db/dialect.h"
 #include "testsupport/test_database.h"
 #include "testsupport/xlsx_readback.h"
@@ -68,6 +70,7 @@ private slots:
     void datasetExportLayout_data();
     void datasetExportLayout();
     void gridExport();
+    void gridExportTypedAmounts();
     void blockSheetDates();
     void cellsTheSheetCannotHold();
     void exportThenImportBack();
@@ -195,6 +198,61 @@ void TestSpreadsheet::gridExport()
     QCOMPARE(dbu::sheetColumnWidth(100), 12);
     QCOMPARE(dbu::sheetColumnWidth(20), 6);
     QCOMPARE(dbu::sheetColumnWidth(500), 40);
+}
+
+// Amounts of a grid whose price cells the clerk types into (the editor starts from the shown
+// "1.234,50") go out as the stored numbers, not as the shown texts: a price of a thousand or
+// more stayed a text cell, and a whole amount shown "1.234" became 1.234.
+void TestSpreadsheet::gridExportTypedAmounts()
+{
+    VELT_REQUIRE_XLSX_READER();
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createStok(c));
+    const struct { const char* typed; double stored; const char* typedCount; int count; } rows[] = {
+        {"42,50", 42.5, "3", 3}, {"1.234,50", 1234.5, "1.234", 1234},
+        {"12.345.678,90", 12345678.9, "12.345.678", 12345678}, {"-1.234,56", -1234.56, "-1.000", -1000}};
+    for (const auto& r : rows)
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, MIKTAR) VALUES (?, 0, 0)"),
+                       {QString::fromUtf8(r.typed)}));
+    db::Dataset data = c.query(QStringLiteral("SELECT KOD, FIYAT, MIKTAR FROM stok ORDER BY ID"));
+    grid::GridModel model;
+    model.setDataset(&data);
+    grid::ColumnDef kod = grid::column("KOD", "Kod", 80), fiyat = grid::column("FIYAT", "Fiyat", 80),
+                    miktar = grid::column("MIKTAR", "Miktar", 80, 0);
+    grid::showAsPrice(fiyat);
+    fiyat.editable = miktar.editable = true;
+    miktar.thousands = true;
+    fiyat.alignment = miktar.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    model.setColumns({kod, fiyat, miktar});
+    // The typed text is stored through the hook, as the price windows store it.
+    model.setCellEditor([&](int row, int column, const QString& text) {
+        bool ok = false;
+        const double value = grid::parseNumber(text, &ok);
+        return ok && c.exec(QStringLiteral("UPDATE stok SET %1 = ? WHERE KOD = ?")
+                                .arg(column == 1 ? QStringLiteral("FIYAT") : QStringLiteral("MIKTAR")),
+                            {value, data.valueAt(row, 0)});
+    });
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QVERIFY(model.setData(model.index(i, 1), QString::fromUtf8(rows[i].typed), Qt::EditRole));
+        QVERIFY(model.setData(model.index(i, 2), QString::fromUtf8(rows[i].typedCount), Qt::EditRole));
+    }
+    data = c.query(QStringLiteral("SELECT KOD, FIYAT, MIKTAR FROM stok ORDER BY ID"));
+    model.setDataset(&data);
+    QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("1.234,50"));
+    QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QStringLiteral("1.234"));
+    QTableView view;
+    view.setModel(&model);
+    QVERIFY2(VELT_DBU_transfer_excelegonder(&view, ""), VELT_DBU_ver_sonhata());
+    const QJsonObject sheet = testsupport::readXlsxBack(dbu::lastExportFile());
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        const QByteArray row = QByteArray::number(i + 2);
+        const QJsonObject price = testsupport::xlsxCell(sheet, QByteArray("B" + row).constData());
+        const QJsonObject count = testsupport::xlsxCell(sheet, QByteArray("C" + row).constData());
+        QVERIFY2(testsupport::isXlsxNumber(price) && testsupport::isXlsxNumber(count), rows[i].typed);
+        QCOMPARE(price.value("v").toDouble(), rows[i].stored);
+        QCOMPARE(count.value("v").toDouble(), double(rows[i].count));
+    }
 }
 
 // A report's sheet of blocks: a date of the database is a date in every block, the bold
