@@ -6,8 +6,6 @@
 #include "db/dataset.h"
 #include "db/dialect.h"
 
-#include <cmath>
-
 namespace dbu {
 namespace {
 
@@ -45,8 +43,10 @@ bool sameValue(const QVariant& a, const QVariant& b)
     if (isNumber(a) || isNumber(b)) {
         bool okA = false, okB = false;
         const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+        // Equal when their 15 significant digits are: a kuruş on 12.345.678,90 is a change,
+        // while one value read as an integer on one engine and as a real on the other is not.
         if (okA && okB)
-            return std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});
+            return x == y || QString::number(x, 'g', 15) == QString::number(y, 'g', 15);
     }
     if (isDate(a) || isDate(b))
         return db::Dataset::toDateTime(a) == db::Dataset::toDateTime(b);

@@ -80,6 +80,8 @@ private slots:
     void init();
     void synchronise_data();
     void synchronise();
+    void bigAmountsChangedByAKurus_data() { synchronise_data(); }
+    void bigAmountsChangedByAKurus();
     void conditionFiltersOnlyWhatIsCompared();
     void columnTheSourceLacksIsNotCompared();
     void copyWithKeysMovesIdentity();
@@ -164,6 +166,32 @@ void TestTableTransfer::synchronise()
     QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen() + VELT_DBU_sqlaktarim_ver_degistirilen() + VELT_DBU_sqlaktarim_ver_silinen(), 0);
     // New rows of the target get keys past the synchronised ones.
     QVERIFY(t.insert(QStringLiteral("stok"), {QStringLiteral("KOD")}, {QStringLiteral("yeni")}) > 3);
+}
+
+// A kuruş changed on a big amount is a change: the rows differed by less than a billionth of
+// the amount were taken as equal, so the target kept 12.345.678,90 for 12.345.678,91.
+void TestTableTransfer::bigAmountsChangedByAKurus()
+{
+    QFETCH(bool, sqliteTarget);
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Side target;
+    QVERIFY(prepare(*tdb, target, sqliteTarget));
+    Connection& s = tdb->connection();
+    Connection& t = *target.connection;
+    const struct { double source, target; bool changed; } rows[] = {
+        {12345678.91, 12345678.90, true}, {99999999.99, 99999999.98, true}, {-12345678.9, -12345678.91, true},
+        {1234567890123.45, 1234567890123.44, true}, {12345678.9, 12345678.9, false}, {0.01, 0, true}};
+    int changed = 0;
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QVERIFY(addRow(s, i + 1, "K", rows[i].source) && addRow(t, i + 1, "K", rows[i].target));
+        changed += rows[i].changed;
+    }
+    QCOMPARE(VELT_DBU_sqlaktarim_senkronet("stok", "ID", ""), 0);
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_degistirilen(), changed);
+    const db::Dataset stored = t.query(QStringLiteral("SELECT ID, FIYAT FROM stok ORDER BY ID"));
+    QCOMPARE(stored.recordCount(), int(std::size(rows)));
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        QCOMPARE(db::Dataset::toText(stored.valueAt(i, 1)), QString::number(rows[i].source, 'g', 15));
 }
 
 void TestTableTransfer::conditionFiltersOnlyWhatIsCompared()
