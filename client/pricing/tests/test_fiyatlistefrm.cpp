@@ -15,13 +15,16 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -295,6 +298,40 @@ private slots:
         w.popupHazirla();
         QCOMPARE(w.sonrakiniBulMenu->text(), s("Sonrakini Bul <c003> [F3]"));
         QCOMPARE(w.oncekiniBulMenu->text(), s("Öncekini Bul <c003> [Shift+F3]"));
+    }
+
+    // "Excel'e Gönder" after typed prices were saved and the window opened anew: the prices are
+    // numbers in the sheet, also those of a thousand or more ("1.234,50" went out as a text).
+    void exportsSavedPricesAsNumbers()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        QVERIFY(p.yaz(0, 13, QStringLiteral("12.345.678,9"))); // FIYAT2 of A001
+        QVERIFY(p.yaz(1, 13, QStringLiteral("1.234,5")));      // FIYAT2 of B002
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(p.w->kaydet());
+        QCOMPARE(p.kart(p.b, "FIYAT2"), 1234.5);
+        Tfiyatlistefrm yeni(p.c);
+        yeni.stokFiyatlariAc();
+        DialogSeam::instance().clear();
+        yeni.excelegonder();
+        const ui::ShownDialog kayit = DialogSeam::instance().last();
+        QCOMPARE(kayit.kind, QStringLiteral("excel"));
+        const auto sil = qScopeGuard([&] { QFile::remove(kayit.text); });
+        VELT_REQUIRE_XLSX_READER();
+        const QJsonObject sayfa = testsupport::readXlsxBack(kayit.text);
+        const QMap<int, QJsonObject> kodlar = testsupport::xlsxColumn(sayfa, p.baslik(0));
+        const QMap<int, QJsonObject> fiyatlar = testsupport::xlsxColumn(sayfa, p.baslik(13));
+        const std::pair<const char*, double> beklenen[] = {{"A001", 12345678.9}, {"B002", 1234.5}};
+        for (const auto& [kod, fiyat] : beklenen) {
+            int bulunan = -1;
+            for (auto i = kodlar.cbegin(); i != kodlar.cend(); ++i)
+                if (i->value("v").toString() == QLatin1String(kod))
+                    bulunan = i.key();
+            QVERIFY2(bulunan > 0, kod);
+            QVERIFY2(testsupport::isXlsxNumber(fiyatlar.value(bulunan)), kod);
+            QCOMPARE(fiyatlar.value(bulunan).value("v").toDouble(), fiyat);
+        }
     }
 
     // The sheet fill's three choices and messages; the column chooser's items and answers.
