@@ -83,12 +83,12 @@ namespace {
 
 // The value behind a cell: a platform grid's column that the clerk types into hands its editor
 // the shown text ("1.234,50"), which is no number to the sheet; the stored value is.
-QVariant cellValue(const QAbstractItemModel* model, const QModelIndex& index)
+QVariant cellValue(const QAbstractItemModel* model, const grid::GridModel* rows, const QModelIndex& index)
 {
-    if (const auto* g = qobject_cast<const grid::GridModel*>(model)) {
-        const int def = g->defColumnOf(index.column());
-        if (def >= 0 && def < g->columns().size())
-            return g->value(g->sourceRow(index.row()), g->columns().at(def).field);
+    if (rows) {
+        const int def = rows->defColumnOf(index.column());
+        if (def >= 0 && def < rows->columns().size())
+            return rows->value(rows->sourceRow(index.row()), rows->columns().at(def).field);
     }
     return model->data(index, Qt::EditRole);
 }
@@ -114,11 +114,12 @@ bool writeGridSheet(XlsxWriter& w, QTableView* grid, int r, QString* error)
     }
     while (model->canFetchMore({}))
         model->fetchMore({});
+    const auto* gridModel = qobject_cast<const grid::GridModel*>(model);
     for (int row = 0; row < model->rowCount(); ++row) {
         ++r;
         for (int c = 0; c < columns.size(); ++c) {
             const QModelIndex index = model->index(row, columns.at(c));
-            QVariant value = cellValue(model, index);
+            QVariant value = cellValue(model, gridModel, index);
             const int align = model->data(index, Qt::TextAlignmentRole).toInt();
             if (align & Qt::AlignRight)
                 value = asNumber(value);
