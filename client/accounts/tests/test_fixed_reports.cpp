@@ -13,6 +13,7 @@
 #include "client_context.h"
 #include "login_values.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -91,8 +92,10 @@ class TestFixedReports : public QObject {
     }
 
     // Opens a staged definition in the real report engine with every preset the definitions ask
-    // for, the card of `kart` (0 cash, 1 bank, 2 POS, 3 credit card) as SQL_KasaID.
-    QWidget* tanimiAc(const QString& isim, int kart, QWidget* ana)
+    // for, the card of `kart` (0 cash, 1 bank, 2 POS, 3 credit card) as SQL_KasaID, over the
+    // dates `ilk` to `son` (the whole year when not given).
+    QWidget* tanimiAc(const QString& isim, int kart, QWidget* ana, QDate ilk = QDate(2026, 1, 1),
+                      QDate son = QDate(2026, 12, 31))
     {
         cleanup(); // the real report engine and dialogs
         const qint64 kartlar[] = {kasa_, banka_, pos_, kredi_};
@@ -106,8 +109,7 @@ class TestFixedReports : public QObject {
             s("SQL_Tamamlananlar,0,Hayır,EvetHayir"),
             s("SQL_BakiyeDurumu,1,Tümü,TekliSecim"),
             s("SQL_SiparisTipi,1,Tümü,TekliSecim"),
-            QStringLiteral("SQL_IlkTarih,'2026-01-01',01.01.2026,Tarih"),
-            QStringLiteral("SQL_SonTarih,'2026-12-31',31.12.2026,Tarih")};
+            tarihOnAyari("SQL_IlkTarih", ilk), tarihOnAyari("SQL_SonTarih", son)};
         VELT_RPR_handle(ana);
         VELT_RPR_ayar_adoconn(&ctx_->data.FirmaConnection);
         const QString yol = QStringLiteral(VELT_STAGED_CONST) + u'/' + isim + QStringLiteral(".vt");
@@ -118,6 +120,12 @@ class TestFixedReports : public QObject {
             for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
                 qWarning() << d.kind << d.text;
         return pencere;
+    }
+    // A date preset as the parameter dialog writes it: the engine's literal of the day.
+    QString tarihOnAyari(const char* ad, const QDate& d) const
+    {
+        return QStringLiteral("%1,%2,%3,Tarih")
+            .arg(QLatin1String(ad), tdb_->connection().dialect().dateLiteral(d), d.toString(QStringLiteral("dd.MM.yyyy")));
     }
     // The caption of `alan`'s column.
     static QString baslik(rpr::Tsqlraporfrm* p, const QString& alan)
@@ -445,6 +453,49 @@ private slots:
             QVERIFY2(qAbs(sutun.last().value("v").toDouble() - tutar) < 0.005,
                      qPrintable(QStringLiteral("%1: %2, expected %3").arg(QLatin1String(alan)).arg(sutun.last().value("v").toDouble()).arg(tutar)));
         }
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A statement from a later start date opens with "Önceki Tarihten Devreden", the balance of
+    // everything before it, so every running balance is the card's balance after its row (as the
+    // ledger window shows it) and the footer's Bakiye is the last of them.
+    void statementOpeningBalance_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<int>("kart");
+        QTest::addColumn<int>("ilk");
+        QTest::addColumn<int>("son");
+        QTest::addColumn<bool>("devreden");
+        QTest::addColumn<QStringList>("bakiyeler");
+        const auto row = [](const char* ad, const char* isim, int kart, int ilk, int son, bool devreden,
+                            const QStringList& bakiyeler) {
+            QTest::newRow(ad) << QString::fromLatin1(isim) << kart << ilk << son << devreden << bakiyeler;
+        };
+        row("account from its second movement's day", "CariEkstre", 0, 2, 31, true, {"100", "70", "120"});
+        row("account from its last movement's day", "CariEkstre", 0, 3, 31, true, {"70", "120"});
+        row("account up to its second movement's day", "CariEkstre", 0, 1, 2, false, {"100", "70"});
+        row("item detail from the second day", "CariKalemEkstre", 0, 2, 31, true, {"100", "70", "120"});
+        row("cash desk from its second movement's day", "KasaEkstre", 0, 2, 31, true, {"200", "150"});
+        row("bank account after its only movement", "BankaEkstre", 1, 5, 31, true, {"300"});
+        row("POS account from its movement's day", "PosEkstre", 2, 5, 31, false, {"40"});
+        row("credit card after its only movement: a credit", "KrediKartiEkstre", 3, 7, 31, true, {"-70"});
+    }
+    void statementOpeningBalance()
+    {
+        QFETCH(QString, isim);
+        QFETCH(int, kart);
+        QFETCH(int, ilk);
+        QFETCH(int, son);
+        QFETCH(bool, devreden);
+        QFETCH(QStringList, bakiyeler);
+        QWidget ana;
+        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(tanimiAc(isim, kart, &ana, QDate(2026, 3, ilk), QDate(2026, 3, son)));
+        QVERIFY(pencere);
+        QCOMPARE(satirlar(pencere, QStringLiteral("BAKIYE")), bakiyeler);
+        QCOMPARE(satirlar(pencere, QStringLiteral("ACIKLAMA")).value(0) == s("Önceki Tarihten Devreden"), devreden);
+        QCOMPARE(altToplam(pencere, QStringLiteral("BAKIYE")),
+                 QLocale(QLocale::Turkish).toString(bakiyeler.last().toDouble(), 'f', 2));
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
