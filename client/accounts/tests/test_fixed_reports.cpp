@@ -500,6 +500,51 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The end date counts whole: a movement or visit made in its afternoon (a mobile terminal's
+    // records carry the time) is listed and summed.
+    void lastDayCountsWhole_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<int>("son");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QStringList>("beklenen");
+        const auto row = [](const char* isim, int son, const char* alan, const QStringList& beklenen) {
+            QTest::newRow(isim) << QString::fromLatin1(isim) << son << QString::fromLatin1(alan) << beklenen;
+        };
+        row("CariEkstre", 2, "BAKIYE", {"100", "70", "75"});
+        row("CariKalemEkstre", 2, "BAKIYE", {"100", "", "70", "75"});
+        row("KasaEkstre", 2, "BAKIYE", {"200", "150", "162.5"});
+        row("KasaHareketDokum", 2, "EVRAKNO", {"E1", "E2", "E2-16:45"});
+        row("CariHareketEnvanter", 2, "BORC", {"105"});
+        row("CariBorcAlacak", 2, "BAKIYE", {"75"});
+        row("FinansmanDokumu", 2, "BAKIYE", {"0", "0", "162.5", "0", "0"});
+        row("ZiyaretDetay", 10, "SONUCSTR", {s("Sipariş alındı"), s("Çay siparişi")});
+    }
+    void lastDayCountsWhole()
+    {
+        QFETCH(QString, isim);
+        QFETCH(int, son);
+        QFETCH(QString, alan);
+        QFETCH(QStringList, beklenen);
+        db::Connection& c = tdb_->connection();
+        const QDateTime ogleden = gun(2).addSecs(16 * 3600 + 45 * 60);
+        const qint64 cariHareket = c.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "EVRAKNO"},
+                                            {cari_, ogleden, 5.0, 0.0, QStringLiteral("E2-16:45")});
+        const qint64 kasaHareket = c.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "EVRAKNO"},
+                                            {kasa_, ogleden, 12.5, 0.0, QStringLiteral("E2-16:45")});
+        const qint64 ziyaret = c.insert("terminalziyaret", {"CHID", "BASLANGICZAMAN", "BITISZAMAN", "SONUCSTR"},
+                                        {cari_, gun(10).addSecs(10 * 3600), gun(10).addSecs(11 * 3600), s("Çay siparişi")});
+        QVERIFY(cariHareket > 0 && kasaHareket > 0 && ziyaret > 0);
+        QWidget ana;
+        QWidget* pencere = tanimiAc(isim, 0, &ana, QDate(2026, 1, 1), QDate(2026, 3, son));
+        const QStringList gorulen = pencere ? satirlar(pencere, alan) : QStringList{QStringLiteral("<no window>")};
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM carihareket WHERE ID IN (%1,%2)").arg(cariHareket).arg(kasaHareket)));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM terminalziyaret WHERE ID=%1").arg(ziyaret)));
+        QCOMPARE(gorulen, beklenen);
+    }
+
     // The cheque and note lists total their amount column.
     void listFooters_data()
     {
