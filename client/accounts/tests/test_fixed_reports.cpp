@@ -93,9 +93,9 @@ class TestFixedReports : public QObject {
 
     // Opens a staged definition in the real report engine with every preset the definitions ask
     // for, the card of `kart` (0 cash, 1 bank, 2 POS, 3 credit card) as SQL_KasaID, over the
-    // dates `ilk` to `son` (the whole year when not given).
+    // dates `ilk` to `son` (the whole year when not given), with or without the sub-accounts.
     QWidget* tanimiAc(const QString& isim, int kart, QWidget* ana, QDate ilk = QDate(2026, 1, 1),
-                      QDate son = QDate(2026, 12, 31))
+                      QDate son = QDate(2026, 12, 31), bool altHesaplar = true)
     {
         cleanup(); // the real report engine and dialogs
         const qint64 kartlar[] = {kasa_, banka_, pos_, kredi_};
@@ -103,7 +103,7 @@ class TestFixedReports : public QObject {
             s("SQL_CariID,%1,(C1) C1 Ünvan,SqlSecimTamsayi").arg(cari_),
             QStringLiteral("SQL_KasaID,%1,Kart,SqlSecimTamsayi").arg(kartlar[kart]),
             QStringLiteral("SQL_HesapID,0,,SqlSecimTamsayi"),
-            QStringLiteral("SQL_AltHesaplar,1,Evet,EvetHayir"),
+            altHesaplar ? QStringLiteral("SQL_AltHesaplar,1,Evet,EvetHayir") : s("SQL_AltHesaplar,0,Hayır,EvetHayir"),
             QStringLiteral("SQL_SubeliEkstre,1,Evet,EvetHayir"),
             s("SQL_CariGrup,0,<Tüm Rootlar>,SqlSecimTamsayi"),
             s("SQL_Tamamlananlar,0,Hayır,EvetHayir"),
@@ -468,13 +468,15 @@ private slots:
         QTest::addColumn<int>("son");
         QTest::addColumn<bool>("devreden");
         QTest::addColumn<QStringList>("bakiyeler");
+        QTest::addColumn<bool>("altHesaplar");
         const auto row = [](const char* ad, const char* isim, int kart, int ilk, int son, bool devreden,
-                            const QStringList& bakiyeler) {
-            QTest::newRow(ad) << QString::fromLatin1(isim) << kart << ilk << son << devreden << bakiyeler;
+                            const QStringList& bakiyeler, bool altHesaplar = true) {
+            QTest::newRow(ad) << QString::fromLatin1(isim) << kart << ilk << son << devreden << bakiyeler << altHesaplar;
         };
         row("account from its second movement's day", "CariEkstre", 0, 2, 31, true, {"100", "70", "120"});
         row("account from its last movement's day", "CariEkstre", 0, 3, 31, true, {"70", "120"});
         row("account up to its second movement's day", "CariEkstre", 0, 1, 2, false, {"100", "70"});
+        row("account alone after its own movements", "CariEkstre", 0, 3, 31, true, {"70"}, false);
         row("item detail from the second day", "CariKalemEkstre", 0, 2, 31, true, {"100", "70", "120"});
         row("cash desk from its second movement's day", "KasaEkstre", 0, 2, 31, true, {"200", "150"});
         row("bank account after its only movement", "BankaEkstre", 1, 5, 31, true, {"300"});
@@ -490,7 +492,9 @@ private slots:
         QFETCH(bool, devreden);
         QFETCH(QStringList, bakiyeler);
         QWidget ana;
-        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(tanimiAc(isim, kart, &ana, QDate(2026, 3, ilk), QDate(2026, 3, son)));
+        QFETCH(bool, altHesaplar);
+        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(
+            tanimiAc(isim, kart, &ana, QDate(2026, 3, ilk), QDate(2026, 3, son), altHesaplar));
         QVERIFY(pencere);
         QCOMPARE(satirlar(pencere, QStringLiteral("BAKIYE")), bakiyeler);
         QCOMPARE(satirlar(pencere, QStringLiteral("ACIKLAMA")).value(0) == s("Önceki Tarihten Devreden"), devreden);
