@@ -22,13 +22,14 @@ const QString kAlacakBakiyesi = u'(' + core::kurusBakiye(QStringLiteral("sum(COA
 const QString kHareketYok = QStringLiteral("COALESCE(sum(ch1.ADET),0)=0");
 
 // The counted movements of each account: its sums, count and first and last dates; the cut-off
-// (a bound date) leaves later movements out, while every card stays listed through the join.
+// (bound as the start of the day after it, so a movement made in the cut-off day's afternoon
+// counts) leaves later movements out, while every card stays listed through the join.
 QString hesapToplamlari(bool kesimTarihi)
 {
     return QStringLiteral("(SELECT CHID, sum(COALESCE(BORC,0)) as BORC, sum(COALESCE(ALACAK,0)) as ALACAK, "
                           "COUNT(ID) as ADET, max(TARIH) as MAXTARIH, min(TARIH) as MINTARIH FROM carihareket%1 "
                           "GROUP BY CHID) ch1")
-        .arg(kesimTarihi ? QStringLiteral(" WHERE (TARIH<=?)") : QString());
+        .arg(kesimTarihi ? QStringLiteral(" WHERE (TARIH<?)") : QString());
 }
 
 // Lines 2 to 5 of the column list; the SELECT adds SM for the centre check of the bulk changes.
@@ -171,7 +172,7 @@ QVariantList AccountReportQuery::degerler() const
     const AccountReportOptions& s = secenekler;
     QVariantList d;
     if (s.tarihSuzgeci)
-        d << QDateTime(s.sonTarih, QTime(0, 0));
+        d << QDateTime(s.sonTarih.addDays(1), QTime(0, 0));
     for (int n = 0; n < 5; ++n)
         if (s.ozelKodSuzgeci[n])
             d << (s.ozelKod[n].isNull() ? QStringLiteral("") : s.ozelKod[n]);

@@ -142,8 +142,8 @@ private slots:
         hareket(6, 0, 20, gun(1, 8));
         hareket(8, 10, 0, gun(1, 5));
         hareket(10, 150, 0, gun(1, 10));
-        hareket(10, 500, 0, gun(3, 1));
-        hareket(11, 70, 0, gun(3, 1));
+        hareket(10, 500, 0, gun(3, 1).addSecs(14 * 3600 + 30 * 60)); // afternoons: the cut-off's day counts whole
+        hareket(11, 70, 0, gun(3, 1).addSecs(15 * 3600));
         hareket(12, 5, 0, gun(1, 2));
     }
     void cleanupTestCase() { tdb_.reset(); }
@@ -172,6 +172,9 @@ private slots:
         QTest::newRow("special code with apostrophe") << s("ozelkod2=O'NEIL") << QStringList{"A007"} << QStringList{};
         QTest::newRow("cut-off") << "tarih=2026-01-31" << hepsi
                                  << QStringList{s("A007=150|0|150|Borç|01-10|01-10"), "A008=-|-|-||-|-"};
+        QTest::newRow("cut-off on the day of afternoon movements")
+            << "tarih=2026-03-01" << hepsi
+            << QStringList{s("A007=650|0|650|Borç|01-10|03-01"), s("A008=70|0|70|Borç|03-01|03-01")};
         QTest::newRow("cut-off, zero balances hidden")
             << "tarih=2026-01-31;sifirsiz" << QStringList{"A001", "A002", "A003", "A004", "A007", "A009"} << QStringList{};
         QTest::newRow("merged") << "birlestir"
@@ -239,7 +242,7 @@ private slots:
         // The movements summed per account, the cut-off inside that sum.
         QCOMPARE(l.mid(kaynak + 1, 4),
                  (QStringList{"(SELECT CHID, sum(COALESCE(BORC,0)) as BORC, sum(COALESCE(ALACAK,0)) as ALACAK, COUNT(ID) as "
-                              "ADET, max(TARIH) as MAXTARIH, min(TARIH) as MINTARIH FROM carihareket WHERE (TARIH<=?) "
+                              "ADET, max(TARIH) as MAXTARIH, min(TARIH) as MINTARIH FROM carihareket WHERE (TARIH<?) "
                               "GROUP BY CHID) ch1",
                               "on (chtanim.ID=ch1.CHID)", "where(chtanim.ID<>1)", l.at(kaynak + 4)}));
         QVERIFY(l.at(kaynak + 4).startsWith(QLatin1String("and ((chtanim.CHMUSTERITIP=")));
@@ -257,7 +260,7 @@ private slots:
         QVERIFY(!metin.contains(QLatin1String("ISNULL")));
         QVERIFY(!metin.contains(QLatin1String("a'b")));
         QCOMPARE(metin.count(u'?'), 2);
-        QCOMPARE(q.degerler(), (QVariantList{QDateTime(QDate(2026, 2, 1), QTime(0, 0)), s("a'b")}));
+        QCOMPARE(q.degerler(), (QVariantList{QDateTime(QDate(2026, 2, 2), QTime(0, 0)), s("a'b")}));
         // Merging reads the sub-accounts through a second join.
         q.secenekler = secenekler(QStringLiteral("birlestir"));
         QVERIFY(q.satirlar().contains(QStringLiteral("on (chtanim2.ID=ch1.CHID)")));

@@ -13,6 +13,7 @@
 #include "client_context.h"
 #include "login_values.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "rpr/rapor_diyaloglari.h"
@@ -91,8 +92,10 @@ class TestFixedReports : public QObject {
     }
 
     // Opens a staged definition in the real report engine with every preset the definitions ask
-    // for, the card of `kart` (0 cash, 1 bank, 2 POS, 3 credit card) as SQL_KasaID.
-    QWidget* tanimiAc(const QString& isim, int kart, QWidget* ana)
+    // for, the card of `kart` (0 cash, 1 bank, 2 POS, 3 credit card) as SQL_KasaID, over the
+    // dates `ilk` to `son` (the whole year when not given), with or without the sub-accounts.
+    QWidget* tanimiAc(const QString& isim, int kart, QWidget* ana, QDate ilk = QDate(2026, 1, 1),
+                      QDate son = QDate(2026, 12, 31), bool altHesaplar = true)
     {
         cleanup(); // the real report engine and dialogs
         const qint64 kartlar[] = {kasa_, banka_, pos_, kredi_};
@@ -100,14 +103,13 @@ class TestFixedReports : public QObject {
             s("SQL_CariID,%1,(C1) C1 Ünvan,SqlSecimTamsayi").arg(cari_),
             QStringLiteral("SQL_KasaID,%1,Kart,SqlSecimTamsayi").arg(kartlar[kart]),
             QStringLiteral("SQL_HesapID,0,,SqlSecimTamsayi"),
-            QStringLiteral("SQL_AltHesaplar,1,Evet,EvetHayir"),
+            altHesaplar ? QStringLiteral("SQL_AltHesaplar,1,Evet,EvetHayir") : s("SQL_AltHesaplar,0,Hayır,EvetHayir"),
             QStringLiteral("SQL_SubeliEkstre,1,Evet,EvetHayir"),
             s("SQL_CariGrup,0,<Tüm Rootlar>,SqlSecimTamsayi"),
             s("SQL_Tamamlananlar,0,Hayır,EvetHayir"),
             s("SQL_BakiyeDurumu,1,Tümü,TekliSecim"),
             s("SQL_SiparisTipi,1,Tümü,TekliSecim"),
-            QStringLiteral("SQL_IlkTarih,'2026-01-01',01.01.2026,Tarih"),
-            QStringLiteral("SQL_SonTarih,'2026-12-31',31.12.2026,Tarih")};
+            tarihOnAyari("SQL_IlkTarih", ilk), tarihOnAyari("SQL_SonTarih", son)};
         VELT_RPR_handle(ana);
         VELT_RPR_ayar_adoconn(&ctx_->data.FirmaConnection);
         const QString yol = QStringLiteral(VELT_STAGED_CONST) + u'/' + isim + QStringLiteral(".vt");
@@ -118,6 +120,12 @@ class TestFixedReports : public QObject {
             for (const ui::ShownDialog& d : ui::DialogSeam::instance().shown())
                 qWarning() << d.kind << d.text;
         return pencere;
+    }
+    // A date preset as the parameter dialog writes it: the engine's literal of the day.
+    QString tarihOnAyari(const char* ad, const QDate& d) const
+    {
+        return QStringLiteral("%1,%2,%3,Tarih")
+            .arg(QLatin1String(ad), tdb_->connection().dialect().dateLiteral(d), d.toString(QStringLiteral("dd.MM.yyyy")));
     }
     // The caption of `alan`'s column.
     static QString baslik(rpr::Tsqlraporfrm* p, const QString& alan)
@@ -447,6 +455,98 @@ private slots:
         }
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A statement from a later start date opens with "Önceki Tarihten Devreden", the balance of
+    // everything before it, so every running balance is the card's balance after its row (as the
+    // ledger window shows it) and the footer's Bakiye is the last of them.
+    void statementOpeningBalance_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<int>("kart");
+        QTest::addColumn<int>("ilk");
+        QTest::addColumn<int>("son");
+        QTest::addColumn<bool>("devreden");
+        QTest::addColumn<QStringList>("bakiyeler");
+        QTest::addColumn<bool>("altHesaplar");
+        const auto row = [](const char* ad, const char* isim, int kart, int ilk, int son, bool devreden,
+                            const QStringList& bakiyeler, bool altHesaplar = true) {
+            QTest::newRow(ad) << QString::fromLatin1(isim) << kart << ilk << son << devreden << bakiyeler << altHesaplar;
+        };
+        row("account from its second movement's day", "CariEkstre", 0, 2, 31, true, {"100", "70", "120"});
+        row("account from its last movement's day", "CariEkstre", 0, 3, 31, true, {"70", "120"});
+        row("account up to its second movement's day", "CariEkstre", 0, 1, 2, false, {"100", "70"});
+        row("account alone after its own movements", "CariEkstre", 0, 3, 31, true, {"70"}, false);
+        row("item detail from the second day", "CariKalemEkstre", 0, 2, 31, true, {"100", "70", "120"});
+        row("cash desk from its second movement's day", "KasaEkstre", 0, 2, 31, true, {"200", "150"});
+        row("bank account after its only movement", "BankaEkstre", 1, 5, 31, true, {"300"});
+        row("POS account from its movement's day", "PosEkstre", 2, 5, 31, false, {"40"});
+        row("credit card after its only movement: a credit", "KrediKartiEkstre", 3, 7, 31, true, {"-70"});
+    }
+    void statementOpeningBalance()
+    {
+        QFETCH(QString, isim);
+        QFETCH(int, kart);
+        QFETCH(int, ilk);
+        QFETCH(int, son);
+        QFETCH(bool, devreden);
+        QFETCH(QStringList, bakiyeler);
+        QWidget ana;
+        QFETCH(bool, altHesaplar);
+        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(
+            tanimiAc(isim, kart, &ana, QDate(2026, 3, ilk), QDate(2026, 3, son), altHesaplar));
+        QVERIFY(pencere);
+        QCOMPARE(satirlar(pencere, QStringLiteral("BAKIYE")), bakiyeler);
+        QCOMPARE(satirlar(pencere, QStringLiteral("ACIKLAMA")).value(0) == s("Önceki Tarihten Devreden"), devreden);
+        QCOMPARE(altToplam(pencere, QStringLiteral("BAKIYE")),
+                 QLocale(QLocale::Turkish).toString(bakiyeler.last().toDouble(), 'f', 2));
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The end date counts whole: a movement or visit made in its afternoon (a mobile terminal's
+    // records carry the time) is listed and summed.
+    void lastDayCountsWhole_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<int>("son");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QStringList>("beklenen");
+        const auto row = [](const char* isim, int son, const char* alan, const QStringList& beklenen) {
+            QTest::newRow(isim) << QString::fromLatin1(isim) << son << QString::fromLatin1(alan) << beklenen;
+        };
+        row("CariEkstre", 2, "BAKIYE", {"100", "70", "75"});
+        row("CariKalemEkstre", 2, "BAKIYE", {"100", "", "70", "75"});
+        row("KasaEkstre", 2, "BAKIYE", {"200", "150", "162.5"});
+        row("KasaHareketDokum", 2, "EVRAKNO", {"E1", "E2", "E2-16:45"});
+        row("CariHareketEnvanter", 2, "BORC", {"105"});
+        row("CariBorcAlacak", 2, "BAKIYE", {"75"});
+        row("FinansmanDokumu", 2, "BAKIYE", {"0", "0", "162.5", "0", "0"});
+        row("ZiyaretDetay", 10, "SONUCSTR", {s("Sipariş alındı"), s("Çay siparişi")});
+    }
+    void lastDayCountsWhole()
+    {
+        QFETCH(QString, isim);
+        QFETCH(int, son);
+        QFETCH(QString, alan);
+        QFETCH(QStringList, beklenen);
+        db::Connection& c = tdb_->connection();
+        const QDateTime ogleden = gun(2).addSecs(16 * 3600 + 45 * 60);
+        const qint64 cariHareket = c.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "EVRAKNO"},
+                                            {cari_, ogleden, 5.0, 0.0, QStringLiteral("E2-16:45")});
+        const qint64 kasaHareket = c.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "EVRAKNO"},
+                                            {kasa_, ogleden, 12.5, 0.0, QStringLiteral("E2-16:45")});
+        const qint64 ziyaret = c.insert("terminalziyaret", {"CHID", "BASLANGICZAMAN", "BITISZAMAN", "SONUCSTR"},
+                                        {cari_, gun(10).addSecs(10 * 3600), gun(10).addSecs(11 * 3600), s("Çay siparişi")});
+        QVERIFY(cariHareket > 0 && kasaHareket > 0 && ziyaret > 0);
+        QWidget ana;
+        QWidget* pencere = tanimiAc(isim, 0, &ana, QDate(2026, 1, 1), QDate(2026, 3, son));
+        const QStringList gorulen = pencere ? satirlar(pencere, alan) : QStringList{QStringLiteral("<no window>")};
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM carihareket WHERE ID IN (%1,%2)").arg(cariHareket).arg(kasaHareket)));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM terminalziyaret WHERE ID=%1").arg(ziyaret)));
+        QCOMPARE(gorulen, beklenen);
     }
 
     // The cheque and note lists total their amount column.

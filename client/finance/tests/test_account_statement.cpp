@@ -12,6 +12,7 @@
 
 #include "dbupdate/firm_test_database.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -304,6 +305,46 @@ private slots:
         QCOMPARE(is.details.size(), 1);
         QVERIFY2(is.details.first().startsWith(klasor.path()) && QFileInfo(is.details.first()).size() > 0,
                  qPrintable(is.details.join(u' ')));
+    }
+
+    // Every line of a letter is printed whole: a long paragraph of the dunning letter and a long
+    // invoice address wrap inside their boxes (a one-line box cut them at the right margin), and
+    // the next line starts below them.
+    void letterLinesPrintedWhole_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("reconciliation letter") << 0;
+        QTest::newRow("second reconciliation letter") << 1;
+        QTest::newRow("dunning letter") << 2;
+    }
+    void letterLinesPrintedWhole()
+    {
+        QFETCH(int, tur);
+        finance::MektupVerisi v;
+        v.unvan = s("ÇAĞLAYAN GIDA İTHALAT İHRACAT SANAYİ VE TİCARET LİMİTED ŞİRKETİ");
+        v.adres = s("Küçükçekmece İstasyon Mahallesi Şehit Öğretmen Şükrü Güneş Caddesi Gülbahçe Sokak No: 123/4 "
+                    "Daire 56 Kat 7 Organize Sanayi Bölgesi Yanı Üsküdar İstanbul Türkiye 34000");
+        v.firma = s("DENEME TİCARET");
+        v.bakiye = 12345678.9;
+        v.tarih = g(12, 31);
+        const QStringList satirlar = finance::mektupSatirlari(finance::Mektup(tur), v);
+        QVERIFY(!satirlar.isEmpty());
+        QString metinler;
+        for (const core::Sayfa& sayfa : finance::mektupSayfalari(satirlar, QImage())) {
+            int sonraki = 0;
+            for (const core::SayfaMetni& m : sayfa) {
+                const QFontMetricsF olcu(core::sayfaYazisi(m));
+                const QRectF kapladigi = m.kaydir
+                    ? olcu.boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, m.metin)
+                    : QRectF(0, 0, olcu.horizontalAdvance(m.metin), olcu.height());
+                QVERIFY2(kapladigi.width() <= m.genislik && kapladigi.height() <= m.yukseklik, qPrintable(m.metin));
+                QVERIFY2(m.y >= sonraki, qPrintable(m.metin));
+                QVERIFY(m.y + m.yukseklik <= core::kSayfaAlt + core::kSayfaSatiri);
+                sonraki = m.y + m.yukseklik;
+                metinler += m.metin + u'\n';
+            }
+        }
+        QCOMPARE(metinler, satirlar.join(u'\n') + u'\n');
     }
 
     void missingCard()
