@@ -7,6 +7,7 @@
 #include "sayiedit.h"
 #include "scm_test_yardim.h"
 #include "scm/velt_scm.h"
+#include "testsupport/modal_focus.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,6 +232,53 @@ private slots:
         QCOMPARE(VELT_SCM_nakitgiris_ac(nullptr), -1.0);
         Tnakitgirisfrm f;
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    // A count the field refuses when it is left (emptied, or a mistyped "1.5") shows its earlier
+    // count again; the subtotals, the total shown and the total handed back follow what the
+    // field shows and what is stored, however the clerk leaves the field.
+    void nakitReddedilenSayiToplamaUyar_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("fareyle");  // "Sonucu Kullan" clicked with the mouse, else Tab first
+        QTest::newRow("emptied, Tab") << QString() << false;
+        QTest::newRow("emptied, mouse on Sonucu Kullan") << QString() << true;
+        QTest::newRow("1.5, Tab") << QStringLiteral("1.5") << false;
+        QTest::newRow("12.5, mouse on Sonucu Kullan") << QStringLiteral("12.5") << true;
+    }
+    void nakitReddedilenSayiToplamaUyar()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, fareyle);
+        QString gosterilen, banknotMetni, toplamMetni;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            auto* r50 = scmtest::bul<SayiEdit>(d, "r50");
+            r50->setFocus();
+            r50->selectAll();
+            QTest::keyClick(r50, Qt::Key_Delete);
+            QTest::keyClicks(r50, yazilan);
+            auto* tamam = scmtest::bul<QPushButton>(d, "tamam");
+            if (fareyle) {
+                QTest::mouseClick(tamam, Qt::LeftButton);
+                gosterilen = r50->text();
+                banknotMetni = scmtest::bul<SayiEdit>(d, "banknot")->text();
+                toplamMetni = scmtest::bul<SayiEdit>(d, "t")->text();
+                return;
+            }
+            QTest::keyClick(r50, Qt::Key_Tab);
+            QCOMPARE(d->focusWidget(), scmtest::bul<SayiEdit>(d, "r20"));
+            gosterilen = r50->text();
+            banknotMetni = scmtest::bul<SayiEdit>(d, "banknot")->text();
+            toplamMetni = scmtest::bul<SayiEdit>(d, "t")->text();
+            tamam->click();
+        });
+        const QStringList onAyar{QStringLiteral("100TL=1"), QStringLiteral("50TL=3"), QStringLiteral("5KR=2")};
+        const double toplam = VELT_SCM_nakitgiris_ac(&onAyar);
+        QCOMPARE(gosterilen, QStringLiteral("3"));
+        QCOMPARE(sonucListesi().at(2), QStringLiteral("50TL=3"));
+        QCOMPARE(banknotMetni, QStringLiteral("250"));
+        QCOMPARE(toplamMetni, QStringLiteral("250,1"));
+        QCOMPARE(toplam, 250.1);
     }
 
     void nakitToplamSaklananSayilarla()
