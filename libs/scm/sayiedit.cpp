@@ -3,6 +3,7 @@
 #include "sayiedit.h"
 
 #include "sayi_metin.h"
+#include "ui/refused_field.h"
 
 #include <QRegularExpressionValidator>
 #include <cmath>
@@ -59,6 +60,11 @@ bool SayiEdit::oku()
     return bool(v);
 }
 
+bool SayiEdit::sayiMi() const
+{
+    return sayiOku(text()).has_value();
+}
+
 double SayiEdit::deger()
 {
     oku();
@@ -67,7 +73,8 @@ double SayiEdit::deger()
 
 void SayiEdit::focusOutEvent(QFocusEvent* olay)
 {
-    oku();
+    if (!ui::focusLeftForAWhile(olay) || sayiMi())
+        oku();
     QLineEdit::focusOutEvent(olay);
 }
 

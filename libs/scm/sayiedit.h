@@ -1,5 +1,6 @@
 // A numeric edit in the Turkish format: shows ",0.##"-style text, takes digits and separators
-// only, and keeps its last good value when the text does not read as a number.
+// only, and keeps its last good value when the text does not read as a number. Left for another
+// window (a message about the entry), it keeps the entry as typed.
 #pragma once
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@ public:
     // Takes the typed text: a number becomes the value (clamped), anything else is refused
     // and the previous value shown again. Returns whether the text was a number.
     bool oku();
+    bool sayiMi() const;            // the text reads as a number
     int ondalik() const { return ondalik_; }
 
 protected:

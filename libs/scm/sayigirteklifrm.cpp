@@ -1,9 +1,13 @@
-// Number dialog: Enter accepts and Esc refuses in the edit; a scripted text goes in as typed
-// and is refused like a typed one when it is not a number.
+// Number dialog: Enter accepts and Esc refuses in the edit; a typed text that is no number is
+// refused with a message and kept for correction. A scripted text goes in as typed; one that is
+// no number leaves the value as it was.
 #include "sayigirteklifrm.h"
 
+#include "mesajlar.h"
 #include "sayiedit.h"
+#include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
+#include "ui/refused_field.h"
 
 #include <QVBoxLayout>
 #include <QFormLayout>
@@ -34,6 +38,18 @@ void Tsayigirteklifrm::hazirla(const QString& baslik, int ondalik, double deger)
 }
 
 
+
+void Tsayigirteklifrm::done(int sonuc)
+{
+    if (sonuc == kKabul && !d8->sayiMi()) {
+        const QString yazilan = d8->text();
+        const QString mesaj = yazilan.trimmed().isEmpty() ? QStringLiteral("Bir sayı girin")
+                                                          : QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yazilan);
+        ui::refuseAndReturnFocus(d8, [mesaj] { mesaj_kritikdur(mesaj); });
+        return;
+    }
+    DegerDialog::done(sonuc);
+}
 
 void Tsayigirteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

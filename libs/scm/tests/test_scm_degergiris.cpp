@@ -241,14 +241,45 @@ private slots:
             QTest::keyClick(e, Qt::Key_Escape);
         });
         QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 1500.5), -1.0);
-        // A typed text that is not a number (two decimal separators) is refused: the value stays.
+        // A typed text that is not a number (two decimal separators), refused with Esc after the
+        // message: the dialog's refusal, not the default.
         scmtest::modaldaYap([](QDialog* d) {
             auto* e = scmtest::bul<SayiEdit>(d, "d8");
             e->clear();
             QTest::keyClicks(e, QStringLiteral("1,2,3"));
             QTest::keyClick(e, Qt::Key_Return);
+            QTest::keyClick(e, Qt::Key_Escape);
         });
-        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 42), 42.0);
+        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 42), -1.0);
+    }
+
+    // Enter on a number that does not read as one ("12.50" for 12,50, the field emptied) is
+    // refused with a message and the dialog stays open with the entry as typed; corrected, the
+    // dialog gives the corrected number, never the default it was opened with.
+    void sayiYanlisYaziliDuzeltilir_data()
+    {
+        QTest::addColumn<QString>("yanlis");
+        QTest::addColumn<QString>("dogru");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("point for the decimal comma") << "12.50" << "12,50" << "\"12.50\" geçerli bir sayı değil" << 12.5;
+        QTest::newRow("two decimal commas") << "1,2,3" << "1,23" << "\"1,2,3\" geçerli bir sayı değil" << 1.23;
+        QTest::newRow("grouping in the wrong place") << "12.345.67" << "12.345.678,90" << "\"12.345.67\" geçerli bir sayı değil"
+                                                     << 12345678.9;
+        QTest::newRow("emptied") << "" << "0" << "Bir sayı girin" << 0.0;
+    }
+    void sayiYanlisYaziliDuzeltilir()
+    {
+        QFETCH(QString, yanlis);
+        QFETCH(QString, dogru);
+        QFETCH(QString, mesaj);
+        QFETCH(double, beklenen);
+        const auto sonuc = testsupport::typeWrongThenRight(QStringLiteral("d8"), false, yanlis, dogru);
+        QCOMPARE(VELT_SCM_sayisecim("Fiyat Değeri Belirtin", 2, 42), beklenen);
+        QVERIFY2(sonuc->boxTexts.contains(mesaj), qPrintable(sonuc->boxTexts.join(u'|')));
+        QVERIFY(sonuc->openAfterFirst);
+        QCOMPARE(sonuc->keptText, yanlis);
+        QVERIFY(sonuc->fieldFocused);
     }
 
     void evetHayir_data()
