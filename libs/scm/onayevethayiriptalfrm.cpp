@@ -35,7 +35,7 @@ Tonayevethayiriptalfrm::Tonayevethayiriptalfrm(QWidget* parent)
 void Tonayevethayiriptalfrm::hazirla(const QString& mesaj)
 {
     const int w = yerlesim(mesaj);
-    panel->move((w - panel->width()) / 2, 80);
+    panel->move((w - panel->width()) / 2, 80 + ek_);
 }
 
 bool Tonayevethayiriptalfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
