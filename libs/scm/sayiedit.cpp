@@ -45,8 +45,11 @@ void SayiEdit::setAralik(double enAz, double enCok)
 
 void SayiEdit::setDeger(double deger)
 {
+    // Rounded half up as the number reads in decimals: 1,005 is held just below 1.005 in binary,
+    // and scaled directly it would round down to 1,00.
     const double carpan = std::pow(10.0, ondalik_);
-    deger_ = std::round(std::clamp(deger, enAz_, enCok_) * carpan) / carpan;
+    const double olcekli = QString::number(std::clamp(deger, enAz_, enCok_) * carpan, 'g', 15).toDouble();
+    deger_ = std::round(olcekli) / carpan;
     setText(sayiBicimle(deger_, ondalik_));
 }
 

@@ -202,6 +202,9 @@ private slots:
         QTest::newRow("sayi degil varsayilan kalir") << 2 << QVariant(QStringLiteral("abc")) << kKabul << 7.5;
         QTest::newRow("ondaliga yuvarlanir") << 1 << QVariant(QStringLiteral("2,46")) << kKabul << 2.5;
         QTest::newRow("diger ondalik 4") << 9 << QVariant(QStringLiteral("1,123456")) << kKabul << 1.1235;
+        // A half rounds up as typed, though 1,005 is held just below it as a binary number.
+        QTest::newRow("half up, 2 decimals") << 2 << QVariant(QStringLiteral("1,005")) << kKabul << 1.01;
+        QTest::newRow("half up, big amount") << 2 << QVariant(QStringLiteral("12.345.678,905")) << kKabul << 12345678.91;
         QTest::newRow("ust sinir") << 0 << QVariant(1e13) << kKabul << 99999999999.0;
         QTest::newRow("reddedilen -1") << 2 << QVariant(QStringLiteral("12")) << kRed << -1.0;
         QTest::newRow("kapatma -1") << 2 << QVariant() << kSistemKapat << -1.0;
