@@ -48,6 +48,12 @@ bool HesapMakinesi::oku(double* deger)
     return true;
 }
 
+std::optional<double> HesapMakinesi::sonucDegeri()
+{
+    double v;
+    return oku(&v) ? std::optional<double>(v) : std::nullopt;
+}
+
 void HesapMakinesi::rakam(int d)
 {
     const QString r = QString::number(d);

@@ -106,6 +106,48 @@ private slots:
         QCOMPARE(serit.at(1).first, QStringLiteral("12 + 3 = 15"));
     }
 
+    // A display that no longer reads as a number (a second decimal point, "12,5,3") is not
+    // handed back: "Sonucu Kullan" and Enter tell so and the calculator stays open, so that the
+    // clerk corrects it and takes the corrected number instead of the starting value.
+    void hesapOkunmayanEkranKapanmaz_data()
+    {
+        QTest::addColumn<bool>("fareyle");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("mouse on Sonucu Kullan") << true;
+    }
+    void hesapOkunmayanEkranKapanmaz()
+    {
+        QFETCH(bool, fareyle);
+        QStringList kutular;
+        bool acikKaldi = false;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            auto* f = static_cast<Thesapmakinesifrm*>(d);
+            for (const char* t : {"1", "2", ".", "5", ".", "3"})
+                f->dugme(QLatin1String(t))->click();
+            QPointer<QDialog> hesap(d);
+            testsupport::whenModalFocused([hesap](QDialog* b) { return b != hesap; }, [&kutular](QDialog* b) {
+                for (QLabel* l : b->findChildren<QLabel*>())
+                    kutular << l->text();
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            }, d);
+            if (fareyle)
+                QTest::mouseClick(scmtest::bul<QPushButton>(d, "tamam"), Qt::LeftButton);
+            else
+                QTest::keyClick(d, Qt::Key_Return);
+            for (int i = 0; i < 20 && kutular.isEmpty(); ++i)
+                QTest::qWait(10);
+            acikKaldi = hesap && hesap->isVisible();
+            if (!acikKaldi)
+                return;
+            f->dugme(QStringLiteral("<"))->click();
+            f->dugme(QStringLiteral("<"))->click();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, 9), 12.5);
+        QVERIFY(acikKaldi);
+        QVERIFY2(kutular.contains(QStringLiteral("'12,5,3' geçerli bir sayı değil")), qPrintable(kutular.join(u'|')));
+    }
+
     void hesapSonucsuzKapanmaz()
     {
         bool enterSonrasiAcik = false;
