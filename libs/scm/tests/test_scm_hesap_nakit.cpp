@@ -66,6 +66,41 @@ private slots:
         QCOMPARE(VELT_SCM_hesapmakinesi(0x101, 3), 3.0);
     }
 
+    // Opened from a field, the field's value is the first number of a calculation: a price of
+    // 42,5 and "x 1,1 =" give 46,75 (it gave 0, the starting value left out). A digit typed
+    // first still replaces the starting value, and "C" still starts from 0.
+    void hesapBaslangicDegeriIleIslem_data()
+    {
+        QTest::addColumn<double>("baslangic");
+        QTest::addColumn<QString>("tuslar");
+        QTest::addColumn<double>("sonuc");
+        QTest::addColumn<int>("seritSatiri");
+        QTest::newRow("42,5 x 1,1") << 42.5 << "x1,1=" << 46.75 << 2;
+        QTest::newRow("1.234,5 + 100") << 1234.5 << "+100=" << 1334.5 << 2;
+        QTest::newRow("12.345.678,9 - 0,9") << 12345678.9 << "-0,9=" << 12345678.0 << 2;
+        QTest::newRow("100 / 8") << 100.0 << "/8=" << 12.5 << 2;
+        QTest::newRow("operator changed first") << 42.5 << "+x2=" << 85.0 << 2;
+        QTest::newRow("digit first replaces") << 42.5 << "7+1=" << 8.0 << 2;
+        QTest::newRow("C first starts from 0") << 42.5 << "C+5=" << 5.0 << 1;
+        QTest::newRow("0 start") << 0.0 << "+5=" << 5.0 << 1;
+        QTest::newRow("result then operator") << 0.0 << "2+3=x2=" << 10.0 << 3;
+    }
+    void hesapBaslangicDegeriIleIslem()
+    {
+        QFETCH(double, baslangic);
+        QFETCH(QString, tuslar);
+        QFETCH(double, sonuc);
+        QFETCH(int, seritSatiri);
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, tuslar);
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, baslangic), sonuc);
+        HesapMakinesi m(baslangic);
+        for (int i = 0; i < tuslar.size();)
+            i += std::max(1, m.tusla(tuslar, i));
+        QCOMPARE(m.serit().size(), seritSatiri);
+        QCOMPARE(m.serit().last().B, sonuc);
+    }
+
     // Amounts below one with zeros after the decimal comma, as a clerk types them.
     void hesapSifirliKesirler()
     {
