@@ -28,6 +28,10 @@ Tonayfrm::Tonayfrm(QWidget* parent)
     Panel3 = new QFrame(ic);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    // The answer comes from Enter, Esc or the mouse: a button holding the focus would answer a
+    // Space typed on as the box pops up, and that was "Evet".
+    for (QPushButton* b : {Kaydet, Kapat})
+        b->setFocusPolicy(Qt::NoFocus);
     connect(Kaydet, &QPushButton::clicked, this, [this] { done(kOnayEvet); });
     connect(Kapat, &QPushButton::clicked, this, [this] { done(kOnayHayir); });
 }

@@ -8,6 +8,7 @@
 #include "onayevethayiriptalfrm.h"
 #include "onayfrm.h"
 #include "scm_test_yardim.h"
+#include "testsupport/modal_focus.h"
 #include "sqlhatafrm.h"
 #include "scm/velt_scm.h"
 #include "scm/velt_scm_secim.h"
@@ -130,6 +131,33 @@ private slots:
             QTest::keyClick(hedef, Qt::Key(tus));
         });
         QCOMPARE(onayCagir(tur, "Emin misiniz?"), beklenen);
+    }
+
+    // A Space typed on as the box pops up (the clerk was writing a note) answers nothing: only
+    // Enter and Esc, as the buttons' captions say, and the mouse. The focus sat on "Evet", and
+    // a Space confirmed the deletion.
+    void onayBoslukCevaplamaz_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("escIle");
+        QTest::newRow("onay") << "onay" << 0;
+        QTest::newRow("onay3") << "onay3" << 1;
+        QTest::newRow("listeonay") << "listeonay" << 0;
+    }
+    void onayBoslukCevaplamaz()
+    {
+        QFETCH(QString, tur);
+        QFETCH(int, escIle);
+        scmtest::betikli(false);
+        bool bosluktanSonraAcik = false;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
+            bosluktanSonraAcik = d->isVisible();
+            if (d->isVisible())
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        });
+        QCOMPARE(onayCagir(tur, "Evrak iptal edilecek. Onaylıyor musunuz?"), escIle);
+        QVERIFY(bosluktanSonraAcik);
     }
 
     void onayDugmeleri()
