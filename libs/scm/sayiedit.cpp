@@ -23,7 +23,7 @@ SayiEdit::SayiEdit(QWidget* parent)
 // A minus sign only where the range allows negatives; a decimal comma only with decimals.
 void SayiEdit::dogrulayiciGuncelle()
 {
-    const QString eksi = enAz_ < 0 ? QStringLiteral("-?") : QString();
+    const QString eksi = enAz_ < 0 || eksiYazilir_ ? QStringLiteral("-?") : QString();
     const QString karakterler = ondalik_ > 0 ? QStringLiteral("[0-9.,]*") : QStringLiteral("[0-9.]*");
     dogrulayici_->setRegularExpression(QRegularExpression(eksi + karakterler));
 }
@@ -41,6 +41,12 @@ void SayiEdit::setAralik(double enAz, double enCok)
     enCok_ = enCok;
     dogrulayiciGuncelle();
     setDeger(deger_);
+}
+
+void SayiEdit::setEksiYazilir(bool yazilir)
+{
+    eksiYazilir_ = yazilir;
+    dogrulayiciGuncelle();
 }
 
 void SayiEdit::setDeger(double deger)
@@ -68,6 +74,12 @@ bool SayiEdit::sayiMi() const
     return sayiOku(text()).has_value();
 }
 
+bool SayiEdit::araliktaMi() const
+{
+    const auto v = sayiOku(text());
+    return v && *v >= enAz_ && *v <= enCok_;
+}
+
 double SayiEdit::deger()
 {
     oku();
@@ -76,7 +88,7 @@ double SayiEdit::deger()
 
 void SayiEdit::focusOutEvent(QFocusEvent* olay)
 {
-    if (!ui::focusLeftForAWhile(olay) || sayiMi())
+    if (!ui::focusLeftForAWhile(olay) || araliktaMi())
         oku();
     QLineEdit::focusOutEvent(olay);
 }

@@ -16,7 +16,8 @@ public:
 
     SayiEdit* d8;
 
-    // Accepting a text that is no number is refused with a message; the dialog stays open.
+    // Accepting a text that is no number or lies outside the range is refused with a message;
+    // the dialog stays open.
     void done(int sonuc) override;
 
 protected:

@@ -256,9 +256,10 @@ private slots:
         QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 42), -1.0);
     }
 
-    // Enter on a number that does not read as one ("12.50" for 12,50, the field emptied) is
-    // refused with a message and the dialog stays open with the entry as typed; corrected, the
-    // dialog gives the corrected number, never the default it was opened with.
+    // Enter on a number that does not read as one ("12.50" for 12,50, the field emptied) or
+    // lies outside the dialog's range is refused with a message and the dialog stays open with
+    // the entry as typed; corrected, the dialog gives the corrected number, never the default
+    // it was opened with.
     void sayiYanlisYaziliDuzeltilir_data()
     {
         QTest::addColumn<QString>("yanlis");
@@ -270,6 +271,11 @@ private slots:
         QTest::newRow("grouping in the wrong place") << "12.345.67" << "12.345.678,90" << "\"12.345.67\" geçerli bir sayı değil"
                                                      << 12345678.9;
         QTest::newRow("emptied") << "" << "0" << "Bir sayı girin" << 0.0;
+        // Outside the dialog's range: the minus was dropped ("-5" gave 5), a too big amount
+        // was cut to the largest.
+        QTest::newRow("negative") << "-5" << "5" << "Değer 0 ile 99.999.999.999 arasında olmalıdır" << 5.0;
+        QTest::newRow("too big") << "123.456.789.012" << "12.345.678,90" << "Değer 0 ile 99.999.999.999 arasında olmalıdır"
+                                 << 12345678.9;
     }
     void sayiYanlisYaziliDuzeltilir()
     {
