@@ -48,6 +48,12 @@ bool HesapMakinesi::oku(double* deger)
     return true;
 }
 
+std::optional<double> HesapMakinesi::sonucDegeri()
+{
+    double v;
+    return oku(&v) ? std::optional<double>(v) : std::nullopt;
+}
+
 void HesapMakinesi::rakam(int d)
 {
     const QString r = QString::number(d);
@@ -83,13 +89,20 @@ void HesapMakinesi::nokta()
 
 void HesapMakinesi::islem(int o)
 {
+    double x;
     if (yeniSayi_) {
-        bekleyen_ = o;
+        // With nothing pending, a display that is not the accumulator is a number the clerk
+        // did not type: the starting value of a field (or a tape row taken back). An operation
+        // takes it as its first number, as if typed, so "x 1,1 =" on a price does not give 0.
+        const auto ekrandaki = ekranDegeri();
+        if (bekleyen_ != Yok || o == Esit || !ekrandaki || *ekrandaki == akumulator_) {
+            bekleyen_ = o;
+            return;
+        }
+        x = *ekrandaki;
+    } else if (!oku(&x)) {
         return;
     }
-    double x;
-    if (!oku(&x))
-        return;
     if (bekleyen_ == Bol && x == 0) {
         if (hataBildir)
             hataBildir(QStringLiteral("Sifira bolme hatasi"));

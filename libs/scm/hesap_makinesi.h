@@ -35,6 +35,8 @@ public:
 
     const QString& ekran() const { return ekran_; }
     std::optional<double> ekranDegeri() const;   // the tolerant reading of the display
+    // The display value to hand back; a display that reads as no number is reported instead.
+    std::optional<double> sonucDegeri();
     const QList<Satir>& serit() const { return serit_; }
     double hafiza() const { return hafiza_; }
 

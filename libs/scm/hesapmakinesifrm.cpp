@@ -109,9 +109,10 @@ void Thesapmakinesifrm::bas(const QString& yazi)
     guncelle();
 }
 
+// A display that reads as no number is told and kept for correction, not closed on.
 void Thesapmakinesifrm::tamamClick()
 {
-    if (!sonucuKullan->isHidden())
+    if (!sonucuKullan->isHidden() && makine_.sonucDegeri())
         done(-1);
 }
 
@@ -150,7 +151,8 @@ bool Thesapmakinesifrm::onizlemeTus(QObject*, QKeyEvent* olay)
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         bas(QStringLiteral("="));
-        if (!sonucuKullan->isHidden())
+        // "=" has told already when the display reads as no number; it is not told twice.
+        if (!sonucuKullan->isHidden() && makine_.ekranDegeri())
             tamamClick();
         return true;
     }

@@ -36,18 +36,17 @@ Tmesaj2frm::Tmesaj2frm(QWidget* parent)
 void Tmesaj2frm::hazirla(const QString& mesaj, int saniye, bool kritik)
 {
     kalan = saniye;
-    Label1->setText(mesaj);
-    Label1->adjustSize();
-    const int w = (mesaj.isEmpty() ? 0 : Label1->width()) + 120;
+    const int h = kYukseklik + mesajiYerlestir(Label1, mesaj, 120);
+    const int w = Label1->width() + 120;
     Label1->move(75, 30);
     Image1->move(35, 22);
     Image2->move(35, 22);
     QWidget* ic = Label1->parentWidget();
-    ic->parentWidget()->setGeometry(0, 0, w, kYukseklik);
-    ic->setGeometry(2, 2, w - 4, kYukseklik - 4);
-    setFixedSize(w, kYukseklik);
+    ic->parentWidget()->setGeometry(0, 0, w, h);
+    ic->setGeometry(2, 2, w - 4, h - 4);
+    setFixedSize(w, h);
     const QScreen* ekran = QGuiApplication::primaryScreen();
-    move(ekranSolu(w), ekran ? (ekran->geometry().height() - kYukseklik) / 2 : 0);
+    move(ekranSolu(w), ekran ? (ekran->geometry().height() - h) / 2 : 0);
     Image1->setVisible(kritik);
     Image2->setVisible(!kritik);
     if (!kritik)

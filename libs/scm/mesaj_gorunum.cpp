@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace scm {
 
 QWidget* mesajCercevesi(QWidget* pencere)
@@ -40,6 +42,22 @@ QLabel* mesajEtiketi(QWidget* ust)
     l->setFont(f);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+int mesajiYerlestir(QLabel* etiket, const QString& mesaj, int kenar)
+{
+    etiket->setWordWrap(false);
+    etiket->setText(mesaj);
+    etiket->adjustSize();
+    if (mesaj.isEmpty())
+        etiket->resize(0, etiket->height());
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    const int enGenis = ekran ? ekran->geometry().width() - kenar : 0;
+    if (enGenis > 0 && etiket->width() > enGenis) {
+        etiket->setWordWrap(true);
+        etiket->resize(enGenis, etiket->heightForWidth(enGenis));
+    }
+    return std::max(0, etiket->height() - etiket->fontMetrics().height());
 }
 
 int ekranSolu(int genislik)

@@ -15,6 +15,10 @@ QWidget* mesajCercevesi(QWidget* pencere);
 QLabel* mesajResmi(QWidget* ust, QStyle::StandardPixmap simge, const char* ad);
 // The bold one-line message label, sized to its text.
 QLabel* mesajEtiketi(QWidget* ust);
+// Puts the message into the label, sized to its text. A text that would make the box (the
+// label and `kenar` pixels beside it) wider than the screen wraps at the screen's width
+// instead. Gives the height the label takes beyond one line, which the box adds to its own.
+int mesajiYerlestir(QLabel* etiket, const QString& mesaj, int kenar);
 // Left edge that centres a window of the given width on the primary screen.
 int ekranSolu(int genislik);
 

@@ -39,13 +39,10 @@ Tmesajfrm::Tmesajfrm(QWidget* parent)
 
 void Tmesajfrm::hazirla(const QString& mesaj, bool kritik)
 {
-    Label1->setText(mesaj);
-    Label1->adjustSize();
-    const int lw = mesaj.isEmpty() ? 0 : Label1->width();
-    const int w = lw + 120;
     // A message of several lines pushes the separator and the button down, so that no line
     // is hidden behind them or cut off at the bottom.
-    const int ek = std::max(0, Label1->height() - Label1->fontMetrics().height());
+    const int ek = mesajiYerlestir(Label1, mesaj, 120);
+    const int w = Label1->width() + 120;
     const int h = kYukseklik + ek;
     Label1->move(75, 26);
     Image1->move(35, 18);

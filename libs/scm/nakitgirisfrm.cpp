@@ -50,7 +50,9 @@ Tnakitgirisfrm::Tnakitgirisfrm(QWidget* parent)
         izgara->addWidget(sayi, i, 0);
         izgara->addWidget(new QLabel(QLatin1String(k.etiket), this), i, 1);
         izgara->addWidget(tutarAlanlari[i], i, 2);
-        connect(sayi, &SayiEdit::textEdited, this, [this, i] { degisti(i); });
+        // Every change of the text, also the field putting its earlier count back when it
+        // refuses an entry on leaving, so the sums always show what the fields show.
+        connect(sayi, &SayiEdit::textChanged, this, [this, i] { degisti(i); });
     }
     banknot = saltOkunur(this, QStringLiteral("banknot"));
     bozuk = saltOkunur(this, QStringLiteral("bozuk"));

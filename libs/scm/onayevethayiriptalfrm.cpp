@@ -22,6 +22,7 @@ Tonayevethayiriptalfrm::Tonayevethayiriptalfrm(QWidget* parent)
     Kapat->setParent(panel);
     iptal = new QPushButton(QStringLiteral("İptal [BKSP]"), panel);
     iptal->setObjectName(QStringLiteral("iptal"));
+    iptal->setFocusPolicy(Qt::NoFocus); // as "Evet" and "Hayır": no Space answers the box
     Kaydet->setGeometry(0, 0, 93, 26);
     Kapat->setGeometry(98, 0, 93, 26);
     iptal->setGeometry(196, 0, 93, 26);
@@ -35,7 +36,7 @@ Tonayevethayiriptalfrm::Tonayevethayiriptalfrm(QWidget* parent)
 void Tonayevethayiriptalfrm::hazirla(const QString& mesaj)
 {
     const int w = yerlesim(mesaj);
-    panel->move((w - panel->width()) / 2, 80);
+    panel->move((w - panel->width()) / 2, 80 + ek_);
 }
 
 bool Tonayevethayiriptalfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)

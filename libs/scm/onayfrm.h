@@ -28,6 +28,7 @@ protected:
     // Lays out label and picture, returns the window width; shared with the three-button box.
     int yerlesim(const QString& mesaj);
     static constexpr int kYukseklik = 120;
+    int ek_ = 0;  // the message's height beyond one line, set by yerlesim
 };
 
 } // namespace scm

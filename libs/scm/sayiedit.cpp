@@ -3,6 +3,7 @@
 #include "sayiedit.h"
 
 #include "sayi_metin.h"
+#include "ui/refused_field.h"
 
 #include <QRegularExpressionValidator>
 #include <cmath>
@@ -22,7 +23,7 @@ SayiEdit::SayiEdit(QWidget* parent)
 // A minus sign only where the range allows negatives; a decimal comma only with decimals.
 void SayiEdit::dogrulayiciGuncelle()
 {
-    const QString eksi = enAz_ < 0 ? QStringLiteral("-?") : QString();
+    const QString eksi = enAz_ < 0 || eksiYazilir_ ? QStringLiteral("-?") : QString();
     const QString karakterler = ondalik_ > 0 ? QStringLiteral("[0-9.,]*") : QStringLiteral("[0-9.]*");
     dogrulayici_->setRegularExpression(QRegularExpression(eksi + karakterler));
 }
@@ -42,10 +43,19 @@ void SayiEdit::setAralik(double enAz, double enCok)
     setDeger(deger_);
 }
 
+void SayiEdit::setEksiYazilir(bool yazilir)
+{
+    eksiYazilir_ = yazilir;
+    dogrulayiciGuncelle();
+}
+
 void SayiEdit::setDeger(double deger)
 {
+    // Rounded half up as the number reads in decimals: 1,005 is held just below 1.005 in binary,
+    // and scaled directly it would round down to 1,00.
     const double carpan = std::pow(10.0, ondalik_);
-    deger_ = std::round(std::clamp(deger, enAz_, enCok_) * carpan) / carpan;
+    const double olcekli = QString::number(std::clamp(deger, enAz_, enCok_) * carpan, 'g', 15).toDouble();
+    deger_ = std::round(olcekli) / carpan;
     setText(sayiBicimle(deger_, ondalik_));
 }
 
@@ -59,6 +69,17 @@ bool SayiEdit::oku()
     return bool(v);
 }
 
+bool SayiEdit::sayiMi() const
+{
+    return sayiOku(text()).has_value();
+}
+
+bool SayiEdit::araliktaMi() const
+{
+    const auto v = sayiOku(text());
+    return v && *v >= enAz_ && *v <= enCok_;
+}
+
 double SayiEdit::deger()
 {
     oku();
@@ -67,7 +88,8 @@ double SayiEdit::deger()
 
 void SayiEdit::focusOutEvent(QFocusEvent* olay)
 {
-    oku();
+    if (!ui::focusLeftForAWhile(olay) || araliktaMi())
+        oku();
     QLineEdit::focusOutEvent(olay);
 }
 

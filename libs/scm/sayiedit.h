@@ -1,5 +1,7 @@
 // A numeric edit in the Turkish format: shows ",0.##"-style text, takes digits and separators
-// only, and keeps its last good value when the text does not read as a number.
+// only, and keeps its last good value when the text does not read as a number. Left for another
+// window (a message about the entry), it keeps an entry that is no number or out of its range
+// as typed.
 #pragma once
 
 #include <QLineEdit>
@@ -14,11 +16,18 @@ public:
     explicit SayiEdit(QWidget* parent = nullptr);
     void setOndalik(int ondalik);   // 0..4; any other value counts as 4
     void setAralik(double enAz, double enCok);
+    // A minus sign can be typed although the range has no negatives, so that a negative entry
+    // is seen and refused (`araliktaMi`) instead of losing its sign.
+    void setEksiYazilir(bool yazilir);
     void setDeger(double deger);    // clamped into the range, rounded to the decimals
     double deger();                 // reads the text first (see `oku`)
     // Takes the typed text: a number becomes the value (clamped), anything else is refused
     // and the previous value shown again. Returns whether the text was a number.
     bool oku();
+    bool sayiMi() const;            // the text reads as a number
+    bool araliktaMi() const;        // ... and that number lies in the range
+    double enAz() const { return enAz_; }
+    double enCok() const { return enCok_; }
     int ondalik() const { return ondalik_; }
 
 protected:
@@ -31,6 +40,7 @@ private:
     double enAz_ = 0;
     double enCok_ = 99999999999.0;
     double deger_ = 0;
+    bool eksiYazilir_ = false;
 };
 
 } // namespace scm

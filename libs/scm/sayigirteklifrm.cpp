@@ -1,9 +1,14 @@
-// Number dialog: Enter accepts and Esc refuses in the edit; a scripted text goes in as typed
-// and is refused like a typed one when it is not a number.
+// Number dialog: Enter accepts and Esc refuses in the edit; a typed text that is no number or
+// lies outside the range (a minus typed too) is refused with a message and kept for correction. A scripted text goes in as typed; one that is
+// no number leaves the value as it was.
 #include "sayigirteklifrm.h"
 
+#include "mesajlar.h"
+#include "sayi_metin.h"
 #include "sayiedit.h"
+#include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
+#include "ui/refused_field.h"
 
 #include <QVBoxLayout>
 #include <QFormLayout>
@@ -21,6 +26,7 @@ Tsayigirteklifrm::Tsayigirteklifrm(QWidget* parent)
     girisKontrolu(d8, true);
     d8->setObjectName(QStringLiteral("d8"));
     d8->setAralik(0, 99999999999.0);
+    d8->setEksiYazilir(true);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Değer"), d8);
     govde->addLayout(form);
@@ -34,6 +40,20 @@ void Tsayigirteklifrm::hazirla(const QString& baslik, int ondalik, double deger)
 }
 
 
+
+void Tsayigirteklifrm::done(int sonuc)
+{
+    if (sonuc == kKabul && !d8->araliktaMi()) {
+        const QString yazilan = d8->text();
+        const QString mesaj = yazilan.trimmed().isEmpty() ? QStringLiteral("Bir sayı girin")
+                              : !d8->sayiMi()        ? QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yazilan)
+                                                     : QStringLiteral("Değer %1 ile %2 arasında olmalıdır")
+                                                           .arg(sayiBicimle(d8->enAz(), 0), sayiBicimle(d8->enCok(), 0));
+        ui::refuseAndReturnFocus(d8, [mesaj] { mesaj_kritikdur(mesaj); });
+        return;
+    }
+    DegerDialog::done(sonuc);
+}
 
 void Tsayigirteklifrm::cevapUygula(const ui::DialogAnswer& cevap)
 {

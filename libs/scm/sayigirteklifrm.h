@@ -16,6 +16,10 @@ public:
 
     SayiEdit* d8;
 
+    // Accepting a text that is no number or lies outside the range is refused with a message;
+    // the dialog stays open.
+    void done(int sonuc) override;
+
 protected:
     void cevapUygula(const ui::DialogAnswer& cevap) override;
 };

@@ -21,6 +21,9 @@ Tsiralicoklusecimfrm::Tsiralicoklusecimfrm(const QStringList& ogeler, QWidget* p
     Label1->hide();
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    // The available items take the focus on showing, so that Space chooses the current one
+    // instead of pressing the first button (which accepted the dialog with nothing chosen).
+    girisKontrolu(ListBox1, false);
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     SpeedButton1 = new QToolButton(this);
@@ -48,6 +51,8 @@ void Tsiralicoklusecimfrm::hazirla(const QString& onAyar)
 {
     durum_.onAyar(onAyar);
     yenile();
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
 }
 
 void Tsiralicoklusecimfrm::yenile()

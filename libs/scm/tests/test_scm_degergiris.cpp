@@ -202,6 +202,9 @@ private slots:
         QTest::newRow("sayi degil varsayilan kalir") << 2 << QVariant(QStringLiteral("abc")) << kKabul << 7.5;
         QTest::newRow("ondaliga yuvarlanir") << 1 << QVariant(QStringLiteral("2,46")) << kKabul << 2.5;
         QTest::newRow("diger ondalik 4") << 9 << QVariant(QStringLiteral("1,123456")) << kKabul << 1.1235;
+        // A half rounds up as typed, though 1,005 is held just below it as a binary number.
+        QTest::newRow("half up, 2 decimals") << 2 << QVariant(QStringLiteral("1,005")) << kKabul << 1.01;
+        QTest::newRow("half up, big amount") << 2 << QVariant(QStringLiteral("12.345.678,905")) << kKabul << 12345678.91;
         QTest::newRow("ust sinir") << 0 << QVariant(1e13) << kKabul << 99999999999.0;
         QTest::newRow("reddedilen -1") << 2 << QVariant(QStringLiteral("12")) << kRed << -1.0;
         QTest::newRow("kapatma -1") << 2 << QVariant() << kSistemKapat << -1.0;
@@ -241,14 +244,51 @@ private slots:
             QTest::keyClick(e, Qt::Key_Escape);
         });
         QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 1500.5), -1.0);
-        // A typed text that is not a number (two decimal separators) is refused: the value stays.
+        // A typed text that is not a number (two decimal separators), refused with Esc after the
+        // message: the dialog's refusal, not the default.
         scmtest::modaldaYap([](QDialog* d) {
             auto* e = scmtest::bul<SayiEdit>(d, "d8");
             e->clear();
             QTest::keyClicks(e, QStringLiteral("1,2,3"));
             QTest::keyClick(e, Qt::Key_Return);
+            QTest::keyClick(e, Qt::Key_Escape);
         });
-        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 42), 42.0);
+        QCOMPARE(VELT_SCM_sayisecim("Tutar", 2, 42), -1.0);
+    }
+
+    // Enter on a number that does not read as one ("12.50" for 12,50, the field emptied) or
+    // lies outside the dialog's range is refused with a message and the dialog stays open with
+    // the entry as typed; corrected, the dialog gives the corrected number, never the default
+    // it was opened with.
+    void sayiYanlisYaziliDuzeltilir_data()
+    {
+        QTest::addColumn<QString>("yanlis");
+        QTest::addColumn<QString>("dogru");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("point for the decimal comma") << "12.50" << "12,50" << "\"12.50\" geçerli bir sayı değil" << 12.5;
+        QTest::newRow("two decimal commas") << "1,2,3" << "1,23" << "\"1,2,3\" geçerli bir sayı değil" << 1.23;
+        QTest::newRow("grouping in the wrong place") << "12.345.67" << "12.345.678,90" << "\"12.345.67\" geçerli bir sayı değil"
+                                                     << 12345678.9;
+        QTest::newRow("emptied") << "" << "0" << "Bir sayı girin" << 0.0;
+        // Outside the dialog's range: the minus was dropped ("-5" gave 5), a too big amount
+        // was cut to the largest.
+        QTest::newRow("negative") << "-5" << "5" << "Değer 0 ile 99.999.999.999 arasında olmalıdır" << 5.0;
+        QTest::newRow("too big") << "123.456.789.012" << "12.345.678,90" << "Değer 0 ile 99.999.999.999 arasında olmalıdır"
+                                 << 12345678.9;
+    }
+    void sayiYanlisYaziliDuzeltilir()
+    {
+        QFETCH(QString, yanlis);
+        QFETCH(QString, dogru);
+        QFETCH(QString, mesaj);
+        QFETCH(double, beklenen);
+        const auto sonuc = testsupport::typeWrongThenRight(QStringLiteral("d8"), false, yanlis, dogru);
+        QCOMPARE(VELT_SCM_sayisecim("Fiyat Değeri Belirtin", 2, 42), beklenen);
+        QVERIFY2(sonuc->boxTexts.contains(mesaj), qPrintable(sonuc->boxTexts.join(u'|')));
+        QVERIFY(sonuc->openAfterFirst);
+        QCOMPARE(sonuc->keptText, yanlis);
+        QVERIFY(sonuc->fieldFocused);
     }
 
     void evetHayir_data()

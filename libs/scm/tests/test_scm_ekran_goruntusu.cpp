@@ -1,8 +1,9 @@
-// Pictures of representative dialogs (message boxes of one and of several lines, multiple
-// choice, calculator), written as PNG files into the build folder so a person can look at them.
+// Pictures of representative dialogs (message boxes of one and of several lines, a confirmation
+// too long for one line on the screen, multiple choice, calculator), written as PNG files into the build folder so a person can look at them.
 #include "coklusecimfrm.h"
 #include "hesapmakinesifrm.h"
 #include "mesajfrm.h"
+#include "onayfrm.h"
 #include "scm_test_yardim.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ private slots:
         satirlar.hazirla(QStringLiteral("VeriTabanı Oluşturuldu.\n\nKullanıcı: cicek2027\nParola: gizli\n\n"
                                         "Bu kullanıcı ve parola firma kartına kaydedildi."),
                          false);
+        Tonayfrm uzunOnay;
+        QString uzun = QStringLiteral("Dikkat: Bu evrak bazı ödeme/tahsilat hareketleri içeriyor.");
+        for (int i = 1; i <= 12; ++i)
+            uzun += QStringLiteral(" Şube %1 müdürünün ıslak imzalı güncel onayı gerekiyor (çığ, ğ, ı, ş, ö, ü).").arg(i);
+        uzunOnay.hazirla(uzun + QStringLiteral(" Evrak silinsin mi?"));
         Tcoklusecimfrm coklu;
         coklu.hazirla({QStringLiteral("Merkez Depo"), QStringLiteral("Şube Depo"), QStringLiteral("Sevkiyat Deposu"),
                        QStringLiteral("İade Deposu")},
@@ -38,6 +44,7 @@ private slots:
         const QList<QPair<QWidget*, QString>> pencereler{
             {&mesaj, QStringLiteral("mesaj_kritikdur.png")},
             {&satirlar, QStringLiteral("mesaj_cok_satir.png")},
+            {&uzunOnay, QStringLiteral("onay_uzun.png")},
             {&coklu, QStringLiteral("coklusecim.png")},
             {&hesap, QStringLiteral("hesapmakinesi.png")}};
         for (const auto& [w, ad] : pencereler) {

@@ -7,6 +7,7 @@
 #include "sayiedit.h"
 #include "scm_test_yardim.h"
 #include "scm/velt_scm.h"
+#include "testsupport/modal_focus.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +66,41 @@ private slots:
         QCOMPARE(VELT_SCM_hesapmakinesi(0x101, 3), 3.0);
     }
 
+    // Opened from a field, the field's value is the first number of a calculation: a price of
+    // 42,5 and "x 1,1 =" give 46,75 (it gave 0, the starting value left out). A digit typed
+    // first still replaces the starting value, and "C" still starts from 0.
+    void hesapBaslangicDegeriIleIslem_data()
+    {
+        QTest::addColumn<double>("baslangic");
+        QTest::addColumn<QString>("tuslar");
+        QTest::addColumn<double>("sonuc");
+        QTest::addColumn<int>("seritSatiri");
+        QTest::newRow("42,5 x 1,1") << 42.5 << "x1,1=" << 46.75 << 2;
+        QTest::newRow("1.234,5 + 100") << 1234.5 << "+100=" << 1334.5 << 2;
+        QTest::newRow("12.345.678,9 - 0,9") << 12345678.9 << "-0,9=" << 12345678.0 << 2;
+        QTest::newRow("100 / 8") << 100.0 << "/8=" << 12.5 << 2;
+        QTest::newRow("operator changed first") << 42.5 << "+x2=" << 85.0 << 2;
+        QTest::newRow("digit first replaces") << 42.5 << "7+1=" << 8.0 << 2;
+        QTest::newRow("C first starts from 0") << 42.5 << "C+5=" << 5.0 << 1;
+        QTest::newRow("0 start") << 0.0 << "+5=" << 5.0 << 1;
+        QTest::newRow("result then operator") << 0.0 << "2+3=x2=" << 10.0 << 3;
+    }
+    void hesapBaslangicDegeriIleIslem()
+    {
+        QFETCH(double, baslangic);
+        QFETCH(QString, tuslar);
+        QFETCH(double, sonuc);
+        QFETCH(int, seritSatiri);
+        scmtest::betikli(true);
+        DialogSeam::instance().queueResult(kKabul, tuslar);
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, baslangic), sonuc);
+        HesapMakinesi m(baslangic);
+        for (int i = 0; i < tuslar.size();)
+            i += std::max(1, m.tusla(tuslar, i));
+        QCOMPARE(m.serit().size(), seritSatiri);
+        QCOMPARE(m.serit().last().B, sonuc);
+    }
+
     // Amounts below one with zeros after the decimal comma, as a clerk types them.
     void hesapSifirliKesirler()
     {
@@ -103,6 +139,48 @@ private slots:
         QCOMPARE(serit.size(), 2);
         QCOMPARE(serit.at(0).first, QString());
         QCOMPARE(serit.at(1).first, QStringLiteral("12 + 3 = 15"));
+    }
+
+    // A display that no longer reads as a number (a second decimal point, "12,5,3") is not
+    // handed back: "Sonucu Kullan" and Enter tell so and the calculator stays open, so that the
+    // clerk corrects it and takes the corrected number instead of the starting value.
+    void hesapOkunmayanEkranKapanmaz_data()
+    {
+        QTest::addColumn<bool>("fareyle");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("mouse on Sonucu Kullan") << true;
+    }
+    void hesapOkunmayanEkranKapanmaz()
+    {
+        QFETCH(bool, fareyle);
+        QStringList kutular;
+        bool acikKaldi = false;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            auto* f = static_cast<Thesapmakinesifrm*>(d);
+            for (const char* t : {"1", "2", ".", "5", ".", "3"})
+                f->dugme(QLatin1String(t))->click();
+            QPointer<QDialog> hesap(d);
+            testsupport::whenModalFocused([hesap](QDialog* b) { return b != hesap; }, [&kutular](QDialog* b) {
+                for (QLabel* l : b->findChildren<QLabel*>())
+                    kutular << l->text();
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            }, d);
+            if (fareyle)
+                QTest::mouseClick(scmtest::bul<QPushButton>(d, "tamam"), Qt::LeftButton);
+            else
+                QTest::keyClick(d, Qt::Key_Return);
+            for (int i = 0; i < 20 && kutular.isEmpty(); ++i)
+                QTest::qWait(10);
+            acikKaldi = hesap && hesap->isVisible();
+            if (!acikKaldi)
+                return;
+            f->dugme(QStringLiteral("<"))->click();
+            f->dugme(QStringLiteral("<"))->click();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_hesapmakinesi(1, 9), 12.5);
+        QVERIFY(acikKaldi);
+        QVERIFY2(kutular.contains(QStringLiteral("'12,5,3' geçerli bir sayı değil")), qPrintable(kutular.join(u'|')));
     }
 
     void hesapSonucsuzKapanmaz()
@@ -231,6 +309,53 @@ private slots:
         QCOMPARE(VELT_SCM_nakitgiris_ac(nullptr), -1.0);
         Tnakitgirisfrm f;
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    // A count the field refuses when it is left (emptied, or a mistyped "1.5") shows its earlier
+    // count again; the subtotals, the total shown and the total handed back follow what the
+    // field shows and what is stored, however the clerk leaves the field.
+    void nakitReddedilenSayiToplamaUyar_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("fareyle");  // "Sonucu Kullan" clicked with the mouse, else Tab first
+        QTest::newRow("emptied, Tab") << QString() << false;
+        QTest::newRow("emptied, mouse on Sonucu Kullan") << QString() << true;
+        QTest::newRow("1.5, Tab") << QStringLiteral("1.5") << false;
+        QTest::newRow("12.5, mouse on Sonucu Kullan") << QStringLiteral("12.5") << true;
+    }
+    void nakitReddedilenSayiToplamaUyar()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, fareyle);
+        QString gosterilen, banknotMetni, toplamMetni;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            auto* r50 = scmtest::bul<SayiEdit>(d, "r50");
+            r50->setFocus();
+            r50->selectAll();
+            QTest::keyClick(r50, Qt::Key_Delete);
+            QTest::keyClicks(r50, yazilan);
+            auto* tamam = scmtest::bul<QPushButton>(d, "tamam");
+            if (fareyle) {
+                QTest::mouseClick(tamam, Qt::LeftButton);
+                gosterilen = r50->text();
+                banknotMetni = scmtest::bul<SayiEdit>(d, "banknot")->text();
+                toplamMetni = scmtest::bul<SayiEdit>(d, "t")->text();
+                return;
+            }
+            QTest::keyClick(r50, Qt::Key_Tab);
+            QCOMPARE(d->focusWidget(), scmtest::bul<SayiEdit>(d, "r20"));
+            gosterilen = r50->text();
+            banknotMetni = scmtest::bul<SayiEdit>(d, "banknot")->text();
+            toplamMetni = scmtest::bul<SayiEdit>(d, "t")->text();
+            tamam->click();
+        });
+        const QStringList onAyar{QStringLiteral("100TL=1"), QStringLiteral("50TL=3"), QStringLiteral("5KR=2")};
+        const double toplam = VELT_SCM_nakitgiris_ac(&onAyar);
+        QCOMPARE(gosterilen, QStringLiteral("3"));
+        QCOMPARE(sonucListesi().at(2), QStringLiteral("50TL=3"));
+        QCOMPARE(banknotMetni, QStringLiteral("250"));
+        QCOMPARE(toplamMetni, QStringLiteral("250,1"));
+        QCOMPARE(toplam, 250.1);
     }
 
     void nakitToplamSaklananSayilarla()

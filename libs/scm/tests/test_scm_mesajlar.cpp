@@ -5,13 +5,17 @@
 #include "mesaj2frm.h"
 #include "mesajfrm.h"
 #include "mesajlar.h"
+#include "onayevethayiriptalfrm.h"
 #include "onayfrm.h"
 #include "scm_test_yardim.h"
+#include "testsupport/modal_focus.h"
 #include "sqlhatafrm.h"
 #include "scm/velt_scm.h"
 #include "scm/velt_scm_secim.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QThread>
@@ -129,6 +133,33 @@ private slots:
         QCOMPARE(onayCagir(tur, "Emin misiniz?"), beklenen);
     }
 
+    // A Space typed on as the box pops up (the clerk was writing a note) answers nothing: only
+    // Enter and Esc, as the buttons' captions say, and the mouse. The focus sat on "Evet", and
+    // a Space confirmed the deletion.
+    void onayBoslukCevaplamaz_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("escIle");
+        QTest::newRow("onay") << "onay" << 0;
+        QTest::newRow("onay3") << "onay3" << 1;
+        QTest::newRow("listeonay") << "listeonay" << 0;
+    }
+    void onayBoslukCevaplamaz()
+    {
+        QFETCH(QString, tur);
+        QFETCH(int, escIle);
+        scmtest::betikli(false);
+        bool bosluktanSonraAcik = false;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
+            bosluktanSonraAcik = d->isVisible();
+            if (d->isVisible())
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        });
+        QCOMPARE(onayCagir(tur, "Evrak iptal edilecek. Onaylıyor musunuz?"), escIle);
+        QVERIFY(bosluktanSonraAcik);
+    }
+
     void onayDugmeleri()
     {
         scmtest::betikli(false);
@@ -185,6 +216,68 @@ private slots:
         QVERIFY(f.Label1->geometry().bottom() < f.Panel3->y());
         QVERIFY(f.Panel3->y() < f.Kaydet->y());
         QVERIFY(f.Kaydet->geometry().bottom() < f.height());
+    }
+
+    // A message too long for one line on the screen (a database's error text, a card's long
+    // note) and one of several lines: every box stays on the screen and shows every word of it
+    // above its separator and buttons.
+    void uzunMesajEkrandaKalir_data()
+    {
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("mesaj");
+        QString uzun = QStringLiteral("Kayıt yazılamadı:");
+        for (int i = 1; i <= 30; ++i)
+            uzun += QStringLiteral(" İşlem%1 şöyle güçlük çıkardı;").arg(i);
+        const QString satirli = QStringLiteral("Cari Kart Satış Evrakları için Kısıtlı\nÖdeme gecikmesi\nŞube onayı bekleniyor\nİlgili: Muhasebe Müdürlüğü");
+        for (const char* k : {"mesaj", "onay", "onay3", "mesaj2"}) {
+            QTest::addRow("%s, long line", k) << k << uzun;
+            QTest::addRow("%s, four lines", k) << k << satirli;
+        }
+    }
+    void uzunMesajEkrandaKalir()
+    {
+        QFETCH(QString, kutu);
+        QFETCH(QString, mesaj);
+        std::unique_ptr<QWidget> pencere;
+        QLabel* etiket = nullptr;
+        QList<QWidget*> altta;  // what must lie below the message
+        if (kutu == QLatin1String("mesaj")) {
+            auto* f = new Tmesajfrm;
+            f->hazirla(mesaj, true);
+            etiket = f->Label1;
+            altta = {f->Panel3, f->Kaydet};
+            pencere.reset(f);
+        } else if (kutu == QLatin1String("mesaj2")) {
+            auto* f = new Tmesaj2frm;
+            f->hazirla(mesaj, 5, false);
+            f->Timer1->stop();
+            etiket = f->Label1;
+            pencere.reset(f);
+        } else {
+            auto* f = kutu == QLatin1String("onay") ? new Tonayfrm : new Tonayevethayiriptalfrm;
+            if (auto* f3 = qobject_cast<Tonayevethayiriptalfrm*>(f))
+                f3->hazirla(mesaj);
+            else
+                f->hazirla(mesaj);
+            etiket = f->Label1;
+            altta = {f->Panel3, f->Kaydet, f->Kapat};
+            pencere.reset(f);
+        }
+        const QRect ekran = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(pencere->x() >= 0 && pencere->x() + pencere->width() <= ekran.width(),
+                 qPrintable(QStringLiteral("x %1 width %2 screen %3").arg(pencere->x()).arg(pencere->width()).arg(ekran.width())));
+        const QRect yer(etiket->mapTo(pencere.get(), QPoint(0, 0)), etiket->size());
+        QVERIFY(yer.right() < pencere->width() && yer.bottom() < pencere->height());
+        const QRect gereken = etiket->fontMetrics().boundingRect(QRect(0, 0, etiket->width(), 100000),
+                                                                  Qt::TextWordWrap, mesaj);
+        QVERIFY2(gereken.width() <= etiket->width() && gereken.height() <= etiket->height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4").arg(gereken.width()).arg(gereken.height())
+                                .arg(etiket->width()).arg(etiket->height())));
+        for (QWidget* w : altta) {
+            const QRect a(w->mapTo(pencere.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(yer.bottom() < a.top(), qPrintable(w->objectName()));
+            QVERIFY2(a.bottom() < pencere->height() && a.right() < pencere->width(), qPrintable(w->objectName()));
+        }
     }
 
     void onayYerlesimi()

@@ -4,6 +4,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "pencere.h"
 #include "scm_test_yardim.h"
+#include "testsupport/modal_focus.h"
 #include "teklisecimfrm.h"
 #include "scm/velt_scm.h"
 
@@ -225,6 +226,36 @@ private slots:
         });
         QCOMPARE(QString::fromUtf8(VELT_SCM_siralicoklusecim(&kSirali, "")), QStringLiteral("2/3/"));
         QVERIFY(sagaGecti);
+    }
+
+    // The list of available items has the focus when the dialog shows, its first row current:
+    // the clerk's Space chooses that row and Down moves on. The focus sat on the accepting
+    // button, and Space accepted the dialog with nothing chosen.
+    void siraliKlavyeyleAcilir_data()
+    {
+        QTest::addColumn<QList<int>>("tuslar");
+        QTest::addColumn<QString>("beklenen");
+        const int bosluk = Qt::Key_Space, asagi = Qt::Key_Down;
+        QTest::newRow("Space") << QList<int>{bosluk} << "1/";
+        QTest::newRow("Down, Space") << QList<int>{asagi, bosluk} << "2/";
+        QTest::newRow("Space twice") << QList<int>{bosluk, bosluk} << "1/2/";
+        QTest::newRow("Enter at once") << QList<int>{} << "/";
+    }
+    void siraliKlavyeyleAcilir()
+    {
+        QFETCH(QList<int>, tuslar);
+        QFETCH(QString, beklenen);
+        QString odak;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            odak = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+            for (int t : tuslar)
+                if (d->isVisible())
+                    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(t));
+            if (d->isVisible())
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        });
+        QCOMPARE(QString::fromUtf8(VELT_SCM_siralicoklusecim(&kSirali, "")), beklenen);
+        QCOMPARE(odak, QStringLiteral("ListBox1"));
     }
 
     void siraliSeam()

@@ -484,6 +484,51 @@ private Q_SLOTS:
         QCOMPARE(c.deger, QString("4"));
     }
 
+    // Sorted by a column from its title menu, then searched and walked with the keys: Enter
+    // gives the row the clerk sees highlighted, whichever way the list was ordered.
+    void siraliVeAranmisListedeVurgulananSatir_data()
+    {
+        QTest::addColumn<int>("komut");       // of the title menu: 1 ascending, 2 descending, 3 default
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<int>("asagi");       // Down presses in the list
+        QTest::newRow("descending, 'a', third row") << 2 << "a" << 2;
+        QTest::newRow("ascending, 'a', second row") << 1 << "a" << 1;
+        QTest::newRow("descending, no search, last row") << 2 << "" << 6;
+        QTest::newRow("back to default, 'k', second row") << 3 << "k" << 1;
+    }
+    void siraliVeAranmisListedeVurgulananSatir()
+    {
+        QFETCH(int, komut);
+        QFETCH(QString, arama);
+        QFETCH(int, asagi);
+        scmtest::betikli(false);
+        QString vurgulanan;
+        scmtest::modaldaYap([&](QDialog* d) {
+            auto* f = static_cast<Tsecfrm*>(d);
+            Q_EMIT f->dbgrid1->headerClicked(1, QPoint(0, 0));
+            f->titlepopup->actions().at(komut)->trigger();
+            f->titlepopup->hide();
+            QTest::keyClicks(f->e1, arama);
+            QTest::keyClick(f->e1, Qt::Key_Down);
+            for (int i = 0; i < asagi; ++i)
+                QTest::keyClick(f->dbgrid1, Qt::Key_Down);
+            auto& m = f->liste()->model();
+            vurgulanan = m.text(f->dbgrid1->currentSourceRow(), "STOKKOD");
+            QCOMPARE(f->dbgrid1->currentIndex().siblingAtColumn(0).data().toString(), vurgulanan);
+            QTest::keyClick(f->dbgrid1, Qt::Key_Return);
+        });
+        Tsecfrm f;
+        const Calisma c = calistir(f, stokTanimi());
+        QVERIFY(c.secildi);
+        auto& m = f.liste()->model();
+        QString secilen;
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.text(m.sourceRow(r), "ID") == c.deger)
+                secilen = m.text(m.sourceRow(r), "STOKKOD");
+        QVERIFY(!vurgulanan.isEmpty());
+        QCOMPARE(secilen, vurgulanan);
+    }
+
     void gercekPencereCokluVeEsc()
     {
         scmtest::betikli(false);
