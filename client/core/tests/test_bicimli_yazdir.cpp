@@ -200,6 +200,40 @@ private slots:
         QCOMPARE(rows, 100);
     }
 
+    // An amount right-aligned in a column narrower than its text prints whole inside the column
+    // (smaller), not with its leading digits cut off at the column's left edge.
+    void darSutundakiTutar_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QString>("tutar");
+        QTest::newRow("big amount") << 50 << QStringLiteral("12.345.678,90");
+        QTest::newRow("negative") << 45 << QStringLiteral("-1.234.567,89");
+        QTest::newRow("fits") << 80 << QStringLiteral("1.250,50");
+    }
+    void darSutundakiTutar()
+    {
+        QFETCH(int, genislik);
+        QFETCH(QString, tutar);
+        Grid g({100, genislik}, 2);
+        for (int r = 0; r < 2; ++r) {
+            auto* item = new QStandardItem(tutar);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g.model.setItem(r, 1, item);
+        }
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QStringLiteral("Bakiye Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        TextRecorder rec;
+        QPainter painter(&rec);
+        r.sayfaCiz(painter, 0);
+        painter.end();
+        const int i = rec.find(tutar);
+        QVERIFY(i >= 0);
+        const core::BicimliSutun& s = r.sutunlar.at(1);
+        const double sol = core::BicimliRapor::kKenar + s.sol;
+        QVERIFY2(rec.texts.at(i).at.x() >= sol - 0.5, qPrintable(QStringLiteral("%1 starts at %2, the column at %3")
+                                                                   .arg(tutar).arg(rec.texts.at(i).at.x()).arg(sol)));
+    }
+
     void pdf()
     {
         Grid g({120, 120, 200}, 60);
