@@ -10,6 +10,6 @@ namespace grid {
 
 // `font` (sized in pixels) made smaller, down to `smallestPixels`, until `text` fits `width`,
 // when the text holds a digit; unchanged otherwise.
-QFont numberFont(QFont font, const QString& text, qreal width, int smallestPixels);
+QFont numberFont(QFont font, const QString& text, qreal width, int smallestPixels = 6);
 
 } // namespace grid

@@ -4,8 +4,7 @@
 #include "client_context.h"
 #include "yerel_dialog_sonuclari.h"
 
-#include "metin_kaydedici.h"
-
+#include "testsupport/text_recorder.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
