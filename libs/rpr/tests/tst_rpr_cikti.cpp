@@ -92,6 +92,7 @@ private slots:
     void yirminciToplam();
     void darKolondakiTutar_data();
     void darKolondakiTutar();
+    void bosIlkTutar();
     void sayfalaraBolunur();
     void pdfKaydet();
     void ciktisizRaporBelgesi();
@@ -333,6 +334,30 @@ void TstRprCikti::darKolondakiTutar()
         }
         QVERIFY(sayi > 0);
     }
+}
+
+// A report whose first row's amount is NULL prints the amounts right-aligned all the same, as
+// its grid shows them; the texts stay left.
+void TstRprCikti::bosIlkTutar()
+{
+    QStringList satirlar = kCiktiRaporu;
+    satirlar[satirlar.indexOf("@SELECT KOD, ISIM, TUTAR, NOTU FROM ciktideneme ORDER BY KOD")] =
+        QStringLiteral("@SELECT KOD, ISIM, CASE WHEN KOD='K1' THEN NULL ELSE TUTAR END AS TUTAR, NOTU FROM ciktideneme ORDER BY KOD");
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    rpr::CiktiGirdisi g;
+    r->ciktiKolonlariniYerlestir(g);
+    QCOMPARE(int(g.kolonlar[2].hizalama & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
+    QCOMPARE(int(g.kolonlar[0].hizalama & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
+    const rpr::CiktiBelgesi b = r->ciktiHazirla(false);
+    bool bulundu = false;
+    for (const rpr::CiktiOgesi& o : b.sayfalar.value(0)) {
+        if (o.metin == QLatin1String("10,00")) {
+            QVERIFY(o.hizalama & Qt::AlignRight);
+            bulundu = true;
+        }
+    }
+    QVERIFY(bulundu);
 }
 
 // Rows past the footer continue on a new page with the page header and its own page number;
