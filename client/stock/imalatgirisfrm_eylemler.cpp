@@ -11,7 +11,6 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
-#include "field_binding.h"
 #include "formlar.h"
 #include "u_sec_depo.h"
 #include "u_yetki.h"
