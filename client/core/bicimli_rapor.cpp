@@ -3,6 +3,10 @@
 // fits; the footer carries the page number.
 #include "bicimli_rapor.h"
 
+#include "sayfa_baskisi.h"
+
+#include "grid/number_font.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,6 +31,18 @@ QFont yazi(int piksel, bool kalin = false)
     f.setPixelSize(piksel);
     f.setBold(kalin);
     return f;
+}
+
+// One column's text in its box; a right-aligned number wider than the box is drawn smaller
+// rather than losing its leading digits at the box's left edge.
+void sutunMetni(QPainter& p, const QRect& kutu, const BicimliSutun& s, const QString& metin)
+{
+    const int hiza = yatayHiza(s);
+    const QFont yazi = p.font();
+    if (hiza & Qt::AlignRight)
+        p.setFont(grid::numberFont(yazi, metin, kutu.width(), kEnKucukSayiYazisi));
+    p.drawText(kutu, hiza | Qt::AlignVCenter, metin);
+    p.setFont(yazi);
 }
 
 } // namespace
@@ -70,7 +86,7 @@ void BicimliRapor::sayfaCiz(QPainter& p, int sayfa) const
 
     p.setFont(yazi(9, true));
     for (const BicimliSutun& s : sutunlar)
-        p.drawText(QRect(sol + s.sol, y, s.genislik, kSutunBandi), yatayHiza(s) | Qt::AlignVCenter, s.baslik);
+        sutunMetni(p, QRect(sol + s.sol, y, s.genislik, kSutunBandi), s, s.baslik);
     p.drawLine(sol, y + kSutunBandi - 1, sol + genislik, y + kSutunBandi - 1);
     y += kSutunBandi;
 
@@ -80,7 +96,7 @@ void BicimliRapor::sayfaCiz(QPainter& p, int sayfa) const
         const QStringList& metinler = satirlar.at(r);
         for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c) {
             const BicimliSutun& s = sutunlar.at(c);
-            p.drawText(QRect(sol + s.sol, y, s.genislik, kSatirYuksekligi), yatayHiza(s) | Qt::AlignVCenter, metinler.at(c));
+            sutunMetni(p, QRect(sol + s.sol, y, s.genislik, kSatirYuksekligi), s, metinler.at(c));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "mesajfrm.h"
 #include "onayfrm.h"
 
+#include "grid/column_values.h"
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -32,7 +33,7 @@ bool Tbicimliyazdirfrm::sutunlariYerlestir(QTableView* grid)
             mesajfrm().basarisizGoster(QStringLiteral("Rapor kağıt düzeninin dışına taşıyor, taşan alanlar gösterilmeyecek"));
             break;
         }
-        const int hiza = model->rowCount() > 0 ? model->index(0, c).data(Qt::TextAlignmentRole).toInt() : 0;
+        const int hiza = int(grid::shownAlignment(*model, c));
         rapor_.sutunlar.append({model->headerData(c, Qt::Horizontal).toString(), sol + 2, genislik - 3, hiza});
         rapor_.sutunIndeksleri.append(c);
         sol += genislik;

@@ -2,45 +2,21 @@
 // stay-on-top windows lose that flag, and get it back afterwards.
 #include "mesajfrm.h"
 
+#include "ustte_kalanlar.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "ui/scripted_form.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
+
+#include <optional>
 
 namespace core {
 namespace {
 constexpr int kYukseklik = 112;
 constexpr int kButonGenisligi = 128;
-
-// The visible stay-on-top windows other than `except`, now below it.
-QList<QPointer<QWidget>> ustteKalanlariIndir(const QWidget* except)
-{
-    QList<QPointer<QWidget>> indirilen;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == except || !w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint))
-            continue;
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        w->show();
-        indirilen << w;
-    }
-    return indirilen;
-}
-
-void geriAl(const QList<QPointer<QWidget>>& indirilen)
-{
-    for (const QPointer<QWidget>& w : indirilen) {
-        if (!w)
-            continue;
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        w->show();
-    }
-}
-
 } // namespace
 
 Tmesajfrm::Tmesajfrm(QWidget* parent) : YerelDialog("Tmesajfrm", QString(), true, parent), gorunum(this)
@@ -61,9 +37,10 @@ void Tmesajfrm::goster(const QString& mesaj, bool basarisiz, bool escKapatir)
 {
     hazirla(mesaj, basarisiz);
     escKapatir_ = escKapatir;
-    const QList<QPointer<QWidget>> indirilen = basarisiz ? ustteKalanlariIndir(this) : QList<QPointer<QWidget>>();
+    std::optional<UstteKalanlariIndir> indir;
+    if (basarisiz)
+        indir.emplace(this);
     calistir(basarisiz ? yerel::basarisiz : yerel::basarili, mesaj);
-    geriAl(indirilen);
 }
 
 void Tmesajfrm::basarisizGoster(const QString& mesaj, bool escKapatir) { goster(mesaj, true, escKapatir); }

@@ -3,6 +3,7 @@
 
 #include "cups_kuyrugu.h"
 
+#include "grid/number_font.h"
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
@@ -20,8 +20,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <algorithm>
 
 namespace core {
 
@@ -97,17 +95,13 @@ QFont sayfaYazisi(const SayfaMetni& m)
     // Sized in report units (96 to the inch), so the window's mapping scales it with the page
     // on any device; a point size would be taken at the printer's resolution and scaled again.
     QFont yazi(m.aile.isEmpty() ? QStringLiteral("Arial") : m.aile);
-    int boy = qRound(m.punto * 96.0 / 72.0);
-    yazi.setPixelSize(boy);
+    yazi.setPixelSize(qRound(m.punto * 96.0 / 72.0));
     yazi.setBold(m.kalin);
     yazi.setUnderline(m.altiCizili);
     // A number right-aligned in a box too narrow for it is drawn smaller rather than clipped:
     // its lost digits would read as another value ("1.234.567,89" as "234.567,89").
     const int en = m.kenarli ? m.genislik - 4 : m.genislik;
-    const bool sayi = m.sagaYasli && !m.ortali && !m.kaydir && std::any_of(m.metin.begin(), m.metin.end(), [](QChar c) { return c.isDigit(); });
-    while (sayi && boy > kEnKucukSayiYazisi && QFontMetricsF(yazi).horizontalAdvance(m.metin) > en)
-        yazi.setPixelSize(--boy);
-    return yazi;
+    return m.sagaYasli && !m.ortali && !m.kaydir ? grid::numberFont(yazi, m.metin, en, kEnKucukSayiYazisi) : yazi;
 }
 
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)

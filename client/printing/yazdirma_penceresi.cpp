@@ -8,6 +8,7 @@
 #include "data.h"
 #include "data2.h"
 #include "db_error.h"
+#include "ustte_kalanlar.h"
 
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
@@ -166,7 +167,13 @@ int YazdirmaPenceresi::evrakGrubuBul(qint64 faturaId)
     return DuzenSecimi::evrakGrubu(islemTipi);
 }
 
-int YazdirmaPenceresi::goster() { return calistir(tur_, windowTitle()); }
+// The form belongs to the main window: the slip windows, which stay on top, are lowered while it
+// shows, so it does not open behind the slip window that asked for it.
+int YazdirmaPenceresi::goster()
+{
+    const core::UstteKalanlariIndir indir(this);
+    return calistir(tur_, windowTitle());
+}
 
 bool YazdirmaPenceresi::duzenKayitliMi()
 {

@@ -11,12 +11,13 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
-#include "field_binding.h"
 #include "formlar.h"
 #include "u_sec_depo.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "grid/grid_model.h"
+#include "grid/number_format.h"
 #include "grid/grid_view.h"
 
 #include <QComboBox>
@@ -155,9 +156,13 @@ ImalatFisiBaskisi Timalatgirisfrm::baskiBilgisi() const
     b.duzenlenme = QDateTime::currentDateTime();
     const QLocale tr(QLocale::Turkish);
     for (int t = 0; t < 2; ++t) {
+        // The amount in its grid's format: an output's keeps its three decimals.
+        const grid::GridModel& model = *bolumler_[t].model;
+        const grid::ColumnDef& tutar = model.columns().at(model.defColumnOfField(QStringLiteral("TUTAR")));
         for (const ImalatKalemi& k : fis_.kalemler[t])
             b.satirlar[t] << QStringList{k.stokKod, k.stokIsim, k.birim, tr.toString(k.miktar, 'f', 3),
-                                         tr.toString(k.fiyat, 'f', 3), core::FieldBindings::tutarMetni(k.tutar)};
+                                         tr.toString(k.fiyat, 'f', 3),
+                                         grid::formatNumber(k.tutar, tutar.decimals, tutar.thousands)};
         b.miktarToplami[t] = bolumler_[t].miktarToplami->text();
         b.tutarToplami[t] = bolumler_[t].tutarToplami->text();
     }

@@ -4,6 +4,8 @@
 
 #include "rapor_gorunumu.h"
 
+#include "grid/number_font.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +18,19 @@
 namespace rpr {
 namespace {
 
+// A text's font; a right-aligned number wider than its box gets a smaller one that holds it,
+// since its leading digits cut off at the box's left edge would read as another value.
+QFont ogeYazisi(const CiktiOgesi& o)
+{
+    const QFont yazi = raporYazisi(o.punto, o.kalin);
+    return o.hizalama & Qt::AlignRight ? grid::numberFont(yazi, o.metin, o.alan.width()) : yazi;
+}
+
 void ogeCiz(QPainter& r, const CiktiOgesi& o)
 {
     switch (o.tur) {
     case CiktiOgesi::Metin:
-        r.setFont(raporYazisi(o.punto, o.kalin));
+        r.setFont(ogeYazisi(o));
         r.drawText(o.alan, int(o.hizalama) | Qt::TextSingleLine, o.metin);
         break;
     case CiktiOgesi::Cizgi:
@@ -56,7 +66,7 @@ QString htmlOgesi(const CiktiOgesi& o)
     return QStringLiteral("<div style=\"%1overflow:hidden;white-space:nowrap;font:%2 %3px Arial;"
                           "text-align:%4;line-height:%5px\">%6</div>\n")
         .arg(yer, o.kalin ? QStringLiteral("bold") : QStringLiteral("normal"))
-        .arg(raporYazisi(o.punto).pixelSize())
+        .arg(ogeYazisi(o).pixelSize())
         .arg(QLatin1String(yon))
         .arg(o.alan.height())
         .arg(o.metin.toHtmlEscaped());

@@ -7,6 +7,7 @@
 #include "rpr/rapor_diyaloglari.h"
 #include "scm_baglari.h"
 
+#include "grid/column_values.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "ui/can_show_windows.h"
@@ -44,7 +45,7 @@ Qt::Alignment hiza(const grid::GridModel* m, int slot)
         return m->columns()[slot].alignment;
     if (m->rowCount() == 0)
         return Qt::AlignLeft;
-    return Qt::Alignment(m->data(m->index(0, m->modelColumnOf(slot)), Qt::TextAlignmentRole).toInt());
+    return grid::shownAlignment(*m, m->modelColumnOf(slot)); // a NULL first cell has the left of a text
 }
 
 bool kalin(const grid::GridModel* m, int slot) { return slot < m->columns().size() && m->columns()[slot].bold; }

@@ -6,6 +6,7 @@
 #include "grid/grid_view.h"
 #include "text/turkish_case.h"
 
+#include <QAbstractItemModel>
 #include <QSet>
 
 #include <algorithm>
@@ -107,6 +108,16 @@ void stepCurrentRow(GridView& view, int step)
         return;
     const int now = view.currentIndex().isValid() ? view.currentIndex().row() : -1;
     view.setCurrentViewRow(std::clamp(now + step, 0, last));
+}
+
+Qt::Alignment shownAlignment(const QAbstractItemModel& model, int column)
+{
+    const auto alignmentOf = [&](int row) { return Qt::Alignment(model.index(row, column).data(Qt::TextAlignmentRole).toInt()); };
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (!model.index(r, column).data(Qt::DisplayRole).toString().isEmpty())
+            return alignmentOf(r);
+    }
+    return model.rowCount() > 0 ? alignmentOf(0) : Qt::Alignment();
 }
 
 } // namespace grid

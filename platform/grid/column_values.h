@@ -1,13 +1,16 @@
 // What the column commands of list windows read from one column of a grid: the value lists of a
-// value filter, the containment filter it installs, and the searches of "search in column".
+// value filter, the containment filter it installs, the searches of "search in column", and the
+// alignment the prints lay the column out with.
 // Rows are the model's shown rows in its current order (view rows); fields are dataset fields.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <functional>
 
+class QAbstractItemModel;
 class QVariant;
 namespace db { class Dataset; }
 
@@ -29,6 +32,10 @@ std::function<bool(int sourceRow)> containsFilter(const GridModel& model, const 
 // True when the field's first non-empty value is a number (or a text that reads as one); a field
 // without any value answers `whenEmpty`.
 bool isNumericField(const db::Dataset& dataset, const QString& field, bool whenEmpty = false);
+
+// The alignment a column's cells show, as a print lays the column out: that of its first cell
+// with a text, since an empty (NULL) cell has the left of a text; the first cell's when none has one.
+Qt::Alignment shownAlignment(const QAbstractItemModel& model, int column);
 
 // The first shown row whose field begins with the text under Turkish case rules; -1 when none.
 int findPrefix(const GridModel& model, const QString& field, const QString& text);

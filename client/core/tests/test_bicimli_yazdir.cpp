@@ -4,8 +4,10 @@
 #include "client_context.h"
 #include "yerel_dialog_sonuclari.h"
 
-#include "metin_kaydedici.h"
-
+#include "db/dataset.h"
+#include "grid/grid_model.h"
+#include "grid/grid_view.h"
+#include "testsupport/text_recorder.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
@@ -198,6 +200,71 @@ private slots:
                 rows += t.text.endsWith(QStringLiteral("c1")) && t.text.startsWith(u'r');
         }
         QCOMPARE(rows, 100);
+    }
+
+    // An amount right-aligned in a column narrower than its text prints whole inside the column
+    // (smaller), not with its leading digits cut off at the column's left edge.
+    void darSutundakiTutar_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QString>("tutar");
+        QTest::newRow("big amount") << 50 << QStringLiteral("12.345.678,90");
+        QTest::newRow("negative") << 45 << QStringLiteral("-1.234.567,89");
+        QTest::newRow("fits") << 80 << QStringLiteral("1.250,50");
+    }
+    void darSutundakiTutar()
+    {
+        QFETCH(int, genislik);
+        QFETCH(QString, tutar);
+        Grid g({100, genislik}, 2);
+        for (int r = 0; r < 2; ++r) {
+            auto* item = new QStandardItem(tutar);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g.model.setItem(r, 1, item);
+        }
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QStringLiteral("Bakiye Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        TextRecorder rec;
+        QPainter painter(&rec);
+        r.sayfaCiz(painter, 0);
+        painter.end();
+        const int i = rec.find(tutar);
+        QVERIFY(i >= 0);
+        const core::BicimliSutun& s = r.sutunlar.at(1);
+        const double sol = core::BicimliRapor::kKenar + s.sol;
+        QVERIFY2(rec.texts.at(i).at.x() >= sol - 0.5, qPrintable(QStringLiteral("%1 starts at %2, the column at %3")
+                                                                   .arg(tutar).arg(rec.texts.at(i).at.x()).arg(sol)));
+    }
+
+    // A list's column of amounts whose first row holds NULL (an account without movements) still
+    // prints right-aligned, as the grid shows its amounts: the column's alignment is that of its
+    // first cell with a value, not the empty first cell's left.
+    void bosIlkHucre()
+    {
+        db::Dataset d({QStringLiteral("CHUNVAN"), QStringLiteral("BAKIYE")});
+        d.append({QString::fromUtf8("Çınar Gıda"), QVariant()});
+        d.append({QString::fromUtf8("Ege Market"), 1250.5});
+        d.append({QString::fromUtf8("İnci Tic."), 12345678.9});
+        grid::GridModel model;
+        model.setDataset(&d);
+        grid::ColumnDef bakiye = grid::column("BAKIYE", "Bakiye", 110, 2);
+        bakiye.thousands = true;
+        model.setColumns({grid::column("CHUNVAN", "Ünvan", 160), bakiye});
+        grid::GridView view;
+        view.setModel(&model);
+        view.setColumnWidth(0, 160);
+        view.setColumnWidth(1, 110);
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&view, true, QStringLiteral("Bakiye Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        QCOMPARE(r.sutunlar.at(1).hiza & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+        QCOMPARE(r.sutunlar.at(0).hiza & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+        TextRecorder rec;
+        QPainter painter(&rec);
+        r.sayfaCiz(painter, 0);
+        painter.end();
+        const int i = rec.find(QStringLiteral("1.250,50"));
+        QVERIFY(i >= 0);
+        QVERIFY(rec.texts.at(i).at.x() > core::BicimliRapor::kKenar + r.sutunlar.at(1).sol + r.sutunlar.at(1).genislik / 3.0);
     }
 
     void pdf()

@@ -104,6 +104,34 @@ private slots:
         QCOMPARE(siparisSayisi(o), 0);
     }
 
+    // The same product entered twice at one price is one line of the summed quantity, printed as
+    // the grid shows it: the sum's binary remainder ("3,3000000000000003") is not printed.
+    void birlesenMiktar_data()
+    {
+        QTest::addColumn<QString>("ilk");
+        QTest::addColumn<QString>("ikinci");
+        QTest::addColumn<QString>("basilan");
+        QTest::newRow("1,1 + 2,2") << "1,1" << "2,2" << "3,3";
+        QTest::newRow("0,1 + 0,2") << "0,1" << "0,2" << "0,3";
+        QTest::newRow("thousands") << "1.234,5" << "0,25" << "1.234,75";
+    }
+    void birlesenMiktar()
+    {
+        QFETCH(QString, ilk);
+        QFETCH(QString, ikinci);
+        QFETCH(QString, basilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        QVERIFY(stokSatiri(w.get(), o.cay, ilk, QStringLiteral("87,5")));
+        QVERIFY(stokSatiri(w.get(), o.cay, ikinci, QStringLiteral("87,5")));
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        w->depoIsimleriniDoldur();
+        const QStringList t = metinler(w->siparisFisi());
+        QVERIFY2(t.contains(basilan), qPrintable(t.join(u'|')));
+        QVERIFY2(t.contains(QStringLiteral("87,5")), qPrintable(t.join(u'|')));
+    }
+
     // Printing, then converting, hands the warehouse names in DEPOISIM.
     void printThenConvert()
     {

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTimer>
 
 using baski::Baski;
 using baski::s;
@@ -349,6 +350,34 @@ private slots:
         QCOMPARE(kapandi.first().first().toInt(), kKapat);
         QVERIFY(b.sayfalar().isEmpty());
         QVERIFY(!isSorgusu.active()); // the pages' work query is closed with the form
+    }
+
+    // A slip window stays on top of the program's windows; the print dialog it opens ("İrs.
+    // Yazdır") belongs to the main window and was shown behind it, unseen, holding the slip
+    // window as a modal dialog does. While the dialog shows, the slip window is an ordinary
+    // window; it stays on top again once the dialog closes.
+    void usttekiPencereninUstunde()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Baski b(tdb->connectionText());
+        QWidget fis(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        fis.setWindowTitle(s("MERKEZ DEPO [Depo Giriş Fişi]"));
+        fis.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fis));
+        DialogSeam::instance().setScripted(false);
+        bool gorundu = false, fisUstte = true;
+        QTimer::singleShot(0, &b.dos(), [&] {
+            gorundu = b.dos().isVisible();
+            fisUstte = fis.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            b.dos().done(kKapat);
+        });
+        b.t().faturayazdirdos.depoFisiYazdirSecimli(82, 5);
+        DialogSeam::instance().setScripted(true);
+        QVERIFY(gorundu);
+        QVERIFY2(!fisUstte, "the slip window stayed on top of the print dialog");
+        QVERIFY(fis.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(fis.isVisible());
+        QVERIFY(b.sayfalar().isEmpty());
     }
 
     void screenshots()

@@ -8,7 +8,6 @@
 
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
-#include "metin_kaydedici.h"
 #include "pencere_testi.h"
 
 #include "yerel_dialog_sonuclari.h"
@@ -16,6 +15,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/text_recorder.h"
 #include "ui/dialog_seam.h"
 
 #include "uretim_test_ortami.h"

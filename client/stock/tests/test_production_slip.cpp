@@ -1034,6 +1034,36 @@ private slots:
         delete w;
     }
 
+    // An output's amount keeps three decimals: typed 12,345 it is stored, shown and printed as
+    // 12,345, not printed rounded to 12,35; an input's amount prints with two.
+    void outputAmountPrinted()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(1234.5);
+        QVERIFY(w->kalemEkle(0));
+        w->stokSecildi(1, u.ekmek);
+        w->bolum(1).miktar->setValue(5);
+        w->bolum(1).tutar->setFocus();
+        w->bolum(1).tutar->setValue(12.345);
+        QVERIFY(w->kalemEkle(1));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT TUTAR FROM stokhareket WHERE STOKID=?"), {u.ekmek}).toDouble(), 12.345);
+        const grid::GridModel* cikis = w->bolum(1).model;
+        QCOMPARE(cikis->displayText(0, 5), QStringLiteral("12,345"));
+        const stock::ImalatFisiBaskisi b = w->baskiBilgisi();
+        QCOMPARE(b.satirlar[1].value(0).value(5), QStringLiteral("12,345"));
+        QCOMPARE(b.satirlar[0].value(0).value(5), QStringLiteral("2.469,00"));
+        delete w;
+    }
+
     // The long slip breaks onto further pages, each with its number.
     void pages()
     {

@@ -6,6 +6,7 @@
 #include "deneme_tablosu.h"
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
+#include "rapor_gorunumu.h"
 #include "rapor_penceresi_testi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -14,6 +15,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/text_recorder.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
@@ -24,6 +26,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +90,9 @@ private slots:
     void yazdirYalnizCiktiIle();
     void bantMetinleri();
     void yirminciToplam();
+    void darKolondakiTutar_data();
+    void darKolondakiTutar();
+    void bosIlkTutar();
     void sayfalaraBolunur();
     void pdfKaydet();
     void ciktisizRaporBelgesi();
@@ -272,6 +279,85 @@ void TstRprCikti::yirminciToplam()
     const QStringList m = rpr::ciktiSayfalari(g).metinler();
     QVERIFY(m.contains("20"));
     QVERIFY(m.contains("19"));
+}
+
+// An amount or total right-aligned in a print width narrower than its text is drawn whole inside
+// its slot (smaller), on the page and in the HTML document, not with its leading digits cut off
+// at the slot's left edge; the slot's other texts keep the report's size.
+void TstRprCikti::darKolondakiTutar_data()
+{
+    QTest::addColumn<int>("genislik"); // print width of TUTAR
+    QTest::addColumn<QStringList>("butunler");
+    QTest::newRow("row and total narrow") << 40 << QStringList{"1.250,50", "1.264,50"};
+    QTest::newRow("wide enough") << 90 << QStringList{"1.250,50", "1.264,50"};
+}
+
+void TstRprCikti::darKolondakiTutar()
+{
+    QFETCH(int, genislik);
+    QFETCH(QStringList, butunler);
+    QStringList satirlar = kCiktiRaporu;
+    satirlar[satirlar.indexOf("@90")] = QStringLiteral("@%1").arg(genislik);
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    const rpr::CiktiBelgesi b = r->ciktiHazirla(false);
+    TextRecorder kayit;
+    QPainter ressam(&kayit);
+    rpr::sayfaCiz(ressam, b, 0, 1.0);
+    ressam.end();
+    QTemporaryDir klasor;
+    QString hata;
+    QVERIFY2(rpr::htmlYaz(b, klasor.filePath("rapor.html"), &hata), qPrintable(hata));
+    QFile h(klasor.filePath("rapor.html"));
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(h.readAll());
+    const int boy = rpr::raporYazisi(8).pixelSize();
+    for (const QString& metin : butunler) {
+        const auto oge = std::find_if(b.sayfalar[0].begin(), b.sayfalar[0].end(),
+                                      [&](const rpr::CiktiOgesi& o) { return o.metin == metin; });
+        QVERIFY2(oge != b.sayfalar[0].end(), qPrintable(metin));
+        QVERIFY2(kayit.has(metin), qPrintable(metin));
+        for (const TextRecorder::Text& t : kayit.texts) {
+            if (t.text == metin)
+                QVERIFY2(t.at.x() >= oge->alan.x() - 0.5,
+                         qPrintable(QStringLiteral("%1 starts at %2, its slot at %3").arg(metin).arg(t.at.x()).arg(oge->alan.x())));
+        }
+        static const QRegularExpression yazi(QStringLiteral("font:\\w+ (\\d+)px Arial;[^>]*>([^<]*)</div>"));
+        int sayi = 0;
+        for (auto it = yazi.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(2) != metin)
+                continue;
+            ++sayi;
+            const int htmlBoyu = m.captured(1).toInt();
+            QVERIFY2(genislik < 90 ? htmlBoyu < boy : htmlBoyu == boy, qPrintable(metin + u' ' + QString::number(htmlBoyu)));
+        }
+        QVERIFY(sayi > 0);
+    }
+}
+
+// A report whose first row's amount is NULL prints the amounts right-aligned all the same, as
+// its grid shows them; the texts stay left.
+void TstRprCikti::bosIlkTutar()
+{
+    QStringList satirlar = kCiktiRaporu;
+    satirlar[satirlar.indexOf("@SELECT KOD, ISIM, TUTAR, NOTU FROM ciktideneme ORDER BY KOD")] =
+        QStringLiteral("@SELECT KOD, ISIM, CASE WHEN KOD='K1' THEN NULL ELSE TUTAR END AS TUTAR, NOTU FROM ciktideneme ORDER BY KOD");
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    rpr::CiktiGirdisi g;
+    r->ciktiKolonlariniYerlestir(g);
+    QCOMPARE(int(g.kolonlar[2].hizalama & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
+    QCOMPARE(int(g.kolonlar[0].hizalama & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
+    const rpr::CiktiBelgesi b = r->ciktiHazirla(false);
+    bool bulundu = false;
+    for (const rpr::CiktiOgesi& o : b.sayfalar.value(0)) {
+        if (o.metin == QLatin1String("10,00")) {
+            QVERIFY(o.hizalama & Qt::AlignRight);
+            bulundu = true;
+        }
+    }
+    QVERIFY(bulundu);
 }
 
 // Rows past the footer continue on a new page with the page header and its own page number;
