@@ -8,6 +8,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
+#include "text/turkish_case.h"
 
 namespace core {
 namespace {
@@ -154,10 +155,12 @@ void CariListesi::suz(const QString& metin)
         alanlar << sorgu_->fieldIndex(kriterTanimi(kriter_).first);
     else
         alanlar << sorgu_->fieldIndex(QStringLiteral("CHKOD")) << sorgu_->fieldIndex(QStringLiteral("CHUNVAN"));
+    // Turkish case ignored, as the quick look-up ignores it: the list shows the accounts that
+    // made the typed text ambiguous there ("çay" lists "ÇAY EVİ").
     const Query* q = sorgu_.get();
-    model_.setRowFilter([q, alanlar, metin](int r) {
+    model_.setRowFilter([q, alanlar, aranan = text::turkishLower(metin)](int r) {
         for (int a : alanlar)
-            if (db::Dataset::toText(q->allRows()[r].value(a)).contains(metin))
+            if (text::turkishLower(db::Dataset::toText(q->allRows()[r].value(a))).contains(aranan))
                 return true;
         return false;
     });

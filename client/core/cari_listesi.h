@@ -40,7 +40,7 @@ public:
     void ac(db::Connection& baglanti, int tur, int kriter);
     void kapat();
     // The typed text filters the rows read: criterion 1-2 code or title, 3-7 the special code,
-    // each containing the text as typed (case-sensitive); an empty text shows every row.
+    // each containing the text, Turkish case ignored; an empty text shows every row.
     void suz(const QString& metin);
 
     int kriter() const { return kriter_; }

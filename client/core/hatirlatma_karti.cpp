@@ -94,6 +94,13 @@ HatirlatmaKarti::Kayit HatirlatmaKarti::kaydet(QWidget* sahip)
             data_DuzeltAlanF(QStringLiteral("BORC"), d.borc);
             data_DuzeltAlanF(QStringLiteral("ALACAK"), d.alacak);
             data_duzelt(kTablo, id_);
+            // The row is read again after the update: none when another user deleted it meanwhile,
+            // and then nothing was written.
+            if (data_sorgu()->eof()) {
+                data_bitir();
+                scm_mesaj_kritikdur(QStringLiteral("Kayıt bulunamadı!"));
+                return Kayit::Hata;
+            }
             scm_mesaj2_tamam(QStringLiteral("Hatırlatma Notu Güncellendi"), 2, sahip);
         }
         data_bitir();

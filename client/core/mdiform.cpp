@@ -379,6 +379,10 @@ bool Tmdiform::kullaniciDegistir()
     if (!formListe_->tumunukapat())
         return false; // a window kept open (unsaved work): this user stays logged in
     rpr_rapor_tumunukapat();
+    // The desktop notes are written before the login: a cancelled login ends the program
+    // without the closing steps, and their text would be lost.
+    if (kancalar.notlariKaydet)
+        kancalar.notlariKaydet();
     context_.data.FirmaConnection.close();
     hide();
     show();

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace core {
 namespace {
@@ -22,6 +24,16 @@ namespace {
 bool tiklandi(QEvent* event)
 {
     return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+// A text field of the window other than the barcode line has the focus (a desktop note): the
+// clerk is writing there, and a "Q" is a letter of the text.
+bool yaziAlanindaOdak(const QWidget* barkodSatiri)
+{
+    const QWidget* odak = QApplication::focusWidget();
+    return odak && odak != barkodSatiri
+           && (qobject_cast<const QLineEdit*>(odak) || qobject_cast<const QTextEdit*>(odak)
+               || qobject_cast<const QPlainTextEdit*>(odak));
 }
 
 } // namespace
@@ -72,7 +84,7 @@ bool Tmdiform::tusIsle(QKeyEvent* event)
         default: return false;
         }
     }
-    if (event->key() == Qt::Key_Q)
+    if (event->key() == Qt::Key_Q && !yaziAlanindaOdak(Edit1))
         return barkodTusu(event);
     return false;
 }

@@ -79,7 +79,10 @@ void Tnotlarfrm::notlariAc(const QString& baglanti, int kartTuru, qint64 kartId)
     try {
         metin->setPlainText(KartNotlari(ClientContext::current()->data.FirmaConnection).oku(tur_, kartId_).join(u'\n'));
     } catch (const DbError& e) {
+        // Not shown: an empty text in its place, saved, would replace the stored note.
         scm_mesaj_kritikdur(e.message());
+        deleteLater();
+        return;
     }
     degisti_ = false;
     YerelDialog::ekranOrtala(this, true, true);

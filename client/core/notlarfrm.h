@@ -21,6 +21,7 @@ public:
     ~Tnotlarfrm() override;
 
     // Caption and link, the card's rows as lines, the changed flag cleared; shown without waiting.
+    // Rows that cannot be read: the error, and the window is freed instead of shown.
     void notlariAc(const QString& baglanti, int kartTuru, qint64 kartId);
     bool kaydet(); // true when saved (the window then closes)
 

@@ -157,8 +157,9 @@ void hesapmakinesi_ac(bool bagla, QWidget* alan)
         s->setValue(int(scm_hesapmakinesi(1, s->value())));
         s->selectAll();
     } else if (auto* e = qobject_cast<QLineEdit*>(alan)) {
-        const double sonuc = scm_hesapmakinesi(1, FieldBindings::tutarDegeri(e->text()));
-        e->setText(FieldBindings::tutarMetni(sonuc));
+        // A number field takes the result with its own decimals (a quantity keeps its third
+        // decimal, a count shows none); any other line shows it as an amount.
+        sayiAlaniYaz(e, scm_hesapmakinesi(1, FieldBindings::tutarDegeri(e->text())));
         if (!e->isReadOnly())
             e->selectAll();
     }

@@ -383,6 +383,37 @@ private slots:
         QCOMPARE(shown(), QStringList{s("hata:Kart bulunamadı!")});
     }
 
+    // A reminder another user deleted while the card was open: the save says so, reports no
+    // update, keeps the card with what the clerk typed and writes no row.
+    void silinmisHatirlatmaninKaydi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        core::registerOpeners(f.c.table());
+        f.hatirlatma(s("Kira ödemesi"), kGun, QStringLiteral("ali"), 0, 100);
+        const qint64 id = f.db->scalar(QStringLiteral("SELECT MAX(ID) FROM hatirlatma")).toLongLong();
+        int yenilenen = 0;
+        QPointer<core::Thatirlatmatanimfrm> kart =
+            qobject_cast<core::Thatirlatmatanimfrm*>(f.c.table().hatirlatmatanim.kartAc(id, [&] { ++yenilenen; }));
+        QVERIFY(kart);
+        f.exec(QStringLiteral("DELETE FROM hatirlatma WHERE ID=%1").arg(id));
+        kart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(kart));
+        kart->borcEdit->setFocus();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        DialogSeam::instance().clear();
+        evet(true);
+        pencere::tus(Qt::Key_F5);
+        QCOMPARE(shown(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"),
+                                       s("hata:Kayıt bulunamadı!")}));
+        QCOMPARE(yenilenen, 0);
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(kart->borcEdit->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM hatirlatma")).toInt(), 0);
+        kart->setDegisiklikVar(false);
+        kart->close();
+    }
+
     // Timer3's hook opens the board only with M_HATIRLATMALAR "1" and something due today.
     void girisSonrasi_data()
     {

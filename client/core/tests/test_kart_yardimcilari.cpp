@@ -401,6 +401,39 @@ private slots:
         w.setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
+    // The calculator's result goes into a number field with the field's own decimals: a
+    // quantity of three decimals keeps its third, a whole number shows none.
+    void calculatorKeepsTheFieldsDecimals_data()
+    {
+        QTest::addColumn<int>("ondalik");   // -1: a whole-number field
+        QTest::addColumn<int>("enAz");      // the fewest decimals shown, -1 all of them
+        QTest::addColumn<QString>("tuslar");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<double>("deger");
+        QTest::newRow("quantity of three decimals") << 3 << -1 << "C17/8=" << "2,125" << 2.125;
+        QTest::newRow("price of four, at least two shown") << 4 << 2 << "C1234,5678=" << "1.234,5678" << 1234.5678;
+        QTest::newRow("price of four, fewer digits") << 4 << 2 << "C12,5=" << "12,50" << 12.5;
+        QTest::newRow("whole number") << -1 << -1 << "C3*4=" << "12" << 12.0;
+    }
+    void calculatorKeepsTheFieldsDecimals()
+    {
+        QFETCH(int, ondalik);
+        QFETCH(int, enAz);
+        QFETCH(QString, tuslar);
+        QFETCH(QString, gorunen);
+        QFETCH(double, deger);
+        QLineEdit alan;
+        if (ondalik < 0)
+            core::tamSayiAlani(&alan);
+        else
+            core::sayiAlani(&alan, ondalik, enAz);
+        core::sayiAlaniYaz(&alan, 1.0);
+        DialogSeam::instance().queueResult(scm::kKabul, tuslar);
+        core::hesapmakinesi_ac(true, &alan);
+        QCOMPARE(alan.text(), gorunen);
+        QCOMPARE(core::sayiAlaniDegeri(&alan), deger);
+    }
+
     // Re-query keeps the row number; a shorter list stays where the dataset stops.
     void requery()
     {

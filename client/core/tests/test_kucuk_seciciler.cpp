@@ -188,6 +188,10 @@ private slots:
         QTest::addColumn<QStringList>("kodlar");
         QTest::newRow("two matches") << true << "ANKARA" << QStringList{"K-200", "K-100"}; // by title: GIDA after YAPI? no: ordered
         QTest::newRow("quick off, a unique code") << false << "K-1" << QStringList{"K-100"};
+        // Typed in lower case: the quick path's two matches are the ones listed.
+        QTest::newRow("two matches in lower case") << true << "ankara" << QStringList{"K-200", "K-100"};
+        QTest::newRow("lower-case Turkish letters") << false << s("alt çizgi") << QStringList{"A_1"};
+        QTest::newRow("title case typed") << false << s("Alt Çizgi") << QStringList{"A_1"};
     }
     void pencereFiltreliAcilir()
     {
@@ -201,7 +205,7 @@ private slots:
         pencere::modaldaYap([&](QWidget*) {
             liste = gosterilen(f.liste().model(), "CHKOD");
             kriter = f.kriterLabel->text();
-            QTest::keyClick(f.e1, Qt::Key_Return);
+            QTest::keyClick(f.e1, liste.isEmpty() ? Qt::Key_Escape : Qt::Key_Return); // no message to answer
         });
         const qint64 id = f.cariSec(0, 0, 1, metin, hizli);
         std::sort(kodlar.begin(), kodlar.end());
@@ -213,7 +217,7 @@ private slots:
     }
 
     // Criteria with real keys: Ctrl+Left from 2 wraps to 7, Ctrl+Right from 7 to 1 sorted by code;
-    // criterion 3 filters OZELKOD1 as typed; Esc leaves with 0.
+    // criterion 3 filters OZELKOD1 whatever the case typed; Esc leaves with 0.
     void kriterlerVeSuzme()
     {
         pencere::Betiksiz gercek;
@@ -244,8 +248,10 @@ private slots:
                                          s("Özel Kod 1")}));
         QCOMPARE(f.kriter(), 3);
         QVERIFY(kodSirasi.isEmpty() == false);
-        QCOMPARE(ozelBuyuk, QStringList({"K-100", "AB1"}));
-        QCOMPARE(ozelKucuk, QStringList({"K-200"}));
+        std::sort(ozelBuyuk.begin(), ozelBuyuk.end()); // the order of "ege" is the engine's collation
+        QCOMPARE(ozelBuyuk, QStringList({"AB1", "K-100", "K-200"}));
+        std::sort(ozelKucuk.begin(), ozelKucuk.end());
+        QCOMPARE(ozelKucuk, ozelBuyuk);
     }
 
     void kriter7den1e()

@@ -5,6 +5,7 @@
 #include "client_context.h"
 #include "formliste.h"
 #include "mdiform.h"
+#include "notpencerefrm.h"
 #include "recording_exports.h"
 #include "solmenu.h"
 #include "opener_recorder.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -544,6 +546,20 @@ private slots:
         QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(opened().isEmpty());
         QVERIFY(line->text().isEmpty());
+
+        // Q typed into a desktop note (a child of the window) is the clerk's own letter: it stays
+        // in the note, and the Enter after it is the note's new line, not a barcode command.
+        recorder().calls.clear();
+        auto* note = new core::Tnotpencerefrm(w().Panel5);
+        note->show();
+        note->list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), note->list);
+        type(QStringLiteral("Qara q"));
+        QTest::keyClick(note->list, Qt::Key_Return);
+        QCOMPARE(note->satirlar(), (QStringList{QStringLiteral("Qara q"), QString()}));
+        QCOMPARE(QApplication::focusWidget(), note->list);
+        QVERIFY(line->text().isEmpty());
+        QVERIFY(opened().isEmpty());
 
         // Q typed in another window's field stays there.
         QWidget other;

@@ -5,6 +5,9 @@
 #include "ana_alan.h"
 #include "db_error.h"
 #include "loginfrm.h"
+#include "masaustu_not_listesi.h"
+#include "masaustu_notlari.h"
+#include "notpencerefrm.h"
 #include "formliste.h"
 #include "recording_exports.h"
 #include "startup.h"
@@ -647,6 +650,32 @@ private slots:
         QCOMPARE(w.formListe().acikSayisi(), 0);
         QTRY_COMPARE(f.hooks.count(QStringLiteral("mesajakisi")), 2);
         QCOMPARE(f.hooks.count(QStringLiteral("hatirlatma")), 2);
+    }
+
+    // A change of user whose login is cancelled ends the program without the closing steps: the
+    // desktop notes typed before it are in the notes file all the same.
+    void cancelledLoginAfterAChangeOfUserKeepsTheNotes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QVERIFY(f.showAndWait());
+        core::Tmdiform& w = *f.window;
+        QTemporaryDir program;
+        core::MasaustuNotListesi notlar(w.Panel5, [&] { return program.path(); }, nullptr);
+        w.kancalar.notlariKaydet = [&] { notlar.notlariKaydet(); };
+        notlar.yeniNot(QRect(20, 30, 200, 150))->satirlariYaz({s("Quality çay"), s("İZMİR şubesi 12,5")});
+
+        script().loginAnswer = false;
+        QSignalSpy done(&w, &core::Tmdiform::baslangicBitti);
+        QVERIFY(w.kullaniciDegistir());
+        QVERIFY(done.wait(10000));
+        QVERIFY(!done.first().first().toBool());
+        QCOMPARE(f.terminations, QList<int>{1});
+        const QList<core::MasaustuNotu> kayitli = core::notDosyasiOku(core::notDosyasi(program.path()));
+        QCOMPARE(kayitli.size(), 1);
+        QCOMPARE(kayitli[0].alan, QRect(20, 30, 200, 150));
+        QCOMPARE(kayitli[0].satirlar, (QStringList{s("Quality çay"), s("İZMİR şubesi 12,5")}));
+        w.kancalar.notlariKaydet = nullptr; // the list goes before the window
     }
 
     void closing()

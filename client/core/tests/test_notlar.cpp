@@ -151,6 +151,24 @@ private slots:
         w->close();
     }
 
+    // Notes that cannot be read are not offered as an empty text: the error shows and no window
+    // stays whose save would write over the stored note.
+    void okunamayanNotlar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        core::KartNotlari notlar(f.c.context->data.FirmaConnection);
+        notlar.kaydet(1, 7, {s("Ödeme günü salı")}, QStringLiteral("ali"), kSaat);
+        QVERIFY(f.db->exec(QStringLiteral("ALTER TABLE notlar RENAME COLUMN NOTSTR TO NOTMETNI")));
+        DialogSeam::instance().clear();
+        QPointer<core::Tnotlarfrm> w = f.ac(7);
+        QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("hata"));
+        QVERIFY(!w || !w->isVisible());
+        QTRY_VERIFY(!w);
+        QVERIFY(f.db->exec(QStringLiteral("ALTER TABLE notlar RENAME COLUMN NOTMETNI TO NOTSTR")));
+        QCOMPARE(f.satirlar(7), (QStringList{s("Ödeme günü salı"), s("[Not Kayıt:ali,15.03.2024 10:42]")}));
+    }
+
     // Closing with changes asks; no keeps the window, yes frees it; F4 and Esc close too.
     void kapatma()
     {
