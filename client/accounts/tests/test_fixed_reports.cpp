@@ -175,8 +175,11 @@ private slots:
         for (double miktar : {2.0, 3.0})
             QVERIFY(c.insert("stokhareket", {"STOKID", "DEPOID", "FATURAID", "MIKTAR", "BIRIM", "FIYAT", "TUTAR"},
                              {stok, depo, fatura_, miktar, QStringLiteral("KG"), 20.0, miktar * 20}) > 0);
-        hareket(cari_, 1, 100, 0, fatura_);
-        hareket(cari_, 2, 0, 30);
+        // The invoice as a save stores it: its account movement named by the invoice's
+        // CHISLEMID; the collection of it carries the invoice in FATURAID.
+        hareket(cari_, 1, 100, 0);
+        QVERIFY(c.exec(QStringLiteral("UPDATE fatura SET CHISLEMID=(SELECT MAX(ID) FROM carihareket) WHERE ID=?"), {fatura_}));
+        hareket(cari_, 2, 0, 30, fatura_);
         hareket(altCari_, 3, 50, 0);
         hareket(kasa_, 1, 200, 0);
         hareket(kasa_, 2, 0, 50);
