@@ -96,14 +96,18 @@ void degisiklikDamgalariniYaz(db::Connection& c, db::Dataset& d)
     }
 }
 
-QString tarihKosulu(bool aralik)
-{
-    return aralik ? QStringLiteral("where ((ch.TARIH>=?) and (ch.TARIH<=?))") : QStringLiteral("where (ch.TARIH=?)");
-}
+// A day counts whole: a terminal's records carry the time of day, and a comparison with the
+// last day's midnight left them out of the journal.
+QString tarihKosulu() { return QStringLiteral("where ((ch.TARIH>=?) and (ch.TARIH<?))"); }
 
 bool merkezli(const JournalQuery& q) { return q.merkezCalismaSekli == 1 && q.merkez > 0; }
 
-QVariantList tarihler(const JournalQuery& q) { return q.aralik ? QVariantList{gece(q.ilk), gece(q.son)} : QVariantList{gece(q.gun)}; }
+QVariantList tarihler(const JournalQuery& q)
+{
+    const QDate ilk = q.aralik ? q.ilk : q.gun;
+    const QDate son = q.aralik ? q.son : q.gun;
+    return {gece(ilk), gece(son.addDays(1))};
+}
 
 } // namespace
 
@@ -126,7 +130,7 @@ QStringList JournalQuery::satirlar() const
                   QStringLiteral("LEFT OUTER JOIN chtanim ON (ch.CHID=chtanim.ID)"),
                   QStringLiteral("LEFT OUTER JOIN gelirgidertanim ON (ch.GELIRGIDERID=gelirgidertanim.ID)"),
                   QStringLiteral("LEFT OUTER JOIN portfoytanim ON (ch.PORTFOYID=portfoytanim.ID)")};
-    s << tarihKosulu(aralik);
+    s << tarihKosulu();
     if (merkezli(*this))
         s << QStringLiteral("and(")
           << QStringLiteral("((COALESCE(ch.CHID,0)>0) and ((COALESCE(chtanim.SM,0)=0) or (COALESCE(chtanim.SM,0)=?)))")
@@ -147,7 +151,7 @@ QStringList JournalQuery::ayrintiSatirlari() const
             QStringLiteral("(SELECT t.ISIM from terminal t where t.ID=ch.TERMINALID) as TERMINALISIM,"),
             QStringLiteral("ch.HAROZELKOD,ch.KKULLANICI as KKULLANICI,ch.KTARIHSAAT as KTARIHSAAT,"),
             degisiklik(QStringLiteral("ID"), QStringLiteral(" LIMIT 1")) + QStringLiteral(" as DLOGID"),
-            QStringLiteral("from carihareket ch"), tarihKosulu(aralik)};
+            QStringLiteral("from carihareket ch"), tarihKosulu()};
 }
 
 const QStringList& ayrintiAlanlari()

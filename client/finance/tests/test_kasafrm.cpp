@@ -188,6 +188,18 @@ private slots:
         QCOMPARE(araliktakiler.size(), 10);
         QCOMPARE(araliktakiler.first(), once);
         QVERIFY(!araliktakiler.contains(ilk));
+
+        // A terminal's invoice carries its time of day: it is listed on its day and on the
+        // range's last day, and not on the day after.
+        const qint64 terminal = firma.bacak("F2", kGun, firma.cari, 0, 0, 12.5, 0);
+        const qint64 sonGun = firma.bacak("F2", a.son, firma.cari, 0, 0, 1234.5, 0);
+        firma.db.exec("UPDATE carihareket SET TARIH=? WHERE ID=?", {gece(kGun).addSecs(15 * 3600 + 42 * 60), terminal});
+        firma.db.exec("UPDATE carihareket SET TARIH=? WHERE ID=?", {gece(a.son).addSecs(23 * 3600 + 59 * 60), sonGun});
+        QVERIFY(idler(firma.liste(q)).contains(terminal));
+        QVERIFY(idler(firma.liste(a)).contains(terminal));
+        QVERIFY(idler(firma.liste(a)).contains(sonGun));
+        q.gun = a.son.addDays(1);
+        QVERIFY(!idler(firma.liste(q)).contains(sonGun));
     }
 
     // The window's list: the day's rows with their display, the empty day, the row kept over a
