@@ -448,7 +448,7 @@ void Tfaturafrm::birlesikKalemGuncelle()
         brx.setValue(s("I1"), editor_.d1);
         brx.setValue(s("I2"), editor_.d2);
         brx.setValue(s("I3"), editor_.d3);
-        brx.setValue(s("KDV"), qRound(editor_.kdv));
+        brx.setValue(s("KDV"), editor_.kdv);
         brx.setValue(s("DUZELT"), 0);
     }
     db::Dataset& rx = store_->rx();
@@ -462,7 +462,7 @@ void Tfaturafrm::birlesikKalemGuncelle()
     toplamlariYenile();
     const auto n = [&](int r, const char* f) { return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(f)))); };
     for (int r = 0; r < rx.recordCount(); ++r)
-        if (qint64(n(r, "STOKID")) == stok && n(r, "FIYAT") == editor_.fiyat && n(r, "KDVYUZDE") == qRound(editor_.kdv) &&
+        if (qint64(n(r, "STOKID")) == stok && n(r, "FIYAT") == editor_.fiyat && n(r, "KDVYUZDE") == editor_.kdv &&
             n(r, "KI1") == editor_.d1 && n(r, "KI2") == editor_.d2 && n(r, "KI3") == editor_.d3) {
             satiraGit(r);
             break;
