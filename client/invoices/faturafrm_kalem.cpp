@@ -307,14 +307,12 @@ bool Tfaturafrm::kdatClick()
     }
     if (topluFatura) {
         // The line stays; its waybill rows (those summed into it, of its unit) are marked for
-        // the update of the commit.
+        // the update of the commit. The marks of a line moved before and not committed go, or
+        // the commit would give that line this one's price and discounts too.
         db::Dataset& brx = store_->brx();
-        const int duzelt = brx.fieldIndex(s("DUZELT"));
         for (int r = 0; r < brx.recordCount(); ++r) {
-            if (WaybillMerge::ayniKalem(brx, r, rx, satir) && db::Dataset::toInteger(brx.valueAt(r, duzelt)) == 0) {
-                brx.moveTo(r);
-                brx.setValue(s("DUZELT"), 1);
-            }
+            brx.moveTo(r);
+            brx.setValue(s("DUZELT"), WaybillMerge::ayniKalem(brx, r, rx, satir) ? 1 : 0);
         }
     } else {
         kalemModeli_->setDataset(nullptr);
