@@ -52,6 +52,7 @@ void Tsiparisfrm::girisTemizle()
 {
     giris_ = OrderLineEntry::bos(giris_);
     temelFiyat_ = 0;
+    tasinanKalem_ = false;
     for (GirisAlani* a : {&stok, &hizmet}) {
         const QSignalBlocker b1(a->miktar), b2(a->fiyat), b3(a->tutar);
         a->kod->clear();
@@ -356,6 +357,7 @@ bool Tsiparisfrm::kalemiDuzeltmeyeTasi()
         g.birimler = BirimTablosu::yukle(yazici_->connection(), g.stokId);
     giris_ = g;
     temelFiyat_ = OrderLineEntry::temelFiyat(g);
+    tasinanKalem_ = true; // a save now would drop it
     girisAlaniGoster(!stoklu);
     girisiAlanlaraYaz();
     toplamHesapla();

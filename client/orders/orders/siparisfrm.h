@@ -236,6 +236,7 @@ private:
     bool genis_ = false;
     KalemGirisi giris_;
     double temelFiyat_ = 0;
+    bool tasinanKalem_ = false; // a line moved into the entry, out of the table until committed
 };
 
 } // namespace orders
