@@ -10,6 +10,7 @@
 #include "invoices/register_openers.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "field_binding.h"
 #include "opener_table.h"
 
 #include <QApplication>
@@ -207,6 +208,49 @@ private slots:
         QCOMPARE(fb.number(QStringLiteral("FATURATOPLAM")), sb.number(QStringLiteral("SIPARISTOPLAM")));
         QCOMPARE(fb.number(QStringLiteral("KDVTOPLAM")), sb.number(QStringLiteral("KDVTOPLAM")));
         QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
+    }
+
+    // The account card now says VAT included and 5 % off, the order was made excluded at
+    // 2,5 %: the invoice opened from the order asks nothing about the card's options (the order's
+    // stand whatever the answer) and saves the order's values and total.
+    void convertedInvoiceAsksNothingOfTheCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->depoAta(depo);
+        w->iskonto1Edit->setText(QStringLiteral("2,5"));
+        QVERIFY(stokSatiri(w, o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        QVERIFY(o.db().exec(QStringLiteral("UPDATE chtanim SET KDVDAHIL=1,ISKONTO1=5 WHERE ID=?"), {o.musteri}));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        QCOMPARE(gorulen(), (QStringList{s("onay:Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?"),
+                                         s("bekleme:Kaydediliyor"),
+                                         s("onay:Sipariş kaydedildi, şimdi fatura uygulamasına geçilecek. Onaylıyor musunuz?")}));
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        QCOMPARE(f->c1->currentText(), s("Hayır"));
+        QCOMPARE(core::sayiAlaniDegeri(f->i1), 2.5);
+        f->f1->setText(QStringLiteral("FF000011"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura WHERE KDVDAHIL=0")), 1);
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT CAST(FATURATOPLAM AS float) FROM fatura")).toDouble(),
+                 o.db().scalar(QStringLiteral("SELECT CAST(SIPARISTOPLAM AS float) FROM siparis")).toDouble());
     }
 
     // An order of a stock line with all three line discounts and an extra note and an income
