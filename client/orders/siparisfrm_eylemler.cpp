@@ -64,12 +64,8 @@ bool Tsiparisfrm::siparisKaydet(bool soru, bool mesaj)
                                       : s("Sipariş Hareketleri Üzerinde Düzeltme Yetkiniz Yok!"));
         return false;
     }
-    if (tasinanKalem_) {
-        // The line moved into the entry is out of the line table: the save would drop it.
-        scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
-        (hizmetAlani_ ? hizmet.tutar : stok.tutar)->setFocus();
-        return false;
-    }
+    if (tasinanKalemBekliyor())
+        return false; // the save would drop the line
     if (satirlar_.rx().isEmpty()) {
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;

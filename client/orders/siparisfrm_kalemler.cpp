@@ -66,6 +66,15 @@ void Tsiparisfrm::girisTemizle()
     }
 }
 
+bool Tsiparisfrm::tasinanKalemBekliyor()
+{
+    if (!tasinanKalem_)
+        return false;
+    scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
+    (hizmetAlani_ ? hizmet.tutar : stok.tutar)->setFocus();
+    return true;
+}
+
 void Tsiparisfrm::girisAlaniGoster(bool hizmetAlani)
 {
     hizmetAlani_ = hizmetAlani;
