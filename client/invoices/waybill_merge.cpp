@@ -234,7 +234,7 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
             const bool ters = depozito && belgeninTersinde(q, r);
             brx.setValue(s("DEPOZITO"), depozito ? 1 : 0);
             brx.setValue(s("MIKTAR"), ters ? -sayi(q, r, "MIKTAR2") : sayi(q, r, "MIKTAR2"));
-            brx.setValue(s("MIKTARAMBALAJ"), qRound64(sayi(q, r, "MIKTARAMBALAJ")));
+            brx.setValue(s("MIKTARAMBALAJ"), sayi(q, r, "MIKTARAMBALAJ")); // part boxes as stored
             brx.setValue(s("FIYAT"), sayi(q, r, "FATURAFIYAT2"));
             // The rate as the waybill's line had it: one with decimals is read back from its amounts.
             q.moveTo(r);

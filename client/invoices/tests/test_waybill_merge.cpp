@@ -304,20 +304,23 @@ private slots:
     }
 
     // Sales waybills saved as the window saves them, their lines with a VAT rate of decimals
-    // (set with F6 from a VAT amount, or typed "8,5") and line discounts, merged into an F2: the
-    // merged lines keep each rate, and the invoice's VAT and total are its waybills'.
+    // (set with F6 from a VAT amount, or typed "8,5"), line discounts and part boxes, merged
+    // into an F2: the merged lines keep each rate and add up the boxes as stored (1,5 boxes
+    // each were shown as 2), and the invoice's VAT and total are its waybills'.
     void mergeKeepsRatesOfDecimals_data()
     {
         QTest::addColumn<double>("kdv");
         QTest::addColumn<double>("iskonto");
-        QTest::newRow("8,5 % VAT") << 8.5 << 0.0;
-        QTest::newRow("18,52 % VAT, 12,5 % off") << 18.52 << 12.5;
-        QTest::newRow("whole 18 % VAT, 10 % off") << 18.0 << 10.0;
+        QTest::addColumn<double>("koli"); // boxes on each waybill's line
+        QTest::newRow("8,5 % VAT, 1,5 boxes") << 8.5 << 0.0 << 1.5;
+        QTest::newRow("18,52 % VAT, 12,5 % off, a quarter box") << 18.52 << 12.5 << 0.25;
+        QTest::newRow("whole 18 % VAT, 10 % off, 2 boxes") << 18.0 << 10.0 << 2.0;
     }
     void mergeKeepsRatesOfDecimals()
     {
         QFETCH(double, kdv);
         QFETCH(double, iskonto);
+        QFETCH(double, koli);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection());
         QList<qint64> idler;
@@ -333,6 +336,8 @@ private slots:
             faturaornek::rxSatiri(w.rx(), o.stok, 3 + i, 10); // VAT in whole cents on both
             w.rx().setValue(s("KDVYUZDE"), kdv);
             w.rx().setValue(s("KI1"), iskonto);
+            w.rx().setValue(s("BIRIMAMBALAJ"), s("KOLİ"));
+            w.rx().setValue(s("MIKTARAMBALAJ"), koli);
             w.toplamlariYenile();
             QVERIFY2(w.yeniKaydet(s("ahmet")), qPrintable(w.hata()));
             idler << w.id();
@@ -348,6 +353,7 @@ private slots:
         QCOMPARE(f.rx().recordCount(), 1);
         QCOMPARE(sayi(f.rx(), 0, "KDVYUZDE"), kdv);
         QCOMPARE(sayi(f.rx(), 0, "KI1"), iskonto);
+        QCOMPARE(sayi(f.rx(), 0, "MIKTARAMBALAJ"), 2 * koli);
         QVERIFY2(birlesikKaydet(f, o.ana, s("FT-2026-0010")), qPrintable(f.hata()));
         QCOMPARE(f.toplamlar().kdvToplam, std::round(kdvToplami * 100) / 100);
         QCOMPARE(o.deger(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {f.id()}).toDouble(),
@@ -355,6 +361,7 @@ private slots:
         InvoiceStore okunan(o.c);
         QVERIFY2(okunan.yukle(f.id()), qPrintable(okunan.hata()));
         QCOMPARE(sayi(okunan.rx(), 0, "KDVYUZDE"), kdv);
+        QCOMPARE(sayi(okunan.rx(), 0, "MIKTARAMBALAJ"), 2 * koli);
         QCOMPARE(okunan.toplamlar().kdvToplam, f.toplamlar().kdvToplam);
     }
 
