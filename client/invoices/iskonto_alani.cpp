@@ -11,6 +11,7 @@ namespace invoices {
 namespace {
 
 constexpr const char* kOnceki = "veltIskontoOnceki";
+constexpr const char* kIskontoAlani = "veltIskontoAlani";
 
 bool sinirda(double oran) { return oran >= 0 && oran <= 100; }
 
@@ -32,6 +33,7 @@ public:
 
 void iskontoAlani(QLineEdit* e)
 {
+    e->setProperty(kIskontoAlani, true);
     e->installEventFilter(new OncekiDeger(e));
     QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
         if (!e->isModified())
@@ -44,6 +46,14 @@ void iskontoAlani(QLineEdit* e)
         core::sayiAlaniYaz(e, core::sayiCoz(e->property(kOnceki).toString()).value_or(0));
         scm_mesaj_kritikdur(QString::fromUtf8(kIskontoSiniri));
     });
+}
+
+bool iskontoYazilabilir(const QLineEdit* e, double deger)
+{
+    if (!e->property(kIskontoAlani).toBool() || sinirda(deger))
+        return true;
+    scm_mesaj_kritikdur(QString::fromUtf8(kIskontoSiniri));
+    return false;
 }
 
 bool iskontoMetniGecerli(const QString& metin, double& oran)

@@ -16,6 +16,10 @@ inline constexpr const char* kIskontoSiniri = "İskonto oranı 0 ile 100 arasın
 // any other handler of the field's editingFinished, so those see the value that stands.
 void iskontoAlani(QLineEdit* e);
 
+// A value the clerk brings into field `e` another way (the calculator, Ctrl+H): false, with
+// kIskontoSiniri shown, when `e` is a discount field and the value lies outside 0 to 100.
+bool iskontoYazilabilir(const QLineEdit* e, double deger);
+
 // A typed discount text (a cell of "Daha Fazla İskonto"): the rate when it is a number from 0 to
 // 100; otherwise kGecersizSayi or kIskontoSiniri is shown and nothing is returned.
 bool iskontoMetniGecerli(const QString& metin, double& oran);
