@@ -29,8 +29,12 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 // The earlier run's lines go first, so applying again replaces them rather than piling them up.
+// A line moved into the editor waits for its commit: the bands would be found without it and
+// the emptied editor would lose it.
 bool Tfaturafrm::tutarKampanyalariUygula()
 {
+    if (tasinanKalemBekliyor())
+        return false;
     db::Dataset& rx = store_->rx();
     kalemModeli_->setDataset(nullptr);
     const bool silindi = core::AmountCampaigns::kampanyaKalemleriniSil(rx) > 0;

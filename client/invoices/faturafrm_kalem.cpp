@@ -307,14 +307,12 @@ bool Tfaturafrm::kdatClick()
     }
     if (topluFatura) {
         // The line stays; its waybill rows (those summed into it, of its unit) are marked for
-        // the update of the commit.
+        // the update of the commit. The marks of a line moved before and not committed go, or
+        // the commit would give that line this one's price and discounts too.
         db::Dataset& brx = store_->brx();
-        const int duzelt = brx.fieldIndex(s("DUZELT"));
         for (int r = 0; r < brx.recordCount(); ++r) {
-            if (WaybillMerge::ayniKalem(brx, r, rx, satir) && db::Dataset::toInteger(brx.valueAt(r, duzelt)) == 0) {
-                brx.moveTo(r);
-                brx.setValue(s("DUZELT"), 1);
-            }
+            brx.moveTo(r);
+            brx.setValue(s("DUZELT"), WaybillMerge::ayniKalem(brx, r, rx, satir) ? 1 : 0);
         }
     } else {
         kalemModeli_->setDataset(nullptr);
@@ -448,7 +446,7 @@ void Tfaturafrm::birlesikKalemGuncelle()
         brx.setValue(s("I1"), editor_.d1);
         brx.setValue(s("I2"), editor_.d2);
         brx.setValue(s("I3"), editor_.d3);
-        brx.setValue(s("KDV"), qRound(editor_.kdv));
+        brx.setValue(s("KDV"), editor_.kdv);
         brx.setValue(s("DUZELT"), 0);
     }
     db::Dataset& rx = store_->rx();
@@ -462,7 +460,7 @@ void Tfaturafrm::birlesikKalemGuncelle()
     toplamlariYenile();
     const auto n = [&](int r, const char* f) { return db::Dataset::toNumber(rx.valueAt(r, rx.fieldIndex(QLatin1String(f)))); };
     for (int r = 0; r < rx.recordCount(); ++r)
-        if (qint64(n(r, "STOKID")) == stok && n(r, "FIYAT") == editor_.fiyat && n(r, "KDVYUZDE") == qRound(editor_.kdv) &&
+        if (qint64(n(r, "STOKID")) == stok && n(r, "FIYAT") == editor_.fiyat && n(r, "KDVYUZDE") == editor_.kdv &&
             n(r, "KI1") == editor_.d1 && n(r, "KI2") == editor_.d2 && n(r, "KI3") == editor_.d3) {
             satiraGit(r);
             break;

@@ -65,14 +65,19 @@ bool Tfaturafrm::evrakKontrol()
     }
 }
 
+bool Tfaturafrm::tasinanKalemBekliyor()
+{
+    if (!tasinanKalem_)
+        return false;
+    scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
+    (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
+    return true;
+}
+
 bool Tfaturafrm::kontrolSirasi()
 {
-    if (tasinanKalem_) {
-        // The line moved into the editor is out of the line table: the save would drop it.
-        scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
-        (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
-        return false;
-    }
+    if (tasinanKalemBekliyor())
+        return false; // the save would drop the line
     store_->toplamlariYenile();
     const double toplam = genelToplam();
     if (yuvarla(toplam, -2) < 0) {

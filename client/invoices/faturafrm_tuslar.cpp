@@ -3,6 +3,8 @@
 // the calculator (Ctrl+H) and the document number entry (Ctrl+F).
 #include "invoices/faturafrm.h"
 
+#include "invoices/iskonto_alani.h"
+
 #include "bind_scm.h"
 #include "field_binding.h"
 #include "formlar.h"
@@ -95,8 +97,12 @@ void Tfaturafrm::hesapMakinesiAc()
         core::hesapmakinesi_ac(false, nullptr); // a free calculator
         return;
     }
-    // The field's own decimals both ways: a price keeps its four places.
-    core::sayiAlaniYaz(alan, scm_hesapmakinesi(1, core::sayiAlaniDegeri(alan)));
+    // The field's own decimals both ways: a price keeps its four places. A discount out of 0 to
+    // 100 is refused as a typed one is.
+    const double sonuc = scm_hesapmakinesi(1, core::sayiAlaniDegeri(alan));
+    if (!iskontoYazilabilir(alan, sonuc))
+        return;
+    core::sayiAlaniYaz(alan, sonuc);
     alan->selectAll();
     degisti();
     if (iskonto)

@@ -1,6 +1,7 @@
 // The stacked-discount calculator of the line editor.
 #include "invoices/fazlaiskontofrm.h"
 
+#include "invoices/iskonto_alani.h"
 #include "invoices/line_popups.h"
 
 #include "bind_dbu.h"
@@ -103,17 +104,15 @@ void Tfazlaiskontofrm::hazirla(double isk3, double isk2, double isk1)
 
 bool Tfazlaiskontofrm::degerYaz(int satir, const QString& metin)
 {
-    const std::optional<double> d = core::sayiCoz(metin);
-    if (!d) {
-        scm_mesaj_kritikdur(s(core::kGecersizSayi));
-        return false;
-    }
+    double d = 0;
+    if (!iskontoMetniGecerli(metin, d))
+        return false; // the cell keeps its value
     // A typed cell reaches here from the model, which repaints its row itself.
     if (satir >= rx_.recordCount()) {
-        rx_.append({*d});
+        rx_.append({d});
         model_->rowsAppended();
     } else if (rx_.moveTo(satir)) {
-        rx_.setValue(0, *d);
+        rx_.setValue(0, d);
     }
     hesapla();
     return true;

@@ -50,8 +50,8 @@ const QList<SatirAlani>& brxAlanlari()
     static const QList<SatirAlani> alanlar = {
         {"SID", T::Tamsayi, 0},         {"IRSALIYEID", T::Tamsayi, 0}, {"STOKID", T::Tamsayi, 0},
         {"STOKKOD", T::Metin, 100},     {"STOKISIM", T::Metin, 255},   {"BIRIM", T::Metin, 20},
-        {"BIRIMAMBALAJ", T::Metin, 20}, {"MIKTAR", T::Ondalik, 0},     {"MIKTARAMBALAJ", T::Tamsayi, 0},
-        {"FIYAT", T::Ondalik, 0},       {"KDV", T::Tamsayi, 0},        {"I1", T::Ondalik, 0},
+        {"BIRIMAMBALAJ", T::Metin, 20}, {"MIKTAR", T::Ondalik, 0},     {"MIKTARAMBALAJ", T::Ondalik, 0},
+        {"FIYAT", T::Ondalik, 0},       {"KDV", T::Ondalik, 0},        {"I1", T::Ondalik, 0},
         {"I2", T::Ondalik, 0},          {"I3", T::Ondalik, 0},         {"DUZELT", T::Tamsayi, 0},
         {"TEVKIFAT", T::Ondalik, 0},    {"TEVKIFATYUZDE", T::Ondalik, 0}, {"DEPOZITO", T::Tamsayi, 0},
     };

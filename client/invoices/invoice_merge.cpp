@@ -17,7 +17,6 @@
 
 #include <QTime>
 
-#include <cmath>
 
 namespace invoices {
 namespace {
@@ -38,7 +37,7 @@ InvoiceMerge::InvoiceMerge(db::Connection& baglanti)
 {
 }
 
-int InvoiceMerge::tamOran(double oran) { return int(std::nearbyint(oran)); }
+double InvoiceMerge::iskontoOrani(double oran) { return ::yuvarla(oran, -2); }
 
 QString InvoiceMerge::denetle(const BirlestirilecekFatura& odak, const QList<BirlestirilecekFatura>& secili)
 {
@@ -47,10 +46,10 @@ QString InvoiceMerge::denetle(const BirlestirilecekFatura& odak, const QList<Bir
             return s("Seçimler içinde farklı cari hesaplara bağlı faturalar var. İşleme devam edilmeyecek");
         if (f.islemTipi != odak.islemTipi)
             return s("Seçimler içinde farklı tipte faturalar/irsaliyeler var. İşleme devam edilmeyecek");
-        if (tamOran(f.iskonto1Oran) != tamOran(odak.iskonto1Oran))
+        if (iskontoOrani(f.iskonto1Oran) != iskontoOrani(odak.iskonto1Oran))
             return s("Seçimler içinde farklı iskonto 1 değerine sahip faturalar/irsaliyeler var. İşleme devam "
                      "edilmeyecek");
-        if (tamOran(f.iskonto2Oran) != tamOran(odak.iskonto2Oran))
+        if (iskontoOrani(f.iskonto2Oran) != iskontoOrani(odak.iskonto2Oran))
             return s("Seçimler içinde farklı iskonto 2 değerine sahip faturalar/irsaliyeler var. İşleme devam "
                      "edilmeyecek");
         if (f.kdvDahil != odak.kdvDahil)
@@ -220,8 +219,8 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
                   {s("IRSALIYENO"), no},
                   {s("IRSALIYETARIH"), tarihDegeri(tarih)},
                   {s("YAZDIRILDI"), 0},
-                  {s("ISKONTO1ORAN"), tamOran(odak_.iskonto1Oran)},
-                  {s("ISKONTO2ORAN"), tamOran(odak_.iskonto2Oran)},
+                  {s("ISKONTO1ORAN"), iskontoOrani(odak_.iskonto1Oran)},
+                  {s("ISKONTO2ORAN"), iskontoOrani(odak_.iskonto2Oran)},
                   {s("ISLEMTIPI"), odak_.islemTipi},
                   {s("ISLEMTIPIA"), odak_.islemTipiA},
                   {s("DURUM"), 1},

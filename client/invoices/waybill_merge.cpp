@@ -6,6 +6,7 @@
 #include "invoices/document_kinds.h"
 
 #include "bind_dbu.h"
+#include "document_totals.h"
 
 #include "db/connection.h"
 
@@ -191,7 +192,8 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
     db::Dataset q;
     if (!baglanti.query(s("SELECT s.ID,s.FATURAID,s.IRSALIYEID,s.STOKID,st.STOKKOD,st.STOKISIM,s.DEPOID,s.BIRIM2,"
                           "s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.FATURAFIYAT2,s.MIKTAR2,s.KALEMISKONTO1ORAN,"
-                          "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN,COALESCE(s.DEPOZITO,0) AS DEPOZITO,s.GC,"
+                          "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN,CAST(s.TUTAR AS float) AS TUTAR,"
+                          "CAST(s.TOTAL AS float) AS TOTAL,COALESCE(s.DEPOZITO,0) AS DEPOZITO,s.GC,"
                           "f.ISLEMTIPI AS BELGETIPI FROM stokhareket s,stoktanim st,fatura f "
                           "WHERE s.FATURAID IN (") +
                             yerler.join(u',') + s(") AND (s.STOKID=st.ID) AND (f.ID=s.FATURAID) ORDER BY s.ID"),
@@ -232,9 +234,11 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
             const bool ters = depozito && belgeninTersinde(q, r);
             brx.setValue(s("DEPOZITO"), depozito ? 1 : 0);
             brx.setValue(s("MIKTAR"), ters ? -sayi(q, r, "MIKTAR2") : sayi(q, r, "MIKTAR2"));
-            brx.setValue(s("MIKTARAMBALAJ"), qRound64(sayi(q, r, "MIKTARAMBALAJ")));
+            brx.setValue(s("MIKTARAMBALAJ"), sayi(q, r, "MIKTARAMBALAJ")); // part boxes as stored
             brx.setValue(s("FIYAT"), sayi(q, r, "FATURAFIYAT2"));
-            brx.setValue(s("KDV"), qRound64(sayi(q, r, "KDVORAN")));
+            // The rate as the waybill's line had it: one with decimals is read back from its amounts.
+            q.moveTo(r);
+            brx.setValue(s("KDV"), core::kayitliKdvOrani(q));
             brx.setValue(s("I1"), sayi(q, r, "KALEMISKONTO1ORAN"));
             brx.setValue(s("I2"), sayi(q, r, "KALEMISKONTO2ORAN"));
             brx.setValue(s("I3"), sayi(q, r, "KALEMISKONTO3ORAN"));

@@ -64,6 +64,8 @@ bool Tsiparisfrm::siparisKaydet(bool soru, bool mesaj)
                                       : s("Sipariş Hareketleri Üzerinde Düzeltme Yetkiniz Yok!"));
         return false;
     }
+    if (tasinanKalemBekliyor())
+        return false; // the save would drop the line
     if (satirlar_.rx().isEmpty()) {
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;

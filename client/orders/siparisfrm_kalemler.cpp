@@ -52,6 +52,7 @@ void Tsiparisfrm::girisTemizle()
 {
     giris_ = OrderLineEntry::bos(giris_);
     temelFiyat_ = 0;
+    tasinanKalem_ = false;
     for (GirisAlani* a : {&stok, &hizmet}) {
         const QSignalBlocker b1(a->miktar), b2(a->fiyat), b3(a->tutar);
         a->kod->clear();
@@ -63,6 +64,15 @@ void Tsiparisfrm::girisTemizle()
         for (QLineEdit* e : {a->kdv, a->ki[0], a->ki[1], a->ki[2], a->miktar, a->fiyat, a->tutar})
             e->clear();
     }
+}
+
+bool Tsiparisfrm::tasinanKalemBekliyor()
+{
+    if (!tasinanKalem_)
+        return false;
+    scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
+    (hizmetAlani_ ? hizmet.tutar : stok.tutar)->setFocus();
+    return true;
 }
 
 void Tsiparisfrm::girisAlaniGoster(bool hizmetAlani)
@@ -356,6 +366,7 @@ bool Tsiparisfrm::kalemiDuzeltmeyeTasi()
         g.birimler = BirimTablosu::yukle(yazici_->connection(), g.stokId);
     giris_ = g;
     temelFiyat_ = OrderLineEntry::temelFiyat(g);
+    tasinanKalem_ = true; // a save now would drop it
     girisAlaniGoster(!stoklu);
     girisiAlanlaraYaz();
     toplamHesapla();

@@ -31,6 +31,10 @@ int Tsiparisfrm::kampanyaKalemleriniSil()
 
 bool Tsiparisfrm::tutarKampanyalariUygula()
 {
+    // A line moved into the entry waits for its commit: the bands would be found without it
+    // and the emptied entry would lose it.
+    if (tasinanKalemBekliyor())
+        return false;
     kampanyaKalemleriniSil();
     core::KampanyaBelgesi belge;
     belge.kalemler = satirlar_.rx();

@@ -27,6 +27,22 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // The special-code lists behind positions 0-4 of "Bağlı Stok Özel Kod".
 constexpr int kOzelKodListeleri[5] = {1, 2, 3, 13, 14};
 
+// "Toplam Miktar" and the three discounts take at most 100: a larger entry counts as 100, and
+// the field shows what counts.
+double enCok100(QLineEdit* e)
+{
+    const double v = core::sayiAlaniDegeri(e);
+    if (v <= 100)
+        return v;
+    core::sayiAlaniYaz(e, 100);
+    return 100;
+}
+
+void yuzeSinirla(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] { enCok100(e); });
+}
+
 } // namespace
 
 void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
@@ -45,6 +61,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     ozelKodMiktar->setObjectName(QStringLiteral("ozelKodMiktar"));
     ozelKodMiktar->setMaximumWidth(100);
     core::sayiAlani(ozelKodMiktar, 2);
+    yuzeSinirla(ozelKodMiktar);
     f->addRow(s("Bağlı Stok Özel Kod"), bagliOzelKod);
     f->addRow(s("Özel Kod Değeri"), ozelKodDegeri);
     f->addRow(s("Toplam Miktar"), ozelKodMiktar);
@@ -70,6 +87,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
         e = new QLineEdit(ozelKodIskontoPaneli);
         e->setMaximumWidth(70);
         core::sayiAlani(e, 2);
+        yuzeSinirla(e);
         id->addWidget(e);
         connect(e, &QLineEdit::textEdited, this, [this] { degisti(); });
     }
@@ -158,10 +176,10 @@ void Tkampanyatanimfrm::ozelKodHazirla()
     OzelKodKosulu& o = kart().ozelKodKosulu;
     o.stokOzelKodNo = bagliOzelKod->currentIndex();
     o.ozelKod = ozelKodDegeri->currentText();
-    o.miktar = core::sayiAlaniDegeri(ozelKodMiktar);
+    o.miktar = enCok100(ozelKodMiktar);
     o.malFazlasi = ozelKodSonuc[1]->isChecked();
     for (int i = 0; i < 3; ++i)
-        o.iskonto[i] = core::sayiAlaniDegeri(ozelKodIskonto[i]);
+        o.iskonto[i] = enCok100(ozelKodIskonto[i]);
 }
 
 } // namespace pricing

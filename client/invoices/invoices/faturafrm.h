@@ -366,6 +366,9 @@ private:
     void satiraGit(int satir);
     bool a1Tusu(QKeyEvent* e);
     bool kontrolSirasi();
+    // True, with the reason shown and the focus on the amount, while a line moved into the
+    // editor is not committed: it is out of rx, and what works on rx would leave it out.
+    bool tasinanKalemBekliyor();
     QDate ilkTarih() const; // the earlier of the document and the waybill date
     void kodCoz();
     bool editorTusu(QObject* alan, QKeyEvent* e);

@@ -33,8 +33,10 @@ class InvoiceMerge {
 public:
     explicit InvoiceMerge(db::Connection& baglanti);
 
-    // A discount rate as the whole number the check compares (halves to even: 2.5 gives 2).
-    static int tamOran(double oran);
+    // A discount rate as the check compares it and the new header stores it: to the 2 decimals
+    // its column keeps. Documents of other rates are not merged, since the header's rate is the
+    // one the merged invoice is computed with when it is opened again.
+    static double iskontoOrani(double oran);
     // The failure text for the selected rows (in selection order) against the focused row, or
     // empty when they may be merged. The first row that differs ends the comparison.
     static QString denetle(const BirlestirilecekFatura& odak, const QList<BirlestirilecekFatura>& secili);

@@ -426,6 +426,60 @@ private slots:
                  2.0);
     }
 
+    // A line moved into the editor and not committed yet: the campaigns refuse with the reason
+    // (they found the bands without it, and their emptied editor lost it); committed, the
+    // campaigns run and the save stores every line.
+    void campaignsWaitForAMovedLine()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stok(o.c, s("ÇAY"));
+        stok(o.c, s("TUZ"));
+        const qint64 kupa = stok(o.c, s("KUPA"));
+        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
+        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
+        const qint64 k = ekle(o.c, "kampanyatanim",
+                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
+                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
+                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
+        ekle(o.c, "kampanyatanimkalem",
+             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
+              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const auto& [kod, fiyat] : {std::pair{"ÇAY", "300"}, std::pair{"TUZ", "150"}}) {
+            w->r1->setFocus();
+            QTest::keyClicks(w->r1, s(kod));
+            QTest::keyClick(w->r1, Qt::Key_Return);
+            w->r8->clear();
+            QTest::keyClicks(w->r8, s("1"));
+            w->r9->clear();
+            QTest::keyClicks(w->r9, s(fiyat));
+            QVERIFY(w->kalemEkle());
+        }
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 0));
+        QVERIFY(w->kdatClick());
+        DialogSeam::instance().clear();
+        w->utarKampanyalarnUygula1->trigger();
+        QVERIFY2(gorulen().contains(s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
+                                      "kaydedin.")),
+                 qPrintable(gorulen().join(u'|')));
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(w->r9->text(), s("300"));
+        QVERIFY(w->kalemEkle());
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        QCOMPARE(rx.recordCount(), 3);
+        QCOMPARE(alan(rx, 2, "MIKTAR"), 3.0); // 10 % of 450 buys 3 at 15
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {w->faturaId}).toLongLong(), 3);
+    }
+
     // The price and discount tools through the window: the questions, the picker, the counts.
     void priceAndDiscountTools()
     {

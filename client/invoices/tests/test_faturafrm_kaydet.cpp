@@ -2,6 +2,7 @@
 // seam: the end-to-end save with its message, refresh and close, the refusals that write nothing,
 // the questions, the date right, the lock, the close question and the private series files.
 #include "invoices/faturafrm.h"
+#include "invoices/iskonto_alani.h"
 #include "invoices/invoice_store.h"
 #include "invoices/number_series.h"
 
@@ -333,6 +334,88 @@ private slots:
         const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
         QCOMPARE(o.c.scalar(s("SELECT CAST(TUTAR AS float) FROM ") + tablo + s(" WHERE FATURAID=?"), {w->faturaId}).toDouble(),
                  35.5);
+    }
+
+    // A discount rate typed outside 0 to 100 (a mistyped 1000 % made the line, or with the
+    // document discount the whole invoice, negative) is refused with its reason when the clerk
+    // leaves the field, and the rate typed before stands; 100 itself is taken. The saved row
+    // holds the rate that stood.
+    void typedDiscountBounded_data()
+    {
+        QTest::addColumn<bool>("gider");
+        QTest::addColumn<int>("alan"); // 0 to 2: the line discounts, 3: "Cari İsk.(%)" i1
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("stock Ki1 1000") << false << 0 << "1000" << 12.5;
+        QTest::newRow("stock Ki2 -5") << false << 1 << "-5" << 12.5;
+        QTest::newRow("stock Ki3 100,5") << false << 2 << "100,5" << 12.5;
+        QTest::newRow("stock Ki1 100 taken") << false << 0 << "100" << 100.0;
+        QTest::newRow("income Ki1 1.000") << true << 0 << "1.000" << 12.5;
+        QTest::newRow("income Ki3 250") << true << 2 << "250" << 12.5;
+        QTest::newRow("document discount 1000") << false << 3 << "1000" << 12.5;
+    }
+    void typedDiscountBounded()
+    {
+        QFETCH(bool, gider);
+        QFETCH(int, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        gelirKarti(o.c);
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
+        QLineEdit* const iskontolar[] = {gider ? w->g5 : w->r5, gider ? w->g6 : w->r6, gider ? w->g7 : w->r7, w->i1};
+        QLineEdit* iskonto = iskontolar[alan];
+        QLineEdit* miktar = gider ? w->g8 : w->r8;
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        yaz(iskonto, s("12,5"));
+        yaz(miktar, s("2")); // leaving the discount field takes its entry
+        DialogSeam::instance().clear();
+        yaz(iskonto, yazilan);
+        yaz(miktar, s("2"));
+        const bool reddedildi = beklenen != 100.0;
+        QCOMPARE(gorulen().contains(s("hata:") + s(kIskontoSiniri)), reddedildi);
+        QCOMPARE(core::sayiAlaniDegeri(iskonto), beklenen);
+        yaz(gider ? w->g9 : w->r9, s("10"));
+        QLineEdit* tutar = gider ? w->g10 : w->r10;
+        tutar->setFocus();
+        QTest::keyClick(tutar, Qt::Key_Return);
+        QCOMPARE(w->store().rx().recordCount(), 1);
+        QVERIFY(w->genelToplam() >= 0);
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const QString kolon = alan == 3 ? s("ISKONTO1ORAN") : s("KALEMISKONTO%1ORAN").arg(alan + 1);
+        const QString tablo = alan == 3 ? s("fatura") : gider ? s("gelirgiderkalem") : s("stokhareket");
+        const QString anahtar = alan == 3 ? s("ID") : s("FATURAID");
+        QCOMPARE(o.c.scalar(s("SELECT CAST(%1 AS float) FROM %2 WHERE %3=?").arg(kolon, tablo, anahtar), {w->faturaId})
+                     .toDouble(),
+                 beklenen);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {w->faturaId}).toDouble(),
+                 w->genelToplam());
+    }
+
+    // A rate the program writes into a line discount (a price list's or a campaign's) is the
+    // program's: passing through the field neither refuses nor changes it.
+    void programDiscountKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->stokKartiniYukle(o.stok));
+        core::sayiAlaniYaz(w->r5, 150);
+        w->r5->setFocus();
+        w->r8->setFocus();
+        QCOMPARE(w->r5->text(), s("150,00"));
+        QCOMPARE(core::sayiAlaniDegeri(w->r5), 150.0);
+        QVERIFY2(gorulen().isEmpty(), qPrintable(gorulen().join(u'|')));
     }
 
     // A line's VAT rate with decimals, set with F6 from a VAT amount or typed so, against the

@@ -3,6 +3,7 @@
 // the widened line table, a typed date left by Tab for the waybill number, the lock picture, the
 // popup menus and their screenshots.
 #include "invoices/faturafrm.h"
+#include "invoices/iskonto_alani.h"
 #include "invoices/invoice_store.h"
 
 #include "diyalog_kaydi.h"
@@ -137,6 +138,18 @@ private slots:
                  DialogSeam::instance().queueResult(scm::kKabul, s("C1,5625="));
              },
              [](W& w) { return core::sayiAlaniDegeri(w.r9) == 1.5625 && w.r10->text() == s("6,25"); }},
+            {"Ctrl+H in r5 refuses a discount above 100 and keeps the rate", "F2",
+             [](W& w) -> QWidget* { return w.r5; }, Qt::Key_H, Qt::ControlModifier,
+             [](W& w) {
+                 core::sayiAlaniYaz(w.r5, 10);
+                 DialogSeam::instance().queueResult(scm::kKabul, s("C1000="));
+             },
+             [](W& w) {
+                 return core::sayiAlaniDegeri(w.r5) == 10 && gorulen().contains(s("hata:") + s(kIskontoSiniri));
+             }},
+            {"Ctrl+H in i1 puts 12,5 into the document discount", "F2", [](W& w) -> QWidget* { return w.i1; },
+             Qt::Key_H, Qt::ControlModifier, [](W&) { DialogSeam::instance().queueResult(scm::kKabul, s("C12,5=")); },
+             [](W& w) { return core::sayiAlaniDegeri(w.i1) == 12.5; }},
             {"Ctrl+H elsewhere opens a free calculator", "F2", [](W& w) -> QWidget* { return w.r2; }, Qt::Key_H,
              Qt::ControlModifier, hic, [](W&) { return gorulen().size() == 1 && gorulen().first().startsWith(s("hesapmakinesi:")); }},
             {"F9 switches barcode mode on", "F2", r1, Qt::Key_F9, Qt::NoModifier, hic,

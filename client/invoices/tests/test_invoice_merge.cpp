@@ -93,8 +93,9 @@ private slots:
         QTest::addColumn<QString>("mesaj");
         const auto r = ornekSatir;
         QTest::newRow("two accounts") << L{r(1, 2, 2, 0, false), r(7, 2, 2, 0, false)} << s(kFarkliCari);
-        QTest::newRow("2.4 and 2.0 pass") << L{r(1, 2, 2, 0, false), r(1, 2, 2.4, 0, false)} << QString();
-        QTest::newRow("2.5 counts as 2") << L{r(1, 2, 2, 0, false), r(1, 2, 2.5, 0, false)} << QString();
+        QTest::newRow("2.4 and 2.0") << L{r(1, 2, 2, 0, false), r(1, 2, 2.4, 0, false)} << s(kIskonto1);
+        QTest::newRow("2.5 and 2.0") << L{r(1, 2, 2, 0, false), r(1, 2, 2.5, 0, false)} << s(kIskonto1);
+        QTest::newRow("2.001 is the column's 2.00") << L{r(1, 2, 2, 0, false), r(1, 2, 2.001, 0, false)} << QString();
         QTest::newRow("2.6 and 2.0") << L{r(1, 2, 2, 0, false), r(1, 2, 2.6, 0, false)} << s(kIskonto1);
         QTest::newRow("account and kind differ") << L{r(1, 2, 2, 0, false), r(7, 3, 2, 0, false)} << s(kFarkliCari);
         QTest::newRow("kind") << L{r(1, 2, 2, 0, false), r(1, 1, 2, 0, false)} << s(kFarkliTip);
@@ -158,6 +159,54 @@ private slots:
             QCOMPARE(st.integer(s("FATURAID")), yeni);
             QCOMPARE(st.dateTime(s("TARIH")).date(), tarih);
         }
+    }
+
+    // Two sales invoices under a document discount of decimals (2,5 %, 12,5 %) merged: the new
+    // header keeps the rate its lines were computed with, so the merged invoice opened again
+    // shows the stored total (with the rate rounded to 2 % it showed another, and a save
+    // rewrote the account's debt).
+    void mergeKeepsDocumentDiscount_data()
+    {
+        QTest::addColumn<double>("iskonto1");
+        QTest::addColumn<double>("iskonto2");
+        QTest::newRow("2,5 %") << 2.5 << 0.0;
+        QTest::newRow("12,5 % and 2 %") << 12.5 << 2.0;
+        QTest::newRow("whole 3 %") << 3.0 << 0.0;
+    }
+    void mergeKeepsDocumentDiscount()
+    {
+        QFETCH(double, iskonto1);
+        QFETCH(double, iskonto2);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<qint64> idler;
+        for (const auto& [no, miktar] : {std::pair{s("SF-1"), 5.0}, std::pair{s("SF-2"), 3.0}}) {
+            kayitli::Evrak e = o.evrak;
+            e.no = no;
+            e.kalemler = {{StokKalemi, miktar, 40, 18}}; // amounts in whole cents on both
+            InvoiceStore f(o.c);
+            kayitli::degerler(f, e);
+            f.degerler().iskonto1 = iskonto1;
+            f.degerler().iskonto2 = iskonto2;
+            kayitli::kalemleriYaz(f, e);
+            idler << kayitli::yeniKaydet(f);
+            QVERIFY(idler.last() > 0);
+        }
+        InvoiceMerge m(o.c);
+        const QList<BirlestirilecekFatura> secili{o.satir(idler[0]), o.satir(idler[1])};
+        QVERIFY(InvoiceMerge::denetle(secili[0], secili).isEmpty());
+        m.hazirla(secili[0], secili);
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        db::Dataset f;
+        QVERIFY(o.c.query(s("SELECT CAST(ISKONTO1ORAN AS float) AS I1,CAST(ISKONTO2ORAN AS float) AS I2,"
+                            "CAST(FATURATOPLAM AS float) AS T FROM fatura WHERE ID=?"),
+                          f, {yeni}));
+        QCOMPARE(f.number(s("I1")), iskonto1);
+        QCOMPARE(f.number(s("I2")), iskonto2);
+        InvoiceStore acilan(o.c);
+        QVERIFY2(acilan.yukle(yeni), qPrintable(acilan.hata()));
+        QCOMPARE(acilan.toplamlar().genelToplam, f.number(s("T")));
     }
 
     // The old documents' payments follow them into the merged invoice, so its panel and open

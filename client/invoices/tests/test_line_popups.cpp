@@ -4,6 +4,7 @@
 // the stock area's history list they go to; one screenshot per window.
 #include "invoices/faturakalemdetayfrm.h"
 #include "invoices/fazlaiskontofrm.h"
+#include "invoices/iskonto_alani.h"
 #include "invoices/invoice_lines.h"
 #include "invoices/line_popups.h"
 
@@ -80,9 +81,18 @@ private slots:
         QCOMPARE(w.rx().recordCount(), 3);
         QVERIFY(w.isVisible()); // Enter inside the edit only posts the row
         grid::GridModel& m = *w.grid->gridModel();
-        QVERIFY(!m.setData(m.index(2, 0), s("5o"), Qt::EditRole));
-        QCOMPARE(DialogSeam::instance().last().text, s("Geçersiz sayı"));
-        QCOMPARE(w.sonuc(), 59.5);
+        // A wrong entry and a rate outside 0 to 100 (one of 150 % gave a result above 100 and a
+        // negative line) are refused with their reason; the cell keeps its rate.
+        const QList<QPair<QString, QString>> yanlislar{{s("5o"), s("Geçersiz sayı")},
+                                                        {s("150"), s(kIskontoSiniri)},
+                                                        {s("-10"), s(kIskontoSiniri)},
+                                                        {s("100,01"), s(kIskontoSiniri)}};
+        for (const auto& [yazilan, mesaj] : yanlislar) {
+            QVERIFY2(!m.setData(m.index(2, 0), yazilan, Qt::EditRole), qPrintable(yazilan));
+            QCOMPARE(DialogSeam::instance().last().text, mesaj);
+            QCOMPARE(w.sonuc(), 59.5);
+            QCOMPARE(m.data(m.index(2, 0)).toString(), s("50,00"));
+        }
         QVERIFY(m.setData(m.index(2, 0), s("12,5"), Qt::EditRole)); // the third row rewritten
         QCOMPARE(w.res->text(), s("29,12"));
         QCOMPARE(m.data(m.index(2, 0)).toString(), s("12,50"));

@@ -480,6 +480,74 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT MATRAHTOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 290.0);
     }
 
+    // A merged line's VAT rate changed to one with decimals ("8,5") in the editor: the summed
+    // line, the saved invoice and the invoice opened again all hold 8,5 % (it became 9 %).
+    void mergedLineVatOfDecimals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.irsaliye(6, o.ana, 2, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 4, {{3, 12, o.depo1}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0078")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        f->goster();
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(0, 0));
+        f->kdatClick();
+        f->r4->setText(s("8,5"));
+        DialogSeam::instance().clear();
+        QVERIFY(f->stokKalemiKaydet(false));
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rxSayi(rx, 0, "KDVYUZDE"), 8.5);
+        QCOMPARE(f->DBGrid2->currentIndex().row(), 0);
+        QVERIFY(f->duzelt_kaydetClick());
+        const double toplam = 100 * 1.085 + 36 * 1.18;
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), toplam);
+        Tfaturafrm acilan(o.c);
+        QVERIFY(acilan.evrakAc(f->faturaId, false, 0));
+        QCOMPARE(rxSayi(acilan.store().rx(), 0, "KDVYUZDE"), 8.5);
+        QCOMPARE(acilan.genelToplam(), toplam);
+    }
+
+    // A merged line moved into the editor and left there, then another line moved and its
+    // price changed: only that line takes the price (the first one's waybill rows stayed marked
+    // and took it too, so its price changed unseen).
+    void mergedLineMovedAgain()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.irsaliye(6, o.ana, 2, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
+        o.irsaliye(6, o.ana, 4, {{3, 12, o.depo1}});
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0079")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        f->goster();
+        for (int satir : {0, 1}) {
+            f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(satir, 0));
+            f->kdatClick();
+        }
+        f->r9->setText(s("12,5"));
+        QVERIFY(f->stokKalemiKaydet(false));
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rxSayi(rx, 0, "FIYAT2"), 10.0);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), 100.0);
+        QCOMPARE(rxSayi(rx, 1, "FIYAT2"), 12.5);
+        QCOMPARE(rxSayi(rx, 1, "TUTAR"), 37.5);
+        QVERIFY(f->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(),
+                 137.5 * 1.18);
+    }
+
     void mergedSalesInvoice()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

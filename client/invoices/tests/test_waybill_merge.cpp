@@ -303,6 +303,68 @@ private slots:
         QCOMPARE(satirlariYaz(okunan.rx()), kalemler);
     }
 
+    // Sales waybills saved as the window saves them, their lines with a VAT rate of decimals
+    // (set with F6 from a VAT amount, or typed "8,5"), line discounts and part boxes, merged
+    // into an F2: the merged lines keep each rate and add up the boxes as stored (1,5 boxes
+    // each were shown as 2), and the invoice's VAT and total are its waybills'.
+    void mergeKeepsRatesOfDecimals_data()
+    {
+        QTest::addColumn<double>("kdv");
+        QTest::addColumn<double>("iskonto");
+        QTest::addColumn<double>("koli"); // boxes on each waybill's line
+        QTest::newRow("8,5 % VAT, 1,5 boxes") << 8.5 << 0.0 << 1.5;
+        QTest::newRow("18,52 % VAT, 12,5 % off, a quarter box") << 18.52 << 12.5 << 0.25;
+        QTest::newRow("whole 18 % VAT, 10 % off, 2 boxes") << 18.0 << 10.0 << 2.0;
+    }
+    void mergeKeepsRatesOfDecimals()
+    {
+        QFETCH(double, kdv);
+        QFETCH(double, iskonto);
+        QFETCH(double, koli);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection());
+        QList<qint64> idler;
+        double kdvToplami = 0, toplam = 0;
+        for (int i = 0; i < 2; ++i) {
+            InvoiceStore w(o.c);
+            w.yeniEvrak(s("I2"));
+            InvoiceValues& v = w.degerler();
+            v.cariId = o.ana;
+            v.faturaNo = s("İ-%1").arg(i + 1);
+            v.tarih = v.irsaliyeTarih = v.vadeTarih = QDate(2026, 3, i + 1);
+            v.depoId = o.depo1;
+            faturaornek::rxSatiri(w.rx(), o.stok, 3 + i, 10); // VAT in whole cents on both
+            w.rx().setValue(s("KDVYUZDE"), kdv);
+            w.rx().setValue(s("KI1"), iskonto);
+            w.rx().setValue(s("BIRIMAMBALAJ"), s("KOLİ"));
+            w.rx().setValue(s("MIKTARAMBALAJ"), koli);
+            w.toplamlariYenile();
+            QVERIFY2(w.yeniKaydet(s("ahmet")), qPrintable(w.hata()));
+            idler << w.id();
+            kdvToplami += w.toplamlar().kdvToplam;
+            toplam += w.toplamlar().genelToplam;
+        }
+        InvoiceStore f(o.c);
+        f.yeniEvrak(s("F2"));
+        qint64 depo = 0;
+        QString hata;
+        QVERIFY(WaybillMerge::irsaliyeKalemleriniOku(o.c, idler, true, f.brx(), depo, hata));
+        WaybillMerge::birlesikKalemleriKur(f.brx(), f.rx());
+        QCOMPARE(f.rx().recordCount(), 1);
+        QCOMPARE(sayi(f.rx(), 0, "KDVYUZDE"), kdv);
+        QCOMPARE(sayi(f.rx(), 0, "KI1"), iskonto);
+        QCOMPARE(sayi(f.rx(), 0, "MIKTARAMBALAJ"), 2 * koli);
+        QVERIFY2(birlesikKaydet(f, o.ana, s("FT-2026-0010")), qPrintable(f.hata()));
+        QCOMPARE(f.toplamlar().kdvToplam, std::round(kdvToplami * 100) / 100);
+        QCOMPARE(o.deger(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {f.id()}).toDouble(),
+                 std::round(toplam * 100) / 100);
+        InvoiceStore okunan(o.c);
+        QVERIFY2(okunan.yukle(f.id()), qPrintable(okunan.hata()));
+        QCOMPARE(sayi(okunan.rx(), 0, "KDVYUZDE"), kdv);
+        QCOMPARE(sayi(okunan.rx(), 0, "MIKTARAMBALAJ"), 2 * koli);
+        QCOMPARE(okunan.toplamlar().kdvToplam, f.toplamlar().kdvToplam);
+    }
+
     // A new sales waybill saved and converted at once: one movement with its own ISLEMID, the
     // creator and server time, the header an F2 with its movement, the stock rows 'Fatura' F2.
     // A stored waybill whose conversion fails (the movement cannot be written) stays a waybill

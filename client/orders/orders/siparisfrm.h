@@ -105,6 +105,9 @@ public:
     bool satiriSil();
     void depoKalemleriGoster();
     void girisTemizle();
+    // True, with the reason shown and the focus on the amount, while a line moved into the entry
+    // is not committed: it is out of the line table, and what works on the table would leave it out.
+    bool tasinanKalemBekliyor();
     const KalemGirisi& giris() const { return giris_; }
     void toplamHesapla();
     const SiparisToplamlari& siparisToplamlari() const { return toplamlar_; }
@@ -236,6 +239,7 @@ private:
     bool genis_ = false;
     KalemGirisi giris_;
     double temelFiyat_ = 0;
+    bool tasinanKalem_ = false; // a line moved into the entry, out of the table until committed
 };
 
 } // namespace orders

@@ -108,6 +108,39 @@ private slots:
         w->setDegisiklikVar(false);
     }
 
+    // A line moved back into the entry and not committed: the campaigns refuse with the reason
+    // (they found the bands without it, and their emptied entry lost it); committed, they run
+    // and the order stores every line.
+    void campaignsWaitForAMovedLine()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 kupa = fiyattest::stokKarti(o.db(), QStringLiteral("KUPA"),
+                                                 {{QStringLiteral("STOKISIM"), s("Çay kupası")}, {QStringLiteral("FIYAT2"), 15},
+                                                  {QStringLiteral("KDVYUZDE"), 20}});
+        kampanya(o, QStringLiteral("K3"), kupa, -1, -1);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("1"), QStringLiteral("300")));
+        onay(false); // "Hayır": the other price is a line of its own
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("1"), QStringLiteral("150")));
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        w->kalemGrid()->setCurrentSourceRow(0);
+        QVERIFY(w->kalemiDuzeltmeyeTasi());
+        DialogSeam::instance().clear();
+        QVERIFY(!w->tutarKampanyalariUygula());
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
+                                          "kaydedin.")});
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        onay(false);
+        QVERIFY(w->kalemOnayla(false));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"3 0 7"}); // 10 % of 450 buys 3 at 15
+        QVERIFY(w->siparisKaydet(false, false));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 3);
+    }
+
     // A goods total of 449,96 at 10 % is 44,996 free: 2 units of a product at 15, floored before
     // any rounding (45,00 would buy 3); saved with the order and read back.
     void freeUnitsFlooredUnrounded()

@@ -10,6 +10,7 @@
 #include "invoices/register_openers.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "field_binding.h"
 #include "opener_table.h"
 
 #include <QApplication>
@@ -202,6 +203,139 @@ private slots:
         const db::Dataset sb = o.db().query(QStringLiteral("SELECT SIPARISTOPLAM,KDVTOPLAM,MATRAHTOPLAM,ISKONTO1ORAN,ISKONTO2ORAN FROM siparis"));
         const db::Dataset fb = o.db().query(QStringLiteral("SELECT FATURATOPLAM,KDVTOPLAM,MATRAHTOPLAM,ISKONTO1ORAN,ISKONTO2ORAN FROM fatura"));
         QCOMPARE(sb.number(QStringLiteral("ISKONTO1ORAN")), 2.5);
+        QCOMPARE(fb.number(QStringLiteral("ISKONTO1ORAN")), 2.5);
+        QCOMPARE(fb.number(QStringLiteral("ISKONTO2ORAN")), 1.25);
+        QCOMPARE(fb.number(QStringLiteral("FATURATOPLAM")), sb.number(QStringLiteral("SIPARISTOPLAM")));
+        QCOMPARE(fb.number(QStringLiteral("KDVTOPLAM")), sb.number(QStringLiteral("KDVTOPLAM")));
+        QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
+    }
+
+    // The account card now says VAT included and 5 % off, the order was made excluded at
+    // 2,5 %: the invoice opened from the order asks nothing about the card's options (the order's
+    // stand whatever the answer) and saves the order's values and total.
+    void convertedInvoiceAsksNothingOfTheCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->depoAta(depo);
+        w->iskonto1Edit->setText(QStringLiteral("2,5"));
+        QVERIFY(stokSatiri(w, o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        QVERIFY(o.db().exec(QStringLiteral("UPDATE chtanim SET KDVDAHIL=1,ISKONTO1=5 WHERE ID=?"), {o.musteri}));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        QCOMPARE(gorulen(), (QStringList{s("onay:Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?"),
+                                         s("bekleme:Kaydediliyor"),
+                                         s("onay:Sipariş kaydedildi, şimdi fatura uygulamasına geçilecek. Onaylıyor musunuz?")}));
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        QCOMPARE(f->c1->currentText(), s("Hayır"));
+        QCOMPARE(core::sayiAlaniDegeri(f->i1), 2.5);
+        f->f1->setText(QStringLiteral("FF000011"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura WHERE KDVDAHIL=0")), 1);
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT CAST(FATURATOPLAM AS float) FROM fatura")).toDouble(),
+                 o.db().scalar(QStringLiteral("SELECT CAST(SIPARISTOPLAM AS float) FROM siparis")).toDouble());
+    }
+
+    // An order of a stock line with all three line discounts and an extra note and an income
+    // line, under two document discounts, turned into each of its documents (sales and purchase,
+    // invoice and waybill) and saved: every stored line holds the order line's unit, quantity,
+    // price, VAT, discounts and note, and the document's totals are the order's.
+    void convertedLinesAsOrdered_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<bool>("fatura");
+        QTest::newRow("sales order to invoice") << 2 << true;
+        QTest::newRow("sales order to waybill") << 2 << false;
+        QTest::newRow("purchase order to invoice") << 1 << true;
+        QTest::newRow("purchase order to waybill") << 1 << false;
+    }
+    void convertedLinesAsOrdered()
+    {
+        QFETCH(int, tur);
+        QFETCH(bool, fatura);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        for (const char* k : {"HAR_F1", "HAR_F2", "HAR_I1", "HAR_I2"})
+            o.f.c.set(QLatin1String(k), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        QPointer<Tsiparisfrm> w = o.yeni(tur, tur == 2 ? o.musteri : o.tedarikci2);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->depoAta(depo);
+        w->iskonto1Edit->setText(QStringLiteral("2,5"));
+        w->iskonto2Edit->setText(QStringLiteral("1,25"));
+        w->stokGetir(o.cay);
+        w->stok.kdv->setText(QStringLiteral("18"));
+        w->stok.ki[0]->setText(QStringLiteral("10"));
+        w->stok.ki[1]->setText(QStringLiteral("5"));
+        w->stok.ki[2]->setText(QStringLiteral("2,5"));
+        w->stok.miktar->setText(QStringLiteral("12,5"));
+        w->stok.fiyat->setText(QStringLiteral("1.234,50"));
+        QVERIFY(w->kalemOnayla(false));
+        db::Dataset& rx = w->satirlar().rx();
+        rx.first();
+        rx.setValue(QStringLiteral("EKTANIMEKACIKLAMA"), s("Kırık şişe İĞÜ çay"));
+        w->hizmetAta(o.nakliye);
+        w->hizmet.ki[0]->setText(QStringLiteral("3"));
+        w->hizmet.fiyat->setText(QStringLiteral("250"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, fatura ? Qt::Key_F6 : Qt::Key_F5, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        f->f1->setText(QStringLiteral("FF000010"));
+        if (!fatura)
+            f->f3->setText(QStringLiteral("II000010"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 siparis = sayi(o.db(), QStringLiteral("SELECT ID FROM siparis"));
+        const db::Dataset k = o.db().query(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=? AND STOK=1"), {siparis});
+        const db::Dataset h = o.db().query(QStringLiteral("SELECT * FROM stokhareket WHERE FATURAID=?"), {f->faturaId});
+        QCOMPARE(h.recordCount(), 1);
+        QCOMPARE(h.text(QStringLiteral("BIRIM2")), k.text(QStringLiteral("BIRIM2")));
+        QCOMPARE(h.text(QStringLiteral("EKACIKLAMA")), s("Kırık şişe İĞÜ çay"));
+        for (const char* kolon : {"MIKTAR", "MIKTAR2", "FATURAFIYAT2", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN",
+                                  "KALEMISKONTO3ORAN", "KDVORAN", "TUTAR"})
+            QVERIFY2(qAbs(h.number(QLatin1String(kolon)) - k.number(QLatin1String(kolon))) < 0.005,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(kolon)).arg(h.number(QLatin1String(kolon)))
+                                    .arg(k.number(QLatin1String(kolon)))));
+        const db::Dataset kg = o.db().query(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=? AND STOK=0"), {siparis});
+        const db::Dataset g = o.db().query(QStringLiteral("SELECT * FROM gelirgiderkalem WHERE FATURAID=?"), {f->faturaId});
+        QCOMPARE(g.recordCount(), 1);
+        for (const char* kolon : {"MIKTAR", "FATURAFIYAT", "KALEMISKONTO1ORAN", "KDVORAN", "TUTAR"})
+            QVERIFY2(qAbs(g.number(QLatin1String(kolon)) - kg.number(QLatin1String(kolon))) < 0.005,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(kolon)).arg(g.number(QLatin1String(kolon)))
+                                    .arg(kg.number(QLatin1String(kolon)))));
+        QCOMPARE(g.text(QStringLiteral("KALEMISIM")), s("Nakliye"));
+        const db::Dataset sb = o.db().query(QStringLiteral("SELECT SIPARISTOPLAM,KDVTOPLAM,MATRAHTOPLAM FROM siparis"));
+        const db::Dataset fb = o.db().query(QStringLiteral("SELECT FATURATOPLAM,KDVTOPLAM,MATRAHTOPLAM,ISKONTO1ORAN,ISKONTO2ORAN FROM fatura"));
         QCOMPARE(fb.number(QStringLiteral("ISKONTO1ORAN")), 2.5);
         QCOMPARE(fb.number(QStringLiteral("ISKONTO2ORAN")), 1.25);
         QCOMPARE(fb.number(QStringLiteral("FATURATOPLAM")), sb.number(QStringLiteral("SIPARISTOPLAM")));

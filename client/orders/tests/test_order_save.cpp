@@ -442,6 +442,47 @@ private slots:
         QCOMPARE(w->satirlar().rx().recordCount(), 2);
     }
 
+    // A line moved back into the entry is out of the line table until it is committed: the save
+    // and the conversion (which saves first) refuse with the reason instead of storing the order
+    // without it; committed again, the save stores both lines.
+    void movedLineNotDropped_data()
+    {
+        QTest::addColumn<bool>("donusum");
+        QTest::newRow("save") << false;
+        QTest::newRow("conversion to an invoice") << true;
+    }
+    void movedLineNotDropped()
+    {
+        QFETCH(bool, donusum);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        w->kalemGrid()->setCurrentSourceRow(0);
+        QVERIFY(w->kalemiDuzeltmeyeTasi());
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        DialogSeam::instance().clear();
+        if (donusum)
+            onay(true); // "Faturalaştırabilmek için sipariş önce kaydedilecek"
+        QVERIFY(!(donusum ? w->donustur(true) : w->siparisKaydet()));
+        QVERIFY2(gorulen().contains(s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
+                                      "kaydedin.")),
+                 qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
+        DialogSeam::instance().clear();
+        QVERIFY(w->kalemOnayla(false));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
+    }
+
     // An invoiced order keeps its mark, header and lines, after a save in the order window.
     void invoicedMarkKept()
     {

@@ -294,6 +294,24 @@ private slots:
         QVERIFY(w.kaydet());
         QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=11")), 0);
         QCOMPARE(c.scalar(QStringLiteral("SELECT ISKONTO1 FROM kampanyatanimkalem WHERE TIP=12")).toDouble(), 12.5);
+
+        // "Toplam Miktar" and the discounts take at most 100: a larger entry, typed and left or
+        // set and saved at once, counts as 100 and the field shows it; 100 itself stays.
+        w.ozelKodIskonto[0]->setFocus();
+        w.ozelKodIskonto[0]->selectAll();
+        QTest::keyClicks(w.ozelKodIskonto[0], QStringLiteral("150"));
+        w.ozelKodIskonto[1]->setFocus();
+        QCOMPARE(w.ozelKodIskonto[0]->text(), QStringLiteral("100,00"));
+        w.ozelKodIskonto[1]->setText(QStringLiteral("100"));
+        w.ozelKodIskonto[2]->setText(QStringLiteral("1.000"));
+        w.ozelKodMiktar->setText(QStringLiteral("250"));
+        QVERIFY(w.kaydet());
+        for (const char* kolon : {"ISKONTO1", "ISKONTO2", "ISKONTO3"})
+            QCOMPARE(c.scalar(QStringLiteral("SELECT %1 FROM kampanyatanimkalem WHERE TIP=12").arg(QLatin1String(kolon)))
+                         .toDouble(),
+                     100.0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT MIKTAR FROM kampanyatanimkalem WHERE TIP=10")), 100);
+        QCOMPARE(w.ozelKodMiktar->text(), QStringLiteral("100,00"));
     }
 
     // Edits mark the card; closing and "Yeni Kart" then ask their questions.
