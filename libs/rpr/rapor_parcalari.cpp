@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -212,13 +213,20 @@ QString kayitDosyasiSor(QWidget* sahip, const ui::ShownDialog& istek, const QStr
                         const QString& uzanti)
 {
     ui::DialogAnswer cevap;
-    if (ui::DialogSeam::instance().intercept(istek, &cevap))
-        return cevap.result == 0 ? QString() : cevap.value.toString();
-    QFileDialog d(sahip, istek.caption, onerilen, suzgec);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    if (!uzanti.isEmpty())
-        d.setDefaultSuffix(uzanti);
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    QString dosya;
+    if (ui::DialogSeam::instance().intercept(istek, &cevap)) {
+        dosya = cevap.result == 0 ? QString() : cevap.value.toString();
+    } else {
+        QFileDialog d(sahip, istek.caption, onerilen, suzgec);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        if (!uzanti.isEmpty())
+            d.setDefaultSuffix(uzanti);
+        dosya = d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    }
+    // A name typed without a suffix gets the default one; a dot in a folder's name is no suffix.
+    if (!dosya.isEmpty() && !uzanti.isEmpty() && QFileInfo(dosya).suffix().isEmpty())
+        dosya += (dosya.endsWith(u'.') ? QString() : QStringLiteral(".")) + uzanti;
+    return dosya;
 }
 
 } // namespace rpr

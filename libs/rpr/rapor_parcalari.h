@@ -82,7 +82,8 @@ constexpr std::chrono::seconds kRaporSorguZamanAsimi{900};
 bool raporSorgusu(db::Connection& baglanti, const QString& sql, db::Dataset& sonuc);
 // The file to save into: the dialog seam answers `istek` (its kind's own fields) when a test
 // scripts it, else the save dialog over `sahip` opens with the proposed file, the filter and,
-// when given, the default extension. Empty when cancelled.
+// when given, the default extension, which a chosen name without a suffix gets either way.
+// Empty when cancelled.
 QString kayitDosyasiSor(QWidget* sahip, const ui::ShownDialog& istek, const QString& onerilen, const QString& suzgec,
                         const QString& uzanti = {});
 

@@ -163,9 +163,10 @@ QString Tsqlraporfrm::belgeDosyasiSor(int tur)
 {
     const QString klasor = programKlasoru(kKayitKlasoru);
     const QString baslik = turAdi(tur) + QStringLiteral(" Dökümanı Olarak Kaydet");
-    const QString onerilen = QDir(klasor).filePath(Label1->text() + (tur == 0 ? QStringLiteral(".pdf") : QStringLiteral(".html")));
+    const QString uzanti = tur == 0 ? QStringLiteral("pdf") : QStringLiteral("html");
+    const QString onerilen = QDir(klasor).filePath(Label1->text() + u'.' + uzanti);
     return kayitDosyasiSor(this, {QLatin1String(tur::belgekaydet), baslik, onerilen, {kDosyaTuru}}, onerilen,
-                           QStringLiteral("Adobe Acrobat Taşınabilir Döküman Dosyası (*.pdf)"));
+                           QStringLiteral("Adobe Acrobat Taşınabilir Döküman Dosyası (*.pdf)"), uzanti);
 }
 
 // Writes the document into a new file beside the target first and puts it in the target's place

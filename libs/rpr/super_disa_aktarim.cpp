@@ -77,12 +77,10 @@ bool gridiDisaAktar(const grid::GroupTableView& gorunum, const QString& baslik, 
 {
     const Bicim& b = bicim(tur);
     const QString soru = QString::fromUtf8(b.baslik), suzgec = QString::fromUtf8(b.suzgec), uzanti = QLatin1String(b.uzanti);
-    QString dosya = kayitDosyasiSor(kutuphane().anaPencere, {QLatin1String(tur::dosyakaydet), soru, suzgec, {uzanti}},
-                                    QString(), suzgec, uzanti);
+    const QString dosya = kayitDosyasiSor(kutuphane().anaPencere, {QLatin1String(tur::dosyakaydet), soru, suzgec, {uzanti}},
+                                          QString(), suzgec, uzanti);
     if (dosya.isEmpty())
         return false;
-    if (!dosya.contains(QLatin1Char('.')))
-        dosya += QLatin1Char('.') + uzanti;
     const grid::ShownTable tablo = aktarilacakTablo(gorunum);
     QString hata;
     bool tamam = false;

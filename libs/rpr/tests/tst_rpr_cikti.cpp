@@ -7,6 +7,7 @@
 #include "kayitli_scm.h"
 #include "rapor_dosyasi.h"
 #include "rapor_gorunumu.h"
+#include "rapor_parcalari.h"
 #include "rapor_penceresi_testi.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
@@ -95,6 +96,8 @@ private slots:
     void bosIlkTutar();
     void sayfalaraBolunur();
     void pdfKaydet();
+    void uzantisizDosyaAdi_data();
+    void uzantisizDosyaAdi();
     void ciktisizRaporBelgesi();
     void belgeHatalari();
     void epostaBelgeleri();
@@ -438,6 +441,48 @@ void TstRprCikti::pdfKaydet()
     // The next preview has them again.
     QCOMPARE(yatayCizgiler(r->ciktiHazirla(r->tanim().ciktiSatirAltiCizgileri)), 5);
     QDir(klasor).removeRecursively();
+}
+
+// A name typed without a suffix is saved with the kind's own; a dot in a folder's name or a
+// suffix of another case is left as typed.
+void TstRprCikti::uzantisizDosyaAdi_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("uzanti");
+    QTest::addColumn<QString>("dosya");
+    QTest::newRow("no suffix") << "/tmp/satışlar" << "pdf" << "/tmp/satışlar.pdf";
+    QTest::newRow("dot in a folder") << "/tmp/2025.yedek/Aylık satışlar" << "pdf" << "/tmp/2025.yedek/Aylık satışlar.pdf";
+    QTest::newRow("suffix kept") << "/tmp/rapor.pdf" << "pdf" << "/tmp/rapor.pdf";
+    QTest::newRow("upper-case suffix kept") << "/tmp/RAPOR.PDF" << "pdf" << "/tmp/RAPOR.PDF";
+    QTest::newRow("trailing dot") << "/tmp/rapor." << "html" << "/tmp/rapor.html";
+    QTest::newRow("no default") << "/tmp/rapor" << "" << "/tmp/rapor";
+    QTest::newRow("cancelled") << "" << "pdf" << "";
+}
+
+void TstRprCikti::uzantisizDosyaAdi()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, uzanti);
+    QFETCH(QString, dosya);
+    ui::DialogSeam::instance().queueResult(yazilan.isEmpty() ? 0 : 1, yazilan, {}, QLatin1String(rpr::tur::belgekaydet));
+    QCOMPARE(rpr::kayitDosyasiSor(nullptr, {QLatin1String(rpr::tur::belgekaydet), QStringLiteral("Kaydet"), {}, {}}, {},
+                                  QStringLiteral("*.pdf"), uzanti),
+             dosya);
+    if (QTest::currentDataTag() != QLatin1String("no suffix"))
+        return;
+    // Through the window: "PDF Olarak Kaydet" writes the PDF under the name with ".pdf".
+    rpr::Tsqlraporfrm* r = ac(kCiktiRaporu);
+    QVERIFY(r);
+    QTemporaryDir dir;
+    const QString klasor = dir.filePath(QStringLiteral("Arşiv.2025"));
+    QVERIFY(QDir().mkpath(klasor));
+    ui::DialogSeam::instance().queueResult(1, klasor + QStringLiteral("/Aylık"), {}, QLatin1String(rpr::tur::belgekaydet));
+    r->PDFOlarakKaydet1->trigger();
+    QVERIFY(kayit().olaylar.contains("tamam:PDF Dökümanı Oluşturuldu!"));
+    QCOMPARE(QDir(klasor).entryList(QDir::Files), QStringList{"Aylık.pdf"});
+    QFile pdf(klasor + QStringLiteral("/Aylık.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
 }
 
 // A report without CIKTI cannot be printed, but its HTML document holds its rows at the grid's
