@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +21,9 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 namespace core {
 
@@ -70,6 +74,18 @@ void SayfaDizici::metin(int x, int genislik, const QString& t, bool kalin, bool 
     sayfalar.last().append({x, y, genislik, t, kalin, sagaYasli});
 }
 
+int SayfaDizici::sariliMetin(int x, int genislik, const QString& t, bool kalin)
+{
+    SayfaMetni m{x, y, genislik, t, kalin};
+    const int satir = kaplananSatir(m);
+    if (satir > 1) {
+        m.kaydir = true;
+        m.yukseklik = satir * kSayfaSatiri;
+    }
+    sayfalar.last().append(m);
+    return satir;
+}
+
 bool SayfaDizici::yerAc(int satir)
 {
     if (y + satir * kSayfaSatiri <= alt)
@@ -102,6 +118,13 @@ QFont sayfaYazisi(const SayfaMetni& m)
     // its lost digits would read as another value ("1.234.567,89" as "234.567,89").
     const int en = m.kenarli ? m.genislik - 4 : m.genislik;
     return m.sagaYasli && !m.ortali && !m.kaydir ? grid::numberFont(yazi, m.metin, en, kEnKucukSayiYazisi) : yazi;
+}
+
+int kaplananSatir(const SayfaMetni& m)
+{
+    const QRectF kutu = QFontMetricsF(sayfaYazisi(m))
+                            .boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, m.metin);
+    return std::max(1, int(std::ceil(kutu.height() / kSayfaSatiri)));
 }
 
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)

@@ -47,6 +47,9 @@ struct SayfaDizici {
     int y = kSayfaUst;
     int alt = kSayfaAlt; // no line starts below it (an A5 page sets its own)
     void metin(int x, int genislik, const QString& t, bool kalin = false, bool sagaYasli = false);
+    // `t` at the line, wrapped at word breaks inside its box when one line does not hold it;
+    // the lines it takes, which the caller skips.
+    int sariliMetin(int x, int genislik, const QString& t, bool kalin = false);
     void satirAtla(int n = 1) { y += n * kSayfaSatiri; }
     bool yerAc(int satir); // true when a new page was opened for `satir` lines
     // "Sayfa No" n in every footer, with `zaman` at its left when given.
@@ -60,6 +63,8 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa);
 // box gets a smaller size that holds it, down to kEnKucukSayiYazisi.
 constexpr int kEnKucukSayiYazisi = 6;
 QFont sayfaYazisi(const SayfaMetni& m);
+// The printed lines a text needs when it wraps at word breaks inside its box, at least one.
+int kaplananSatir(const SayfaMetni& m);
 // The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.
 // On A5 the report units span kA5Eni x kA5Boyu.
 void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit = Kagit::A4);

@@ -14,9 +14,7 @@
 #include "db/connection.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 
-#include <algorithm>
 #include <cmath>
 
 namespace finance {
@@ -58,15 +56,6 @@ QStringList mutabakat(Mektup tur, const MektupVerisi& v, const QString& gun)
           << QString() << QString();
     r << s("Saygılarımızla") << v.unvan << s("İmza / Kaşe");
     return r;
-}
-
-// The printed lines a text needs when it wraps at word breaks inside its box: a long paragraph
-// or invoice address is printed whole rather than cut at the right margin.
-int kaplananSatir(const core::SayfaMetni& m)
-{
-    const QRectF kutu = QFontMetricsF(core::sayfaYazisi(m))
-                            .boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, m.metin);
-    return std::max(1, int(std::ceil(kutu.height() / core::kSayfaSatiri)));
 }
 
 } // namespace
@@ -126,7 +115,8 @@ QList<core::Sayfa> mektupSayfalari(const QStringList& satirlar, const QImage& lo
     }
     for (const QString& satir : satirlar) {
         core::SayfaMetni m{core::kSayfaSol, 0, core::kSayfaSag - core::kSayfaSol, satir, satir == satirlar.first()};
-        const int satirSayisi = kaplananSatir(m);
+        // A long paragraph or invoice address is printed whole rather than cut at the margin.
+        const int satirSayisi = core::kaplananSatir(m);
         if (satirSayisi > 1) {
             m.kaydir = true;
             m.yukseklik = satirSayisi * core::kSayfaSatiri;

@@ -111,14 +111,15 @@ QList<core::Sayfa> Tsiparisfrm::siparisFisi() const
                                                    {"Teslim Tarihi", kisaTarih(teslimTarihEdit->date())},
                                                    {"Termin Tarihi", kisaTarih(terminTarihEdit->date())},
                                                    {"Sipariş Durumu", onayCombo->currentText()}};
+    // A long note or description wraps inside its box and moves the lines below it down.
     for (int i = 0; i < 6; ++i) {
         d.metin(core::kSayfaSol, 150, s(sol[i].first) + QStringLiteral(" :"), true);
-        d.metin(core::kSayfaSol + 152, 330, sol[i].second);
+        const int satir = d.sariliMetin(core::kSayfaSol + 152, 330, sol[i].second);
         if (i < 4) {
             d.metin(540, 90, s(sag[i].first) + QStringLiteral(" :"), true);
             d.metin(632, 124, sag[i].second);
         }
-        d.satirAtla();
+        d.satirAtla(satir);
     }
     d.satirAtla();
     const auto basliklar = [&d] {

@@ -10,6 +10,7 @@
 #include "text/cp1254.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -30,6 +31,44 @@ QStringList metinler(const QList<core::Sayfa>& sayfalar)
 }
 
 QString altMetinDosyasi() { return QCoreApplication::applicationDirPath() + QStringLiteral("/SabitMetinler/SiparisEvrakAltMetin.vtd"); }
+
+// Words with Turkish letters up to `uzunluk` characters, as a long note is typed.
+QString uzunMetin(const QString& kelimeler, int uzunluk)
+{
+    QString t;
+    while (t.size() < uzunluk)
+        t += kelimeler + u' ';
+    return t.left(uzunluk).trimmed();
+}
+
+// The texts whose box does not hold them as they are drawn: wider than one line, or taller than
+// the box when they wrap.
+QStringList sigmayanlar(const core::Sayfa& sayfa)
+{
+    QStringList out;
+    for (const core::SayfaMetni& m : sayfa) {
+        const QFontMetricsF olcu(core::sayfaYazisi(m));
+        const bool sigar = m.kaydir ? olcu.boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, m.metin).height()
+                                          <= m.yukseklik
+                                    : olcu.horizontalAdvance(m.metin) <= m.genislik;
+        if (!sigar)
+            out << m.metin;
+    }
+    return out;
+}
+
+// The pairs of texts printed over each other.
+QStringList cakisanlar(const core::Sayfa& sayfa)
+{
+    QStringList out;
+    for (int i = 0; i < sayfa.size(); ++i)
+        for (int j = i + 1; j < sayfa.size(); ++j) {
+            const core::SayfaMetni &a = sayfa.at(i), &b = sayfa.at(j);
+            if (QRect(a.x, a.y, a.genislik, a.yukseklik).intersects(QRect(b.x, b.y, b.genislik, b.yukseklik)))
+                out << a.metin + QStringLiteral(" / ") + b.metin;
+        }
+    return out;
+}
 
 void altMetinYaz(const QString& metin)
 {
@@ -130,6 +169,64 @@ private slots:
         const QStringList t = metinler(w->siparisFisi());
         QVERIFY2(t.contains(basilan), qPrintable(t.join(u'|')));
         QVERIFY2(t.contains(QStringLiteral("87,5")), qPrintable(t.join(u'|')));
+    }
+
+    // The note and the description, up to 255 characters, are saved as typed and printed whole,
+    // wrapped inside their box; the lines below them move down instead of being printed over.
+    void uzunNotlar_data()
+    {
+        QTest::addColumn<int>("notUzunlugu");
+        QTest::addColumn<int>("aciklamaUzunlugu");
+        QTest::newRow("short") << 12 << 8;
+        QTest::newRow("long note") << 255 << 8;
+        QTest::newRow("long description") << 12 << 255;
+        QTest::newRow("both long") << 255 << 255;
+    }
+    void uzunNotlar()
+    {
+        QFETCH(int, notUzunlugu);
+        QFETCH(int, aciklamaUzunlugu);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        altMetinYaz(s("İmza: ____"));
+        const QString notu = uzunMetin(s("Şoför ığdırlı, öğleden önce Çarşı kapısına güvenle teslim"), notUzunlugu);
+        const QString aciklama = uzunMetin(s("İŞÇİ ÜCRETİ ÖDENDİ, ğıdıklı çörek kutuları"), aciklamaUzunlugu);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        for (const auto& [alan, metin] : {std::pair{w->sevkiyatNotuEdit, notu}, std::pair{w->aciklamaEdit, aciklama}})
+            for (const QChar harf : metin) // letter by letter, as the keyboard sends Turkish letters
+                QTest::sendKeyEvent(QTest::Click, alan, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("1.234,5"), QStringLiteral("12,5")));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = db::Dataset::toInteger(o.db().scalar(QStringLiteral("SELECT MAX(ID) FROM siparis")));
+        const db::Dataset kayit = o.db().query(QStringLiteral("SELECT SEVKIYATNOTU,ACIKLAMA FROM siparis WHERE ID=?"), {id});
+        QCOMPARE(kayit.text(QStringLiteral("SEVKIYATNOTU")), notu);
+        QCOMPARE(kayit.text(QStringLiteral("ACIKLAMA")), aciklama);
+
+        std::unique_ptr<Tsiparisfrm> w2(new Tsiparisfrm(o.db()));
+        w2->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w2->siparisAc(id, false));
+        w2->depoIsimleriniDoldur();
+        const QList<core::Sayfa> sayfalar = w2->siparisFisi();
+        QCOMPARE(int(sayfalar.size()), 1);
+        const core::Sayfa& sayfa = sayfalar.first();
+        QVERIFY(metinler(sayfalar).contains(notu));
+        QVERIFY(metinler(sayfalar).contains(aciklama));
+        QVERIFY(metinler(sayfalar).contains(s("İmza: ____")));
+        QVERIFY2(sigmayanlar(sayfa).filter(s("Şoför")).isEmpty() && sigmayanlar(sayfa).filter(s("İŞÇİ")).isEmpty(),
+                 qPrintable(sigmayanlar(sayfa).join(u'|')));
+        QVERIFY2(cakisanlar(sayfa).isEmpty(), qPrintable(cakisanlar(sayfa).join(u'|')));
+        if (QTest::currentDataTag() == QLatin1String("both long")) {
+            QImage resim(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+            resim.fill(Qt::white);
+            {
+                QPainter p(&resim);
+                core::sayfaCiz(p, sayfa);
+            }
+            const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+            QDir().mkpath(klasor);
+            QVERIFY(resim.save(klasor + QStringLiteral("/siparis_fisi_uzun_notlar.png")));
+        }
     }
 
     // Printing, then converting, hands the warehouse names in DEPOISIM.
