@@ -51,11 +51,16 @@ struct SutunYerleri {
     }
 };
 
+// A cell wider than its column, also in the smaller size a number gets, ends with "…" where
+// it is cut, so that the reader sees it is cut.
 void satirYaz(Dizici& d, const SutunYerleri& yer, const QList<ListeSutunu>& sutunlar, const QStringList& metinler,
               bool kalin)
 {
-    for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c)
-        d.metin(yer.sol.at(c) + 2, yer.en.at(c) - 4, metinler.at(c), kalin, sutunlar.at(c).sagaYasli);
+    for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c) {
+        SayfaMetni m{yer.sol.at(c) + 2, d.y, yer.en.at(c) - 4, metinler.at(c), kalin, sutunlar.at(c).sagaYasli};
+        m.metin = QFontMetricsF(sayfaYazisi(m)).elidedText(m.metin, Qt::ElideRight, m.genislik);
+        d.sayfalar.last().append(m);
+    }
     d.satirAtla();
 }
 
@@ -276,10 +281,8 @@ QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
     d.metin(kSol, (kSag - kSol) / 2, b.baslik, true);
     d.metin(kSol + (kSag - kSol) / 2, (kSag - kSol) / 2, b.firma, true, true);
     d.satirAtla(2);
-    for (const QString& bilgi : b.bilgiSatirlari) {
-        d.metin(kSol, kSag - kSol, bilgi);
-        d.satirAtla();
-    }
+    for (const QString& bilgi : b.bilgiSatirlari) // a long title wraps onto the lines it needs
+        d.satirAtla(d.sariliMetin(kSol, kSag - kSol, bilgi));
     if (!b.bilgiSatirlari.isEmpty())
         d.satirAtla();
     satirYaz(d, yer, b.sutunlar, sutunBasliklari, true);

@@ -107,7 +107,8 @@ struct ListeBaskisi {
 };
 
 // The pages of the list: column titles repeat on every page, the summary band follows the last
-// row (on a new page when it no longer fits), and each footer reads "Sayfa No" n.
+// row (on a new page when it no longer fits), and each footer reads "Sayfa No" n. An
+// information line too long for the page wraps; a cell too wide for its column ends with "…".
 QList<Sayfa> listeSayfalari(const ListeBaskisi& b);
 // The list's preview, its summary text "n satır, m sayfa".
 void listeOnizle(const ListeBaskisi& b, QWidget* sahip);

@@ -103,6 +103,78 @@ private slots:
             }
     }
 
+    // A title too long for the page wraps onto the lines it needs, whole, and the column titles
+    // follow below it.
+    void uzunBilgiSatiri_data()
+    {
+        QTest::addColumn<QString>("bilgi");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("fits") << QStringLiteral("Cari Ünvan : Çınar Gıda") << 1;
+        QTest::newRow("long title") << QStringLiteral("Cari Ünvan : ") + QStringLiteral("Işıklı Çağrı Öğütülmüş Şeker Üretim ").repeated(4) << 2;
+        QTest::newRow("longer title") << QStringLiteral("Cari Ünvan : ") + QStringLiteral("İĞNECİ ŞÜKRÜ ÖZGÜR ÇİFTÇİ ").repeated(12) << 3;
+    }
+    void uzunBilgiSatiri()
+    {
+        QFETCH(QString, bilgi);
+        QFETCH(int, satir);
+        core::ListeBaskisi b = liste(2, 0);
+        b.bilgiSatirlari = {bilgi, QStringLiteral("Ekstre Bitiş Tarihi : 31.01.2026")};
+        const core::Sayfa s = core::listeSayfalari(b).first();
+        const auto bul = [&s](const QString& metin) {
+            for (const core::SayfaMetni& m : s)
+                if (m.metin == metin)
+                    return m;
+            return core::SayfaMetni{};
+        };
+        const core::SayfaMetni m = bul(bilgi);
+        QCOMPARE(m.metin, bilgi);
+        QVERIFY(satir == 1 || m.kaydir);
+        QVERIFY(satir == 1 || m.yukseklik >= satir * core::kSayfaSatiri);
+        const QFontMetricsF olcu(core::sayfaYazisi(m));
+        QVERIFY(m.kaydir ? olcu.boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, bilgi).height() <= m.yukseklik
+                         : olcu.horizontalAdvance(bilgi) <= m.genislik);
+        // The next line and the column titles start below the wrapped lines.
+        QCOMPARE(bul(QStringLiteral("Ekstre Bitiş Tarihi : 31.01.2026")).y, m.y + satir * core::kSayfaSatiri);
+        QCOMPARE(bul(QStringLiteral("Kod")).y, m.y + (satir + 2) * core::kSayfaSatiri);
+    }
+
+    // A cell wider than its column ends with "…" and holds in its box; one that fits, or a
+    // number that fits in its smaller size, is printed as it is.
+    void kesikHucre_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("sagaYasli");
+        QTest::addColumn<bool>("kesik");
+        QTest::newRow("description that fits") << QStringLiteral("Çay alımı") << 120 << false << false;
+        QTest::newRow("long description") << QStringLiteral("İzmir şubesine gönderilen çiğ köfte ve ayran siparişi") << 120 << false << true;
+        QTest::newRow("long title in a right column") << QStringLiteral("Öğütülmüş Şeker Üretim Çiftliği") << 60 << true << true;
+        QTest::newRow("big amount drawn smaller") << QStringLiteral("12.345.678,90") << 64 << true << false;
+        QTest::newRow("amount too big even smaller") << QStringLiteral("12.345.678.901.234,90") << 44 << true << true;
+    }
+    void kesikHucre()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(bool, sagaYasli);
+        QFETCH(bool, kesik);
+        core::ListeBaskisi b = liste(0, 0);
+        b.sutunlar = {{QStringLiteral("Kod"), 60}, {QStringLiteral("Açıklama"), genislik + 4, sagaYasli}};
+        b.satirlar = {{QStringLiteral("K1"), metin}};
+        const core::Sayfa s = core::listeSayfalari(b).first();
+        const core::SayfaMetni* hucre = nullptr;
+        for (const core::SayfaMetni& m : s)
+            if (m.metin.startsWith(metin.left(3)))
+                hucre = &m;
+        QVERIFY(hucre);
+        QCOMPARE(hucre->genislik, genislik);
+        QCOMPARE(hucre->metin.endsWith(u'…'), kesik);
+        QCOMPARE(hucre->metin == metin, !kesik);
+        if (kesik)
+            QVERIFY(metin.startsWith(hucre->metin.chopped(1)));
+        QVERIFY(QFontMetricsF(core::sayfaYazisi(*hucre)).horizontalAdvance(hucre->metin) <= hucre->genislik);
+    }
+
     void onizlemeSeamdeGorunur()
     {
         ui::DialogSeam::instance().setScripted(true);
