@@ -24,6 +24,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -679,6 +680,51 @@ private slots:
                  s("Listelenen tüm kartların ekstreleri yazdırılacak, işlem süresi kart sayısına bağlı olarak uzun "
                    "sürebilir. Devam edilsin mi?"));
         QCOMPARE(metinler("onizleme"), QStringList{s("2 kart, 2 sayfa")});
+    }
+
+    // A statement of a card with a long title: the "Cari Ünvan" line wraps whole onto the lines it
+    // needs, above the column titles, and a description cut at its column ends with "…".
+    void hesapDetayUzunUnvan()
+    {
+        const QString unvan = s("ÇAĞRI IŞIKLI ÖĞÜTÜLMÜŞ ŞEKER VE GIDA ÜRÜNLERİ SANAYİ VE DIŞ TİCARET LİMİTED ŞİRKETİ İZMİR "
+                                "GÜZELBAHÇE ŞUBESİ ÜRETİM VE DAĞITIM MERKEZİ");
+        const QString aciklama = s("Şubat ayı çiğ süt bedeli, İğneada çiftliğinden gelen ikinci parti");
+        const qint64 a = kart(2, "A001", unvan.toUtf8().constData(), s("Alıcı"));
+        c().insert("carihareket", {"CHID", "BORC", "ALACAK", "TARIH", "TIP", "ACIKLAMA"},
+                   {a, 1234567.5, 0, gun(1, 5), QStringLiteral("C0"), aciklama});
+        QCOMPARE(deger(a, "CHUNVAN").toString(), unvan);
+        Tcarikodunvanraporfrm* f = ac();
+        sec(*f, {"A001"});
+        alan(core::yerel::tariharalik, {{"Edit1", "01.01.2026"}, {"Edit2", "31.01.2026"}});
+        oge(f->menu, s("Ekstre Yazdır/Hesap Detay/Bu Kartın"))->trigger();
+        QCOMPARE(DialogSeam::instance().last().text, s("1 kart, 1 sayfa"));
+
+        const core::Sayfa sayfa = core::listeSayfalari(accounts::hesapDetayBaskisi(
+            c(), a, QDate(2026, 1, 1), QDate(2026, 1, 31), s("DENEME TİCARET A.Ş."), gun(3, 1))).first();
+        const core::SayfaMetni* baslik = nullptr;
+        const core::SayfaMetni* tarihBasligi = nullptr;
+        QStringList metinler;
+        for (const core::SayfaMetni& m : sayfa) {
+            metinler << m.metin;
+            if (m.metin == s("Cari Ünvan : ") + unvan)
+                baslik = &m;
+            if (m.metin == s("Tarih") && m.kalin)
+                tarihBasligi = &m;
+        }
+        QVERIFY2(baslik && tarihBasligi, qPrintable(metinler.join(u'|')));
+        QVERIFY(baslik->kaydir && baslik->yukseklik >= 2 * core::kSayfaSatiri);
+        QVERIFY(tarihBasligi->y >= baslik->y + baslik->yukseklik);
+        const QStringList kesik = metinler.filter(aciklama.left(10));
+        QCOMPARE(kesik.size(), 1);
+        QVERIFY2(kesik.first().endsWith(u'…') && aciklama.startsWith(kesik.first().chopped(1)), qPrintable(kesik.first()));
+        QVERIFY(metinler.contains(QStringLiteral("1.234.567,50")));
+        QImage resim(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        {
+            QPainter p(&resim);
+            core::sayfaCiz(p, sayfa);
+        }
+        QVERIFY(resim.save(testsupport::screenshotDir(QStringLiteral("client_screenshots")) + QStringLiteral("/hesap_detay_uzun_unvan.png")));
     }
 
     // More than 18 columns asks the formatted print's question; a failed export; the find.
