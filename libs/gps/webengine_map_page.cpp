@@ -9,6 +9,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace gps {
 
 namespace {
@@ -27,9 +29,20 @@ protected:
     }
 };
 
+// WebEngine will not start its sandbox for root and ends the whole program instead (a client
+// run from an administrator's session or the demo set-up lost all its windows with the first
+// map). Before its first page it is told, for root only, to run without the sandbox; a setting
+// of the host's own is left as it is.
+QWebEngineView* yeniGorunum(QWidget* ebeveyn)
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return new QWebEngineView(ebeveyn);
+}
+
 } // namespace
 
-WebEngineMapPage::WebEngineMapPage(QWidget* ebeveyn) : gorunum_(new QWebEngineView(ebeveyn))
+WebEngineMapPage::WebEngineMapPage(QWidget* ebeveyn) : gorunum_(yeniGorunum(ebeveyn))
 {
     auto* sayfa = new SayfaNesnesi(gorunum_.data());
     gorunum_->setPage(sayfa);

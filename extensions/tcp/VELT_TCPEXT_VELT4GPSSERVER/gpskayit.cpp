@@ -74,6 +74,31 @@ QString source(const QString& line, const QString& head)
     return k.size() >= 2 ? k.mid(1, 1) : QStringLiteral("0");
 }
 
+// A coordinate's sign taken off its text: a leading "-" or "+", or for degrees and minutes also
+// a hemisphere letter at either end ("S" and "W" south and west), so that the digits are read as
+// a north or east value and the sign is put back after. True for south or west.
+bool negativeOff(QString& t, bool hemisphereLetters)
+{
+    t = t.trimmed();
+    bool negative = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        negative = t.startsWith(u'-');
+        t = t.mid(1).trimmed();
+        if (t.startsWith(u'-') || t.startsWith(u'+'))
+            throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(t));
+    } else if (hemisphereLetters && !t.isEmpty()) {
+        for (const QChar end : {t.front(), t.back()})
+            if (end == u'S' || end == u'W' || end == u's' || end == u'w')
+                negative = true;
+    }
+    return negative;
+}
+
+QString withSign(const QString& value, bool negative)
+{
+    return negative && value != QStringLiteral("0") ? u'-' + value : value;
+}
+
 QString eightDigitFormat(const QString& line, const QString& key, const QString& sep)
 {
     if (key == QStringLiteral("noktaid"))
@@ -101,17 +126,20 @@ QString koordinat_saniye(const QString& text)
 QString koordinat_sekiz(const QString& text)
 {
     QString t = text;
+    const bool negative = negativeOff(t, false);
     t.remove(u'.').remove(u',');
     if (t.trimmed().isEmpty())
         return {}; // no coordinate in the field: the line has no position, not one at 0 degrees
     t = t.size() < 8 ? t.leftJustified(8, u'0') : t.left(8);
-    return QString::number(integer(t));
+    return withSign(QString::number(integer(t)), negative);
 }
 
 QString koordinat_derecedakika(const QString& text)
 {
+    QString t = text;
+    const bool negative = negativeOff(t, true);
     QString digits;
-    for (const QChar c : text)
+    for (const QChar c : t)
         if (c >= u'0' && c <= u'9')
             digits += c;
     QString s = QString::number(integer(digits));
@@ -124,7 +152,7 @@ QString koordinat_derecedakika(const QString& text)
     if (!ok)
         degrees = 0;
     const double minutes = s.mid(2, 6).toDouble() / 10000;
-    return QString::number(qint64(std::nearbyint((degrees + minutes / 60) * 1000000)));
+    return withSign(QString::number(qint64(std::nearbyint((degrees + minutes / 60) * 1000000))), negative);
 }
 
 QString gps_coz0(const QString& line, const QString& key)

@@ -17,8 +17,10 @@ QString gps_coz2(const QString& line, const QString& key);
 QString gps_coz3(const QString& line, const QString& key);
 
 QString koordinat_saniye(const QString& text);
-// Empty for a field with no digits, so that the line counts as one without that coordinate.
+// Empty for a field with no digits, so that the line counts as one without that coordinate; a
+// leading "-" gives a south or west value of the same digits.
 QString koordinat_sekiz(const QString& text);
+// A leading "-", or "S" or "W" at either end, gives a south or west (negative) value.
 QString koordinat_derecedakika(const QString& text);
 // One more than the number of separator characters in the text.
 int alan_sayisi(const QString& text, const QString& separator);

@@ -13,8 +13,9 @@ class KayitSatiri;
 
 namespace mobil {
 
-// Fields 3 (customer), 4 (latitude), 5 (longitude), each not an integer read as 0; answers the
-// customer ID, or -1 when the statement failed (logged).
+// Fields 3 (customer, not an integer read as 0), 4 (latitude), 5 (longitude); answers the
+// customer ID, 0 (nothing stored) when a coordinate is not an integer, or -1 when the statement
+// failed (logged).
 qint64 gpskonum_kaydet(db::Connection& connection, const tcpext::KayitSatiri& satir);
 
 } // namespace mobil

@@ -2,16 +2,17 @@
 // statements as written (markers read back from the page) and the window is saved as a picture.
 #include "activity_log.h"
 #include "gps/velt_gps.h"
-#include "gps_test_main.h"
 #include "haritafrm.h"
 #include "map_settings.h"
 #include "ui/dialog_seam.h"
 #include "webengine_map_page.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
 using namespace gps;
 
@@ -107,5 +108,13 @@ private slots:
     }
 };
 
-GPS_TEST_MAIN(TstGpsWebEngine)
+// Started as the client program starts: no sandbox setting of its own, so a run as root shows
+// that the library itself keeps WebEngine from ending the program.
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication uygulama(argc, argv);
+    TstGpsWebEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gps_webengine.moc"

@@ -69,6 +69,12 @@ private slots:
                                                       << QList<qint64>{} << " (Kabul edilmedi. Boylam Uygun Değil)";
         QTest::newRow("VELT1") << QStringLiteral("VELT1,%1,41.05,29.5").arg(kUnit) << QByteArrayList{}
                                << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
+        // South and west are stored as negative millionths, not shifted or turned north and east.
+        QTest::newRow("VELT1 south and west") << QStringLiteral("VELT1,%1,-33.865,-70.65").arg(kUnit) << QByteArrayList{}
+                                              << QList<qint64>{-33865000, -70650000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("M2 south and west") << QStringLiteral("M2|%1|-3352.2|W07039.0000|x|x|11").arg(kUnit)
+                                           << QByteArrayList{"OK"} << QList<qint64>{-33870000, -70650000, 1, 0, kUnit}
+                                           << " (OK -> <id>)";
         QTest::newRow("VELT1 short degrees") << QStringLiteral("VELT1,%1,4.5,29.5").arg(kUnit) << QByteArrayList{}
                                              << QList<qint64>{45000000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}

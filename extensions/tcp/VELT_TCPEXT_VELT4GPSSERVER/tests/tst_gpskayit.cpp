@@ -55,6 +55,18 @@ private slots:
         QTest::newRow("M1 ignition") << c3 << QStringLiteral("M1|5|a|b|x|x|01") << "kontak" << "1";
         QTest::newRow("M1 source") << c3 << QStringLiteral("M1|5|a|b|K=12") << "kaynak" << "0";
         QTest::newRow("M3 source") << c3 << QStringLiteral("M3|5") << "kaynak" << "1";
+        // South and west keep their sign; blanks around a coordinate are not digits of it.
+        const QString south = QStringLiteral("VELT1,77,-33.865,-70.65");
+        QTest::newRow("VELT1 south") << c1 << south << "enlem" << "-33865000";
+        QTest::newRow("VELT1 west") << c1 << south << "boylam" << "-70650000";
+        QTest::newRow("L2 south, comma decimals") << c2 << QStringLiteral("L2|77|-08,5|29.5") << "enlem" << "-8500000";
+        QTest::newRow("L2 plus sign") << c2 << QStringLiteral("L2|77|+41.05|29.5") << "enlem" << "41050000";
+        QTest::newRow("VELT1 blanks") << c1 << QStringLiteral("VELT1,77, 41.05 ,29.5") << "enlem" << "41050000";
+        QTest::newRow("M south") << c3 << QStringLiteral("M2|5|-3352.2|-07039.0000") << "enlem" << "-33870000";
+        QTest::newRow("M west") << c3 << QStringLiteral("M2|5|-3352.2|-07039.0000") << "boylam" << "-70650000";
+        QTest::newRow("M hemisphere letters") << c3 << QStringLiteral("M2|5|3352.2S|W07039.0000") << "enlem" << "-33870000";
+        QTest::newRow("M west letter") << c3 << QStringLiteral("M2|5|3352.2S|W07039.0000") << "boylam" << "-70650000";
+        QTest::newRow("M north and east letters") << c3 << QStringLiteral("M2|5|N4012.5|02912.5678E") << "boylam" << "29209463";
     }
     void answers()
     {
@@ -78,6 +90,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString()));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_saniye(QStringLiteral("12a")));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_sekiz(QStringLiteral("4x.5")));
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_sekiz(QStringLiteral("--41.05")));
+        QCOMPARE(gps::koordinat_sekiz(QStringLiteral("-")), QString()); // a sign alone is no coordinate
         for (const char* key : {"noktaid", "tarih", "enlem"})
             QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::gps_coz0(QStringLiteral("x,1,d,t,1,2"), QString::fromLatin1(key)));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi,

@@ -143,6 +143,17 @@ private slots:
             QCOMPARE(send(&c, head + customer + QStringLiteral("|1|2")), QByteArrayList{"X!0/"});
         QCOMPARE(c.scalar(QStringLiteral("SELECT GPSENLEM FROM chtanim WHERE ID=?"), {b}).toLongLong(), 5);
         QCOMPARE(c.scalar(QStringLiteral("SELECT GPSENLEM FROM chtanim WHERE ID=?"), {a}).toLongLong(), 41000000);
+        // A coordinate that is no integer (no fix, decimal degrees) is refused: the card keeps
+        // its location rather than losing one or both halves of it.
+        for (const QString& pair : {QStringLiteral("|"), QStringLiteral("41.05|29.5"), QStringLiteral("41000000|"),
+                                    QStringLiteral("|29000000"), QStringLiteral("41000000")})
+            QCOMPARE(send(&c, head + QString::number(b) + u'|' + pair), QByteArrayList{"X!0/"});
+        const db::Dataset kept = c.query(QStringLiteral("SELECT GPSENLEM, GPSBOYLAM FROM chtanim WHERE ID=?"), {b});
+        QCOMPARE(kept.integer(QStringLiteral("GPSENLEM")), 5);
+        QVERIFY(kept.isNull(QStringLiteral("GPSBOYLAM")));
+        QCOMPARE(send(&c, head + QString::number(b) + QStringLiteral("|-33865000|-70650000")),
+                 QByteArrayList{"OK!" + QByteArray::number(b) + "/"});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT GPSBOYLAM FROM chtanim WHERE ID=?"), {b}).toLongLong(), -70650000);
     }
 
     void missingConnectionFailsTheRecord()

@@ -100,17 +100,17 @@ private slots:
     }
 
     // A CR inside a record line is part of its field, not the end of the record: the record is
-    // one, stored as one (the field with the CR is no number, so it reads as 0), and answered
-    // once; a NUL byte in a field gets the error reply.
+    // one and answered once (its longitude with the CR is no number, so it is refused whole; cut
+    // at the CR it would have stored longitude 2900); a NUL byte in a field gets the error reply.
     void recordLineFraming()
     {
         ProtocolClient peer;
         QVERIFY(peer.connectTo(portOf(kRecords)));
         peer.sendRaw(QStringLiteral("GPSETK;K;0|%1|%2|43000000|2900\r0000\r\ntestconn\r\n").arg(terminal).arg(customer).toLatin1());
-        QCOMPARE(peer.readPlain(), QStringLiteral("OK!%1/").arg(customer));
+        QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
         QCOMPARE(peer.readPlain(), QStringLiteral("X!0/"));
         QCOMPARE(peer.readPlain(), QStringLiteral("Baglanti Acik"));
-        QCOMPARE(count(QStringLiteral("chtanim WHERE GPSENLEM=43000000 AND GPSBOYLAM=0")), 1);
+        QCOMPARE(count(QStringLiteral("chtanim WHERE GPSENLEM=43000000")), 0);
         const qint64 before = count(QStringLiteral("chtanim WHERE GPSENLEM=42000000"));
         peer.sendRaw(QStringLiteral("GPSETK;K;0|%1|%2|42000000|29").arg(terminal).arg(customer).toLatin1() + QByteArray(1, '\0')
                      + "000000\r\n");
