@@ -9,23 +9,47 @@
 namespace core {
 namespace {
 
-// A stock card's unit names are as wide as its columns (20), the movement columns they are
-// copied into narrower (15, package units 10): a longer one is named with its limit before the
-// statement, which PostgreSQL would refuse with its own error and SQLite would keep whole.
-QString birimUzunlukHatasi(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler)
+// Texts a document save copies from cards, entries or other documents into movement columns
+// narrower than their source: a stock card's unit names (20) into 15, package units into 10, an
+// order line's name (255), an income card's (200) or a stock card's (255) into an income line's
+// 150, a special code's description (255) into a line's special code (100). A longer one is
+// named with its limit before the statement, which PostgreSQL would refuse with its own error
+// and SQLite would keep whole.
+struct TasinanMetin {
+    const char* kolon;
+    const char* etiket;
+};
+constexpr TasinanMetin kTasinanMetinler[] = {
+    {"BIRIM", "Birim"},
+    {"BIRIM2", "Birim"},
+    {"BIRIMAMBALAJ", "Ambalaj birimi"},
+    {"BIRIM2AMBALAJ", "Ambalaj birimi"},
+    {"KALEMISIM", "Kalem adı"},
+    {"KALEMOZELKOD", "Kalem özel kodu"},
+};
+
+// Every row of a save passes here: the first letter turns most columns away before a compare.
+const char* tasinanEtiket(const QString& kolon)
 {
-    static const QStringList birimler{QStringLiteral("BIRIM"), QStringLiteral("BIRIM2")};
-    static const QStringList ambalajlar{QStringLiteral("BIRIMAMBALAJ"), QStringLiteral("BIRIM2AMBALAJ")};
+    const char16_t ilk = kolon.isEmpty() ? u'\0' : kolon.front().toUpper().unicode();
+    if (ilk != u'B' && ilk != u'K')
+        return nullptr;
+    for (const TasinanMetin& t : kTasinanMetinler)
+        if (kolon.compare(QLatin1String(t.kolon), Qt::CaseInsensitive) == 0)
+            return t.etiket;
+    return nullptr;
+}
+
+QString uzunlukHatasi(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler)
+{
     for (qsizetype i = 0; i < kolonlar.size() && i < degerler.size(); ++i) {
-        const bool ambalaj = ambalajlar.contains(kolonlar.at(i), Qt::CaseInsensitive);
-        if (!ambalaj && !birimler.contains(kolonlar.at(i), Qt::CaseInsensitive))
+        const char* etiket = tasinanEtiket(kolonlar.at(i));
+        if (!etiket)
             continue;
-        const QString birim = db::Dataset::toText(degerler.at(i));
-        const int genislik = birim.isEmpty() ? 0 : kolonGenisligi(tablo, kolonlar.at(i));
-        if (genislik > 0 && birim.size() > genislik)
-            return uzunlukMetni(QStringLiteral("%1 \"%2\"").arg(ambalaj ? QStringLiteral("Ambalaj birimi")
-                                                                         : QStringLiteral("Birim"), birim),
-                                genislik, birim.size());
+        const QString metin = db::Dataset::toText(degerler.at(i));
+        const int genislik = metin.isEmpty() ? 0 : kolonGenisligi(tablo, kolonlar.at(i));
+        if (genislik > 0 && metin.size() > genislik)
+            return uzunlukMetni(QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(etiket), metin), genislik, metin.size());
     }
     return {};
 }
@@ -82,7 +106,7 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& deg
 qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler,
                  QString& hata, const QString& anahtar, const QStringList& sunucuZamani)
 {
-    if (hata = birimUzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
+    if (hata = uzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
         return -1;
     qint64 id = -1;
     if (sunucuZamani.isEmpty()) {
@@ -112,7 +136,7 @@ int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahta
 {
     if (kolonlar.isEmpty() && sunucuZamani.isEmpty())
         return 1;
-    if (hata = birimUzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
+    if (hata = uzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
         return -1;
     QStringList atamalar;
     for (const QString& k : kolonlar)

@@ -3,6 +3,7 @@
 // the questions, the date right, the lock, the close question and the private series files.
 #include "invoices/faturafrm.h"
 #include "invoices/iskonto_alani.h"
+#include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/number_series.h"
 
@@ -676,6 +677,74 @@ private slots:
         QCOMPARE(h.text(s("BIRIM2")), birim);
         QCOMPARE(h.text(s("BIRIMAMBALAJ")), ambalaj);
         QCOMPARE(h.text(s("BIRIM2AMBALAJ")), ambalaj);
+    }
+
+    // An income line's name and special code longer than their movement columns (150, 100), as
+    // an order line (255) or a special-code list (255) brings them, are refused at the save with
+    // their limit, nothing written and the line kept in the window; at the column's width they are
+    // saved and read back whole, a Turkish letter counting one character. PostgreSQL refused the
+    // longer one with its own error and SQLite stored it longer than the column.
+    void incomeLineTextWidthAtSave_data()
+    {
+        QTest::addColumn<QString>("isim");
+        QTest::addColumn<QString>("ozelKod");
+        QTest::addColumn<QString>("mesaj");
+        const QString ad = s("Şantiye İçi Nakliye, Ağır Yük;"); // 30 characters
+        const QString ad150 = ad.repeated(5), ad255 = ad.repeated(9).left(255);
+        const QString kod100 = s("ÖZEL İŞ ÇĞÜ").repeated(9) + s("İ"); // 11 x 9 + 1
+        const auto sinir = [](const char* etiket, const QString& metin, int genislik) {
+            return s("%1 \"%2\" en fazla %3 karakter olabilir; girilen metin %4 karakter.")
+                .arg(s(etiket), metin)
+                .arg(genislik)
+                .arg(metin.size());
+        };
+        QTest::newRow("name of 150 saved") << ad150 << QString() << QString();
+        QTest::newRow("name of 151 refused") << ad150 + s("İ") << QString() << sinir("Kalem adı", ad150 + s("İ"), 150);
+        QTest::newRow("name of 255 from an order refused")
+            << ad255 << QString() << sinir("Kalem adı", ad255, 150);
+        QTest::newRow("special code of 100 saved") << s("Nakliye") << kod100 << QString();
+        QTest::newRow("special code of 101 refused")
+            << s("Nakliye") << kod100 + s("ş") << sinir("Kalem özel kodu", kod100 + s("ş"), 100);
+    }
+    void incomeLineTextWidthAtSave()
+    {
+        QFETCH(QString, isim);
+        QFETCH(QString, ozelKod);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 kart = faturaornek::ekle(o.c, "gelirgidertanim", {{s("KARTKODU"), s("NAKLİYE")}, {s("KARTISMI"), s("Nakliye")},
+                                                                       {s("KDVORAN"), 20}, {s("TIP"), 1}, {s("AKTIF"), 1}});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        db::Dataset& rx = w->store().rx();
+        faturaornek::rxSatiri(rx, 0, 1, 250);
+        rx.setValue(s("KALEMTIP"), GelirGiderKalemi);
+        rx.setValue(s("GELIRGIDERID"), kart);
+        rx.setValue(s("KOD"), s("NAKLİYE"));
+        rx.setValue(s("ISIM"), isim);
+        rx.setValue(s("KALEMOZELKOD"), ozelKod);
+        w->kalemleriDegisti();
+        w->f1->setText(s("FF000300"));
+        DialogSeam::instance().clear();
+        const QList<qint64> once = o.sayilar();
+        QCOMPARE(w->duzelt_kaydetClick(), mesaj.isEmpty());
+        if (!mesaj.isEmpty()) {
+            QVERIFY2(gorulen().join(u'|').contains(mesaj), qPrintable(gorulen().join(u'|')));
+            QCOMPARE(o.sayilar(), once);
+            QVERIFY(w->yeniEvrak);
+            QCOMPARE(w->store().rx().recordCount(), 1);
+            w->store().rx().first();
+            QCOMPARE(w->store().rx().text(s("ISIM")), isim);
+            QCOMPARE(w->f1->text(), s("FF000300"));
+            return;
+        }
+        db::Dataset g;
+        QVERIFY(o.c.query(s("SELECT KALEMISIM,KALEMOZELKOD FROM gelirgiderkalem WHERE FATURAID=?"), g, {w->faturaId}));
+        QCOMPARE(g.recordCount(), 1);
+        QCOMPARE(g.text(s("KALEMISIM")), isim);
+        QCOMPARE(g.text(s("KALEMOZELKOD")), ozelKod);
     }
 
     // A total of exactly 0 is saved; a refused save right writes nothing.

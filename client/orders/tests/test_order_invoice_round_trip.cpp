@@ -342,6 +342,56 @@ private slots:
         QCOMPARE(fb.number(QStringLiteral("KDVTOPLAM")), sb.number(QStringLiteral("KDVTOPLAM")));
         QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
     }
+    // An order's income line named up to its 255 characters is saved with the order; the invoice
+    // made from it cannot hold more than 150 in its line: its save is refused with the name's
+    // limit, no invoice row is written, the order stays waiting and the invoice keeps the line for
+    // a shorter name, with which it is saved.
+    void longIncomeLineNameRefusedByInvoice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                   {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")}, {QStringLiteral("AKTIF"), 1}});
+        QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        const QString uzun = s("İzmir deposundan şantiyeye taşıma, iki sefer; ").repeated(6).left(255);
+        w->hizmetAta(o.nakliye);
+        w->hizmet.isim->setText(uzun);
+        w->hizmet.fiyat->setText(QStringLiteral("1.234,50"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->hizmet.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT KALEMISIM FROM sipariskalem WHERE STOK=0")).toString(), uzun);
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        f->f1->setText(QStringLiteral("FF000011"));
+        DialogSeam::instance().clear();
+        QVERIFY(!f->duzelt_kaydetClick());
+        const QString mesaj = s("Kalem adı \"%1\" en fazla 150 karakter olabilir; girilen metin 255 karakter.").arg(uzun);
+        QVERIFY2(gorulen().join(u'|').contains(mesaj), qPrintable(gorulen().join(u'|')));
+        for (const char* tablo : {"fatura", "gelirgiderkalem", "carihareket"})
+            QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis")), 0);
+        db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        rx.first();
+        QCOMPARE(rx.text(QStringLiteral("ISIM")), uzun);
+        rx.setValue(QStringLiteral("ISIM"), uzun.left(150));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT KALEMISIM FROM gelirgiderkalem WHERE FATURAID=?"), {f->faturaId}).toString(),
+                 uzun.left(150));
+    }
 };
 
 QTEST_MAIN(TestOrderInvoiceRoundTrip)

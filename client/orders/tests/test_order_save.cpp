@@ -346,6 +346,42 @@ private slots:
         QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun.left(genislik - 3).trimmed());
     }
 
+    // An income line's name stored longer than its line column (by another program) is refused
+    // by the order's save with its limit, the stored line keeping its name; at the column's width
+    // it is saved whole. Each Turkish letter counts one character.
+    void longStoredLineNameRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        if (o.db().engine() == db::Engine::Postgres)
+            QVERIFY(o.db().exec(QStringLiteral("ALTER TABLE sipariskalem ALTER COLUMN KALEMISIM TYPE varchar(400)")));
+        const QString uzun = s("Şantiye içi taşıma, ağır yük; ").repeated(10).left(256);
+        const qint64 id = o.siparis(2, o.musteri);
+        ekle(o.db(), "sipariskalem", {{QStringLiteral("SIPARISID"), id}, {QStringLiteral("STOK"), 0},
+                                      {QStringLiteral("STOKID"), 0}, {QStringLiteral("GELIRGIDERID"), o.nakliye},
+                                      {QStringLiteral("KALEMKOD"), QStringLiteral("NAK")}, {QStringLiteral("KALEMISIM"), uzun},
+                                      {QStringLiteral("MIKTAR"), 1}, {QStringLiteral("MIKTAR2"), 1},
+                                      {QStringLiteral("FATURAFIYAT"), 250}, {QStringLiteral("KDVORAN"), 20}});
+        std::unique_ptr<Tsiparisfrm> w(new Tsiparisfrm(o.db()));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY(!w->siparisKaydet());
+        const QString mesaj = s("Kalem adı \"%1\" en fazla 255 karakter olabilir; girilen metin 256 karakter.").arg(uzun);
+        QVERIFY2(gorulen().join(u'|').contains(mesaj), qPrintable(gorulen().join(u'|')));
+        const QString okunan = QStringLiteral("SELECT KALEMISIM FROM sipariskalem WHERE SIPARISID=? AND STOK=0");
+        QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun);
+        db::Dataset& rx = w->satirlar().rx();
+        for (rx.first(); !rx.eof(); rx.next())
+            if (rx.integer(QStringLiteral("KALEMTIP")) == 1)
+                rx.setValue(QStringLiteral("ISIM"), uzun.left(255));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(deger(o.db(), okunan, {id}).toString(), uzun.left(255));
+    }
+
     // The stored amounts of 10 × 100 (10 %, account 5 %, 18 %) in both VAT modes.
     void storedAmounts_data()
     {
