@@ -70,6 +70,7 @@ constexpr const char* kOndalik = "veltSayiOndalik";
 constexpr const char* kEnAzOndalik = "veltSayiEnAzOndalik";
 constexpr const char* kEnAz = "veltSayiEnAz";
 constexpr const char* kEnCok = "veltSayiEnCok";
+constexpr const char* kSinirNedeni = "veltSayiSinirNedeni";
 constexpr const char* kTamSayi = "veltTamSayi";
 
 // A number with a fraction in a field of whole numbers (tamSayiAlani).
@@ -78,16 +79,34 @@ bool kusuratli(const QLineEdit* e, const std::optional<double>& v)
     return v && e->property(kTamSayi).toBool() && *v != std::trunc(*v);
 }
 
-// The field's number when the text is one and lies in the field's bounds (sayiAlaniSiniri).
-std::optional<double> alanSayisi(const QLineEdit* e, const QString& metin)
+// Whether `v` lies in the bounds of field `e` (sayiAlaniSiniri); a field without bounds takes any.
+bool sinirda(const QLineEdit* e, double v)
+{
+    const QVariant enAz = e->property(kEnAz), enCok = e->property(kEnCok);
+    return !enAz.isValid() || (v >= enAz.toDouble() && v <= enCok.toDouble());
+}
+
+// The field's number when the text is one; the clerk's typing (`yazilan`) must also lie in the
+// field's bounds, a value the program wrote stands as written.
+std::optional<double> alanSayisi(const QLineEdit* e, const QString& metin, bool yazilan)
 {
     const std::optional<double> v = sayiCoz(metin);
-    const QVariant enAz = e->property(kEnAz), enCok = e->property(kEnCok);
-    if (v && enAz.isValid() && (*v < enAz.toDouble() || *v > enCok.toDouble()))
+    if (v && yazilan && !sinirda(e, *v))
         return std::nullopt;
     if (kusuratli(e, v))
         return std::nullopt;
     return v;
+}
+
+// Why the typed text of field `e` is refused.
+QString redNedeni(const QLineEdit* e)
+{
+    const std::optional<double> v = sayiCoz(e->text());
+    if (!v)
+        return QString::fromUtf8(kGecersizSayi);
+    if (kusuratli(e, v))
+        return QString::fromUtf8(kTamSayiOlmali);
+    return e->property(kSinirNedeni).toString();
 }
 
 // A number field reached by Enter, Tab or a window's walk has its text selected, so the digits a
@@ -138,14 +157,14 @@ void sayiAlani(QLineEdit* e, int ondalik, int enAzOndalik)
 
 bool sayiAlaniGirisiniAl(QLineEdit* e)
 {
-    if (alanSayisi(e, e->text())) {
+    if (alanSayisi(e, e->text(), e->isModified())) {
         e->setProperty(kSonGecerli, e->text());
         return true;
     }
-    const bool kesirli = kusuratli(e, sayiCoz(e->text()));
+    const QString neden = redNedeni(e);
     // The old text goes back first, so the message's own focus change finds a number.
     e->setText(e->property(kSonGecerli).toString());
-    scm_mesaj_kritikdur(QString::fromUtf8(kesirli ? kTamSayiOlmali : kGecersizSayi));
+    scm_mesaj_kritikdur(neden);
     return false;
 }
 
@@ -155,17 +174,26 @@ void tamSayiAlani(QLineEdit* e)
     e->setProperty(kTamSayi, true);
 }
 
-void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok)
+void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden)
 {
     e->setProperty(kEnAz, enAz);
     e->setProperty(kEnCok, enCok);
+    e->setProperty(kSinirNedeni, QString::fromUtf8(neden));
+}
+
+bool sayiAlaniAlir(const QLineEdit* e, double deger)
+{
+    if (sinirda(e, deger))
+        return true;
+    scm_mesaj_kritikdur(e->property(kSinirNedeni).toString());
+    return false;
 }
 
 double sayiAlaniDegeri(const QLineEdit* e)
 {
-    std::optional<double> v = alanSayisi(e, e->text());
+    std::optional<double> v = alanSayisi(e, e->text(), e->isModified());
     if (!v)
-        v = alanSayisi(e, e->property(kSonGecerli).toString());
+        v = alanSayisi(e, e->property(kSonGecerli).toString(), false);
     const QVariant ondalik = e->property(kOndalik);
     return v && ondalik.isValid() ? yuvarla(*v, -ondalik.toInt()) : v.value_or(0.0);
 }

@@ -65,9 +65,17 @@ void sayiAlani(QLineEdit* e, int ondalik = 2, int enAzOndalik = -1);
 // A number field of whole numbers (a count of days for an int column): a number with a
 // fraction is refused as a text that is no number is, with kTamSayiOlmali.
 void tamSayiAlani(QLineEdit* e);
-// Bounds of a number field (a percentage 0 to 100): a number outside them is refused as a text
-// that is no number is.
-void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok);
+// The refusal of a discount rate outside 0 to 100.
+inline constexpr const char* kIskontoSiniri = "İskonto oranı 0 ile 100 arasında olmalıdır";
+
+// Bounds of a number field (a percentage 0 to 100): a number the clerk types outside them is
+// refused as a text that is no number is, with `neden` shown, and the value before stands; read
+// before he leaves the field it counts as that value. A value the program writes (a price list's
+// discount) is neither refused nor changed, even outside them.
+void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden = kGecersizSayi);
+// A value the clerk brings into number field `e` another way (the calculator): false, with the
+// field's reason shown, when it lies outside the field's bounds.
+bool sayiAlaniAlir(const QLineEdit* e, double deger);
 double sayiAlaniDegeri(const QLineEdit* e);
 // Takes a number field's typed text as leaving the field does, for a key that acts on the value
 // without leaving it (Enter that commits a line): false when the text was refused (the last

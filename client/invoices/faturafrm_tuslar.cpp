@@ -100,7 +100,7 @@ void Tfaturafrm::hesapMakinesiAc()
     // The field's own decimals both ways: a price keeps its four places. A discount out of 0 to
     // 100 is refused as a typed one is.
     const double sonuc = scm_hesapmakinesi(1, core::sayiAlaniDegeri(alan));
-    if (!iskontoYazilabilir(alan, sonuc))
+    if (!core::sayiAlaniAlir(alan, sonuc))
         return;
     core::sayiAlaniYaz(alan, sonuc);
     alan->selectAll();

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace pricing {
 namespace {
 
@@ -27,8 +29,8 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // The special-code lists behind positions 0-4 of "Bağlı Stok Özel Kod".
 constexpr int kOzelKodListeleri[5] = {1, 2, 3, 13, 14};
 
-// "Toplam Miktar" and the three discounts take at most 100: a larger entry counts as 100, and
-// the field shows what counts.
+// "Toplam Miktar" and the three discounts take 0 to 100: a larger entry counts as 100, and the
+// field shows what counts.
 double enCok100(QLineEdit* e)
 {
     const double v = core::sayiAlaniDegeri(e);
@@ -38,9 +40,20 @@ double enCok100(QLineEdit* e)
     return 100;
 }
 
-void yuzeSinirla(QLineEdit* e)
+// A negative the clerk types is refused with `neden`, as a text that is no number is.
+void sinirla(QLineEdit* e, const char* neden)
 {
+    core::sayiAlani(e, 2);
+    core::sayiAlaniSiniri(e, 0, std::numeric_limits<double>::max(), neden);
     QObject::connect(e, &QLineEdit::editingFinished, e, [e] { enCok100(e); });
+}
+
+// The value to store: the entry still being typed (F5 saves without leaving the field) is taken
+// or refused first, as leaving the field would.
+double kaydedilecek(QLineEdit* e)
+{
+    core::sayiAlaniGirisiniAl(e);
+    return enCok100(e);
 }
 
 } // namespace
@@ -60,8 +73,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     ozelKodMiktar = new QLineEdit(kosul);
     ozelKodMiktar->setObjectName(QStringLiteral("ozelKodMiktar"));
     ozelKodMiktar->setMaximumWidth(100);
-    core::sayiAlani(ozelKodMiktar, 2);
-    yuzeSinirla(ozelKodMiktar);
+    sinirla(ozelKodMiktar, core::kGecersizSayi);
     f->addRow(s("Bağlı Stok Özel Kod"), bagliOzelKod);
     f->addRow(s("Özel Kod Değeri"), ozelKodDegeri);
     f->addRow(s("Toplam Miktar"), ozelKodMiktar);
@@ -86,8 +98,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     for (QLineEdit*& e : ozelKodIskonto) {
         e = new QLineEdit(ozelKodIskontoPaneli);
         e->setMaximumWidth(70);
-        core::sayiAlani(e, 2);
-        yuzeSinirla(e);
+        sinirla(e, core::kIskontoSiniri);
         id->addWidget(e);
         connect(e, &QLineEdit::textEdited, this, [this] { degisti(); });
     }
@@ -176,10 +187,10 @@ void Tkampanyatanimfrm::ozelKodHazirla()
     OzelKodKosulu& o = kart().ozelKodKosulu;
     o.stokOzelKodNo = bagliOzelKod->currentIndex();
     o.ozelKod = ozelKodDegeri->currentText();
-    o.miktar = enCok100(ozelKodMiktar);
+    o.miktar = kaydedilecek(ozelKodMiktar);
     o.malFazlasi = ozelKodSonuc[1]->isChecked();
     for (int i = 0; i < 3; ++i)
-        o.iskonto[i] = enCok100(ozelKodIskonto[i]);
+        o.iskonto[i] = kaydedilecek(ozelKodIskonto[i]);
 }
 
 } // namespace pricing

@@ -434,6 +434,49 @@ private slots:
         QCOMPARE(core::sayiAlaniDegeri(&alan), deger);
     }
 
+    // A bounded number field (a discount of 0 to 100): what the clerk types outside the bounds is
+    // refused with the field's reason and the value before stands, read before he leaves the
+    // field too; a value the program wrote is neither refused nor zeroed, even outside them.
+    void boundedFieldTakesTypedEntries_data()
+    {
+        QTest::addColumn<double>("yazilmis"); // the value the program wrote
+        QTest::addColumn<QString>("yazilan"); // typed over it; empty: the clerk only passes by
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("mesaj");
+        const QString sinir = s("hata:") + s(core::kIskontoSiniri);
+        QTest::newRow("12,5 taken") << 10.0 << "12,5" << 12.5 << QString();
+        QTest::newRow("100 taken") << 10.0 << "100" << 100.0 << QString();
+        QTest::newRow("0 taken") << 10.0 << "0" << 0.0 << QString();
+        QTest::newRow("-5 refused") << 10.0 << "-5" << 10.0 << sinir;
+        QTest::newRow("1.000 refused") << 10.0 << "1.000" << 10.0 << sinir;
+        QTest::newRow("100,01 refused") << 10.0 << "100,01" << 10.0 << sinir;
+        QTest::newRow("no number") << 10.0 << "12,5x" << 10.0 << s("hata:Geçersiz sayı");
+        QTest::newRow("program's 150 kept") << 150.0 << "" << 150.0 << QString();
+        QTest::newRow("program's -1 kept") << -1.0 << "" << -1.0 << QString();
+        QTest::newRow("program's 150, typed 1000") << 150.0 << "1000" << 150.0 << sinir;
+    }
+    void boundedFieldTakesTypedEntries()
+    {
+        QFETCH(double, yazilmis);
+        QFETCH(QString, yazilan);
+        QFETCH(double, deger);
+        QFETCH(QString, mesaj);
+        QLineEdit alan;
+        core::sayiAlani(&alan, 2);
+        core::sayiAlaniSiniri(&alan, 0, 100, core::kIskontoSiniri);
+        core::sayiAlaniYaz(&alan, yazilmis);
+        alan.selectAll();
+        QTest::keyClicks(&alan, yazilan);
+        QCOMPARE(core::sayiAlaniDegeri(&alan), deger); // still in the field
+        QTest::keyClick(&alan, Qt::Key_Return);
+        QCOMPARE(core::sayiAlaniDegeri(&alan), deger);
+        QCOMPARE(gorulen(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        DialogSeam::instance().clear();
+        QVERIFY(core::sayiAlaniAlir(&alan, 100));
+        QVERIFY(!core::sayiAlaniAlir(&alan, -0.5)); // from the calculator
+        QCOMPARE(gorulen(), QStringList{s("hata:") + s(core::kIskontoSiniri)});
+    }
+
     // Re-query keeps the row number; a shorter list stays where the dataset stops.
     void requery()
     {

@@ -1,24 +1,20 @@
 // The percent-discount fields of the document window: the three line discounts of both editor
-// areas and the two document discounts "Cari İsk.(%)".
+// areas, the two document discounts "Cari İsk.(%)" and the cells of "Daha Fazla İskonto".
 #pragma once
+
+#include "field_binding.h"
 
 class QLineEdit;
 class QString;
 
 namespace invoices {
 
-// The refusal of a discount rate outside 0 to 100.
-inline constexpr const char* kIskontoSiniri = "İskonto oranı 0 ile 100 arasında olmalıdır";
+using core::kIskontoSiniri;
 
-// A rate the clerk types outside 0 to 100 would make a line or the document negative: leaving
-// the field with one shows kIskontoSiniri and puts back the value shown before the typing. A
-// value the program writes there (a price list's, a campaign's) is not checked. Call it before
-// any other handler of the field's editingFinished, so those see the value that stands.
+// A rate the clerk types outside 0 to 100 would make a line or the document negative: number
+// field `e` takes 0 to 100 (core::sayiAlaniSiniri, refused with kIskontoSiniri); a value the
+// program writes there (a price list's, a campaign's) is not checked.
 void iskontoAlani(QLineEdit* e);
-
-// A value the clerk brings into field `e` another way (the calculator, Ctrl+H): false, with
-// kIskontoSiniri shown, when `e` is a discount field and the value lies outside 0 to 100.
-bool iskontoYazilabilir(const QLineEdit* e, double deger);
 
 // A typed discount text (a cell of "Daha Fazla İskonto"): the rate when it is a number from 0 to
 // 100; otherwise kGecersizSayi or kIskontoSiniri is shown and nothing is returned.

@@ -3,6 +3,7 @@
 // without a notice, the changed-card questions, stepping, the kind pages' pickers, lists and
 // "Ek" cells, and a screenshot of each kind page 0-3 and of "Cari Hesaplar".
 #include "fiyat_ornekleri.h"
+#include "field_binding.h"
 #include "pencere_testi.h"
 #include "uretim_test_ortami.h"
 
@@ -312,6 +313,63 @@ private slots:
                      100.0);
         QCOMPARE(sayi(c, QStringLiteral("SELECT MIKTAR FROM kampanyatanimkalem WHERE TIP=10")), 100);
         QCOMPARE(w.ozelKodMiktar->text(), QStringLiteral("100,00"));
+    }
+
+    // Kind 5: "Toplam Miktar" and the three discounts take nothing below 0. A negative the clerk
+    // types is refused with its reason, whether he leaves the field or saves with F5 while still
+    // in it; the value before stands and is what the card stores.
+    void specialCodeNegativeRefused_data()
+    {
+        QTest::addColumn<int>("alan"); // 0 to 2: "İskonto 1,2,3 (%)", 3: "Toplam Miktar"
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("f5ile"); // saved with F5 from the field instead of leaving it first
+        QTest::addColumn<QString>("neden");
+        const QString iskonto = s("hata:İskonto oranı 0 ile 100 arasında olmalıdır");
+        QTest::newRow("discount 1 -5 left") << 0 << "-5" << false << iskonto;
+        QTest::newRow("discount 2 -0,5 by F5") << 1 << "-0,5" << true << iskonto;
+        QTest::newRow("discount 3 -1.000 left") << 2 << "-1.000" << false << iskonto;
+        QTest::newRow("quantity -24 left") << 3 << "-24" << false << s("hata:Geçersiz sayı");
+        QTest::newRow("quantity -3 by F5") << 3 << "-3" << true << s("hata:Geçersiz sayı");
+    }
+    void specialCodeNegativeRefused()
+    {
+        QFETCH(int, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, f5ile);
+        QFETCH(QString, neden);
+        KAMPANYA_FIRMASI("111111");
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.e1->setText(QStringLiteral("K5"));
+        w.e2->setText(s("ÇAY İSKONTOSU"));
+        w.e4->setCurrentIndex(5);
+        w.ozelKodDegeri->setEditText(s("İÇECEK"));
+        QLineEdit* const alanlar[] = {w.ozelKodIskonto[0], w.ozelKodIskonto[1], w.ozelKodIskonto[2], w.ozelKodMiktar};
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        for (QLineEdit* e : alanlar)
+            yaz(e, QStringLiteral("12,5"));
+        yaz(alanlar[0], QStringLiteral("12,5")); // leaving "Toplam Miktar" takes its entry
+        DialogSeam::instance().clear();
+        yaz(alanlar[alan], yazilan);
+        if (f5ile)
+            QTest::keyClick(alanlar[alan], Qt::Key_F5);
+        else
+            yaz(alanlar[(alan + 1) % 4], QStringLiteral("12,5"));
+        QVERIFY2(mesajlar().contains(neden), qPrintable(mesajlar().join(u'|')));
+        QCOMPARE(core::sayiAlaniDegeri(alanlar[alan]), 12.5);
+        if (!f5ile)
+            QVERIFY(w.kaydet());
+        const QString kolon = alan == 3 ? s("MIKTAR") : s("ISKONTO%1").arg(alan + 1);
+        const int tip = alan == 3 ? 10 : 12;
+        QCOMPARE(c.scalar(s("SELECT CAST(%1 AS float) FROM kampanyatanimkalem WHERE TIP=%2").arg(kolon).arg(tip)).toDouble(),
+                 12.5);
     }
 
     // Edits mark the card; closing and "Yeni Kart" then ask their questions.
