@@ -270,7 +270,7 @@ bool Connection::begin()
         SqliteTimeLimit* limit = engine_ == Engine::Sqlite ? &cache_->sqlite->timeLimit() : nullptr;
         const bool armed = limit && limit->arm(commandTimeout_);
         holdsWriteLock_ = writeLock_ && writeLock_->acquire(limit ? limit->lockWait() : kSqliteBusyMs);
-        const bool begun = engine_ == Engine::Sqlite ? exec(QStringLiteral("BEGIN IMMEDIATE")) : beginPostgres();
+        const bool begun = exec(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         if (armed)
             limit->disarm();
         if (!begun) {
@@ -280,18 +280,6 @@ bool Connection::begin()
         rollbackOnly_ = false;
     }
     ++depth_;
-    return true;
-}
-
-// The statement time-out is set first, outside the transaction, as every statement sets it; the
-// BEGIN itself goes with the transaction's first statement.
-bool Connection::beginPostgres()
-{
-    QString error;
-    if (!cache_->postgres->useTimeout(commandTimeout_, &error))
-        return fail(error);
-    cache_->postgres->beginWithNext();
-    lastError_.clear();
     return true;
 }
 

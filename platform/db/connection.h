@@ -141,7 +141,6 @@ private:
                      qint64* firstInteger);
     void doom(const QString& reason);
     bool engineTransactionLost() const;
-    bool beginPostgres();
     bool endEngineTransaction();
     bool endSavepoint(bool keep);
     bool atSavepoint() const { return !savepoints_.isEmpty() && savepoints_.last() == depth_; }

@@ -381,8 +381,6 @@ std::unique_ptr<RowReader> PgStatements::reader(const QString& sql, std::chrono:
                                                 QString* error)
 {
     finishReading();
-    if (!sendWaitingBegin(error))
-        return nullptr;
     if (!PQsendQuery(handle_, sql.toUtf8().constData()) || !PQsetSingleRowMode(handle_)) {
         *error = messageOf(nullptr, handle_);
         while (PGresult* r = PQgetResult(handle_))
@@ -441,20 +439,8 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
 {
     finishReading();
     timedOut_ = false;
-    if (params.isEmpty()) {
-        if (beginWaiting_ && (sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK"))) {
-            beginWaiting_ = false; // the transaction never reached the server
-            if (out)
-                *out = Dataset();
-            if (firstInteger)
-                *firstInteger = 0;
-            *rowsAffected = 0;
-            return true;
-        }
-        if (!sendWaitingBegin(error))
-            return false;
+    if (params.isEmpty())
         return finish(PQexec(handle_, sql.toUtf8().constData()), out, firstInteger, rowsAffected, error);
-    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Prepared* p = prepared(sql, error);
         if (!p)
@@ -481,7 +467,7 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
         for (size_t i = 0; i < size_t(count); ++i)
             if (paramAt_[i] >= 0)
                 paramValues_[i] = paramText_.data() + paramAt_[i];
-        PGresult* r = beginWaiting_ ? beginAndExecPrepared(*p, count) : execPrepared(*p, count);
+        PGresult* r = PQexecPrepared(handle_, p->name.constData(), count, paramValues_.data(), nullptr, nullptr, 0);
         if (r && PQresultStatus(r) == PGRES_FATAL_ERROR && attempt == 0 && mayRetry) {
             const QString message = messageOf(r, handle_);
             if (message.contains(QStringLiteral("cached plan must not change"))) {
@@ -493,67 +479,6 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
         return finish(r, out, firstInteger, rowsAffected, error);
     }
     return false;
-}
-
-PGresult* PgStatements::execPrepared(const Prepared& p, int count)
-{
-    return PQexecPrepared(handle_, p.name.constData(), count, paramValues_.data(), nullptr, nullptr, 0);
-}
-
-bool PgStatements::sendWaitingBegin(QString* error)
-{
-    if (!beginWaiting_)
-        return true;
-    beginWaiting_ = false;
-    PGresult* r = PQexec(handle_, "BEGIN");
-    const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
-    if (!ok)
-        *error = messageOf(r, handle_);
-    PQclear(r);
-    return ok;
-}
-
-namespace {
-
-// The rest of one statement's results in a pipeline, up to the empty one that ends them.
-void dropRestOf(pg_conn* handle)
-{
-    while (PGresult* r = PQgetResult(handle))
-        PQclear(r);
-}
-
-} // namespace
-
-// The waiting BEGIN and the statement leave together and their answers come back together: one
-// round trip where two would be. The statement's result is answered, or the BEGIN's when that
-// failed (the statement then did not run).
-PGresult* PgStatements::beginAndExecPrepared(const Prepared& p, int count)
-{
-    beginWaiting_ = false;
-    if (!PQenterPipelineMode(handle_)) {
-        QString error;
-        return sendWaitingBegin(&error) ? execPrepared(p, count) : nullptr;
-    }
-    PGresult* begun = nullptr;
-    PGresult* ran = nullptr;
-    if (PQsendQueryParams(handle_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0)
-        && PQsendQueryPrepared(handle_, p.name.constData(), count, paramValues_.data(), nullptr, nullptr, 0)
-        && PQpipelineSync(handle_)) {
-        begun = PQgetResult(handle_);
-        if (begun)
-            dropRestOf(handle_);
-        ran = PQgetResult(handle_);
-        if (ran)
-            dropRestOf(handle_);
-        PQclear(PQgetResult(handle_)); // the pipeline's end
-    }
-    PQexitPipelineMode(handle_);
-    if (begun && PQresultStatus(begun) == PGRES_COMMAND_OK) {
-        PQclear(begun);
-        return ran;
-    }
-    PQclear(ran);
-    return begun;
 }
 
 bool PgStatements::finish(PGresult* r, Dataset* out, qint64* firstInteger, int* rowsAffected, QString* error)
@@ -579,8 +504,6 @@ bool PgStatements::useTimeout(std::chrono::milliseconds timeout, QString* error)
     finishReading();
     if (timeout.count() == serverTimeout_ || PQtransactionStatus(handle_) == PQTRANS_INERROR)
         return true;
-    if (!sendWaitingBegin(error)) // set inside the transaction, as a rollback takes it back
-        return false;
     PGresult* r = PQexec(handle_, QByteArray("SET statement_timeout = " + QByteArray::number(timeout.count())).constData());
     const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
     if (ok)

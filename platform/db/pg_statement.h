@@ -54,10 +54,6 @@ public:
     bool useTimeout(std::chrono::milliseconds timeout, QString* error);
     // The value set is no longer known (a rolled-back transaction takes its SET back).
     void forgetTimeout() { serverTimeout_ = -1; }
-    // A transaction's BEGIN waits for the statement that follows: a prepared one takes it along
-    // in the same round trip, any other sends it first on its own. A COMMIT or ROLLBACK that
-    // finds it still waiting ends a transaction the server never saw, with nothing to send.
-    void beginWithNext() { beginWaiting_ = true; }
     // Whether the last statement run failed on the server's statement time-out.
     bool timedOut() const { return timedOut_; }
 
@@ -71,9 +67,6 @@ private:
     bool finish(pg_result* result, Dataset* out, qint64* firstInteger, int* rowsAffected, QString* error);
 
     void finishReading(); // the reader still reading takes the rest of its rows
-    bool sendWaitingBegin(QString* error);
-    pg_result* execPrepared(const Prepared& p, int count);
-    pg_result* beginAndExecPrepared(const Prepared& p, int count);
 
     pg_conn* handle_;
     PgRowReader* reading_ = nullptr;
@@ -84,7 +77,6 @@ private:
     quint64 next_ = 0;
     qint64 serverTimeout_ = -1; // statement_timeout in ms the session holds, -1 when not known
     bool timedOut_ = false;
-    bool beginWaiting_ = false; // BEGIN not yet sent, see beginWithNext()
 };
 
 // The statement text with each '?' outside quotes and comments replaced by $1, $2, ...
