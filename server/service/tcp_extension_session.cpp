@@ -93,10 +93,10 @@ void TcpExtensionSession::disconnected()
     }
 }
 
-LineReply TcpExtensionSession::handleLine(const QByteArray& line)
+// The extension runs with a pooled connection leased for the line; the lease goes back before the
+// reply's write and the line's log, so that a session waiting for a connection takes it over at once.
+QByteArray TcpExtensionSession::runCommand(const QByteArray& line, tcpext::Peer& peer)
 {
-    if (line.isEmpty() || !runtime_->command)
-        return {};
     // The provider opens the connection on first use and again after it failed. With every one
     // of the server's connections in use for the whole wait, the line gets a closed connection:
     // the extension answers its error for the record, which the terminal sends again.
@@ -104,11 +104,18 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
                                                                    : db::ConnectionProvider::Lease();
     db::Connection unavailable;
     db::Connection* connection = !runtime_->database ? nullptr : lease.connection() ? lease.connection() : &unavailable;
+    const char* result = runtime_->command(line.constData(), connection, &peer);
+    return result ? QByteArray(result) : QByteArray();
+}
+
+LineReply TcpExtensionSession::handleLine(const QByteArray& line)
+{
+    if (line.isEmpty() || !runtime_->command)
+        return {};
     PeerHandle peer(channel_, address_, line.size());
     QByteArray reply;
     try {
-        const char* result = runtime_->command(line.constData(), connection, &peer);
-        reply = result ? QByteArray(result) : QByteArray();
+        reply = runCommand(line, peer);
     } catch (...) {
         runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {};

@@ -37,6 +37,7 @@ public:
     void disconnected() override;
 
 private:
+    QByteArray runCommand(const QByteArray& line, tcpext::Peer& peer);
     void logLine(const QByteArray& line, bool refused);
 
     std::shared_ptr<TcpServerRuntime> runtime_;

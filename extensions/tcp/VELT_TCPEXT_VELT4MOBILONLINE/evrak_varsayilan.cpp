@@ -7,6 +7,8 @@
 
 #include <QMutex>
 
+#include <utility>
+
 namespace mobil {
 
 namespace {
@@ -40,8 +42,30 @@ Musteri musteri_oku(db::Connection& connection, qint64 id)
     return m;
 }
 
+namespace {
+thread_local OkunanTerminal* okunan = nullptr;
+} // namespace
+
+OkunanTerminal::OkunanTerminal(qint64 id, const QStringList* sutunlar, db::Dataset satir)
+    : id_(id), sutunlar_(sutunlar), satir_(std::move(satir)), onceki_(std::exchange(okunan, this))
+{
+    if (!satir_.isEmpty())
+        satir_.first();
+}
+
+OkunanTerminal::~OkunanTerminal() { okunan = onceki_; }
+
+const db::Dataset* OkunanTerminal::bul(qint64 id, const QStringList& sutunlar)
+{
+    if (!okunan || !okunan->sutunlar_ || okunan->id_ != id || *okunan->sutunlar_ != sutunlar)
+        return nullptr;
+    return &okunan->satir_;
+}
+
 db::Dataset terminal_oku(db::Connection& connection, qint64 id, const QStringList& sutunlar)
 {
+    if (const db::Dataset* okundu = OkunanTerminal::bul(id, sutunlar))
+        return *okundu;
     db::Dataset row;
     if (!connection.query(QStringLiteral("SELECT %1 FROM terminal WHERE ID=?").arg(sutunlar.join(u',')), row, {id}))
         throw tcpext::KayitHatasi(connection.lastError());

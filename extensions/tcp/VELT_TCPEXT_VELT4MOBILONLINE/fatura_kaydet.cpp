@@ -185,6 +185,17 @@ qint64 faturaDegistir(db::Connection& c, FaturaKaydi& k, const QString& islem, q
 
 } // namespace
 
+const QStringList& faturaTerminalSutunlari()
+{
+    static const QStringList sutunlar{
+        QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("COALESCE(DEPOID,0) AS DEPOID"),
+        QStringLiteral("COALESCE(IADEDEPOID,0) AS IADEDEPOID"), QStringLiteral("COALESCE(ALISIADEDEPOID,0) AS ALISIADEDEPOID"),
+        QStringLiteral("HAROZELKOD"), QStringLiteral("FATURAOZELKOD"),
+        QStringLiteral("COALESCE(HAROZELKODCALISMASEKLI,0) AS HAROZELKODCALISMASEKLI"),
+        QStringLiteral("COALESCE(FATURAOZELKODCALISMASEKLI,0) AS FATURAOZELKODCALISMASEKLI")};
+    return sutunlar;
+}
+
 // What a new document copies (terminal defaults, customer snapshot, packaging) is read here,
 // before the transaction, and its lines are built; a change reads its document inside it,
 // where the ownership check is.
@@ -199,13 +210,7 @@ KayitYazici fatura_hazirla(db::Connection& c, const tcpext::KayitSatiri& satir)
     FaturaKaydi k = kaydi_oku(satir, *tur);
     if (islem != u'K' && islem != u'D' && islem != u'S')
         return [](db::Connection&) { return qint64(0); };
-    const db::Dataset terminal = terminal_oku(
-        c, k.terminalId,
-        {QStringLiteral("KOD"), QStringLiteral("ISIM"), QStringLiteral("COALESCE(DEPOID,0) AS DEPOID"),
-         QStringLiteral("COALESCE(IADEDEPOID,0) AS IADEDEPOID"),
-         QStringLiteral("COALESCE(ALISIADEDEPOID,0) AS ALISIADEDEPOID"), QStringLiteral("HAROZELKOD"),
-         QStringLiteral("FATURAOZELKOD"), QStringLiteral("COALESCE(HAROZELKODCALISMASEKLI,0) AS HAROZELKODCALISMASEKLI"),
-         QStringLiteral("COALESCE(FATURAOZELKODCALISMASEKLI,0) AS FATURAOZELKODCALISMASEKLI")});
+    const db::Dataset terminal = terminal_oku(c, k.terminalId, faturaTerminalSutunlari());
     varsayilanlari_al(k, satir, terminal);
     const Musteri musteri = musteri_oku(c, k.musteriId);
     const QString logMetni = kayit_log_metni(

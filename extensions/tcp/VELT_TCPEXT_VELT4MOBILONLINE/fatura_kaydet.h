@@ -55,6 +55,8 @@ struct FaturaKaydi {
 // ID (new, changed or deleted), -1 for a change of a missing document or of one this terminal
 // may not change, -2 for a deletion of a missing one, 0 for an unknown operation.
 KayitYazici fatura_hazirla(db::Connection& connection, const tcpext::KayitSatiri& satir);
+// The terminal columns a document copies its defaults from.
+const QStringList& faturaTerminalSutunlari();
 
 // The stock movements of a record's lines built before its transaction, with the unrounded
 // sums of their totals and net amounts.

@@ -4,6 +4,7 @@
 // record again.
 #include "kayit_dagitici.h"
 
+#include "evrak_varsayilan.h"
 #include "kayit_kodlari.h"
 #include "tekrar_korumasi.h"
 
@@ -17,6 +18,7 @@
 #include "db/sqlite_writer.h"
 
 #include <exception>
+#include <optional>
 
 namespace mobil {
 
@@ -24,16 +26,24 @@ namespace {
 
 // Whether the line names a terminal of the firm. For a guarded line (`ozet` not empty) whose
 // guard table stands, the resend guard's look-up comes in the same read: *bakildi is set and
-// *kayitli holds the stored record's ID, if any.
-bool terminalVar(db::Connection& connection, const QString& alan, const QByteArray& ozet, bool* bakildi,
-                 std::optional<qint64>* kayitli)
+// *kayitli holds the stored record's ID, if any; so do the terminal columns the handler reads,
+// kept in *terminal for its terminal_oku.
+bool terminalVar(db::Connection& connection, const QString& alan, const QByteArray& ozet, const KayitIsleyici& isleyici,
+                 bool* bakildi, std::optional<qint64>* kayitli, std::optional<OkunanTerminal>* terminal)
 {
     qint64 id = 0;
     if (!tcpext::tamsayiMi(alan, &id))
         return false;
     *bakildi = !ozet.isEmpty() && tekrarTablosuHazir(connection);
-    if (*bakildi)
-        return terminalVeKayit(connection, id, ozet, kayitli);
+    if (*bakildi) {
+        db::Dataset satir;
+        const QStringList* sutunlar = isleyici.terminalSutunlari();
+        if (!terminalVeKayit(connection, id, ozet, kayitli, sutunlar, sutunlar ? &satir : nullptr))
+            return false;
+        if (sutunlar)
+            terminal->emplace(id, sutunlar, std::move(satir));
+        return true;
+    }
     db::Dataset row;
     if (!connection.query(QStringLiteral("SELECT ID FROM terminal WHERE ID=?"), row, {id}))
         throw tcpext::KayitHatasi(connection.lastError());
@@ -84,7 +94,8 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     const QByteArray ozet = korunan ? satirOzeti(satir.bytes()) : QByteArray();
     bool bakildi = false;
     std::optional<qint64> kayitli;
-    if (!terminalVar(c, satir.alan(2), ozet, &bakildi, &kayitli))
+    std::optional<OkunanTerminal> terminalSatiri; // for the handler's read, while the line is handled
+    if (!terminalVar(c, satir.alan(2), ozet, isleyici, &bakildi, &kayitli, &terminalSatiri))
         return 0;
     if (bilinenTerminal)
         *bilinenTerminal = true;

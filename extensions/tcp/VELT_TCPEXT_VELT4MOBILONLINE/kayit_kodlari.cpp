@@ -24,7 +24,7 @@ QHash<QString, KayitIsleyici>& registry()
     static QHash<QString, KayitIsleyici> handlers = [] {
         QHash<QString, KayitIsleyici> h{{QStringLiteral("GPSETK"), gpskonum_kaydet}};
         for (const char* kod : {"SF", "PS", "AF", "SIF", "AIF", "SI", "AI", "SII", "AII"})
-            h.insert(QString::fromLatin1(kod), KayitIsleyici::okuyupYazan(fatura_hazirla));
+            h.insert(QString::fromLatin1(kod), KayitIsleyici::okuyupYazan(fatura_hazirla, &faturaTerminalSutunlari()));
         for (const char* kod : {"SS", "AS", "SD"})
             h.insert(QString::fromLatin1(kod), siparis_kaydet);
         h.insert(QStringLiteral("N2"), nakit_kaydet);
@@ -84,10 +84,11 @@ QStringList degisenKayitKodlari(const QString& kod, const QString& islem)
     return kodlar;
 }
 
-KayitIsleyici KayitIsleyici::okuyupYazan(Okuyan okuyan)
+KayitIsleyici KayitIsleyici::okuyupYazan(Okuyan okuyan, const QStringList* terminalSutunlari)
 {
     KayitIsleyici i;
     i.okuyan_ = std::move(okuyan);
+    i.terminalSutunlari_ = terminalSutunlari;
     return i;
 }
 

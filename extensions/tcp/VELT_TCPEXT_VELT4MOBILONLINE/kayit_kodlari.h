@@ -39,7 +39,10 @@ public:
     KayitIsleyici(F isle) : tekAdim_(std::move(isle))
     {
     }
-    static KayitIsleyici okuyupYazan(Okuyan okuyan);
+    // `terminalSutunlari`: the terminal columns the handler reads (terminal_oku), read with the
+    // dispatcher's check of the terminal in the same round trip.
+    static KayitIsleyici okuyupYazan(Okuyan okuyan, const QStringList* terminalSutunlari = nullptr);
+    const QStringList* terminalSutunlari() const { return terminalSutunlari_; }
 
     explicit operator bool() const { return bool(tekAdim_) || bool(okuyan_); }
     // Before the transaction: what the record reads (a field that does not read raises
@@ -54,6 +57,7 @@ public:
 private:
     TekAdim tekAdim_;
     Okuyan okuyan_;
+    const QStringList* terminalSutunlari_ = nullptr;
 };
 
 enum class Koruma {

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 
@@ -45,20 +46,41 @@ bool tekrarTablosuHazir(const db::Connection& connection)
     return prepared.contains(connection.connectionText());
 }
 
-bool terminalVeKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet, std::optional<qint64>* kayitli)
+namespace {
+
+// The check's text for a list of columns, one kept for each list, so that the connection finds
+// its prepared statement by the text's address.
+const QString& terminalVeKayitSorgusu(const QStringList* sutunlar)
 {
-    // The unique index leaves the look-up one row at most. One text for every record, so the
-    // connection finds its prepared statement by the text's address.
-    static const QString sql = QStringLiteral("SELECT ID, (SELECT KAYITID FROM mobilkayit WHERE TERMINALID=? AND OZET=?) "
-                                              "AS KAYITID FROM terminal WHERE ID=?");
+    static QMutex mutex;
+    static QHash<const QStringList*, QString> metinler;
+    QMutexLocker lock(&mutex);
+    auto it = metinler.find(sutunlar);
+    if (it == metinler.end()) {
+        const QString okunan = sutunlar ? u',' + sutunlar->join(u',') : QString();
+        it = metinler.insert(sutunlar, QStringLiteral("SELECT ID") + okunan
+                                           + QStringLiteral(", (SELECT KAYITID FROM mobilkayit WHERE TERMINALID=? AND "
+                                                            "OZET=?) AS KAYITID FROM terminal WHERE ID=?"));
+    }
+    return *it;
+}
+
+} // namespace
+
+bool terminalVeKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet, std::optional<qint64>* kayitli,
+                     const QStringList* sutunlar, db::Dataset* satir)
+{
+    // The unique index leaves the look-up one row at most.
     db::Dataset row;
-    if (!connection.query(sql, row, {terminalId, QString::fromLatin1(ozet), terminalId}))
+    if (!connection.query(terminalVeKayitSorgusu(sutunlar), row, {terminalId, QString::fromLatin1(ozet), terminalId}))
         throw tcpext::KayitHatasi(connection.lastError());
     if (row.isEmpty())
         return false;
     row.first();
     if (!row.isNull(QStringLiteral("KAYITID")))
         *kayitli = row.integer(QStringLiteral("KAYITID"));
+    if (satir)
+        *satir = std::move(row);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 namespace db {
 class Connection;
+class Dataset;
 }
 
 namespace mobil {
@@ -25,7 +26,9 @@ bool tekrarTablosuHazir(const db::Connection& connection);
 // Whether the firm has the terminal, and in the same read the record ID stored for the terminal
 // and digest (*kayitli, nullopt when none): one round trip for both. The table must stand with
 // its unique index (tekrarTablosuHazir). Raises on a database error.
-bool terminalVeKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet, std::optional<qint64>* kayitli);
+// `sutunlar`, when given, are read from the terminal row as well, into *satir.
+bool terminalVeKayit(db::Connection& connection, qint64 terminalId, const QByteArray& ozet, std::optional<qint64>* kayitli,
+                     const QStringList* sutunlar = nullptr, db::Dataset* satir = nullptr);
 // The line's digest as stored: SHA-256 of its bytes, 64 lower-case hex digits.
 QByteArray satirOzeti(const QByteArray& line);
 // The record ID stored for the terminal and digest; raises on a database error.

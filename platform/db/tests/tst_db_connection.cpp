@@ -209,6 +209,81 @@ private Q_SLOTS:
         QCOMPARE(countRows(c), 1);
     }
 
+    // Whatever a transaction starts with, its statements are inside it: a second connection sees
+    // none of its rows until the commit, a rollback leaves none, and a first statement that fails
+    // dooms it with its own error, so that nothing written after it stays. An empty transaction
+    // commits and rolls back as well.
+    void firstStatementOfATransactionIsInsideIt_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("commit");
+        for (const char* first : {"insert", "plain", "query", "read", "savepoint", "none"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, committed").arg(QLatin1String(first)))) << first << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, rolled back").arg(QLatin1String(first)))) << first << false;
+        }
+        QTest::newRow("insert into no table") << "fail" << true;
+        QTest::newRow("insert of a key stored") << "duplicate" << true;
+    }
+    void firstStatementOfATransactionIsInsideIt()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, commit);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        Connection& c = tdb->connection();
+        QVERIFY(createItems(c));
+        QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {QStringLiteral("önce")}) > 0);
+        Connection other;
+        QVERIFY2(other.open(tdb->connectionText()), qPrintable(other.lastError()));
+        const auto add = [&c](const QString& name) { return c.insert(QStringLiteral("items"), {QStringLiteral("NAME")}, {name}) > 0; };
+
+        QVERIFY(c.begin());
+        if (first == QLatin1String("insert")) {
+            QVERIFY2(add(QStringLiteral("çay")), qPrintable(c.lastError()));
+        } else if (first == QLatin1String("plain")) {
+            QVERIFY2(c.exec(QStringLiteral("INSERT INTO items (NAME) VALUES ('çay')")), qPrintable(c.lastError()));
+        } else if (first == QLatin1String("query")) {
+            QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE NAME = ?"), {QStringLiteral("önce")}).toInt(), 1);
+            QVERIFY(add(QStringLiteral("çay")));
+        } else if (first == QLatin1String("read")) {
+            std::unique_ptr<db::RowReader> reader = c.openRows(QStringLiteral("SELECT NAME FROM items"));
+            QVERIFY2(reader, qPrintable(c.lastError()));
+            QVector<db::Dataset::Row> rows;
+            QString error;
+            QVERIFY2(reader->read(10, &rows, &error), qPrintable(error));
+            QCOMPARE(rows.size(), 1);
+            reader.reset();
+            QVERIFY(add(QStringLiteral("çay")));
+        } else if (first == QLatin1String("savepoint")) {
+            QVERIFY2(c.savepoint(), qPrintable(c.lastError()));
+            QVERIFY(add(QStringLiteral("çay")));
+            QVERIFY(c.commit());
+        } else if (first == QLatin1String("fail")) {
+            QVERIFY(!c.exec(QStringLiteral("INSERT INTO missing_table (X) VALUES (?)"), {1}));
+            QVERIFY(c.lastError().contains(QStringLiteral("missing_table")));
+            QVERIFY(c.doomed());
+            add(QStringLiteral("çay")); // taken or refused, it goes with the doomed transaction
+        } else if (first == QLatin1String("duplicate")) {
+            const qint64 stored = c.scalar(QStringLiteral("SELECT MIN(ID) FROM items")).toLongLong();
+            QVERIFY(c.insert(QStringLiteral("items"), {QStringLiteral("ID"), QStringLiteral("NAME")},
+                             {stored, QStringLiteral("çay")}) <= 0);
+            QVERIFY(c.doomed());
+            add(QStringLiteral("çay"));
+        }
+        const bool failed = first == QLatin1String("fail") || first == QLatin1String("duplicate");
+        const bool wrote = first != QLatin1String("none") && !failed;
+        if (wrote) // the row is the transaction's until it ends
+            QCOMPARE(countRows(other), 1);
+        QCOMPARE(commit ? c.commit() : c.rollback(), !failed || !commit);
+        QVERIFY(!c.inTransaction());
+        QCOMPARE(countRows(other), wrote && commit ? 2 : 1);
+        // The connection goes on as before, in and out of a transaction.
+        QVERIFY2(add(QStringLiteral("şeker")), qPrintable(c.lastError()));
+        QVERIFY(c.begin());
+        QVERIFY(add(QStringLiteral("tuz")));
+        QVERIFY(c.commit());
+        QCOMPARE(countRows(other), wrote && commit ? 4 : 3);
+    }
+
     // A savepoint inside a transaction: what ends it decides what of it stays, and the
     // transaction around goes on and commits its own rows whatever became of the savepoint.
     void savepointIsUndoneAlone_data()

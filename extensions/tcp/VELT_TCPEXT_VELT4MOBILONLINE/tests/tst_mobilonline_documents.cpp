@@ -243,6 +243,19 @@ private slots:
         const db::Dataset s = f.row(QStringLiteral("SELECT DEPOID, HAROZELKOD FROM stokhareket WHERE FATURAID=?"), {id});
         QCOMPARE(s.integer(QStringLiteral("DEPOID")), depot);
         QCOMPARE(s.text(QStringLiteral("HAROZELKOD")), harOzelKod);
+
+        // The next record, read with the resend guard's look-up, takes the terminal's defaults
+        // as they stand by then.
+        const QStringList columns{QStringLiteral("DEPOID"), QStringLiteral("IADEDEPOID"), QStringLiteral("ALISIADEDEPOID")};
+        for (int i = 0; i < 3; ++i)
+            if (depots[i].toInt() != 0)
+                f.setTerminal(columns[i], depots[i].toInt() + 10);
+        f.setTerminal(QStringLiteral("HAROZELKOD"), QStringLiteral("TÜR"));
+        const qint64 next = f.stored(f.line(code + QStringLiteral(";K;0"), QStringLiteral("N2æ0æ0æGELæOZæ|0|0|") + kalem(f.stock)));
+        QVERIFY(next > id);
+        const db::Dataset n = f.row(QStringLiteral("SELECT DEPOID, HAROZELKOD FROM fatura WHERE ID=?"), {next});
+        QCOMPARE(n.integer(QStringLiteral("DEPOID")), depot + 10);
+        QCOMPARE(n.text(QStringLiteral("HAROZELKOD")), harOzelKod == QLatin1String("TER") ? QStringLiteral("TÜR") : harOzelKod);
     }
 
     void changeAndDeleteOwnDocuments()
