@@ -4,6 +4,8 @@
 
 #include "app/app_extension.h"
 
+#include "text/ini_text.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +92,7 @@ QStringList eklenti_dosyalistesi(const QString& klasor, const QString& maske)
 QString eklenti_parolasi(const QString& iniDosyasi)
 {
     const QSettings settings(iniDosyasi, QSettings::IniFormat);
-    return settings.value(QStringLiteral("Eklentiler/Parola"), QStringLiteral("JXQ")).toString();
+    return text::iniText(settings, QStringLiteral("Eklentiler/Parola"), QStringLiteral("JXQ"));
 }
 
 EklentiHost::EklentiHost() = default;

@@ -7,6 +7,7 @@
 #include "cups_kuyrugu.h"
 
 #include "text/cp1254.h"
+#include "text/ini_text.h"
 #include "text/turkish_case.h"
 
 #include <QCoreApplication>
@@ -105,8 +106,8 @@ MetinYaziciCikisi::MetinYaziciCikisi(const QString& ayarDosyasi)
     bool sayi = false;
     const int kod = ayar.value(QStringLiteral("Yazdirma/MetinKodSayfasi")).toInt(&sayi);
     kodSayfasi_ = sayi && kod > 0 ? kod : kVarsayilanKodSayfasi;
-    klasor_ = ayar.value(QStringLiteral("Yazdirma/MetinKlasoru")).toString();
-    kuyruk_ = ayar.value(QStringLiteral("Yazdirma/Yazici")).toString();
+    klasor_ = text::iniText(ayar, QStringLiteral("Yazdirma/MetinKlasoru"));
+    kuyruk_ = text::iniText(ayar, QStringLiteral("Yazdirma/Yazici"));
 }
 
 QByteArray MetinYaziciCikisi::kodla(const QString& metin, int kodSayfasi, bool* tamam)

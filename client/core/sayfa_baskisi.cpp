@@ -7,6 +7,8 @@
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
+#include "text/ini_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -175,7 +177,7 @@ QPageSize kagitBoyu(Kagit kagit) { return QPageSize(kagit == Kagit::A5 ? QPageSi
 QString ayar(const char* anahtar)
 {
     const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("VELTEntegre.ini"));
-    return QSettings(ini, QSettings::IniFormat).value(QLatin1String(anahtar)).toString();
+    return text::iniText(QSettings(ini, QSettings::IniFormat), QLatin1String(anahtar));
 }
 
 // The queue `[Yazdirma] Yazici` names (a site's fixed queue), else the default printer's; empty

@@ -7,6 +7,7 @@
 #include "startup.h"
 
 #include "text/cp1254.h"
+#include "text/ini_text.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -107,7 +108,7 @@ MesajAkisi::~MesajAkisi()
 
 QString MesajAkisi::sunucuAdresi(const QString& ayarDosyasi)
 {
-    return QSettings(ayarDosyasi, QSettings::IniFormat).value(QStringLiteral("MesajSunucusu/Adres")).toString().trimmed();
+    return text::iniText(QSettings(ayarDosyasi, QSettings::IniFormat), QStringLiteral("MesajSunucusu/Adres")).trimmed();
 }
 
 tveltdirect_thread* MesajAkisi::baslat()

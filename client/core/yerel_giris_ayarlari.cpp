@@ -1,5 +1,7 @@
 #include "yerel_giris_ayarlari.h"
 
+#include "text/ini_text.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -39,12 +41,12 @@ YerelGirisAyarlari::YerelGirisAyarlari(const QString& ayarDosyasi)
                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini")
                               : ayarDosyasi;
     const QSettings ayar(dosya, QSettings::IniFormat);
-    yapimciKullanici = ayar.value(QStringLiteral("YerelGiris/YapimciKullanici"), QStringLiteral("velt")).toString();
+    yapimciKullanici = text::iniText(ayar, QStringLiteral("YerelGiris/YapimciKullanici"), QStringLiteral("velt"));
     yapimciParolaOzeti =
-        ayar.value(QStringLiteral("YerelGiris/YapimciParolaOzeti"), QString::fromLatin1(kYapimciParolaOzeti)).toString();
+        text::iniText(ayar, QStringLiteral("YerelGiris/YapimciParolaOzeti"), QString::fromLatin1(kYapimciParolaOzeti));
     tabloParolaOzeti =
-        ayar.value(QStringLiteral("YerelGiris/KullaniciTablosuParolaOzeti"), QString::fromLatin1(kTabloParolaOzeti))
-            .toString();
+        text::iniText(ayar, QStringLiteral("YerelGiris/KullaniciTablosuParolaOzeti"),
+                      QString::fromLatin1(kTabloParolaOzeti));
 }
 
 bool YerelGirisAyarlari::yapimciGirisiMi(const QString& kullanici, const QString& parola) const

@@ -9,6 +9,8 @@
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
+#include "text/ini_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +39,8 @@ SayfaCikisi::SayfaCikisi(QPrinter& yazici, QWidget* sahip, const QString& ayarDo
     const QString dosya = ayarDosyasi.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini")
                                                 : ayarDosyasi;
     const QSettings ayar(dosya, QSettings::IniFormat);
-    pdfKlasoru_ = ayar.value(QStringLiteral("Yazdirma/PdfKlasoru")).toString();
-    kuyruk_ = ayar.value(QStringLiteral("Yazdirma/Yazici")).toString();
+    pdfKlasoru_ = text::iniText(ayar, QStringLiteral("Yazdirma/PdfKlasoru"));
+    kuyruk_ = text::iniText(ayar, QStringLiteral("Yazdirma/Yazici"));
 }
 
 // The page as a PDF file of its own paper; false with the reason when it cannot be written.

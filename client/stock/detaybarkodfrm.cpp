@@ -6,6 +6,8 @@
 #include "bind_scm.h"
 #include "u_sec_fiyat.h"
 
+#include "text/ini_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -109,7 +111,8 @@ void BarkodSablonu::ekDegerler(QVariantMap& yazilacak, bool)
 QString barkodSablonuYardimAdresi()
 {
     QSettings ini(QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini"), QSettings::IniFormat);
-    return ini.value(QStringLiteral("Yardim/BarkodSablonu"), QStringLiteral("http://localhost/yardim/barkodsablonu.html")).toString();
+    return text::iniText(ini, QStringLiteral("Yardim/BarkodSablonu"),
+                         QStringLiteral("http://localhost/yardim/barkodsablonu.html"));
 }
 
 QStringList Tdetaybarkodfrm::tarihBicimleri()

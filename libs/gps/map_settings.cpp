@@ -2,6 +2,8 @@
 // full address; the tile server setting is handed to the page in its query.
 #include "map_settings.h"
 
+#include "text/ini_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -31,8 +33,8 @@ QUrl haritaSayfasiAdresi()
 {
     const QDir klasor(ayarKlasoru());
     QSettings ayar(klasor.filePath(QStringLiteral("VELT_GPS.ini")), QSettings::IniFormat);
-    QString adres = ayar.value(QStringLiteral("Harita/Adres"), QStringLiteral("GPS/harita.html")).toString().trimmed();
-    const QString karolar = ayar.value(QStringLiteral("Harita/Karolar")).toString().trimmed();
+    QString adres = text::iniText(ayar, QStringLiteral("Harita/Adres"), QStringLiteral("GPS/harita.html")).trimmed();
+    const QString karolar = text::iniText(ayar, QStringLiteral("Harita/Karolar")).trimmed();
     adres.replace(QLatin1Char('\\'), QLatin1Char('/'));
 
     QUrl url(adres);

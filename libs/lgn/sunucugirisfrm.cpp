@@ -6,6 +6,8 @@
 #include "mesajkutusufrm.h"
 #include "server_entry.h"
 
+#include "text/ini_text.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +28,7 @@ QString proposedServerName()
 {
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     QSettings settings(QDir(folder).filePath(QStringLiteral("VELT_LGN.ini")), QSettings::IniFormat);
-    return settings.value(QStringLiteral("VELT_LGN/VarsayilanSunucu")).toString();
+    return text::iniText(settings, QStringLiteral("VELT_LGN/VarsayilanSunucu"));
 }
 
 Tsunucugirisfrm::Tsunucugirisfrm(const QString& product, const QString& version, const QString& filePath,

@@ -6,6 +6,7 @@
 #include "rapor_kutuphanesi.h"
 #include "rpr/rapor_diyaloglari.h"
 
+#include "text/ini_text.h"
 #include "ui/dialog_seam.h"
 #include "ui/scripted_form.h"
 
@@ -53,8 +54,8 @@ HakkindaBilgileri hakkindaBilgileri()
 {
     QSettings ini(QCoreApplication::applicationDirPath() + QStringLiteral("/VELT_RPR.ini"), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Hakkinda"));
-    return {ini.value(QStringLiteral("Web")).toString(), ini.value(QStringLiteral("Eposta")).toString(),
-            ini.value(QStringLiteral("Hazirlayan")).toString()};
+    return {text::iniText(ini, QStringLiteral("Web")), text::iniText(ini, QStringLiteral("Eposta")),
+            text::iniText(ini, QStringLiteral("Hazirlayan"))};
 }
 
 Thakkindafrm::Thakkindafrm(QWidget* sahip) : QDialog(sahip, Qt::Tool | Qt::WindowStaysOnTopHint)

@@ -3,6 +3,8 @@
 // keeps 5613.
 #include "manager_settings.h"
 
+#include "text/ini_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -47,11 +49,10 @@ ManagerSettings ManagerSettings::load(const QString& folder)
     ManagerSettings s;
     const QDir dir(folder);
     QSettings ini(dir.filePath(QStringLiteral("VELTServerServisYoneticisi.ini")), QSettings::IniFormat);
-    const QString program = ini.value(QStringLiteral("Servis/Program"),
-                                      QStringLiteral("../server/VELTServerSV")).toString();
+    const QString program = text::iniText(ini, QStringLiteral("Servis/Program"), QStringLiteral("../server/VELTServerSV"));
     s.serviceProgram = pathOf(dir, program);
-    s.serviceArguments = QProcess::splitCommand(ini.value(QStringLiteral("Servis/Arguments")).toString());
-    const QString pid = ini.value(QStringLiteral("Servis/PidFile")).toString();
+    s.serviceArguments = QProcess::splitCommand(text::iniText(ini, QStringLiteral("Servis/Arguments")));
+    const QString pid = text::iniText(ini, QStringLiteral("Servis/PidFile"));
     s.pidFile = pid.isEmpty() ? QFileInfo(s.serviceProgram).dir().filePath(QStringLiteral("VELTServerSV.pid"))
                               : pathOf(dir, pid);
     // The port set here wins; without one the manager reaches the port the service opens, so

@@ -3,6 +3,7 @@
 // scramble keys come from VELTScramble.ini. Values are checked as the command line's are.
 #include "service_options.h"
 
+#include "text/ini_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ public:
     }
     QString text(const char* key, const QString& fallback)
     {
-        return ini_.value(QLatin1String(key), fallback).toString();
+        return text::iniText(ini_, QLatin1String(key), fallback);
     }
 
 private:

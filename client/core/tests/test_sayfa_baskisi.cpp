@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -303,6 +305,29 @@ private slots:
     // Straight to a printer queue, the pages go as one job whose queue answers: with no print
     // server to take it the print fails with the reason and the queue's name; to the PDF folder
     // it writes the file.
+    // A PDF folder written by hand with a comma in its name, unquoted, is the folder the list goes to.
+    void elleYazilanPdfKlasoru()
+    {
+        ui::DialogSeam::instance().setScripted(true);
+        QTemporaryDir kok;
+        QVERIFY(QDir(kok.path()).mkdir(QStringLiteral("Evrak, 2026")));
+        const QString klasor = kok.filePath(QStringLiteral("Evrak, 2026"));
+        QFile ini(QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly | QIODevice::Text) || !ini.exists());
+        const QByteArray onceki = ini.readAll();
+        ini.close();
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Yazdirma]\nPdfKlasoru=" + klasor.toUtf8() + "\n");
+        ini.close();
+        QString hata;
+        const bool sonuc = core::listeYazdir(liste(3), &hata);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(onceki);
+        ini.close();
+        QVERIFY2(sonuc, qPrintable(hata));
+        QVERIFY(QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("Liste-1.pdf"))));
+    }
+
     void yaziciKuyrugununCevabi_data()
     {
         QTest::addColumn<QString>("anahtar");

@@ -2,6 +2,8 @@
 // modulus as they are formed, so a seed of any length gives the same result as exact arithmetic.
 #include "terminal_parola.h"
 
+#include "text/ini_text.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -25,8 +27,8 @@ TerminalParolaSemasi TerminalParolaSemasi::ayarlardan(const QString& iniDosyasi)
     const QSettings ini(iniDosyasi, QSettings::IniFormat);
     const int modul = ini.value(QStringLiteral("Parola/Modul"), s.modul).toInt();
     const int carpan = ini.value(QStringLiteral("Parola/Carpan"), s.carpan).toInt();
-    const QString tohum = ini.value(QStringLiteral("Parola/TohumSirasi"), s.tohumSirasi).toString().toUpper();
-    const QString dizilis = ini.value(QStringLiteral("Parola/Dizilis"), s.dizilis).toString();
+    const QString tohum = text::iniText(ini, QStringLiteral("Parola/TohumSirasi"), s.tohumSirasi).toUpper();
+    const QString dizilis = text::iniText(ini, QStringLiteral("Parola/Dizilis"), s.dizilis);
     if (modul >= 10 && modul <= 99)
         s.modul = modul;
     if (carpan >= 100 && carpan <= 999)

@@ -5,6 +5,8 @@
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
 
+#include "text/ini_text.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -19,7 +21,7 @@ QString tarihBicimi()
     const EklentiLog log(eklentiKlasoru(), *tanim);
     const QSettings ini(QDir(log.klasor()).filePath(QString::fromUtf8(tanim->modulAdi) + QStringLiteral(".ini")),
                         QSettings::IniFormat);
-    const QString format = ini.value(QStringLiteral("Ayar/TarihBicimi")).toString().trimmed();
+    const QString format = text::iniText(ini, QStringLiteral("Ayar/TarihBicimi")).trimmed();
     return format.isEmpty() ? fallback : format;
 }
 

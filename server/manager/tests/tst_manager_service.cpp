@@ -246,6 +246,11 @@ private slots:
         QTest::newRow("the service's folder") << "[Servis]\nArguments=--folder ../veri\n" << 6400 << "../server/VELTServerSV"
                                               << QStringList{"--folder", "../veri"} << "../server/VELTServerSV.pid"
                                               << "[Network]\nAdminPort=6314\n";
+        // Written by hand with commas and no quotes: the texts as typed, not empty ones.
+        QTest::newRow("commas in the texts")
+            << "[Servis]\nArguments=--folder /srv/Veri,2026 --foreground\nPidFile=run/Servis, 1.pid\n" << 5613
+            << "../server/VELTServerSV" << QStringList{"--folder", "/srv/Veri,2026", "--foreground"} << "run/Servis, 1.pid"
+            << QString();
         QTest::newRow("the service's argument") << "[Servis]\nArguments=--admin-port 6500\n" << 6500 << "../server/VELTServerSV"
                                                 << QStringList{"--admin-port", "6500"} << "../server/VELTServerSV.pid"
                                                 << "[Network]\nAdminPort=6314\n";

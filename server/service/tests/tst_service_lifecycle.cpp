@@ -5,6 +5,7 @@
 #include "test_folder.h"
 #include "velt_server_service.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTcpServer>
 
@@ -215,6 +216,22 @@ private slots:
         service.shutdown();
         QVERIFY(!service.clientPortListening());
         QVERIFY(folder.logEvents().contains(QStringLiteral("SC2|VELTServer|Servis Kesildi")));
+    }
+
+    // A hand-written password with a comma, unquoted, is the password as typed, not an empty one.
+    void handWrittenPasswordKeepsItsComma()
+    {
+        testing::ServerFolder folder;
+        QFile ini(ServiceOptions::iniPath(folder.dir.path()));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Network]\nClientIdleSeconds=7\n[Security]\nInitialAdminPassword=gizli, 2026\n");
+        ini.close();
+        ServiceOptions o;
+        QString error;
+        QVERIFY(ServiceOptions::load({QStringLiteral("VELTServerSV"), QStringLiteral("--folder"), folder.dir.path()},
+                                     QStringLiteral("/nowhere"), &o, &error));
+        QCOMPARE(o.initialAdminPassword, QStringLiteral("gizli, 2026"));
+        QCOMPARE(o.clientLimits.idleTimeoutMs, 7000);
     }
 
     void keysAndSettingsComeFromTheFolder()
