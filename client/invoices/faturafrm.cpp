@@ -262,8 +262,9 @@ void Tfaturafrm::kurBaslik()
     dedit1->setMinimumWidth(56);
     dedit2->setReadOnly(true);
     dedit2->setFocusPolicy(Qt::NoFocus);
-    a2 = metinAlani(gpanel1, "a2", 200);
-    b1 = metinAlani(gpanel1, "b1", 200);
+    // The account title and invoice address as wide as the card and document columns.
+    a2 = metinAlani(gpanel1, "a2", 255);
+    b1 = metinAlani(gpanel1, "b1", 255);
     b2 = metinAlani(gpanel1, "b2", 30);
     b3 = metinAlani(gpanel1, "b3", 30);
     m1 = metinAlani(gpanel1, "m1", 30);

@@ -215,6 +215,42 @@ private slots:
         delete k.data();
     }
 
+    // An account whose title and invoice address fill their 255 characters, Turkish letters
+    // among them, picked into a new document: the header shows them whole and the F5 save
+    // stores them whole (the header once stopped at 200 and the stored document kept the cut).
+    void longAccountTextsSaved_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("sales invoice") << s("F2");
+        QTest::newRow("sales waybill") << s("I2");
+        QTest::newRow("retail slip") << s("FB");
+    }
+    void longAccountTextsSaved()
+    {
+        QFETCH(QString, kod);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QString unvan = s("Işıklı Çağdaş Gıda Ürünleri Şirketi İç ve Dış Ticaret Öğütme ").repeated(5).left(255);
+        const QString adres = s("Gül Sokak No: 12/3 Üsküdar İstanbul, Şişli Ağaçlı Çarşı Yolu; ").repeated(5).left(255);
+        QCOMPARE(unvan.size(), 255);
+        QCOMPARE(adres.size(), 255);
+        o.c.exec(s("UPDATE chtanim SET CHUNVAN=?, CHADRESFATURA=? WHERE ID=?"), {unvan, adres, o.cari});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(kod));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->a2->text(), unvan);
+        QCOMPARE(w->b1->text(), adres);
+        w->f1->setText(s("FF000200"));
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F5);
+        QVERIFY2(gorulen().join(u'|').contains(s("bilgi2:Evrak kaydedildi")), qPrintable(gorulen().join(u'|')));
+        db::Dataset f;
+        QVERIFY(o.c.query(s("SELECT CH_CHUNVAN,CH_ADRES FROM fatura WHERE ID=?"), f, {w->faturaId}));
+        QCOMPARE(f.recordCount(), 1);
+        QCOMPARE(f.text(s("CH_CHUNVAN")), unvan);
+        QCOMPARE(f.text(s("CH_ADRES")), adres);
+    }
+
     // A line typed as a clerk types it whose price needs more decimals than the four the price
     // columns keep (typed so, or following an amount typed for the quantity): the invoice shows
     // the same amount and totals before the save, in the stored rows and when opened again, on
