@@ -164,9 +164,10 @@ private slots:
     }
 
     // A stored line moved back into the editor and the editor then cleared without a commit
-    // (F6 twice, F9, a scan, another line moved back) is back in the lines as it was: the save
-    // keeps its row, quantity, price and the columns other writers keep. Edited and committed,
-    // the edit is stored and a later F6 brings back no old copy.
+    // (F6 twice, also after another card was picked, F9, a scan, another line moved back) is
+    // back in the lines as it was: the save keeps its row, quantity, price and the columns
+    // other writers keep. Edited and committed, the edit is stored and a later F6 brings back
+    // no old copy.
     void movedLineBackOnClear_data()
     {
         QTest::addColumn<QString>("temizleme");
@@ -176,6 +177,7 @@ private slots:
         QTest::newRow("F9, barcode mode") << s("F9") << QStringList{ilk, ikinci};
         QTest::newRow("a scan") << s("barkod") << QStringList{ilk, ikinci, s("|||||0|1")};
         QTest::newRow("another line moved back") << s("diger") << QStringList{ilk, ikinci};
+        QTest::newRow("another card picked, then F6") << s("kart") << QStringList{ilk, ikinci};
         QTest::newRow("edited and committed, then F6")
             << s("duzelt") << QStringList{ikinci, kTerminal + s("|SN-2|P-7|Kırmızı|T01|10|4")};
     }
@@ -188,7 +190,7 @@ private slots:
         scm_ayar_adoconn(&o.c);
         const qint64 id = terminalFaturasi(o);
         QVERIFY(id > 0);
-        const qint64 seker = faturaornek::stok(o.c, s("ŞEKER-1KG"));
+        const qint64 seker = faturaornek::stok(o.c, s("SEKER-1KG"));
         o.c.exec(s("UPDATE stoktanim SET BARKOD1='8690001',BARKOD1MIKTAR=1,BARKOD1TERAZIVAR=0 WHERE ID=?"), {seker});
         const auto satirlar = [&] {
             QStringList l = gizliKolonlar(o.c, id);
@@ -225,6 +227,13 @@ private slots:
             w.r1->selectAll(); // the scanner types over the moved line's code
             QTest::keyClicks(w.r1, s("8690001"));
             QTest::keyClick(w.r1, Qt::Key_Return);
+        } else if (temizleme == QLatin1String("kart")) {
+            w.r1->selectAll(); // the moved line's card changed, then the change cancelled
+            QTest::keyClicks(w.r1, s("SEKER-1KG"));
+            QTest::keyClick(w.r1, Qt::Key_Return);
+            QCOMPARE(w.r2->text(), s("SEKER-1KG Çay"));
+            QTest::keyClick(w.r1, Qt::Key_F6);
+            QTest::keyClick(w.g1, Qt::Key_F6);
         } else if (temizleme == QLatin1String("diger")) {
             geriAl(); // the second line; the first goes back first
             QCOMPARE(w.r8->text(), s("3,000"));

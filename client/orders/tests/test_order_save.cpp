@@ -484,9 +484,9 @@ private slots:
     }
 
     // A stored line moved back into the entry and the entry then cleared without a commit (F6
-    // in the code field, F9, a scan, another line moved back) is back in the table as it was:
-    // the save stores it unchanged. Edited and committed, the edit is stored and a later F6
-    // brings back no old copy.
+    // in the code field, also after another card was picked, F9, a scan, another line moved
+    // back) is back in the table as it was: the save stores it unchanged. Edited and
+    // committed, the edit is stored and a later F6 brings back no old copy.
     void movedLineBackOnClear_data()
     {
         QTest::addColumn<QString>("temizleme");
@@ -496,6 +496,7 @@ private slots:
         QTest::newRow("F9, barcode mode") << s("F9") << iki;
         QTest::newRow("a scan") << s("barkod") << (iki + QStringList{s("SEKER ADET 2 0")});
         QTest::newRow("another line moved back") << s("diger") << iki;
+        QTest::newRow("another card picked, then F6") << s("kart") << iki;
         QTest::newRow("edited and committed, then F6") << s("duzelt")
                                                        << QStringList{s("CAY ADET 2 87"), s("CAY ADET 20 7.25")};
     }
@@ -548,6 +549,10 @@ private slots:
             w->stok.kod->selectAll(); // the scanner types over the moved line's code
             QTest::keyClicks(w->stok.kod, QStringLiteral("8690001"));
             QTest::keyClick(w->stok.kod, Qt::Key_Return);
+        } else if (temizleme == QLatin1String("kart")) {
+            w->stokGetir(o.paketli); // the moved line's card changed, then the change cancelled
+            QTest::keyClick(w->stok.kod, Qt::Key_F6);
+            QTest::keyClick(w->hizmet.kod, Qt::Key_F6);
         } else if (temizleme == QLatin1String("diger")) {
             geriAl(0); // the boxes; the tea line goes back first
             QCOMPARE(w->stok.miktar->text(), s("2,000"));
