@@ -451,7 +451,20 @@ void Tfaturafrm::kalemAlanlariniTemizle()
     rdep->setCurrentIndex(0);
     editor_ = {};
     bazFiyat_ = 0;
-    tasinanKalem_ = false;
+    tasinanKalem_.birak();
+}
+
+int Tfaturafrm::kalemAlanlariniBirak()
+{
+    kalemModeli_->setDataset(nullptr);
+    const int satir = tasinanKalem_.geriKoy(store_->rx());
+    kalemModeli_->setDataset(&store_->rx());
+    kalemAlanlariniTemizle();
+    if (satir >= 0) {
+        toplamlariYenile();
+        satiraGit(satir);
+    }
+    return satir;
 }
 
 bool Tfaturafrm::gelirGiderAlaniMi() const

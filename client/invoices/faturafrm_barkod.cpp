@@ -30,6 +30,8 @@ bool Tfaturafrm::barkodKalemEkle(const QString& barkod)
         r1->setFocus();
         return sonuc;
     };
+    if (tasinanKalem_.bekliyor())
+        kalemAlanlariniBirak(); // a scan adds a line of its own
     if (barkod.size() <= 2) {
         scm_mesaj2_kritikdur(s("Barkod Hatalı!"), 1, this);
         return bitir(false);

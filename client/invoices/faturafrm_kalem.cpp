@@ -237,7 +237,7 @@ QString harfsiz(QString t)
 bool Tfaturafrm::kdatClick()
 {
     db::Dataset& rx = store_->rx();
-    const int satir = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : rx.recNo();
+    int satir = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : rx.recNo();
     if (rx.isEmpty() || satir < 0 || satir >= rx.recordCount()) {
         scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
         return false;
@@ -249,6 +249,11 @@ bool Tfaturafrm::kdatClick()
     const auto v = [&](const char* f) { return rx.valueAt(satir, rx.fieldIndex(QLatin1String(f))); };
     const auto n = [&](const char* f) { return db::Dataset::toNumber(v(f)); };
     const auto t = [&](const char* f) { return db::Dataset::toText(v(f)); };
+    if (tasinanKalem_.bekliyor() && !topluFatura) {
+        // The line moved before goes back first; the chosen one moves down past it.
+        if (const int geri = kalemAlanlariniBirak(); geri >= 0 && satir >= geri)
+            ++satir;
+    }
     const int tip = int(n("KALEMTIP"));
     kalemAlanlariniTemizle();
     editor_.kayitId = qint64(n("KAYITID"));
@@ -316,11 +321,11 @@ bool Tfaturafrm::kdatClick()
         }
     } else {
         kalemModeli_->setDataset(nullptr);
+        tasinanKalem_.al(rx, satir); // a save now would drop it
         rx.moveTo(satir);
         rx.deleteRow();
         kalemModeli_->setDataset(&rx);
         toplamlariYenile();
-        tasinanKalem_ = true; // a save now would drop it
     }
     (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
     return true;
@@ -364,6 +369,8 @@ void Tfaturafrm::paketEkle()
     const double miktar = scm_sayisecim(s("Paket Miktarı Belirtin"), 3, 1);
     if (miktar <= 0)
         return;
+    if (tasinanKalem_.bekliyor())
+        kalemAlanlariniBirak(); // the package's lines are lines of their own
     db::Dataset d;
     store_->connection().query(s("SELECT STOKID,MIKTAR FROM stokpaketdetay WHERE STOKPAKETID=? ORDER BY ID"), d, {paket});
     const int stokAlani = d.fieldIndex(s("STOKID")), miktarAlani = d.fieldIndex(s("MIKTAR"));

@@ -44,7 +44,7 @@ void Tfaturafrm::kalemAlaniDegistir(bool gelirGider)
 {
     if (evrakTipi != QLatin1String("F1") && evrakTipi != QLatin1String("F2") && evrakTipi != QLatin1String("FB"))
         return;
-    kalemAlanlariniTemizle();
+    kalemAlanlariniBirak();
     kalemAlaniSec(gelirGider ? 1 : 0);
     scm_mesaj2_tamam(gelirGider ? s("Gelir/Gider/Hizmet Kartı Seçiliyor") : s("Stok Kartı Seçiliyor"), 1, this);
     (gelirGider ? g1 : r1)->setFocus();

@@ -67,7 +67,7 @@ bool Tfaturafrm::evrakKontrol()
 
 bool Tfaturafrm::tasinanKalemBekliyor()
 {
-    if (!tasinanKalem_)
+    if (!tasinanKalem_.bekliyor())
         return false;
     scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
     (gelirGiderAlaniMi() ? g10 : r10)->setFocus();

@@ -155,7 +155,7 @@ void Tfaturafrm::blabel3Click()
         scm_mesaj2_tamam(s("Barkod Modu Kapalı"), 2, this);
     } else {
         scm_mesaj2_tamam(s("Barkod Modu"), 2, this);
-        kalemAlanlariniTemizle();
+        kalemAlanlariniBirak();
     }
     barkodlabel->setVisible(barkodModu);
 }

@@ -52,7 +52,7 @@ void Tsiparisfrm::girisTemizle()
 {
     giris_ = OrderLineEntry::bos(giris_);
     temelFiyat_ = 0;
-    tasinanKalem_ = false;
+    tasinanKalem_.birak();
     for (GirisAlani* a : {&stok, &hizmet}) {
         const QSignalBlocker b1(a->miktar), b2(a->fiyat), b3(a->tutar);
         a->kod->clear();
@@ -68,11 +68,24 @@ void Tsiparisfrm::girisTemizle()
 
 bool Tsiparisfrm::tasinanKalemBekliyor()
 {
-    if (!tasinanKalem_)
+    if (!tasinanKalem_.bekliyor())
         return false;
     scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
     (hizmetAlani_ ? hizmet.tutar : stok.tutar)->setFocus();
     return true;
+}
+
+int Tsiparisfrm::girisiBirak()
+{
+    kalemModeli()->setDataset(nullptr);
+    const int satir = tasinanKalem_.geriKoy(satirlar_.rx());
+    kalemModeli()->setDataset(&satirlar_.rx());
+    girisTemizle();
+    if (satir >= 0) {
+        toplamHesapla();
+        kalemGrid()->setCurrentSourceRow(satir);
+    }
+    return satir;
 }
 
 void Tsiparisfrm::girisAlaniGoster(bool hizmetAlani)
@@ -84,7 +97,7 @@ void Tsiparisfrm::girisAlaniGoster(bool hizmetAlani)
 
 void Tsiparisfrm::alanDegistir()
 {
-    girisTemizle();
+    girisiBirak();
     girisAlaniGoster(!hizmetAlani_);
     scm_mesaj2_tamam(hizmetAlani_ ? s("Gelir/Gider/Hizmet Kartı Seçiliyor") : s("Stok Kartı Seçiliyor"), 1, this);
     (hizmetAlani_ ? hizmet.kod : stok.kod)->setFocus();
@@ -151,7 +164,9 @@ void Tsiparisfrm::stokGetir(qint64 stokId)
     KalemGirisi g = giris_;
     if (!OrderLineEntry(yazici_->connection()).stokKarti(stokId, {cariId_, tur_.alis(), tarihEdit->date()}, g))
         return;
+    const core::TasinanKalem tasinan = tasinanKalem_; // a card picked for a moved line edits it
     girisTemizle();
+    tasinanKalem_ = tasinan;
     giris_ = g;
     temelFiyat_ = g.fiyat;
     girisAlaniGoster(false);
@@ -295,7 +310,7 @@ void Tsiparisfrm::barkodModuDegistir()
         return;
     barkodModu_ = !barkodModu_;
     if (barkodModu_) {
-        girisTemizle();
+        girisiBirak();
         barkodZamanlayici->start();
     } else {
         barkodZamanlayici->stop();
@@ -307,6 +322,7 @@ void Tsiparisfrm::barkodModuDegistir()
 
 void Tsiparisfrm::barkodOku(const QString& metin)
 {
+    girisiBirak(); // a scan adds a line of its own
     const QString barkod = metin.trimmed();
     if (barkod.size() <= 2) {
         scm_mesaj2_kritikdur(s("Barkod Hatalı!"), 1, this);
@@ -354,19 +370,26 @@ int Tsiparisfrm::guncelSatir() const
 
 bool Tsiparisfrm::kalemiDuzeltmeyeTasi()
 {
-    const int satir = guncelSatir();
+    int satir = guncelSatir();
+    if (tasinanKalem_.bekliyor()) {
+        // The line moved before goes back first; the chosen one moves down past it.
+        if (const int geri = girisiBirak(); geri >= 0 && satir >= geri)
+            ++satir;
+    }
     KalemGirisi g = giris_;
     bool stoklu = true;
     kalemModeli()->setDataset(nullptr);
+    tasinanKalem_.al(satirlar_.rx(), satir);
     const bool alindi = satirlar_.kalemiGeriAl(satir, g, stoklu);
     kalemModeli()->setDataset(&satirlar_.rx());
-    if (!alindi)
+    if (!alindi) {
+        tasinanKalem_.birak();
         return false;
+    }
     if (stoklu)
         g.birimler = BirimTablosu::yukle(yazici_->connection(), g.stokId);
     giris_ = g;
     temelFiyat_ = OrderLineEntry::temelFiyat(g);
-    tasinanKalem_ = true; // a save now would drop it
     girisAlaniGoster(!stoklu);
     girisiAlanlaraYaz();
     toplamHesapla();

@@ -8,6 +8,7 @@
 
 #include "document_window.h"
 #include "opener_table.h"
+#include "tasinan_kalem.h"
 #include "u_genel_bakiye.h"
 
 #include "invoices/invoice_print_page.h"
@@ -71,6 +72,9 @@ public:
     void kalemAlaniSec(int alan); // 0 stock, 1 income/expense, 2 deposit
     void kalemAlaniVarsayilan();
     void kalemAlanlariniTemizle();
+    // The editor cleared without its commit: a line moved into it goes back into rx as it was
+    // (the edit was cancelled, the line not deleted); answers its row, -1 for none.
+    int kalemAlanlariniBirak();
     bool gelirGiderAlaniMi() const;
     void harOzelKodGoster();
     bool evrakiOku();
@@ -409,7 +413,7 @@ private:
     QString onerilenNo_;       // the number basligiHazirla suggested
     LineEditorState editor_;   // the line in the editor besides its visible fields
     double bazFiyat_ = 0;      // the base-unit price the card's price look-up gave
-    bool tasinanKalem_ = false; // a grid line moved into the editor, out of rx until committed
+    core::TasinanKalem tasinanKalem_; // a grid line moved into the editor, out of rx until committed
     QList<QLabel*> ozelKodBasliklari_, ozelKodDegerleri_;
     BakiyeEtiketleri bakiyeTutarlari_{}, bakiyeTaraflari_{};
     QList<QPair<QString, QLabel*>> bilgiler_;

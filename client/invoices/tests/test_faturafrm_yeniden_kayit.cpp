@@ -162,6 +162,94 @@ private slots:
                                                      s("|||||4")}));
         scm_ayar_adoconn(nullptr);
     }
+
+    // A stored line moved back into the editor and the editor then cleared without a commit
+    // (F6 twice, also after another card was picked, F9, a scan, another line moved back) is
+    // back in the lines as it was: the save keeps its row, quantity, price and the columns
+    // other writers keep. Edited and committed, the edit is stored and a later F6 brings back
+    // no old copy.
+    void movedLineBackOnClear_data()
+    {
+        QTest::addColumn<QString>("temizleme");
+        QTest::addColumn<QStringList>("beklenen"); // the stored rows after the save
+        const QString ilk = kTerminal + s("|SN-2|P-7|Kırmızı|T01|10|2"), ikinci = kTerminal + s("|SN-3|P-7|Kırmızı|T01|7|3");
+        QTest::newRow("F6 twice") << s("F6") << QStringList{ilk, ikinci};
+        QTest::newRow("F9, barcode mode") << s("F9") << QStringList{ilk, ikinci};
+        QTest::newRow("a scan") << s("barkod") << QStringList{ilk, ikinci, s("|||||0|1")};
+        QTest::newRow("another line moved back") << s("diger") << QStringList{ilk, ikinci};
+        QTest::newRow("another card picked, then F6") << s("kart") << QStringList{ilk, ikinci};
+        QTest::newRow("edited and committed, then F6")
+            << s("duzelt") << QStringList{ikinci, kTerminal + s("|SN-2|P-7|Kırmızı|T01|10|4")};
+    }
+    void movedLineBackOnClear()
+    {
+        QFETCH(QString, temizleme);
+        QFETCH(QStringList, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        kayitli::Firma o(tdb->connection(), tdb->connectionText(), {"F2"});
+        scm_ayar_adoconn(&o.c);
+        const qint64 id = terminalFaturasi(o);
+        QVERIFY(id > 0);
+        const qint64 seker = faturaornek::stok(o.c, s("SEKER-1KG"));
+        o.c.exec(s("UPDATE stoktanim SET BARKOD1='8690001',BARKOD1MIKTAR=1,BARKOD1TERAZIVAR=0 WHERE ID=?"), {seker});
+        const auto satirlar = [&] {
+            QStringList l = gizliKolonlar(o.c, id);
+            const db::Dataset d =
+                o.c.query(s("SELECT CAST(MIKTAR AS float) AS M FROM stokhareket WHERE FATURAID=? ORDER BY ID"), {id});
+            for (int r = 0; r < d.recordCount() && r < l.size(); ++r)
+                l[r] += u'|' + QString::number(db::Dataset::toNumber(d.valueAt(r, 0)));
+            return l;
+        };
+        Tfaturafrm w(o.c);
+        QVERIFY(w.evrakAc(id, false, 0));
+        DialogSeam::instance().clear();
+        w.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (temizleme == QLatin1String("barkod")) {
+            QTest::keyClick(w.r1, Qt::Key_F9);
+            QVERIFY(w.barkodModu);
+        }
+        const auto geriAl = [&] {
+            w.DBGrid2->setFocus();
+            w.DBGrid2->setCurrentIndex(w.DBGrid2->model()->index(0, 0));
+            QTest::keyClick(w.DBGrid2, Qt::Key_Backspace);
+        };
+        geriAl();
+        QCOMPARE(w.store().rx().recordCount(), 1);
+        QCOMPARE(w.r8->text(), s("2,000"));
+        if (temizleme == QLatin1String("F6")) {
+            QTest::keyClick(w.r1, Qt::Key_F6);
+            QTest::keyClick(w.g1, Qt::Key_F6);
+        } else if (temizleme == QLatin1String("F9")) {
+            QTest::keyClick(w.r1, Qt::Key_F9);
+            QVERIFY(w.barkodModu);
+        } else if (temizleme == QLatin1String("barkod")) {
+            w.r1->selectAll(); // the scanner types over the moved line's code
+            QTest::keyClicks(w.r1, s("8690001"));
+            QTest::keyClick(w.r1, Qt::Key_Return);
+        } else if (temizleme == QLatin1String("kart")) {
+            w.r1->selectAll(); // the moved line's card changed, then the change cancelled
+            QTest::keyClicks(w.r1, s("SEKER-1KG"));
+            QTest::keyClick(w.r1, Qt::Key_Return);
+            QCOMPARE(w.r2->text(), s("SEKER-1KG Çay"));
+            QTest::keyClick(w.r1, Qt::Key_F6);
+            QTest::keyClick(w.g1, Qt::Key_F6);
+        } else if (temizleme == QLatin1String("diger")) {
+            geriAl(); // the second line; the first goes back first
+            QCOMPARE(w.r8->text(), s("3,000"));
+            QTest::keyClick(w.r10, Qt::Key_Return); // committed as it was
+        } else {
+            w.r8->selectAll();
+            QTest::keyClicks(w.r8, s("4"));
+            QTest::keyClick(w.r10, Qt::Key_Return);
+            QTest::keyClick(w.r1, Qt::Key_F6);
+            QTest::keyClick(w.g1, Qt::Key_F6);
+        }
+        QCOMPARE(w.store().rx().recordCount(), beklenen.size());
+        QVERIFY2(w.duzelt_kaydetClick(), qPrintable(DialogSeam::instance().last().text));
+        QCOMPARE(satirlar(), beklenen);
+        scm_ayar_adoconn(nullptr);
+    }
 };
 
 QTEST_MAIN(TestFaturafrmYenidenKayit)

@@ -9,6 +9,7 @@
 
 #include "document_window.h"
 #include "sayfa_baskisi.h"
+#include "tasinan_kalem.h"
 
 #include "orders/order.h"
 #include "orders/order_lines.h"
@@ -108,6 +109,9 @@ public:
     // True, with the reason shown and the focus on the amount, while a line moved into the entry
     // is not committed: it is out of the line table, and what works on the table would leave it out.
     bool tasinanKalemBekliyor();
+    // The entry cleared without its commit: a line moved into it goes back into the line table
+    // as it was (the edit was cancelled, the line not deleted); answers its row, -1 for none.
+    int girisiBirak();
     const KalemGirisi& giris() const { return giris_; }
     void toplamHesapla();
     const SiparisToplamlari& siparisToplamlari() const { return toplamlar_; }
@@ -239,7 +243,7 @@ private:
     bool genis_ = false;
     KalemGirisi giris_;
     double temelFiyat_ = 0;
-    bool tasinanKalem_ = false; // a line moved into the entry, out of the table until committed
+    core::TasinanKalem tasinanKalem_; // a line moved into the entry, out of the table until committed
 };
 
 } // namespace orders

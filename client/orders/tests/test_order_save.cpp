@@ -519,6 +519,93 @@ private slots:
         QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
     }
 
+    // A stored line moved back into the entry and the entry then cleared without a commit (F6
+    // in the code field, also after another card was picked, F9, a scan, another line moved
+    // back) is back in the table as it was: the save stores it unchanged. Edited and
+    // committed, the edit is stored and a later F6 brings back no old copy.
+    void movedLineBackOnClear_data()
+    {
+        QTest::addColumn<QString>("temizleme");
+        QTest::addColumn<QStringList>("beklenen"); // the stored lines after the second save
+        const QStringList iki{s("CAY ADET 12.5 7.25"), s("CAY ADET 2 87")};
+        QTest::newRow("F6 twice in the code field") << s("F6") << iki;
+        QTest::newRow("F9, barcode mode") << s("F9") << iki;
+        QTest::newRow("a scan") << s("barkod") << (iki + QStringList{s("SEKER ADET 2 0")});
+        QTest::newRow("another line moved back") << s("diger") << iki;
+        QTest::newRow("another card picked, then F6") << s("kart") << iki;
+        QTest::newRow("edited and committed, then F6") << s("duzelt")
+                                                       << QStringList{s("CAY ADET 2 87"), s("CAY ADET 20 7.25")};
+    }
+    void movedLineBackOnClear()
+    {
+        QFETCH(QString, temizleme);
+        QFETCH(QStringList, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const auto satirlar = [&] {
+            const db::Dataset d = o.db().query(QStringLiteral("SELECT st.STOKKOD,k.BIRIM,k.MIKTAR2,k.FATURAFIYAT2 "
+                                                              "FROM sipariskalem k JOIN stoktanim st ON st.ID=k.STOKID "
+                                                              "WHERE k.SIPARISID=? ORDER BY k.SIRA"),
+                                               {w->evrakId()});
+            QStringList l;
+            for (int r = 0; r < d.recordCount(); ++r) {
+                QStringList hucreler;
+                for (int f = 0; f < d.fieldCount(); ++f)
+                    hucreler << (f < 2 ? d.valueAt(r, f).toString() : QString::number(d.valueAt(r, f).toDouble()));
+                l << hucreler.join(u' ');
+            }
+            return l;
+        };
+        QCOMPARE(satirlar(), (QStringList{s("CAY ADET 12.5 7.25"), s("CAY ADET 2 87")}));
+        if (temizleme == QLatin1String("barkod"))
+            QTest::keyClick(w->stok.kod, Qt::Key_F9);
+        const auto geriAl = [&](int satir) {
+            w->kalemGrid()->setFocus();
+            w->kalemGrid()->setCurrentSourceRow(satir);
+            QTest::keyClick(w->kalemGrid(), Qt::Key_Backspace);
+        };
+        geriAl(0);
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        QCOMPARE(w->stok.miktar->text(), s("12,500"));
+        DialogSeam::instance().clear();
+        if (temizleme == QLatin1String("F6")) {
+            QTest::keyClick(w->stok.kod, Qt::Key_F6);
+            QTest::keyClick(w->hizmet.kod, Qt::Key_F6);
+        } else if (temizleme == QLatin1String("F9")) {
+            QTest::keyClick(w->stok.kod, Qt::Key_F9);
+        } else if (temizleme == QLatin1String("barkod")) {
+            w->stok.kod->selectAll(); // the scanner types over the moved line's code
+            QTest::keyClicks(w->stok.kod, QStringLiteral("8690001"));
+            QTest::keyClick(w->stok.kod, Qt::Key_Return);
+        } else if (temizleme == QLatin1String("kart")) {
+            w->stokGetir(o.paketli); // the moved line's card changed, then the change cancelled
+            QTest::keyClick(w->stok.kod, Qt::Key_F6);
+            QTest::keyClick(w->hizmet.kod, Qt::Key_F6);
+        } else if (temizleme == QLatin1String("diger")) {
+            geriAl(0); // the boxes; the tea line goes back first
+            QCOMPARE(w->stok.miktar->text(), s("2,000"));
+            QTest::keyClick(w->stok.tutar, Qt::Key_Return); // committed as it was
+        } else {
+            w->stok.miktar->selectAll();
+            QTest::keyClicks(w->stok.miktar, QStringLiteral("20"));
+            QTest::keyClick(w->stok.tutar, Qt::Key_Return);
+            QTest::keyClick(w->stok.kod, Qt::Key_F6);
+            QTest::keyClick(w->hizmet.kod, Qt::Key_F6);
+        }
+        QCOMPARE(w->satirlar().rx().recordCount(), beklenen.size());
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(satirlar(), beklenen);
+    }
+
     // An invoiced order keeps its mark, header and lines, after a save in the order window.
     void invoicedMarkKept()
     {

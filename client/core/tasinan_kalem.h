@@ -1,0 +1,26 @@
+// A document line moved out of its line table into the line entry for editing. It is kept
+// until the entry commits it; an entry cleared without the commit puts it back where it stood,
+// as it was, since the clerk cancelled the edit and did not delete the line.
+#pragma once
+
+#include "db/dataset.h"
+
+namespace core {
+
+class TasinanKalem {
+public:
+    // Row `satir` (visible) of `rx`, taken before the caller removes it.
+    void al(const db::Dataset& rx, int satir);
+    bool bekliyor() const { return sira_ >= 0; }
+    // The entry committed it, or the line table was replaced: nothing to put back.
+    void birak();
+    // The line back into `rx` at its place (at the end when the table is shorter now); answers
+    // its visible row, -1 when no line was pending.
+    int geriKoy(db::Dataset& rx);
+
+private:
+    db::Dataset::Row satir_;
+    int sira_ = -1; // its index among all rows
+};
+
+} // namespace core
