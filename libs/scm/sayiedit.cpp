@@ -88,7 +88,7 @@ double SayiEdit::deger()
 
 void SayiEdit::focusOutEvent(QFocusEvent* olay)
 {
-    if (!ui::focusLeftForAWhile(olay) || araliktaMi())
+    if (araliktaMi() || (!yazildigiGibiKalir_ && !ui::focusLeftForAWhile(olay)))
         oku();
     QLineEdit::focusOutEvent(olay);
 }

@@ -19,6 +19,10 @@ public:
     // A minus sign can be typed although the range has no negatives, so that a negative entry
     // is seen and refused (`araliktaMi`) instead of losing its sign.
     void setEksiYazilir(bool yazilir);
+    // Left for another field of its own window (Tab), the edit keeps an entry that is no number
+    // or out of its range as typed, for the window to refuse when it is accepted; without this
+    // such an entry is read (clamped) or the earlier value shown again.
+    void setYazildigiGibiKalir(bool kalir) { yazildigiGibiKalir_ = kalir; }
     void setDeger(double deger);    // clamped into the range, rounded to the decimals
     double deger();                 // reads the text first (see `oku`)
     // Takes the typed text: a number becomes the value (clamped), anything else is refused
@@ -41,6 +45,7 @@ private:
     double enCok_ = 99999999999.0;
     double deger_ = 0;
     bool eksiYazilir_ = false;
+    bool yazildigiGibiKalir_ = false;
 };
 
 } // namespace scm

@@ -1,6 +1,7 @@
 // Number dialog: Enter accepts and Esc refuses in the edit; a typed text that is no number or
-// lies outside the range (a minus typed too) is refused with a message and kept for correction. A scripted text goes in as typed; one that is
-// no number leaves the value as it was.
+// lies outside the range (a minus typed too) is refused with a message and kept for correction,
+// also when it was left with Tab and the dialog is accepted from its button. A scripted text goes
+// in as typed; one that is no number leaves the value as it was.
 #include "sayigirteklifrm.h"
 
 #include "mesajlar.h"
@@ -27,6 +28,7 @@ Tsayigirteklifrm::Tsayigirteklifrm(QWidget* parent)
     d8->setObjectName(QStringLiteral("d8"));
     d8->setAralik(0, 99999999999.0);
     d8->setEksiYazilir(true);
+    d8->setYazildigiGibiKalir(true);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Değer"), d8);
     govde->addLayout(form);

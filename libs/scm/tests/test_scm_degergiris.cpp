@@ -11,6 +11,7 @@
 #include "scm/velt_scm.h"
 #include "testsupport/modal_focus.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -289,6 +290,80 @@ private slots:
         QVERIFY(sonuc->openAfterFirst);
         QCOMPARE(sonuc->keptText, yanlis);
         QVERIFY(sonuc->fieldFocused);
+    }
+
+    // An entry left with Tab (the focus on "Tamam") stays as typed: accepting it then, with
+    // Space or a click on the button or back in the field with Enter, is refused with the
+    // message Enter gives, never taken as a clamped or earlier value. A good entry goes through.
+    void sayiTablaBirakilan_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("kabul");  // 0 Space on Tamam, 1 click on Tamam, 2 Shift+Tab back and Enter
+        QTest::addColumn<QString>("mesaj"); // empty: accepted at once
+        QTest::addColumn<double>("beklenen");
+        const QString aralik = QStringLiteral("Değer 0 ile 99.999.999.999 arasında olmalıdır");
+        QTest::newRow("negative, Space") << "-5" << 0 << aralik << 5.0;
+        QTest::newRow("negative, back and Enter") << "-5" << 2 << aralik << 5.0;
+        QTest::newRow("too big, click") << "123.456.789.012" << 1 << aralik << 5.0;
+        QTest::newRow("point for the comma, Space") << "12.50" << 0 << "\"12.50\" geçerli bir sayı değil" << 5.0;
+        QTest::newRow("emptied, back and Enter") << "" << 2 << "Bir sayı girin" << 5.0;
+        QTest::newRow("good amount, Space") << "1.234,50" << 0 << "" << 1234.5;
+    }
+    void sayiTablaBirakilan()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, kabul);
+        QFETCH(QString, mesaj);
+        QFETCH(double, beklenen);
+        QStringList kutu;
+        QString tabSonrasi, redSonrasi;
+        bool tamamOdakta = false, acikKaldi = false, alanOdakta = false;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            QPointer<QDialog> dialog(d);
+            auto* e = scmtest::bul<SayiEdit>(d, "d8");
+            auto* tamam = scmtest::bul<QToolButton>(d, "tamam");
+            testsupport::whenModalFocused([dialog](QDialog* b) { return dialog && b != dialog; }, [&kutu](QDialog* b) {
+                for (QLabel* l : b->findChildren<QLabel*>())
+                    kutu << l->text();
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+                if (b->isVisible())
+                    b->done(0);
+            }, d);
+            e->clear();
+            QTest::keyClicks(e, yazilan);
+            QTest::keyClick(e, Qt::Key_Tab);
+            tamamOdakta = d->focusWidget() == tamam;
+            tabSonrasi = e->text();
+            if (kabul == 0)
+                QTest::keyClick(tamam, Qt::Key_Space);
+            else if (kabul == 1)
+                QTest::mouseClick(tamam, Qt::LeftButton);
+            else {
+                QTest::keyClick(tamam, Qt::Key_Tab, Qt::ShiftModifier);
+                QTest::keyClick(e, Qt::Key_Return);
+            }
+            for (int i = 0; i < 10 && dialog && kutu.isEmpty(); ++i)
+                QCoreApplication::processEvents();
+            acikKaldi = dialog && dialog->isVisible();
+            if (!acikKaldi)
+                return;
+            redSonrasi = e->text();
+            alanOdakta = d->focusWidget() == e;
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("5"));
+            QTest::keyClick(e, Qt::Key_Return);
+            if (dialog && dialog->isVisible())
+                dialog->done(99);
+        });
+        QCOMPARE(VELT_SCM_sayisecim("Fiyat Değeri Belirtin", 2, 42), beklenen);
+        QVERIFY(tamamOdakta);
+        QVERIFY2(mesaj.isEmpty() ? kutu.isEmpty() : kutu.contains(mesaj), qPrintable(kutu.join(u'|')));
+        QCOMPARE(acikKaldi, !mesaj.isEmpty());
+        if (acikKaldi) {
+            QCOMPARE(tabSonrasi, yazilan);
+            QCOMPARE(redSonrasi, yazilan);
+            QVERIFY(alanOdakta);
+        }
     }
 
     void evetHayir_data()
