@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(w->stok.kdv->text(), QStringLiteral("8,00"));
         yaz(w->stok.ki[0], "150");
         QCOMPARE(w->stok.ki[0]->text(), QStringLiteral("0,00"));
-        QCOMPARE(gorulen(), (QStringList{s("hata:Geçersiz sayı"), s("hata:Geçersiz sayı")}));
+        QCOMPARE(gorulen(), (QStringList{s("hata:Geçersiz sayı"), s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")}));
         QTest::keyClick(w->stok.ki[0], Qt::Key_Return);
         QTest::keyClick(w->stok.ki[1], Qt::Key_Return);
         QTest::keyClick(w->stok.ki[2], Qt::Key_Return);
@@ -159,8 +159,10 @@ private slots:
         w->iskonto1Edit->setFocus();
         QTest::keyClicks(w->iskonto1Edit, QStringLiteral("150"));
         QCOMPARE(etiket(w.get(), "Genel Toplam"), QStringLiteral("1.080,00")); // never a negative total
+        DialogSeam::instance().clear();
         QTest::keyClick(w->iskonto1Edit, Qt::Key_Return);
         QCOMPARE(w->iskonto1Edit->text(), QStringLiteral("0,00"));
+        QCOMPARE(gorulen(), QStringList{s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")});
         w->iskonto1Edit->setFocus();
         w->iskonto1Edit->selectAll();
         QTest::keyClicks(w->iskonto1Edit, QStringLiteral("12,5"));
