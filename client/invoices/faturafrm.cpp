@@ -162,7 +162,7 @@ void Tfaturafrm::kurUstBar()
     auto* h = new QHBoxLayout;
     satirlar->addLayout(h);
     h->addWidget(new QLabel(s("Cari Kart Kodu"), panelfaturaust));
-    a1 = metinAlani(panelfaturaust, "a1", 100);
+    a1 = metinAlani(panelfaturaust, "a1", 150); // as long as the card's code column
     a1->setFixedWidth(130);
     a1Buton = new QPushButton(s("..."), panelfaturaust);
     a1Buton->setFixedWidth(24);

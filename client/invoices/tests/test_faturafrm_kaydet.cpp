@@ -234,19 +234,22 @@ private slots:
         const QString adres = s("Gül Sokak No: 12/3 Üsküdar İstanbul, Şişli Ağaçlı Çarşı Yolu; ").repeated(5).left(255);
         QCOMPARE(unvan.size(), 255);
         QCOMPARE(adres.size(), 255);
-        o.c.exec(s("UPDATE chtanim SET CHUNVAN=?, CHADRESFATURA=? WHERE ID=?"), {unvan, adres, o.cari});
+        const QString kodu = s("120.İŞ.ÇAĞ-").repeated(14).left(150); // the card's code column holds 150
+        o.c.exec(s("UPDATE chtanim SET CHUNVAN=?, CHADRESFATURA=?, CHKOD=? WHERE ID=?"), {unvan, adres, kodu, o.cari});
         std::unique_ptr<Tfaturafrm> w(o.yeni(kod));
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(w->a2->text(), unvan);
         QCOMPARE(w->b1->text(), adres);
+        QCOMPARE(w->a1->text(), kodu);
         w->f1->setText(s("FF000200"));
         w->r1->setFocus();
         QTest::keyClick(w->r1, Qt::Key_F5);
         QVERIFY2(gorulen().join(u'|').contains(s("bilgi2:Evrak kaydedildi")), qPrintable(gorulen().join(u'|')));
         db::Dataset f;
-        QVERIFY(o.c.query(s("SELECT CH_CHUNVAN,CH_ADRES FROM fatura WHERE ID=?"), f, {w->faturaId}));
+        QVERIFY(o.c.query(s("SELECT CH_CHUNVAN,CH_ADRES,CHID FROM fatura WHERE ID=?"), f, {w->faturaId}));
         QCOMPARE(f.recordCount(), 1);
+        QCOMPARE(f.integer(s("CHID")), o.cari);
         QCOMPARE(f.text(s("CH_CHUNVAN")), unvan);
         QCOMPARE(f.text(s("CH_ADRES")), adres);
     }
