@@ -60,7 +60,7 @@ void satirYaz(Dizici& d, const SutunYerleri& yer, const QList<ListeSutunu>& sutu
 {
     for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c) {
         SayfaMetni m{yer.sol.at(c) + 2, d.y, yer.en.at(c) - 4, metinler.at(c), kalin, sutunlar.at(c).sagaYasli};
-        m.metin = QFontMetricsF(sayfaYazisi(m)).elidedText(m.metin, Qt::ElideRight, m.genislik);
+        m.metin = grid::cellText(sayfaYazisi(m), m.metin, m.genislik);
         d.sayfalar.last().append(m);
     }
     d.satirAtla();
