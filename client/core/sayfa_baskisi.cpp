@@ -60,7 +60,7 @@ void satirYaz(Dizici& d, const SutunYerleri& yer, const QList<ListeSutunu>& sutu
 {
     for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c) {
         SayfaMetni m{yer.sol.at(c) + 2, d.y, yer.en.at(c) - 4, metinler.at(c), kalin, sutunlar.at(c).sagaYasli};
-        m.metin = QFontMetricsF(sayfaYazisi(m)).elidedText(m.metin, Qt::ElideRight, m.genislik);
+        m.metin = grid::cellText(sayfaYazisi(m), m.metin, m.genislik);
         d.sayfalar.last().append(m);
     }
     d.satirAtla();
@@ -81,14 +81,15 @@ void SayfaDizici::metin(int x, int genislik, const QString& t, bool kalin, bool 
     sayfalar.last().append({x, y, genislik, t, kalin, sagaYasli});
 }
 
-int SayfaDizici::sariliMetin(int x, int genislik, const QString& t, bool kalin)
+int SayfaDizici::sariliMetin(int x, int genislik, const QString& t, bool kalin, bool sagaYasli)
 {
-    SayfaMetni m{x, y, genislik, t, kalin};
+    // Measured as it wraps, in its own size: a wrapped text is not drawn smaller.
+    SayfaMetni m{x, y, genislik, t, kalin, sagaYasli};
+    m.kaydir = true;
     const int satir = kaplananSatir(m);
-    if (satir > 1) {
-        m.kaydir = true;
+    m.kaydir = satir > 1;
+    if (satir > 1)
         m.yukseklik = satir * kSayfaSatiri;
-    }
     sayfalar.last().append(m);
     return satir;
 }
@@ -281,8 +282,8 @@ QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
     const SutunYerleri yer(b.sutunlar);
     const QStringList sutunBasliklari = basliklar(b.sutunlar);
     d.metin(kSol, (kSag - kSol) / 2, b.baslik, true);
-    d.metin(kSol + (kSag - kSol) / 2, (kSag - kSol) / 2, b.firma, true, true);
-    d.satirAtla(2);
+    // A long firm name wraps at the right, and the lines below follow it.
+    d.satirAtla(d.sariliMetin(kSol + (kSag - kSol) / 2, (kSag - kSol) / 2, b.firma, true, true) + 1);
     for (const QString& bilgi : b.bilgiSatirlari) // a long title wraps onto the lines it needs
         d.satirAtla(d.sariliMetin(kSol, kSag - kSol, bilgi));
     if (!b.bilgiSatirlari.isEmpty())

@@ -48,8 +48,8 @@ struct SayfaDizici {
     int alt = kSayfaAlt; // no line starts below it (an A5 page sets its own)
     void metin(int x, int genislik, const QString& t, bool kalin = false, bool sagaYasli = false);
     // `t` at the line, wrapped at word breaks inside its box when one line does not hold it;
-    // the lines it takes, which the caller skips.
-    int sariliMetin(int x, int genislik, const QString& t, bool kalin = false);
+    // the lines it takes, which the caller skips. `sagaYasli`: its lines end at the box's right.
+    int sariliMetin(int x, int genislik, const QString& t, bool kalin = false, bool sagaYasli = false);
     void satirAtla(int n = 1) { y += n * kSayfaSatiri; }
     bool yerAc(int satir); // true when a new page was opened for `satir` lines
     // "Sayfa No" n in every footer, with `zaman` at its left when given.
@@ -107,8 +107,8 @@ struct ListeBaskisi {
 };
 
 // The pages of the list: column titles repeat on every page, the summary band follows the last
-// row (on a new page when it no longer fits), and each footer reads "Sayfa No" n. An
-// information line too long for the page wraps; a cell too wide for its column ends with "…".
+// row (on a new page when it no longer fits), and each footer reads "Sayfa No" n. A firm
+// name or an information line too long for its place wraps; a cell too wide for its column ends with "…".
 QList<Sayfa> listeSayfalari(const ListeBaskisi& b);
 // The list's preview, its summary text "n satır, m sayfa".
 void listeOnizle(const ListeBaskisi& b, QWidget* sahip);

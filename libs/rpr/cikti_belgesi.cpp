@@ -29,10 +29,12 @@ QFont ogeYazisi(const CiktiOgesi& o)
 void ogeCiz(QPainter& r, const CiktiOgesi& o)
 {
     switch (o.tur) {
-    case CiktiOgesi::Metin:
-        r.setFont(ogeYazisi(o));
-        r.drawText(o.alan, int(o.hizalama) | Qt::TextSingleLine, o.metin);
+    case CiktiOgesi::Metin: { // a text wider than its box, also in a number's smaller size, ends with "…"
+        const QFont yazi = ogeYazisi(o);
+        r.setFont(yazi);
+        r.drawText(o.alan, int(o.hizalama) | Qt::TextSingleLine, grid::cellText(yazi, o.metin, o.alan.width()));
         break;
+    }
     case CiktiOgesi::Cizgi:
         r.fillRect(o.alan, Qt::black);
         break;

@@ -15,4 +15,9 @@ QFont numberFont(QFont font, const QString& text, qreal width, int smallestPixel
     return font;
 }
 
+QString cellText(const QFont& font, const QString& text, qreal width)
+{
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+}
+
 } // namespace grid

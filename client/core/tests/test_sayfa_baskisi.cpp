@@ -5,6 +5,7 @@
 
 #include "testsupport/print_server.h"
 #include "testsupport/screenshot_dir.h"
+#include "testsupport/text_recorder.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -175,6 +176,55 @@ private slots:
         if (kesik)
             QVERIFY(metin.startsWith(hucre->metin.chopped(1)));
         QVERIFY(QFontMetricsF(core::sayfaYazisi(*hucre)).horizontalAdvance(hucre->metin) <= hucre->genislik);
+    }
+
+    // A long firm name wraps in its half of the header, right-aligned in its own size, and the
+    // information lines follow below it; painted, every word of it reaches the page.
+    void uzunFirmaAdi_data()
+    {
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("fits") << QStringLiteral("Çınar Gıda A.Ş.") << 1;
+        QTest::newRow("long firm") << QStringLiteral("İĞNECİ ŞÜKRÜ ÖZGÜR ÇİFTÇİ Işıklı Çağrı Öğütülmüş Şeker Üretim Ticaret A.Ş.") << 2;
+        QTest::newRow("long firm with digits") << QStringLiteral("Çağlayan 2 Gıda İnşaat Otomotiv Tekstil Şeker Üretim Pazarlama İthalat İhracat Nakliyat Turizm Madencilik Enerji ve Dış Ticaret Limited Şirketi 1985") << 3;
+    }
+    void uzunFirmaAdi()
+    {
+        QFETCH(QString, firma);
+        QFETCH(int, satir);
+        core::ListeBaskisi b = liste(1, 0);
+        b.firma = firma;
+        const core::Sayfa s = core::listeSayfalari(b).first();
+        const auto bul = [&s](const QString& metin) {
+            for (const core::SayfaMetni& m : s)
+                if (m.metin == metin)
+                    return m;
+            return core::SayfaMetni{};
+        };
+        const core::SayfaMetni m = bul(firma);
+        QCOMPARE(m.metin, firma);
+        QVERIFY(m.sagaYasli);
+        QCOMPARE(m.kaydir, satir > 1);
+        QCOMPARE(m.yukseklik, satir * core::kSayfaSatiri);
+        QCOMPARE(core::sayfaYazisi(m).pixelSize(), core::sayfaYazisi(bul(QStringLiteral("Liste"))).pixelSize());
+        QCOMPARE(bul(QStringLiteral("Sıralama")).y, m.y + (satir + 1) * core::kSayfaSatiri);
+
+        TextRecorder kayit;
+        QPainter p(&kayit);
+        core::sayfaCiz(p, s);
+        p.end();
+        QStringList cizilen;
+        for (const TextRecorder::Text& t : kayit.texts)
+            if (t.at.x() >= m.x && t.at.y() < bul(QStringLiteral("Sıralama")).y)
+                cizilen << t.text.trimmed();
+        QCOMPARE(cizilen.join(u' ').simplified(), firma);
+        QImage resim(core::kSayfaEni, 120, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter r(&resim);
+        core::sayfaCiz(r, s);
+        r.end();
+        QVERIFY(resim.save(testsupport::screenshotDir(QStringLiteral("client_screenshots")) + QStringLiteral("/liste_firma_")
+                           + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') + QStringLiteral(".png")));
     }
 
     void onizlemeSeamdeGorunur()

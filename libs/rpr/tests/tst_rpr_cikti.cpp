@@ -16,6 +16,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/screenshot_dir.h"
 #include "testsupport/text_recorder.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -93,6 +95,8 @@ private slots:
     void yirminciToplam();
     void darKolondakiTutar_data();
     void darKolondakiTutar();
+    void kesikMetin_data();
+    void kesikMetin();
     void bosIlkTutar();
     void sayfalaraBolunur();
     void pdfKaydet();
@@ -337,6 +341,60 @@ void TstRprCikti::darKolondakiTutar()
         }
         QVERIFY(sayi > 0);
     }
+}
+
+// A text wider than its slot, also an amount too big for it in its smaller size, is painted
+// ending with "…" where it is cut, on the page and in the PDF; one that fits is painted whole.
+void TstRprCikti::kesikMetin_data()
+{
+    QTest::addColumn<int>("isimGenisligi");
+    QTest::addColumn<int>("tutarGenisligi");
+    QTest::addColumn<QStringList>("kesikler");
+    QTest::addColumn<QStringList>("butunler");
+    const QString unvan = QStringLiteral("İĞNECİ ŞÜKRÜ ÖZGÜR Çiftçi Gıda Ticaret A.Ş.");
+    QTest::newRow("wide enough") << 300 << 160 << QStringList{} << QStringList{unvan, "Can", "12.345.678.901.234,90", "1.250,50"};
+    QTest::newRow("long title cut") << 90 << 160 << QStringList{unvan} << QStringList{"Can", "12.345.678.901.234,90"};
+    QTest::newRow("amount too big even smaller") << 300 << 40 << QStringList{"12.345.678.901.234,90"} << QStringList{unvan, "1.250,50"};
+}
+
+void TstRprCikti::kesikMetin()
+{
+    QFETCH(int, isimGenisligi);
+    QFETCH(int, tutarGenisligi);
+    QFETCH(QStringList, kesikler);
+    QFETCH(QStringList, butunler);
+    QStringList satirlar = kCiktiRaporu;
+    satirlar[satirlar.indexOf("@SELECT KOD, ISIM, TUTAR, NOTU FROM ciktideneme ORDER BY KOD")] = QStringLiteral(
+        "@SELECT KOD, CASE WHEN KOD='K1' THEN 'İĞNECİ ŞÜKRÜ ÖZGÜR Çiftçi Gıda Ticaret A.Ş.' ELSE ISIM END AS ISIM,"
+        " CASE WHEN KOD='K2' THEN 12345678901234.9 ELSE TUTAR END AS TUTAR, NOTU FROM ciktideneme ORDER BY KOD");
+    satirlar[satirlar.indexOf("@0")] = QStringLiteral("@%1").arg(isimGenisligi);
+    satirlar[satirlar.indexOf("@90")] = QStringLiteral("@%1").arg(tutarGenisligi);
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    const rpr::CiktiBelgesi b = r->ciktiHazirla(false);
+    for (const QString& metin : kesikler + butunler) // the page keeps the whole text
+        QVERIFY2(b.metinler().contains(metin), qPrintable(metin));
+    TextRecorder kayit;
+    QPainter ressam(&kayit);
+    rpr::sayfaCiz(ressam, b, 0, 1.0);
+    ressam.end();
+    for (const QString& metin : butunler)
+        QVERIFY2(kayit.has(metin), qPrintable(metin));
+    for (const QString& metin : kesikler) {
+        QVERIFY2(!kayit.has(metin), qPrintable(metin));
+        const auto kesik = std::find_if(kayit.texts.begin(), kayit.texts.end(), [&](const TextRecorder::Text& t) {
+            return t.text.size() > 1 && t.text.endsWith(u'…') && metin.startsWith(t.text.chopped(1));
+        });
+        QVERIFY2(kesik != kayit.texts.end(), qPrintable(metin));
+    }
+    QTemporaryDir klasor;
+    const QString pdf = klasor.filePath("kesik.pdf");
+    QString hata;
+    QVERIFY2(rpr::pdfYaz(b, pdf, &hata), qPrintable(hata));
+    const QString png = testsupport::screenshotDir(QStringLiteral("rpr_ekran_goruntuleri")) + QStringLiteral("/kesik_metin_")
+                        + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_');
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", "96", "-singlefile", pdf, png}), 0);
+    QVERIFY(!QImage(png + QStringLiteral(".png")).isNull());
 }
 
 // A report whose first row's amount is NULL prints the amounts right-aligned all the same, as
