@@ -181,6 +181,8 @@ void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden)
     e->setProperty(kSinirNedeni, QString::fromUtf8(neden));
 }
 
+void iskontoAlani(QLineEdit* e) { sayiAlaniSiniri(e, 0, 100, kIskontoSiniri); }
+
 bool sayiAlaniAlir(const QLineEdit* e, double deger)
 {
     if (sinirda(e, deger))

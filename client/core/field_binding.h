@@ -76,6 +76,9 @@ void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden 
 // A value the clerk brings into number field `e` another way (the calculator): false, with the
 // field's reason shown, when it lies outside the field's bounds.
 bool sayiAlaniAlir(const QLineEdit* e, double deger);
+// A percent-discount field: a rate the clerk types outside 0 to 100, which would make a line or
+// the document negative, is refused with kIskontoSiniri (sayiAlaniSiniri).
+void iskontoAlani(QLineEdit* e);
 double sayiAlaniDegeri(const QLineEdit* e);
 // Takes a number field's typed text as leaving the field does, for a key that acts on the value
 // without leaving it (Enter that commits a line): false when the text was refused (the last

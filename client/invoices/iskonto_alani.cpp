@@ -7,8 +7,6 @@
 
 namespace invoices {
 
-void iskontoAlani(QLineEdit* e) { core::sayiAlaniSiniri(e, 0, 100, kIskontoSiniri); }
-
 bool iskontoMetniGecerli(const QString& metin, double& oran)
 {
     const std::optional<double> d = core::sayiCoz(metin);

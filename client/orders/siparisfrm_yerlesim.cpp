@@ -131,7 +131,7 @@ void Tsiparisfrm::kurBaslik()
     iskonto2Edit = metinAlani(siparisGrubu, "iskonto2Edit", 50);
     for (QLineEdit* e : {iskonto1Edit, iskonto2Edit}) {
         core::sayiAlani(e, 2);
-        core::sayiAlaniSiniri(e, 0, 100, core::kIskontoSiniri);
+        core::iskontoAlani(e);
     }
     int r = 0;
     auto ekle = [&](const QString& etiket, QWidget* w, int sutun, int genislik = 1) {
@@ -379,7 +379,7 @@ void Tsiparisfrm::kurGirisAlani(GirisAlani& a, bool stokAlani)
     ekle(s("KDV(%)"), a.kdv, 42);
     for (int i = 0; i < 3; ++i) {
         a.ki[i] = sayiAlani("ki", 2);
-        core::sayiAlaniSiniri(a.ki[i], 0, 100, core::kIskontoSiniri);
+        core::iskontoAlani(a.ki[i]);
         ekle(s("Kalem İskonto %1").arg(i + 1).left(0) + s("Ki%1").arg(i + 1), a.ki[i], 42);
     }
     a.miktar = sayiAlani("miktar", 3);

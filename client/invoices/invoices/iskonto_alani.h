@@ -11,10 +11,9 @@ namespace invoices {
 
 using core::kIskontoSiniri;
 
-// A rate the clerk types outside 0 to 100 would make a line or the document negative: number
-// field `e` takes 0 to 100 (core::sayiAlaniSiniri, refused with kIskontoSiniri); a value the
-// program writes there (a price list's, a campaign's) is not checked.
-void iskontoAlani(QLineEdit* e);
+// Number field `e` takes 0 to 100; a value the program writes there (a price list's, a
+// campaign's) is not checked.
+using core::iskontoAlani;
 
 // A typed discount text (a cell of "Daha Fazla İskonto"): the rate when it is a number from 0 to
 // 100; otherwise kGecersizSayi or kIskontoSiniri is shown and nothing is returned.
