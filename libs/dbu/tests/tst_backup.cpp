@@ -101,6 +101,7 @@ private slots:
     void unwritableBackupPath();
     void corruptBackupFile();
     void backupCutInItsRows();
+    void restoreRefusedByTheDatabase();
     void emptyBackupFile_data();
     void emptyBackupFile();
     void relativePathLikeAnOption();
@@ -255,6 +256,33 @@ void TestBackup::backupCutInItsRows()
     QVERIFY(again.open(tdb->connectionText()));
     QVERIFY(again.tableExists(QStringLiteral("sonradan")));
     QCOMPARE(again.scalar(QStringLiteral("SELECT COUNT(*) FROM hareket")).toInt(), 20000);
+}
+
+// The database refuses a statement of the restore half-way (a type has taken a restored table's
+// name): the restore fails with the server's message and is undone whole, the drops of the
+// tables the backup does not hold with it.
+void TestBackup::restoreRefusedByTheDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    if (c.engine() != db::Engine::Postgres)
+        QSKIP("SQLite has no types of its own");
+    QVERIFY(createTables(c));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("y.bak"));
+    QVERIFY(backupTo(*tdb, file));
+    QVERIFY(c.exec(QStringLiteral("DROP TABLE stok")));
+    QVERIFY(c.exec(QStringLiteral("CREATE TYPE stok AS (KOD varchar(20))")));
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE sonradan (ACIKLAMA varchar(20))")));
+    const QString chtanim = tableSummary(c, QStringLiteral("chtanim"));
+    c.close();
+    QVERIFY(!restoreOver(*tdb, file));
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).contains(QStringLiteral("stok")), VELT_DBU_ver_sonhata());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QVERIFY(again.tableExists(QStringLiteral("sonradan")));
+    QVERIFY(!again.tableExists(QStringLiteral("stok")));
+    QCOMPARE(tableSummary(again, QStringLiteral("chtanim")), chtanim);
 }
 
 // A backup file without a table (empty, or a database of nothing) is refused and the database
