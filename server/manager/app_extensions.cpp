@@ -129,7 +129,15 @@ bool appext_yetkiDuzenle(int key, const QString& display, const AppExtensionEntr
     }
     const QString reply = modulyetki_yaz(key, module, result);
     library.unload();
-    return channelMessage(reply).isEmpty();
+    if (!channelMessage(reply).isEmpty())
+        return false; // modulyetki_yaz has shown it
+    // The service answers "OK" once the rights are stored; a rights file it could not write is
+    // answered with an empty line.
+    if (reply != QStringLiteral("OK")) {
+        mesaj_kritikdur(QStringLiteral("Modül Yetkileri Güncellenemedi!"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace manager

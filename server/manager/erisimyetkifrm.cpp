@@ -253,6 +253,12 @@ void Terisimyetkifrm::kaydetClick()
     bekleme_kapat();
     if (channelFailed(reply))
         return;
+    // The service answers the number of rules it stored; a list it could not write is answered
+    // with an empty line, and the table stays for another try.
+    if (wholeNumber(reply, -1) < 0) {
+        mesaj_kritikdur(QStringLiteral("Yetki Listesi Güncellenemedi!"));
+        return;
+    }
     mesaj_tamam(QStringLiteral("Yetki Listesi Güncellendi"));
 }
 

@@ -166,6 +166,13 @@ bool Ttcpayarfrm::kaydet()
         bekleme_kapat();
         return false;
     }
+    // "OK" once the list is stored; a list file the service could not write is answered with an
+    // empty line.
+    if (reply != QStringLiteral("OK")) {
+        bekleme_kapat();
+        mesaj_kritikdur(QStringLiteral("TCP Servis listesi Güncellenemedi!"));
+        return false;
+    }
     return true; // the panel's next fetch closes the wait box
 }
 

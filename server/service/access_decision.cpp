@@ -22,12 +22,29 @@ AccessResult startFromDefaults(const QString& defaults)
     return AccessResult::Allowed;
 }
 
+// A network address is hexadecimal pairs: a rule stored in small letters or with "-" between
+// the pairs (as system tools print it, and as older rule dialogs stored it as typed) names the
+// address the login library sends in capitals joined by ":". Compared in place, without a copy.
+bool sameNetworkAddress(const QString& stored, const QString& sent)
+{
+    if (stored.size() != sent.size())
+        return false;
+    const auto canonical = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'-' ? u':' : (u >= u'a' && u <= u'f') ? char16_t(u - u'a' + u'A') : u;
+    };
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        if (canonical(stored[i]) != canonical(sent[i]))
+            return false;
+    return true;
+}
+
 bool ruleMatches(const AccessRule& r, int firmId, int userId, const QString& ip,
                  const QString& networkAddress)
 {
     return r.firmId == firmId && (r.userId <= 0 || r.userId == userId)
            && ipMaskMatches(r.ipMask, ip)
-           && (r.networkAddress.isEmpty() || r.networkAddress == networkAddress);
+           && (r.networkAddress.isEmpty() || sameNetworkAddress(r.networkAddress, networkAddress));
 }
 
 } // namespace

@@ -176,11 +176,19 @@ QStringList LoginProtocol::login(const QString& request, const QString& peerIp) 
         throw LoginError("firm id is not a number");
     FirmRecord firm;
     firm.id = 0;
+    bool firmFound = false;
     for (const FirmRecord& f : t.firms)
         if (f.id == firmId) {
             firm = f;
+            firmFound = true;
             break;
         }
+    // A firm set "Pasif" on the firm card keeps its card and database but is not opened, whatever
+    // the rules allow; the login library shows "T3" as no right to enter the chosen firm.
+    if (firmFound && !firm.active) {
+        log_.log(QStringLiteral("PASIF FIRMA, YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {QStringLiteral("T3")};
+    }
 
     switch (decideAccess(firm.accessDefaults, t.rules, firm.id, user.id, peerIp, mac)) {
     case AccessResult::RefusedNetworkAddress:

@@ -22,6 +22,16 @@ ServerLog::ServerLog(QString programFolder)
 {
 }
 
+ServerLog::~ServerLog()
+{
+    try {
+        QMutexLocker lock(&mutex_);
+        if (leftOut_ > 0)
+            tellLeftOutLocked(clock_());
+    } catch (...) {
+    }
+}
+
 QString ServerLog::fileFor(const QDateTime& when) const
 {
     return QDir(logFolder_).filePath(QStringLiteral("VELTServerSVC_%1.LOG")
@@ -99,6 +109,7 @@ void ServerLog::write(const QString& message, const QString& source, const QStri
         QMutexLocker lock(&mutex_);
         const QDateTime now = clock_();
         if (now.date() != day_) {
+            tellLeftOutLocked(now); // the day that ends keeps its own count
             day_ = now.date();
             dayPath_ = fileFor(now);
             dayBytes_ = -1;
@@ -127,12 +138,19 @@ bool ServerLog::leftOutLocked(const QDateTime& now, bool kept)
     if (!capped_ || kept)
         return false;
     ++leftOut_;
-    if (leftOutTold_.secsTo(now) >= 60) {
-        appendLocked(now, QStringLiteral("|LOG|Service|Günlük boyut sınırı aşıldı: %1 satır yazılmadı\r\n").arg(leftOut_));
-        leftOut_ = 0;
-        leftOutTold_ = now;
-    }
+    if (leftOutTold_.secsTo(now) >= 60)
+        tellLeftOutLocked(now);
     return true;
+}
+
+// Also when the day ends and when the log ends, so that no count of the minute before is lost.
+void ServerLog::tellLeftOutLocked(const QDateTime& now)
+{
+    if (leftOut_ == 0 || dayPath_.isEmpty())
+        return;
+    appendLocked(now, QStringLiteral("|LOG|Service|Günlük boyut sınırı aşıldı: %1 satır yazılmadı\r\n").arg(leftOut_));
+    leftOut_ = 0;
+    leftOutTold_ = now;
 }
 
 void ServerLog::appendLocked(const QDateTime& now, const QString& fields, const QByteArray& encoded)

@@ -14,6 +14,8 @@ namespace server {
 class ServerLog {
 public:
     explicit ServerLog(QString programFolder);
+    // Tells the lines left out since the count was last told.
+    ~ServerLog();
 
     // Appends one line to the file of the day the line is written, passwords and session
     // tokens masked (log_masking.h); errors are swallowed.
@@ -43,6 +45,7 @@ private:
     // fields: "|code|source|message" CR LF, and its encoding when already made.
     void appendLocked(const QDateTime& now, const QString& fields, const QByteArray& encoded = {});
     bool leftOutLocked(const QDateTime& now, bool kept);            // true: the line is not written
+    void tellLeftOutLocked(const QDateTime& now);                   // the count owed, into the day's file
 
     QString logFolder_;
     std::function<QDateTime()> clock_;

@@ -1,10 +1,11 @@
-// pg_dump into a temporary file renamed once complete; pg_restore in one transaction after a
-// look at the file's contents. Server, user and database reach the tools as one conninfo text
+// pg_dump into a temporary file renamed once complete; pg_restore's script run by psql in one
+// transaction after a look at the file's contents. Server, user and database reach the tools as one conninfo text
 // with every value quoted, so no name can add an option; the password goes in PGPASSWORD.
 #include "backup_postgres.h"
 
 #include "db/connection.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,21 +46,19 @@ QString conninfo(const db::ConnectionText& server, const QString& database)
     return text + QStringLiteral(" dbname=") + conninfoValue(database);
 }
 
-// Runs the tool with the arguments; false with its own message (or why it did not run). A tool
-// still running after `timeout` is stopped: the tools set the server's own statement and lock
-// time-outs to none, so the command's time-out is the tool's whole run.
-bool runTool(const db::ConnectionText& server, const QString& tool, const QStringList& arguments,
-             std::chrono::milliseconds timeout, QString* error, QByteArray* output = nullptr)
+// Starts the tool with the arguments; false with why it did not start.
+bool startTool(const db::ConnectionText& server, const QString& tool, const QStringList& arguments, QProcess& p,
+               QString* error)
 {
     const QString program = postgresTool(tool);
     if (program.isEmpty()) {
         *error = QStringLiteral("%1 bulunamadı").arg(tool);
         return false;
     }
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), server.password());
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("30"));
+    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c client_min_messages=warning"));
     env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
     p.setProcessEnvironment(env);
     p.setProgram(program);
@@ -69,8 +68,23 @@ bool runTool(const db::ConnectionText& server, const QString& tool, const QStrin
         *error = QStringLiteral("%1 çalıştırılamadı: %2").arg(tool, p.errorString());
         return false;
     }
-    const qint64 limit = timeout.count() > 0 ? std::min<qint64>(timeout.count(), std::numeric_limits<int>::max()) : -1;
-    if (!p.waitForFinished(int(limit))) {
+    return true;
+}
+
+// The milliseconds left until the deadline for a wait (-1: no limit), 0 once it has passed.
+int msLeft(const QDeadlineTimer& deadline)
+{
+    return deadline.isForever() ? -1 : int(std::min<qint64>(deadline.remainingTime(), std::numeric_limits<int>::max()));
+}
+
+// Waits for the started tool to end by the deadline; false with its own message (or why it did
+// not end). A tool still running at the deadline is stopped: the tools set the server's own
+// statement and lock time-outs to none, so the command's time-out is the tool's whole run.
+bool finishTool(QProcess& p, const QString& tool, const QDeadlineTimer& deadline, std::chrono::milliseconds timeout,
+                QString* error)
+{
+    // A tool that has already ended (its output read to the end) needs no wait.
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(msLeft(deadline))) {
         const bool running = p.state() != QProcess::NotRunning;
         p.kill();
         p.waitForFinished();
@@ -78,14 +92,99 @@ bool runTool(const db::ConnectionText& server, const QString& tool, const QStrin
                          : QStringLiteral("%1 çalıştırılamadı: %2").arg(tool, p.errorString());
         return false;
     }
-    if (output)
-        *output = p.readAllStandardOutput();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString message = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
         *error = message.isEmpty() ? QStringLiteral("%1 hata ile bitti (%2)").arg(tool).arg(p.exitCode()) : message;
         return false;
     }
     return true;
+}
+
+// One wait of the pump between the tools: at most a tenth of a second, never past the deadline.
+int slice(const QDeadlineTimer& deadline)
+{
+    return deadline.isForever() ? 100 : std::min(100, msLeft(deadline));
+}
+
+QDeadlineTimer deadlineOf(std::chrono::milliseconds timeout)
+{
+    return timeout.count() > 0 ? QDeadlineTimer(timeout) : QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+// Runs the tool with the arguments to its end; false with its own message.
+bool runTool(const db::ConnectionText& server, const QString& tool, const QStringList& arguments,
+             std::chrono::milliseconds timeout, QString* error)
+{
+    QProcess p;
+    return startTool(server, tool, arguments, p, error) && finishTool(p, tool, deadlineOf(timeout), timeout, error);
+}
+
+// A restore replaces the database whole: the tables, views and sequences that the backup does
+// not hold (made after it was taken) go first, in the restore's own transaction, so that no
+// table of the old data stays beside the backup's and none holds a restored table back. The
+// backup's own objects are dropped and made again by the script (--clean). Sequences come last:
+// those of identity columns go with their tables.
+const QByteArray kDropOthers = R"(BEGIN;
+DO $velt$ DECLARE r record; BEGIN
+FOR r IN SELECT c.relname, c.relkind FROM pg_catalog.pg_class c
+    JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+    WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f')
+    ORDER BY c.relkind = 'S' LOOP
+  EXECUTE format('DROP %s IF EXISTS public.%I CASCADE',
+                 CASE r.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW' WHEN 'S' THEN 'SEQUENCE'
+                                WHEN 'f' THEN 'FOREIGN TABLE' ELSE 'TABLE' END, r.relname);
+END LOOP; END $velt$;
+)";
+
+// pg_restore writes the backup as a script that psql runs inside one transaction after the
+// drops above. COMMIT follows only once pg_restore has read the whole backup well: a backup that
+// breaks half-way ends psql's input without it, and the database stays as it was.
+bool restoreScript(const db::ConnectionText& server, const QString& database, const QString& archive,
+                   std::chrono::milliseconds timeout, QString* error)
+{
+    const QDeadlineTimer deadline = deadlineOf(timeout);
+    QProcess script, sql;
+    const QString restore = QStringLiteral("pg_restore"), psql = QStringLiteral("psql");
+    if (!startTool(server, restore,
+                   {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"), QStringLiteral("--clean"),
+                    QStringLiteral("--if-exists"), QStringLiteral("--file=-"), archive},
+                   script, error))
+        return false;
+    if (!startTool(server, psql,
+                   {QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--no-password"),
+                    QStringLiteral("--set=ON_ERROR_STOP=1"), QStringLiteral("--output=/dev/null"),
+                    QStringLiteral("--dbname=") + conninfo(server, database)},
+                   sql, error)) {
+        script.kill();
+        script.waitForFinished();
+        return false;
+    }
+    sql.write(kDropOthers);
+    constexpr qint64 kHeld = 4 << 20; // bytes waiting for psql before the script is read further
+    while (sql.state() == QProcess::Running && !deadline.hasExpired()
+           && (script.state() == QProcess::Running || script.bytesAvailable() > 0)) {
+        if (script.bytesAvailable() == 0)
+            script.waitForReadyRead(slice(deadline));
+        sql.write(script.readAllStandardOutput());
+        while (sql.bytesToWrite() > kHeld && sql.waitForBytesWritten(slice(deadline)))
+            ;
+    }
+    if (sql.state() != QProcess::Running && script.state() == QProcess::Running) {
+        script.kill(); // psql stopped at an error: its message is the one to tell
+        script.waitForFinished();
+        if (finishTool(sql, psql, deadline, timeout, error))
+            *error = QStringLiteral("psql yedeğin sonunu beklemeden bitti");
+        return false;
+    }
+    const bool scriptWhole = finishTool(script, restore, deadline, timeout, error);
+    if (scriptWhole)
+        sql.write("COMMIT;\n");
+    sql.closeWriteChannel();
+    QString sqlError;
+    const bool ran = finishTool(sql, psql, deadline, timeout, &sqlError);
+    if (scriptWhole && !ran)
+        *error = sqlError;
+    return scriptWhole && ran;
 }
 
 QString serverTextFor(const db::ConnectionText& server, const QString& database)
@@ -155,12 +254,7 @@ bool postgresRestore(const db::ConnectionText& server, const QString& backupFile
     const QString text = serverTextFor(server, database);
     if (createFirst && !db::Connection::createDatabase(text, error))
         return false;
-    QStringList args{QStringLiteral("--no-password"), QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
-                     QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
-                     // A new database already holds the functions every firm database gets.
-                     QStringLiteral("--clean"), QStringLiteral("--if-exists")};
-    args << QStringLiteral("--dbname=") + conninfo(server, database) << archive;
-    if (runTool(server, QStringLiteral("pg_restore"), args, timeout, error))
+    if (restoreScript(server, database, archive, timeout, error))
         return true;
     if (createFirst)
         db::Connection::dropDatabase(text);

@@ -100,6 +100,8 @@ private slots:
     void restoreMissingDatabaseWithoutDataPath();
     void unwritableBackupPath();
     void corruptBackupFile();
+    void backupCutInItsRows();
+    void restoreRefusedByTheDatabase();
     void emptyBackupFile_data();
     void emptyBackupFile();
     void relativePathLikeAnOption();
@@ -147,6 +149,12 @@ void TestBackup::restoreOverChangedDatabase()
 
     QVERIFY(c.exec(QStringLiteral("DELETE FROM stok WHERE ID = 1")));
     QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET UNVAN = 'değişti'")));
+    // A table, with its identity, and a view made after the backup are no part of the restored database.
+    const db::Dialect& d = c.dialect();
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE sonradan (%1, ACIKLAMA %2)")
+                       .arg(d.identityColumn(QStringLiteral("ID")), d.columnType(QStringLiteral("nvarchar(20)")))));
+    QVERIFY(c.exec(QStringLiteral("INSERT INTO sonradan (ACIKLAMA) VALUES ('yedekten sonra')")));
+    QVERIFY(c.exec(QStringLiteral("CREATE VIEW sonradan_stok AS SELECT s.KOD, y.ACIKLAMA FROM stok s, sonradan y")));
     QVERIFY(summaries(c) != before);
     if (c.engine() == db::Engine::Postgres)
         c.close(); // the restore replaces tables that an open session could hold locks on
@@ -155,6 +163,9 @@ void TestBackup::restoreOverChangedDatabase()
     Connection again;
     QVERIFY(again.open(tdb->connectionText()));
     QCOMPARE(summaries(again), before);
+    QVERIFY(!again.tableExists(QStringLiteral("sonradan")));
+    db::Dataset view;
+    QVERIFY(!again.query(QStringLiteral("SELECT * FROM sonradan_stok"), view));
 }
 
 void TestBackup::restoreMissingDatabaseWithoutDataPath()
@@ -202,7 +213,76 @@ void TestBackup::corruptBackupFile()
     f.write(whole.left(whole.size() / 3));
     f.write(QByteArray(512, '\x5a'));
     f.close();
+    // A table made after the backup stays too: the restore that breaks half-way is undone whole.
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE sonradan (ACIKLAMA %1)").arg(c.dialect().columnType(QStringLiteral("nvarchar(20)")))));
+    if (c.engine() == db::Engine::Postgres)
+        c.close();
     restoreRefused(*tdb, file, before);
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QVERIFY(again.tableExists(QStringLiteral("sonradan")));
+}
+
+// A backup cut short in the rows of its largest table still shows a whole list of contents;
+// the restore then breaks half-way through the rows and is undone whole: the database keeps
+// its rows and the table made after the backup.
+void TestBackup::backupCutInItsRows()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE hareket (ACIKLAMA %1)").arg(c.dialect().columnType(QStringLiteral("nvarchar(40)")))));
+    {
+        db::Transaction t(c);
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO hareket (ACIKLAMA) VALUES (?)"),
+                           {QStringLiteral("Satır %1 çğıöşü %2").arg(i).arg(i * 7919 % 10007)}));
+        QVERIFY(t.commit());
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("yarim.bak"));
+    QVERIFY(backupTo(*tdb, file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.resize(f.size() * 2 / 3));
+    f.close();
+    QVERIFY(c.exec(QStringLiteral("DELETE FROM stok WHERE ID = 1")));
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE sonradan (ACIKLAMA %1)").arg(c.dialect().columnType(QStringLiteral("nvarchar(20)")))));
+    const QStringList before = summaries(c);
+    if (c.engine() == db::Engine::Postgres)
+        c.close();
+    restoreRefused(*tdb, file, before);
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QVERIFY(again.tableExists(QStringLiteral("sonradan")));
+    QCOMPARE(again.scalar(QStringLiteral("SELECT COUNT(*) FROM hareket")).toInt(), 20000);
+}
+
+// The database refuses a statement of the restore half-way (a type has taken a restored table's
+// name): the restore fails with the server's message and is undone whole, the drops of the
+// tables the backup does not hold with it.
+void TestBackup::restoreRefusedByTheDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    if (c.engine() != db::Engine::Postgres)
+        QSKIP("SQLite has no types of its own");
+    QVERIFY(createTables(c));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("y.bak"));
+    QVERIFY(backupTo(*tdb, file));
+    QVERIFY(c.exec(QStringLiteral("DROP TABLE stok")));
+    QVERIFY(c.exec(QStringLiteral("CREATE TYPE stok AS (KOD varchar(20))")));
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE sonradan (ACIKLAMA varchar(20))")));
+    const QString chtanim = tableSummary(c, QStringLiteral("chtanim"));
+    c.close();
+    QVERIFY(!restoreOver(*tdb, file));
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).contains(QStringLiteral("stok")), VELT_DBU_ver_sonhata());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QVERIFY(again.tableExists(QStringLiteral("sonradan")));
+    QVERIFY(!again.tableExists(QStringLiteral("stok")));
+    QCOMPARE(tableSummary(again, QStringLiteral("chtanim")), chtanim);
 }
 
 // A backup file without a table (empty, or a database of nothing) is refused and the database

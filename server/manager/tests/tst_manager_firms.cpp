@@ -470,6 +470,42 @@ private slots:
                  qPrintable(lines.join(u'\n')));
     }
 
+    // "Pasif" on the card was stored and shown, yet everyone still logged in to the firm.
+    void inactiveFirmIsNotOpenedAtLogin()
+    {
+        Tfirmatanimfrm* card = newCard();
+        testsupport::typeText(card->e_firmakodu, QStringLiteral("ESK"));
+        testsupport::typeText(card->e_firmaisim, QStringLiteral("Eski Şirket Çağ"));
+        testsupport::typeText(card->e_calismayili, QStringLiteral("2019"));
+        card->se_firmaid->setValue(41);
+        card->cb_aktif->setFocus();
+        QTest::keyClick(card->cb_aktif, Qt::Key_Down);
+        QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Pasif"));
+        answer(kEvet);
+        QTest::keyClick(card->cb_aktif, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Firma Kartı Kaydedildi")});
+        const int id = card->cardId();
+        QVERIFY(id > 0);
+        QVERIFY(stored(id).contains(QStringLiteral("||0|ESK|Eski Şirket Çağ|2019|")));
+
+        testing::ProtocolClient client;
+        QVERIFY(client.connectTo(server_.clientPort()));
+        QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
+        const QString login = QStringLiteral("LOGIN$%1$admin$8593$00:11:22:33:44:55$").arg(id);
+        client.send(login);
+        QCOMPARE(client.read(), QStringLiteral("T3"));
+
+        reset(); // set "Aktif" again, the same login goes in
+        QTest::keyClick(card->cb_aktif, Qt::Key_Up);
+        answer(kEvet);
+        QTest::keyClick(card->cb_aktif, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Güncellendi")});
+        client.send(login);
+        const QStringList block = client.readUntil(QStringLiteral("/Bitir LOGIN"));
+        QCOMPARE(block.value(0), QStringLiteral("T0"));
+        QVERIFY(block.contains(QStringLiteral("FIRMAISIM=Eski Şirket Çağ")));
+    }
+
     void textBoxesRefuseSeparators()
     {
         Tfirmatanimfrm* card = newCard();

@@ -96,12 +96,18 @@ private slots:
         QTest::addColumn<QString>("storedAfter");
         QTest::addColumn<QStringList>("notes");
         QTest::addColumn<QStringList>("stops");
+        QTest::addColumn<bool>("unwritable");
         const QString before = QStringLiteral("MODULYETKI$A=1$B=0$");
         QTest::newRow("changed") << "A=0|C=1|//" << "MODULYETKI$A=0$C=1$"
-                                 << QStringList{QStringLiteral("Modül Yetkileri Güncellendi")} << QStringList();
-        QTest::newRow("cancelled") << "X//" << before << QStringList() << QStringList();
+                                 << QStringList{QStringLiteral("Modül Yetkileri Güncellendi")} << QStringList() << false;
+        QTest::newRow("cancelled") << "X//" << before << QStringList() << QStringList() << false;
         QTest::newRow("no closing //") << "A=0|" << before << QStringList()
-                                       << QStringList{QStringLiteral("Modul Sonucunda Yapı Hatası, Değişiklikler Geri Alınacak!")};
+                                       << QStringList{QStringLiteral("Modul Sonucunda Yapı Hatası, Değişiklikler Geri Alınacak!")}
+                                       << false;
+        // The service could not write its rights file and answered an empty line: the window
+        // said "Güncellendi" although nothing was stored (the service reads back no right at all).
+        QTest::newRow("rights file unwritable") << "A=0|C=1|//" << "MODULYETKI$" << QStringList()
+                                                << QStringList{QStringLiteral("Modül Yetkileri Güncellenemedi!")} << true;
     }
     void groupRightsEditedAndWritten()
     {
@@ -116,8 +122,14 @@ private slots:
         QVERIFY(!w->b->isHidden() && w->c->isHidden());
         QCOMPARE(w->lbl_liste->text(), QStringLiteral("Kullanıcı Grubu"));
         QCOMPARE(w->b->currentText(), QStringLiteral("[5] Satış"));
+        QFETCH(bool, unwritable);
+        const QString file = QDir(server_.folder()).filePath(QStringLiteral("ModulYetki.VELTSYS"));
+        if (unwritable) // a folder in the file's place
+            QVERIFY(QFile::remove(file) && QDir().mkpath(file + QStringLiteral("/engel")));
         reset();
         w->duzenle(position(w, QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        if (unwritable)
+            QVERIFY(QDir(file).removeRecursively());
         QFile f(log());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("[5] Satış Kullanıcı Grubu\nA=1|B=0|\n"));

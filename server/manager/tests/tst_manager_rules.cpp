@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -129,6 +131,32 @@ private slots:
         QCOMPARE(reloaded->yetkiListesiMetni(), QStringLiteral("YETKILISTESIYAZ$"));
         reloaded->kaydetClick();
         QCOMPARE(send(QStringLiteral("YETKILISTESIVER")), QString());
+    }
+
+    // A rule file the service could not write answered an empty line, and the window still said
+    // "Yetki Listesi Güncellendi" while the service kept no rule.
+    void failedSaveIsNotReportedDone()
+    {
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        Terisimyetkikuralfrm rule(list);
+        rule.hazirla(firm_, user_, QStringLiteral("192.168.1.0"), QStringLiteral("-1"), true, true);
+        list->satirYaz(-1, rule);
+        list->siraNoYaz();
+        const QString file = QDir(server_.folder()).filePath(QStringLiteral("Yetki.VELTSYS"));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/engel"))); // a folder in the file's place
+        QTest::keyClick(list->DBGrid1, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Yetki Listesi Güncellenemedi!")});
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(list->table.recordCount(), 1); // kept for another try
+
+        QVERIFY(QDir(file).removeRecursively());
+        reset();
+        QTest::keyClick(list->DBGrid1, Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yetki Listesi Güncellendi")});
+        QCOMPARE(send(QStringLiteral("YETKILISTESIVER")),
+                 QStringLiteral("VELTSERVERYETKI|1|%1|%2|192.168.1.0||0|1|$").arg(firm_).arg(user_));
     }
 
     void dialogRefusesInOrder()

@@ -299,6 +299,18 @@ private slots:
         QCOMPARE(panel->emptyText->text(), QStringLiteral("[ Hiçbir TCP Sunucu Modülü Çalıştırılmıyor ]"));
         QVERIFY(panel->isEnabled());
         screenshot(panel, QStringLiteral("tcpyonetimfrm_bos"));
+
+        // A list file the service could not write is answered with an empty line: the panel said
+        // "Güncellendi" over the list the service still had.
+        const QString file = QDir(server_.folder()).filePath(QStringLiteral("TcpServer.VELTSYS"));
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file + QStringLiteral("/engel")));
+        reset();
+        answer(kAccept);
+        panel->duzenleClick();
+        QVERIFY(QDir(file).removeRecursively());
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("TCP Servis listesi Güncellenemedi!")});
+        QVERIFY(shownTexts(QStringLiteral("bilgi2")).isEmpty());
+        QVERIFY(panel->isEnabled());
     }
 
     void channelCodes_data() { channelCodeRows(QStringLiteral("Servis Tanınmıyor")); }

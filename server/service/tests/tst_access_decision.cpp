@@ -78,6 +78,18 @@ private slots:
             << "000" << L{rule(3, 0, "", kNoMac, true)} << 5 << lan << kNoMac << 3;
         QTest::newRow("allowing address rule over address defaults")
             << "001" << L{rule(3, 0, "", kMac, false)} << 5 << lan << kMac << 0;
+        // Rules stored before the rule dialog wrote addresses in the login library's form: the
+        // hexadecimal digits in either case and "-" between the pairs name the same address.
+        QTest::newRow("stored in small letters")
+            << "000" << L{rule(3, 0, "", "aa:bb:cc:0d:ee:ff", true)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 3;
+        QTest::newRow("stored with dashes")
+            << "000" << L{rule(3, 0, "", "AA-BB-CC-0D-EE-FF", true)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 3;
+        QTest::newRow("stored small, allowing over address defaults")
+            << "001" << L{rule(3, 0, "", "aa-bb-cc-0d-ee-ff", false)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 0;
+        QTest::newRow("small letters, another address")
+            << "000" << L{rule(3, 0, "", "aa:bb:cc:0d:ee:fe", true)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 0;
+        QTest::newRow("shorter stored address")
+            << "000" << L{rule(3, 0, "", "aa:bb:cc:0d:ee", true)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 0;
     }
     void decision()
     {

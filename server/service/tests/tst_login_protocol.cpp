@@ -17,7 +17,9 @@ class TestLoginProtocol : public QObject {
                          {QStringLiteral("VELTSERVERFIRMA|7|3|dbhost|ABC2010|sa|gizli|1|ABC|ABC Ltd|2010|0|000|1|"),
                           QStringLiteral("VELTSERVERFIRMA|8|3|dbhost|ABC2011|sa|gizli|1|ABC|ABC Ltd|2011|0|000|1|"),
                           QStringLiteral("VELTSERVERFIRMA|9|4|h2|DEF2011|u|p|1|DEF|DEF AŞ|2011|1|100|0|"),
-                          QStringLiteral("VELTSERVERFIRMA|10|5|h3|GHI2011|u|p|1|GHI|GHI|2011|2|000|2|")});
+                          QStringLiteral("VELTSERVERFIRMA|10|5|h3|GHI2011|u|p|1|GHI|GHI|2011|2|000|2|"),
+                          // set "Pasif" on the firm card
+                          QStringLiteral("VELTSERVERFIRMA|11|6|h4|JKL2011|u|p|0|JKL|JKL Eski|2011|3|000|0|")});
             tables.fullReload(); // creates the admin user
             tables.saveUser(QStringLiteral("0|ali|Parola1|Ali Bey|1|12|0|"));  // id 2
             tables.saveUser(QStringLiteral("0|ayse|pw|Ayşe Hanım|1|0|3|"));    // id 3, group 3
@@ -104,6 +106,16 @@ private slots:
         // A user set "Pasif" on the user card no longer logs in, whatever the rules allow.
         QTest::newRow("inactive user") << "LOGIN$8$eski$pw$$" << "T2" << "TEST|TEST|PASIF KULLANICI, YETKI VERILMEDI";
         QTest::newRow("inactive user, wrong password") << "LOGIN$8$eski$yanlis$$" << "T1" << "";
+        // Nor does anyone log in to a firm set "Pasif", not even through an allowing rule of it.
+        QTest::newRow("inactive firm") << "LOGIN$11$ali$Parola1$$" << "T3" << "TEST|TEST|PASIF FIRMA, YETKI VERILMEDI";
+        QTest::newRow("inactive firm, allowing rule") << "LOGIN$11$admin$8593$$" << "T3"
+                                                      << "TEST|TEST|PASIF FIRMA, YETKI VERILMEDI";
+        QTest::newRow("inactive firm, wrong password") << "LOGIN$11$ali$yanlis$$" << "T1" << "";
+        // A rule stored with its address in small letters refuses the computer the login library
+        // names in capitals.
+        QTest::newRow("address rule in small letters") << "LOGIN$7$ali$Parola1$AA:BB:CC:0D:EE:FF$"
+                                                       << "T5$AA:BB:CC:0D:EE:FF$"
+                                                       << "TEST|TEST|MACDEN DOLAYI YETKI VERILMEDI";
     }
     void refusals()
     {
@@ -112,7 +124,9 @@ private slots:
         QFETCH(QString, logged);
         Fixture f;
         f.tables.writeAccessRules({QStringLiteral("VELTSERVERYETKI|1|8|1|192.168.0.0||1|1|"),
-                                   QStringLiteral("VELTSERVERYETKI|2|10|0||00:00:00:00:00:00|1|1|")});
+                                   QStringLiteral("VELTSERVERYETKI|2|10|0||00:00:00:00:00:00|1|1|"),
+                                   QStringLiteral("VELTSERVERYETKI|3|11|1|||0|1|"),
+                                   QStringLiteral("VELTSERVERYETKI|4|7|0||aa:bb:cc:0d:ee:ff|1|1|")});
         QCOMPARE(f.ask(request), QStringList{expected});
         if (!logged.isEmpty())
             QVERIFY(f.folder.logEvents().contains(logged));

@@ -119,9 +119,36 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("|LOG|Service|Günlük boyut sınırı aşıldı: 92 satır yazılmadı")).size(), 1);
         QCOMPARE(lines.size(), 12);
 
+        // The line counted in the day's last minute is told in that day's file when the next
+        // day begins, and the lines left out before a stop are told as the log ends.
+        const QString firstDay = log.fileFor(now);
         now = QDateTime(QDate(2026, 3, 5), QTime(0, 0, 1));
         log.log(junk, QStringLiteral("TCP"), QStringLiteral("RED"));
         QCOMPARE(linesOf(log.fileFor(now)).size(), 1);
+        QCOMPARE(linesOf(firstDay).size(), 13);
+        QCOMPARE(linesOf(firstDay).last(), QStringLiteral("20260305000001|LOG|Service|Günlük boyut sınırı aşıldı: 1 satır yazılmadı"));
+    }
+
+    void linesLeftOutBeforeAStopAreTold()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        QDateTime now(QDate(2026, 3, 4), QTime(10, 0, 0));
+        QString path;
+        {
+            ServerLog log(dir.path());
+            log.setClock([&] { return now; });
+            log.setDayCap(100);
+            path = log.fileFor(now);
+            for (int i = 0; i < 5; ++i)
+                log.log(QStringLiteral("Yeni TCP Bağlantısı [10.0.0.%1] ").arg(i) + QString(80, u'x'),
+                        QStringLiteral("VELTServer"), QStringLiteral("LD1"));
+            now = now.addSecs(5);
+            log.logKept(QStringLiteral("Servis Durduruldu"), QStringLiteral("Service"), QStringLiteral("SC2"));
+        }
+        const QStringList lines = linesOf(path);
+        QCOMPARE(lines.filter(QStringLiteral("|LD1|")).size(), 1);
+        QCOMPARE(lines.last(), QStringLiteral("20260304100005|LOG|Service|Günlük boyut sınırı aşıldı: 4 satır yazılmadı"));
     }
 
     void manyThreadsLoseNoLine()
