@@ -9,6 +9,7 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "grid/number_format.h"
 #include "text/turkish_case.h"
 
 namespace core {
@@ -24,10 +25,23 @@ QString kucukAz(const QString& s)
     return r;
 }
 
+// A field's text as the clerk reads and types it: a fraction with the decimal comma ("12,5"), a
+// date day first ("25.12.2026"), also when SQLite hands the date back as its stored ISO text.
+QString alanMetni(const QVariant& deger)
+{
+    const int tur = deger.metaType().id();
+    if (tur == QMetaType::QDateTime || tur == QMetaType::QDate || db::Dataset::isStoredDateText(deger))
+        return grid::formatDateTime(db::Dataset::toDateTime(deger));
+    QString metin = db::Dataset::toText(deger);
+    if (tur == QMetaType::Double || tur == QMetaType::Float)
+        metin.replace(u'.', u',');
+    return metin;
+}
+
 bool kayitIceriyor(const db::Dataset& veri, const QString& metin)
 {
     for (int i = 0; i < veri.fieldCount(); ++i)
-        if (arama_iceriyormu(metin, db::Dataset::toText(veri.value(i))))
+        if (arama_iceriyormu(metin, alanMetni(veri.value(i))))
             return true;
     return false;
 }
