@@ -12,6 +12,8 @@
 #include "grid/number_format.h"
 #include "text/turkish_case.h"
 
+#include <optional>
+
 namespace core {
 namespace {
 
@@ -38,11 +40,51 @@ QString alanMetni(const QVariant& deger)
     return metin;
 }
 
-bool kayitIceriyor(const db::Dataset& veri, const QString& metin)
+// A number's text with dots between the thousands ("15.431,25"), as the lists show amounts.
+QString gruplu(const QString& sayi)
 {
-    for (int i = 0; i < veri.fieldCount(); ++i)
-        if (arama_iceriyormu(metin, alanMetni(veri.value(i))))
+    QString t = sayi;
+    const qsizetype virgul = t.indexOf(u',');
+    const qsizetype bas = t.startsWith(u'-') ? 1 : 0;
+    for (qsizetype i = (virgul < 0 ? t.size() : virgul) - 3; i > bas; i -= 3)
+        t.insert(i, u'.');
+    return t;
+}
+
+// The searched text: as typed, and its number when it reads as one ("12.345.678,90").
+struct Aranan {
+    QString metin;
+    std::optional<double> sayi;
+};
+
+Aranan aranan(const QString& metin)
+{
+    bool ok = false;
+    const double d = grid::parseNumber(metin, &ok);
+    return {metin, ok ? std::optional<double>(d) : std::nullopt};
+}
+
+// A number field holds the search as its text shows it, plain or grouped ("1000", "1.000"), or
+// as the number typed with the decimals a list shows ("12,50" for 12.5). Whole numbers count
+// too: SQLite hands back a whole amount of a numeric column as an integer.
+bool sayiIceriyor(const QVariant& deger, const QString& alan, const Aranan& a)
+{
+    const int tur = deger.metaType().id();
+    if (tur != QMetaType::Double && tur != QMetaType::Float && tur != QMetaType::Int && tur != QMetaType::LongLong)
+        return false;
+    if (a.sayi && db::Dataset::toNumber(deger) == *a.sayi)
+        return true;
+    return !alan.contains(u'e') && arama_iceriyormu(a.metin, gruplu(alan));
+}
+
+bool kayitIceriyor(const db::Dataset& veri, const Aranan& a)
+{
+    for (int i = 0; i < veri.fieldCount(); ++i) {
+        const QVariant& deger = veri.value(i);
+        const QString alan = alanMetni(deger);
+        if (arama_iceriyormu(a.metin, alan) || sayiIceriyor(deger, alan, a))
             return true;
+    }
     return false;
 }
 
@@ -65,8 +107,9 @@ bool ara(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidge
         veri.last();
     const int baslangic = veri.recNo();
     bool bulundu = false;
+    const Aranan a = aranan(metin);
     for (int n = 0; n < veri.recordCount() && !bulundu; ++n) {
-        if (kayitIceriyor(veri, metin)) {
+        if (kayitIceriyor(veri, a)) {
             bulundu = true;
             break;
         }
