@@ -74,7 +74,8 @@ bool sayiIceriyor(const QVariant& deger, const QString& alan, const Aranan& a)
         return false;
     if (a.sayi && db::Dataset::toNumber(deger) == *a.sayi)
         return true;
-    return !alan.contains(u'e') && arama_iceriyormu(a.metin, gruplu(alan));
+    // Only a search with a dot can be in the grouped text and not in the plain one.
+    return a.metin.contains(u'.') && !alan.contains(u'e') && arama_iceriyormu(a.metin, gruplu(alan));
 }
 
 bool kayitIceriyor(const db::Dataset& veri, const Aranan& a)
