@@ -12,6 +12,7 @@
 #include "grid/column_values.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_format.h"
 
 namespace core {
 namespace {
@@ -96,8 +97,9 @@ int tablo_sutundabul(grid::GridView* grid, int kolon, const QString& metin, QStr
     const grid::ColumnDef& c = m->columns()[kolon];
     int satir = -1;
     if (grid::isNumericField(*m->dataset(), c.field)) {
+        // Read as a clerk types it: "1.234,50" as well as "12,5".
         bool sayi = false;
-        const double aranan = QString(metin).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&sayi);
+        const double aranan = grid::parseNumber(metin, &sayi);
         if (!sayi) {
             *hata = QStringLiteral("İstenen bilgi sütunda aramak için uygun değil");
             return -1;

@@ -9,7 +9,10 @@
 
 #include "db/dataset.h"
 #include "grid/grid_model.h"
+#include "grid/number_format.h"
 #include "text/turkish_case.h"
+
+#include <optional>
 
 namespace core {
 namespace {
@@ -24,11 +27,65 @@ QString kucukAz(const QString& s)
     return r;
 }
 
-bool kayitIceriyor(const db::Dataset& veri, const QString& metin)
+// A field's text as the clerk reads and types it: a fraction with the decimal comma ("12,5"), a
+// date day first ("25.12.2026"), also when SQLite hands the date back as its stored ISO text.
+QString alanMetni(const QVariant& deger)
 {
-    for (int i = 0; i < veri.fieldCount(); ++i)
-        if (arama_iceriyormu(metin, db::Dataset::toText(veri.value(i))))
+    const int tur = deger.metaType().id();
+    if (tur == QMetaType::QDateTime || tur == QMetaType::QDate || db::Dataset::isStoredDateText(deger))
+        return grid::formatDateTime(db::Dataset::toDateTime(deger));
+    QString metin = db::Dataset::toText(deger);
+    if (tur == QMetaType::Double || tur == QMetaType::Float)
+        metin.replace(u'.', u',');
+    return metin;
+}
+
+// A number's text with dots between the thousands ("15.431,25"), as the lists show amounts.
+QString gruplu(const QString& sayi)
+{
+    QString t = sayi;
+    const qsizetype virgul = t.indexOf(u',');
+    const qsizetype bas = t.startsWith(u'-') ? 1 : 0;
+    for (qsizetype i = (virgul < 0 ? t.size() : virgul) - 3; i > bas; i -= 3)
+        t.insert(i, u'.');
+    return t;
+}
+
+// The searched text: as typed, and its number when it reads as one ("12.345.678,90").
+struct Aranan {
+    QString metin;
+    std::optional<double> sayi;
+};
+
+Aranan aranan(const QString& metin)
+{
+    bool ok = false;
+    const double d = grid::parseNumber(metin, &ok);
+    return {metin, ok ? std::optional<double>(d) : std::nullopt};
+}
+
+// A number field holds the search as its text shows it, plain or grouped ("1000", "1.000"), or
+// as the number typed with the decimals a list shows ("12,50" for 12.5). Whole numbers count
+// too: SQLite hands back a whole amount of a numeric column as an integer.
+bool sayiIceriyor(const QVariant& deger, const QString& alan, const Aranan& a)
+{
+    const int tur = deger.metaType().id();
+    if (tur != QMetaType::Double && tur != QMetaType::Float && tur != QMetaType::Int && tur != QMetaType::LongLong)
+        return false;
+    if (a.sayi && db::Dataset::toNumber(deger) == *a.sayi)
+        return true;
+    // Only a search with a dot can be in the grouped text and not in the plain one.
+    return a.metin.contains(u'.') && !alan.contains(u'e') && arama_iceriyormu(a.metin, gruplu(alan));
+}
+
+bool kayitIceriyor(const db::Dataset& veri, const Aranan& a)
+{
+    for (int i = 0; i < veri.fieldCount(); ++i) {
+        const QVariant& deger = veri.value(i);
+        const QString alan = alanMetni(deger);
+        if (arama_iceriyormu(a.metin, alan) || sayiIceriyor(deger, alan, a))
             return true;
+    }
     return false;
 }
 
@@ -51,8 +108,9 @@ bool ara(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidge
         veri.last();
     const int baslangic = veri.recNo();
     bool bulundu = false;
+    const Aranan a = aranan(metin);
     for (int n = 0; n < veri.recordCount() && !bulundu; ++n) {
-        if (kayitIceriyor(veri, metin)) {
+        if (kayitIceriyor(veri, a)) {
             bulundu = true;
             break;
         }

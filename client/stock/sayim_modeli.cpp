@@ -3,6 +3,7 @@
 #include "stock/sayim_modeli.h"
 
 #include "stock/sayi_metni.h"
+#include "text/turkish_case.h"
 
 namespace stock {
 
@@ -33,9 +34,13 @@ void SayimModeli::yenile()
 {
     beginResetModel();
     gorunen_.clear();
+    // The field holds Turkish capitals; the names are compared in Turkish upper case too, so a
+    // name stored in mixed case ("Çay 1 kg") shows for "ÇAY" as the stock picker shows it.
+    const QString aranan = text::turkishUpper(arama_);
     for (int i = 0; i < sayim_.satirlar.size(); ++i) {
         const SayimSatiri& s = sayim_.satirlar[i];
-        if (arama_.isEmpty() || s.stokKod.contains(arama_) || s.stokIsim.contains(arama_))
+        if (aranan.isEmpty() || text::turkishUpper(s.stokKod).contains(aranan)
+            || text::turkishUpper(s.stokIsim).contains(aranan))
             gorunen_ << i;
     }
     endResetModel();

@@ -132,6 +132,42 @@ private slots:
         QCOMPARE(gorulen().last(), s("hata2:Arama Metni Bulunamadı"));
     }
 
+    // The search reads a stored number with the decimal comma and a date day first, as the clerk
+    // types them and the list shows them, on both engines (SQLite keeps dates as ISO text).
+    void searchReadsNumbersAndDatesAsTyped_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("kod"); // the found card's code; empty: not found
+        QTest::newRow("a price with the comma") << s("12,5") << "S2";
+        QTest::newRow("a large amount") << s("12345678,9") << "S3";
+        QTest::newRow("a large amount as the list shows it") << s("12.345.678,9") << "S3";
+        QTest::newRow("a whole amount as the list shows it") << s("1.000") << "S1";
+        QTest::newRow("an amount with the list's decimals") << s("12.345.678,90") << "S3";
+        QTest::newRow("a price with trailing zeros") << s("12,50") << "S2";
+        QTest::newRow("a date") << s("25.12.2026") << "S3";
+        QTest::newRow("a Turkish name in lower case") << s("şeker") << "S2";
+        QTest::newRow("the stored form is not typed") << s("2026-12-25") << "";
+    }
+    void searchReadsNumbersAndDatesAsTyped()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, kod);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.exec(s("INSERT INTO stoktanim (STOKKOD, STOKISIM, FIYAT1, KTARIHSAAT) VALUES "
+                         "('S1', 'ÇAY', 1000, '2026-01-02 00:00:00'), ('S2', 'TOZ ŞEKER', 12.5, '2026-01-03 00:00:00'), "
+                         "('S3', 'KAHVE', 12345678.9, '2026-12-25 00:00:00')")));
+        core::Query q(f.baglanti());
+        q.SQL = QStringList{QStringLiteral("SELECT STOKKOD, STOKISIM, FIYAT1, KTARIHSAAT FROM stoktanim ORDER BY STOKKOD")};
+        q.open();
+        QCOMPARE(q.recordCount(), 3);
+        q.first();
+        const bool bulundu = core::arama_ilk(q, nullptr, metin, nullptr);
+        QCOMPARE(bulundu, !kod.isEmpty());
+        if (bulundu)
+            QCOMPARE(q.text(QStringLiteral("STOKKOD")), kod);
+    }
+
     // Mode 1 without own centre: every centre, enabled, the card's centre selected; a centre
     // outside the list: the user's own, else the first. Mode 0 leaves the combo alone.
     void centres()

@@ -624,7 +624,9 @@ private slots:
     }
 
     // The search field upper-cases by Turkish rules, as the card stores its names: "bisküvi"
-    // finds "BİSKÜVİ" and "ıspanak" finds "ISPANAK". The count typed on the found line saves.
+    // finds "BİSKÜVİ" and "ıspanak" finds "ISPANAK"; a name stored in mixed case ("Çay 1 kg",
+    // as an import writes it) is found as the stock picker finds it. The count typed on the
+    // found line saves.
     void searchTurkishLetters_data()
     {
         QTest::addColumn<QString>("isim");
@@ -633,6 +635,8 @@ private slots:
         QTest::newRow("dotted i") << s("İNCİR BİSKÜVİ") << s("bisküvi") << s("BİSKÜVİ");
         QTest::newRow("dotless i") << s("ISPANAK") << s("ıspanak") << s("ISPANAK");
         QTest::newRow("cedilla, breve") << s("ÇAY ŞEKER ĞÖ") << s("çay şeker ğö") << s("ÇAY ŞEKER ĞÖ");
+        QTest::newRow("mixed case") << s("Çay 1 kg İnce") << s("çay 1 kg ince") << s("ÇAY 1 KG İNCE");
+        QTest::newRow("mixed case, dotless i") << s("Işıklı Lamba") << s("ışıklı") << s("IŞIKLI");
     }
     void searchTurkishLetters()
     {

@@ -410,8 +410,9 @@ private slots:
         QVERIFY(!w.durum().suzgecVar());
     }
 
-    // The column search: prefix, case ignored; letters in a number column; a miss; an empty
-    // list's row actions; opening a card by the menu, Enter and a double click; the export.
+    // The column search: prefix, Turkish case ignored (i and ı apart); a number typed the Turkish
+    // way, grouped or not; letters in a number column; a miss; an empty list's row actions;
+    // opening a card by the menu, Enter and a double click; the export.
     void messages()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -419,6 +420,8 @@ private slots:
         const qint64 alfa = d.kart("S001", "ALFA");
         const qint64 beta = d.kart("S002", "BETA");
         d.hareket(beta, 12, 0);
+        d.hareket(d.kart("S003", "İNCİR REÇELİ"), 1234.5, 0);
+        d.hareket(d.kart("S004", "IŞIK ÇAYI"), 12345678.9, 0);
         Tstokkodunvanraporfrm& w = d.ac();
         const struct { int sutun; QString metin; QString kod; QString mesaj; } aramalar[] = {
             {1, "be", "S002", {}},
@@ -426,6 +429,13 @@ private slots:
             {2, "12", "S002", {}},
             {2, "abc", "S002", s("İstenen bilgi sütunda aramak için uygun değil")},
             {1, "ZZ", "S002", s("Sütunda istenen bilgi bulunamadı")},
+            {1, s("inc"), "S003", {}},
+            {1, s("ışık ç"), "S004", {}},
+            {1, s("ınc"), "S004", s("Sütunda istenen bilgi bulunamadı")},
+            {2, s("1.234,5"), "S003", {}},
+            {2, s("12.345.678,90"), "S004", {}},
+            {2, s("1234,50"), "S003", {}},
+            {2, s("1.234,5x"), "S003", s("İstenen bilgi sütunda aramak için uygun değil")},
         };
         for (const auto& a : aramalar) {
             DialogSeam::instance().clear();
@@ -433,7 +443,7 @@ private slots:
             w.DBGrid1TitleClick(a.sutun);
             QCOMPARE(metinler(core::yerel::metin),
                      QStringList{w.model->columns()[a.sutun].caption + s(" sütununda aramak için metin girin")});
-            QCOMPARE(mevcutKod(w), a.kod);
+            QVERIFY2(mevcutKod(w) == a.kod, qPrintable(a.metin + QStringLiteral(": ") + mevcutKod(w)));
             QCOMPARE(metinler(core::yerel::basarisiz2), a.mesaj.isEmpty() ? QStringList() : QStringList{a.mesaj});
         }
         // A click on the title asks too.
