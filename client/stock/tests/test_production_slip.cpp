@@ -765,6 +765,52 @@ private slots:
         delete w;
     }
 
+    // A line in a unit whose divisor leaves more than three decimals (5 packets of a box of 12
+    // are 0,41666... boxes) is stored as its columns hold it, 0,417, on every engine: the rows,
+    // both warehouses' balances and the reopened line agree, where SQLite kept 0,416666... and
+    // PostgreSQL 0,417, so the same slip left different balances on the two engines.
+    void baseQuantityStoredAsItsColumnHoldsIt()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 cay = stokKarti(u.c(), QStringLiteral("CAY"), s("ÇAY 500 GR"), s("KOLİ"),
+                                     {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2"), QStringLiteral("PAKET")},
+                                      {QStringLiteral("BIRIM2BOLEN"), 12}});
+        auto* w = u.acikPencere();
+        // Per side: packets entered and their amount.
+        const QList<QPair<double, double>> girisler{{5, 50}, {7, 70}};
+        for (int taraf = 0; taraf < 2; ++taraf) {
+            w->stokSecildi(taraf, cay);
+            w->bolum(taraf).birim->setCurrentIndex(1);
+            w->bolum(taraf).miktar->setValue(girisler[taraf].first);
+            w->bolum(taraf).fiyat->setValue(10);
+            QVERIFY(w->kalemEkle(taraf));
+        }
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR,MIKTAR2,GIRENMIKTAR,CIKANMIKTAR,FIYAT FROM stokhareket "
+                                                         "WHERE DFISNO=? ORDER BY ID"),
+                                          {w->fis().fisNo});
+        QList<QList<double>> kayitli;
+        for (int i = 0; i < r.recordCount(); ++i) {
+            QList<double> satir;
+            for (int c = 0; c < 4; ++c)
+                satir << db::Dataset::toNumber(r.valueAt(i, c));
+            kayitli << satir;
+            QCOMPARE(db::Dataset::toNumber(r.valueAt(i, 4)), 120.0); // the base price: 10 a packet
+        }
+        const QList<QList<double>> beklenen{{0.417, 5, 0, 0.417}, {0.417, 5, 0.417, 0}, {0.583, 7, 0, 0.583}, {0.583, 7, 0.583, 0}};
+        QCOMPARE(kayitli, beklenen);
+        QCOMPARE(u.bakiye(cay, u.kaynak), 0.166);
+        QCOMPARE(u.bakiye(cay, u.islem), -0.166);
+
+        ProductionSlip okunan;
+        ProductionSlipStore store(u.c());
+        QVERIFY(store.yukle(w->fis().fisNo, okunan));
+        QCOMPARE(okunan.kalemler[0][0].temelMiktar, 0.417);
+        QCOMPARE(okunan.kalemler[0][0].miktar, 5.0);
+        delete w;
+    }
+
     // Delete: the question, the rows and header gone, the notice, the window empty so that F5
     // stops at the source warehouse; an unsaved slip cannot be deleted.
     void deleteSlip()
