@@ -114,8 +114,8 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
     for (const auto& [alan, hesaplanan, ad] : {std::tuple{b.tutar, q * b.fiyat->value(), "Tutar"},
                                                std::tuple{b.fiyat, b.tutar->value() / q, "Fiyat"}})
         if (sinirdaKesildi(*alan, hesaplanan)) {
-            scm_mesaj2_kritikdur(QStringLiteral("%1 en fazla %2 olabilir").arg(QLatin1String(ad), alan->textFromValue(alan->maximum())),
-                                 2, this);
+            const QString sinir = alan->textFromValue(alan->maximum());
+            scm_mesaj2_kritikdur(QStringLiteral("%1 en fazla %2 olabilir").arg(QLatin1String(ad), sinir), 2, this);
             core::alanaGir(b.miktar);
             return false;
         }
