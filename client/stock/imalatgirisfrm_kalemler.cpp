@@ -24,6 +24,7 @@
 #include "grid/grid_view.h"
 
 #include <cmath>
+#include <tuple>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,12 +39,13 @@ namespace stock {
 using namespace imalatfisi;
 
 namespace {
-// Quantity × price past the amount field's limit leaves the field at that limit: the line would
-// record another amount (and base price) than the ones entered.
-bool tutarSinirdaKesildi(const QDoubleSpinBox& miktar, const QDoubleSpinBox& fiyat, const QDoubleSpinBox& tutar)
+// A value computed from the other two fields (the amount from quantity × price, the price from
+// amount / quantity) past its field's limit leaves the field at that limit: the line would record
+// another amount or price than the ones entered.
+bool sinirdaKesildi(const QDoubleSpinBox& alan, double hesaplanan)
 {
-    const double ust = tutar.maximum();
-    return std::abs(tutar.value()) >= ust && std::abs(miktar.value() * fiyat.value()) > ust;
+    const double ust = alan.maximum();
+    return std::abs(alan.value()) >= ust && std::abs(hesaplanan) > ust;
 }
 } // namespace
 
@@ -108,12 +110,15 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
         core::alanaGir(b.miktar);
         return false;
     }
-    if (tutarSinirdaKesildi(*b.miktar, *b.fiyat, *b.tutar)) {
-        scm_mesaj2_kritikdur(QStringLiteral("Tutar en fazla %1 olabilir").arg(b.tutar->textFromValue(b.tutar->maximum())),
-                             2, this);
-        core::alanaGir(b.miktar);
-        return false;
-    }
+    const double q = b.miktar->value();
+    for (const auto& [alan, hesaplanan, ad] : {std::tuple{b.tutar, q * b.fiyat->value(), "Tutar"},
+                                               std::tuple{b.fiyat, b.tutar->value() / q, "Fiyat"}})
+        if (sinirdaKesildi(*alan, hesaplanan)) {
+            const QString sinir = alan->textFromValue(alan->maximum());
+            scm_mesaj2_kritikdur(QStringLiteral("%1 en fazla %2 olabilir").arg(QLatin1String(ad), sinir), 2, this);
+            core::alanaGir(b.miktar);
+            return false;
+        }
     ImalatKalemi k = girisKalemi(b.birimler, b.birimIndeksleri.value(b.birim->currentIndex(), 0), b.miktar->value(),
                                  b.fiyat->value(), b.tutar->value());
     k.stokId = b.stokId;

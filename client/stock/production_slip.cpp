@@ -197,6 +197,9 @@ QList<QVariantMap> ProductionSlipStore::kalemSatirlari(const ProductionSlip& fis
 {
     const TarafKodlari kod = kodlar(taraf);
     const double tutar2 = yuvarla(k.tutar, -2);
+    // Quantities as their columns hold them (3 decimals): a unit's divisor can give more, which
+    // SQLite would keep and PostgreSQL round, and the balances would differ by engine.
+    const double temelMiktar = yuvarla(k.temelMiktar, -3);
     QVariantMap ortak{{QStringLiteral("DFISNO"), fisNo},
                       {QStringLiteral("TARIH"), tarihDegeri(fis.tarih)},
                       {QStringLiteral("FTARIH"), tarihDegeri(fis.tarih)},
@@ -205,13 +208,13 @@ QList<QVariantMap> ProductionSlipStore::kalemSatirlari(const ProductionSlip& fis
                       {QStringLiteral("STOKID"), k.stokId},
                       {QStringLiteral("BIRIM"), k.temelBirim},
                       {QStringLiteral("BIRIM2"), k.birim},
-                      {QStringLiteral("MIKTAR"), k.temelMiktar},
-                      {QStringLiteral("MIKTAR2"), k.miktar},
+                      {QStringLiteral("MIKTAR"), temelMiktar},
+                      {QStringLiteral("MIKTAR2"), yuvarla(k.miktar, -3)},
                       {QStringLiteral("FIYAT"), k.temelFiyat},
                       {QStringLiteral("FIYAT2"), k.fiyat},
                       {QStringLiteral("FATURAFIYAT"), k.temelFiyat},
                       {QStringLiteral("FATURAFIYAT2"), k.fiyat},
-                      {QStringLiteral("MIKTARAMBALAJ"), k.miktarAmbalaj},
+                      {QStringLiteral("MIKTARAMBALAJ"), yuvarla(k.miktarAmbalaj, -3)},
                       {QStringLiteral("BIRIMAMBALAJ"), k.birimAmbalaj},
                       {QStringLiteral("TUTAR"), k.tutar},
                       {QStringLiteral("TOTAL"), k.tutar},
@@ -227,8 +230,8 @@ QList<QVariantMap> ProductionSlipStore::kalemSatirlari(const ProductionSlip& fis
         QVariantMap s = ortak;
         s.insert(QStringLiteral("DEPOID"), giris ? girisDepo : cikisDepo);
         s.insert(QStringLiteral("GC"), giris ? kGiris : kCikis);
-        s.insert(QStringLiteral("GIRENMIKTAR"), giris ? k.temelMiktar : 0.0);
-        s.insert(QStringLiteral("CIKANMIKTAR"), giris ? 0.0 : k.temelMiktar);
+        s.insert(QStringLiteral("GIRENMIKTAR"), giris ? temelMiktar : 0.0);
+        s.insert(QStringLiteral("CIKANMIKTAR"), giris ? 0.0 : temelMiktar);
         s.insert(QStringLiteral("GIRENTUTAR"), giris ? tutar2 : 0.0);
         s.insert(QStringLiteral("CIKANTUTAR"), giris ? 0.0 : tutar2);
         s.insert(QStringLiteral("GIRENTOTAL"), giris ? tutar2 : 0.0);

@@ -8,6 +8,7 @@
 #include "alana_gir.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "field_binding.h"
 #include "u_sec_fiyat.h"
 #include "u_sec_stok.h"
 
@@ -16,6 +17,8 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "text/turkish_case.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +47,15 @@ void buyukHarf(QLineEdit* e)
         e->setText(text::turkishUpper(t));
         e->setCursorPosition(p);
     });
+}
+
+// A header text into its field, which takes at most its recete column's width as typed; a text
+// stored longer before comes in whole, so that its save keeps it.
+void baslikMetni(QLineEdit* e, const char* kolon, const QString& metin)
+{
+    const int genislik = core::kolonGenisligi(QStringLiteral("recete"), QLatin1String(kolon));
+    e->setMaxLength(genislik > 0 ? std::max(genislik, int(metin.size())) : 32767);
+    e->setText(metin);
 }
 
 } // namespace
@@ -266,8 +278,8 @@ void Trecetefrm::baslikYaz()
 void Trecetefrm::kartTemizle()
 {
     recete_.temizle();
-    kod_->clear();
-    isim_->clear();
+    baslikMetni(kod_, "KOD", QString());
+    baslikMetni(isim_, "ISIM", QString());
     durum_->setCurrentIndex(0);
     for (int i = 0; i < 2; ++i) {
         Taraf& t = taraflar_[i];
@@ -295,8 +307,8 @@ bool Trecetefrm::kartYukle(qint64 id)
     }
     kartTemizle();
     recete_ = r;
-    kod_->setText(r.kod);
-    isim_->setText(r.isim);
+    baslikMetni(kod_, "KOD", r.kod);
+    baslikMetni(isim_, "ISIM", r.isim);
     durum_->setCurrentIndex(r.aktif ? 0 : 1);
     const qint64 listeler[2] = {r.girenListeId, r.cikanListeId};
     const int kriterler[2] = {r.girenKriter, r.cikanKriter};

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +52,24 @@ HedefTablosu* hedef(QTableWidget* t) { return static_cast<HedefTablosu*>(t); }
 // hundred, "12,5" twelve and a half); a text that is not a number counts 0.
 QString miktarMetni(double v) { return grid::formatNumber(v, 3, true); }
 double miktarOku(const QString& metin) { return core::sayiCoz(metin).value_or(0); }
+
+// The target cells take a number only: a text typed wrong ("2,5x") leaves the cell with the
+// target it had; a number is shown back the way the column shows targets.
+class HedefHucresi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const auto* e = qobject_cast<const QLineEdit*>(editor);
+        if (!e) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (const std::optional<double> v = core::sayiCoz(e->text()))
+            model->setData(index, miktarMetni(*v));
+    }
+};
+
 } // namespace
 
 Treceteuygulafrm::Treceteuygulafrm(QWidget* parent)
@@ -80,6 +99,7 @@ Treceteuygulafrm::Treceteuygulafrm(QWidget* parent)
         t->verticalHeader()->hide();
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        t->setItemDelegateForColumn(kHedefSutunu, new HedefHucresi(t));
         tablolar_[i] = t;
         d->addWidget(t);
         auto* b = new QPushButton(dugmeler[i], kutu);

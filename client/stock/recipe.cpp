@@ -122,6 +122,15 @@ void kalemleriYaz(db::Connection& c, qint64 receteId, const QList<ReceteSatiri>&
     }
 }
 
+bool receteVar(db::Connection& c, qint64 id)
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM recete WHERE ID=?");
+    db::Dataset d;
+    if (!c.query(sql, d, {id}))
+        throw core::DbError(c.lastError(), {sql});
+    return db::Dataset::toInteger(d.valueAt(0, 0)) > 0;
+}
+
 } // namespace
 
 bool Recipe::islemIcinde(db::Connection& c, const std::function<void()>& yaz)
@@ -164,6 +173,8 @@ bool Recipe::kaydet(db::Connection& c)
         tam(QStringLiteral("CIKANFIYATLISTEID"), cikanListeId, l.c.get(), l.v.get(), l.a.get());
         if (yeni)
             yeniId = data2_ekle(QStringLiteral("recete"), c, l.c.get(), l.v.get(), l.a.get());
+        else if (!receteVar(c, id)) // another user deleted it: its lines would have no recipe
+            throw core::DbError(QStringLiteral("Reçete Kartı Bulunamadı!"), {});
         else
             data2_duzelt(QStringLiteral("recete"), id, c, l.c.get(), l.v.get(), l.a.get());
         data2_calistir(QStringLiteral("DELETE FROM recetekalem WHERE RECETEID=%1").arg(yeniId), c);

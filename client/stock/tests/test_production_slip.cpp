@@ -595,6 +595,68 @@ private slots:
         delete w;
     }
 
+    // An amount typed over a small quantity whose price (amount / quantity) passes the price
+    // field's limit of 999.999 is refused when Enter would add the line: the field had cut the
+    // price to its limit, and the line stored that price beside the typed amount (0,125 for
+    // 1.234.567,891 kept 999.999, a line worth 124.999,88 by its price). A quantity that brings
+    // the price within the limit stores the typed amount and the price it gives.
+    void priceFromAmountPastLimitRefused_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::addColumn<QString>("kucukMiktar");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<double>("fiyat");
+        QTest::newRow("output, three decimals") << 1 << "0,125" << "1.234.567,891" << "2" << 617283.946;
+        QTest::newRow("input") << 0 << "0,001" << "5.000" << "12,5" << 400.0;
+    }
+    void priceFromAmountPastLimitRefused()
+    {
+        QFETCH(int, taraf);
+        QFETCH(QString, kucukMiktar);
+        QFETCH(QString, tutar);
+        QFETCH(QString, miktar);
+        QFETCH(double, fiyat);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto yaz = [](QWidget* alan, const QString& metin) {
+            core::alanaGir(alan);
+            QTest::keyClicks(alan, metin);
+            QTest::keyClick(alan, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        secici.siradaki({u.seker});
+        yaz(b.stokKod, QStringLiteral("sek"));
+        yaz(b.miktar, kucukMiktar);
+        yaz(b.fiyat, QString());
+        DialogSeam::instance().clear();
+        yaz(b.tutar, tutar);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Fiyat en fazla 999.999,000 olabilir")});
+        QVERIFY(w->fis().kalemler[taraf].isEmpty());
+        QCOMPARE(b.stokIsim->text(), s("ŞEKER"));
+        yaz(b.miktar, miktar);
+        yaz(b.fiyat, QString());
+        DialogSeam::instance().clear();
+        yaz(b.tutar, tutar);
+        QCOMPARE(gorulen(), QStringList{});
+        QCOMPARE(w->fis().kalemler[taraf].size(), 1);
+        if (taraf == stock::ImalatCikis) { // a slip needs an input to be saved
+            w->fis().kalemler[stock::ImalatGiris] << u.kalem(u.un, 1, 1);
+        }
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT TUTAR,FIYAT2 FROM stokhareket WHERE STOKID=? AND GC=?"),
+                                          {u.seker, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), QLocale(QLocale::Turkish).toDouble(tutar));
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), fiyat);
+        delete w;
+    }
+
     // Ctrl+P where the focus rests, an empty stock code field: a keyboard sends the Ctrl key
     // first, which alone looks a typed code up; with nothing typed it opens no picker and the
     // slip's preview comes. With a code typed the Ctrl key still finds the card.
@@ -762,6 +824,52 @@ private slots:
             kayitli << satir;
         }
         QCOMPARE(kayitli, beklenen);
+        delete w;
+    }
+
+    // A line in a unit whose divisor leaves more than three decimals (5 packets of a box of 12
+    // are 0,41666... boxes) is stored as its columns hold it, 0,417, on every engine: the rows,
+    // both warehouses' balances and the reopened line agree, where SQLite kept 0,416666... and
+    // PostgreSQL 0,417, so the same slip left different balances on the two engines.
+    void baseQuantityStoredAsItsColumnHoldsIt()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 cay = stokKarti(u.c(), QStringLiteral("CAY"), s("ÇAY 500 GR"), s("KOLİ"),
+                                     {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2"), QStringLiteral("PAKET")},
+                                      {QStringLiteral("BIRIM2BOLEN"), 12}});
+        auto* w = u.acikPencere();
+        // Per side: packets entered and their amount.
+        const QList<QPair<double, double>> girisler{{5, 50}, {7, 70}};
+        for (int taraf = 0; taraf < 2; ++taraf) {
+            w->stokSecildi(taraf, cay);
+            w->bolum(taraf).birim->setCurrentIndex(1);
+            w->bolum(taraf).miktar->setValue(girisler[taraf].first);
+            w->bolum(taraf).fiyat->setValue(10);
+            QVERIFY(w->kalemEkle(taraf));
+        }
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR,MIKTAR2,GIRENMIKTAR,CIKANMIKTAR,FIYAT FROM stokhareket "
+                                                         "WHERE DFISNO=? ORDER BY ID"),
+                                          {w->fis().fisNo});
+        QList<QList<double>> kayitli;
+        for (int i = 0; i < r.recordCount(); ++i) {
+            QList<double> satir;
+            for (int c = 0; c < 4; ++c)
+                satir << db::Dataset::toNumber(r.valueAt(i, c));
+            kayitli << satir;
+            QCOMPARE(db::Dataset::toNumber(r.valueAt(i, 4)), 120.0); // the base price: 10 a packet
+        }
+        const QList<QList<double>> beklenen{{0.417, 5, 0, 0.417}, {0.417, 5, 0.417, 0}, {0.583, 7, 0, 0.583}, {0.583, 7, 0.583, 0}};
+        QCOMPARE(kayitli, beklenen);
+        QCOMPARE(u.bakiye(cay, u.kaynak), 0.166);
+        QCOMPARE(u.bakiye(cay, u.islem), -0.166);
+
+        ProductionSlip okunan;
+        ProductionSlipStore store(u.c());
+        QVERIFY(store.yukle(w->fis().fisNo, okunan));
+        QCOMPARE(okunan.kalemler[0][0].temelMiktar, 0.417);
+        QCOMPARE(okunan.kalemler[0][0].miktar, 5.0);
         delete w;
     }
 

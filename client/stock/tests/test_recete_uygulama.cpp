@@ -162,6 +162,56 @@ private slots:
         QVERIFY(d.receteSor(r.id));
         QCOMPARE(hedefler(d.cikanlar()), QList<double>{7.5});
     }
+
+    // A target typed wrong ("2,5x", "abc") is not taken: its cell keeps the target it had, shown
+    // as a number, and that is the answer's target. The cell kept the typed text and the target
+    // read as 0, so the slip got a line of 0 (or, driving the scaling, every other side 0).
+    void mistypedTargetKeepsItsValue_data()
+    {
+        QTest::addColumn<QStringList>("yazilanlar");
+        QTest::addColumn<double>("hedef");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("typed right then wrong") << QStringList{"2,5", "2,5x"} << 2.5 << "2,500";
+        QTest::newRow("wrong from the start") << QStringList{"abc"} << 0.0 << "0,000";
+        QTest::newRow("thousands") << QStringList{"1.500"} << 1500.0 << "1.500,000";
+        QTest::newRow("two commas") << QStringList{"12,5", "1,2,3"} << 12.5 << "12,500";
+    }
+    void mistypedTargetKeepsItsValue()
+    {
+        QFETCH(QStringList, yazilanlar);
+        QFETCH(double, hedef);
+        QFETCH(QString, gorunen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 un = stokKarti(c, QStringLiteral("UN"), QStringLiteral("UN"), QStringLiteral("KG"));
+        const qint64 ekmek = stokKarti(c, QStringLiteral("EKMEK"), QStringLiteral("EKMEK"), QStringLiteral("ADET"));
+        stock::Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenler = {{un, "", "", "", 2, 0}};
+        r.cikanlar = {{ekmek, "", "", "", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        stock::Treceteuygulafrm& d = stock::treceteuygulafrm();
+        pencere::Betiksiz betiksiz;
+        QString hucre;
+        pencere::modaldaYap([&](QWidget*) {
+            const QModelIndex i = d.tablo(0)->model()->index(0, 4);
+            for (const QString& yazi : yazilanlar) {
+                QLineEdit* e = testsupport::typeIntoCell(d.tablo(0), i, yazi);
+                QVERIFY(e);
+                QTest::keyClick(e, Qt::Key_Return);
+                QApplication::processEvents();
+            }
+            hucre = d.tablo(0)->item(0, 4)->text();
+            d.girisegoreCikisBelirle();
+            QTest::keyClick(d.tablo(1), Qt::Key_Return);
+        });
+        QVERIFY(d.receteSor(r.id));
+        QCOMPARE(hucre, gorunen);
+        QCOMPARE(hedefler(d.girenler()), QList<double>{hedef});
+        QCOMPARE(hedefler(d.cikanlar()), QList<double>{hedef * 3 / 2});
+    }
 };
 
 QTEST_MAIN(TestReceteUygulama)

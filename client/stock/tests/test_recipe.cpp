@@ -239,6 +239,89 @@ private slots:
         delete w;
     }
 
+    // A recipe that another user deleted while this window held it: saving it again says it is
+    // gone and writes nothing. The update changed no row, its lines were written under the dead
+    // ID where no picker finds them, and "Reçete Kartı Güncellendi" was shown.
+    void savingARecipeDeletedMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        w->kodEdit()->setText(QStringLiteral("R1"));
+        w->isimEdit()->setText(s("EKMEK REÇETESİ"));
+        const QList<QPair<int, qint64>> satirlar{{0, k.un}, {1, k.ekmek}};
+        for (const auto& [taraf, stok] : satirlar) {
+            w->stokSecildi(taraf, stok);
+            w->taraf(taraf).miktar->setValue(2);
+            w->satirEkle(taraf);
+        }
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        const qint64 id = w->recete().id;
+
+        // The other user's delete, on the other connection.
+        QVERIFY(tdb->connection().exec(QStringLiteral("DELETE FROM recetekalem WHERE RECETEID=?"), {id}));
+        QVERIFY(tdb->connection().exec(QStringLiteral("DELETE FROM recete WHERE ID=?"), {id}));
+        w->isimEdit()->setText(s("DEĞİŞEN İSİM"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Reçete kartı kaydedilecek. Onaylıyor musunuz?"),
+                                         s("hata:Reçete Kartı Bulunamadı!")}));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recete"), 0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem"), 0);
+        QCOMPARE(w->taraf(0).tablo.recordCount(), 1); // the window keeps what was entered
+        delete w;
+    }
+
+    // The code and the name take at most their columns' widths (100 and 255) as they are typed or
+    // pasted, so a long name saves on every engine and is stored as shown; PostgreSQL refused the
+    // save with its raw error and SQLite kept more than the column holds. A name stored longer
+    // before still opens whole, and its save keeps it.
+    void codeAndNameTakeColumnWidths()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        const QString kod = QStringLiteral("R-").repeated(60);
+        const QString isim = s("günlük ekmek ve çörek reçetesi, ığüşöç ").repeated(9);
+        QTest::keyClicks(w->kodEdit(), kod);
+        w->isimEdit()->setFocus();
+        w->isimEdit()->insert(isim); // as pasted
+        QCOMPARE(w->kodEdit()->text(), kod.left(100));
+        QCOMPARE(w->isimEdit()->text(), QLocale(QLocale::Turkish).toUpper(isim).left(255)); // "ığüşöç": "IĞÜŞÖÇ"
+        const QList<QPair<int, qint64>> satirlar{{0, k.un}, {1, k.ekmek}};
+        for (const auto& [taraf, stok] : satirlar) {
+            w->stokSecildi(taraf, stok);
+            w->taraf(taraf).miktar->setValue(2);
+            w->satirEkle(taraf);
+        }
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT KOD FROM recete")).toString(), kod.left(100));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISIM FROM recete")).toString(), w->isimEdit()->text());
+
+        if (tdb->engine() == db::Engine::Sqlite) { // only SQLite can hold a longer name
+            const QString uzun = QStringLiteral("ESKİ UZUN İSİM ").repeated(20);
+            QVERIFY(tdb->connection().exec(QStringLiteral("UPDATE recete SET ISIM=?"), {uzun}));
+            QVERIFY(w->kartYukle(w->recete().id));
+            QCOMPARE(w->isimEdit()->text(), uzun);
+            DialogSeam::instance().queueResult(scm::kOnayEvet);
+            QVERIFY(w->kaydet());
+            QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISIM FROM recete")).toString(), uzun);
+            w->kartTemizle();
+            QTest::keyClicks(w->kodEdit(), kod);
+            QCOMPARE(w->kodEdit()->text(), kod.left(100));
+        }
+        delete w;
+    }
+
     // F3 lists passive recipes too and loads the chosen one; "Sil" deletes it after the question.
     void pickLoadAndDelete()
     {
