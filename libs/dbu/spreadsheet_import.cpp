@@ -75,10 +75,27 @@ int findRow(const db::Dataset& data, int keyColumn, const QVariant& key)
     return -1;
 }
 
+// Why a walked row was not taken, as the user reads it: sheet rows count from 1.
+QString refusal(int row, const QVariant& key, const QVariant& value, bool found)
+{
+    const QString at = QStringLiteral("Satır %1: ").arg(row + 1);
+    if (!found && !filled(key))
+        return at + QStringLiteral("kod boş");
+    if (!found)
+        return at + QStringLiteral("%1 kodu bulunamadı").arg(cellText(key));
+    if (!filled(value))
+        return at + QStringLiteral("%1 için değer boş").arg(cellText(key));
+    double number = 0;
+    if (!cellNumber(value, &number))
+        return at + QStringLiteral("%1 için '%2' sayı olarak okunamadı").arg(cellText(key), cellText(value));
+    return at + QStringLiteral("%1 için %2 sıfırdan büyük değil").arg(cellText(key), cellText(value));
+}
+
 } // namespace
 
 int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const QString& keyField,
-                                   const QString& valueField, bool numeric, int decimals, QString* error)
+                                   const QString& valueField, bool numeric, int decimals, QString* error,
+                                   QStringList* refused)
 {
     if (!data) {
         *error = QStringLiteral("Veri kümesi yok");
@@ -98,8 +115,14 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
     for (int row = 0; row == 0 || filled(sheet.cell(row, 0)); ++row) {
         const QVariant value = sheet.cell(row, 1);
         const int found = findRow(*data, keyColumn, sheet.cell(row, 0));
-        if (found < 0)
+        const auto refuse = [&] {
+            if (refused)
+                *refused << refusal(row, sheet.cell(row, 0), value, found >= 0);
+        };
+        if (found < 0) {
+            refuse();
             continue;
+        }
         data->moveTo(found);
         if (!numeric) {
             data->setValue(valueField, value.isValid() ? cellText(value) : QString());
@@ -109,8 +132,10 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
         // Only a number above 0 is a value: 0, a negative number (its sign kept, never turned
         // into a positive price) and a text that does not convert leave the row as it was.
         double number = 0;
-        if (!cellNumber(value, &number) || number <= 0)
+        if (!cellNumber(value, &number) || number <= 0) {
+            refuse();
             continue;
+        }
         if (decimals >= 0 && decimals <= 4)
             data->setValue(valueField, roundAt(number, -decimals));
         ++count;
