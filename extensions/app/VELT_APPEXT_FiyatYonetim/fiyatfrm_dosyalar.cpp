@@ -25,6 +25,22 @@ const QString& sablonSuzgeci()
     return s;
 }
 
+// The rows of the sheet that were read but not taken, for the information box: how many rows
+// were read, how many not taken, and the first reasons (all of them are in the log).
+QString reddedilenlerMetni(int alinan, const QStringList& reddedilenler)
+{
+    constexpr int kGosterilen = 10;
+    if (reddedilenler.isEmpty())
+        return {};
+    QString metin = u("\n\n") + QString::number(alinan + reddedilenler.size()) + u(" satır okundu, ")
+                    + QString::number(reddedilenler.size()) + u(" satır alınmadı:");
+    for (const QString& satir : reddedilenler.mid(0, kGosterilen))
+        metin += u'\n' + satir;
+    if (reddedilenler.size() > kGosterilen)
+        metin += u("\n… ve ") + QString::number(reddedilenler.size() - kGosterilen) + u(" satır daha (ayrıntısı logda)");
+    return metin;
+}
+
 } // namespace
 
 QString eklentiKlasoru()
@@ -117,22 +133,25 @@ void Tfiyatfrm::exceldenDoldur()
     if (yuvarlama < 0)
         return;
     int n = 0;
+    QStringList reddedilenler;
     {
         Bekleme b;
         Yuruyus y(alan_);
         const QString& anahtar = anahtarlar.at(kolon);
-        n = exceldenal ? exceldenal(dosya, &alan_.rx, QStringLiteral("STOKKOD"), anahtar, yuvarlama + 2)
+        n = exceldenal ? exceldenal(dosya, &alan_.rx, QStringLiteral("STOKKOD"), anahtar, yuvarlama + 2, &reddedilenler)
                        : k::transfer_exceldenal_referansli(dosya, &alan_.rx, QStringLiteral("STOKKOD"), anahtar, true,
-                                                           yuvarlama + 2);
+                                                           yuvarlama + 2, &reddedilenler);
     }
     if (n < 0) { // the file could not be read: nothing was filled
         k::mesaj_kritikdur(dosya + u(" dosyası okunamadı"));
         return;
     }
     logYaz(QString::number(n) + u(" Stok Kartı için Değerler Excel'den Dolduruldu"));
+    for (const QString& satir : reddedilenler)
+        logYaz(satir);
     logYaz(u("Tamamlandı"));
     durumGoster();
-    k::mesaj_tamam(QString::number(n) + u(" Stok Kartı için Değerler Dolduruldu"));
+    k::mesaj_tamam(QString::number(n) + u(" Stok Kartı için Değerler Dolduruldu") + reddedilenlerMetni(n, reddedilenler));
 }
 
 } // namespace fiyatyonetim
